@@ -1,0 +1,66 @@
+// The one clock of the client: device UTC now, device local now, and the server-corrected now
+// (device UTC plus the offset measured by network time). Tests replace the device clock with a
+// fixed time they move by hand, so no test waits for real time.
+//
+// Points of attention:
+// - Times have a resolution of 100 ns (the game's date-time and duration unit).
+// - Local time is UTC shifted by the device's current UTC offset; a daylight-saving switch or a
+//   manual change of the device clock moves it, which is what the queue timers expect.
+// - Any thread may call; the offset and the test time are kept behind one lock.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <ratio>
+
+namespace bluegray {
+
+class Clock {
+public:
+    // A duration and a date-time of 100 ns ticks.
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    using TimePoint = std::chrono::time_point<std::chrono::system_clock, Ticks>;  // UTC
+    using LocalTimePoint = std::chrono::local_time<Ticks>;                         // device local wall time
+
+    // Device UTC now.
+    static TimePoint UtcNow();
+    // Device local now (UTC now plus the device's UTC offset at that moment).
+    static LocalTimePoint LocalNow();
+    // Server-corrected now: UtcNow() + Offset().
+    static TimePoint ServerNow();
+
+    // Server time minus device UTC time; zero until network time measures it. No game reset clears it.
+    static Ticks Offset();
+    static void SetOffset(Ticks offset);
+
+    // Test clock: from now on UtcNow() answers `utc` and LocalNow() answers `utc + localOffset`, until
+    // Advance moves them or UseDeviceClock switches back.
+    static void SetTestTime(TimePoint utc, Ticks localOffset = Ticks::zero());
+    static void Advance(Ticks by);
+    static void UseDeviceClock();
+    static bool IsTestClock();
+};
+
+// Sets a test clock (and a zero offset) for a scope and restores the device clock and zero offset after.
+class ScopedTestClock {
+public:
+    explicit ScopedTestClock(Clock::TimePoint utc, Clock::Ticks localOffset = Clock::Ticks::zero());
+    ~ScopedTestClock();
+    ScopedTestClock(const ScopedTestClock&) = delete;
+    ScopedTestClock& operator=(const ScopedTestClock&) = delete;
+
+    void Advance(Clock::Ticks by) { Clock::Advance(by); }
+};
+
+// Whole seconds, milliseconds and fractional seconds as clock ticks.
+constexpr Clock::Ticks Seconds(std::int64_t s) { return std::chrono::seconds(s); }
+constexpr Clock::Ticks Milliseconds(std::int64_t ms) { return std::chrono::milliseconds(ms); }
+constexpr Clock::Ticks SecondsF(double s) {
+    return Clock::Ticks(static_cast<std::int64_t>(s * 10'000'000.0));
+}
+
+// The date-time of a calendar day and time of day in UTC.
+Clock::TimePoint UtcDateTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0,
+                             int millisecond = 0);
+
+}  // namespace bluegray

@@ -21,9 +21,10 @@ class SntpResponder {
 public:
     using Handler = std::function<std::vector<std::uint8_t>(std::span<const std::uint8_t> request)>;
 
-    explicit SntpResponder(Handler handler)
+    // Listens on `address` (a loopback address) and `port` (0: any free port).
+    explicit SntpResponder(Handler handler, const char* address = "127.0.0.1", std::uint16_t port = 0)
         : handler_(std::move(handler)),
-          socket_(io_, boost::asio::ip::udp::endpoint(boost::asio::ip::address_v4::loopback(), 0)) {
+          socket_(io_, boost::asio::ip::udp::endpoint(boost::asio::ip::make_address_v4(address), port)) {
         Receive();
         thread_ = std::thread([this] { io_.run(); });
     }

@@ -1,4 +1,5 @@
-// The settings store on SQLite: an in-memory view in front of one table, written by Save() in one transaction.
+// The settings store on SQLite: an in-memory view in front of one table, written by Save() in one
+// transaction.
 #include "platform/store/settings.hpp"
 
 #include "platform/log/log.hpp"
@@ -25,11 +26,11 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
 class SqliteError : public std::runtime_error {
-public:
+  public:
     SqliteError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
     int code() const { return code_; }
 
-private:
+  private:
     int code_;
 };
 
@@ -44,10 +45,12 @@ void Check(sqlite3* db, int rc, const char* step) {
     throw SqliteError(rc, std::string(step) + ": " + sqlite3_errmsg(db));
 }
 
-void Exec(sqlite3* db, const char* sql) { Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), sql); }
+void Exec(sqlite3* db, const char* sql) {
+    Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), sql);
+}
 
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, const char* sql) : db_(db) {
         Check(db, sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr), sql);
     }
@@ -64,7 +67,7 @@ public:
         Check(db_, rc, step);
     }
 
-private:
+  private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };
@@ -146,7 +149,8 @@ struct Settings::Impl {
         int step;
         while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
             auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-            std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
+            std::string key(keyText ? keyText : "",
+                            static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
             switch (sqlite3_column_type(select.get(), 1)) {
                 case SQLITE_INTEGER:
                     values.emplace(std::move(key), std::int64_t{sqlite3_column_int64(select.get(), 1)});
@@ -182,7 +186,8 @@ struct Settings::Impl {
     }
 
     void Write() {
-        if (!db) throw std::runtime_error("settings: " + file.string() + " is not open; nothing can be saved");
+        if (!db)
+            throw std::runtime_error("settings: " + file.string() + " is not open; nothing can be saved");
         // IMMEDIATE takes the write lock up front, so a busy file fails here and not half-way through.
         Exec(db, "BEGIN IMMEDIATE");
         try {
@@ -324,7 +329,9 @@ void Settings::Save() {
     impl_->Write();
 }
 
-const std::filesystem::path& Settings::File() const { return impl_->file; }
+const std::filesystem::path& Settings::File() const {
+    return impl_->file;
+}
 
 namespace {
 
@@ -352,7 +359,8 @@ std::filesystem::path DataFolder() {
         if (!ChosenFolder().empty()) return ChosenFolder();
     }
     if (const char* dir = std::getenv("BLUEGRAY_DATA_DIR"); dir && *dir) return dir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "bluegray";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "bluegray";
     return HomeFolder() / ".local" / "share" / "bluegray";
 }
 

@@ -24,7 +24,7 @@
 namespace bluegray {
 
 class Settings {
-public:
+  public:
     // Opens (or creates) the store in `file`; its folder is created when missing.
     explicit Settings(std::filesystem::path file);
     ~Settings();
@@ -56,7 +56,7 @@ public:
     // The file this store writes.
     const std::filesystem::path& File() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

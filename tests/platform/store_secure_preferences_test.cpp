@@ -67,10 +67,14 @@ TEST(SecurePreferences, TypedValuesSurviveARestartAndAreNotStoredInClear) {
     EXPECT_TRUE(prefs.HasKey("count"));
 }
 
-TEST(SecurePreferences, TheSameValueIsStoredDifferentlyEachTime) {
+class SecurePreferencesOnAStore : public ::testing::Test {
+  protected:
     TempDir dir;
-    Settings store(dir / "settings.db");
-    SecurePreferences prefs(store, kKey);
+    Settings store{dir / "settings.db"};
+    SecurePreferences prefs{store, kKey};
+};
+
+TEST_F(SecurePreferencesOnAStore, TheSameValueIsStoredDifferentlyEachTime) {
     prefs.SetString("a", "same");
     const std::string first = store.GetString(SecurePreferences::StoredKey("a"));
     prefs.SetString("a", "same");
@@ -78,10 +82,7 @@ TEST(SecurePreferences, TheSameValueIsStoredDifferentlyEachTime) {
     EXPECT_EQ(prefs.GetString("a"), "same");
 }
 
-TEST(SecurePreferences, ValuesThatDoNotDecryptReadAsMissingAndAreLoggedWithoutTheirContent) {
-    TempDir dir;
-    Settings store(dir / "settings.db");
-    SecurePreferences prefs(store, kKey);
+TEST_F(SecurePreferencesOnAStore, ValuesThatDoNotDecryptReadAsMissingAndAreLoggedWithoutTheirContent) {
     prefs.SetString("token", "secret-token-value");
     const std::string tokenStored = store.GetString(SecurePreferences::StoredKey("token"));
 
@@ -113,10 +114,7 @@ TEST(SecurePreferences, ValuesThatDoNotDecryptReadAsMissingAndAreLoggedWithoutTh
     EXPECT_EQ(prefs.GetString("target"), "ok");
 }
 
-TEST(SecurePreferences, KeepsItsOwnNamesApartFromPlainSettings) {
-    TempDir dir;
-    Settings store(dir / "settings.db");
-    SecurePreferences prefs(store, kKey);
+TEST_F(SecurePreferencesOnAStore, KeepsItsOwnNamesApartFromPlainSettings) {
     store.SetString("newUid", "plain");
     prefs.SetString("newUid", "secure");
     EXPECT_EQ(store.GetString("newUid"), "plain");

@@ -1,0 +1,83 @@
+'use strict';
+// One process of the local game server: the master, the gate or the connector, chosen by the
+// key=value arguments devserver/start passes. Every port is on the loopback address.
+require('./lib/loopback');
+
+const fs = require('fs');
+const path = require('path');
+const pomelo = require('pomelo');
+const settings = require('./lib/settings');
+const control = require('./lib/control');
+const log = require('pomelo-logger').getLogger('devserver', __filename);
+
+const app = pomelo.createApp();
+app.set('name', 'bluegray-devserver');
+
+// The config files hold the default ports; the environment may move them. The objects are the ones
+// the framework already loaded, so they are changed in place.
+Object.assign(app.getMaster(), { host: settings.host, port: settings.masterPort() });
+const ports = {
+  gate: { port: settings.gateRpcPort(), clientPort: settings.gatePort() },
+  connector: { port: settings.connectorRpcPort(), clientPort: settings.connectorPort() },
+};
+const servers = app.get('servers');
+for (const type of Object.keys(ports)) {
+  for (const server of servers[type] || []) {
+    Object.assign(server, { host: settings.host, clientHost: settings.host }, ports[type]);
+  }
+}
+// A server process is started with its type and id only; the rest of its entry comes from the
+// config, with "frontend" as the text the framework compares against.
+if (app.getServerType() !== 'master') {
+  const entry = app.getServerFromConfig(app.getServerId());
+  if (!entry) {
+    throw new Error(`no server "${app.getServerId()}" in config/servers.json`);
+  }
+  Object.assign(app.getCurServer(), entry, { frontend: String(entry.frontend) });
+}
+
+app.configure('development', 'gate|connector', () => {
+  const dir = settings.stateDir();
+  app.set('connectorConfig', {
+    connector: pomelo.connectors.hybridconnector,
+    heartbeat: settings.heartbeatInterval(),
+    timeout: settings.heartbeatTimeout(),
+    useDict: true,
+    useProtobuf: false,
+    distinctHost: true,
+    ssl: {
+      key: fs.readFileSync(path.join(dir, 'key.pem')),
+      cert: fs.readFileSync(path.join(dir, 'cert.pem')),
+      minVersion: 'TLSv1.2',
+    },
+  });
+});
+
+app.start((err) => {
+  if (err) {
+    log.error(`could not start ${app.getServerId()}: ${err.stack || err}`);
+    process.exit(1);
+  }
+  if (app.getServerType() === 'connector') {
+    control.start(app, log);
+  }
+  if (app.getServerType() === 'gate') {
+    markReadyOnceConnectorKnown();
+  }
+});
+
+// devserver/start waits for this mark: before it the gate could not name a connector.
+function markReadyOnceConnectorKnown() {
+  const timer = setInterval(() => {
+    if ((app.getServersByType('connector') || []).length > 0) {
+      clearInterval(timer);
+      const dir = path.join(settings.stateDir(), 'ready');
+      fs.mkdirSync(dir, { recursive: true });
+      fs.writeFileSync(path.join(dir, 'gate'), `${process.pid}\n`);
+    }
+  }, 100);
+}
+
+process.on('uncaughtException', (err) => {
+  log.error(`uncaught exception in ${app.getServerId()}: ${err.stack || err}`);
+});

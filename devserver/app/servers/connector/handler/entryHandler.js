@@ -1,0 +1,33 @@
+'use strict';
+const replies = require('../../../../lib/replies');
+
+const OK = 200;
+
+module.exports = function (app) {
+  return new EntryHandler(app);
+};
+
+function EntryHandler(app) {
+  this.app = app;
+}
+
+// Logs the client in: answers the login fixture and binds the session to its user.
+EntryHandler.prototype.entry = function (msg, session, next) {
+  const reply = replies.replyFor('connector.entryHandler.entry', () => replies.fixture('entry.json'));
+  const user = reply && reply.msg && reply.msg.user;
+  if (reply.code !== OK || !user || user.id === undefined || session.uid) {
+    next(null, reply);
+    return;
+  }
+  session.bind(String(user.id), (err) => {
+    next(err ? new Error(`could not bind the session: ${err.message}`) : null, reply);
+  });
+};
+
+// Test-only: answers the request body back, without the route member the framework adds to it.
+EntryHandler.prototype.echo = function (msg, session, next) {
+  next(null, replies.replyFor('connector.entryHandler.echo', () => {
+    const { __route__: _route, ...body } = msg;
+    return { code: OK, echo: body };
+  }));
+};

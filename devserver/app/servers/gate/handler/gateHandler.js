@@ -1,0 +1,28 @@
+'use strict';
+const replies = require('../../../../lib/replies');
+
+const ROUTE = 'gate.gateHandler.queryEntry';
+const NO_SERVER_AVAILABLE = 2001;
+
+module.exports = function (app) {
+  return new GateHandler(app);
+};
+
+function GateHandler(app) {
+  this.app = app;
+}
+
+// Names the connector the client should log in on.
+GateHandler.prototype.queryEntry = function (msg, session, next) {
+  const app = this.app;
+  next(null, replies.replyFor(ROUTE, () => {
+    const connectors = app.getServersByType('connector') || [];
+    if (connectors.length === 0) {
+      return { code: NO_SERVER_AVAILABLE };
+    }
+    const reply = replies.fixture('queryEntry.json');
+    reply.host = connectors[0].clientHost;
+    reply.port = connectors[0].clientPort;
+    return reply;
+  }));
+};

@@ -1,0 +1,156 @@
+'use strict';
+// The control channel the integration tests drive: plain HTTP with JSON bodies on the loopback
+// address, served by the connector so that it stops answering when the connector is frozen.
+const http = require('http');
+const replies = require('./replies');
+const settings = require('./settings');
+
+const MAX_BODY_BYTES = 1 << 20;
+const HANDSHAKE_DONE = 2; // the hybrid socket's working state: handshake acknowledged
+
+class BadRequest extends Error {}
+
+function send(res, status, body) {
+  const text = JSON.stringify(body);
+  res.writeHead(status, { 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(text) });
+  res.end(text);
+}
+
+function readJson(req) {
+  return new Promise((resolve, reject) => {
+    const chunks = [];
+    let size = 0;
+    req.on('data', (chunk) => {
+      size += chunk.length;
+      if (size > MAX_BODY_BYTES) {
+        reject(new BadRequest('body too large'));
+        req.destroy();
+        return;
+      }
+      chunks.push(chunk);
+    });
+    req.on('end', () => {
+      const text = Buffer.concat(chunks).toString('utf8');
+      if (text.trim() === '') {
+        resolve({});
+        return;
+      }
+      try {
+        resolve(JSON.parse(text));
+      } catch (err) {
+        reject(new BadRequest(`body is not JSON: ${err.message}`));
+      }
+    });
+    req.on('error', reject);
+  });
+}
+
+function isObject(value) {
+  return value !== null && typeof value === 'object' && !Array.isArray(value);
+}
+
+// Sessions whose handshake is complete: only those can receive pushes and kicks.
+function connectedSessions(app) {
+  const sessions = [];
+  app.get('sessionService').forEachSession((session) => {
+    if (session.__socket__ && session.__socket__.state === HANDSHAKE_DONE) {
+      sessions.push(session);
+    }
+  });
+  return sessions;
+}
+
+function push(app, body) {
+  if (!isObject(body) || typeof body.route !== 'string' || body.route === '') {
+    throw new BadRequest('push needs a non-empty "route" text');
+  }
+  if (body.body !== undefined && !isObject(body.body)) {
+    throw new BadRequest('"body" must be a JSON object');
+  }
+  const sids = connectedSessions(app).map((session) => session.id);
+  return new Promise((resolve, reject) => {
+    if (sids.length === 0) {
+      resolve({ sent: 0 });
+      return;
+    }
+    app.components.__connector__.send(null, body.route, body.body || {}, sids, {}, (err) => {
+      if (err) {
+        reject(err);
+      } else {
+        resolve({ sent: sids.length });
+      }
+    });
+  });
+}
+
+function kick(app, body) {
+  if (body.reason !== undefined && typeof body.reason !== 'string') {
+    throw new BadRequest('"reason" must be a text');
+  }
+  const sessionService = app.get('sessionService');
+  const sessions = connectedSessions(app);
+  for (const session of sessions) {
+    sessionService.kickBySessionId(session.id, body.reason || 'kick');
+  }
+  return { kicked: sessions.length };
+}
+
+function reply(body) {
+  if (!isObject(body.reply)) {
+    throw new BadRequest('"reply" must be a JSON object');
+  }
+  const times = body.times === undefined ? 1 : body.times;
+  if (!Number.isInteger(times) || times < 1) {
+    throw new BadRequest('"times" must be a whole number of at least 1');
+  }
+  try {
+    replies.script(body.route, body.reply, times);
+  } catch (err) {
+    throw new BadRequest(err.message);
+  }
+  return { scripted: times };
+}
+
+async function handle(app, req) {
+  const url = new URL(req.url, 'http://localhost');
+  const key = `${req.method} ${url.pathname}`;
+  switch (key) {
+    case 'GET /health':
+      return { ok: true, sessions: connectedSessions(app).length };
+    case 'POST /push':
+      return push(app, await readJson(req));
+    case 'POST /kick':
+      return kick(app, await readJson(req));
+    case 'POST /reply':
+      return reply(await readJson(req));
+    case 'POST /reset':
+      replies.reset();
+      return { reset: true };
+    default:
+      return null;
+  }
+}
+
+function start(app, log) {
+  const server = http.createServer((req, res) => {
+    handle(app, req).then(
+      (body) => (body === null ? send(res, 404, { error: `no such control call: ${req.method} ${req.url}` })
+                               : send(res, 200, body)),
+      (err) => {
+        if (err instanceof BadRequest) {
+          send(res, 400, { error: err.message });
+        } else {
+          log.error(`control call ${req.method} ${req.url} failed: ${err.stack || err}`);
+          send(res, 500, { error: String(err.message || err) });
+        }
+      });
+  });
+  server.on('error', (err) => {
+    log.error(`control channel could not listen on ${settings.host}:${settings.controlPort()}: ${err.message}`);
+    process.exit(1);
+  });
+  server.listen(settings.controlPort(), settings.host);
+  return server;
+}
+
+module.exports = { start };

@@ -1,0 +1,37 @@
+'use strict';
+// Run-time settings shared by every process of the app, taken from the environment that
+// devserver/start exports.
+const path = require('path');
+
+function intFromEnv(name, fallback) {
+  const text = process.env[name];
+  if (text === undefined || text === '') {
+    return fallback;
+  }
+  const value = Number(text);
+  if (!Number.isInteger(value) || value <= 0 || value > 65535) {
+    throw new Error(`${name} must be a whole number from 1 to 65535, got "${text}"`);
+  }
+  return value;
+}
+
+function stateDir() {
+  const dir = process.env.DEVSERVER_STATE_DIR;
+  if (!dir) {
+    throw new Error('DEVSERVER_STATE_DIR is not set; start the server with devserver/start');
+  }
+  return path.resolve(dir);
+}
+
+module.exports = {
+  host: '127.0.0.1',
+  gatePort: () => intFromEnv('DEVSERVER_GATE_PORT', 3015),
+  connectorPort: () => intFromEnv('DEVSERVER_CONNECTOR_PORT', 3050),
+  controlPort: () => intFromEnv('DEVSERVER_CONTROL_PORT', 3090),
+  masterPort: () => intFromEnv('DEVSERVER_MASTER_PORT', 3005),
+  gateRpcPort: () => intFromEnv('DEVSERVER_GATE_RPC_PORT', 3014),
+  connectorRpcPort: () => intFromEnv('DEVSERVER_CONNECTOR_RPC_PORT', 3150),
+  heartbeatInterval: () => intFromEnv('DEVSERVER_HEARTBEAT_INTERVAL', 3),
+  heartbeatTimeout: () => intFromEnv('DEVSERVER_HEARTBEAT_TIMEOUT', 6),
+  stateDir,
+};

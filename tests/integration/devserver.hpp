@@ -1,0 +1,79 @@
+// The integration tests' handle on the local game server that the ctest fixture started: its
+// state file (ports, CA file, pids) and its control channel (plain HTTP on loopback, synchronous).
+// Every call throws std::runtime_error with the reason when the server cannot be reached or refuses.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/json/json.hpp"
+
+namespace bluegray::integration {
+
+struct DevServerInfo {
+    std::string host;
+    std::uint16_t gatePort = 0;
+    std::uint16_t connectorPort = 0;
+    std::uint16_t controlPort = 0;
+    std::string caFile;
+    std::map<std::string, int, std::less<>> pids;  // "master", "gate", "connector"
+};
+
+class DevServer {
+public:
+    // Reads DIR/devserver.json, DIR taken from the environment variable BLUEGRAY_DEVSERVER_DIR.
+    static DevServer FromEnvironment();
+    // Reads the devserver.json of the server whose state folder is `stateDir`.
+    static DevServer FromStateDir(const std::string& stateDir);
+
+    explicit DevServer(DevServerInfo info);
+
+    const DevServerInfo& Info() const { return m_Info; }
+
+    // GET /health: {"ok":true,"sessions":<sessions on the connector that finished the handshake>}.
+    JsonObject Health() const;
+    // Sessions on the connector that finished the handshake.
+    std::int64_t Sessions() const;
+    // Polls Health() until the connector has `count` sessions; false when `timeout` passed first.
+    // The server acknowledges a handshake on its own thread, so a test waits for it before a push.
+    bool WaitForSessions(std::int64_t count, std::chrono::milliseconds timeout) const;
+    // POST /push: pushes `body` on `route` to every session; returns how many got it.
+    std::int64_t Push(std::string_view route, const JsonObject& body) const;
+    // POST /kick: kicks every session; an empty reason leaves the server's default. Returns the count.
+    std::int64_t Kick(std::string_view reason = {}) const;
+    // POST /reply: the next `times` requests on `route` get `reply` instead of the fixture.
+    void Reply(std::string_view route, const JsonObject& reply, int times = 1) const;
+    // POST /reset: drops every scripted reply.
+    void Reset() const;
+
+    // Any control call: the status and the JSON body of the answer (for tests of refused calls).
+    struct Answer {
+        unsigned status = 0;
+        JsonNode body;
+    };
+    Answer Call(std::string_view method, std::string_view target, const JsonObject* body = nullptr) const;
+
+    // Freezes one of the recorded processes with SIGSTOP until the guard is destroyed (SIGCONT).
+    class Frozen {
+    public:
+        explicit Frozen(int pid);
+        Frozen(const Frozen&) = delete;
+        Frozen& operator=(const Frozen&) = delete;
+        ~Frozen();
+
+    private:
+        int m_Pid;
+    };
+    // `process` is "master", "gate" or "connector".
+    [[nodiscard]] Frozen Freeze(std::string_view process) const;
+
+private:
+    JsonObject Post(std::string_view target, const JsonObject& body) const;
+
+    DevServerInfo m_Info;
+};
+
+}  // namespace bluegray::integration

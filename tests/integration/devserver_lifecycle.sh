@@ -24,12 +24,13 @@ alive() { [ -e "/proc/$1" ] && ! grep -q '^[^)]*) [ZX]' "/proc/$1/stat" 2>/dev/n
 recorded_pids() { node -p "Object.values(require('$1/devserver.json').pids).join(' ')"; }
 
 rm -rf "$work"
-"$devserver/start" --state-dir "$first" >/dev/null
+# Another worktree's run of this test may hold the ports for a moment.
+DEVSERVER_PORT_WAIT=60 "$devserver/start" --state-dir "$first" >/dev/null
 pids=$(recorded_pids "$first")
 for pid in $pids; do alive "$pid" || fail "recorded pid $pid is not running"; done
 
 # A second server on the same ports must refuse to start and leave the first one running.
-if "$devserver/start" --state-dir "$second" >/dev/null 2>"$work/second.err"; then
+if DEVSERVER_PORT_WAIT=0 "$devserver/start" --state-dir "$second" >/dev/null 2>"$work/second.err"; then
   fail "a second start on busy ports succeeded"
 fi
 grep -q "already in use" "$work/second.err" || fail "no clear reason for the refused start: $(cat "$work/second.err")"

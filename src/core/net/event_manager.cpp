@@ -1,0 +1,104 @@
+#include "core/net/event_manager.hpp"
+
+#include "platform/log/log.hpp"
+#include "platform/standins/crash_reporter.hpp"
+
+namespace bluegray {
+
+namespace {
+
+std::string DataText(const JsonNode& data) { return data.is_null() ? "No Message!!" : boost::json::serialize(data); }
+
+std::string CurrentErrorText() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+// C++ errors carry no stack trace, so the report ends with the line break and blank that would lead it.
+void ReportException(const std::string& error, const std::string& dataText) {
+    const std::string report = error + " " + dataText + "\n ";
+    log::Error("{}", report);
+    CrashReporter::Instance().RecordException(report);
+}
+
+}  // namespace
+
+void EventManager::AddCallBack(std::uint32_t id, Callback callback) {
+    std::lock_guard lock(mutex_);
+    callBackMap_[id] = std::move(callback);
+}
+
+void EventManager::RemoveCallBack(std::uint32_t id) {
+    Callback removed;
+    std::lock_guard lock(mutex_);
+    if (const auto it = callBackMap_.find(id); it != callBackMap_.end()) {
+        removed = std::move(it->second);
+        callBackMap_.erase(it);
+    }
+}
+
+void EventManager::InvokeCallBack(std::uint32_t id, const JsonNode& data) {
+    Callback callback;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = callBackMap_.find(id);
+        if (it == callBackMap_.end()) return;
+        callback = std::move(it->second);
+        callBackMap_.erase(it);
+    }
+    if (!callback) return;
+    try {
+        callback(data);
+    } catch (...) {
+        ReportException(CurrentErrorText(), DataText(data));
+    }
+}
+
+void EventManager::AddOnEvent(const std::string& route, Callback handler) {
+    std::lock_guard lock(mutex_);
+    eventMap_[route].push_back(std::move(handler));
+}
+
+void EventManager::InvokeOnEvent(const std::string& route, const JsonNode& data) {
+    std::vector<Callback> handlers;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = eventMap_.find(route);
+        if (it == eventMap_.end()) return;
+        handlers = it->second;
+    }
+    for (const auto& handler : handlers) {
+        if (!handler) continue;
+        try {
+            handler(data);
+        } catch (...) {
+            const std::string error = CurrentErrorText();
+            const std::string dataText = DataText(data);
+            log::Error("[EventManager] BREAKING Exception on InvokeEvent for route {}, msg {}, ex: {}", route, dataText,
+                       error);
+            ReportException(error, dataText);
+            return;
+        }
+    }
+}
+
+void EventManager::ClearCallBacks() {
+    std::unordered_map<std::uint32_t, Callback> released;
+    {
+        std::lock_guard lock(mutex_);
+        released.swap(callBackMap_);
+    }
+    // Destroyed here, outside the lock: a callback's captured state may call back into this client.
+}
+
+std::size_t EventManager::CallBackCount() const {
+    std::lock_guard lock(mutex_);
+    return callBackMap_.size();
+}
+
+}  // namespace bluegray

@@ -1,0 +1,64 @@
+#include "core/net/heart_beat_service.hpp"
+
+#include "platform/log/log.hpp"
+#include "platform/standins/crash_reporter.hpp"
+
+#include <fmt/format.h>
+
+namespace bluegray {
+
+HeartBeatService::HeartBeatService(NetClock& clock, std::function<void()> sendHeartbeat, std::function<void()> onTimeout)
+    : clock_(clock), sendHeartbeat_(std::move(sendHeartbeat)), onTimeout_(std::move(onTimeout)) {}
+
+HeartBeatService::~HeartBeatService() { stop(); }
+
+void HeartBeatService::start(std::int64_t intervalSeconds, std::weak_ptr<void> keepAlive) {
+    if (intervalSeconds < 1) return;
+    std::unique_ptr<RepeatingTimer> previous;
+    std::lock_guard lock(timerMutex_);
+    if (stopped_) return;
+    previous = std::move(timer_);
+    interval_ = intervalSeconds * 1000;
+    timeout_ = 0;
+    lastTime_ = clock_.Now().time_since_epoch().count();
+    timer_ = clock_.StartRepeating(std::chrono::milliseconds(interval_.load()), [this, keepAlive = std::move(keepAlive)] {
+        if (const auto owner = keepAlive.lock()) tick();
+    });
+}
+
+void HeartBeatService::resetTimeout() {
+    timeout_ = 0;
+    lastTime_ = clock_.Now().time_since_epoch().count();
+}
+
+void HeartBeatService::stop() {
+    std::unique_ptr<RepeatingTimer> timer;
+    {
+        std::lock_guard lock(timerMutex_);
+        stopped_ = true;
+        timer = std::move(timer_);
+    }
+    // Destroyed outside the lock: it waits for a running tick to finish.
+}
+
+void HeartBeatService::tick() {
+    const auto last = NetClock::TimePoint(NetClock::TimePoint::duration(lastTime_.load()));
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(clock_.Now() - last).count();
+    timeout_ = elapsed;
+    const auto limit = 9 * interval_.load();
+    if (elapsed > limit) {
+        const std::string text = fmt::format("User timeout send heartbeat:  {} > {}", elapsed, limit);
+        CrashReporter::Instance().Log(text);
+        log::Error("{}", text);
+        CrashReporter::Instance().RecordException(text);
+        onTimeout_();
+        return;
+    }
+    sendHeartbeat_();
+}
+
+NetClock::TimePoint HeartBeatService::lastTime() const {
+    return NetClock::TimePoint(NetClock::TimePoint::duration(lastTime_.load()));
+}
+
+}  // namespace bluegray

@@ -1,0 +1,139 @@
+#include "core/net/pomelo_client.hpp"
+
+#include "core/net/event_manager.hpp"
+#include "core/net/protocol.hpp"
+#include "platform/log/log.hpp"
+#include "platform/standins/crash_reporter.hpp"
+
+#include <atomic>
+#include <mutex>
+
+namespace bluegray {
+
+struct PomeloClient::Impl : std::enable_shared_from_this<Impl> {
+    Impl(std::unique_ptr<BinarySocket> socket_, ConnectionClosed onConnectionClosed, NetClock& clock_)
+        : socket(std::move(socket_)), clock(clock_), OnConnectionClosed(std::move(onConnectionClosed)) {}
+
+    void Init() {
+        Protocol::Hooks hooks;
+        hooks.onMessage = [this](Message& message) { Dispatch(message); };
+        hooks.onKick = [this] {
+            if (!isDisposing) disconnect(true);
+        };
+        hooks.onHeartbeatTimeout = [this] {
+            if (!isDisposing) disconnect(false);
+        };
+        hooks.onPackageError = [](const std::string& what) {
+            log::Error("PomeloClient: bad package from the server: {}", what);
+            CrashReporter::Instance().RecordException("PomeloClient: bad package from the server: " + what);
+        };
+        protocol = std::make_unique<Protocol>(*socket, clock, std::move(hooks), weak_from_this());
+    }
+
+    void Dispatch(Message& message) {
+        switch (message.type) {
+            case MessageType::MSG_RESPONSE: eventManager.InvokeCallBack(message.id, message.data); return;
+            case MessageType::MSG_PUSH: eventManager.InvokeOnEvent(message.route, message.data); return;
+            default: return;
+        }
+    }
+
+    void disconnect(bool isKicked) {
+        ConnectionClosed report;
+        {
+            std::lock_guard lock(closedMutex);
+            if (!closedReported) report = OnConnectionClosed;
+            closedReported = true;
+        }
+        if (report) report(isKicked);
+        Dispose();
+    }
+
+    void Dispose() {
+        if (isDisposing.exchange(true)) return;
+        try {
+            protocol->close();
+        } catch (const std::exception& e) {
+            log::Error("PomeloClient: closing the protocol failed: {}", e.what());
+        }
+        disposed = true;
+        socket->Close();
+        eventManager.InvokeOnEvent(EVENT_DISCONNECT, JsonNode());
+        eventManager.ClearCallBacks();
+    }
+
+    std::unique_ptr<BinarySocket> socket;
+    NetClock& clock;
+    EventManager eventManager;
+    std::unique_ptr<Protocol> protocol;
+    std::atomic<bool> disposed{false};
+    std::atomic<bool> isDisposing{false};
+    std::atomic<std::uint32_t> reqId{1};
+    std::mutex closedMutex;
+    bool closedReported = false;
+    ConnectionClosed OnConnectionClosed;
+};
+
+namespace {
+
+std::unique_ptr<BinarySocket> OpenSocket(const std::string& host, int port, const TlsOptions& tls) {
+    try {
+        return std::make_unique<WebSocket>(host, port, tls);
+    } catch (const std::exception& e) {
+        log::Error("PomeloClient: cannot open wss://{}:{}: {}", host, port, e.what());
+        throw;
+    }
+}
+
+}  // namespace
+
+PomeloClient::PomeloClient(const std::string& host, int port, ConnectionClosed onConnectionClosed, const TlsOptions& tls)
+    : PomeloClient(OpenSocket(host, port, tls), std::move(onConnectionClosed)) {}
+
+PomeloClient::PomeloClient(std::unique_ptr<BinarySocket> socket, ConnectionClosed onConnectionClosed, NetClock& clock)
+    : impl_(std::make_shared<Impl>(std::move(socket), std::move(onConnectionClosed), clock)) {
+    impl_->Init();
+}
+
+PomeloClient::~PomeloClient() { impl_->Dispose(); }
+
+void PomeloClient::Connect(Callback handshakeCallback) { impl_->protocol->start(std::move(handshakeCallback)); }
+
+void PomeloClient::request(std::string_view route, const JsonNode& msg, Callback callback) {
+    const std::uint32_t id = impl_->reqId.fetch_add(1) + 1;
+    if (impl_->isDisposing) return;
+    impl_->eventManager.AddCallBack(id, std::move(callback));
+    // A dispose that cleared the callbacks just before the line above must not leave this one behind.
+    if (impl_->isDisposing) {
+        impl_->eventManager.RemoveCallBack(id);
+        return;
+    }
+    try {
+        impl_->protocol->send(route, id, msg);
+    } catch (...) {
+        impl_->eventManager.RemoveCallBack(id);
+        throw;
+    }
+}
+
+void PomeloClient::on(const std::string& route, Callback handler) {
+    impl_->eventManager.AddOnEvent(route, std::move(handler));
+}
+
+NetClock::TimePoint PomeloClient::getHeartbeatLastTime() const { return impl_->protocol->heartbeatLastTime(); }
+
+void PomeloClient::ReleaseCallback() {
+    ConnectionClosed released;
+    std::lock_guard lock(impl_->closedMutex);
+    released.swap(impl_->OnConnectionClosed);
+}
+
+void PomeloClient::disconnect(bool isKicked) { impl_->disconnect(isKicked); }
+
+void PomeloClient::Dispose() { impl_->Dispose(); }
+
+bool PomeloClient::disposed() const { return impl_->disposed; }
+
+ProtocolState PomeloClient::state() const { return impl_->protocol->state(); }
+
+}  // namespace bluegray

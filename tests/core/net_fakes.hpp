@@ -1,0 +1,111 @@
+// Test doubles for the protocol client: a socket whose incoming messages the test delivers itself
+// (the test thread plays the receive thread) and a clock whose time and timers the test advances.
+#pragma once
+
+#include "core/net/net_clock.hpp"
+#include "core/net/package_protocol.hpp"
+#include "platform/net/binary_socket.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bluegray::testing {
+
+class FakeSocket final : public BinarySocket {
+public:
+    struct Shared {
+        MessageHandler handler;
+        std::vector<Bytes> sent;
+        SocketState state = SocketState::Open;
+        int closeCalls = 0;
+    };
+
+    FakeSocket() : shared_(std::make_shared<Shared>()) {}
+    // The test keeps this view of the socket after handing the socket to a client.
+    std::shared_ptr<Shared> shared() const { return shared_; }
+
+    void SetOnMessage(MessageHandler handler) override { shared_->handler = std::move(handler); }
+    void Send(ByteView message) override {
+        if (shared_->state == SocketState::Open) shared_->sent.emplace_back(message.begin(), message.end());
+    }
+    SocketState GetState() const override { return shared_->state; }
+    void Close() override {
+        ++shared_->closeCalls;
+        shared_->state = SocketState::Closed;
+    }
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
+
+inline void Deliver(FakeSocket::Shared& socket, const Bytes& message) {
+    if (socket.handler) socket.handler(message);
+}
+
+inline std::vector<PackageType> SentTypes(const FakeSocket::Shared& socket) {
+    std::vector<PackageType> types;
+    for (const auto& package : socket.sent) types.push_back(static_cast<PackageType>(package.at(0)));
+    return types;
+}
+
+inline Bytes Pkg(PackageType type, std::string_view body = {}) {
+    return PackageProtocol::encode(type, ByteView(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+}
+
+inline Bytes Concat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+class FakeClock final : public NetClock {
+public:
+    TimePoint Now() const override { return now_; }
+
+    std::unique_ptr<RepeatingTimer> StartRepeating(std::chrono::milliseconds period, std::function<void()> tick) override {
+        auto entry = std::make_shared<Entry>(Entry{period, now_ + period, std::move(tick), true});
+        entries_.push_back(entry);
+        return std::make_unique<Handle>(entry);
+    }
+
+    // Moves time forward, firing every due tick in time order.
+    void Advance(std::chrono::milliseconds by) {
+        const TimePoint end = now_ + by;
+        for (;;) {
+            std::shared_ptr<Entry> next;
+            for (const auto& entry : entries_) {
+                if (entry->live && entry->due <= end && (!next || entry->due < next->due)) next = entry;
+            }
+            if (!next) break;
+            now_ = next->due;
+            next->due += next->period;
+            auto tick = next->tick;  // the tick may stop its own timer
+            tick();
+        }
+        now_ = end;
+    }
+
+    std::size_t liveTimers() const {
+        return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->live; }));
+    }
+
+private:
+    struct Entry {
+        std::chrono::milliseconds period;
+        TimePoint due;
+        std::function<void()> tick;
+        bool live;
+    };
+    struct Handle final : RepeatingTimer {
+        explicit Handle(std::shared_ptr<Entry> e) : entry(std::move(e)) {}
+        ~Handle() override { entry->live = false; }
+        std::shared_ptr<Entry> entry;
+    };
+
+    TimePoint now_ = TimePoint(std::chrono::hours(24 * 365 * 50));
+    std::vector<std::shared_ptr<Entry>> entries_;
+};
+
+}  // namespace bluegray::testing

@@ -182,6 +182,14 @@ std::string Culture::FormatCustom(std::int64_t value, std::string_view pattern) 
            std::string(p.suffix);
 }
 
+std::string Culture::ToUpper(std::string_view text) const {
+    return ToUtf8(FromUtf8(text).toUpper(impl_->locale));
+}
+
+std::string Culture::ToLower(std::string_view text) const {
+    return ToUtf8(FromUtf8(text).toLower(impl_->locale));
+}
+
 std::string Culture::DecimalSeparator() const {
     return impl_->Symbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
 }

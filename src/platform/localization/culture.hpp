@@ -48,6 +48,10 @@ public:
     std::string FormatCustom(double value, std::string_view pattern) const;
     std::string FormatCustom(std::int64_t value, std::string_view pattern) const;
 
+    // Case mapping by this culture's rules (Turkish dotted i, for one).
+    std::string ToUpper(std::string_view text) const;
+    std::string ToLower(std::string_view text) const;
+
     std::string DecimalSeparator() const;
     std::string GroupSeparator() const;
     std::string MinusSign() const;

@@ -77,10 +77,10 @@ std::int32_t GetSequenceHashCode(const std::vector<T>* list) {
     return static_cast<std::int32_t>(h);
 }
 
-// The member whose name equals `text` exactly; any other text gives `defaultValue`.
-template <typename TEnum>
-TEnum ToEnum(std::string_view text, TEnum defaultValue,
-             std::span<const std::pair<std::string_view, TEnum>> names) {
+// The member whose name equals `text` exactly; any other text gives `defaultValue`. `names` is a
+// range of (name, member) pairs.
+template <typename TEnum, typename Names>
+TEnum ToEnum(std::string_view text, TEnum defaultValue, const Names& names) {
     for (const auto& [name, value] : names) {
         if (name == text) return value;
     }

@@ -7,12 +7,10 @@ namespace {
 using namespace std::chrono;
 using DateFormatTest = testing::FormatTest;
 
-DateTime At(int y, unsigned m, unsigned d, int h = 0, int min = 0, int s = 0) {
-    return sys_days(year(y) / month(m) / day(d)) + hours(h) + minutes(min) + seconds(s);
-}
+DateTime At(int y, unsigned m, unsigned d, int h = 0, int min = 0, int s = 0) { return UtcDateTime(y, m, d, h, min, s); }
 
 TEST_F(DateFormatTest, TimestampsInUtcAndLocal) {
-    double t = 1714557600;  // 2024-05-01 10:00:00 UTC; Berlin is two hours ahead in May
+    double t = 1714557600;  // 2024-05-01 10:00:00 UTC
     EXPECT_EQ(Utils::FormatTimestamp(t), "1 May - 10:00");
     EXPECT_EQ(Utils::FormatTimestampToLocal(t), "1 May - 12:00");
     German();
@@ -20,14 +18,14 @@ TEST_F(DateFormatTest, TimestampsInUtcAndLocal) {
 }
 
 TEST_F(DateFormatTest, FromStringShowsDesignatedTimesLocally) {
-    EXPECT_EQ(Utils::FormatTimeToLocalFromString("2024-01-15T08:30:00.000Z"), "15 Jan - 09:30");
-    EXPECT_EQ(Utils::FormatTimeToLocalFromString("2024-01-15T08:30:00+03:00"), "15 Jan - 06:30");
+    EXPECT_EQ(Utils::FormatTimeToLocalFromString("2024-01-15T08:30:00.000Z"), "15 Jan - 10:30");
+    EXPECT_EQ(Utils::FormatTimeToLocalFromString("2024-01-15T08:30:00+03:00"), "15 Jan - 07:30");
     EXPECT_EQ(Utils::FormatTimeToLocalFromString("2024-01-15 08:30:00"), "15 Jan - 08:30");
-    EXPECT_EQ(Utils::FormatTimeHourMinutesToLocalFromString("2024-01-15T08:30:00Z"), "09:30");
+    EXPECT_EQ(Utils::FormatTimeHourMinutesToLocalFromString("2024-01-15T08:30:00Z"), "10:30");
     EXPECT_EQ(Utils::FormatTimeDayMonthYearToLocalFromString("2024-01-15"), "15 Jan 2024");
-    // Unreadable: the device's local now (10:00 UTC is 12:00 in Berlin).
+    // Unreadable: the device's local now.
     EXPECT_EQ(Utils::FormatTimeToLocalFromString("yesterday"), "1 May - 12:00");
-    EXPECT_EQ(Utils::FormatTimeToUniversalFromString("2024-01-15 08:30:00"), "15 Jan - 07:30");
+    EXPECT_EQ(Utils::FormatTimeToUniversalFromString("2024-01-15 08:30:00"), "15 Jan - 06:30");
     EXPECT_EQ(Utils::FormatTimeToUniversalFromString("2024-01-15T08:30:00Z"), "15 Jan - 08:30");
     EXPECT_EQ(Utils::FormatTimeToUniversalFromString("?"), "1 May - 10:00");
 }
@@ -45,13 +43,13 @@ TEST_F(DateFormatTest, TimeNowIsTheDeviceLocalTimeOfMessages) {
 }
 
 TEST_F(DateFormatTest, RemainingTimeAgainstServerCorrectedNow) {
-    offset = seconds(100);
+    SetServerOffset(seconds(100));
     const int nowUnix = 1714557600 + 100;
     EXPECT_EQ(Utils::GetRemainingTime(nowUnix + 50), 50);
     EXPECT_EQ(Utils::GetRemainingTime(nowUnix - 50), -50);
     EXPECT_EQ(Utils::GetRemainingTimeFromUInt(nowUnix + 50), 50u);
     EXPECT_EQ(Utils::GetRemainingTimeFromUInt(nowUnix - 1), 4294967295u);
-    EXPECT_EQ(Utils::GetTimeLeft(now + offset + seconds(75)), 75u);
+    EXPECT_EQ(Utils::GetTimeLeft(now + seconds(100) + seconds(75)), 75u);
     EXPECT_EQ(Utils::GetTimeLeft(now - hours(1)), 0u);
     EXPECT_EQ(Utils::GetTimeLeft(now + hours(24 * 365 * 200)), 4294967295u);
 }

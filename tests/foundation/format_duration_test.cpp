@@ -105,7 +105,7 @@ TEST_F(DurationFormatTest, TimeUnit) {
 TEST_F(DurationFormatTest, TimeAgo) {
     using namespace std::chrono;
     // now is 2024-05-01 10:00:00 UTC; the server is 30 s ahead of the device.
-    offset = seconds(30);
+    SetServerOffset(seconds(30));
     const struct {
         const char* at;
         const char* en;

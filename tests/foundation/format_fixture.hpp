@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "foundation/format/server_clock.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
 
 namespace bluegray::testing {
@@ -23,19 +23,21 @@ protected:
         loc.Clear();
         loc.ImportCsv(kFormatTerms);
         loc.SetLanguage("English");
-        ServerClock::SetUtcNowSource([this] { return now; });
-        ServerClock::SetTimeOffsetSource([this] { return offset; });
-        SetDeviceTimeZone("Europe/Berlin");
+        // The device is two hours ahead of UTC.
+        Clock::SetTestTime(now, std::chrono::hours(2));
+        Clock::SetOffset(Clock::Ticks::zero());
     }
     void TearDown() override {
-        ServerClock::SetUtcNowSource({});
-        ServerClock::SetTimeOffsetSource({});
+        Clock::UseDeviceClock();
+        Clock::SetOffset(Clock::Ticks::zero());
         Localization::Instance().Clear();
     }
     void German() { Localization::Instance().SetLanguage("German"); }
 
-    DateTime now = std::chrono::sys_days(std::chrono::year(2024) / 5 / 1) + std::chrono::hours(10);
-    std::chrono::system_clock::duration offset{};
+    // The server clock is ahead of the device by `offset`.
+    void SetServerOffset(Clock::Ticks offset) { Clock::SetOffset(offset); }
+
+    const DateTime now = UtcDateTime(2024, 5, 1, 10);
 };
 
 }  // namespace bluegray::testing

@@ -139,10 +139,10 @@ TEST(Culture, UnknownCodeRaisesCultureError) {
 
 TEST(Culture, DatesUseMonthNamesOfTheCulture) {
     using namespace std::chrono;
-    DateTime t = sys_days(2024y / May / 3) + 14h + 5min;
+    DateTime t = UtcDateTime(2024, 5, 3, 14, 5);
     EXPECT_EQ(Culture::FromLanguageCode("en").FormatDate(t, "d MMM - HH:mm"), "3 May - 14:05");
     EXPECT_EQ(Culture::FromLanguageCode("de").FormatDate(t, "d MMM yyyy"), "3 Mai 2024");
-    EXPECT_EQ(Culture::FromLanguageCode("en").FormatDate(sys_days(2024y / January / 9), "d MMM yyyy"), "9 Jan 2024");
+    EXPECT_EQ(Culture::FromLanguageCode("en").FormatDate(UtcDateTime(2024, 1, 9), "d MMM yyyy"), "9 Jan 2024");
 }
 
 }  // namespace

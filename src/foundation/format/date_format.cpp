@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "foundation/format/server_clock.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
 
 namespace bluegray {
@@ -13,6 +13,17 @@ namespace {
 using namespace std::chrono;
 
 constexpr std::string_view kDayMonthTime = "d MMM - HH:mm";
+
+// The device's UTC offset now; local clock values of other moments are taken with it too, as the
+// clock service keeps one local offset.
+Clock::Ticks DeviceOffset() {
+    auto offset = Clock::LocalNow().time_since_epoch() - Clock::UtcNow().time_since_epoch();
+    return std::chrono::round<std::chrono::seconds>(offset);
+}
+
+DateTime ToLocalClock(DateTime utc) { return utc + DeviceOffset(); }
+DateTime ToUtcClock(DateTime local) { return local - DeviceOffset(); }
+DateTime LocalNow() { return DateTime(Clock::LocalNow().time_since_epoch()); }
 
 Culture GameLanguageCulture() {
     return Culture::FromLanguageCode(Localization::Instance().CurrentLanguageCode());
@@ -37,7 +48,7 @@ struct Fields {
     long long fractionDigits = 0, fraction = 0;
 };
 
-std::optional<DateTime> Build(const Fields& f, std::chrono::system_clock::duration offset = {}) {
+std::optional<DateTime> Build(const Fields& f, Clock::Ticks offset = {}) {
     if (f.hour > 23 || f.minute > 59 || f.second > 59) return std::nullopt;
     year_month_day ymd{year(static_cast<int>(f.year)), month(static_cast<unsigned>(f.month)),
                        day(static_cast<unsigned>(f.day))};
@@ -66,7 +77,7 @@ std::optional<DateTime> ParseGeneral(std::string_view text, bool& designated) {
     if (!ReadDigits(text, pos, 2, f.month) || pos >= text.size() || text[pos] != separator) return std::nullopt;
     ++pos;
     if (!ReadDigits(text, pos, 2, f.day)) return std::nullopt;
-    std::chrono::system_clock::duration offset{};
+    Clock::Ticks offset{};
     if (pos < text.size()) {
         if (text[pos] != 'T' && text[pos] != ' ') return std::nullopt;
         ++pos;
@@ -110,13 +121,13 @@ std::optional<DateTime> ParseGeneral(std::string_view text, bool& designated) {
 DateTime LocalFromString(std::string_view str) {
     bool designated = false;
     auto parsed = ParseGeneral(str, designated);
-    if (!parsed) return ServerClock::LocalNow();
+    if (!parsed) return LocalNow();
     return designated ? ToLocalClock(*parsed) : *parsed;
 }
 
 DateTime FromSeconds(double seconds) {
     // To the millisecond, as the platform's date arithmetic does.
-    return DateTime(duration_cast<DateTime::duration>(milliseconds(std::llround(seconds * 1000.0))));
+    return DateTime(duration_cast<Clock::Ticks>(milliseconds(std::llround(seconds * 1000.0))));
 }
 
 double SecondsBetween(DateTime from, DateTime to) {
@@ -154,12 +165,12 @@ std::string FormatTimeDayMonthYearToLocalFromDateTime(DateTime dateTime) {
 std::string FormatTimeToUniversalFromString(std::string_view str) {
     bool designated = false;
     auto parsed = ParseGeneral(str, designated);
-    DateTime utc = !parsed ? ServerClock::UtcNow() : designated ? *parsed : ToUtcClock(*parsed);
+    DateTime utc = !parsed ? Clock::UtcNow() : designated ? *parsed : ToUtcClock(*parsed);
     return CurrentCulture().FormatDate(utc, kDayMonthTime);
 }
 
 std::string GetTimeNow() {
-    std::string text = GameLanguageCulture().FormatDate(ServerClock::Now(), kDayMonthTime);
+    std::string text = GameLanguageCulture().FormatDate(Clock::ServerNow(), kDayMonthTime);
     return FormatTimeToLocalFromString(text);
 }
 
@@ -174,23 +185,23 @@ int GetWeekOfYear(DateTime time) {
 }
 
 int GetRemainingTime(int _finishAt) {
-    auto now = static_cast<std::int64_t>(std::trunc(SecondsBetween(DateTime{}, ServerClock::Now())));
+    auto now = static_cast<std::int64_t>(std::trunc(SecondsBetween(DateTime{}, Clock::ServerNow())));
     return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::int64_t>(_finishAt) - now));
 }
 
 std::uint32_t GetRemainingTimeFromUInt(std::uint32_t finishAt) {
-    auto now = static_cast<std::int64_t>(std::trunc(SecondsBetween(DateTime{}, ServerClock::Now())));
+    auto now = static_cast<std::int64_t>(std::trunc(SecondsBetween(DateTime{}, Clock::ServerNow())));
     return finishAt - static_cast<std::uint32_t>(now);
 }
 
 std::uint32_t GetTimeLeft(DateTime ExpireAt) {
-    auto left = static_cast<float>(SecondsBetween(ServerClock::Now(), ExpireAt));
+    auto left = static_cast<float>(SecondsBetween(Clock::ServerNow(), ExpireAt));
     if (!(left > 0.0f)) return 0;
     if (left >= 4294967296.0f) return 4294967295u;
     return static_cast<std::uint32_t>(left);
 }
 
-DateTime FromUnixTime(std::int64_t unixTime) { return DateTime(duration_cast<DateTime::duration>(seconds(unixTime))); }
+DateTime FromUnixTime(std::int64_t unixTime) { return DateTime(seconds(unixTime)); }
 
 std::optional<DateTime> GetDateValue(const JsonNode* data) {
     if (data == nullptr || data->is_null()) return std::nullopt;

@@ -1,5 +1,6 @@
 // Date texts and the small time arithmetic of countdowns. DateTime values are clock values
-// (see platform/localization/culture.hpp); the server-corrected now comes from ServerClock.
+// (see platform/localization/culture.hpp); the server-corrected now comes from the clock service.
+// Device local clock values are UTC shifted by the device's current UTC offset.
 // Formats marked "game language" use the culture of the localisation service's current language
 // code and throw CultureNotFoundError when there is none; the others use the current culture.
 // Main thread only.

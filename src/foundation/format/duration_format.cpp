@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "foundation/format/date_format.hpp"
-#include "foundation/format/server_clock.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
 
 namespace bluegray {
@@ -188,7 +188,7 @@ std::string GetTimeUnitFromDuration(int duration) {
 std::string FormatTimeAgo(std::string_view time) {
     std::int64_t a = 0;
     if (auto at = ParseExactUtc(time, "yyyy-MM-dd'T'HH:mm:ss.fff'Z'")) {
-        a = std::chrono::duration_cast<std::chrono::seconds>(ServerClock::Now() - *at).count();
+        a = std::chrono::duration_cast<std::chrono::seconds>(Clock::ServerNow() - *at).count();
     }
     Span s = MakeSpan(a - 1);
     std::int64_t n;

@@ -1,51 +1,30 @@
 #include "foundation/text/device_code.hpp"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <algorithm>
+#include <cctype>
 
-#include <array>
-#include <stdexcept>
-
+#include "platform/crypto/digest.hpp"
+#include "platform/crypto/encoding.hpp"
+#include "platform/crypto/random.hpp"
 #include "platform/localization/localization.hpp"
 
 namespace bluegray::Utils {
 
 namespace {
 
-std::string Hex(const unsigned char* bytes, std::size_t count, bool upper) {
-    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    std::string out;
-    out.reserve(count * 2);
-    for (std::size_t i = 0; i < count; ++i) {
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 0x0F];
-    }
-    return out;
-}
-
-std::string Md5Hex(std::string_view text, bool upper) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    if (EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_md5(), nullptr) != 1) {
-        throw std::runtime_error("MD5 digest failed");
-    }
-    return Hex(digest.data(), length, upper);
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
 }
 
 }  // namespace
 
-std::string GenerateUniqueCode() {
-    std::array<unsigned char, 16> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
-        throw std::runtime_error("secure random source failed; no device code made");
-    }
-    return Hex(bytes.data(), bytes.size(), true);
-}
+std::string GenerateUniqueCode() { return Upper(crypto::HexEncode(crypto::RandomBytes(16))); }
 
-std::string GenerateMD5(std::string_view text) { return Md5Hex(text, true); }
+std::string GenerateMD5(std::string_view text) { return Upper(crypto::Md5Hex(text)); }
 
 std::string HashEmailForGravatar(std::string_view email) {
-    return Md5Hex(Localization::Instance().CurrentCulture().ToLower(email), false);
+    return crypto::Md5Hex(Localization::Instance().CurrentCulture().ToLower(email));
 }
 
 }  // namespace bluegray::Utils

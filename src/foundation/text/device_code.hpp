@@ -8,7 +8,7 @@ namespace bluegray::Utils {
 
 // A new device code: 32 upper-case hexadecimal digits from 16 bytes of the cryptographically
 // secure random source. The code is the installation's login credential, so it must not be
-// guessable from the clock or the device. Throws std::runtime_error when the source fails.
+// guessable from the clock or the device. Throws crypto::CryptoError when the source fails.
 std::string GenerateUniqueCode();
 // MD5 of the UTF-8 bytes, upper-case hexadecimal.
 std::string GenerateMD5(std::string_view text);

@@ -1,9 +1,11 @@
 #include "foundation/text/links.hpp"
 
+#include <algorithm>
 #include <random>
 #include <regex>
 
 #include "foundation/text/client_context.hpp"
+#include "platform/crypto/encoding.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -25,25 +27,11 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 }
 
 std::string Base64UrlNoPadding(std::string_view bytes) {
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-    std::string out;
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                     static_cast<unsigned char>(bytes[i + 2]);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
-    }
-    if (i < bytes.size()) {
-        unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        if (i + 1 < bytes.size()) out += kAlphabet[(v >> 6) & 63];
-    }
-    return out;
+    std::string text = crypto::Base64Encode(bytes);
+    while (!text.empty() && text.back() == '=') text.pop_back();
+    std::replace(text.begin(), text.end(), '+', '-');
+    std::replace(text.begin(), text.end(), '/', '_');
+    return text;
 }
 
 int RandomThreeDigits() {

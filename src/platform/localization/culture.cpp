@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <mutex>
 
 namespace bluegray {
 
@@ -99,16 +98,6 @@ std::string FormatDigits(const icu::Locale& locale, const std::string& digits, b
         formatter.formatDecimal(icu::StringPiece(digits.c_str()), status).toString(status);
     if (U_FAILURE(status)) return digits;
     return ToUtf8(text);
-}
-
-icu::TimeZone*& DeviceZoneSlot() {
-    static icu::TimeZone* zone = icu::TimeZone::createDefault();
-    return zone;
-}
-
-std::mutex& DeviceZoneMutex() {
-    static std::mutex mutex;
-    return mutex;
 }
 
 }  // namespace
@@ -211,33 +200,6 @@ std::string Culture::FormatDate(DateTime clockValues, std::string_view pattern) 
     icu::UnicodeString out;
     format.format(ToUDate(clockValues), out);
     return ToUtf8(out);
-}
-
-void SetDeviceTimeZone(std::string_view olsonId) {
-    std::lock_guard lock(DeviceZoneMutex());
-    icu::TimeZone*& zone = DeviceZoneSlot();
-    delete zone;
-    zone = icu::TimeZone::createTimeZone(FromUtf8(olsonId));
-}
-
-std::chrono::system_clock::duration DeviceUtcOffset(DateTime utc) {
-    std::lock_guard lock(DeviceZoneMutex());
-    int32_t raw = 0;
-    int32_t dst = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    DeviceZoneSlot()->getOffset(ToUDate(utc), false, raw, dst, status);
-    if (U_FAILURE(status)) return {};
-    return std::chrono::milliseconds(raw + dst);
-}
-
-std::chrono::system_clock::duration DeviceUtcOffsetOfLocal(DateTime local) {
-    std::lock_guard lock(DeviceZoneMutex());
-    int32_t raw = 0;
-    int32_t dst = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    DeviceZoneSlot()->getOffset(ToUDate(local), true, raw, dst, status);
-    if (U_FAILURE(status)) return {};
-    return std::chrono::milliseconds(raw + dst);
 }
 
 }  // namespace bluegray

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <chrono>
+
+#include "platform/clock/clock.hpp"
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -12,9 +14,9 @@
 
 namespace bluegray {
 
-// A moment as a clock shows it: the calendar date and time of day, held in a system_clock time
-// point read as UTC. Whether those clock values are UTC or device local is up to the caller.
-using DateTime = std::chrono::system_clock::time_point;
+// A moment as a clock shows it: the calendar date and time of day, held in a clock time point
+// read as UTC. Whether those clock values are UTC or device local is up to the caller.
+using DateTime = Clock::TimePoint;
 
 // Raised for a language code that no culture exists for.
 class CultureNotFoundError : public std::invalid_argument {
@@ -66,13 +68,5 @@ private:
     explicit Culture(std::shared_ptr<const Impl> impl);
     std::shared_ptr<const Impl> impl_;
 };
-
-// The device's time zone, by which UTC moments become device local clock values. Defaults to the
-// system's zone; tests and devices without one set an Olson id ("Europe/Berlin").
-void SetDeviceTimeZone(std::string_view olsonId);
-// The device zone's offset from UTC at the UTC moment `utc`.
-std::chrono::system_clock::duration DeviceUtcOffset(DateTime utc);
-// The device zone's offset from UTC for device local clock values `local`.
-std::chrono::system_clock::duration DeviceUtcOffsetOfLocal(DateTime local);
 
 }  // namespace bluegray

@@ -52,6 +52,10 @@ public:
     void Advance(Clock::Ticks by) { Clock::Advance(by); }
 };
 
+// The zero date-time (0001-01-01 00:00:00 UTC): the value of a date that was never set.
+inline constexpr Clock::TimePoint kMinDateTime{
+    std::chrono::sys_days{std::chrono::year{1} / std::chrono::January / 1}.time_since_epoch()};
+
 // Whole seconds, milliseconds and fractional seconds as clock ticks.
 constexpr Clock::Ticks Seconds(std::int64_t s) { return std::chrono::seconds(s); }
 constexpr Clock::Ticks Milliseconds(std::int64_t ms) { return std::chrono::milliseconds(ms); }

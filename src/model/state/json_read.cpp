@@ -173,4 +173,49 @@ std::uint64_t ReadLargeAmount(const JsonNode* node) {
     return RoundTo<std::uint64_t>(value, "uint64");
 }
 
+std::optional<Clock::TimePoint> ReadServerDate(const JsonNode* node) {
+    if (node == nullptr) {
+        return std::nullopt;
+    }
+    const std::string text = Text(node);
+    // Digits at the given positions, separators exactly as the format has them.
+    const auto number = [&](std::size_t at, std::size_t width, int& out) {
+        if (at + width > text.size()) {
+            return false;
+        }
+        out = 0;
+        for (std::size_t i = at; i < at + width; ++i) {
+            if (text[i] < '0' || text[i] > '9') {
+                return false;
+            }
+            out = out * 10 + (text[i] - '0');
+        }
+        return true;
+    };
+    const auto separator = [&](std::size_t at, char c) { return at < text.size() && text[at] == c; };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, fraction = 0;
+    if (!(number(0, 4, year) && separator(4, '-') && number(5, 2, month) && separator(7, '-') &&
+          number(8, 2, day) && (separator(10, ' ') || separator(10, 'T')) && number(11, 2, hour) &&
+          separator(13, ':') && number(14, 2, minute) && separator(16, ':') && number(17, 2, second))) {
+        return std::nullopt;
+    }
+    Clock::Ticks fractionTicks{};
+    if (text[10] == ' ' && text.size() == 19) {
+    } else if (text[10] == ' ' && text.size() == 26 && separator(19, '.') && number(20, 6, fraction)) {
+        fractionTicks = std::chrono::microseconds(fraction);
+    } else if (text[10] == 'T' && text.size() == 24 && separator(19, '.') && number(20, 3, fraction) &&
+               separator(23, 'Z')) {
+        fractionTicks = std::chrono::milliseconds(fraction);
+    } else {
+        return std::nullopt;
+    }
+    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                           std::chrono::day{static_cast<unsigned>(day)}};
+    if (!date.ok() || hour > 23 || minute > 59 || second > 59) {
+        return std::nullopt;
+    }
+    return Clock::TimePoint(std::chrono::sys_days(date)) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+           std::chrono::seconds(second) + fractionTicks;
+}
+
 }  // namespace bluegray::json_read

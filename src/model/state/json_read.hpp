@@ -14,6 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+
+#include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray::json_read {
@@ -44,5 +47,9 @@ bool ReadBool(const JsonNode* node);          // "true"/"false" in any case; any
 std::uint64_t ReadUInt64Strict(const JsonNode* node);
 // Large amounts: sign, fraction and exponent allowed, rounded; a negative or unreadable value throws.
 std::uint64_t ReadLargeAmount(const JsonNode* node);
+
+// A server date, UTC, in exactly one of "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.ffffff" or
+// "yyyy-MM-ddTHH:mm:ss.fffZ"; no date for a missing node or any other text.
+std::optional<Clock::TimePoint> ReadServerDate(const JsonNode* node);
 
 }  // namespace bluegray::json_read

@@ -1,0 +1,322 @@
+// Queue timers: finish times on the device's local clock, descriptions and server names per kind.
+#include "model/config/queue_timer.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <stdexcept>
+
+#include "model/state/game.hpp"
+#include "model/state/json_read.hpp"
+#include "model/state/resource.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+
+namespace bluegray {
+namespace {
+
+using namespace json_read;
+using texts::Term;
+
+// The city-view action metric hook; the metrics subsystem does nothing with these texts.
+void Log_ActionCityView(std::string_view /*action*/, std::string_view /*detail*/) {}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Coordinates(float x, float y) { return KingdomsHandler::GetDisplayCoordinatesString(x, y); }
+
+// Whole seconds from `from` to `to`, truncated toward zero and held within the int range.
+template <typename TimePoint>
+std::int32_t WholeSecondsBetween(TimePoint from, TimePoint to) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(to - from).count();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+// ---- QueueTimer
+
+QueueTimer::QueueTimer() : m_FinishTime(kMinDateTime.time_since_epoch()) {}
+
+QueueTimer::QueueTimer(const JsonNode& json) : QueueTimer() {
+    for (std::string_view key : {"time_left", "timeLeft"}) {
+        if (const JsonNode* value = Field(json, key)) {
+            TimeLeft(ReadInt32(value));
+        }
+    }
+    for (std::string_view key : {"real_time", "realTime"}) {
+        if (const JsonNode* value = Field(json, key)) {
+            m_RealTime = ReadInt32(value);
+        }
+    }
+}
+
+QueueTimer::QueueTimer(std::int32_t timeLeft, std::int32_t realTime) : QueueTimer() {
+    TimeLeft(timeLeft);
+    m_RealTime = realTime;
+}
+
+std::int32_t QueueTimer::TimeLeft() const { return WholeSecondsBetween(Clock::LocalNow(), m_FinishTime); }
+
+void QueueTimer::TimeLeft(std::int32_t value) { m_FinishTime = Clock::LocalNow() + std::chrono::seconds(value); }
+
+void QueueTimer::Log() const { Log_ActionCityView("Request Help", "Request Help Build"); }
+
+// ---- UpgradeBuildingTimer
+
+UpgradeBuildingTimer::UpgradeBuildingTimer(std::uint8_t index) : m_Index(index) {}
+
+UpgradeBuildingTimer::UpgradeBuildingTimer(const JsonNode& json, std::uint8_t index)
+    : QueueTimer(json), m_Index(index) {
+    m_TileId = ReadByte(Field(json, "tile_id"));
+    m_TypeId = ReadByte(Field(json, "type_id"));
+    m_Level = ReadByte(Field(json, "level"));
+    m_HelpsRequested = ReadUInt16(Field(json, "helps_requested"));
+    m_HelpsReceived = ReadUInt16(Field(json, "helps_received"));
+    m_Description = Term("BuildingProgressBar") + " " + BuildingsTypes::Name(m_TypeId) + " " + Lower(Term("Level")) +
+                    " " + std::to_string(m_Level);
+}
+
+std::string UpgradeBuildingTimer::GetStringType() const {
+    return m_Index < 2 ? std::string("upgrade") : "upgrade" + std::to_string(m_Index);
+}
+
+void UpgradeBuildingTimer::Log() const { Log_ActionCityView("Request Help", "Request Help Build"); }
+
+std::string UpgradeBuildingTimer::GetQueueDisplayTitle() const {
+    return m_Index == 2 ? Term("Building2ndQueueCategory") : Term("BuildingQueueCategory");
+}
+
+// ---- Troops
+
+TrainTroopsTimer::TrainTroopsTimer(const JsonNode& json) : QueueTimer(json) {
+    m_TypeId = ReadByte(Field(json, "type"));
+    m_Tier = ReadByte(Field(json, "tier"));
+    m_Amount = ReadUInt32(Field(json, "amount"));
+    if (const JsonNode* from = Field(json, "upgradeFrom")) {
+        IsUpgrade = true;
+        log::Error("upgrade {}", Text(from));
+    }
+    const std::string troopName = TroopTypes::Name(m_TypeId);
+    if (IsUpgrade) {
+        m_Description = ReplaceAll(ReplaceAll(Term("UpgradeTroopProgressBar"), "{TROOP_AMOUNT}",
+                                              texts::FormatNumber(m_Amount)),
+                                   "{TROOP_TYPE}", troopName);
+    } else {
+        m_Description =
+            Term("TrainingProgressBar") + " " + std::to_string(m_Amount) + " " + troopName + " " + Term("Troops");
+    }
+}
+
+HealTroopsTimer::HealTroopsTimer(const JsonNode& json) : QueueTimer(json) {
+    m_Amount = ReadUInt32(Field(json, "amount"));
+    m_HelpsRequested = ReadUInt16(Field(json, "helps_requested"));
+    m_HelpsReceived = ReadUInt16(Field(json, "helps_received"));
+    m_Description = ReplaceAll(Term("HealProgressBar"), "{AMOUNT}",
+                               m_Amount == 0 ? std::string() : texts::FormatNumberKilo(m_Amount));
+}
+
+void HealTroopsTimer::Log() const { Log_ActionCityView("Request Help", "Request Help Troops"); }
+
+LiberateTroopsTimer::LiberateTroopsTimer(const JsonNode& json) : QueueTimer(json) {
+    Amount = ReadUInt32(Field(json, "amount"));
+    m_Description = ReplaceAll(Term("LiberationProgressBar"), "{AMOUNT}",
+                               Amount == 0 ? std::string() : texts::FormatNumberKilo(Amount));
+}
+
+// ---- Marches and gatherings
+
+MarchTimer::MarchTimer(const JsonNode& json) : QueueTimer(json) {
+    m_MarchID = ReadLargeAmount(Field(json, "id"));
+    m_DestinationCoord = {static_cast<float>(ReadInt32(Field(json, "xFinish"))),
+                          static_cast<float>(ReadInt32(Field(json, "yFinish")))};
+    m_MarchType = ReadInt32(Field(json, "type"));
+    SetDescription();
+}
+
+MarchTimer::MarchTimer(std::uint64_t marchId, GridVector destination, std::int32_t marchType, std::int32_t timeLeft,
+                       std::int32_t realTime)
+    : QueueTimer(timeLeft, realTime), m_MarchID(marchId), m_DestinationCoord(destination), m_MarchType(marchType) {
+    SetDescription();
+}
+
+void MarchTimer::SetDescription() {
+    const std::string coordinates = Coordinates(m_DestinationCoord.x, m_DestinationCoord.y);
+    switch (static_cast<March::Type>(m_MarchType)) {
+        case March::Type::Return:
+        case March::Type::ScoutReturn:
+        case March::Type::ReturningAttack:
+        case March::Type::ReturningTrade:
+        case March::Type::ReturningAttackMonster:
+        case March::Type::ReturningReinforce:
+            m_Description = Term("ReturningTo") + " " + coordinates;
+            break;
+        case March::Type::Trade:
+            m_Description = Term("SendingResourceTo") + " " + coordinates;
+            break;
+        case March::Type::Reinforce:
+            m_Description = Term("Reinforcing") + " " + coordinates;
+            break;
+        case March::Type::Rally:
+            m_Description = Term("RallyStartedAgainstEnemyMessageTitle");
+            break;
+        default:
+            m_Description = Term("MarchingTo") + " " + coordinates;
+            break;
+    }
+}
+
+GatheringTimer::GatheringTimer(const JsonNode& json) : QueueTimer(json) {
+    const JsonNode* id = Field(json, "id");
+    GatheringId = ReadLargeAmount(id != nullptr ? id : Field(json, "gatheringId"));
+    const std::int32_t x = ReadInt32(Field(json, "x"));
+    const std::int32_t y = ReadInt32(Field(json, "y"));
+    std::string resourceName = Term("Resources");
+    if (const JsonNode* resourceType = Field(json, "resource_type")) {
+        const std::int32_t type = ReadInt32(resourceType);
+        using Type = MapCacheResource::ResourceType;
+        switch (ResourcesTypes::GetMapGatherResourceType(type)) {
+            case Type::Stone: resourceName = Term("StoneResource"); break;
+            case Type::Wood: resourceName = Term("WoodResource"); break;
+            case Type::Iron: resourceName = Term("IronResource"); break;
+            case Type::Food: resourceName = Term("FoodResource"); break;
+            case Type::Silver: resourceName = Term("SilverResource"); break;
+            case Type::Monument: resourceName = ResourcesTypes::GetMonumentName(type); break;
+            case Type::Wagon: resourceName = Term("AvaBuildingNameBlacksmithWagon"); break;
+            default: break;
+        }
+    }
+    m_Description = resourceName + ": " + Coordinates(static_cast<float>(x), static_cast<float>(y));
+}
+
+// ---- Rallies
+
+StartRallyTimer::StartRallyTimer(std::shared_ptr<Rally> rally) : ActiveRally(std::move(rally)) {
+    std::int32_t timeLeft = 0;
+    if (ActiveRally) {
+        const Rally& r = *ActiveRally;
+        const Clock::TimePoint now = Clock::ServerNow();
+        if (!(now > r.StartTime)) {
+            m_Description = Term("RallyStartsProgressBar");
+            timeLeft = WholeSecondsBetween(now, r.StartTime);
+            log::Info("** Rally not started: {}s", timeLeft);
+        } else if (r.WaitingForMembers) {
+            for (const RallyMember& member : r.Members) {
+                if (member.March) {
+                    timeLeft = std::max(timeLeft, member.March->TimeLeft);
+                }
+            }
+            const auto& user = Game::Instance().m_User;
+            const bool ownRally = user && r.Owner.ID == user->Id;
+            m_Description = ownRally ? Term("RallyTimerEndedWaitingMessage") : Term("RallyJoinWaitingForPlayersMessage");
+            log::Info("** Rally started but waiting for members: {}s", timeLeft);
+        } else if (!(now > r.RallyMarchEndTime)) {
+            m_Description = Term("MarchingTo") + " " +
+                            KingdomsHandler::GetDisplayCoordinatesWithKingdomString(r.Target.Coordinates.x,
+                                                                                    r.Target.Coordinates.y);
+            timeLeft = WholeSecondsBetween(now, r.RallyMarchEndTime);
+            log::Info("** Rally already started: {}s", timeLeft);
+        }
+        m_RealTime = r.Minutes * 60;
+    }
+    TimeLeft(timeLeft);
+}
+
+// ---- Tavern chests
+
+TavernChestTimer::TavernChestTimer(TavernState::ChestKind kind) : Kind(kind) {
+    m_Description =
+        kind == TavernState::ChestKind::Secret ? Term("TavernSecretChestTitle") : Term("TavernMysteryChestTitle");
+}
+
+TavernChestTimer::TavernChestTimer(TavernState::ChestKind kind, bool chestIsAvailableForFree, std::int32_t timeLeft,
+                                   std::int32_t realTime)
+    : TavernChestTimer(kind) {
+    ChestIsAvailableForFree = chestIsAvailableForFree;
+    TimeLeft(timeLeft);
+    m_RealTime = realTime;
+}
+
+std::string TavernChestTimer::GetStringType() const {
+    return Kind == TavernState::ChestKind::Secret ? "tavernSilverChest" : "tavernGoldChest";
+}
+
+std::string TavernChestTimer::GetVideoAdStringType() const {
+    return Kind == TavernState::ChestKind::Secret ? "tavernSilverChestVideoAd" : "tavernGoldChestVideoAd";
+}
+
+std::string TavernChestTimer::IconName(bool newTavernEnabled) const {
+    if (Kind == TavernState::ChestKind::Secret) {
+        return newTavernEnabled ? "silver_chest_closed" : "silver_crate_icon";
+    }
+    return newTavernEnabled ? "gold_chest_closed" : "gold_crate_icon";
+}
+
+// ---- Missions
+
+DailyQuestTimer::DailyQuestTimer(const JsonNode& json) : QueueTimer(json) { m_Description = Term("DailyQuest"); }
+AllianceQuestTimer::AllianceQuestTimer(const JsonNode& json) : QueueTimer(json) {
+    m_Description = Term("AllianceQuest");
+}
+VipQuestTimer::VipQuestTimer(const JsonNode& json) : QueueTimer(json) { m_Description = Term("VipQuest"); }
+
+// ---- Alliance research
+
+AllianceResearchTimer::AllianceResearchTimer(const JsonNode& json) : QueueTimer(json) {
+    ResearchType = ReadInt32(Field(json, "type"));
+    ResearchLevel = ReadInt32(Field(json, "level"));
+    const auto& definitions = Game::Instance().AllianceResearchDefinitions;
+    const auto found = definitions.find(ResearchType);
+    if (found == definitions.end() || !found->second) {
+        throw std::out_of_range("No alliance research definition of type " + std::to_string(ResearchType));
+    }
+    m_Description = found->second->GetResearchTitle() + " " + Term("AllianceResearchLevel") + " " +
+                    std::to_string(ResearchLevel);
+}
+
+AllianceResearchDonationsTimer::AllianceResearchDonationsTimer() {
+    const Game& game = Game::Instance();
+    const std::int32_t current = game.AllianceResearchDonated ? game.AllianceResearchDonated->DonateChances.ChanceAmount : 0;
+    const std::int32_t maximum = game.AllianceResearchSettings ? game.AllianceResearchSettings->GetMaxDonateChances() : 0;
+    m_Description = ReplaceAll(ReplaceAll(Term("AllianceResearchQueueIdle"), "{CURRENT}", texts::FormatNumber(current)),
+                               "{MAX}", texts::FormatNumber(maximum));
+}
+
+AllianceResearchDonationsTimer::AllianceResearchDonationsTimer(std::int32_t timeLeft, std::int32_t realTime)
+    : QueueTimer(timeLeft, realTime) {}
+
+// ---- Commander equipment
+
+UpgradeHeroEquipmentTimer::UpgradeHeroEquipmentTimer(const JsonNode& json) : QueueTimer(json) {
+    const JsonNode* details = Field(json, "details");
+    EquipmentId = ReadByte(Field(details, "id"));
+    Level = ReadByte(Field(details, "level"));
+    HelpsRequested = ReadUInt16(Field(json, "helps_requested"));
+    HelpsReceived = ReadUInt16(Field(json, "helps_received"));
+}
+
+// ---- Builder slot record
+
+UpgradeTimer::UpgradeTimer(const JsonNode& json) {
+    tileId = ReadUInt16(Field(json, "tile_id"));
+    typeId = ReadUInt16(Field(json, "type_id"));
+    level = ReadUInt16(Field(json, "level"));
+    timeLeft = ReadInt32(Field(json, "time_left"));
+    realTime = ReadInt32(Field(json, "real_time"));
+    helpsRequested = ReadInt32(Field(json, "helps_requested"));
+    helpsReceived = ReadInt32(Field(json, "helps_received"));
+}
+
+}  // namespace bluegray

@@ -1,0 +1,207 @@
+// The game model's construction, reset and the few operations of its own.
+#include "model/state/game.hpp"
+
+#include <algorithm>
+
+#include "model/state/json_read.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/store/settings.hpp"
+
+namespace bluegray {
+namespace {
+
+constexpr std::array<const char*, 41> kLanguageChatNames = {
+    "Afrikaans", "Arabic",     "Basque",     "Belarusian", "Catalan",   "Chinese",           "Czech",
+    "Danish",    "Dutch",      "English",    "Estonian",   "Faroese",   "Finnish",           "French",
+    "German",    "Greek",      "Hebrew",     "Icelandic",  "Indonesian", "Italian",          "Japanese",
+    "Korean",    "Latvian",    "Lithuanian", "Norwegian",  "Polish",    "Portuguese",        "Romanian",
+    "Russian",   "SerboCroatian", "Slovak",  "Slovenian",  "Spanish",   "Swedish",           "Thai",
+    "Turkish",   "Ukrainian",  "Vietnamese", "ChineseSimplified", "ChineseTraditional", "Hungarian",
+};
+
+constexpr std::array<const char*, 29> kWebGLLanguageChatNames = {
+    "Afrikaans", "Basque",     "Catalan",   "Czech",      "Danish",    "Dutch",   "English", "Estonian",
+    "Faroese",   "Finnish",    "French",    "German",     "Icelandic", "Indonesian", "Italian", "Latvian",
+    "Lithuanian", "Norwegian", "Polish",    "Portuguese", "Romanian",  "SerboCroatian", "Slovak", "Slovenian",
+    "Spanish",   "Swedish",    "Turkish",   "Vietnamese", "Hungarian",
+};
+
+constexpr int kResourceTroveSection = 9;
+
+}  // namespace
+
+Game& Game::Instance() {
+    static Game game;
+    return game;
+}
+
+Game::Game() {
+    // The handler made with the field values is replaced by a second new one, as the original does.
+    CommandersHandler = std::make_shared<bluegray::CommandersHandler>();
+
+    userTroopsSubscription_ = UserTroops.Subscribe([this](const JsonNode& troops) {
+        UserTroopsData->UpdateFromJson(troops);
+    });
+
+    TroopStrongAgainst = {
+        {TroopTypes::INFANTRY, {TroopTypes::CAVALRY, TroopTypes::SIEGE}},
+        {TroopTypes::RANGED, {TroopTypes::INFANTRY, TroopTypes::SIEGE}},
+        {TroopTypes::CAVALRY, {TroopTypes::RANGED, TroopTypes::SIEGE}},
+    };
+    TroopWeakAgainst = {
+        {TroopTypes::INFANTRY, {TroopTypes::RANGED}},
+        {TroopTypes::RANGED, {TroopTypes::CAVALRY}},
+        {TroopTypes::CAVALRY, {TroopTypes::INFANTRY}},
+        {TroopTypes::SIEGE, {TroopTypes::INFANTRY, TroopTypes::RANGED, TroopTypes::CAVALRY}},
+    };
+
+    std::copy(kLanguageChatNames.begin(), kLanguageChatNames.end(), LanguageChatNames.begin());
+    std::copy(kWebGLLanguageChatNames.begin(), kWebGLLanguageChatNames.end(), WebGLLanguageChatNames.begin());
+
+    // Kept in the language of this moment; a later language change does not touch them.
+    RankNames[0].clear();
+    for (int rank = 1; rank <= 5; ++rank) {
+        RankNames[static_cast<std::size_t>(rank)] = texts::Term("AllianceRank" + std::to_string(rank) + "Name");
+    }
+}
+
+Game::~Game() { UserTroops.Unsubscribe(userTroopsSubscription_); }
+
+void Game::ResetGameData() {
+    m_MarchTimers = {};
+    m_GatheringTimers = {};
+    m_StartRallyTimers = {};
+
+    m_TrainTimer = nullptr;
+    m_DailyQuestTimer = nullptr;
+
+    m_Buildings = {};
+
+    hasMarketplaceBuilding = false;
+    hasGoldMineBuilding = false;
+    hasEmbassyBuilding = false;
+    hasHallOfWarBuilding = false;
+    hasUniversityBuilding = false;
+    hasStorehouseBuilding = false;
+    hasWatchtowerBuilding = false;
+
+    ActiveBoosts = {};
+    _mOffensiveRallies = {};
+    m_DefensiveRallies = {};
+    m_Landmarks = {};
+
+    KingdomLandmarks = {};
+    LandmarkBonuses = {};
+
+    ReferralRewards = {};
+    ReferralCode = std::string();
+    ReferrerDetails = nullptr;
+
+    PlayerAllianceGifts = {};
+    PlayerSubscriptions = {};
+    StorePacks = JsonArray();
+    ClaimedGrowthFundPrizes = {};
+    ClaimedMonsterGrowthFundPrizes = {};
+
+    if (ResetControllerGrowthFundFlags) {
+        ResetControllerGrowthFundFlags();
+    }
+
+    m_UserHelpRequests = JsonArray();
+
+    CommandersHandler->ClearCommanderPresets();
+    CommandersHandler->ClearCommanders();
+
+    InitUpgradeTimers();
+    InitResearchTimers();
+
+    AllianceGifts = {};
+    m_Perks = std::make_shared<bluegray::Perks>();
+    FinishedAddingPerks = false;
+
+    GameLoaded = false;
+}
+
+User& Game::SetUserFromLogin(const JsonNode& userJson) {
+    bool samePlayer = m_User != nullptr;
+    if (samePlayer) {
+        if (const JsonNode* id = json_read::Field(userJson, "id")) {
+            try {
+                samePlayer = json_read::ReadUInt64Strict(id) == m_User->Id;
+            } catch (const json_read::JsonReadError&) {
+                samePlayer = false;
+            }
+        }
+    }
+    if (samePlayer) {
+        m_User->UpdateUserData(userJson);
+    } else {
+        // Another account: nothing of the previous player's record may carry over.
+        m_User = std::make_shared<bluegray::User>(userJson);
+    }
+    return *m_User;
+}
+
+std::shared_ptr<Resource> Game::getResource(std::int32_t resourceType) const {
+    if (resourceType < 0 || resourceType >= static_cast<std::int32_t>(m_Resources.size())) {
+        return nullptr;
+    }
+    return m_Resources[static_cast<std::size_t>(resourceType)];
+}
+
+void Game::setResource(std::shared_ptr<Resource> resource) {
+    if (!resource) {
+        return;
+    }
+    const std::int32_t type = resource->Type();
+    if (type < 0 || type >= static_cast<std::int32_t>(m_Resources.size())) {
+        log::Warn("Resource of type {} has no slot; dropped", type);
+        return;
+    }
+    m_Resources[static_cast<std::size_t>(type)] = std::move(resource);
+}
+
+FortsHandler* Game::GetFortsConfig(bool /*isSuperWonder*/) const { return Forts.get(); }
+
+std::unordered_map<std::uint32_t, std::shared_ptr<WonderTitle>>& Game::GetWonderTitles(bool superWonder) {
+    return superWonder ? superWonderTitles : wonderTitles;
+}
+
+void Game::InitUpgradeTimers() {
+    m_buildingTimers[1] = nullptr;
+    m_buildingTimers[2] = nullptr;
+}
+
+void Game::InitResearchTimers() {
+    ResearchTimers[1] = nullptr;
+    ResearchTimers[2] = nullptr;
+}
+
+void Game::SetAllianceStorageResources(const JsonNode& json) {
+    AllianceStorageResources = std::make_shared<JsonNode>(json);
+}
+
+void Game::CheckAvAKingdomPass() {
+    if (m_User) {
+        m_User->SetKingdomPass();
+    }
+}
+
+std::string Game::ActiveLanguageChat() const {
+    std::string selected = Settings::Instance().GetString("SelectedLanguageChat");
+    constexpr std::string_view kPrefix = "language_";
+    if (selected.rfind(kPrefix, 0) == 0) {
+        selected.erase(0, kPrefix.size());
+    }
+    return selected;
+}
+
+bool Game::IsResourceTroveAvailable() {
+    const auto& items = Instance().m_InAppPurchaseStoreItems;
+    return std::any_of(items.begin(), items.end(), [](const std::shared_ptr<IAPStoreProduct>& product) {
+        return product && product->StoreSection == kResourceTroveSection;
+    });
+}
+
+}  // namespace bluegray

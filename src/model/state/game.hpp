@@ -1,0 +1,381 @@
+// The game model: the client's picture of the logged-in player's world, one object for the life of
+// the process. It holds what the server has told the client about the player and the definition
+// tables the game configuration fills; loaders, push handlers and domain code read and write its
+// fields directly.
+//
+// Points of attention:
+// - ResetGameData empties the per-login collections before every re-login; everything else
+//   survives and is overwritten by the next login's configuration and player data.
+// - The time offset lives in the clock service (Clock::Offset), so the engine layer's countdowns
+//   and this model share one value; no reset clears it.
+// - No lock: fields are changed on the main thread only (pushes reach it through the main-thread
+//   queue). Instance() is first called on the main thread.
+// - "None" is a null pointer (records) or an empty optional (texts, JSON arrays); "empty" is a new
+//   empty collection.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/config/queue_timer.hpp"
+#include "model/state/neighbour_records.hpp"
+#include "model/state/observable_value.hpp"
+#include "model/state/resource.hpp"
+#include "model/state/user.hpp"
+#include "platform/clock/clock.hpp"
+#include "platform/json/json.hpp"
+
+namespace bluegray {
+
+class Game {
+public:
+    static constexpr std::int32_t MAX_BUILDERS = 2;
+    static constexpr std::int32_t MAX_RESEARCHES = 2;
+
+    enum class ConnectivityPriority : std::int32_t { Facebook = 1, GooglePlay = 2 };
+    enum class RateMyAppVersion : std::int32_t {
+        DoNotShow = 0,
+        StoreDefault = 1,
+        StoreIntrusiveText = 2,
+        StoreIntrusiveButton = 3,
+        InAppDefault = 4,
+        InAppIntrusiveText = 5,
+        InAppIntrusiveButton = 6,
+        Dynamic = 7,
+    };
+
+    // The one instance, made on first use.
+    static Game& Instance();
+    // A fresh model, as on first use (tests).
+    Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
+    // Clears the per-login state.
+    void ResetGameData();
+
+    // The login reply's "user" object: refreshes the record of the same player, and starts a new
+    // record when another player logs in (or when there is none yet).
+    User& SetUserFromLogin(const JsonNode& userJson);
+
+    // The resource in slot `resourceType` (0 to 5), or none.
+    std::shared_ptr<Resource> getResource(std::int32_t resourceType) const;
+    // Stores the resource in the slot of its own type (a type outside 0 to 5 is dropped and logged).
+    void setResource(std::shared_ptr<Resource> resource);
+    FortsHandler* GetFortsConfig(bool isSuperWonder) const;
+    static std::unordered_map<std::uint32_t, std::shared_ptr<WonderTitle>>& GetWonderTitles(bool superWonder);
+
+    void InitUpgradeTimers();
+    void InitResearchTimers();
+    // Takes the alliance's storage resources from a player record's "allianceResources" object.
+    void SetAllianceStorageResources(const JsonNode& json);
+    // The player record's battlefield kingdom pass.
+    void CheckAvAKingdomPass();
+
+    // Server time minus device UTC time.
+    Clock::Ticks TimeOffset() const { return Clock::Offset(); }
+    void TimeOffset(Clock::Ticks offset) { Clock::SetOffset(offset); }
+    // The chat language chosen in the local settings without its "language_" prefix.
+    std::string ActiveLanguageChat() const;
+    const ObservableValue<std::int32_t>& HelpRequestsRx() const { return _helpRequests; }
+    std::int32_t HelpRequests() const { return _helpRequests.Value(); }
+    static bool IsResourceTroveAvailable();
+
+    // The main-scene controller's growth-fund flags, which the reset clears; set by the controller.
+    static inline std::function<void()> ResetControllerGrowthFundFlags;
+
+    template <typename T>
+    using Ref = std::shared_ptr<T>;
+    template <typename T>
+    using List = std::vector<std::shared_ptr<T>>;
+
+    // ---- Clock, login state and switches
+    bool GameLoaded = false;
+    bool GameEventsLoaded = false;
+    bool IsDay0 = false;
+    std::vector<std::string> ExcludedMetrics;
+    bool NewAdsSystem = true;
+    bool IsVeldtrekActive = false;
+    bool _isVeldtrekSceneLoading = false;
+    std::optional<std::vector<Ref<PushSettingsItem>>> PushSettings;
+    Game::RateMyAppVersion RateMyAppVersion = RateMyAppVersion::DoNotShow;
+    std::unordered_map<std::int32_t, Ref<RateMyAppDayTriggers>> RateMyAppDynamicTriggers;
+    ConnectivityPriority ConnectivityBehaviour = static_cast<ConnectivityPriority>(0);
+    bool ForceGooglePlaySignIn = false;
+    std::int32_t GooglePlaySignInQuestId = 0;
+    bool IsAppTransparencyTrackingEnabled = false;
+    bool AreCouponsHidden = false;
+    bool IsKvkKillOn = false;
+    std::int32_t ChooseSideABTestType = 1;
+
+    // ---- Player and social
+    Ref<bluegray::User> m_User;
+    std::int32_t ActiveChatBubbleId = 0;
+    std::optional<std::string> ReferralCode;
+    Ref<JsonNode> ReferrerDetails;
+    std::optional<std::string> StoreGroup;
+    std::unordered_map<std::uint32_t, Ref<JsonNode>> ReferralRewards;
+    std::uint32_t GoldRewardInvite = 0;
+    std::optional<std::string> m_FBUserName;
+    ObservableValue<std::string> FacebookUserName;
+    std::vector<std::string> m_FacebookInvites;
+    std::vector<std::string> m_FacebookInvitedTokens;
+    std::int32_t FBGoldCollectedCount = 0;
+    Ref<AchievementsData> m_AchievementsData;
+    std::uint32_t m_TotalTroopsKilled = 0;
+    std::uint32_t m_TotalMonstersKilled = 0;
+
+    // ---- Economy and city
+    std::uint32_t m_GoldAmount = 0;
+    std::array<Ref<Resource>, 6> m_Resources{};
+    std::array<Ref<Building>, 256> m_Buildings{};
+    std::unordered_map<std::int32_t, std::uint8_t> m_BuildingsMaxLevel;
+    bool hasUniversityBuilding = false;
+    bool hasStorehouseBuilding = false;
+    bool hasWatchtowerBuilding = false;
+    bool hasMarketplaceBuilding = false;
+    bool hasGoldMineBuilding = false;
+    bool hasEmbassyBuilding = false;
+    bool hasHallOfWarBuilding = false;
+    std::unordered_map<std::int32_t, Ref<UpgradeBuildingTimer>> m_buildingTimers;
+    Ref<InstantBuildCosts> m_InstantBuildCosts;
+    Ref<bluegray::Requirements> m_Requirements;
+    Ref<bluegray::BuildingCapacities> m_BuildingCapacities;
+    std::uint32_t m_TrainCapacity = 0;
+    std::uint32_t m_MarchSize = 0;
+    std::int32_t m_ActiveMarchesCapacity = 0;
+    std::uint32_t m_MarketplaceCapacity = 0;
+    float m_MarketplaceTax = 0;
+    float m_TradeMarchBaseSpeed = 0;
+    std::uint32_t m_LimitJumpersResources = 0;
+    Ref<bluegray::ActiveSkin> ActiveSkin;
+    Ref<EmbassyBuildingDetails> EmbassyDetails;
+    Ref<EmbassyBuildingDetails> WonderDetails;
+    std::uint32_t m_dailyTasksPoints = 0;
+
+    // ---- Timers
+    Ref<TrainTroopsTimer> m_TrainTimer;
+    Ref<HealTroopsTimer> m_HealTroopsTimer;
+    Ref<bluegray::LiberateTroopsTimer> LiberateTroopsTimer;
+    Ref<bluegray::DailyQuestTimer> m_DailyQuestTimer;
+    Ref<bluegray::AllianceQuestTimer> m_AllianceQuestTimer;
+    Ref<bluegray::VipQuestTimer> m_VipQuestTimer;
+    Ref<bluegray::AllianceResearchDonationsTimer> m_AllianceResearchDonationsTimer;
+    List<MarchTimer> m_MarchTimers;
+    List<StartRallyTimer> m_StartRallyTimers;
+    List<GatheringTimer> m_GatheringTimers;
+    std::unordered_map<std::int32_t, Ref<ResearchTimer>> ResearchTimers;
+    Ref<UpgradeHeroEquipmentTimer> UpgradeEquipmentTimer;
+    Ref<bluegray::AllianceResearchTimer> AllianceResearchTimer;
+    Ref<HealTroopsTimer> AvAHealTimer;
+    ObservableValue<List<QueueTimer>> TimersWithHelpAvailableRx{List<QueueTimer>{}};
+
+    // ---- Troops and research
+    ObservableValue<JsonNode> UserTroops;
+    Ref<TroopsData> UserTroopsData = std::make_shared<TroopsData>();
+    Ref<JsonNode> UserTroopsJson;
+    Ref<JsonNode> m_UserInjuredTroops;
+    Ref<JsonNode> UserImprisonedTroops;
+    Ref<JsonNode> UserAvAInjuredTroops;
+    Ref<JsonNode> m_BattleRoyaleSelectedTroops;
+    std::int32_t MaxTroopsTierLevel = 0;
+    std::vector<TroopComparisonData> TroopStrongAgainst;
+    std::vector<TroopComparisonData> TroopWeakAgainst;
+    std::array<Ref<Research>, 128> m_Researches{};
+
+    // ---- Items, boosts, bonuses and perks
+    Ref<ItemsHandler> m_Items = std::make_shared<ItemsHandler>();
+    Ref<bluegray::Bonuses> m_Bonuses = std::make_shared<bluegray::Bonuses>();
+    Ref<bluegray::Perks> m_Perks = std::make_shared<bluegray::Perks>();
+    List<Booster> ActiveBoosts;
+    List<Item> BlackMarketItems;
+    std::uint32_t m_blackMarketRefreshesCount = 0;
+    std::uint32_t m_blackMarketRefreshesStep = 0;
+    std::uint32_t m_blackMarketRefreshesMaxCost = 0;
+    std::uint32_t WarFrenzyBonusValue = 0;
+    std::unordered_map<std::uint32_t, std::uint32_t> WarFrenzyDurations;
+    List<Bookmark> m_Bookmarks;
+    std::uint32_t m_BookmarksCapacity = 0;
+    std::uint32_t m_MaxBookmarksCapacity = 0;
+
+    // ---- Commanders
+    Ref<bluegray::HeroHandler> HeroHandler = std::make_shared<bluegray::HeroHandler>();
+    Ref<bluegray::CommandersHandler> CommandersHandler;
+    std::uint32_t MayorCommaderId = 0;
+    std::uint32_t DefenderCommanderId = 0;
+    bool MultipleHeroesEnabled = false;
+    std::optional<List<EquipmentItem>> EquipmentItemsDefinitions;
+    List<CommanderEquipmentItem> CommanderEquipmentItems;
+    List<CommanderPurpose> CommanderAutoEquipPurposes;
+    List<CommanderPurpose> CommanderAutoSkillPurposes;
+    List<bluegray::CommanderSetBonuses> CommanderSetsBonuses;
+    Ref<CommanderEquipmentItem> ItemJustEquipped;
+    List<CommanderEquipmentItem> ItemsEquipped;
+    Ref<CommanderEquipmentItem> _itemAlreadyEquipped;
+    bool _equippedItemWasUnequipped = false;
+    std::optional<List<SupplyItem>> SupplyItemsDefinitions;
+    List<CommanderSupplyItem> CommanderSupplyItems;
+    bool HasNewSupplies = false;
+
+    // ---- Alliance
+    List<Alliance> m_Alliances;
+    JsonArray m_UserHelpRequests;
+    JsonArray _AllianceHelpRequests;
+    ObservableValue<std::int32_t> _helpRequests{0};
+    std::int32_t m_AlliancePoints = 0;
+    std::int32_t m_HelpAlliancePoints = 0;
+    List<AllianceRecruitmentUser> AllianceApplications;
+    List<AllianceRecruitmentUser> AllianceInvites;
+    std::unordered_map<std::int32_t, std::int32_t> AllianceBonuses;
+    std::uint32_t AllianceGiftLevel = 0;
+    std::uint32_t AllianceGiftPointsCurrent = 0;
+    std::uint32_t AllianceGiftPointsRequired = 0;
+    List<AllianceGift> PlayerAllianceGifts;
+    std::unordered_map<std::int32_t, Ref<AllianceResearch>> AllianceResearchDefinitions;
+    Ref<bluegray::AllianceResearchSettings> AllianceResearchSettings;
+    std::unordered_map<std::string, std::uint32_t> AllianceResearchCurrentResources;
+    Ref<bluegray::AllianceResearchDonated> AllianceResearchDonated;
+    Ref<bluegray::AllianceResearchInProgress> AllianceResearchInProgress;
+    Ref<RecommendedAllianceResearch> RecommendedResearch = std::make_shared<RecommendedAllianceResearch>();
+    Clock::TimePoint AllianceResearchDonatedServerUpdatedAt = kMinDateTime;
+    std::vector<std::int32_t> ActiveAllianceExpertisesIds;
+    Ref<DonationPrizes> DonationPrizesConfig;
+    Ref<AllianceBuildingResources> ResourceCenterResources = std::make_shared<AllianceBuildingResources>();
+    std::optional<JsonArray> AllianceEventMembers;
+    // The alliance's storage resources as the player record last reported them.
+    Ref<JsonNode> AllianceStorageResources;
+
+    // ---- Marches, rallies and reinforcements
+    std::unordered_map<std::uint64_t, Ref<Rally>> _mOffensiveRallies;
+    std::unordered_map<std::uint64_t, Ref<Rally>> m_DefensiveRallies;
+    Ref<Rally> SelectedRally;
+    Ref<ReinforcementsManager> Reinforcements = std::make_shared<ReinforcementsManager>();
+    std::unordered_map<std::int32_t, Ref<JsonNode>> MarchPresets;
+    List<MarchPreset> MarchPresetsList;
+    std::vector<std::uint64_t> RegisteredUsers;
+    std::uint64_t MembersPower = 0;
+
+    // ---- Events
+    List<GameEvent> m_GameEvents;
+    List<GameEvent> CalendarEvents;
+    std::optional<List<ShopEvent>> ShopEvents;
+    Ref<SuperWonderGameEvent> SuperWonderEvent;
+    Ref<GameEventGlobalBuff> EventGlobalBuff;
+    Ref<AvAGameEvent> AvAEvent;
+    List<AllianceMember> UserEventLeaderboard;
+    List<Alliance> AllianceEventLeaderboard;
+    List<KingdomDataModel> KingdomEventLeaderboard;
+    List<AllianceMember> UserSuperWonderEventLeaderboard;
+    List<Alliance> AllianceSuperWonderEventLeaderboard;
+    List<Alliance> AllianceTimeSuperWonderEventLeaderboard;
+    List<AllianceMember> KingdomSuperWonderEventLeaderboard;
+
+    // ---- Quests, chapters and daily rewards
+    std::unordered_map<std::int32_t, Ref<CityQuest>> CollectingQuestsInProgress;
+    std::unordered_map<std::int32_t, Ref<CityQuest>> CollectedOkQuests;
+    std::int32_t CurrentChapterBookIndex = 1;
+    std::unordered_map<std::int32_t, Ref<ChapterBook>> ChapterBookDefinitions;
+    std::unordered_map<std::uint32_t, std::uint64_t> ChapterBookTaskCounters;
+    std::optional<JsonArray> m_DailyReward;
+    std::int32_t m_CurrentDayInARow = 0;
+    std::int32_t m_CurrentDayInARowForDailyReward = 0;
+    std::int32_t m_CurrentRewardIdToBeCollectedForDailyReward = 0;
+    bool m_IsDailyBonusAvailable = false;
+
+    // ---- Mail and chat
+    std::int32_t m_UnreadConversations = 0;
+    std::int32_t m_UnreadReports = 0;
+    std::int32_t m_UnreadSystemMessages = 0;
+    std::unordered_map<std::uint32_t, Ref<MailThread>> MailThreads;
+    std::unordered_map<std::uint32_t, Ref<MailThreadSystemMessage>> MailThreadSystemMessages;
+    std::unordered_map<std::int32_t, std::int32_t> MailsThreadUnreadCounter;
+    std::array<std::string, 41> LanguageChatNames;
+    std::array<std::string, 29> WebGLLanguageChatNames;
+    std::unordered_map<std::string, std::string> GameLanguages;
+    std::array<std::string, 6> RankNames;
+
+    // ---- Store, VIP, subscriptions and offers
+    Ref<bluegray::VIPState> VipState;
+    std::unordered_map<std::int32_t, Ref<Subscription>> PlayerSubscriptions;
+    List<GameStorePack> GameStorePacks;
+    std::unordered_map<std::string, Ref<JsonNode>> StorePacksConfigsDictionary;
+    std::map<StoreTab, std::int32_t> StoreTabsOrder;
+    JsonArray StorePacks;
+    List<IAPProduct> GameProducts;
+    List<IAPStoreProduct> m_InAppPurchaseStoreItems;
+    std::unordered_map<std::int32_t, List<IAPStoreProduct>> m_InAppPurchaseStoreItemsTierType;
+    List<StorePackInfo> m_storePacksInfo;
+    bool IsStoreVisible = false;
+    std::int32_t PromosDisplayMode = 0;
+    std::vector<std::uint32_t> ClaimedGrowthFundPrizes;
+    std::vector<std::uint32_t> ClaimedMonsterGrowthFundPrizes;
+    Ref<bluegray::TavernState> TavernState = std::make_shared<bluegray::TavernState>();
+    List<AppsFlyerEvent> m_AppsFlyerEvents;
+    Clock::TimePoint LastViewedVideoAd = kMinDateTime;
+    Clock::Ticks VideoAdsInterval{};
+    std::int32_t VideoAdsMinTimer = 0;
+    std::int32_t VideoAdsMaxTimer = 0;
+    float VideoAdsSpeedupPercent = 0;
+
+    // ---- Kingdom map
+    Ref<KingdomsHandler> m_Kingdoms;
+    Ref<KingdomData> SuperKingdom = std::make_shared<KingdomData>(-1, -1, "");
+    Ref<bluegray::Monsters> Monsters = std::make_shared<bluegray::Monsters>();
+    Ref<FortsHandler> Forts = std::make_shared<FortsHandler>();
+    std::unordered_map<std::uint32_t, std::vector<Ref<Landmark>>> m_Landmarks;
+    std::uint16_t LandmarkRadius = 0;
+    std::uint16_t WarZoneRadius = 50;
+    std::uint16_t MiniWonderForestRadius = 7;
+    std::optional<std::vector<std::pair<MapCacheResource::ResourceType, std::int32_t>>> AttackableTilesLevels;
+    Ref<bluegray::ResourceTilesConfig> ResourceTilesConfig;
+    Ref<bluegray::SearchMapConfig> SearchMapConfig;
+    Clock::TimePoint BeginnerTeleportStartTime = kMinDateTime;
+    Ref<WorldTile> ClosestLowLevelMonster;
+    GridVector ClosestLowLevelMonsterPosition;
+    List<Wonder> Wonders;
+    List<WonderTile> WonderTiles;
+    std::unordered_map<GridVector, Ref<WarZoneArea>, GridVectorHash> SessionCachedTiles;
+    std::vector<GridVector> KingdomForestTiles;
+    std::vector<GridVector> SuperKingdomForestTiles;
+    std::vector<GridVector> KingdomWonderMarginTiles;
+    std::vector<GridVector> SuperKingdomWonderMarginTiles;
+    List<MiniMapWonder> MiniMapWonders;
+    List<MiniMapBuilding> MiniMapBuildings;
+
+    // ---- Static fields (one copy for the process)
+    static inline std::uint8_t constructionMaxLevel = 0;
+    static inline List<ConversionPathStep> ConversionPathSteps;
+    static inline Ref<bluegray::CurrentConversionPathStep> CurrentConversionPathStep;
+    static inline std::vector<Ref<Landmark>> KingdomLandmarks;
+    static inline std::unordered_map<std::uint32_t, LandmarkBonus> LandmarkBonuses;
+    static inline std::unordered_map<std::int32_t, Ref<AllianceGiftItem>> AllianceGifts;
+    static inline std::unordered_map<std::uint32_t, Ref<VipLevel>> VIPLevels;
+    static inline std::unordered_map<std::uint32_t, std::uint32_t> GrowthFundLevelDefinition;
+    static inline std::optional<std::string> GrowthFundPackId;
+    static inline bool ShouldShowGrowthFundNotification = false;
+    static inline std::unordered_map<std::uint32_t, std::uint32_t> MonsterGrowthFundLevelDefinition;
+    static inline std::optional<std::string> MonsterGrowthFundPackId;
+    static inline bool ShouldShowMonsterGrowthFundNotification = false;
+    static inline std::unordered_map<std::uint32_t, std::uint32_t> ResourceTroveBonusesAmount;
+    static inline bool ShouldShowResourceTroveNotification = false;
+    static inline Clock::TimePoint UserLoginDateTime = kMinDateTime;
+    static inline std::unordered_map<std::uint32_t, Ref<WonderTitle>> wonderTitles;
+    static inline std::unordered_map<std::uint32_t, Ref<WonderTitle>> superWonderTitles;
+    static inline bool ActiveTileSuperWonder = false;
+    static inline bool FinishedAddingPerks = false;
+    static inline bool ItemUpgradeCastleInUse = false;
+    static inline bool ItemInstantResearchInUse = false;
+
+private:
+    std::size_t userTroopsSubscription_ = 0;
+};
+
+}  // namespace bluegray

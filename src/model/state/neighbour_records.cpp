@@ -1,0 +1,82 @@
+// The few operations of the neighbouring records that the model uses.
+#include "model/state/neighbour_records.hpp"
+
+#include <cmath>
+#include <string_view>
+
+#include "model/state/json_read.hpp"
+#include "model/state/texts.hpp"
+
+namespace bluegray {
+namespace {
+
+std::string WholeNumber(float value) { return std::to_string(static_cast<long long>(std::lround(value))); }
+
+}  // namespace
+
+std::string BuildingsTypes::Name(std::int32_t type) {
+    // The building's string id; the city's localised names replace it.
+    static constexpr std::string_view kStringIds[] = {
+        "",         "castle",     "walls",       "prison_camp", "storehouse", "house",    "farm",
+        "lumber_camp", "iron_mine", "quarry",    "barracks",    "university", "hospital", "watchtower",
+        "marketplace", "gold_mine", "embassy",   "hall_of_war",
+    };
+    return type >= 0 && type < static_cast<std::int32_t>(std::size(kStringIds)) ? std::string(kStringIds[type])
+                                                                               : std::string();
+}
+
+std::string TroopTypes::Name(std::int32_t type) {
+    static constexpr std::string_view kTerms[] = {"", "InfantryTroops", "RangedTroops", "CavalryTroops",
+                                                  "SiegeTroops"};
+    return type > 0 && type < static_cast<std::int32_t>(std::size(kTerms)) ? texts::Term(kTerms[type])
+                                                                          : std::string();
+}
+
+void TroopsData::UpdateFromJson(const JsonNode& json) {
+    Counts.clear();
+    if (!json.is_object()) {
+        return;
+    }
+    const auto readKey = [](std::string_view key) -> std::optional<std::uint32_t> {
+        const JsonNode text(key);
+        try {
+            const std::uint64_t value = json_read::ReadUInt64Strict(&text);
+            if (value <= 0xFFFFFFFFu) {
+                return static_cast<std::uint32_t>(value);
+            }
+        } catch (const json_read::JsonReadError&) {
+        }
+        return std::nullopt;
+    };
+    for (const auto& [tierKey, types] : json.as_object()) {
+        const auto tier = readKey(tierKey);
+        if (!tier || !types.is_object()) {
+            continue;
+        }
+        for (const auto& [typeKey, count] : types.as_object()) {
+            const auto type = readKey(typeKey);
+            if (!type || !count.is_number()) {
+                continue;
+            }
+            try {
+                Counts[*tier][*type] = json_read::ReadInt64(&count);
+            } catch (const json_read::JsonReadError&) {
+            }
+        }
+    }
+}
+
+std::int32_t KingdomsHandler::GetDisplayKingdomId(std::int32_t realKingdomId) const {
+    const auto found = DisplayIds.find(realKingdomId);
+    return found == DisplayIds.end() ? realKingdomId : found->second;
+}
+
+std::string KingdomsHandler::GetDisplayCoordinatesString(float x, float y) {
+    return "X:" + WholeNumber(x) + " Y:" + WholeNumber(y);
+}
+
+std::string KingdomsHandler::GetDisplayCoordinatesWithKingdomString(float x, float y) {
+    return GetDisplayCoordinatesString(x, y);
+}
+
+}  // namespace bluegray

@@ -1,0 +1,256 @@
+// Records of the game's other subsystems (city, troops, items, map, marches, commanders, alliance,
+// events, quests, mail, store, profile) that the game model and the queue timers hold or read.
+// Each is the smallest form the model needs: the fields and operations the model, the player
+// record and the timers use, and nothing else. Their subsystems extend them.
+// Main thread only, like the model that holds them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/clock/clock.hpp"
+#include "platform/json/json.hpp"
+
+namespace bluegray {
+
+// The model's 2D vector (map positions, grid coordinates).
+struct GridVector {
+    float x = 0;
+    float y = 0;
+    friend bool operator==(const GridVector&, const GridVector&) = default;
+};
+
+struct GridVectorHash {
+    std::size_t operator()(const GridVector& v) const noexcept {
+        return std::hash<float>{}(v.x) * 31u ^ std::hash<float>{}(v.y);
+    }
+};
+
+// ---- City and buildings
+struct Building {
+    std::int32_t type = 0;
+    std::uint8_t level = 0;
+    std::uint8_t tile = 0;
+};
+struct BuildingsTypes {
+    // The name of a building type (1 castle to 17 hall of war); empty for other types.
+    static std::string Name(std::int32_t type);
+};
+struct InstantBuildCosts {};
+struct Requirements {};
+struct BuildingCapacities {};
+struct ActiveSkin {};
+struct EmbassyBuildingDetails {};
+
+// ---- Research and troops
+struct Research {
+    Research() = default;
+    Research(std::uint8_t level, std::uint8_t maxLevel) : level(level), maxLevel(maxLevel) {}
+    std::uint8_t level = 0;
+    std::uint8_t maxLevel = 0;
+};
+struct TroopTypes {
+    static constexpr std::int32_t INFANTRY = 1;
+    static constexpr std::int32_t RANGED = 2;
+    static constexpr std::int32_t CAVALRY = 3;
+    static constexpr std::int32_t SIEGE = 4;
+    // The localised name of a troop type (1 to 4); empty for other types.
+    static std::string Name(std::int32_t type);
+};
+struct TroopComparisonData {
+    TroopComparisonData(std::int32_t id, std::vector<std::int32_t> ids) : TroopType(id), AgainstIds(std::move(ids)) {}
+    std::int32_t TroopType = 0;
+    std::vector<std::int32_t> AgainstIds;
+};
+// Troop counts by tier and troop type, kept in step with the troop JSON the server pushes.
+struct TroopsData {
+    std::map<std::uint32_t, std::map<std::uint32_t, std::int64_t>> Counts;  // tier -> type -> count
+    // Empties the counts, then adds every tier and type whose keys read as unsigned numbers and whose
+    // count reads as a whole number; other entries are skipped.
+    void UpdateFromJson(const JsonNode& json);
+};
+
+// ---- Items, inventory and bonuses
+struct ItemsHandler {};
+struct Item {};
+struct Bonuses {};
+struct Booster {
+    std::string BoosterName;
+    std::uint32_t BonusValue = 0;
+    bool IsPermanent = false;
+    bool IsGlobalBuff = false;
+};
+
+// ---- Kingdom map
+struct Landmark {};
+struct LandmarkBonus {
+    std::uint32_t BonusID = 0;
+    std::uint32_t BonusValue = 0;
+};
+struct Bookmark {};
+struct KingdomData {
+    KingdomData(std::int32_t realKingdomId, std::int32_t displayKingdomId, std::string name)
+        : RealKingdomID(realKingdomId), DisplayKingdomID(displayKingdomId), Name(std::move(name)) {}
+    std::int32_t RealKingdomID = 0;
+    std::int32_t DisplayKingdomID = 0;
+    std::string Name;
+};
+// The kingdom table. Without a table every kingdom shows its real id and coordinates as they are.
+struct KingdomsHandler {
+    std::unordered_map<std::int32_t, std::int32_t> DisplayIds;  // real id -> display id
+    std::int32_t GetDisplayKingdomId(std::int32_t realKingdomId) const;
+    GridVector GetKingdomDisplayGridPosition(float x, float y) const { return {x, y}; }
+    static std::string GetDisplayCoordinatesString(float x, float y);
+    static std::string GetDisplayCoordinatesWithKingdomString(float x, float y);
+};
+struct Monsters {};
+struct FortsHandler {};
+struct ResourceTilesConfig {};
+struct SearchMapConfig {};
+struct WorldTile {};
+struct Wonder {};
+struct WonderTile {};
+struct WarZoneArea {};
+struct MiniMapWonder {};
+struct MiniMapBuilding {};
+struct WonderTitle {};
+
+// ---- Marches, rallies and reinforcements
+struct March {
+    enum class Type : std::int32_t {
+        RallyFortStart = -2,
+        RallyStart = -1,
+        None = 0,
+        Attack = 1,
+        Return = 2,
+        Gather = 3,
+        Scout = 4,
+        ScoutReturn = 5,
+        ReturningAttack = 6,
+        Trade = 7,
+        ReturningTrade = 8,
+        AttackMonster = 9,
+        ReturningAttackMonster = 10,
+        Reinforce = 11,
+        ReturningReinforce = 12,
+        RallyJoin = 13,
+        Rally = 14,
+    };
+    std::int32_t TimeLeft = 0;
+};
+struct RallyMember {
+    std::shared_ptr<bluegray::March> March;  // none while the member has not marched
+};
+struct Rally {
+    struct Player {
+        std::uint64_t ID = 0;
+    };
+    struct Tile {
+        GridVector Coordinates;
+    };
+    Clock::TimePoint StartTime = kMinDateTime;
+    bool WaitingForMembers = false;
+    std::vector<RallyMember> Members;
+    Player Owner;
+    Tile Target;
+    Clock::TimePoint RallyMarchEndTime = kMinDateTime;
+    std::int32_t Minutes = 0;
+};
+struct ReinforcementsManager {};
+struct MarchPreset {};
+
+// ---- Commanders
+struct Commander {
+    std::vector<JsonNode> Presets;
+};
+struct CommandersHandler {
+    std::vector<std::shared_ptr<Commander>> Commanders;
+    void ClearCommanderPresets() {
+        for (auto& commander : Commanders) {
+            commander->Presets.clear();
+        }
+    }
+    void ClearCommanders() { Commanders = {}; }
+};
+struct HeroHandler {};
+struct EquipmentItem {};
+struct CommanderEquipmentItem {};
+struct CommanderPurpose {};
+struct CommanderSetBonuses {};
+struct SupplyItem {};
+struct CommanderSupplyItem {};
+
+// ---- Alliances
+struct Alliance {};
+struct AllianceRecruitmentUser {};
+struct AllianceGift {};
+struct AllianceGiftItem {};
+struct AllianceResearch {
+    std::string Title;
+    std::string GetResearchTitle() const { return Title; }
+};
+struct AllianceResearchSettings {
+    std::int32_t MaxDonateChances = 0;
+    std::int32_t GetMaxDonateChances() const { return MaxDonateChances; }
+};
+struct AllianceResearchDonated {
+    struct Chances {
+        std::int32_t ChanceAmount = 0;
+    };
+    Chances DonateChances;
+};
+struct AllianceResearchInProgress {};
+struct RecommendedAllianceResearch {};
+struct DonationPrizes {};
+struct AllianceBuildingResources {};
+struct AllianceMember {};
+
+// ---- Events
+struct GameEvent {};
+struct ShopEvent {};
+struct SuperWonderGameEvent {};
+struct GameEventGlobalBuff {};
+struct AvAGameEvent {
+    Clock::TimePoint FinishDate = kMinDateTime;
+};
+struct KingdomDataModel {};
+
+// ---- Quests, missions and achievements
+struct AchievementsData {};
+struct CityQuest {};
+struct ChapterBook {};
+
+// ---- Mail and chat
+struct MailThread {};
+struct MailThreadSystemMessage {};
+
+// ---- Store, VIP and tavern
+struct VIPState {};
+struct Subscription {};
+struct GameStorePack {};
+enum class StoreTab : std::int32_t {};
+struct IAPProduct {};
+struct IAPStoreProduct {
+    std::int32_t StoreSection = 0;  // ResourceTrove is 9
+};
+struct StorePackInfo {};
+struct TavernState {
+    enum class ChestKind : std::int32_t { Secret = 1, Mystery = 2 };
+};
+struct Perks {};
+struct AppsFlyerEvent {};
+struct VipLevel {};
+struct ConversionPathStep {};
+struct CurrentConversionPathStep {};
+
+// ---- Player profile and settings
+struct PushSettingsItem {};
+struct RateMyAppDayTriggers {};
+
+}  // namespace bluegray

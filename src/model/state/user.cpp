@@ -1,0 +1,264 @@
+// The player record's update from the server's "user" object and its derived values.
+#include "model/state/user.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "model/state/game.hpp"
+#include "model/state/json_read.hpp"
+#include "platform/log/log.hpp"
+#include "platform/standins/crash_reporter.hpp"
+
+namespace bluegray {
+namespace {
+
+using namespace json_read;
+
+constexpr std::int32_t kFirstBattlefieldKingdom = 512;
+constexpr std::int32_t kKingTitle = 1;
+
+}  // namespace
+
+User::User(const JsonNode& json) { UpdateUserData(json); }
+
+bluegray::PlayerProfile& User::Profile() {
+    if (!PlayerProfile) {
+        PlayerProfile = std::make_shared<bluegray::PlayerProfile>();
+    }
+    return *PlayerProfile;
+}
+
+void User::UpdateUserData(const JsonNode& json) {
+    try {
+        Update(json);
+    } catch (const std::exception& e) {
+        log::Error("Update user data exception: {}", e.what());
+        CrashReporter::Instance().Log("Update user data exception");
+        CrashReporter::Instance().RecordException(e.what());
+    }
+}
+
+void User::UpdateUserData(const JsonNode& json, KingdomPassData existingKingdomPass,
+                          std::shared_ptr<bluegray::PlayerProfile> playerProfile) {
+    UpdateUserData(json);
+    KingdomPass = existingKingdomPass;
+    PlayerProfile = std::move(playerProfile);
+}
+
+void User::Update(const JsonNode& json) {
+    bluegray::PlayerProfile& profile = Profile();
+    KingdomPass = KingdomPassData{};
+
+    if (const JsonNode* id = Field(json, "id")) {
+        Id = ReadUInt64Strict(id);
+        profile.Id = Id;
+    }
+    KingdomId = ReadInt32(Field(json, "k"));
+    profile.PlayerKingdomId = KingdomId;
+
+    X = ReadInt32(Field(json, "x"));
+    Y = ReadInt32(Field(json, "y"));
+    GridPosition = {static_cast<float>(X), static_cast<float>(Y)};
+
+    if (const JsonNode* power = Field(json, "power")) {
+        Power = ReadInt64(power);
+        profile.Power = Power;
+    }
+
+    const JsonNode* countryCode = Field(json, "countryCode");
+    CountryCode = countryCode ? Text(countryCode) : "XX";
+    profile.PlayerCountryCode = CountryCode;
+
+    if (const JsonNode* name = Field(json, "name")) {
+        Name = Text(name);
+        profile.Name = Name;
+    }
+
+    if (const JsonNode* side = Field(json, "side")) {
+        PlayerSide = static_cast<bluegray::PlayerSide>(ReadInt32(side));
+        profile.PlayerSide = PlayerSide;
+        if (PlayerSide != bluegray::PlayerSide::None && SetCityEnvironment) {
+            SetCityEnvironment(PlayerSide);
+        }
+    } else {
+        PlayerSide = bluegray::PlayerSide::None;
+        profile.PlayerSide = PlayerSide;
+    }
+
+    const JsonNode* avatar = Field(json, "avatarId");
+    Avatar = avatar ? static_cast<AvatarType>(ReadInt32(avatar)) : AvatarType::None;
+    profile.Avatar = Avatar;
+    const JsonNode* frame = Field(json, "frameId");
+    Frame = frame ? static_cast<FrameType>(ReadInt32(frame)) : FrameType::None;
+    profile.Frame = Frame;
+
+    if (const JsonNode* source = Field(json, "source")) {
+        Source = Text(source);
+    }
+    if (const JsonNode* createdAt = Field(json, "createdAt")) {
+        const auto date = ReadServerDate(createdAt);
+        if (!date) {
+            throw JsonReadError("\"createdAt\" is not a server date: " + Text(createdAt));
+        }
+        CreatedAt = *date;
+    }
+
+    MyWonderTitles = {};
+    profile.Titles = {};
+    if (const JsonNode* titles = Field(json, "titles")) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> list;
+        if (titles->is_object()) {
+            for (const auto& [kingdom, title] : titles->as_object()) {
+                const JsonNode key(kingdom);
+                list.emplace_back(ReadInt32(&key), ReadInt32(&title));
+            }
+        }
+        MyWonderTitles = std::move(list);
+        if (!MyWonderTitles.empty()) {
+            profile.Titles = MyWonderTitles;
+        }
+    }
+
+    const JsonNode* allianceId = Field(json, "allianceId");
+    if (allianceId != nullptr && !allianceId->is_null()) {
+        AllianceId = ReadInt32(allianceId);
+        profile.AllianceId = AllianceId;
+        NeverBeenInAlliance = false;
+    } else {
+        AllianceId = 0;
+        profile.AllianceId = 0;
+        NeverBeenInAlliance = true;
+    }
+
+    if (const JsonNode* allianceCountryCode = Field(json, "allianceCountryCode")) {
+        profile.SetAllianceCountryCode(Text(allianceCountryCode));
+    }
+    if (const JsonNode* acronym = Field(json, "allianceAcronym")) {
+        AllianceAcronym = Text(acronym);
+        profile.AllianceAcronym = AllianceAcronym;
+    }
+    AllianceRank = 0;
+    if (const JsonNode* rank = Field(json, "allianceRank")) {
+        AllianceRank = ReadInt32(rank);
+        profile.AllianceRank = AllianceRank;
+    }
+    if (const JsonNode* allianceResources = Field(json, "allianceResources")) {
+        Game::Instance().SetAllianceStorageResources(*allianceResources);
+    }
+    const JsonNode* description = Field(json, "description");
+    profile.SetDescription(description ? Text(description) : std::string());
+}
+
+void User::SetKingdomPass(const JsonNode& data) {
+    if (const JsonNode* from = Field(data, "fromKingdomId")) {
+        KingdomPass.IsActive = true;
+        KingdomPass.OriginalKingdomId = ReadInt32(from);
+        if (const auto expireAt = ReadServerDate(Field(data, "expireAt"))) {
+            KingdomPass.ExpireAt = *expireAt;
+        }
+    } else {
+        KingdomPass.IsActive = false;
+    }
+}
+
+void User::SetKingdomPass() {
+    if (KingdomId < kFirstBattlefieldKingdom) {
+        return;
+    }
+    const auto& event = Game::Instance().AvAEvent;
+    if (event) {
+        KingdomPass.IsActive = true;
+        KingdomPass.OriginalKingdomId = OriginalKingdomId;
+        KingdomPass.ExpireAt = event->FinishDate + std::chrono::minutes(10);
+    } else {
+        KingdomPass.IsActive = false;
+    }
+}
+
+void User::SetAllianceName(std::string name) {
+    AllianceName = std::move(name);
+    Profile().AllianceName = AllianceName;
+}
+
+void User::SetAllianceDisplayKingdomId(std::int32_t realKingdomId) {
+    const auto& kingdoms = Game::Instance().m_Kingdoms;
+    AllianceKingdomId = kingdoms ? kingdoms->GetDisplayKingdomId(realKingdomId) : realKingdomId;
+    Profile().AllianceKingdomId = AllianceKingdomId;
+}
+
+void User::SetUserAvatar(AvatarType avatar) {
+    Avatar = avatar;
+    Profile().Avatar = avatar;
+}
+
+void User::SetUserFrame(FrameType frame) {
+    Frame = frame;
+    Profile().Frame = frame;
+}
+
+void User::SetCountryCode(std::string code) {
+    CountryCode = std::move(code);
+    Profile().PlayerCountryCode = CountryCode;
+}
+
+std::string User::GetAdviseAvatarIcon() const {
+    return std::to_string(static_cast<std::int32_t>(PlayerSide)) + "_avatar_icon";
+}
+
+PlayerSide User::GetPlayerSide() const {
+    return PlayerSide == bluegray::PlayerSide::None ? bluegray::PlayerSide::South : PlayerSide;
+}
+
+std::int32_t User::GetUserDaySinceCreated() const {
+    return static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::days>(Clock::ServerNow() - CreatedAt).count());
+}
+
+bool User::OwnCoordinates(float x, float y) const {
+    return x == static_cast<float>(X) && y == static_cast<float>(Y);
+}
+
+bool User::IsKing(std::int32_t realKingdomId) {
+    const auto& user = Game::Instance().m_User;
+    if (!user) {
+        return false;
+    }
+    return std::any_of(user->MyWonderTitles.begin(), user->MyWonderTitles.end(), [&](const auto& title) {
+        return title.first == realKingdomId && title.second == kKingTitle;
+    });
+}
+
+bool User::IsAKing() const {
+    return std::any_of(MyWonderTitles.begin(), MyWonderTitles.end(),
+                       [](const auto& title) { return title.second == kKingTitle; });
+}
+
+bool User::IsSuperKing() const {
+    const auto& superKingdom = Game::Instance().SuperKingdom;
+    return superKingdom && std::any_of(MyWonderTitles.begin(), MyWonderTitles.end(), [&](const auto& title) {
+               return title.second == kKingTitle && title.first == superKingdom->RealKingdomID;
+           });
+}
+
+std::int32_t User::DisplayKingdomId() const {
+    const auto& kingdoms = Game::Instance().m_Kingdoms;
+    return kingdoms ? kingdoms->GetDisplayKingdomId(KingdomId) : KingdomId;
+}
+
+std::int32_t User::MyOrOriginalRealKingdom() const {
+    return KingdomPass.IsActive ? KingdomPass.OriginalKingdomId : KingdomId;
+}
+
+std::int32_t User::MyOrOriginalDisplayKingdom() const {
+    const auto& kingdoms = Game::Instance().m_Kingdoms;
+    const std::int32_t real = MyOrOriginalRealKingdom();
+    return kingdoms ? kingdoms->GetDisplayKingdomId(real) : real;
+}
+
+GridVector User::DisplayCoordinates() const {
+    const auto& kingdoms = Game::Instance().m_Kingdoms;
+    const float x = static_cast<float>(X);
+    const float y = static_cast<float>(Y);
+    return kingdoms ? kingdoms->GetKingdomDisplayGridPosition(x, y) : GridVector{x, y};
+}
+
+}  // namespace bluegray

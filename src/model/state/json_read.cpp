@@ -156,8 +156,11 @@ std::uint64_t ReadUInt64Strict(const JsonNode* node) {
 }
 
 std::uint64_t ReadLargeAmount(const JsonNode* node) {
+    if (node == nullptr) {
+        return 0;  // nothing converts to 0; a JSON null or other text does not
+    }
     double value = 0;
-    if (node != nullptr && node->is_number()) {
+    if (node->is_number()) {
         value = node->to_number<double>();
     } else {
         std::string text = Text(node);

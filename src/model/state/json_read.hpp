@@ -46,6 +46,7 @@ bool ReadBool(const JsonNode* node);          // "true"/"false" in any case; any
 // Identifiers: a whole unsigned number (12.0 is 12); anything else throws JsonReadError.
 std::uint64_t ReadUInt64Strict(const JsonNode* node);
 // Large amounts: sign, fraction and exponent allowed, rounded; a negative or unreadable value throws.
+// A missing node (nullptr) gives 0.
 std::uint64_t ReadLargeAmount(const JsonNode* node);
 
 // A server date, UTC, in exactly one of "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.ffffff" or

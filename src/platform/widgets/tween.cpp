@@ -245,6 +245,7 @@ namespace {
 template <typename T>
 std::shared_ptr<ValueTween<T>> Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
     auto tween = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
+    EnsureTweenDriver();
     TweenRunner::Instance().Add(tween);
     return tween;
 }
@@ -271,18 +272,21 @@ std::shared_ptr<ValueTween<Color>> TweenTo(std::function<Color()> g, std::functi
 std::shared_ptr<PunchTween> Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
                                   float duration, int vibrato, float elasticity) {
     auto tween = std::make_shared<PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato, elasticity);
+    EnsureTweenDriver();
     TweenRunner::Instance().Add(tween);
     return tween;
 }
 
 std::shared_ptr<Sequence> MakeSequence() {
     auto sequence = std::shared_ptr<Sequence>(new Sequence());
+    EnsureTweenDriver();
     TweenRunner::Instance().Add(sequence);
     return sequence;
 }
 
 TweenPtr Interval(float seconds) {
     auto tween = std::make_shared<ValueTween<float>>([] { return 0.0f; }, [](float) {}, 0.0f, seconds);
+    EnsureTweenDriver();
     TweenRunner::Instance().Add(tween);
     return tween;
 }

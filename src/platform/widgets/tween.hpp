@@ -224,12 +224,20 @@ public:
     // Kills every tween whose target is `target`; returns how many.
     int KillTweensOf(const void* target, bool complete = false);
     void KillAll();
+    // Drops every tween without callbacks (the engine that ran them is gone).
+    void Clear() {
+        tweens_.clear();
+        added_.clear();
+    }
     std::size_t Count() const;
 
 private:
     std::vector<TweenPtr> tweens_;
     std::vector<TweenPtr> added_;
 };
+
+// Makes sure the current engine's frame loop steps the runner (nothing without an engine).
+void EnsureTweenDriver();
 
 // Makers: each returns a tween already handed to the runner.
 std::shared_ptr<ValueTween<float>> TweenTo(std::function<float()> getter, std::function<void(float)> setter, float end,

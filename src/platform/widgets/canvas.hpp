@@ -1,0 +1,96 @@
+// The drawable parts of the canvas interface, held as state: canvases (enabled, sorting order),
+// canvas groups (opacity, interactable, blocks raycasts), and the graphics drawn in them: images
+// (sprite name, colour, fill amount, material values) and texts (content, colour, font size, auto
+// size). Nothing is drawn; tests and the event system read the state.
+//
+// Points of attention:
+// - Canvas groups combine down the tree: opacity multiplies, interactable and blocks-raycasts are
+//   and-ed, until a group that ignores its parents.
+// - A graphic catches pointer events only with `raycastTarget` set, while its component is enabled,
+//   its object is active in the hierarchy and every canvas group above it blocks raycasts.
+// - Main thread only.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/scene/component.hpp"
+#include "platform/widgets/geometry.hpp"
+
+namespace bluegray {
+
+class Canvas;
+class RectTransform;
+
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // The group state that applies to `object` after combining every group above it.
+    struct Effective {
+        float alpha = 1;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    static Effective For(const SceneObject& object);
+};
+
+// A canvas: the root of a drawn interface tree, or a nested canvas with its own sorting order.
+class Canvas : public Component {
+public:
+    int sortingOrder = 0;
+    // A nested canvas draws by its own sorting order only when it overrides its parent's.
+    bool overrideSorting = false;
+
+    // The canvas `object` is drawn in (the nearest one at or above it), or none.
+    static Canvas* Of(const SceneObject& object);
+    // The sorting order that applies: its own when it is a root or overrides, else its parent canvas's.
+    int EffectiveSortingOrder() const;
+    bool IsRoot() const;
+    // Makes this object's rectangle the screen: `size` pixels, lower-left corner at the origin.
+    void FitScreen(Vector2 size);
+};
+
+// Anything drawn: has a colour and may catch pointer events.
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    RectTransform* rectTransform() const;
+    // The opacity as drawn: the colour's alpha times the canvas groups' opacity.
+    float DrawnAlpha() const;
+    // Whether a pointer at `screenPoint` hits this graphic (see the header comment).
+    virtual bool Raycast(Vector2 screenPoint) const;
+};
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Sliced, Tiled, Filled };
+
+    std::string spriteName;  // empty: no sprite
+    std::string atlasName;   // the atlas the sprite comes from
+    Type type = Type::Simple;
+    float fillAmount = 1;
+    bool preserveAspect = false;
+    std::map<std::string, float> materialFloats;
+    std::map<std::string, Color> materialColors;
+};
+
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 36;
+    bool enableAutoSizing = false;
+    float fontSizeMin = 18;
+    float fontSizeMax = 72;
+    bool richText = true;
+
+    float alpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
+};
+
+}  // namespace bluegray

@@ -1,0 +1,101 @@
+#include "platform/widgets/player_input.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "platform/widgets/rect_transform.hpp"
+
+namespace bluegray {
+namespace {
+
+EventSystem& System() {
+    EventSystem* system = EventSystem::current();
+    if (!system) throw std::logic_error("PlayerInput: no event system is enabled");
+    return *system;
+}
+
+bool IsSelfOrDescendant(const SceneObject* candidate, const SceneObject& root) {
+    for (; candidate; candidate = candidate->Parent()) {
+        if (candidate == &root) return true;
+    }
+    return false;
+}
+
+SceneObject* FindUnder(const std::vector<SceneObject*>& roots, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (SceneObject* root : roots) {
+        if (root->Name() != first) continue;
+        if (slash == std::string_view::npos) return root;
+        if (SceneObject* found = root->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SceneObject* PlayerInput::Find(std::string_view path) {
+    SceneManager& scenes = Engine::Current().Scenes();
+    for (Scene* scene : scenes.LoadedScenes()) {
+        if (SceneObject* found = FindUnder(scene->GetRootObjects(), path)) return found;
+    }
+    return FindUnder(scenes.DontDestroyOnLoadScene().GetRootObjects(), path);
+}
+
+SceneObject& PlayerInput::Get(std::string_view path) {
+    SceneObject* found = Find(path);
+    if (!found) throw std::logic_error("PlayerInput: nothing at '" + std::string(path) + "'");
+    return *found;
+}
+
+Vector2 PlayerInput::ScreenCenter(const SceneObject& object) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (!rect) throw std::logic_error("PlayerInput: '" + object.Path() + "' has no rectangle");
+    const Rect r = rect->rect();
+    return rect->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}).xy();
+}
+
+SceneObject* PlayerInput::TopmostAt(Vector2 screenPoint) {
+    const auto hits = System().RaycastAll(screenPoint);
+    return hits.empty() ? nullptr : hits.front().object.Get();
+}
+
+bool PlayerInput::Tap(SceneObject& object) {
+    const Vector2 at = ScreenCenter(object);
+    const Weak<SceneObject> target(&object);
+    const bool reached = IsSelfOrDescendant(TopmostAt(at), object);
+    EventSystem& system = System();
+    system.PointerDown(at);
+    system.PointerUp(at);
+    return reached && target;
+}
+
+bool PlayerInput::Type(SceneObject& inputField, const std::string& text, bool submit) {
+    if (!Tap(inputField)) return false;
+    InputField* field = inputField.GetComponent<InputField>();
+    if (!field || !field->isFocused()) return false;
+    field->TypeText(text);
+    if (submit) field->DeactivateInputField(true);
+    return true;
+}
+
+bool PlayerInput::Drag(SceneObject& object, Vector2 delta, int steps) {
+    const Vector2 from = ScreenCenter(object);
+    const bool reached = IsSelfOrDescendant(TopmostAt(from), object);
+    EventSystem& system = System();
+    system.PointerDown(from);
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i) system.PointerMove(from + delta * (static_cast<float>(i) / steps));
+    system.PointerUp(from + delta);
+    return reached;
+}
+
+void PlayerInput::Cancel() { System().Cancel(); }
+void PlayerInput::Submit() { System().Submit(); }
+
+}  // namespace bluegray

@@ -88,8 +88,8 @@ TEST_F(QueueTimerTest, KindsNameThemselvesToTheServer) {
         {heal, "healTroops", "healTroops"},
         {avaHeal, "battlefieldHealTroops", "battlefieldHealTroops"},
         {std::make_shared<LiberateTroopsTimer>(none), "", ""},
-        {std::make_shared<MarchTimer>(none), "", ""},
-        {std::make_shared<GatheringTimer>(none), "gatheringTimer", ""},
+        {std::make_shared<MarchTimer>(Json(R"({"id":1})")), "", ""},
+        {std::make_shared<GatheringTimer>(Json(R"({"id":1})")), "gatheringTimer", ""},
         {std::make_shared<StartRallyTimer>(nullptr), "startRallyTimer", ""},
         {std::make_shared<TavernChestTimer>(TavernState::ChestKind::Secret), "tavernSilverChest",
          "tavernSilverChestVideoAd"},
@@ -155,6 +155,9 @@ TEST_F(QueueTimerTest, HelpAndIdentifiers) {
     EXPECT_EQ(GatheringTimer(Json(R"({"gatheringId":77})")).GatheringId, 77u);
     EXPECT_EQ(GatheringTimer(Json(R"({"id":5,"gatheringId":77})")).GatheringId, 5u);
     EXPECT_EQ(MarchTimer(Json(R"({"id":1e3})")).m_MarchID, 1000u);
+    // A march or gathering without its id is not a timer.
+    EXPECT_THROW(MarchTimer(Json("{}")), std::exception);
+    EXPECT_THROW(GatheringTimer(Json("{}")), std::exception);
 
     EXPECT_EQ(TavernChestTimer(TavernState::ChestKind::Secret).IconName(true), "silver_chest_closed");
     EXPECT_EQ(TavernChestTimer(TavernState::ChestKind::Secret).IconName(false), "silver_crate_icon");

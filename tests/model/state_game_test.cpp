@@ -65,7 +65,7 @@ TEST(Game, RankNamesKeepTheLanguageOfConstruction) {
     const Game game;
     texts::SetTermLookup([](std::string_view key, bool) { return "de:" + std::string(key); });
     EXPECT_EQ(game.RankNames[1], "fr:AllianceRank1Name");
-    texts::SetTermLookup(nullptr);
+    texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
 }
 
 TEST(Game, TroopCountsFollowTheTroopJson) {
@@ -149,7 +149,7 @@ TEST(Game, ResourceTroveNeedsAProductOfItsSection) {
 // Fills every collection the reset empties and a sample of what it must keep, then resets.
 TEST(Game, ResetEmptiesThePerLoginStateAndKeepsTheRest) {
     Game game;
-    const JsonNode node = Json(R"({"a":1})");
+    const JsonNode node = Json(R"({"id":1})");
     bool controllerFlagsCleared = false;
     Game::ResetControllerGrowthFundFlags = [&] { controllerFlagsCleared = true; };
 

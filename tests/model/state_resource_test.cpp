@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "model/state/json_read.hpp"
 
 namespace bluegray {
 namespace {
@@ -103,9 +102,9 @@ TEST_F(ResourceTest, MissingRequiredKeyGivesAnEmptySnapshot) {
 TEST_F(ResourceTest, AmountAcceptsFractionAndExponentButNotBadOrNegativeValues) {
     EXPECT_EQ(Resource(Snapshot(R"(,"amount":1.5e3,"production":0,"capacity":0)")).Amount(), 1500u);
     EXPECT_EQ(Resource(Snapshot(R"(,"amount":"2.5","production":0,"capacity":0)")).Amount(), 2u);
-    EXPECT_THROW(Resource(Snapshot(R"(,"amount":-1,"production":0,"capacity":0)")), json_read::JsonReadError);
-    EXPECT_THROW(Resource(Snapshot(R"(,"amount":"lots","production":0,"capacity":0)")), json_read::JsonReadError);
-    EXPECT_THROW(Resource(Snapshot(R"(,"amount":null,"production":0,"capacity":0)")), json_read::JsonReadError);
+    EXPECT_THROW(Resource(Snapshot(R"(,"amount":-1,"production":0,"capacity":0)")), std::exception);
+    EXPECT_THROW(Resource(Snapshot(R"(,"amount":"lots","production":0,"capacity":0)")), std::exception);
+    EXPECT_THROW(Resource(Snapshot(R"(,"amount":null,"production":0,"capacity":0)")), std::exception);
 }
 
 TEST_F(ResourceTest, NamesByType) {

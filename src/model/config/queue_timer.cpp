@@ -7,15 +7,17 @@
 #include <stdexcept>
 
 #include "model/state/game.hpp"
-#include "model/state/json_read.hpp"
+#include "foundation/format/date_format.hpp"
+#include "foundation/json/dictionary_extensions.hpp"
+#include "model/config/convert_json.hpp"
 #include "model/state/resource.hpp"
+#include "foundation/format/number_format.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray {
 namespace {
 
-using namespace json_read;
 using texts::Term;
 
 // The city-view action metric hook; the metrics subsystem does nothing with these texts.
@@ -52,13 +54,13 @@ QueueTimer::QueueTimer() : m_FinishTime(kMinDateTime.time_since_epoch()) {}
 
 QueueTimer::QueueTimer(const JsonNode& json) : QueueTimer() {
     for (std::string_view key : {"time_left", "timeLeft"}) {
-        if (const JsonNode* value = Field(json, key)) {
-            TimeLeft(ReadInt32(value));
+        if (const JsonNode* value = DictionaryExtensions::GetValue(json, key)) {
+            TimeLeft(ConvertJson::ToInt32(value));
         }
     }
     for (std::string_view key : {"real_time", "realTime"}) {
-        if (const JsonNode* value = Field(json, key)) {
-            m_RealTime = ReadInt32(value);
+        if (const JsonNode* value = DictionaryExtensions::GetValue(json, key)) {
+            m_RealTime = ConvertJson::ToInt32(value);
         }
     }
 }
@@ -80,11 +82,11 @@ UpgradeBuildingTimer::UpgradeBuildingTimer(std::uint8_t index) : m_Index(index) 
 
 UpgradeBuildingTimer::UpgradeBuildingTimer(const JsonNode& json, std::uint8_t index)
     : QueueTimer(json), m_Index(index) {
-    m_TileId = ReadByte(Field(json, "tile_id"));
-    m_TypeId = ReadByte(Field(json, "type_id"));
-    m_Level = ReadByte(Field(json, "level"));
-    m_HelpsRequested = ReadUInt16(Field(json, "helps_requested"));
-    m_HelpsReceived = ReadUInt16(Field(json, "helps_received"));
+    m_TileId = ConvertJson::ToByte(DictionaryExtensions::GetValue(json, "tile_id"));
+    m_TypeId = ConvertJson::ToByte(DictionaryExtensions::GetValue(json, "type_id"));
+    m_Level = ConvertJson::ToByte(DictionaryExtensions::GetValue(json, "level"));
+    m_HelpsRequested = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_requested"));
+    m_HelpsReceived = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_received"));
     m_Description = Term("BuildingProgressBar") + " " + BuildingsTypes::Name(m_TypeId) + " " + Lower(Term("Level")) +
                     " " + std::to_string(m_Level);
 }
@@ -102,17 +104,17 @@ std::string UpgradeBuildingTimer::GetQueueDisplayTitle() const {
 // ---- Troops
 
 TrainTroopsTimer::TrainTroopsTimer(const JsonNode& json) : QueueTimer(json) {
-    m_TypeId = ReadByte(Field(json, "type"));
-    m_Tier = ReadByte(Field(json, "tier"));
-    m_Amount = ReadUInt32(Field(json, "amount"));
-    if (const JsonNode* from = Field(json, "upgradeFrom")) {
+    m_TypeId = ConvertJson::ToByte(DictionaryExtensions::GetValue(json, "type"));
+    m_Tier = ConvertJson::ToByte(DictionaryExtensions::GetValue(json, "tier"));
+    m_Amount = ConvertJson::ToUInt32(DictionaryExtensions::GetValue(json, "amount"));
+    if (const JsonNode* from = DictionaryExtensions::GetValue(json, "upgradeFrom")) {
         IsUpgrade = true;
-        log::Error("upgrade {}", Text(from));
+        log::Error("upgrade {}", ConvertJson::ToString(from));
     }
     const std::string troopName = TroopTypes::Name(m_TypeId);
     if (IsUpgrade) {
         m_Description = ReplaceAll(ReplaceAll(Term("UpgradeTroopProgressBar"), "{TROOP_AMOUNT}",
-                                              texts::FormatNumber(m_Amount)),
+                                              Utils::FormatNumber(std::uint64_t{m_Amount})),
                                    "{TROOP_TYPE}", troopName);
     } else {
         m_Description =
@@ -121,28 +123,28 @@ TrainTroopsTimer::TrainTroopsTimer(const JsonNode& json) : QueueTimer(json) {
 }
 
 HealTroopsTimer::HealTroopsTimer(const JsonNode& json) : QueueTimer(json) {
-    m_Amount = ReadUInt32(Field(json, "amount"));
-    m_HelpsRequested = ReadUInt16(Field(json, "helps_requested"));
-    m_HelpsReceived = ReadUInt16(Field(json, "helps_received"));
+    m_Amount = ConvertJson::ToUInt32(DictionaryExtensions::GetValue(json, "amount"));
+    m_HelpsRequested = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_requested"));
+    m_HelpsReceived = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_received"));
     m_Description = ReplaceAll(Term("HealProgressBar"), "{AMOUNT}",
-                               m_Amount == 0 ? std::string() : texts::FormatNumberKilo(m_Amount));
+                               m_Amount == 0 ? std::string() : Utils::FormatNumberKilo(std::uint64_t{m_Amount}));
 }
 
 void HealTroopsTimer::Log() const { Log_ActionCityView("Request Help", "Request Help Troops"); }
 
 LiberateTroopsTimer::LiberateTroopsTimer(const JsonNode& json) : QueueTimer(json) {
-    Amount = ReadUInt32(Field(json, "amount"));
+    Amount = ConvertJson::ToUInt32(DictionaryExtensions::GetValue(json, "amount"));
     m_Description = ReplaceAll(Term("LiberationProgressBar"), "{AMOUNT}",
-                               Amount == 0 ? std::string() : texts::FormatNumberKilo(Amount));
+                               Amount == 0 ? std::string() : Utils::FormatNumberKilo(std::uint64_t{Amount}));
 }
 
 // ---- Marches and gatherings
 
 MarchTimer::MarchTimer(const JsonNode& json) : QueueTimer(json) {
-    m_MarchID = ReadLargeAmount(Field(json, "id"));
-    m_DestinationCoord = {static_cast<float>(ReadInt32(Field(json, "xFinish"))),
-                          static_cast<float>(ReadInt32(Field(json, "yFinish")))};
-    m_MarchType = ReadInt32(Field(json, "type"));
+    m_MarchID = ConvertJson::To_UInt64(DictionaryExtensions::GetValue(json, "id"));
+    m_DestinationCoord = {static_cast<float>(ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "xFinish"))),
+                          static_cast<float>(ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "yFinish")))};
+    m_MarchType = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "type"));
     SetDescription();
 }
 
@@ -179,13 +181,13 @@ void MarchTimer::SetDescription() {
 }
 
 GatheringTimer::GatheringTimer(const JsonNode& json) : QueueTimer(json) {
-    const JsonNode* id = Field(json, "id");
-    GatheringId = ReadLargeAmount(id != nullptr ? id : Field(json, "gatheringId"));
-    const std::int32_t x = ReadInt32(Field(json, "x"));
-    const std::int32_t y = ReadInt32(Field(json, "y"));
+    const JsonNode* id = DictionaryExtensions::GetValue(json, "id");
+    GatheringId = ConvertJson::To_UInt64(id != nullptr ? id : DictionaryExtensions::GetValue(json, "gatheringId"));
+    const std::int32_t x = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "x"));
+    const std::int32_t y = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "y"));
     std::string resourceName = Term("Resources");
-    if (const JsonNode* resourceType = Field(json, "resource_type")) {
-        const std::int32_t type = ReadInt32(resourceType);
+    if (const JsonNode* resourceType = DictionaryExtensions::GetValue(json, "resource_type")) {
+        const std::int32_t type = ConvertJson::ToInt32(resourceType);
         using Type = MapCacheResource::ResourceType;
         switch (ResourcesTypes::GetMapGatherResourceType(type)) {
             case Type::Stone: resourceName = Term("StoneResource"); break;
@@ -275,8 +277,8 @@ VipQuestTimer::VipQuestTimer(const JsonNode& json) : QueueTimer(json) { m_Descri
 // ---- Alliance research
 
 AllianceResearchTimer::AllianceResearchTimer(const JsonNode& json) : QueueTimer(json) {
-    ResearchType = ReadInt32(Field(json, "type"));
-    ResearchLevel = ReadInt32(Field(json, "level"));
+    ResearchType = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "type"));
+    ResearchLevel = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "level"));
     const auto& definitions = Game::Instance().AllianceResearchDefinitions;
     const auto found = definitions.find(ResearchType);
     if (found == definitions.end() || !found->second) {
@@ -290,8 +292,8 @@ AllianceResearchDonationsTimer::AllianceResearchDonationsTimer() {
     const Game& game = Game::Instance();
     const std::int32_t current = game.AllianceResearchDonated ? game.AllianceResearchDonated->DonateChances.ChanceAmount : 0;
     const std::int32_t maximum = game.AllianceResearchSettings ? game.AllianceResearchSettings->GetMaxDonateChances() : 0;
-    m_Description = ReplaceAll(ReplaceAll(Term("AllianceResearchQueueIdle"), "{CURRENT}", texts::FormatNumber(current)),
-                               "{MAX}", texts::FormatNumber(maximum));
+    m_Description = ReplaceAll(ReplaceAll(Term("AllianceResearchQueueIdle"), "{CURRENT}", Utils::FormatNumber(std::int64_t{current})),
+                               "{MAX}", Utils::FormatNumber(std::int64_t{maximum}));
 }
 
 AllianceResearchDonationsTimer::AllianceResearchDonationsTimer(std::int32_t timeLeft, std::int32_t realTime)
@@ -300,23 +302,23 @@ AllianceResearchDonationsTimer::AllianceResearchDonationsTimer(std::int32_t time
 // ---- Commander equipment
 
 UpgradeHeroEquipmentTimer::UpgradeHeroEquipmentTimer(const JsonNode& json) : QueueTimer(json) {
-    const JsonNode* details = Field(json, "details");
-    EquipmentId = ReadByte(Field(details, "id"));
-    Level = ReadByte(Field(details, "level"));
-    HelpsRequested = ReadUInt16(Field(json, "helps_requested"));
-    HelpsReceived = ReadUInt16(Field(json, "helps_received"));
+    const JsonNode* details = DictionaryExtensions::GetValue(json, "details");
+    EquipmentId = ConvertJson::ToByte(DictionaryExtensions::GetValue(details, "id"));
+    Level = ConvertJson::ToByte(DictionaryExtensions::GetValue(details, "level"));
+    HelpsRequested = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_requested"));
+    HelpsReceived = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_received"));
 }
 
 // ---- Builder slot record
 
 UpgradeTimer::UpgradeTimer(const JsonNode& json) {
-    tileId = ReadUInt16(Field(json, "tile_id"));
-    typeId = ReadUInt16(Field(json, "type_id"));
-    level = ReadUInt16(Field(json, "level"));
-    timeLeft = ReadInt32(Field(json, "time_left"));
-    realTime = ReadInt32(Field(json, "real_time"));
-    helpsRequested = ReadInt32(Field(json, "helps_requested"));
-    helpsReceived = ReadInt32(Field(json, "helps_received"));
+    tileId = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "tile_id"));
+    typeId = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "type_id"));
+    level = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "level"));
+    timeLeft = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "time_left"));
+    realTime = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "real_time"));
+    helpsRequested = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "helps_requested"));
+    helpsReceived = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "helps_received"));
 }
 
 }  // namespace bluegray

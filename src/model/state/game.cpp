@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-#include "model/state/json_read.hpp"
+#include "foundation/format/date_format.hpp"
+#include "foundation/json/dictionary_extensions.hpp"
+#include "model/config/convert_json.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/store/settings.hpp"
@@ -126,10 +128,10 @@ void Game::ResetGameData() {
 User& Game::SetUserFromLogin(const JsonNode& userJson) {
     bool samePlayer = m_User != nullptr;
     if (samePlayer) {
-        if (const JsonNode* id = json_read::Field(userJson, "id")) {
+        if (const JsonNode* id = DictionaryExtensions::GetValue(userJson, "id")) {
             try {
-                samePlayer = json_read::ReadUInt64Strict(id) == m_User->Id;
-            } catch (const json_read::JsonReadError&) {
+                samePlayer = ConvertJson::ToUInt64(id) == m_User->Id;
+            } catch (const std::exception&) {
                 samePlayer = false;
             }
         }

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "model/state/json_read.hpp"
+#include "foundation/format/date_format.hpp"
+#include "foundation/json/dictionary_extensions.hpp"
+#include "model/config/convert_json.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray {
@@ -40,11 +42,11 @@ void TroopsData::UpdateFromJson(const JsonNode& json) {
     const auto readKey = [](std::string_view key) -> std::optional<std::uint32_t> {
         const JsonNode text(key);
         try {
-            const std::uint64_t value = json_read::ReadUInt64Strict(&text);
+            const std::uint64_t value = ConvertJson::ToUInt64(&text);
             if (value <= 0xFFFFFFFFu) {
                 return static_cast<std::uint32_t>(value);
             }
-        } catch (const json_read::JsonReadError&) {
+        } catch (const std::exception&) {
         }
         return std::nullopt;
     };
@@ -59,8 +61,8 @@ void TroopsData::UpdateFromJson(const JsonNode& json) {
                 continue;
             }
             try {
-                Counts[*tier][*type] = json_read::ReadInt64(&count);
-            } catch (const json_read::JsonReadError&) {
+                Counts[*tier][*type] = ConvertJson::ToInt64(&count);
+            } catch (const std::exception&) {
             }
         }
     }

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <limits>
 
-#include "model/state/json_read.hpp"
+#include "foundation/format/date_format.hpp"
+#include "foundation/json/dictionary_extensions.hpp"
+#include "model/config/convert_json.hpp"
+#include "foundation/format/number_format.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray {
 namespace {
-
-using namespace json_read;
 
 // The factor of a percent bonus, in single precision as the server's own figures are.
 double BonusFactor(double percent) {
@@ -55,25 +56,25 @@ Resource::Resource(const JsonNode& json) {
     static constexpr std::string_view kRequired[] = {"type",       "amount",          "updated_at", "production",
                                                      "productionBonus", "capacityBonus", "capacity"};
     for (std::string_view key : kRequired) {
-        if (!Has(json, key)) {
+        if (DictionaryExtensions::GetValue(json, key) == nullptr) {
             return;
         }
     }
-    m_Type = ReadInt32(Field(json, "type"));
+    m_Type = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "type"));
     m_Name = NameOfType(m_Type);
     m_UpdatedAt = Clock::UtcNow();
-    m_Amount = ReadLargeAmount(Field(json, "amount"));
-    m_Production = RoundClamped<std::uint32_t>(std::max(ReadDouble(Field(json, "production")), 0.0) *
-                                               BonusFactor(ReadDouble(Field(json, "productionBonus"))));
-    m_Capacity = RoundClamped<std::uint64_t>(std::max(ReadDouble(Field(json, "capacity")), 0.0) *
-                                             BonusFactor(ReadDouble(Field(json, "capacityBonus"))));
+    m_Amount = ConvertJson::To_UInt64(DictionaryExtensions::GetValue(json, "amount"));
+    m_Production = RoundClamped<std::uint32_t>(std::max(ConvertJson::ToDouble(DictionaryExtensions::GetValue(json, "production")), 0.0) *
+                                               BonusFactor(ConvertJson::ToDouble(DictionaryExtensions::GetValue(json, "productionBonus"))));
+    m_Capacity = RoundClamped<std::uint64_t>(std::max(ConvertJson::ToDouble(DictionaryExtensions::GetValue(json, "capacity")), 0.0) *
+                                             BonusFactor(ConvertJson::ToDouble(DictionaryExtensions::GetValue(json, "capacityBonus"))));
     m_Upkeep = 0;
     if (m_Type == ResourcesTypes::FOOD) {
-        if (const JsonNode* upkeep = Field(json, "upkeep")) {
-            m_Upkeep = ReadUInt32(upkeep);
+        if (const JsonNode* upkeep = DictionaryExtensions::GetValue(json, "upkeep")) {
+            m_Upkeep = ConvertJson::ToUInt32(upkeep);
         }
-        if (const JsonNode* reduction = Field(json, "upkeepReductionBonus")) {
-            const double reduced = (100.0 - std::max(ReadDouble(reduction), 0.0)) / 100.0 * m_Upkeep;
+        if (const JsonNode* reduction = DictionaryExtensions::GetValue(json, "upkeepReductionBonus")) {
+            const double reduced = (100.0 - std::max(ConvertJson::ToDouble(reduction), 0.0)) / 100.0 * m_Upkeep;
             m_Upkeep = RoundClamped<std::uint32_t>(std::max(reduced, 0.0));
         }
     }
@@ -108,7 +109,7 @@ std::uint64_t Resource::Amount() const {
 
 std::string Resource::LabelText() const {
     const std::uint64_t amount = Amount();
-    return texts::FormatNumberKilo(amount > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+    return Utils::FormatNumberKilo(amount > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
                                        ? std::numeric_limits<std::int64_t>::max()
                                        : static_cast<std::int64_t>(amount));
 }
@@ -125,7 +126,7 @@ void ResourcesTypes::RefreshNames() {
     std::array<std::string, 8>& names = Names();
     names[0].clear();
     for (std::size_t i = 0; i < std::size(kTerms); ++i) {
-        names[i + 1] = texts::Term(kTerms[i]);
+        names[i + 1] = texts::Term(kTerms[i], false);
     }
 }
 

@@ -40,8 +40,8 @@ class Resource {
 public:
     // A snapshot of nothing: type 0, every amount 0, received at the zero date-time.
     Resource() = default;
-    // The snapshot in a resource object of the server. Throws json_read::JsonReadError when "amount"
-    // is not a number or is negative (no snapshot is made).
+    // The snapshot in a resource object of the server. Throws (FormatError, std::overflow_error) when
+    // "amount" is not a number or is negative: no snapshot is made.
     explicit Resource(const JsonNode& json);
 
     const std::optional<std::string>& Name() const { return m_Name; }

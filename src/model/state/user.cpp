@@ -3,16 +3,17 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "model/state/game.hpp"
-#include "model/state/json_read.hpp"
+#include "foundation/format/date_format.hpp"
+#include "foundation/json/dictionary_extensions.hpp"
+#include "model/config/convert_json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray {
 namespace {
-
-using namespace json_read;
 
 constexpr std::int32_t kFirstBattlefieldKingdom = 512;
 constexpr std::int32_t kKingTitle = 1;
@@ -49,33 +50,33 @@ void User::Update(const JsonNode& json) {
     bluegray::PlayerProfile& profile = Profile();
     KingdomPass = KingdomPassData{};
 
-    if (const JsonNode* id = Field(json, "id")) {
-        Id = ReadUInt64Strict(id);
+    if (const JsonNode* id = DictionaryExtensions::GetValue(json, "id")) {
+        Id = ConvertJson::ToUInt64(id);
         profile.Id = Id;
     }
-    KingdomId = ReadInt32(Field(json, "k"));
+    KingdomId = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "k"));
     profile.PlayerKingdomId = KingdomId;
 
-    X = ReadInt32(Field(json, "x"));
-    Y = ReadInt32(Field(json, "y"));
+    X = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "x"));
+    Y = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "y"));
     GridPosition = {static_cast<float>(X), static_cast<float>(Y)};
 
-    if (const JsonNode* power = Field(json, "power")) {
-        Power = ReadInt64(power);
+    if (const JsonNode* power = DictionaryExtensions::GetValue(json, "power")) {
+        Power = ConvertJson::ToInt64(power);
         profile.Power = Power;
     }
 
-    const JsonNode* countryCode = Field(json, "countryCode");
-    CountryCode = countryCode ? Text(countryCode) : "XX";
+    const JsonNode* countryCode = DictionaryExtensions::GetValue(json, "countryCode");
+    CountryCode = countryCode ? ConvertJson::ToString(countryCode) : "XX";
     profile.PlayerCountryCode = CountryCode;
 
-    if (const JsonNode* name = Field(json, "name")) {
-        Name = Text(name);
+    if (const JsonNode* name = DictionaryExtensions::GetValue(json, "name")) {
+        Name = ConvertJson::ToString(name);
         profile.Name = Name;
     }
 
-    if (const JsonNode* side = Field(json, "side")) {
-        PlayerSide = static_cast<bluegray::PlayerSide>(ReadInt32(side));
+    if (const JsonNode* side = DictionaryExtensions::GetValue(json, "side")) {
+        PlayerSide = static_cast<bluegray::PlayerSide>(ConvertJson::ToInt32(side));
         profile.PlayerSide = PlayerSide;
         if (PlayerSide != bluegray::PlayerSide::None && SetCityEnvironment) {
             SetCityEnvironment(PlayerSide);
@@ -85,32 +86,31 @@ void User::Update(const JsonNode& json) {
         profile.PlayerSide = PlayerSide;
     }
 
-    const JsonNode* avatar = Field(json, "avatarId");
-    Avatar = avatar ? static_cast<AvatarType>(ReadInt32(avatar)) : AvatarType::None;
+    const JsonNode* avatar = DictionaryExtensions::GetValue(json, "avatarId");
+    Avatar = avatar ? static_cast<AvatarType>(ConvertJson::ToInt32(avatar)) : AvatarType::None;
     profile.Avatar = Avatar;
-    const JsonNode* frame = Field(json, "frameId");
-    Frame = frame ? static_cast<FrameType>(ReadInt32(frame)) : FrameType::None;
+    const JsonNode* frame = DictionaryExtensions::GetValue(json, "frameId");
+    Frame = frame ? static_cast<FrameType>(ConvertJson::ToInt32(frame)) : FrameType::None;
     profile.Frame = Frame;
 
-    if (const JsonNode* source = Field(json, "source")) {
-        Source = Text(source);
+    if (const JsonNode* source = DictionaryExtensions::GetValue(json, "source")) {
+        Source = ConvertJson::ToString(source);
     }
-    if (const JsonNode* createdAt = Field(json, "createdAt")) {
-        const auto date = ReadServerDate(createdAt);
+    if (const JsonNode* createdAt = DictionaryExtensions::GetValue(json, "createdAt")) {
+        const auto date = Utils::GetDateValue(createdAt);
         if (!date) {
-            throw JsonReadError("\"createdAt\" is not a server date: " + Text(createdAt));
+            throw std::invalid_argument("\"createdAt\" is not a server date: " + ConvertJson::ToString(createdAt));
         }
         CreatedAt = *date;
     }
 
     MyWonderTitles = {};
     profile.Titles = {};
-    if (const JsonNode* titles = Field(json, "titles")) {
+    if (const JsonNode* titles = DictionaryExtensions::GetValue(json, "titles")) {
         std::vector<std::pair<std::int32_t, std::int32_t>> list;
         if (titles->is_object()) {
             for (const auto& [kingdom, title] : titles->as_object()) {
-                const JsonNode key(kingdom);
-                list.emplace_back(ReadInt32(&key), ReadInt32(&title));
+                list.emplace_back(ConvertJson::ToInt32(std::string_view(kingdom)), ConvertJson::ToInt32(&title));
             }
         }
         MyWonderTitles = std::move(list);
@@ -119,9 +119,9 @@ void User::Update(const JsonNode& json) {
         }
     }
 
-    const JsonNode* allianceId = Field(json, "allianceId");
+    const JsonNode* allianceId = DictionaryExtensions::GetValue(json, "allianceId");
     if (allianceId != nullptr && !allianceId->is_null()) {
-        AllianceId = ReadInt32(allianceId);
+        AllianceId = ConvertJson::ToInt32(allianceId);
         profile.AllianceId = AllianceId;
         NeverBeenInAlliance = false;
     } else {
@@ -130,30 +130,30 @@ void User::Update(const JsonNode& json) {
         NeverBeenInAlliance = true;
     }
 
-    if (const JsonNode* allianceCountryCode = Field(json, "allianceCountryCode")) {
-        profile.SetAllianceCountryCode(Text(allianceCountryCode));
+    if (const JsonNode* allianceCountryCode = DictionaryExtensions::GetValue(json, "allianceCountryCode")) {
+        profile.SetAllianceCountryCode(ConvertJson::ToString(allianceCountryCode));
     }
-    if (const JsonNode* acronym = Field(json, "allianceAcronym")) {
-        AllianceAcronym = Text(acronym);
+    if (const JsonNode* acronym = DictionaryExtensions::GetValue(json, "allianceAcronym")) {
+        AllianceAcronym = ConvertJson::ToString(acronym);
         profile.AllianceAcronym = AllianceAcronym;
     }
     AllianceRank = 0;
-    if (const JsonNode* rank = Field(json, "allianceRank")) {
-        AllianceRank = ReadInt32(rank);
+    if (const JsonNode* rank = DictionaryExtensions::GetValue(json, "allianceRank")) {
+        AllianceRank = ConvertJson::ToInt32(rank);
         profile.AllianceRank = AllianceRank;
     }
-    if (const JsonNode* allianceResources = Field(json, "allianceResources")) {
+    if (const JsonNode* allianceResources = DictionaryExtensions::GetValue(json, "allianceResources")) {
         Game::Instance().SetAllianceStorageResources(*allianceResources);
     }
-    const JsonNode* description = Field(json, "description");
-    profile.SetDescription(description ? Text(description) : std::string());
+    const JsonNode* description = DictionaryExtensions::GetValue(json, "description");
+    profile.SetDescription(description ? ConvertJson::ToString(description) : std::string());
 }
 
 void User::SetKingdomPass(const JsonNode& data) {
-    if (const JsonNode* from = Field(data, "fromKingdomId")) {
+    if (const JsonNode* from = DictionaryExtensions::GetValue(data, "fromKingdomId")) {
         KingdomPass.IsActive = true;
-        KingdomPass.OriginalKingdomId = ReadInt32(from);
-        if (const auto expireAt = ReadServerDate(Field(data, "expireAt"))) {
+        KingdomPass.OriginalKingdomId = ConvertJson::ToInt32(from);
+        if (const auto expireAt = Utils::GetDateValue(DictionaryExtensions::GetValue(data, "expireAt"))) {
             KingdomPass.ExpireAt = *expireAt;
         }
     } else {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <set>
+#include <thread>
 
 #include "platform/sntp_responder.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray {
@@ -29,7 +31,6 @@ protected:
     NetworkTimeTest() : clock_(UtcDateTime(2024, 1, 1, 0, 0, 10)) { CrashReporter::Instance().Clear(); }
     ~NetworkTimeTest() override {
         NTPTime::ResetEndpoints();
-        NTPTime::SetMainThreadPoster(nullptr);
     }
 
     ScopedTestClock clock_;
@@ -94,26 +95,18 @@ TEST_F(NetworkTimeTest, ABadReplyCountsAsAFailedServer) {
     EXPECT_NE(errors[0].find("Mode 3"), std::string::npos) << errors[0];
 }
 
-TEST_F(NetworkTimeTest, OffsetIsWrittenThroughTheMainThreadPoster) {
+TEST_F(NetworkTimeTest, OffsetIsWrittenOnTheMainThreadByTheFrameLoop) {
     SntpResponder good(Good);
-    std::vector<std::function<void()>> posted;
-    std::mutex mutex;
-    NTPTime::SetMainThreadPoster([&](std::function<void()> work) {
-        std::lock_guard lock(mutex);
-        posted.push_back(std::move(work));
-    });
+    Engine engine;
     NTPTime::SetEndpoints({{"127.0.0.1"}, good.Port(), std::chrono::milliseconds(1000)});
     auto offset = NTPTime::GetOffset();
-    // The worker hands the write over and the future waits for the main thread to run it.
-    while (true) {
-        std::lock_guard lock(mutex);
-        if (!posted.empty()) {
-            break;
-        }
+    // The worker hands the write to the main-thread queue; the future waits for a frame to run it.
+    while (engine.MainThread().Pending() == 0) {
+        std::this_thread::yield();
     }
     EXPECT_EQ(offset.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
     EXPECT_EQ(Clock::Offset(), Clock::Ticks::zero());
-    posted.front()();
+    engine.Step(1.0 / 60);
     EXPECT_EQ(offset.get(), Milliseconds(-9500));
     EXPECT_EQ(Clock::Offset(), Milliseconds(-9500));
 }

@@ -39,7 +39,8 @@ TEST(Game, InitialValues) {
     EXPECT_EQ(game.m_TrainTimer, nullptr);
     EXPECT_EQ(game.AvAEvent, nullptr);
     EXPECT_FALSE(game.m_DailyReward.has_value());
-    EXPECT_FALSE(game.UserTroops.HasValue());
+    EXPECT_TRUE(game.UserTroops.Value().is_null());
+    EXPECT_FALSE(game.FacebookUserName.Value().has_value());
     EXPECT_EQ(game.HelpRequests(), 0);
     EXPECT_EQ(game.LanguageChatNames.front(), "Afrikaans");
     EXPECT_EQ(game.LanguageChatNames[9], "English");
@@ -70,14 +71,14 @@ TEST(Game, RankNamesKeepTheLanguageOfConstruction) {
 
 TEST(Game, TroopCountsFollowTheTroopJson) {
     Game game;
-    game.UserTroops.Set(Json(R"({"1":{"1":100,"3":"20"},"2":{"4":7},"x":{"1":5},"3":{"y":5,"2":1.5}})"));
+    game.UserTroops.SetValue(Json(R"({"1":{"1":100,"3":"20"},"2":{"4":7},"x":{"1":5},"3":{"y":5,"2":1.5}})"));
     const auto& counts = game.UserTroopsData->Counts;
     EXPECT_EQ(counts.at(1).at(1), 100);
     EXPECT_EQ(counts.at(1).count(3), 0u);  // a count that is not a number is skipped
     EXPECT_EQ(counts.at(2).at(4), 7);
     EXPECT_EQ(counts.count(0), 0u);
     EXPECT_EQ(counts.at(3).size(), 1u);
-    game.UserTroops.Set(Json(R"({"2":{"1":3}})"));
+    game.UserTroops.SetValue(Json(R"({"2":{"1":3}})"));
     EXPECT_EQ(counts.size(), 1u);
     EXPECT_EQ(counts.at(2).at(1), 3);
 }
@@ -175,7 +176,7 @@ TEST(Game, ResetEmptiesThePerLoginStateAndKeepsTheRest) {
     game.ReferralCode = "CODE";
     game.ReferrerDetails = std::make_shared<JsonNode>(node);
     game.PlayerAllianceGifts.push_back(std::make_shared<AllianceGift>());
-    game.PlayerSubscriptions[6] = std::make_shared<Subscription>();
+    game.PlayerSubscriptions[6] = std::make_shared<store::Subscription>();
     game.StorePacks.push_back(node);
     game.ClaimedGrowthFundPrizes.push_back(1);
     game.ClaimedMonsterGrowthFundPrizes.push_back(2);

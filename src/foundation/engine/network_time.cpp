@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/net/sntp_client.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
@@ -22,7 +23,6 @@ namespace {
 struct Config {
     std::mutex mutex;
     NTPTime::Endpoints endpoints = NTPTime::DefaultEndpoints();
-    NTPTime::MainThreadPoster poster;
 };
 
 Config& GetConfig() {
@@ -34,20 +34,6 @@ NTPTime::Endpoints CurrentEndpoints() {
     Config& config = GetConfig();
     std::lock_guard lock(config.mutex);
     return config.endpoints;
-}
-
-void PostToMainThread(std::function<void()> work) {
-    NTPTime::MainThreadPoster poster;
-    {
-        Config& config = GetConfig();
-        std::lock_guard lock(config.mutex);
-        poster = config.poster;
-    }
-    if (poster) {
-        poster(std::move(work));
-    } else {
-        work();
-    }
 }
 
 // Runs `work` on a detached worker and hands its result (or error) to the future, so that dropping
@@ -80,12 +66,6 @@ void NTPTime::SetEndpoints(Endpoints endpoints) {
 
 void NTPTime::ResetEndpoints() { SetEndpoints(DefaultEndpoints()); }
 
-void NTPTime::SetMainThreadPoster(MainThreadPoster poster) {
-    Config& config = GetConfig();
-    std::lock_guard lock(config.mutex);
-    config.poster = std::move(poster);
-}
-
 std::vector<std::string> NTPTime::ShuffledServers() {
     thread_local std::mt19937_64 random{std::random_device{}()};
     struct Keyed {
@@ -116,17 +96,24 @@ std::future<Clock::Ticks> NTPTime::TryGetOffset(std::string server) {
 }
 
 std::future<Clock::Ticks> NTPTime::GetOffset() {
-    return RunOnWorker([servers = ShuffledServers(), endpoints = CurrentEndpoints()](
+    Engine* engine = Engine::TryCurrent();
+    std::shared_ptr<MainThreadQueue> mainThread = engine != nullptr ? engine->MainThreadShared() : nullptr;
+    return RunOnWorker([servers = ShuffledServers(), endpoints = CurrentEndpoints(), mainThread](
                            std::shared_ptr<std::promise<Clock::Ticks>> promise) {
         for (const std::string& server : servers) {
             log::Info("[NTP] Trying Server: {}", server);
             try {
                 const Clock::Ticks offset = QueryOne(server, endpoints);
-                PostToMainThread([promise, offset] {
+                auto store = [promise, offset] {
                     Clock::SetOffset(offset);
                     log::Info("[NTP] Offset: {}", FormatConstantDuration(offset));
                     promise->set_value(offset);
-                });
+                };
+                if (mainThread) {
+                    mainThread->Post(std::move(store));
+                } else {
+                    store();
+                }
                 return;
             } catch (const std::exception& e) {
                 CrashReporter::Instance().RecordException(e.what());

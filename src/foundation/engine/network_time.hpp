@@ -4,8 +4,9 @@
 //
 // Points of attention:
 // - The queries run on a worker thread; the main thread never waits for the network. The offset is
-//   written through the main-thread poster (see SetMainThreadPoster), and the returned future is
-//   ready only after that write.
+//   written on the main thread, through the main-thread queue of the engine current when GetOffset
+//   was called, and the returned future is ready only after that write. Without an engine (tools,
+//   some tests) the worker writes it; the clock's offset is lock-guarded, so that is safe too.
 // - Each server gets one query with a 3000 ms send and reply time-out; a failing server is reported
 //   to the crash reporter and the next one is tried, in a fresh random order per call.
 #pragma once
@@ -13,7 +14,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <future>
 #include <string>
 #include <string_view>
@@ -43,12 +43,7 @@ public:
     static void SetEndpoints(Endpoints endpoints);
     static void ResetEndpoints();
 
-    // Runs a closure on the main thread. Until the engine installs its main-thread queue here, the
-    // closure runs on the worker that calls it (the clock's offset is lock-guarded, so that is safe).
-    using MainThreadPoster = std::function<void(std::function<void()>)>;
-    static void SetMainThreadPoster(MainThreadPoster poster);
-
-    // Tries the servers one after another until one answers; on success stores the offset in the
+    // Main thread. Tries the servers one after another until one answers; on success stores the offset in the
     // clock and returns it. Fails with std::runtime_error("All NTP servers failed.") when none answers.
     static std::future<Clock::Ticks> GetOffset();
     // One query to one server; fails with its SntpError (network, time-out, "Invalid response from

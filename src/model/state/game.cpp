@@ -68,7 +68,7 @@ Game::Game() {
     }
 }
 
-Game::~Game() { UserTroops.Unsubscribe(userTroopsSubscription_); }
+Game::~Game() = default;
 
 void Game::ResetGameData() {
     m_MarchTimers = {};

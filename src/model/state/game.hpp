@@ -26,13 +26,26 @@
 
 #include "model/config/queue_timer.hpp"
 #include "model/state/neighbour_records.hpp"
-#include "model/state/observable_value.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
+#include "platform/reactive/reactive_property.hpp"
+#include "platform/reactive/subscription.hpp"
 
 namespace bluegray {
+
+// A reactive property seen by subscribers that must not write it.
+template <typename T>
+class ReadOnlyReactiveProperty {
+public:
+    explicit ReadOnlyReactiveProperty(ReactiveProperty<T>& property) : property_(property) {}
+    const T& Value() const { return property_.Value(); }
+    Subscription Subscribe(std::function<void(const T&)> onValue) const { return property_.Subscribe(std::move(onValue)); }
+
+private:
+    ReactiveProperty<T>& property_;
+};
 
 class Game {
 public:
@@ -85,7 +98,7 @@ public:
     void TimeOffset(Clock::Ticks offset) { Clock::SetOffset(offset); }
     // The chat language chosen in the local settings without its "language_" prefix.
     std::string ActiveLanguageChat() const;
-    const ObservableValue<std::int32_t>& HelpRequestsRx() const { return _helpRequests; }
+    ReadOnlyReactiveProperty<std::int32_t> HelpRequestsRx() { return ReadOnlyReactiveProperty<std::int32_t>(_helpRequests); }
     std::int32_t HelpRequests() const { return _helpRequests.Value(); }
     static bool IsResourceTroveAvailable();
 
@@ -125,7 +138,7 @@ public:
     std::unordered_map<std::uint32_t, Ref<JsonNode>> ReferralRewards;
     std::uint32_t GoldRewardInvite = 0;
     std::optional<std::string> m_FBUserName;
-    ObservableValue<std::string> FacebookUserName;
+    ReactiveProperty<std::optional<std::string>> FacebookUserName;
     std::vector<std::string> m_FacebookInvites;
     std::vector<std::string> m_FacebookInvitedTokens;
     std::int32_t FBGoldCollectedCount = 0;
@@ -176,10 +189,11 @@ public:
     Ref<UpgradeHeroEquipmentTimer> UpgradeEquipmentTimer;
     Ref<bluegray::AllianceResearchTimer> AllianceResearchTimer;
     Ref<HealTroopsTimer> AvAHealTimer;
-    ObservableValue<List<QueueTimer>> TimersWithHelpAvailableRx{List<QueueTimer>{}};
+    ReactiveProperty<List<QueueTimer>> TimersWithHelpAvailableRx;
 
     // ---- Troops and research
-    ObservableValue<JsonNode> UserTroops;
+    // JSON null until the first troop counts arrive.
+    ReactiveProperty<JsonNode> UserTroops;
     Ref<TroopsData> UserTroopsData = std::make_shared<TroopsData>();
     Ref<JsonNode> UserTroopsJson;
     Ref<JsonNode> m_UserInjuredTroops;
@@ -229,7 +243,7 @@ public:
     List<Alliance> m_Alliances;
     JsonArray m_UserHelpRequests;
     JsonArray _AllianceHelpRequests;
-    ObservableValue<std::int32_t> _helpRequests{0};
+    ReactiveProperty<std::int32_t> _helpRequests{0};
     std::int32_t m_AlliancePoints = 0;
     std::int32_t m_HelpAlliancePoints = 0;
     List<AllianceRecruitmentUser> AllianceApplications;
@@ -304,7 +318,7 @@ public:
 
     // ---- Store, VIP, subscriptions and offers
     Ref<bluegray::VIPState> VipState;
-    std::unordered_map<std::int32_t, Ref<Subscription>> PlayerSubscriptions;
+    std::unordered_map<std::int32_t, Ref<store::Subscription>> PlayerSubscriptions;
     List<GameStorePack> GameStorePacks;
     std::unordered_map<std::string, Ref<JsonNode>> StorePacksConfigsDictionary;
     std::map<StoreTab, std::int32_t> StoreTabsOrder;
@@ -375,7 +389,7 @@ public:
     static inline bool ItemInstantResearchInUse = false;
 
 private:
-    std::size_t userTroopsSubscription_ = 0;
+    Subscription userTroopsSubscription_;  // declared last: disposed before the property it watches
 };
 
 }  // namespace bluegray

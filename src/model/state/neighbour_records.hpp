@@ -232,7 +232,6 @@ struct MailThreadSystemMessage {};
 
 // ---- Store, VIP and tavern
 struct VIPState {};
-struct Subscription {};
 struct GameStorePack {};
 enum class StoreTab : std::int32_t {};
 struct IAPProduct {};
@@ -248,6 +247,11 @@ struct AppsFlyerEvent {};
 struct VipLevel {};
 struct ConversionPathStep {};
 struct CurrentConversionPathStep {};
+
+// The player's subscription packs (its name is the engine's disposable too, hence the namespace).
+namespace store {
+struct Subscription {};
+}  // namespace store
 
 // ---- Player profile and settings
 struct PushSettingsItem {};

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
 #include "platform/store/settings.hpp"
@@ -13,7 +15,7 @@ class PrefsArrayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("bluegray-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ("bluegray-prefs-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         settings = std::make_unique<Settings>(dir / "settings.db");

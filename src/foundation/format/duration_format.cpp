@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "foundation/format/date_format.hpp"
+#include "foundation/json/argument_error.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
 
@@ -110,7 +111,7 @@ int ToWholeSeconds(float seconds) {
     if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) {
         char text[64];
         std::snprintf(text, sizeof text, "%.9g", static_cast<double>(seconds));
-        throw std::invalid_argument(std::string("Cannot convert argument to int32. Value is ") + text);
+        throw ArgumentError("obj", std::string("Cannot convert argument to int32. Value is ") + text);
     }
     return static_cast<int>(rounded);
 }

@@ -18,8 +18,8 @@ namespace bluegray {
 
 namespace Utils {
 
-// Whole seconds of a duration, a half going to the even neighbour. Throws std::invalid_argument
-// beyond the 32-bit range (and for NaN).
+// Whole seconds of a duration, a half going to the even neighbour. Throws ArgumentError (parameter
+// "obj") beyond the 32-bit range and for NaN.
 int ToWholeSeconds(float seconds);
 
 std::string FormatTime(float fTime);

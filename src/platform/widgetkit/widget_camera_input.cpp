@@ -1,0 +1,90 @@
+#include "platform/widgetkit/widget_camera_input.hpp"
+
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgetkit/widget_panel.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
+
+#include <algorithm>
+
+namespace bluegray {
+
+WidgetBounds WidgetCollider::WorldBounds() const {
+    const WidgetVector3 origin = WidgetTransform::WorldPosition(Object());
+    const WidgetVector3 scale = WidgetTransform::WorldScale(Object());
+    const float cx = origin.x + center.x * scale.x;
+    const float cy = origin.y + center.y * scale.y;
+    const float halfW = size.x * scale.x / 2;
+    const float halfH = size.y * scale.y / 2;
+    return {cx - halfW, cy - halfH, cx + halfW, cy + halfH};
+}
+
+void WidgetCollider::ResizeToWidget() {
+    const auto* widget = GetComponent<Widget>();
+    if (widget == nullptr) return;
+    center = {};
+    size = {static_cast<float>(widget->Width()), static_cast<float>(widget->Height()), 1};
+}
+
+bool WidgetCameraInput::Sees(const SceneObject& object) const {
+    const int bit = object.Layer() >= 0 && object.Layer() < 32 ? (1 << object.Layer()) : 0;
+    return (cullingMask & bit) != 0 && (eventReceiverMask & bit) != 0;
+}
+
+std::vector<WidgetCameraInput::Hit> WidgetCameraInput::RaycastAll(float x, float y) const {
+    struct Ranked {
+        Hit hit;
+        int panelDepth;
+        int widgetDepth;
+        std::size_t order;
+    };
+    std::vector<Ranked> ranked;
+    std::size_t order = 0;
+    Engine::Current().Scenes().VisitComponents([&](Component& component) {
+        ++order;
+        auto* collider = dynamic_cast<WidgetCollider*>(&component);
+        if (collider == nullptr || !collider->IsActiveAndEnabled()) return false;
+        SceneObject& object = collider->Object();
+        if (!Sees(object) || !collider->WorldBounds().Contains(x, y)) return false;
+        const WidgetPanel* panel = WidgetPanel::Find(object);
+        const Widget* widget = object.GetComponent<Widget>();
+        ranked.push_back({{&object, collider}, panel != nullptr ? panel->depth : 0,
+                          widget != nullptr ? widget->depth : 0, order});
+        return false;
+    });
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
+        if (a.widgetDepth != b.widgetDepth) return a.widgetDepth > b.widgetDepth;
+        return a.order > b.order;
+    });
+    std::vector<Hit> hits;
+    hits.reserve(ranked.size());
+    for (const Ranked& r : ranked) hits.push_back(r.hit);
+    return hits;
+}
+
+SceneObject* WidgetCameraInput::Raycast(float x, float y) const {
+    const std::vector<Hit> hits = RaycastAll(x, y);
+    return hits.empty() ? nullptr : hits.front().object;
+}
+
+void WidgetCameraInput::Press(float x, float y) {
+    pressed_ = Raycast(x, y);
+}
+
+void WidgetCameraInput::Release(float x, float y) {
+    SceneObject* pressed = pressed_.Get();
+    pressed_ = nullptr;
+    if (pressed == nullptr || Raycast(x, y) != pressed) return;
+    selected_ = pressed;
+    SendWidgetClick(*pressed);
+}
+
+void WidgetCameraInput::Tap(float x, float y) {
+    Press(x, y);
+    Release(x, y);
+}
+
+}  // namespace bluegray

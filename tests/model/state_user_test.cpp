@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/state/game.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray {
@@ -181,12 +182,15 @@ TEST_F(UserTest, UnreadableCreatedAtStopsTheUpdateThereAndIsReported) {
     EXPECT_EQ(user.KingdomId, 0);  // from the previous update, which read no "k"
 }
 
-TEST_F(UserTest, ChosenSideChangesTheCityEnvironment) {
+TEST_F(UserTest, ChosenSideChangesTheCityEnvironmentOnTheNextFrame) {
+    Engine engine;
     std::vector<PlayerSide> sides;
     User::SetCityEnvironment = [&](PlayerSide side) { sides.push_back(side); };
     User(Json(R"({"side":2})"));
     User(Json(R"({"side":0})"));
     User(Json(R"({})"));
+    EXPECT_TRUE(sides.empty());
+    engine.Step(1.0 / 60);
     EXPECT_EQ(sides, (std::vector<PlayerSide>{PlayerSide::South}));
 }
 

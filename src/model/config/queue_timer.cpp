@@ -11,6 +11,7 @@
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/state/resource.hpp"
+#include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -213,7 +214,7 @@ StartRallyTimer::StartRallyTimer(std::shared_ptr<Rally> rally) : ActiveRally(std
         if (!(now > r.StartTime)) {
             m_Description = Term("RallyStartsProgressBar");
             timeLeft = WholeSecondsBetween(now, r.StartTime);
-            log::Info("** Rally not started: {}s", timeLeft);
+            log::Info("** Rally not started: {}", Utils::FormatTime(static_cast<double>(timeLeft)));
         } else if (r.WaitingForMembers) {
             for (const RallyMember& member : r.Members) {
                 if (member.March) {
@@ -223,13 +224,13 @@ StartRallyTimer::StartRallyTimer(std::shared_ptr<Rally> rally) : ActiveRally(std
             const auto& user = Game::Instance().m_User;
             const bool ownRally = user && r.Owner.ID == user->Id;
             m_Description = ownRally ? Term("RallyTimerEndedWaitingMessage") : Term("RallyJoinWaitingForPlayersMessage");
-            log::Info("** Rally started but waiting for members: {}s", timeLeft);
+            log::Info("** Rally started but waiting for members: {}", Utils::FormatTime(static_cast<double>(timeLeft)));
         } else if (!(now > r.RallyMarchEndTime)) {
             m_Description = Term("MarchingTo") + " " +
                             KingdomsHandler::GetDisplayCoordinatesWithKingdomString(r.Target.Coordinates.x,
                                                                                     r.Target.Coordinates.y);
             timeLeft = WholeSecondsBetween(now, r.RallyMarchEndTime);
-            log::Info("** Rally already started: {}s", timeLeft);
+            log::Info("** Rally already started: {}", Utils::FormatTime(static_cast<double>(timeLeft)));
         }
         m_RealTime = r.Minutes * 60;
     }

@@ -388,6 +388,110 @@ public:
     static inline bool ItemUpgradeCastleInUse = false;
     static inline bool ItemInstantResearchInUse = false;
 
+    // ---- Properties named otherwise than their fields. (Where a property's name is also a type's,
+    // such as User or Perks, code uses the field.)
+    auto& FBUserName() { return m_FBUserName; }
+    const auto& FBUserName() const { return m_FBUserName; }
+    auto& FacebookInvites() { return m_FacebookInvites; }
+    const auto& FacebookInvites() const { return m_FacebookInvites; }
+    auto& FacebookInvitedTokens() { return m_FacebookInvitedTokens; }
+    const auto& FacebookInvitedTokens() const { return m_FacebookInvitedTokens; }
+    auto& TotalTroopsKilled() { return m_TotalTroopsKilled; }
+    const auto& TotalTroopsKilled() const { return m_TotalTroopsKilled; }
+    auto& TotalMonstersKilled() { return m_TotalMonstersKilled; }
+    const auto& TotalMonstersKilled() const { return m_TotalMonstersKilled; }
+    auto& GoldAmount() { return m_GoldAmount; }
+    const auto& GoldAmount() const { return m_GoldAmount; }
+    auto& BuildingTimers() { return m_buildingTimers; }
+    const auto& BuildingTimers() const { return m_buildingTimers; }
+    auto& TrainCapacity() { return m_TrainCapacity; }
+    const auto& TrainCapacity() const { return m_TrainCapacity; }
+    const auto& MarchSize() const { return m_MarchSize; }
+    auto& ActiveMarchesCapacity() { return m_ActiveMarchesCapacity; }
+    const auto& ActiveMarchesCapacity() const { return m_ActiveMarchesCapacity; }
+    auto& MarketplaceCapacity() { return m_MarketplaceCapacity; }
+    const auto& MarketplaceCapacity() const { return m_MarketplaceCapacity; }
+    auto& MarketplaceTax() { return m_MarketplaceTax; }
+    const auto& MarketplaceTax() const { return m_MarketplaceTax; }
+    auto& TradeMarchBaseSpeed() { return m_TradeMarchBaseSpeed; }
+    const auto& TradeMarchBaseSpeed() const { return m_TradeMarchBaseSpeed; }
+    auto& LimitJumpersResources() { return m_LimitJumpersResources; }
+    const auto& LimitJumpersResources() const { return m_LimitJumpersResources; }
+    auto& DailyTasksPoints() { return m_dailyTasksPoints; }
+    const auto& DailyTasksPoints() const { return m_dailyTasksPoints; }
+    auto& TrainTimer() { return m_TrainTimer; }
+    const auto& TrainTimer() const { return m_TrainTimer; }
+    auto& HealTimer() { return m_HealTroopsTimer; }
+    const auto& HealTimer() const { return m_HealTroopsTimer; }
+    auto& MarchTimers() { return m_MarchTimers; }
+    const auto& MarchTimers() const { return m_MarchTimers; }
+    auto& StartRallyTimers() { return m_StartRallyTimers; }
+    const auto& StartRallyTimers() const { return m_StartRallyTimers; }
+    auto& GatheringTimers() { return m_GatheringTimers; }
+    const auto& GatheringTimers() const { return m_GatheringTimers; }
+    auto& UserInjuredTroops() { return m_UserInjuredTroops; }
+    const auto& UserInjuredTroops() const { return m_UserInjuredTroops; }
+    auto& BattleRoyaleSelectedTroops() { return m_BattleRoyaleSelectedTroops; }
+    const auto& BattleRoyaleSelectedTroops() const { return m_BattleRoyaleSelectedTroops; }
+    auto& Researches() { return m_Researches; }
+    const auto& Researches() const { return m_Researches; }
+    auto& Items() { return m_Items; }
+    const auto& Items() const { return m_Items; }
+    auto& BlackMarketRefreshesCount() { return m_blackMarketRefreshesCount; }
+    const auto& BlackMarketRefreshesCount() const { return m_blackMarketRefreshesCount; }
+    auto& BlackMarketRefreshesStep() { return m_blackMarketRefreshesStep; }
+    const auto& BlackMarketRefreshesStep() const { return m_blackMarketRefreshesStep; }
+    auto& BlackMarketRefreshesMaxCost() { return m_blackMarketRefreshesMaxCost; }
+    const auto& BlackMarketRefreshesMaxCost() const { return m_blackMarketRefreshesMaxCost; }
+    auto& Bookmarks() { return m_Bookmarks; }
+    const auto& Bookmarks() const { return m_Bookmarks; }
+    auto& BookmarksCapacity() { return m_BookmarksCapacity; }
+    const auto& BookmarksCapacity() const { return m_BookmarksCapacity; }
+    auto& MaxBookmarksCapacity() { return m_MaxBookmarksCapacity; }
+    const auto& MaxBookmarksCapacity() const { return m_MaxBookmarksCapacity; }
+    auto& Alliances() { return m_Alliances; }
+    const auto& Alliances() const { return m_Alliances; }
+    auto& UserHelpRequests() { return m_UserHelpRequests; }
+    const auto& UserHelpRequests() const { return m_UserHelpRequests; }
+    auto& AlliancePoints() { return m_AlliancePoints; }
+    const auto& AlliancePoints() const { return m_AlliancePoints; }
+    auto& HelpAlliancePoints() { return m_HelpAlliancePoints; }
+    const auto& HelpAlliancePoints() const { return m_HelpAlliancePoints; }
+    auto& OffensiveRallies() { return _mOffensiveRallies; }
+    const auto& OffensiveRallies() const { return _mOffensiveRallies; }
+    auto& DefensiveRallies() { return m_DefensiveRallies; }
+    const auto& DefensiveRallies() const { return m_DefensiveRallies; }
+    auto& GameEvents() { return m_GameEvents; }
+    const auto& GameEvents() const { return m_GameEvents; }
+    auto& DailyRewards() { return m_DailyReward; }
+    const auto& DailyRewards() const { return m_DailyReward; }
+    auto& CurrentDayInARow() { return m_CurrentDayInARow; }
+    const auto& CurrentDayInARow() const { return m_CurrentDayInARow; }
+    auto& CurrentDayInARowForDailyReward() { return m_CurrentDayInARowForDailyReward; }
+    const auto& CurrentDayInARowForDailyReward() const { return m_CurrentDayInARowForDailyReward; }
+    auto& CurrentRewardToBeCollectedForDailyReward() { return m_CurrentRewardIdToBeCollectedForDailyReward; }
+    const auto& CurrentRewardToBeCollectedForDailyReward() const { return m_CurrentRewardIdToBeCollectedForDailyReward; }
+    auto& isDailyBonusAvailable() { return m_IsDailyBonusAvailable; }
+    const auto& isDailyBonusAvailable() const { return m_IsDailyBonusAvailable; }
+    auto& UnreadConversations() { return m_UnreadConversations; }
+    const auto& UnreadConversations() const { return m_UnreadConversations; }
+    auto& UnreadReports() { return m_UnreadReports; }
+    const auto& UnreadReports() const { return m_UnreadReports; }
+    auto& UnreadSystemMessages() { return m_UnreadSystemMessages; }
+    const auto& UnreadSystemMessages() const { return m_UnreadSystemMessages; }
+    auto& InAppPurchaseStoreItems() { return m_InAppPurchaseStoreItems; }
+    const auto& InAppPurchaseStoreItems() const { return m_InAppPurchaseStoreItems; }
+    auto& InAppPurchaseStoreItemsTierTypes() { return m_InAppPurchaseStoreItemsTierType; }
+    const auto& InAppPurchaseStoreItemsTierTypes() const { return m_InAppPurchaseStoreItemsTierType; }
+    auto& StorePacksInfo() { return m_storePacksInfo; }
+    const auto& StorePacksInfo() const { return m_storePacksInfo; }
+    auto& AppsFlyerEvents() { return m_AppsFlyerEvents; }
+    const auto& AppsFlyerEvents() const { return m_AppsFlyerEvents; }
+    auto& Kingdoms() { return m_Kingdoms; }
+    const auto& Kingdoms() const { return m_Kingdoms; }
+    auto& Landmarks() { return m_Landmarks; }
+    const auto& Landmarks() const { return m_Landmarks; }
+
 private:
     Subscription userTroopsSubscription_;  // declared last: disposed before the property it watches
 };

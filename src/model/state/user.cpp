@@ -10,6 +10,7 @@
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
 #include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray {
@@ -79,7 +80,17 @@ void User::Update(const JsonNode& json) {
         PlayerSide = static_cast<bluegray::PlayerSide>(ConvertJson::ToInt32(side));
         profile.PlayerSide = PlayerSide;
         if (PlayerSide != bluegray::PlayerSide::None && SetCityEnvironment) {
-            SetCityEnvironment(PlayerSide);
+            // The city view changes on the main thread, after this update, whichever thread runs it.
+            const bluegray::PlayerSide side = PlayerSide;
+            if (Engine* engine = Engine::TryCurrent()) {
+                engine->MainThread().Post([side] {
+                    if (SetCityEnvironment) {
+                        SetCityEnvironment(side);
+                    }
+                });
+            } else {
+                SetCityEnvironment(side);
+            }
         }
     } else {
         PlayerSide = bluegray::PlayerSide::None;

@@ -79,7 +79,8 @@ public:
     std::int32_t MyOrOriginalDisplayKingdom() const;
     GridVector DisplayCoordinates() const;
 
-    // Runs the city view's change of environment for a chosen side; set by the city view.
+    // The city view's change of environment for a chosen side; set by the city view. An update that
+    // reads a side posts it to the main-thread queue (or runs it at once when no engine runs).
     static inline std::function<void(bluegray::PlayerSide)> SetCityEnvironment;
 
     std::vector<std::pair<std::int32_t, std::int32_t>> MyWonderTitles;  // real kingdom id -> title id

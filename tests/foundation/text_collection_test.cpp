@@ -5,6 +5,7 @@
 
 #include "foundation/text/base_class.hpp"
 #include "foundation/text/collection_helpers.hpp"
+#include "platform/loop/engine.hpp"
 
 namespace bluegray {
 namespace {
@@ -101,6 +102,16 @@ TEST(CollectionHelpers, ArrayHelpers) {
     std::vector<int> empty;
     EXPECT_TRUE(Utils::IsNullOrEmpty(&empty));
     EXPECT_FALSE(Utils::IsNullOrEmpty(&values));
+}
+
+TEST(CollectionHelpers, HasComponent) {
+    Engine engine;
+    struct Marker : Component {};
+    SceneObject* object = SceneObject::Create("o");
+    EXPECT_FALSE(Extensions::HasComponent<Marker>(object));
+    object->AddComponent<Marker>();
+    EXPECT_TRUE(Extensions::HasComponent<Marker>(object));
+    EXPECT_FALSE(Extensions::HasComponent<Marker>(nullptr));
 }
 
 TEST(BaseClassRecord, ReadsFieldsAndCachesTheFirstBonus) {

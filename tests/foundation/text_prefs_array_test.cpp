@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "foundation/text/bool_setting.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
 #include "platform/store/settings.hpp"
@@ -66,6 +67,21 @@ TEST_F(PrefsArrayTest, UnreadableStoredTextReadsAsNeverStored) {
     settings->SetString(key, "7");  // a one-slot array: nothing can be added
     Utils::AddToPrefsIntArray(*settings, key, 8);
     EXPECT_EQ(Stored(), std::vector<int>{7});
+}
+
+TEST_F(PrefsArrayTest, BooleanSettingsAreTexts) {
+    Utils::WriteBoolSettingDefault(*settings, "music", true);
+    EXPECT_EQ(settings->GetString("music"), "true");
+    Utils::WriteBoolSettingDefault(*settings, "music", false);  // already stored: kept
+    EXPECT_TRUE(Utils::ReadBoolSetting(*settings, "music", false));
+    Utils::WriteBoolSetting(*settings, "music", false);
+    EXPECT_EQ(settings->GetString("music"), "False");
+    EXPECT_FALSE(Utils::ReadBoolSetting(*settings, "music", true));
+    settings->SetString("sound", "TRUE");
+    EXPECT_TRUE(Utils::ReadBoolSetting(*settings, "sound", false));
+    settings->SetString("sound", "yes");
+    EXPECT_FALSE(Utils::ReadBoolSetting(*settings, "sound", true));
+    EXPECT_TRUE(Utils::ReadBoolSetting(*settings, "missing", true));
 }
 
 }  // namespace

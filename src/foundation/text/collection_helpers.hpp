@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/scene_object.hpp"
+
 namespace bluegray {
 
 namespace detail {
@@ -75,6 +77,12 @@ std::int32_t GetSequenceHashCode(const std::vector<T>* list) {
         h = h * 397u + element;
     }
     return static_cast<std::int32_t>(h);
+}
+
+// True when the scene object carries a component of type T.
+template <typename T>
+bool HasComponent(const SceneObject* _obj) {
+    return _obj != nullptr && _obj->GetComponent<T>() != nullptr;
 }
 
 // The member whose name equals `text` exactly; any other text gives `defaultValue`. `names` is a

@@ -26,17 +26,7 @@ Span MakeSpan(std::int64_t total) {
     return {total / 86400, (total / 3600) % 24, (total / 60) % 60, total % 60};
 }
 
-// Two digits at least; a negative value keeps its sign in front ("-05").
-std::string D2(std::int64_t value) {
-    char buffer[32];
-    if (value < 0) {
-        std::snprintf(buffer, sizeof buffer, "-%02lld", static_cast<long long>(-value));
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(value));
-    }
-    return buffer;
-}
-
+// At least `width` digits; a negative value keeps its sign in front.
 std::string Pad(std::int64_t value, int width) {
     char buffer[32];
     if (value < 0) {
@@ -46,6 +36,9 @@ std::string Pad(std::int64_t value, int width) {
     }
     return buffer;
 }
+
+// Two digits at least; a negative value keeps its sign in front ("-05").
+std::string D2(std::int64_t value) { return Pad(value, 2); }
 
 std::string Term(std::string_view key) { return Localization::Instance().Get(key, false); }
 

@@ -120,11 +120,29 @@ struct FakeCanvas : CanvasLayerPort {
     void SetChatPreviewRaycaster(bool enabled) override { chatRaycaster = enabled; }
 };
 
-// Ticks the fake screen manager once a frame.
+// Ticks the fake screen manager every 0.1 s of real time, as the screen manager applies its requests.
 struct CanvasTicker : Component {
     FakeCanvas* canvas;
+    double waited = 0;
     explicit CanvasTicker(FakeCanvas* c) : canvas(c) {}
-    void Update() override { canvas->Tick(); }
+    void Update() override {
+        waited += Engine::Current().UnscaledDeltaTime();
+        if (waited + 1e-9 < 0.1) return;
+        waited = 0;
+        canvas->Tick();
+    }
+};
+
+// A canvas button's listeners: those the scene wired stay when code removes its own.
+struct FakeCanvasButton : CanvasButtonListeners {
+    std::vector<std::function<void()>> scene;
+    std::vector<std::function<void()>> code;
+    void AddListener(std::function<void()> listener) override { code.push_back(std::move(listener)); }
+    void RemoveAllListeners() override { code.clear(); }
+    void Invoke() override {
+        for (auto& l : scene) l();
+        for (auto& l : code) l();
+    }
 };
 
 struct Host : Component {};
@@ -182,9 +200,9 @@ class UiTest : public ::testing::Test {
     void PressBack() { KeyInput::SetKey(Key::Escape, true); }
     void ReleaseBack() { KeyInput::SetKey(Key::Escape, false); }
     // One press and release of the back key, with the frame that sees it.
-    void Back() {
+    void Back(double dt = 0.1) {
         PressBack();
-        Steps(1);
+        Steps(1, dt);
         ReleaseBack();
     }
     static std::vector<std::string> Names(const std::vector<Weak<SceneObject>>& list) {

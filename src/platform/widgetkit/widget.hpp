@@ -5,6 +5,7 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/widgetkit/widget_geometry.hpp"
+#include "platform/widgets/geometry.hpp"
 
 #include <string>
 
@@ -25,6 +26,8 @@ class Widget : public Component {
     }
 
     float alpha = 1;
+    // The tint, set by code that colours a label or sprite.
+    Color color = Color::White();
     int depth = 0;
 
     WidgetPanel* Panel() const;

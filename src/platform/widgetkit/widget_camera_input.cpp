@@ -46,6 +46,7 @@ std::vector<WidgetCameraInput::Hit> WidgetCameraInput::RaycastAll(float x, float
         ++order;
         auto* collider = dynamic_cast<WidgetCollider*>(&component);
         if (collider == nullptr || !collider->IsActiveAndEnabled()) return false;
+        if (collider->size.x <= 0 || collider->size.y <= 0) return false;  // not sized yet
         SceneObject& object = collider->Object();
         if (!Sees(object) || !collider->WorldBounds().Contains(x, y)) return false;
         const WidgetPanel* panel = WidgetPanel::Find(object);

@@ -1,0 +1,77 @@
+// What the widget layer's managers and the input layering need of the canvas layer: the screen
+// manager's current screen and its requests, its dark overlay, and the shared canvas elements that
+// the layering switches (the full-screen blocking canvas, the chat preview's hit testing). The canvas
+// layer installs its implementation at start; until then the default answers as a canvas layer with
+// no screens and does nothing. Main thread only.
+#pragma once
+
+#include "platform/scene/component.hpp"
+
+#include <functional>
+#include <string>
+
+namespace bluegray {
+
+// Layer priorities of canvas screens; the dark overlay belongs to the top three.
+enum class CanvasScreenPriority : int { Normal = 0, Popup = 100, High = 200, Alert = 300 };
+
+// The current canvas screen as the layering reads it. A screen without per-screen window settings
+// reads both flags as false.
+struct CanvasScreenInfo {
+    bool exists = false;
+    CanvasScreenPriority priority = CanvasScreenPriority::Normal;
+    bool showChat = false;
+    bool showGoldButton = false;
+};
+
+// Where the full-screen blocking canvas of the canvas layer lies: stretched over the whole screen,
+// its lower edge raised by `bottomOffset` pixels when the chat strip stays free.
+struct BlockingCanvasLayout {
+    bool active = false;
+    float bottomOffset = 0;
+    friend bool operator==(const BlockingCanvasLayout&, const BlockingCanvasLayout&) = default;
+};
+
+class CanvasLayerPort {
+  public:
+    virtual ~CanvasLayerPort() = default;
+
+    // The installed canvas layer, or the do-nothing default.
+    static CanvasLayerPort& Current();
+    // Installs `port` (none: back to the default); the caller keeps it alive while installed.
+    static void Install(CanvasLayerPort* port);
+
+    // Screen manager requests; they take effect on the screen manager's own tick.
+    virtual CanvasScreenInfo CurrentScreen() const { return {}; }
+    virtual void Hide() {}
+    virtual void HideAll() {}
+    virtual void Show(const std::string& /*name*/) {}
+    virtual void HideAllAndShow(const std::string& /*name*/) {}
+    // A screen named "Rate App Modal" is registered, is the rate-app modal and is active in the
+    // hierarchy; false when no screen of that name is registered.
+    virtual bool IsRateAppModalShowing() const { return false; }
+
+    // The screen manager's dark overlay: ShowOverlay activates and shows it; HideOverlay hides it and
+    // deactivates its object; ClearOverlay leaves it transparent, not interactable, not blocking.
+    virtual void ShowOverlay() {}
+    virtual void HideOverlay() {}
+    virtual void ClearOverlay() {}
+
+    virtual void ApplyBlockingCanvas(const BlockingCanvasLayout& /*layout*/) {}
+    virtual bool IsChatPreviewActive() const { return false; }
+    virtual float ChatPreviewHeight() const { return 0; }
+    virtual void SetChatPreviewRaycaster(bool /*enabled*/) {}
+};
+
+// A canvas-layer button as the back and close buttons of canvas screens use it: listeners added by
+// code can all be removed (those wired in the scene stay), and the click can be fired. The canvas
+// layer's button provides it.
+class CanvasButtonListeners : public Component {
+  public:
+    virtual void AddListener(std::function<void()> listener) = 0;
+    virtual void RemoveAllListeners() = 0;
+    // Runs every listener currently registered.
+    virtual void Invoke() = 0;
+};
+
+}  // namespace bluegray

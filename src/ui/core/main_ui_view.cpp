@@ -1,0 +1,152 @@
+#include "ui/core/main_ui_view.hpp"
+
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/crash_reporter.hpp"
+#include "ui/core/game_port.hpp"
+
+#include <exception>
+
+namespace bluegray {
+namespace {
+
+Routine RefreshEverySecond(Weak<MainUIView> hud) {
+    while (true) {
+        MainUIView* view = hud.Get();
+        if (view == nullptr) co_return;
+        GamePort& game = GamePort::Current();
+        if (game.IsGameLoaded()) {
+            if (!view->IsVisible()) co_return;
+            view->Widgets().UpdateResourcesDisplay();
+            if (game.InCityView()) game.SetUpgradeArrowsForAvailableUpgrade();
+        }
+        co_await WaitRealtime{1};
+    }
+}
+
+}  // namespace
+
+MainUIView* MainUIView::Instance() {
+    if (MainUIView* cached = instance_.Get()) return cached;
+    if (Engine::TryCurrent() == nullptr) return nullptr;
+    instance_ = FindObjectOfType<MainUIView>();
+    return instance_.Get();
+}
+
+void MainUIView::Awake() {
+    if (MainUIView* first = instance_.Get(); first != nullptr && first != this) {
+        log::Warn("a second HUD container on '{}' removed", Object().Path());
+        Destroy(this);
+        return;
+    }
+    instance_ = this;
+    StartRoutine(VisibilityRoutine());
+    // The current value arrives at once, so the city-only canvases are switched at creation.
+    _inCityView.Subscribe([this](const bool& inCity) { OnSwitchView(inCity); }).AddTo(Object());
+}
+
+void MainUIView::Start() {
+    StartRoutine(WaitForGameLoaded());
+}
+
+void MainUIView::OnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+Routine MainUIView::WaitForGameLoaded() {
+    co_await WaitUntil{[] { return GamePort::Current().IsGameLoaded(); }};
+    Show();
+    Widgets().CheckForNotifications();
+}
+
+Routine MainUIView::VisibilityRoutine() {
+    co_await WaitUntil{[] { return GamePort::Current().IsGameLoaded(); }};
+    _isVisible.Subscribe([this](const bool& visible) { ApplyVisibility(visible); }).AddTo(Object());
+}
+
+void MainUIView::ApplyVisibility(bool visible) {
+    Object().SetActive(visible);
+    canvasEnabled_ = visible;
+    if (visible) {
+        StartTimer();
+        Widgets().SpecialPromosForceStartAnimation();
+    } else {
+        Widgets().SpecialPromosForceCloseAnimation();
+    }
+}
+
+void MainUIView::StartTimer() {
+    // Held by the object rather than this component, so a hidden (inactive) HUD still lets the
+    // timer reach the tick on which it stops.
+    Engine::Current().StartRoutine(RefreshEverySecond(Weak<MainUIView>(this)), {.owner = &Object()});
+}
+
+void MainUIView::Show() {
+    if (IsVisible()) return;
+    _isVisible.SetValue(true);
+    HudWidgets& widgets = Widgets();
+    if (widgets.HasAvAHospitalButton()) widgets.ToggleAvAHospitalButton(widgets.HasInjuredAvATroops());
+}
+
+void MainUIView::OnSwitchView(bool inCityView) {
+    try {
+        for (const Weak<SceneObject>& canvas : _mapViewHiddenCanvases) {
+            if (SceneObject* object = canvas.Get()) object->SetActive(inCityView);
+        }
+    } catch (const std::exception& e) {
+        CrashReporter::Instance().RecordException(e.what());
+        log::Error("switching the city-only HUD canvases failed: {}", e.what());
+    }
+}
+
+void MainUIView::OnWidgetWindowShow() {
+    IsWidgetWindowVisible = true;
+    for (const Weak<SceneObject>& canvas : _widgetHiddenCanvases) {
+        if (SceneObject* object = canvas.Get()) object->SetActive(false);
+    }
+    Widgets().SpecialPromosForceCloseAnimation();
+    if (SceneObject* blocker = Blocker.Get()) blocker->SetActive(true);
+}
+
+void MainUIView::OnWidgetWindowHide() {
+    IsWidgetWindowVisible = false;
+    for (const Weak<SceneObject>& canvas : _widgetHiddenCanvases) {
+        if (SceneObject* object = canvas.Get()) object->SetActive(true);
+    }
+    Widgets().SpecialPromosForceStartAnimation();
+    OnSwitchView(InCityView());
+    if (SceneObject* blocker = Blocker.Get()) blocker->SetActive(false);
+}
+
+void MainUIView::CheckForPromos() {
+    Widgets().SpecialPromosCheckForPromos();
+    Widgets().AnimatedPromoCheckForPromos();
+}
+
+void MainUIView::ToggleCloudsAnimation(bool isOn) {
+    if (OnShowClouds.HasSubscribers()) OnShowClouds.Invoke(isOn);
+}
+
+void MainUIView::LogMetric(const std::string& route) {
+    GamePort& game = GamePort::Current();
+    game.LogMetric(route, game.IsCityViewActive() ? "city" : "map");
+}
+
+void CloudsAnimationsHandler::OnEnable() {
+    subscription_ = MainUIView::OnShowClouds.Subscribe([this](bool isOn) { ToggleClouds(isOn); });
+}
+
+void CloudsAnimationsHandler::OnDisable() {
+    subscription_.Dispose();
+    if (_cloudsAnimation != nullptr) _cloudsAnimation->Stop();
+    if (SceneObject* clouds = cloudsObject.Get()) clouds->SetActive(false);
+}
+
+void CloudsAnimationsHandler::ToggleClouds(bool isOn) {
+    if (SceneObject* clouds = cloudsObject.Get()) clouds->SetActive(isOn);
+    if (isOn && _cloudsAnimation != nullptr && !_cloudsAnimation->IsPlaying()) _cloudsAnimation->PlayFromStart();
+}
+
+}  // namespace bluegray

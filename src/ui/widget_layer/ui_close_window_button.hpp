@@ -1,0 +1,54 @@
+// The back and close buttons of canvas screens. Each builds a default action when created (hide the
+// current canvas screen, then refresh the HUD's switch button) that a screen may replace with its
+// own. The close button also answers the back key. Main thread only.
+//
+// Points of attention:
+// - The close button answers a press of the back key once, in the frame the key goes down, and only
+//   when nothing else has answered that press: the window manager's back key runs first (in the
+//   frame's update) and decides for the whole interface, and of several close buttons only the first
+//   acts. Holding the key therefore closes one thing, not one per frame.
+#pragma once
+
+#include "platform/scene/component.hpp"
+
+#include <functional>
+
+namespace bluegray {
+
+class CanvasButtonListeners;
+
+class UIBackButton final : public Component {
+  public:
+    bool _shouldHideOverlay = false;
+    bool CanAddDefaultAction = true;
+
+    // Removes every listener added by code and adds `action`.
+    void SetAction(std::function<void()> action);
+    void SetDefaultAction() { SetAction(_defaultAction); }
+    void OnDefaultAction();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+
+  private:
+    std::function<void()> _defaultAction;
+    CanvasButtonListeners* _button = nullptr;
+};
+
+class UICloseWindowButton final : public Component {
+  public:
+    void SetAction(std::function<void()> action);
+    void SetDefaultAction() { SetAction(_defaultAction); }
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+
+  private:
+    std::function<void()> _defaultAction;
+    CanvasButtonListeners* _button = nullptr;
+};
+
+}  // namespace bluegray

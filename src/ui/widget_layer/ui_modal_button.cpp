@@ -1,0 +1,44 @@
+#include "ui/widget_layer/ui_modal_button.hpp"
+
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "ui/core/canvas_layer_port.hpp"
+#include "ui/core/game_port.hpp"
+#include "ui/widget_layer/ui_modal.hpp"
+
+namespace bluegray {
+
+void UIModalButton::OnClick() {
+    SceneObject* target = view.Get();
+    UIModal* modals = UIModal::Instance();
+    CanvasLayerPort& canvas = CanvasLayerPort::Current();
+    if (target != nullptr && modals == nullptr) log::Warn("modal button '{}': no modal manager yet", Object().Path());
+    switch (mAction) {
+        case ModalAction::HideExistingAndShow:
+            if (target != nullptr) {
+                if (modals != nullptr) modals->HideExistingAndShow(target, delayModal, darkOverlay);
+            } else if (!screenName.empty()) {
+                if (modals != nullptr) modals->HideAll();
+                canvas.HideAllAndShow(screenName);
+            }
+            break;
+        case ModalAction::Hide:
+            if (screenName.empty()) {
+                if (modals != nullptr) modals->Hide(target, delayModal);
+            } else {
+                canvas.HideAll();
+            }
+            break;
+        case ModalAction::Show:
+            if (target != nullptr) {
+                GamePort::Current().SetExecuteAfterHideAll(QueueAction::None);
+                if (modals != nullptr) modals->Show(target, delayModal, darkOverlay);
+            } else if (!screenName.empty()) {
+                canvas.Show(screenName);
+            }
+            break;
+    }
+    RunWidgetCallbacks(onClick);
+}
+
+}  // namespace bluegray

@@ -1,0 +1,220 @@
+// A fresh engine per test with recording stand-ins for the game and the canvas layer, and helpers
+// that build widget windows, modals and the input-layering objects the way the main scene has them.
+#pragma once
+
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/key_input.hpp"
+#include "platform/widgetkit/widget_camera_input.hpp"
+#include "platform/widgetkit/widget_panel.hpp"
+#include "ui/core/canvas_layer_port.hpp"
+#include "ui/core/event_layer_handler.hpp"
+#include "ui/core/game_port.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/widget_layer/ui_modal.hpp"
+#include "ui/widget_layer/ui_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bluegray::testing {
+
+using Calls = std::vector<std::string>;
+
+struct FakeGame : GamePort {
+    std::shared_ptr<Calls> calls;
+    Component* host = nullptr;
+    bool inCity = true;
+    bool loaded = true;
+    bool tutorial = false;
+    bool onboarding = false;
+    bool featuredPack = false;
+    bool signIn = false;
+    bool kingdomCamera = false;
+    SceneObject* kingdomTile = nullptr;
+    WidgetCameraInput* widgetCamera = nullptr;
+    std::function<void(std::function<void()>, std::function<void()>)> onPopup;
+
+    Component* RoutineHost() override { return host; }
+    bool InCityView() const override { return inCity; }
+    bool IsCityViewActive() const override { return inCity; }
+    SceneObject* ActiveKingdomTile() const override { return kingdomTile; }
+    void CheckSwitchButtonState() override { calls->push_back("game:switch button"); }
+    void SetUpgradeArrowsForAvailableUpgrade() override { calls->push_back("game:upgrade arrows"); }
+    bool IsKingdomCameraActive() const override { return kingdomCamera; }
+    void EnableKingdomPanZoom() override { calls->push_back("game:pan zoom on"); }
+    WidgetCameraInput* WidgetCamera() const override { return widgetCamera; }
+    bool IsSignInSecureAccountShowing() const override { return signIn; }
+    void SignInGoBack() override { calls->push_back("signin:back"); }
+    bool IsOnboardingShowing() const override { return onboarding; }
+    bool IsGameLoaded() const override { return loaded; }
+    bool IsGameTutorialActive() const override { return tutorial; }
+    bool IsFeaturedPackVisible() const override { return featuredPack; }
+    void NotifyFeaturedPack() override { calls->push_back("featured:notify"); }
+    void UpdateChapterBookWidgetVisibility(bool show) override {
+        calls->push_back(std::string("game:chapter book ") + (show ? "shown" : "hidden"));
+    }
+    void CustomApplicationQuit() override { calls->push_back("game:quit"); }
+    void ShowGeneralPopup(std::function<void()> ok, std::function<void()> cancel, const std::string& header,
+                          const std::string& content, bool) override {
+        calls->push_back("popup:" + header + "/" + content);
+        if (onPopup) onPopup(std::move(ok), std::move(cancel));
+    }
+    std::string Localize(const std::string& key) const override { return "[" + key + "]"; }
+};
+
+// The canvas layer as a stack of screen names whose requests apply on a tick, as the screen manager
+// applies them on its own.
+struct FakeCanvas : CanvasLayerPort {
+    std::shared_ptr<Calls> calls;
+    std::vector<std::string> screens;
+    std::vector<std::function<void()>> pending;
+    CanvasScreenInfo top;  // the settings of the current screen, when there is one
+    bool rateApp = false;
+    bool chatActive = true;
+    BlockingCanvasLayout blocking;
+    bool chatRaycaster = true;
+
+    void Tick() {
+        auto work = std::exchange(pending, {});
+        for (auto& w : work) w();
+    }
+    CanvasScreenInfo CurrentScreen() const override {
+        if (screens.empty()) return {};
+        CanvasScreenInfo info = top;
+        info.exists = true;
+        return info;
+    }
+    void Hide() override {
+        calls->push_back("canvas:hide");
+        pending.push_back([this] {
+            if (!screens.empty()) screens.pop_back();
+        });
+    }
+    void HideAll() override {
+        calls->push_back("canvas:hide all");
+        pending.push_back([this] { screens.clear(); });
+    }
+    void Show(const std::string& name) override {
+        calls->push_back("canvas:show " + name);
+        pending.push_back([this, name] { screens.push_back(name); });
+    }
+    void HideAllAndShow(const std::string& name) override {
+        calls->push_back("canvas:hide all and show " + name);
+        pending.push_back([this, name] { screens = {name}; });
+    }
+    bool IsRateAppModalShowing() const override { return rateApp; }
+    void ShowOverlay() override { calls->push_back("canvas:overlay shown"); }
+    void HideOverlay() override { calls->push_back("canvas:overlay hidden"); }
+    void ClearOverlay() override { calls->push_back("canvas:overlay cleared"); }
+    void ApplyBlockingCanvas(const BlockingCanvasLayout& layout) override { blocking = layout; }
+    bool IsChatPreviewActive() const override { return chatActive; }
+    float ChatPreviewHeight() const override { return 120; }
+    void SetChatPreviewRaycaster(bool enabled) override { chatRaycaster = enabled; }
+};
+
+// Ticks the fake screen manager every 0.1 s of real time, as the screen manager applies its requests.
+struct CanvasTicker : Component {
+    FakeCanvas* canvas;
+    double waited = 0;
+    explicit CanvasTicker(FakeCanvas* c) : canvas(c) {}
+    void Update() override {
+        waited += Engine::Current().UnscaledDeltaTime();
+        if (waited + 1e-9 < 0.1) return;
+        waited = 0;
+        canvas->Tick();
+    }
+};
+
+// A canvas button's listeners: those the scene wired stay when code removes its own.
+struct FakeCanvasButton : CanvasButtonListeners {
+    std::vector<std::function<void()>> scene;
+    std::vector<std::function<void()>> code;
+    void AddListener(std::function<void()> listener) override { code.push_back(std::move(listener)); }
+    void RemoveAllListeners() override { code.clear(); }
+    void Invoke() override {
+        for (auto& l : scene) l();
+        for (auto& l : code) l();
+    }
+};
+
+struct Host : Component {};
+
+class UiTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetStatics();
+        game_.calls = calls_;
+        canvas_.calls = calls_;
+        GamePort::Install(&game_);
+        CanvasLayerPort::Install(&canvas_);
+        game_.host = SceneObject::Create("GameManager")->AddComponent<Host>();
+    }
+    void TearDown() override {
+        GamePort::Install(nullptr);
+        CanvasLayerPort::Install(nullptr);
+        ResetStatics();
+    }
+    static void ResetStatics() {
+        UIWindow::ResetState();
+        UIModal::ResetState();
+        KeyInput::Reset();
+    }
+
+    Calls Take() { return std::exchange(*calls_, {}); }
+    void Steps(int frames, double dt = 0.1) {
+        for (int i = 0; i < frames; ++i) engine_.Step(dt);
+    }
+
+    SceneObject* Window(const std::string& name, bool active = false) {
+        SceneObject* window = SceneObject::Create(name);
+        window->AddComponent<WidgetPanel>();
+        window->SetActive(active);
+        return window;
+    }
+    // The modal manager, started (its instance is set when it starts).
+    UIModal* Modals() {
+        if (UIModal* existing = UIModal::Instance()) return existing;
+        UIModal* modals = SceneObject::Create("UIModal")->AddComponent<UIModal>();
+        Steps(1);
+        return modals;
+    }
+    SceneObject* ModalView(const std::string& name) { return Window(name); }
+    EventLayerHandler* Layers() {
+        SceneObject* object = SceneObject::Create("EventLayerHandler");
+        auto* layers = object->AddComponent<EventLayerHandler>();
+        layers->widgetFullWindowBlocker = SceneObject::Create("full blocker");
+        layers->widgetWindowBlockerShowChat = SceneObject::Create("chat blocker");
+        layers->widgetFullWindowBlocker->SetActive(false);
+        layers->widgetWindowBlockerShowChat->SetActive(false);
+        return layers;
+    }
+    void Ticker() { SceneObject::Create("ScreenManager")->AddComponent<CanvasTicker>(&canvas_); }
+    void PressBack() { KeyInput::SetKey(Key::Escape, true); }
+    void ReleaseBack() { KeyInput::SetKey(Key::Escape, false); }
+    // One press and release of the back key, with the frame that sees it.
+    void Back(double dt = 0.1) {
+        PressBack();
+        Steps(1, dt);
+        ReleaseBack();
+    }
+    static std::vector<std::string> Names(const std::vector<Weak<SceneObject>>& list) {
+        std::vector<std::string> names;
+        for (const auto& w : list) names.push_back(w ? w->Name() : "(none)");
+        return names;
+    }
+
+    std::shared_ptr<Calls> calls_ = std::make_shared<Calls>();
+    FakeGame game_;
+    FakeCanvas canvas_;
+    Engine engine_;  // last: torn down first, while the fakes still exist
+};
+
+}  // namespace bluegray::testing

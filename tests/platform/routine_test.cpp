@@ -83,6 +83,22 @@ TEST_F(RoutineTest, EachWaitResumesWhenItsClockSaysSo) {
     }
 }
 
+Routine WaitForFlag(std::shared_ptr<Calls> calls, std::shared_ptr<bool> flag) {
+    auto raised = [flag] { return *flag; };  // named: see WaitUntil
+    co_await WaitUntil(raised);
+    calls->push_back("flag seen");
+}
+
+TEST_F(RoutineTest, WaitUntilChecksOncePerFrame) {
+    auto flag = std::make_shared<bool>(false);
+    Host()->StartRoutine(WaitForFlag(calls_, flag));
+    Steps(3);
+    *flag = true;
+    EXPECT_EQ(Take(), Calls{});
+    engine_.Step(0.1);
+    EXPECT_EQ(Take(), (Calls{"flag seen"}));
+}
+
 TEST_F(RoutineTest, TimeScaleZeroFreezesGameTimeOnly) {
     engine_.SetTimeScale(0);
     Component* host = Host();

@@ -29,6 +29,9 @@ namespace bluegray {
 
 class Component;
 class SceneManager;
+namespace detail {
+struct TaskFrameAwaiter;
+}
 class SceneObject;
 
 class Engine {
@@ -83,8 +86,7 @@ class Engine {
     friend class SceneObject;
     friend class SceneManager;
     friend class RoutineHandle;
-    template <typename T>
-    friend class Task;
+    friend struct detail::TaskFrameAwaiter;
 
     RoutineHandle Launch(Component* host, Routine routine, RoutineOptions options);
     void Resume(detail::RoutineState& state);

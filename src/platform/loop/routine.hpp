@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace bluegray {
@@ -38,15 +39,32 @@ template <typename T>
 class Task;
 
 // The waits a routine (or a task) can await.
+//
+// g++ 12 destroys some temporaries of a `co_await` expression twice: aggregates (`co_await Agg{x}`) and
+// lambdas whose captures have destructors (`co_await WaitUntil([ptr = shared] {...})`). So these waits
+// have constructors, and WaitUntil refuses, at compile time, a temporary predicate that is not
+// trivially destructible: capture pointers or references (`[this]`, `[&]`), or name the predicate
+// first (`auto ready = [state] {...}; co_await WaitUntil(ready);`). Awaitables of your own: give them a
+// constructor, and keep such temporaries out of co_await expressions.
 struct NextFrame {};
 struct EndOfFrame {};
 struct WaitSeconds {
-    double seconds = 0;
+    explicit WaitSeconds(double s) : seconds(s) {}
+    double seconds;
 };
 struct WaitRealtime {
-    double seconds = 0;
+    explicit WaitRealtime(double s) : seconds(s) {}
+    double seconds;
 };
 struct WaitUntil {
+    template <typename F>
+    requires std::is_invocable_r_v<bool, F&>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
+        static_assert(
+            std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+            "g++ 12 destroys this temporary twice inside co_await: capture only pointers or references, "
+            "or name the predicate before the co_await");
+    }
     std::function<bool()> predicate;
 };
 

@@ -127,7 +127,7 @@ class SceneManager {
 };
 
 // The first component of type T on an object active in the hierarchy of the loaded scenes; none when
-// there is none.
+// there is none (or no engine runs).
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false);
 template <typename T>
@@ -142,7 +142,9 @@ namespace bluegray {
 template <typename T>
 T* FindObjectOfType(bool includeInactive) {
     T* found = nullptr;
-    Engine::Current().Scenes().VisitComponents(
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr) return nullptr;
+    engine->Scenes().VisitComponents(
         [&found](Component& component) {
             found = dynamic_cast<T*>(&component);
             return found != nullptr;
@@ -154,7 +156,9 @@ T* FindObjectOfType(bool includeInactive) {
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
-    Engine::Current().Scenes().VisitComponents(
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr) return found;
+    engine->Scenes().VisitComponents(
         [&found](Component& component) {
             if (auto* typed = dynamic_cast<T*>(&component)) found.push_back(typed);
             return false;

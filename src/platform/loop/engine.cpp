@@ -177,7 +177,7 @@ void Engine::Stop(detail::RoutineState& state) {
 void Engine::StopRoutinesOf(const Component* host) {
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
-        std::shared_ptr<detail::RoutineState> state = routines_[i];
+        detail::RoutineState* state = routines_[i].get();
         if (state->host == host) Stop(*state);
     }
 }
@@ -203,10 +203,11 @@ bool Engine::Ready(const detail::RoutineState& state) const {
 }
 
 void Engine::ResumeRoutines(bool endOfFrame) {
-    // Routines started or re-armed during this pass wait for the next one.
+    // Routines started or re-armed during this pass wait for the next one. Entries are only erased
+    // by compaction after the pass, so a plain pointer stays valid while the list grows.
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
-        std::shared_ptr<detail::RoutineState> state = routines_[i];
+        detail::RoutineState* state = routines_[i].get();
         if (state->done || state->stopped || state->running) continue;
         if (state->hasOwner) {
             SceneObject* owner = state->owner.Get();

@@ -33,13 +33,13 @@ FrameWait MakeWait(Engine& engine, WaitUntil wait) {
 }
 
 void LogRoutineFailure(const RoutineState& state, std::exception_ptr error) {
-    const std::string where = state.host != nullptr ? "'" + state.host->Object().Path() + "'" : "the engine";
+    const std::string where = state.host != nullptr ? state.host->Object().Path() : std::string("the engine");
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        log::Error("routine on {} failed: {}", where, e.what());
+        log::Error("routine on '{}' failed: {}", where, e.what());
     } catch (...) {
-        log::Error("routine on {} failed with a non-standard exception", where);
+        log::Error("routine on '{}' failed with a non-standard exception", where);
     }
 }
 

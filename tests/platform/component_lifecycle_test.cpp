@@ -142,5 +142,15 @@ TEST_F(LifecycleTest, ACallbackThatThrowsIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(Take(), (Calls{"a:Start", "a:Update", "a:LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, AFrameCannotBeSteppedFromInsideAFrame) {
+    struct Reentrant : Component {
+        void Update() override { Engine::Current().Step(1); }
+    };
+    SceneObject::Create("r")->AddComponent<Reentrant>();
+    engine_.Step(0.5);
+    EXPECT_EQ(engine_.FrameCount(), 1);
+    EXPECT_DOUBLE_EQ(engine_.Time(), 0.5);
+}
+
 }  // namespace
 }  // namespace bluegray::testing

@@ -105,6 +105,19 @@ TEST_F(TaskTest, TasksWhoseWaitNeverEndsAreDestroyedWithoutLeaks) {
     engine_.Step(100);
 }
 
+TEST_F(TaskTest, ACompletionPostedToAnEngineThatIsGoneLeaksNothing) {
+    auto frames = std::make_shared<int>(0);
+    TaskCompletion<int> input;
+    Task<int> task;
+    {
+        Engine gone;
+        task = Twice(input, frames);
+        input.TrySetResult(1);  // posted to `gone`, which is never stepped again
+    }
+    task = {};
+    EXPECT_EQ(*frames, 0);
+}
+
 Routine AwaitTask(std::shared_ptr<Calls> calls, TaskCompletion<int> input) {
     const int value = co_await Twice(input, std::make_shared<int>(0));
     calls->push_back("got " + std::to_string(value));

@@ -61,6 +61,10 @@ void Engine::SetTimeScale(double scale) {
 }
 
 void Engine::Step(double dt) {
+    if (phase_ != Phase::Idle) {
+        log::Error("a frame cannot be stepped from inside a frame");
+        return;
+    }
     if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
     ++frameCount_;
     unscaledDeltaTime_ = dt;

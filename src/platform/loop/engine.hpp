@@ -1,6 +1,7 @@
 // The frame loop: the clock, the phases of a frame, the objects of the loaded scenes and the routines.
 // Tests make a fresh Engine and step it by hand with Step(dt); the app steps it with the real elapsed
-// time. The newest live Engine is the process-wide current one that components use.
+// time. The newest live Engine is the process-wide current one that components use; engines nest, so
+// destroy them in the reverse order of their making.
 //
 // One frame, in order:
 //   1. the clock advances (frame count + 1, game time + dt * time scale, real time + dt);
@@ -49,7 +50,8 @@ class Engine {
     // True on the thread that made the current engine.
     static bool IsMainThread();
 
-    // Runs one frame of dt seconds of real time.
+    // Runs one frame of dt seconds of real time (a negative or non-finite dt counts as 0). Refused
+    // (logged) from inside a frame.
     void Step(double dt);
 
     std::int64_t FrameCount() const { return frameCount_; }

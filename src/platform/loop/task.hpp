@@ -303,7 +303,9 @@ class TaskCompletion {
             state_->value = std::move(value);
             state_->error = std::move(error);
             if (state_->waiters.empty()) return true;
-            queue = state_->queue;
+            // Taken, not copied: the posted closure holds the state, so a state that kept holding the
+            // queue would keep both alive for good if the queue is never drained.
+            queue = std::move(state_->queue);
         }
         if (queue) {
             queue->Post([state = state_] { ResumeWaiters(state); });

@@ -1,0 +1,55 @@
+// The calls that the screen framework and the shared widgets make into parts of the game that are
+// built elsewhere: input layering, the HUD's queue display, the tutorial, metrics, sound and haptics.
+// Each hook is empty until its part sets it (usually from its component's creation hook); an empty
+// hook reads as "that part is not there": a call is skipped and a question answers false.
+// Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace bluegray {
+
+class SceneObject;
+
+enum class HapticKind { Error, Success, Light, Selection };
+
+struct InterfaceHooks {
+    // The input-layering handler: a canvas screen became current; the last canvas screen has gone.
+    std::function<void()> onOpenCanvasUi;
+    std::function<void()> onCloseCanvasUi;
+    // Records a screen view under the screen's object name.
+    std::function<void(const std::string&)> logScreen;
+    // The new-player tutorial has been completed; the game tutorial is running now.
+    std::function<bool()> isGameTutorialCompleted;
+    std::function<bool()> isGameTutorialActive;
+    // Collapses the HUD's queue display of running timers.
+    std::function<void()> collapseQueueDisplay;
+    std::function<void(HapticKind)> playHaptics;
+    std::function<void()> playNotificationSound;
+    // The widget kit's overlay positioning: puts the widget-layer arrow's position holder where
+    // `target` is seen on screen, raised by `raise`.
+    std::function<void(SceneObject& arrow, SceneObject& target, float raise)> placeWidgetGuideArrow;
+    // Whether the named sprite atlas holds a sprite of that name.
+    std::function<bool(const std::string& atlas, const std::string& sprite)> atlasHasSprite;
+
+    static InterfaceHooks& Instance();
+
+    // Calls that skip an absent part.
+    void OpenCanvasUi() const { if (onOpenCanvasUi) onOpenCanvasUi(); }
+    void CloseCanvasUi() const { if (onCloseCanvasUi) onCloseCanvasUi(); }
+    void LogScreen(const std::string& name) const { if (logScreen) logScreen(name); }
+    bool IsGameTutorialCompleted() const { return isGameTutorialCompleted && isGameTutorialCompleted(); }
+    bool IsGameTutorialActive() const { return isGameTutorialActive && isGameTutorialActive(); }
+    void CollapseQueueDisplay() const { if (collapseQueueDisplay) collapseQueueDisplay(); }
+    void Haptics(HapticKind kind) const { if (playHaptics) playHaptics(kind); }
+    void NotificationSound() const { if (playNotificationSound) playNotificationSound(); }
+    void PlaceWidgetGuideArrow(SceneObject& arrow, SceneObject& target, float raise) const {
+        if (placeWidgetGuideArrow) placeWidgetGuideArrow(arrow, target, raise);
+    }
+    bool AtlasHasSprite(const std::string& atlas, const std::string& sprite) const {
+        return atlasHasSprite && atlasHasSprite(atlas, sprite);
+    }
+};
+
+}  // namespace bluegray

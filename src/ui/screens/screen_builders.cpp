@@ -1,0 +1,47 @@
+#include "ui/screens/screen_builders.hpp"
+
+#include "platform/scene/scene_object.hpp"
+
+namespace bluegray {
+
+ScreenBuilders& ScreenBuilders::Instance() {
+    static ScreenBuilders builders;
+    return builders;
+}
+
+void ScreenBuilders::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+
+void ScreenBuilders::Unregister(std::string_view name) {
+    if (auto it = builders_.find(name); it != builders_.end()) builders_.erase(it);
+}
+
+bool ScreenBuilders::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+
+void ScreenBuilders::Clear() { builders_.clear(); }
+
+SceneObject* ScreenBuilders::Build(std::string_view name, SceneObject& parent) const {
+    const auto it = builders_.find(name);
+    if (it == builders_.end() || !it->second) return nullptr;
+    SceneObject* holder = SceneObject::Create("[Building]", &parent);
+    holder->SetActive(false);
+    SceneObject* root = nullptr;
+    try {
+        root = it->second(*holder);
+    } catch (...) {
+        DestroyImmediate(holder);
+        throw;
+    }
+    if (root) {
+        root->SetActive(false);
+        root->SetParent(&parent);
+    }
+    DestroyImmediate(holder);
+    return root;
+}
+
+Task<bool> ScreenBuilders::LoadAsync(std::string name) const {
+    co_await NextFrame{};
+    co_return Has(name);
+}
+
+}  // namespace bluegray

@@ -1,0 +1,50 @@
+// The screens of the game, built in code: one builder per screen name ("Window - Store",
+// "Modal - Welcome Back", ...). The main scene's builder places its screens under the screen manager
+// with Build; the manager loads the others on demand with LoadAsync, the way a resource is loaded by
+// name (a name without a builder is a resource that does not exist).
+//
+// Points of attention:
+// - A builder makes the screen's root object (with its components and children) under the parent it
+//   is given and returns it; it may return none, which the caller treats as a failed instantiation.
+// - Building happens under an inactive holder, so no component wakes before the screen manager has
+//   initialised the screen; the built root arrives inactive.
+// - Wire callbacks in components' Awake from their own object, not by capturing objects in the
+//   builder: ShowPopup copies a screen with Instantiate, and the copy must refer to itself.
+// - Main thread only.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/loop/task.hpp"
+
+namespace bluegray {
+
+class SceneObject;
+
+class ScreenBuilders {
+public:
+    using Builder = std::function<SceneObject*(SceneObject& parent)>;
+
+    static ScreenBuilders& Instance();
+
+    // A later registration of the same name replaces the earlier one.
+    void Register(std::string name, Builder builder);
+    void Unregister(std::string_view name);
+    bool Has(std::string_view name) const;
+    void Clear();
+
+    // Builds the named screen as the last child of `parent`, inactive; none when the name has no
+    // builder or its builder made nothing.
+    SceneObject* Build(std::string_view name, SceneObject& parent) const;
+
+    // The load of a resource by name: finishes on the next frame, yielding whether a builder exists.
+    Task<bool> LoadAsync(std::string name) const;
+
+private:
+    std::map<std::string, Builder, std::less<>> builders_;
+};
+
+}  // namespace bluegray

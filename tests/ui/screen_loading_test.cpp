@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui_test_scene.hpp"
+
+namespace bluegray {
+namespace {
+
+using testing::UiTest;
+
+class StoreWindow : public SimpleTweenScreen {};
+class WelcomeBack : public BaseScreen {};
+
+class ScreenLoadingTest : public UiTest {
+protected:
+    void SetUp() override {
+        AddScreen<WelcomeBack>("Modal - Welcome Back");
+        StartManager();
+        ScreenBuilders::Instance().Register("Window - Store", [this](SceneObject& parent) {
+            ++builds_;
+            auto* screen = testing::BuildScreen<StoreWindow>(parent, "Window - Store(Clone)");
+            return &screen->Object();
+        });
+        ScreenBuilders::Instance().Register("Window - Broken", [](SceneObject&) -> SceneObject* { return nullptr; });
+    }
+    static std::string ErrorOf(const Task<StoreWindow*>& task) {
+        try {
+            (void)task.Result();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "";
+    }
+    int builds_ = 0;
+};
+
+TEST_F(ScreenLoadingTest, AScreenIsLoadedOnAFrameAfterTheCallThenRegisteredAndShown) {
+    Task<StoreWindow*> task = manager_->LoadAndShowScreen<StoreWindow>("Window - Store", false);
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_TRUE(manager_->IsLoading("Window - Store"));
+    Frames(1, 0.02);
+    ASSERT_TRUE(task.IsCompleted());
+    StoreWindow* store = task.Result();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Object().Name(), "Window - Store");  // "(Clone)" removed
+    EXPECT_EQ(store->Object().Parent(), screens_);
+    EXPECT_TRUE(manager_->HasScreen("Window - Store"));
+    EXPECT_EQ(UiServices::Get<StoreWindow>(), store);
+    EXPECT_FALSE(manager_->IsLoading("Window - Store"));
+    EXPECT_FALSE(store->Object().ActiveSelf());  // shown at the next tick, set-up may run first
+    Tick();
+    EXPECT_EQ(manager_->Current.Get(), store);
+
+    // Loaded once: a second open never builds again and completes at once.
+    Task<StoreWindow*> again = manager_->LoadAndShowScreen<StoreWindow>("Window - Store", false);
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_EQ(again.Result(), store);
+    EXPECT_EQ(builds_, 1);
+}
+
+TEST_F(ScreenLoadingTest, LoadingANameTwiceBeforeTheFirstFinishesFailsTheSecond) {
+    Task<StoreWindow*> first = manager_->LoadAndShowScreen<StoreWindow>("Window - Store", false);
+    Task<StoreWindow*> second = manager_->LoadAndShowScreen<StoreWindow>("Window - Store", false);
+    ASSERT_TRUE(second.IsFaulted());
+    EXPECT_EQ(ErrorOf(second), "ScreenManager: LoadScreen failed. Screen 'Window - Store' is already being loaded.");
+    Frames(1, 0.02);
+    EXPECT_NE(first.Result(), nullptr);
+    EXPECT_EQ(builds_, 1);
+}
+
+TEST_F(ScreenLoadingTest, FailedLoadsReleaseTheirCallerAndLeaveTheRegistryUnchanged) {
+    struct Case {
+        std::string name;
+        std::string message;
+    };
+    for (const Case& c : {Case{"Window - Nowhere", "ScreenManager: LoadScreen failed. Resource 'Window - Nowhere' could "
+                                                   "not be loaded."},
+                          Case{"Window - Broken", "ScreenManager: LoadScreen failed. Resource 'Window - Broken' could "
+                                                  "not be instantiated."}}) {
+        for (int attempt = 0; attempt < 2; ++attempt) {  // the name can be loaded again afterwards
+            Task<StoreWindow*> task = manager_->LoadAndShowScreen<StoreWindow>(c.name, false);
+            Frames(1, 0.02);
+            ASSERT_TRUE(task.IsFaulted()) << c.name;
+            EXPECT_EQ(ErrorOf(task), c.message);
+            EXPECT_FALSE(manager_->HasScreen(c.name));
+            EXPECT_FALSE(manager_->IsLoading(c.name));
+        }
+    }
+    EXPECT_EQ(manager_->Screens().size(), 1u);
+    EXPECT_EQ(screens_->ChildCount(), 1u);
+}
+
+TEST_F(ScreenLoadingTest, ARegisteredScreenIsShownWithoutTouchingTheResources) {
+    ScreenBuilders::Instance().Register("Modal - Welcome Back", [this](SceneObject&) -> SceneObject* {
+        ++builds_;
+        return nullptr;
+    });
+    Task<StoreWindow*> wrongType = manager_->LoadAndShowScreen<StoreWindow>("Modal - Welcome Back", false);
+    ASSERT_TRUE(wrongType.IsCompleted());
+    EXPECT_EQ(wrongType.Result(), nullptr);  // a screen of another class
+    Task<WelcomeBack*> task = manager_->LoadAndShowScreen<WelcomeBack>("Modal - Welcome Back", false);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(builds_, 0);
+    Tick();
+    EXPECT_EQ(manager_->Current.Get(), task.Result());
+
+    // With hideCurrent the current screen closes and the loaded one is placed on top.
+    Task<StoreWindow*> store = manager_->LoadAndShowScreen<StoreWindow>("Window - Store", true);
+    Frames(1, 0.02);
+    Tick();
+    EXPECT_EQ(manager_->Current.Get(), store.Result());
+    EXPECT_FALSE(task.Result()->Object().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace bluegray

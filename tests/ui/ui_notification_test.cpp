@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/format/duration_format.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui_test_scene.hpp"
+
+namespace bluegray {
+namespace {
+
+using testing::MakeRect;
+using testing::UiTest;
+
+// The canvas toast template as the interface builds it: a card with an accent, a title, a
+// description, an icon and a rewards container holding the (inactive) reward entry template.
+SceneObject* BuildToastTemplate(SceneObject& parent) {
+    SceneObject* toast = MakeRect("Toast", &parent, {1000, 200});
+    toast->AddComponent<CanvasGroup>()->alpha = 0;
+    toast->AddComponent<Image>();
+    auto* button = toast->AddComponent<Button>();
+    auto* view = toast->AddComponent<UIComponentNotification>();
+    view->_button = Weak<Button>(button);
+    view->_title = Weak<Text>(MakeRect("Title", toast, {600, 60})->AddComponent<Text>());
+    view->_description = Weak<Text>(MakeRect("Description", toast, {600, 60})->AddComponent<Text>());
+    view->_icon = Weak<Image>(MakeRect("Icon", toast, {100, 100})->AddComponent<Image>());
+    view->_accent = Weak<Image>(MakeRect("Accent", toast, {20, 200})->AddComponent<Image>());
+    SceneObject* rewards = MakeRect("Rewards", toast, {600, 100});
+    view->_rewards = Weak<SceneObject>(rewards);
+    SceneObject* entry = MakeRect("Reward", rewards, {100, 100});
+    auto* reward = entry->AddComponent<UIComponentNotificationReward>();
+    reward->_title = Weak<Text>(MakeRect("Amount", entry, {100, 30})->AddComponent<Text>());
+    reward->_icon = Weak<Image>(MakeRect("Icon", entry, {80, 80})->AddComponent<Image>());
+    entry->SetActive(false);
+    view->_rewardPrefab = Weak<SceneObject>(entry);
+    return toast;
+}
+
+class ToastTest : public UiTest {
+protected:
+    ToastTest() {
+        SceneObject* service = MakeRect("Notifications", canvas_, {}, true);
+        holder_ = MakeRect("Holder", service, {1080, 300});
+        SceneObject* templates = SceneObject::Create("[Templates]");
+        templates->SetActive(false);
+        notifications_ = service->AddComponent<UINotification>();
+        notifications_->_notificationsHolder = Weak<SceneObject>(holder_);
+        notifications_->_notificationPrefab = Weak<SceneObject>(BuildToastTemplate(*templates));
+        InterfaceHooks::Instance().playNotificationSound = [this] { ++sounds_; };
+        InterfaceHooks::Instance().playHaptics = [this](HapticKind kind) { haptics_.push_back(kind); };
+    }
+    // Steps 0.1 s frames until the game clock reads `seconds`.
+    void AdvanceTo(double seconds) {
+        while (engine_.Time() + 1e-9 < seconds) engine_.Step(0.1);
+    }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> titles;
+        for (SceneObject* toast : notifications_->Queued()) {
+            titles.push_back(toast ? toast->GetComponent<UIComponentNotification>()->_title->text : "<gone>");
+        }
+        return titles;
+    }
+    static bool Visible(const Weak<SceneObject>& toast) { return toast && toast->ActiveSelf(); }
+
+    UINotification* notifications_ = nullptr;
+    SceneObject* holder_ = nullptr;
+    int sounds_ = 0;
+    std::vector<HapticKind> haptics_;
+};
+
+TEST_F(ToastTest, ToastsShowOneAtATimeInThreeSecondSlots) {
+    notifications_->Show("Done", "Built", "construction_icon");
+    notifications_->Show("Done", "Built", "construction_icon");  // identical, same frame: both shown
+    auto queued = notifications_->Queued();
+    ASSERT_EQ(queued.size(), 2u);
+    const Weak<SceneObject> first(queued[0]);
+    const Weak<SceneObject> second(queued[1]);
+    EXPECT_TRUE(Visible(first));
+    EXPECT_FALSE(Visible(second));
+    EXPECT_EQ(sounds_, 1);
+
+    AdvanceTo(0.3);
+    EXPECT_FLOAT_EQ(first->GetComponent<CanvasGroup>()->alpha, 1);  // faded in over 0.3 s
+    AdvanceTo(2.3);
+    EXPECT_EQ(notifications_->Queued().size(), 2u);
+    AdvanceTo(2.4);  // its timer: out of the queue, fading
+    EXPECT_EQ(notifications_->Queued().size(), 1u);
+    EXPECT_TRUE(first);
+    AdvanceTo(2.8);
+    EXPECT_FALSE(first);  // destroyed when the fade ended
+    EXPECT_FALSE(Visible(second));
+    AdvanceTo(3.0);
+    EXPECT_TRUE(Visible(second));
+    EXPECT_EQ(sounds_, 2);
+    AdvanceTo(6.0);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(notifications_->Queued().empty());
+    EXPECT_EQ(holder_->ChildCount(), 0u);
+}
+
+TEST_F(ToastTest, AToastAskedForDuringAnotherWaitsForTheEndOfItsSlot) {
+    notifications_->Show("A", "", "quests_icon");
+    AdvanceTo(1.0);
+    notifications_->Show("B", "", "quests_icon");
+    const Weak<SceneObject> b(notifications_->Queued().back());
+    AdvanceTo(2.9);
+    EXPECT_FALSE(Visible(b));
+    AdvanceTo(3.0);
+    EXPECT_TRUE(Visible(b));
+    // Queued after the first toast left the queue but before its slot ended: still the slot's end.
+    AdvanceTo(5.5);
+    notifications_->Show("C", "", "quests_icon");
+    const Weak<SceneObject> c(notifications_->Queued().back());
+    EXPECT_FALSE(Visible(c));
+    AdvanceTo(6.0);
+    EXPECT_TRUE(Visible(c));
+    AdvanceTo(8.3);
+    EXPECT_TRUE(Visible(c));
+    EXPECT_EQ(sounds_, 3);
+}
+
+TEST_F(ToastTest, ClearingCancelsTheHideTimerSoTheNextToastKeepsItsWholeSlot) {
+    notifications_->Show("A", "", "quests_icon");
+    AdvanceTo(1.0);
+    notifications_->StopShowingNotifications();
+    EXPECT_TRUE(notifications_->Queued().empty());
+    AdvanceTo(1.5);
+    notifications_->Show("B", "", "quests_icon");
+    const Weak<SceneObject> b(notifications_->Queued().front());
+    EXPECT_TRUE(Visible(b));  // nothing on screen: shown at once
+    AdvanceTo(3.0);           // A's old timer (2.4) and slot (3.0) have passed
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"B"}));
+    AdvanceTo(3.8);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"B"}));
+    AdvanceTo(3.9);  // B's own 2.4 s
+    EXPECT_TRUE(notifications_->Queued().empty());
+}
+
+TEST_F(ToastTest, ToastsQueuedWhileTheServiceIsInactiveShowWhenItWakes) {
+    notifications_->Object().SetActive(false);
+    notifications_->Show("A", "", "quests_icon");
+    notifications_->Show("B", "", "quests_icon");
+    AdvanceTo(1.0);
+    EXPECT_EQ(sounds_, 0);
+    notifications_->Object().SetActive(true);
+    EXPECT_EQ(sounds_, 1);
+    EXPECT_TRUE(Visible(Weak<SceneObject>(notifications_->Queued().front())));
+    AdvanceTo(4.0);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(sounds_, 2);
+}
+
+TEST_F(ToastTest, ATapOnAToastClearsEveryToast) {
+    notifications_->Show("A", "", "quests_icon");
+    notifications_->Show("B", "", "quests_icon");
+    notifications_->Show("C", "", "quests_icon");
+    AdvanceTo(0.5);
+    EXPECT_TRUE(PlayerInput::Tap(*notifications_->Queued().front()));
+    EXPECT_TRUE(notifications_->Queued().empty());
+    AdvanceTo(0.6);
+    EXPECT_EQ(holder_->ChildCount(), 0u);
+    AdvanceTo(10);
+    EXPECT_EQ(sounds_, 1);
+}
+
+TEST_F(ToastTest, DuringTheTutorialNothingIsShown) {
+    InterfaceHooks::Instance().isGameTutorialActive = [] { return true; };
+    notifications_->Show("Error", "ActionNotCompleted", "error_icon");
+    notifications_->ShowWithRewards("Reward", std::map<std::string, std::string>{{"gold_icon", "50"}}, "_empty");
+    notifications_->ShowWithRewards("Reward", RewardList{{"gold_icon", "50"}}, "_empty");
+    AdvanceTo(1);
+    EXPECT_TRUE(notifications_->Queued().empty());
+    EXPECT_EQ(holder_->ChildCount(), 0u);
+    EXPECT_TRUE(haptics_.empty());
+    EXPECT_EQ(sounds_, 0);
+}
+
+TEST_F(ToastTest, IconNamesChooseHapticsAndAccent) {
+    struct Case {
+        std::string icon;
+        std::vector<HapticKind> haptics;
+        Color accent;
+    };
+    for (const Case& c : {Case{"error_icon", {HapticKind::Error}, UIComponentNotification::kErrorAccent},
+                          Case{"advisor_circle", {HapticKind::Light}, UIComponentNotification::kDefaultAccent},
+                          Case{"error_advisor", {HapticKind::Error, HapticKind::Light},
+                               UIComponentNotification::kErrorAccent},
+                          Case{"construction_icon", {}, UIComponentNotification::kDefaultAccent}}) {
+        haptics_.clear();
+        notifications_->Show("Title", "Text", c.icon);
+        auto* view = notifications_->Queued().back()->GetComponent<UIComponentNotification>();
+        EXPECT_EQ(haptics_, c.haptics) << c.icon;
+        EXPECT_EQ(view->_accent->color, c.accent) << c.icon;
+        EXPECT_EQ(view->_description->text, "Text");
+        notifications_->StopShowingNotifications();
+    }
+}
+
+TEST_F(ToastTest, RewardToastsListTheirRewardsInOrder) {
+    notifications_->ShowWithRewards("Rewards",
+                                    RewardList{{"vanity_frame_gold", "1"},
+                                               {"commander_equipment_sword", "2"},
+                                               {"speedup_l_1", "3x7200"},
+                                               {"food", "1,000"}},
+                                    "_empty");
+    haptics_.clear();
+    auto* view = notifications_->Queued().back()->GetComponent<UIComponentNotification>();
+    EXPECT_FALSE(view->_description->Object().ActiveSelf());
+    EXPECT_TRUE(view->_rewards->ActiveSelf());
+    std::vector<std::string> seen;
+    for (SceneObject* entry : view->_rewards->Children()) {
+        if (!entry->ActiveSelf()) continue;  // the entry template
+        auto* reward = entry->GetComponent<UIComponentNotificationReward>();
+        seen.push_back(reward->_icon->atlasName + ":" + reward->_icon->spriteName + "=" + reward->_title->text);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "UIAtlas:vanity_frame_gold=1", "HeroEquipmentAtlas:commander_equipment_sword=2",
+                        "GameItems:speedup_l_1=3x" + Utils::FormatTimeFriendlyShort(7200), "GameItems:food=1,000"}));
+    EXPECT_TRUE(haptics_.empty());
+}
+
+TEST(ToastRewardAmount, SpeedUpAmountsShowTheirDuration) {
+    struct Case {
+        std::string key;
+        std::string amount;
+        std::string expected;
+    };
+    for (const Case& c : {Case{"speedup_l_5", "3x7200", "3x" + Utils::FormatTimeFriendlyShort(7200)},
+                          Case{"speedup_l_5", "7200", Utils::FormatTimeFriendlyShort(7200)},
+                          Case{"speedup_l_5", "3xabc", "3xabc"}, Case{"speedup_l_5", "", ""},
+                          Case{"speedup_s_5", "3x7200", "3x7200"}, Case{"gold", "7200", "7200"}}) {
+        EXPECT_EQ(UIComponentNotificationReward::AmountText(c.key, c.amount), c.expected) << c.key << " " << c.amount;
+    }
+}
+
+TEST_F(UiTest, AMessageStripSlidesDownStaysAndSlidesAway) {
+    SceneObject* strip = MakeRect("Error Strip", canvas_, {1080, 100});
+    auto* display = strip->AddComponent<ErrorDisplay>();
+    auto* group = strip->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    display->_canvasGroup = Weak<CanvasGroup>(group);
+    display->_errorText = Weak<Text>(MakeRect("Text", strip, {1000, 80})->AddComponent<Text>());
+    auto* manager = SceneObject::Create("Local Notifications")->AddComponent<LocalNotificationsManager>();
+    manager->_errorDisplay = Weak<ErrorDisplay>(display);
+    std::vector<HapticKind> haptics;
+    InterfaceHooks::Instance().playHaptics = [&](HapticKind kind) { haptics.push_back(kind); };
+    auto* rect = strip->GetComponent<RectTransform>();
+
+    manager->DisplayError("No connection");
+    EXPECT_EQ(display->_errorText->text, "No connection");
+    EXPECT_EQ(haptics, (std::vector<HapticKind>{HapticKind::Error}));
+    Frames(3, 0.1);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -100);
+    Frames(2, 0.1);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    Frames(20, 0.1);  // 2.5 s: still shown
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -100);
+    Frames(3, 0.1);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -200);
+    Frames(2, 0.1);  // 3.0 s: done, back in place for the next message
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0);
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -1,0 +1,108 @@
+// A screen-sized canvas with an event system and a screen manager's root, screens made the way the
+// game's builders make them, and a clock stepped by hand (0.1 s: one screen tick).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "ui/core/interface_hooks.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+namespace bluegray::testing {
+
+inline SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size = {},
+                             bool stretch = false) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    RectTransform* rect = object->AddComponent<RectTransform>();
+    rect->sizeDelta = size;
+    if (stretch) rect->Stretch();
+    return object;
+}
+
+// A screen as the builders make it: a full-screen object with a canvas group and the screen
+// component, a background that catches touches (child 0), and a body (child 1) with an Ok and a
+// Close button.
+template <typename T>
+T* BuildScreen(SceneObject& parent, const std::string& name, LayerPriority priority = LayerPriority::Normal,
+               bool hideCurrent = true) {
+    SceneObject* root = MakeRect(name, &parent, {}, true);
+    root->AddComponent<CanvasGroup>();
+    MakeRect("Background", root, {}, true)->AddComponent<Image>();
+    SceneObject* body = MakeRect("Body", root, {800, 600});
+    for (const char* button : {"Ok", "Close"}) {
+        SceneObject* object = MakeRect(button, body, {300, 100});
+        object->GetComponent<RectTransform>()->anchoredPosition = {button[0] == 'O' ? -200.0f : 200.0f, 0};
+        object->AddComponent<Image>();
+        object->AddComponent<Button>();
+    }
+    T* screen = root->AddComponent<T>();
+    screen->layerPriority = priority;
+    screen->hideCurrent = hideCurrent;
+    return screen;
+}
+
+class UiTest : public ::testing::Test {
+protected:
+    UiTest() {
+        SceneObject* events = SceneObject::Create("EventSystem");
+        system_ = events->AddComponent<EventSystem>();
+        canvas_ = SceneObject::Create("Canvas");
+        canvas_->AddComponent<RectTransform>();
+        canvas_->AddComponent<Canvas>()->FitScreen({1080, 1920});
+        canvas_->AddComponent<GraphicRaycaster>();
+        screens_ = MakeRect("Screens", canvas_, {}, true);
+    }
+    ~UiTest() override {
+        ScreenBuilders::Instance().Clear();
+        InterfaceHooks::Instance() = InterfaceHooks{};
+        TweenRunner::Instance().Clear();
+    }
+
+    template <typename T = BaseScreen>
+    T* AddScreen(const std::string& name, LayerPriority priority = LayerPriority::Normal, bool hideCurrent = true) {
+        return BuildScreen<T>(*screens_, name, priority, hideCurrent);
+    }
+    // The manager wakes on the screens built so far, as in the main scene.
+    ScreenManager* StartManager() {
+        manager_ = screens_->AddComponent<ScreenManager>();
+        return manager_;
+    }
+    // One screen tick: 0.1 s of real time.
+    void Tick(int ticks = 1) {
+        for (int i = 0; i < ticks; ++i) engine_.Step(0.1);
+    }
+    void Frames(int frames, double dt) {
+        for (int i = 0; i < frames; ++i) engine_.Step(dt);
+    }
+    std::string Names() const {
+        std::string names;
+        for (BaseScreen* screen : manager_->Breadcrumbs()) {
+            if (!names.empty()) names += ",";
+            names += screen ? screen->Object().Name() : "<none>";
+        }
+        return names;
+    }
+    std::string CurrentName() const {
+        BaseScreen* current = manager_->Current.Get();
+        return current ? current->Object().Name() : "<none>";
+    }
+    BaseScreen* Screen(const std::string& name) const { return manager_->Screens().at(name).Get(); }
+
+    Engine engine_;
+    EventSystem* system_ = nullptr;
+    SceneObject* canvas_ = nullptr;
+    SceneObject* screens_ = nullptr;
+    ScreenManager* manager_ = nullptr;
+};
+
+}  // namespace bluegray::testing

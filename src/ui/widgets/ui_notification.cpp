@@ -9,6 +9,9 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
+#include "platform/widgetkit/widget_tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/interface_hooks.hpp"
 
@@ -131,9 +134,17 @@ void UIComponentNotification::SetIcon(const std::string& iconName) {
 
 // ---- the service ----
 
-WidgetNotificationBuilder& WidgetNotificationBuilder::Instance() {
-    static WidgetNotificationBuilder builder;
-    return builder;
+TweenPtr FadeToast(SceneObject* toast, float to, float duration) {
+    if (!toast) return nullptr;
+    if (CanvasGroup* group = toast->GetComponent<CanvasGroup>()) return Fade(*group, to, duration);
+    const Weak<SceneObject> weak(toast);
+    auto tween = TweenTo([weak] { return weak ? GetWidgetAlpha(*weak) : 0.0f; },
+                         [weak](float a) {
+                             if (SceneObject* o = weak.Get()) SetWidgetAlpha(*o, a);
+                         },
+                         to, duration);
+    tween->SetTarget(toast).SetLink([weak] { return static_cast<bool>(weak); });
+    return tween;
 }
 
 std::vector<SceneObject*> UINotification::Queued() const {
@@ -163,21 +174,51 @@ SceneObject* UINotification::InstantiateAndSetNotification(const std::function<v
     return toast;
 }
 
-SceneObject* UINotification::BuildWidget(const std::function<SceneObject*(SceneObject&)>& build) {
+SceneObject* UINotification::InstantiateWidget(const Weak<SceneObject>& prefab) {
+    const SceneObject* source = prefab.Get();
     SceneObject* parent = _widgetParent.Get();
-    if (!parent) return nullptr;
-    SceneObject* toast = build(*parent);
-    if (toast) toast->SetActive(false);
+    if (!source || !parent) {
+        log::Error("UINotification: the widget toast template or its parent is missing");
+        return nullptr;
+    }
+    return InstantiateWithReferences(*source, parent);
+}
+
+// Left edge on the parent's left edge plus 10, right edge on its right edge minus 10.
+void UINotification::AnchorWidgetNotification(SceneObject& toast) {
+    const Widget* parent = _widgetParent ? _widgetParent->GetComponent<Widget>() : nullptr;
+    Widget* widget = toast.GetComponent<Widget>();
+    if (!parent || !widget) return;
+    widget->SetWidth(parent->Width() - 20);
+    WidgetTransform::Of(toast).localPosition.x = 0;
+}
+
+SceneObject* UINotification::InstantiateSimpleWidgetNotification(const std::string& title, const std::string& text,
+                                                                  const std::string& iconName) {
+    SceneObject* toast = InstantiateWidget(_notificationItemGeneralPrefab);
+    if (!toast) return nullptr;
+    if (auto* view = toast->GetComponent<UINotificationItem>()) view->Set(title, text, iconName);
+    AnchorWidgetNotification(*toast);
+    toast->SetActive(false);
+    return toast;
+}
+
+SceneObject* UINotification::InstantiateRewardsWidgetNotification(
+    const std::function<void(UINotificationItemWRewards&)>& fill) {
+    SceneObject* toast = InstantiateWidget(_notificationItemWRewardsPrefab);
+    if (!toast) return nullptr;
+    if (auto* view = toast->GetComponent<UINotificationItemWRewards>()) fill(*view);
+    AnchorWidgetNotification(*toast);
+    toast->SetActive(false);
     return toast;
 }
 
 void UINotification::Show(const std::string& title, const std::string& textContent, const std::string& iconName) {
     const InterfaceHooks& hooks = InterfaceHooks::Instance();
     if (hooks.IsGameTutorialActive()) return;
-    const WidgetNotificationBuilder& widgets = WidgetNotificationBuilder::Instance();
     SceneObject* toast = nullptr;
-    if (!_isNewNotificationEnabled && widgets.simple) {
-        toast = BuildWidget([&](SceneObject& parent) { return widgets.simple(parent, title, textContent, iconName); });
+    if (!_isNewNotificationEnabled) {
+        toast = InstantiateSimpleWidgetNotification(title, textContent, iconName);
     } else {
         toast = InstantiateAndSetNotification(
             [&](UIComponentNotification& view) { view.Set(title, textContent, iconName); });
@@ -190,11 +231,10 @@ void UINotification::Show(const std::string& title, const std::string& textConte
 void UINotification::ShowWithRewards(const std::string& title, const std::map<std::string, std::string>& rewards,
                                      const std::string& iconName) {
     if (InterfaceHooks::Instance().IsGameTutorialActive()) return;
-    const WidgetNotificationBuilder& widgets = WidgetNotificationBuilder::Instance();
     SceneObject* toast = nullptr;
-    if (!_isNewNotificationEnabled && widgets.rewards) {
-        const RewardList list(rewards.begin(), rewards.end());
-        toast = BuildWidget([&](SceneObject& parent) { return widgets.rewards(parent, title, list, iconName, true); });
+    if (!_isNewNotificationEnabled) {
+        toast = InstantiateRewardsWidgetNotification(
+            [&](UINotificationItemWRewards& view) { view.Set(title, rewards, iconName); });
     } else {
         toast = InstantiateAndSetNotification([&](UIComponentNotification& view) { view.Set(title, rewards, iconName); });
     }
@@ -203,10 +243,11 @@ void UINotification::ShowWithRewards(const std::string& title, const std::map<st
 
 void UINotification::ShowWithRewards(const std::string& title, const RewardList& rewards, const std::string& iconName) {
     if (InterfaceHooks::Instance().IsGameTutorialActive()) return;
-    const WidgetNotificationBuilder& widgets = WidgetNotificationBuilder::Instance();
     SceneObject* toast = nullptr;
-    if (!_isNewNotificationEnabled && widgets.rewards) {
-        toast = BuildWidget([&](SceneObject& parent) { return widgets.rewards(parent, title, rewards, iconName, false); });
+    if (!_isNewNotificationEnabled) {
+        const RewardList pairs(rewards.begin(), rewards.end());  // copied in order
+        toast = InstantiateRewardsWidgetNotification(
+            [&](UINotificationItemWRewards& view) { view.Set(title, pairs, iconName); });
     } else {
         toast = InstantiateAndSetNotification([&](UIComponentNotification& view) { view.Set(title, rewards, iconName); });
     }
@@ -245,13 +286,21 @@ void UINotification::DisplayNotification() {
         return;
     }
     toast->SetActive(true);
-    if (CanvasGroup* group = toast->GetComponent<CanvasGroup>()) Fade(*group, 1, ANIMATION_DURATION);
-    if (RectTransform* rect = toast->GetComponent<RectTransform>(); rect && toast->Parent() == _widgetParent.Get()) {
-        TweenTo([rect] { return rect->localPosition(); },
-                [rect](Vector3 p) { rect->anchoredPosition = rect->anchoredPosition + (p - rect->localPosition()).xy(); },
-                Vector3{0, 30, 0}, 0.2f)
-            ->SetTarget(rect)
-            .SetLink([weak = Weak<RectTransform>(rect)] { return static_cast<bool>(weak); });
+    FadeToast(toast, 1, ANIMATION_DURATION);
+    if (!toast->GetComponent<CanvasGroup>() && toast->GetComponent<Widget>()) {
+        // A widget-layer toast also slides to its place.
+        const Weak<SceneObject> weak(toast);
+        TweenTo(
+            [weak] {
+                const WidgetVector3 p = weak ? WidgetTransform::Of(*weak).localPosition : WidgetVector3{};
+                return Vector3{p.x, p.y, p.z};
+            },
+            [weak](Vector3 p) {
+                if (SceneObject* o = weak.Get()) WidgetTransform::Of(*o).localPosition = {p.x, p.y, p.z};
+            },
+            Vector3{0, 30, 0}, 0.2f)
+            ->SetTarget(toast)
+            .SetLink([weak] { return static_cast<bool>(weak); });
     }
     hideTimer_.Stop();
     hideTimer_ = StartRoutine(HideTimer(HIDE_AFTER));
@@ -272,13 +321,12 @@ void UINotification::HideNotification() {
 
 void UINotification::FadeOutAndDestroy(SceneObject* toast) {
     if (!toast) return;
-    CanvasGroup* group = toast->GetComponent<CanvasGroup>();
-    if (!group || !toast->ActiveInHierarchy()) {
+    if (!toast->ActiveInHierarchy()) {
         Destroy(toast);
         return;
     }
     const Weak<SceneObject> weak(toast);
-    Fade(*group, 0, ANIMATION_DURATION)->OnComplete([weak] { Destroy(weak.Get()); });
+    FadeToast(toast, 0, ANIMATION_DURATION)->OnComplete([weak] { Destroy(weak.Get()); });
 }
 
 void UINotification::StopShowingNotifications() {
@@ -289,8 +337,7 @@ void UINotification::StopShowingNotifications() {
         _notificationsQueue.pop_front();
         FadeOutAndDestroy(head);
     }
-    DestroyChildren(_isNewNotificationEnabled || !WidgetNotificationBuilder::Instance().simple ? _notificationsHolder.Get()
-                                                                                             : _widgetParent.Get());
+    DestroyChildren(_isNewNotificationEnabled ? _notificationsHolder.Get() : _widgetParent.Get());
     _notificationsQueue.clear();
 }
 

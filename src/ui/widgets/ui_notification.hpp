@@ -25,6 +25,8 @@
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/copy_references.hpp"
 #include "platform/widgets/geometry.hpp"
+#include "platform/widgets/tween.hpp"
+#include "ui/widgets/ui_notification_item.hpp"
 
 namespace bluegray {
 
@@ -34,9 +36,8 @@ class Image;
 class RectTransform;
 class Text;
 
-// Reward pairs: the item's icon sprite name, then the amount text as the caller formatted it.
-using RewardPair = std::pair<std::string, std::string>;
-using RewardList = std::vector<RewardPair>;
+// Reward pairs (RewardPair, RewardList): the item's icon sprite name, then the amount text as the
+// caller formatted it.
 
 // One reward entry of a canvas reward toast.
 class UIComponentNotificationReward : public Component, public ICopyRetargetable {
@@ -76,19 +77,8 @@ public:
     static constexpr Color kDefaultAccent{0.48f, 1, 0.33f, 1};
 };
 
-// Builds the widget-layer toasts (the older widget kit). Empty until that kit provides it; the
-// service then builds canvas toasts whatever its setting says.
-struct WidgetNotificationBuilder {
-    // Makes the toast under `parent`, anchored and inactive; none on failure.
-    std::function<SceneObject*(SceneObject& parent, const std::string& title, const std::string& text,
-                               const std::string& iconName)>
-        simple;
-    // `fromDictionary`: the caller gave a dictionary (its amounts follow the speed-up rule).
-    std::function<SceneObject*(SceneObject& parent, const std::string& title, const RewardList& rewards,
-                               const std::string& iconName, bool fromDictionary)>
-        rewards;
-    static WidgetNotificationBuilder& Instance();
-};
+// Fades a toast (its canvas group, or the widget kit's opacity of a widget-layer toast) to `to`.
+TweenPtr FadeToast(SceneObject* toast, float to, float duration);
 
 class UINotification : public SceneSingleton<UINotification> {
 public:
@@ -117,7 +107,12 @@ protected:
 
 private:
     SceneObject* InstantiateAndSetNotification(const std::function<void(UIComponentNotification&)>& fill);
-    SceneObject* BuildWidget(const std::function<SceneObject*(SceneObject&)>& build);
+    SceneObject* InstantiateSimpleWidgetNotification(const std::string& title, const std::string& text,
+                                                     const std::string& iconName);
+    SceneObject* InstantiateRewardsWidgetNotification(
+        const std::function<void(UINotificationItemWRewards&)>& fill);
+    SceneObject* InstantiateWidget(const Weak<SceneObject>& prefab);
+    void AnchorWidgetNotification(SceneObject& toast);
     void QueueNotification(SceneObject* toast);
     Routine QueueNotificationCoroutine();
     void DisplayNotification();

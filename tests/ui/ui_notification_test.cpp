@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "foundation/format/duration_format.hpp"
+#include "model/state/game.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgetkit/widget_grid.hpp"
+#include "platform/widgetkit/widget_tween.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui_test_scene.hpp"
@@ -220,6 +225,96 @@ TEST_F(ToastTest, RewardToastsListTheirRewardsInOrder) {
                         "UIAtlas:vanity_frame_gold=1", "HeroEquipmentAtlas:commander_equipment_sword=2",
                         "GameItems:speedup_l_1=3x" + Utils::FormatTimeFriendlyShort(7200), "GameItems:food=1,000"}));
     EXPECT_TRUE(haptics_.empty());
+}
+
+class WidgetToastTest : public ToastTest {
+protected:
+    WidgetToastTest() {
+        notifications_->_isNewNotificationEnabled = false;
+        SceneObject* parent = SceneObject::Create("Widget Toasts");
+        parent->AddComponent<Widget>()->SetDimensions(1000, 400);
+        notifications_->_widgetParent = Weak<SceneObject>(parent);
+        SceneObject* templates = SceneObject::Create("[Widget Templates]");
+        templates->SetActive(false);
+
+        SceneObject* plain = SceneObject::Create("Plain", templates);
+        plain->AddComponent<Widget>();
+        auto* item = plain->AddComponent<UINotificationItem>();
+        item->title = Weak<WidgetLabel>(SceneObject::Create("Title", plain)->AddComponent<WidgetLabel>());
+        item->description = Weak<WidgetLabel>(SceneObject::Create("Text", plain)->AddComponent<WidgetLabel>());
+        item->icon = Weak<WidgetSprite>(SceneObject::Create("Icon", plain)->AddComponent<WidgetSprite>());
+        notifications_->_notificationItemGeneralPrefab = Weak<SceneObject>(plain);
+
+        SceneObject* rewards = SceneObject::Create("Rewards", templates);
+        rewards->AddComponent<Widget>();
+        auto* view = rewards->AddComponent<UINotificationItemWRewards>();
+        view->title = Weak<WidgetLabel>(SceneObject::Create("Title", rewards)->AddComponent<WidgetLabel>());
+        view->icon = Weak<WidgetSprite>(SceneObject::Create("Icon", rewards)->AddComponent<WidgetSprite>());
+        view->grid = Weak<WidgetGrid>(SceneObject::Create("Grid", rewards)->AddComponent<WidgetGrid>());
+        view->_background = Weak<Widget>(SceneObject::Create("Background", rewards)->AddComponent<Widget>());
+        SceneObject* entry = SceneObject::Create("Entry", templates);
+        SceneObject::Create("Amount", entry)->AddComponent<WidgetLabel>();
+        SceneObject::Create("Icon", entry)->AddComponent<WidgetSprite>();
+        view->rewardItemPrefab = Weak<SceneObject>(entry);
+        notifications_->_notificationItemWRewardsPrefab = Weak<SceneObject>(rewards);
+    }
+    UINotificationItemWRewards* LastRewards() const {
+        return notifications_->Queued().back()->GetComponent<UINotificationItemWRewards>();
+    }
+    static std::vector<std::string> Amounts(const UINotificationItemWRewards& view) {
+        std::vector<std::string> amounts;
+        for (SceneObject* entry : view.grid->Object().Children()) {
+            amounts.push_back(entry->GetComponentInChildren<WidgetLabel>(true)->text);
+        }
+        return amounts;
+    }
+};
+
+TEST_F(WidgetToastTest, RewardToastsTakeTwoColumnsFromFiveRewards) {
+    struct Case {
+        int rewards;
+        int perLine;
+        int bottomOffset;
+    };
+    for (const Case& c : {Case{4, 1, 0}, Case{5, 2, -30}}) {
+        RewardList list;
+        for (int i = 0; i < c.rewards; ++i) list.emplace_back("item_" + std::to_string(i), std::to_string(i));
+        notifications_->ShowWithRewards("Rewards", list, "_empty");
+        const UINotificationItemWRewards* view = LastRewards();
+        EXPECT_EQ(view->grid->maxPerLine, c.perLine) << c.rewards;
+        EXPECT_EQ(view->backgroundBottomOffset, c.bottomOffset) << c.rewards;
+        EXPECT_EQ(view->grid->Object().ChildCount(), static_cast<std::size_t>(c.rewards));
+        EXPECT_EQ(view->Object().GetComponent<Widget>()->Width(), 980);  // 10 in from each edge
+        notifications_->StopShowingNotifications();
+    }
+}
+
+TEST_F(WidgetToastTest, OnlyTheDictionaryFormAppliesTheSpeedUpRule) {
+    notifications_->ShowWithRewards("R", std::map<std::string, std::string>{{"speedup_l_1", "2x60"}}, "_empty");
+    EXPECT_EQ(Amounts(*LastRewards()), (std::vector<std::string>{"2x" + Utils::FormatTimeFriendlyShort(60)}));
+    EXPECT_EQ(LastRewards()->dict.size(), 1u);
+    notifications_->ShowWithRewards("R", RewardList{{"speedup_l_1", "2x60"}, {"commander_supplies_a", "1"}}, "_empty");
+    EXPECT_EQ(Amounts(*LastRewards()), (std::vector<std::string>{"2x60", "1"}));
+    auto children = LastRewards()->grid->Object().Children();
+    EXPECT_EQ(children[1]->GetComponentInChildren<WidgetSprite>(true)->atlas, "HeroEquipmentAtlas");
+}
+
+TEST_F(WidgetToastTest, ThePlainToastShowsTheAdviserOfThePlayersSideAndATapClearsAll) {
+    Game::Instance().m_User = std::make_shared<User>();
+    notifications_->Show("Adviser", "Build a farm", "advisor_circle");
+    notifications_->Show("Second", "", "quests_icon");
+    SceneObject* first = notifications_->Queued().front();
+    auto* item = first->GetComponent<UINotificationItem>();
+    EXPECT_EQ(item->icon->spriteName, "2_advisor_circle");  // an unset side reads as South
+    EXPECT_EQ(item->description->text, "Build a farm");
+    EXPECT_TRUE(first->ActiveSelf());
+    AdvanceTo(0.3);
+    EXPECT_FLOAT_EQ(GetWidgetAlpha(*first), 1);
+    SendWidgetClick(*first);
+    EXPECT_TRUE(notifications_->Queued().empty());
+    AdvanceTo(0.5);
+    EXPECT_EQ(notifications_->_widgetParent->ChildCount(), 0u);
+    Game::Instance().m_User.reset();
 }
 
 TEST(ToastRewardAmount, SpeedUpAmountsShowTheirDuration) {

@@ -2,15 +2,15 @@
 
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/ui_manager.hpp"
-#include "ui_test_scene.hpp"
+#include "canvas_ui_test_scene.hpp"
 
 namespace bluegray {
 namespace {
 
 using testing::MakeRect;
-using testing::UiTest;
+using testing::CanvasUiTest;
 
-class GuideArrowTest : public UiTest {
+class GuideArrowTest : public CanvasUiTest {
 protected:
     GuideArrowTest() {
         AddScreen("Window - Store");

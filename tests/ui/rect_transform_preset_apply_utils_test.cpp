@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/widgets/rect_transform.hpp"
-#include "ui_test_scene.hpp"
+#include "canvas_ui_test_scene.hpp"
 
 namespace bluegray {
 namespace {
 
 using testing::MakeRect;
-using testing::UiTest;
+using testing::CanvasUiTest;
 using U = RectTransformPresetApplyUtils;
 
-TEST_F(UiTest, EdgeOffsetsWidthHeightAndCentre) {
+TEST_F(CanvasUiTest, EdgeOffsetsWidthHeightAndCentre) {
     SceneObject* parent = MakeRect("Parent", canvas_, {1000, 800});
     auto* rect = MakeRect("Area", parent, {}, true)->GetComponent<RectTransform>();
     U::SetLeft(*rect, 10);
@@ -32,7 +32,7 @@ TEST_F(UiTest, EdgeOffsetsWidthHeightAndCentre) {
     EXPECT_EQ(U::Center(*box, false), (Vector2{50, 20}));
 }
 
-TEST_F(UiTest, AnchorPresetsMapToTheNinePointsOfTheParent) {
+TEST_F(CanvasUiTest, AnchorPresetsMapToTheNinePointsOfTheParent) {
     struct Case {
         TextAnchor preset;
         Vector2 point;
@@ -48,7 +48,7 @@ TEST_F(UiTest, AnchorPresetsMapToTheNinePointsOfTheParent) {
     EXPECT_THROW(U::PresetPoint(static_cast<TextAnchor>(-1)), std::invalid_argument);
 }
 
-TEST_F(UiTest, ApplyingAPresetKeepsTheSizeAndAPivotChangeKeepsThePlace) {
+TEST_F(CanvasUiTest, ApplyingAPresetKeepsTheSizeAndAPivotChangeKeepsThePlace) {
     SceneObject* parent = MakeRect("Parent", canvas_, {1000, 800});
     auto make = [&](const char* name) {
         auto* r = MakeRect(name, parent, {200, 100})->GetComponent<RectTransform>();

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "ui_test_scene.hpp"
+#include "canvas_ui_test_scene.hpp"
 
 namespace bluegray {
 namespace {
 
-using testing::UiTest;
+using testing::CanvasUiTest;
 
 class StoreWindow : public SimpleTweenScreen {};
 class WelcomeBack : public BaseScreen {};
 
-class ScreenLoadingTest : public UiTest {
+class ScreenLoadingTest : public CanvasUiTest {
 protected:
     void SetUp() override {
         AddScreen<WelcomeBack>("Modal - Welcome Back");

@@ -7,15 +7,16 @@
 #include "platform/widgets/animator.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
-#include "ui_test_scene.hpp"
+#include "ui/core/event_layer_handler.hpp"
+#include "canvas_ui_test_scene.hpp"
 
 namespace bluegray {
 namespace {
 
-using testing::UiTest;
+using testing::CanvasUiTest;
 using P = LayerPriority;
 
-class ScreenManagerTest : public UiTest {
+class ScreenManagerTest : public CanvasUiTest {
 protected:
     void SetUp() override {
         for (auto [name, priority] : std::vector<std::pair<std::string, P>>{
@@ -85,6 +86,7 @@ TEST_F(ScreenManagerTest, ALowerPriorityScreenWaitsBelowWithoutAChange) {
     Tick();
     EXPECT_EQ(manager_->Show("N1"), Screen("N1"));
     EXPECT_FALSE(manager_->IsChangePending());
+    EXPECT_EQ(game_.screenViews, (std::vector<std::string>{"P1", "N1"}));  // the view is recorded all the same
     EXPECT_EQ(Names(), "N1,P1");
     Tick();
     EXPECT_EQ(CurrentName(), "P1");
@@ -181,19 +183,22 @@ TEST_F(ScreenManagerTest, HideAllAndShowOfTheCurrentScreenKeepsItAndClosesTheRes
 }
 
 TEST_F(ScreenManagerTest, WhenTheLastScreenGoesNoScreenIsCurrentAndTheCanvasLayerIsClosed) {
-    std::vector<std::string> calls;
-    InterfaceHooks::Instance().onOpenCanvasUi = [&] { calls.push_back("open"); };
-    InterfaceHooks::Instance().onCloseCanvasUi = [&] { calls.push_back("close"); };
+    // The input layering blocks the widget layer while a canvas screen is current.
+    SceneObject* blocker = SceneObject::Create("Widget Blocker");
+    blocker->SetActive(false);
+    auto* layering = SceneObject::Create("Event Layers")->AddComponent<EventLayerHandler>();
+    layering->widgetFullWindowBlocker = Weak<SceneObject>(blocker);
     std::vector<std::string> shown;
     std::vector<std::string> hidden;
     auto a = manager_->onScreenShow.Subscribe([&](BaseScreen* s) { shown.push_back(s->Object().Name()); });
     auto b = manager_->onScreenHide.Subscribe([&](BaseScreen* s) { hidden.push_back(s->Object().Name()); });
     manager_->Show("N1");
     Tick();
+    EXPECT_TRUE(blocker->ActiveSelf());
     manager_->Hide();
     Tick();
     EXPECT_EQ(CurrentName(), "<none>");
-    EXPECT_EQ(calls, (std::vector<std::string>{"open", "close"}));
+    EXPECT_FALSE(blocker->ActiveSelf());
     EXPECT_EQ(shown, (std::vector<std::string>{"N1"}));
     EXPECT_EQ(hidden, (std::vector<std::string>{"N1"}));
 }
@@ -338,9 +343,34 @@ TEST_F(ScreenManagerTest, ActiveWindowCountAndOverlay) {
     EXPECT_FALSE(manager_->overlay->blocksRaycasts);
 }
 
+TEST_F(ScreenManagerTest, TheInputLayeringShowsTheOverlayForPopupScreensThroughTheCanvasLayer) {
+    SceneObject::Create("Event Layers")->AddComponent<EventLayerHandler>();
+    SceneObject* overlayObject = testing::MakeRect("Overlay", canvas_, {}, true);
+    overlayObject->AddComponent<Image>();
+    manager_->overlay = Weak<CanvasGroup>(overlayObject->AddComponent<CanvasGroup>());
+    EXPECT_EQ(CanvasLayerPort::Current().CurrentScreen().exists, false);
+    struct Case {
+        const char* screen;
+        bool overlay;
+    };
+    for (const Case& c : {Case{"N1", false}, Case{"P1", true}, Case{"H1", true}}) {
+        manager_->ShowScreen(c.screen, true);
+        Tick();
+        const CanvasScreenInfo info = CanvasLayerPort::Current().CurrentScreen();
+        EXPECT_TRUE(info.exists);
+        EXPECT_EQ(static_cast<int>(info.priority), static_cast<int>(Screen(c.screen)->layerPriority));
+        EXPECT_EQ(overlayObject->ActiveSelf(), c.overlay) << c.screen;
+        EXPECT_EQ(manager_->overlay->blocksRaycasts, c.overlay) << c.screen;
+    }
+    CanvasLayerPort::Current().HideAll();
+    Tick();
+    EXPECT_FALSE(overlayObject->ActiveSelf());
+    EXPECT_EQ(CurrentName(), "<none>");
+}
+
 // ---- transitions, driven by the test clock ----
 
-class TransitionTest : public UiTest {};
+class TransitionTest : public CanvasUiTest {};
 
 TEST_F(TransitionTest, ASimpleTweenScreenScalesAndFadesInThenTakesTouches) {
     auto* screen = AddScreen<SimpleTweenScreen>("Modal - Welcome Back");
@@ -468,7 +498,7 @@ TEST_F(TransitionTest, AnAnimatorScreenWaitsForTheLengthOfItsState) {
 
 // ---- selection and the cancel key ----
 
-TEST_F(UiTest, TheCancelKeySelectsTheCancelControlFirstUnlessInstant) {
+TEST_F(CanvasUiTest, TheCancelKeySelectsTheCancelControlFirstUnlessInstant) {
     for (bool instant : {false, true}) {
         auto* screen = AddScreen("Modal - Stats " + std::to_string(instant));
         SceneObject* ok = screen->Object().Find("Body/Ok");
@@ -498,7 +528,7 @@ TEST_F(UiTest, TheCancelKeySelectsTheCancelControlFirstUnlessInstant) {
     }
 }
 
-TEST_F(UiTest, ShowingCollapsesTheQueueDisplayOnlyAfterTheTutorial) {
+TEST_F(CanvasUiTest, ShowingCollapsesTheQueueDisplayOnlyAfterTheTutorial) {
     AddScreen("Window - Mail");
     StartManager();
     int collapses = 0;

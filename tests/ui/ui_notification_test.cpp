@@ -12,13 +12,13 @@
 #include "platform/widgetkit/widget_tween.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/widgets/ui_notification.hpp"
-#include "ui_test_scene.hpp"
+#include "canvas_ui_test_scene.hpp"
 
 namespace bluegray {
 namespace {
 
 using testing::MakeRect;
-using testing::UiTest;
+using testing::CanvasUiTest;
 
 // The canvas toast template as the interface builds it: a card with an accent, a title, a
 // description, an icon and a rewards container holding the (inactive) reward entry template.
@@ -44,7 +44,7 @@ SceneObject* BuildToastTemplate(SceneObject& parent) {
     return toast;
 }
 
-class ToastTest : public UiTest {
+class ToastTest : public CanvasUiTest {
 protected:
     ToastTest() {
         SceneObject* service = MakeRect("Notifications", canvas_, {}, true);
@@ -172,7 +172,7 @@ TEST_F(ToastTest, ATapOnAToastClearsEveryToast) {
 }
 
 TEST_F(ToastTest, DuringTheTutorialNothingIsShown) {
-    InterfaceHooks::Instance().isGameTutorialActive = [] { return true; };
+    game_.tutorialActive = true;
     notifications_->Show("Error", "ActionNotCompleted", "error_icon");
     notifications_->ShowWithRewards("Reward", std::map<std::string, std::string>{{"gold_icon", "50"}}, "_empty");
     notifications_->ShowWithRewards("Reward", RewardList{{"gold_icon", "50"}}, "_empty");
@@ -331,7 +331,7 @@ TEST(ToastRewardAmount, SpeedUpAmountsShowTheirDuration) {
     }
 }
 
-TEST_F(UiTest, AMessageStripSlidesDownStaysAndSlidesAway) {
+TEST_F(CanvasUiTest, AMessageStripSlidesDownStaysAndSlidesAway) {
     SceneObject* strip = MakeRect("Error Strip", canvas_, {1080, 100});
     auto* display = strip->AddComponent<ErrorDisplay>();
     auto* group = strip->AddComponent<CanvasGroup>();

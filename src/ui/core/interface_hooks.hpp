@@ -1,5 +1,6 @@
 // The calls that the screen framework and the shared widgets make into parts of the game that are
-// built elsewhere: input layering, the HUD's queue display, the tutorial, metrics, sound and haptics.
+// built elsewhere and that the game port (GamePort) does not carry: the HUD's queue display, the
+// tutorial's completion, sound, haptics, the sprite atlases and the widget kit's overlay positioning.
 // Each hook is empty until its part sets it (usually from its component's creation hook); an empty
 // hook reads as "that part is not there": a call is skipped and a question answers false.
 // Main thread only.
@@ -15,14 +16,8 @@ class SceneObject;
 enum class HapticKind { Error, Success, Light, Selection };
 
 struct InterfaceHooks {
-    // The input-layering handler: a canvas screen became current; the last canvas screen has gone.
-    std::function<void()> onOpenCanvasUi;
-    std::function<void()> onCloseCanvasUi;
-    // Records a screen view under the screen's object name.
-    std::function<void(const std::string&)> logScreen;
-    // The new-player tutorial has been completed; the game tutorial is running now.
+    // The new-player tutorial has been completed.
     std::function<bool()> isGameTutorialCompleted;
-    std::function<bool()> isGameTutorialActive;
     // Collapses the HUD's queue display of running timers.
     std::function<void()> collapseQueueDisplay;
     std::function<void(HapticKind)> playHaptics;
@@ -36,11 +31,7 @@ struct InterfaceHooks {
     static InterfaceHooks& Instance();
 
     // Calls that skip an absent part.
-    void OpenCanvasUi() const { if (onOpenCanvasUi) onOpenCanvasUi(); }
-    void CloseCanvasUi() const { if (onCloseCanvasUi) onCloseCanvasUi(); }
-    void LogScreen(const std::string& name) const { if (logScreen) logScreen(name); }
     bool IsGameTutorialCompleted() const { return isGameTutorialCompleted && isGameTutorialCompleted(); }
-    bool IsGameTutorialActive() const { return isGameTutorialActive && isGameTutorialActive(); }
     void CollapseQueueDisplay() const { if (collapseQueueDisplay) collapseQueueDisplay(); }
     void Haptics(HapticKind kind) const { if (playHaptics) playHaptics(kind); }
     void NotificationSound() const { if (playNotificationSound) playNotificationSound(); }

@@ -10,6 +10,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "ui/core/event_layer_handler.hpp"
 #include "ui/core/interface_hooks.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/unique_id.hpp"
@@ -66,7 +67,7 @@ void BaseScreen::Initialize(ScreenManager* manager, bool isCopy) {
 
 void BaseScreen::OnActivated() {
     Object().SetActive(true);
-    InterfaceHooks::Instance().OpenCanvasUi();
+    if (EventLayerHandler* layering = EventLayerHandler::Instance()) layering->OnOpenCanvasUi();
     if (isVisible) {
         if (ScreenManager* m = manager()) m->StartRoutine(DelayedInteraction(Weak<BaseScreen>(this), true));
     } else {

@@ -8,7 +8,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
-#include "ui/core/interface_hooks.hpp"
+#include "ui/core/event_layer_handler.hpp"
+#include "ui/core/game_port.hpp"
 #include "ui/screens/screen_builders.hpp"
 
 namespace bluegray {
@@ -35,6 +36,8 @@ void ScreenManager::Initialize() {
         screen->Initialize(this, false);
         screensList[screen->Object().Name()] = Weak<BaseScreen>(screen);
     }
+    canvasLayer_ = std::make_unique<ScreenManagerCanvasLayer>(*this);
+    CanvasLayerPort::Install(canvasLayer_.get());
     ShowDefault(false);
     // The update routine starts from OnEnable, which follows at once.
     const Weak<ScreenManager> self(this);
@@ -56,6 +59,7 @@ void ScreenManager::OnDisable() { StopAllRoutines(); }
 
 void ScreenManager::OnDestroy() {
     activeWindowsSubscription_.Dispose();
+    if (canvasLayer_ && &CanvasLayerPort::Current() == canvasLayer_.get()) CanvasLayerPort::Install(nullptr);
     if (UiServices::Has<ScreenManager>() && UiServices::Get<ScreenManager>() == this) {
         UiServices::Unregister<ScreenManager>();
     }
@@ -119,12 +123,12 @@ BaseScreen* ScreenManager::ShowScreen(BaseScreen* screen, bool force) {
     screenQueue.emplace_back(screen);
     InsertionSort(&screenQueue);
     if (current && static_cast<std::int32_t>(screen->layerPriority) < static_cast<std::int32_t>(current->layerPriority)) {
-        InterfaceHooks::Instance().LogScreen(screen->Object().Name());
+        GamePort::Current().LogScreen(screen->Object().Name());
         return screen;
     }
     if (current) current->OnDeactivated(false, false);
     screenQueueDirty = true;
-    InterfaceHooks::Instance().LogScreen(screen->Object().Name());
+    GamePort::Current().LogScreen(screen->Object().Name());
     return screen;
 }
 
@@ -300,7 +304,7 @@ Routine ScreenManager::UpdateRoutine() {
 
 void ScreenManager::Tick() {
     if (screenQueueDirty) {
-        const InterfaceHooks& hooks = InterfaceHooks::Instance();
+        GamePort& game = GamePort::Current();
         BaseScreen* kill = screenToKill.Get();
         if (kill && kill == Current.Get()) {
             onScreenHide.Invoke(kill);
@@ -318,7 +322,7 @@ void ScreenManager::Tick() {
             Current.Reset();
         }
         if (BaseScreen* show = screenToShowInTheEnd.Get()) {
-            hooks.LogScreen(show->Object().Name());
+            game.LogScreen(show->Object().Name());
             screenQueue.emplace_back(show);
         }
         screenToShowInTheEnd.Reset();
@@ -355,7 +359,9 @@ void ScreenManager::Tick() {
             }
             screenToKeepOnTop.Reset();
         }
-        if (!Current && screenQueue.empty()) hooks.CloseCanvasUi();
+        if (!Current && screenQueue.empty()) {
+            if (EventLayerHandler* layering = EventLayerHandler::Instance()) layering->OnCloseCanvasUi();
+        }
         screenQueueDirty = false;
     }
     SelectionUpkeep();

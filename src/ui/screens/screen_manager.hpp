@@ -25,6 +25,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "ui/core/ui_services.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager_canvas_layer.hpp"
 #include "ui/screens/layer_priority.hpp"
 
 namespace bluegray {
@@ -134,6 +135,7 @@ private:
     Weak<BaseScreen> screenToShowInTheEnd;
     std::map<std::string, bool> _loadingScreens;
     Subscription activeWindowsSubscription_;
+    std::unique_ptr<ScreenManagerCanvasLayer> canvasLayer_;
 };
 
 template <typename T>

@@ -13,6 +13,7 @@
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "ui/core/game_port.hpp"
 #include "ui/core/interface_hooks.hpp"
 
 namespace bluegray {
@@ -215,7 +216,7 @@ SceneObject* UINotification::InstantiateRewardsWidgetNotification(
 
 void UINotification::Show(const std::string& title, const std::string& textContent, const std::string& iconName) {
     const InterfaceHooks& hooks = InterfaceHooks::Instance();
-    if (hooks.IsGameTutorialActive()) return;
+    if (GamePort::Current().IsGameTutorialActive()) return;
     SceneObject* toast = nullptr;
     if (!_isNewNotificationEnabled) {
         toast = InstantiateSimpleWidgetNotification(title, textContent, iconName);
@@ -230,7 +231,7 @@ void UINotification::Show(const std::string& title, const std::string& textConte
 
 void UINotification::ShowWithRewards(const std::string& title, const std::map<std::string, std::string>& rewards,
                                      const std::string& iconName) {
-    if (InterfaceHooks::Instance().IsGameTutorialActive()) return;
+    if (GamePort::Current().IsGameTutorialActive()) return;
     SceneObject* toast = nullptr;
     if (!_isNewNotificationEnabled) {
         toast = InstantiateRewardsWidgetNotification(
@@ -242,7 +243,7 @@ void UINotification::ShowWithRewards(const std::string& title, const std::map<st
 }
 
 void UINotification::ShowWithRewards(const std::string& title, const RewardList& rewards, const std::string& iconName) {
-    if (InterfaceHooks::Instance().IsGameTutorialActive()) return;
+    if (GamePort::Current().IsGameTutorialActive()) return;
     SceneObject* toast = nullptr;
     if (!_isNewNotificationEnabled) {
         const RewardList pairs(rewards.begin(), rewards.end());  // copied in order
@@ -255,7 +256,8 @@ void UINotification::ShowWithRewards(const std::string& title, const RewardList&
 }
 
 void UINotification::QueueNotification(SceneObject* toast) {
-    if (InterfaceHooks::Instance().IsGameTutorialActive()) return;  // the object stays, inactive
+    const GamePort& game = GamePort::Current();
+    if (game.IsGameTutorialPresent() && game.IsGameTutorialActive()) return;  // the object stays, inactive
     _notificationsQueue.emplace_back(toast);
     StartDisplayRoutine();
 }

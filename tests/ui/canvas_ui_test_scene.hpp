@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -13,6 +14,7 @@
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
+#include "ui/core/game_port.hpp"
 #include "ui/core/interface_hooks.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -51,9 +53,19 @@ T* BuildScreen(SceneObject& parent, const std::string& name, LayerPriority prior
     return screen;
 }
 
-class UiTest : public ::testing::Test {
+// The game as these tests need it: records screen views, and runs the tutorial when asked to.
+struct RecordingGame : GamePort {
+    std::vector<std::string> screenViews;
+    bool tutorialActive = false;
+    void LogScreen(const std::string& name) override { screenViews.push_back(name); }
+    bool IsGameTutorialActive() const override { return tutorialActive; }
+    bool IsGameTutorialPresent() const override { return tutorialActive; }
+};
+
+class CanvasUiTest : public ::testing::Test {
 protected:
-    UiTest() {
+    CanvasUiTest() {
+        GamePort::Install(&game_);
         SceneObject* events = SceneObject::Create("EventSystem");
         system_ = events->AddComponent<EventSystem>();
         canvas_ = SceneObject::Create("Canvas");
@@ -62,7 +74,8 @@ protected:
         canvas_->AddComponent<GraphicRaycaster>();
         screens_ = MakeRect("Screens", canvas_, {}, true);
     }
-    ~UiTest() override {
+    ~CanvasUiTest() override {
+        GamePort::Install(nullptr);
         ScreenBuilders::Instance().Clear();
         InterfaceHooks::Instance() = InterfaceHooks{};
         TweenRunner::Instance().Clear();
@@ -98,6 +111,7 @@ protected:
     }
     BaseScreen* Screen(const std::string& name) const { return manager_->Screens().at(name).Get(); }
 
+    RecordingGame game_;
     Engine engine_;
     EventSystem* system_ = nullptr;
     SceneObject* canvas_ = nullptr;

@@ -46,7 +46,7 @@ TEST_F(ScreenLoadingTest, AScreenIsLoadedOnAFrameAfterTheCallThenRegisteredAndSh
     EXPECT_EQ(store->Object().Name(), "Window - Store");  // "(Clone)" removed
     EXPECT_EQ(store->Object().Parent(), screens_);
     EXPECT_TRUE(manager_->HasScreen("Window - Store"));
-    EXPECT_EQ(UiServices::Get<StoreWindow>(), store);
+    EXPECT_EQ(ServiceLocator::Get<StoreWindow>(), store);
     EXPECT_FALSE(manager_->IsLoading("Window - Store"));
     EXPECT_FALSE(store->Object().ActiveSelf());  // shown at the next tick, set-up may run first
     Tick();

@@ -33,7 +33,7 @@ TEST_F(ScreenManagerTest, StartUpRegistersEveryScreenInactive) {
         EXPECT_FALSE(screen->Object().ActiveSelf()) << name;
         EXPECT_EQ(screen->screenManager.Get(), manager_) << name;
     }
-    EXPECT_EQ(UiServices::Get<ScreenManager>(), manager_);
+    EXPECT_EQ(ServiceLocator::Get<ScreenManager>(), manager_);
     EXPECT_EQ(ScreenManager::Instance(), manager_);
     EXPECT_EQ(CurrentName(), "<none>");
 }

@@ -23,7 +23,7 @@ constexpr double kParticlesRestore = 0.5;
 
 bool UIManager::CanShowGuideArrow() const {
     if (ScaleButtonIsPressed) return false;
-    ScreenManager* screens = UiServices::Has<ScreenManager>() ? UiServices::Get<ScreenManager>() : nullptr;
+    ScreenManager* screens = ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
     return !screens || screens->GetActiveWindows() == 0;
 }
 

@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "ui/core/ui_services.hpp"
+#include "foundation/engine/singleton.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -44,7 +44,7 @@ struct UIWindows {
     Weak<SceneObject> collectGold;
 };
 
-class UIManager : public SceneSingleton<UIManager> {
+class UIManager : public Singleton<UIManager> {
 public:
     enum class GameView { City = 0, Kingdom = 1 };
 

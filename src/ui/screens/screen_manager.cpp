@@ -22,13 +22,13 @@ void ClearSelection() {
 }  // namespace
 
 void ScreenManager::Awake() {
-    SceneSingleton<ScreenManager>::Awake();
+    ZOLT::Singleton<ScreenManager>::Awake();
     Initialize();
 }
 
 void ScreenManager::Initialize() {
-    if (UiServices::Has<ScreenManager>()) UiServices::Unregister<ScreenManager>();
-    UiServices::Register<ScreenManager>(this);
+    if (ServiceLocator::Has<ScreenManager>()) ServiceLocator::Unregister<ScreenManager>();
+    ServiceLocator::Register<ScreenManager>(this);
     screenQueue.clear();
     screenQueue.reserve(50);
     screensList.clear();
@@ -60,8 +60,8 @@ void ScreenManager::OnDisable() { StopAllRoutines(); }
 void ScreenManager::OnDestroy() {
     activeWindowsSubscription_.Dispose();
     if (canvasLayer_ && &CanvasLayerPort::Current() == canvasLayer_.get()) CanvasLayerPort::Install(nullptr);
-    if (UiServices::Has<ScreenManager>() && UiServices::Get<ScreenManager>() == this) {
-        UiServices::Unregister<ScreenManager>();
+    if (ServiceLocator::Has<ScreenManager>() && ServiceLocator::Get<ScreenManager>() == this) {
+        ServiceLocator::Unregister<ScreenManager>();
     }
 }
 

@@ -23,7 +23,8 @@
 #include "platform/reactive/reactive_property.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "ui/core/ui_services.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/engine/singleton.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager_canvas_layer.hpp"
 #include "ui/screens/layer_priority.hpp"
@@ -50,11 +51,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class ScreenManager : public SceneSingleton<ScreenManager> {
+class ScreenManager : public ZOLT::Singleton<ScreenManager> {
 public:
     using LayerPriority = bluegray::LayerPriority;
 
-    ScreenManager() = default;
+    // It lives on the canvas layer of the main scene, not across scene loads.
+    ScreenManager() { dontDestroyOnLoad = false; }
     ScreenManager(const ScreenManager&) = delete;
 
     // Editor values.
@@ -142,7 +144,7 @@ template <typename T>
 Task<T*> ScreenManager::LoadAndShowScreen(std::string name, bool hideCurrent) {
     Task<Component*> load = LoadScreen(std::move(name), hideCurrent, [](SceneObject& instance) -> Component* {
         T* component = instance.GetComponent<T>();
-        if (component && !UiServices::Has<T>()) UiServices::Register<T>(component);
+        if (component && !ServiceLocator::Has<T>()) ServiceLocator::Register<T>(component);
         return component;
     });
     Component* result = co_await load;

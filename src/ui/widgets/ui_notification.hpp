@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/core/ui_services.hpp"
+#include "foundation/engine/singleton.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -80,7 +80,7 @@ public:
 // Fades a toast (its canvas group, or the widget kit's opacity of a widget-layer toast) to `to`.
 TweenPtr FadeToast(SceneObject* toast, float to, float duration);
 
-class UINotification : public SceneSingleton<UINotification> {
+class UINotification : public Singleton<UINotification> {
 public:
     Weak<SceneObject> _widgetParent;
     Weak<SceneObject> _notificationItemGeneralPrefab;
@@ -136,7 +136,7 @@ public:
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 };
 
-class LocalNotificationsManager : public SceneSingleton<LocalNotificationsManager> {
+class LocalNotificationsManager : public ZOLT::Singleton<LocalNotificationsManager> {
 public:
     Weak<ErrorDisplay> _errorDisplay;
     Weak<ErrorDisplay> _infoDisplay;

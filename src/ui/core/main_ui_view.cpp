@@ -26,6 +26,12 @@ Routine RefreshEverySecond(Weak<MainUIView> hud) {
     }
 }
 
+// Waits once a frame for the game to load, then runs `then` on the container if it still exists.
+Routine AfterGameLoaded(Weak<MainUIView> hud, void (*then)(MainUIView&)) {
+    co_await WaitUntil{[] { return GamePort::Current().IsGameLoaded(); }};
+    if (MainUIView* view = hud.Get()) then(*view);
+}
+
 }  // namespace
 
 MainUIView* MainUIView::Instance() {
@@ -42,27 +48,29 @@ void MainUIView::Awake() {
         return;
     }
     instance_ = this;
-    StartRoutine(VisibilityRoutine());
+    StartAfterGameLoaded([](MainUIView& hud) { hud.SubscribeVisibility(); });
     // The current value arrives at once, so the city-only canvases are switched at creation.
     _inCityView.Subscribe([this](const bool& inCity) { OnSwitchView(inCity); }).AddTo(Object());
 }
 
 void MainUIView::Start() {
-    StartRoutine(WaitForGameLoaded());
+    StartAfterGameLoaded([](MainUIView& hud) {
+        hud.Show();
+        hud.Widgets().CheckForNotifications();
+    });
+}
+
+void MainUIView::StartAfterGameLoaded(void (*then)(MainUIView&)) {
+    // Held by the object and not stopped by its deactivation: hiding the HUD as the game loads must
+    // not cancel the show that follows.
+    Engine::Current().StartRoutine(AfterGameLoaded(Weak<MainUIView>(this), then), {.owner = &Object()});
 }
 
 void MainUIView::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
 }
 
-Routine MainUIView::WaitForGameLoaded() {
-    co_await WaitUntil{[] { return GamePort::Current().IsGameLoaded(); }};
-    Show();
-    Widgets().CheckForNotifications();
-}
-
-Routine MainUIView::VisibilityRoutine() {
-    co_await WaitUntil{[] { return GamePort::Current().IsGameLoaded(); }};
+void MainUIView::SubscribeVisibility() {
     _isVisible.Subscribe([this](const bool& visible) { ApplyVisibility(visible); }).AddTo(Object());
 }
 

@@ -92,8 +92,8 @@ class MainUIView final : public Component {
     void OnDestroy() override;
 
   private:
-    Routine VisibilityRoutine();
-    Routine WaitForGameLoaded();
+    void StartAfterGameLoaded(void (*then)(MainUIView&));
+    void SubscribeVisibility();
     void ApplyVisibility(bool visible);
 
     static inline Weak<MainUIView> instance_;

@@ -87,17 +87,17 @@ TEST_F(WidgetLayoutTest, ScrollViewKeepsItsContentWithinTheViewport) {
     list->AddComponent<WidgetSprite>()->SetDimensions(100, 300);
 
     scroll->ResetPosition();
-    EXPECT_EQ(scroll->ContentBounds().maxY, 50) << "top edges meet";
+    EXPECT_EQ(scroll->ContentBounds().max().y, 50) << "top edges meet";
     EXPECT_EQ(scroll->DragAmountY(), 0);
     scroll->MoveRelative(500, 120);
-    EXPECT_EQ(scroll->ContentBounds().minX, -50) << "vertical view ignores sideways moves";
+    EXPECT_EQ(scroll->ContentBounds().x, -50) << "vertical view ignores sideways moves";
     EXPECT_EQ(scroll->DragAmountY(), 0.6f);
     scroll->MoveRelative(0, 1000);
     EXPECT_EQ(scroll->DragAmountY(), 1) << "stops at the bottom";
     scroll->MoveRelative(0, -5000);
     EXPECT_EQ(scroll->DragAmountY(), 0) << "stops at the top";
     scroll->SetDragAmount(0, 0.5f);
-    EXPECT_EQ(scroll->ContentBounds().maxY, 150);
+    EXPECT_EQ(scroll->ContentBounds().max().y, 150);
 }
 
 TEST_F(WidgetLayoutTest, AlphaAndScaleTweensRunInGameTimeAndAReplacementWins) {
@@ -106,7 +106,7 @@ TEST_F(WidgetLayoutTest, AlphaAndScaleTweensRunInGameTimeAndAReplacementWins) {
     panel->alpha = 0;
     engine_.SetTimeScale(0.5);
     TweenAlpha(*view, 1, 0.2f);
-    TweenScale(*view, {2, 2, 2}, 0.2f, WidgetEase::EaseIn);
+    TweenScale(*view, {2, 2, 2}, 0.2f, Ease::InSine);
     Steps(2);  // 0.1 s of game time
     EXPECT_FLOAT_EQ(panel->alpha, 0.5f);
     EXPECT_LT(WidgetTransform::Of(*view).localScale.x, 1.5f) << "ease-in starts slowly";

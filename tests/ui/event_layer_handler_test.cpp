@@ -2,6 +2,9 @@
 
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/core/canvas_block_collider.hpp"
 #include "ui/core/graphic_raycaster_widget.hpp"
 #include "ui/core/ui_component_widget_window_handler.hpp"
@@ -120,10 +123,14 @@ class WhoGetsTheTap : public EventLayerHandlerTest {
   protected:
     void SetUp() override {
         EventLayerHandlerTest::SetUp();
+        SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
         camera_ = SceneObject::Create("Widget Camera")->AddComponent<WidgetCameraInput>();
         game_.widgetCamera = camera_;
-        raycaster_ = SceneObject::Create("HUD Canvas")->AddComponent<GraphicRaycasterWidget>();
-        raycaster_->m_BlockingObjects = GraphicRaycasterWidget::BlockingObjects::Widget;
+        hudCanvas_ = Canvas("HUD Canvas", 5);
+        hudButton_ = Image("HUD Button", hudCanvas_, {200, 200});
+        popupCanvas_ = Canvas("Popup Canvas", 20);
+        Image("Popup Button", popupCanvas_, {100, 100});
+        popupCanvas_->SetActive(false);
 
         // The widget layer's blockers cover the whole screen above every window.
         for (SceneObject* blocker : {layers_->widgetFullWindowBlocker.Get(), layers_->widgetWindowBlockerShowChat.Get()}) {
@@ -142,16 +149,30 @@ class WhoGetsTheTap : public EventLayerHandlerTest {
         auto* box = buy->AddComponent<WidgetCollider>();
         box->size = {200, 200, 1};
         buy->AddComponent<WidgetButton>()->onClick.push_back([this] { calls_->push_back("widget:Buy"); });
-        hudButton_ = SceneObject::Create("HUD Button");
-        popupButton_ = SceneObject::Create("Popup Button");
+    }
+    static SceneObject* Canvas(const std::string& name, int sortingOrder) {
+        SceneObject* root = SceneObject::Create(name);
+        root->AddComponent<RectTransform>();
+        auto* canvas = root->AddComponent<bluegray::Canvas>();
+        canvas->sortingOrder = sortingOrder;
+        canvas->FitScreen({1000, 1000});
+        root->AddComponent<GraphicRaycasterWidget>()->m_BlockingObjects =
+            GraphicRaycasterWidget::BlockingObjects::Widget;
+        return root;
+    }
+    // An image of `size` in the middle of the screen, plus `offset`.
+    static SceneObject* Image(const std::string& name, SceneObject* parent, Vector2 size, Vector2 offset = {}) {
+        SceneObject* object = SceneObject::Create(name, parent);
+        auto* rect = object->AddComponent<RectTransform>();
+        rect->sizeDelta = size;
+        rect->anchoredPosition = offset;
+        object->AddComponent<bluegray::Image>();
+        return object;
     }
 
     // The canvas layer is asked first; what it does not take goes to the widget camera.
     std::string Tap() {
-        std::vector<CanvasGraphic> graphics = {{hudButton_, 1, true, {400, 400, 600, 600}, 5}};
-        if (!canvas_.screens.empty()) graphics.push_back({popupButton_, 2, true, {450, 450, 550, 550}, 20});
-        std::vector<CanvasRaycastResult> hits;
-        raycaster_->Raycast(point_.first, point_.second, 1000, 1000, graphics, hits);
+        const std::vector<RaycastResult> hits = EventSystem::current()->RaycastAll({point_.first, point_.second});
         if (!hits.empty()) return "canvas:" + hits.front().object->Name();
         Take();
         camera_->Tap(point_.first, point_.second);
@@ -159,16 +180,17 @@ class WhoGetsTheTap : public EventLayerHandlerTest {
         return clicked.empty() ? "nobody" : clicked.front();
     }
     void OpenPopup() {
+        popupCanvas_->SetActive(true);
         canvas_.screens = {"Popup"};
         canvas_.top = {true, CanvasScreenPriority::Popup, false, false};
         layers_->OnOpenCanvasUi();
     }
 
     WidgetCameraInput* camera_ = nullptr;
-    GraphicRaycasterWidget* raycaster_ = nullptr;
+    SceneObject* hudCanvas_ = nullptr;
+    SceneObject* popupCanvas_ = nullptr;
     SceneObject* shop_ = nullptr;
     SceneObject* hudButton_ = nullptr;
-    SceneObject* popupButton_ = nullptr;
     std::pair<float, float> point_{500, 500};
 };
 
@@ -204,6 +226,7 @@ TEST_F(WhoGetsTheTap, WhenBothLayersShowSomething) {
          [this] {
              UIWindow::Show(shop_, true);
              OpenPopup();
+             popupCanvas_->SetActive(false);
              canvas_.screens.clear();
              layers_->OnCloseCanvasUi();
          },
@@ -212,6 +235,7 @@ TEST_F(WhoGetsTheTap, WhenBothLayersShowSomething) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         point_ = {500, 500};
+        popupCanvas_->SetActive(false);
         canvas_.screens.clear();
         layers_->OnCloseCanvasUi();
         UIWindow::ShowClean(nullptr, false, false);
@@ -224,11 +248,10 @@ TEST_F(WhoGetsTheTap, WhenBothLayersShowSomething) {
 
 TEST_F(WhoGetsTheTap, ACanvasElementWithABlockColliderStopsWidgetTouchesOnlyAfterOneSecond) {
     UIWindow::Show(shop_, true);
-    SceneObject* banner = SceneObject::Create("Banner");
+    SceneObject* banner = Image("Banner", hudCanvas_, {100, 100});
     banner->AddComponent<WidgetPanel>()->depth = 50;
-    auto* block = banner->AddComponent<Canvas_BlockCollider>();
-    block->rectTransformPanel = {450, 450, 550, 550};
-    Take();  // the HUD's refresh
+    banner->AddComponent<Canvas_BlockCollider>();
+    Take();
     camera_->Tap(500, 500);
     EXPECT_EQ(Take(), Calls{"widget:Buy"});
     Steps(9);
@@ -236,9 +259,11 @@ TEST_F(WhoGetsTheTap, ACanvasElementWithABlockColliderStopsWidgetTouchesOnlyAfte
     camera_->Tap(500, 500);
     EXPECT_EQ(Take(), Calls{"widget:Buy"}) << "0.9 s after enabling";
     Steps(2);
-    Take();  // the HUD's refresh
+    Take();
     camera_->Tap(500, 500);
-    EXPECT_EQ(Take(), Calls{});
+    EXPECT_EQ(Take(), Calls{}) << "the collider has the banner's size and place";
+    camera_->Tap(560, 500);
+    EXPECT_EQ(Take(), Calls{"widget:Buy"}) << "beside the banner";
 }
 
 TEST_F(EventLayerHandlerTest, AWidgetWindowHandlerHidesTheHudCanvasesWhileItsWindowIsOpen) {

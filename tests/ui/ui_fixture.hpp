@@ -133,17 +133,7 @@ struct CanvasTicker : Component {
     }
 };
 
-// A canvas button's listeners: those the scene wired stay when code removes its own.
-struct FakeCanvasButton : CanvasButtonListeners {
-    std::vector<std::function<void()>> scene;
-    std::vector<std::function<void()>> code;
-    void AddListener(std::function<void()> listener) override { code.push_back(std::move(listener)); }
-    void RemoveAllListeners() override { code.clear(); }
-    void Invoke() override {
-        for (auto& l : scene) l();
-        for (auto& l : code) l();
-    }
-};
+
 
 struct Host : Component {};
 

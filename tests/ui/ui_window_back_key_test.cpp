@@ -1,5 +1,6 @@
 #include "ui_fixture.hpp"
 
+#include "platform/widgets/controls.hpp"
 #include "ui/widget_layer/ui_close_window_button.hpp"
 
 namespace bluegray::testing {
@@ -113,7 +114,7 @@ TEST_F(BackKeyTest, ItsOkLeavesTheGameAndItsCancelClosesThePopup) {
 // A canvas screen with a close button, as the scene wires it.
 SceneObject* ScreenWithCloseButton(const std::string& name) {
     SceneObject* screen = SceneObject::Create(name);
-    screen->AddComponent<FakeCanvasButton>();
+    screen->AddComponent<Button>();
     screen->AddComponent<UICloseWindowButton>();
     return screen;
 }
@@ -164,7 +165,7 @@ TEST_F(BackKeyTest, ACloseButtonWithItsOwnActionRunsItOnTheBackKey) {
     SceneObject* screen = ScreenWithCloseButton("Rankings");
     Steps(1);
     screen->GetComponent<UICloseWindowButton>()->SetAction([this] { calls_->push_back("rankings:close"); });
-    screen->GetComponent<FakeCanvasButton>()->scene.push_back([this] { calls_->push_back("scene:listener"); });
+    screen->GetComponent<Button>()->onClick.AddPersistentListener([this] { calls_->push_back("scene:listener"); });
     Back();
     EXPECT_EQ(Take(), (Calls{"scene:listener", "rankings:close"}));
 }

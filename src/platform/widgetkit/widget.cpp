@@ -15,23 +15,22 @@ float Widget::FinalAlpha() const {
     return alpha * (panel != nullptr ? panel->FinalAlpha() : 1.0f);
 }
 
-WidgetBounds Widget::WorldBounds() const {
-    const WidgetVector3 centre = WidgetTransform::WorldPosition(Object());
-    const WidgetVector3 scale = WidgetTransform::WorldScale(Object());
-    const float halfW = static_cast<float>(width_) * scale.x / 2;
-    const float halfH = static_cast<float>(height_) * scale.y / 2;
-    return {centre.x - halfW, centre.y - halfH, centre.x + halfW, centre.y + halfH};
+Rect Widget::WorldBounds() const {
+    const Vector3 centre = WidgetTransform::WorldPosition(Object());
+    const Vector3 scale = WidgetTransform::WorldScale(Object());
+    const float w = static_cast<float>(width_) * scale.x;
+    const float h = static_cast<float>(height_) * scale.y;
+    return {centre.x - w / 2, centre.y - h / 2, w, h};
 }
 
-WidgetBounds Widget::BoundsRelativeTo(const SceneObject* ancestor) const {
-    WidgetBounds world = WorldBounds();
+Rect Widget::BoundsRelativeTo(const SceneObject* ancestor) const {
+    const Rect world = WorldBounds();
     if (ancestor == nullptr) return world;
-    const WidgetVector3 origin = WidgetTransform::WorldPosition(*ancestor);
-    const WidgetVector3 scale = WidgetTransform::WorldScale(*ancestor);
+    const Vector3 origin = WidgetTransform::WorldPosition(*ancestor);
+    const Vector3 scale = WidgetTransform::WorldScale(*ancestor);
     const float sx = scale.x == 0 ? 1 : scale.x;
     const float sy = scale.y == 0 ? 1 : scale.y;
-    return {(world.minX - origin.x) / sx, (world.minY - origin.y) / sy, (world.maxX - origin.x) / sx,
-            (world.maxY - origin.y) / sy};
+    return {(world.x - origin.x) / sx, (world.y - origin.y) / sy, world.width / sx, world.height / sy};
 }
 
 }  // namespace bluegray

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/scene/component.hpp"
-#include "platform/widgetkit/widget_geometry.hpp"
 #include "platform/widgets/geometry.hpp"
 
 #include <string>
@@ -34,9 +33,9 @@ class Widget : public Component {
     // Own opacity times the panel's final opacity.
     float FinalAlpha() const;
     // The rectangle in the kit's root space, after the object's and its ancestors' placement.
-    WidgetBounds WorldBounds() const;
+    Rect WorldBounds() const;
     // The rectangle in the space of `ancestor` (the object's own space for none).
-    WidgetBounds BoundsRelativeTo(const SceneObject* ancestor) const;
+    Rect BoundsRelativeTo(const SceneObject* ancestor) const;
 
   private:
     int width_ = 100;

@@ -11,14 +11,14 @@
 
 namespace bluegray {
 
-WidgetBounds WidgetCollider::WorldBounds() const {
-    const WidgetVector3 origin = WidgetTransform::WorldPosition(Object());
-    const WidgetVector3 scale = WidgetTransform::WorldScale(Object());
+Rect WidgetCollider::WorldBounds() const {
+    const Vector3 origin = WidgetTransform::WorldPosition(Object());
+    const Vector3 scale = WidgetTransform::WorldScale(Object());
     const float cx = origin.x + center.x * scale.x;
     const float cy = origin.y + center.y * scale.y;
-    const float halfW = size.x * scale.x / 2;
-    const float halfH = size.y * scale.y / 2;
-    return {cx - halfW, cy - halfH, cx + halfW, cy + halfH};
+    const float w = size.x * scale.x;
+    const float h = size.y * scale.y;
+    return {cx - w / 2, cy - h / 2, w, h};
 }
 
 void WidgetCollider::ResizeToWidget() {
@@ -48,7 +48,7 @@ std::vector<WidgetCameraInput::Hit> WidgetCameraInput::RaycastAll(float x, float
         if (collider == nullptr || !collider->IsActiveAndEnabled()) return false;
         if (collider->size.x <= 0 || collider->size.y <= 0) return false;  // not sized yet
         SceneObject& object = collider->Object();
-        if (!Sees(object) || !collider->WorldBounds().Contains(x, y)) return false;
+        if (!Sees(object) || !collider->WorldBounds().Contains({x, y})) return false;
         const WidgetPanel* panel = WidgetPanel::Find(object);
         const Widget* widget = object.GetComponent<Widget>();
         ranked.push_back({{&object, collider}, panel != nullptr ? panel->depth : 0,

@@ -14,7 +14,7 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "platform/widgetkit/widget_geometry.hpp"
+#include "platform/widgets/geometry.hpp"
 
 #include <vector>
 
@@ -25,10 +25,10 @@ class SceneObject;
 // A box in the object's own space, centred on `center`.
 class WidgetCollider final : public Component {
   public:
-    WidgetVector3 center{};
-    WidgetVector3 size{};
+    Vector3 center{};
+    Vector3 size{};
 
-    WidgetBounds WorldBounds() const;
+    Rect WorldBounds() const;
     // Makes the collider cover the object's widget, when it has one.
     void ResizeToWidget();
 };

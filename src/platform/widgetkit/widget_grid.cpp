@@ -47,8 +47,8 @@ void WidgetTable::Reposition() {
     auto sizeOf = [](const SceneObject& child) -> std::pair<float, float> {
         const auto* widget = child.GetComponent<Widget>();
         if (widget == nullptr) return {0.0f, 0.0f};
-        const WidgetBounds b = widget->BoundsRelativeTo(&child);
-        return {b.Width(), b.Height()};
+        const Rect b = widget->BoundsRelativeTo(&child);
+        return {b.width, b.height};
     };
     for (std::size_t i = 0; i < children.size(); ++i) {
         const auto [w, h] = sizeOf(*children[i]);

@@ -7,25 +7,31 @@
 #include <algorithm>
 
 namespace bluegray {
+namespace {
 
-WidgetBounds WidgetScrollView::ViewBounds() const {
-    return {-viewWidth / 2, -viewHeight / 2, viewWidth / 2, viewHeight / 2};
+Rect Union(const Rect& a, const Rect& b) {
+    const float minX = std::min(a.x, b.x);
+    const float minY = std::min(a.y, b.y);
+    const float maxX = std::max(a.x + a.width, b.x + b.width);
+    const float maxY = std::max(a.y + a.height, b.y + b.height);
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
-WidgetBounds WidgetScrollView::ContentBounds() const {
+}  // namespace
+
+Rect WidgetScrollView::ViewBounds() const {
+    return {-viewWidth / 2, -viewHeight / 2, viewWidth, viewHeight};
+}
+
+Rect WidgetScrollView::ContentBounds() const {
     SceneObject* holder = content.Get();
     if (holder == nullptr) return {};
     bool any = false;
-    WidgetBounds all{};
+    Rect all{};
     for (const Widget* widget : holder->GetComponentsInChildren<Widget>(true)) {
-        const WidgetBounds b = widget->BoundsRelativeTo(&Object());
-        if (!any) {
-            all = b;
-            any = true;
-            continue;
-        }
-        all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
-               std::max(all.maxY, b.maxY)};
+        const Rect b = widget->BoundsRelativeTo(&Object());
+        all = any ? Union(all, b) : b;
+        any = true;
     }
     return all;
 }
@@ -42,21 +48,21 @@ void WidgetScrollView::MoveRelative(float dx, float dy) {
 void WidgetScrollView::Restrict() {
     SceneObject* holder = content.Get();
     if (holder == nullptr) return;
-    const WidgetBounds c = ContentBounds();
-    const WidgetBounds v = ViewBounds();
+    const Rect c = ContentBounds();
+    const Rect v = ViewBounds();
     WidgetTransform& t = WidgetTransform::Of(*holder);
     // Horizontally the left edges meet when the content is narrower; vertically the top edges.
-    if (c.Width() <= v.Width()) {
-        t.localPosition.x += v.minX - c.minX;
+    if (c.width <= v.width) {
+        t.localPosition.x += v.x - c.x;
     } else {
-        if (c.minX > v.minX) t.localPosition.x += v.minX - c.minX;
-        if (c.maxX < v.maxX) t.localPosition.x += v.maxX - c.maxX;
+        if (c.x > v.x) t.localPosition.x += v.x - c.x;
+        if (c.max().x < v.max().x) t.localPosition.x += v.max().x - c.max().x;
     }
-    if (c.Height() <= v.Height()) {
-        t.localPosition.y += v.maxY - c.maxY;
+    if (c.height <= v.height) {
+        t.localPosition.y += v.max().y - c.max().y;
     } else {
-        if (c.maxY < v.maxY) t.localPosition.y += v.maxY - c.maxY;
-        if (c.minY > v.minY) t.localPosition.y += v.minY - c.minY;
+        if (c.max().y < v.max().y) t.localPosition.y += v.max().y - c.max().y;
+        if (c.y > v.y) t.localPosition.y += v.y - c.y;
     }
 }
 
@@ -65,27 +71,27 @@ void WidgetScrollView::SetDragAmount(float x, float y) {
     if (holder == nullptr) return;
     x = std::clamp(x, 0.0f, 1.0f);
     y = std::clamp(y, 0.0f, 1.0f);
-    const WidgetBounds c = ContentBounds();
-    const WidgetBounds v = ViewBounds();
+    const Rect c = ContentBounds();
+    const Rect v = ViewBounds();
     WidgetTransform& t = WidgetTransform::Of(*holder);
-    const float spareX = std::max(0.0f, c.Width() - v.Width());
-    const float spareY = std::max(0.0f, c.Height() - v.Height());
-    t.localPosition.x += (v.minX - spareX * x) - c.minX;
-    t.localPosition.y += (v.maxY + spareY * y) - c.maxY;
+    const float spareX = std::max(0.0f, c.width - v.width);
+    const float spareY = std::max(0.0f, c.height - v.height);
+    t.localPosition.x += (v.x - spareX * x) - c.x;
+    t.localPosition.y += (v.max().y + spareY * y) - c.max().y;
 }
 
 float WidgetScrollView::DragAmountX() const {
-    const WidgetBounds c = ContentBounds();
-    const WidgetBounds v = ViewBounds();
-    const float spare = c.Width() - v.Width();
-    return spare <= 0 ? 0 : std::clamp((v.minX - c.minX) / spare, 0.0f, 1.0f);
+    const Rect c = ContentBounds();
+    const Rect v = ViewBounds();
+    const float spare = c.width - v.width;
+    return spare <= 0 ? 0 : std::clamp((v.x - c.x) / spare, 0.0f, 1.0f);
 }
 
 float WidgetScrollView::DragAmountY() const {
-    const WidgetBounds c = ContentBounds();
-    const WidgetBounds v = ViewBounds();
-    const float spare = c.Height() - v.Height();
-    return spare <= 0 ? 0 : std::clamp((c.maxY - v.maxY) / spare, 0.0f, 1.0f);
+    const Rect c = ContentBounds();
+    const Rect v = ViewBounds();
+    const float spare = c.height - v.height;
+    return spare <= 0 ? 0 : std::clamp((c.max().y - v.max().y) / spare, 0.0f, 1.0f);
 }
 
 }  // namespace bluegray

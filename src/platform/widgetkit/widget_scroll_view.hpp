@@ -10,7 +10,7 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "platform/widgetkit/widget_geometry.hpp"
+#include "platform/widgets/geometry.hpp"
 
 namespace bluegray {
 
@@ -26,8 +26,8 @@ class WidgetScrollView final : public Component {
     Weak<SceneObject> content;
 
     // The content's extent in the viewport's space; empty at the origin without widgets.
-    WidgetBounds ContentBounds() const;
-    WidgetBounds ViewBounds() const;
+    Rect ContentBounds() const;
+    Rect ViewBounds() const;
     // Moves the content by the delta along the allowed axes, then keeps it within bounds.
     void MoveRelative(float dx, float dy);
     // Shows the content's top-left corner.

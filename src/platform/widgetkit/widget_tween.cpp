@@ -6,10 +6,7 @@
 #include "platform/widgetkit/widget_panel.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
-#include <numbers>
 
 namespace bluegray {
 namespace {
@@ -21,16 +18,16 @@ class WidgetTweenState final : public Component {
     RoutineHandle scale;
 };
 
-Routine Animate(float duration, WidgetEase ease, std::function<void(float)> apply) {
+Routine Animate(float duration, Ease ease, std::function<void(float)> apply) {
     double elapsed = 0;
     while (elapsed < duration) {
         co_await NextFrame{};
         elapsed += Engine::Current().DeltaTime();
-        apply(EvaluateWidgetEase(ease, static_cast<float>(elapsed / duration)));
+        apply(Evaluate(ease, static_cast<float>(elapsed / duration)));
     }
 }
 
-RoutineHandle Run(SceneObject& target, RoutineHandle WidgetTweenState::*slot, float duration, WidgetEase ease,
+RoutineHandle Run(SceneObject& target, RoutineHandle WidgetTweenState::*slot, float duration, Ease ease,
                   std::function<void(float)> apply) {
     auto* state = target.GetComponent<WidgetTweenState>();
     if (state == nullptr) state = target.AddComponent<WidgetTweenState>();
@@ -47,18 +44,6 @@ RoutineHandle Run(SceneObject& target, RoutineHandle WidgetTweenState::*slot, fl
 
 }  // namespace
 
-float EvaluateWidgetEase(WidgetEase ease, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    constexpr float half_pi = std::numbers::pi_v<float> / 2;
-    switch (ease) {
-        case WidgetEase::Linear: return t;
-        case WidgetEase::EaseIn: return 1 - std::cos(t * half_pi);
-        case WidgetEase::EaseOut: return std::sin(t * half_pi);
-        case WidgetEase::EaseInOut: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
-    }
-    return t;
-}
-
 float GetWidgetAlpha(const SceneObject& target) {
     if (const auto* panel = target.GetComponent<WidgetPanel>()) return panel->alpha;
     if (const auto* widget = target.GetComponent<Widget>()) return widget->alpha;
@@ -73,7 +58,7 @@ void SetWidgetAlpha(SceneObject& target, float alpha) {
     }
 }
 
-RoutineHandle TweenAlpha(SceneObject& target, float to, float duration, WidgetEase ease) {
+RoutineHandle TweenAlpha(SceneObject& target, float to, float duration, Ease ease) {
     const float from = GetWidgetAlpha(target);
     Weak<SceneObject> weak(&target);
     return Run(target, &WidgetTweenState::alpha, duration, ease, [weak, from, to](float f) {
@@ -81,8 +66,8 @@ RoutineHandle TweenAlpha(SceneObject& target, float to, float duration, WidgetEa
     });
 }
 
-RoutineHandle TweenScale(SceneObject& target, WidgetVector3 to, float duration, WidgetEase ease) {
-    const WidgetVector3 from = WidgetTransform::Of(target).localScale;
+RoutineHandle TweenScale(SceneObject& target, Vector3 to, float duration, Ease ease) {
+    const Vector3 from = WidgetTransform::Of(target).localScale;
     Weak<SceneObject> weak(&target);
     return Run(target, &WidgetTweenState::scale, duration, ease, [weak, from, to](float f) {
         SceneObject* object = weak.Get();

@@ -9,21 +9,16 @@
 #pragma once
 
 #include "platform/loop/routine.hpp"
-#include "platform/widgetkit/widget_geometry.hpp"
+#include "platform/widgets/ease.hpp"
+#include "platform/widgets/geometry.hpp"
 
 namespace bluegray {
 
 class SceneObject;
 
-enum class WidgetEase { Linear, EaseIn, EaseOut, EaseInOut };
-
-// The eased fraction of t (clamped to 0..1).
-float EvaluateWidgetEase(WidgetEase ease, float t);
-
 // Fades the object's panel (or, without one, its widget) to `to`.
-RoutineHandle TweenAlpha(SceneObject& target, float to, float duration, WidgetEase ease = WidgetEase::Linear);
-RoutineHandle TweenScale(SceneObject& target, WidgetVector3 to, float duration,
-                         WidgetEase ease = WidgetEase::Linear);
+RoutineHandle TweenAlpha(SceneObject& target, float to, float duration, Ease ease = Ease::Linear);
+RoutineHandle TweenScale(SceneObject& target, Vector3 to, float duration, Ease ease = Ease::Linear);
 
 // The opacity that TweenAlpha animates: the panel's, else the widget's, else 1.
 float GetWidgetAlpha(const SceneObject& target);

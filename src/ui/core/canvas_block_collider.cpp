@@ -2,11 +2,13 @@
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
 
 void Canvas_BlockCollider::Awake() {
     collider_ = Object().AddComponent<WidgetCollider>();
+    rect_ = GetComponent<RectTransform>();
 }
 
 void Canvas_BlockCollider::OnEnable() {
@@ -15,12 +17,14 @@ void Canvas_BlockCollider::OnEnable() {
 
 Routine Canvas_BlockCollider::SetCollider() {
     Weak<WidgetCollider> collider(collider_);
+    Weak<RectTransform> rect(rect_);
     co_await WaitSeconds{1};
     WidgetCollider* box = collider.Get();
-    if (box == nullptr) co_return;
-    const WidgetBounds& r = rectTransformPanel;
-    box->size = {r.Width(), r.Height(), 1};
-    box->center = {(r.minX + r.maxX) / 2, (r.minY + r.maxY) / 2, 0};
+    const RectTransform* transform = rect.Get();
+    if (box == nullptr || transform == nullptr) co_return;
+    const Rect r = transform->rect();
+    box->size = {r.width, r.height, 1};
+    box->center = {r.center().x, r.center().y, 0};
 }
 
 }  // namespace bluegray

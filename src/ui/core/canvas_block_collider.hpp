@@ -1,21 +1,19 @@
 // Gives a canvas element a collider of its own size, so that the widget layer's hit testing, which
-// works on colliders, stops at it. The size is taken 1 s after each enable, when the element's
-// layout has settled; until then widget-layer touches pass. Main thread only.
+// works on colliders, stops at it. The size is taken from the element's rectangle 1 s after each
+// enable, when its layout has settled; until then widget-layer touches pass. Main thread only.
 #pragma once
 
 #include "platform/scene/component.hpp"
-#include "platform/widgetkit/widget_geometry.hpp"
 
 namespace bluegray {
 
+class RectTransform;
 class WidgetCollider;
 
 class Canvas_BlockCollider final : public Component {
   public:
-    // The element's rectangle in its own space, as its rect transform gives it.
-    WidgetBounds rectTransformPanel;
-
     WidgetCollider* colliderPanel() const { return collider_; }
+    RectTransform* rectTransformPanel() const { return rect_; }
     Routine SetCollider();
 
   protected:
@@ -24,6 +22,7 @@ class Canvas_BlockCollider final : public Component {
 
   private:
     WidgetCollider* collider_ = nullptr;
+    RectTransform* rect_ = nullptr;
 };
 
 }  // namespace bluegray

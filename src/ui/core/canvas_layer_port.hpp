@@ -5,9 +5,6 @@
 // no screens and does nothing. Main thread only.
 #pragma once
 
-#include "platform/scene/component.hpp"
-
-#include <functional>
 #include <string>
 
 namespace bluegray {
@@ -61,17 +58,6 @@ class CanvasLayerPort {
     virtual bool IsChatPreviewActive() const { return false; }
     virtual float ChatPreviewHeight() const { return 0; }
     virtual void SetChatPreviewRaycaster(bool /*enabled*/) {}
-};
-
-// A canvas-layer button as the back and close buttons of canvas screens use it: listeners added by
-// code can all be removed (those wired in the scene stay), and the click can be fired. The canvas
-// layer's button provides it.
-class CanvasButtonListeners : public Component {
-  public:
-    virtual void AddListener(std::function<void()> listener) = 0;
-    virtual void RemoveAllListeners() = 0;
-    // Runs every listener currently registered.
-    virtual void Invoke() = 0;
 };
 
 }  // namespace bluegray

@@ -14,55 +14,29 @@ WidgetCameraInput* GraphicRaycasterWidget::widgetCamera() {
 }
 
 std::vector<const WidgetPanel*> GraphicRaycasterWidget::BlockingWidgetPanels(const WidgetCameraInput& camera,
-                                                                             float x, float y) {
+                                                                             Vector2 screenPoint) {
     std::vector<const WidgetPanel*> panels;
-    for (const WidgetCameraInput::Hit& hit : camera.RaycastAll(x, y)) {
+    for (const WidgetCameraInput::Hit& hit : camera.RaycastAll(screenPoint.x, screenPoint.y)) {
         const WidgetPanel* panel = WidgetPanel::Find(*hit.object);
         if (panel != nullptr && panel->alpha > 0.001f) panels.push_back(panel);
     }
     return panels;
 }
 
-void GraphicRaycasterWidget::Raycast(float x, float y, float screenWidth, float screenHeight,
-                                     const std::vector<CanvasGraphic>& graphics,
-                                     std::vector<CanvasRaycastResult>& resultAppendList) const {
-    if (screenWidth <= 0 || screenHeight <= 0) return;
-    const float vx = x / screenWidth;
-    const float vy = y / screenHeight;
-    if (vx < 0 || vx > 1 || vy < 0 || vy > 1) return;
-
-    std::vector<const WidgetPanel*> panels;
+void GraphicRaycasterWidget::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& hits) const {
+    std::vector<RaycastResult> own;
+    GraphicRaycaster::Raycast(screenPoint, own);
     const bool widgetMode =
         m_BlockingObjects == BlockingObjects::Widget || m_BlockingObjects == BlockingObjects::All;
-    if (widgetMode) {
-        if (const WidgetCameraInput* camera = widgetCamera()) panels = BlockingWidgetPanels(*camera, x, y);
-    }
-
-    std::vector<const CanvasGraphic*> sorted;
-    for (const CanvasGraphic& graphic : graphics) {
-        if (graphic.object == nullptr || graphic.depth == -1 || !graphic.raycastTarget) continue;
-        if (!graphic.rect.Contains(x, y)) continue;
-        sorted.push_back(&graphic);
-    }
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const CanvasGraphic* a, const CanvasGraphic* b) { return a->depth > b->depth; });
-
-    for (const CanvasGraphic* graphic : sorted) {
-        const bool hidden = std::any_of(panels.begin(), panels.end(), [graphic](const WidgetPanel* panel) {
-            return panel->sortingOrder > graphic->canvasSortingOrder;
+    const WidgetCameraInput* camera = widgetMode ? widgetCamera() : nullptr;
+    if (camera != nullptr && !own.empty()) {
+        const std::vector<const WidgetPanel*> panels = BlockingWidgetPanels(*camera, screenPoint);
+        std::erase_if(own, [&panels](const RaycastResult& hit) {
+            return std::any_of(panels.begin(), panels.end(),
+                               [&hit](const WidgetPanel* panel) { return panel->sortingOrder > hit.sortingOrder; });
         });
-        if (hidden) continue;
-        CanvasRaycastResult hit;
-        hit.object = graphic->object;
-        hit.distance = 0;
-        hit.x = x;
-        hit.y = y;
-        hit.index = static_cast<int>(resultAppendList.size());
-        hit.depth = graphic->depth;
-        hit.sortingLayer = sortingLayer;
-        hit.sortingOrder = sortingOrder;
-        resultAppendList.push_back(hit);
     }
+    hits.insert(hits.end(), own.begin(), own.end());
 }
 
 }  // namespace bluegray

@@ -3,6 +3,7 @@
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/key_input.hpp"
+#include "platform/widgets/controls.hpp"
 #include "ui/core/canvas_layer_port.hpp"
 #include "ui/core/game_port.hpp"
 
@@ -17,19 +18,19 @@ void HideCurrentScreen() {
 }  // namespace
 
 void UIBackButton::Awake() {
-    _button = GetComponent<CanvasButtonListeners>();
+    _button = GetComponent<Button>();
     if (_button == nullptr) log::Warn("back button '{}' has no canvas button", Object().Path());
     _defaultAction = [this] { OnDefaultAction(); };
 }
 
 void UIBackButton::Start() {
-    if (CanAddDefaultAction && _button != nullptr) _button->AddListener(_defaultAction);
+    if (CanAddDefaultAction && _button != nullptr) _button->onClick.AddListener(_defaultAction);
 }
 
 void UIBackButton::SetAction(std::function<void()> action) {
     if (_button == nullptr) return;
-    _button->RemoveAllListeners();
-    _button->AddListener(std::move(action));
+    _button->onClick.RemoveAllListeners();
+    _button->onClick.AddListener(std::move(action));
 }
 
 void UIBackButton::OnDefaultAction() {
@@ -40,25 +41,25 @@ void UIBackButton::OnDefaultAction() {
 }
 
 void UICloseWindowButton::Awake() {
-    _button = GetComponent<CanvasButtonListeners>();
+    _button = GetComponent<Button>();
     if (_button == nullptr) log::Warn("close button '{}' has no canvas button", Object().Path());
     _defaultAction = HideCurrentScreen;
 }
 
 void UICloseWindowButton::Start() {
-    if (_button != nullptr) _button->AddListener(_defaultAction);
+    if (_button != nullptr) _button->onClick.AddListener(_defaultAction);
 }
 
 void UICloseWindowButton::SetAction(std::function<void()> action) {
     if (_button == nullptr) return;
-    _button->RemoveAllListeners();
-    _button->AddListener(std::move(action));
+    _button->onClick.RemoveAllListeners();
+    _button->onClick.AddListener(std::move(action));
 }
 
 void UICloseWindowButton::LateUpdate() {
     if (_button == nullptr || !KeyInput::GetKeyDown(Key::Escape) || KeyInput::IsUsed(Key::Escape)) return;
     KeyInput::Use(Key::Escape);
-    _button->Invoke();
+    _button->onClick.Invoke();
 }
 
 }  // namespace bluegray

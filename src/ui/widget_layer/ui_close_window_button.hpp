@@ -3,6 +3,7 @@
 // own. The close button also answers the back key. Main thread only.
 //
 // Points of attention:
+// - Listeners set by code replace one another; those wired in the scene stay (the button's own rule).
 // - The close button answers a press of the back key once, in the frame the key goes down, and only
 //   when nothing else has answered that press: the window manager's back key runs first (in the
 //   frame's update) and decides for the whole interface, and of several close buttons only the first
@@ -15,7 +16,7 @@
 
 namespace bluegray {
 
-class CanvasButtonListeners;
+class Button;
 
 class UIBackButton final : public Component {
   public:
@@ -33,7 +34,7 @@ class UIBackButton final : public Component {
 
   private:
     std::function<void()> _defaultAction;
-    CanvasButtonListeners* _button = nullptr;
+    Button* _button = nullptr;
 };
 
 class UICloseWindowButton final : public Component {
@@ -48,7 +49,7 @@ class UICloseWindowButton final : public Component {
 
   private:
     std::function<void()> _defaultAction;
-    CanvasButtonListeners* _button = nullptr;
+    Button* _button = nullptr;
 };
 
 }  // namespace bluegray

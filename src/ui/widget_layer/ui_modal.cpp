@@ -51,8 +51,8 @@ Routine UIModal::IShow(Weak<SceneObject> view, float delay, bool /*useOverlay*/)
     object->SetActive(true);
     WidgetTransform::Of(*object).localScale = {0.8f, 0.8f, 0.8f};
     SetWidgetAlpha(*object, 0);
-    TweenAlpha(*object, 1, 0.2f, WidgetEase::Linear);
-    TweenScale(*object, WidgetVector3::One(), 0.2f, WidgetEase::EaseIn);
+    TweenAlpha(*object, 1, 0.2f, Ease::Linear);
+    TweenScale(*object, Vector3::One(), 0.2f, Ease::InSine);
 }
 
 void UIModal::Hide(SceneObject* go, float delay) {

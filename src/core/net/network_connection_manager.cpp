@@ -1,0 +1,210 @@
+#include "core/net/network_connection_manager.hpp"
+
+#include "core/net/game_manager_link.hpp"
+#include "core/net/pomelo_manager.hpp"
+#include "core/net/session_services.hpp"
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+
+namespace bluegray {
+
+namespace {
+
+NetworkConnectionManager* instance = nullptr;
+
+bool InMainScene() { return GameManagerLink::Current() != nullptr; }
+
+}  // namespace
+
+NetworkConnectionManager::NetworkConnectionManager(InternetReachability& reachability, ConnectionPopups& popups,
+                                                   SceneObject* warningOverlay)
+    : _internetReachabilityVerifier(reachability), popups_(popups), _warningOverlay(warningOverlay) {}
+
+NetworkConnectionManager::~NetworkConnectionManager() {
+    if (instance == this) instance = nullptr;
+}
+
+NetworkConnectionManager* NetworkConnectionManager::Instance() { return instance; }
+
+void NetworkConnectionManager::Awake() {
+    instance = this;
+    if (_warningOverlay == nullptr) {
+        _warningOverlay = SceneObject::Create("Connection Warning Overlay", &Object());
+        _warningOverlay->SetActive(false);
+    }
+    ListenToStatus();
+    // The current value comes first: the kick handling runs once with false.
+    kickedSubscription_ = _hasBeenServerKicked.Subscribe([this](const bool& kicked) { OnKickedChanged(kicked); });
+    StartRoutine(_internetReachabilityVerifier.WaitForNetVerifiedStatus());
+}
+
+void NetworkConnectionManager::OnDestroy() {
+    statusSubscription_.Dispose();
+    kickedSubscription_.Dispose();
+    if (instance == this) instance = nullptr;
+}
+
+bool NetworkConnectionManager::HasInternetConnection() const {
+    return _internetReachabilityVerifier.Status() == ReachabilityStatus::NetVerified;
+}
+
+bool NetworkConnectionManager::IsConnectionProblemOverlayVisible() const {
+    return _warningOverlay != nullptr && _warningOverlay->ActiveSelf();
+}
+
+// ---------------------------------------------------------------- reachability
+
+void NetworkConnectionManager::ListenToStatus() {
+    statusSubscription_ =
+        _internetReachabilityVerifier.OnStatusChanged([this](ReachabilityStatus status) { OnStatusChanged(status); });
+}
+
+void NetworkConnectionManager::OnStatusChanged(ReachabilityStatus status) {
+    SessionServices::Current().LogEvent("network_state_change", {{"status", ReachabilityStatusName(status)}});
+    switch (status) {
+        case ReachabilityStatus::PendingVerification: ChangeState(GameStates::WaitingForNetwork); return;
+        case ReachabilityStatus::NetVerified: ChangeState(GameStates::Init); return;
+        case ReachabilityStatus::Offline:
+        case ReachabilityStatus::Error:
+        case ReachabilityStatus::Mismatch: ChangeState(GameStates::NoInternet); return;
+    }
+}
+
+// ---------------------------------------------------------------- states
+
+void NetworkConnectionManager::ChangeState(GameStates state) {
+    if (state_ == state) return;
+    state_ = state;
+    switch (state) {
+        case GameStates::Init: Init_Enter(); return;
+        case GameStates::WaitingForNetwork: WaitingForNetwork_Enter(); return;
+        case GameStates::NoInternet: NoInternet_Enter(); return;
+        case GameStates::Connected: Connected_Enter(); return;
+        case GameStates::NoHeartbeat: NoHeartbeat_Enter(); return;
+    }
+}
+
+void NetworkConnectionManager::Init_Enter() {
+    LogGameState("Init enter");
+    SetOverlay(false);
+    if (InMainScene()) {
+        TryToReconnect();
+    } else if (PomeloManager* session = PomeloManager::Instance()) {
+        session->InitGame(std::nullopt);
+    }
+}
+
+void NetworkConnectionManager::WaitingForNetwork_Enter() {
+    LogGameState("WaitingForNetwork enter");
+    SetOverlay(false);
+}
+
+void NetworkConnectionManager::NoInternet_Enter() {
+    LogGameState("No internet enter");
+    StopCheckServerHeartbeat();
+    SetOverlay(true);
+    if (InMainScene()) return;
+    // No status changes while the popup is up; its button listens again and verifies anew.
+    statusSubscription_.Dispose();
+    popups_.Show(NativePopup{"NoInternetConnectionTitle", "NoInternetConnectionDescription", "TryAgain", [this] {
+                                 ListenToStatus();
+                                 _internetReachabilityVerifier.ForceReverification();
+                             }});
+}
+
+void NetworkConnectionManager::Connected_Enter() {
+    LogGameState("Connected enter");
+    SetOverlay(false);
+}
+
+void NetworkConnectionManager::NoHeartbeat_Enter() {
+    LogGameState("No heartbeat enter");
+    SetOverlay(true);
+    ShowLostConnection();
+}
+
+void NetworkConnectionManager::ShowLostConnection() {
+    popups_.Show(NativePopup{"LostConnection", "ReconnectPopupMessage", "Reconnect", [this] { TryToReconnect(); }});
+}
+
+// ---------------------------------------------------------------- kick
+
+void NetworkConnectionManager::OnKickedChanged(bool kicked) {
+    StopCheckServerHeartbeat();
+    _heartbeatPresence.SetValue(false);
+    if (!kicked) return;
+    ShowLostConnection();
+    _hasBeenServerKicked.SetValue(false);
+}
+
+// ---------------------------------------------------------------- heartbeat check
+
+void NetworkConnectionManager::StartHeartbeatCheck() {
+    _heartbeatCheckerObservable.Stop();
+    _heartbeatCheckerObservable = StartRoutine(HeartbeatLoop());
+}
+
+void NetworkConnectionManager::StopCheckServerHeartbeat() {
+    if (!_heartbeatCheckerObservable.IsRunning()) return;
+    _heartbeatPresence.SetValue(false);
+    _heartbeatCheckerObservable.Stop();
+}
+
+Routine NetworkConnectionManager::HeartbeatLoop() {
+    for (;;) {
+        if (Enabled()) CheckHeartbeat();
+        co_await WaitRealtime{HeartbeatCheckPeriod};
+    }
+}
+
+void NetworkConnectionManager::CheckHeartbeat() {
+    bool present = false;
+    PomeloManager* session = PomeloManager::Instance();
+    if (session != nullptr && session->Client()) {
+        const auto now = session->Clock().Now();
+        // Compared this way round so that "never" (the earliest time) cannot overflow.
+        present = session->Client()->getHeartbeatLastTime() > now - std::chrono::seconds(RequestTimeout);
+    }
+    _heartbeatPresence.SetValue(present);
+    ChangeState(present ? GameStates::Connected : GameStates::NoHeartbeat);
+}
+
+// ---------------------------------------------------------------- reconnect
+
+void NetworkConnectionManager::TryToReconnect() {
+    if (_internetReachabilityVerifier.Status() != ReachabilityStatus::NetVerified) return;
+    StopCheckServerHeartbeat();
+    reconnect_.Stop();
+    reconnect_ = StartRoutine(ReconnectLoop());
+}
+
+Routine NetworkConnectionManager::ReconnectLoop() {
+    while (!_heartbeatPresence.Value() && Enabled()) {
+        ReconnectTick();
+        co_await WaitRealtime{ReconnectPeriod};
+    }
+}
+
+void NetworkConnectionManager::ReconnectTick() {
+    SessionServices& services = SessionServices::Current();
+    if (GameManagerLink* game = GameManagerLink::Current()) {
+        game->InitGame(std::nullopt, false);
+        services.LogEvent("game_state", {{"state", "No more heartbeat. Try to reconnect"}});
+        return;
+    }
+    services.LogEvent("game_state", {{"state", "No more heartbeat. Try to reconnect from Loading scene"}});
+    if (PomeloManager* session = PomeloManager::Instance()) session->InitGame(std::nullopt);
+    StartHeartbeatCheck();
+}
+
+// ---------------------------------------------------------------- helpers
+
+void NetworkConnectionManager::SetOverlay(bool visible) {
+    if (_warningOverlay != nullptr) _warningOverlay->SetActive(visible);
+}
+
+void NetworkConnectionManager::LogGameState(const char* text) {
+    SessionServices::Current().LogEvent("game_state", {{"state", text}});
+}
+
+}  // namespace bluegray

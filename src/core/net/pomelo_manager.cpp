@@ -1,0 +1,512 @@
+#include "core/net/pomelo_manager.hpp"
+
+#include "core/net/main_thread_reply.hpp"
+#include "core/net/network_connection_manager.hpp"
+#include "core/net/response.hpp"
+#include "core/net/session_services.hpp"
+#include "foundation/json/dictionary_extensions.hpp"
+#include "foundation/text/device_code.hpp"
+#include "model/config/convert_json.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/standins/crash_reporter.hpp"
+#include "platform/store/secure_preferences.hpp"
+#include "platform/store/settings.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace bluegray {
+
+namespace {
+
+PomeloManager* instance = nullptr;
+
+const JsonNode* Field(const JsonNode& node, std::string_view key) { return DictionaryExtensions::GetValue(node, key); }
+
+std::int32_t CodeOf(const JsonNode& code) {
+    try {
+        return ConvertJson::ToInt32(code);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+Routine Delayed(int frames, bool endOfFrame, std::function<void()> action) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame{};
+    if (endOfFrame) {
+        co_await EndOfFrame{};
+    } else if (frames == 0) {
+        co_await NextFrame{};
+    }
+    action();
+}
+
+Routine AfterRealSeconds(double seconds, std::function<void()> action) {
+    co_await WaitRealtime{seconds};
+    action();
+}
+
+}  // namespace
+
+PomeloManager::~PomeloManager() {
+    if (instance == this) instance = nullptr;
+}
+
+PomeloManager* PomeloManager::Instance() { return instance; }
+
+void PomeloManager::Awake() {
+    instance = this;
+    cache_ = std::make_unique<ConfigCache>(DataFolder());
+    _configMd5Filename = cache_->Md5Path().string();
+    _configFilename = cache_->ConfigPath().string();
+}
+
+void PomeloManager::Start() {
+    // Each gate reply goes on one frame later, at the end of that frame.
+    gateDataSubscription_ = GateData.Subscribe([this](const JsonNode& data) {
+        if (data.is_null()) return;
+        AfterFrames(1, true, [this, data] {
+            if (const JsonNode* config = Field(data, "config")) ConfigData.SetValueAndForceNotify(*config);
+            GetConnectorData(data);
+        });
+    });
+}
+
+void PomeloManager::OnDestroy() {
+    gateDataSubscription_.Dispose();
+    Disconnect();
+    alive_.reset();
+    if (instance == this) instance = nullptr;
+}
+
+void PomeloManager::OnApplicationQuit() { Disconnect(); }
+
+void PomeloManager::InitGame(std::optional<LoginParams> loginParams) {
+    // Parameters that no login reply has answered yet are kept when none are given: a retry or a
+    // reconnect must not turn an e-mail or provider sign-in into a silent device login.
+    if (loginParams) _loginParams = std::move(loginParams);
+    GetGateData("", gatePort);
+}
+
+std::string PomeloManager::GetActiveServer() const {
+    SessionServices& services = SessionServices::Current();
+    if (services.IsDebugBuild() && Settings::Instance().HasKey("ActiveServer")) {
+        return Settings::Instance().GetString("ActiveServer");
+    }
+    return services.ProductActiveServer();
+}
+
+std::string PomeloManager::GetPlatformName() const {
+    return SessionServices::Current().IsPcClassDevice() ? "chromeos" : "android";
+}
+
+std::string PomeloManager::GetUID() {
+    try {
+        SecurePreferences& prefs = SecurePreferences::Instance();
+        if (prefs.HasKey("newUid")) return prefs.GetString("newUid");
+        const std::string uid = Utils::GenerateUniqueCode();
+        prefs.SetString("newUid", uid);
+        try {
+            Settings::Instance().Save();
+        } catch (const std::exception& e) {
+            log::Error("PomeloManager: could not save the device id: {}", e.what());
+        }
+        return uid;
+    } catch (const std::logic_error& e) {
+        // No secure store configured (a tool or a test without one): one id for this process.
+        if (fallbackUid_.empty()) {
+            log::Warn("PomeloManager: no secure preferences ({}); the device id lasts for this run only", e.what());
+            fallbackUid_ = Utils::GenerateUniqueCode();
+        }
+        return fallbackUid_;
+    }
+}
+
+// ---------------------------------------------------------------- gate
+
+void PomeloManager::GetGateData(std::string server, int port) {
+    if (server.empty()) server = GetActiveServer();
+    const bool started = ConnectPomeloClient(server, port, [this] {
+        AfterFrames(1, true, [this, generation = generation_] {
+            if (generation != generation_ || !Client_) return;
+            _gateRetries = 0;
+            SendGateRequest();
+        });
+    });
+    if (!started) ScheduleGateRetry();
+}
+
+void PomeloManager::ScheduleGateRetry() {
+    SessionServices& services = SessionServices::Current();
+    StartRoutine(AfterRealSeconds(3.0, [this] {
+        if (_gateRetries > 19) return;
+        InitGame(std::nullopt);
+        ++_gateRetries;
+    }));
+    services.SetLoadingText("Connecting to server...");
+    if (services.IsDebugBuild() && _gateRetries >= 4) {
+        Settings::Instance().DeleteKey("ActiveServer");
+        const std::string active = GetActiveServer();
+        if (!(active == services.StagingServer() && active == services.ProductionServer())) {
+            services.SetProductActiveServer(services.StagingServer());
+        }
+    }
+}
+
+void PomeloManager::SendGateRequest() {
+    SessionServices& services = SessionServices::Current();
+    const auto cached = cache_->Read();
+    _configIdValue = cached ? cached->configMd5Json : JsonNode("EMPTY");
+    cachedConfig_ = cached ? std::optional<JsonObject>(cached->config) : std::nullopt;
+
+    JsonObject body;
+    body["clientVersion"] = services.ClientVersion();
+    body["uid"] = services.DeviceUniqueIdentifier();
+    body["newUid"] = GetUID();
+    body["platformName"] = GetPlatformName();
+    body["bundleID"] = services.BundleId();
+    body["configMd5Json"] = _configIdValue;
+    try {
+        RequestOnMainThread(*Client_, GateRoute, body, [this, generation = generation_, alive = std::weak_ptr<int>(alive_)](const JsonNode* reply) {
+            if (alive.expired() || generation != generation_) return;
+            if (reply == nullptr) {
+                log::Warn("[POMELO] QueryGate: the gate connection ended before its reply");
+                return;
+            }
+            OnGateReply(*reply);
+        });
+    } catch (const std::exception& e) {
+        Report("Exception in QueryGate: ", e);
+    }
+}
+
+void PomeloManager::OnGateReply(const JsonNode& reply) {
+    SessionServices& services = SessionServices::Current();
+    const JsonNode* codeNode = Field(reply, "code");
+    if (codeNode == nullptr) {
+        Fail("[POMELO] Error QueryGate - Message: " + boost::json::serialize(reply));
+        return;
+    }
+    const std::int32_t code = CodeOf(*codeNode);
+    switch (static_cast<ResponseCode>(code)) {
+        case ResponseCode::Success:
+            services.HideMaintenance();
+            services.StartLoadingNextScene();
+            _connectorRetries = 0;
+            HandleGateConfig(reply.as_object());
+            return;
+        case ResponseCode::NoServerAvailable:
+            StartRoutine(AfterRealSeconds(2.0, [this] {
+                if (_connectorRetries > 9) {
+                    SessionServices::Current().ShowMaintenance();
+                    return;
+                }
+                InitGame(std::nullopt);
+                ++_connectorRetries;
+            }));
+            break;
+        case ResponseCode::Maintenance: services.ShowMaintenance(); break;
+        case ResponseCode::OutdatedClient: services.ShowUpdatePopup(); break;
+        case ResponseCode::NewGate: {
+            const JsonNode* host = Field(reply, "host");
+            const JsonNode* port = Field(reply, "port");
+            if (host == nullptr || port == nullptr) {
+                Fail("[POMELO] Error QueryGate - Message: " + boost::json::serialize(reply));
+                return;
+            }
+            GetGateData(ConvertJson::ToString(host), CodeOf(*port));
+            return;
+        }
+        default: break;
+    }
+    Fail("[POMELO] Error QueryGate. Response code: " + ResponseCodeName(code));
+}
+
+void PomeloManager::HandleGateConfig(JsonObject reply) {
+    if (const JsonNode* s3 = reply.if_contains("configS3"); s3 != nullptr && !s3->is_null()) {
+        cache_->Delete();
+        auto alive = std::weak_ptr<int>(alive_);
+        try {
+            SessionServices::Current().CheckAndFetchConfig(
+                *s3,
+                [this, alive, reply](JsonNode config) mutable {
+                    if (alive.expired()) return;
+                    reply["config"] = std::move(config);
+                    GateData.SetValueAndForceNotify(std::move(reply));
+                },
+                [] { log::Error("[POMELO] QueryGate: the configuration download failed"); });
+        } catch (const std::exception& e) {
+            Report("Exception in QueryGate: ", e);
+        }
+        return;
+    }
+    if (const JsonNode* inline_ = reply.if_contains("config"); inline_ != nullptr) {
+        JsonNode config = *inline_;
+        if (cachedConfig_ && !cachedConfig_->empty() && config.is_object()) {
+            JsonObject merged = *cachedConfig_;
+            for (const auto& member : config.as_object()) merged[member.key()] = member.value();
+            config = std::move(merged);
+        }
+        const JsonNode* version = reply.if_contains("configMd5Json");
+        try {
+            cache_->WriteConfig(config);
+            cache_->WriteMd5(version != nullptr ? *version : JsonNode());
+        } catch (const std::exception& e) {
+            log::Error("[POMELO] QueryGate: could not store the configuration: {}", e.what());
+        }
+        reply["config"] = std::move(config);
+    } else {
+        reply["config"] = cachedConfig_ ? JsonNode(*cachedConfig_) : JsonNode(JsonObject());
+    }
+    cachedConfig_.reset();
+    GateData.SetValueAndForceNotify(std::move(reply));
+}
+
+// ---------------------------------------------------------------- connector
+
+void PomeloManager::GetConnectorData(const JsonNode& data) {
+    SessionServices::Current().StartTrackEvent("GetConnectorData");
+    const JsonNode* host = Field(data, "host");
+    const JsonNode* port = Field(data, "port");
+    if (host == nullptr || port == nullptr) return;
+    ConnectPomeloClient(ConvertJson::ToString(host), CodeOf(*port), [this] { SendLoginRequest(); });
+}
+
+JsonObject PomeloManager::BuildLoginBody() const {
+    SessionServices& services = SessionServices::Current();
+    JsonObject body;
+    body["newUid"] = const_cast<PomeloManager*>(this)->GetUID();
+    try {
+        body["appsFlyerUid"] = services.AttributionDeviceId();
+    } catch (const std::exception& e) {
+        log::Error("PomeloManager: attribution id unavailable: {}", e.what());
+    }
+    body["deviceUniqueIdentifier"] = services.DeviceUniqueIdentifier();
+    body["systemLanguage"] = services.SystemLanguage();
+    body["gameLanguage"] = services.GameLanguage();
+    body["clientVersion"] = services.ClientVersion();
+    const float score = services.DeviceScore();
+    body["deviceScore"] = std::isfinite(score) ? static_cast<std::int64_t>(std::trunc(score)) : std::int64_t{0};
+    body["detectedCountry"] = services.CountryDetectionInProgress() ? std::string("XX") : services.DetectedCountry();
+    body["platformName"] = GetPlatformName();
+    if (_loginParams) {
+        const LoginParams& p = *_loginParams;
+        if (p.forceFbSignUp) {
+            // A headless client is never an iPhone: the access-token form.
+            const auto facebook = services.FacebookAccessToken();
+            body["loginType"] = "facebook";
+            body["loginId"] = facebook.userId;
+            body["accessToken"] = facebook.token;
+            body["windowLocationHref"] = services.WebCanvasLocation();
+        } else if (p.forceGooglePlay) {
+            body["loginType"] = "googlePlay";
+            body["loginId"] = p.googleId;
+            body["accessToken"] = p.accesToken;
+        } else if (p.forceAppleSignIn) {
+            body["loginType"] = "appleSignIn";
+            body["loginId"] = p.appleIdUserId;
+            body["email"] = p.appleIdUserEmail;
+            body["accessToken"] = p.appleIdAccessToken;
+        } else if (p.emailSignIn) {
+            body["loginType"] = "email";
+            body["email"] = p.emailSignIn->em;
+            body["password"] = p.emailSignIn->pas;
+        } else if (p.startNewAccount) {
+            body["startNewAccount"] = true;
+        }
+    }
+    if (const std::string token = services.PushToken(); !token.empty()) body["pushNotificationId"] = token;
+    if (services.PushSetupFinished()) {
+        if (const std::string message = services.PushMessage(); !message.empty()) body["windowLocationHref"] = message;
+    }
+    return body;
+}
+
+void PomeloManager::SendLoginRequest() {
+    if (!Client_) return;
+    const JsonObject body = BuildLoginBody();
+    try {
+        RequestOnMainThread(*Client_, EntryRoute, body, [this, generation = generation_, alive = std::weak_ptr<int>(alive_)](const JsonNode* reply) {
+            if (alive.expired() || generation != generation_) return;
+            if (reply == nullptr) {
+                log::Warn("[POMELO] ConnectorEntry: the connection ended before the login reply; the sign-in is kept for the next login");
+                return;
+            }
+            OnLoginReply(*reply);
+        });
+    } catch (const std::exception& e) {
+        Report("Exception in ConnectorEntry: ", e);
+    }
+}
+
+void PomeloManager::OnLoginReply(const JsonNode& reply) {
+    SessionServices& services = SessionServices::Current();
+    // The server has answered this sign-in: whatever it said, the parameters are used up.
+    _loginParams.reset();
+    const JsonNode* codeNode = Field(reply, "code");
+    if (codeNode == nullptr) {
+        Fail("[POMELO] Error ConnectorEntry - Message: " + boost::json::serialize(reply));
+        return;
+    }
+    const std::int32_t code = CodeOf(*codeNode);
+    switch (static_cast<ResponseCode>(code)) {
+        case ResponseCode::Success:
+        case ResponseCode::UserNotFound:
+        case ResponseCode::UserIsSignedOut:
+        case ResponseCode::UserBanned: break;
+        default: Fail("[POMELO] Error ConnectorEntry. Response code: " + ResponseCodeName(code)); return;
+    }
+    services.ResetPushMessage();
+    const JsonNode* user = Field(reply, "msg") ? Field(*Field(reply, "msg"), "user") : nullptr;
+    UserId = ConvertJson::ToString(Field(user ? *user : JsonNode(), "id"));
+    try {
+        UserPlayerSide = static_cast<PlayerSide>(ConvertJson::ToInt32(user ? Field(*user, "side") : nullptr));
+    } catch (const std::exception& e) {
+        log::Warn("[POMELO] ConnectorEntry: unreadable player side: {}", e.what());
+        UserPlayerSide = PlayerSide{};
+    }
+    services.StartAttribution(UserId);
+    UserData.SetValueAndForceNotify(reply);
+    services.StopTrackEvent("GetConnectorData");
+}
+
+// ---------------------------------------------------------------- data
+
+void PomeloManager::GetGameData(bool isMiniGame) {
+    if (!isMiniGame) {
+        GetServerData(InitGameRoute, std::nullopt, [this](const JsonNode& msg) {
+            AfterFrames(1, true, [this, msg] {
+                InitData.SetValueAndForceNotify(msg);
+                GetServerData(PostInitGameRoute, std::nullopt, [this](const JsonNode& post) {
+                    AfterFrames(3, false, [this, post] { PostInitData.SetValueAndForceNotify(post); });
+                });
+            });
+        });
+        return;
+    }
+    GetServerData(MiniGameConfigRoute, std::nullopt, [this](const JsonNode& msg) {
+        AfterFrames(0, true, [this, msg] { VeldConfigData.SetValueAndForceNotify(msg); });
+    });
+    GetServerData(MiniGameInitRoute, std::nullopt, [this](const JsonNode& msg) {
+        AfterFrames(1, false, [this, msg] { VeldInitData.SetValueAndForceNotify(msg); });
+    });
+}
+
+void PomeloManager::GetServerData(const std::string& route, std::optional<JsonObject> param,
+                                  std::function<void(const JsonNode& msg)> onMessage) {
+    if (!Client_) {
+        Report("Exception in GetServerData with route " + route + ": ", std::runtime_error("no protocol client"));
+        return;
+    }
+    try {
+        RequestOnMainThread(*Client_, route, param ? JsonNode(std::move(*param)) : JsonNode(JsonObject()),
+                            [this, route, onMessage = std::move(onMessage), generation = generation_,
+                             alive = std::weak_ptr<int>(alive_)](const JsonNode* reply) {
+                                if (alive.expired() || generation != generation_) return;
+                                if (reply == nullptr) {
+                                    // Code 0: the connection was replaced or ended first.
+                                    Fail("[POMELO] Error on GetServerData. Using route " + route +
+                                         " Response code: " + ResponseCodeName(0));
+                                    return;
+                                }
+                                const JsonNode* code = Field(*reply, "code");
+                                const JsonNode* msg = Field(*reply, "msg");
+                                if (code == nullptr || msg == nullptr) {
+                                    Fail("[POMELO] Error GetServerData with route " + route + " . Message: " +
+                                         boost::json::serialize(*reply));
+                                    return;
+                                }
+                                if (const std::int32_t value = CodeOf(*code); value != Response::OK) {
+                                    Fail("[POMELO] Error on GetServerData. Using route " + route +
+                                         " Response code: " + ResponseCodeName(value));
+                                    return;
+                                }
+                                onMessage(*msg);
+                            });
+    } catch (const std::exception& e) {
+        Report("Exception in GetServerData with route " + route + ": ", e);
+    }
+}
+
+// ---------------------------------------------------------------- connection
+
+std::shared_ptr<PomeloClient> PomeloManager::MakeClient(const std::string& host, int port) {
+    const std::uint64_t generation = generation_ + 1;
+    auto queue = Engine::Current().MainThreadShared();
+    PomeloClient::ConnectionClosed onClosed = [this, queue, generation](bool isKicked) {
+        queue->Post(ForClient(generation, [this, isKicked] { OnSocketConnectionClosed(isKicked); }));
+    };
+    if (clientFactory_) return clientFactory_(host, port, std::move(onClosed));
+    auto socket = std::make_unique<WebSocket>(host, port, Tls);
+    return std::make_shared<PomeloClient>(std::move(socket), std::move(onClosed), *clock_);
+}
+
+bool PomeloManager::ConnectPomeloClient(const std::string& host, int port, std::function<void()> onConnected) {
+    Disconnect();
+    std::shared_ptr<PomeloClient> client;
+    try {
+        client = MakeClient(host, port);
+        if (!client) throw std::runtime_error("no client for " + host);
+    } catch (const std::exception& e) {
+        Report("Exception in ConnectPomeloClient: ", e);
+        return false;
+    }
+    Client_ = std::move(client);
+    const std::uint64_t generation = ++generation_;
+    auto queue = Engine::Current().MainThreadShared();
+    try {
+        Client_->Connect([this, queue, generation, onConnected = std::move(onConnected)](const JsonNode&) {
+            queue->Post(ForClient(generation, onConnected));
+        });
+    } catch (const std::exception& e) {
+        Report("Exception in ConnectPomeloClient: ", e);
+        return false;
+    }
+    return true;
+}
+
+std::function<void()> PomeloManager::ForClient(std::uint64_t generation, std::function<void()> work) {
+    return [this, generation, alive = std::weak_ptr<int>(alive_), work = std::move(work)] {
+        if (alive.expired() || generation != generation_ || !Client_) return;
+        work();
+    };
+}
+
+void PomeloManager::Disconnect() {
+    if (!Client_ || Client_->disposed()) return;
+    CrashReporter::Instance().Log("Disconnecting Pomelo client");
+    SessionServices::Current().LogStartSceneMetric("pomeloManager", JsonObject{{"state", "Disconnect"}});
+    Client_->ReleaseCallback();
+    Client_->disconnect(false);
+}
+
+void PomeloManager::OnSocketConnectionClosed(bool isKicked) {
+    Client_.reset();
+    if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance()) {
+        monitor->SetHasBeenServerKicked(isKicked);
+    }
+    CrashReporter::Instance().Log(std::string("Socket connection closed. Is kicked: ") + (isKicked ? "True" : "False"));
+    SessionServices::Current().LogStartSceneMetric("pomeloManager",
+                                                   JsonObject{{"state", "OnSocketConnectionClosed"}, {"kicked", isKicked}});
+}
+
+// ---------------------------------------------------------------- helpers
+
+void PomeloManager::AfterFrames(int frames, bool endOfFrame, std::function<void()> action) {
+    StartRoutine(Delayed(frames, endOfFrame, std::move(action)));
+}
+
+void PomeloManager::Fail(const std::string& error) {
+    log::Error("{}", error);
+    CrashReporter::Instance().RecordException(error);
+}
+
+void PomeloManager::Report(const std::string& prefix, const std::exception& e) {
+    const std::string text = prefix + e.what();
+    log::Error("{}", text);
+    CrashReporter::Instance().Log(text);
+    CrashReporter::Instance().RecordException(text);
+}
+
+}  // namespace bluegray

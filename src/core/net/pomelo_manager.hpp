@@ -1,0 +1,157 @@
+// The session manager: turns "log in" into a working connection. It asks the gate which connector
+// to use, connects there, logs in with the device identity and the pending login parameters, and
+// publishes what the server answers as observable values that replay their last value (the gate
+// reply, the configuration, the login reply, the initial data). It also ends the connection.
+// Lives for the whole run on a scene object of the start scene; every login makes new clients.
+//
+// Threads: everything here runs on the main thread. The protocol client's receive and heartbeat
+// threads only post its replies, handshakes and its end to the main-thread queue, where they are
+// handled in arrival order; so the streams, the cache files and the model change on the main thread.
+//
+// Points of attention:
+// - The login parameters are kept until a login reply arrives (not merely until the body is built),
+//   so a retry or reconnect after a lost connection logs in the same way; InitGame without
+//   parameters keeps ones that no reply has answered yet.
+// - The cache files are written to a temporary file and renamed; a cache that cannot be read is
+//   deleted and the full configuration asked for ("EMPTY").
+// - Tokens and passwords of the login body never reach a log.
+// - Replies of a client that is no longer the current one are ignored.
+#pragma once
+
+#include "core/net/config_cache.hpp"
+#include "core/net/login_params.hpp"
+#include "core/net/net_clock.hpp"
+#include "core/net/pomelo_client.hpp"
+#include "platform/json/json.hpp"
+#include "platform/net/web_socket.hpp"
+#include "platform/reactive/reactive_property.hpp"
+#include "platform/scene/component.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace bluegray {
+
+// The model's player side (its header cannot be included beside the reactive ones).
+enum class PlayerSide : std::int32_t;
+
+class PomeloManager : public Component {
+public:
+    static constexpr int GatePort = 3015;
+    static constexpr const char* GateRoute = "gate.gateHandler.queryEntry";
+    static constexpr const char* EntryRoute = "connector.entryHandler.entry";
+    static constexpr const char* InitGameRoute = "city.cityHandler.initGame";
+    static constexpr const char* PostInitGameRoute = "city.cityHandler.postInitGame";
+    static constexpr const char* MiniGameConfigRoute = "city.miniGameHandler.getConfig";
+    static constexpr const char* MiniGameInitRoute = "city.miniGameHandler.initGame";
+
+    // Makes the protocol client of one hop. The default opens wss://host:port with `Tls` and `Clock`.
+    using ClientFactory = std::function<std::shared_ptr<PomeloClient>(const std::string& host, int port,
+                                                                      PomeloClient::ConnectionClosed onClosed)>;
+
+    PomeloManager() = default;
+    ~PomeloManager() override;
+
+    // The live instance (the one whose object was created last and not yet destroyed), or nullptr.
+    static PomeloManager* Instance();
+
+    // --- set-up (before the first InitGame)
+    // The gate port InitGame uses (3015 unless a test or the local server moves it).
+    int gatePort = GatePort;
+    // TLS options of the default client factory (the local server's CA file).
+    TlsOptions Tls;
+    void SetClientFactory(ClientFactory factory) { clientFactory_ = std::move(factory); }
+    // The clock of the protocol clients' heartbeat (the default factory passes it on).
+    void SetClock(NetClock& clock) { clock_ = &clock; }
+    NetClock& Clock() const { return *clock_; }
+
+    // --- interface
+    // Keeps `loginParams` for the next login (none keeps parameters still waiting for a reply) and
+    // starts the gate query on the active server.
+    void InitGame(std::optional<LoginParams> loginParams);
+    std::string GetActiveServer() const;
+    // Requests the initial game data (the trail mode's with true).
+    void GetGameData(bool isMiniGame);
+    // Ends the current client without reporting its end.
+    void Disconnect();
+    std::string GetUID();
+    std::string GetPlatformName() const;
+    // The end of the current client (posted from the client's thread).
+    void OnSocketConnectionClosed(bool isKicked);
+
+    // Sends `route` on the current client; `onMessage` gets the reply's "msg" (main thread) when the
+    // reply has code 200 and a message. Failures are logged; the message then never arrives.
+    void GetServerData(const std::string& route, std::optional<JsonObject> param,
+                       std::function<void(const JsonNode& msg)> onMessage);
+
+    // --- state
+    const std::shared_ptr<PomeloClient>& Client() const { return Client_; }
+    ReactiveProperty<JsonNode> GateData;
+    ReactiveProperty<JsonNode> UserData;
+    ReactiveProperty<JsonNode> InitData;
+    ReactiveProperty<JsonNode> PostInitData;
+    ReactiveProperty<JsonNode> ConfigData;
+    ReactiveProperty<JsonNode> VeldInitData;
+    ReactiveProperty<JsonNode> VeldConfigData;
+    std::string UserId;
+    PlayerSide UserPlayerSide{};  // None
+
+    // Whether login parameters wait for a login reply (never their content: it holds secrets).
+    bool HasPendingLoginParams() const { return _loginParams.has_value(); }
+    int GateRetries() const { return _gateRetries; }
+    int ConnectorRetries() const { return _connectorRetries; }
+    const std::string& ConfigFilename() const { return _configFilename; }
+    const std::string& ConfigMd5Filename() const { return _configMd5Filename; }
+
+    // The login body for the pending parameters (exposed for tests; it holds secrets: never log it).
+    JsonObject BuildLoginBody() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+private:
+    void GetGateData(std::string server, int port);
+    void ScheduleGateRetry();
+    void SendGateRequest();
+    void OnGateReply(const JsonNode& reply);
+    void HandleGateConfig(JsonObject reply);
+    void GetConnectorData(const JsonNode& data);
+    void SendLoginRequest();
+    void OnLoginReply(const JsonNode& reply);
+    // Connects a new client; `onConnected` runs on the main thread once its handshake completes.
+    // False when the client could not be made or started (logged and reported).
+    bool ConnectPomeloClient(const std::string& host, int port, std::function<void()> onConnected);
+    std::shared_ptr<PomeloClient> MakeClient(const std::string& host, int port);
+    void Fail(const std::string& error);
+    void Report(const std::string& prefix, const std::exception& e);
+    // Runs `action` on the main thread `frames` frames from now, at the end of that frame.
+    // With `frames` 0 and `endOfFrame` false it runs in the next frame.
+    void AfterFrames(int frames, bool endOfFrame, std::function<void()> action);
+    // Wraps work posted from a client's threads: it runs only while this component lives and the
+    // client of `generation` is still the current one.
+    std::function<void()> ForClient(std::uint64_t generation, std::function<void()> work);
+
+    std::shared_ptr<PomeloClient> Client_;
+    std::uint64_t generation_ = 0;  // of Client_; posted work of an older client is dropped
+    JsonNode _configIdValue = "EMPTY";
+    std::optional<JsonObject> cachedConfig_;  // config.json as read with the cache check
+    std::unique_ptr<ConfigCache> cache_;
+    std::optional<LoginParams> _loginParams;
+    int _gateRetries = 0;
+    int _connectorRetries = 0;
+    std::string _configMd5Filename;
+    std::string _configFilename;
+    std::string fallbackUid_;
+    ClientFactory clientFactory_;
+    NetClock* clock_ = &NetClock::System();
+    Subscription gateDataSubscription_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace bluegray

@@ -1,0 +1,98 @@
+#include "core/net/request_manager.hpp"
+
+#include "core/net/main_thread_reply.hpp"
+#include "core/net/pomelo_manager.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/standins/crash_reporter.hpp"
+
+#include <stdexcept>
+
+namespace bluegray {
+
+namespace {
+
+// What the reply of one frame-stepped request and its routine share. The routine's frame may be
+// freed while the request waits (its host destroyed); the reply then fills nothing.
+struct PendingReply {
+    Response* response = nullptr;
+    bool finished = false;
+};
+
+struct Abandon {
+    std::shared_ptr<PendingReply> pending;
+    ~Abandon() { pending->response = nullptr; }
+};
+
+}  // namespace
+
+RequestManager::RequestManager(int parallelMapSubscribeRequests) : _semaphore(std::max(parallelMapSubscribeRequests, 1)) {}
+
+RequestManager& RequestManager::Instance() {
+    static RequestManager manager;
+    return manager;
+}
+
+std::shared_ptr<PomeloClient> RequestManager::CurrentClient() const {
+    if (clientSource_) return clientSource_();
+    PomeloManager* session = PomeloManager::Instance();
+    return session != nullptr ? session->Client() : nullptr;
+}
+
+Routine RequestManager::Send(std::string route, JsonObject body, Response& response) {
+    auto pending = std::make_shared<PendingReply>();
+    pending->response = &response;
+    Abandon guard{pending};
+    const auto client = CurrentClient();
+    if (!client) {
+        log::Error("RequestManager: no protocol client for {}", route);
+        co_return;
+    }
+    try {
+        RequestOnMainThread(*client, route, body, [pending](const JsonNode* reply) {
+            if (pending->response != nullptr && reply != nullptr) pending->response->Set(*reply);
+            pending->finished = true;
+        });
+    } catch (const std::exception& e) {
+        log::Error("RequestManager: {} not sent: {}", route, e.what());
+        CrashReporter::Instance().RecordException(std::string("RequestManager: ") + route + ": " + e.what());
+        co_return;
+    }
+    while (!pending->finished) co_await NextFrame{};
+}
+
+void RequestManager::Request(const std::string& route, const JsonObject& msg, std::function<void(Response)> onResponse) {
+    const auto client = CurrentClient();
+    try {
+        if (!client) throw std::runtime_error("no protocol client for " + route);
+        RequestOnMainThread(*client, route, msg, [onResponse = std::move(onResponse)](const JsonNode* reply) {
+            Response response;
+            if (reply != nullptr) response.Set(*reply);
+            onResponse(std::move(response));
+        });
+    } catch (const std::exception& e) {
+        CrashReporter::Instance().RecordException(std::string("RequestManager.Request: ") + e.what());
+        throw;
+    }
+}
+
+void RequestManager::On(const std::string& eventName, std::function<void(const JsonNode&)> action) {
+    const auto client = CurrentClient();
+    if (!client) throw std::runtime_error("RequestManager.On: no protocol client for " + eventName);
+    auto queue = Engine::Current().MainThreadShared();
+    auto shared = std::make_shared<std::function<void(const JsonNode&)>>(std::move(action));
+    client->on(eventName, [queue, shared, eventName](const JsonNode& data) {
+        queue->Post([shared, eventName, data] {
+            try {
+                (*shared)(data);
+            } catch (const std::exception& e) {
+                const std::string text = data.is_null() ? std::string("No Message!!") : boost::json::serialize(data);
+                log::Error("[EventManager] BREAKING Exception on InvokeEvent for route {}, msg {}, ex: {}", eventName,
+                           text, e.what());
+                CrashReporter::Instance().RecordException(std::string(e.what()) + " " + text);
+            }
+        });
+    });
+}
+
+}  // namespace bluegray

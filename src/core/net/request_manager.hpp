@@ -1,0 +1,68 @@
+// Every server operation of the game goes through RequestManager: the two request shapes (a
+// frame-stepped routine that fills a Response, and an awaitable that completes with one), the
+// registration of push handlers on the current connection, and the bound on parallel map requests.
+// The operations themselves belong to their domains and are written on top of Send and Request.
+//
+// Threads: requests and registrations are made on the main thread. Replies and pushes arrive on the
+// client's receive thread and are posted to the main thread, where Responses are filled and push
+// handlers run, in arrival order.
+//
+// Points of attention:
+// - Each use reads the session manager's current client, so a request goes to the connection of
+//   the moment. Without a client a routine ends at once (logged) with the Response unset: code 0.
+// - A request whose connection ends or is replaced before its reply ends with code 0 as well, so
+//   the caller's failure path runs instead of waiting for ever. Only code 200 is success.
+// - A request made before the handshake has completed is never sent nor answered.
+#pragma once
+
+#include "core/net/pomelo_client.hpp"
+#include "core/net/response.hpp"
+#include "platform/json/json.hpp"
+#include "platform/loop/routine.hpp"
+
+#include <functional>
+#include <memory>
+#include <semaphore>
+#include <string>
+
+namespace bluegray {
+
+// A unit of work for the main thread; the main-scene controller's ScheduleTask posts it.
+using ScheduledTask = std::function<void()>;
+
+class RequestManager {
+public:
+    // The capacity of the map's parallel cell subscriptions: the remote flag
+    // "ParallelMapSubscribeRequests", 10 by default.
+    explicit RequestManager(int parallelMapSubscribeRequests = 10);
+
+    static RequestManager& Instance();
+
+    // Where requests go; the session manager's current client unless a test sets another source.
+    using ClientSource = std::function<std::shared_ptr<PomeloClient>()>;
+    void SetClientSource(ClientSource source) { clientSource_ = std::move(source); }
+
+    // The frame-stepped shape: sends `route` with `body` and yields once per frame until the reply
+    // has filled `response` (which must outlive the routine). Run it with co_await or StartRoutine.
+    Routine Send(std::string route, JsonObject body, Response& response);
+    // The frame-stepped shape with an empty body.
+    Routine TestRoute(std::string route, Response& response) { return Send(std::move(route), JsonObject(), response); }
+
+    // The awaitable shape's core: `onResponse` runs once on the main thread with the filled Response.
+    // Throws (and reports) when there is no client or the request cannot be encoded.
+    void Request(const std::string& route, const JsonObject& msg, std::function<void(Response)> onResponse);
+
+    // Registers `action` for pushes on `eventName` on the current client; it runs on the main thread.
+    // Throws std::runtime_error without a client.
+    void On(const std::string& eventName, std::function<void(const JsonNode&)> action);
+
+    std::counting_semaphore<>& Semaphore() { return _semaphore; }
+
+private:
+    std::shared_ptr<PomeloClient> CurrentClient() const;
+
+    ClientSource clientSource_;
+    std::counting_semaphore<> _semaphore;
+};
+
+}  // namespace bluegray

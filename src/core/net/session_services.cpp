@@ -1,0 +1,74 @@
+#include "core/net/session_services.hpp"
+
+#include "foundation/text/client_context.hpp"
+#include "platform/log/log.hpp"
+#include "platform/localization/localization.hpp"
+#include "foundation/text/device_code.hpp"
+
+#include <fstream>
+#include <iterator>
+
+#include <atomic>
+
+namespace bluegray {
+
+namespace {
+
+std::atomic<SessionServices*> current{nullptr};
+
+std::string JoinParams(const SessionServices::MetricParams& parameters) {
+    std::string text;
+    for (const auto& [key, value] : parameters) {
+        if (!text.empty()) text += ';';
+        text += key + "=" + value;
+    }
+    return text;
+}
+
+}  // namespace
+
+SessionServices& SessionServices::Current() {
+    static SessionServices standIn;
+    SessionServices* set = current.load();
+    return set != nullptr ? *set : standIn;
+}
+
+void SessionServices::Set(SessionServices* services) { current.store(services); }
+
+std::string SessionServices::ClientVersion() const {
+    std::string version = ClientContext::Product().Version;
+    return version.empty() ? "0.1.0" : version;
+}
+
+// The machine's id is not sent as it is: its digest identifies the installation just as well.
+std::string SessionServices::DeviceUniqueIdentifier() const {
+    static const std::string id = [] {
+        std::ifstream in("/etc/machine-id");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        return Utils::GenerateMD5(text.empty() ? std::string("bluegray-headless") : text);
+    }();
+    return id;
+}
+
+std::string SessionServices::GameLanguage() const { return Localization::Instance().CurrentLanguage(); }
+
+void SessionServices::StartTrackEvent(const std::string& name) { log::Debug("metric timer start: {}", name); }
+
+void SessionServices::StopTrackEvent(const std::string& name) { log::Debug("metric timer stop: {}", name); }
+
+void SessionServices::LogEvent(const std::string& name, const MetricParams& parameters) {
+    log::Info("{} > {}", name, JoinParams(parameters));
+}
+
+void SessionServices::LogStartSceneMetric(const std::string& name, const JsonObject& parameters) {
+    log::Info("start-scene metric {} {}", name, boost::json::serialize(parameters));
+}
+
+void SessionServices::CheckAndFetchConfig(const JsonNode& /*configS3*/, std::function<void(JsonNode)> /*onSuccess*/,
+                                          std::function<void()> onFailure) {
+    log::Warn("configuration download is not available in this build");
+    if (onFailure) onFailure();
+}
+
+}  // namespace bluegray

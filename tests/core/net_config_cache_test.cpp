@@ -1,0 +1,36 @@
+#include "core/net/config_cache.hpp"
+#include "platform/store_temp_dir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace bluegray::testing {
+namespace {
+
+TEST(ConfigCache, BothFilesRoundTripAndTheVersionKeepsItsJsonType) {
+    TempDir dir;
+    ConfigCache cache(dir.path());
+    EXPECT_FALSE(cache.Read().has_value());
+    cache.WriteConfig(boost::json::parse(R"({"a":[1,2]})"));
+    cache.WriteMd5(boost::json::parse(R"({"v":7})"));
+    const auto read = cache.Read();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->configMd5Json, boost::json::parse(R"({"v":7})"));
+    EXPECT_EQ(JsonNode(read->config), boost::json::parse(R"({"a":[1,2]})"));
+}
+
+TEST(ConfigCache, AFailedWriteLeavesTheOldFileWhole) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    TempDir dir;
+    ConfigCache cache(dir.path());
+    cache.WriteConfig(boost::json::parse(R"({"old":true})"));
+    ::chmod(dir.path().c_str(), 0500);
+    EXPECT_THROW(cache.WriteConfig(boost::json::parse(R"({"new":true})")), std::runtime_error);
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(cache.ReadConfig(), boost::json::parse(R"({"old":true})").as_object());
+}
+
+}  // namespace
+}  // namespace bluegray::testing

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sys/stat.h>
 
 namespace bluegray::testing {
 namespace {
@@ -22,13 +21,11 @@ TEST(ConfigCache, BothFilesRoundTripAndTheVersionKeepsItsJsonType) {
 }
 
 TEST(ConfigCache, AFailedWriteLeavesTheOldFileWhole) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     TempDir dir;
     ConfigCache cache(dir.path());
     cache.WriteConfig(boost::json::parse(R"({"old":true})"));
-    ::chmod(dir.path().c_str(), 0500);
+    std::filesystem::create_directory(dir / "config.json.tmp");  // the temporary file cannot be made
     EXPECT_THROW(cache.WriteConfig(boost::json::parse(R"({"new":true})")), std::runtime_error);
-    ::chmod(dir.path().c_str(), 0700);
     EXPECT_EQ(cache.ReadConfig(), boost::json::parse(R"({"old":true})").as_object());
 }
 

@@ -19,11 +19,13 @@ Object.assign(app.getMaster(), { host: settings.host, port: settings.masterPort(
 const ports = {
   gate: { port: settings.gateRpcPort(), clientPort: settings.gatePort() },
   connector: { port: settings.connectorRpcPort(), clientPort: settings.connectorPort() },
+  city: { port: settings.cityRpcPort() },
 };
 const servers = app.get('servers');
 for (const type of Object.keys(ports)) {
   for (const server of servers[type] || []) {
-    Object.assign(server, { host: settings.host, clientHost: settings.host }, ports[type]);
+    const client = server.frontend ? { clientHost: settings.host } : {};
+    Object.assign(server, { host: settings.host }, client, ports[type]);
   }
 }
 // A server process is started with its type and id only; the rest of its entry comes from the
@@ -33,7 +35,7 @@ if (app.getServerType() !== 'master') {
   if (!entry) {
     throw new Error(`no server "${app.getServerId()}" in config/servers.json`);
   }
-  Object.assign(app.getCurServer(), entry, { frontend: String(entry.frontend) });
+  Object.assign(app.getCurServer(), entry, entry.frontend ? { frontend: String(entry.frontend) } : {});
 }
 
 app.configure('development', 'gate|connector', () => {
@@ -60,20 +62,23 @@ app.start((err) => {
   }
   if (app.getServerType() === 'connector') {
     control.start(app, log);
+    // Before it knows the city server the connector could not forward the initial-data routes.
+    markReadyOnceKnown('connector', 'city');
   }
   if (app.getServerType() === 'gate') {
-    markReadyOnceConnectorKnown();
+    markReadyOnceKnown('gate', 'connector');
   }
 });
 
-// devserver/start waits for this mark: before it the gate could not name a connector.
-function markReadyOnceConnectorKnown() {
+// devserver/start (and restart) wait for these marks: before them this server could not name or
+// reach the server type it depends on.
+function markReadyOnceKnown(mark, needed) {
   const timer = setInterval(() => {
-    if ((app.getServersByType('connector') || []).length > 0) {
+    if ((app.getServersByType(needed) || []).length > 0) {
       clearInterval(timer);
       const dir = path.join(settings.stateDir(), 'ready');
       fs.mkdirSync(dir, { recursive: true });
-      fs.writeFileSync(path.join(dir, 'gate'), `${process.pid}\n`);
+      fs.writeFileSync(path.join(dir, mark), `${process.pid}\n`);
     }
   }, 100);
 }

@@ -20,3 +20,43 @@ recorded_alive() {
   state=$(sed -e 's/^.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f1) || return 1
   [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
 }
+
+# Starts one server process of the app in the background (out of the caller's process group and
+# terminal) and records it in $dir/pids/NAME.pid; sets launched_pid. Needs $here, $dir and fail().
+launch_server() {
+  local name=$1; shift
+  (cd "$here" && exec setsid node app.js env=development "$@" </dev/null >>"$dir/logs/$name.log" 2>&1) &
+  local pid=$!
+  local started=""
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    started=$(process_start_time "$pid")
+    [ -n "$started" ] && break
+    sleep 0.05
+  done
+  [ -n "$started" ] || fail "$name exited at once; log:$(echo; tail -n 30 "$dir/logs/$name.log")"
+  echo "$pid $started" > "$dir/pids/$name.pid"
+  launched_pid=$pid
+}
+
+# Writes $1/devserver.json from the environment and the pid records.
+write_state_file() {
+  DIR="$1" node -e '
+const fs = require("fs");
+const e = process.env;
+const pids = {};
+for (const file of fs.readdirSync(e.DIR + "/pids")) {
+  if (file.endsWith(".pid")) pids[file.slice(0, -4)] = Number(fs.readFileSync(e.DIR + "/pids/" + file, "utf8").split(" ")[0]);
+}
+const info = {
+  host: "127.0.0.1",
+  gatePort: Number(e.DEVSERVER_GATE_PORT),
+  connectorPort: Number(e.DEVSERVER_CONNECTOR_PORT),
+  controlPort: Number(e.DEVSERVER_CONTROL_PORT),
+  caFile: e.DIR + "/cert.pem",
+  pids,
+};
+const temp = e.DIR + "/devserver.json.tmp";
+fs.writeFileSync(temp, JSON.stringify(info, null, 2) + "\n");
+fs.renameSync(temp, e.DIR + "/devserver.json");
+'
+}

@@ -12,7 +12,8 @@ function GateHandler(app) {
   this.app = app;
 }
 
-// Names the connector the client should log in on.
+// Names the connector the client should log in on. A client that already holds the fixture's
+// configuration version gets no configuration, as the game's gate does for an up-to-date cache.
 GateHandler.prototype.queryEntry = function (msg, session, next) {
   const app = this.app;
   next(null, replies.replyFor(ROUTE, () => {
@@ -23,6 +24,9 @@ GateHandler.prototype.queryEntry = function (msg, session, next) {
     const reply = replies.fixture('queryEntry.json');
     reply.host = connectors[0].clientHost;
     reply.port = connectors[0].clientPort;
+    if (msg && msg.configMd5Json !== undefined && msg.configMd5Json === reply.configMd5Json) {
+      delete reply.config;
+    }
     return reply;
   }));
 };

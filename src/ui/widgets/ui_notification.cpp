@@ -293,12 +293,9 @@ void UINotification::DisplayNotification() {
         // A widget-layer toast also slides to its place.
         const Weak<SceneObject> weak(toast);
         TweenTo(
-            [weak] {
-                const WidgetVector3 p = weak ? WidgetTransform::Of(*weak).localPosition : WidgetVector3{};
-                return Vector3{p.x, p.y, p.z};
-            },
+            [weak] { return weak ? WidgetTransform::Of(*weak).localPosition : Vector3{}; },
             [weak](Vector3 p) {
-                if (SceneObject* o = weak.Get()) WidgetTransform::Of(*o).localPosition = {p.x, p.y, p.z};
+                if (SceneObject* o = weak.Get()) WidgetTransform::Of(*o).localPosition = p;
             },
             Vector3{0, 30, 0}, 0.2f)
             ->SetTarget(toast)

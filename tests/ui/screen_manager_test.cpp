@@ -8,6 +8,9 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/core/event_layer_handler.hpp"
+#include "ui/screens/instantiated_screen.hpp"
+#include "ui/widget_layer/ui_close_window_button.hpp"
+#include "ui/widgets/canvas_button.hpp"
 #include "canvas_ui_test_scene.hpp"
 
 namespace bluegray {
@@ -496,6 +499,23 @@ TEST_F(TransitionTest, AnAnimatorScreenWaitsForTheLengthOfItsState) {
     EXPECT_EQ(animator->Played(), (std::vector<std::string>{"In", "Out"}));
 }
 
+TEST_F(ScreenManagerTest, ASelfClosingPanelClosesItselfInsteadOfTheCurrentScreen) {
+    manager_->Show("N1");
+    Tick();
+    SceneObject* panel = testing::MakeRect("Panel", canvas_, {600, 400});
+    SceneObject* close = testing::MakeRect("Close", panel, {100, 100});
+    close->AddComponent<Image>();
+    close->AddComponent<Button>();
+    close->AddComponent<CanvasButton>();
+    auto* closeButton = close->AddComponent<UICloseWindowButton>();
+    panel->AddComponent<InstantiatedScreen>()->_closeButton = Weak<UICloseWindowButton>(closeButton);
+    Frames(1, 0.02);  // starts, then wires the button at the end of the frame
+    EXPECT_TRUE(PlayerInput::Tap("Canvas/Panel/Close"));
+    EXPECT_FALSE(panel->ActiveSelf());
+    Tick();
+    EXPECT_EQ(CurrentName(), "N1");  // the screen below stays
+}
+
 // ---- selection and the cancel key ----
 
 TEST_F(CanvasUiTest, TheCancelKeySelectsTheCancelControlFirstUnlessInstant) {
@@ -526,6 +546,26 @@ TEST_F(CanvasUiTest, TheCancelKeySelectsTheCancelControlFirstUnlessInstant) {
         DestroyImmediate(&manager->Object());
         screens_ = testing::MakeRect("Screens", canvas_, {}, true);
     }
+}
+
+TEST_F(CanvasUiTest, WithAlwaysOnSelectionTheTickKeepsAControlOfTheCurrentScreenSelected) {
+    auto* screen = AddScreen("Window - Inventory");
+    SceneObject* close = screen->Object().Find("Body/Close");
+    screen->defaultSelection = Weak<Selectable>(close->GetComponent<Button>());
+    auto* manager = StartManager();
+    manager->touchMode = false;
+    manager->alwaysOnSelection = true;
+    system_->currentInputModule = EventSystem::InputModule::Standalone;
+    manager->Show(screen);
+    Tick(2);
+    EXPECT_EQ(system_->currentSelectedGameObject(), close);
+    system_->SetSelectedGameObject(nullptr);  // a tap on empty space
+    Tick();
+    EXPECT_EQ(system_->currentSelectedGameObject(), close);
+    manager->touchMode = true;  // touch operation: nothing is selected for the player
+    system_->SetSelectedGameObject(nullptr);
+    Tick();
+    EXPECT_EQ(system_->currentSelectedGameObject(), nullptr);
 }
 
 TEST_F(CanvasUiTest, ShowingCollapsesTheQueueDisplayOnlyAfterTheTutorial) {

@@ -10,7 +10,6 @@
 #include "ui/core/event_layer_handler.hpp"
 #include "ui/screens/instantiated_screen.hpp"
 #include "ui/widget_layer/ui_close_window_button.hpp"
-#include "ui/widgets/canvas_button.hpp"
 #include "canvas_ui_test_scene.hpp"
 
 namespace bluegray {
@@ -506,7 +505,6 @@ TEST_F(ScreenManagerTest, ASelfClosingPanelClosesItselfInsteadOfTheCurrentScreen
     SceneObject* close = testing::MakeRect("Close", panel, {100, 100});
     close->AddComponent<Image>();
     close->AddComponent<Button>();
-    close->AddComponent<CanvasButton>();
     auto* closeButton = close->AddComponent<UICloseWindowButton>();
     panel->AddComponent<InstantiatedScreen>()->_closeButton = Weak<UICloseWindowButton>(closeButton);
     Frames(1, 0.02);  // starts, then wires the button at the end of the frame

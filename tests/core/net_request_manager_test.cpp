@@ -110,7 +110,41 @@ TEST_F(RequestManagerTest, APowerBonusIsInThePlayerRecordWhenTheRoutineResumes) 
     SetPlayerPower(std::nullopt);
 }
 
-TEST_F(RequestManagerTest, TheAwaitableShapeCompletesOnTheMainThread) {
+Routine AwaitRequest(RequestManager& manager, std::vector<std::string>& log) {
+    JsonObject body;
+    body["k"] = "v";  // not a braced list: g++ 12 miscompiles those inside a coroutine
+    try {
+        const Response response = co_await manager.Request("a.b.c", std::move(body));
+        log.push_back("code " + std::to_string(response.Code()) + " " + boost::json::serialize(response.Message()));
+    } catch (const std::exception& e) {
+        log.push_back(std::string("error ") + e.what());
+    }
+}
+
+TEST_F(RequestManagerTest, TheAwaitableShapeResumesOnTheMainThreadWithTheResponse) {
+    std::vector<std::string> log;
+    host->StartRoutine(AwaitRequest(manager, log));
+    EXPECT_EQ(FakeServer::LastRequest(server.Last(), "a.b.c").body, boost::json::parse(R"({"k":"v"})"));
+    std::thread receive([&] { FakeServer::Answer(server.Last(), "a.b.c", R"({"code":1004,"msg":{"a":1}})"); });
+    receive.join();
+    EXPECT_TRUE(log.empty());
+    Steps(2);
+    EXPECT_EQ(log, std::vector<std::string>{R"(code 1004 {"a":1})"});
+
+    log.clear();
+    host->StartRoutine(AwaitRequest(manager, log));
+    client->Dispose();  // the connection ends under the request
+    Steps(3);
+    EXPECT_EQ(log, std::vector<std::string>{"code 0 {}"});
+
+    log.clear();
+    client.reset();
+    host->StartRoutine(AwaitRequest(manager, log));
+    Steps(2);
+    EXPECT_EQ(log, std::vector<std::string>{"error no protocol client for a.b.c"});
+}
+
+TEST_F(RequestManagerTest, TheCallbackShapeCompletesOnTheMainThread) {
     std::vector<Response> got;
     manager.Request("a.b.c", JsonObject{{"k", "v"}}, [&](Response r) { got.push_back(r); });
     std::thread receive([&] { FakeServer::Answer(server.Last(), "a.b.c", R"({"code":200,"msg":{"ok":true}})"); });

@@ -10,8 +10,6 @@ namespace bluegray {
 
 namespace {
 
-NetworkConnectionManager* instance = nullptr;
-
 bool InMainScene() { return GameManagerLink::Current() != nullptr; }
 
 }  // namespace
@@ -20,14 +18,9 @@ NetworkConnectionManager::NetworkConnectionManager(InternetReachability& reachab
                                                    SceneObject* warningOverlay)
     : _internetReachabilityVerifier(reachability), popups_(popups), _warningOverlay(warningOverlay) {}
 
-NetworkConnectionManager::~NetworkConnectionManager() {
-    if (instance == this) instance = nullptr;
-}
-
-NetworkConnectionManager* NetworkConnectionManager::Instance() { return instance; }
-
 void NetworkConnectionManager::Awake() {
-    instance = this;
+    Singleton::Awake();
+    if (Instance() != this) return;  // a duplicate, already destroyed
     if (_warningOverlay == nullptr) {
         _warningOverlay = SceneObject::Create("Connection Warning Overlay", &Object());
         _warningOverlay->SetActive(false);
@@ -41,7 +34,7 @@ void NetworkConnectionManager::Awake() {
 void NetworkConnectionManager::OnDestroy() {
     statusSubscription_.Dispose();
     kickedSubscription_.Dispose();
-    if (instance == this) instance = nullptr;
+    Singleton::OnDestroy();
 }
 
 bool NetworkConnectionManager::HasInternetConnection() const {

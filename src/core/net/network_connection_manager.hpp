@@ -18,7 +18,7 @@
 #include "platform/loop/routine.hpp"
 #include "platform/net/reachability.hpp"
 #include "platform/reactive/reactive_property.hpp"
-#include "platform/scene/component.hpp"
+#include "foundation/engine/singleton.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -29,7 +29,7 @@ class SceneObject;
 
 enum class GameStates { Init = 0, WaitingForNetwork = 1, NoInternet = 2, Connected = 3, NoHeartbeat = 4 };
 
-class NetworkConnectionManager : public Component {
+class NetworkConnectionManager : public Singleton<NetworkConnectionManager> {
 public:
     static constexpr std::int32_t RequestTimeout = 15;
     static constexpr double HeartbeatCheckPeriod = 1.0;
@@ -38,9 +38,6 @@ public:
     // `warningOverlay` may be null: a child object "Connection Warning Overlay" is made then.
     NetworkConnectionManager(InternetReachability& reachability, ConnectionPopups& popups,
                              SceneObject* warningOverlay = nullptr);
-    ~NetworkConnectionManager() override;
-
-    static NetworkConnectionManager* Instance();
 
     bool HasBeenServerKicked() const { return _hasBeenServerKicked.Value(); }
     void SetHasBeenServerKicked(bool kicked) { _hasBeenServerKicked.SetValue(kicked); }

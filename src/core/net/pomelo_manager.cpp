@@ -20,8 +20,6 @@ namespace bluegray {
 
 namespace {
 
-PomeloManager* instance = nullptr;
-
 const JsonNode* Field(const JsonNode& node, std::string_view key) { return DictionaryExtensions::GetValue(node, key); }
 
 std::int32_t CodeOf(const JsonNode& code) {
@@ -49,14 +47,9 @@ Routine AfterRealSeconds(double seconds, std::function<void()> action) {
 
 }  // namespace
 
-PomeloManager::~PomeloManager() {
-    if (instance == this) instance = nullptr;
-}
-
-PomeloManager* PomeloManager::Instance() { return instance; }
-
 void PomeloManager::Awake() {
-    instance = this;
+    Singleton::Awake();
+    if (Instance() != this) return;  // a duplicate, already destroyed
     cache_ = std::make_unique<ConfigCache>(DataFolder());
     _configMd5Filename = cache_->Md5Path().string();
     _configFilename = cache_->ConfigPath().string();
@@ -77,7 +70,7 @@ void PomeloManager::OnDestroy() {
     gateDataSubscription_.Dispose();
     Disconnect();
     alive_.reset();
-    if (instance == this) instance = nullptr;
+    Singleton::OnDestroy();
 }
 
 void PomeloManager::OnApplicationQuit() { Disconnect(); }

@@ -25,7 +25,7 @@
 #include "platform/json/json.hpp"
 #include "platform/net/web_socket.hpp"
 #include "platform/reactive/reactive_property.hpp"
-#include "platform/scene/component.hpp"
+#include "foundation/engine/singleton.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -38,7 +38,7 @@ namespace bluegray {
 // The model's player side (its header cannot be included beside the reactive ones).
 enum class PlayerSide : std::int32_t;
 
-class PomeloManager : public Component {
+class PomeloManager : public Singleton<PomeloManager> {
 public:
     static constexpr int GatePort = 3015;
     static constexpr const char* GateRoute = "gate.gateHandler.queryEntry";
@@ -53,10 +53,6 @@ public:
                                                                       PomeloClient::ConnectionClosed onClosed)>;
 
     PomeloManager() = default;
-    ~PomeloManager() override;
-
-    // The live instance (the one whose object was created last and not yet destroyed), or nullptr.
-    static PomeloManager* Instance();
 
     // --- set-up (before the first InitGame)
     // The gate port InitGame uses (3015 unless a test or the local server moves it).

@@ -76,6 +76,16 @@ void RequestManager::Request(const std::string& route, const JsonObject& msg, st
     }
 }
 
+Task<Response> RequestManager::Request(std::string route, JsonObject msg) {
+    TaskCompletion<Response> source;
+    try {
+        Request(route, msg, [source](Response response) mutable { source.TrySetResult(std::move(response)); });
+    } catch (...) {
+        source.TrySetException(std::current_exception());
+    }
+    co_return co_await source.GetTask();
+}
+
 void RequestManager::On(const std::string& eventName, std::function<void(const JsonNode&)> action) {
     const auto client = CurrentClient();
     if (!client) throw std::runtime_error("RequestManager.On: no protocol client for " + eventName);

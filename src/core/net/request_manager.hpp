@@ -19,6 +19,7 @@
 #include "core/net/response.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/loop/task.hpp"
 
 #include <functional>
 #include <memory>
@@ -45,11 +46,13 @@ public:
     // The frame-stepped shape: sends `route` with `body` and yields once per frame until the reply
     // has filled `response` (which must outlive the routine). Run it with co_await or StartRoutine.
     Routine Send(std::string route, JsonObject body, Response& response);
-    // The frame-stepped shape with an empty body.
-    Routine TestRoute(std::string route, Response& response) { return Send(std::move(route), JsonObject(), response); }
 
-    // The awaitable shape's core: `onResponse` runs once on the main thread with the filled Response.
-    // Throws (and reports) when there is no client or the request cannot be encoded.
+    // The awaitable shape: completes on the main thread with the Response of the reply (code 0 when
+    // the connection ended first). Fails with the error, also reported to the crash reporter, when
+    // there is no client or the request cannot be encoded. No time-out.
+    Task<Response> Request(std::string route, JsonObject msg);
+    Task<Response> TestRoute(std::string route) { return Request(std::move(route), JsonObject()); }
+    // The same with a callback: `onResponse` runs once on the main thread. Throws as above.
     void Request(const std::string& route, const JsonObject& msg, std::function<void(Response)> onResponse);
 
     // Registers `action` for pushes on `eventName` on the current client; it runs on the main thread.

@@ -257,6 +257,10 @@ TEST_F(ProtocolClientTest, ACertificateTheClientDoesNotTrustIsRefused) {
     // The same server is reached once its CA file is trusted, by address and by host name.
     EXPECT_NO_THROW(PomeloClient(info.host, info.gatePort, [](bool) {}, TlsOptions{info.caFile}));
     EXPECT_NO_THROW(PomeloClient("localhost", info.gatePort, [](bool) {}, TlsOptions{info.caFile}));
+    // Or once it is the process-wide default.
+    WebSocket::SetDefaultTlsOptions(TlsOptions{info.caFile});
+    EXPECT_NO_THROW(PomeloClient(info.host, info.gatePort, [](bool) {}));
+    WebSocket::SetDefaultTlsOptions(TlsOptions{});
 }
 
 }  // namespace

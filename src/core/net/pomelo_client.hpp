@@ -48,7 +48,8 @@ public:
 
     // Opens wss://host:port synchronously. Errors are logged and raised (std::invalid_argument,
     // std::runtime_error naming the failed step).
-    PomeloClient(const std::string& host, int port, ConnectionClosed onConnectionClosed, const TlsOptions& tls = {});
+    PomeloClient(const std::string& host, int port, ConnectionClosed onConnectionClosed,
+                 const TlsOptions& tls = WebSocket::DefaultTlsOptions());
     // Runs on a given, already open socket and clock (tests, other transports).
     PomeloClient(std::unique_ptr<BinarySocket> socket, ConnectionClosed onConnectionClosed,
                  NetClock& clock = NetClock::System());

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <deque>
 #include <future>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -38,6 +39,9 @@ namespace {
 constexpr auto kCloseTimeout = std::chrono::seconds(1);
 // Large configuration documents arrive in one message; the package frame itself allows 16 MiB bodies.
 constexpr std::size_t kReadMessageMax = 64u * 1024u * 1024u;
+
+std::mutex g_defaultsMutex;
+TlsOptions g_defaults;
 
 bool IsIpAddress(const std::string& host) {
     boost::system::error_code ec;
@@ -314,6 +318,16 @@ void WebSocket::Send(ByteView message) {
     asio::post(impl_->ioc, [weak = impl_->weak_from_this(), copy = std::move(copy)]() mutable {
         if (auto self = weak.lock()) self->Enqueue(std::move(copy));
     });
+}
+
+TlsOptions WebSocket::DefaultTlsOptions() {
+    std::lock_guard lock(g_defaultsMutex);
+    return g_defaults;
+}
+
+void WebSocket::SetDefaultTlsOptions(TlsOptions tls) {
+    std::lock_guard lock(g_defaultsMutex);
+    g_defaults = std::move(tls);
 }
 
 SocketState WebSocket::GetState() const { return impl_->state; }

@@ -28,7 +28,7 @@ struct TlsOptions {
 class WebSocket final : public BinarySocket {
 public:
     // Opens wss://host:port/ (no subprotocols).
-    WebSocket(const std::string& host, int port, const TlsOptions& tls = {});
+    WebSocket(const std::string& host, int port, const TlsOptions& tls = DefaultTlsOptions());
     // Closes (bounded wait for the close handshake) and stops the receive thread.
     ~WebSocket() override;
     WebSocket(const WebSocket&) = delete;
@@ -38,6 +38,11 @@ public:
     void Send(ByteView message) override;
     SocketState GetState() const override;
     void Close() override;
+
+    // The options of sockets opened without any: the application sets the extra CA file from its
+    // settings once at start. Any thread.
+    static TlsOptions DefaultTlsOptions();
+    static void SetDefaultTlsOptions(TlsOptions tls);
 
 private:
     struct Impl;

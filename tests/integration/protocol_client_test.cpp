@@ -184,6 +184,26 @@ TEST_F(ProtocolClientTest, GateThenConnectorRequestsOnCompressedRoutes) {
     EXPECT_EQ(requests[1].at(5), 3);
 }
 
+TEST_F(ProtocolClientTest, AClientMayBeDroppedInsideItsOwnReplyCallback) {
+    // The next hop's owner throws the previous client away from the receive thread.
+    auto client = std::make_unique<PomeloClient>(info.host, info.connectorPort, [](bool) {}, TlsOptions{info.caFile});
+    std::promise<void> handshake;
+    client->Connect([&](const JsonNode&) { handshake.set_value(); });
+    ASSERT_EQ(handshake.get_future().wait_for(10s), std::future_status::ready);
+    ASSERT_TRUE(server.WaitForSessions(1, 10s));
+
+    std::promise<JsonNode> reply;
+    PomeloClient* raw = client.get();
+    raw->request("connector.entryHandler.echo", JsonObject{{"n", 1}}, [&](const JsonNode& data) {
+        client.reset();
+        reply.set_value(data);
+    });
+    auto done = reply.get_future();
+    ASSERT_EQ(done.wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(done.get().at("code"), 200);
+    EXPECT_TRUE(server.WaitForSessions(0, 10s)) << "the dropped client did not close its connection";
+}
+
 TEST_F(ProtocolClientTest, APushReachesEveryHandlerOfItsRoute) {
     Connection connection = ConnectToConnector();
     ASSERT_TRUE(server.WaitForSessions(1, 10s));

@@ -35,6 +35,9 @@ public:
         ++shared_->closeCalls;
         shared_->state = SocketState::Closed;
     }
+    void Stop() override {
+        if (shared_->state != SocketState::Closed) Close();
+    }
 
 private:
     std::shared_ptr<Shared> shared_;

@@ -79,6 +79,7 @@ public:
     }
     SocketState GetState() const override { return inner_->GetState(); }
     void Close() override { inner_->Close(); }
+    void Stop() override { inner_->Stop(); }
 
 private:
     std::unique_ptr<BinarySocket> inner_;
@@ -130,6 +131,9 @@ protected:
         // Sessions of an earlier test end on the server's own time.
         ASSERT_TRUE(server.WaitForSessions(0, 15s)) << "sessions of an earlier test are still open";
         server.Reset();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(WebSocket::WaitUntilAllClosed(5s)) << "a socket's receive thread is still running";
     }
 
     Connection ConnectToConnector() { return Connection(info.host, info.connectorPort, info.caFile); }

@@ -95,7 +95,11 @@ PomeloClient::PomeloClient(std::unique_ptr<BinarySocket> socket, ConnectionClose
     impl_->Init();
 }
 
-PomeloClient::~PomeloClient() { impl_->Dispose(); }
+PomeloClient::~PomeloClient() {
+    impl_->Dispose();
+    // Wait for a receive handler in flight, so that the client ends here and not on that thread.
+    impl_->socket->Stop();
+}
 
 void PomeloClient::Connect(Callback handshakeCallback) { impl_->protocol->start(std::move(handshakeCallback)); }
 

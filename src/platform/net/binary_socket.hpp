@@ -29,6 +29,9 @@ public:
     virtual SocketState GetState() const = 0;
     // Starts closing; returns at once. Safe to call more than once and from any thread.
     virtual void Close() = 0;
+    // Closes and waits until no handler runs any more, unless called from the receive thread itself
+    // (then it only closes).
+    virtual void Stop() = 0;
 };
 
 }  // namespace bluegray

@@ -19,6 +19,7 @@
 #include <openssl/ssl.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -42,6 +43,17 @@ constexpr std::size_t kReadMessageMax = 64u * 1024u * 1024u;
 
 std::mutex g_defaultsMutex;
 TlsOptions g_defaults;
+
+// Receive threads still running, for WaitUntilAllClosed.
+struct RunningThreads {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int count = 0;
+};
+RunningThreads& Running() {
+    static auto* running = new RunningThreads;  // never destroyed: threads may end during exit
+    return *running;
+}
 
 bool IsIpAddress(const std::string& host) {
     boost::system::error_code ec;
@@ -78,7 +90,18 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
 
     void Start() {
         asio::post(ioc, [self = shared_from_this()] { self->Resolve(); });
-        thread = std::thread([self = shared_from_this()] { self->Run(); });
+        {
+            std::lock_guard lock(Running().mutex);
+            ++Running().count;
+        }
+        thread = std::thread([self = shared_from_this()]() mutable {
+            self->Run();
+            self.reset();  // the session may end here, on its own thread
+            auto& running = Running();
+            std::lock_guard lock(running.mutex);
+            --running.count;
+            running.ended.notify_all();
+        });
     }
 
     void Run() {
@@ -252,9 +275,10 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
         beast::get_lowest_layer(*ws).socket().close(ignored);
     }
 
-    void Join() {
+    void Join(bool mayDetach) {
         if (!thread.joinable()) return;
         if (thread.get_id() == std::this_thread::get_id()) {
+            if (!mayDetach) return;
             // Destroyed from its own receive thread (a handler dropped the last owner): the thread
             // holds the session alive and ends once the close has finished.
             thread.detach();
@@ -295,7 +319,7 @@ WebSocket::WebSocket(const std::string& host, int port, const TlsOptions& tls) {
         opened.get();
     } catch (...) {
         Close();
-        impl_->Join();
+        impl_->Join(true);
         throw;
     }
     log::Debug("WebSocket open: wss://{}:{}", host, port);
@@ -303,7 +327,18 @@ WebSocket::WebSocket(const std::string& host, int port, const TlsOptions& tls) {
 
 WebSocket::~WebSocket() {
     Close();
-    impl_->Join();
+    impl_->Join(true);
+}
+
+void WebSocket::Stop() {
+    Close();
+    impl_->Join(false);
+}
+
+bool WebSocket::WaitUntilAllClosed(std::chrono::milliseconds timeout) {
+    auto& running = Running();
+    std::unique_lock lock(running.mutex);
+    return running.ended.wait_for(lock, timeout, [&] { return running.count == 0; });
 }
 
 void WebSocket::SetOnMessage(MessageHandler handler) {

@@ -38,6 +38,13 @@ public:
     void Send(ByteView message) override;
     SocketState GetState() const override;
     void Close() override;
+    // The close handshake is bounded (about a second), so this returns soon.
+    void Stop() override;
+
+    // Waits until the receive thread of every socket has ended; false when `timeout` passed first.
+    // A socket destroyed from its own receive thread finishes closing on that thread: call this before
+    // the process ends.
+    static bool WaitUntilAllClosed(std::chrono::milliseconds timeout);
 
     // The options of sockets opened without any: the application sets the extra CA file from its
     // settings once at start. Any thread.

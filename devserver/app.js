@@ -8,6 +8,7 @@ const path = require('path');
 const pomelo = require('pomelo');
 const settings = require('./lib/settings');
 const control = require('./lib/control');
+const storage = require('./lib/storage');
 const log = require('pomelo-logger').getLogger('devserver', __filename);
 
 const app = pomelo.createApp();
@@ -62,6 +63,7 @@ app.start((err) => {
   }
   if (app.getServerType() === 'connector') {
     control.start(app, log);
+    storage.start(log);
     // Before it knows the city server the connector could not forward the initial-data routes.
     markReadyOnceKnown('connector', 'city');
   }

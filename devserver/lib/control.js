@@ -3,6 +3,7 @@
 // address, served by the connector so that it stops answering when the connector is frozen.
 const http = require('http');
 const replies = require('./replies');
+const storage = require('./storage');
 const settings = require('./settings');
 
 const MAX_BODY_BYTES = 1 << 20;
@@ -125,7 +126,17 @@ async function handle(app, req) {
       return reply(await readJson(req));
     case 'POST /reset':
       replies.reset();
+      storage.reset();
       return { reset: true };
+    case 'GET /storage':
+      return { requests: storage.requests.slice() };
+    case 'POST /storage/fail':
+      try {
+        return storage.scriptFailure(await readJson(req));
+      } catch (err) {
+        if (err instanceof BadRequest) throw err;
+        throw new BadRequest(err.message);
+      }
     default:
       return null;
   }

@@ -52,6 +52,8 @@ const info = {
   gatePort: Number(e.DEVSERVER_GATE_PORT),
   connectorPort: Number(e.DEVSERVER_CONNECTOR_PORT),
   controlPort: Number(e.DEVSERVER_CONTROL_PORT),
+  storagePort: Number(e.DEVSERVER_STORAGE_PORT),
+  storageDir: e.DIR + "/storage",
   caFile: e.DIR + "/cert.pem",
   pids,
 };

@@ -28,6 +28,7 @@ module.exports = {
   gatePort: () => intFromEnv('DEVSERVER_GATE_PORT', 3015),
   connectorPort: () => intFromEnv('DEVSERVER_CONNECTOR_PORT', 3050),
   controlPort: () => intFromEnv('DEVSERVER_CONTROL_PORT', 3090),
+  storagePort: () => intFromEnv('DEVSERVER_STORAGE_PORT', 3443),
   masterPort: () => intFromEnv('DEVSERVER_MASTER_PORT', 3005),
   gateRpcPort: () => intFromEnv('DEVSERVER_GATE_RPC_PORT', 3014),
   connectorRpcPort: () => intFromEnv('DEVSERVER_CONNECTOR_RPC_PORT', 3150),

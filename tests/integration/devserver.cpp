@@ -88,6 +88,10 @@ DevServer DevServer::FromStateDir(const std::string& stateDir) {
     info.gatePort = Port(root, "gatePort");
     info.connectorPort = Port(root, "connectorPort");
     info.controlPort = Port(root, "controlPort");
+    info.storagePort = Port(root, "storagePort");
+    const auto& storageDir = Member(root, "storageDir", "devserver.json");
+    if (!storageDir.is_string()) throw Fail(path + ": \"storageDir\" is not a text");
+    info.storageDir = storageDir.as_string().c_str();
     for (const auto& [name, pid] : pids.as_object()) {
         if (!pid.is_int64() || pid.as_int64() <= 0) {
             throw Fail(path + ": pid of " + std::string(name) + " is not a process id");

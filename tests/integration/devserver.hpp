@@ -18,6 +18,8 @@ struct DevServerInfo {
     std::uint16_t gatePort = 0;
     std::uint16_t connectorPort = 0;
     std::uint16_t controlPort = 0;
+    std::uint16_t storagePort = 0;  // the configuration's HTTPS storage
+    std::string storageDir;         // its objects: <storageDir>/<bucket>/<key>
     std::string caFile;
     std::map<std::string, int, std::less<>> pids;  // "master", "gate", "connector"
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/net/session_services.hpp"
 #include "integration/config_fixture.hpp"
 #include "model/config/game_config_manager.hpp"
 #include "model/state/texts.hpp"
@@ -226,6 +227,29 @@ TEST_F(ConfigDownloadTest, FileNameThatIsNotPlainFailsBeforeAnyRequest) {
     }
     EXPECT_TRUE(StorageRequests(server).empty());
     EXPECT_FALSE(std::filesystem::exists(manager->CacheFile()));
+}
+
+TEST_F(ConfigDownloadTest, SessionServicesFetchTheGateNamedFileThroughTheManager) {
+    SessionServices::Set(nullptr);  // the process's own services
+    std::optional<JsonNode> fetched;
+    int failures = 0;
+    const auto fetch = [&](const JsonNode& configS3) {
+        SessionServices::Current().CheckAndFetchConfig(
+            configS3, [&](JsonNode config) { fetched = std::move(config); }, [&] { ++failures; });
+    };
+    fetch(JsonNode("devserver-config"));  // no manager in the scene yet
+    EXPECT_EQ(failures, 1);
+
+    Create();
+    fetch(JsonNode(7));  // not a file name
+    EXPECT_EQ(failures, 2);
+    fetch(JsonNode("devserver-config"));
+    ASSERT_TRUE(StepUntil(engine, [&] { return fetched.has_value() || failures > 2; }));
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->as_object().at("version"), "devserver-storage-1");
+    fetch(JsonNode("../devserver-config"));
+    ASSERT_TRUE(StepUntil(engine, [&] { return failures > 2; }));
+    EXPECT_EQ(failures, 3);
 }
 
 }  // namespace

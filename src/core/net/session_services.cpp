@@ -4,6 +4,7 @@
 #include "platform/log/log.hpp"
 #include "platform/localization/localization.hpp"
 #include "foundation/text/device_code.hpp"
+#include "model/config/game_config_manager.hpp"
 
 #include <fstream>
 #include <iterator>
@@ -65,10 +66,24 @@ void SessionServices::LogStartSceneMetric(const std::string& name, const JsonObj
     log::Info("start-scene metric {} {}", name, boost::json::serialize(parameters));
 }
 
-void SessionServices::CheckAndFetchConfig(const JsonNode& /*configS3*/, std::function<void(JsonNode)> /*onSuccess*/,
+void SessionServices::CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess,
                                           std::function<void()> onFailure) {
-    log::Warn("configuration download is not available in this build");
-    if (onFailure) onFailure();
+    GameConfigManager* manager = GameConfigManager::Instance();
+    if (manager == nullptr || !configS3.is_string()) {
+        log::Error("[configS3] cannot fetch the configuration {}: {}", boost::json::serialize(configS3),
+                   manager == nullptr ? "no configuration manager in the scene" : "the file name is not a text");
+        if (onFailure) onFailure();
+        return;
+    }
+    manager->CheckGameConfigVersion(
+        std::string(configS3.get_string()),
+        [onSuccess = std::move(onSuccess)](JsonNode config) {
+            if (onSuccess) onSuccess(std::move(config));
+        },
+        [onFailure](const std::exception& error) {
+            log::Error("[configS3] the configuration download failed: {}", error.what());
+            if (onFailure) onFailure();
+        });
 }
 
 }  // namespace bluegray

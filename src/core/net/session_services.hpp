@@ -81,8 +81,9 @@ public:
     virtual void LogStartSceneMetric(const std::string& name, const JsonObject& parameters);
 
     // --- the configuration download
-    // Checks and fetches the configuration named by the gate reply's "configS3". Calls exactly one
-    // of the callbacks, on the main thread. The stand-in has no download and fails at once.
+    // Checks and fetches the configuration named by the gate reply's "configS3" through the scene's
+    // GameConfigManager. Calls exactly one of the callbacks, on the main thread; without a manager,
+    // or with a name that is not a text, it fails at once.
     virtual void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess,
                                      std::function<void()> onFailure);
 

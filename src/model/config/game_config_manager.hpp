@@ -25,16 +25,17 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/engine/singleton.hpp"
 #include "model/config/config_storage_settings.hpp"
 #include "platform/json/json.hpp"
 #include "platform/net/http_client.hpp"
-#include "platform/scene/component.hpp"
 
 namespace bluegray {
 
 class Settings;
 
-class GameConfigManager : public Component {
+// A scene singleton that survives scene loads: GameConfigManager::Instance().
+class GameConfigManager : public ZOLT::Singleton<GameConfigManager> {
 public:
     static constexpr const char* Region = "us-east-1";
     static constexpr const char* CacheFileName = "configS3.json";

@@ -1,7 +1,8 @@
 // Records of the game's other subsystems (city, troops, items, map, marches, commanders, alliance,
 // events, quests, mail, store, profile) that the game model and the queue timers hold or read.
 // Each is the smallest form the model needs: the fields and operations the model, the player
-// record and the timers use, and nothing else. Their subsystems extend them.
+// record and the timers use, and nothing else. Their subsystems extend them. The records that the
+// game configuration fills are in model/config/config_tables.hpp.
 // Main thread only, like the model that holds them.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/config/config_tables.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 
@@ -42,8 +44,6 @@ struct BuildingsTypes {
     // The name of a building type (1 castle to 17 hall of war); empty for other types.
     static std::string Name(std::int32_t type);
 };
-struct InstantBuildCosts {};
-struct Requirements {};
 struct BuildingCapacities {};
 struct ActiveSkin {};
 struct EmbassyBuildingDetails {};
@@ -77,7 +77,6 @@ struct TroopsData {
 };
 
 // ---- Items, inventory and bonuses
-struct ItemsHandler {};
 struct Item {};
 struct Bonuses {};
 struct Booster {
@@ -103,23 +102,20 @@ struct KingdomData {
 };
 // The kingdom table. Without a table every kingdom shows its real id and coordinates as they are.
 struct KingdomsHandler {
+    KingdomsHandler() = default;
+    // The "kingdoms" configuration node, kept for the map subsystem's parser.
+    explicit KingdomsHandler(const JsonNode& kingdomsJson) : Json(kingdomsJson) {}
+    JsonNode Json;
     std::unordered_map<std::int32_t, std::int32_t> DisplayIds;  // real id -> display id
     std::int32_t GetDisplayKingdomId(std::int32_t realKingdomId) const;
     GridVector GetKingdomDisplayGridPosition(float x, float y) const { return {x, y}; }
     static std::string GetDisplayCoordinatesString(float x, float y);
     static std::string GetDisplayCoordinatesWithKingdomString(float x, float y);
 };
-struct Monsters {};
-struct FortsHandler {};
-struct ResourceTilesConfig {};
-struct SearchMapConfig {};
 struct WorldTile {};
-struct Wonder {};
-struct WonderTile {};
 struct WarZoneArea {};
 struct MiniMapWonder {};
 struct MiniMapBuilding {};
-struct WonderTitle {};
 
 // ---- Marches, rallies and reinforcements
 struct March {
@@ -177,28 +173,18 @@ struct CommandersHandler {
         }
     }
     void ClearCommanders() { Commanders = {}; }
+    // The "commanders" configuration node, kept for the commanders subsystem's parser.
+    void LoadCommanders(const JsonNode& json) { Definitions = json; }
+    JsonNode Definitions;
 };
 struct HeroHandler {};
-struct EquipmentItem {};
 struct CommanderEquipmentItem {};
-struct CommanderPurpose {};
-struct CommanderSetBonuses {};
-struct SupplyItem {};
 struct CommanderSupplyItem {};
 
 // ---- Alliances
 struct Alliance {};
 struct AllianceRecruitmentUser {};
 struct AllianceGift {};
-struct AllianceGiftItem {};
-struct AllianceResearch {
-    std::string Title;
-    std::string GetResearchTitle() const { return Title; }
-};
-struct AllianceResearchSettings {
-    std::int32_t MaxDonateChances = 0;
-    std::int32_t GetMaxDonateChances() const { return MaxDonateChances; }
-};
 struct AllianceResearchDonated {
     struct Chances {
         std::int32_t ChanceAmount = 0;
@@ -207,8 +193,6 @@ struct AllianceResearchDonated {
 };
 struct AllianceResearchInProgress {};
 struct RecommendedAllianceResearch {};
-struct DonationPrizes {};
-struct AllianceBuildingResources {};
 struct AllianceMember {};
 
 // ---- Events
@@ -224,7 +208,6 @@ struct KingdomDataModel {};
 // ---- Quests, missions and achievements
 struct AchievementsData {};
 struct CityQuest {};
-struct ChapterBook {};
 
 // ---- Mail and chat
 struct MailThread {};
@@ -232,20 +215,14 @@ struct MailThreadSystemMessage {};
 
 // ---- Store, VIP and tavern
 struct VIPState {};
-struct GameStorePack {};
-enum class StoreTab : std::int32_t {};
 struct IAPProduct {};
 struct IAPStoreProduct {
     std::int32_t StoreSection = 0;  // ResourceTrove is 9
 };
-struct StorePackInfo {};
 struct TavernState {
     enum class ChestKind : std::int32_t { Secret = 1, Mystery = 2 };
 };
 struct Perks {};
-struct AppsFlyerEvent {};
-struct VipLevel {};
-struct ConversionPathStep {};
 struct CurrentConversionPathStep {};
 
 // The player's subscription packs (its name is the engine's disposable too, hence the namespace).
@@ -255,6 +232,5 @@ struct Subscription {};
 
 // ---- Player profile and settings
 struct PushSettingsItem {};
-struct RateMyAppDayTriggers {};
 
 }  // namespace bluegray

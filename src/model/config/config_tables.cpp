@@ -1,0 +1,120 @@
+#include "model/config/config_tables.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <limits>
+#include <stdexcept>
+
+#include "foundation/json/dictionary_extensions.hpp"
+#include "model/config/convert_json.hpp"
+
+namespace bluegray {
+namespace {
+
+const JsonObject& Object(const JsonNode& node, std::string_view what) {
+    if (!node.is_object()) throw std::invalid_argument(std::string(what) + " is not an object");
+    return node.get_object();
+}
+
+// A key that holds a number, read as the configuration's numbers are (a non-numeric key reads as 0).
+std::int32_t KeyInt(std::string_view key) { return ConvertJson::ToInt32(JsonNode(key)); }
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+constexpr std::array<std::string_view, 13> kStoreTabNames{
+    "Featured",           "Promos",         "ChainPromo", "Event",         "ConversionPath",
+    "DailyDeals",         "Subscriptions",  "PermanentEvents",             "ResourcesGoldPacks",
+    "MidweekMadness",     "VIP",            "BeginnerPacks",              "WelcomeBackPacks",
+};
+
+constexpr std::array<std::string_view, 65> kEventNames{
+    "None", "collectQuest", "startResearch", "startTrain", "readConversation", "readReport", "readSystemMessage",
+    "useHeroSkillPoints", "requestHelp", "helpAll", "freeTeleport", "changeName", "connectFacebook",
+    "sendChatMessage", "activateVip", "purchaseStoreItem", "connectEmail", "replyConversation", "startConversation",
+    "collectDailyTask", "startUpgrade", "collectDailyTaskChest", "tapCommandersButton", "collectDailyQuest",
+    "startMarch", "collectTavernChest", "readThreads", "collectVipPoints", "instantBuild", "collectAllianceQuest",
+    "claimEventPrize", "collectGift", "collectVipQuest", "tapCityChat", "donateToResearch", "videoAd",
+    "allianceClearGift", "commanderEquip", "chapterCollectTask", "startHeal", "collectChapter", "useItems",
+    "getAllianceDetails", "blackMarketRefresh", "vipShopBuy", "instantTrain", "blackMarketPurchaseItem",
+    "changePlayerAvatar", "changePlayerFrame", "instantResearch", "commanderAutoEquip", "commanderUpgradeEquipment",
+    "bookmarkSave", "changeCountryFlag", "chatTranslateMessage", "commanderUpgradeTalent",
+    "commanderInstantUpgradeEquipment", "startRally", "startLiberate", "commanderEquipSupply", "validateTransaction",
+    "claimGoldSocialLink", "collectDailySubscription", "tapStoreButton", "signIn",
+};
+
+}  // namespace
+
+BuildRequirementsData::BuildRequirementsData(const JsonNode& buildings) {
+    for (const auto& [key, value] : Object(buildings, "\"buildings\"")) {
+        BuildRequirement requirement;
+        const JsonObject& type = Object(value, "building type " + std::string(key));
+        if (const JsonNode* flag = type.if_contains("canBuildMoreThanOne")) {
+            requirement.CanBuildMoreThanOne = ConvertJson::ToBoolean(flag);
+        }
+        if (const JsonNode* flag = type.if_contains("canDemolish")) requirement.CanDemolish = ConvertJson::ToBoolean(flag);
+        if (const JsonNode* levels = type.if_contains("levels")) {
+            auto& table = requirement.Levels.emplace();
+            for (const auto& [level, definition] : Object(*levels, "levels of building type " + std::string(key))) {
+                table.insert_or_assign(KeyInt(level), definition);
+            }
+        }
+        Buildings.insert_or_assign(KeyInt(key), std::move(requirement));
+    }
+}
+
+std::uint8_t BuildRequirementsData::GetMaxLevel(std::int32_t buildingType) const {
+    const auto found = Buildings.find(buildingType);
+    if (found == Buildings.end() || !found->second.Levels) return 0;
+    return static_cast<std::uint8_t>(std::min<std::size_t>(found->second.Levels->size(), 255));
+}
+
+ResearchRequirementsData::ResearchRequirementsData(const JsonNode& researches) {
+    for (const auto& [key, value] : Object(researches, "\"researches\"")) Researches.insert_or_assign(KeyInt(key), value);
+}
+
+CommanderPurpose::CommanderPurpose(std::string nameId, const JsonNode& objNode, PurposeType purposeType)
+    : NameId(std::move(nameId)), Type(purposeType) {
+    if (purposeType == PurposeType::Skill) {
+        AutoSkillPoints = objNode;
+        return;
+    }
+    for (const auto& [bonus, amount] : Object(objNode, "purpose " + NameId)) {
+        AutoEquipBonuses.insert_or_assign(KeyInt(bonus), ConvertJson::ToUInt32(amount));
+    }
+}
+
+AllianceResearchSettings::AllianceResearchSettings(const JsonNode& json)
+    : MaxDonateChances(ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "maxChancesPerDay"))), Json(json) {}
+
+ResourceCenterLevel::ResourceCenterLevel(std::int32_t level, const JsonNode& jsonNode)
+    : Level(level),
+      InitialAmount(ConvertJson::ToUInt32(DictionaryExtensions::GetValue(jsonNode, "initialAmount"))),
+      GatheringSpeed(ConvertJson::ToUInt32(DictionaryExtensions::GetValue(jsonNode, "gatheringSpeed"))) {}
+
+std::optional<StoreTab> ParseStoreTab(std::string_view text) {
+    for (std::size_t i = 0; i < kStoreTabNames.size(); ++i) {
+        if (SameLetters(text, kStoreTabNames[i])) return static_cast<StoreTab>(i);
+    }
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+        text.size() <= 2) {
+        const int value = std::stoi(std::string(text));
+        if (value < static_cast<int>(kStoreTabNames.size())) return static_cast<StoreTab>(value);
+    }
+    return std::nullopt;
+}
+
+AppsFlyerEvent::AppsFlyerEvent(std::string_view name, std::int32_t count, std::int32_t points)
+    : Name(ParseName(name)), Count(count), Points(points) {}
+
+AppsFlyerEvent::EventName AppsFlyerEvent::ParseName(std::string_view name) {
+    const auto found = std::find(kEventNames.begin(), kEventNames.end(), name);
+    return found == kEventNames.end() ? EventName::None
+                                      : static_cast<EventName>(std::distance(kEventNames.begin(), found));
+}
+
+}  // namespace bluegray

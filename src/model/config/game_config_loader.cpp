@@ -519,18 +519,19 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         const JsonNode* node = get("videoAds");
         if (node == nullptr) return;
         const JsonObject& ads = Object(*node, "\"videoAds\"");
-        const JsonNode* interval = ads.if_contains("interval");
-        const JsonNode* speedUp = ads.if_contains("speedUpPercent");
-        const JsonNode* min = ads.if_contains("min");
-        const JsonNode* max = ads.if_contains("max");
-        const auto intervalValue = interval ? std::optional(Seconds(ConvertJson::ToInt32(interval))) : std::nullopt;
-        const auto speedUpValue = speedUp ? std::optional(ConvertJson::ToFloat(speedUp)) : std::nullopt;
-        const auto minValue = min ? std::optional(ConvertJson::ToInt32(min)) : std::nullopt;
-        const auto maxValue = max ? std::optional(ConvertJson::ToInt32(max)) : std::nullopt;
-        if (intervalValue) game.VideoAdsInterval = *intervalValue;
-        if (speedUpValue) game.VideoAdsSpeedupPercent = *speedUpValue;
-        if (minValue) game.VideoAdsMinTimer = *minValue;
-        if (maxValue) game.VideoAdsMaxTimer = *maxValue;
+        // Read all first, then store: a value that fails leaves every target as it was.
+        Clock::Ticks interval = game.VideoAdsInterval;
+        float speedUp = game.VideoAdsSpeedupPercent;
+        std::int32_t min = game.VideoAdsMinTimer;
+        std::int32_t max = game.VideoAdsMaxTimer;
+        if (const JsonNode* value = ads.if_contains("interval")) interval = Seconds(ConvertJson::ToInt32(value));
+        if (const JsonNode* value = ads.if_contains("speedUpPercent")) speedUp = ConvertJson::ToFloat(value);
+        if (const JsonNode* value = ads.if_contains("min")) min = ConvertJson::ToInt32(value);
+        if (const JsonNode* value = ads.if_contains("max")) max = ConvertJson::ToInt32(value);
+        game.VideoAdsInterval = interval;
+        game.VideoAdsSpeedupPercent = speedUp;
+        game.VideoAdsMinTimer = min;
+        game.VideoAdsMaxTimer = max;
     }, unchanged);
     // 52
     row("attackableResourceTiles", [&] {

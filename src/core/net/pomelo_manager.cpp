@@ -160,18 +160,13 @@ void PomeloManager::SendGateRequest() {
     body["platformName"] = GetPlatformName();
     body["bundleID"] = services.BundleId();
     body["configMd5Json"] = _configIdValue;
-    try {
-        RequestOnMainThread(*Client_, GateRoute, body, [this, generation = generation_, alive = std::weak_ptr<int>(alive_)](const JsonNode* reply) {
-            if (alive.expired() || generation != generation_) return;
-            if (reply == nullptr) {
-                log::Warn("[POMELO] QueryGate: the gate connection ended before its reply");
-                return;
-            }
-            OnGateReply(*reply);
-        });
-    } catch (const std::exception& e) {
-        Report("Exception in QueryGate: ", e);
-    }
+    SendOnClient(GateRoute, body, "Exception in QueryGate: ", [this](const JsonNode* reply) {
+        if (reply == nullptr) {
+            log::Warn("[POMELO] QueryGate: the gate connection ended before its reply");
+            return;
+        }
+        OnGateReply(*reply);
+    });
 }
 
 void PomeloManager::OnGateReply(const JsonNode& reply) {
@@ -266,10 +261,10 @@ void PomeloManager::GetConnectorData(const JsonNode& data) {
     ConnectPomeloClient(ConvertJson::ToString(host), CodeOf(*port), [this] { SendLoginRequest(); });
 }
 
-JsonObject PomeloManager::BuildLoginBody() const {
+JsonObject PomeloManager::BuildLoginBody() {
     SessionServices& services = SessionServices::Current();
     JsonObject body;
-    body["newUid"] = const_cast<PomeloManager*>(this)->GetUID();
+    body["newUid"] = GetUID();
     try {
         body["appsFlyerUid"] = services.AttributionDeviceId();
     } catch (const std::exception& e) {
@@ -318,19 +313,13 @@ JsonObject PomeloManager::BuildLoginBody() const {
 
 void PomeloManager::SendLoginRequest() {
     if (!Client_) return;
-    const JsonObject body = BuildLoginBody();
-    try {
-        RequestOnMainThread(*Client_, EntryRoute, body, [this, generation = generation_, alive = std::weak_ptr<int>(alive_)](const JsonNode* reply) {
-            if (alive.expired() || generation != generation_) return;
-            if (reply == nullptr) {
-                log::Warn("[POMELO] ConnectorEntry: the connection ended before the login reply; the sign-in is kept for the next login");
-                return;
-            }
-            OnLoginReply(*reply);
-        });
-    } catch (const std::exception& e) {
-        Report("Exception in ConnectorEntry: ", e);
-    }
+    SendOnClient(EntryRoute, BuildLoginBody(), "Exception in ConnectorEntry: ", [this](const JsonNode* reply) {
+        if (reply == nullptr) {
+            log::Warn("[POMELO] ConnectorEntry: the connection ended before the login reply; the sign-in is kept");
+            return;
+        }
+        OnLoginReply(*reply);
+    });
 }
 
 void PomeloManager::OnLoginReply(const JsonNode& reply) {
@@ -392,33 +381,46 @@ void PomeloManager::GetServerData(const std::string& route, std::optional<JsonOb
         Report("Exception in GetServerData with route " + route + ": ", std::runtime_error("no protocol client"));
         return;
     }
+    const JsonNode body = param ? JsonNode(std::move(*param)) : JsonNode(JsonObject());
+    SendOnClient(route, body, "Exception in GetServerData with route " + route + ": ",
+                 [this, route, onMessage = std::move(onMessage)](const JsonNode* reply) {
+                     if (reply == nullptr) {
+                         // Code 0: the connection was replaced or ended first.
+                         Fail("[POMELO] Error on GetServerData. Using route " + route +
+                              " Response code: " + ResponseCodeName(0));
+                         return;
+                     }
+                     const JsonNode* code = Field(*reply, "code");
+                     const JsonNode* msg = Field(*reply, "msg");
+                     if (code == nullptr || msg == nullptr) {
+                         Fail("[POMELO] Error GetServerData with route " + route + " . Message: " +
+                              boost::json::serialize(*reply));
+                         return;
+                     }
+                     if (const std::int32_t value = CodeOf(*code); value != Response::OK) {
+                         Fail("[POMELO] Error on GetServerData. Using route " + route +
+                              " Response code: " + ResponseCodeName(value));
+                         return;
+                     }
+                     onMessage(*msg);
+                 });
+}
+
+void PomeloManager::SendOnClient(const std::string& route, const JsonNode& body, const std::string& errorPrefix,
+                                 std::function<void(const JsonNode* reply)> onReply) {
+    if (!Client_) {
+        Report(errorPrefix, std::runtime_error("no protocol client"));
+        return;
+    }
     try {
-        RequestOnMainThread(*Client_, route, param ? JsonNode(std::move(*param)) : JsonNode(JsonObject()),
-                            [this, route, onMessage = std::move(onMessage), generation = generation_,
-                             alive = std::weak_ptr<int>(alive_)](const JsonNode* reply) {
+        RequestOnMainThread(*Client_, route, body,
+                            [this, generation = generation_, alive = std::weak_ptr<int>(alive_),
+                             onReply = std::move(onReply)](const JsonNode* reply) {
                                 if (alive.expired() || generation != generation_) return;
-                                if (reply == nullptr) {
-                                    // Code 0: the connection was replaced or ended first.
-                                    Fail("[POMELO] Error on GetServerData. Using route " + route +
-                                         " Response code: " + ResponseCodeName(0));
-                                    return;
-                                }
-                                const JsonNode* code = Field(*reply, "code");
-                                const JsonNode* msg = Field(*reply, "msg");
-                                if (code == nullptr || msg == nullptr) {
-                                    Fail("[POMELO] Error GetServerData with route " + route + " . Message: " +
-                                         boost::json::serialize(*reply));
-                                    return;
-                                }
-                                if (const std::int32_t value = CodeOf(*code); value != Response::OK) {
-                                    Fail("[POMELO] Error on GetServerData. Using route " + route +
-                                         " Response code: " + ResponseCodeName(value));
-                                    return;
-                                }
-                                onMessage(*msg);
+                                onReply(reply);
                             });
     } catch (const std::exception& e) {
-        Report("Exception in GetServerData with route " + route + ": ", e);
+        Report(errorPrefix, e);
     }
 }
 

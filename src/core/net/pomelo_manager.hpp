@@ -84,7 +84,11 @@ public:
                        std::function<void(const JsonNode& msg)> onMessage);
 
     // --- state
+    // The current client; after Disconnect the ended one until the next replaces it; none after the
+    // connection's end was reported.
     const std::shared_ptr<PomeloClient>& Client() const { return Client_; }
+    // Observable values; JSON null is "none", which subscribers ignore. Each new reply is published
+    // with a forced notification, so a reply equal to the last one still reaches the subscribers.
     ReactiveProperty<JsonNode> GateData;
     ReactiveProperty<JsonNode> UserData;
     ReactiveProperty<JsonNode> InitData;
@@ -103,7 +107,7 @@ public:
     const std::string& ConfigMd5Filename() const { return _configMd5Filename; }
 
     // The login body for the pending parameters (exposed for tests; it holds secrets: never log it).
-    JsonObject BuildLoginBody() const;
+    JsonObject BuildLoginBody();
 
 protected:
     void Awake() override;
@@ -124,6 +128,10 @@ private:
     // False when the client could not be made or started (logged and reported).
     bool ConnectPomeloClient(const std::string& host, int port, std::function<void()> onConnected);
     std::shared_ptr<PomeloClient> MakeClient(const std::string& host, int port);
+    // Sends on the current client; `onReply` runs on the main thread while this client is still the
+    // current one, with nullptr when the connection ended first. Send errors are reported.
+    void SendOnClient(const std::string& route, const JsonNode& body, const std::string& errorPrefix,
+                      std::function<void(const JsonNode* reply)> onReply);
     void Fail(const std::string& error);
     void Report(const std::string& prefix, const std::exception& e);
     // Runs `action` on the main thread `frames` frames from now, at the end of that frame.

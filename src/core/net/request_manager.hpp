@@ -13,6 +13,8 @@
 // - A request whose connection ends or is replaced before its reply ends with code 0 as well, so
 //   the caller's failure path runs instead of waiting for ever. Only code 200 is success.
 // - A request made before the handshake has completed is never sent nor answered.
+// - Each push handler runs as its own main-thread task: one that throws is logged and reported, and
+//   the handlers after it still run.
 #pragma once
 
 #include "core/net/pomelo_client.hpp"

@@ -1,15 +1,14 @@
 #include "core/net/session_services.hpp"
 
 #include "foundation/text/client_context.hpp"
-#include "platform/log/log.hpp"
-#include "platform/localization/localization.hpp"
 #include "foundation/text/device_code.hpp"
 #include "model/config/game_config_manager.hpp"
-
-#include <fstream>
-#include <iterator>
+#include "platform/localization/localization.hpp"
+#include "platform/log/log.hpp"
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 
 namespace bluegray {
 

@@ -1,6 +1,7 @@
 #include "core/net/config_cache.hpp"
 #include "core/net/pomelo_manager.hpp"
 #include "core/net/protocol.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "session_fakes.hpp"
 
@@ -78,12 +79,16 @@ TEST_F(PomeloManagerTest, AFullLoginGoesFromTheGateToTheConnectorAndPublishesEac
     Subscription watch = session->UserData.Subscribe([&](const JsonNode& v) { users.push_back(v); });
 
     FakeConnection& gate = ToGateRequest();
-    EXPECT_EQ(gate.host, "127.0.0.1");
+    EXPECT_EQ(gate.host, session->GetActiveServer());
+    EXPECT_FALSE(gate.host.empty()) << "the product settings name the gate";
     EXPECT_EQ(gate.port, 3015);
     const auto query = FakeServer::LastRequest(gate, PomeloManager::GateRoute);
     EXPECT_EQ(Keys(query.body), (std::vector<std::string>{"clientVersion", "uid", "newUid", "platformName", "bundleID",
                                                           "configMd5Json"}));
     EXPECT_EQ(query.body.at("configMd5Json"), "EMPTY");
+    const auto& product = ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGameData();
+    EXPECT_EQ(query.body.at("clientVersion"), JsonNode(product.Version));
+    EXPECT_EQ(query.body.at("bundleID"), JsonNode(product.BundleId));
     EXPECT_EQ(query.body.at("platformName"), "android");
     EXPECT_EQ(query.body.at("newUid").as_string().size(), 32u);
 
@@ -268,10 +273,10 @@ TEST_F(PomeloManagerTest, ElevenBusyGatesInARowRetryTenTimesThenShowMaintenance)
 }
 
 TEST_F(PomeloManagerTest, AnUnusableGateAddressIsRetriedEveryThreeSecondsTwentyTimes) {
-    server.refusedHosts = {"127.0.0.1"};
+    server.refusedHosts = {session->GetActiveServer()};
     session->InitGame(std::nullopt);
     EXPECT_EQ(server.attempts, 1);
-    EXPECT_TRUE(Reported("Exception in ConnectPomeloClient: cannot open wss://127.0.0.1"));
+    EXPECT_TRUE(Reported("Exception in ConnectPomeloClient: cannot open wss://" + session->GetActiveServer()));
     EXPECT_EQ(services.Count("SetLoadingText Connecting to server..."), 1u);
     Steps(29);
     EXPECT_EQ(server.attempts, 1);

@@ -45,6 +45,7 @@ protected:
         const std::vector<std::uint8_t> key(32, 3);
         SecurePreferences::Configure(key);
         SessionServices::Set(&services);
+        activeServer = services.ProductActiveServer();
         services.SetProductActiveServer(dev.Info().host);
         dev.Reset();
     }
@@ -52,6 +53,7 @@ protected:
         engine.reset();
         dev.Reset();
         GameManagerLink::Set(nullptr);
+        services.SetProductActiveServer(activeServer);
         SessionServices::Set(nullptr);
         Settings::ResetInstance();
         SetDataFolder({});
@@ -103,6 +105,7 @@ protected:
 
     testing::TempDir dir;
     DevServer dev;
+    std::string activeServer;
     RecordingServices services;
     OffsetClock clock;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();

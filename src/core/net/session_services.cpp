@@ -1,8 +1,8 @@
 #include "core/net/session_services.hpp"
 
-#include "foundation/text/client_context.hpp"
 #include "foundation/text/device_code.hpp"
 #include "model/config/game_config_manager.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 
@@ -15,6 +15,19 @@ namespace bluegray {
 namespace {
 
 std::atomic<SessionServices*> current{nullptr};
+
+using ZOLT::GameSwitcher::GameSwitcherData;
+using ZOLT::GameSwitcher::GameSwitcherSettings;
+
+// The active product's record; an empty one (logged) when the settings name no product.
+GameSwitcherData ActiveProduct() {
+    try {
+        return GameSwitcherSettings::Instance().ActiveGameData();
+    } catch (const std::exception& e) {
+        log::Error("product settings: no active product ({})", e.what());
+        return {};
+    }
+}
 
 std::string JoinParams(const SessionServices::MetricParams& parameters) {
     std::string text;
@@ -35,10 +48,19 @@ SessionServices& SessionServices::Current() {
 
 void SessionServices::Set(SessionServices* services) { current.store(services); }
 
-std::string SessionServices::ClientVersion() const {
-    std::string version = ClientContext::Product().Version;
-    return version.empty() ? "0.1.0" : version;
+std::string SessionServices::ProductActiveServer() const { return GameSwitcherSettings::Instance().ActiveServer; }
+
+void SessionServices::SetProductActiveServer(std::string host) {
+    GameSwitcherSettings::Instance().ActiveServer = std::move(host);
 }
+
+std::string SessionServices::StagingServer() const { return ActiveProduct().GameServerStagingURL; }
+
+std::string SessionServices::ProductionServer() const { return ActiveProduct().GameServerProductionURL; }
+
+std::string SessionServices::ClientVersion() const { return ActiveProduct().Version; }
+
+std::string SessionServices::BundleId() const { return ActiveProduct().BundleId; }
 
 // The machine's id is not sent as it is: its digest identifies the installation just as well.
 std::string SessionServices::DeviceUniqueIdentifier() const {

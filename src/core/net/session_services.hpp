@@ -25,15 +25,18 @@ public:
     static SessionServices& Current();
     static void Set(SessionServices* services);
 
-    // --- build-time product settings
+    // --- build-time product settings (the product settings file)
+    // A headless build has no developer console, so never a debug build here.
     virtual bool IsDebugBuild() const { return false; }
-    // The gate host of the active product; "127.0.0.1" (the local server) in this build.
-    virtual std::string ProductActiveServer() const { return activeServer_; }
-    virtual void SetProductActiveServer(std::string host) { activeServer_ = std::move(host); }
-    virtual std::string StagingServer() const { return "127.0.0.1"; }
-    virtual std::string ProductionServer() const { return "127.0.0.1"; }
+    // The product settings' ActiveServer: the gate host.
+    virtual std::string ProductActiveServer() const;
+    virtual void SetProductActiveServer(std::string host);
+    // The active product's staging and production game-server addresses.
+    virtual std::string StagingServer() const;
+    virtual std::string ProductionServer() const;
+    // The active product's version text and application identifier.
     virtual std::string ClientVersion() const;
-    virtual std::string BundleId() const { return "com.bluegray.client"; }
+    virtual std::string BundleId() const;
 
     // --- the device
     // The engine's device identifier (a stable text per installation in a real engine).
@@ -86,9 +89,6 @@ public:
     // or with a name that is not a text, it fails at once.
     virtual void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess,
                                      std::function<void()> onFailure);
-
-private:
-    std::string activeServer_ = "127.0.0.1";
 };
 
 }  // namespace bluegray

@@ -2,8 +2,10 @@
 
 #include "core/net/main_thread_reply.hpp"
 #include "core/net/pomelo_manager.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
 #include <stdexcept>
@@ -28,8 +30,22 @@ struct Abandon {
 
 RequestManager::RequestManager(int parallelMapSubscribeRequests) : _semaphore(std::max(parallelMapSubscribeRequests, 1)) {}
 
+namespace {
+
+// The remote flag "ParallelMapSubscribeRequests" when the flags component exists, else its default.
+int ParallelMapSubscribeRequests() {
+    if (Engine::TryCurrent() != nullptr) {
+        if (const auto* flags = FindObjectOfType<RemoteConfigManager>()) {
+            return static_cast<int>(flags->ParallelMapSubscribeRequests);
+        }
+    }
+    return 10;
+}
+
+}  // namespace
+
 RequestManager& RequestManager::Instance() {
-    static RequestManager manager;
+    static RequestManager manager(ParallelMapSubscribeRequests());
     return manager;
 }
 

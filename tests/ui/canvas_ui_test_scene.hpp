@@ -1,4 +1,4 @@
-// A screen-sized canvas with an event system and a screen manager's root, screens made the way the
+// The widget tests' screen-sized canvas with a screen manager's root, screens made the way the
 // game's builders make them, and a clock stepped by hand (0.1 s: one screen tick).
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/widgets_test_scene.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -62,16 +63,10 @@ struct RecordingGame : GamePort {
     bool IsGameTutorialPresent() const override { return tutorialActive; }
 };
 
-class CanvasUiTest : public ::testing::Test {
+class CanvasUiTest : public WidgetTest {
 protected:
     CanvasUiTest() {
         GamePort::Install(&game_);
-        SceneObject* events = SceneObject::Create("EventSystem");
-        system_ = events->AddComponent<EventSystem>();
-        canvas_ = SceneObject::Create("Canvas");
-        canvas_->AddComponent<RectTransform>();
-        canvas_->AddComponent<Canvas>()->FitScreen({1080, 1920});
-        canvas_->AddComponent<GraphicRaycaster>();
         screens_ = MakeRect("Screens", canvas_, {}, true);
     }
     ~CanvasUiTest() override {
@@ -79,6 +74,10 @@ protected:
         ScreenBuilders::Instance().Clear();
         InterfaceHooks::Instance() = InterfaceHooks{};
         TweenRunner::Instance().Clear();
+    }
+    using WidgetTest::MakeRect;
+    static SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, bool stretch) {
+        return testing::MakeRect(name, parent, size, stretch);
     }
 
     template <typename T = BaseScreen>
@@ -94,9 +93,7 @@ protected:
     void Tick(int ticks = 1) {
         for (int i = 0; i < ticks; ++i) engine_.Step(0.1);
     }
-    void Frames(int frames, double dt) {
-        for (int i = 0; i < frames; ++i) engine_.Step(dt);
-    }
+    void Frames(int frames, double dt) { Steps(frames, dt); }
     std::string Names() const {
         std::string names;
         for (BaseScreen* screen : manager_->Breadcrumbs()) {
@@ -112,9 +109,6 @@ protected:
     BaseScreen* Screen(const std::string& name) const { return manager_->Screens().at(name).Get(); }
 
     RecordingGame game_;
-    Engine engine_;
-    EventSystem* system_ = nullptr;
-    SceneObject* canvas_ = nullptr;
     SceneObject* screens_ = nullptr;
     ScreenManager* manager_ = nullptr;
 };

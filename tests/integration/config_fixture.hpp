@@ -1,5 +1,5 @@
 // What the configuration download tests share: the local storage's address and keys, its request
-// log, a fresh data folder and settings store per test, and a frame loop stepped until a condition.
+// log, a fresh folder per test, and a frame loop stepped until a condition.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "model/config/config_storage_settings.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/store_temp_dir.hpp"
 
 namespace bluegray::integration {
 
@@ -49,25 +50,7 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A folder of its own under the build's temporary folder, removed afterwards.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bluegray-config-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using ScratchDir = testing::TempDir;
 
 // Steps frames (the requests run on their own threads) until `done` holds; false after `limit`.
 inline bool StepUntil(Engine& engine, const std::function<bool()>& done,

@@ -2,34 +2,20 @@
 // integration tests.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <fstream>
 
+#include "platform/loopback_port.hpp"
 #include "platform/net/http_client.hpp"
 #include "platform/store_temp_dir.hpp"
 
 namespace bluegray {
 namespace {
 
-// A loopback port that nothing listens on (bound, then closed again).
-int FreePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
+using testing::FreeLoopbackPort;
 
 TEST(HttpClient, RequestsThatCannotBeSentFailAsConnectionErrors) {
     testing::TempDir dir;
-    const std::string closed = "https://127.0.0.1:" + std::to_string(FreePort()) + "/x";
+    const std::string closed = "https://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/x";
     struct Case {
         const char* name;
         std::string url;
@@ -67,7 +53,7 @@ TEST(HttpClient, HeadersAreFoundWithoutRegardToCase) {
 
 TEST(HttpClient, AbortedAsynchronousRequestEndsAtOnce) {
     HttpRequestOptions options;
-    options.url = "https://127.0.0.1:" + std::to_string(FreePort()) + "/x";
+    options.url = "https://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/x";
     auto request = std::make_unique<HttpRequest>(options);
     request->Abort();
     request.reset();  // joins its thread; a hang here fails the test by its time-out

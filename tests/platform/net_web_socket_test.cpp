@@ -9,21 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/loopback_port.hpp"
+
 namespace bluegray {
 namespace {
 
-// A loopback port that nothing listens on: bound once by the system's choice, then released.
-int FreeLoopbackPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
+using testing::FreeLoopbackPort;
 
 std::string OpenError(const std::string& host, int port, const TlsOptions& tls = {}) {
     try {

@@ -160,7 +160,11 @@ Routine GameConfigManager::Check(std::string fileName, ConfigCallback configJSON
                     if (configJSONNode) configJSONNode(std::move(document));
                 }
             }
-            if (download) co_await DownloadAndUpdateConfig(url, configJSONNode, exception);
+            if (download) {
+                // Made outside the co_await expression: g++ 12 may destroy its temporaries twice.
+                Routine downloading = DownloadAndUpdateConfig(url, configJSONNode, exception);
+                co_await std::move(downloading);
+            }
         }
     } catch (const std::exception& error) {
         CrashReporter::Instance().RecordException(std::string("CheckGameConfigVersion: ") + error.what());

@@ -1,5 +1,6 @@
 #include "ui_fixture.hpp"
 
+#include "foundation/engine/service_locator.hpp"
 #include "ui/core/ui_component_widget_window_handler.hpp"
 
 namespace bluegray::testing {
@@ -171,6 +172,18 @@ TEST_F(MainUIViewTest, PromosAreCheckedSpecialFirst) {
     Take();
     hud->CheckForPromos();
     EXPECT_EQ(Take(), (Calls{"hud:special promos", "hud:animated promos"}));
+}
+
+TEST_F(MainUIViewTest, TheFirstContainerIsRegisteredAndALaterOneGoes) {
+    MainUIView* first = MakeHud();
+    SceneObject* second = SceneObject::Create("Second UI");
+    second->AddComponent<MainUIView>();
+    Weak<SceneObject> weak(second);
+    Steps(1);
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(ServiceLocator::Get<MainUIView>(), first);
+    DestroyImmediate(&first->Object());
+    EXPECT_FALSE(ServiceLocator::Has<MainUIView>());
 }
 
 }  // namespace

@@ -9,20 +9,10 @@
 
 namespace bluegray {
 
-EventLayerHandler* EventLayerHandler::Instance() {
-    if (EventLayerHandler* cached = instance_.Get()) return cached;
-    if (Engine::TryCurrent() == nullptr) return nullptr;
-    instance_ = FindObjectOfType<EventLayerHandler>();
-    return instance_.Get();
-}
-
 void EventLayerHandler::Awake() {
-    if (!instance_) instance_ = this;
+    Singleton::Awake();
+    if (IsDestroyed()) return;  // a duplicate
     StartRoutine(WaitForGameLoaded());
-}
-
-void EventLayerHandler::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 Routine EventLayerHandler::WaitForGameLoaded() {
@@ -122,7 +112,7 @@ void EventLayerHandler::SetBlockingCanvas(BlockingCanvasLayout layout) {
 }
 
 void EventLayerHandler::SetGoldButtonVisible(bool visible) {
-    if (MainUIView* hud = MainUIView::Instance()) hud->Widgets().SetMainGoldButtonVisible(visible);
+    if (MainUIView* hud = MainUIView::Find()) hud->Widgets().SetMainGoldButtonVisible(visible);
 }
 
 }  // namespace bluegray

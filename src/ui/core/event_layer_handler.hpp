@@ -14,6 +14,7 @@
 //   event masks and clears the flags.
 #pragma once
 
+#include "foundation/engine/singleton.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/core/canvas_layer_port.hpp"
@@ -36,11 +37,8 @@ class UIUnderCanvasUIHelper final : public Component {};
 // active widget window.
 class NotAnActiveWindow final : public Component {};
 
-class EventLayerHandler final : public Component {
+class EventLayerHandler final : public Singleton<EventLayerHandler> {
   public:
-    // The cached instance, else the first live one in the loaded scenes, else none.
-    static EventLayerHandler* Instance();
-
     int noneCameraMask = 0;
     Weak<SceneObject> widgetFullWindowBlocker;
     Weak<SceneObject> widgetWindowBlockerShowChat;
@@ -65,14 +63,11 @@ class EventLayerHandler final : public Component {
 
   protected:
     void Awake() override;
-    void OnDestroy() override;
 
   private:
     void SetBlockingCanvas(BlockingCanvasLayout layout);
     static void SetGoldButtonVisible(bool visible);
     Routine WaitForGameLoaded();
-
-    static inline Weak<EventLayerHandler> instance_;
 
     int _kingdomCamera = 0;
     int _widgetCamera = 0;

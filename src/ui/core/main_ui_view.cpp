@@ -1,5 +1,6 @@
 #include "ui/core/main_ui_view.hpp"
 
+#include "foundation/engine/service_locator.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -34,20 +35,14 @@ Routine AfterGameLoaded(Weak<MainUIView> hud, void (*then)(MainUIView&)) {
 
 }  // namespace
 
-MainUIView* MainUIView::Instance() {
-    if (MainUIView* cached = instance_.Get()) return cached;
-    if (Engine::TryCurrent() == nullptr) return nullptr;
-    instance_ = FindObjectOfType<MainUIView>();
-    return instance_.Get();
+MainUIView* MainUIView::Find() {
+    return ServiceLocator::Has<MainUIView>() ? ServiceLocator::Get<MainUIView>() : nullptr;
 }
 
 void MainUIView::Awake() {
-    if (MainUIView* first = instance_.Get(); first != nullptr && first != this) {
-        log::Warn("a second HUD container on '{}' removed", Object().Path());
-        Destroy(this);
-        return;
-    }
-    instance_ = this;
+    ZOLT::Singleton<MainUIView>::Awake();
+    if (Instance() != this) return;  // a duplicate, on its way out
+    ServiceLocator::Register<MainUIView>(this);
     StartAfterGameLoaded([](MainUIView& hud) { hud.SubscribeVisibility(); });
     // The current value arrives at once, so the city-only canvases are switched at creation.
     _inCityView.Subscribe([this](const bool& inCity) { OnSwitchView(inCity); }).AddTo(Object());
@@ -67,7 +62,17 @@ void MainUIView::StartAfterGameLoaded(void (*then)(MainUIView&)) {
 }
 
 void MainUIView::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    if (Find() == this) ServiceLocator::Unregister<MainUIView>();
+}
+
+void MainUIViewAnimator::Awake() {
+    ServiceLocator::Register<MainUIViewAnimator>(this);
+}
+
+void MainUIViewAnimator::OnDestroy() {
+    if (ServiceLocator::Has<MainUIViewAnimator>() && ServiceLocator::Get<MainUIViewAnimator>() == this) {
+        ServiceLocator::Unregister<MainUIViewAnimator>();
+    }
 }
 
 void MainUIView::SubscribeVisibility() {

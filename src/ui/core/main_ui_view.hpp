@@ -13,6 +13,7 @@
 //   HudWidgets interface the scene installs (the default does nothing).
 #pragma once
 
+#include "foundation/engine/singleton.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/reactive_property.hpp"
 #include "platform/scene/component.hpp"
@@ -47,11 +48,14 @@ class HudWidgets {
     virtual void MapUIViewOnSwitchView(bool /*inCityView*/) {}
 };
 
-class MainUIView final : public Component {
+// Reached through Instance() (which logs when there is none) and the service locator, where it
+// registers itself while it lives; a later duplicate is destroyed at the end of its first frame.
+class MainUIView final : public ZOLT::Singleton<MainUIView> {
   public:
-    // The first live container: the cached one, else the first in the loaded scenes; a later
-    // duplicate destroys itself when created.
-    static MainUIView* Instance();
+    // Lives with the main scene.
+    MainUIView() { dontDestroyOnLoad = false; }
+    // The registered container, or none, without a complaint when there is none.
+    static MainUIView* Find();
 
     bool InCityView() const { return _inCityView.Value(); }
     void SetInCityView(bool value) { _inCityView.SetValue(value); }
@@ -96,13 +100,18 @@ class MainUIView final : public Component {
     void SubscribeVisibility();
     void ApplyVisibility(bool visible);
 
-    static inline Weak<MainUIView> instance_;
-
     ReactiveProperty<bool> _inCityView{true};
     ReactiveProperty<bool> _isVisible{true};
     bool canvasEnabled_ = true;
     HudWidgets* widgets_ = nullptr;
     HudWidgets fallback_;
+};
+
+// Registers itself in the service locator while it lives; nothing else.
+class MainUIViewAnimator final : public Component {
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 // Something that plays one clip: the clouds' animation.

@@ -6,21 +6,21 @@
 namespace bluegray {
 
 void UIComponentWidgetWindowHandler::OnEnable() {
-    MainUIView* hud = MainUIView::Instance();
+    MainUIView* hud = MainUIView::Find();
     if (hud == nullptr) return;
     hud->OnWidgetWindowShow();
     if (!hud->InCityView()) hud->Widgets().MapUIViewOnSwitchView(true);
 }
 
 void UIComponentWidgetWindowHandler::OnDisable() {
-    MainUIView* hud = MainUIView::Instance();
+    MainUIView* hud = MainUIView::Find();
     if (hud == nullptr) return;
     hud->OnWidgetWindowHide();
     if (!hud->InCityView()) hud->Widgets().MapUIViewOnSwitchView(false);
 }
 
 void UIComponentWidgetWindowHandler::Update() {
-    MainUIView* hud = MainUIView::Instance();
+    MainUIView* hud = MainUIView::Find();
     if (hud != nullptr && Object().ActiveInHierarchy() && !hud->IsWidgetWindowVisible) OnEnable();
 }
 

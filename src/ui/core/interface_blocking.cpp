@@ -1,0 +1,116 @@
+#include "ui/core/interface_blocking.hpp"
+
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "ui/core/graphic_raycaster_widget.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_image_animator.hpp"
+
+namespace bluegray {
+namespace {
+
+InterfaceBlockingServices*& Installed() {
+    static InterfaceBlockingServices* installed = nullptr;
+    return installed;
+}
+
+}  // namespace
+
+InterfaceBlockingServices& InterfaceBlockingServices::Current() {
+    static InterfaceBlockingServices fallback;
+    return Installed() ? *Installed() : fallback;
+}
+
+void InterfaceBlockingServices::Install(InterfaceBlockingServices* services) { Installed() = services; }
+
+// ---- InterfaceBlocking ----
+
+InterfaceBlocking& InterfaceBlocking::Instance() {
+    static InterfaceBlocking blocking;
+    return blocking;
+}
+
+void InterfaceBlocking::BlockUI(const std::string& source) {
+    if (!source.empty()) LogBlockUi(true, source);
+    ++blocks_[source];
+    SetLoaderActive(true);
+}
+
+void InterfaceBlocking::UnBlockUI(const std::string& source) {
+    if (!source.empty()) LogBlockUi(false, source);
+    const auto held = blocks_.find(source);
+    if (held != blocks_.end()) {
+        if (--held->second <= 0) blocks_.erase(held);
+    } else if (!source.empty()) {
+        blocks_.clear();
+    }
+    SetLoaderActive(!blocks_.empty());
+}
+
+int InterfaceBlocking::BlocksHeldBy(const std::string& source) const {
+    const auto held = blocks_.find(source);
+    return held == blocks_.end() ? 0 : held->second;
+}
+
+void InterfaceBlocking::SetLoaderActive(bool active) {
+    BlockUIActive = active;
+    if (SceneObject* loader = canvasUILoadingScreen.Get()) loader->SetActive(active);
+}
+
+void InterfaceBlocking::LogBlockUi(bool show, const std::string& source) {
+    InterfaceBlockingServices::Current().LogMetric("blockUiScreen", {{"source", source}, {"state", show ? "show" : "hide"}});
+}
+
+void InterfaceBlocking::ManageBottomLoader(bool show) {
+    m_NrOfRequestsForBottomLoader += show ? 1 : -1;
+    if (ScaleButton* button = InterfaceBlockingServices::Current().SwitchViewButton()) {
+        button->ToggleLoadingIndicator(m_NrOfRequestsForBottomLoader > 0);
+    }
+}
+
+void InterfaceBlocking::Reset() {
+    blocks_.clear();
+    m_NrOfRequestsForBottomLoader = 0;
+    SetLoaderActive(false);
+}
+
+// ---- UIOverlayLoader ----
+
+void UIOverlayLoader::SetChatBlocked(bool blocked) {
+    const InterfaceBlockingServices& services = InterfaceBlockingServices::Current();
+    SceneObject* chat = services.ChatFullWindow();
+    if (!chat || !chat->ActiveInHierarchy()) return;
+    if (auto* caster = chat->GetComponent<GraphicRaycasterWidget>()) caster->SetEnabled(!blocked);
+    if (SceneObject* blocker = services.BlockingCanvas()) blocker->SetActive(blocked);
+}
+
+void UIOverlayLoader::OnEnable() {
+    if (UIImageAnimator* animator = _loadingAnimator.Get()) animator->CanPlay = true;
+    const InterfaceBlockingServices& services = InterfaceBlockingServices::Current();
+    if (services.GameManagerExists()) SetChatBlocked(true);
+    // No watchdog while the player signs in: the loader may then stay up as long as it takes.
+    if (!services.GameManagerExists() || services.IsSignInOverlayActive()) return;
+    _timePassed = 0;
+    _timerObservable.Stop();
+    _timerObservable = StartRoutine(Watchdog());
+}
+
+void UIOverlayLoader::OnDisable() {
+    SetChatBlocked(false);
+    _timerObservable.Stop();
+}
+
+Routine UIOverlayLoader::Watchdog() {
+    // Ticks at once and then every second; the first restart comes 30 s after the loader appeared.
+    while (true) {
+        if (_timePassed >= MAX_ALLOWED_TIME) {
+            log::Warn("the blocking loader has been up for {} s: resetting and logging in again", MAX_ALLOWED_TIME);
+            InterfaceBlockingServices::Current().InitGame(false);
+            _timePassed = 0;
+        }
+        _timePassed += 1;
+        co_await WaitSeconds{1};
+    }
+}
+
+}  // namespace bluegray

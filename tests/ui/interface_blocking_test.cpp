@@ -14,7 +14,7 @@ namespace bluegray {
 namespace {
 
 // The game core as the blocking operations see it, recording what they call.
-class FakeGame : public InterfaceBlockingServices {
+class FakeGame : public GameManagerServices {
 public:
     bool GameManagerExists() const override { return exists; }
     void InitGame(bool blockUI) override { initGames.push_back(blockUI); }
@@ -40,7 +40,7 @@ public:
 class BlockingTest : public testing::CanvasTest {
 protected:
     BlockingTest() {
-        InterfaceBlockingServices::Install(&game_);
+        GameManagerServices::Install(&game_);
         SceneObject* holder = MakeRect("Holder", canvas_, {1080, 1920});
         holder->SetActive(false);
         loader_ = MakeRect("Loading Screen", holder, {1080, 1920});
@@ -54,7 +54,7 @@ protected:
     ~BlockingTest() override {
         blocking().Reset();
         blocking().canvasUILoadingScreen.Reset();
-        InterfaceBlockingServices::Install(nullptr);
+        GameManagerServices::Install(nullptr);
     }
     static InterfaceBlocking& blocking() { return InterfaceBlocking::Instance(); }
     void Seconds(double seconds) { Steps(static_cast<int>(seconds * 2 + 0.5), 0.5); }

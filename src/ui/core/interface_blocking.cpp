@@ -1,28 +1,17 @@
 #include "ui/core/interface_blocking.hpp"
 
+#include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "ui/core/graphic_raycaster_widget.hpp"
+#include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray {
-namespace {
-
-InterfaceBlockingServices*& Installed() {
-    static InterfaceBlockingServices* installed = nullptr;
-    return installed;
-}
-
-}  // namespace
-
-InterfaceBlockingServices& InterfaceBlockingServices::Current() {
-    static InterfaceBlockingServices fallback;
-    return Installed() ? *Installed() : fallback;
-}
-
-void InterfaceBlockingServices::Install(InterfaceBlockingServices* services) { Installed() = services; }
-
 // ---- InterfaceBlocking ----
 
 InterfaceBlocking& InterfaceBlocking::Instance() {
@@ -58,14 +47,37 @@ void InterfaceBlocking::SetLoaderActive(bool active) {
 }
 
 void InterfaceBlocking::LogBlockUi(bool show, const std::string& source) {
-    InterfaceBlockingServices::Current().LogMetric("blockUiScreen", {{"source", source}, {"state", show ? "show" : "hide"}});
+    GameManagerServices::Current().LogMetric("blockUiScreen", {{"source", source}, {"state", show ? "show" : "hide"}});
 }
 
 void InterfaceBlocking::ManageBottomLoader(bool show) {
     m_NrOfRequestsForBottomLoader += show ? 1 : -1;
-    if (ScaleButton* button = InterfaceBlockingServices::Current().SwitchViewButton()) {
+    if (ScaleButton* button = GameManagerServices::Current().SwitchViewButton()) {
         button->ToggleLoadingIndicator(m_NrOfRequestsForBottomLoader > 0);
     }
+}
+
+void InterfaceBlocking::ShowGeneralModal(const std::string& title, const std::string& /*subtitle*/,
+                                         const std::string& description, bool /*hideExisting*/) {
+    Engine::Current().StartRoutine(IShowGeneralModal(title, description), {});
+}
+
+Routine InterfaceBlocking::IShowGeneralModal(std::string title, std::string description) {
+    co_await NextFrame{};
+    // OK closes the top screen, the popup itself; the popup's own close after the action asks for
+    // the same hide in the same tick, so only the popup goes.
+    UIWindowGeneralPopup::ShowGeneral(
+        [] {
+            if (ScreenManager* manager = ScreenManager::Instance()) manager->Hide();
+        },
+        nullptr, title, description, false);
+}
+
+void InterfaceBlocking::ShowComingSoonNotification() {
+    UINotification* toasts = UINotification::Instance();
+    if (!toasts) return;
+    const Localization& terms = Localization::Instance();
+    toasts->Show(terms.Get("FeatureUnavailable"), terms.Get("ComingSoon"), "advisor_circle");
 }
 
 void InterfaceBlocking::Reset() {
@@ -77,7 +89,7 @@ void InterfaceBlocking::Reset() {
 // ---- UIOverlayLoader ----
 
 void UIOverlayLoader::SetChatBlocked(bool blocked) {
-    const InterfaceBlockingServices& services = InterfaceBlockingServices::Current();
+    const GameManagerServices& services = GameManagerServices::Current();
     SceneObject* chat = services.ChatFullWindow();
     if (!chat || !chat->ActiveInHierarchy()) return;
     if (auto* caster = chat->GetComponent<GraphicRaycasterWidget>()) caster->SetEnabled(!blocked);
@@ -86,7 +98,7 @@ void UIOverlayLoader::SetChatBlocked(bool blocked) {
 
 void UIOverlayLoader::OnEnable() {
     if (UIImageAnimator* animator = _loadingAnimator.Get()) animator->CanPlay = true;
-    const InterfaceBlockingServices& services = InterfaceBlockingServices::Current();
+    const GameManagerServices& services = GameManagerServices::Current();
     if (services.GameManagerExists()) SetChatBlocked(true);
     // No watchdog while the player signs in: the loader may then stay up as long as it takes.
     if (!services.GameManagerExists() || services.IsSignInOverlayActive()) return;
@@ -105,7 +117,7 @@ Routine UIOverlayLoader::Watchdog() {
     while (true) {
         if (_timePassed >= MAX_ALLOWED_TIME) {
             log::Warn("the blocking loader has been up for {} s: resetting and logging in again", MAX_ALLOWED_TIME);
-            InterfaceBlockingServices::Current().InitGame(false);
+            GameManagerServices::Current().InitGame(false);
             _timePassed = 0;
         }
         _timePassed += 1;

@@ -11,8 +11,8 @@
 //   unnamed changes nothing.
 // - The busy indicator is counted too, and not clamped: more hides than shows leave it off until
 //   enough shows arrive.
-// - The game core, above this layer, is reached through InterfaceBlockingServices, which the game
-//   manager installs; until then the default answers as "no game manager" and does nothing.
+// - The game core, above this layer, is reached through GameManagerServices, which the game manager
+//   installs; until then the default answers as "no game manager" and does nothing.
 #pragma once
 
 #include <map>
@@ -23,40 +23,12 @@
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "ui/core/game_manager_services.hpp"
 
 namespace bluegray {
 
-class ScaleButton;
 class SceneObject;
 class UIImageAnimator;
-
-using MetricParameters = std::vector<std::pair<std::string, std::string>>;
-
-// What the blocking operations and the loader need of the game core and its neighbours.
-class InterfaceBlockingServices {
-public:
-    virtual ~InterfaceBlockingServices() = default;
-
-    // The installed services, or the do-nothing default.
-    static InterfaceBlockingServices& Current();
-    // Installs `services` (none: back to the default); the caller keeps them alive while installed.
-    static void Install(InterfaceBlockingServices* services);
-
-    // The main-scene controller exists (the default: it does not).
-    virtual bool GameManagerExists() const { return false; }
-    // GameManager::InitGame with no login parameters: resets all state and logs in again.
-    virtual void InitGame(bool /*blockUI*/) {}
-    // GameManager::LogMetric.
-    virtual void LogMetric(const std::string& /*name*/, const MetricParameters& /*parameters*/) {}
-    // The sign-in overlay is active in the hierarchy.
-    virtual bool IsSignInOverlayActive() const { return false; }
-    // The widget layer's full-screen chat window and the canvas that blocks it (UIManager); none
-    // when absent.
-    virtual SceneObject* ChatFullWindow() const { return nullptr; }
-    virtual SceneObject* BlockingCanvas() const { return nullptr; }
-    // The scale button of the HUD's city/map switch, or none.
-    virtual ScaleButton* SwitchViewButton() const { return nullptr; }
-};
 
 class InterfaceBlocking {
 public:
@@ -73,6 +45,13 @@ public:
     void UnBlockUI(const std::string& source);
     void LogBlockUi(bool show, const std::string& source);
     void ManageBottomLoader(bool show);
+    // The information popup, opened one frame later with only an OK button that closes the top
+    // screen (the popup itself). `subtitle` and `hideExisting` are not used.
+    void ShowGeneralModal(const std::string& title, const std::string& subtitle, const std::string& description,
+                          bool hideExisting);
+    static Routine IShowGeneralModal(std::string title, std::string description);
+    // The "feature unavailable, coming soon" toast.
+    void ShowComingSoonNotification();
 
     // How many blocks `source` holds.
     int BlocksHeldBy(const std::string& source) const;

@@ -10,6 +10,7 @@
 #include "integration/config_fixture.hpp"
 #include "model/config/game_config_manager.hpp"
 #include "model/state/texts.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/crypto/digest.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -163,24 +164,39 @@ TEST_F(ConfigDownloadTest, ChangedObjectIsDownloadedAgain) {
 }
 
 TEST_F(ConfigDownloadTest, RefusedSignatureFailsTheHeaderRequestWithoutDownload) {
-    auto options = Options();
-    options.Storage.AWSSecretKey = "wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY";  // far off, like a wrong clock
-    GameConfigManager* manager = Create(std::move(options));
-    Check(*manager);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(*error, "HTTP/1.1 403 Forbidden");
-    EXPECT_TRUE(Has(metrics, "event error_config_file_headers error=HTTP/1.1 403 Forbidden"));
-    EXPECT_EQ(StorageRequests(server), std::vector<std::string>{"HEAD " + std::string(kKey) + " 403"});
-    const auto records = CrashReporter::Instance().Records();
-    EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const auto& r) {
-        return r.text == "Error getting config file headers: HTTP/1.1 403 Forbidden";
-    }));
-    // Neither key reaches the crash reports.
-    for (const auto& record : records) {
-        EXPECT_EQ(record.text.find("EXAMPLEKEY"), std::string::npos);
-        EXPECT_EQ(record.text.find(LocalStorage(server).AWSSecretKey), std::string::npos);
+    struct Case {
+        const char* name;
+        const char* secret;           // none: the right one
+        std::optional<Clock::Ticks> clockOff;
+    };
+    for (const Case& c : {Case{"wrong secret", "wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY", std::nullopt},
+                          Case{"device clock an hour off", nullptr, Seconds(3600)}}) {
+        SCOPED_TRACE(c.name);
+        server.Reset();
+        CrashReporter::Instance().Clear();
+        metrics.clear();
+        std::optional<ScopedTestClock> clock;
+        if (c.clockOff) clock.emplace(Clock::UtcNow() + *c.clockOff);
+        auto options = Options();
+        if (c.secret != nullptr) options.Storage.AWSSecretKey = c.secret;
+        if (SceneObject* live = object.Get()) DestroyImmediate(live);
+        GameConfigManager* manager = Create(std::move(options));
+        Check(*manager);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(*error, "HTTP/1.1 403 Forbidden");
+        EXPECT_TRUE(Has(metrics, "event error_config_file_headers error=HTTP/1.1 403 Forbidden"));
+        EXPECT_EQ(StorageRequests(server), std::vector<std::string>{"HEAD " + std::string(kKey) + " 403"});
+        const auto records = CrashReporter::Instance().Records();
+        EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const auto& r) {
+            return r.text == "Error getting config file headers: HTTP/1.1 403 Forbidden";
+        }));
+        // Neither key reaches the crash reports.
+        for (const auto& record : records) {
+            EXPECT_EQ(record.text.find("EXAMPLEKEY"), std::string::npos);
+            EXPECT_EQ(record.text.find(LocalStorage(server).AWSSecretKey), std::string::npos);
+        }
+        EXPECT_FALSE(document);
     }
-    EXPECT_FALSE(document);
 }
 
 TEST_F(ConfigDownloadTest, FailedDownloadShowsTryAgainAndKeepsTagAndCache) {

@@ -1,0 +1,211 @@
+// The controller of the main scene: one component on one scene object, reached everywhere as
+// Singleton<GameManager>::Instance(). It holds the session state shared by every screen, runs the
+// main scene's start, resets all session state before every login (ResetData), logs in again
+// (InitGame, ReInitGame), drops or keeps the connection when the application goes to the
+// background, registers the push routes on every new connection and hands work from other threads
+// to the main thread (ScheduleTask). Its shared events are in game_manager_events.hpp.
+//
+// Threads: main thread only, except ScheduleTask, which any thread may call.
+//
+// Points of attention:
+// - The start routine waits one frame, then runs in a fixed order (see Start); it then waits frame
+//   by frame for the city view.
+// - ResetData never clears the events; it replaces collections by new empty ones (never leaves
+//   them missing) and leaves 53 empty building slots for the player data loader to fill.
+// - Going to the background drops the connection unless one of the screens in KeepConnectionScreens
+//   is open, a store purchase runs or the sign-in overlay is shown. Returning resets everything and
+//   logs in again from the gate under the same conditions, whether or not the connection was kept.
+// - Pushes are applied to the model on the main thread, in arrival order: the model has no lock.
+#pragma once
+
+#include "core/game/game_manager_events.hpp"
+#include "core/game/game_manager_records.hpp"
+#include "core/game/push_registry.hpp"
+#include "core/net/login_params.hpp"
+#include "foundation/engine/singleton.hpp"
+#include "model/state/game.hpp"
+#include "platform/json/json.hpp"
+#include "platform/loop/main_thread_queue.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/reactive/reactive_property.hpp"
+#include "platform/scene/engine_object.hpp"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace bluegray {
+
+class PomeloClient;
+class SceneObject;
+
+// A parameterless unit of work for the main thread.
+using ScheduledTask = std::function<void()>;
+
+// Scene references set on the controller's object in the scene (never by code, but for cityView).
+struct UIWindows {
+    Weak<SceneObject> windowHolder;
+    Weak<SceneObject> overCanvasWindowHolder;
+    Weak<SceneObject> kingdomView;
+    Weak<SceneObject> cityView;
+    // The start scene's account overlay.
+    Weak<SceneObject> signInOverlay;
+};
+
+class GameManager : public Singleton<GameManager>, public GameManagerEvents {
+  public:
+    static constexpr std::size_t BuildingTileCount = 53;
+    static constexpr std::int32_t ResearchTypeCount = 71;  // research types 0 to 70
+    static constexpr const char* SnowFXKey = "isSnowFXOn";
+
+    // The seven screens that keep the connection while the application is in the background.
+    static constexpr const char* FacebookConnectModal = "Modal - Facebook Connect";
+    static constexpr const char* SpeedUpsScreen = "SpeedUps";
+    static constexpr const char* MailWindow = "Window - Mail";
+    static constexpr const char* PiggybankWindow = "Piggybank Event Window";
+    static constexpr const char* StoreWindow = "Window - Store";
+    static constexpr const char* PlayerProfileWindow = "Window - Player Profile";
+    static constexpr const char* PlayerProfileModal = "Modal - Player Profile";
+
+    GameManager();
+
+    // --- the main-thread queue (any thread)
+    // Posts the task to the main thread; it runs in a later drain of the frame loop, in posting
+    // order with all other posted work. A task that throws is logged and reported, and the tasks
+    // after it still run.
+    static void ScheduleTask(ScheduledTask task);
+    // The queue ScheduleTask posts to: the engine's main-thread queue, taken when the controller is
+    // created (tests and tools may hand in another one; none returns to the current engine's).
+    static void SetScheduler(std::shared_ptr<MainThreadQueue> queue);
+
+    // --- life cycle
+    void InitGame(std::optional<LoginParams> loginParams = std::nullopt, bool blockUI = true);
+    void ReInitGame(std::optional<LoginParams> loginParams = std::nullopt);
+    void ResetData();
+    void ReloadGameRoutine();
+    void CleanView();
+    void StartGameRoutine();
+    // Creates the subscriptions to the session's data streams. The intake of the initial data plugs
+    // in through CreateSubscribersHook; without it this only logs.
+    void CreateSubscribers();
+    static inline std::function<void(GameManager&)> CreateSubscribersHook;
+    static void DeletePrefs();
+    static void LogException(const std::exception& e);
+    void DisplayTimer(std::shared_ptr<QueueTimer> timer);
+    static SceneObject* ActiveCityView();
+    static Game& m_GameInstance() { return Game::Instance(); }
+
+    static bool IsSnowFXOn();
+    static void SetIsSnowFXOn(bool value);
+
+    // --- push registration (main thread, once per accepted login)
+    // Registers every push route on the new connection, in order.
+    void DefineGameEventDelegates(PushRouteTarget& target);
+    void DefineGameEventDelegates(PomeloClient& client);
+
+    // Fires UpdateUnreadMessages with the unread conversations, reports and system messages.
+    using GameManagerEvents::UpdateUnreadMessagesDelegates;
+
+    // --- editor-set references
+    UIWindows uiWindows;
+
+    // --- instance state
+    std::vector<std::shared_ptr<PlayerMarchCacheResource>>& PlayerMarchesInfo() { return m_PlayerMarchesInfo; }
+    std::vector<std::shared_ptr<PlayerGatheringCacheResource>>& PlayerGatheringsInfo() { return m_PlayerGatheringsInfo; }
+    std::vector<std::shared_ptr<IncomingMarch>>& PlayerIncomingMarches() { return m_PlayerIncomingMarches; }
+    std::vector<std::shared_ptr<IncomingMarch>> WonderIncomingMarches;
+    ReactiveProperty<bool> IsWarFrenzyOn{false};
+    ReactiveProperty<bluegray::EventTheme> EventTheme{bluegray::EventTheme::Generic};
+    bool BlockUIActive = false;
+    std::unordered_map<std::int32_t, bool> ZoneMapStatus;
+
+    std::vector<std::shared_ptr<CityQuest>> cityQuests;
+    std::vector<std::shared_ptr<DailyTask>> dailyTasks;
+    std::vector<std::shared_ptr<DailyTaskThreshold>> dailyTaskThresholds;
+    std::unordered_map<std::int32_t, JsonArray> dailyTasksThresholdRewards;
+    std::vector<std::shared_ptr<DailyQuest>> dailyQuests;
+    std::vector<std::shared_ptr<DailyQuest>> allianceQuests;
+    std::vector<std::shared_ptr<DailyQuest>> vipQuests;
+    std::vector<std::string> fbGoldReceived;
+    std::unordered_map<std::uint64_t, std::shared_ptr<BlockedUser>> blockedUsers;
+    std::vector<std::shared_ptr<Troop>> troops;
+    std::vector<std::shared_ptr<SocialLink>> socialLinks;
+    std::map<StoreTab, std::vector<std::shared_ptr<IAPStoreProduct>>> StorePackData;
+    std::unordered_map<std::string, bool> mUnlockedAchievements;
+    JsonObject stats;
+    std::shared_ptr<std::atomic<bool>> _cts = std::make_shared<std::atomic<bool>>(false);
+    std::string lastResponse;
+    // Badge counters of the store tabs, pre-filled with twelve tabs at 0.
+    ReactiveProperty<std::map<StoreTab, std::int32_t>> StoreTabNotificationsRX;
+
+    GameManagerInstanceEvents instanceEvents;
+
+    // --- static state (one copy for the process)
+    static inline bool isShuttingDown = false;
+    static inline bool isInitialising = false;
+    static inline bool shouldShowRateMyAppGift = true;
+    static inline bool inCityView = true;
+    static inline std::int32_t activeTileId = -1;
+    static inline PlayerSide IntroPlayerSide = PlayerSide::None;
+    static inline std::vector<Weak<SceneObject>> cityTiles;
+    static inline std::vector<std::shared_ptr<Building>> buildingTiles;
+    static inline Clock::TimePoint currentUserLoggedInTime = kMinDateTime;
+    static inline Weak<SceneObject> ActiveView;
+    static inline std::vector<std::int32_t> currentlyBuildingTileId;
+    static inline ReactiveProperty<bool> UpdateRecentItems{false};
+    static inline std::unordered_map<std::int32_t, std::int32_t> _recentItems;
+
+    static inline bool isDailyQuestInProgress = false;
+    static inline bool isAllianceQuestInProgress = false;
+    static inline bool isVipQuestInProgress = false;
+    static inline bool isMailOpen = false;
+    static inline bool shouldShowRateMyApp = false;
+    static inline bool playerHasGrowthFundPack = false;
+    static inline bool playerHasMonsterGrowthFundPack = false;
+    static inline bool isStoreLoaded = false;
+    static inline bool hasSeenPiggyWindow = false;
+    static inline bool isOnboardingActive = false;
+    static inline bool isOnboardingTrainAvailable = false;
+    static inline bool isOnboardingResearchAvailable = false;
+    static inline bool isTrainingTroopsInProgress = false;
+    static inline bool isHealingTroopsInProgress = false;
+    static inline bool isAvAHealingTroopsInProgress = false;
+    static inline bool isLiberatingTroopsInProgress = false;
+    static inline bool hospitalHasQueue = false;
+    static inline bool barracksHasQueue = false;
+    static inline bool collegeHasQueue = false;
+    static inline bool isEquipmentUpgradeInProgress = false;
+    static inline bool IsSupplyUpgradeInProgress = false;
+    static inline bool isKickedActive = false;
+    static inline bool isConnectionClosed = false;
+    static inline bool isGuideActive = false;
+    static inline bool isTrainingTroopsInProgressFlag = false;
+    static inline std::int32_t onboardingCellsSubscriptionNr = 0;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+  private:
+    Routine StartSequence();
+    void HandlePause(bool paused);
+
+    std::vector<std::shared_ptr<PlayerMarchCacheResource>> m_PlayerMarchesInfo;
+    std::vector<std::shared_ptr<PlayerGatheringCacheResource>> m_PlayerGatheringsInfo;
+    std::vector<std::shared_ptr<IncomingMarch>> m_PlayerIncomingMarches;
+
+    static std::atomic<std::shared_ptr<MainThreadQueue>> scheduler_;
+};
+
+}  // namespace bluegray

@@ -1,0 +1,36 @@
+// Records that the main-scene controller's state and events carry and whose subsystems are not
+// built yet: each is declared here in its smallest form, and the subsystem that owns it completes it
+// (or moves it to its own folder) when it is built.
+#pragma once
+
+#include <cstdint>
+
+namespace bluegray {
+
+// Kingdom map and marches.
+struct PlayerMarchCacheResource {};
+struct PlayerGatheringCacheResource {};
+struct IncomingMarch {};
+struct BaseIncomingMarch {};
+
+// Achievements, rankings and events.
+struct Achievement {};
+struct AchievementCategoryData {
+    enum class Category : std::int32_t {};
+};
+enum class RankingsScopeType : std::int32_t {};
+enum class EventTheme : std::int32_t { Generic = 0 };
+
+// Mail, chat and social.
+struct MailThreadConversation {};
+struct ChatMessage {};
+struct BlockedUser {};
+struct SocialLink {};
+
+// Quests, troops and commanders.
+struct DailyTask {};
+struct DailyTaskThreshold {};
+struct DailyQuest {};
+struct Troop {};
+
+}  // namespace bluegray

@@ -1,0 +1,298 @@
+#include "core/game/game_manager.hpp"
+#include "foundation/text/bool_setting.hpp"
+#include "game_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace bluegray::testing {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+Calls Join(std::initializer_list<Calls> parts) {
+    Calls out;
+    for (const Calls& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+TEST_F(GameManagerTest, StartRunsItsStepsInOrderThenWaitsForTheCityView) {
+    SceneObject* cityView = SceneObject::Create("City View");
+    services_.cityView = cityView;
+    services_.cityViewAfterAsks = 2;
+    int tilesLoaded = 0;
+    Subscription tiles = GameManager::OnCityTilesLoaded.Subscribe([&] {
+        ++tilesLoaded;
+        services_.calls.push_back("OnCityTilesLoaded");
+    });
+    GameManager::CreateSubscribersHook = [&](GameManager&) { services_.calls.push_back("CreateSubscribers"); };
+
+    GameManager* controller = MakeController();
+    Steps(1);  // the start routine's first frame is spent waiting
+    EXPECT_TRUE(services_.calls.empty());
+
+    Steps(1);
+    const Calls first = Join({
+        {"SetIsInMainScene(true)", "CityTiles", "CityBuildings", "OnCityTilesLoaded"},
+        ResetDataCalls(),
+        {"ResetAccountManager", "BlockUI(gameStart)", "CreateSubscribers", "ActivateGooglePlayGames", "FindCityView"},
+    });
+    EXPECT_EQ(services_.Take(), first);
+
+    Steps(1);
+    EXPECT_EQ(services_.Take(), (Calls{"FindCityView"}));
+    Steps(1);
+    EXPECT_EQ(services_.Take(), (Calls{"FindCityView"}));  // found now; one more frame passes
+    EXPECT_EQ(controller->uiWindows.cityView.Get(), nullptr);
+    Steps(1);
+    EXPECT_EQ(services_.Take(), (Calls{"AddLauncherWindow(City View)"}));
+    EXPECT_EQ(controller->uiWindows.cityView.Get(), cityView);
+    Steps(3);
+    EXPECT_TRUE(services_.calls.empty());
+    EXPECT_EQ(tilesLoaded, 1);
+}
+
+TEST_F(GameManagerTest, StartEmptiesTheTilesItCopiedAndLeavesFiftyThreeEmptySlots) {
+    SceneObject* a = SceneObject::Create("Tile A");
+    SceneObject* b = SceneObject::Create("Tile B");
+    services_.tiles = {a, nullptr, b};
+    services_.cityView = SceneObject::Create("City View");
+    MakeController();
+    Steps(2);
+
+    const Calls calls = services_.Take();
+    const auto at = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
+    EXPECT_LT(at("MarkCityTileEmpty(Tile A)"), at("MarkCityTileEmpty(Tile B)"));
+    EXPECT_LT(at("ClearSessionUserId"), at("MarkCityTileEmpty(Tile A)"));
+    EXPECT_EQ(GameManager::buildingTiles.size(), GameManager::BuildingTileCount);
+    EXPECT_TRUE(std::all_of(GameManager::buildingTiles.begin(), GameManager::buildingTiles.end(),
+                            [](const auto& slot) { return slot == nullptr; }));
+}
+
+TEST_F(GameManagerTest, ResetDataEmptiesTheSessionStateButKeepsTheEvents) {
+    GameManager* controller = MakeController();
+    Game& game = Game::Instance();
+    SceneObject* kingdomView = SceneObject::Create("Kingdom View");
+    SceneObject* child = SceneObject::Create("Layer", kingdomView);
+    controller->uiWindows.kingdomView = kingdomView;
+
+    GameManager::buildingTiles = {std::make_shared<Building>()};
+    GameManager::activeTileId = 12;
+    GameManager::isDailyQuestInProgress = GameManager::isAllianceQuestInProgress = GameManager::isVipQuestInProgress = true;
+    GameManager::isTrainingTroopsInProgress = GameManager::isHealingTroopsInProgress = true;
+    GameManager::isAvAHealingTroopsInProgress = GameManager::isLiberatingTroopsInProgress = true;
+    controller->PlayerMarchesInfo().push_back(std::make_shared<PlayerMarchCacheResource>());
+    controller->PlayerGatheringsInfo().push_back(std::make_shared<PlayerGatheringCacheResource>());
+    controller->PlayerIncomingMarches().push_back(std::make_shared<IncomingMarch>());
+    game.m_Researches[38] = std::make_shared<Research>(5, 9);
+    game.m_Researches[70] = std::make_shared<Research>(2, 3);
+    game.m_Researches[71] = std::make_shared<Research>(4, 4);  // beyond the research types
+    game.m_InAppPurchaseStoreItems.push_back(std::make_shared<IAPStoreProduct>());
+    game.m_Bookmarks.push_back(std::make_shared<Bookmark>());
+    game.MarchPresetsList.push_back(std::make_shared<MarchPreset>());
+    game.MarchPresets[1] = std::make_shared<JsonNode>();
+    game.m_HealTroopsTimer = std::make_shared<HealTroopsTimer>(JsonNode(JsonObject{}));
+    game.AvAHealTimer = std::make_shared<HealTroopsTimer>(JsonNode(JsonObject{}));
+    game.CollectingQuestsInProgress[1] = std::make_shared<CityQuest>();
+    game.CollectedOkQuests[2] = std::make_shared<CityQuest>();
+    game.BlackMarketItems.push_back(std::make_shared<Item>());
+    game.AvAEvent = std::make_shared<AvAGameEvent>();
+    game.AllianceResearchDonated = nullptr;
+    game.OffensiveRallies()[7] = std::make_shared<Rally>();
+    game.ActiveMarchesCapacity() = 4;
+    int gold = 0;
+    Subscription goldWatch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { gold = static_cast<int>(amount); });
+
+    controller->ResetData();
+
+    EXPECT_EQ(services_.Take(), ResetDataCalls());
+    EXPECT_EQ(GameManager::buildingTiles, std::vector<std::shared_ptr<Building>>(GameManager::BuildingTileCount));
+    EXPECT_EQ(GameManager::activeTileId, -1);
+    for (bool flag : {GameManager::isDailyQuestInProgress, GameManager::isAllianceQuestInProgress,
+                      GameManager::isVipQuestInProgress, GameManager::isTrainingTroopsInProgress,
+                      GameManager::isHealingTroopsInProgress, GameManager::isAvAHealingTroopsInProgress,
+                      GameManager::isLiberatingTroopsInProgress}) {
+        EXPECT_FALSE(flag);
+    }
+    EXPECT_TRUE(controller->PlayerMarchesInfo().empty());
+    EXPECT_TRUE(controller->PlayerGatheringsInfo().empty());
+    EXPECT_TRUE(controller->PlayerIncomingMarches().empty());
+    for (int slot : {0, 38, 70}) {
+        ASSERT_NE(game.m_Researches[slot], nullptr) << slot;
+        EXPECT_EQ(game.m_Researches[slot]->level, 0) << slot;
+        EXPECT_EQ(game.m_Researches[slot]->maxLevel, 0) << slot;
+    }
+    EXPECT_EQ(game.m_Researches[71]->level, 4);
+    EXPECT_TRUE(game.m_InAppPurchaseStoreItems.empty());
+    EXPECT_TRUE(game.m_Bookmarks.empty());
+    EXPECT_TRUE(game.MarchPresetsList.empty());
+    EXPECT_TRUE(game.MarchPresets.empty());
+    EXPECT_EQ(game.m_HealTroopsTimer, nullptr);
+    EXPECT_EQ(game.AvAHealTimer, nullptr);
+    EXPECT_TRUE(game.CollectingQuestsInProgress.empty());
+    EXPECT_TRUE(game.CollectedOkQuests.empty());
+    EXPECT_TRUE(game.BlackMarketItems.empty());
+    EXPECT_EQ(game.AvAEvent, nullptr);
+    EXPECT_NE(game.AllianceResearchDonated, nullptr);
+    EXPECT_EQ(game.AllianceResearchInProgress, nullptr);
+    EXPECT_TRUE(game.OffensiveRallies().empty());
+    EXPECT_EQ(game.ActiveMarchesCapacity(), 0);
+    EXPECT_FALSE(kingdomView->ActiveSelf());
+    EXPECT_FALSE(child->ActiveSelf());
+
+    GameManager::UpdateGoldAmount.Invoke(42);
+    EXPECT_EQ(gold, 42);
+}
+
+TEST_F(GameManagerTest, ReInitGameResetsShowsTheLoadingScreenAndLogsInFromTheGate) {
+    GameManager* controller = MakeController();
+    controller->ReInitGame(std::nullopt);
+    EXPECT_EQ(services_.Take(), Join({{"StopHeartbeatCheck"},
+                                      ResetDataCalls(),
+                                      {"ResetAccountManager", "BlockUI()", "ShowCleanWindows", "DeactivateBlockingCanvas",
+                                       "HideAllScreens", "StartLogin"}}));
+
+    controller->InitGame(LoginParams{});
+    const Calls withParams = services_.Take();
+    EXPECT_EQ(withParams.front(), "StartPushMessaging");
+    EXPECT_EQ(withParams.back(), "StartLogin(params)");
+
+    controller->InitGame();
+    EXPECT_EQ(services_.Take().front(), "StopHeartbeatCheck");  // no push messaging without parameters
+}
+
+// One row of the background and return table.
+struct PauseCase {
+    const char* name;
+    bool paused;
+    std::vector<std::string> open;
+    bool battlePass = false;
+    bool purchasing = false;
+    bool overlay = false;
+    PlayerSide side = PlayerSide::North;
+    bool tutorial = false;
+    bool disconnects = false;  // going to the background
+    bool hidesScreens = false;  // returning
+    bool relogs = false;       // returning
+};
+
+TEST_F(GameManagerTest, BackgroundAndReturnKeepTheConnectionOnlyForTheListedScreens) {
+    const std::string F = GameManager::FacebookConnectModal;
+    const PauseCase cases[] = {
+        {"leave, nothing open", true, {}, false, false, false, PlayerSide::North, false, true},
+        {"leave, store open", true, {GameManager::StoreWindow}},
+        {"leave, speed-ups open", true, {GameManager::SpeedUpsScreen}},
+        {"leave, mail open", true, {GameManager::MailWindow}},
+        {"leave, piggy bank open", true, {GameManager::PiggybankWindow}},
+        {"leave, profile window open", true, {GameManager::PlayerProfileWindow}},
+        {"leave, profile modal open", true, {GameManager::PlayerProfileModal}},
+        {"leave, facebook modal open", true, {F}},
+        {"leave, purchase running", true, {}, false, true},
+        {"leave, sign-in overlay", true, {}, false, false, true},
+        {"leave, battle pass details", true, {}, true, false, false, PlayerSide::North, false, true},
+        {"return, nothing open", false, {}, false, false, false, PlayerSide::North, false, false, true, true},
+        {"return, store open", false, {GameManager::StoreWindow}},
+        {"return, mail open", false, {GameManager::MailWindow}},
+        {"return, only facebook modal", false, {F}, false, false, false, PlayerSide::North, false, false, true, false},
+        {"return, battle pass details", false, {}, true, false, false, PlayerSide::North, false, false, false, true},
+        {"return, purchase running", false, {}, false, true, false, PlayerSide::North, false, false, true, false},
+        {"return, sign-in overlay", false, {}, false, false, true, PlayerSide::North, false, false, true, false},
+        {"return, no side yet", false, {}, false, false, false, PlayerSide::None, false, false, false, true},
+        {"return, tutorial running", false, {}, false, false, false, PlayerSide::South, true, false, false, true},
+    };
+    GameManager* controller = MakeController();
+    SceneObject* overlay = SceneObject::Create("Sign In Overlay");
+    controller->uiWindows.signInOverlay = overlay;
+    Game::Instance().m_User = std::make_shared<User>();
+
+    for (const PauseCase& c : cases) {
+        services_.openScreens = {c.open.begin(), c.open.end()};
+        services_.battlePassOpen = c.battlePass;
+        services_.purchasing = c.purchasing;
+        services_.tutorial = c.tutorial;
+        overlay->SetActive(c.overlay);
+        Game::Instance().m_User->PlayerSide = c.side;
+        services_.Take();
+
+        engine_.SetPaused(c.paused);
+        const Calls calls = services_.Take();
+        const auto has = [&](const char* call) { return std::find(calls.begin(), calls.end(), call) != calls.end(); };
+        if (c.paused) {
+            EXPECT_EQ(has("DisconnectSession"), c.disconnects) << c.name;
+            EXPECT_EQ(has("BlockUI()"), c.disconnects) << c.name;
+            EXPECT_TRUE(has("DeactivateOnboardingPanels")) << c.name;  // in every case
+            EXPECT_TRUE(has("HideQuestHelperHighlight")) << c.name;
+        } else {
+            EXPECT_EQ(has("StartLogin"), c.relogs) << c.name;
+            EXPECT_EQ(has("StopHeartbeatCheck"), c.relogs) << c.name;
+            // A re-login hides the screens itself; count the hiding of the return step alone.
+            const auto hides = std::count(calls.begin(), calls.end(), "HideAllScreens") - (c.relogs ? 1 : 0);
+            EXPECT_EQ(hides, c.hidesScreens ? 1 : 0) << c.name;
+        }
+        EXPECT_FALSE(has("DisconnectSession") && !c.paused) << c.name;
+    }
+}
+
+TEST_F(GameManagerTest, EveryPauseIsWrittenToTheCrashReportersLog) {
+    MakeController();
+    engine_.SetPaused(true);
+    engine_.SetPaused(false);
+    std::vector<std::string> logs;
+    for (const auto& record : CrashReporter::Instance().Records()) {
+        if (record.kind == CrashReporter::Kind::Log) logs.push_back(record.text);
+    }
+    EXPECT_EQ(logs, (std::vector<std::string>{"Application paused True", "Application paused False"}));
+}
+
+TEST_F(GameManagerTest, SnowEffectSwitchIsStoredAsTextAndDefaultsOn) {
+    EXPECT_TRUE(GameManager::IsSnowFXOn());
+    EXPECT_EQ(Settings::Instance().GetString(GameManager::SnowFXKey), "True");
+    GameManager::SetIsSnowFXOn(false);
+    Settings::ResetInstance();  // saved at once
+    EXPECT_EQ(Settings::Instance().GetString(GameManager::SnowFXKey), "False");
+    EXPECT_FALSE(GameManager::IsSnowFXOn());
+}
+
+TEST_F(GameManagerTest, StoreTabCountersStartWithTwelveTabsAtZero) {
+    GameManager* controller = MakeController();
+    const auto& counters = controller->StoreTabNotificationsRX.Value();
+    ASSERT_EQ(counters.size(), 12u);
+    EXPECT_EQ(counters.count(static_cast<StoreTab>(2)), 0u);  // the chain promotion has no badge
+    for (const auto& [tab, count] : counters) EXPECT_EQ(count, 0);
+}
+
+TEST_F(GameManagerTest, UnreadMessagesAddTheirThreeCounters) {
+    Game& game = Game::Instance();
+    game.m_UnreadConversations = 2;
+    game.m_UnreadReports = 3;
+    game.m_UnreadSystemMessages = 1;
+    std::vector<int> seen;
+    Subscription watch = GameManager::UpdateUnreadMessages.Subscribe([&](std::int32_t n) { seen.push_back(n); });
+    GameManager::UpdateUnreadMessagesDelegates();
+    EXPECT_EQ(seen, std::vector<int>{6});
+}
+
+TEST_F(GameManagerTest, ASubscriptionMadeTwiceIsCalledTwiceAndRemovedOneAtATime) {
+    int calls = 0;
+    auto handler = [&] { ++calls; };
+    Subscription first = GameManager::OnRefreshUser.Subscribe(handler);
+    Subscription second = GameManager::OnRefreshUser.Subscribe(handler);
+    GameManager::OnRefreshUser.Invoke();
+    EXPECT_EQ(calls, 2);
+    first.Dispose();
+    GameManager::OnRefreshUser.Invoke();
+    EXPECT_EQ(calls, 3);
+
+    // A subscriber that leaves inside its own callback ends the firing cleanly.
+    Subscription self;
+    self = GameManager::OnRefreshUser.Subscribe([&] { self.Dispose(); });
+    GameManager::OnRefreshUser.Invoke();
+    EXPECT_EQ(calls, 4);
+}
+
+}  // namespace
+}  // namespace bluegray::testing

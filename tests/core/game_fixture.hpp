@@ -22,7 +22,7 @@
 
 namespace bluegray::testing {
 
-class RecordingServices : public GameManagerServices {
+class RecordingGameServices : public GameManagerServices {
   public:
     std::vector<std::string> calls;
     std::set<std::string, std::less<>> openScreens;
@@ -64,19 +64,19 @@ class RecordingServices : public GameManagerServices {
         if (redrawThrows) throw std::runtime_error("modal broke");
     }
     SceneObject* FindCityView() const override {
-        const_cast<RecordingServices*>(this)->Add("FindCityView");
+        const_cast<RecordingGameServices*>(this)->Add("FindCityView");
         if (cityViewAfterAsks > 0) {
-            --const_cast<RecordingServices*>(this)->cityViewAfterAsks;
+            --const_cast<RecordingGameServices*>(this)->cityViewAfterAsks;
             return nullptr;
         }
         return cityView;
     }
     std::vector<SceneObject*> CityTiles() const override {
-        const_cast<RecordingServices*>(this)->Add("CityTiles");
+        const_cast<RecordingGameServices*>(this)->Add("CityTiles");
         return tiles;
     }
     std::vector<std::shared_ptr<Building>> CityBuildings() const override {
-        const_cast<RecordingServices*>(this)->Add("CityBuildings");
+        const_cast<RecordingGameServices*>(this)->Add("CityBuildings");
         return std::vector<std::shared_ptr<Building>>(3, std::make_shared<Building>());
     }
     void MarkCityTileEmpty(SceneObject* tile) override { Add("MarkCityTileEmpty(" + tile->Name() + ")"); }
@@ -143,7 +143,7 @@ class GameManagerTest : public ::testing::Test {
     }
 
     Engine engine_;
-    RecordingServices services_;
+    RecordingGameServices services_;
     std::filesystem::path folder_;
 };
 

@@ -176,7 +176,7 @@ TEST_F(PlayerRecordPushTest, GoldWithoutListenersChangesTheAmountButRefreshesNot
 
 TEST_F(PlayerRecordPushTest, PushesOnARealConnectionReachTheModelThroughTheMainThread) {
     FakeClock clock;
-    FakeConnection connection(clock);
+    FakePushConnection connection(clock);
     controller_->DefineGameEventDelegates(*connection.client);
     std::thread receiver([&] {
         connection.Push("onRefreshPower", R"({"power":2500})");

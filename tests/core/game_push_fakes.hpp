@@ -40,8 +40,8 @@ inline Bytes PushPackage(std::string_view route, std::string_view body) {
 }
 
 // One connection after its handshake.
-struct FakeConnection {
-    explicit FakeConnection(NetClock& clock) {
+struct FakePushConnection {
+    explicit FakePushConnection(NetClock& clock) {
         auto owned = std::make_unique<FakeSocket>();
         socket = owned->shared();
         client = std::make_shared<PomeloClient>(std::move(owned), [](bool) {}, clock);

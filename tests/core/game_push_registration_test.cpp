@@ -136,7 +136,7 @@ TEST_F(PushRegistrationTest, AfterAReloginEachPushIsHandledOnce) {
     std::vector<std::uint32_t> amounts;
     Subscription watch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { amounts.push_back(amount); });
 
-    FakeConnection firstLogin(clock);
+    FakePushConnection firstLogin(clock);
     controller->DefineGameEventDelegates(*firstLogin.client);
     firstLogin.Push("onRefreshGold", R"({"gold":{"amount":10}})");
     Steps(1);
@@ -144,7 +144,7 @@ TEST_F(PushRegistrationTest, AfterAReloginEachPushIsHandledOnce) {
 
     // The session drops the old client and logs in on a new one.
     firstLogin.client->Dispose();
-    FakeConnection secondLogin(clock);
+    FakePushConnection secondLogin(clock);
     controller->DefineGameEventDelegates(*secondLogin.client);
     secondLogin.Push("onRefreshGold", R"({"gold":{"amount":20}})");
     firstLogin.Push("onRefreshGold", R"({"gold":{"amount":99}})");  // a late package of the old socket

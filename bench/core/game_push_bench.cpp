@@ -37,6 +37,7 @@ class BenchSocket final : public BinarySocket {
     void Send(ByteView) override {}
     SocketState GetState() const override { return SocketState::Open; }
     void Close() override {}
+    void Stop() override {}
 
   private:
     MessageHandler* handler_;

@@ -8,20 +8,24 @@
 
 #include "canvas_fixture.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "ui/core/interface_hooks.hpp"
+#include "ui/core/ui_manager.hpp"
 
 namespace bluegray {
 namespace {
 
 constexpr Color kRed{1, 0, 0, 1};
+
+std::string Haptic(HapticKind kind) { return "haptic " + std::to_string(static_cast<int>(kind)); }
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 class ScaleButtonTest : public testing::CanvasTest {
 protected:
     ScaleButtonTest() {
-        ButtonFeedback& feedback = ButtonFeedback::Instance();
-        feedback.playTapSound = [this] { calls_.push_back("tap"); };
-        feedback.playHaptic = [this](HapticEffect e) { calls_.push_back("haptic " + std::to_string(static_cast<int>(e))); };
-        feedback.setScaleButtonPressed = [this](bool pressed) { calls_.push_back(pressed ? "pressed" : "released"); };
+        InterfaceHooks& hooks = InterfaceHooks::Instance();
+        hooks.playTapSound = [this] { calls_.push_back(Pressed() ? "pressed tap" : "tap"); };
+        hooks.playHaptics = [this](HapticKind kind) { calls_.push_back("haptic " + std::to_string(static_cast<int>(kind))); };
+        registry_ = SceneObject::Create("UIManager")->AddComponent<UIManager>();
 
         SceneObject* object = MakeRect("Button", canvas_, {300, 100});
         image_ = object->AddComponent<Image>();
@@ -32,7 +36,8 @@ protected:
         button_->LoadingIndicator = Weak<SceneObject>(spinner_);
         button_->colors.normalColor = kGrey;
     }
-    ~ScaleButtonTest() override { ButtonFeedback::Instance() = ButtonFeedback{}; }
+    ~ScaleButtonTest() override { InterfaceHooks::Instance() = InterfaceHooks{}; }
+    bool Pressed() const { return registry_->ScaleButtonIsPressed; }
 
     bool Tap() { return PlayerInput::Tap(button_->Object()); }
     // Holds the button down for `frames` frames, then lets go.
@@ -50,6 +55,7 @@ protected:
     Text* label_ = nullptr;
     SceneObject* spinner_ = nullptr;
     std::vector<std::string> calls_;
+    UIManager* registry_ = nullptr;
 };
 
 TEST_F(ScaleButtonTest, BeforeActionsAreSetAClickFiresOnButtonClicked) {
@@ -130,7 +136,8 @@ TEST_F(ScaleButtonTest, TheSpriteLookSwapsBackgroundAndCaptionColour) {
 TEST_F(ScaleButtonTest, ThePressShrinksPlaysTapSoundAndHapticAndTheReleaseRestores) {
     button_->HapticEffect = HapticEffect::Success;
     EXPECT_NEAR(ScaleWhileHeld(10), ScaleButton::kPressedScale, 1e-4);
-    EXPECT_EQ(calls_, (std::vector<std::string>{"pressed", "tap", "haptic 3", "released"}));
+    EXPECT_EQ(calls_, (std::vector<std::string>{"pressed tap", Haptic(HapticKind::Success)}));
+    EXPECT_FALSE(Pressed());  // released, though still selected
     Steps(10, 0.02);
     EXPECT_NEAR(button_->ScaledTransform()->localScale.x, 1.0f, 1e-4);
 }
@@ -140,10 +147,10 @@ TEST_F(ScaleButtonTest, EveryHapticEffectPlaysItsPattern) {
         HapticEffect effect;
         std::vector<std::string> expected;
     } cases[] = {
-        {HapticEffect::None, {"pressed", "tap", "released"}},
-        {HapticEffect::Light, {"pressed", "tap", "haptic 1", "released"}},
-        {HapticEffect::Selection, {"pressed", "tap", "haptic 2", "released"}},
-        {HapticEffect::Error, {"pressed", "tap", "haptic 4", "released"}},
+        {HapticEffect::None, {"pressed tap"}},
+        {HapticEffect::Light, {"pressed tap", Haptic(HapticKind::Light)}},
+        {HapticEffect::Selection, {"pressed tap", Haptic(HapticKind::Selection)}},
+        {HapticEffect::Error, {"pressed tap", Haptic(HapticKind::Error)}},
     };
     for (const auto& c : cases) {
         calls_.clear();

@@ -22,6 +22,8 @@ struct InterfaceHooks {
     std::function<void()> collapseQueueDisplay;
     std::function<void(HapticKind)> playHaptics;
     std::function<void()> playNotificationSound;
+    // The tap clip of a pressed scale button.
+    std::function<void()> playTapSound;
     // The widget kit's overlay positioning: puts the widget-layer arrow's position holder where
     // `target` is seen on screen, raised by `raise`.
     std::function<void(SceneObject& arrow, SceneObject& target, float raise)> placeWidgetGuideArrow;
@@ -35,6 +37,7 @@ struct InterfaceHooks {
     void CollapseQueueDisplay() const { if (collapseQueueDisplay) collapseQueueDisplay(); }
     void Haptics(HapticKind kind) const { if (playHaptics) playHaptics(kind); }
     void NotificationSound() const { if (playNotificationSound) playNotificationSound(); }
+    void TapSound() const { if (playTapSound) playTapSound(); }
     void PlaceWidgetGuideArrow(SceneObject& arrow, SceneObject& target, float raise) const {
         if (placeWidgetGuideArrow) placeWidgetGuideArrow(arrow, target, raise);
     }

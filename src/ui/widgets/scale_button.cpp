@@ -12,9 +12,15 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "ui/core/interface_hooks.hpp"
+#include "ui/core/ui_manager.hpp"
 
 namespace bluegray {
 namespace {
+
+void SetScaleButtonPressed(bool pressed) {
+    if (UIManager* registry = UIManager::Instance()) registry->ScaleButtonIsPressed = pressed;
+}
 
 bool IsZero(Color c) { return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a < 1e-10f; }
 
@@ -81,20 +87,20 @@ void ScaleButton::TrackState() {
     } else if (before == Selectable::State::Pressed || state == Selectable::State::Normal) {
         // A released button stays selected under touch input; it is no longer held down, so the
         // registry's flag drops whichever state follows the press.
-        ButtonFeedback::Instance().ScaleButtonPressed(false);
+        SetScaleButtonPressed(false);
     }
 }
 
 void ScaleButton::EnterPressedState() {
-    const ButtonFeedback& feedback = ButtonFeedback::Instance();
-    feedback.ScaleButtonPressed(true);
-    feedback.TapSound();
+    SetScaleButtonPressed(true);
+    const InterfaceHooks& hooks = InterfaceHooks::Instance();
+    hooks.TapSound();
     switch (HapticEffect) {
         case bluegray::HapticEffect::None: break;
-        case bluegray::HapticEffect::Light:
-        case bluegray::HapticEffect::Selection:
-        case bluegray::HapticEffect::Success:
-        case bluegray::HapticEffect::Error: feedback.Haptic(HapticEffect); break;
+        case bluegray::HapticEffect::Light: hooks.Haptics(HapticKind::Light); break;
+        case bluegray::HapticEffect::Selection: hooks.Haptics(HapticKind::Selection); break;
+        case bluegray::HapticEffect::Success: hooks.Haptics(HapticKind::Success); break;
+        case bluegray::HapticEffect::Error: hooks.Haptics(HapticKind::Error); break;
         default:
             throw std::out_of_range("HapticEffect out of range: " + std::to_string(static_cast<int>(HapticEffect)));
     }

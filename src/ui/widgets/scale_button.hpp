@@ -11,6 +11,9 @@
 //   is active then; the sprite look applies at once and leaves the button interactable.
 // - The spinner makes the button non-interactable; enabling the button again hides the spinner and
 //   shows the caption but leaves interactability as it was.
+// - The press feedback goes through the interface hooks (tap sound, haptics) and the interface
+//   registry's ScaleButtonIsPressed (no guide arrow shows while a button is held); each is skipped
+//   when absent.
 // - The registry's held-down flag drops when the press ends, whether the button then shows its
 //   normal or its selected state.
 // - A HapticEffect outside its values throws std::out_of_range on press.
@@ -26,7 +29,6 @@
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/ui_event.hpp"
 #include "model/config/project_specific.hpp"
-#include "ui/widgets/button_feedback.hpp"
 
 namespace bluegray {
 
@@ -43,6 +45,9 @@ struct ScaleButtonImages {
     std::string Enabled;  // sprite names
     std::string Disabled;
 };
+
+// The haptic pattern a scale button plays on press.
+enum class HapticEffect : int { None = 0, Light = 1, Selection = 2, Success = 3, Error = 4 };
 
 class ScaleButton : public Button {
 public:

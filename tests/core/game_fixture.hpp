@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/game/game_manager.hpp"
-#include "core/game/game_manager_services.hpp"
+#include "core/game/controller_services.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -22,7 +22,7 @@
 
 namespace bluegray::testing {
 
-class RecordingGameServices : public GameManagerServices {
+class RecordingGameServices : public ControllerServices {
   public:
     std::vector<std::string> calls;
     std::set<std::string, std::less<>> openScreens;
@@ -119,12 +119,12 @@ class GameManagerTest : public ::testing::Test {
         folder_ = pattern;
         SetDataFolder(folder_);
         Settings::ResetInstance();
-        GameManagerServices::Set(&services_);
+        ControllerServices::Set(&services_);
         CrashReporter::Instance().Clear();
         Game::Instance().m_User = nullptr;
     }
     ~GameManagerTest() override {
-        GameManagerServices::Set(nullptr);
+        ControllerServices::Set(nullptr);
         GameManager::CreateSubscribersHook = nullptr;
         Game::Instance().m_User = nullptr;
         Settings::ResetInstance();

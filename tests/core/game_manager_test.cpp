@@ -1,6 +1,8 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/text/bool_setting.hpp"
+#include "core/net/game_manager_link.hpp"
 #include "game_fixture.hpp"
+#include "ui/core/game_manager_services.hpp"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +294,33 @@ TEST_F(GameManagerTest, ASubscriptionMadeTwiceIsCalledTwiceAndRemovedOneAtATime)
     self = GameManager::OnRefreshUser.Subscribe([&] { self.Dispose(); });
     GameManager::OnRefreshUser.Invoke();
     EXPECT_EQ(calls, 4);
+}
+
+}  // namespace
+}  // namespace bluegray::testing
+
+namespace bluegray::testing {
+namespace {
+
+TEST_F(GameManagerTest, TheLayersBelowReachTheControllerOnlyWhileItLives) {
+    EXPECT_EQ(GameManagerLink::Current(), nullptr);
+    GameManager* controller = MakeController();
+    ASSERT_NE(GameManagerLink::Current(), nullptr);
+    EXPECT_TRUE(GameManagerServices::Current().GameManagerExists());
+
+    // The connection monitor's reconnect and the loading screen's watchdog both log in again.
+    GameManagerLink::Current()->InitGame(std::nullopt, false);
+    EXPECT_EQ(services_.Take().back(), "StartLogin");
+    GameManagerServices::Current().InitGame(true);
+    EXPECT_EQ(services_.Take().back(), "StartLogin");
+
+    SceneObject* overlay = SceneObject::Create("Sign In Overlay");
+    controller->uiWindows.signInOverlay = overlay;
+    EXPECT_TRUE(GameManagerServices::Current().IsSignInOverlayActive());
+
+    DestroyImmediate(&controller->Object());
+    EXPECT_EQ(GameManagerLink::Current(), nullptr);
+    EXPECT_FALSE(GameManagerServices::Current().GameManagerExists());
 }
 
 }  // namespace

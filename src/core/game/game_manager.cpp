@@ -1,6 +1,7 @@
 #include "core/game/game_manager.hpp"
 
-#include "core/game/game_manager_services.hpp"
+#include "core/game/controller_links.hpp"
+#include "core/game/controller_services.hpp"
 #include "foundation/engine/sound_manager.hpp"
 #include "foundation/text/bool_setting.hpp"
 #include "platform/log/log.hpp"
@@ -40,7 +41,10 @@ void SaveSettings() {
 
 }  // namespace
 
-GameManager::GameManager() : StoreTabNotificationsRX(InitialStoreTabCounters()) {}
+GameManager::GameManager()
+    : StoreTabNotificationsRX(InitialStoreTabCounters()), links_(std::make_unique<ControllerLinks>(*this)) {}
+
+GameManager::~GameManager() { links_->Uninstall(); }
 
 // ---- the main-thread queue
 
@@ -70,10 +74,12 @@ void GameManager::ScheduleTask(ScheduledTask task) {
 void GameManager::Awake() {
     // Deliberately not the base's creation hook: the controller is found by search on first use.
     SetScheduler(Engine::Current().MainThreadShared());
+    links_->Install();
 }
 
 void GameManager::OnDestroy() {
     Singleton<GameManager>::OnDestroy();
+    links_->Uninstall();
     // A later engine (the next test, a restarted loop) must not post into this one's queue.
     std::shared_ptr<MainThreadQueue> mine = Engine::Current().MainThreadShared();
     scheduler_.compare_exchange_strong(mine, nullptr);
@@ -82,7 +88,7 @@ void GameManager::OnDestroy() {
 void GameManager::Start() { StartRoutine(StartSequence()); }
 
 Routine GameManager::StartSequence() {
-    GameManagerServices& services = GameManagerServices::Current();
+    ControllerServices& services = ControllerServices::Current();
     co_await NextFrame{};
     services.SetIsInMainScene(true);
     StartGameRoutine();
@@ -93,17 +99,17 @@ Routine GameManager::StartSequence() {
     services.ActivateGooglePlayGames();
     SceneObject* cityView = nullptr;
     do {
-        if (SceneObject* found = GameManagerServices::Current().FindCityView()) cityView = found;
+        if (SceneObject* found = ControllerServices::Current().FindCityView()) cityView = found;
         co_await NextFrame{};
     } while (cityView == nullptr);
     uiWindows.cityView = cityView;
-    GameManagerServices::Current().AddLauncherWindow(cityView);
+    ControllerServices::Current().AddLauncherWindow(cityView);
 }
 
 void GameManager::OnApplicationQuit() { isShuttingDown = true; }
 
 void GameManager::StartGameRoutine() {
-    GameManagerServices& services = GameManagerServices::Current();
+    ControllerServices& services = ControllerServices::Current();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayInGameMusic();
     cityTiles.clear();
     for (SceneObject* tile : services.CityTiles()) cityTiles.emplace_back(tile);
@@ -120,7 +126,7 @@ void GameManager::CreateSubscribers() {
 }
 
 void GameManager::ResetData() {
-    GameManagerServices& services = GameManagerServices::Current();
+    ControllerServices& services = ControllerServices::Current();
     Game& game = Game::Instance();
 
     services.ClearSessionUserId();
@@ -172,12 +178,12 @@ void GameManager::ResetData() {
 }
 
 void GameManager::InitGame(std::optional<LoginParams> loginParams, bool /*blockUI*/) {
-    if (loginParams) GameManagerServices::Current().StartPushMessaging();
+    if (loginParams) ControllerServices::Current().StartPushMessaging();
     ReInitGame(std::move(loginParams));
 }
 
 void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
-    GameManagerServices& services = GameManagerServices::Current();
+    ControllerServices& services = ControllerServices::Current();
     services.StopHeartbeatCheck();
     ResetData();
     services.ResetAccountManager(loginParams);
@@ -189,12 +195,12 @@ void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
 }
 
 void GameManager::ReloadGameRoutine() {
-    GameManagerServices::Current().HideMainGoldButton();
+    ControllerServices::Current().HideMainGoldButton();
     CleanView();
 }
 
 void GameManager::CleanView() {
-    GameManagerServices& services = GameManagerServices::Current();
+    ControllerServices& services = ControllerServices::Current();
     if (services.IsCityViewActive()) {
         services.ShowCleanWindows();
     } else {
@@ -210,9 +216,9 @@ void GameManager::DeletePrefs() {
 
 void GameManager::LogException(const std::exception& e) { log::Error("exception: {}", e.what()); }
 
-void GameManager::DisplayTimer(std::shared_ptr<QueueTimer> timer) { GameManagerServices::Current().DisplayTimer(timer); }
+void GameManager::DisplayTimer(std::shared_ptr<QueueTimer> timer) { ControllerServices::Current().DisplayTimer(timer); }
 
-SceneObject* GameManager::ActiveCityView() { return GameManagerServices::Current().FindCityView(); }
+SceneObject* GameManager::ActiveCityView() { return ControllerServices::Current().FindCityView(); }
 
 bool GameManager::IsSnowFXOn() {
     Settings& settings = Settings::Instance();
@@ -244,7 +250,7 @@ void GameManager::HandlePause(bool paused) {
     log::Info("{}", line);
     CrashReporter::Instance().Log(line);
 
-    GameManagerServices& services = GameManagerServices::Current();
+    ControllerServices& services = ControllerServices::Current();
     const bool F = services.IsScreenOpen(FacebookConnectModal);
     const bool S = services.IsScreenOpen(SpeedUpsScreen);
     const bool M = services.IsScreenOpen(MailWindow);

@@ -29,6 +29,7 @@
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/reactive_property.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "ui/core/ui_manager.hpp"
 
 #include <array>
 #include <atomic>
@@ -44,19 +45,16 @@
 
 namespace bluegray {
 
+class ControllerLinks;
 class PomeloClient;
 class SceneObject;
 
 // A parameterless unit of work for the main thread.
 using ScheduledTask = std::function<void()>;
 
-// Scene references set on the controller's object in the scene (never by code, but for cityView).
-struct UIWindows {
-    Weak<SceneObject> windowHolder;
-    Weak<SceneObject> overCanvasWindowHolder;
-    Weak<SceneObject> kingdomView;
-    Weak<SceneObject> cityView;
-    // The start scene's account overlay.
+// The interface's window references set on the controller's object in the scene (never by code,
+// but for cityView), with the start scene's account overlay.
+struct ControllerWindows : UIWindows {
     Weak<SceneObject> signInOverlay;
 };
 
@@ -76,6 +74,7 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     static constexpr const char* PlayerProfileModal = "Modal - Player Profile";
 
     GameManager();
+    ~GameManager() override;
 
     // --- the main-thread queue (any thread)
     // Posts the task to the main thread; it runs in a later drain of the frame loop, in posting
@@ -115,7 +114,7 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     using GameManagerEvents::UpdateUnreadMessagesDelegates;
 
     // --- editor-set references
-    UIWindows uiWindows;
+    ControllerWindows uiWindows;
 
     // --- instance state
     std::vector<std::shared_ptr<PlayerMarchCacheResource>>& PlayerMarchesInfo() { return m_PlayerMarchesInfo; }
@@ -204,6 +203,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     std::vector<std::shared_ptr<PlayerMarchCacheResource>> m_PlayerMarchesInfo;
     std::vector<std::shared_ptr<PlayerGatheringCacheResource>> m_PlayerGatheringsInfo;
     std::vector<std::shared_ptr<IncomingMarch>> m_PlayerIncomingMarches;
+
+    std::unique_ptr<ControllerLinks> links_;
 
     static std::atomic<std::shared_ptr<MainThreadQueue>> scheduler_;
 };

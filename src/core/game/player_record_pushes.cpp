@@ -1,7 +1,7 @@
 #include "core/game/player_record_pushes.hpp"
 
 #include "core/game/game_manager.hpp"
-#include "core/game/game_manager_services.hpp"
+#include "core/game/controller_services.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/state/game.hpp"
 #include "model/state/player_pushes.hpp"
@@ -27,7 +27,7 @@ void OnRefreshPowerPush(const JsonNode& body) {
     GameManager::ScheduleTask([body] {
         Game& game = Game::Instance();
         PlayerPushes::ApplyPower(game, body);
-        GameManagerServices& services = GameManagerServices::Current();
+        ControllerServices& services = ControllerServices::Current();
         if (game.m_User && game.m_User->Power > 999) services.UnlockAchievement(services.PowerAchievementId());
         services.UpdateAllPower();
     });
@@ -40,7 +40,7 @@ void OnRefreshUserPush(const JsonNode& body) {
         const auto refresh = PlayerPushes::ApplyUser(game, body);
         if (!refresh) return;  // no player record yet: nothing for the interface to follow
         const User& user = *game.m_User;
-        GameManagerServices& services = GameManagerServices::Current();
+        ControllerServices& services = ControllerServices::Current();
         if (user.IsInAvABattlefield()) services.UpdateSwitchViewLabelForAva();
         services.UpdateAllPower();
         try {
@@ -70,7 +70,7 @@ void OnRefreshGoldPush(const JsonNode& body) {
         PlayerPushes::ApplyGold(game, body);
         if (!GameManager::UpdateGoldAmount.HasSubscribers()) return;
         GameManager::UpdateGoldAmount.Invoke(game.GoldAmount());
-        if (GameManagerServices::Current().IsVipShopInventoryOpen()) GameManager::OnUpdateVipShop.Invoke();
+        if (ControllerServices::Current().IsVipShopInventoryOpen()) GameManager::OnUpdateVipShop.Invoke();
     });
 }
 

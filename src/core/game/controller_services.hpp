@@ -1,7 +1,9 @@
 // What the main-scene controller asks of the subsystems around it: the start scene, the session,
 // the account manager, the screens and older windows, the city view and the HUD, chat, marches,
-// quests, the tutorial, the store and the platform game services. Most of those are built by later
-// tasks; until then this base class answers the way a main scene without them would: nothing is
+// quests, the tutorial, the store and the platform game services. Where the subsystem exists the
+// base class calls it (the session manager, the connection monitor, the reply record's power event,
+// the loading screen, the blocking canvas, the screen manager, the main view); the others are built
+// by later tasks, and until then it answers the way a main scene without them would: nothing is
 // open, nothing is in progress, every action is written to the debug log. A later task derives from
 // it (or replaces a method) once its subsystem exists; tests override what they watch.
 //
@@ -22,14 +24,14 @@ namespace bluegray {
 
 class SceneObject;
 
-class GameManagerServices {
+class ControllerServices {
   public:
-    virtual ~GameManagerServices() = default;
+    virtual ~ControllerServices() = default;
 
     // The process-wide services; this base class until Set hands another in (nullptr returns to it).
     // The object handed in must outlive its use.
-    static GameManagerServices& Current();
-    static void Set(GameManagerServices* services);
+    static ControllerServices& Current();
+    static void Set(ControllerServices* services);
 
     // --- start scene and session
     virtual void SetIsInMainScene(bool inMainScene);

@@ -1,0 +1,34 @@
+// What the layers below reach of the main-scene controller while it lives: the session's re-login
+// link (the connection monitor's reconnect) and the interface's game-manager services (the loading
+// screen's watchdog, the sign-in overlay, the blocking canvas, the login time). The controller
+// installs them when it is created and removes them when it is destroyed. Main thread only.
+#pragma once
+
+#include "core/net/game_manager_link.hpp"
+#include "ui/core/game_manager_services.hpp"
+
+namespace bluegray {
+
+class GameManager;
+
+class ControllerLinks final : public GameManagerLink, public GameManagerServices {
+  public:
+    explicit ControllerLinks(GameManager& controller) : controller_(controller) {}
+
+    void Install();
+    void Uninstall();
+
+    // GameManagerLink
+    void InitGame(std::optional<LoginParams> loginParams, bool fromPause) override;
+    // GameManagerServices
+    bool GameManagerExists() const override { return true; }
+    void InitGame(bool blockUI) override;
+    bool IsSignInOverlayActive() const override;
+    SceneObject* BlockingCanvas() const override;
+    std::optional<Clock::TimePoint> CurrentUserLoggedInTime() const override;
+
+  private:
+    GameManager& controller_;
+};
+
+}  // namespace bluegray

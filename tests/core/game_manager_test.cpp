@@ -1,8 +1,11 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/text/bool_setting.hpp"
 #include "core/net/game_manager_link.hpp"
+#include "foundation/engine/sound_manager.hpp"
 #include "game_fixture.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "ui/core/game_manager_services.hpp"
+#include "ui/core/game_port.hpp"
 
 #include <gtest/gtest.h>
 
@@ -317,10 +320,38 @@ TEST_F(GameManagerTest, TheLayersBelowReachTheControllerOnlyWhileItLives) {
     SceneObject* overlay = SceneObject::Create("Sign In Overlay");
     controller->uiWindows.signInOverlay = overlay;
     EXPECT_TRUE(GameManagerServices::Current().IsSignInOverlayActive());
+    EXPECT_EQ(GamePort::Current().RoutineHost(), controller);
+    GamePort::Current().SetActiveView(overlay);
+    EXPECT_EQ(GameManager::ActiveView.Get(), overlay);
 
     DestroyImmediate(&controller->Object());
     EXPECT_EQ(GameManagerLink::Current(), nullptr);
     EXPECT_FALSE(GameManagerServices::Current().GameManagerExists());
+    EXPECT_EQ(GamePort::Current().RoutineHost(), nullptr);
+}
+
+}  // namespace
+}  // namespace bluegray::testing
+
+
+namespace bluegray::testing {
+namespace {
+
+TEST_F(GameManagerTest, StartSwitchesToTheInGameMusic) {
+    SceneObject* holder = SceneObject::Create("_SoundManager");
+    AudioSource* music = SceneObject::Create("Music", holder)->AddComponent<AudioSource>();
+    SoundManager* sound = holder->AddComponent<SoundManager>();
+    sound->audioSourceMusic = music;
+    sound->loadingGameMusic = std::make_shared<const AudioClip>(AudioClip{"loading", 1});
+    sound->inGameMusic = std::make_shared<const AudioClip>(AudioClip{"inGame", 1});
+    MakeController();
+
+    // Each 0.03 s wait takes two 0.02 s frames: 50 steps down and 50 up take 4 s in all.
+    for (int i = 0; i < 250; ++i) engine_.Step(0.02);
+    ASSERT_NE(music->clip, nullptr);
+    EXPECT_EQ(music->clip->name, "inGame");
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_FLOAT_EQ(music->Volume(), 1.0f);
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ void WidgetScrollView::MoveRelative(float dx, float dy) {
     Restrict();
 }
 
+void WidgetScrollView::Drag(Vector2 delta) {
+    if (pressed_) MoveRelative(delta.x, delta.y);
+}
+
 void WidgetScrollView::Restrict() {
     SceneObject* holder = content.Get();
     if (holder == nullptr) return;

@@ -36,8 +36,21 @@ class WidgetScrollView final : public Component {
     float DragAmountX() const;
     float DragAmountY() const;
 
+    // Touch input, delivered by the rows inside the view: a drag moves the content only between a
+    // press and its release; the wheel and a pan move it at any time.
+    bool CanMoveHorizontally() const { return movement != Movement::Vertical; }
+    bool CanMoveVertically() const { return movement != Movement::Horizontal; }
+    bool IsPressed() const { return pressed_; }
+    void Press(bool pressed) { pressed_ = pressed; }
+    void Drag(Vector2 delta);
+    // Moves by `delta` along every axis the view scrolls.
+    void Scroll(float delta) { MoveRelative(delta, delta); }
+    void Pan(Vector2 delta) { MoveRelative(delta.x, delta.y); }
+
   private:
     void Restrict();
+
+    bool pressed_ = false;
 };
 
 }  // namespace bluegray

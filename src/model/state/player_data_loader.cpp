@@ -1,0 +1,926 @@
+// The player data loader: the rows of the player object in their fixed order.
+#include "model/state/player_data_loader.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+
+#include "foundation/format/date_format.hpp"
+#include "foundation/json/dictionary_extensions.hpp"
+#include "model/config/convert_json.hpp"
+#include "platform/log/log.hpp"
+#include "platform/standins/crash_reporter.hpp"
+
+namespace bluegray {
+
+namespace {
+
+using Conv = ConvertJson;
+
+// A value of the wrong shape; the row reports it and keeps its default.
+class ShapeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+const char* KindName(const JsonNode& node) {
+    switch (node.kind()) {
+        case boost::json::kind::object: return "an object";
+        case boost::json::kind::array: return "an array";
+        case boost::json::kind::string: return "a text";
+        case boost::json::kind::bool_: return "a boolean";
+        case boost::json::kind::null: return "null";
+        default: return "a number";
+    }
+}
+
+bool Present(const JsonNode* node) { return node != nullptr && !node->is_null(); }
+
+const JsonNode* Field(const JsonNode* obj, std::string_view key) { return DictionaryExtensions::GetValue(obj, key); }
+
+// The object under the pointer; none when absent or null; a ShapeError for anything else.
+const JsonObject* AsObject(const JsonNode* node) {
+    if (!Present(node)) return nullptr;
+    if (!node->is_object()) throw ShapeError(std::string("expected an object, found ") + KindName(*node));
+    return &node->get_object();
+}
+const JsonArray* AsArray(const JsonNode* node) {
+    if (!Present(node)) return nullptr;
+    if (!node->is_array()) throw ShapeError(std::string("expected an array, found ") + KindName(*node));
+    return &node->get_array();
+}
+// A number, text or boolean (read tolerantly afterwards); objects and arrays are damaged values.
+const JsonNode& Scalar(const JsonNode& node) {
+    if (node.is_object() || node.is_array()) {
+        throw ShapeError(std::string("expected a single value, found ") + KindName(node));
+    }
+    return node;
+}
+
+// Keys of the player object's maps are decimal numbers; anything else is an error of that member.
+template <typename T>
+T KeyNumber(std::string_view key) {
+    T value{};
+    const auto* end = key.data() + key.size();
+    const auto [ptr, ec] = std::from_chars(key.data(), end, value);
+    if (key.empty() || ec != std::errc{} || ptr != end) {
+        throw std::runtime_error("key \"" + std::string(key) + "\" is not a number");
+    }
+    return value;
+}
+
+std::int32_t Int32(const JsonNode& node) { return Conv::ToInt32(Scalar(node)); }
+std::uint32_t UInt32(const JsonNode& node) { return Conv::ToUInt32(Scalar(node)); }
+bool Bool(const JsonNode& node) { return Conv::ToBoolean(Scalar(node)); }
+std::string Text(const JsonNode& node) { return Conv::ToString(Scalar(node)); }
+
+std::string Describe(const std::exception& e) { return e.what(); }
+
+}  // namespace
+
+std::string_view PlayerLoaderEventName(PlayerLoaderEvent event) {
+    switch (event) {
+        case PlayerLoaderEvent::UpdateEventPoints: return "UpdateEventPoints";
+        case PlayerLoaderEvent::UpdateDailyTaskPoints: return "UpdateDailyTaskPoints";
+        case PlayerLoaderEvent::UpdateUnreadThreads: return "UpdateUnreadThreads";
+        case PlayerLoaderEvent::UpdateGoldAmount: return "UpdateGoldAmount";
+        case PlayerLoaderEvent::UpdateHelpRequestsView: return "UpdateHelpRequestsView";
+        case PlayerLoaderEvent::UpdateMarchMenu: return "UpdateMarchMenu";
+        case PlayerLoaderEvent::UpdateIncomingMarches: return "UpdateIncomingMarches";
+        case PlayerLoaderEvent::UpdateReinforcements: return "UpdateReinforcements";
+        case PlayerLoaderEvent::UpdateUserCountry: return "UpdateUserCountry";
+        case PlayerLoaderEvent::CommandersRefreshed: return "CommandersRefreshed";
+    }
+    return "?";
+}
+
+// ---- the stand-in host
+
+void PlayerDataHost::RaiseEvent(PlayerLoaderEvent event, const std::string& argument) {
+    log::Debug("[player] event {} {}", PlayerLoaderEventName(event), argument);
+}
+void PlayerDataHost::PostEvent(PlayerLoaderEvent event) {
+    log::Debug("[player] posted event {}", PlayerLoaderEventName(event));
+}
+void PlayerDataHost::HandOff(std::string_view operation, const JsonNode& /*node*/) {
+    log::Debug("[player] {} (no subsystem yet)", operation);
+}
+void PlayerDataHost::Call(std::string_view operation) { log::Debug("[player] {} (no subsystem yet)", operation); }
+std::optional<std::string> PlayerDataHost::BoosterDefinitionName(std::string_view /*kind*/) const {
+    return std::nullopt;
+}
+void PlayerDataHost::AddActiveBoost(Game& game, Booster booster, std::optional<std::uint32_t> /*secondsLeft*/) {
+    auto& boosts = game.ActiveBoosts;
+    std::erase_if(boosts, [&](const auto& b) { return b && b->BoosterName == booster.BoosterName; });
+    boosts.push_back(std::make_shared<Booster>(std::move(booster)));
+}
+void PlayerDataHost::AddActiveBoostWarFrenzy(Game& game, Booster booster) {
+    auto& boosts = game.ActiveBoosts;
+    const bool frenzyActive =
+        std::any_of(boosts.begin(), boosts.end(), [](const auto& b) { return b && b->BoosterName == "warFrenzyBooster"; });
+    const std::string drop = frenzyActive ? "warFrenzyBooster" : "peaceShield";
+    std::erase_if(boosts, [&](const auto& b) { return b && b->BoosterName == drop; });
+    boosts.push_back(std::make_shared<Booster>(std::move(booster)));
+}
+void PlayerDataHost::PostToLeaderboard(std::string_view leaderboard, std::uint64_t total) {
+    log::Debug("[player] leaderboard {} = {} (no game service)", leaderboard, total);
+}
+void PlayerDataHost::StoreGooglePlayId(const std::string& /*id*/) {}
+void PlayerDataHost::SetTutorialType(std::int32_t type) { log::Debug("[player] tutorial type {}", type); }
+
+// ---- the loader
+
+PlayerDataLoader::PlayerDataLoader(Game& game, PlayerLoginState& state, PlayerDataHost& host)
+    : game_(game), state_(state), host_(host) {}
+
+void PlayerDataLoader::Report(std::string_view key, std::string_view error) {
+    issues_.push_back({std::string(key), std::string(error)});
+    const std::string text = "Player data \"" + std::string(key) + "\": " + std::string(error);
+    log::Warn("{}", text);
+    CrashReporter::Instance().RecordException(text);
+}
+
+void PlayerDataLoader::Row(std::string_view key, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const std::exception& e) {
+        Report(key, Describe(e));
+    }
+}
+
+bool PlayerDataLoader::EnsureProfile() {
+    if (!game_.m_User) return false;
+    if (!game_.m_User->PlayerProfile) game_.m_User->PlayerProfile = std::make_shared<PlayerProfile>();
+    return true;
+}
+
+void PlayerDataLoader::GetPLAYERJsonSpecific(const JsonNode& playerJSONNode) {
+    state_.currentlyBuildingTileId.clear();
+    for (std::uint8_t slot = 1; slot <= 2; ++slot) {
+        const std::string key = slot == 1 ? "upgradeTimer" : "upgrade2Timer";
+        Row(key, [&] {
+            const JsonNode* node = Field(&playerJSONNode, key);
+            const JsonObject* obj = AsObject(node);
+            if (obj == nullptr || obj->empty()) return;
+            if (state_.activeTileId == -1) {
+                const JsonNode* tile = Field(node, "tile_id");
+                state_.activeTileId = tile ? Int32(*tile) : 0;
+            }
+            auto timer = std::make_shared<UpgradeBuildingTimer>(*node, slot);
+            // SetUpgradeTimer: the slot's earlier timer ends, the new one takes its place.
+            if (auto& held = game_.m_buildingTimers[slot]) held->ExpireTimer();
+            game_.m_buildingTimers[slot] = timer;
+            state_.currentlyBuildingTileId.push_back(timer->m_TileId);
+            if (timer->m_TileId < PlayerLoginState::BuildingTileCount) {
+                auto& tileSlot = state_.buildingTiles[timer->m_TileId];
+                if (!tileSlot) tileSlot = std::make_shared<Building>(Building{timer->m_TypeId, timer->m_Level, timer->m_TileId});
+            } else {
+                Report(key, "tile " + std::to_string(timer->m_TileId) + " is not a city tile");
+            }
+            host_.HandOff("GameManager.SetUpgradeTimer", *node);
+            host_.HandOff("GameManager.UpdateUserHelp", *node);
+            switch (timer->m_TypeId) {
+                case 4: game_.hasStorehouseBuilding = true; break;
+                case 11: game_.hasUniversityBuilding = true; break;
+                case 13: game_.hasWatchtowerBuilding = true; break;
+                case 14: game_.hasMarketplaceBuilding = true; break;
+                case 15: game_.hasGoldMineBuilding = true; break;
+                case 16: game_.hasEmbassyBuilding = true; break;
+                case 17: game_.hasHallOfWarBuilding = true; break;
+                default: break;
+            }
+        });
+    }
+}
+
+std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNode& playerJSONNode) {
+    issues_.clear();
+    const JsonNode* p = &playerJSONNode;
+    if (!playerJSONNode.is_object()) {
+        Report("player", std::string("expected an object, found ") + KindName(playerJSONNode));
+        static const JsonNode empty = JsonObject{};
+        p = &empty;
+    }
+    Game& g = game_;
+    PlayerLoginState& s = state_;
+    PlayerDataHost& h = host_;
+    auto get = [p](std::string_view key) { return Field(p, key); };
+    auto user = [&g]() -> User& {
+        if (!g.m_User) throw std::runtime_error("no player record");
+        return *g.m_User;
+    };
+    auto profile = [&]() -> PlayerProfile& {
+        if (!EnsureProfile()) throw std::runtime_error("no player record");
+        return *g.m_User->PlayerProfile;
+    };
+    // A member of a map or an element of a list that fails is reported and skipped; the rest load.
+    auto eachMember = [&](std::string_view key, const JsonObject& obj, auto&& read) {
+        for (const auto& member : obj) {
+            try {
+                read(std::string_view(member.key()), member.value());
+            } catch (const std::exception& e) {
+                Report(key, "member \"" + std::string(member.key()) + "\": " + Describe(e));
+            }
+        }
+    };
+    auto eachElement = [&](std::string_view key, const JsonArray& array, auto&& read) {
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            try {
+                read(i, array[i]);
+            } catch (const std::exception& e) {
+                Report(key, "element " + std::to_string(i) + ": " + Describe(e));
+            }
+        }
+    };
+    auto readInt = [&](std::string_view key, auto&& apply) {
+        Row(key, [&] {
+            if (const JsonNode* v = get(key)) apply(Int32(*v));
+        });
+    };
+    auto readBool = [&](std::string_view key, auto&& apply) {
+        Row(key, [&] {
+            if (const JsonNode* v = get(key)) apply(Bool(*v));
+        });
+    };
+    auto readText = [&](std::string_view key, auto&& apply) {
+        Row(key, [&] {
+            if (const JsonNode* v = get(key)) apply(Text(*v));
+        });
+    };
+    auto handOffObject = [&](std::string_view key, std::string_view operation) {
+        Row(key, [&] {
+            if (AsObject(get(key))) h.HandOff(operation, *get(key));
+        });
+    };
+    auto timeBasedQuests = [&](std::string_view key, std::string_view heading, std::string_view list) {
+        Row(key, [&] {
+            const JsonArray* array = AsArray(get(key));
+            if (!array) return;
+            log::Debug("\n{}{}", heading, boost::json::serialize(*array));
+            h.Call(std::string(list) + ".Clear");
+            for (const auto& element : *array) h.HandOff(std::string(list) + ".Add(TimeBasedQuest)", element);
+            h.Call("GameManager.UpdateAllCompletedQuests");
+            h.Call("GameManager.UpdateAllAvailableQuests");
+        });
+    };
+    auto questTimer = [&](std::string_view key, auto make, auto& field, bool& inProgress, std::string_view setter) {
+        Row(key, [&] {
+            const JsonNode* v = get(key);
+            if (!AsObject(v)) return;
+            auto timer = make(*v);
+            field = timer;
+            h.HandOff(setter, *v);
+            inProgress = timer->TimeLeft() > 0;
+        });
+    };
+    // A timed boost: its length goes to AddActiveBoost beside it.
+    auto timedBooster = [](std::string name) {
+        Booster b;
+        b.BoosterName = std::move(name);
+        b.IsPermanent = false;
+        b.IsGlobalBuff = false;
+        return b;
+    };
+
+    // 1
+    Row("activeSkin", [&] {
+        const JsonNode* v = get("activeSkin");
+        g.ActiveSkin = std::make_shared<ActiveSkin>();
+        const JsonObject* obj = AsObject(v);
+        if (!obj) return;
+        h.HandOff("ActiveSkin", *v);
+        const JsonNode* expire = Field(v, "expire_at");
+        if (!Present(expire)) {
+            Booster b;
+            b.BoosterName = "castleSkin";
+            b.IsPermanent = true;
+            h.AddActiveBoost(g, std::move(b), std::nullopt);
+        } else {
+            const DateTime expiry = Utils::GetDateValue(expire).value_or(kMinDateTime);
+            const std::uint32_t left = Utils::GetTimeLeft(expiry);
+            h.AddActiveBoost(g, timedBooster("castleSkin"), left);
+        }
+    });
+    // 2
+    GetPLAYERJsonSpecific(*p);
+    // 3
+    readBool("shouldShowRateMyApp", [&](bool v) { s.shouldShowRateMyApp = v; });
+    // 4
+    Row("counterCollection", [&] {
+        const JsonObject* obj = AsObject(get("counterCollection"));
+        if (!obj) return;
+        g.ChapterBookTaskCounters = {};
+        eachMember("counterCollection", *obj, [&](std::string_view key, const JsonNode& value) {
+            g.ChapterBookTaskCounters[KeyNumber<std::uint32_t>(key)] = Conv::To_UInt64(Scalar(value));
+        });
+    });
+    // 5
+    Row("chapters", [&] {
+        const JsonNode* v = get("chapters");
+        if (!AsObject(v)) return;
+        if (const JsonNode* current = Field(v, "current")) g.CurrentChapterBookIndex = Int32(*current);
+        if (const JsonObject* tasks = AsObject(Field(v, "tasksByChapter"))) {
+            eachMember("chapters", *tasks, [&](std::string_view key, const JsonNode& value) {
+                const std::int32_t chapter = KeyNumber<std::int32_t>(key);
+                h.HandOff("Game.UpdateChapterBookTasks", JsonObject{{"chapter", chapter}, {"tasks", value}});
+            });
+        }
+        h.Call("Game.UpdateChapters");
+        h.Call("Game.UpdateCurrentChapterAllTasksCounters");
+    });
+    // 6
+    readInt("chooseSideABTestType", [&](std::int32_t v) { g.ChooseSideABTestType = v; });
+    // 7, 8: absent gives false
+    s.playerHasGrowthFundPack = false;
+    readBool("growthFund", [&](bool v) { s.playerHasGrowthFundPack = v; });
+    s.playerHasMonsterGrowthFundPack = false;
+    readBool("monsterGrowthFund", [&](bool v) { s.playerHasMonsterGrowthFundPack = v; });
+    // 9 .. 13
+    readBool("shouldShowRateMyAppGift", [&](bool v) { s.shouldShowRateMyAppGift = v; });
+    readText("referralCode", [&](std::string v) { g.ReferralCode = std::move(v); });
+    readBool("kvkKillOn", [&](bool v) { g.IsKvkKillOn = v; });
+    readText("storeGroup", [&](std::string v) { g.StoreGroup = std::move(v); });
+    Row("referrer", [&] {
+        if (const JsonNode* v = get("referrer")) g.ReferrerDetails = std::make_shared<JsonNode>(*v);
+    });
+    // 14
+    Row("kingdomPass", [&] {
+        const JsonNode* v = get("kingdomPass");
+        if (!AsObject(v)) return;
+        User& u = user();
+        u.SetKingdomPass(*v);
+        if (u.KingdomPass.IsActive) {
+            const std::uint32_t left = Utils::GetTimeLeft(u.KingdomPass.ExpireAt);
+            h.AddActiveBoost(g, timedBooster("kingdomPassBooster"), left);
+        }
+    });
+    // 15
+    Row("titles", [&] {
+        const JsonObject* obj = AsObject(get("titles"));
+        if (!obj) return;
+        User& u = user();
+        u.MyWonderTitles = {};
+        eachMember("titles", *obj, [&](std::string_view key, const JsonNode& value) {
+            u.MyWonderTitles.emplace_back(KeyNumber<std::int32_t>(key), Int32(value));
+        });
+        if (!u.MyWonderTitles.empty()) profile().Titles = u.MyWonderTitles;
+    });
+    // 16, 17
+    Row("description", [&] {
+        const JsonNode* v = get("description");
+        std::string text = v ? Text(*v) : std::string();
+        if (g.m_User) profile().SetDescription(std::move(text));
+    });
+    Row("troopsKilled", [&] {
+        if (const JsonNode* v = get("troopsKilled")) {
+            Scalar(*v);
+            profile();
+            h.HandOff("PlayerProfile.SetTroopsKilled", *v);
+        }
+    });
+    // 18
+    readInt("allianceKingdom", [&](std::int32_t v) { user().SetAllianceDisplayKingdomId(v); });
+    // 19
+    Row("allianceGiftLevel", [&] {
+        const JsonNode* v = get("allianceGiftLevel");
+        if (!AsObject(v)) return;
+        auto member = [&](std::string_view name) {
+            const JsonNode* m = Field(v, name);
+            return m ? UInt32(*m) : 0u;
+        };
+        g.AllianceGiftLevel = member("level");
+        g.AllianceGiftPointsCurrent = member("points");
+        g.AllianceGiftPointsRequired = member("pointsRequired");
+    });
+    // 20
+    Row("allianceGifts", [&] {
+        const JsonArray* array = AsArray(get("allianceGifts"));
+        if (!array) return;
+        for (const auto& element : *array) {
+            g.PlayerAllianceGifts.push_back(std::make_shared<AllianceGift>());
+            h.HandOff("AllianceGift", element);
+        }
+    });
+    // 21, 22
+    handOffObject("allianceResearch", "Game.SetAllianceResearchData");
+    handOffObject("allianceExpertises", "Game.SetAllianceExpertiseInfo");
+    // 23
+    Row("killedMonsterLevelByType", [&] {
+        const JsonNode* byType = get("killedMonsterLevelByType");
+        if (byType != nullptr) {
+            if (!AsObject(byType)) return;
+            if (const JsonNode* m = Field(byType, "1")) {
+                h.HandOff("Monsters.DefaultMonsters.LastKilledMonsterLevel", JsonNode(Int32(*m)));
+            }
+            if (const JsonNode* m = Field(byType, "2")) {
+                h.HandOff("Monsters.SuperWonderMonsters.LastKilledMonsterLevel", JsonNode(Int32(*m)));
+            }
+            return;
+        }
+        if (const JsonNode* level = get("killedMonsterLevel")) {
+            h.HandOff("Monsters.DefaultMonsters.LastKilledMonsterLevel", JsonNode(Int32(*level)));
+        }
+    });
+    // 24
+    Row("embassy", [&] {
+        const JsonNode* v = get("embassy");
+        if (!AsObject(v)) return;
+        g.EmbassyDetails = std::make_shared<EmbassyBuildingDetails>();
+        h.HandOff("EmbassyBuildingDetails", *v);
+    });
+    // 25
+    Row("facebookInviteTokens", [&] {
+        if (const JsonArray* array = AsArray(get("facebookInviteTokens"))) {
+            eachElement("facebookInviteTokens", *array,
+                        [&](std::size_t, const JsonNode& e) { g.m_FacebookInvitedTokens.push_back(Text(e)); });
+        }
+    });
+    // 26, 27: emptied in any case
+    g.ClaimedGrowthFundPrizes.clear();
+    Row("growthFundPrizes", [&] {
+        if (const JsonArray* array = AsArray(get("growthFundPrizes"))) {
+            eachElement("growthFundPrizes", *array,
+                        [&](std::size_t, const JsonNode& e) { g.ClaimedGrowthFundPrizes.push_back(UInt32(e)); });
+        }
+    });
+    g.ClaimedMonsterGrowthFundPrizes.clear();
+    Row("monsterGrowthFundPrizes", [&] {
+        if (const JsonArray* array = AsArray(get("monsterGrowthFundPrizes"))) {
+            eachElement("monsterGrowthFundPrizes", *array,
+                        [&](std::size_t, const JsonNode& e) { g.ClaimedMonsterGrowthFundPrizes.push_back(UInt32(e)); });
+        }
+    });
+    // 28
+    readInt("promoPackDisplay", [&](std::int32_t v) { g.PromosDisplayMode = v; });
+    // 29
+    Row("counters", [&] {
+        const JsonNode* v = get("counters");
+        if (!AsObject(v)) return;
+        if (const JsonNode* troops = Field(v, "troopsKilled")) {
+            g.m_TotalTroopsKilled = UInt32(*troops);
+            if (g.m_User) h.HandOff("PlayerProfile.SetTroopsKilled", *troops);
+            h.PostToLeaderboard("TotalTroopsKilled", g.m_TotalTroopsKilled);
+        }
+        if (const JsonNode* monsters = Field(v, "monstersKilled")) {
+            g.m_TotalMonstersKilled = UInt32(*monsters);
+            h.PostToLeaderboard("TotalMonstersKilled", g.m_TotalMonstersKilled);
+        }
+    });
+    // 30
+    Row("boosts", [&] {
+        const JsonObject* obj = AsObject(get("boosts"));
+        if (!obj) return;
+        eachMember("boosts", *obj, [&](std::string_view kind, const JsonNode& value) {
+            const std::optional<std::string> name = h.BoosterDefinitionName(kind);
+            if (!name) return;
+            h.HandOff("Booster", value);
+            Booster b;
+            b.BoosterName = *name;
+            if (*name == "warFrenzyBooster") {
+                h.AddActiveBoostWarFrenzy(g, std::move(b));
+            } else {
+                h.AddActiveBoost(g, std::move(b), std::nullopt);
+            }
+        });
+    });
+    // 31
+    Row("vip", [&] {
+        const JsonNode* v = get("vip");
+        g.VipState = std::make_shared<VIPState>();
+        const JsonObject* obj = AsObject(v);
+        if (!obj) return;
+        h.HandOff("VIPState", *v);
+        h.Call("GameManager.UpdateVIPInterface");
+    });
+    // 32
+    Row("helpsRequested", [&] {
+        if (AsArray(get("helpsRequested"))) h.HandOff("GameManager.SetHelpRequests", *get("helpsRequested"));
+    });
+    // 33
+    Row("repetitiveQuestsTimer", [&] {
+        const JsonNode* v = get("repetitiveQuestsTimer");
+        if (!AsObject(v)) return;
+        const JsonNode* refreshAt = Field(v, "refreshAt");
+        const std::int64_t seconds = refreshAt ? Conv::ToInt64(Scalar(*refreshAt)) : 0;
+        const DateTime at = Utils::FromUnixTime(seconds);
+        s.dateForDailyQuestsRefresh = s.dateForAllianceQuestsRefresh = s.dateForVipQuestsRefresh = at;
+    });
+    // 34
+    h.PostEvent(PlayerLoaderEvent::UpdateEventPoints);
+    // 35
+    g.LastViewedVideoAd = kMinDateTime;
+    Row("ads", [&] {
+        const JsonNode* v = get("ads");
+        if (!AsObject(v)) return;
+        if (auto date = Utils::GetDateValue(Field(v, "lastView"))) g.LastViewedVideoAd = *date;
+    });
+    // 36, 37
+    Row("supplies", [&] {
+        const JsonArray* array = AsArray(get("supplies"));
+        if (!array) return;
+        g.CommanderSupplyItems.clear();
+        for (const auto& element : *array) {
+            g.CommanderSupplyItems.push_back(std::make_shared<CommanderSupplyItem>());
+            h.HandOff("CommanderSupplyItem", element);
+        }
+    });
+    Row("equipment", [&] {
+        const JsonArray* array = AsArray(get("equipment"));
+        if (!array) return;
+        g.CommanderEquipmentItems = {};
+        for (const auto& element : *array) {
+            g.CommanderEquipmentItems.push_back(std::make_shared<CommanderEquipmentItem>());
+            h.HandOff("CommanderEquipmentItem", element);
+        }
+    });
+    // 38
+    s.isEquipmentUpgradeInProgress = false;
+    Row("upgradeEquipmentTimer", [&] {
+        const JsonNode* v = get("upgradeEquipmentTimer");
+        const JsonObject* obj = AsObject(v);
+        if (!obj || obj->empty()) return;
+        s.isEquipmentUpgradeInProgress = true;
+        auto timer = std::make_shared<UpgradeHeroEquipmentTimer>(*v);
+        g.UpgradeEquipmentTimer = timer;
+        h.HandOff("GameManager.SetUpgradeEquipmentTimer", *v);
+        const JsonNode* requestedNode = Field(v, "helps_requested");
+        const JsonNode* receivedNode = Field(v, "helps_received");
+        const std::int32_t requested = requestedNode ? Int32(*requestedNode) : 1;
+        const std::int32_t received = receivedNode ? Int32(*receivedNode) : 0;
+        const std::string userId = g.m_User ? std::to_string(g.m_User->Id) : std::string();
+        bool changed = false;
+        for (auto& entry : g.m_UserHelpRequests) {
+            if (!entry.is_object()) continue;
+            auto& o = entry.get_object();
+            const JsonNode* id = o.if_contains("userId");
+            const JsonNode* type = o.if_contains("type");
+            if (id && Conv::ToString(*id) == userId && type && Conv::ToString(*type) == "upgradeEquipment") {
+                o["helps_requested"] = std::to_string(requested);
+                o["helps_received"] = std::to_string(received);
+                changed = true;
+                break;
+            }
+        }
+        if (!changed && (requested != 0 || received != 0)) {
+            g.m_UserHelpRequests.push_back(JsonObject{
+                {"helps_requested", std::to_string(requested)},
+                {"helps_received", std::to_string(received)},
+                {"playerName", g.m_User ? g.m_User->Name : std::string()},
+                {"type", "upgradeEquipment"},
+                {"userId", userId},
+                {"what", std::to_string(timer->EquipmentId)},
+                {"level", std::to_string(timer->Level)},
+            });
+            changed = true;
+        }
+        if (changed) h.RaiseEvent(PlayerLoaderEvent::UpdateHelpRequestsView, {});
+    });
+    // 39
+    h.Call("GameManager.UpdateEventsInterface");
+    // 40
+    Row("createdAt", [&] {
+        const JsonNode* v = get("createdAt");
+        if (!v) return;
+        const auto date = Utils::GetDateValue(v);
+        if (!date) throw std::runtime_error("not a server date: " + boost::json::serialize(*v));
+        user().CreatedAt = *date;
+        h.Call("AppsFlyerManager.CheckDay");
+    });
+    // 41 .. 45
+    s.IsFbAuthenticated = get("fbUserId") != nullptr;
+    s.HasLinkedFacebook = false;
+    readBool("fbConnected", [&](bool v) { s.HasLinkedFacebook = v; });
+    if (Present(get("appleUserId"))) s.IsAppleAuthenticated = true;
+    Row("gpUserId", [&] {
+        h.Call("UIModalGooglePlayConnect.ClearGooglePlayUserID");
+        const JsonNode* v = get("gpUserId");
+        if (!Present(v)) {
+            s.IsGpAuthenticated = false;
+            return;
+        }
+        const std::string id = Text(*v);
+        s.IsGpAuthenticated = true;
+        h.HandOff("UIModalGooglePlayConnect.GooglePlayUserID", JsonNode(id.c_str()));
+        if (!s.googleConnectCheckedThisSession && h.HasGoogleProgressSaved()) s.googleConnectCheckedThisSession = true;
+        if (h.LoggedInWithGooglePlay()) {
+            h.StoreGooglePlayId(id);
+            h.Call("GameManager.ICheckCompletedAchievments");
+        }
+    });
+    s.AccountEmail.clear();
+    readText("accountEmail", [&](std::string v) { s.AccountEmail = std::move(v); });
+    // 46: "initCounters" is looked up and not used.
+    // 47
+    Row("buildings", [&] {
+        const JsonArray* array = AsArray(get("buildings"));
+        if (!array) return;
+        g.m_BuildingsMaxLevel = {};
+        if (array->size() > PlayerLoginState::BuildingTileCount) {
+            Report("buildings", std::to_string(array->size()) + " entries for " +
+                                    std::to_string(PlayerLoginState::BuildingTileCount) + " city tiles; the rest ignored");
+        }
+        const std::size_t count = std::min(array->size(), PlayerLoginState::BuildingTileCount);
+        for (std::size_t i = 0; i < count; ++i) {
+            try {
+                const JsonNode& element = (*array)[i];
+                if (element.is_null()) continue;
+                if (!element.is_object()) throw ShapeError(std::string("expected an object, found ") + KindName(element));
+                const JsonNode* type = Field(&element, "type");
+                const JsonNode* level = Field(&element, "level");
+                if (!type || !level) continue;
+                auto building = std::make_shared<Building>();
+                building->type = Int32(*type);
+                if (building->type < 1 || building->type > 17) {
+                    log::Warn("Building type does not exist.");
+                    building->type = 1;
+                }
+                building->tile = static_cast<std::uint8_t>(i);
+                building->level = Conv::ToByte(Scalar(*level));
+                g.m_Buildings[i] = building;
+                auto& maxLevel = g.m_BuildingsMaxLevel[building->type];
+                maxLevel = std::max(maxLevel, building->level);
+                if (building->type == 1 && g.m_User && g.m_User->PlayerProfile) {
+                    h.HandOff("PlayerProfile.CastleLevel", JsonNode(building->level));
+                }
+                s.buildingTiles[i] = building;
+                h.HandOff("UICityTileComponent.SetBuildingTile", element);
+            } catch (const std::exception& e) {
+                Report("buildings", "element " + std::to_string(i) + ": " + Describe(e));
+            }
+        }
+        h.Call("CityView.SetUrbanMarketBuilding");
+        h.Call("CityView.SetVeldtrekBuilding");
+    });
+    // 48
+    handOffObject("items", "Game.Items.PlayerItems");
+    // 49
+    Row("dailyBonus", [&] {
+        const JsonNode* v = get("dailyBonus");
+        if (!AsObject(v)) return;
+        if (const JsonNode* days = Field(v, "daysInARow")) {
+            g.m_CurrentDayInARow = g.m_CurrentDayInARowForDailyReward = Int32(*days);
+        }
+        if (const JsonNode* available = Field(v, "available")) g.m_IsDailyBonusAvailable = Bool(*available);
+        if (const JsonNode* rewards = Field(v, "rewards")) {
+            g.m_DailyReward = rewards->is_array() ? std::optional<JsonArray>(rewards->get_array()) : std::nullopt;
+        }
+        if (const JsonNode* reward = Field(v, "rewardId")) g.m_CurrentRewardIdToBeCollectedForDailyReward = Int32(*reward);
+    });
+    // 50, 51
+    Row("gold", [&] {
+        const JsonNode* v = get("gold");
+        if (!AsObject(v)) return;
+        if (const JsonNode* amount = Field(v, "amount")) {
+            g.m_GoldAmount = UInt32(*amount);
+            h.RaiseEvent(PlayerLoaderEvent::UpdateGoldAmount, std::to_string(g.m_GoldAmount));
+        }
+    });
+    Row("trainCapacity", [&] {
+        if (const JsonNode* v = get("trainCapacity")) g.m_TrainCapacity = UInt32(*v);
+    });
+    // 52 .. 55
+    timeBasedQuests("dailyQuests", "[XXX] Daily Quests Init: ", "GameManager.dailyQuests");
+    Row("points", [&] {
+        const JsonNode* v = get("points");
+        if (!v) return;
+        g.m_dailyTasksPoints = UInt32(*v);
+        h.PostEvent(PlayerLoaderEvent::UpdateDailyTaskPoints);
+    });
+    timeBasedQuests("allianceQuests", "[XXX] Alliance Quests Init: ", "GameManager.allianceQuests");
+    timeBasedQuests("vipQuests", "[XXX] Vip Quests Init: ", "GameManager.vipQuests");
+    // 56, 57
+    questTimer("healTroopsTimer", [](const JsonNode& j) { return std::make_shared<HealTroopsTimer>(j); },
+               g.m_HealTroopsTimer, s.isHealingTroopsInProgress, "GameManager.SetHealTroopsTimer");
+    questTimer("liberateTroopsTimer", [](const JsonNode& j) { return std::make_shared<LiberateTroopsTimer>(j); },
+               g.LiberateTroopsTimer, s.isLiberatingTroopsInProgress, "GameManager.SetLiberateTroopsTimer");
+    // 58
+    Row("activeMarches", [&] {
+        const JsonArray* array = AsArray(get("activeMarches"));
+        if (!array) return;
+        h.Call("GameManager.m_PlayerMarchesInfo.Clear");
+        for (const auto& element : *array) h.HandOff("GameManager.AddPlayerMarchInfo", element);
+        h.RaiseEvent(PlayerLoaderEvent::UpdateMarchMenu, {});
+    });
+    // 59
+    Row("facebookInvites", [&] {
+        if (const JsonArray* array = AsArray(get("facebookInvites"))) {
+            eachElement("facebookInvites", *array,
+                        [&](std::size_t, const JsonNode& e) { g.m_FacebookInvites.push_back(Text(e)); });
+        }
+    });
+    // 60
+    handOffObject("socialLinks", "SocialLink.UpdateCollectedStatus");
+    // 61 .. 63
+    Row("incomingMarches", [&] {
+        const JsonArray* array = AsArray(get("incomingMarches"));
+        if (!array) return;
+        h.Call("GameManager.m_PlayerIncomingMarches.Clear");
+        for (const auto& element : *array) h.HandOff("IncomingMarch", element);
+        h.RaiseEvent(PlayerLoaderEvent::UpdateIncomingMarches, {});
+    });
+    Row("gatherings", [&] {
+        const JsonArray* array = AsArray(get("gatherings"));
+        if (!array) return;
+        h.Call("GameManager.m_PlayerGatheringsInfo.Clear");
+        for (const auto& element : *array) h.HandOff("GameManager.AddPlayerGatheringInfo", element);
+        h.RaiseEvent(PlayerLoaderEvent::UpdateMarchMenu, {});
+    });
+    Row("allianceGathering", [&] {
+        const JsonNode* v = get("allianceGathering");
+        const JsonObject* obj = AsObject(v);
+        if (!obj || obj->empty()) return;
+        h.HandOff("GameManager.AddPlayerGatheringInfo(alliance)", *v);
+        h.RaiseEvent(PlayerLoaderEvent::UpdateMarchMenu, {});
+    });
+    // 64, 65
+    Row("fbGoldReceived", [&] {
+        const JsonArray* array = AsArray(get("fbGoldReceived"));
+        if (!array) return;
+        s.fbGoldReceived.assign(array->begin(), array->end());
+    });
+    readInt("fbGoldCollected", [&](std::int32_t v) { g.FBGoldCollectedCount = v; });
+    // 66
+    Row("alliancePoints", [&] {
+        const JsonNode* v = get("alliancePoints");
+        if (!AsObject(v)) return;
+        const JsonNode* total = Field(v, "total");
+        const JsonNode* helping = Field(v, "pointsFromHelping");
+        g.m_AlliancePoints = total ? Int32(*total) : 0;
+        g.m_HelpAlliancePoints = helping ? Int32(*helping) : 0;
+    });
+    // 67
+    Row("blockedUsers", [&] {
+        const JsonArray* array = AsArray(get("blockedUsers"));
+        if (!array) return;
+        s.blockedUsers = {};
+        eachElement("blockedUsers", *array, [&](std::size_t, const JsonNode& element) {
+            if (!element.is_object()) throw ShapeError(std::string("expected an object, found ") + KindName(element));
+            const JsonNode* id = Field(&element, "id");
+            const std::uint64_t value = Conv::ToUInt64(id ? Scalar(*id) : JsonNode());
+            if (!s.blockedUsers.emplace(value, element).second) {
+                throw std::runtime_error("player " + std::to_string(value) + " listed twice");
+            }
+        });
+    });
+    // 68, 69
+    handOffObject("stamina", "HeroStamina");
+    Row("bookmarkCapacity", [&] {
+        if (const JsonNode* v = get("bookmarkCapacity")) g.m_BookmarksCapacity = UInt32(*v);
+    });
+    // 70
+    Row("countryCode", [&] {
+        const JsonNode* v = get("countryCode");
+        if (!v) return;
+        std::string code = Text(*v);
+        user().SetCountryCode(code);
+        h.RaiseEvent(PlayerLoaderEvent::UpdateUserCountry, code);
+    });
+    // 71
+    Row("tutorialTypes", [&] {
+        const JsonArray* array = AsArray(get("tutorialTypes"));
+        if (!array) return;
+        eachElement("tutorialTypes", *array, [&](std::size_t, const JsonNode& e) {
+            const std::string type = Text(e);
+            if (type == "train") s.isOnboardingTrainAvailable = true;
+            if (type == "research") s.isOnboardingResearchAvailable = true;
+        });
+    });
+    // 72
+    Row("subscriptions", [&] {
+        const JsonArray* array = AsArray(get("subscriptions"));
+        if (!array) return;
+        g.PlayerSubscriptions = {};
+        h.Call("Perks.Clear");
+        eachElement("subscriptions", *array, [&](std::size_t, const JsonNode& element) {
+            if (!element.is_object()) throw ShapeError(std::string("expected an object, found ") + KindName(element));
+            const JsonNode* packIdNode = Field(&element, "packId");
+            const std::int32_t packId = packIdNode ? Int32(*packIdNode) : 0;
+            if (g.PlayerSubscriptions.contains(packId)) return;
+            if (!AsObject(Field(&element, "rewards"))) throw std::runtime_error("subscription without \"rewards\"");
+            g.PlayerSubscriptions[packId] = std::make_shared<store::Subscription>();
+            h.HandOff("Subscription", element);
+            h.HandOff("Perks.Add", element);
+        });
+        Game::FinishedAddingPerks = true;
+    });
+    // 73
+    Row("onboardingType", [&] {
+        const JsonNode* v = get("onboardingType");
+        if (!v) return;
+        const std::int32_t type = Int32(*v);
+        const bool known = type == AnimatedHand || type == StaticHand || type == NoIntro || type == Intro || type == NewTutorial;
+        h.SetTutorialType(known ? type : Intro);
+        if (h.IsEbf()) h.SetTutorialType(NoIntro);
+    });
+    // 74 .. 76
+    questTimer("dailyQuestsTimer", [](const JsonNode& j) { return std::make_shared<DailyQuestTimer>(j); },
+               g.m_DailyQuestTimer, s.isDailyQuestInProgress, "GameManager.SetDailyQuestTimer");
+    questTimer("allianceQuestsTimer", [](const JsonNode& j) { return std::make_shared<AllianceQuestTimer>(j); },
+               g.m_AllianceQuestTimer, s.isAllianceQuestInProgress, "GameManager.SetAllianceQuestTimer");
+    questTimer("vipQuestsTimer", [](const JsonNode& j) { return std::make_shared<VipQuestTimer>(j); },
+               g.m_VipQuestTimer, s.isVipQuestInProgress, "GameManager.SetVipQuestTimer");
+    // 77
+    readInt("activeChatBubbleId", [&](std::int32_t v) { g.ActiveChatBubbleId = v; });
+    // 78
+    Row("commanders", [&] {
+        const JsonArray* array = AsArray(get("commanders"));
+        if (!array) return;
+        for (const auto& element : *array) h.HandOff("CommandersHandler.UpdateCommander", element);
+        h.Call("CommandersHandler.UpdateCommandersItems");
+        h.RaiseEvent(PlayerLoaderEvent::CommandersRefreshed, {});
+    });
+    // 79
+    Row("commanderRoles", [&] {
+        const JsonObject* obj = AsObject(get("commanderRoles"));
+        if (!obj) return;
+        eachMember("commanderRoles", *obj, [&](std::string_view key, const JsonNode& value) {
+            const std::int32_t role = KeyNumber<std::int32_t>(key);
+            if (role == 1) g.MayorCommaderId = UInt32(value);
+            if (role == 2) g.DefenderCommanderId = UInt32(value);
+        });
+    });
+    // 80
+    Row("presets", [&] {
+        const JsonNode* v = get("presets");
+        if (!AsObject(v)) return;
+        if (const JsonObject* commanders = AsObject(Field(v, "commander"))) {
+            eachMember("presets", *commanders, [&](std::string_view key, const JsonNode& value) {
+                const std::uint32_t id = KeyNumber<std::uint32_t>(key);
+                h.HandOff("Commander.SetCommanderPresets", JsonObject{{"commander", id}, {"presets", value}});
+            });
+        }
+        if (const JsonObject* marches = AsObject(Field(v, "march"))) {
+            eachMember("presets", *marches, [&](std::string_view key, const JsonNode& value) {
+                const std::int32_t index = KeyNumber<std::int32_t>(key);
+                if (index < 0 || index > 255) throw std::runtime_error("march preset index out of range");
+                if (g.MarchPresets.contains(index)) return;
+                g.MarchPresetsList.push_back(std::make_shared<MarchPreset>());
+                g.MarchPresets[index] = std::make_shared<JsonNode>(value);
+            });
+        }
+    });
+    // 81
+    Row("lootCrates", [&] {
+        const JsonNode* v = get("lootCrates");
+        if (!AsObject(v)) return;
+        g.TavernState = std::make_shared<TavernState>();
+        h.HandOff("TavernState", *v);
+    });
+    // 82, 83
+    Row("reinforcementsSent", [&] {
+        const JsonArray* array = AsArray(get("reinforcementsSent"));
+        if (!array) return;
+        h.Call("Reinforcements.ReinforcementsSent.Clear");
+        for (const auto& element : *array) h.HandOff("Reinforcements.ReinforcementsSent.Add", element);
+        h.RaiseEvent(PlayerLoaderEvent::UpdateReinforcements, {});
+    });
+    Row("reinforcementsReceived", [&] {
+        const JsonArray* array = AsArray(get("reinforcementsReceived"));
+        if (!array) return;
+        h.Call("Reinforcements.ReinforcementsReceived.Clear");
+        for (const auto& element : *array) h.HandOff("Reinforcements.ReinforcementsReceived.Add", element);
+        h.Call("GameManager.SetGarrisonIndicator");
+        h.Call("ReinforcementsManager.GetAggregatedPlayerReinforcements");
+    });
+    // 84
+    Row("vipShop", [&] {
+        const JsonNode* v = get("vipShop");
+        if (!AsObject(v)) return;
+        h.HandOff("Game.Items.PlayerVipShopItems", *v);
+        h.Call("CityView.SetVipShopBuilding");
+    });
+    // 85
+    Row("allianceBonuses", [&] {
+        const JsonObject* obj = AsObject(get("allianceBonuses"));
+        if (!obj) return;
+        g.AllianceBonuses = {};
+        eachMember("allianceBonuses", *obj, [&](std::string_view key, const JsonNode& value) {
+            const std::int32_t id = KeyNumber<std::int32_t>(key);
+            const std::int32_t amount = Int32(value);
+            if (amount > 0) g.AllianceBonuses[id] = amount;
+        });
+    });
+    // 86
+    Row("unreadThreads", [&] {
+        const JsonObject* obj = AsObject(get("unreadThreads"));
+        if (!obj) return;
+        g.MailsThreadUnreadCounter = {};
+        eachMember("unreadThreads", *obj, [&](std::string_view key, const JsonNode& value) {
+            g.MailsThreadUnreadCounter[KeyNumber<std::int32_t>(key)] = Int32(value);
+        });
+        h.PostEvent(PlayerLoaderEvent::UpdateUnreadThreads);
+    });
+    // 87 .. 89
+    readText("allianceName", [&](std::string v) { user().SetAllianceName(std::move(v)); });
+    Row("allianceCountryCode", [&] {
+        const JsonNode* v = get("allianceCountryCode");
+        std::string code = v ? Text(*v) : std::string("XX");
+        if (g.m_User) profile().SetAllianceCountryCode(std::move(code));
+    });
+    readInt("kingdomId", [&](std::int32_t v) { user().SetOriginalKingdomId(v); });
+
+    return issues_;
+}
+
+}  // namespace bluegray

@@ -1,0 +1,156 @@
+// The player data loader: reads the "player" object of the initGame reply, key by key in one fixed
+// order, into the game model, the player record and the controller's per-login state, and hands
+// the parts that belong to other subsystems to them through PlayerDataHost.
+//
+// Points of attention:
+// - Each key is read on its own. A value the loader cannot use (a wrong shape, an unreadable date,
+//   an id that is not a whole unsigned number, a number out of range) is reported for that key
+//   (log, crash reporter and the returned issues), its row keeps its default, and every key after
+//   it is still read. The server's bad value never ends the game start.
+// - Copies into fixed-size slots are bounded: "buildings" beyond the 53 city tiles are ignored
+//   and reported, never written past the end.
+// - Rows 20, 25 and 59 ("allianceGifts", "facebookInviteTokens", "facebookInvites") append to what
+//   their lists hold; the model's reset does not empty them.
+// - The three events raised through a task (UpdateEventPoints, UpdateDailyTaskPoints,
+//   UpdateUnreadThreads) go through PlayerDataHost::PostEvent, so they run after the loader ends.
+// - Main thread only, after the configuration of the same login has been taken in.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/state/game.hpp"
+#include "platform/clock/clock.hpp"
+#include "platform/json/json.hpp"
+
+namespace bluegray {
+
+// One value the loader could not use.
+struct PlayerLoaderIssue {
+    std::string key;    // the player object's key ("buildings", "blockedUsers", ...)
+    std::string error;  // what was wrong with it
+};
+
+// The controller's and the account manager's state that the loader writes. The controller copies
+// its own fields in before the load and takes them back after it.
+struct PlayerLoginState {
+    static constexpr std::size_t BuildingTileCount = 53;  // city tiles 0 to 52
+
+    // GameManager
+    bool shouldShowRateMyApp = false;
+    bool playerHasGrowthFundPack = false;
+    bool playerHasMonsterGrowthFundPack = false;
+    bool shouldShowRateMyAppGift = true;
+    bool isEquipmentUpgradeInProgress = false;
+    bool isHealingTroopsInProgress = false;
+    bool isLiberatingTroopsInProgress = false;
+    bool isDailyQuestInProgress = false;
+    bool isAllianceQuestInProgress = false;
+    bool isVipQuestInProgress = false;
+    bool isOnboardingTrainAvailable = false;
+    bool isOnboardingResearchAvailable = false;
+    Clock::TimePoint dateForDailyQuestsRefresh = kMinDateTime;
+    Clock::TimePoint dateForAllianceQuestsRefresh = kMinDateTime;
+    Clock::TimePoint dateForVipQuestsRefresh = kMinDateTime;
+    std::int32_t activeTileId = -1;
+    std::vector<std::int32_t> currentlyBuildingTileId;
+    std::array<std::shared_ptr<Building>, BuildingTileCount> buildingTiles{};
+    bool googleConnectCheckedThisSession = false;
+    // Blocked players by id (strict unsigned reading), each with its element.
+    std::map<std::uint64_t, JsonNode> blockedUsers;
+    std::vector<JsonNode> fbGoldReceived;
+
+    // AccountManager
+    bool IsFbAuthenticated = false;
+    bool HasLinkedFacebook = false;
+    bool IsAppleAuthenticated = false;
+    bool IsGpAuthenticated = false;
+    std::string AccountEmail;
+};
+
+// Events the loader raises (the controller's shared events of the same names).
+enum class PlayerLoaderEvent {
+    UpdateEventPoints,
+    UpdateDailyTaskPoints,
+    UpdateUnreadThreads,
+    UpdateGoldAmount,
+    UpdateHelpRequestsView,
+    UpdateMarchMenu,
+    UpdateIncomingMarches,
+    UpdateReinforcements,
+    UpdateUserCountry,
+    CommandersRefreshed,
+};
+std::string_view PlayerLoaderEventName(PlayerLoaderEvent event);
+
+// What the loader needs of the controller and of the subsystems whose records it fills. The base
+// class is the stand-in of a client without those subsystems: events and tasks are recorded in
+// nothing, hand-offs only logged at debug level, no booster definitions, no leaderboards.
+class PlayerDataHost {
+public:
+    virtual ~PlayerDataHost() = default;
+
+    // Raises an event at once (only when it has subscribers; the host knows).
+    virtual void RaiseEvent(PlayerLoaderEvent event, const std::string& argument);
+    // Posts a main-thread task that raises the event when it has subscribers by then.
+    virtual void PostEvent(PlayerLoaderEvent event);
+
+    // A domain's reader of one part of the player object, named after its operation
+    // ("Game.SetAllianceResearchData", "GameManager.AddPlayerMarchInfo", ...). The node lives only for the call.
+    virtual void HandOff(std::string_view operation, const JsonNode& node);
+    // The same for an operation without data ("GameManager.UpdateEventsInterface", ...).
+    virtual void Call(std::string_view operation);
+
+    // The item catalogue's booster definition name for a boost kind, or none.
+    virtual std::optional<std::string> BoosterDefinitionName(std::string_view kind) const;
+    // The model's active boosts; the war-frenzy list is separate.
+    virtual void AddActiveBoost(Game& game, Booster booster, std::optional<std::uint32_t> secondsLeft);
+    virtual void AddActiveBoostWarFrenzy(Game& game, Booster booster);
+    // The platform game service's leaderboard of troops ("TotalTroopsKilled") or monsters killed.
+    virtual void PostToLeaderboard(std::string_view leaderboard, std::uint64_t total);
+    // Whether the request mechanism reports a login made with the Google Play sign-in.
+    virtual bool LoggedInWithGooglePlay() const { return false; }
+    // Whether the local setting "googleProgressSaved" exists; StoreGooglePlayId writes it.
+    virtual bool HasGoogleProgressSaved() const { return false; }
+    virtual void StoreGooglePlayId(const std::string& id);
+    // The tutorial variant (a TutorialABTest value).
+    virtual void SetTutorialType(std::int32_t type);
+    // The build-time product switcher selects the second sibling product.
+    virtual bool IsEbf() const { return false; }
+};
+
+class PlayerDataLoader {
+public:
+    // TutorialABTest values.
+    static constexpr std::int32_t AnimatedHand = 1, StaticHand = 2, NoIntro = 4, Intro = 5, NewTutorial = 6;
+
+    PlayerDataLoader(Game& game, PlayerLoginState& state, PlayerDataHost& host);
+
+    // Reads the player object. Every issue is also logged and sent to the crash reporter.
+    std::vector<PlayerLoaderIssue> LoadDataFromPlayer(const JsonNode& playerJSONNode);
+    // The two construction timers (row 2 of the load).
+    void GetPLAYERJsonSpecific(const JsonNode& playerJSONNode);
+
+    const std::vector<PlayerLoaderIssue>& Issues() const { return issues_; }
+
+private:
+    class Rows;
+    void Report(std::string_view key, std::string_view error);
+    // Runs one row; an exception is reported for `key` and the load goes on.
+    void Row(std::string_view key, const std::function<void()>& read);
+    bool EnsureProfile();
+
+    Game& game_;
+    PlayerLoginState& state_;
+    PlayerDataHost& host_;
+    std::vector<PlayerLoaderIssue> issues_;
+};
+
+}  // namespace bluegray

@@ -1,0 +1,133 @@
+// bluegray: the game client without a screen. Logs in to the configured server with this device's
+// identity, takes in the configuration and the player's data, reports in the terminal what
+// happened and keeps the frame loop running until interrupted or for --run-seconds.
+// Exit status 0 after a clean stop; otherwise 1 (or 2 for a bad command line) with a one-line reason.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include <sys/stat.h>
+
+#include "core/game/headless_game.hpp"
+#include "core/net/session_services.hpp"
+#include "options.hpp"
+#include "platform/crypto/random.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/store/secure_preferences.hpp"
+#include "platform/store/settings.hpp"
+
+namespace {
+
+using namespace bluegray;
+namespace fs = std::filesystem;
+
+std::atomic<int> g_signal{0};
+
+void OnSignal(int signal) { g_signal.store(signal); }
+
+void Print(const std::string& line) {
+    std::cout << line << '\n';
+    std::cout.flush();
+}
+
+// The key of the secure preferences: 32 random bytes made on first start, readable by the owner
+// only, kept in the data folder (never built into the program).
+crypto::Bytes DeviceKey(const fs::path& folder) {
+    const fs::path file = folder / "device.key";
+    if (std::ifstream in{file, std::ios::binary}) {
+        crypto::Bytes key((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (key.size() == 32) return key;
+        log::Warn("{} is not a key; a new one is made (stored secure values are lost)", file.string());
+    }
+    crypto::Bytes key = crypto::RandomBytes(32);
+    const fs::path temp = folder / "device.key.tmp";
+    {
+        const mode_t old = ::umask(077);
+        std::ofstream out{temp, std::ios::binary | std::ios::trunc};
+        ::umask(old);
+        out.write(reinterpret_cast<const char*>(key.data()), static_cast<std::streamsize>(key.size()));
+        if (!out) throw std::runtime_error("cannot write " + temp.string());
+    }
+    fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write);
+    fs::rename(temp, file);
+    return key;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::cerr << "bluegray: " << parsed.error << '\n';
+        return 2;
+    }
+    const app::Options& options = *parsed.options;
+    if (options.help) {
+        std::cout << app::Usage();
+        return 0;
+    }
+    log::SetLevel(options.logLevel);
+
+    try {
+        if (!options.dataDir.empty()) SetDataFolder(options.dataDir);
+        fs::create_directories(DataFolder());
+        SecurePreferences::Configure(DeviceKey(DataFolder()));
+    } catch (const std::exception& e) {
+        std::cerr << "bluegray: cannot use the data folder " << DataFolder().string() << ": " << e.what() << '\n';
+        return 1;
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    int status = 0;
+    std::string reason;
+    {
+        Engine engine;
+        SessionServices::Current().SetProductActiveServer(options.host);
+        HeadlessGame game({options.host, options.port, options.caFile}, Print);
+        Print("[start] bluegray, data folder " + DataFolder().string());
+        game.Start();
+
+        using Clock = std::chrono::steady_clock;
+        constexpr auto frame = std::chrono::microseconds(1'000'000 / 30);
+        const auto started = Clock::now();
+        auto last = started;
+        auto next = started;
+        while (g_signal.load() == 0) {
+            const auto now = Clock::now();
+            engine.Step(std::chrono::duration<double>(now - last).count());
+            last = now;
+            if (options.runSeconds && std::chrono::duration<double>(now - started).count() >= *options.runSeconds) break;
+            next += frame;
+            if (next < Clock::now()) next = Clock::now();
+            std::this_thread::sleep_until(next);
+        }
+        const double ran = std::chrono::duration<double>(Clock::now() - started).count();
+        const int signal = g_signal.load();
+        Print(signal != 0 ? "[stop] " + std::string(signal == SIGINT ? "interrupted" : "terminated") + " after " +
+                                std::to_string(static_cast<int>(ran)) + " s, " + std::to_string(engine.FrameCount()) + " frames"
+                          : "[stop] after " + std::to_string(static_cast<int>(ran + 0.5)) + " s, " +
+                                std::to_string(engine.FrameCount()) + " frames, " + std::to_string(game.PushCount()) +
+                                " pushes");
+        if (!game.Loaded()) {
+            status = 1;
+            reason = "the game did not finish loading from " + options.host + ":" + std::to_string(options.port) +
+                     (game.Time().login ? "" : " (no login reply; is the server running?)");
+        }
+        engine.Quit();
+    }
+    try {
+        Settings::Instance().Save();
+    } catch (const std::exception& e) {
+        log::Error("settings not saved: {}", e.what());
+    }
+    if (status != 0) std::cerr << "bluegray: " << reason << '\n';
+    return status;
+}

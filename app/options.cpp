@@ -1,0 +1,83 @@
+// The command line of the bluegray executable: every flag takes one value except --help.
+#include "options.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/log/log.hpp"
+
+namespace bluegray::app {
+
+namespace {
+
+std::optional<long> WholeNumber(const std::string& text) {
+    long value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> Seconds(const std::string& text) {
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: bluegray [options]\n"
+           "  --host HOST          the game server's gate host (default 127.0.0.1)\n"
+           "  --port PORT          the gate port (default 3015)\n"
+           "  --data-dir DIR       where settings and caches are kept (default ~/.local/share/bluegray)\n"
+           "  --ca-file FILE       an extra trusted certificate in PEM (the local server's own)\n"
+           "  --run-seconds S      stop after S seconds (default: run until interrupted)\n"
+           "  --log-level LEVEL    trace, debug, info, warn (default), error or off\n"
+           "  --help               this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            continue;
+        }
+        const bool known = flag == "--host" || flag == "--port" || flag == "--data-dir" || flag == "--ca-file" ||
+                           flag == "--run-seconds" || flag == "--log-level";
+        if (!known) return {std::nullopt, "unknown option \"" + flag + "\" (see --help)"};
+        if (i + 1 >= args.size()) return {std::nullopt, flag + " needs a value (see --help)"};
+        const std::string& value = args[++i];
+        if (flag == "--host") {
+            if (value.empty()) return {std::nullopt, "--host needs a host name"};
+            options.host = value;
+        } else if (flag == "--port") {
+            const auto port = WholeNumber(value);
+            if (!port || *port < 1 || *port > 65535) return {std::nullopt, "--port \"" + value + "\" is not a port (1 to 65535)"};
+            options.port = static_cast<int>(*port);
+        } else if (flag == "--data-dir") {
+            if (value.empty()) return {std::nullopt, "--data-dir needs a folder"};
+            options.dataDir = value;
+        } else if (flag == "--ca-file") {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(value, ec)) return {std::nullopt, "--ca-file \"" + value + "\" is not a readable file"};
+            options.caFile = value;
+        } else if (flag == "--run-seconds") {
+            const auto seconds = Seconds(value);
+            if (!seconds || *seconds <= 0) return {std::nullopt, "--run-seconds \"" + value + "\" is not a positive number of seconds"};
+            options.runSeconds = *seconds;
+        } else {
+            if (value != "trace" && value != "debug" && value != "info" && value != "warn" && value != "error" &&
+                value != "critical" && value != "off") {
+                return {std::nullopt, "--log-level \"" + value + "\" is not one of trace, debug, info, warn, error, off"};
+            }
+            options.logLevel = value;
+        }
+    }
+    return {options, {}};
+}
+
+}  // namespace bluegray::app

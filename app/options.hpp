@@ -1,0 +1,29 @@
+// The command line of the bluegray executable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bluegray::app {
+
+struct Options {
+    std::string host = "127.0.0.1";
+    int port = 3015;
+    std::string dataDir;  // empty: the default data folder
+    std::string caFile;
+    std::optional<double> runSeconds;
+    std::string logLevel = "warn";
+    bool help = false;
+};
+
+// The options, or the one-line reason they are wrong.
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace bluegray::app

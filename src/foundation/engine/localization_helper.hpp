@@ -1,0 +1,94 @@
+// The refresh of the localisation table: once per game start, asks the server for the entity tag
+// of the table published for this game version (HEAD), downloads the table when the tag changed or
+// the cache file is missing, keeps it as "i18n.csv" in the data folder and imports it into the
+// localisation service; the tag of the last imported download is kept in the setting "i18nETag".
+//
+// Threads: main thread. The requests run on threads of their own; the two steps are tasks that
+// wait for them frame by frame without blocking the frame loop.
+//
+// Points of attention:
+// - The download goes to a temporary file that replaces "i18n.csv" only once the whole table
+//   arrived with a success status, so a failed download leaves the cached table as it was.
+// - "i18nETag" is written only after a download that imported; any failure leaves it, so the next
+//   start tries again. A server that sends no ETag makes every start download again.
+// - A table that does not import keeps the terms the service has; nothing is re-applied.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/engine/singleton.hpp"
+#include "platform/loop/task.hpp"
+
+namespace bluegray {
+
+// What a request of the refresh answers.
+struct LocalizationReply {
+    bool ok = false;
+    std::string error;                // set when !ok
+    std::optional<std::string> eTag;  // the "ETag" header, when the server sent one
+};
+
+// The HTTPS requests of the refresh; the default one runs them with the platform's HTTPS client.
+class LocalizationTransport {
+public:
+    virtual ~LocalizationTransport() = default;
+    virtual Task<LocalizationReply> Head(std::string url) = 0;
+    // Writes the body to `file` (through a temporary file and a rename, see above).
+    virtual Task<LocalizationReply> Download(std::string url, std::filesystem::path file) = 0;
+};
+
+// The metrics the refresh logs (the metrics service; the default writes them to the log).
+class LocalizationMetrics {
+public:
+    virtual ~LocalizationMetrics() = default;
+    virtual void StartTimedEvent(const std::string& name);
+    virtual void StopTimedEvent(const std::string& name);
+    virtual void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters);
+};
+
+class LocalizationHelper : public ZOLT::Singleton<LocalizationHelper> {
+public:
+    static constexpr const char* ETagSetting = "i18nETag";
+    static constexpr const char* CacheFile = "i18n.csv";
+
+    // The published table's base address and the game version (from the product settings).
+    struct Source {
+        std::string LocalizationFileURL;
+        std::string Version;
+    };
+    static inline std::function<Source()> ProductSource;
+    // The requests and the metrics; none gives the defaults.
+    static void SetTransport(std::shared_ptr<LocalizationTransport> transport);
+    static void SetMetrics(std::shared_ptr<LocalizationMetrics> metrics);
+
+    // Starts the refresh and returns at once.
+    void UpdateLocalizations();
+    Task<> CheckLocalizationVersion();
+    Task<> DownloadAndUpdateLocalizations();
+    // Imports a table; with `callLocalize` the texts on screen are applied again. Throws what the
+    // import throws (after reporting it).
+    void Localize(const std::string& content, bool callLocalize);
+
+    // The running step (tests wait for it).
+    const Task<>& Running() const { return check_.IsValid() && !check_.IsCompleted() ? check_ : download_; }
+
+    std::string _i18NFile;
+    std::string _eTag;
+    std::optional<std::string> _remoteETag;
+
+private:
+    static std::filesystem::path CachePath();
+    static LocalizationTransport& Transport();
+    static LocalizationMetrics& Metrics();
+
+    Task<> check_;
+    Task<> download_;
+};
+
+}  // namespace bluegray

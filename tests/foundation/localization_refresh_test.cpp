@@ -1,0 +1,159 @@
+#include "foundation/engine/localization_helper.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/localization/localization.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/crash_reporter.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/store_temp_dir.hpp"
+
+namespace bluegray {
+namespace {
+
+constexpr const char* kTable = "Key,English [en]\nHello,Hello from the server\n";
+
+// A server holding one table under one tag; each call is recorded.
+class FakeTransport : public LocalizationTransport {
+public:
+    Task<LocalizationReply> Head(std::string url) override {
+        calls.push_back("HEAD " + url);
+        co_return LocalizationReply{!headFails, headFails ? "HTTP/1.1 503" : "", eTag};
+    }
+    Task<LocalizationReply> Download(std::string url, std::filesystem::path file) override {
+        calls.push_back("GET " + url);
+        if (downloadFails) co_return LocalizationReply{false, "connection reset", std::nullopt};
+        std::ofstream(file, std::ios::binary) << table;
+        co_return LocalizationReply{true, "", eTag};
+    }
+    std::vector<std::string> calls;
+    std::optional<std::string> eTag = "\"v1\"";
+    std::string table = kTable;
+    bool headFails = false;
+    bool downloadFails = false;
+};
+
+class RecordingMetrics : public LocalizationMetrics {
+public:
+    void LogEvent(const std::string& name, const std::map<std::string, std::string>&) override { events.push_back(name); }
+    std::vector<std::string> events;
+};
+
+class LocalizationRefreshTest : public ::testing::Test {
+protected:
+    LocalizationRefreshTest() {
+        SetDataFolder(dir.path());
+        Settings::ResetInstance();
+        Localization::Instance().Clear();
+        Localization::Instance().SetTerm("Hello", "English", "built in");
+        listener = Localization::Instance().AddLocalizeListener([this] { ++reapplied; });
+        LocalizationHelper::SetTransport(transport);
+        LocalizationHelper::SetMetrics(metrics);
+        LocalizationHelper::ProductSource = [] { return LocalizationHelper::Source{"https://cdn.test/i18n/", "1.2.3"}; };
+        helper = SceneObject::Create("LocalizationHelper")->AddComponent<LocalizationHelper>();
+        engine.Step(0.02);
+    }
+    ~LocalizationRefreshTest() override {
+        Localization::Instance().RemoveLocalizeListener(listener);
+        Localization::Instance().Clear();
+        LocalizationHelper::SetTransport(nullptr);
+        LocalizationHelper::SetMetrics(nullptr);
+        LocalizationHelper::ProductSource = nullptr;
+        Settings::ResetInstance();
+        SetDataFolder({});
+    }
+    void Refresh() {
+        transport->calls.clear();
+        helper->UpdateLocalizations();
+        for (int i = 0; i < 3; ++i) engine.Step(0.02);
+    }
+    std::string Term() const { return Localization::Instance().Get("Hello"); }
+    std::filesystem::path Cache() const { return dir.path() / "i18n.csv"; }
+
+    testing::TempDir dir;
+    Engine engine;
+    std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
+    std::shared_ptr<RecordingMetrics> metrics = std::make_shared<RecordingMetrics>();
+    LocalizationHelper* helper = nullptr;
+    int listener = 0;
+    int reapplied = 0;
+};
+
+const std::string kHead = "HEAD https://cdn.test/i18n/1.2.3.gz.csv";
+const std::string kGet = "GET https://cdn.test/i18n/1.2.3.gz.csv";
+
+TEST_F(LocalizationRefreshTest, TheFirstStartDownloadsImportsReappliesAndKeepsTheTag) {
+    Refresh();
+    EXPECT_EQ(transport->calls, (std::vector<std::string>{kHead, kGet}));
+    EXPECT_EQ(Term(), "Hello from the server");
+    EXPECT_EQ(reapplied, 1);
+    EXPECT_EQ(Settings::Instance().GetString("i18nETag"), "\"v1\"");
+    EXPECT_TRUE(std::filesystem::exists(Cache()));
+}
+
+TEST_F(LocalizationRefreshTest, TheSameTagImportsTheCacheWithoutDownloadOrReapplying) {
+    Refresh();
+    reapplied = 0;
+    Localization::Instance().SetTerm("Hello", "English", "changed since");
+    Refresh();
+    EXPECT_EQ(transport->calls, std::vector<std::string>{kHead});
+    EXPECT_EQ(Term(), "Hello from the server");
+    EXPECT_EQ(reapplied, 0);
+}
+
+TEST_F(LocalizationRefreshTest, DownloadsAgainWhenTheCacheIsGoneTheTagChangedOrTheServerSendsNone) {
+    struct Case {
+        const char* name;
+        std::function<void(LocalizationRefreshTest&)> change;
+    };
+    const Case cases[] = {
+        {"cache deleted", [](LocalizationRefreshTest& t) { std::filesystem::remove(t.Cache()); }},
+        {"new tag", [](LocalizationRefreshTest& t) { t.transport->eTag = "\"v2\""; }},
+        {"no tag", [](LocalizationRefreshTest& t) { t.transport->eTag = std::nullopt; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        transport->eTag = "\"v1\"";
+        Refresh();
+        c.change(*this);
+        Refresh();
+        EXPECT_EQ(transport->calls, (std::vector<std::string>{kHead, kGet}));
+    }
+    // Without a tag every start downloads again.
+    Refresh();
+    EXPECT_EQ(transport->calls, (std::vector<std::string>{kHead, kGet}));
+}
+
+TEST_F(LocalizationRefreshTest, AFailedHeadKeepsTheTermsAndReportsIt) {
+    transport->headFails = true;
+    Refresh();
+    EXPECT_EQ(transport->calls, std::vector<std::string>{kHead});
+    EXPECT_EQ(Term(), "built in");
+    EXPECT_EQ(metrics->events, std::vector<std::string>{"error_getting_localization_file_headers"});
+}
+
+TEST_F(LocalizationRefreshTest, AFailedDownloadOrImportLeavesTheStoredTag) {
+    transport->downloadFails = true;
+    Refresh();
+    EXPECT_FALSE(Settings::Instance().HasKey("i18nETag"));
+    EXPECT_EQ(metrics->events.back(), "error_getting_localization_file");
+
+    transport->downloadFails = false;
+    transport->table = "not a term table";
+    Refresh();
+    EXPECT_FALSE(Settings::Instance().HasKey("i18nETag"));
+    EXPECT_EQ(Term(), "built in");
+    EXPECT_FALSE(CrashReporter::Instance().Exceptions().empty());
+}
+
+TEST_F(LocalizationRefreshTest, NoAddressInTheProductSettingsStartsNothing) {
+    LocalizationHelper::ProductSource = [] { return LocalizationHelper::Source{}; };
+    Refresh();
+    EXPECT_TRUE(transport->calls.empty());
+}
+
+}  // namespace
+}  // namespace bluegray

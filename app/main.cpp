@@ -15,6 +15,9 @@
 
 #include "core/game/headless_game.hpp"
 #include "core/net/session_services.hpp"
+#include "foundation/engine/localization_helper.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "options.hpp"
 #include "platform/crypto/random.hpp"
 #include "platform/log/log.hpp"
@@ -91,6 +94,14 @@ int main(int argc, char** argv) {
     {
         Engine engine;
         SessionServices::Current().SetProductActiveServer(options.host);
+        // The localisation refresh of the finishing routine, at the product's published address.
+        LocalizationHelper::ProductSource = [] {
+            const auto& settings = ZOLT::GameSwitcher::GameSwitcherSettings::Instance();
+            if (!settings.Loaded()) return LocalizationHelper::Source{};
+            const auto& product = settings.ActiveGameData();
+            return LocalizationHelper::Source{product.LocalizationFileURL, product.Version};
+        };
+        SceneObject::Create("LocalizationHelper")->AddComponent<LocalizationHelper>();
         HeadlessGame game({options.host, options.port, options.caFile}, Print);
         Print("[start] bluegray, data folder " + DataFolder().string());
         game.Start();

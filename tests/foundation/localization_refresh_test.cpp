@@ -43,7 +43,7 @@ public:
 };
 
 class LocalizationRefreshTest : public ::testing::Test {
-protected:
+public:
     LocalizationRefreshTest() {
         SetDataFolder(dir.path());
         Settings::ResetInstance();

@@ -67,12 +67,13 @@ TEST_F(SceneRefTest, OnlyTheFirstListenerEntryOfATokenFires) {
     SceneObject* animator = SceneObject::Create("Animator");
     auto* listener = animator->AddComponent<AnimatorStateMachineListener>();
     int first = 0, second = 0, exits = 0;
-    listener->listeners.resize(2);
+    listener->listeners.emplace_back();
+    listener->listeners.emplace_back();
     listener->listeners[0].token = "open";
     listener->listeners[1].token = "open";
-    Subscription a = listener->listeners[0].OnStateEnterListener.Subscribe([&] { ++first; });
-    Subscription b = listener->listeners[1].OnStateEnterListener.Subscribe([&] { ++second; });
-    Subscription c = listener->listeners[0].OnStateExitListener.Subscribe([&] { ++exits; });
+    listener->listeners[0].OnStateEnterListener = [&] { ++first; };
+    listener->listeners[1].OnStateEnterListener = [&] { ++second; };
+    listener->listeners[0].OnStateExitListener = [&] { ++exits; };
     const AnimatorStateMachineHelper state{"open"};
     state.OnStateEnter(*animator);
     state.OnStateExit(*animator);

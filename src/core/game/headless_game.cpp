@@ -5,10 +5,14 @@
 
 #include "core/net/pomelo_client.hpp"
 #include "core/net/pomelo_manager.hpp"
+#include "foundation/engine/localization_helper.hpp"
+#include "model/config/game_config_loader.hpp"
+#include "platform/store/settings.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
@@ -128,7 +132,8 @@ void HeadlessGame::LoadDataFromConfig(const JsonNode& config) {
     const JsonNode* version = DictionaryExtensions::GetValue(config, "version");
     Say(fmt::format("[config] {} bytes from {}{}", configBytes_, source,
                     version ? ", version " + ConvertJson::ToString(version) : std::string()));
-    GameStartHost::LoadDataFromConfig(config);
+    const auto failed = GameConfigLoader(game_, Settings::Instance()).LoadDataFromConfig(config);
+    if (!failed.empty()) Say(fmt::format("[config] tables unusable, left empty: {}", fmt::join(failed, ", ")));
 }
 
 void HeadlessGame::PlayerLoaded(const std::vector<PlayerLoaderIssue>& issues) {
@@ -139,6 +144,9 @@ void HeadlessGame::PlayerLoaded(const std::vector<PlayerLoaderIssue>& issues) {
 
 void HeadlessGame::Step(std::string_view name) {
     steps_.emplace_back(name);
+    if (name == "UpdateLocalizations") {
+        if (auto* helper = FindObjectOfType<LocalizationHelper>()) helper->UpdateLocalizations();
+    }
     GameStartHost::Step(name);
 }
 

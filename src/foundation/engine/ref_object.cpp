@@ -29,7 +29,7 @@ void SnowFX::OnEnable() {
 void AnimatorStateMachineListener::OnStateEnter(std::string_view _token) {
     for (auto& entry : listeners) {
         if (entry.token == _token) {
-            entry.OnStateEnterListener.Invoke();
+            if (entry.OnStateEnterListener) entry.OnStateEnterListener();
             return;
         }
     }
@@ -38,7 +38,7 @@ void AnimatorStateMachineListener::OnStateEnter(std::string_view _token) {
 void AnimatorStateMachineListener::OnStateExit(std::string_view _token) {
     for (auto& entry : listeners) {
         if (entry.token == _token) {
-            entry.OnStateExitListener.Invoke();
+            if (entry.OnStateExitListener) entry.OnStateExitListener();
             return;
         }
     }

@@ -133,8 +133,9 @@ class AnimatorStateMachineListener : public Component {
 public:
     struct TokenHelper {
         std::string token;
-        Event<> OnStateEnterListener;
-        Event<> OnStateExitListener;
+        // The editor-bound listeners (components are copied with their objects, so plain callbacks).
+        std::function<void()> OnStateEnterListener;
+        std::function<void()> OnStateExitListener;
     };
     std::vector<TokenHelper> listeners;
 

@@ -48,6 +48,21 @@ std::optional<Server> FindServer() {
 
 double Ms(SteadyClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// Milliseconds per phase, summed over the iterations and reported as their means.
+struct Phases {
+    double handshake = 0, config = 0, login = 0, init = 0, postInit = 0, total = 0;
+
+    void Report(benchmark::State& state) const {
+        const double n = static_cast<double>(state.iterations());
+        state.counters["handshakes_ms"] = handshake / n;
+        state.counters["gate_and_config_ms"] = config / n;
+        state.counters["login_ms"] = login / n;
+        state.counters["init_ms"] = init / n;
+        state.counters["post_init_ms"] = postInit / n;
+        state.counters["total_ms"] = total / n;
+    }
+};
+
 class Sandbox {
 public:
     Sandbox() {
@@ -76,7 +91,7 @@ void BM_GameStartClient(benchmark::State& state) {
         state.SkipWithError("no devserver: run devserver/start --state-dir DIR and set BLUEGRAY_DEVSERVER_DIR=DIR");
         return;
     }
-    double handshake = 0, config = 0, login = 0, init = 0, postInit = 0, total = 0;
+    Phases p;
     std::size_t configBytes = 0;
     for (auto _ : state) {
         Sandbox sandbox;
@@ -96,23 +111,17 @@ void BM_GameStartClient(benchmark::State& state) {
             return;
         }
         const auto& t = game.Time();
-        for (const auto& h : t.handshakes) handshake += Ms(h);
-        config += Ms(*t.config - t.start);
-        login += Ms(*t.login - *t.config);
-        init += Ms(*t.init - *t.login);
-        postInit += Ms(*t.postInit - *t.init);
+        for (const auto& h : t.handshakes) p.handshake += Ms(h);
+        p.config += Ms(*t.config - t.start);
+        p.login += Ms(*t.login - *t.config);
+        p.init += Ms(*t.init - *t.login);
+        p.postInit += Ms(*t.postInit - *t.init);
         const auto end = std::max(*t.loaded, *t.postInit);
-        total += Ms(end - t.start);
+        p.total += Ms(end - t.start);
         state.SetIterationTime(std::chrono::duration<double>(end - t.start).count());
         configBytes = game.ConfigBytes();
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["handshakes_ms"] = handshake / n;
-    state.counters["gate_and_config_ms"] = config / n;
-    state.counters["login_ms"] = login / n;
-    state.counters["init_ms"] = init / n;
-    state.counters["post_init_ms"] = postInit / n;
-    state.counters["total_ms"] = total / n;
+    p.Report(state);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
@@ -149,7 +158,7 @@ void BM_GameStartServerReplies(benchmark::State& state) {
         state.SkipWithError("no devserver: run devserver/start --state-dir DIR and set BLUEGRAY_DEVSERVER_DIR=DIR");
         return;
     }
-    double handshake = 0, config = 0, login = 0, init = 0, postInit = 0, total = 0;
+    Phases p;
     for (auto _ : state) {
         try {
             const auto start = SteadyClock::now();
@@ -167,12 +176,12 @@ void BM_GameStartServerReplies(benchmark::State& state) {
             const auto inited = SteadyClock::now();
             Ask(*connector, "city.cityHandler.postInitGame", JsonObject{});
             const auto done = SteadyClock::now();
-            handshake += Ms(gateOpen - start) + Ms(connectorOpen - connectorOpening);
-            config += Ms(configured - start);
-            login += Ms(loggedIn - configured);
-            init += Ms(inited - loggedIn);
-            postInit += Ms(done - inited);
-            total += Ms(done - start);
+            p.handshake += Ms(gateOpen - start) + Ms(connectorOpen - connectorOpening);
+            p.config += Ms(configured - start);
+            p.login += Ms(loggedIn - configured);
+            p.init += Ms(inited - loggedIn);
+            p.postInit += Ms(done - inited);
+            p.total += Ms(done - start);
             state.SetIterationTime(std::chrono::duration<double>(done - start).count());
             benchmark::DoNotOptimize(entry);
         } catch (const std::exception& e) {
@@ -180,13 +189,7 @@ void BM_GameStartServerReplies(benchmark::State& state) {
             return;
         }
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["handshakes_ms"] = handshake / n;
-    state.counters["gate_and_config_ms"] = config / n;
-    state.counters["login_ms"] = login / n;
-    state.counters["init_ms"] = init / n;
-    state.counters["post_init_ms"] = postInit / n;
-    state.counters["total_ms"] = total / n;
+    p.Report(state);
 }
 BENCHMARK(BM_GameStartServerReplies)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

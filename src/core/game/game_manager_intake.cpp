@@ -2,7 +2,7 @@
 #include "core/game/game_manager_intake.hpp"
 
 #include "core/game/game_manager.hpp"
-#include "core/game/game_manager_services.hpp"
+#include "core/game/controller_services.hpp"
 #include "core/net/network_connection_manager.hpp"
 #include "core/net/pomelo_manager.hpp"
 #include "foundation/engine/localization_helper.hpp"
@@ -51,7 +51,7 @@ void GameManagerIntakeHost::GetGameData() {
 
 bool GameManagerIntakeHost::HasInitUserSubscribers() const { return GameManager::InitUser.HasSubscribers(); }
 void GameManagerIntakeHost::FireInitUser(User& user) { GameManager::InitUser.Invoke(user); }
-void GameManagerIntakeHost::UpdateLabelForAva() { GameManagerServices::Current().UpdateSwitchViewLabelForAva(); }
+void GameManagerIntakeHost::UpdateLabelForAva() { ControllerServices::Current().UpdateSwitchViewLabelForAva(); }
 void GameManagerIntakeHost::SetCurrentUserLoggedInTime(Clock::LocalTimePoint time) {
     GameManager::currentUserLoggedInTime = Clock::TimePoint(time.time_since_epoch());
 }
@@ -96,7 +96,7 @@ void GameManagerIntakeHost::PlayerLoaded(const std::vector<PlayerLoaderIssue>& /
 void GameManagerIntakeHost::ScheduleTask(std::function<void()> task) { GameManager::ScheduleTask(std::move(task)); }
 
 void GameManagerIntakeHost::Step(std::string_view name) {
-    GameManagerServices& services = GameManagerServices::Current();
+    ControllerServices& services = ControllerServices::Current();
     if (name == "StartHeartbeatCheck") {
         if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance()) monitor->StartHeartbeatCheck();
     } else if (name == "isOnboardingActive=false") {

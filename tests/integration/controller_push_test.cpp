@@ -4,6 +4,7 @@
 #include "core/net/pomelo_manager.hpp"
 #include "core/net/session_services.hpp"
 #include "integration/devserver.hpp"
+#include "integration/engine_pump.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/net/web_socket.hpp"
@@ -46,13 +47,7 @@ protected:
 
     template <typename Condition>
     bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine->Step(0.02);
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
+        return PumpUntil(*engine, std::move(done), timeout);
     }
 
     testing::TempDir dir;

@@ -4,6 +4,7 @@
 #include "core/game/headless_game.hpp"
 #include "core/net/session_services.hpp"
 #include "integration/devserver.hpp"
+#include "integration/engine_pump.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
@@ -40,13 +41,7 @@ protected:
 
     template <typename Condition>
     bool Pump(Condition done, std::chrono::milliseconds timeout = 20s) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine->Step(0.02);
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
+        return PumpUntil(*engine, std::move(done), timeout);
     }
     void StartGame() {
         game = std::make_unique<HeadlessGame>(HeadlessGameOptions{dev.Info().host, dev.Info().gatePort, dev.Info().caFile},

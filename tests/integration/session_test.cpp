@@ -8,6 +8,7 @@
 #include "core/net/request_manager.hpp"
 #include "core/session_fakes.hpp"
 #include "integration/devserver.hpp"
+#include "integration/engine_pump.hpp"
 #include "platform/net/web_socket.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
@@ -75,16 +76,9 @@ protected:
         return session;
     }
 
-    // Steps the engine (50 frames of engine time per real second or more) until `done` holds.
     template <typename Condition>
     bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine->Step(0.02);
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
+        return PumpUntil(*engine, std::move(done), timeout);
     }
     bool Reported(const std::string& text) const {
         for (const auto& e : CrashReporter::Instance().Exceptions()) {

@@ -31,13 +31,6 @@ void SetActiveWithChildren(SceneObject& object, bool active) {
     object.SetActive(active);
 }
 
-void SaveSettings() {
-    try {
-        Settings::Instance().Save();
-    } catch (const std::exception& e) {
-        log::Error("local settings not saved: {}", e.what());
-    }
-}
 
 }  // namespace
 
@@ -211,7 +204,7 @@ void GameManager::CleanView() {
 
 void GameManager::DeletePrefs() {
     Settings::Instance().DeleteAll();
-    SaveSettings();
+    Settings::Instance().TrySave();
 }
 
 void GameManager::LogException(const std::exception& e) { log::Error("exception: {}", e.what()); }
@@ -224,14 +217,14 @@ bool GameManager::IsSnowFXOn() {
     Settings& settings = Settings::Instance();
     if (!settings.HasKey(SnowFXKey)) {
         Utils::WriteBoolSetting(settings, SnowFXKey, true);
-        SaveSettings();
+        Settings::Instance().TrySave();
     }
     return Utils::ReadBoolSetting(settings, SnowFXKey, true);
 }
 
 void GameManager::SetIsSnowFXOn(bool value) {
     Utils::WriteBoolSetting(Settings::Instance(), SnowFXKey, value);
-    SaveSettings();
+    Settings::Instance().TrySave();
 }
 
 // ---- going to the background and returning

@@ -2,24 +2,9 @@
 
 #include "foundation/text/bool_setting.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/log/log.hpp"
 #include "platform/store/settings.hpp"
 
-#include <exception>
-
 namespace bluegray {
-
-namespace {
-
-void SaveSettings() {
-    try {
-        Settings::Instance().Save();
-    } catch (const std::exception& e) {
-        log::Error("local settings not saved: {}", e.what());
-    }
-}
-
-}  // namespace
 
 void HapticsManager::Awake() {
     ZOLT::Singleton<HapticsManager>::Awake();
@@ -28,7 +13,7 @@ void HapticsManager::Awake() {
 
 void HapticsManager::Start() {
     Utils::WriteBoolSettingDefault(Settings::Instance(), HapticsKey, true);
-    SaveSettings();
+    Settings::Instance().TrySave();
     ToggleHaptics(AreHapticsEnabled());
 }
 
@@ -36,7 +21,7 @@ bool HapticsManager::AreHapticsEnabled() const { return Utils::ReadBoolSetting(S
 
 void HapticsManager::SetAreHapticsEnabled(bool value) {
     Utils::WriteBoolSetting(Settings::Instance(), HapticsKey, value);
-    SaveSettings();
+    Settings::Instance().TrySave();
     ToggleHaptics(value);
 }
 

@@ -42,16 +42,6 @@ SceneObject* FindObjectByName(std::string_view name) {
     return nullptr;
 }
 
-// A switch written through the options is kept at once; a store that cannot be written keeps the
-// value in memory for the next save.
-void SaveSettings() {
-    try {
-        Settings::Instance().Save();
-    } catch (const std::exception& e) {
-        log::Error("local settings not saved: {}", e.what());
-    }
-}
-
 }  // namespace
 
 SoundManager* SoundManager::Instance() {
@@ -78,7 +68,7 @@ void SoundManager::Start() {
     Settings& settings = Settings::Instance();
     Utils::WriteBoolSettingDefault(settings, MusicKey, true);
     Utils::WriteBoolSettingDefault(settings, SfxKey, true);
-    SaveSettings();
+    Settings::Instance().TrySave();
     SetGameMusicState(IsGameMusicOn());
     SetGameSFXState(IsGameSFXOn());
     PlayLoadingMusic(true);
@@ -88,7 +78,7 @@ bool SoundManager::IsGameMusicOn() const { return Utils::ReadBoolSetting(Setting
 
 void SoundManager::SetIsGameMusicOn(bool value) {
     Utils::WriteBoolSetting(Settings::Instance(), MusicKey, value);
-    SaveSettings();
+    Settings::Instance().TrySave();
     SetGameMusicState(value);
 }
 
@@ -96,7 +86,7 @@ bool SoundManager::IsGameSFXOn() const { return Utils::ReadBoolSetting(Settings:
 
 void SoundManager::SetIsGameSFXOn(bool value) {
     Utils::WriteBoolSetting(Settings::Instance(), SfxKey, value);
-    SaveSettings();
+    Settings::Instance().TrySave();
     SetGameSFXState(value);
 }
 

@@ -353,6 +353,16 @@ std::filesystem::path HomeFolder() {
 
 }  // namespace
 
+bool Settings::TrySave() noexcept {
+    try {
+        Save();
+        return true;
+    } catch (const std::exception& e) {
+        log::Error("local settings not saved: {}", e.what());
+        return false;
+    }
+}
+
 std::filesystem::path DataFolder() {
     {
         std::lock_guard lock(FolderMutex());

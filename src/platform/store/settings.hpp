@@ -52,6 +52,9 @@ class Settings {
     // Commits all changes since the last save. Throws std::runtime_error when the file cannot be written;
     // the changes then stay pending for the next save.
     void Save();
+    // Save() for callers that carry on when the disk refuses: the failure is logged and the changes
+    // stay pending for the next save. False when the save failed.
+    bool TrySave() noexcept;
 
     // The file this store writes.
     const std::filesystem::path& File() const;

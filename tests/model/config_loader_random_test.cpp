@@ -3,7 +3,6 @@
 // reads as an object or a list is reported when it arrives as a plain text.
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <random>
 #include <set>
 #include <string>
@@ -12,6 +11,7 @@
 #include "model/state/game.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/store_temp_dir.hpp"
+#include "random_json.hpp"
 
 namespace bluegray {
 namespace {
@@ -41,27 +41,9 @@ const std::set<std::string> kTables = {
     "supplies", "troops", "videoAds", "vipLevels", "wonderTilesPerKingdomType", "wonders",
 };
 
-// Any JSON value, nested a few levels, with numbers at the edges of the integer ranges.
-JsonNode Garbage(std::mt19937& random, int depth) {
-    switch (random() % (depth > 2 ? 6 : 8)) {
-        case 0: return nullptr;
-        case 1: return (random() & 1) != 0;
-        case 2: return static_cast<std::int64_t>(random()) - (std::int64_t{1} << 31);
-        case 3: return std::numeric_limits<std::uint64_t>::max() - random() % 3;
-        case 4: return -1.5e300;
-        case 5: return (random() & 1) ? "2024-13-45T99:99:99.000Z" : "";
-        case 6: {
-            JsonArray a;
-            for (unsigned i = random() % 4; i > 0; --i) a.push_back(Garbage(random, depth + 1));
-            return a;
-        }
-        default: {
-            JsonObject o;
-            const char* names[] = {"1", "2", "-1", "id", "type", "level", "levels", "android", "internalId", "x"};
-            for (unsigned i = random() % 4; i > 0; --i) o[names[random() % 10]] = Garbage(random, depth + 1);
-            return o;
-        }
-    }
+JsonNode Garbage(std::mt19937& random) {
+    static const std::vector<const char*> names = {"1", "2", "-1", "id", "type", "level", "levels", "android", "internalId", "x"};
+    return testing::RandomJson(random, names, "2024-13-45T99:99:99.000Z");
 }
 
 class ConfigLoaderRandomTest : public ::testing::Test {
@@ -81,7 +63,7 @@ TEST_F(ConfigLoaderRandomTest, RandomValuesAtEveryKeyNeverCrashTheLoader) {
     for (int trial = 0; trial < 300; ++trial) {
         JsonObject document;
         for (const char* key : kKeys) {
-            if (random() % 2 == 0) document[key] = Garbage(random, 0);
+            if (random() % 2 == 0) document[key] = Garbage(random);
         }
         Load(document);
     }

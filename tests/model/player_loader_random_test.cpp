@@ -6,6 +6,7 @@
 #include <set>
 
 #include "player_loader_fixture.hpp"
+#include "random_json.hpp"
 
 namespace bluegray {
 namespace {
@@ -70,27 +71,9 @@ JsonNode Damaged(Shape shape, std::mt19937& random) {
     return nullptr;
 }
 
-// Any JSON value, nested a few levels, with numbers at the edges of the integer ranges.
-JsonNode Garbage(std::mt19937& random, int depth) {
-    switch (random() % (depth > 2 ? 6 : 8)) {
-        case 0: return nullptr;
-        case 1: return (random() & 1) != 0;
-        case 2: return static_cast<std::int64_t>(random()) - (std::int64_t{1} << 31);
-        case 3: return std::numeric_limits<std::uint64_t>::max() - random() % 3;
-        case 4: return -1.5e300;
-        case 5: return (random() & 1) ? "2024-13-45 99:99:99" : "";
-        case 6: {
-            JsonArray a;
-            for (unsigned i = random() % 4; i > 0; --i) a.push_back(Garbage(random, depth + 1));
-            return a;
-        }
-        default: {
-            JsonObject o;
-            const char* names[] = {"1", "2", "-1", "id", "type", "level", "amount", "rewards", "x", "tile_id"};
-            for (unsigned i = random() % 4; i > 0; --i) o[names[random() % 10]] = Garbage(random, depth + 1);
-            return o;
-        }
-    }
+JsonNode Garbage(std::mt19937& random) {
+    static const std::vector<const char*> names = {"1", "2", "-1", "id", "type", "level", "amount", "rewards", "x", "tile_id"};
+    return testing::RandomJson(random, names, "2024-13-45 99:99:99");
 }
 
 TEST_F(PlayerLoaderTest, EveryDamagedKeyIsReported) {
@@ -123,7 +106,7 @@ TEST_F(PlayerLoaderTest, RandomValuesAtEveryKeyNeverCrashTheLoader) {
     for (int trial = 0; trial < 300; ++trial) {
         JsonObject player;
         for (const auto& [key, shape] : kKeys) {
-            if (random() % 2 == 0) player[key] = Garbage(random, 0);
+            if (random() % 2 == 0) player[key] = Garbage(random);
         }
         Game fresh;
         fresh.m_User = (random() % 5 == 0) ? nullptr : std::make_shared<User>();

@@ -18,16 +18,46 @@ TEST_F(DateFormatTest, TimestampsInUtcAndLocal) {
 }
 
 TEST_F(DateFormatTest, FromStringShowsDesignatedTimesLocally) {
-    EXPECT_EQ(Utils::FormatTimeToLocalFromString("2024-01-15T08:30:00.000Z"), "15 Jan - 10:30");
-    EXPECT_EQ(Utils::FormatTimeToLocalFromString("2024-01-15T08:30:00+03:00"), "15 Jan - 07:30");
+    // January dates take the winter offset (+1), although now is in summer (+2).
+    EXPECT_EQ(Utils::FormatTimeToLocalFromString("2024-01-15T08:30:00.000Z"), "15 Jan - 09:30");
+    EXPECT_EQ(Utils::FormatTimeToLocalFromString("2024-01-15T08:30:00+03:00"), "15 Jan - 06:30");
     EXPECT_EQ(Utils::FormatTimeToLocalFromString("2024-01-15 08:30:00"), "15 Jan - 08:30");
-    EXPECT_EQ(Utils::FormatTimeHourMinutesToLocalFromString("2024-01-15T08:30:00Z"), "10:30");
+    EXPECT_EQ(Utils::FormatTimeHourMinutesToLocalFromString("2024-01-15T08:30:00Z"), "09:30");
     EXPECT_EQ(Utils::FormatTimeDayMonthYearToLocalFromString("2024-01-15"), "15 Jan 2024");
     // Unreadable: the device's local now.
     EXPECT_EQ(Utils::FormatTimeToLocalFromString("yesterday"), "1 May - 12:00");
-    EXPECT_EQ(Utils::FormatTimeToUniversalFromString("2024-01-15 08:30:00"), "15 Jan - 06:30");
+    EXPECT_EQ(Utils::FormatTimeToUniversalFromString("2024-01-15 08:30:00"), "15 Jan - 07:30");
     EXPECT_EQ(Utils::FormatTimeToUniversalFromString("2024-01-15T08:30:00Z"), "15 Jan - 08:30");
     EXPECT_EQ(Utils::FormatTimeToUniversalFromString("?"), "1 May - 10:00");
+}
+
+TEST_F(DateFormatTest, EachDateTakesTheOffsetInForceAtThatDate) {
+    // Summer time runs from 2024-03-31 01:00 UTC to 2024-10-27 01:00 UTC.
+    const struct {
+        const char* utc;
+        const char* local;
+    } toLocal[] = {
+        {"2024-03-31T00:59:00Z", "31 Mar - 01:59"},
+        {"2024-03-31T01:00:00Z", "31 Mar - 03:00"},  // clocks go forward
+        {"2024-07-01T12:00:00Z", "1 Jul - 14:00"},
+        {"2024-10-27T00:59:00Z", "27 Oct - 02:59"},
+        {"2024-10-27T01:00:00Z", "27 Oct - 02:00"},  // clocks go back
+        {"2024-12-01T12:00:00Z", "1 Dec - 13:00"},
+    };
+    for (const auto& c : toLocal) EXPECT_EQ(Utils::FormatTimeToLocalFromString(c.utc), c.local) << c.utc;
+
+    const struct {
+        const char* local;
+        const char* utc;
+    } toUtc[] = {
+        {"2024-07-01 14:00:00", "1 Jul - 12:00"},
+        {"2024-12-01 13:00:00", "1 Dec - 12:00"},
+        {"2024-03-31 02:30:00", "31 Mar - 01:30"},  // skipped: read with the winter offset
+        {"2024-10-27 02:30:00", "27 Oct - 01:30"},  // twice: the later moment
+    };
+    for (const auto& c : toUtc) EXPECT_EQ(Utils::FormatTimeToUniversalFromString(c.local), c.utc) << c.local;
+
+    EXPECT_EQ(Utils::FormatTimestampToLocal(1704067200), "1 Jan - 01:00");  // 2024-01-01 00:00 UTC
 }
 
 TEST_F(DateFormatTest, GameLanguageFormatsNeedACulture) {

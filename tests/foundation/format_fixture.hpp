@@ -23,8 +23,8 @@ protected:
         loc.Clear();
         loc.ImportCsv(kFormatTerms);
         loc.SetLanguage("English");
-        // The device is two hours ahead of UTC.
-        Clock::SetTestTime(now, std::chrono::hours(2));
+        // The device's zone is one hour ahead of UTC in winter and two in summer (European rule).
+        Clock::SetTestTime(now, EuropeanSummerTimeZone(std::chrono::hours(1)));
         Clock::SetOffset(Clock::Ticks::zero());
     }
     void TearDown() override {

@@ -38,6 +38,39 @@ TEST(Clock, DeviceLocalTimeIsUtcShiftedByLessThanADay) {
     EXPECT_LE(std::chrono::abs(local - utc), std::chrono::hours(15));
 }
 
+TEST(Clock, ConversionsTakeTheOffsetInForceAtEachMoment) {
+    using std::chrono::hours;
+    ScopedTestClock clock(UtcDateTime(2024, 5, 1, 10), EuropeanSummerTimeZone(hours(1)));
+    EXPECT_EQ(Clock::LocalNow().time_since_epoch(), (UtcDateTime(2024, 5, 1, 12)).time_since_epoch());
+    const struct {
+        Clock::TimePoint utc;
+        Clock::Ticks offset;
+    } cases[] = {
+        {UtcDateTime(2024, 1, 15, 8), hours(1)},
+        {UtcDateTime(2024, 3, 31, 0, 59, 59), hours(1)},
+        {UtcDateTime(2024, 3, 31, 1), hours(2)},
+        {UtcDateTime(2024, 10, 26, 23, 59, 59), hours(2)},
+        {UtcDateTime(2024, 10, 27, 1), hours(1)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Clock::LocalOffsetAt(c.utc), c.offset);
+        EXPECT_EQ(Clock::ToLocal(c.utc).time_since_epoch(), (c.utc + c.offset).time_since_epoch());
+        EXPECT_EQ(Clock::ToUtc(Clock::ToLocal(c.utc)), c.utc) << c.utc.time_since_epoch().count();
+    }
+    const auto wall = [](Clock::TimePoint asIfUtc) { return Clock::LocalTimePoint(asIfUtc.time_since_epoch()); };
+    // 02:30 does not exist on 31 March, and comes twice on 27 October (at 00:30 and 01:30 UTC).
+    EXPECT_EQ(Clock::ToUtc(wall(UtcDateTime(2024, 3, 31, 2, 30))), UtcDateTime(2024, 3, 31, 1, 30));
+    EXPECT_EQ(Clock::ToUtc(wall(UtcDateTime(2024, 10, 27, 2, 30))), UtcDateTime(2024, 10, 27, 1, 30));
+    EXPECT_EQ(Clock::ToLocal(UtcDateTime(2024, 10, 27, 0, 30)), wall(UtcDateTime(2024, 10, 27, 2, 30)));
+}
+
+TEST(Clock, DeviceConversionsRoundTrip) {
+    for (const auto utc : {UtcDateTime(2024, 1, 15, 12), UtcDateTime(2024, 7, 15, 12), Clock::UtcNow()}) {
+        EXPECT_EQ(Clock::ToUtc(Clock::ToLocal(utc)), utc);
+        EXPECT_LE(std::chrono::abs(Clock::LocalOffsetAt(utc)), std::chrono::hours(15));
+    }
+}
+
 TEST(Clock, UtcDateTimeBuildsCalendarTimes) {
     EXPECT_EQ(UtcDateTime(1970, 1, 1).time_since_epoch(), Clock::Ticks::zero());
     EXPECT_EQ(UtcDateTime(2024, 1, 1, 0, 0, 0, 500).time_since_epoch(),

@@ -14,15 +14,10 @@ using namespace std::chrono;
 
 constexpr std::string_view kDayMonthTime = "d MMM - HH:mm";
 
-// The device's UTC offset now; local clock values of other moments are taken with it too, as the
-// clock service keeps one local offset.
-Clock::Ticks DeviceOffset() {
-    auto offset = Clock::LocalNow().time_since_epoch() - Clock::UtcNow().time_since_epoch();
-    return std::chrono::round<std::chrono::seconds>(offset);
-}
-
-DateTime ToLocalClock(DateTime utc) { return utc + DeviceOffset(); }
-DateTime ToUtcClock(DateTime local) { return local - DeviceOffset(); }
+// Each moment takes the device's UTC offset in force at that moment, not today's: a January date
+// read in May keeps its winter offset.
+DateTime ToLocalClock(DateTime utc) { return DateTime(Clock::ToLocal(utc).time_since_epoch()); }
+DateTime ToUtcClock(DateTime local) { return Clock::ToUtc(Clock::LocalTimePoint(local.time_since_epoch())); }
 DateTime LocalNow() { return DateTime(Clock::LocalNow().time_since_epoch()); }
 
 Culture GameLanguageCulture() {

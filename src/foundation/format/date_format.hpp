@@ -1,6 +1,7 @@
 // Date texts and the small time arithmetic of countdowns. DateTime values are clock values
 // (see platform/localization/culture.hpp); the server-corrected now comes from the clock service.
-// Device local clock values are UTC shifted by the device's current UTC offset.
+// Device local clock values are UTC shifted by the device's UTC offset at that moment (from the
+// clock service), so dates on the other side of a daylight-saving change are not an hour off.
 // Formats marked "game language" use the culture of the localisation service's current language
 // code and throw CultureNotFoundError when there is none; the others use the current culture.
 // Main thread only.

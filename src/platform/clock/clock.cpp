@@ -1,9 +1,11 @@
 // The clock service: device clock or test clock, plus the network-time offset.
 #include "platform/clock/clock.hpp"
 
+#include <algorithm>
 #include <ctime>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace bluegray {
 namespace {
@@ -12,7 +14,7 @@ struct State {
     std::mutex mutex;
     Clock::Ticks offset{};
     std::optional<Clock::TimePoint> testUtc;
-    Clock::Ticks testLocalOffset{};
+    Clock::ZoneRule testZone;  // the test clock's zone; empty: the device's
 };
 
 State& GetState() {
@@ -35,6 +37,17 @@ Clock::Ticks DeviceLocalOffset(Clock::TimePoint utc) {
     return std::chrono::seconds(local.tm_gmtoff);
 }
 
+// The zone in force: the test clock's, else the device's.
+Clock::ZoneRule CurrentZone() {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    return state.testZone;
+}
+
+Clock::Ticks OffsetAt(const Clock::ZoneRule& zone, Clock::TimePoint utc) {
+    return zone ? zone(utc) : DeviceLocalOffset(utc);
+}
+
 }  // namespace
 
 Clock::TimePoint Clock::UtcNow() {
@@ -44,23 +57,29 @@ Clock::TimePoint Clock::UtcNow() {
 }
 
 Clock::LocalTimePoint Clock::LocalNow() {
-    State& state = GetState();
-    TimePoint utc;
-    Ticks shift;
-    {
-        std::lock_guard lock(state.mutex);
-        if (state.testUtc) {
-            utc = *state.testUtc;
-            shift = state.testLocalOffset;
-        } else {
-            utc = DeviceUtcNow();
-            shift = Ticks::min();
-        }
-    }
-    if (shift == Ticks::min()) {
-        shift = DeviceLocalOffset(utc);
-    }
-    return LocalTimePoint(utc.time_since_epoch() + shift);
+    const TimePoint utc = UtcNow();
+    return ToLocal(utc);
+}
+
+Clock::Ticks Clock::LocalOffsetAt(TimePoint utc) { return OffsetAt(CurrentZone(), utc); }
+
+Clock::LocalTimePoint Clock::ToLocal(TimePoint utc) {
+    return LocalTimePoint(utc.time_since_epoch() + LocalOffsetAt(utc));
+}
+
+Clock::TimePoint Clock::ToUtc(LocalTimePoint local) {
+    const ZoneRule zone = CurrentZone();
+    const TimePoint wall(local.time_since_epoch());
+    // The offsets a day either side of the wall time: the same unless a change lies between.
+    const Ticks before = OffsetAt(zone, wall - std::chrono::hours(24));
+    const Ticks after = OffsetAt(zone, wall + std::chrono::hours(24));
+    const TimePoint withBefore = wall - before;
+    const TimePoint withAfter = wall - after;
+    const bool beforeFits = OffsetAt(zone, withBefore) == before;
+    const bool afterFits = OffsetAt(zone, withAfter) == after;
+    if (beforeFits && afterFits) return std::max(withBefore, withAfter);
+    if (afterFits) return withAfter;
+    return withBefore;
 }
 
 Clock::TimePoint Clock::ServerNow() {
@@ -82,19 +101,20 @@ void Clock::SetOffset(Ticks offset) {
 }
 
 void Clock::SetTestTime(TimePoint utc, Ticks localOffset) {
+    SetTestTime(utc, [localOffset](TimePoint) { return localOffset; });
+}
+
+void Clock::SetTestTime(TimePoint utc, ZoneRule zone) {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
     state.testUtc = utc;
-    state.testLocalOffset = localOffset;
+    state.testZone = std::move(zone);
 }
 
 void Clock::Advance(Ticks by) {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    if (!state.testUtc) {
-        state.testUtc = DeviceUtcNow();
-        state.testLocalOffset = DeviceLocalOffset(*state.testUtc);
-    }
+    if (!state.testUtc) state.testUtc = DeviceUtcNow();  // the device's zone stays
     *state.testUtc += by;
 }
 
@@ -102,7 +122,7 @@ void Clock::UseDeviceClock() {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
     state.testUtc.reset();
-    state.testLocalOffset = Ticks::zero();
+    state.testZone = nullptr;
 }
 
 bool Clock::IsTestClock() {
@@ -113,6 +133,11 @@ bool Clock::IsTestClock() {
 
 ScopedTestClock::ScopedTestClock(Clock::TimePoint utc, Clock::Ticks localOffset) {
     Clock::SetTestTime(utc, localOffset);
+    Clock::SetOffset(Clock::Ticks::zero());
+}
+
+ScopedTestClock::ScopedTestClock(Clock::TimePoint utc, Clock::ZoneRule zone) {
+    Clock::SetTestTime(utc, std::move(zone));
     Clock::SetOffset(Clock::Ticks::zero());
 }
 
@@ -127,6 +152,18 @@ Clock::TimePoint UtcDateTime(int year, unsigned month, unsigned day, int hour, i
         std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
     return Clock::TimePoint(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) + std::chrono::seconds(second) +
            std::chrono::milliseconds(millisecond);
+}
+
+Clock::ZoneRule EuropeanSummerTimeZone(Clock::Ticks standardOffset) {
+    using namespace std::chrono;
+    return [standardOffset](Clock::TimePoint utc) {
+        const year y = year_month_day(floor<days>(utc)).year();
+        const auto change = [y](month m) {
+            return Clock::TimePoint(sys_days(y / m / Sunday[last])) + hours(1);
+        };
+        const bool summer = utc >= change(March) && utc < change(October);
+        return summer ? standardOffset + hours(1) : standardOffset;
+    };
 }
 
 }  // namespace bluegray

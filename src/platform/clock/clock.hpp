@@ -4,13 +4,16 @@
 //
 // Points of attention:
 // - Times have a resolution of 100 ns (the game's date-time and duration unit).
-// - Local time is UTC shifted by the device's current UTC offset; a daylight-saving switch or a
-//   manual change of the device clock moves it, which is what the queue timers expect.
+// - Local now is UTC now shifted by the device's UTC offset at this moment; a daylight-saving
+//   switch or a manual change of the device clock moves it, which is what the queue timers expect.
+// - Other moments convert with the offset in force at that moment (ToLocal, ToUtc), so a winter
+//   date seen in summer is not an hour off.
 // - Any thread may call; the offset and the test time are kept behind one lock.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <ratio>
 
 namespace bluegray {
@@ -21,6 +24,8 @@ public:
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     using TimePoint = std::chrono::time_point<std::chrono::system_clock, Ticks>;  // UTC
     using LocalTimePoint = std::chrono::local_time<Ticks>;                         // device local wall time
+    // A time zone: its UTC offset at each moment (daylight saving included).
+    using ZoneRule = std::function<Ticks(TimePoint utc)>;
 
     // Device UTC now.
     static TimePoint UtcNow();
@@ -29,13 +34,23 @@ public:
     // Server-corrected now: UtcNow() + Offset().
     static TimePoint ServerNow();
 
+    // The device's UTC offset at `utc`.
+    static Ticks LocalOffsetAt(TimePoint utc);
+    // `utc` on the device's wall clock, with the offset in force at that moment.
+    static LocalTimePoint ToLocal(TimePoint utc);
+    // A device wall-clock time as UTC, with the offset in force at that wall time. A wall time that
+    // occurs twice (clocks set back) is the later moment, the one after the change; one that is
+    // skipped (clocks set forward) is read with the offset before the change.
+    static TimePoint ToUtc(LocalTimePoint local);
+
     // Server time minus device UTC time; zero until network time measures it. No game reset clears it.
     static Ticks Offset();
     static void SetOffset(Ticks offset);
 
-    // Test clock: from now on UtcNow() answers `utc` and LocalNow() answers `utc + localOffset`, until
-    // Advance moves them or UseDeviceClock switches back.
+    // Test clock: from now on UtcNow() answers `utc` and the device's zone has the fixed offset
+    // `localOffset` (or follows `zone`), until Advance moves the time or UseDeviceClock switches back.
     static void SetTestTime(TimePoint utc, Ticks localOffset = Ticks::zero());
+    static void SetTestTime(TimePoint utc, ZoneRule zone);
     static void Advance(Ticks by);
     static void UseDeviceClock();
     static bool IsTestClock();
@@ -45,6 +60,7 @@ public:
 class ScopedTestClock {
 public:
     explicit ScopedTestClock(Clock::TimePoint utc, Clock::Ticks localOffset = Clock::Ticks::zero());
+    ScopedTestClock(Clock::TimePoint utc, Clock::ZoneRule zone);
     ~ScopedTestClock();
     ScopedTestClock(const ScopedTestClock&) = delete;
     ScopedTestClock& operator=(const ScopedTestClock&) = delete;
@@ -62,6 +78,10 @@ constexpr Clock::Ticks Milliseconds(std::int64_t ms) { return std::chrono::milli
 constexpr Clock::Ticks SecondsF(double s) {
     return Clock::Ticks(static_cast<std::int64_t>(s * 10'000'000.0));
 }
+
+// A zone for tests with daylight saving as in Europe: `standardOffset`, and one hour more from
+// 01:00 UTC on the last Sunday of March to 01:00 UTC on the last Sunday of October.
+Clock::ZoneRule EuropeanSummerTimeZone(Clock::Ticks standardOffset);
 
 // The date-time of a calendar day and time of day in UTC.
 Clock::TimePoint UtcDateTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0,

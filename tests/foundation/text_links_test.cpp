@@ -123,13 +123,20 @@ TEST(Links, EmailCheckMatchesTheWholeText) {
         {"ann@example.com", true},
         {"a.b+c_d-e@mail.example.info", true},
         {"write to ann@example.com now", false},  // an address inside other text is not one
-        {"ann@example.museum", false},
+        {"ann@example.museum", true},  // top-level domains of five or more letters exist
+        {"ann@example.travel", true},
+        {"ann@example.co.uk", true},
         {"ann@example.c", false},
+        {"ann@example.com1", false},
+        {"ann@example.museum ", false},
         {"annexample.com", false},
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(Utils::IsEmailValid(c.text), c.valid) << c.text;
     EXPECT_FALSE(Utils::IsEmailValid(std::string(100000, 'a') + "@example.com"));
+    const std::string longest = std::string(242, 'a') + "@example.com";  // 254 characters
+    EXPECT_TRUE(Utils::IsEmailValid(longest));
+    EXPECT_FALSE(Utils::IsEmailValid("a" + longest));
 }
 
 TEST(DeviceCode, IsSecureRandomUpperHex) {

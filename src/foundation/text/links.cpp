@@ -129,7 +129,8 @@ std::string FindIdInString(std::string_view text) {
 }
 
 bool IsEmailValid(std::string_view email) {
-    static const std::regex kEmail(R"([-0-9a-zA-Z.+_]+@[-0-9a-zA-Z.+_]+\.[a-zA-Z]{2,4})");
+    // Any top-level domain of two or more letters: long ones such as "museum" or "travel" exist.
+    static const std::regex kEmail(R"([-0-9a-zA-Z.+_]+@[-0-9a-zA-Z.+_]+\.[a-zA-Z]{2,})");
     // No address is longer (RFC 5321); the bound also keeps the matcher's recursion shallow.
     if (email.size() > 254) return false;
     return std::regex_match(email.begin(), email.end(), kEmail);

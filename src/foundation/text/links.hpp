@@ -5,7 +5,8 @@
 // - OpenURL appends the player's autocomplete parameter only to links of the product's own
 //   website (and never when the product has no website): with "&" when the link already has a
 //   query, before any "#fragment", and percent-encoded.
-// - IsEmailValid checks the whole text, not a part of it.
+// - IsEmailValid checks the whole text, not a part of it, and takes a top-level domain of two or
+//   more letters; texts longer than 254 characters are no address.
 #pragma once
 
 #include <string>

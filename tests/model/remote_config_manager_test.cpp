@@ -172,6 +172,41 @@ TEST_F(RemoteConfigTest, PowerUserCheckWaitsForTheSignedInPlayer) {
     EXPECT_TRUE(flags->IsPowerUser);
 }
 
+TEST_F(RemoteConfigTest, PowerUserCheckWaitsBoundedAndOneAtATime) {
+    WriteFlags(R"({"power_users": "{\"users\": [\"42\"]}"})");
+    RemoteConfigManager* flags = Create();
+    Steps(3, 0.1);
+    // Live updates while no one is signed in start no second check.
+    for (int i = 0; i < 3; ++i) {
+        service->NotifyUpdate();
+        Steps(2, 0.1);
+    }
+    userId = "42";
+    Steps(2, 0.1);
+    EXPECT_TRUE(flags->IsPowerUser);
+    auto records = CrashReporter::Instance().Records();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const auto& r) { return r.text.starts_with("[REMOTE CONFIG] Power User = "); }),
+              1);
+
+    // Without a player the check ends after its limit; the next update checks again.
+    userId.clear();
+    DestroyImmediate(&flags->Object());
+    CrashReporter::Instance().Clear();
+    flags = Create();
+    const int limitFrames = static_cast<int>(RemoteConfigManager::PowerUserWaitSeconds / 0.5);
+    Steps(limitFrames - 4, 0.5);
+    EXPECT_FALSE(Logged("[REMOTE CONFIG] Power User check stopped: no signed-in player after 120 s"));
+    Steps(8, 0.5);
+    EXPECT_TRUE(Logged("[REMOTE CONFIG] Power User check stopped: no signed-in player after 120 s"));
+    userId = "42";
+    Steps(3, 0.5);
+    EXPECT_FALSE(flags->IsPowerUser);  // nothing is waiting any more
+    service->NotifyUpdate();
+    Steps(2, 0.1);
+    EXPECT_TRUE(flags->IsPowerUser);
+}
+
 TEST_F(RemoteConfigTest, PowerUserIsNeverCleared) {
     WriteFlags(R"({"power_users": "{\"users\": [\"42\"]}"})");
     userId = "42";

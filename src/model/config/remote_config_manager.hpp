@@ -9,6 +9,8 @@
 //   their wait.
 // - A fetch that does not succeed is retried after one second of real time, without limit.
 // - IsPowerUser is never set back to false; a malformed "power_users" value leaves it unchanged.
+// - The power-user check waits frame by frame for the player's id, at most PowerUserWaitSeconds;
+//   one check runs at a time, however many updates arrive meanwhile.
 // - The service must outlive the component.
 #pragma once
 
@@ -58,7 +60,10 @@ public:
     void ApplyRemoteSettings(FetchTaskState fetchTask);
     void ConfigUpdateListenerEventHandler(RemoteConfigError error);
     void UpdateRemoteConfigValues();
-    // Starts the power-user routine and returns at once.
+    // How long the power-user check waits for a signed-in player (real time).
+    static constexpr double PowerUserWaitSeconds = 120;
+
+    // Starts the power-user routine, unless one is running, and returns at once.
     void CheckForPowerUser();
     void EnablePowerUserPrivileges() {}
 
@@ -97,6 +102,7 @@ private:
     std::shared_ptr<MainThreadQueue> queue_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int listener_ = 0;
+    RoutineHandle powerUserCheck_;
 };
 
 }  // namespace bluegray

@@ -2,11 +2,13 @@
 #include "foundation/engine/haptics_manager.hpp"
 #include "foundation/engine/sound_manager.hpp"
 #include "foundation/engine/sound_manager_intro.hpp"
+#include "platform/standins/crash_reporter.hpp"
 #include "platform/widgets/controls.hpp"
 #include "sound_fixture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -261,6 +263,27 @@ TEST_F(SoundTest, StoredHapticsOffIsAppliedAtStart) {
     SceneObject::Create("Haptics")->AddComponent<HapticsManager>();
     engine_.Step(0.1);
     EXPECT_FALSE(HapticsPlayer::Instance().Enabled());
+}
+
+TEST_F(SoundTest, ADamagedStoredSwitchIsReportedAndReadAsItsDefault) {
+    CrashReporter::Instance().Clear();
+    Settings::Instance().SetString(SoundManager::MusicKey, "yes");
+    Settings::Instance().SetString(SoundManager::SfxKey, "");
+    Settings::Instance().SetString(HapticsManager::HapticsKey, "0");
+    SoundManager* sound = MakeSoundManager();
+    SceneObject::Create("Haptics")->AddComponent<HapticsManager>();
+    engine_.Step(0.1);
+
+    EXPECT_TRUE(sound->IsGameMusicOn());
+    EXPECT_TRUE(sound->IsGameSFXOn());
+    EXPECT_TRUE(music_->IsPlaying());
+    EXPECT_TRUE(HapticsPlayer::Instance().Enabled());
+    const auto reports = CrashReporter::Instance().Exceptions();
+    for (const char* key : {SoundManager::MusicKey, SoundManager::SfxKey, HapticsManager::HapticsKey}) {
+        EXPECT_TRUE(std::any_of(reports.begin(), reports.end(), [&](const std::string& r) {
+            return r.find(std::string("\"") + key + "\"") != std::string::npos;
+        })) << key;
+    }
 }
 
 TEST_F(SoundTest, IntroShotsPickAClipOfTheirListAndTheMarchStopsWithTheComponent) {

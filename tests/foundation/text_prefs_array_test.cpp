@@ -7,6 +7,7 @@
 #include "foundation/text/bool_setting.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
+#include "platform/standins/crash_reporter.hpp"
 #include "platform/store/settings.hpp"
 
 namespace bluegray {
@@ -77,11 +78,26 @@ TEST_F(PrefsArrayTest, BooleanSettingsAreTexts) {
     Utils::WriteBoolSetting(*settings, "music", false);
     EXPECT_EQ(settings->GetString("music"), "False");
     EXPECT_FALSE(Utils::ReadBoolSetting(*settings, "music", true));
-    settings->SetString("sound", "TRUE");
-    EXPECT_TRUE(Utils::ReadBoolSetting(*settings, "sound", false));
-    settings->SetString("sound", "yes");
-    EXPECT_FALSE(Utils::ReadBoolSetting(*settings, "sound", true));
     EXPECT_TRUE(Utils::ReadBoolSetting(*settings, "missing", true));
+}
+
+TEST_F(PrefsArrayTest, StoredBooleanWordsAndDamagedValues) {
+    const struct {
+        const char* stored;
+        bool fallback;
+        bool read;
+        bool reported;
+    } cases[] = {
+        {"TRUE", false, true, false},  {"tRuE", false, true, false}, {" False ", true, false, false},
+        {"false", true, false, false}, {"yes", true, true, true},    {"yes", false, false, true},
+        {"", true, true, true},        {"1", true, true, true},      {"truex", false, false, true},
+    };
+    for (const auto& c : cases) {
+        CrashReporter::Instance().Clear();
+        settings->SetString("sound", c.stored);
+        EXPECT_EQ(Utils::ReadBoolSetting(*settings, "sound", c.fallback), c.read) << '"' << c.stored << '"';
+        EXPECT_EQ(CrashReporter::Instance().Exceptions().size(), c.reported ? 1u : 0u) << '"' << c.stored << '"';
+    }
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace Utils {
 
 // "True" or "False".
 std::string BoolSettingText(bool value);
-// True for "true" in any letter case; `fallback` when the key is not stored.
+// "true" or "false" in any letter case (blanks around ignored); `fallback` when the key is not
+// stored, and also, reported to the log and the crash reporter, when it holds anything else.
 bool ReadBoolSetting(const Settings& settings, std::string_view key, bool fallback);
 // Stores "True" or "False".
 void WriteBoolSetting(Settings& settings, std::string_view key, bool value);

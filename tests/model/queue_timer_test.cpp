@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/engine/log_capture.hpp"
 #include "model/state/game.hpp"
 
 namespace bluegray {
@@ -29,6 +30,15 @@ TEST_F(QueueTimerTest, TimeLeftIsTruncatedTowardZeroAroundTheEnd) {
         moved = SecondsF(c.afterSeconds);
         EXPECT_EQ(timer.TimeLeft(), c.timeLeft) << "after " << c.afterSeconds << " s";
     }
+}
+
+TEST_F(QueueTimerTest, UpgradeTrainingIsMarkedWithoutALogLine) {
+    const testing::LogCapture log;
+    const TrainTroopsTimer upgrade(Json(R"({"type":3,"tier":2,"amount":10,"upgradeFrom":1})"));
+    const TrainTroopsTimer training(Json(R"({"type":3,"tier":2,"amount":10})"));
+    EXPECT_TRUE(upgrade.IsUpgrade);
+    EXPECT_FALSE(training.IsUpgrade);
+    EXPECT_TRUE(log.Messages(spdlog::level::warn).empty());
 }
 
 TEST_F(QueueTimerTest, JsonKeysAndTheirOrder) {

@@ -108,10 +108,7 @@ TrainTroopsTimer::TrainTroopsTimer(const JsonNode& json) : QueueTimer(json) {
     m_TypeId = ConvertJson::ToByte(DictionaryExtensions::GetValue(json, "type"));
     m_Tier = ConvertJson::ToByte(DictionaryExtensions::GetValue(json, "tier"));
     m_Amount = ConvertJson::ToUInt32(DictionaryExtensions::GetValue(json, "amount"));
-    if (const JsonNode* from = DictionaryExtensions::GetValue(json, "upgradeFrom")) {
-        IsUpgrade = true;
-        log::Error("upgrade {}", ConvertJson::ToString(from));
-    }
+    if (DictionaryExtensions::GetValue(json, "upgradeFrom") != nullptr) IsUpgrade = true;
     const std::string troopName = TroopTypes::Name(m_TypeId);
     if (IsUpgrade) {
         m_Description = ReplaceAll(ReplaceAll(Term("UpgradeTroopProgressBar"), "{TROOP_AMOUNT}",

@@ -174,11 +174,27 @@ TEST_F(ConfigLoaderTest, WonderTileEntryThatIsNoArrayIsSkippedAndLaterKeysStillL
     EXPECT_EQ(stone[1].InitialAmount, 0u);
 }
 
-TEST_F(ConfigLoaderTest, ConversionPathStepsAreNumberedInDocumentOrder) {
-    Load(R"("conversionPath": {"z": {"type": "a"}, "a": {"type": "b"}, "m": {"type": "c"}})");
-    ASSERT_EQ(Game::ConversionPathSteps.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Game::ConversionPathSteps[i]->Step, i + 1);
-    EXPECT_EQ(Game::ConversionPathSteps[0]->Json.as_object().at("type"), "a");
+TEST_F(ConfigLoaderTest, ConversionPathStepsAreNumberedInDocumentOrderInEitherShape) {
+    const struct {
+        const char* value;
+        std::vector<std::string> types;  // empty: the table stays as it was
+    } cases[] = {
+        {R"([{"type": "a"}, {"type": "b"}, {"type": "c"}])", {"a", "b", "c"}},
+        {R"({"z": {"type": "a"}, "a": {"type": "b"}, "m": {"type": "c"}})", {"a", "b", "c"}},
+        {R"([])", {}},
+        {R"("steps")", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Game::ConversionPathSteps.clear();
+        const auto failed = Load(std::string(R"("conversionPath": )") + c.value);
+        EXPECT_EQ(failed.empty(), std::string_view(c.value) != R"("steps")");
+        ASSERT_EQ(Game::ConversionPathSteps.size(), c.types.size());
+        for (std::size_t i = 0; i < c.types.size(); ++i) {
+            EXPECT_EQ(Game::ConversionPathSteps[i]->Step, i + 1);
+            EXPECT_EQ(Game::ConversionPathSteps[i]->Json.as_object().at("type"), c.types[i].c_str());
+        }
+    }
 }
 
 TEST_F(ConfigLoaderTest, NewMonstersWinOverMonsters) {

@@ -22,7 +22,6 @@ TEST(ConvertJson, NodesReadTheirTextWithTheDecimalPointOnlyStyle) {
         {"0.25", 0.25, 0},
         {"-1", 0, 0},          // a sign does not fit the style
         {"1e3", 1000, 1000},   // the node keeps the value, not the text: see the header
-        {"1e21", 0, 0},        // written with an exponent
         {"0.0000001", 0, 0},
         {R"("7")", 7, 7},      // numbers sent as strings read like numbers
         {R"(" 7")", 0, 0},
@@ -81,6 +80,23 @@ TEST(ConvertJson, OutOfRangeIntegers) {
     EXPECT_THROW(ConvertJson::ToUInt16(-1), std::overflow_error);
     EXPECT_EQ(ConvertJson::ToUInt16(J("65535")), 65535);
     EXPECT_THROW(ConvertJson::ToInt32(std::nan("")), ArgumentError);
+}
+
+TEST(ConvertJson, HugeNumbersAreOutOfRangeNotZero) {
+    // 22 or more plain digits arrive as a double; the node keeps its value, as with 1e3.
+    for (const char* json : {"1000000000000000000000", "1e21", "123456789012345678901234567890"}) {
+        const JsonNode node = J(json);
+        const double value = node.as_double();
+        EXPECT_EQ(ConvertJson::ToDouble(node), value) << json;
+        EXPECT_EQ(ConvertJson::ToDouble(ConvertJson::ToString(node)), value) << json;  // plain digits
+        EXPECT_THROW(ConvertJson::ToInt32(node), ArgumentError) << json;
+        EXPECT_THROW(ConvertJson::ToInt64(node), ArgumentError) << json;
+        EXPECT_THROW(ConvertJson::ToUInt32(node), std::overflow_error) << json;
+        EXPECT_THROW(ConvertJson::To_UInt64(node), std::overflow_error) << json;
+        EXPECT_THROW(ConvertJson::ToUInt64(node), std::runtime_error) << json;
+    }
+    EXPECT_EQ(ConvertJson::ToString(J("1000000000000000000000")), "1000000000000000000000");
+    EXPECT_EQ(ConvertJson::ToDouble(J("-1e21")), 0);  // a sign still does not fit the style
 }
 
 TEST(ConvertJson, UInt64ReadersStrictAndLenient) {

@@ -11,7 +11,7 @@
 namespace bluegray {
 namespace {
 
-enum class Shape { Object, Array, Value };
+enum class Shape { Object, Array, Value, List };  // List: an array or an object
 
 struct KeyShape {
     const char* key;
@@ -45,7 +45,7 @@ const KeyShape kKeys[] = {
     {"subscriptions", Shape::Array}, {"onboardingType", Shape::Value}, {"dailyQuestsTimer", Shape::Object},
     {"allianceQuestsTimer", Shape::Object}, {"vipQuestsTimer", Shape::Object}, {"activeChatBubbleId", Shape::Value},
     {"commanders", Shape::Array}, {"commanderRoles", Shape::Object}, {"presets", Shape::Object},
-    {"lootCrates", Shape::Object}, {"reinforcementsSent", Shape::Array}, {"reinforcementsReceived", Shape::Array},
+    {"lootCrates", Shape::List}, {"reinforcementsSent", Shape::Array}, {"reinforcementsReceived", Shape::Array},
     {"vipShop", Shape::Object}, {"allianceBonuses", Shape::Object}, {"unreadThreads", Shape::Object},
     {"allianceName", Shape::Value}, {"allianceCountryCode", Shape::Value}, {"kingdomId", Shape::Value},
 };
@@ -56,6 +56,7 @@ JsonNode Sound(Shape shape) {
         case Shape::Object: return JsonObject{{"1", 2}};
         case Shape::Array: return JsonArray{JsonObject{{"id", 1}, {"type", 1}, {"level", 1}}};
         case Shape::Value: return 1;
+        case Shape::List: return JsonArray{JsonObject{{"type", 1}}};
     }
     return nullptr;
 }
@@ -67,6 +68,7 @@ JsonNode Damaged(Shape shape, std::mt19937& random) {
         case Shape::Object: return first ? JsonNode(JsonArray{1, 2}) : JsonNode("text");
         case Shape::Array: return first ? JsonNode(JsonObject{{"a", 1}}) : JsonNode(42);
         case Shape::Value: return first ? JsonNode(JsonObject{{"a", 1}}) : JsonNode(JsonArray{"x"});
+        case Shape::List: return first ? JsonNode("text") : JsonNode(42);
     }
     return nullptr;
 }

@@ -198,6 +198,59 @@ TEST_F(PlayerLoaderTest, ABadValueIsReportedAndTheRestStillLoads) {
     }
 }
 
+TEST_F(PlayerLoaderTest, ReportsNameTheValueInsideTheirRow) {
+    const struct {
+        const char* damaged;
+        const char* key;
+        const char* begins;  // the error's start
+    } cases[] = {
+        {R"("gold": {"amount": 99999999999})", "gold", "\"amount\": "},
+        {R"("chapters": {"current": 1e30})", "chapters", "\"current\": "},
+        {R"("dailyBonus": {"daysInARow": [1]})", "dailyBonus", "\"daysInARow\": "},
+        {R"("alliancePoints": {"total": 1e21})", "alliancePoints", "\"total\": "},
+        {R"("blockedUsers": [{"id": 1.5}])", "blockedUsers", "element 0: \"id\": "},
+        {R"("buildings": [{"type": 1e20, "level": 1}])", "buildings", "element 0: \"type\": "},
+        {R"("kingdomPass": {"fromKingdomId": 1e30})", "kingdomPass", "\"fromKingdomId\": "},
+        {R"("counters": {"troopsKilled": 1e21})", "counters", "\"troopsKilled\": "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        Game fresh;
+        fresh.m_User = std::make_shared<User>();
+        PlayerLoginState freshState;
+        RecordingPlayerHost freshHost;
+        PlayerDataLoader loader(fresh, freshState, freshHost);
+        const auto issues = loader.LoadDataFromPlayer(boost::json::parse(std::string("{") + c.damaged + "}"));
+        ASSERT_EQ(Keys(issues), std::vector<std::string>{c.key});
+        EXPECT_TRUE(issues[0].error.starts_with(c.begins)) << issues[0].error;
+    }
+}
+
+TEST_F(PlayerLoaderTest, LootCratesArriveAsAnArrayOrAnObject) {
+    const struct {
+        const char* value;
+        const char* handedOn;  // the chests handed to the tavern; empty: none, and the key reported
+    } cases[] = {
+        {R"([{"type": "Secret", "claimed": 1}, {"type": 2}])", R"([{"type":"Secret","claimed":1},{"type":2}])"},
+        {R"({"1": {"type": "Secret", "claimed": 1}, "2": {"type": 2}})", R"([{"type":"Secret","claimed":1},{"type":2}])"},
+        {R"([])", "[]"},
+        {R"("chests")", ""},
+        {R"(5)", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        host.calls.clear();
+        const auto issues = Load(boost::json::parse(std::string(R"({"lootCrates": )") + c.value + "}"));
+        if (*c.handedOn != '\0') {
+            EXPECT_TRUE(issues.empty());
+            EXPECT_TRUE(host.Has(std::string("TavernState ") + c.handedOn));
+        } else {
+            EXPECT_EQ(Keys(issues), std::vector<std::string>{"lootCrates"});
+            EXPECT_FALSE(host.HasPrefix("TavernState"));
+        }
+    }
+}
+
 TEST_F(PlayerLoaderTest, BadMembersOfAListAreSkippedAndTheOthersKept) {
     const auto issues = Load(R"({"blockedUsers": [{"id": 1}, {"id": "x"}, {"id": 3}],
                                  "counterCollection": {"1": 5, "b": 6, "3": 7}})");

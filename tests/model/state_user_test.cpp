@@ -182,6 +182,30 @@ TEST_F(UserTest, UnreadableCreatedAtStopsTheUpdateThereAndIsReported) {
     EXPECT_EQ(user.KingdomId, 0);  // from the previous update, which read no "k"
 }
 
+TEST_F(UserTest, TheReportedErrorNamesTheKey) {
+    const struct {
+        const char* json;
+        const char* begins;  // the reported error's start
+    } cases[] = {
+        {R"({"id":"abc"})", "\"id\": "},
+        {R"({"k":1e30})", "\"k\": "},
+        {R"({"x":4294967296})", "\"x\": "},
+        {R"({"power":1000000000000000000000})", "\"power\": "},
+        {R"({"side":1e12})", "\"side\": "},
+        {R"({"createdAt":"yesterday"})", "\"createdAt\": "},
+        {R"({"titles":{"12":1e12}})", "\"titles\": \"12\": "},
+        {R"({"allianceId":-1,"allianceRank":1e10})", "\"allianceRank\": "},
+    };
+    for (const auto& c : cases) {
+        CrashReporter::Instance().Clear();
+        User user;
+        user.UpdateUserData(Json(c.json));
+        const auto exceptions = CrashReporter::Instance().Exceptions();
+        ASSERT_EQ(exceptions.size(), 1u) << c.json;
+        EXPECT_TRUE(exceptions[0].starts_with(c.begins)) << c.json << ": " << exceptions[0];
+    }
+}
+
 TEST_F(UserTest, ChosenSideChangesTheCityEnvironmentOnTheNextFrame) {
     Engine engine;
     std::vector<PlayerSide> sides;

@@ -16,11 +16,14 @@ const JsonNode* NodeOf(const ConvertJson::Arg& obj) {
     return node != nullptr ? *node : nullptr;
 }
 
+// A number as plain digits; only a magnitude below 1e-6 takes an exponent. Large whole numbers
+// stay plain too, so one written with 22 digits reads as itself and an integer conversion reports
+// it as out of range instead of reading an exponent text as 0.
 std::string FormatDouble(double value) {
     if (value == 0 || !std::isfinite(value)) return "0";
     const double magnitude = std::fabs(value);
-    const auto format = (magnitude >= 1e21 || magnitude < 1e-6) ? std::chars_format::scientific : std::chars_format::fixed;
-    char text[400];
+    const auto format = magnitude < 1e-6 ? std::chars_format::scientific : std::chars_format::fixed;
+    char text[400];  // the largest double has 309 digits
     const auto result = std::to_chars(std::begin(text), std::end(text), value, format);
     return std::string(text, result.ptr);
 }

@@ -5,8 +5,9 @@
 //   "false", and the empty text for null, objects and arrays. That text is read with the
 //   decimal-point-only style: digits with at most one "." between or after them, nothing else. So a
 //   node holding -1 reads as 0, and so does a string with a blank around the digits.
-// - A double node's text is its shortest round-trip form, written with an exponent only below 1e-6
-//   or from 1e21 on (as the server writes numbers); such a text also reads as 0.
+// - A double node's text is its shortest round-trip form, written with an exponent only below
+//   1e-6; such a text also reads as 0. From 1e21 on it is written as plain digits, so an integer
+//   conversion of such a value raises its out-of-range error like any other too large value.
 // - Anything that is not a JSON node takes the standard conversion: numbers convert numerically,
 //   texts are parsed with sign, exponent, group separators and surrounding blanks allowed (invariant
 //   culture), nothing gives 0, false or the empty text.

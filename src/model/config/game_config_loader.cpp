@@ -30,6 +30,20 @@ const JsonArray& Array(const JsonNode& node, std::string_view what) {
     return node.get_array();
 }
 
+// The values of an array or of an object's members, in document order (some tables arrive in
+// either shape).
+std::vector<const JsonNode*> Values(const JsonNode& node, std::string_view what) {
+    std::vector<const JsonNode*> values;
+    if (const JsonArray* array = node.if_array()) {
+        for (const JsonNode& element : *array) values.push_back(&element);
+    } else if (const JsonObject* object = node.if_object()) {
+        for (const auto& member : *object) values.push_back(&member.value());
+    } else {
+        throw std::invalid_argument(std::string(what) + " is neither an array nor an object");
+    }
+    return values;
+}
+
 // Keys that hold numbers are read as the configuration's numbers are: a non-numeric key reads as 0.
 std::int32_t KeyInt(std::string_view key) { return ConvertJson::ToInt32(JsonNode(key)); }
 std::uint32_t KeyUInt(std::string_view key) { return ConvertJson::ToUInt32(JsonNode(key)); }
@@ -580,8 +594,11 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         const JsonNode* node = get("conversionPath");
         if (node == nullptr) return;
         Game::List<ConversionPathStep> steps;
-        for (const auto& [key, value] : Object(*node, "\"conversionPath\"")) {
-            auto step = std::make_shared<ConversionPathStep>(value);
+        const auto values = Values(*node, "\"conversionPath\"");
+        // Steps are numbered in a byte.
+        if (values.size() > 255) throw std::invalid_argument("\"conversionPath\" has more than 255 steps");
+        for (const JsonNode* value : values) {
+            auto step = std::make_shared<ConversionPathStep>(*value);
             step->Step = static_cast<std::uint8_t>(steps.size() + 1);
             steps.push_back(std::move(step));
         }

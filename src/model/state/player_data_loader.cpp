@@ -75,6 +75,20 @@ std::uint32_t UInt32(const JsonNode& node) { return Conv::ToUInt32(Scalar(node))
 bool Bool(const JsonNode& node) { return Conv::ToBoolean(Scalar(node)); }
 std::string Text(const JsonNode& node) { return Conv::ToString(Scalar(node)); }
 
+// Runs `read` on a member of an object; an error it raises names the member's key, so a report of
+// the row says which value inside it was bad.
+template <typename F>
+auto NamedRead(std::string_view key, F&& read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const std::exception& e) {
+        throw std::runtime_error("\"" + std::string(key) + "\": " + e.what());
+    }
+}
+std::int32_t Int32(const JsonNode& node, std::string_view key) { return NamedRead(key, [&] { return Int32(node); }); }
+std::uint32_t UInt32(const JsonNode& node, std::string_view key) { return NamedRead(key, [&] { return UInt32(node); }); }
+bool Bool(const JsonNode& node, std::string_view key) { return NamedRead(key, [&] { return Bool(node); }); }
+
 std::string Describe(const std::exception& e) { return e.what(); }
 
 }  // namespace
@@ -165,7 +179,7 @@ void PlayerDataLoader::GetPLAYERJsonSpecific(const JsonNode& playerJSONNode) {
             if (obj == nullptr || obj->empty()) return;
             if (state_.activeTileId == -1) {
                 const JsonNode* tile = Field(node, "tile_id");
-                state_.activeTileId = tile ? Int32(*tile) : 0;
+                state_.activeTileId = tile ? Int32(*tile, "tile_id") : 0;
             }
             auto timer = std::make_shared<UpgradeBuildingTimer>(*node, slot);
             // SetUpgradeTimer: the slot's earlier timer ends, the new one takes its place.
@@ -319,7 +333,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     Row("chapters", [&] {
         const JsonNode* v = get("chapters");
         if (!AsObject(v)) return;
-        if (const JsonNode* current = Field(v, "current")) g.CurrentChapterBookIndex = Int32(*current);
+        if (const JsonNode* current = Field(v, "current")) g.CurrentChapterBookIndex = Int32(*current, "current");
         if (const JsonObject* tasks = AsObject(Field(v, "tasksByChapter"))) {
             eachMember("chapters", *tasks, [&](std::string_view key, const JsonNode& value) {
                 const std::int32_t chapter = KeyNumber<std::int32_t>(key);
@@ -387,7 +401,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (!AsObject(v)) return;
         auto member = [&](std::string_view name) {
             const JsonNode* m = Field(v, name);
-            return m ? UInt32(*m) : 0u;
+            return m ? UInt32(*m, name) : 0u;
         };
         g.AllianceGiftLevel = member("level");
         g.AllianceGiftPointsCurrent = member("points");
@@ -411,15 +425,15 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (byType != nullptr) {
             if (!AsObject(byType)) return;
             if (const JsonNode* m = Field(byType, "1")) {
-                h.HandOff("Monsters.DefaultMonsters.LastKilledMonsterLevel", JsonNode(Int32(*m)));
+                h.HandOff("Monsters.DefaultMonsters.LastKilledMonsterLevel", JsonNode(Int32(*m, "1")));
             }
             if (const JsonNode* m = Field(byType, "2")) {
-                h.HandOff("Monsters.SuperWonderMonsters.LastKilledMonsterLevel", JsonNode(Int32(*m)));
+                h.HandOff("Monsters.SuperWonderMonsters.LastKilledMonsterLevel", JsonNode(Int32(*m, "2")));
             }
             return;
         }
         if (const JsonNode* level = get("killedMonsterLevel")) {
-            h.HandOff("Monsters.DefaultMonsters.LastKilledMonsterLevel", JsonNode(Int32(*level)));
+            h.HandOff("Monsters.DefaultMonsters.LastKilledMonsterLevel", JsonNode(Int32(*level, "killedMonsterLevel")));
         }
     });
     // 24
@@ -458,12 +472,12 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         const JsonNode* v = get("counters");
         if (!AsObject(v)) return;
         if (const JsonNode* troops = Field(v, "troopsKilled")) {
-            g.m_TotalTroopsKilled = UInt32(*troops);
+            g.m_TotalTroopsKilled = UInt32(*troops, "troopsKilled");
             if (g.m_User) h.HandOff("PlayerProfile.SetTroopsKilled", *troops);
             h.PostToLeaderboard("TotalTroopsKilled", g.m_TotalTroopsKilled);
         }
         if (const JsonNode* monsters = Field(v, "monstersKilled")) {
-            g.m_TotalMonstersKilled = UInt32(*monsters);
+            g.m_TotalMonstersKilled = UInt32(*monsters, "monstersKilled");
             h.PostToLeaderboard("TotalMonstersKilled", g.m_TotalMonstersKilled);
         }
     });
@@ -502,7 +516,8 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         const JsonNode* v = get("repetitiveQuestsTimer");
         if (!AsObject(v)) return;
         const JsonNode* refreshAt = Field(v, "refreshAt");
-        const std::int64_t seconds = refreshAt ? Conv::ToInt64(Scalar(*refreshAt)) : 0;
+        const std::int64_t seconds =
+            refreshAt ? NamedRead("refreshAt", [&] { return Conv::ToInt64(Scalar(*refreshAt)); }) : 0;
         const DateTime at = Utils::FromUnixTime(seconds);
         s.dateForDailyQuestsRefresh = s.dateForAllianceQuestsRefresh = s.dateForVipQuestsRefresh = at;
     });
@@ -546,8 +561,8 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         h.HandOff("GameManager.SetUpgradeEquipmentTimer", *v);
         const JsonNode* requestedNode = Field(v, "helps_requested");
         const JsonNode* receivedNode = Field(v, "helps_received");
-        const std::int32_t requested = requestedNode ? Int32(*requestedNode) : 1;
-        const std::int32_t received = receivedNode ? Int32(*receivedNode) : 0;
+        const std::int32_t requested = requestedNode ? Int32(*requestedNode, "helps_requested") : 1;
+        const std::int32_t received = receivedNode ? Int32(*receivedNode, "helps_received") : 0;
         const std::string userId = g.m_User ? std::to_string(g.m_User->Id) : std::string();
         bool changed = false;
         for (auto& entry : g.m_UserHelpRequests) {
@@ -630,13 +645,13 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
                 const JsonNode* level = Field(&element, "level");
                 if (!type || !level) continue;
                 auto building = std::make_shared<Building>();
-                building->type = Int32(*type);
+                building->type = Int32(*type, "type");
                 if (building->type < 1 || building->type > 17) {
                     log::Warn("Building type does not exist.");
                     building->type = 1;
                 }
                 building->tile = static_cast<std::uint8_t>(i);
-                building->level = Conv::ToByte(Scalar(*level));
+                building->level = NamedRead("level", [&] { return Conv::ToByte(Scalar(*level)); });
                 g.m_Buildings[i] = building;
                 auto& maxLevel = g.m_BuildingsMaxLevel[building->type];
                 maxLevel = std::max(maxLevel, building->level);
@@ -659,20 +674,20 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         const JsonNode* v = get("dailyBonus");
         if (!AsObject(v)) return;
         if (const JsonNode* days = Field(v, "daysInARow")) {
-            g.m_CurrentDayInARow = g.m_CurrentDayInARowForDailyReward = Int32(*days);
+            g.m_CurrentDayInARow = g.m_CurrentDayInARowForDailyReward = Int32(*days, "daysInARow");
         }
-        if (const JsonNode* available = Field(v, "available")) g.m_IsDailyBonusAvailable = Bool(*available);
+        if (const JsonNode* available = Field(v, "available")) g.m_IsDailyBonusAvailable = Bool(*available, "available");
         if (const JsonNode* rewards = Field(v, "rewards")) {
             g.m_DailyReward = rewards->is_array() ? std::optional<JsonArray>(rewards->get_array()) : std::nullopt;
         }
-        if (const JsonNode* reward = Field(v, "rewardId")) g.m_CurrentRewardIdToBeCollectedForDailyReward = Int32(*reward);
+        if (const JsonNode* reward = Field(v, "rewardId")) g.m_CurrentRewardIdToBeCollectedForDailyReward = Int32(*reward, "rewardId");
     });
     // 50, 51
     Row("gold", [&] {
         const JsonNode* v = get("gold");
         if (!AsObject(v)) return;
         if (const JsonNode* amount = Field(v, "amount")) {
-            g.m_GoldAmount = UInt32(*amount);
+            g.m_GoldAmount = UInt32(*amount, "amount");
             h.RaiseEvent(PlayerLoaderEvent::UpdateGoldAmount, std::to_string(g.m_GoldAmount));
         }
     });
@@ -746,8 +761,8 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (!AsObject(v)) return;
         const JsonNode* total = Field(v, "total");
         const JsonNode* helping = Field(v, "pointsFromHelping");
-        g.m_AlliancePoints = total ? Int32(*total) : 0;
-        g.m_HelpAlliancePoints = helping ? Int32(*helping) : 0;
+        g.m_AlliancePoints = total ? Int32(*total, "total") : 0;
+        g.m_HelpAlliancePoints = helping ? Int32(*helping, "pointsFromHelping") : 0;
     });
     // 67
     Row("blockedUsers", [&] {
@@ -757,7 +772,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         eachElement("blockedUsers", *array, [&](std::size_t, const JsonNode& element) {
             if (!element.is_object()) throw ShapeError(std::string("expected an object, found ") + KindName(element));
             const JsonNode* id = Field(&element, "id");
-            const std::uint64_t value = Conv::ToUInt64(id ? Scalar(*id) : JsonNode());
+            const std::uint64_t value = NamedRead("id", [&] { return Conv::ToUInt64(id ? Scalar(*id) : JsonNode()); });
             if (!s.blockedUsers.emplace(value, element).second) {
                 throw std::runtime_error("player " + std::to_string(value) + " listed twice");
             }
@@ -795,7 +810,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         eachElement("subscriptions", *array, [&](std::size_t, const JsonNode& element) {
             if (!element.is_object()) throw ShapeError(std::string("expected an object, found ") + KindName(element));
             const JsonNode* packIdNode = Field(&element, "packId");
-            const std::int32_t packId = packIdNode ? Int32(*packIdNode) : 0;
+            const std::int32_t packId = packIdNode ? Int32(*packIdNode, "packId") : 0;
             if (g.PlayerSubscriptions.contains(packId)) return;
             if (!AsObject(Field(&element, "rewards"))) throw std::runtime_error("subscription without \"rewards\"");
             g.PlayerSubscriptions[packId] = std::make_shared<store::Subscription>();
@@ -862,10 +877,20 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     });
     // 81
     Row("lootCrates", [&] {
+        // The chests arrive as an array of chest objects or as an object of them; the tavern
+        // takes them as an array, in document order.
         const JsonNode* v = get("lootCrates");
-        if (!AsObject(v)) return;
+        if (!Present(v)) return;
+        JsonArray chests;
+        if (const JsonArray* array = v->if_array()) {
+            chests = *array;
+        } else if (const JsonObject* object = v->if_object()) {
+            for (const auto& member : *object) chests.push_back(member.value());
+        } else {
+            throw ShapeError(std::string("expected an array or an object, found ") + KindName(*v));
+        }
         g.TavernState = std::make_shared<TavernState>();
-        h.HandOff("TavernState", *v);
+        h.HandOff("TavernState", chests);
     });
     // 82, 83
     Row("reinforcementsSent", [&] {

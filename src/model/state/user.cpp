@@ -19,6 +19,16 @@ namespace {
 constexpr std::int32_t kFirstBattlefieldKingdom = 512;
 constexpr std::int32_t kKingTitle = 1;
 
+// Runs the step that reads `key`; an error it raises names the key.
+template <typename F>
+void AtKey(std::string_view key, F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        throw std::runtime_error("\"" + std::string(key) + "\": " + e.what());
+    }
+}
+
 }  // namespace
 
 User::User(const JsonNode& json) { UpdateUserData(json); }
@@ -52,18 +62,18 @@ void User::Update(const JsonNode& json) {
     KingdomPass = KingdomPassData{};
 
     if (const JsonNode* id = DictionaryExtensions::GetValue(json, "id")) {
-        Id = ConvertJson::ToUInt64(id);
+        AtKey("id", [&] { Id = ConvertJson::ToUInt64(id); });
         profile.Id = Id;
     }
-    KingdomId = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "k"));
+    AtKey("k", [&] { KingdomId = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "k")); });
     profile.PlayerKingdomId = KingdomId;
 
-    X = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "x"));
-    Y = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "y"));
+    AtKey("x", [&] { X = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "x")); });
+    AtKey("y", [&] { Y = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "y")); });
     GridPosition = {static_cast<float>(X), static_cast<float>(Y)};
 
     if (const JsonNode* power = DictionaryExtensions::GetValue(json, "power")) {
-        Power = ConvertJson::ToInt64(power);
+        AtKey("power", [&] { Power = ConvertJson::ToInt64(power); });
         profile.Power = Power;
     }
 
@@ -77,7 +87,7 @@ void User::Update(const JsonNode& json) {
     }
 
     if (const JsonNode* side = DictionaryExtensions::GetValue(json, "side")) {
-        PlayerSide = static_cast<bluegray::PlayerSide>(ConvertJson::ToInt32(side));
+        AtKey("side", [&] { PlayerSide = static_cast<bluegray::PlayerSide>(ConvertJson::ToInt32(side)); });
         profile.PlayerSide = PlayerSide;
         if (PlayerSide != bluegray::PlayerSide::None && SetCityEnvironment) {
             // The city view changes on the main thread, after this update, whichever thread runs it.
@@ -98,10 +108,10 @@ void User::Update(const JsonNode& json) {
     }
 
     const JsonNode* avatar = DictionaryExtensions::GetValue(json, "avatarId");
-    Avatar = avatar ? static_cast<AvatarType>(ConvertJson::ToInt32(avatar)) : AvatarType::None;
+    AtKey("avatarId", [&] { Avatar = avatar ? static_cast<AvatarType>(ConvertJson::ToInt32(avatar)) : AvatarType::None; });
     profile.Avatar = Avatar;
     const JsonNode* frame = DictionaryExtensions::GetValue(json, "frameId");
-    Frame = frame ? static_cast<FrameType>(ConvertJson::ToInt32(frame)) : FrameType::None;
+    AtKey("frameId", [&] { Frame = frame ? static_cast<FrameType>(ConvertJson::ToInt32(frame)) : FrameType::None; });
     profile.Frame = Frame;
 
     if (const JsonNode* source = DictionaryExtensions::GetValue(json, "source")) {
@@ -110,7 +120,7 @@ void User::Update(const JsonNode& json) {
     if (const JsonNode* createdAt = DictionaryExtensions::GetValue(json, "createdAt")) {
         const auto date = Utils::GetDateValue(createdAt);
         if (!date) {
-            throw std::invalid_argument("\"createdAt\" is not a server date: " + ConvertJson::ToString(createdAt));
+            throw std::invalid_argument("\"createdAt\": not a server date: " + ConvertJson::ToString(createdAt));
         }
         CreatedAt = *date;
     }
@@ -120,9 +130,14 @@ void User::Update(const JsonNode& json) {
     if (const JsonNode* titles = DictionaryExtensions::GetValue(json, "titles")) {
         std::vector<std::pair<std::int32_t, std::int32_t>> list;
         if (titles->is_object()) {
-            for (const auto& [kingdom, title] : titles->as_object()) {
-                list.emplace_back(ConvertJson::ToInt32(std::string_view(kingdom)), ConvertJson::ToInt32(&title));
-            }
+            AtKey("titles", [&] {
+                for (const auto& member : titles->as_object()) {
+                    AtKey(member.key(), [&] {
+                        list.emplace_back(ConvertJson::ToInt32(std::string_view(member.key())),
+                                          ConvertJson::ToInt32(&member.value()));
+                    });
+                }
+            });
         }
         MyWonderTitles = std::move(list);
         if (!MyWonderTitles.empty()) {
@@ -132,7 +147,7 @@ void User::Update(const JsonNode& json) {
 
     const JsonNode* allianceId = DictionaryExtensions::GetValue(json, "allianceId");
     if (allianceId != nullptr && !allianceId->is_null()) {
-        AllianceId = ConvertJson::ToInt32(allianceId);
+        AtKey("allianceId", [&] { AllianceId = ConvertJson::ToInt32(allianceId); });
         profile.AllianceId = AllianceId;
         NeverBeenInAlliance = false;
     } else {
@@ -150,11 +165,11 @@ void User::Update(const JsonNode& json) {
     }
     AllianceRank = 0;
     if (const JsonNode* rank = DictionaryExtensions::GetValue(json, "allianceRank")) {
-        AllianceRank = ConvertJson::ToInt32(rank);
+        AtKey("allianceRank", [&] { AllianceRank = ConvertJson::ToInt32(rank); });
         profile.AllianceRank = AllianceRank;
     }
     if (const JsonNode* allianceResources = DictionaryExtensions::GetValue(json, "allianceResources")) {
-        Game::Instance().SetAllianceStorageResources(*allianceResources);
+        AtKey("allianceResources", [&] { Game::Instance().SetAllianceStorageResources(*allianceResources); });
     }
     const JsonNode* description = DictionaryExtensions::GetValue(json, "description");
     profile.SetDescription(description ? ConvertJson::ToString(description) : std::string());
@@ -163,7 +178,7 @@ void User::Update(const JsonNode& json) {
 void User::SetKingdomPass(const JsonNode& data) {
     if (const JsonNode* from = DictionaryExtensions::GetValue(data, "fromKingdomId")) {
         KingdomPass.IsActive = true;
-        KingdomPass.OriginalKingdomId = ConvertJson::ToInt32(from);
+        AtKey("fromKingdomId", [&] { KingdomPass.OriginalKingdomId = ConvertJson::ToInt32(from); });
         if (const auto expireAt = Utils::GetDateValue(DictionaryExtensions::GetValue(data, "expireAt"))) {
             KingdomPass.ExpireAt = *expireAt;
         }

@@ -5,7 +5,8 @@
 // - UpdateUserData reads the login reply's (and the refresh push's) "user" object tolerantly. An
 //   error at one key (an "id" that is not a whole unsigned number, an unreadable "createdAt", a
 //   number out of range) stops the update there: earlier steps keep their effect, later ones are
-//   skipped, and the error goes to the log and the crash reporter. It never reaches the caller.
+//   skipped, and the error, naming the key, goes to the log and the crash reporter. It never
+//   reaches the caller.
 // - Some keys keep the old value when absent ("id", "power", "name", "source", "createdAt",
 //   "allianceAcronym"); that is meant for refreshing the same player. A login of another player
 //   starts from a new record (Game::SetUserFromLogin), so nothing of the previous player survives.

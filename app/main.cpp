@@ -94,12 +94,13 @@ int main(int argc, char** argv) {
     {
         Engine engine;
         SessionServices::Current().SetProductActiveServer(options.host);
-        // The localisation refresh of the finishing routine, at the product's published address.
-        LocalizationHelper::ProductSource = [] {
+        // The localisation refresh of the finishing routine, at the product's published address,
+        // trusting the same extra CA file as the game server's connection.
+        LocalizationHelper::ProductSource = [caFile = options.caFile] {
             const auto& settings = ZOLT::GameSwitcher::GameSwitcherSettings::Instance();
             if (!settings.Loaded()) return LocalizationHelper::Source{};
             const auto& product = settings.ActiveGameData();
-            return LocalizationHelper::Source{product.LocalizationFileURL, product.Version};
+            return LocalizationHelper::Source{product.LocalizationFileURL, product.Version, caFile};
         };
         SceneObject::Create("LocalizationHelper")->AddComponent<LocalizationHelper>();
         HeadlessGame game({options.host, options.port, options.caFile}, Print);

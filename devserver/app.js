@@ -9,6 +9,7 @@ const pomelo = require('pomelo');
 const settings = require('./lib/settings');
 const control = require('./lib/control');
 const storage = require('./lib/storage');
+const i18n = require('./lib/i18n');
 const log = require('pomelo-logger').getLogger('devserver', __filename);
 
 const app = pomelo.createApp();
@@ -64,6 +65,7 @@ app.start((err) => {
   if (app.getServerType() === 'connector') {
     control.start(app, log);
     storage.start(log);
+    i18n.start(log);
     // Before it knows the city server the connector could not forward the initial-data routes.
     markReadyOnceKnown('connector', 'city');
   }

@@ -54,6 +54,8 @@ const info = {
   controlPort: Number(e.DEVSERVER_CONTROL_PORT),
   storagePort: Number(e.DEVSERVER_STORAGE_PORT),
   storageDir: e.DIR + "/storage",
+  i18nPort: Number(e.DEVSERVER_I18N_PORT),
+  i18nDir: e.DIR + "/i18n",
   caFile: e.DIR + "/cert.pem",
   pids,
 };

@@ -29,6 +29,8 @@ module.exports = {
   connectorPort: () => intFromEnv('DEVSERVER_CONNECTOR_PORT', 3050),
   controlPort: () => intFromEnv('DEVSERVER_CONTROL_PORT', 3090),
   storagePort: () => intFromEnv('DEVSERVER_STORAGE_PORT', 3443),
+  // The local product settings' LocalizationFileURL names this port.
+  i18nPort: () => intFromEnv('DEVSERVER_I18N_PORT', 8443),
   masterPort: () => intFromEnv('DEVSERVER_MASTER_PORT', 3005),
   gateRpcPort: () => intFromEnv('DEVSERVER_GATE_RPC_PORT', 3014),
   connectorRpcPort: () => intFromEnv('DEVSERVER_CONNECTOR_RPC_PORT', 3150),

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "foundation/engine/log_capture.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -19,18 +20,23 @@ constexpr const char* kTable = "Key,English [en]\nHello,Hello from the server\n"
 // A server holding one table under one tag; each call is recorded.
 class FakeTransport : public LocalizationTransport {
 public:
-    Task<LocalizationReply> Head(std::string url) override {
+    Task<LocalizationReply> Head(std::string url, std::string extraCaFile) override {
         calls.push_back("HEAD " + url);
-        co_return LocalizationReply{!headFails, headFails ? "HTTP/1.1 503" : "", eTag};
+        caFiles.push_back(extraCaFile);
+        if (unreachable) co_return LocalizationReply{false, "Could not connect to server", std::nullopt, true};
+        co_return LocalizationReply{!headFails, headFails ? "HTTP/1.1 503" : "", eTag, false};
     }
-    Task<LocalizationReply> Download(std::string url, std::filesystem::path file) override {
+    Task<LocalizationReply> Download(std::string url, std::filesystem::path file, std::string extraCaFile) override {
         calls.push_back("GET " + url);
-        if (downloadFails) co_return LocalizationReply{false, "connection reset", std::nullopt};
+        caFiles.push_back(extraCaFile);
+        if (downloadFails) co_return LocalizationReply{false, "connection reset", std::nullopt, false};
         std::ofstream(file, std::ios::binary) << table;
-        co_return LocalizationReply{true, "", eTag};
+        co_return LocalizationReply{true, "", eTag, false};
     }
     std::vector<std::string> calls;
+    std::vector<std::string> caFiles;
     std::optional<std::string> eTag = "\"v1\"";
+    bool unreachable = false;
     std::string table = kTable;
     bool headFails = false;
     bool downloadFails = false;
@@ -52,7 +58,9 @@ public:
         listener = Localization::Instance().AddLocalizeListener([this] { ++reapplied; });
         LocalizationHelper::SetTransport(transport);
         LocalizationHelper::SetMetrics(metrics);
-        LocalizationHelper::ProductSource = [] { return LocalizationHelper::Source{"https://cdn.test/i18n/", "1.2.3"}; };
+        LocalizationHelper::ProductSource = [] {
+            return LocalizationHelper::Source{"https://cdn.test/i18n/", "1.2.3", "/run/local-ca.pem"};
+        };
         helper = SceneObject::Create("LocalizationHelper")->AddComponent<LocalizationHelper>();
         engine.Step(0.02);
     }
@@ -88,6 +96,7 @@ const std::string kGet = "GET https://cdn.test/i18n/1.2.3.gz.csv";
 TEST_F(LocalizationRefreshTest, TheFirstStartDownloadsImportsReappliesAndKeepsTheTag) {
     Refresh();
     EXPECT_EQ(transport->calls, (std::vector<std::string>{kHead, kGet}));
+    EXPECT_EQ(transport->caFiles, (std::vector<std::string>{"/run/local-ca.pem", "/run/local-ca.pem"}));
     EXPECT_EQ(Term(), "Hello from the server");
     EXPECT_EQ(reapplied, 1);
     EXPECT_EQ(Settings::Instance().GetString("i18nETag"), "\"v1\"");
@@ -133,6 +142,25 @@ TEST_F(LocalizationRefreshTest, AFailedHeadKeepsTheTermsAndReportsIt) {
     EXPECT_EQ(transport->calls, std::vector<std::string>{kHead});
     EXPECT_EQ(Term(), "built in");
     EXPECT_EQ(metrics->events, std::vector<std::string>{"error_getting_localization_file_headers"});
+}
+
+TEST_F(LocalizationRefreshTest, AnUnreachableHostIsAWarningAndTheTermsStay) {
+    const testing::LogCapture log;
+    transport->unreachable = true;
+    Refresh();
+    EXPECT_EQ(transport->calls, std::vector<std::string>{kHead});
+    EXPECT_EQ(Term(), "built in");
+    EXPECT_EQ(metrics->events, std::vector<std::string>{"error_getting_localization_file_headers"});
+    EXPECT_TRUE(log.Messages(spdlog::level::err).empty());
+    const auto warnings = log.Messages(spdlog::level::warn);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Could not connect to server"), std::string::npos);
+
+    // Any other failed answer stays an error.
+    transport->unreachable = false;
+    transport->headFails = true;
+    Refresh();
+    EXPECT_EQ(log.Messages(spdlog::level::err).size(), 1u);
 }
 
 TEST_F(LocalizationRefreshTest, AFailedDownloadOrImportLeavesTheStoredTag) {

@@ -92,6 +92,10 @@ DevServer DevServer::FromStateDir(const std::string& stateDir) {
     const auto& storageDir = Member(root, "storageDir", "devserver.json");
     if (!storageDir.is_string()) throw Fail(path + ": \"storageDir\" is not a text");
     info.storageDir = storageDir.as_string().c_str();
+    info.i18nPort = Port(root, "i18nPort");
+    const auto& i18nDir = Member(root, "i18nDir", "devserver.json");
+    if (!i18nDir.is_string()) throw Fail(path + ": \"i18nDir\" is not a text");
+    info.i18nDir = i18nDir.as_string().c_str();
     for (const auto& [name, pid] : pids.as_object()) {
         if (!pid.is_int64() || pid.as_int64() <= 0) {
             throw Fail(path + ": pid of " + std::string(name) + " is not a process id");

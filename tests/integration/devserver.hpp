@@ -20,6 +20,8 @@ struct DevServerInfo {
     std::uint16_t controlPort = 0;
     std::uint16_t storagePort = 0;  // the configuration's HTTPS storage
     std::string storageDir;         // its objects: <storageDir>/<bucket>/<key>
+    std::uint16_t i18nPort = 0;     // the localisation tables over HTTPS
+    std::string i18nDir;            // the tables: <i18nDir>/<product>/<version>.gz.csv
     std::string caFile;
     std::map<std::string, int, std::less<>> pids;  // "master", "gate", "connector"
 };

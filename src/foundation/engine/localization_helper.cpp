@@ -17,16 +17,18 @@ namespace {
 // The platform's HTTPS client, one request on its own thread, waited for frame by frame.
 class HttpLocalizationTransport final : public LocalizationTransport {
 public:
-    Task<LocalizationReply> Head(std::string url) override {
+    Task<LocalizationReply> Head(std::string url, std::string extraCaFile) override {
         HttpRequestOptions options;
         options.method = HttpMethod::Head;
         options.url = std::move(url);
+        options.extraCaFile = std::move(extraCaFile);
         return Run(std::move(options));
     }
-    Task<LocalizationReply> Download(std::string url, std::filesystem::path file) override {
+    Task<LocalizationReply> Download(std::string url, std::filesystem::path file, std::string extraCaFile) override {
         HttpRequestOptions options;
         options.url = std::move(url);
         options.bodyFile = std::move(file);
+        options.extraCaFile = std::move(extraCaFile);
         return Run(std::move(options));
     }
 
@@ -41,6 +43,7 @@ private:
         reply.ok = response.Ok();
         reply.error = response.error;
         reply.eTag = response.Header("ETag");
+        reply.unreachable = response.result == HttpResult::ConnectionError;
         co_return reply;
     }
 };
@@ -96,15 +99,20 @@ void LocalizationHelper::UpdateLocalizations() {
         return;
     }
     _i18NFile = source.LocalizationFileURL + source.Version + ".gz.csv";
+    _extraCaFile = source.ExtraCaFile;
     check_ = CheckLocalizationVersion();
 }
 
 Task<> LocalizationHelper::CheckLocalizationVersion() {
     LocalizationMetrics& metrics = Metrics();
     metrics.StartTimedEvent("CheckLocalizationVersion");
-    const LocalizationReply head = co_await Transport().Head(_i18NFile);
+    const LocalizationReply head = co_await Transport().Head(_i18NFile, _extraCaFile);
     if (!head.ok) {
-        log::Error("[i18n] Error getting localization file headers: {}", head.error);
+        if (head.unreachable) {
+            log::Warn("[i18n] Localization file host not reachable, the built-in terms stay: {}", head.error);
+        } else {
+            log::Error("[i18n] Error getting localization file headers: {}", head.error);
+        }
         CrashReporter::Instance().Log("Error getting localization file headers: " + head.error);
         metrics.LogEvent("error_getting_localization_file_headers", {{"error", head.error}});
         co_return;
@@ -134,8 +142,9 @@ Task<> LocalizationHelper::DownloadAndUpdateLocalizations() {
     LocalizationMetrics& metrics = Metrics();
     metrics.StartTimedEvent("DownloadAndUpdateLocalizations");
     metrics.LogEvent("downloading_localization_file", {});
-    const LocalizationReply reply = co_await Transport().Download(_i18NFile, CachePath());
+    const LocalizationReply reply = co_await Transport().Download(_i18NFile, CachePath(), _extraCaFile);
     if (!reply.ok) {
+        log::Warn("[i18n] Localization file not downloaded, the terms stay as they are: {}", reply.error);
         CrashReporter::Instance().Log("Error getting localization file: " + reply.error);
         metrics.LogEvent("error_getting_localization_file", {{"error", reply.error}});
         co_return;

@@ -12,6 +12,9 @@
 // - "i18nETag" is written only after a download that imported; any failure leaves it, so the next
 //   start tries again. A server that sends no ETag makes every start download again.
 // - A table that does not import keeps the terms the service has; nothing is re-applied.
+// - A host that does not answer (no connection, time-out, TLS failure) is a warning, not an error:
+//   the game runs on the terms it has and the next start tries again.
+// - Certificates are always checked; the local server's is trusted through the extra CA file.
 #pragma once
 
 #include <filesystem>
@@ -32,15 +35,17 @@ struct LocalizationReply {
     bool ok = false;
     std::string error;                // set when !ok
     std::optional<std::string> eTag;  // the "ETag" header, when the server sent one
+    bool unreachable = false;         // !ok because no answer came (connection, time-out, TLS)
 };
 
 // The HTTPS requests of the refresh; the default one runs them with the platform's HTTPS client.
 class LocalizationTransport {
 public:
     virtual ~LocalizationTransport() = default;
-    virtual Task<LocalizationReply> Head(std::string url) = 0;
+    // `extraCaFile`: a PEM file trusted beside the system's certificates (empty: none).
+    virtual Task<LocalizationReply> Head(std::string url, std::string extraCaFile) = 0;
     // Writes the body to `file` (through a temporary file and a rename, see above).
-    virtual Task<LocalizationReply> Download(std::string url, std::filesystem::path file) = 0;
+    virtual Task<LocalizationReply> Download(std::string url, std::filesystem::path file, std::string extraCaFile) = 0;
 };
 
 // The metrics the refresh logs (the metrics service; the default writes them to the log).
@@ -57,10 +62,12 @@ public:
     static constexpr const char* ETagSetting = "i18nETag";
     static constexpr const char* CacheFile = "i18n.csv";
 
-    // The published table's base address and the game version (from the product settings).
+    // The published table's base address and the game version (from the product settings), and
+    // the extra CA file that the client trusts for the local server.
     struct Source {
         std::string LocalizationFileURL;
         std::string Version;
+        std::string ExtraCaFile;
     };
     static inline std::function<Source()> ProductSource;
     // The requests and the metrics; none gives the defaults.
@@ -79,6 +86,7 @@ public:
     const Task<>& Running() const { return check_.IsValid() && !check_.IsCompleted() ? check_ : download_; }
 
     std::string _i18NFile;
+    std::string _extraCaFile;
     std::string _eTag;
     std::optional<std::string> _remoteETag;
 

@@ -10,6 +10,7 @@ const https = require('https');
 const path = require('path');
 const aws4 = require('aws4');
 const settings = require('./settings');
+const translate = require('./translate');
 
 const CONFIG = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'config', 'storage.json'), 'utf8'));
 const MAX_SKEW_MS = 15 * 60 * 1000;
@@ -202,6 +203,10 @@ function start(log) {
     minVersion: 'TLSv1.2',
   }, (req, res) => {
     try {
+      if (translate.handles(req)) {
+        translate.handle(req, res);
+        return;
+      }
       handle(req, res);
     } catch (err) {
       log.error(`storage request ${req.method} ${req.url} failed: ${err.stack || err}`);

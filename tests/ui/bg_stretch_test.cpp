@@ -16,7 +16,8 @@ protected:
 
 TEST_F(BGStretchTest, TheSpriteCoversTheViewEveryFrame) {
     Screen::SetSize(1000, 2000);
-    auto* camera = SceneObject::Create("Camera")->AddComponent<OrthographicCamera>();
+    auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->orthographic = true;
     camera->orthographicSize = 10;  // view 20 high, 10 wide
     SceneObject* background = SceneObject::Create("Background");
     background->AddComponent<SpriteRenderer>()->spriteSize = {5, 8};
@@ -37,7 +38,7 @@ TEST_F(BGStretchTest, WithoutACameraOrSpriteSizeNothingChanges) {
     auto* stretch = background->AddComponent<BGStretch>();
     Steps(1);
     EXPECT_EQ(background->GetComponent<WidgetTransform>(), nullptr);
-    stretch->camera = SceneObject::Create("Camera")->AddComponent<OrthographicCamera>();
+    stretch->camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     sprite->spriteSize = {0, 4};
     Steps(1);
     EXPECT_EQ(WidgetTransform::Of(*background).localScale, Vector3::One());

@@ -23,7 +23,7 @@ void ExpectColor(Color actual, Color expected) {
     EXPECT_NEAR(actual.a, expected.a, 1e-5);
 }
 
-TEST(HexToColor, ReadsSixDigitsAndTreatsDamageAsZero) {
+TEST(UtilsHexToColor, ReadsSixDigitsAndTreatsDamageAsZero) {
     const struct {
         const char* hex;
         Color expected;
@@ -38,7 +38,7 @@ TEST(HexToColor, ReadsSixDigitsAndTreatsDamageAsZero) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hex);
-        ExpectColor(HexToColor(c.hex), c.expected);
+        ExpectColor(Utils::HexToColor(c.hex), c.expected);
     }
     ExpectColor(ComponentsColorLibrary{}.redButton, {180 / 255.0f, 49 / 255.0f, 49 / 255.0f, 1});
 }
@@ -64,9 +64,9 @@ protected:
 TEST_F(ProjectColorTest, ColoursAreLookedUpByKeyThenByTheActiveProduct) {
     SingleClientManager* manager = MakeManager();
     EXPECT_EQ(SingleClientManager::Instance(), manager);
-    ExpectColor(GetProjectColorByKey("Store - Tab Text"), {1, 0, 0, 1});
-    ExpectColor(GetProjectColorByKey("Missing Key"), Color::White());
-    ExpectColor(GetProjectColorByKey("Other Product Only"), Color::White());
+    ExpectColor(Utils::GetProjectColorByKey("Store - Tab Text"), {1, 0, 0, 1});
+    ExpectColor(Utils::GetProjectColorByKey("Missing Key"), Color::White());
+    ExpectColor(Utils::GetProjectColorByKey("Other Product Only"), Color::White());
     // The product-specific colour components read the same palette.
     ASSERT_NE(ProjectSpecificColor::GetColorPalette(), nullptr);
     EXPECT_TRUE(ProjectSpecificColor::GetColorPalette()->contains("Store - Tab Text"));

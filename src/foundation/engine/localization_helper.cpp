@@ -33,7 +33,8 @@ public:
     }
 
 private:
-    static Task<LocalizationReply> Run(HttpRequestOptions options) {
+    friend class bluegray::LocalizationTransport;
+    static Task<LocalizationReply> Run(HttpRequestOptions options, std::shared_ptr<std::string> body = nullptr) {
         auto request = std::make_unique<HttpRequest>(std::move(options));
         HttpRequest* running = request.get();
         auto done = [running] { return running->IsDone(); };
@@ -44,9 +45,22 @@ private:
         reply.error = response.error;
         reply.eTag = response.Header("ETag");
         reply.unreachable = response.result == HttpResult::ConnectionError;
+        if (body && reply.ok) *body = response.body;
         co_return reply;
     }
 };
+
+}  // namespace
+
+Task<LocalizationReply> LocalizationTransport::Get(std::string url, std::shared_ptr<std::string> body,
+                                                   std::string extraCaFile) {
+    HttpRequestOptions options;
+    options.url = std::move(url);
+    options.extraCaFile = std::move(extraCaFile);
+    return HttpLocalizationTransport::Run(std::move(options), std::move(body));
+}
+
+namespace {
 
 std::shared_ptr<LocalizationTransport>& TransportSlot() {
     static std::shared_ptr<LocalizationTransport> slot;
@@ -94,6 +108,12 @@ std::filesystem::path LocalizationHelper::CachePath() { return DataFolder() / Ca
 
 void LocalizationHelper::UpdateLocalizations() {
     const Source source = ProductSource ? ProductSource() : Source{};
+    if (source.DebugBuild) {
+        _i18NFile = source.LocalizationFileURL + source.Version + ".gz.csv";
+        _extraCaFile = source.ExtraCaFile;
+        spreadsheet_ = ImportFromSpreadsheet(source.SpreadsheetURL);
+        return;
+    }
     if (source.LocalizationFileURL.empty()) {
         log::Info("[i18n] no localisation file address in the product settings; the built-in terms stay");
         return;
@@ -136,6 +156,19 @@ Task<> LocalizationHelper::CheckLocalizationVersion() {
         }
     }
     metrics.StopTimedEvent("CheckLocalizationVersion");
+}
+
+Task<> LocalizationHelper::ImportFromSpreadsheet(std::string url) {
+    try {
+        if (url.empty()) throw std::runtime_error("no localisation sheet address in the product settings");
+        auto body = std::make_shared<std::string>();
+        const LocalizationReply reply = co_await Transport().Get(url, body, _extraCaFile);
+        if (!reply.ok) throw std::runtime_error("the localisation sheet could not be read: " + reply.error);
+        Localize(*body, true);
+    } catch (const std::exception& e) {
+        log::Error("[i18n] {}", e.what());
+        throw;
+    }
 }
 
 Task<> LocalizationHelper::DownloadAndUpdateLocalizations() {

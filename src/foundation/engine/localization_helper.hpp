@@ -15,6 +15,9 @@
 // - A host that does not answer (no connection, time-out, TLS failure) is a warning, not an error:
 //   the game runs on the terms it has and the next start tries again.
 // - Certificates are always checked; the local server's is trusted through the extra CA file.
+// - A debug build skips the check and imports the table of the localisation sheet that the
+//   translators edit (its address in the product settings) at once, re-applying the texts; a
+//   failure there is logged and fails that task.
 #pragma once
 
 #include <filesystem>
@@ -46,6 +49,8 @@ public:
     virtual Task<LocalizationReply> Head(std::string url, std::string extraCaFile) = 0;
     // Writes the body to `file` (through a temporary file and a rename, see above).
     virtual Task<LocalizationReply> Download(std::string url, std::filesystem::path file, std::string extraCaFile) = 0;
+    // The body in memory, into `body` (the debug build's sheet); the default uses the HTTPS client.
+    virtual Task<LocalizationReply> Get(std::string url, std::shared_ptr<std::string> body, std::string extraCaFile);
 };
 
 // The metrics the refresh logs (the metrics service; the default writes them to the log).
@@ -68,6 +73,9 @@ public:
         std::string LocalizationFileURL;
         std::string Version;
         std::string ExtraCaFile;
+        // The debug-build switch and the address of the translators' sheet as a comma-separated table.
+        bool DebugBuild = false;
+        std::string SpreadsheetURL{};
     };
     static inline std::function<Source()> ProductSource;
     // The requests and the metrics; none gives the defaults.
@@ -77,13 +85,18 @@ public:
     // Starts the refresh and returns at once.
     void UpdateLocalizations();
     Task<> CheckLocalizationVersion();
+    // The debug build's forced import of the translators' sheet.
+    Task<> ImportFromSpreadsheet(std::string url);
     Task<> DownloadAndUpdateLocalizations();
     // Imports a table; with `callLocalize` the texts on screen are applied again. Throws what the
     // import throws (after reporting it).
     void Localize(const std::string& content, bool callLocalize);
 
     // The running step (tests wait for it).
-    const Task<>& Running() const { return check_.IsValid() && !check_.IsCompleted() ? check_ : download_; }
+    const Task<>& Running() const {
+        if (spreadsheet_.IsValid()) return spreadsheet_;
+        return check_.IsValid() && !check_.IsCompleted() ? check_ : download_;
+    }
 
     std::string _i18NFile;
     std::string _extraCaFile;
@@ -97,6 +110,7 @@ private:
 
     Task<> check_;
     Task<> download_;
+    Task<> spreadsheet_;
 };
 
 }  // namespace bluegray

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "foundation/text/client_context.hpp"
+#include "foundation/text/interface_context.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray::ZOLT::GameSwitcher {
@@ -195,6 +196,7 @@ void InstallProductInfoSource() {
         const GameSwitcherData& data = GameSwitcherSettings::Instance().ActiveGameData();
         return ProductInfo{data.Website, data.SupportEmail, data.Version, data.BuildNumber};
     });
+    InterfaceContext::SetBrvOrDskSource([] { return GameSwitcherSettings::IsBrv() || GameSwitcherSettings::IsDsk(); });
 }
 
 }  // namespace bluegray::ZOLT::GameSwitcher

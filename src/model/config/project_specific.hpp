@@ -24,11 +24,6 @@ class Button;
 class Image;
 class Text;
 
-// A colour of four bytes: red, green, blue, alpha.
-struct Color32 {
-    std::uint8_t r = 255, g = 255, b = 255, a = 255;
-};
-
 // Colour key -> product -> colour.
 using ColorPalette = std::map<std::string, std::map<ZOLT::GameSwitcher::Game, Color32>>;
 

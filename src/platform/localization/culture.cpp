@@ -1,6 +1,7 @@
 // ICU behind the Culture interface: number patterns, separators, date patterns, the device zone.
 #include "platform/localization/culture.hpp"
 
+#include <unicode/coll.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
@@ -173,6 +174,14 @@ std::string Culture::FormatCustom(std::int64_t value, std::string_view pattern) 
 
 std::string Culture::ToUpper(std::string_view text) const {
     return ToUtf8(FromUtf8(text).toUpper(impl_->locale));
+}
+
+int Culture::Compare(std::string_view a, std::string_view b) const {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(impl_->locale, status));
+    if (U_FAILURE(status) || !collator) return a < b ? -1 : (b < a ? 1 : 0);
+    const UCollationResult result = collator->compare(FromUtf8(a), FromUtf8(b), status);
+    return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
 }
 
 std::string Culture::ToLower(std::string_view text) const {

@@ -53,6 +53,8 @@ public:
     // Case mapping by this culture's rules (Turkish dotted i, for one).
     std::string ToUpper(std::string_view text) const;
     std::string ToLower(std::string_view text) const;
+    // The culture's text order: negative, 0 or positive as `a` sorts before, with or after `b`.
+    int Compare(std::string_view a, std::string_view b) const;
 
     std::string DecimalSeparator() const;
     std::string GroupSeparator() const;

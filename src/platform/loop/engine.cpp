@@ -1,5 +1,6 @@
 #include "platform/loop/engine.hpp"
 
+#include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -20,7 +21,7 @@ constexpr double kTimeSlack = 1e-9;
 
 }  // namespace
 
-Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)) {
+Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)), input_(std::make_unique<InputDevice>()) {
     previous_ = g_current.exchange(this);
 }
 
@@ -71,6 +72,7 @@ void Engine::Step(double dt) {
     deltaTime_ = dt * timeScale_;
     time_ += deltaTime_;
     unscaledTime_ += dt;
+    input_->NextFrame();
 
     phase_ = Phase::Queue;
     queue_->Drain();

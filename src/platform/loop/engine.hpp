@@ -4,7 +4,8 @@
 // destroy them in the reverse order of their making.
 //
 // One frame, in order:
-//   1. the clock advances (frame count + 1, game time + dt * time scale, real time + dt);
+//   1. the clock advances (frame count + 1, game time + dt * time scale, real time + dt) and the
+//      pointer input of the frame is taken in;
 //   2. the main-thread queue is drained;
 //   3. scene loads advance and activate;
 //   4. Start of every component enabled since the last frame (creation hooks run at creation);
@@ -29,6 +30,7 @@
 namespace bluegray {
 
 class Component;
+class InputDevice;
 class SceneManager;
 namespace detail {
 struct TaskFrameAwaiter;
@@ -75,6 +77,8 @@ class Engine {
     std::shared_ptr<MainThreadQueue> MainThreadShared() const { return queue_; }
 
     SceneManager& Scenes() { return *scenes_; }
+    // This engine's touches, mouse and wheel (see platform/input/input.hpp).
+    InputDevice& Input() { return *input_; }
 
     struct RoutineOptions {
         SceneObject* owner = nullptr;  // the routine ends when this object is destroyed
@@ -113,6 +117,7 @@ class Engine {
 
     std::shared_ptr<MainThreadQueue> queue_ = std::make_shared<MainThreadQueue>();
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<InputDevice> input_;
     Engine* previous_ = nullptr;
     std::thread::id mainThread_ = std::this_thread::get_id();
 

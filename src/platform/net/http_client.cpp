@@ -192,7 +192,9 @@ HttpResponse PerformHttpRequest(const HttpRequestOptions& options, const HttpPro
 
     Transfer transfer{&options, &progress, &response, {}, file ? &*file : nullptr};
     std::unique_ptr<curl_slist, ListDeleter> headers;
-    for (const auto& [name, value] : options.headers) {
+    HttpHeaders sent = options.headers;
+    if (options.method == HttpMethod::Post) sent.emplace_back("Content-Type", options.contentType);
+    for (const auto& [name, value] : sent) {
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
         curl_slist* appended = curl_slist_append(headers.get(), line.c_str());
         if (appended == nullptr) {
@@ -228,6 +230,11 @@ HttpResponse PerformHttpRequest(const HttpRequestOptions& options, const HttpPro
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
     if (options.method == HttpMethod::Head) curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+    if (options.method == HttpMethod::Post) {
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, options.body.data());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body.size()));
+    }
 
     const CURLcode code = curl_easy_perform(h);
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);

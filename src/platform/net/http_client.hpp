@@ -1,4 +1,4 @@
-// HTTPS requests (HEAD and GET) with libcurl: headers out and in, the body kept in memory or written
+// HTTPS requests (HEAD, GET and POST) with libcurl: headers out and in, the body kept in memory or written
 // to a file, progress, and an asynchronous form whose work runs on a thread of its own.
 //
 // Points of attention:
@@ -29,7 +29,7 @@
 
 namespace bluegray {
 
-enum class HttpMethod { Head, Get };
+enum class HttpMethod { Head, Get, Post };
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
@@ -37,6 +37,9 @@ struct HttpRequestOptions {
     HttpMethod method = HttpMethod::Get;
     std::string url;
     HttpHeaders headers;
+    // The body of a POST, sent as it is (a form's encoded fields, say) with `contentType`.
+    std::string body;
+    std::string contentType = "application/x-www-form-urlencoded";
     // When set, the body goes to this file (see above) and not into the response.
     std::filesystem::path bodyFile;
     // A PEM file of extra trusted certificates, on top of the system store.

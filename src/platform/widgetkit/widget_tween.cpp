@@ -16,6 +16,7 @@ class WidgetTweenState final : public Component {
   public:
     RoutineHandle alpha;
     RoutineHandle scale;
+    RoutineHandle position;
 };
 
 Routine Animate(float duration, Ease ease, std::function<void(float)> apply) {
@@ -74,6 +75,17 @@ RoutineHandle TweenScale(SceneObject& target, Vector3 to, float duration, Ease e
         if (object == nullptr) return;
         WidgetTransform::Of(*object).localScale = {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f,
                                                    from.z + (to.z - from.z) * f};
+    });
+}
+
+RoutineHandle TweenPosition(SceneObject& target, Vector3 to, float duration, Ease ease) {
+    const Vector3 from = WidgetTransform::Of(target).localPosition;
+    Weak<SceneObject> weak(&target);
+    return Run(target, &WidgetTweenState::position, duration, ease, [weak, from, to](float f) {
+        SceneObject* object = weak.Get();
+        if (object == nullptr) return;
+        WidgetTransform::Of(*object).localPosition = {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f,
+                                                      from.z + (to.z - from.z) * f};
     });
 }
 

@@ -1,4 +1,4 @@
-// Widget-kit tweens: the opacity of a panel or widget and the scale of an object, animated in game
+// Widget-kit tweens: the opacity of a panel or widget and the scale and position of an object, animated in game
 // time over a duration with an easing curve. A new tween of the same property on the same object
 // replaces the running one, so a fade in that starts during a fade out wins. Main thread only.
 //
@@ -19,6 +19,8 @@ class SceneObject;
 // Fades the object's panel (or, without one, its widget) to `to`.
 RoutineHandle TweenAlpha(SceneObject& target, float to, float duration, Ease ease = Ease::Linear);
 RoutineHandle TweenScale(SceneObject& target, Vector3 to, float duration, Ease ease = Ease::Linear);
+// Moves the object's local position (its WidgetTransform) to `to`.
+RoutineHandle TweenPosition(SceneObject& target, Vector3 to, float duration, Ease ease = Ease::Linear);
 
 // The opacity that TweenAlpha animates: the panel's, else the widget's, else 1.
 float GetWidgetAlpha(const SceneObject& target);

@@ -15,10 +15,12 @@
 #include <string>
 
 #include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
 #include "platform/widgets/geometry.hpp"
 
 namespace bluegray {
 
+class Camera;
 class Canvas;
 class RectTransform;
 
@@ -41,7 +43,16 @@ public:
 // A canvas: the root of a drawn interface tree, or a nested canvas with its own sorting order.
 class Canvas : public Component {
 public:
+    // Screen overlay: drawn over everything in screen pixels. Screen camera: the same pixels, drawn
+    // by `worldCamera` at `planeDistance` in front of it, so objects nearer the camera lie in front
+    // of the interface. World space: a plane in the world, seen by `worldCamera`.
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Weak<Camera> worldCamera;
+    float planeDistance = 100;
     int sortingOrder = 0;
+    int sortingLayerID = 0;
     // A nested canvas draws by its own sorting order only when it overrides its parent's.
     bool overrideSorting = false;
 

@@ -1,8 +1,10 @@
-// Small value types of the interface layer: 2D and 3D vectors, colours with opacity, rotations.
+// Small value types of the interface layer: 2D and 3D vectors, colours with opacity (as floats and as
+// bytes), rotations.
 // Plain data; any thread may use them.
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace bluegray {
 
@@ -35,6 +37,12 @@ struct Vector3 {
     friend constexpr Vector3 operator*(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     friend constexpr bool operator==(Vector3, Vector3) = default;
     static constexpr Vector3 One() { return {1, 1, 1}; }
+};
+
+// A colour of four bytes: red, green, blue, alpha.
+struct Color32 {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    friend constexpr bool operator==(Color32, Color32) = default;
 };
 
 // RGBA with channels from 0 to 1.

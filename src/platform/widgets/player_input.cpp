@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/input/input.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -93,6 +94,35 @@ bool PlayerInput::Drag(SceneObject& object, Vector2 delta, int steps) {
     for (int i = 1; i <= steps; ++i) system.PointerMove(from + delta * (static_cast<float>(i) / steps));
     system.PointerUp(from + delta);
     return reached;
+}
+
+void PlayerInput::Pinch(Vector2 center, float fromDistance, float toDistance, int steps, double dt) {
+    Engine& engine = Engine::Current();
+    InputDevice& device = engine.Input();
+    // Finger ids that no other finger of a test uses.
+    constexpr int kLeft = 100;
+    constexpr int kRight = 101;
+    auto place = [&](float distance) {
+        device.SetFinger(kLeft, {center.x - distance / 2, center.y});
+        device.SetFinger(kRight, {center.x + distance / 2, center.y});
+    };
+    place(fromDistance);
+    engine.Step(dt);
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i) {
+        place(fromDistance + (toDistance - fromDistance) * (static_cast<float>(i) / static_cast<float>(steps)));
+        engine.Step(dt);
+    }
+    device.LiftFinger(kLeft);
+    device.LiftFinger(kRight);
+    engine.Step(dt);
+}
+
+void PlayerInput::Scroll(Vector2 at, float amount, double dt) {
+    Engine& engine = Engine::Current();
+    engine.Input().SetMousePosition(at);
+    engine.Input().Scroll(amount);
+    engine.Step(dt);
 }
 
 void PlayerInput::Cancel() { System().Cancel(); }

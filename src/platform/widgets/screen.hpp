@@ -16,12 +16,16 @@ struct Screen {
         Values().safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     }
     static void SetSafeArea(Rect area) { Values().safeArea = area; }
+    // Dots per inch of the display, for distances in centimetres (gestures); 0 when unknown.
+    static float dpi() { return Values().dpi; }
+    static void SetDpi(float dpi) { Values().dpi = dpi; }
 
 private:
     struct State {
         int width = 1080;
         int height = 1920;
         Rect safeArea{0, 0, 1080, 1920};
+        float dpi = 420;
     };
     static State& Values() {
         static State state;

@@ -1,5 +1,6 @@
 #include "ui/core/single_client_manager.hpp"
 
+#include "foundation/text/interface_context.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -30,6 +31,7 @@ void SingleClientManager::Awake() {
     }
     Cached() = Weak<SingleClientManager>(this);
     if (_colorLibrary) ColorPalette = _colorLibrary->Palette;
+    InterfaceContext::SetProjectColorSource(&FindProjectColor);
     ProjectSpecificColor::SetColorPaletteSource([] {
         const SingleClientManager* manager = Cached().Get();
         return manager ? &manager->ColorPalette : nullptr;
@@ -40,20 +42,15 @@ void SingleClientManager::OnDestroy() {
     if (Cached().Get() == this) Cached().Reset();
 }
 
-Color GetProjectColorByKey(std::string_view key) {
+std::optional<Color> FindProjectColor(std::string_view key) {
     const SingleClientManager* manager = SingleClientManager::Instance();
-    if (manager != nullptr) {
-        const auto entry = manager->ColorPalette.find(std::string(key));
-        if (entry != manager->ColorPalette.end()) {
-            const auto product = entry->second.find(ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGame);
-            if (product != entry->second.end()) {
-                const Color32& c = product->second;
-                return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-            }
-        }
-    }
-    log::Error("Color with key {} not found in the project colour palette", key);
-    return Color::White();
+    if (manager == nullptr) return std::nullopt;
+    const auto entry = manager->ColorPalette.find(std::string(key));
+    if (entry == manager->ColorPalette.end()) return std::nullopt;
+    const auto product = entry->second.find(ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGame);
+    if (product == entry->second.end()) return std::nullopt;
+    const Color32& c = product->second;
+    return Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
 }  // namespace bluegray

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,9 +37,8 @@ protected:
     void OnDestroy() override;
 };
 
-// The colour of `key` for the active product. A key missing from the dictionary (or a product
-// missing from the key's palette, or no manager at all) logs an error naming the key and gives
-// white, so a missing setting shows plainly instead of failing.
-Color GetProjectColorByKey(std::string_view key);
+// The manager's colour of `key` for the active product, or none when the palette lacks the key or
+// the product (the foundation's Utils::GetProjectColorByKey reads this once a manager woke).
+std::optional<Color> FindProjectColor(std::string_view key);
 
 }  // namespace bluegray

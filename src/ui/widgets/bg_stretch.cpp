@@ -6,15 +6,9 @@
 
 namespace bluegray {
 
-Vector2 SpriteRenderer::BoundsSize() const {
-    const WidgetTransform* transform = GetComponent<WidgetTransform>();
-    const Vector3 scale = transform ? transform->localScale : Vector3::One();
-    return {spriteSize.x * scale.x, spriteSize.y * scale.y};
-}
-
 void BGStretch::Resize() {
     const SpriteRenderer* sprite = GetComponent<SpriteRenderer>();
-    const OrthographicCamera* view = camera.Get();
+    const Camera* view = camera.Get();
     if (!sprite || !view) return;
     WidgetTransform& transform = WidgetTransform::Of(Object());
     transform.localScale = Vector3::One();

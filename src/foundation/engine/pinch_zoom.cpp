@@ -90,7 +90,12 @@ void UIPinchToZoom::Apply(float z) {
         const SceneObject* panel = scrollView.Get();
         const Vector2 size = panel != nullptr ? PanelSize(*panel) : Vector2{};
         const float s = cam->orthographicSize;
-        TweenPosition(cam->Object(), {size.x * s, size.y * s, 0}, 1.0f);
+        const Vector3 target{size.x * s, size.y * s, 0};
+        // The zoom is applied every frame; a tween restarted every frame would never arrive.
+        if (!tweenTarget_ || !(*tweenTarget_ == target)) {
+            tweenTarget_ = target;
+            TweenPosition(cam->Object(), target, 1.0f);
+        }
     }
 }
 

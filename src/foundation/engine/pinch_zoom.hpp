@@ -22,6 +22,7 @@
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/geometry.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace bluegray {
@@ -70,6 +71,7 @@ class UIPinchToZoom : public Component {
     float defaultOrthoSize = 5;
     float idealZoomAmount = 0;
     float zoomAmount = 0;
+    std::optional<Vector3> tweenTarget_;
     Subscription pinch_;
 };
 

@@ -13,12 +13,21 @@ float PinchRecognizer::ToCentimeters(float pixels) {
 }
 
 void PinchRecognizer::Update() {
-    if (Input::touchCount() != 2) {
+    // Fingers that are down: a lifted one still shows, as ended, for one frame.
+    Vector2 down[2];
+    int count = 0;
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch touch = Input::GetTouch(i);
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) continue;
+        if (count < 2) down[count] = touch.position;
+        ++count;
+    }
+    if (count != 2) {
         pinching_ = false;
         return;
     }
-    const Vector2 a = Input::GetTouch(0).position;
-    const Vector2 b = Input::GetTouch(1).position;
+    const Vector2 a = down[0];
+    const Vector2 b = down[1];
     const float distance = std::hypot(a.x - b.x, a.y - b.y);
     if (!pinching_) {
         pinching_ = true;

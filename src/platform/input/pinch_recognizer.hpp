@@ -4,8 +4,8 @@
 // only.
 //
 // Points of attention:
-// - A pinch starts at the first frame with exactly two touches (that frame only records the
-//   distance) and ends in any frame with another count; a third finger ends it.
+// - A pinch starts at the first frame with exactly two fingers down (that frame only records the
+//   distance) and ends in any frame with another count; lifting a finger or adding a third ends it.
 // - Centimetres come from the display's dots per inch; with an unknown density (0) 160 is assumed.
 #pragma once
 

@@ -1,0 +1,108 @@
+#include "platform/loop/engine.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
+#include "platform/widgets/screen.hpp"
+
+#include <gtest/gtest.h>
+
+namespace bluegray {
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+    EXPECT_NEAR(a.z, b.z, 1e-3f);
+}
+
+class CameraTest : public ::testing::Test {
+  protected:
+    CameraTest() { Screen::SetSize(1000, 500); }
+    ~CameraTest() override { Screen::SetSize(1080, 1920); }
+    Camera* MakeCamera(Vector3 at) {
+        SceneObject* object = SceneObject::Create("Camera");
+        WidgetTransform::Of(*object).localPosition = at;
+        return object->AddComponent<Camera>();
+    }
+    Engine engine_;
+};
+
+TEST_F(CameraTest, OrthographicScreenPointsMapToTheViewAroundThePosition) {
+    Camera* camera = MakeCamera({10, 20, -5});
+    camera->orthographic = true;
+    camera->orthographicSize = 2;  // 4 high, 8 wide on a 2:1 screen
+    const struct {
+        Vector3 screen;
+        Vector3 world;
+    } cases[] = {
+        {{500, 250, 0}, {10, 20, -5}},
+        {{0, 0, 1}, {6, 18, -4}},
+        {{1000, 500, 0}, {14, 22, -5}},
+        {{750, 375, 3}, {12, 21, -2}},
+    };
+    for (const auto& c : cases) {
+        ExpectNear(camera->ScreenToWorldPoint(c.screen), c.world);
+        ExpectNear(camera->WorldToScreenPoint(c.world), c.screen);
+    }
+    const Ray ray = camera->ScreenPointToRay({0, 0});
+    ExpectNear(ray.direction, {0, 0, 1});
+    ExpectNear(ray.origin, {6, 18, -5 + camera->nearClipPlane});
+}
+
+TEST_F(CameraTest, PerspectiveViewWidensWithDistance) {
+    Camera* camera = MakeCamera({0, 0, 0});
+    camera->fieldOfView = 90;  // half height = distance
+    ExpectNear(camera->ScreenToWorldPoint({1000, 500, 2}), {4, 2, 2});
+    ExpectNear(camera->ScreenToWorldPoint({500, 250, 7}), {0, 0, 7});
+    const Ray ray = camera->ScreenPointToRay({1000, 250});
+    EXPECT_NEAR(ray.direction.x, ray.direction.z * 2, 1e-4f);
+}
+
+TEST_F(CameraTest, MainIsTheTaggedCamera) {
+    Camera* other = MakeCamera({});
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* tagged = MakeCamera({});
+    tagged->Object().SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), tagged);
+    tagged->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{other});
+}
+
+TEST_F(CameraTest, RaysHitTheNearestColliderOnTheMaskedLayers) {
+    auto box = [](const char* name, Vector3 at, int layer) {
+        SceneObject* object = SceneObject::Create(name);
+        object->SetLayer(layer);
+        WidgetTransform::Of(*object).localPosition = at;
+        return object->AddComponent<BoxCollider>();
+    };
+    BoxCollider* far = box("Far", {0, 0, 10}, 0);
+    BoxCollider* near = box("Near", {0, 0, 5}, 3);
+    const Ray ray{{0, 0, 0}, {0, 0, 1}};
+    auto hit = Physics::Raycast(ray);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, near);
+    EXPECT_FLOAT_EQ(hit->distance, 4.5f);
+    EXPECT_EQ(Physics::Raycast(ray, 100, 1 << 0)->collider, far) << "layer 3 is not in the mask";
+    EXPECT_FALSE(Physics::Raycast(ray, 4)) << "beyond the distance";
+    near->Object().SetActive(false);
+    EXPECT_EQ(Physics::Raycast(ray)->collider, far);
+    EXPECT_FALSE(Physics::Raycast({{3, 0, 0}, {0, 0, 1}})) << "beside the boxes";
+}
+
+TEST_F(CameraTest, A2DRayMeetsABoxInItsPlaneWithTheFractionOfTheDistance) {
+    SceneObject* object = SceneObject::Create("Sprite");
+    WidgetTransform::Of(*object).localPosition = {2, 0, 25};
+    auto* box = object->AddComponent<BoxCollider2D>();
+    box->size = {2, 2};
+    const auto hit = Physics2D::GetRayIntersection({{2.5f, 0.5f, 0}, {0, 0, 1}}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, box);
+    EXPECT_FLOAT_EQ(hit->fraction, 0.25f);
+    EXPECT_FALSE(Physics2D::GetRayIntersection({{5, 0, 0}, {0, 0, 1}}, 100));
+    EXPECT_FALSE(Physics2D::GetRayIntersection({{2, 0, 0}, {0, 0, 1}}, 20)) << "the plane lies beyond";
+}
+
+}  // namespace
+}  // namespace bluegray

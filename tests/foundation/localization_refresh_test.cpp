@@ -33,8 +33,17 @@ public:
         std::ofstream(file, std::ios::binary) << table;
         co_return LocalizationReply{true, "", eTag, false};
     }
+    Task<LocalizationReply> Get(std::string url, std::shared_ptr<std::string> body, std::string extraCaFile) override {
+        calls.push_back("SHEET " + url);
+        caFiles.push_back(extraCaFile);
+        if (sheetFails) co_return LocalizationReply{false, "HTTP/1.1 404 Not Found", std::nullopt, false};
+        *body = sheet;
+        co_return LocalizationReply{true, "", std::nullopt, false};
+    }
     std::vector<std::string> calls;
     std::vector<std::string> caFiles;
+    std::string sheet = "Key,English [en]\nHello,Hello from the sheet\n";
+    bool sheetFails = false;
     std::optional<std::string> eTag = "\"v1\"";
     bool unreachable = false;
     std::string table = kTable;
@@ -181,6 +190,27 @@ TEST_F(LocalizationRefreshTest, NoAddressInTheProductSettingsStartsNothing) {
     LocalizationHelper::ProductSource = [] { return LocalizationHelper::Source{}; };
     Refresh();
     EXPECT_TRUE(transport->calls.empty());
+}
+
+TEST_F(LocalizationRefreshTest, ADebugBuildImportsTheSheetAtOnceInsteadOfTheCheck) {
+    LocalizationHelper::ProductSource = [] {
+        LocalizationHelper::Source source{"https://cdn.test/i18n/", "1.2.3"};
+        source.DebugBuild = true;
+        source.SpreadsheetURL = "https://sheets.test/terms.csv";
+        return source;
+    };
+    Refresh();
+    EXPECT_EQ(transport->calls, std::vector<std::string>{"SHEET https://sheets.test/terms.csv"});
+    EXPECT_EQ(Term(), "Hello from the sheet");
+    EXPECT_EQ(reapplied, 1) << "a forced update applies the texts again";
+    EXPECT_FALSE(Settings::Instance().HasKey("i18nETag"));
+    EXPECT_TRUE(helper->Running().IsCompleted());
+    EXPECT_FALSE(helper->Running().IsFaulted());
+
+    transport->sheetFails = true;
+    Refresh();
+    EXPECT_EQ(Term(), "Hello from the sheet") << "the terms stay";
+    EXPECT_TRUE(helper->Running().IsFaulted()) << "the error is passed on";
 }
 
 }  // namespace

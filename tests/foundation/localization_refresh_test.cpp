@@ -194,7 +194,7 @@ TEST_F(LocalizationRefreshTest, NoAddressInTheProductSettingsStartsNothing) {
 
 TEST_F(LocalizationRefreshTest, ADebugBuildImportsTheSheetAtOnceInsteadOfTheCheck) {
     LocalizationHelper::ProductSource = [] {
-        LocalizationHelper::Source source{"https://cdn.test/i18n/", "1.2.3"};
+        LocalizationHelper::Source source{"https://cdn.test/i18n/", "1.2.3", ""};
         source.DebugBuild = true;
         source.SpreadsheetURL = "https://sheets.test/terms.csv";
         return source;

@@ -1,11 +1,12 @@
-// The command line of the bluegray executable: every flag takes one value except --help.
+// The command line of the bluegray executable: every flag takes one value except --help; a value
+// never starts with "--".
 #include "options.hpp"
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 
 #include "platform/log/log.hpp"
+#include "platform/net/web_socket.hpp"
 
 namespace bluegray::app {
 
@@ -49,7 +50,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         const bool known = flag == "--host" || flag == "--port" || flag == "--data-dir" || flag == "--ca-file" ||
                            flag == "--run-seconds" || flag == "--log-level";
         if (!known) return {std::nullopt, "unknown option \"" + flag + "\" (see --help)"};
-        if (i + 1 >= args.size()) return {std::nullopt, flag + " needs a value (see --help)"};
+        // A flag followed by another flag has no value: "--host --run-seconds 1" must not take
+        // "--run-seconds" as the host.
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+            return {std::nullopt, flag + " needs a value (see --help)"};
+        }
         const std::string& value = args[++i];
         if (flag == "--host") {
             if (value.empty()) return {std::nullopt, "--host needs a host name"};
@@ -62,8 +67,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (value.empty()) return {std::nullopt, "--data-dir needs a folder"};
             options.dataDir = value;
         } else if (flag == "--ca-file") {
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(value, ec)) return {std::nullopt, "--ca-file \"" + value + "\" is not a readable file"};
+            // Checked here, so that a bad file is named at start and not blamed on the server at
+            // the first connection.
+            if (const std::string problem = WebSocket::CheckCaFile(value); !problem.empty()) {
+                return {std::nullopt, "--ca-file \"" + value + "\" " + problem};
+            }
             options.caFile = value;
         } else if (flag == "--run-seconds") {
             const auto seconds = Seconds(value);

@@ -2,11 +2,20 @@
 # one GoogleTest binary per tests/ folder and one benchmark binary per bench/ folder.
 
 function(bluegray_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # Errors in the presets (and so in CI); a project that pulls this one in keeps its own choice.
+  if(BLUEGRAY_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(BLUEGRAY_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(BLUEGRAY_TSAN)
+    # Asio's fenced blocks use atomic_thread_fence, which the sanitizer only warns it cannot see.
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+    target_link_options(${target} PRIVATE -fsanitize=thread)
   endif()
 endfunction()
 
@@ -30,6 +39,9 @@ function(bluegray_add_library folder)
   if(BLUEGRAY_SANITIZE)
     # Dependants link the sanitizer runtimes too.
     target_link_options(${target} INTERFACE -fsanitize=address,undefined)
+  endif()
+  if(BLUEGRAY_TSAN)
+    target_link_options(${target} INTERFACE -fsanitize=thread)
   endif()
 endfunction()
 

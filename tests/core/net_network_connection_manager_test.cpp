@@ -41,12 +41,16 @@ protected:
     void TearDown() override { GameManagerLink::Set(nullptr); }
 
     // Network verified: the first login starts; its gate client completes the handshake with a
-    // heartbeat of `interval` seconds.
+    // heartbeat of `interval` seconds, and the gate answers with a refusal that ends the login
+    // there, so that no time limit of the login runs while the monitor is watched.
     void Verified(int interval = 3) {
         reach.Set(ReachabilityStatus::NetVerified);
         ASSERT_GT(server.Count(), 0u);
         server.Handshake(server.Last(), interval);
+        Steps(2);
+        FakeServer::Answer(server.Last(), PomeloManager::GateRoute, R"({"code":3003})");
         Steps(1);
+        ASSERT_EQ(session->PendingStep(), PomeloManager::LoginStep::None);
     }
     std::size_t Lost() const { return popups.Count("LostConnection"); }
     // Real seconds on the engine's clock, in 0.1 s frames.
@@ -120,13 +124,17 @@ TEST_F(MonitorTest, AHeartbeatCountsUntilItIsFifteenSecondsOld) {
     EXPECT_EQ(Lost(), 2u) << "a second loss, a second popup";
 }
 
-TEST_F(MonitorTest, NoClientMeansNoHeartbeatAndAClientShakingHandsIsPresent) {
+TEST_F(MonitorTest, NoClientMeansNoHeartbeatAndAHandshakeCountsUntilItsTimeLimit) {
     monitor->StartHeartbeatCheck();
     EXPECT_EQ(monitor->GameState(), GameStates::NoHeartbeat);
     session->InitGame(std::nullopt);  // handshake not completed
-    server.clock.Advance(60s);
+    server.clock.Advance(14s);
     Seconds(1);
     EXPECT_EQ(monitor->GameState(), GameStates::Connected);
+    server.clock.Advance(1s);  // the handshake has taken its 15 s
+    Seconds(1);
+    EXPECT_EQ(monitor->GameState(), GameStates::NoHeartbeat);
+    EXPECT_EQ(Lost(), 2u) << "no client at first, then the overdue handshake";
 }
 
 TEST_F(MonitorTest, TheLostConnectionButtonLogsInAgainFromTheStartScene) {
@@ -140,6 +148,7 @@ TEST_F(MonitorTest, TheLostConnectionButtonLogsInAgainFromTheStartScene) {
     EXPECT_EQ(server.Count(), before + 1) << "a new gate query at once";
     EXPECT_EQ(services.MetricCount("game_state", "state=No more heartbeat. Try to reconnect from Loading scene;"), 1u);
     EXPECT_EQ(monitor->GameState(), GameStates::Connected) << "the new client is shaking hands";
+    server.Handshake(server.Last(), 3);
     Seconds(20.5);
     EXPECT_FALSE(monitor->IsReconnecting());
     EXPECT_EQ(server.Count(), before + 1) << "present again: no second attempt";

@@ -154,12 +154,21 @@ void NetworkConnectionManager::CheckHeartbeat() {
     bool present = false;
     PomeloManager* session = PomeloManager::Instance();
     if (session != nullptr && session->Client()) {
+        const PomeloClient& client = *session->Client();
         const auto now = session->Clock().Now();
         // Compared this way round so that "never" (the earliest time) cannot overflow.
-        present = session->Client()->getHeartbeatLastTime() > now - std::chrono::seconds(RequestTimeout);
+        // A retry after a failed login step shakes hands again: that is no sign of the server yet.
+        const bool retrying = client.Handshaking() && session->LoginFailures() > 0;
+        present = !client.HandshakeOverdue() && !retrying &&
+                  client.getHeartbeatLastTime() > now - std::chrono::seconds(RequestTimeout);
     }
     _heartbeatPresence.SetValue(present);
     ChangeState(present ? GameStates::Connected : GameStates::NoHeartbeat);
+}
+
+void NetworkConnectionManager::ShowServerLost() {
+    _heartbeatPresence.SetValue(false);
+    ChangeState(GameStates::NoHeartbeat);
 }
 
 // ---------------------------------------------------------------- reconnect

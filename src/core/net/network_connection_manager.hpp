@@ -11,7 +11,9 @@
 // - Entering the state it is already in does nothing, so the lost-connection popup shows once per
 //   loss, not once per check.
 // - A heartbeat counts as present while it is less than RequestTimeout (15) seconds old, on the
-//   session manager's clock (the protocol clients' clock). A client still shaking hands is present.
+//   session manager's clock (the protocol clients' clock). A client still shaking hands is present
+//   until its handshake has taken PomeloClient::HandshakeTimeout, then absent; one that shakes
+//   hands again after a failed login step is absent until a login succeeds.
 #pragma once
 
 #include "core/net/connection_popups.hpp"
@@ -46,6 +48,9 @@ public:
     void StartHeartbeatCheck();
     void StopCheckServerHeartbeat();
     void TryToReconnect();
+    // The session manager gave up logging in: the lost-connection state, with the overlay and the
+    // popup whose button reconnects (once per loss, like a heartbeat that stopped).
+    void ShowServerLost();
 
     // The state entered last; none before the first change.
     std::optional<GameStates> GameState() const { return state_; }

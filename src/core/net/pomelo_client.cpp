@@ -28,6 +28,23 @@ struct PomeloClient::Impl : std::enable_shared_from_this<Impl> {
             CrashReporter::Instance().RecordException("PomeloClient: bad package from the server: " + what);
         };
         protocol = std::make_unique<Protocol>(*socket, clock, std::move(hooks), weak_from_this());
+        socket->SetOnEnd([weak = weak_from_this()](const std::string& reason) {
+            if (const auto self = weak.lock()) self->OnSocketEnded(reason);
+        });
+    }
+
+    // A socket that fails to open, is declined or closed before the handshake has completed would
+    // otherwise leave the handshake waiting for ever: it ends the client as a lost connection. After
+    // the handshake the heartbeat notices a dead connection.
+    void OnSocketEnded(const std::string& reason) {
+        if (isDisposing) return;
+        const ProtocolState now = protocol->state();
+        if (now != ProtocolState::start && now != ProtocolState::handshaking) {
+            log::Info("PomeloClient: {}; the heartbeat will notice", reason);
+            return;
+        }
+        log::Warn("PomeloClient: the connection ended before the handshake: {}", reason);
+        disconnect(false);
     }
 
     void Dispatch(Message& message) {
@@ -69,6 +86,7 @@ struct PomeloClient::Impl : std::enable_shared_from_this<Impl> {
     std::atomic<bool> disposed{false};
     std::atomic<bool> isDisposing{false};
     std::atomic<std::uint32_t> reqId{1};
+    std::atomic<NetClock::TimePoint::rep> handshakeStartedAt{0};
     std::mutex closedMutex;
     bool closedReported = false;
     ConnectionClosed OnConnectionClosed;
@@ -97,11 +115,24 @@ PomeloClient::PomeloClient(std::unique_ptr<BinarySocket> socket, ConnectionClose
 
 PomeloClient::~PomeloClient() {
     impl_->Dispose();
-    // Wait for a receive handler in flight, so that the client ends here and not on that thread.
+    // Waits for a receive handler in flight (not for the close handshake), so that no handler of
+    // this client runs once it is gone.
     impl_->socket->Stop();
 }
 
-void PomeloClient::Connect(Callback handshakeCallback) { impl_->protocol->start(std::move(handshakeCallback)); }
+void PomeloClient::Connect(Callback handshakeCallback) {
+    impl_->handshakeStartedAt = impl_->clock.Now().time_since_epoch().count();
+    impl_->protocol->start(std::move(handshakeCallback));
+}
+
+bool PomeloClient::Handshaking() const { return impl_->protocol->state() == ProtocolState::handshaking; }
+
+bool PomeloClient::HandshakeOverdue() const {
+    const ProtocolState now = impl_->protocol->state();
+    if (now != ProtocolState::handshaking) return false;
+    const auto started = NetClock::TimePoint(NetClock::TimePoint::duration(impl_->handshakeStartedAt.load()));
+    return impl_->clock.Now() - started >= HandshakeTimeout;
+}
 
 void PomeloClient::request(std::string_view route, const JsonNode& msg, Callback callback) {
     const std::uint32_t id = impl_->reqId.fetch_add(1) + 1;

@@ -19,8 +19,12 @@
 //   waiting, without calling it: a caller that waits on a reply holds its state in the callback and
 //   learns from its destruction that no reply will come. Reply callbacks of requests made after the
 //   dispose are destroyed at once.
-// - The socket's own error and close notifications are not reported: a dead connection shows
-//   through the heartbeat time-out.
+// - A socket that fails to open, or that is declined or closed before the handshake has completed,
+//   is reported as a lost connection (OnConnectionClosed(false)) and the client disposed. Once
+//   working, the socket's end is not reported: a dead connection shows through the heartbeat
+//   time-out.
+// - A handshake has a time limit (HandshakeTimeout from Connect, the socket's open included): the
+//   owner ends a client whose handshake is overdue, and the connection monitor counts it as absent.
 #pragma once
 
 #include "core/net/net_clock.hpp"
@@ -28,6 +32,7 @@
 #include "platform/net/binary_socket.hpp"
 #include "platform/net/web_socket.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,9 +50,11 @@ public:
 
     // The push route under which the client announces its own end (with JSON null as data).
     static constexpr const char* EVENT_DISCONNECT = "disconnect";
+    // How long the handshake may take from Connect, the opening of the socket included.
+    static constexpr std::chrono::seconds HandshakeTimeout{15};
 
-    // Opens wss://host:port synchronously. Errors are logged and raised (std::invalid_argument,
-    // std::runtime_error naming the failed step).
+    // Starts opening wss://host:port and returns at once. An unusable address is logged and raised
+    // (std::invalid_argument); a failed open is reported as a lost connection.
     PomeloClient(const std::string& host, int port, ConnectionClosed onConnectionClosed,
                  const TlsOptions& tls = WebSocket::DefaultTlsOptions());
     // Runs on a given, already open socket and clock (tests, other transports).
@@ -57,9 +64,13 @@ public:
     PomeloClient(const PomeloClient&) = delete;
     PomeloClient& operator=(const PomeloClient&) = delete;
 
-    // Starts the handshake; `handshakeCallback` later receives the reply's "user" object (an empty
-    // object when there is none).
+    // Starts the handshake (sent once the socket is open); `handshakeCallback` later receives the
+    // reply's "user" object (an empty object when there is none).
     void Connect(Callback handshakeCallback);
+    // Connected (or opening) and waiting for the handshake reply.
+    bool Handshaking() const;
+    // Still shaking hands HandshakeTimeout after Connect, by the client's clock.
+    bool HandshakeOverdue() const;
     // Sends a request with the next id (the first is 2). Raises ProtocolError "Route is too long!"
     // for a route of 256 bytes or more; then nothing is sent or recorded.
     void request(std::string_view route, const JsonNode& msg, Callback callback);

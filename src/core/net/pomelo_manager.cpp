@@ -13,6 +13,8 @@
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -122,12 +124,18 @@ void PomeloManager::GetGateData(std::string server, int port) {
     if (server.empty()) server = GetActiveServer();
     const bool started = ConnectPomeloClient(server, port, [this] {
         AfterFrames(1, true, [this, generation = generation_] {
-            if (generation != generation_ || !Client_) return;
+            // An ended client was ended by a failed step or a new login, which go on from there.
+            if (generation != generation_ || !Client_ || Client_->disposed()) return;
             _gateRetries = 0;
             SendGateRequest();
         });
     });
-    if (!started) ScheduleGateRetry();
+    if (!started) {
+        StepDone();
+        ScheduleGateRetry();
+        return;
+    }
+    Expect(LoginStep::GateHandshake, static_cast<double>(PomeloClient::HandshakeTimeout.count()));
 }
 
 void PomeloManager::ScheduleGateRetry() {
@@ -160,9 +168,11 @@ void PomeloManager::SendGateRequest() {
     body["platformName"] = GetPlatformName();
     body["bundleID"] = services.BundleId();
     body["configMd5Json"] = _configIdValue;
+    Expect(LoginStep::GateReply, ReplyTimeoutSeconds);
     SendOnClient(GateRoute, body, "Exception in QueryGate: ", [this](const JsonNode* reply) {
         if (reply == nullptr) {
-            log::Warn("[POMELO] QueryGate: the gate connection ended before its reply");
+            // Unless its end was handled already (a kick, a time-out, a new login).
+            if (pendingStep_ == LoginStep::GateReply) LoginStepFailed("the gate connection ended before its reply");
             return;
         }
         OnGateReply(*reply);
@@ -171,6 +181,7 @@ void PomeloManager::SendGateRequest() {
 
 void PomeloManager::OnGateReply(const JsonNode& reply) {
     SessionServices& services = SessionServices::Current();
+    StepDone();
     const JsonNode* codeNode = Field(reply, "code");
     if (codeNode == nullptr) {
         Fail("[POMELO] Error QueryGate - Message: " + boost::json::serialize(reply));
@@ -215,17 +226,25 @@ void PomeloManager::HandleGateConfig(JsonObject reply) {
     if (const JsonNode* s3 = reply.if_contains("configS3"); s3 != nullptr && !s3->is_null()) {
         cache_->Delete();
         auto alive = std::weak_ptr<int>(alive_);
+        Expect(LoginStep::ConfigDownload, 0);
+        const std::uint64_t token = stepToken_;
         try {
+            // The download is bounded by its own time limits; its failure logs in again.
             SessionServices::Current().CheckAndFetchConfig(
                 *s3,
-                [this, alive, reply](JsonNode config) mutable {
-                    if (alive.expired()) return;
+                [this, alive, token, reply](JsonNode config) mutable {
+                    if (alive.expired() || token != stepToken_) return;
+                    StepDone();
                     reply["config"] = std::move(config);
                     GateData.SetValueAndForceNotify(std::move(reply));
                 },
-                [] { log::Error("[POMELO] QueryGate: the configuration download failed"); });
+                [this, alive, token] {
+                    if (alive.expired() || token != stepToken_) return;
+                    LoginStepFailed("the configuration download failed");
+                });
         } catch (const std::exception& e) {
             Report("Exception in QueryGate: ", e);
+            if (token == stepToken_) LoginStepFailed("the configuration download could not start");
         }
         return;
     }
@@ -258,7 +277,11 @@ void PomeloManager::GetConnectorData(const JsonNode& data) {
     const JsonNode* host = Field(data, "host");
     const JsonNode* port = Field(data, "port");
     if (host == nullptr || port == nullptr) return;
-    ConnectPomeloClient(ConvertJson::ToString(host), CodeOf(*port), [this] { SendLoginRequest(); });
+    if (!ConnectPomeloClient(ConvertJson::ToString(host), CodeOf(*port), [this] { SendLoginRequest(); })) {
+        LoginStepFailed("the connector could not be reached");
+        return;
+    }
+    Expect(LoginStep::ConnectorHandshake, static_cast<double>(PomeloClient::HandshakeTimeout.count()));
 }
 
 JsonObject PomeloManager::BuildLoginBody() {
@@ -312,10 +335,13 @@ JsonObject PomeloManager::BuildLoginBody() {
 }
 
 void PomeloManager::SendLoginRequest() {
-    if (!Client_) return;
+    if (!Client_ || Client_->disposed()) return;
+    Expect(LoginStep::LoginReply, ReplyTimeoutSeconds);
     SendOnClient(EntryRoute, BuildLoginBody(), "Exception in ConnectorEntry: ", [this](const JsonNode* reply) {
         if (reply == nullptr) {
-            log::Warn("[POMELO] ConnectorEntry: the connection ended before the login reply; the sign-in is kept");
+            if (pendingStep_ == LoginStep::LoginReply) {
+                LoginStepFailed("the connection ended before the login reply (the sign-in is kept)");
+            }
             return;
         }
         OnLoginReply(*reply);
@@ -324,6 +350,7 @@ void PomeloManager::SendLoginRequest() {
 
 void PomeloManager::OnLoginReply(const JsonNode& reply) {
     SessionServices& services = SessionServices::Current();
+    StepDone();
     // The server has answered this sign-in: whatever it said, the parameters are used up.
     _loginParams.reset();
     const JsonNode* codeNode = Field(reply, "code");
@@ -339,6 +366,7 @@ void PomeloManager::OnLoginReply(const JsonNode& reply) {
         case ResponseCode::UserBanned: break;
         default: Fail("[POMELO] Error ConnectorEntry. Response code: " + ResponseCodeName(code)); return;
     }
+    loginFailures_ = 0;
     services.ResetPushMessage();
     const JsonNode* user = Field(reply, "msg") ? Field(*Field(reply, "msg"), "user") : nullptr;
     UserId = ConvertJson::ToString(Field(user ? *user : JsonNode(), "id"));
@@ -429,8 +457,11 @@ void PomeloManager::SendOnClient(const std::string& route, const JsonNode& body,
 std::shared_ptr<PomeloClient> PomeloManager::MakeClient(const std::string& host, int port) {
     const std::uint64_t generation = generation_ + 1;
     auto queue = Engine::Current().MainThreadShared();
-    PomeloClient::ConnectionClosed onClosed = [this, queue, generation](bool isKicked) {
-        queue->Post(ForClient(generation, [this, isKicked] { OnSocketConnectionClosed(isKicked); }));
+    // Made here, on the main thread: the client's threads only post what they are given.
+    auto kicked = ForClient(generation, [this] { OnSocketConnectionClosed(true); });
+    auto lost = ForClient(generation, [this] { OnSocketConnectionClosed(false); });
+    PomeloClient::ConnectionClosed onClosed = [queue, kicked = std::move(kicked), lost = std::move(lost)](bool isKicked) {
+        queue->Post(isKicked ? kicked : lost);
     };
     if (clientFactory_) return clientFactory_(host, port, std::move(onClosed));
     auto socket = std::make_unique<WebSocket>(host, port, Tls);
@@ -451,8 +482,8 @@ bool PomeloManager::ConnectPomeloClient(const std::string& host, int port, std::
     const std::uint64_t generation = ++generation_;
     auto queue = Engine::Current().MainThreadShared();
     try {
-        Client_->Connect([this, queue, generation, onConnected = std::move(onConnected)](const JsonNode&) {
-            queue->Post(ForClient(generation, onConnected));
+        Client_->Connect([queue, connected = ForClient(generation, std::move(onConnected))](const JsonNode&) {
+            queue->Post(connected);
         });
     } catch (const std::exception& e) {
         Report("Exception in ConnectPomeloClient: ", e);
@@ -484,6 +515,58 @@ void PomeloManager::OnSocketConnectionClosed(bool isKicked) {
     CrashReporter::Instance().Log(std::string("Socket connection closed. Is kicked: ") + (isKicked ? "True" : "False"));
     SessionServices::Current().LogStartSceneMetric("pomeloManager",
                                                    JsonObject{{"state", "OnSocketConnectionClosed"}, {"kicked", isKicked}});
+    if (pendingStep_ != LoginStep::None) LoginStepFailed(isKicked ? "the server kicked the connection" : "the connection ended");
+}
+
+// ---------------------------------------------------------------- time limits and retries
+
+namespace {
+const char* StepName(PomeloManager::LoginStep step) {
+    switch (step) {
+        case PomeloManager::LoginStep::None: return "none";
+        case PomeloManager::LoginStep::GateHandshake: return "gate handshake";
+        case PomeloManager::LoginStep::GateReply: return "gate reply";
+        case PomeloManager::LoginStep::ConfigDownload: return "configuration download";
+        case PomeloManager::LoginStep::ConnectorHandshake: return "connector handshake";
+        case PomeloManager::LoginStep::LoginReply: return "login reply";
+    }
+    return "?";
+}
+}  // namespace
+
+void PomeloManager::Expect(LoginStep step, double seconds) {
+    pendingStep_ = step;
+    const std::uint64_t token = ++stepToken_;
+    if (seconds <= 0) return;
+    StartRoutine(AfterRealSeconds(seconds, [this, token, seconds] {
+        if (token != stepToken_) return;
+        LoginStepFailed(fmt::format("no answer within {} s", seconds));
+    }));
+}
+
+void PomeloManager::StepDone() {
+    pendingStep_ = LoginStep::None;
+    ++stepToken_;
+}
+
+void PomeloManager::LoginStepFailed(const std::string& reason) {
+    const std::string text = std::string("[POMELO] Login step \"") + StepName(pendingStep_) + "\" failed: " + reason;
+    StepDone();
+    log::Warn("{}", text);
+    CrashReporter::Instance().Log(text);
+    Disconnect();
+    if (++loginFailures_ > MaxLoginFailures) {
+        loginFailures_ = 0;
+        log::Error("[POMELO] no login after {} failed attempts; waiting for the player to reconnect", MaxLoginFailures);
+        if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance()) monitor->ShowServerLost();
+        return;
+    }
+    SessionServices::Current().SetLoadingText("Connecting to server...");
+    // Another login started meanwhile (the monitor's reconnect, a re-login) makes this one void.
+    StartRoutine(AfterRealSeconds(RetryDelaySeconds, [this, generation = generation_] {
+        if (generation != generation_) return;
+        InitGame(std::nullopt);
+    }));
 }
 
 // ---------------------------------------------------------------- helpers

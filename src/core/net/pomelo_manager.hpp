@@ -16,6 +16,14 @@
 //   deleted and the full configuration asked for ("EMPTY").
 // - Tokens and passwords of the login body never reach a log.
 // - Replies of a client that is no longer the current one are ignored.
+// - Every step of a login that waits on the server has a time limit: the gate's and the connector's
+//   handshakes (PomeloClient::HandshakeTimeout), the gate's and the login's replies
+//   (ReplyTimeoutSeconds). A step that runs out of time, whose connection ends, or whose
+//   configuration download fails ends the client and logs in again from the gate RetryDelaySeconds
+//   later; after MaxLoginFailures such failures in a row the connection monitor shows the lost
+//   connection, whose button starts its reconnect.
+// - The protocol client's threads never touch this object: what they post was made here, on the
+//   main thread, when the client was made.
 #pragma once
 
 #include "core/net/config_cache.hpp"
@@ -47,6 +55,14 @@ public:
     static constexpr const char* PostInitGameRoute = "city.cityHandler.postInitGame";
     static constexpr const char* MiniGameConfigRoute = "city.miniGameHandler.getConfig";
     static constexpr const char* MiniGameInitRoute = "city.miniGameHandler.initGame";
+    // How long the gate's reply and the login reply may take once their request is sent.
+    static constexpr double ReplyTimeoutSeconds = 30.0;
+    // The wait before a failed login step logs in again from the gate.
+    static constexpr double RetryDelaySeconds = 3.0;
+    static constexpr int MaxLoginFailures = 20;
+
+    // The step of the login that waits on the server.
+    enum class LoginStep { None, GateHandshake, GateReply, ConfigDownload, ConnectorHandshake, LoginReply };
 
     // Makes the protocol client of one hop. The default opens wss://host:port with `Tls` and `Clock`.
     using ClientFactory = std::function<std::shared_ptr<PomeloClient>(const std::string& host, int port,
@@ -102,6 +118,9 @@ public:
     // Whether login parameters wait for a login reply (never their content: it holds secrets).
     bool HasPendingLoginParams() const { return _loginParams.has_value(); }
     int GateRetries() const { return _gateRetries; }
+    LoginStep PendingStep() const { return pendingStep_; }
+    // Failed login steps since the last accepted login reply (or since the session gave up).
+    int LoginFailures() const { return loginFailures_; }
     int ConnectorRetries() const { return _connectorRetries; }
     const std::string& ConfigFilename() const { return _configFilename; }
     const std::string& ConfigMd5Filename() const { return _configMd5Filename; }
@@ -132,6 +151,11 @@ private:
     // current one, with nullptr when the connection ended first. Send errors are reported.
     void SendOnClient(const std::string& route, const JsonNode& body, const std::string& errorPrefix,
                       std::function<void(const JsonNode* reply)> onReply);
+    // The login now waits for `step`, at most `seconds` (0: no limit of its own).
+    void Expect(LoginStep step, double seconds);
+    void StepDone();
+    // Ends the current client and logs in again from the gate a little later (see above).
+    void LoginStepFailed(const std::string& reason);
     void Fail(const std::string& error);
     void Report(const std::string& prefix, const std::exception& e);
     // Runs `action` on the main thread `frames` frames from now, at the end of that frame.
@@ -141,7 +165,8 @@ private:
     // client of `generation` is still the current one.
     std::function<void()> ForClient(std::uint64_t generation, std::function<void()> work);
 
-    std::shared_ptr<PomeloClient> Client_;
+    // First, so that it is destroyed last: after the client below.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::uint64_t generation_ = 0;  // of Client_; posted work of an older client is dropped
     JsonNode _configIdValue = "EMPTY";
     std::optional<JsonObject> cachedConfig_;  // config.json as read with the cache check
@@ -155,7 +180,11 @@ private:
     ClientFactory clientFactory_;
     NetClock* clock_ = &NetClock::System();
     Subscription gateDataSubscription_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    LoginStep pendingStep_ = LoginStep::None;
+    std::uint64_t stepToken_ = 0;  // of pendingStep_; a time limit of an earlier step is void
+    int loginFailures_ = 0;
+    // Last, so that it is destroyed first: its handlers have stopped before anything above goes.
+    std::shared_ptr<PomeloClient> Client_;
 };
 
 }  // namespace bluegray

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace bluegray {
@@ -19,18 +20,26 @@ public:
     // Receives the bytes of one incoming message; runs on the socket's receive thread and must not keep
     // the view beyond the call.
     using MessageHandler = std::function<void(ByteView)>;
+    // The end of a socket that this side did not close: the open failed (with the failed step in
+    // `reason`), the peer closed it or reading failed. Runs once, on the receive thread, or at once on
+    // the caller's thread when the socket had already ended before the handler was set.
+    using EndHandler = std::function<void(const std::string& reason)>;
 
     virtual ~BinarySocket() = default;
 
     // Installs the handler; messages are read (and delivered) only from then on. Call once.
     virtual void SetOnMessage(MessageHandler handler) = 0;
-    // Sends one binary message; silently dropped once the socket is closing or closed. Any thread.
+    // Installs the end handler. Call once. A socket that cannot end by itself never calls it.
+    virtual void SetOnEnd(EndHandler /*handler*/) {}
+    // Sends one binary message. While the socket is still opening the message waits and leaves once
+    // it is open; it is silently dropped once the socket is closing or closed. Throws
+    // std::runtime_error, and sends nothing, when too much is already waiting to leave. Any thread.
     virtual void Send(ByteView message) = 0;
     virtual SocketState GetState() const = 0;
     // Starts closing; returns at once. Safe to call more than once and from any thread.
     virtual void Close() = 0;
-    // Closes and waits until no handler runs any more, unless called from the receive thread itself
-    // (then it only closes).
+    // Closes and returns once no handler runs any more and none will (a handler in flight is waited
+    // for, unless called from the receive thread itself). It does not wait for the close handshake.
     virtual void Stop() = 0;
 };
 

@@ -91,6 +91,24 @@ private:
     std::string error_;
 };
 
+// The status code of a status line ("HTTP/1.1 302 Found"), 0 when it has none.
+long StatusOf(std::string_view line) {
+    const auto blank = line.find(' ');
+    if (blank == std::string_view::npos) return 0;
+    long status = 0;
+    for (std::size_t i = blank + 1; i < line.size() && i < blank + 4; ++i) {
+        if (line[i] < '0' || line[i] > '9') return 0;
+        status = status * 10 + (line[i] - '0');
+    }
+    return status;
+}
+
+bool IsConditional(const HttpHeaders& headers) {
+    return std::any_of(headers.begin(), headers.end(), [](const auto& header) {
+        return SameName(header.first, "If-None-Match") || SameName(header.first, "If-Modified-Since");
+    });
+}
+
 struct Transfer {
     const HttpRequestOptions* options = nullptr;
     const HttpProgress* progress = nullptr;
@@ -100,6 +118,7 @@ struct Transfer {
     bool tooLarge = false;
     bool writeFailed = false;
     bool caFailed = false;
+    long status = 0;  // of the latest status line
 };
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
@@ -108,6 +127,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     if (line.rfind("HTTP/", 0) == 0) {
         // A new response (after a 100 Continue, say): only the last one's headers count.
         t.statusLine = std::string(TrimLine(line));
+        t.status = StatusOf(t.statusLine);
         t.response->headers.clear();
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
         t.response->headers.emplace_back(std::string(TrimLine(line.substr(0, colon))),
@@ -119,6 +139,13 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
     const std::size_t bytes = size * count;
+    // Only a success body may reach the file: a redirect's or an error's page never becomes the
+    // cached copy, not even its temporary file. Its start is kept for the error text.
+    if (t.file != nullptr && (t.status < 200 || t.status > 299)) {
+        const std::size_t room = t.response->body.size() < 4096 ? 4096 - t.response->body.size() : 0;
+        t.response->body.append(data, std::min(room, bytes));
+        return bytes;
+    }
     if (t.file != nullptr) {
         if (!t.file->Write(data, bytes)) {
             t.writeFailed = true;
@@ -254,13 +281,15 @@ HttpResponse PerformHttpRequest(const HttpRequestOptions& options, const HttpPro
         }
         return response;
     }
-    if (response.status >= 400) {
+    // Only 2xx is a success, and 304 for a conditional request (then a body file stays as it was).
+    const bool notModified = response.status == 304 && IsConditional(options.headers);
+    if ((response.status < 200 || response.status > 299) && !notModified) {
         response.result = HttpResult::ProtocolError;
         response.error = transfer.statusLine.empty() ? "HTTP " + std::to_string(response.status) : transfer.statusLine;
         response.body = response.body.substr(0, 4096);
         return response;
     }
-    if (file && !file->Commit()) {
+    if (file && !notModified && !file->Commit()) {
         response.result = HttpResult::DataProcessingError;
         response.error = file->Error();
         return response;

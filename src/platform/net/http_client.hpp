@@ -6,6 +6,8 @@
 //   against the system's trusted store plus the optional extra CA file (the local server's own).
 // - Every request is bounded: a connect time-out, a total time-out and a stall limit (too few bytes
 //   a second for too long). Redirects are not followed.
+// - Only a 2xx status is a success (and 304 for a request with If-None-Match or If-Modified-Since):
+//   a redirect, like an error status, fails the request and nothing of its body reaches a file.
 // - A body written to a file goes to a temporary file in the same folder first and is renamed over
 //   the target only when the whole body arrived with a success status; otherwise the target stays
 //   as it was.
@@ -56,7 +58,7 @@ struct HttpRequestOptions {
 enum class HttpResult {
     Success,
     ConnectionError,      // no answer: resolve, connect, TLS, time-out, abort
-    ProtocolError,        // an answer with an error status (400 or more)
+    ProtocolError,        // an answer whose status is not a success (a redirect, 400 or more)
     DataProcessingError,  // the answer could not be kept (file not writable, body too large)
 };
 

@@ -31,7 +31,7 @@ void CrashReporter::Breadcrumb(std::string_view message) {
 
 std::vector<CrashReporter::Record> CrashReporter::Records() const {
     std::lock_guard lock(mutex_);
-    return records_;
+    return {records_.begin(), records_.end()};
 }
 
 std::vector<std::string> CrashReporter::Exceptions() const {
@@ -42,14 +42,24 @@ std::vector<std::string> CrashReporter::Exceptions() const {
     return out;
 }
 
+std::size_t CrashReporter::Dropped() const {
+    std::lock_guard lock(mutex_);
+    return dropped_;
+}
+
 void CrashReporter::Clear() {
     std::lock_guard lock(mutex_);
     records_.clear();
+    dropped_ = 0;
 }
 
 void CrashReporter::Add(Kind kind, std::string_view text, std::string_view value) {
     std::lock_guard lock(mutex_);
     records_.push_back({kind, std::string(text), std::string(value)});
+    if (records_.size() > Capacity) {
+        records_.pop_front();
+        ++dropped_;
+    }
 }
 
 }  // namespace bluegray

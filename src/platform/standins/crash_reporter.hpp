@@ -1,7 +1,13 @@
 // Stand-in for the two crash-reporting services: logs, custom keys, non-fatal exceptions and
 // breadcrumbs are written to the log and kept in memory so tests can read them. Any thread may call.
+//
+// Points of attention:
+// - Only the most recent `Capacity` records are kept (a ring, as a real reporter keeps its recent
+//   log): a client that retries an unreachable service for hours must not grow without bound.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -18,6 +24,8 @@ public:
         std::string value;  // the custom key's value
     };
 
+    static constexpr std::size_t Capacity = 1000;
+
     static CrashReporter& Instance();
 
     void Log(std::string_view message);
@@ -26,15 +34,19 @@ public:
     void RecordException(std::string_view what);
     void Breadcrumb(std::string_view message);
 
+    // The kept records, oldest first.
     std::vector<Record> Records() const;
     std::vector<std::string> Exceptions() const;
+    // Records dropped from the ring since the last Clear.
+    std::size_t Dropped() const;
     void Clear();
 
 private:
     void Add(Kind kind, std::string_view text, std::string_view value = {});
 
     mutable std::mutex mutex_;
-    std::vector<Record> records_;
+    std::deque<Record> records_;
+    std::size_t dropped_ = 0;
 };
 
 }  // namespace bluegray

@@ -7,6 +7,7 @@
 #include "platform/net/binary_socket.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,9 @@ public:
     struct Shared {
         MessageHandler handler;
         std::vector<Bytes> sent;
-        SocketState state = SocketState::Open;
-        int closeCalls = 0;
+        // Atomic: a test may end a client from another thread, as its receive thread would.
+        std::atomic<SocketState> state{SocketState::Open};
+        std::atomic<int> closeCalls{0};
     };
 
     FakeSocket() : shared_(std::make_shared<Shared>()) {}

@@ -207,5 +207,20 @@ TEST_F(MonitorTest, AHeartbeatTimeOutIsNoKickButTheCheckNoticesIt) {
     EXPECT_EQ(Lost(), 1u);
 }
 
+TEST_F(MonitorTest, AGateThatNeverAnswersEndsInTheLostConnectionPopupAfterTheRetries) {
+    reach.Set(ReachabilityStatus::NetVerified);  // the first login; no handshake ever comes
+    const int attempts = PomeloManager::MaxLoginFailures + 1;
+    // Each attempt: its handshake limit, then the 3 s retry.
+    Seconds((15 + 3) * (attempts - 1) + 15.5);
+    EXPECT_EQ(server.Count(), static_cast<std::size_t>(attempts)) << "the first login and its retries";
+    EXPECT_EQ(Lost(), 1u);
+    EXPECT_EQ(monitor->GameState(), GameStates::NoHeartbeat);
+    EXPECT_TRUE(monitor->IsConnectionProblemOverlayVisible());
+    Seconds(60);
+    EXPECT_EQ(server.Count(), static_cast<std::size_t>(attempts)) << "no more until the player asks";
+    popups.PressLast();  // "Reconnect"
+    EXPECT_EQ(server.Count(), static_cast<std::size_t>(attempts) + 1);
+}
+
 }  // namespace
 }  // namespace bluegray::testing

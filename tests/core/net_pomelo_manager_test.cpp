@@ -64,6 +64,14 @@ protected:
         Steps(1);
         return connector;
     }
+    // Real seconds on the engine's clock, in 0.1 s frames.
+    void Seconds(double s) { Steps(static_cast<int>(s * 10 + 0.5)); }
+    bool Logged(const std::string& text) const {
+        for (const auto& r : CrashReporter::Instance().Records()) {
+            if (r.kind == CrashReporter::Kind::Log && r.text.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
     bool Reported(const std::string& text) const {
         for (const auto& e : CrashReporter::Instance().Exceptions()) {
             if (e.find(text) != std::string::npos) return true;
@@ -522,6 +530,125 @@ TEST_F(PomeloManagerTest, DisconnectReportsNothingButAKickIsReported) {
     EXPECT_FALSE(session->Client());
     EXPECT_EQ(services.MetricCount("pomeloManager", R"({"state":"OnSocketConnectionClosed","kicked":true})"), 1u);
     (void)connector;
+}
+
+// Each step of the login that waits on the server, reached and then left without an answer.
+TEST_F(PomeloManagerTest, AStepThatGetsNoAnswerInTimeEndsItsClientAndLogsInAgainFromTheGate) {
+    using Step = PomeloManager::LoginStep;
+    struct Case {
+        const char* name;
+        Step step;
+        double limit;  // seconds
+        std::function<void()> reach;
+    };
+    const Case cases[] = {
+        {"gate handshake", Step::GateHandshake, 15, [&] { session->InitGame(std::nullopt); }},
+        {"gate reply", Step::GateReply, 30, [&] { ToGateRequest(); }},
+        {"connector handshake", Step::ConnectorHandshake, 15,
+         [&] {
+             FakeServer::Answer(ToGateRequest(), PomeloManager::GateRoute, kGateOk);
+             Steps(2);
+         }},
+        {"login reply", Step::LoginReply, 30, [&] { ToLoginRequest(ToGateRequest()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CrashReporter::Instance().Clear();
+        c.reach();
+        ASSERT_EQ(session->PendingStep(), c.step);
+        const auto waiting = server.Last().client.lock();
+        const std::size_t before = server.Count();
+        services.calls.clear();
+        Seconds(c.limit - 0.5);
+        EXPECT_FALSE(waiting->disposed()) << "not yet";
+        Seconds(1);
+        EXPECT_TRUE(waiting->disposed()) << "ended at its limit";
+        EXPECT_EQ(session->PendingStep(), Step::None);
+        EXPECT_TRUE(Logged(std::string("Login step \"") + c.name + "\" failed: no answer within"));
+        EXPECT_EQ(services.Count("SetLoadingText Connecting to server..."), 1u);
+        Seconds(2.3);
+        EXPECT_EQ(server.Count(), before) << "the retry waits 3 s";
+        Seconds(0.4);
+        ASSERT_EQ(server.Count(), before + 1);
+        EXPECT_EQ(server.Last().host, session->GetActiveServer()) << "from the gate";
+        EXPECT_EQ(server.Last().port, PomeloManager::GatePort);
+        server.Handshake(server.Last());
+        Steps(2);
+        FakeServer::Answer(server.Last(), PomeloManager::GateRoute, R"({"code":3003})");  // ends that login
+        Steps(1);
+    }
+    EXPECT_EQ(session->LoginFailures(), 4);
+    LogIn();
+    EXPECT_EQ(session->LoginFailures(), 0) << "an accepted login reply starts the count again";
+}
+
+TEST_F(PomeloManagerTest, AConnectionEndedDuringTheLoginOrAFailedDownloadLogsInAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+    };
+    std::function<void()> failDownload;
+    services.download = [&](const JsonNode&, std::function<void(JsonNode)>, std::function<void()> fail) {
+        failDownload = fail;
+    };
+    const Case cases[] = {
+        {"kicked while shaking hands",
+         [&] {
+             session->InitGame(std::nullopt);
+             FakeServer::Kick(server.Last());
+         }},
+        {"gate connection ended before its reply",
+         [&] {
+             ToGateRequest();
+             server.Last().client.lock()->Dispose();
+         }},
+        {"configuration download failed",
+         [&] {
+             FakeServer::Answer(ToGateRequest(), PomeloManager::GateRoute,
+                                R"({"code":200,"host":"h","port":1,"configS3":"config-7"})");
+             Steps(1);
+             ASSERT_EQ(session->PendingStep(), PomeloManager::LoginStep::ConfigDownload);
+             ASSERT_TRUE(failDownload);
+             failDownload();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fail();
+        const std::size_t before = server.Count();
+        Steps(1);
+        EXPECT_EQ(session->PendingStep(), PomeloManager::LoginStep::None);
+        Seconds(3.1);
+        ASSERT_EQ(server.Count(), before + 1) << "a new gate query";
+        EXPECT_EQ(server.Last().host, session->GetActiveServer());
+        EXPECT_TRUE(session->GateData.Value().is_null());
+    }
+    EXPECT_EQ(session->LoginFailures(), 3);
+}
+
+TEST_F(PomeloManagerTest, ARetryIsDroppedWhenAnotherLoginStartedMeanwhile) {
+    session->InitGame(std::nullopt);
+    FakeServer::Kick(server.Last());
+    Steps(1);
+    session->InitGame(std::nullopt);  // the monitor's reconnect, say
+    const std::size_t before = server.Count();
+    Seconds(3.5);
+    EXPECT_EQ(server.Count(), before) << "no second login on top of the running one";
+}
+
+// The client's threads only post what the manager made on the main thread: ending a client there
+// while the manager goes away on the main thread is no data race (the ThreadSanitizer run checks).
+TEST_F(PomeloManagerTest, AClientEndingOnItsOwnThreadWhileTheManagerGoesAway) {
+    for (int round = 0; round < 20; ++round) {
+        PomeloManager* manager = round == 0 ? session : MakeSession();
+        Steps(1);
+        manager->InitGame(std::nullopt);
+        auto client = server.Last().client.lock();
+        std::thread receive([client] { client->disconnect(false); });
+        DestroyImmediate(&manager->Object());
+        receive.join();
+        Steps(2);
+    }
 }
 
 }  // namespace

@@ -126,6 +126,16 @@ TEST(Settings, AFileThatCannotBeOpenedKeepsValuesInMemoryAndSaveReportsIt) {
     EXPECT_EQ(s.GetString("k"), "v");
 }
 
+// "t<writer>_<index>", built by appending: g++ 12 warns falsely (-Wrestrict) about the chained
+// operator+ of the same text when optimising.
+std::string WriterKey(int writer, int index) {
+    std::string key = "t";
+    key += std::to_string(writer);
+    key += '_';
+    key += std::to_string(index);
+    return key;
+}
+
 TEST(Settings, ConcurrentWritersAndSavesLoseNothing) {
     TempDir dir;
     constexpr int kThreads = 8;
@@ -136,7 +146,7 @@ TEST(Settings, ConcurrentWritersAndSavesLoseNothing) {
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back([&s, t] {
                 for (int i = 0; i < kKeys; ++i) {
-                    std::string key = "t" + std::to_string(t) + "_" + std::to_string(i);
+                    const std::string key = WriterKey(t, i);
                     s.SetInt(key, i);
                     EXPECT_EQ(s.GetInt(key, -1), i);
                     if (i % 50 == 49) s.Save();
@@ -148,7 +158,7 @@ TEST(Settings, ConcurrentWritersAndSavesLoseNothing) {
     Settings s(dir / "settings.db");
     for (int t = 0; t < kThreads; ++t) {
         for (int i = 0; i < kKeys; ++i) {
-            ASSERT_EQ(s.GetInt("t" + std::to_string(t) + "_" + std::to_string(i), -1), i);
+            ASSERT_EQ(s.GetInt(WriterKey(t, i), -1), i);
         }
     }
 }

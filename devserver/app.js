@@ -10,6 +10,7 @@ const settings = require('./lib/settings');
 const control = require('./lib/control');
 const storage = require('./lib/storage');
 const i18n = require('./lib/i18n');
+const faults = require('./lib/faults');
 const log = require('pomelo-logger').getLogger('devserver', __filename);
 
 const app = pomelo.createApp();
@@ -66,6 +67,7 @@ app.start((err) => {
     control.start(app, log);
     storage.start(log);
     i18n.start(log);
+    faults.start(log);
     // Before it knows the city server the connector could not forward the initial-data routes.
     markReadyOnceKnown('connector', 'city');
   }

@@ -4,6 +4,7 @@
 const http = require('http');
 const replies = require('./replies');
 const storage = require('./storage');
+const faults = require('./faults');
 const settings = require('./settings');
 
 const MAX_BODY_BYTES = 1 << 20;
@@ -97,6 +98,9 @@ function kick(app, body) {
 }
 
 function reply(body) {
+  if (body.silent === true) {
+    body.reply = { silent: true };
+  }
   if (!isObject(body.reply)) {
     throw new BadRequest('"reply" must be a JSON object');
   }
@@ -105,7 +109,7 @@ function reply(body) {
     throw new BadRequest('"times" must be a whole number of at least 1');
   }
   try {
-    replies.script(body.route, body.reply, times);
+    replies.script(body.route, body.reply, times, body.silent === true);
   } catch (err) {
     throw new BadRequest(err.message);
   }
@@ -127,7 +131,14 @@ async function handle(app, req) {
     case 'POST /reset':
       replies.reset();
       storage.reset();
+      faults.reset();
       return { reset: true };
+    case 'POST /faults':
+      try {
+        return faults.setMode(await readJson(req));
+      } catch (err) {
+        throw new BadRequest(err.message);
+      }
     case 'GET /storage':
       return { requests: storage.requests.slice() };
     case 'POST /storage/fail':

@@ -53,6 +53,7 @@ const info = {
   connectorPort: Number(e.DEVSERVER_CONNECTOR_PORT),
   controlPort: Number(e.DEVSERVER_CONTROL_PORT),
   storagePort: Number(e.DEVSERVER_STORAGE_PORT),
+  faultsPort: Number(e.DEVSERVER_FAULTS_PORT),
   storageDir: e.DIR + "/storage",
   i18nPort: Number(e.DEVSERVER_I18N_PORT),
   i18nDir: e.DIR + "/i18n",

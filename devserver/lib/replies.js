@@ -26,11 +26,14 @@ function writeAtomically(file, text) {
   fs.renameSync(temp, file);
 }
 
-// Makes the next `times` requests on `route` answer `reply`.
-function script(route, reply, times) {
+// What a handler gets for a request that must go unanswered.
+const SILENT = Symbol('silent');
+
+// Makes the next `times` requests on `route` answer `reply`, or none at all when `silent`.
+function script(route, reply, times, silent = false) {
   const file = scriptFile(route);
   fs.mkdirSync(scriptsDir(), { recursive: true });
-  writeAtomically(file, JSON.stringify({ reply, times }));
+  writeAtomically(file, JSON.stringify({ reply, times, silent }));
 }
 
 function reset() {
@@ -50,21 +53,22 @@ function takeScripted(route) {
     throw err;
   }
   if (entry.times > 1) {
-    writeAtomically(file, JSON.stringify({ reply: entry.reply, times: entry.times - 1 }));
+    writeAtomically(file, JSON.stringify({ reply: entry.reply, times: entry.times - 1, silent: entry.silent }));
   } else {
     fs.rmSync(file, { force: true });
   }
-  return entry.reply;
+  return entry.silent ? SILENT : entry.reply;
 }
 
 function fixture(name) {
   return JSON.parse(fs.readFileSync(path.join(FIXTURES, name), 'utf8'));
 }
 
-// The reply for one request: scripted if a test asked for one, otherwise what `makeDefault` builds.
+// The reply for one request: scripted if a test asked for one, otherwise what `makeDefault` builds;
+// SILENT when the request must go unanswered.
 function replyFor(route, makeDefault) {
   const scripted = takeScripted(route);
   return scripted !== undefined ? scripted : makeDefault();
 }
 
-module.exports = { script, reset, replyFor, fixture, scriptFile };
+module.exports = { script, reset, replyFor, fixture, scriptFile, SILENT };

@@ -31,6 +31,7 @@ module.exports = {
   storagePort: () => intFromEnv('DEVSERVER_STORAGE_PORT', 3443),
   // The local product settings' LocalizationFileURL names this port.
   i18nPort: () => intFromEnv('DEVSERVER_I18N_PORT', 8443),
+  faultsPort: () => intFromEnv('DEVSERVER_FAULTS_PORT', 3444),
   masterPort: () => intFromEnv('DEVSERVER_MASTER_PORT', 3005),
   gateRpcPort: () => intFromEnv('DEVSERVER_GATE_RPC_PORT', 3014),
   connectorRpcPort: () => intFromEnv('DEVSERVER_CONNECTOR_RPC_PORT', 3150),

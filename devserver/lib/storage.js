@@ -28,7 +28,7 @@ function scriptFailure(body) {
   }
   const status = body.status === undefined ? 503 : body.status;
   const times = body.times === undefined ? 1 : body.times;
-  if (!Number.isInteger(status) || status < 400 || status > 599) throw new Error('"status" must be 400 to 599');
+  if (!Number.isInteger(status) || status < 300 || status > 599) throw new Error('"status" must be 300 to 599');
   if (!Number.isInteger(times) || times < 1) throw new Error('"times" must be a whole number of at least 1');
   failures[body.method].push({ status, times });
   return { scripted: times };
@@ -174,6 +174,16 @@ function handle(req, res) {
     key = object.key;
     checkSignature(req);
     const failure = takeFailure(req.method);
+    if (failure !== null && failure < 400) {
+      // A redirect elsewhere, with a body that must never become the client's configuration.
+      const body = failure === 304 ? '' : '{"redirected":true}';
+      reply(failure, {
+        Location: `https://${settings.host}:${settings.storagePort()}/elsewhere/${key}`,
+        'Content-Type': 'application/json',
+        'Content-Length': Buffer.byteLength(body),
+      }, body);
+      return;
+    }
     if (failure !== null) throw new Refusal(failure, 'ScriptedFailure', 'a failure the tests asked for');
     let data;
     try {

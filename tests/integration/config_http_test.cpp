@@ -121,5 +121,39 @@ TEST_F(ConfigHttpTest, AsynchronousRequestReportsProgressAndEnds) {
     EXPECT_EQ(std::filesystem::file_size(target), big.size());
 }
 
+// Only 2xx succeeds, and 304 only for a conditional request; nothing else reaches the target file.
+TEST_F(ConfigHttpTest, RedirectsFailAndNotModifiedCountsOnlyForAConditionalRequest) {
+    struct Case {
+        const char* name;
+        long status;
+        bool conditional;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"302 Found", 302, false, false},
+        {"301 Moved Permanently", 301, false, false},
+        {"304 without a condition", 304, false, false},
+        {"304 for If-None-Match", 304, true, true},
+    };
+    const auto target = scratch.path() / "configS3.json";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(target, "cached");
+        const JsonObject fail{{"method", "GET"}, {"status", c.status}};
+        ASSERT_EQ(server.Call("POST", "/storage/fail", &fail).status, 200u);
+        HttpRequestOptions request = Signed(HttpMethod::Get, kObject);
+        if (c.conditional) request.headers.emplace_back("If-None-Match", "\"cached\"");
+        request.bodyFile = target;
+        const HttpResponse response = PerformHttpRequest(request);
+        EXPECT_EQ(response.status, c.status);
+        EXPECT_EQ(response.Ok(), c.ok) << response.error;
+        if (!c.ok) {
+            EXPECT_EQ(response.result, HttpResult::ProtocolError);
+        }
+        EXPECT_EQ(ReadFile(target), "cached") << "the cached copy stays";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 1) << "no temporary file left";
+    }
+}
+
 }  // namespace
 }  // namespace bluegray::integration

@@ -89,6 +89,7 @@ DevServer DevServer::FromStateDir(const std::string& stateDir) {
     info.connectorPort = Port(root, "connectorPort");
     info.controlPort = Port(root, "controlPort");
     info.storagePort = Port(root, "storagePort");
+    info.faultsPort = Port(root, "faultsPort");
     const auto& storageDir = Member(root, "storageDir", "devserver.json");
     if (!storageDir.is_string()) throw Fail(path + ": \"storageDir\" is not a text");
     info.storageDir = storageDir.as_string().c_str();
@@ -187,6 +188,12 @@ std::int64_t DevServer::Kick(std::string_view reason) const {
 void DevServer::Reply(std::string_view route, const JsonObject& reply, int times) const {
     Post("/reply", {{"route", route}, {"reply", reply}, {"times", times}});
 }
+
+void DevServer::Silence(std::string_view route, int times) const {
+    Post("/reply", {{"route", route}, {"silent", true}, {"times", times}});
+}
+
+void DevServer::SetFaults(std::string_view mode) const { Post("/faults", {{"mode", mode}}); }
 
 void DevServer::Reset() const { Post("/reset", {}); }
 

@@ -19,6 +19,7 @@ struct DevServerInfo {
     std::uint16_t connectorPort = 0;
     std::uint16_t controlPort = 0;
     std::uint16_t storagePort = 0;  // the configuration's HTTPS storage
+    std::uint16_t faultsPort = 0;   // the faults server: "silent" or "decline" (SetFaults)
     std::string storageDir;         // its objects: <storageDir>/<bucket>/<key>
     std::uint16_t i18nPort = 0;     // the localisation tables over HTTPS
     std::string i18nDir;            // the tables: <i18nDir>/<product>/<version>.gz.csv
@@ -50,6 +51,10 @@ public:
     std::int64_t Kick(std::string_view reason = {}) const;
     // POST /reply: the next `times` requests on `route` get `reply` instead of the fixture.
     void Reply(std::string_view route, const JsonObject& reply, int times = 1) const;
+    // POST /reply {"silent":true}: the next `times` requests on `route` get no answer at all.
+    void Silence(std::string_view route, int times = 1) const;
+    // POST /faults: the faults server's mode, "silent" or "decline".
+    void SetFaults(std::string_view mode) const;
     // POST /reset: drops every scripted reply.
     void Reset() const;
 

@@ -77,6 +77,7 @@ public:
         }
         inner_->Send(message);
     }
+    void SetOnEnd(EndHandler handler) override { inner_->SetOnEnd(std::move(handler)); }
     SocketState GetState() const override { return inner_->GetState(); }
     void Close() override { inner_->Close(); }
     void Stop() override { inner_->Stop(); }
@@ -272,18 +273,25 @@ TEST_F(ProtocolClientTest, AFrozenConnectorEndsInTheHeartbeatTimeOutNotAKick) {
 }
 
 TEST_F(ProtocolClientTest, ACertificateTheClientDoesNotTrustIsRefused) {
-    try {
-        PomeloClient client(info.host, info.gatePort, [](bool) {});
-        FAIL() << "connected without trusting the server's certificate";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("tls handshake"), std::string::npos) << e.what();
+    {
+        WebSocket socket(info.host, info.gatePort);
+        const std::string error = socket.WaitForOpen(10s);
+        EXPECT_NE(error.find("tls handshake"), std::string::npos) << error;
     }
+    // The client on such a socket reports the lost connection instead of waiting for a handshake.
+    auto closed = std::make_shared<std::promise<bool>>();
+    PomeloClient refused(info.host, info.gatePort, [closed](bool kicked) { closed->set_value(kicked); });
+    refused.Connect([](const JsonNode&) { ADD_FAILURE() << "a handshake without trust"; });
+    auto report = closed->get_future();
+    ASSERT_EQ(report.wait_for(10s), std::future_status::ready);
+    EXPECT_FALSE(report.get()) << "lost, not kicked";
+    EXPECT_TRUE(refused.disposed());
     // The same server is reached once its CA file is trusted, by address and by host name.
-    EXPECT_NO_THROW(PomeloClient(info.host, info.gatePort, [](bool) {}, TlsOptions{info.caFile}));
-    EXPECT_NO_THROW(PomeloClient("localhost", info.gatePort, [](bool) {}, TlsOptions{info.caFile}));
+    EXPECT_EQ(WebSocket(info.host, info.gatePort, TlsOptions{info.caFile}).WaitForOpen(10s), "");
+    EXPECT_EQ(WebSocket("localhost", info.gatePort, TlsOptions{info.caFile}).WaitForOpen(10s), "");
     // Or once it is the process-wide default.
     WebSocket::SetDefaultTlsOptions(TlsOptions{info.caFile});
-    EXPECT_NO_THROW(PomeloClient(info.host, info.gatePort, [](bool) {}));
+    EXPECT_EQ(WebSocket(info.host, info.gatePort).WaitForOpen(10s), "");
     WebSocket::SetDefaultTlsOptions(TlsOptions{});
 }
 

@@ -14,6 +14,7 @@ function EntryHandler(app) {
 // Logs the client in: answers the login fixture and binds the session to its user.
 EntryHandler.prototype.entry = function (msg, session, next) {
   const reply = replies.replyFor('connector.entryHandler.entry', () => replies.fixture('entry.json'));
+  if (reply === replies.SILENT) return; // a login that is never answered
   const user = reply && reply.msg && reply.msg.user;
   if (reply.code !== OK || !user || user.id === undefined || session.uid) {
     next(null, reply);

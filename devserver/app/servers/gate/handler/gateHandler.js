@@ -16,7 +16,7 @@ function GateHandler(app) {
 // configuration version gets no configuration, as the game's gate does for an up-to-date cache.
 GateHandler.prototype.queryEntry = function (msg, session, next) {
   const app = this.app;
-  next(null, replies.replyFor(ROUTE, () => {
+  const reply = replies.replyFor(ROUTE, () => {
     const connectors = app.getServersByType('connector') || [];
     if (connectors.length === 0) {
       return { code: NO_SERVER_AVAILABLE };
@@ -28,5 +28,7 @@ GateHandler.prototype.queryEntry = function (msg, session, next) {
       delete reply.config;
     }
     return reply;
-  }));
+  });
+  if (reply === replies.SILENT) return; // a gate that never answers
+  next(null, reply);
 };

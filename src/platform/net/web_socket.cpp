@@ -22,6 +22,7 @@
 #include <openssl/x509.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -334,8 +335,9 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
             log::Error("WebSocket {} failed ({}:{}): {}", what, host, port, reason);
         }
         Finish();
-        SettleOpen(text);
+        // The end handler first: whoever waits for the open then finds it told.
         ReportEnd(text);
+        SettleOpen(text);
     }
 
     // The open has finished, successfully (empty) or not.
@@ -527,6 +529,13 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
 WebSocket::WebSocket(const std::string& host, int port, const TlsOptions& tls) {
     if (host.empty()) throw std::invalid_argument("WebSocket: empty host");
     if (port < 1 || port > 65535) throw std::invalid_argument("WebSocket: port out of range: " + std::to_string(port));
+    // A socket's thread finishes its close after its owner is gone: the process waits for those
+    // threads at exit (bounded), before the TLS library's own clean-up, which is registered first.
+    static std::once_flag atExit;
+    std::call_once(atExit, [] {
+        OPENSSL_init_ssl(0, nullptr);
+        std::atexit([] { WaitUntilAllClosed(std::chrono::seconds(3)); });
+    });
     impl_ = std::make_shared<Impl>(host, port, tls);
     impl_->Start();
     log::Debug("WebSocket opening: wss://{}:{}", host, port);

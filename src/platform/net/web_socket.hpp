@@ -15,7 +15,8 @@
 //   `SendQueueMaxMessages` messages or `SendQueueMaxBytes` bytes wait to leave: a send past that is
 //   refused with std::runtime_error.
 // - Closing and destroying never wait for the close handshake: the socket's thread finishes it
-//   (bounded, about a second) and ends by itself. WaitUntilAllClosed waits for that at exit.
+//   (bounded, about a second) and ends by itself. The process waits for those threads at exit
+//   (at most 3 s); WaitUntilAllClosed waits for them earlier.
 #pragma once
 
 #include "platform/net/binary_socket.hpp"

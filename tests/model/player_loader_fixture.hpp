@@ -8,24 +8,51 @@
 #include <vector>
 
 #include "model/state/game.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "model/ports/boosters_port.hpp"
+#include "model/ports/play_games_port.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "model/state/game_data_readers.hpp"
 #include "model/state/player_data_loader.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray {
 
-class RecordingPlayerHost : public PlayerDataHost {
+// Records, in order, every event, part and port call the loader makes, as one line each:
+// "raise X [argument]", "post X", "<part name> <json>" ("<part name>" for a signal), ...
+class RecordingPlayerHost : public PlayerLoaderEventsPort, public BoostersPort, public PlayGamesPort, public TutorialPort {
 public:
-    void RaiseEvent(PlayerLoaderEvent event, const std::string& argument) override {
+    RecordingPlayerHost() {
+        Ports::Provide<PlayerLoaderEventsPort>(*this);
+        Ports::Provide<BoostersPort>(*this);
+        Ports::Provide<PlayGamesPort>(*this);
+        Ports::Provide<TutorialPort>(*this);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(GameDataPart::Count); ++i) {
+            const auto part = static_cast<GameDataPart>(i);
+            GameDataReaders::Instance().Set(part, [this, part](const JsonNode& node) {
+                calls.push_back(std::string(GameDataPartName(part)) + (node.is_null() ? "" : " " + boost::json::serialize(node)));
+            });
+        }
+    }
+    ~RecordingPlayerHost() override {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(GameDataPart::Count); ++i) {
+            GameDataReaders::Instance().Clear(static_cast<GameDataPart>(i));
+        }
+        Ports::Withdraw<PlayerLoaderEventsPort>(*this);
+        Ports::Withdraw<BoostersPort>(*this);
+        Ports::Withdraw<PlayGamesPort>(*this);
+        Ports::Withdraw<TutorialPort>(*this);
+        SetEbf(false);
+    }
+    RecordingPlayerHost(const RecordingPlayerHost&) = delete;
+    RecordingPlayerHost& operator=(const RecordingPlayerHost&) = delete;
+
+    void Raise(PlayerLoaderEvent event, const std::string& argument) override {
         calls.push_back("raise " + std::string(PlayerLoaderEventName(event)) + (argument.empty() ? "" : " " + argument));
     }
-    void PostEvent(PlayerLoaderEvent event) override {
-        calls.push_back("post " + std::string(PlayerLoaderEventName(event)));
-    }
-    void HandOff(std::string_view operation, const JsonNode& node) override {
-        calls.push_back(std::string(operation) + " " + boost::json::serialize(node));
-    }
-    void Call(std::string_view operation) override { calls.push_back(std::string(operation)); }
+    void Post(PlayerLoaderEvent event) override { calls.push_back("post " + std::string(PlayerLoaderEventName(event))); }
     std::optional<std::string> BoosterDefinitionName(std::string_view kind) const override {
         if (kind == "attack") return "attackBooster";
         if (kind == "frenzy") return "warFrenzyBooster";
@@ -34,8 +61,16 @@ public:
     void PostToLeaderboard(std::string_view leaderboard, std::uint64_t total) override {
         calls.push_back("leaderboard " + std::string(leaderboard) + " " + std::to_string(total));
     }
+    void SetConnectModalUserId(const std::string& id) override {
+        calls.push_back("UIModalGooglePlayConnect.GooglePlayUserID \"" + id + "\"");
+    }
+    void ClearConnectModalUserId() override { calls.push_back("UIModalGooglePlayConnect.ClearGooglePlayUserID"); }
     void SetTutorialType(std::int32_t type) override { calls.push_back("tutorial " + std::to_string(type)); }
-    bool IsEbf() const override { return ebf; }
+    // The product switcher names the second sibling product.
+    static void SetEbf(bool ebf) {
+        namespace gs = ZOLT::GameSwitcher;
+        gs::GameSwitcherSettings::Instance().ActiveGame = ebf ? gs::Game::Emberfall : gs::Game::Ironhollow;
+    }
 
     bool Has(std::string_view call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
     bool HasPrefix(std::string_view prefix) const {
@@ -46,7 +81,6 @@ public:
     }
 
     std::vector<std::string> calls;
-    bool ebf = false;
 };
 
 class PlayerLoaderTest : public ::testing::Test {
@@ -60,7 +94,7 @@ protected:
 
     std::vector<PlayerLoaderIssue> Load(const char* json) { return Load(boost::json::parse(json)); }
     std::vector<PlayerLoaderIssue> Load(const JsonNode& node) {
-        PlayerDataLoader loader(game, state, host);
+        PlayerDataLoader loader(game, state);
         return loader.LoadDataFromPlayer(node);
     }
     static std::vector<std::string> Keys(const std::vector<PlayerLoaderIssue>& issues) {

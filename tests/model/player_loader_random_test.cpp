@@ -94,8 +94,8 @@ TEST_F(PlayerLoaderTest, EveryDamagedKeyIsReported) {
         Game fresh;
         fresh.m_User = std::make_shared<User>();
         PlayerLoginState freshState;
-        RecordingPlayerHost freshHost;
-        PlayerDataLoader loader(fresh, freshState, freshHost);
+        host.calls.clear();
+        PlayerDataLoader loader(fresh, freshState);
         const auto issues = loader.LoadDataFromPlayer(player);
         std::set<std::string> reported;
         for (const auto& issue : issues) reported.insert(issue.key);
@@ -113,11 +113,11 @@ TEST_F(PlayerLoaderTest, RandomValuesAtEveryKeyNeverCrashTheLoader) {
         Game fresh;
         fresh.m_User = (random() % 5 == 0) ? nullptr : std::make_shared<User>();
         PlayerLoginState freshState;
-        RecordingPlayerHost freshHost;
-        PlayerDataLoader loader(fresh, freshState, freshHost);
+        host.calls.clear();
+        PlayerDataLoader loader(fresh, freshState);
         loader.LoadDataFromPlayer(player);
         // Every row ran: the always-run steps are there whatever came before.
-        EXPECT_TRUE(freshHost.Has("GameManager.UpdateEventsInterface"));
+        EXPECT_TRUE(host.Has("GameManager.UpdateEventsInterface"));
         EXPECT_NE(fresh.VipState, nullptr);
     }
 }

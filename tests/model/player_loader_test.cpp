@@ -187,9 +187,9 @@ TEST_F(PlayerLoaderTest, ABadValueIsReportedAndTheRestStillLoads) {
         Game fresh;
         fresh.m_User = std::make_shared<User>();
         PlayerLoginState freshState;
-        RecordingPlayerHost freshHost;
+        host.calls.clear();
         const std::string json = std::string("{") + c.damaged + R"(, "allianceName": "Blue", "kingdomId": 5})";
-        PlayerDataLoader loader(fresh, freshState, freshHost);
+        PlayerDataLoader loader(fresh, freshState);
         const auto issues = loader.LoadDataFromPlayer(boost::json::parse(json));
         ASSERT_EQ(Keys(issues), std::vector<std::string>{c.key});
         EXPECT_EQ(fresh.m_User->AllianceName, "Blue");
@@ -355,7 +355,7 @@ TEST_F(PlayerLoaderTest, TutorialVariants) {
     };
     for (const auto& c : cases) {
         host.calls.clear();
-        host.ebf = c.ebf;
+        RecordingPlayerHost::SetEbf(c.ebf);
         Load(JsonObject{{"onboardingType", c.type}});
         std::vector<std::string> tutorial;
         for (const auto& call : host.calls) {

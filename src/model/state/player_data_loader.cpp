@@ -7,7 +7,14 @@
 #include <stdexcept>
 
 #include "foundation/format/date_format.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "model/ports/boosters_port.hpp"
+#include "model/ports/play_games_port.hpp"
+#include "model/ports/player_loader_events_port.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "model/state/game_data_readers.hpp"
 #include "model/config/convert_json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -93,60 +100,21 @@ std::string Describe(const std::exception& e) { return e.what(); }
 
 }  // namespace
 
-std::string_view PlayerLoaderEventName(PlayerLoaderEvent event) {
-    switch (event) {
-        case PlayerLoaderEvent::UpdateEventPoints: return "UpdateEventPoints";
-        case PlayerLoaderEvent::UpdateDailyTaskPoints: return "UpdateDailyTaskPoints";
-        case PlayerLoaderEvent::UpdateUnreadThreads: return "UpdateUnreadThreads";
-        case PlayerLoaderEvent::UpdateGoldAmount: return "UpdateGoldAmount";
-        case PlayerLoaderEvent::UpdateHelpRequestsView: return "UpdateHelpRequestsView";
-        case PlayerLoaderEvent::UpdateMarchMenu: return "UpdateMarchMenu";
-        case PlayerLoaderEvent::UpdateIncomingMarches: return "UpdateIncomingMarches";
-        case PlayerLoaderEvent::UpdateReinforcements: return "UpdateReinforcements";
-        case PlayerLoaderEvent::UpdateUserCountry: return "UpdateUserCountry";
-        case PlayerLoaderEvent::CommandersRefreshed: return "CommandersRefreshed";
-    }
-    return "?";
-}
+namespace {
 
-// ---- the stand-in host
+// The ports and readers the rows hand their parts to.
+const GameDataReaders& Readers() { return GameDataReaders::Instance(); }
+void Read(GameDataPart part, const JsonNode& node) { Readers().Read(part, node); }
+void Read(GameDataPart part) { Readers().Read(part); }
+PlayerLoaderEventsPort& Events() { return Ports::Get<PlayerLoaderEventsPort>(); }
+BoostersPort& Boosters() { return Ports::Get<BoostersPort>(); }
+PlayGamesPort& PlayGames() { return Ports::Get<PlayGamesPort>(); }
 
-void PlayerDataHost::RaiseEvent(PlayerLoaderEvent event, const std::string& argument) {
-    log::Debug("[player] event {} {}", PlayerLoaderEventName(event), argument);
-}
-void PlayerDataHost::PostEvent(PlayerLoaderEvent event) {
-    log::Debug("[player] posted event {}", PlayerLoaderEventName(event));
-}
-void PlayerDataHost::HandOff(std::string_view operation, const JsonNode& /*node*/) {
-    log::Debug("[player] {} (no subsystem yet)", operation);
-}
-void PlayerDataHost::Call(std::string_view operation) { log::Debug("[player] {} (no subsystem yet)", operation); }
-std::optional<std::string> PlayerDataHost::BoosterDefinitionName(std::string_view /*kind*/) const {
-    return std::nullopt;
-}
-void PlayerDataHost::AddActiveBoost(Game& game, Booster booster, std::optional<std::uint32_t> /*secondsLeft*/) {
-    auto& boosts = game.ActiveBoosts;
-    std::erase_if(boosts, [&](const auto& b) { return b && b->BoosterName == booster.BoosterName; });
-    boosts.push_back(std::make_shared<Booster>(std::move(booster)));
-}
-void PlayerDataHost::AddActiveBoostWarFrenzy(Game& game, Booster booster) {
-    auto& boosts = game.ActiveBoosts;
-    const bool frenzyActive =
-        std::any_of(boosts.begin(), boosts.end(), [](const auto& b) { return b && b->BoosterName == "warFrenzyBooster"; });
-    const std::string drop = frenzyActive ? "warFrenzyBooster" : "peaceShield";
-    std::erase_if(boosts, [&](const auto& b) { return b && b->BoosterName == drop; });
-    boosts.push_back(std::make_shared<Booster>(std::move(booster)));
-}
-void PlayerDataHost::PostToLeaderboard(std::string_view leaderboard, std::uint64_t total) {
-    log::Debug("[player] leaderboard {} = {} (no game service)", leaderboard, total);
-}
-void PlayerDataHost::StoreGooglePlayId(const std::string& /*id*/) {}
-void PlayerDataHost::SetTutorialType(std::int32_t type) { log::Debug("[player] tutorial type {}", type); }
+}  // namespace
 
 // ---- the loader
 
-PlayerDataLoader::PlayerDataLoader(Game& game, PlayerLoginState& state, PlayerDataHost& host)
-    : game_(game), state_(state), host_(host) {}
+PlayerDataLoader::PlayerDataLoader(Game& game, PlayerLoginState& state) : game_(game), state_(state) {}
 
 void PlayerDataLoader::Report(std::string_view key, std::string_view error) {
     issues_.push_back({std::string(key), std::string(error)});
@@ -192,8 +160,8 @@ void PlayerDataLoader::GetPLAYERJsonSpecific(const JsonNode& playerJSONNode) {
             } else {
                 Report(key, "tile " + std::to_string(timer->m_TileId) + " is not a city tile");
             }
-            host_.HandOff("GameManager.SetUpgradeTimer", *node);
-            host_.HandOff("GameManager.UpdateUserHelp", *node);
+            Read(GameDataPart::SetUpgradeTimer, *node);
+            Read(GameDataPart::UpdateUserHelp, *node);
             switch (timer->m_TypeId) {
                 case 4: game_.hasStorehouseBuilding = true; break;
                 case 11: game_.hasUniversityBuilding = true; break;
@@ -218,7 +186,6 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     }
     Game& g = game_;
     PlayerLoginState& s = state_;
-    PlayerDataHost& h = host_;
     auto get = [p](std::string_view key) { return Field(p, key); };
     auto user = [&g]() -> User& {
         if (!g.m_User) throw std::runtime_error("no player record");
@@ -262,29 +229,29 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             if (const JsonNode* v = get(key)) apply(Text(*v));
         });
     };
-    auto handOffObject = [&](std::string_view key, std::string_view operation) {
+    auto handOffObject = [&](std::string_view key, GameDataPart part) {
         Row(key, [&] {
-            if (AsObject(get(key))) h.HandOff(operation, *get(key));
+            if (AsObject(get(key))) Read(part, *get(key));
         });
     };
-    auto timeBasedQuests = [&](std::string_view key, std::string_view heading, std::string_view list) {
+    auto timeBasedQuests = [&](std::string_view key, std::string_view heading, GameDataPart clear, GameDataPart add) {
         Row(key, [&] {
             const JsonArray* array = AsArray(get(key));
             if (!array) return;
             log::Debug("\n{}{}", heading, boost::json::serialize(*array));
-            h.Call(std::string(list) + ".Clear");
-            for (const auto& element : *array) h.HandOff(std::string(list) + ".Add(TimeBasedQuest)", element);
-            h.Call("GameManager.UpdateAllCompletedQuests");
-            h.Call("GameManager.UpdateAllAvailableQuests");
+            Read(clear);
+            for (const auto& element : *array) Read(add, element);
+            Read(GameDataPart::UpdateAllCompletedQuests);
+            Read(GameDataPart::UpdateAllAvailableQuests);
         });
     };
-    auto questTimer = [&](std::string_view key, auto make, auto& field, bool& inProgress, std::string_view setter) {
+    auto questTimer = [&](std::string_view key, auto make, auto& field, bool& inProgress, GameDataPart setter) {
         Row(key, [&] {
             const JsonNode* v = get(key);
             if (!AsObject(v)) return;
             auto timer = make(*v);
             field = timer;
-            h.HandOff(setter, *v);
+            Read(setter, *v);
             inProgress = timer->TimeLeft() > 0;
         });
     };
@@ -303,17 +270,17 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         g.ActiveSkin = std::make_shared<ActiveSkin>();
         const JsonObject* obj = AsObject(v);
         if (!obj) return;
-        h.HandOff("ActiveSkin", *v);
+        Read(GameDataPart::ActiveSkin, *v);
         const JsonNode* expire = Field(v, "expire_at");
         if (!Present(expire)) {
             Booster b;
             b.BoosterName = "castleSkin";
             b.IsPermanent = true;
-            h.AddActiveBoost(g, std::move(b), std::nullopt);
+            Boosters().AddActiveBoost(g, std::move(b), std::nullopt);
         } else {
             const DateTime expiry = Utils::GetDateValue(expire).value_or(kMinDateTime);
             const std::uint32_t left = Utils::GetTimeLeft(expiry);
-            h.AddActiveBoost(g, timedBooster("castleSkin"), left);
+            Boosters().AddActiveBoost(g, timedBooster("castleSkin"), left);
         }
     });
     // 2
@@ -337,11 +304,11 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (const JsonObject* tasks = AsObject(Field(v, "tasksByChapter"))) {
             eachMember("chapters", *tasks, [&](std::string_view key, const JsonNode& value) {
                 const std::int32_t chapter = KeyNumber<std::int32_t>(key);
-                h.HandOff("Game.UpdateChapterBookTasks", JsonObject{{"chapter", chapter}, {"tasks", value}});
+                Read(GameDataPart::UpdateChapterBookTasks, JsonObject{{"chapter", chapter}, {"tasks", value}});
             });
         }
-        h.Call("Game.UpdateChapters");
-        h.Call("Game.UpdateCurrentChapterAllTasksCounters");
+        Read(GameDataPart::UpdateChapters);
+        Read(GameDataPart::UpdateCurrentChapterAllTasksCounters);
     });
     // 6
     readInt("chooseSideABTestType", [&](std::int32_t v) { g.ChooseSideABTestType = v; });
@@ -366,7 +333,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         u.SetKingdomPass(*v);
         if (u.KingdomPass.IsActive) {
             const std::uint32_t left = Utils::GetTimeLeft(u.KingdomPass.ExpireAt);
-            h.AddActiveBoost(g, timedBooster("kingdomPassBooster"), left);
+            Boosters().AddActiveBoost(g, timedBooster("kingdomPassBooster"), left);
         }
     });
     // 15
@@ -390,7 +357,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (const JsonNode* v = get("troopsKilled")) {
             Scalar(*v);
             profile();
-            h.HandOff("PlayerProfile.SetTroopsKilled", *v);
+            Read(GameDataPart::ProfileTroopsKilled, *v);
         }
     });
     // 18
@@ -413,27 +380,27 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (!array) return;
         for (const auto& element : *array) {
             g.PlayerAllianceGifts.push_back(std::make_shared<AllianceGift>());
-            h.HandOff("AllianceGift", element);
+            Read(GameDataPart::AllianceGift, element);
         }
     });
     // 21, 22
-    handOffObject("allianceResearch", "Game.SetAllianceResearchData");
-    handOffObject("allianceExpertises", "Game.SetAllianceExpertiseInfo");
+    handOffObject("allianceResearch", GameDataPart::SetAllianceResearchData);
+    handOffObject("allianceExpertises", GameDataPart::SetAllianceExpertiseInfo);
     // 23
     Row("killedMonsterLevelByType", [&] {
         const JsonNode* byType = get("killedMonsterLevelByType");
         if (byType != nullptr) {
             if (!AsObject(byType)) return;
             if (const JsonNode* m = Field(byType, "1")) {
-                h.HandOff("Monsters.DefaultMonsters.LastKilledMonsterLevel", JsonNode(Int32(*m, "1")));
+                Read(GameDataPart::LastKilledMonsterLevel, JsonNode(Int32(*m, "1")));
             }
             if (const JsonNode* m = Field(byType, "2")) {
-                h.HandOff("Monsters.SuperWonderMonsters.LastKilledMonsterLevel", JsonNode(Int32(*m, "2")));
+                Read(GameDataPart::LastKilledSuperWonderMonsterLevel, JsonNode(Int32(*m, "2")));
             }
             return;
         }
         if (const JsonNode* level = get("killedMonsterLevel")) {
-            h.HandOff("Monsters.DefaultMonsters.LastKilledMonsterLevel", JsonNode(Int32(*level, "killedMonsterLevel")));
+            Read(GameDataPart::LastKilledMonsterLevel, JsonNode(Int32(*level, "killedMonsterLevel")));
         }
     });
     // 24
@@ -441,7 +408,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         const JsonNode* v = get("embassy");
         if (!AsObject(v)) return;
         g.EmbassyDetails = std::make_shared<EmbassyBuildingDetails>();
-        h.HandOff("EmbassyBuildingDetails", *v);
+        Read(GameDataPart::EmbassyBuildingDetails, *v);
     });
     // 25
     Row("facebookInviteTokens", [&] {
@@ -473,12 +440,12 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (!AsObject(v)) return;
         if (const JsonNode* troops = Field(v, "troopsKilled")) {
             g.m_TotalTroopsKilled = UInt32(*troops, "troopsKilled");
-            if (g.m_User) h.HandOff("PlayerProfile.SetTroopsKilled", *troops);
-            h.PostToLeaderboard("TotalTroopsKilled", g.m_TotalTroopsKilled);
+            if (g.m_User) Read(GameDataPart::ProfileTroopsKilled, *troops);
+            PlayGames().PostToLeaderboard("TotalTroopsKilled", g.m_TotalTroopsKilled);
         }
         if (const JsonNode* monsters = Field(v, "monstersKilled")) {
             g.m_TotalMonstersKilled = UInt32(*monsters, "monstersKilled");
-            h.PostToLeaderboard("TotalMonstersKilled", g.m_TotalMonstersKilled);
+            PlayGames().PostToLeaderboard("TotalMonstersKilled", g.m_TotalMonstersKilled);
         }
     });
     // 30
@@ -486,15 +453,15 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         const JsonObject* obj = AsObject(get("boosts"));
         if (!obj) return;
         eachMember("boosts", *obj, [&](std::string_view kind, const JsonNode& value) {
-            const std::optional<std::string> name = h.BoosterDefinitionName(kind);
+            const std::optional<std::string> name = Boosters().BoosterDefinitionName(kind);
             if (!name) return;
-            h.HandOff("Booster", value);
+            Read(GameDataPart::Booster, value);
             Booster b;
             b.BoosterName = *name;
             if (*name == "warFrenzyBooster") {
-                h.AddActiveBoostWarFrenzy(g, std::move(b));
+                Boosters().AddActiveBoostWarFrenzy(g, std::move(b));
             } else {
-                h.AddActiveBoost(g, std::move(b), std::nullopt);
+                Boosters().AddActiveBoost(g, std::move(b), std::nullopt);
             }
         });
     });
@@ -504,12 +471,12 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         g.VipState = std::make_shared<VIPState>();
         const JsonObject* obj = AsObject(v);
         if (!obj) return;
-        h.HandOff("VIPState", *v);
-        h.Call("GameManager.UpdateVIPInterface");
+        Read(GameDataPart::VipState, *v);
+        Read(GameDataPart::UpdateVipInterface);
     });
     // 32
     Row("helpsRequested", [&] {
-        if (AsArray(get("helpsRequested"))) h.HandOff("GameManager.SetHelpRequests", *get("helpsRequested"));
+        if (AsArray(get("helpsRequested"))) Read(GameDataPart::SetHelpRequests, *get("helpsRequested"));
     });
     // 33
     Row("repetitiveQuestsTimer", [&] {
@@ -522,7 +489,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         s.dateForDailyQuestsRefresh = s.dateForAllianceQuestsRefresh = s.dateForVipQuestsRefresh = at;
     });
     // 34
-    h.PostEvent(PlayerLoaderEvent::UpdateEventPoints);
+    Events().Post(PlayerLoaderEvent::UpdateEventPoints);
     // 35
     g.LastViewedVideoAd = kMinDateTime;
     Row("ads", [&] {
@@ -537,7 +504,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         g.CommanderSupplyItems.clear();
         for (const auto& element : *array) {
             g.CommanderSupplyItems.push_back(std::make_shared<CommanderSupplyItem>());
-            h.HandOff("CommanderSupplyItem", element);
+            Read(GameDataPart::CommanderSupplyItem, element);
         }
     });
     Row("equipment", [&] {
@@ -546,7 +513,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         g.CommanderEquipmentItems = {};
         for (const auto& element : *array) {
             g.CommanderEquipmentItems.push_back(std::make_shared<CommanderEquipmentItem>());
-            h.HandOff("CommanderEquipmentItem", element);
+            Read(GameDataPart::CommanderEquipmentItem, element);
         }
     });
     // 38
@@ -558,7 +525,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         s.isEquipmentUpgradeInProgress = true;
         auto timer = std::make_shared<UpgradeHeroEquipmentTimer>(*v);
         g.UpgradeEquipmentTimer = timer;
-        h.HandOff("GameManager.SetUpgradeEquipmentTimer", *v);
+        Read(GameDataPart::SetUpgradeEquipmentTimer, *v);
         const JsonNode* requestedNode = Field(v, "helps_requested");
         const JsonNode* receivedNode = Field(v, "helps_received");
         const std::int32_t requested = requestedNode ? Int32(*requestedNode, "helps_requested") : 1;
@@ -589,10 +556,10 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             });
             changed = true;
         }
-        if (changed) h.RaiseEvent(PlayerLoaderEvent::UpdateHelpRequestsView, {});
+        if (changed) Events().Raise(PlayerLoaderEvent::UpdateHelpRequestsView, {});
     });
     // 39
-    h.Call("GameManager.UpdateEventsInterface");
+    Read(GameDataPart::UpdateEventsInterface);
     // 40
     Row("createdAt", [&] {
         const JsonNode* v = get("createdAt");
@@ -600,7 +567,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         const auto date = Utils::GetDateValue(v);
         if (!date) throw std::runtime_error("not a server date: " + boost::json::serialize(*v));
         user().CreatedAt = *date;
-        h.Call("AppsFlyerManager.CheckDay");
+        Read(GameDataPart::AttributionCheckDay);
     });
     // 41 .. 45
     s.IsFbAuthenticated = get("fbUserId") != nullptr;
@@ -608,7 +575,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     readBool("fbConnected", [&](bool v) { s.HasLinkedFacebook = v; });
     if (Present(get("appleUserId"))) s.IsAppleAuthenticated = true;
     Row("gpUserId", [&] {
-        h.Call("UIModalGooglePlayConnect.ClearGooglePlayUserID");
+        PlayGames().ClearConnectModalUserId();
         const JsonNode* v = get("gpUserId");
         if (!Present(v)) {
             s.IsGpAuthenticated = false;
@@ -616,11 +583,11 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         }
         const std::string id = Text(*v);
         s.IsGpAuthenticated = true;
-        h.HandOff("UIModalGooglePlayConnect.GooglePlayUserID", JsonNode(id.c_str()));
-        if (!s.googleConnectCheckedThisSession && h.HasGoogleProgressSaved()) s.googleConnectCheckedThisSession = true;
-        if (h.LoggedInWithGooglePlay()) {
-            h.StoreGooglePlayId(id);
-            h.Call("GameManager.ICheckCompletedAchievments");
+        PlayGames().SetConnectModalUserId(id);
+        if (!s.googleConnectCheckedThisSession && PlayGames().HasGoogleProgressSaved()) s.googleConnectCheckedThisSession = true;
+        if (PlayGames().LoggedInWithGooglePlay()) {
+            PlayGames().StoreGooglePlayId(id);
+            Read(GameDataPart::CheckCompletedAchievements);
         }
     });
     s.AccountEmail.clear();
@@ -656,19 +623,19 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
                 auto& maxLevel = g.m_BuildingsMaxLevel[building->type];
                 maxLevel = std::max(maxLevel, building->level);
                 if (building->type == 1 && g.m_User && g.m_User->PlayerProfile) {
-                    h.HandOff("PlayerProfile.CastleLevel", JsonNode(building->level));
+                    Read(GameDataPart::ProfileCastleLevel, JsonNode(building->level));
                 }
                 s.buildingTiles[i] = building;
-                h.HandOff("UICityTileComponent.SetBuildingTile", element);
+                Read(GameDataPart::SetBuildingTile, element);
             } catch (const std::exception& e) {
                 Report("buildings", "element " + std::to_string(i) + ": " + Describe(e));
             }
         }
-        h.Call("CityView.SetUrbanMarketBuilding");
-        h.Call("CityView.SetVeldtrekBuilding");
+        Read(GameDataPart::SetUrbanMarketBuilding);
+        Read(GameDataPart::SetVeldtrekBuilding);
     });
     // 48
-    handOffObject("items", "Game.Items.PlayerItems");
+    handOffObject("items", GameDataPart::PlayerItems);
     // 49
     Row("dailyBonus", [&] {
         const JsonNode* v = get("dailyBonus");
@@ -688,34 +655,34 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (!AsObject(v)) return;
         if (const JsonNode* amount = Field(v, "amount")) {
             g.m_GoldAmount = UInt32(*amount, "amount");
-            h.RaiseEvent(PlayerLoaderEvent::UpdateGoldAmount, std::to_string(g.m_GoldAmount));
+            Events().Raise(PlayerLoaderEvent::UpdateGoldAmount, std::to_string(g.m_GoldAmount));
         }
     });
     Row("trainCapacity", [&] {
         if (const JsonNode* v = get("trainCapacity")) g.m_TrainCapacity = UInt32(*v);
     });
     // 52 .. 55
-    timeBasedQuests("dailyQuests", "[XXX] Daily Quests Init: ", "GameManager.dailyQuests");
+    timeBasedQuests("dailyQuests", "[XXX] Daily Quests Init: ", GameDataPart::ClearDailyQuests, GameDataPart::AddDailyQuest);
     Row("points", [&] {
         const JsonNode* v = get("points");
         if (!v) return;
         g.m_dailyTasksPoints = UInt32(*v);
-        h.PostEvent(PlayerLoaderEvent::UpdateDailyTaskPoints);
+        Events().Post(PlayerLoaderEvent::UpdateDailyTaskPoints);
     });
-    timeBasedQuests("allianceQuests", "[XXX] Alliance Quests Init: ", "GameManager.allianceQuests");
-    timeBasedQuests("vipQuests", "[XXX] Vip Quests Init: ", "GameManager.vipQuests");
+    timeBasedQuests("allianceQuests", "[XXX] Alliance Quests Init: ", GameDataPart::ClearAllianceQuests, GameDataPart::AddAllianceQuest);
+    timeBasedQuests("vipQuests", "[XXX] Vip Quests Init: ", GameDataPart::ClearVipQuests, GameDataPart::AddVipQuest);
     // 56, 57
     questTimer("healTroopsTimer", [](const JsonNode& j) { return std::make_shared<HealTroopsTimer>(j); },
-               g.m_HealTroopsTimer, s.isHealingTroopsInProgress, "GameManager.SetHealTroopsTimer");
+               g.m_HealTroopsTimer, s.isHealingTroopsInProgress, GameDataPart::SetHealTroopsTimer);
     questTimer("liberateTroopsTimer", [](const JsonNode& j) { return std::make_shared<LiberateTroopsTimer>(j); },
-               g.LiberateTroopsTimer, s.isLiberatingTroopsInProgress, "GameManager.SetLiberateTroopsTimer");
+               g.LiberateTroopsTimer, s.isLiberatingTroopsInProgress, GameDataPart::SetLiberateTroopsTimer);
     // 58
     Row("activeMarches", [&] {
         const JsonArray* array = AsArray(get("activeMarches"));
         if (!array) return;
-        h.Call("GameManager.m_PlayerMarchesInfo.Clear");
-        for (const auto& element : *array) h.HandOff("GameManager.AddPlayerMarchInfo", element);
-        h.RaiseEvent(PlayerLoaderEvent::UpdateMarchMenu, {});
+        Read(GameDataPart::ClearPlayerMarches);
+        for (const auto& element : *array) Read(GameDataPart::AddPlayerMarchInfo, element);
+        Events().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
     });
     // 59
     Row("facebookInvites", [&] {
@@ -725,28 +692,28 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         }
     });
     // 60
-    handOffObject("socialLinks", "SocialLink.UpdateCollectedStatus");
+    handOffObject("socialLinks", GameDataPart::SocialLinkCollectedStatus);
     // 61 .. 63
     Row("incomingMarches", [&] {
         const JsonArray* array = AsArray(get("incomingMarches"));
         if (!array) return;
-        h.Call("GameManager.m_PlayerIncomingMarches.Clear");
-        for (const auto& element : *array) h.HandOff("IncomingMarch", element);
-        h.RaiseEvent(PlayerLoaderEvent::UpdateIncomingMarches, {});
+        Read(GameDataPart::ClearPlayerIncomingMarches);
+        for (const auto& element : *array) Read(GameDataPart::IncomingMarch, element);
+        Events().Raise(PlayerLoaderEvent::UpdateIncomingMarches, {});
     });
     Row("gatherings", [&] {
         const JsonArray* array = AsArray(get("gatherings"));
         if (!array) return;
-        h.Call("GameManager.m_PlayerGatheringsInfo.Clear");
-        for (const auto& element : *array) h.HandOff("GameManager.AddPlayerGatheringInfo", element);
-        h.RaiseEvent(PlayerLoaderEvent::UpdateMarchMenu, {});
+        Read(GameDataPart::ClearPlayerGatherings);
+        for (const auto& element : *array) Read(GameDataPart::AddPlayerGatheringInfo, element);
+        Events().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
     });
     Row("allianceGathering", [&] {
         const JsonNode* v = get("allianceGathering");
         const JsonObject* obj = AsObject(v);
         if (!obj || obj->empty()) return;
-        h.HandOff("GameManager.AddPlayerGatheringInfo(alliance)", *v);
-        h.RaiseEvent(PlayerLoaderEvent::UpdateMarchMenu, {});
+        Read(GameDataPart::AddAllianceGatheringInfo, *v);
+        Events().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
     });
     // 64, 65
     Row("fbGoldReceived", [&] {
@@ -779,7 +746,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         });
     });
     // 68, 69
-    handOffObject("stamina", "HeroStamina");
+    handOffObject("stamina", GameDataPart::HeroStamina);
     Row("bookmarkCapacity", [&] {
         if (const JsonNode* v = get("bookmarkCapacity")) g.m_BookmarksCapacity = UInt32(*v);
     });
@@ -789,7 +756,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (!v) return;
         std::string code = Text(*v);
         user().SetCountryCode(code);
-        h.RaiseEvent(PlayerLoaderEvent::UpdateUserCountry, code);
+        Events().Raise(PlayerLoaderEvent::UpdateUserCountry, code);
     });
     // 71
     Row("tutorialTypes", [&] {
@@ -806,7 +773,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         const JsonArray* array = AsArray(get("subscriptions"));
         if (!array) return;
         g.PlayerSubscriptions = {};
-        h.Call("Perks.Clear");
+        Read(GameDataPart::ClearPerks);
         eachElement("subscriptions", *array, [&](std::size_t, const JsonNode& element) {
             if (!element.is_object()) throw ShapeError(std::string("expected an object, found ") + KindName(element));
             const JsonNode* packIdNode = Field(&element, "packId");
@@ -814,8 +781,8 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             if (g.PlayerSubscriptions.contains(packId)) return;
             if (!AsObject(Field(&element, "rewards"))) throw std::runtime_error("subscription without \"rewards\"");
             g.PlayerSubscriptions[packId] = std::make_shared<store::Subscription>();
-            h.HandOff("Subscription", element);
-            h.HandOff("Perks.Add", element);
+            Read(GameDataPart::Subscription, element);
+            Read(GameDataPart::AddPerk, element);
         });
         Game::FinishedAddingPerks = true;
     });
@@ -825,25 +792,25 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (!v) return;
         const std::int32_t type = Int32(*v);
         const bool known = type == AnimatedHand || type == StaticHand || type == NoIntro || type == Intro || type == NewTutorial;
-        h.SetTutorialType(known ? type : Intro);
-        if (h.IsEbf()) h.SetTutorialType(NoIntro);
+        Ports::Get<TutorialPort>().SetTutorialType(known ? type : Intro);
+        if (ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf()) Ports::Get<TutorialPort>().SetTutorialType(NoIntro);
     });
     // 74 .. 76
     questTimer("dailyQuestsTimer", [](const JsonNode& j) { return std::make_shared<DailyQuestTimer>(j); },
-               g.m_DailyQuestTimer, s.isDailyQuestInProgress, "GameManager.SetDailyQuestTimer");
+               g.m_DailyQuestTimer, s.isDailyQuestInProgress, GameDataPart::SetDailyQuestTimer);
     questTimer("allianceQuestsTimer", [](const JsonNode& j) { return std::make_shared<AllianceQuestTimer>(j); },
-               g.m_AllianceQuestTimer, s.isAllianceQuestInProgress, "GameManager.SetAllianceQuestTimer");
+               g.m_AllianceQuestTimer, s.isAllianceQuestInProgress, GameDataPart::SetAllianceQuestTimer);
     questTimer("vipQuestsTimer", [](const JsonNode& j) { return std::make_shared<VipQuestTimer>(j); },
-               g.m_VipQuestTimer, s.isVipQuestInProgress, "GameManager.SetVipQuestTimer");
+               g.m_VipQuestTimer, s.isVipQuestInProgress, GameDataPart::SetVipQuestTimer);
     // 77
     readInt("activeChatBubbleId", [&](std::int32_t v) { g.ActiveChatBubbleId = v; });
     // 78
     Row("commanders", [&] {
         const JsonArray* array = AsArray(get("commanders"));
         if (!array) return;
-        for (const auto& element : *array) h.HandOff("CommandersHandler.UpdateCommander", element);
-        h.Call("CommandersHandler.UpdateCommandersItems");
-        h.RaiseEvent(PlayerLoaderEvent::CommandersRefreshed, {});
+        for (const auto& element : *array) Read(GameDataPart::UpdateCommander, element);
+        Read(GameDataPart::UpdateCommandersItems);
+        Events().Raise(PlayerLoaderEvent::CommandersRefreshed, {});
     });
     // 79
     Row("commanderRoles", [&] {
@@ -862,7 +829,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (const JsonObject* commanders = AsObject(Field(v, "commander"))) {
             eachMember("presets", *commanders, [&](std::string_view key, const JsonNode& value) {
                 const std::uint32_t id = KeyNumber<std::uint32_t>(key);
-                h.HandOff("Commander.SetCommanderPresets", JsonObject{{"commander", id}, {"presets", value}});
+                Read(GameDataPart::CommanderPresets, JsonObject{{"commander", id}, {"presets", value}});
             });
         }
         if (const JsonObject* marches = AsObject(Field(v, "march"))) {
@@ -890,30 +857,30 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             throw ShapeError(std::string("expected an array or an object, found ") + KindName(*v));
         }
         g.TavernState = std::make_shared<TavernState>();
-        h.HandOff("TavernState", chests);
+        Read(GameDataPart::TavernState, chests);
     });
     // 82, 83
     Row("reinforcementsSent", [&] {
         const JsonArray* array = AsArray(get("reinforcementsSent"));
         if (!array) return;
-        h.Call("Reinforcements.ReinforcementsSent.Clear");
-        for (const auto& element : *array) h.HandOff("Reinforcements.ReinforcementsSent.Add", element);
-        h.RaiseEvent(PlayerLoaderEvent::UpdateReinforcements, {});
+        Read(GameDataPart::ClearReinforcementsSent);
+        for (const auto& element : *array) Read(GameDataPart::AddReinforcementSent, element);
+        Events().Raise(PlayerLoaderEvent::UpdateReinforcements, {});
     });
     Row("reinforcementsReceived", [&] {
         const JsonArray* array = AsArray(get("reinforcementsReceived"));
         if (!array) return;
-        h.Call("Reinforcements.ReinforcementsReceived.Clear");
-        for (const auto& element : *array) h.HandOff("Reinforcements.ReinforcementsReceived.Add", element);
-        h.Call("GameManager.SetGarrisonIndicator");
-        h.Call("ReinforcementsManager.GetAggregatedPlayerReinforcements");
+        Read(GameDataPart::ClearReinforcementsReceived);
+        for (const auto& element : *array) Read(GameDataPart::AddReinforcementReceived, element);
+        Read(GameDataPart::SetGarrisonIndicator);
+        Read(GameDataPart::AggregatePlayerReinforcements);
     });
     // 84
     Row("vipShop", [&] {
         const JsonNode* v = get("vipShop");
         if (!AsObject(v)) return;
-        h.HandOff("Game.Items.PlayerVipShopItems", *v);
-        h.Call("CityView.SetVipShopBuilding");
+        Read(GameDataPart::PlayerVipShopItems, *v);
+        Read(GameDataPart::SetVipShopBuilding);
     });
     // 85
     Row("allianceBonuses", [&] {
@@ -934,7 +901,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         eachMember("unreadThreads", *obj, [&](std::string_view key, const JsonNode& value) {
             g.MailsThreadUnreadCounter[KeyNumber<std::int32_t>(key)] = Int32(value);
         });
-        h.PostEvent(PlayerLoaderEvent::UpdateUnreadThreads);
+        Events().Post(PlayerLoaderEvent::UpdateUnreadThreads);
     });
     // 87 .. 89
     readText("allianceName", [&](std::string v) { user().SetAllianceName(std::move(v)); });

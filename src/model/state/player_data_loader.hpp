@@ -1,6 +1,6 @@
 // The player data loader: reads the "player" object of the initGame reply, key by key in one fixed
 // order, into the game model, the player record and the controller's per-login state, and hands
-// the parts that belong to other subsystems to them through PlayerDataHost.
+// the parts that belong to other subsystems to their readers (GameDataReaders) and ports.
 //
 // Points of attention:
 // - Each key is read on its own. A value the loader cannot use (a wrong shape, an unreadable date,
@@ -12,7 +12,7 @@
 // - Rows 20, 25 and 59 ("allianceGifts", "facebookInviteTokens", "facebookInvites") append to what
 //   their lists hold; the model's reset does not empty them.
 // - The three events raised through a task (UpdateEventPoints, UpdateDailyTaskPoints,
-//   UpdateUnreadThreads) go through PlayerDataHost::PostEvent, so they run after the loader ends.
+//   UpdateUnreadThreads) are posted (PlayerLoaderEventsPort::Post), so they fire after the loader ends.
 // - Main thread only, after the configuration of the same login has been taken in.
 #pragma once
 
@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ports/player_loader_events_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
@@ -75,63 +76,12 @@ struct PlayerLoginState {
     std::string AccountEmail;
 };
 
-// Events the loader raises (the controller's shared events of the same names).
-enum class PlayerLoaderEvent {
-    UpdateEventPoints,
-    UpdateDailyTaskPoints,
-    UpdateUnreadThreads,
-    UpdateGoldAmount,
-    UpdateHelpRequestsView,
-    UpdateMarchMenu,
-    UpdateIncomingMarches,
-    UpdateReinforcements,
-    UpdateUserCountry,
-    CommandersRefreshed,
-};
-std::string_view PlayerLoaderEventName(PlayerLoaderEvent event);
-
-// What the loader needs of the controller and of the subsystems whose records it fills. The base
-// class is the stand-in of a client without those subsystems: events and tasks are recorded in
-// nothing, hand-offs only logged at debug level, no booster definitions, no leaderboards.
-class PlayerDataHost {
-public:
-    virtual ~PlayerDataHost() = default;
-
-    // Raises an event at once (only when it has subscribers; the host knows).
-    virtual void RaiseEvent(PlayerLoaderEvent event, const std::string& argument);
-    // Posts a main-thread task that raises the event when it has subscribers by then.
-    virtual void PostEvent(PlayerLoaderEvent event);
-
-    // A domain's reader of one part of the player object, named after its operation
-    // ("Game.SetAllianceResearchData", "GameManager.AddPlayerMarchInfo", ...). The node lives only for the call.
-    virtual void HandOff(std::string_view operation, const JsonNode& node);
-    // The same for an operation without data ("GameManager.UpdateEventsInterface", ...).
-    virtual void Call(std::string_view operation);
-
-    // The item catalogue's booster definition name for a boost kind, or none.
-    virtual std::optional<std::string> BoosterDefinitionName(std::string_view kind) const;
-    // The model's active boosts; the war-frenzy list is separate.
-    virtual void AddActiveBoost(Game& game, Booster booster, std::optional<std::uint32_t> secondsLeft);
-    virtual void AddActiveBoostWarFrenzy(Game& game, Booster booster);
-    // The platform game service's leaderboard of troops ("TotalTroopsKilled") or monsters killed.
-    virtual void PostToLeaderboard(std::string_view leaderboard, std::uint64_t total);
-    // Whether the request mechanism reports a login made with the Google Play sign-in.
-    virtual bool LoggedInWithGooglePlay() const { return false; }
-    // Whether the local setting "googleProgressSaved" exists; StoreGooglePlayId writes it.
-    virtual bool HasGoogleProgressSaved() const { return false; }
-    virtual void StoreGooglePlayId(const std::string& id);
-    // The tutorial variant (a TutorialABTest value).
-    virtual void SetTutorialType(std::int32_t type);
-    // The build-time product switcher selects the second sibling product.
-    virtual bool IsEbf() const { return false; }
-};
-
 class PlayerDataLoader {
 public:
     // TutorialABTest values.
     static constexpr std::int32_t AnimatedHand = 1, StaticHand = 2, NoIntro = 4, Intro = 5, NewTutorial = 6;
 
-    PlayerDataLoader(Game& game, PlayerLoginState& state, PlayerDataHost& host);
+    PlayerDataLoader(Game& game, PlayerLoginState& state);
 
     // Reads the player object. Every issue is also logged and sent to the crash reporter.
     std::vector<PlayerLoaderIssue> LoadDataFromPlayer(const JsonNode& playerJSONNode);
@@ -149,7 +99,6 @@ private:
 
     Game& game_;
     PlayerLoginState& state_;
-    PlayerDataHost& host_;
     std::vector<PlayerLoaderIssue> issues_;
 };
 

@@ -1,0 +1,34 @@
+// What the session manager and the controller ask of the outside services: attribution, push
+// messaging, country detection, the device rating, home-screen shortcuts, rewarded video, the
+// rating prompt and the metrics user id. Provided by the outside-services subsystem; without it the
+// answers are those of a device without any of them. Main thread only.
+#pragma once
+
+#include <string>
+
+namespace bluegray {
+
+class ServicesPort {
+  public:
+    virtual ~ServicesPort() = default;
+
+    // The attribution service's device id (may throw; the login then leaves it out).
+    virtual std::string AttributionDeviceId() const { return {}; }
+    virtual void StartAttribution(const std::string& /*userId*/) {}
+    virtual float DeviceScore() const { return 0.0f; }
+    virtual bool CountryDetectionInProgress() const { return false; }
+    virtual std::string DetectedCountry() const { return "XX"; }
+    virtual std::string PushToken() const { return {}; }
+    virtual bool PushSetupFinished() const { return false; }
+    virtual std::string PushMessage() const { return {}; }
+    virtual void ResetPushMessage() {}
+    // The push-messaging manager's start routine, when it exists.
+    virtual void StartPushMessaging() {}
+    virtual void SetMetricsUserId(const std::string& /*userId*/) {}
+    virtual void HandleShortcut() {}
+    virtual void VideoAdsCheckPendingCallback() {}
+    virtual void InitVideoAds() {}
+    virtual void TryShowRateMyAppForce() {}
+};
+
+}  // namespace bluegray

@@ -1,0 +1,28 @@
+// What the rest of the game asks of the tutorial (the new-player onboarding and the older step
+// tutorial): whether it runs, whether it is done, and the few operations others start. Provided by
+// the tutorial; without it the game behaves as for a player whose tutorial is over. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+namespace bluegray {
+
+class TutorialPort {
+  public:
+    virtual ~TutorialPort() = default;
+
+    // The game tutorial exists in this scene / is running now.
+    virtual bool IsTutorialPresent() const { return false; }
+    virtual bool IsTutorialActive() const { return false; }
+    virtual bool IsTutorialCompleted() const { return true; }
+    // The onboarding panel is on screen.
+    virtual bool IsOnboardingShowing() const { return false; }
+    // Starts the game tutorial (it also marks the onboarding active).
+    virtual void StartTutorial() {}
+    // Deactivates the current onboarding and guide panels when they are shown.
+    virtual void DeactivateOnboardingPanels() {}
+    // The tutorial variant the player data names (a TutorialABTest value).
+    virtual void SetTutorialType(std::int32_t /*type*/) {}
+};
+
+}  // namespace bluegray

@@ -1,0 +1,31 @@
+// What the interface and the controller ask of the city: its view object, its tiles and building
+// slots, its indicators. Provided by the city subsystem; without it there is no city view and no
+// tile. Main thread only.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace bluegray {
+
+class SceneObject;
+struct Building;
+
+class CityPort {
+  public:
+    virtual ~CityPort() = default;
+
+    // The city view's scene object once it exists.
+    virtual SceneObject* FindCityView() const { return nullptr; }
+    // The city view is visible.
+    virtual bool IsCityViewVisible() const { return false; }
+    // The city's tile objects and one building slot per tile, as the city view holds them.
+    virtual std::vector<SceneObject*> CityTiles() const { return {}; }
+    virtual std::vector<std::shared_ptr<Building>> CityBuildings() const { return {}; }
+    // Marks the tile component found in `tile` (or its children) empty.
+    virtual void MarkCityTileEmpty(SceneObject& /*tile*/) {}
+    virtual void SetUpgradeArrowsForAvailableUpgrade() {}
+    virtual void SetPrisonCampIndicator() {}
+};
+
+}  // namespace bluegray

@@ -1,0 +1,33 @@
+// What the interface and the controller ask of the main-screen HUD: the switch-view button, the
+// gold button, the queue display of running timers, the help-all and events buttons. Provided by
+// the HUD subsystem; without it none of them exists and every call does nothing. Main thread only.
+#pragma once
+
+#include <memory>
+
+namespace bluegray {
+
+class ScaleButton;
+class QueueTimer;
+
+class HudPort {
+  public:
+    virtual ~HudPort() = default;
+
+    // The scale button of the city/map switch, or none.
+    virtual ScaleButton* SwitchViewButton() const { return nullptr; }
+    virtual void SetSwitchViewButtonLoading(bool /*loading*/) {}
+    // The switch button's looks: the kingdom label on the city, the city label on the kingdom.
+    virtual void SwitchButtonOnCityView() {}
+    virtual void SwitchButtonOnKingdomView() {}
+    virtual void UpdateSwitchViewLabelForAva() {}
+    virtual void HideMainGoldButton() {}
+    virtual void ResetQueueDisplay() {}
+    virtual void CollapseQueueDisplay() {}
+    // Shows a running timer in the queue display.
+    virtual void DisplayTimer(const std::shared_ptr<QueueTimer>& /*timer*/) {}
+    virtual void SetHelpAllButtonVisible(bool /*visible*/) {}
+    virtual void EventsButtonCheckRunningEvents() {}
+};
+
+}  // namespace bluegray

@@ -1,0 +1,32 @@
+// What the interface and the controller ask of the kingdom map: its camera, its tile popup, its
+// cell subscriptions and wonder tiles. Provided by the map subsystem; without it there is no map
+// camera and every call does nothing. Main thread only.
+#pragma once
+
+namespace bluegray {
+
+class SceneObject;
+class WidgetCameraInput;
+
+class MapPort {
+  public:
+    virtual ~MapPort() = default;
+
+    // The map tile whose popup was opened last, or none.
+    virtual SceneObject* ActiveKingdomTile() const { return nullptr; }
+    // The map camera's object is active / its pan and zoom goes back on.
+    virtual bool IsKingdomCameraActive() const { return false; }
+    virtual void EnableKingdomPanZoom() {}
+    virtual WidgetCameraInput* KingdomCamera() const { return nullptr; }
+    virtual void SetKingdomCameraBackground(float /*r*/, float /*g*/, float /*b*/) {}
+    // The interface registry's active game view becomes the kingdom.
+    virtual void SetActiveGameViewKingdom() {}
+    virtual void HideQuickSearchOnMapPopup() {}
+    // The cell subscription manager's switch that unsubscribes when the map is enabled or disabled.
+    virtual void SetUnsubscribeOnEnableOrDisable(bool /*value*/) {}
+    // The kingdom grid refreshes when it is next enabled.
+    virtual void SetKingdomGridRefreshOnEnable(bool /*value*/) {}
+    virtual void CalculateWonderTiles() {}
+};
+
+}  // namespace bluegray

@@ -1,0 +1,19 @@
+// What the interface and the controller ask of quests and achievements: the chapter-book widget,
+// the quest helper's highlight and the achievements load of the game start. Provided by the quests
+// subsystem; without it there is nothing to show or load. Main thread only.
+#pragma once
+
+#include "platform/loop/task.hpp"
+
+namespace bluegray {
+
+class QuestsPort {
+  public:
+    virtual ~QuestsPort() = default;
+    virtual void UpdateChapterBookWidgetVisibility(bool /*visible*/, bool /*animate*/) {}
+    virtual void HideQuestHelperHighlight() {}
+    // Loads the achievements; completes at once without the subsystem.
+    virtual Task<> LoadAchievements();
+};
+
+}  // namespace bluegray

@@ -13,11 +13,8 @@
 
 #include <sys/stat.h>
 
-#include "core/game/headless_game.hpp"
-#include "core/net/session_services.hpp"
-#include "foundation/engine/localization_helper.hpp"
-#include "model/config/game_switcher_settings.hpp"
-#include "platform/scene/scene_object.hpp"
+#include "game/game_root.hpp"
+#include "game/terminal_report.hpp"
 #include "options.hpp"
 #include "platform/crypto/random.hpp"
 #include "platform/log/log.hpp"
@@ -105,14 +102,15 @@ int main(int argc, char** argv) {
         SceneObject::Create("LocalizationHelper")->AddComponent<LocalizationHelper>();
         HeadlessGame game({options.host, options.port, options.caFile}, Print);
         Print("[start] bluegray, data folder " + DataFolder().string());
-        game.Start();
+        root.Start();
+        TerminalReport report(root, Print);
 
         using Clock = std::chrono::steady_clock;
         constexpr auto frame = std::chrono::microseconds(1'000'000 / 30);
         const auto started = Clock::now();
         auto last = started;
         auto next = started;
-        while (g_signal.load() == 0) {
+        while (g_signal.load() == 0 && !engine.IsQuitRequested()) {
             const auto now = Clock::now();
             engine.Step(std::chrono::duration<double>(now - last).count());
             last = now;
@@ -126,12 +124,12 @@ int main(int argc, char** argv) {
         Print(signal != 0 ? "[stop] " + std::string(signal == SIGINT ? "interrupted" : "terminated") + " after " +
                                 std::to_string(static_cast<int>(ran)) + " s, " + std::to_string(engine.FrameCount()) + " frames"
                           : "[stop] after " + std::to_string(static_cast<int>(ran + 0.5)) + " s, " +
-                                std::to_string(engine.FrameCount()) + " frames, " + std::to_string(game.PushCount()) +
+                                std::to_string(engine.FrameCount()) + " frames, " + std::to_string(report.PushCount()) +
                                 " pushes");
-        if (!game.Loaded()) {
+        if (!report.Loaded()) {
             status = 1;
             reason = "the game did not finish loading from " + options.host + ":" + std::to_string(options.port) +
-                     (game.Time().login ? "" : " (no login reply; is the server running?)");
+                     (report.Time().login ? "" : " (no login reply; is the server running?)");
         }
         engine.Quit();
     }

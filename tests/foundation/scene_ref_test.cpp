@@ -1,3 +1,5 @@
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/snow_switch_port.hpp"
 #include "foundation/engine/ref_object.hpp"
 
 #include <gtest/gtest.h>
@@ -111,8 +113,12 @@ TEST_F(SceneRefTest, TheFirstComponentInParentsSkipsTheOwnObject) {
 }
 
 TEST_F(SceneRefTest, SnowFollowsTheSwitchWhenEnabled) {
-    bool on = false;
-    SnowFX::IsSnowFXOn = [&] { return on; };
+    struct Switch : SnowSwitchPort {
+        bool on = false;
+        bool IsSnowFXOn() const override { return on; }
+    } snowSwitch;
+    bool& on = snowSwitch.on;
+    Ports::Provide<SnowSwitchPort>(snowSwitch);
     SceneObject* fx = SceneObject::Create("Snow");
     SceneObject* holder = SceneObject::Create("Holder");
     holder->SetActive(false);
@@ -124,7 +130,7 @@ TEST_F(SceneRefTest, SnowFollowsTheSwitchWhenEnabled) {
     holder->SetActive(false);
     holder->SetActive(true);
     EXPECT_TRUE(fx->ActiveSelf());
-    SnowFX::IsSnowFXOn = nullptr;
+    Ports::Withdraw<SnowSwitchPort>(snowSwitch);
 }
 
 }  // namespace

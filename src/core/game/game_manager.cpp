@@ -1,8 +1,36 @@
 #include "core/game/game_manager.hpp"
 
-#include "core/game/controller_links.hpp"
-#include "core/game/controller_services.hpp"
+#include "core/game/controller_ports.hpp"
+#include "core/game/game_start_intake.hpp"
+#include "core/game/view_switching.hpp"
+#include "core/net/network_connection_manager.hpp"
+#include "core/net/pomelo_manager.hpp"
+#include "core/net/request_manager.hpp"
+#include "core/ports/accounts_port.hpp"
+#include "core/ports/events_port.hpp"
+#include "core/ports/mail_port.hpp"
+#include "core/ports/marches_port.hpp"
+#include "core/ports/services_port.hpp"
+#include "core/ports/start_scene_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/sound_manager.hpp"
+#include "model/config/game_config_loader.hpp"
+#include "model/config/remote_config_manager.hpp"
+#include "model/ports/play_games_port.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/ports/analytics_port.hpp"
+#include "ui/ports/chat_port.hpp"
+#include "ui/ports/city_port.hpp"
+#include "ui/ports/hud_port.hpp"
+#include "ui/ports/quests_port.hpp"
+#include "ui/ports/sign_in_overlay_port.hpp"
+#include "ui/ports/store_port.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 #include "foundation/text/bool_setting.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
@@ -31,13 +59,46 @@ void SetActiveWithChildren(SceneObject& object, bool active) {
     object.SetActive(active);
 }
 
+// The registry of a controller that was handed none: built-in handlers and stand-ins.
+PushRegistry& StandInRegistry() {
+    static PushRegistry registry;
+    return registry;
+}
+
+// Closes every older window, hiding the launcher and the canvas screens.
+void ShowCleanWindows() { UIWindow::ShowClean(nullptr, true, true); }
+
+void HideAllScreens() {
+    // Searched rather than asked for: a scene without a screen manager is not an error here.
+    if (ScreenManager* screens = FindObjectOfType<ScreenManager>()) screens->HideAll();
+}
+
+// Whether the screen manager holds that screen, active and enabled.
+bool IsScreenOpen(std::string_view name) {
+    ScreenManager* screens = FindObjectOfType<ScreenManager>();
+    if (screens == nullptr) return false;
+    const auto& list = screens->Screens();
+    const auto found = list.find(std::string(name));
+    if (found == list.end()) return false;
+    const BaseScreen* screen = found->second.Get();
+    return screen != nullptr && screen->IsActiveAndEnabled();
+}
+
+void DeactivateBlockingCanvas() {
+    if (UIManager* ui = UIManager::Instance()) {
+        if (SceneObject* canvas = ui->BlockingCanvas.Get()) canvas->SetActive(false);
+    }
+}
+
 
 }  // namespace
 
 GameManager::GameManager()
-    : StoreTabNotificationsRX(InitialStoreTabCounters()), links_(std::make_unique<ControllerLinks>(*this)) {}
+    : StoreTabNotificationsRX(InitialStoreTabCounters()),
+      ports_(std::make_unique<ControllerPorts>(*this)),
+      views_(std::make_unique<GameViewSwitching>(*this)) {}
 
-GameManager::~GameManager() { links_->Uninstall(); }
+GameManager::~GameManager() { ports_->Withdraw(); }
 
 // ---- the main-thread queue
 
@@ -67,12 +128,13 @@ void GameManager::ScheduleTask(ScheduledTask task) {
 void GameManager::Awake() {
     // Deliberately not the base's creation hook: the controller is found by search on first use.
     SetScheduler(Engine::Current().MainThreadShared());
-    links_->Install();
+    ports_->Provide();
 }
 
 void GameManager::OnDestroy() {
     Singleton<GameManager>::OnDestroy();
-    links_->Uninstall();
+    ports_->Withdraw();
+    intake_.reset();
     // A later engine (the next test, a restarted loop) must not post into this one's queue.
     std::shared_ptr<MainThreadQueue> mine = Engine::Current().MainThreadShared();
     scheduler_.compare_exchange_strong(mine, nullptr);
@@ -81,50 +143,55 @@ void GameManager::OnDestroy() {
 void GameManager::Start() { StartRoutine(StartSequence()); }
 
 Routine GameManager::StartSequence() {
-    ControllerServices& services = ControllerServices::Current();
     co_await NextFrame{};
-    services.SetIsInMainScene(true);
+    Ports::Get<StartScenePort>().SetIsInMainScene(true);
     StartGameRoutine();
     ResetData();
-    services.ResetAccountManager(std::nullopt);
-    services.BlockUI("gameStart");
+    Ports::Get<AccountsPort>().ResetAccountManager(std::nullopt);
+    InterfaceBlocking::Instance().BlockUI("gameStart");
     CreateSubscribers();
-    services.ActivateGooglePlayGames();
-    SceneObject* cityView = nullptr;
+    Ports::Get<PlayGamesPort>().Activate();
+    Weak<SceneObject> cityView;
     do {
-        if (SceneObject* found = ControllerServices::Current().FindCityView()) cityView = found;
+        if (SceneObject* found = Ports::Get<CityPort>().FindCityView()) cityView = found;
         co_await NextFrame{};
-    } while (cityView == nullptr);
-    uiWindows.cityView = cityView;
-    ControllerServices::Current().AddLauncherWindow(cityView);
+    } while (cityView.Get() == nullptr);
+    uiWindows.cityView = cityView.Get();
+    UIWindow::Add(cityView.Get());
 }
 
 void GameManager::OnApplicationQuit() { isShuttingDown = true; }
 
 void GameManager::StartGameRoutine() {
-    ControllerServices& services = ControllerServices::Current();
+    const CityPort& city = Ports::Get<CityPort>();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayInGameMusic();
     cityTiles.clear();
-    for (SceneObject* tile : services.CityTiles()) cityTiles.emplace_back(tile);
-    buildingTiles = services.CityBuildings();
+    for (SceneObject* tile : city.CityTiles()) cityTiles.emplace_back(tile);
+    buildingTiles = city.CityBuildings();
     OnCityTilesLoaded.Invoke();
 }
 
 void GameManager::CreateSubscribers() {
-    if (CreateSubscribersHook) {
-        CreateSubscribersHook(*this);
-    } else {
-        log::Info("main scene: no intake of the initial data is plugged in");
+    if (intake_) return;
+    PomeloManager* session = PomeloManager::Instance();
+    if (session == nullptr) {
+        log::Error("CreateSubscribers: no session manager in the scene");
+        return;
     }
+    intake_ = std::make_unique<GameStartIntake>(Game::Instance(), *this);
+    intake_->CreateSubscribers({session->UserData, session->InitData, session->ConfigData, session->PostInitData});
 }
 
 void GameManager::ResetData() {
-    ControllerServices& services = ControllerServices::Current();
     Game& game = Game::Instance();
+    CityPort& city = Ports::Get<CityPort>();
+    HudPort& hud = Ports::Get<HudPort>();
+    ChatPort& chat = Ports::Get<ChatPort>();
+    MarchesPort& marches = Ports::Get<MarchesPort>();
 
-    services.ClearSessionUserId();
+    if (PomeloManager* session = PomeloManager::Instance()) session->UserId.clear();
     for (const Weak<SceneObject>& tile : cityTiles) {
-        if (SceneObject* object = tile.Get()) services.MarkCityTileEmpty(object);
+        if (SceneObject* object = tile.Get()) city.MarkCityTileEmpty(*object);
     }
     for (std::int32_t type = 0; type < ResearchTypeCount; ++type) {
         game.m_Researches[static_cast<std::size_t>(type)] = std::make_shared<Research>(0, 0);
@@ -144,7 +211,7 @@ void GameManager::ResetData() {
     activeTileId = -1;
     game.m_InAppPurchaseStoreItems = {};
     game.m_Bookmarks = {};
-    services.ClearMarchManagerMarches();
+    marches.ClearMarches();
     game.MarchPresetsList = {};
     game.MarchPresets = {};
     if (SceneObject* kingdomView = uiWindows.kingdomView.Get()) SetActiveWithChildren(*kingdomView, false);
@@ -152,14 +219,14 @@ void GameManager::ResetData() {
     game.AvAHealTimer = nullptr;
     game.LiberateTroopsTimer = nullptr;
     game.m_AllianceResearchDonationsTimer = nullptr;
-    services.ChatDisconnectedFromGameServer();
-    services.HideChatPreview();
-    services.ShowMainView();
-    services.SetSwitchViewButtonLoading(false);
-    services.ResetQueueDisplay();
-    services.ClearReinforcements();
-    services.ClearMailThreads();
-    services.UpdateChapterBookWidgetVisibility(false, false);
+    chat.DisconnectedFromGameServer();
+    chat.HidePreview();
+    if (MainUIView* view = MainUIView::Find()) view->Show();
+    hud.SetSwitchViewButtonLoading(false);
+    hud.ResetQueueDisplay();
+    marches.ClearReinforcements();
+    Ports::Get<MailPort>().ClearMailThreads();
+    Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(false, false);
     game.CollectingQuestsInProgress.clear();
     game.CollectedOkQuests.clear();
     game.BlackMarketItems.clear();
@@ -168,38 +235,42 @@ void GameManager::ResetData() {
     game.AllianceResearchInProgress = nullptr;
     game.OffensiveRallies() = {};
     game.ActiveMarchesCapacity() = 0;
+    Lifecycle.Reset.Invoke();
 }
 
 void GameManager::InitGame(std::optional<LoginParams> loginParams, bool /*blockUI*/) {
-    if (loginParams) ControllerServices::Current().StartPushMessaging();
+    if (loginParams) Ports::Get<ServicesPort>().StartPushMessaging();
     ReInitGame(std::move(loginParams));
 }
 
 void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
-    ControllerServices& services = ControllerServices::Current();
-    services.StopHeartbeatCheck();
+    if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance()) monitor->StopCheckServerHeartbeat();
     ResetData();
-    services.ResetAccountManager(loginParams);
-    services.BlockUI("");
-    services.ShowCleanWindows();
-    services.DeactivateBlockingCanvas();
-    services.HideAllScreens();
-    services.StartLogin(loginParams);
+    Ports::Get<AccountsPort>().ResetAccountManager(loginParams);
+    InterfaceBlocking::Instance().BlockUI("");
+    ShowCleanWindows();
+    DeactivateBlockingCanvas();
+    HideAllScreens();
+    Lifecycle.ReLogin.Invoke();
+    if (PomeloManager* session = PomeloManager::Instance()) {
+        session->InitGame(loginParams);
+    } else {
+        log::Error("main scene: no session manager to log in with");
+    }
 }
 
 void GameManager::ReloadGameRoutine() {
-    ControllerServices::Current().HideMainGoldButton();
+    Ports::Get<HudPort>().HideMainGoldButton();
     CleanView();
 }
 
 void GameManager::CleanView() {
-    ControllerServices& services = ControllerServices::Current();
-    if (services.IsCityViewActive()) {
-        services.ShowCleanWindows();
+    if (IsCityViewActive()) {
+        ShowCleanWindows();
     } else {
-        services.OpenNewCityView();
+        views_->OpenCityView();
     }
-    services.ClearWindowHistory();
+    UIWindow::ClearHistory();
 }
 
 void GameManager::DeletePrefs() {
@@ -209,9 +280,9 @@ void GameManager::DeletePrefs() {
 
 void GameManager::LogException(const std::exception& e) { log::Error("exception: {}", e.what()); }
 
-void GameManager::DisplayTimer(std::shared_ptr<QueueTimer> timer) { ControllerServices::Current().DisplayTimer(timer); }
+void GameManager::DisplayTimer(std::shared_ptr<QueueTimer> timer) { Ports::Get<HudPort>().DisplayTimer(timer); }
 
-SceneObject* GameManager::ActiveCityView() { return ControllerServices::Current().FindCityView(); }
+SceneObject* GameManager::ActiveCityView() { return Ports::Get<CityPort>().FindCityView(); }
 
 bool GameManager::IsSnowFXOn() {
     Settings& settings = Settings::Instance();
@@ -243,49 +314,115 @@ void GameManager::HandlePause(bool paused) {
     log::Info("{}", line);
     CrashReporter::Instance().Log(line);
 
-    ControllerServices& services = ControllerServices::Current();
-    const bool F = services.IsScreenOpen(FacebookConnectModal);
-    const bool S = services.IsScreenOpen(SpeedUpsScreen);
-    const bool M = services.IsScreenOpen(MailWindow);
-    const bool P = services.IsScreenOpen(PiggybankWindow);
-    const bool St = services.IsScreenOpen(StoreWindow);
-    const bool WP = services.IsScreenOpen(PlayerProfileWindow);
-    const bool MP = services.IsScreenOpen(PlayerProfileModal);
-    const bool E = services.IsBattlePassEventDetailsOpen();
-    const bool purchasing = services.IsStorePurchaseInProgress();
-    const SceneObject* overlay = uiWindows.signInOverlay.Get();
-    const bool overlayShown = overlay != nullptr && overlay->ActiveInHierarchy();
+    TutorialPort& tutorial = Ports::Get<TutorialPort>();
+    QuestsPort& quests = Ports::Get<QuestsPort>();
+    const bool F = IsScreenOpen(FacebookConnectModal);
+    const bool S = IsScreenOpen(SpeedUpsScreen);
+    const bool M = IsScreenOpen(MailWindow);
+    const bool P = IsScreenOpen(PiggybankWindow);
+    const bool St = IsScreenOpen(StoreWindow);
+    const bool WP = IsScreenOpen(PlayerProfileWindow);
+    const bool MP = IsScreenOpen(PlayerProfileModal);
+    const bool E = Ports::Get<EventsPort>().IsBattlePassEventDetailsOpen();
+    const bool purchasing = Ports::Get<StorePort>().IsStorePurchaseInProgress();
+    const bool overlayShown = Ports::Get<SignInOverlayPort>().IsActive();
     const bool keepScreenOpen = S || M || P || St || WP || MP;
 
+    Lifecycle.Background.Invoke(paused);
     if (paused) {
         if (!F && !purchasing && !overlayShown && !keepScreenOpen) {
-            services.BlockUI("");
-            services.DisconnectSession();
-            services.ShowCleanWindows();
+            InterfaceBlocking::Instance().BlockUI("");
+            if (PomeloManager* session = PomeloManager::Instance()) session->Disconnect();
+            ShowCleanWindows();
         }
-        services.DeactivateOnboardingPanels();
-        services.HideQuestHelperHighlight();
+        tutorial.DeactivateOnboardingPanels();
+        quests.HideQuestHelperHighlight();
         return;
     }
 
     const Game& game = Game::Instance();
     const bool sideChosen = game.m_User && game.m_User->PlayerSide != PlayerSide::None;
-    if (!keepScreenOpen && !E && sideChosen && !services.IsTutorialActive()) services.HideAllScreens();
+    if (!keepScreenOpen && !E && sideChosen && !tutorial.IsTutorialActive()) HideAllScreens();
     if (!F && !purchasing && !keepScreenOpen && !overlayShown) {
-        services.DeactivateOnboardingPanels();
-        services.HideQuestHelperHighlight();
+        tutorial.DeactivateOnboardingPanels();
+        quests.HideQuestHelperHighlight();
         ReInitGame(std::nullopt);
     }
 }
 
 // ---- push registration
 
-void GameManager::DefineGameEventDelegates(PushRouteTarget& target) { PushRegistry::DefineAll(target); }
+const PushRegistry& GameManager::Pushes() const { return pushRegistry_ != nullptr ? *pushRegistry_ : StandInRegistry(); }
+
+void GameManager::DefineGameEventDelegates() {
+    PomeloManager* session = PomeloManager::Instance();
+    if (session != nullptr && session->Client()) {
+        DefineGameEventDelegates(*session->Client());
+    } else {
+        log::Warn("No connection to register the push routes on");
+    }
+}
+
+void GameManager::DefineGameEventDelegates(PushRouteTarget& target) { Pushes().DefineAll(target); }
 
 void GameManager::DefineGameEventDelegates(PomeloClient& client) {
     ClientPushTarget target(client);
     DefineGameEventDelegates(target);
 }
+
+// ---- the intake's steps
+
+void GameManager::LoadDataFromConfig(const JsonNode& config) {
+    GameConfigLoader::Controller controller;
+    controller.SetIsWarFrenzyOn = [this](bool on) { IsWarFrenzyOn.SetValue(on); };
+    GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller)).LoadDataFromConfig(config);
+    Lifecycle.ConfigData.Invoke(config);
+}
+
+void GameManager::GetGameData() {
+    if (PomeloManager* session = PomeloManager::Instance()) {
+        session->GetGameData(false);
+    } else {
+        log::Error("GetGameData: no session manager in the scene");
+    }
+}
+
+namespace {
+
+Routine SendMetric(std::string name, JsonObject parameters) {
+    const auto* remote = FindObjectOfType<RemoteConfigManager>();
+    if (remote != nullptr && !remote->CanSendTrackingEvents) co_return;
+    MetricParameters texts;
+    for (const auto& [key, value] : parameters) {
+        texts.emplace_back(std::string(key), value.is_string() ? std::string(value.get_string()) : boost::json::serialize(value));
+    }
+    try {
+        Ports::Get<AnalyticsPort>().LogEvent(name, texts);
+    } catch (const std::exception& e) {
+        log::Error("metric {}: analytics event failed: {}", name, e.what());
+    }
+    PomeloManager* session = PomeloManager::Instance();
+    if (session == nullptr || !session->Client()) co_return;
+    Response response;
+    co_await RequestManager::Instance().Send("city.trackingHandler." + name, std::move(parameters), response);
+}
+
+}  // namespace
+
+void GameManager::LogMetric(const std::string& name, const JsonObject& parameters) {
+    const auto& excluded = Game::Instance().ExcludedMetrics;
+    if (std::find(excluded.begin(), excluded.end(), name) != excluded.end()) return;
+    StartRoutine(SendMetric(name, parameters));
+}
+
+// ---- city and kingdom view
+
+void GameManager::SwitchGameView() { views_->SwitchGameView(); }
+void GameManager::OpenCityView() { views_->OpenCityView(); }
+void GameManager::OpenKingdomView() { views_->OpenKingdomView(); }
+void GameManager::CheckSwitchButtonState() { views_->CheckSwitchButtonState(); }
+bool GameManager::IsCityViewActive() const { return views_->IsCityViewActive(); }
+bool GameManager::isKingdomViewActive() const { return views_->isKingdomViewActive(); }
 
 void GameManagerEvents::UpdateUnreadMessagesDelegates() {
     if (!UpdateUnreadMessages.HasSubscribers()) return;

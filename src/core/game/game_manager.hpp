@@ -16,8 +16,13 @@
 //   is open, a store purchase runs or the sign-in overlay is shown. Returning resets everything and
 //   logs in again from the gate under the same conditions, whether or not the connection was kept.
 // - Pushes are applied to the model on the main thread, in arrival order: the model has no lock.
+// - What the controller asks of the subsystems around it goes through their ports
+//   (core/ports, ui/ports, model/ports); the session manager, the connection monitor and the
+//   interface framework below it are called directly. While it lives it provides the ports the
+//   layers below ask of it (GameControllerPort, ReLoginPort, PlayerLoaderEventsPort).
 #pragma once
 
+#include "core/game/controller_lifecycle.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "core/game/game_manager_records.hpp"
 #include "core/game/push_registry.hpp"
@@ -30,6 +35,7 @@
 #include "platform/reactive/reactive_property.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/ports/game_controller_port.hpp"
 
 #include <array>
 #include <atomic>
@@ -45,7 +51,9 @@
 
 namespace bluegray {
 
-class ControllerLinks;
+class ControllerPorts;
+class GameStartIntake;
+class GameViewSwitching;
 class PomeloClient;
 class SceneObject;
 
@@ -53,10 +61,8 @@ class SceneObject;
 using ScheduledTask = std::function<void()>;
 
 // The interface's window references set on the controller's object in the scene (never by code,
-// but for cityView), with the start scene's account overlay.
-struct ControllerWindows : UIWindows {
-    Weak<SceneObject> signInOverlay;
-};
+// but for cityView).
+using ControllerWindows = UIWindows;
 
 class GameManager : public Singleton<GameManager>, public GameManagerEvents {
   public:
@@ -92,10 +98,9 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     void ReloadGameRoutine();
     void CleanView();
     void StartGameRoutine();
-    // Creates the subscriptions to the session's data streams. The intake of the initial data plugs
-    // in through CreateSubscribersHook; without it this only logs.
+    // Subscribes the intake of the initial data to the session manager's four data streams, once.
     void CreateSubscribers();
-    static inline std::function<void(GameManager&)> CreateSubscribersHook;
+    GameStartIntake* Intake() const { return intake_.get(); }
     static void DeletePrefs();
     static void LogException(const std::exception& e);
     void DisplayTimer(std::shared_ptr<QueueTimer> timer);
@@ -105,10 +110,36 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     static bool IsSnowFXOn();
     static void SetIsSnowFXOn(bool value);
 
+    // --- the intake's steps (main thread)
+    // The configuration table loader, then the life-cycle event for the domains' own tables.
+    void LoadDataFromConfig(const JsonNode& config);
+    // The session manager's request of the game data for the main game.
+    void GetGameData();
+    // The controller's metric: unless the configuration disables the name, sent to the analytics
+    // services and on "city.trackingHandler." + name while tracking is allowed.
+    void LogMetric(const std::string& name, const JsonObject& parameters = {});
+
     // --- push registration (main thread, once per accepted login)
-    // Registers every push route on the new connection, in order.
+    // Registers every push route on the session manager's current connection, in order.
+    void DefineGameEventDelegates();
     void DefineGameEventDelegates(PushRouteTarget& target);
     void DefineGameEventDelegates(PomeloClient& client);
+    // The handlers registered; the composition root hands in the one its domains filled (it must
+    // outlive the controller). Without one, the built-in handlers and stand-ins.
+    void SetPushRegistry(PushRegistry* registry) { pushRegistry_ = registry; }
+    const PushRegistry& Pushes() const;
+
+    // --- city and kingdom view
+    GameViewSwitching& ViewSwitching() { return *views_; }
+    void SwitchGameView();
+    void OpenCityView();
+    void OpenKingdomView();
+    void CheckSwitchButtonState();
+    bool IsCityViewActive() const;
+    bool isKingdomViewActive() const;
+
+    // The life-cycle events the domain modules subscribe to (process-wide, like the shared events).
+    static inline ControllerLifecycle Lifecycle;
 
     // Fires UpdateUnreadMessages with the unread conversations, reports and system messages.
     using GameManagerEvents::UpdateUnreadMessagesDelegates;
@@ -204,7 +235,10 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     std::vector<std::shared_ptr<PlayerGatheringCacheResource>> m_PlayerGatheringsInfo;
     std::vector<std::shared_ptr<IncomingMarch>> m_PlayerIncomingMarches;
 
-    std::unique_ptr<ControllerLinks> links_;
+    std::unique_ptr<ControllerPorts> ports_;
+    std::unique_ptr<GameViewSwitching> views_;
+    std::unique_ptr<GameStartIntake> intake_;
+    PushRegistry* pushRegistry_ = nullptr;
 
     static std::atomic<std::shared_ptr<MainThreadQueue>> scheduler_;
 };

@@ -4,7 +4,29 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "core/game/game_manager.hpp"
+#include "core/net/network_connection_manager.hpp"
+#include "core/ports/accounts_port.hpp"
+#include "core/ports/events_port.hpp"
+#include "core/ports/mail_port.hpp"
+#include "core/ports/marches_port.hpp"
+#include "core/ports/profile_port.hpp"
+#include "core/ports/services_port.hpp"
+#include "core/ports/start_scene_port.hpp"
+#include "foundation/engine/localization_helper.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
+#include "model/ports/play_games_port.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "model/state/game_data_readers.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/ports/chat_port.hpp"
+#include "ui/ports/city_port.hpp"
+#include "ui/ports/hud_port.hpp"
+#include "ui/ports/map_port.hpp"
+#include "ui/ports/quests_port.hpp"
+#include "ui/ports/store_port.hpp"
 #include "model/config/convert_json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -34,42 +56,15 @@ int BlackMarketPosition(std::string_view name) {
     return -1;
 }
 
+void Read(GameDataPart part, const JsonNode& node) { GameDataReaders::Instance().Read(part, node); }
+
 }  // namespace
-
-// ---- the stand-in host
-
-void GameStartHost::ShowAccountOverlay(std::int32_t code) { log::Info("[game] account overlay for code {}", code); }
-void GameStartHost::ShowBanOverlay(const std::string& message) { log::Info("[game] ban overlay: {}", message); }
-void GameStartHost::ReloadGameRoutine() { log::Debug("[game] ReloadGameRoutine"); }
-void GameStartHost::DefineGameEventDelegates() { log::Debug("[game] DefineGameEventDelegates"); }
-void GameStartHost::GetGameData() { log::Debug("[game] GetGameData"); }
-void GameStartHost::FireInitUser(User& /*user*/) {}
-void GameStartHost::UpdateLabelForAva() { log::Debug("[game] UpdateLabelForAva"); }
-void GameStartHost::SetCurrentUserLoggedInTime(Clock::LocalTimePoint /*time*/) {}
-void GameStartHost::LoadDataFromConfig(const JsonNode& /*config*/) {
-    log::Debug("[game] LoadDataFromConfig (no table loader yet)");
-}
-void GameStartHost::PlayerLoaded(const std::vector<PlayerLoaderIssue>& /*issues*/) {}
-void GameStartHost::CreatePushSettingsObject(const JsonNode& /*settings*/) { log::Debug("[game] push settings"); }
-void GameStartHost::ShowWelcomeBackModal(const JsonNode& /*letter*/) { log::Debug("[game] welcome-back letter"); }
-void GameStartHost::HandOff(std::string_view operation, const JsonNode& /*node*/) { log::Debug("[game] {}", operation); }
-void GameStartHost::ScheduleTask(std::function<void()> task) {
-    if (Engine* engine = Engine::TryCurrent()) {
-        engine->MainThread().Post(std::move(task));
-    } else {
-        task();
-    }
-}
-void GameStartHost::FireOnBuyBlackMarketItem() { log::Debug("[game] OnBuyBlackMarketItem"); }
-void GameStartHost::Step(std::string_view name) { log::Debug("[game] {}", name); }
-Task<> GameStartHost::Done() { co_return; }
-Task<> GameStartHost::LoadRallies() { return Done(); }
-Task<> GameStartHost::LoadAchievements() { return Done(); }
-Task<> GameStartHost::LoadEvents() { return Done(); }
 
 // ---- the intake
 
-GameStartIntake::GameStartIntake(Game& game, GameStartHost& host) : game_(game), host_(host) {}
+GameStartIntake::GameStartIntake(Game& game, GameManager& controller) : game_(game), gm_(controller) {}
+
+GameStartIntake::~GameStartIntake() { *alive_ = false; }
 
 void GameStartIntake::Report(std::string_view key, std::string_view error) {
     issues_.push_back({std::string(key), std::string(error)});
@@ -104,37 +99,76 @@ void GameStartIntake::OnUserData(const JsonNode& reply) {
     }
     const JsonNode* msg = Field(reply, "msg");
     if (code == UserNotFound || code == UserIsSignedOut) {
-        host_.ShowAccountOverlay(code);
+        Ports::Get<StartScenePort>().ShowAccountOverlay(code);
         return;
     }
     if (code == UserBanned) {
-        host_.ShowBanOverlay(ConvertJson::ToString(msg));
+        Ports::Get<StartScenePort>().ShowBanOverlay(ConvertJson::ToString(msg));
         return;
     }
-    host_.ReloadGameRoutine();
-    host_.DefineGameEventDelegates();
-    host_.GetGameData();
+    gm_.ReloadGameRoutine();
+    gm_.DefineGameEventDelegates();
+    gm_.GetGameData();
     const JsonNode* userNode = msg ? Field(*msg, "user") : nullptr;
-    if (userNode == nullptr) return;
-    const bool existed = game_.m_User != nullptr;
-    User& user = game_.SetUserFromLogin(*userNode);
-    if (existed && user.IsInAvABattlefield()) host_.UpdateLabelForAva();
-    if (host_.HasInitUserSubscribers()) {
-        host_.Step("SetMetricsUserId");
-        host_.FireInitUser(user);
-        host_.SetCurrentUserLoggedInTime(Clock::LocalNow() + Clock::Offset());
+    User* user = nullptr;
+    if (userNode != nullptr) {
+        const bool existed = game_.m_User != nullptr;
+        user = &game_.SetUserFromLogin(*userNode);
+        if (existed && user->IsInAvABattlefield()) Ports::Get<HudPort>().UpdateSwitchViewLabelForAva();
+        if (GameManager::InitUser.HasSubscribers()) {
+            Ports::Get<ServicesPort>().SetMetricsUserId(std::to_string(user->Id));
+            GameManager::InitUser.Invoke(*user);
+            const auto loggedIn = Clock::LocalNow() + Clock::Offset();
+            GameManager::currentUserLoggedInTime = Clock::TimePoint(loggedIn.time_since_epoch());
+        }
     }
+    GameManager::Lifecycle.LoginAccepted.Invoke(reply, user);
 }
 
 void GameStartIntake::OnInitData(const JsonNode& data) {
     Core_LoadInitData(data);
+    GameManager::Lifecycle.InitData.Invoke(data);
     finishing_.push_back(FinishedLoadingGameRoutine());
     std::erase_if(finishing_, [](const Task<>& t) { return t.IsCompleted() && !t.IsFaulted(); });
 }
 
-void GameStartIntake::OnConfigData(const JsonNode& config) { host_.LoadDataFromConfig(config); }
+void GameStartIntake::OnConfigData(const JsonNode& config) { gm_.LoadDataFromConfig(config); }
 
-void GameStartIntake::OnPostInitData(const JsonNode& data) { LoadPostInitData(data); }
+void GameStartIntake::OnPostInitData(const JsonNode& data) {
+    LoadPostInitData(data);
+    GameManager::Lifecycle.PostInitData.Invoke(data);
+}
+
+PlayerLoginState& GameStartIntake::LoginState() {
+    // The controller's fields in, for the rows that keep what they hold.
+    state_ = PlayerLoginState{};
+    state_.shouldShowRateMyAppGift = GameManager::shouldShowRateMyAppGift;
+    state_.activeTileId = GameManager::activeTileId;
+    state_.isOnboardingTrainAvailable = GameManager::isOnboardingTrainAvailable;
+    state_.isOnboardingResearchAvailable = GameManager::isOnboardingResearchAvailable;
+    for (std::size_t i = 0; i < GameManager::buildingTiles.size() && i < state_.buildingTiles.size(); ++i) {
+        state_.buildingTiles[i] = GameManager::buildingTiles[i];
+    }
+    return state_;
+}
+
+void GameStartIntake::PlayerLoaded() {
+    GameManager::shouldShowRateMyApp = state_.shouldShowRateMyApp;
+    GameManager::playerHasGrowthFundPack = state_.playerHasGrowthFundPack;
+    GameManager::playerHasMonsterGrowthFundPack = state_.playerHasMonsterGrowthFundPack;
+    GameManager::shouldShowRateMyAppGift = state_.shouldShowRateMyAppGift;
+    GameManager::isEquipmentUpgradeInProgress = state_.isEquipmentUpgradeInProgress;
+    GameManager::isHealingTroopsInProgress = state_.isHealingTroopsInProgress;
+    GameManager::isLiberatingTroopsInProgress = state_.isLiberatingTroopsInProgress;
+    GameManager::isDailyQuestInProgress = state_.isDailyQuestInProgress;
+    GameManager::isAllianceQuestInProgress = state_.isAllianceQuestInProgress;
+    GameManager::isVipQuestInProgress = state_.isVipQuestInProgress;
+    GameManager::isOnboardingTrainAvailable = state_.isOnboardingTrainAvailable;
+    GameManager::isOnboardingResearchAvailable = state_.isOnboardingResearchAvailable;
+    GameManager::activeTileId = state_.activeTileId;
+    GameManager::currentlyBuildingTileId = state_.currentlyBuildingTileId;
+    GameManager::buildingTiles.assign(state_.buildingTiles.begin(), state_.buildingTiles.end());
+}
 
 void GameStartIntake::Core_LoadInitData(const JsonNode& data) {
     issues_.clear();
@@ -149,9 +183,9 @@ void GameStartIntake::Core_LoadInitData(const JsonNode& data) {
                         for (const auto& idMember : *ids) {
                             KeyNumber(idMember.key());
                             list.push_back(std::make_shared<Landmark>());
-                            host_.HandOff("Landmark", JsonObject{{"kingdom", kingdom},
-                                                                 {"id", std::string(idMember.key())},
-                                                                 {"landmark", idMember.value()}});
+                            Read(GameDataPart::Landmark, JsonObject{{"kingdom", kingdom},
+                                                                    {"id", std::string(idMember.key())},
+                                                                    {"landmark", idMember.value()}});
                         }
                     }
                     game_.m_Landmarks[kingdom] = std::move(list);
@@ -181,10 +215,10 @@ void GameStartIntake::Core_LoadInitData(const JsonNode& data) {
     // 3. player
     if (const JsonNode* player = Field(data, "player")) {
         try {
-            PlayerDataLoader loader(game_, host_.LoginState(), host_.PlayerHost());
+            PlayerDataLoader loader(game_, LoginState());
             const auto playerIssues = loader.LoadDataFromPlayer(*player);
             issues_.insert(issues_.end(), playerIssues.begin(), playerIssues.end());
-            host_.PlayerLoaded(playerIssues);
+            PlayerLoaded();
         } catch (const std::exception& e) {
             log::Error("Error loading player data: {}", e.what());
         }
@@ -193,12 +227,14 @@ void GameStartIntake::Core_LoadInitData(const JsonNode& data) {
         CrashReporter::Instance().Log("No player object in init data");
     }
     // 4. welcome-back letter
-    if (const JsonNode* letter = Field(data, "welcomeBackLetter")) host_.ShowWelcomeBackModal(*letter);
+    if (const JsonNode* letter = Field(data, "welcomeBackLetter")) Ports::Get<MailPort>().ShowWelcomeBackModal(*letter);
 }
 
 void GameStartIntake::LoadDataFromDevice(const JsonNode& node) {
     log::Debug("\n[XXX] Push settings: {}", boost::json::serialize(node));
-    if (const JsonNode* settings = Field(node, "pushNotificationSettings")) host_.CreatePushSettingsObject(*settings);
+    if (const JsonNode* settings = Field(node, "pushNotificationSettings")) {
+        Ports::Get<ProfilePort>().CreatePushSettingsObject(*settings);
+    }
 }
 
 void GameStartIntake::LoadPostInitData(const JsonNode& data) {
@@ -209,7 +245,7 @@ void GameStartIntake::LoadPostInitData(const JsonNode& data) {
         if (const auto* array = bookmarks->if_array()) {
             for (const auto& element : *array) {
                 game_.m_Bookmarks.push_back(std::make_shared<Bookmark>());
-                host_.HandOff("Bookmark", element);
+                Read(GameDataPart::Bookmark, element);
             }
         } else if (!bookmarks->is_null()) {
             Report("bookmarks", "expected an array");
@@ -227,7 +263,7 @@ void GameStartIntake::LoadPostInitData(const JsonNode& data) {
                     }
                     const int position = BlackMarketPosition(member.key());
                     if (position < 0) throw std::runtime_error("unknown position \"" + std::string(member.key()) + "\"");
-                    host_.HandOff("BlackMarketItem", JsonObject{{"position", position}, {"offer", member.value()}});
+                    Read(GameDataPart::BlackMarketItem, JsonObject{{"position", position}, {"offer", member.value()}});
                 } catch (const std::exception& e) {
                     Report("blackMarket", e.what());
                 }
@@ -235,18 +271,18 @@ void GameStartIntake::LoadPostInitData(const JsonNode& data) {
         } else {
             Report("blackMarket", "expected an object");
         }
-        host_.ScheduleTask([this] { host_.FireOnBuyBlackMarketItem(); });
+        GameManager::ScheduleTask([] { GameManager::OnBuyBlackMarketItem.Invoke(); });
     }
     // 3. conversion path
     if (const JsonNode* path = Field(data, "conversionPath")) {
         Game::CurrentConversionPathStep = std::make_shared<CurrentConversionPathStep>();
-        host_.HandOff("CurrentConversionPathStep", *path);
+        Read(GameDataPart::ConversionPathStep, *path);
     }
     // 4. imprisoned troops
     if (const JsonNode* prison = Field(data, "troopsImprisoned")) {
         if (const JsonNode* troops = Field(*prison, "troops")) {
             game_.UserImprisonedTroops = std::make_shared<JsonNode>(*troops);
-            host_.Step("SetPrisonCampIndicator");
+            Ports::Get<CityPort>().SetPrisonCampIndicator();
         }
     }
     // 5. alliance applications
@@ -255,7 +291,7 @@ void GameStartIntake::LoadPostInitData(const JsonNode& data) {
         if (const auto* array = applications->if_array()) {
             for (const auto& element : *array) {
                 game_.AllianceApplications.push_back(std::make_shared<AllianceRecruitmentUser>());
-                host_.HandOff("AllianceRecruitmentUser", element);
+                Read(GameDataPart::AllianceApplication, element);
             }
         } else if (!applications->is_null()) {
             Report("allianceApplications", "expected an array");
@@ -264,48 +300,52 @@ void GameStartIntake::LoadPostInitData(const JsonNode& data) {
 }
 
 Task<> GameStartIntake::FinishedLoadingGameRoutine() {
-    GameStartHost& h = host_;
     Game& g = game_;
     try {
-        h.Step("CellSubscriptionManager.unsubscribeOnEnableOrDisable");
-        h.Step("StartHeartbeatCheck");
-        h.Step("isOnboardingActive=false");
-        h.Step("HandleShortcut");
-        h.Step("FacebookConnectModal");
-        h.Step("GoogleConnectModal");
-        h.Step("GooglePlayGamesStatistics");
-        if (!g.m_User || g.m_User->PlayerSide == PlayerSide::None) {
-            h.Step("ShowPlayerSideSelector");
-        } else if (!h.IsTutorialCompleted()) {
-            h.Step("StartTutorial");
+        MapPort& map = Ports::Get<MapPort>();
+        ServicesPort& services = Ports::Get<ServicesPort>();
+        PlayGamesPort& playGames = Ports::Get<PlayGamesPort>();
+        TutorialPort& tutorial = Ports::Get<TutorialPort>();
+        ChatPort& chat = Ports::Get<ChatPort>();
+        map.SetUnsubscribeOnEnableOrDisable(true);
+        if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance()) {
+            monitor->StartHeartbeatCheck();
+        } else {
+            log::Warn("The game start found no connection monitor; the heartbeat is not watched");
         }
-        h.Step("ChatTryJoinPriorityChannel");
-        h.Step("ShowChatPreview");
-        h.Step("VideoAdsCheckPendingCallback");
-        h.Step("EventsButtonCheckRunningEvents");
-        h.Step("CheckForPromotions");
-        h.Step("TryShowRateMyAppForce");
-        h.Step("UpdateChapterBookWidgetVisibility");
-        h.Step("InitVideoAds");
-        h.Step("UpdateLocalizations");
-        h.Step("CalculateWonderTiles");
+        GameManager::isOnboardingActive = false;
+        services.HandleShortcut();
+        Ports::Get<AccountsPort>().ShowConnectModals();
+        if (playGames.IsSignedIn()) playGames.FetchPlayerStatistics();
+        if (!g.m_User || g.m_User->PlayerSide == PlayerSide::None) {
+            Ports::Get<ProfilePort>().ShowPlayerSideSelector();
+        } else if (!tutorial.IsTutorialCompleted()) {
+            tutorial.StartTutorial();
+        }
+        chat.TryJoinPriorityChannel();
+        chat.ShowPreview();
+        services.VideoAdsCheckPendingCallback();
+        Ports::Get<HudPort>().EventsButtonCheckRunningEvents();
+        Ports::Get<StorePort>().CheckForPromotions();
+        services.TryShowRateMyAppForce();
+        Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, false);
+        services.InitVideoAds();
+        if (auto* localization = FindObjectOfType<LocalizationHelper>()) localization->UpdateLocalizations();
+        map.CalculateWonderTiles();
         co_await NextFrame{};
-        h.Step("NotifyAcountLoggedIn");
+        Ports::Get<AccountsPort>().NotifyAccountLoggedIn();
         Game::UserLoginDateTime = Clock::UtcNow() + Clock::Offset();
         co_await NextFrame{};
-        co_await h.LoadRallies();
-        h.Step("LoadRallies");
+        co_await Ports::Get<MarchesPort>().LoadRallies();
         co_await NextFrame{};
-        co_await h.LoadAchievements();
-        h.Step("LoadAchievements");
+        co_await Ports::Get<QuestsPort>().LoadAchievements();
         co_await NextFrame{};
-        co_await h.LoadEvents();
-        h.Step("LoadEvents");
+        co_await Ports::Get<EventsPort>().LoadEvents();
         g.GameEventsLoaded = true;
         g.GameLoaded = true;
-        h.Step("UnBlockUI gameStart");
-        h.Step("HideStartSceneOverlays");
-        h.GameStarted();
+        InterfaceBlocking::Instance().UnBlockUI("gameStart");
+        Ports::Get<StartScenePort>().HideOverlaysAndSplash();
+        GameManager::Lifecycle.GameStarted.Invoke();
     } catch (const std::exception& e) {
         log::Error("The game start ended early: {}", e.what());
         CrashReporter::Instance().RecordException(std::string("FinishedLoadingGameRoutine: ") + e.what());

@@ -12,11 +12,12 @@
 // - An error in the player data loader never stops the welcome-back letter or the finishing routine.
 // - The player's own kingdom's landmarks fill Game::KingdomLandmarks, which holds 4: landmarks
 //   beyond the fourth are ignored and reported, never written past the end.
+// - Parts of the data that belong to other subsystems go to their readers (GameDataReaders) and
+//   ports; each finishing step is a call on the subsystem's port or on the controller.
 // - An exception in the finishing routine ends it there, leaving the loading screen shown.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,66 +32,14 @@
 
 namespace bluegray {
 
+class GameManager;
+
 // The session manager's four streams (PomeloManager's properties of the same names).
 struct GameDataStreams {
     ReactiveProperty<JsonNode>& UserData;
     ReactiveProperty<JsonNode>& InitData;
     ReactiveProperty<JsonNode>& ConfigData;
     ReactiveProperty<JsonNode>& PostInitData;
-};
-
-// What the intake asks of the controller, the session and the subsystems around them. The base
-// class stands in for a main scene without them: each step is written to the debug log and the
-// loads finish at once. The controller (and the headless executable) derive from it.
-class GameStartHost {
-public:
-    virtual ~GameStartHost() = default;
-
-    // --- login reply
-    virtual void ShowAccountOverlay(std::int32_t code);
-    virtual void ShowBanOverlay(const std::string& message);
-    virtual void ReloadGameRoutine();
-    virtual void DefineGameEventDelegates();
-    // The session manager's GetGameData for the main game.
-    virtual void GetGameData();
-    // Whether InitUser has subscribers; when it has, FireInitUser runs after the player record.
-    virtual bool HasInitUserSubscribers() const { return false; }
-    virtual void FireInitUser(User& user);
-    virtual void UpdateLabelForAva();
-    // GameManager::currentUserLoggedInTime.
-    virtual void SetCurrentUserLoggedInTime(Clock::LocalTimePoint time);
-
-    // --- configuration, init and post-init
-    // The configuration table loader.
-    virtual void LoadDataFromConfig(const JsonNode& config);
-    // The controller's per-login state the player loader writes: handed out before the load,
-    // taken back after it (PlayerLoaded).
-    virtual PlayerLoginState& LoginState() { return loginState_; }
-    virtual PlayerDataHost& PlayerHost() { return playerHost_; }
-    virtual void PlayerLoaded(const std::vector<PlayerLoaderIssue>& issues);
-    virtual void CreatePushSettingsObject(const JsonNode& settings);
-    virtual void ShowWelcomeBackModal(const JsonNode& letter);
-    // A post-init part that belongs to another subsystem ("Bookmark", "BlackMarketItem", ...).
-    virtual void HandOff(std::string_view operation, const JsonNode& node);
-    virtual void ScheduleTask(std::function<void()> task);
-    virtual void FireOnBuyBlackMarketItem();
-
-    // --- finishing routine
-    // One named step of the finishing routine ("StartHeartbeatCheck", "UpdateLocalizations", ...).
-    virtual void Step(std::string_view name);
-    virtual bool IsTutorialCompleted() const { return true; }
-    virtual Task<> LoadRallies();
-    virtual Task<> LoadAchievements();
-    virtual Task<> LoadEvents();
-    // After the last step (the headless executable reports the loaded game here).
-    virtual void GameStarted() {}
-
-protected:
-    static Task<> Done();
-
-private:
-    PlayerLoginState loginState_;
-    PlayerDataHost playerHost_;
 };
 
 class GameStartIntake {
@@ -100,7 +49,10 @@ public:
     static constexpr std::int32_t UserIsSignedOut = 1004;
     static constexpr std::int32_t UserBanned = 1005;
 
-    GameStartIntake(Game& game, GameStartHost& host);
+    GameStartIntake(Game& game, GameManager& controller);
+    ~GameStartIntake();
+    GameStartIntake(const GameStartIntake&) = delete;
+    GameStartIntake& operator=(const GameStartIntake&) = delete;
 
     // Subscribes once to the four streams, in the order user, init, configuration, post-init.
     void CreateSubscribers(GameDataStreams streams);
@@ -122,12 +74,18 @@ public:
 
 private:
     void Report(std::string_view key, std::string_view error);
+    // The controller's per-login state, handed to the player data loader and taken back after it.
+    PlayerLoginState& LoginState();
+    void PlayerLoaded();
 
     Game& game_;
-    GameStartHost& host_;
+    GameManager& gm_;
+    PlayerLoginState state_;
     std::vector<PlayerLoaderIssue> issues_;
     std::vector<Subscription> subscriptions_;
     std::vector<Task<>> finishing_;  // kept so that a routine lives as long as the intake
+    // Read by work posted for later: it runs only while the intake lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace bluegray

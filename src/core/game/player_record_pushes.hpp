@@ -1,8 +1,6 @@
 // The handlers of the four player-record pushes ("onRefreshResources", "onRefreshPower",
-// "onRefreshUser", "onRefreshGold"). On the receive thread a handler only checks that the body holds
-// what its route expects and copies it; the model is written on the main thread, in the task handed
-// over with GameManager::ScheduleTask, which then fires the shared events. So a main-thread reader
-// never sees the model change under it, and tasks of successive pushes run in arrival order.
+// "onRefreshUser", "onRefreshGold"). Like every push handler they run on the main thread, in
+// arrival order: each writes the model and then fires the shared events.
 #pragma once
 
 #include "core/game/push_registry.hpp"

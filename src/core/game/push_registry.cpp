@@ -1,105 +1,91 @@
 #include "core/game/push_registry.hpp"
 
+#include "core/game/player_record_pushes.hpp"
 #include "core/game/push_routes.hpp"
 #include "core/net/pomelo_client.hpp"
+#include "core/net/request_manager.hpp"
 #include "platform/log/log.hpp"
 
-#include <algorithm>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <utility>
 
 namespace bluegray {
 
-void ClientPushTarget::On(const std::string& route, PushHandler handler) { client_.on(route, std::move(handler)); }
-
-const std::vector<std::string>& DomainPushRoutes(PushDomain domain) {
-    switch (domain) {
-        case PushDomain::Timers: return push_routes::Timers();
-        case PushDomain::Map: return push_routes::Map();
-        case PushDomain::Quests: return push_routes::Quests();
-        case PushDomain::HeroEquipment: return push_routes::HeroEquipment();
-        case PushDomain::HeroSupplies: return push_routes::HeroSupplies();
-        case PushDomain::AllianceResearch: return push_routes::AllianceResearch();
-        case PushDomain::MultipleCommanders: return push_routes::MultipleCommanders();
-        case PushDomain::Reinforcements: return push_routes::Reinforcements();
-        case PushDomain::Achievements: return push_routes::Achievements();
-    }
-    static const std::vector<std::string> none;
-    return none;
+void ClientPushTarget::On(const std::string& route, PushHandler handler) {
+    client_.on(route, OnMainThread(route, std::move(handler)));
 }
 
-const std::vector<std::string>& ControllerPushRoutes() { return push_routes::Controller(); }
-
 PushHandler StandInPushHandler(std::string route) {
-    // Pushes arrive on the receive thread; the set of routes already reported is shared by all.
     return [route = std::move(route)](const JsonNode&) {
-        static std::mutex mutex;
         static std::set<std::string, std::less<>> reported;
-        {
-            std::lock_guard lock(mutex);
-            if (!reported.insert(route).second) return;
-        }
+        if (!reported.insert(route).second) return;
         log::Info("push {} arrived; it has no handler yet", route);
     };
 }
 
-void RegisterStandInRoutes(PushRouteTarget& target, const std::vector<std::string>& routes) {
-    for (const std::string& route : routes) target.On(route, StandInPushHandler(route));
+PushHandler BuiltInControllerHandler(const std::string& route) { return PlayerRecordPushHandler(route); }
+
+PushRegistry::Entry PushRegistry::BuiltIn(const std::string& route) {
+    if (PushHandler handler = BuiltInControllerHandler(route)) return Entry{std::move(handler), {}, false};
+    return Entry{StandInPushHandler(route), {}, true};
 }
 
-PushRegistry::Tables& PushRegistry::Get() {
-    static Tables tables = [] {
-        Tables made;
-        Fill(made);
-        return made;
-    }();
-    return tables;
-}
-
-void PushRegistry::Fill(Tables& tables) {
-    tables.domains = {
-        &DefineGameEventDelegatesTimers,          &DefineGameEventDelegatesMap,
-        &DefineGameEventDelegatesQuests,          &DefineGameEventDelegatesHeroEquipment,
-        &DefineGameEventDelegatesHeroSupplies,    &DefineGameEventDelegatesAllianceResearch,
-        &DefineGameEventDelegatesMultipleCommanders, &DefineGameEventDelegatesReinforcements,
-        &DefineGameEventDelegatesAchievements,
-    };
-    tables.controller.clear();
-    for (const std::string& route : ControllerPushRoutes()) tables.controller.push_back(BuiltInControllerHandler(route));
-}
-
-void PushRegistry::SetDomainRegistrar(PushDomain domain, DomainRegistrar registrar) {
-    Tables& tables = Get();
-    const auto slot = static_cast<std::size_t>(domain);
-    if (!registrar) {
-        Tables builtIn;
-        Fill(builtIn);
-        registrar = builtIn.domains[slot];
+PushRegistry::PushRegistry() {
+    const auto& routes = AllPushRoutes();
+    entries_.reserve(routes.size());
+    for (std::size_t i = 0; i < routes.size(); ++i) {
+        entries_.push_back(BuiltIn(routes[i]));
+        index_.emplace(routes[i], i);
     }
-    tables.domains[slot] = std::move(registrar);
 }
 
-bool PushRegistry::SetControllerRouteHandler(std::string_view route, PushHandler handler) {
-    const auto& routes = ControllerPushRoutes();
-    const auto found = std::find(routes.begin(), routes.end(), route);
-    if (found == routes.end()) {
-        log::Error("{} is not one of the main-scene controller's push routes", route);
+const PushRegistry::Entry* PushRegistry::Find(std::string_view route) const {
+    const auto found = index_.find(std::string(route));
+    return found == index_.end() ? nullptr : &entries_[found->second];
+}
+
+PushRegistry::Entry* PushRegistry::Find(std::string_view route) {
+    return const_cast<Entry*>(std::as_const(*this).Find(route));
+}
+
+bool PushRegistry::SetHandler(std::string_view route, PushHandler handler, std::string_view owner) {
+    Entry* entry = Find(route);
+    if (entry == nullptr) {
+        log::Error("{}: {} is not a push route of the game; its handler is refused", owner, route);
         return false;
     }
-    if (!handler) handler = BuiltInControllerHandler(*found);
-    Get().controller[static_cast<std::size_t>(found - routes.begin())] = std::move(handler);
+    if (!entry->owner.empty() && entry->owner != owner) {
+        log::Error("{}: the push route {} belongs to {}; its handler is refused", owner, route, entry->owner);
+        return false;
+    }
+    if (!handler) {
+        log::Error("{}: an empty handler for the push route {} is refused", owner, route);
+        return false;
+    }
+    *entry = Entry{std::move(handler), std::string(owner), false};
     return true;
 }
 
-void PushRegistry::Reset() { Fill(Get()); }
+void PushRegistry::ClearHandler(std::string_view route, std::string_view owner) {
+    Entry* entry = Find(route);
+    if (entry == nullptr || entry->owner != owner) return;
+    *entry = BuiltIn(std::string(route));
+}
 
-void PushRegistry::DefineAll(PushRouteTarget& target) {
-    Tables& tables = Get();
-    for (const DomainRegistrar& registrar : tables.domains) registrar(target);
-    const auto& routes = ControllerPushRoutes();
-    for (std::size_t i = 0; i < routes.size(); ++i) target.On(routes[i], tables.controller[i]);
+std::string PushRegistry::Owner(std::string_view route) const {
+    const Entry* entry = Find(route);
+    return entry != nullptr ? entry->owner : std::string();
+}
+
+bool PushRegistry::IsStandIn(std::string_view route) const {
+    const Entry* entry = Find(route);
+    return entry != nullptr && entry->standIn;
+}
+
+void PushRegistry::DefineAll(PushRouteTarget& target) const {
+    const auto& routes = AllPushRoutes();
+    for (std::size_t i = 0; i < routes.size(); ++i) target.On(routes[i], entries_[i].handler);
 }
 
 }  // namespace bluegray

@@ -1,26 +1,24 @@
-// The push routes the main-scene controller registers on every new connection, and the place where
-// each subsystem puts its handlers for them.
+// The handlers of the push routes and their registration on a connection. On every accepted login
+// the controller registers all 144 routes of the route list (push_routes.hpp) on the new
+// connection, in the list's order. Each route has one handler: the one its domain set, else the
+// built-in one (the controller's player-record routes), else a stand-in that reads nothing and logs
+// its route the first time a push arrives on it.
 //
-// On every accepted login the controller registers 144 routes on the new connection, in a fixed
-// order: nine domain registrars (timers, map, quests, commander equipment, commander supplies,
-// alliance research, commanders, reinforcements, achievements), then 61 routes of its own. A
-// subsystem that is not built yet is represented by stand-in handlers that read nothing and log
-// their route once; a subsystem replaces them with SetDomainRegistrar (its nine-registrar slot) or
-// SetControllerRouteHandler (its routes among the controller's own 61), keeping the order.
+// Threads: handlers run on the main thread, one push at a time in arrival order: the connection's
+// receive thread decodes each push and posts it once. The registry itself is used on the main thread.
 //
-// Threads: handlers are called on the connection's receive thread, one push at a time in arrival
-// order. They read the push there and hand all work that touches the model, the interface or an
-// event to the main thread with GameManager::ScheduleTask. The tables here are set and read on the
-// main thread.
+// Points of attention:
+// - A domain can only set handlers of routes on the list, and only of routes no other domain owns,
+//   so it can neither add a route nor take one from another domain, and the order stays the list's.
+// - A handler that throws is logged and reported; the pushes after it are still handled.
 #pragma once
 
 #include "platform/json/json.hpp"
 
-#include <array>
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace bluegray {
@@ -36,7 +34,8 @@ class PushRouteTarget {
     virtual void On(const std::string& route, PushHandler handler) = 0;
 };
 
-// A protocol client as a push route target.
+// A protocol client as a push route target: each push is posted to the main thread, where the
+// handler runs.
 class ClientPushTarget final : public PushRouteTarget {
   public:
     explicit ClientPushTarget(PomeloClient& client) : client_(client) {}
@@ -46,66 +45,41 @@ class ClientPushTarget final : public PushRouteTarget {
     PomeloClient& client_;
 };
 
-enum class PushDomain : std::size_t {
-    Timers,
-    Map,
-    Quests,
-    HeroEquipment,
-    HeroSupplies,
-    AllianceResearch,
-    MultipleCommanders,
-    Reinforcements,
-    Achievements,
+class PushRegistry {
+  public:
+    // Every route with its built-in handler or stand-in.
+    PushRegistry();
+
+    // Sets the handler of `route` for the domain `owner`. False (logged), and nothing changes, for
+    // a route not on the list, one another domain owns, or an empty handler.
+    bool SetHandler(std::string_view route, PushHandler handler, std::string_view owner);
+    // Back to the built-in handler, when `owner` holds the route.
+    void ClearHandler(std::string_view route, std::string_view owner);
+    // The domain that set the route's handler; empty for a built-in one or a stand-in.
+    std::string Owner(std::string_view route) const;
+    bool IsStandIn(std::string_view route) const;
+
+    // Registers every route on `target`, in the list's order.
+    void DefineAll(PushRouteTarget& target) const;
+
+  private:
+    struct Entry {
+        PushHandler handler;
+        std::string owner;
+        bool standIn = false;
+    };
+    const Entry* Find(std::string_view route) const;
+    Entry* Find(std::string_view route);
+    static Entry BuiltIn(const std::string& route);
+
+    std::vector<Entry> entries_;  // by the route's place in AllPushRoutes()
+    std::unordered_map<std::string, std::size_t> index_;
 };
-inline constexpr std::size_t PushDomainCount = 9;
-
-using DomainRegistrar = std::function<void(PushRouteTarget&)>;
-
-// The routes of one domain registrar, in registration order.
-const std::vector<std::string>& DomainPushRoutes(PushDomain domain);
-// The controller's own 61 routes, in registration order.
-const std::vector<std::string>& ControllerPushRoutes();
 
 // A handler that reads nothing and logs its route the first time a push arrives on it.
 PushHandler StandInPushHandler(std::string route);
-// Registers the domain's routes with stand-in handlers.
-void RegisterStandInRoutes(PushRouteTarget& target, const std::vector<std::string>& routes);
 
-class PushRegistry {
-  public:
-    // Replaces a domain's registrar (an empty one returns to the stand-in).
-    static void SetDomainRegistrar(PushDomain domain, DomainRegistrar registrar);
-    // Replaces the handler of one of the controller's own routes (an empty one returns to the
-    // stand-in). False, and nothing changes, for a route that is not one of them.
-    static bool SetControllerRouteHandler(std::string_view route, PushHandler handler);
-    // Every slot back to its built-in handlers (the player-record routes included).
-    static void Reset();
-
-    // Registers all routes on `target`, in order.
-    static void DefineAll(PushRouteTarget& target);
-
-  private:
-    struct Tables {
-        std::array<DomainRegistrar, PushDomainCount> domains;
-        std::vector<PushHandler> controller;  // by the route's place in ControllerPushRoutes()
-    };
-    static Tables& Get();
-    static void Fill(Tables& tables);
-};
-
-// The stand-in registrars of the nine domains, one per file (push_routes_<domain>.cpp).
-void DefineGameEventDelegatesTimers(PushRouteTarget& target);
-void DefineGameEventDelegatesMap(PushRouteTarget& target);
-void DefineGameEventDelegatesQuests(PushRouteTarget& target);
-void DefineGameEventDelegatesHeroEquipment(PushRouteTarget& target);
-void DefineGameEventDelegatesHeroSupplies(PushRouteTarget& target);
-void DefineGameEventDelegatesAllianceResearch(PushRouteTarget& target);
-void DefineGameEventDelegatesMultipleCommanders(PushRouteTarget& target);
-void DefineGameEventDelegatesReinforcements(PushRouteTarget& target);
-void DefineGameEventDelegatesAchievements(PushRouteTarget& target);
-
-// The controller's built-in handler of one of its own routes: the player-record pushes, else the
-// stand-in.
+// The controller's built-in handler of a route (the player-record pushes), or none.
 PushHandler BuiltInControllerHandler(const std::string& route);
 
 }  // namespace bluegray

@@ -1,21 +1,20 @@
-// The route lists of the nine domain registrars, each defined beside its stand-in registrar in
-// push_routes_<domain>.cpp. Read through DomainPushRoutes (push_registry.hpp).
+// The route list of the push registration: 144 routes in registration order, grouped by the
+// registrar that registers them (nine domain registrars, then the controller's own routes).
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace bluegray::push_routes {
+namespace bluegray {
 
-const std::vector<std::string>& Timers();
-const std::vector<std::string>& Map();
-const std::vector<std::string>& Quests();
-const std::vector<std::string>& HeroEquipment();
-const std::vector<std::string>& HeroSupplies();
-const std::vector<std::string>& AllianceResearch();
-const std::vector<std::string>& MultipleCommanders();
-const std::vector<std::string>& Reinforcements();
-const std::vector<std::string>& Achievements();
-const std::vector<std::string>& Controller();
+struct PushRouteGroup {
+    std::string registrar;  // "DefineGameEventDelegatesTimers", ..., "DefineGameEventDelegates"
+    std::vector<std::string> routes;
+};
 
-}  // namespace bluegray::push_routes
+// The ten groups in registration order; the last is the controller's own.
+const std::vector<PushRouteGroup>& PushRouteGroups();
+// Every route, in registration order.
+const std::vector<std::string>& AllPushRoutes();
+
+}  // namespace bluegray

@@ -2,17 +2,25 @@
 #include "core/game/view_switching.hpp"
 
 #include "core/game/game_manager.hpp"
+#include "core/ports/alliance_port.hpp"
+#include "core/ports/services_port.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/ports/city_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/ports/hud_port.hpp"
+#include "ui/ports/map_port.hpp"
+#include "ui/ports/quests_port.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
 
 namespace {
-
-ViewSwitchHost*& CurrentHost() {
-    static ViewSwitchHost* host = nullptr;
-    return host;
-}
 
 void SetActiveWithChildren(SceneObject& object, bool active) {
     for (SceneObject* child : object.Children()) SetActiveWithChildren(*child, active);
@@ -24,50 +32,41 @@ void DeactivateChildren(SceneObject* holder) {
     for (SceneObject* child : holder->Children()) child->SetActive(false);
 }
 
+bool HasCurrentScreen() {
+    ScreenManager* screens = FindObjectOfType<ScreenManager>();
+    return screens != nullptr && screens->Current.Get() != nullptr;
+}
+
+void HideAllScreens() {
+    if (ScreenManager* screens = FindObjectOfType<ScreenManager>()) screens->HideAll();
+}
+
+void SetMainViewInCityView(bool value) {
+    if (MainUIView* view = MainUIView::Find()) view->SetInCityView(value);
+}
+
+void DeactivateQuickSearchOnMapPopup() {
+    UIManager* ui = UIManager::Instance();
+    if (SceneObject* popup = ui != nullptr ? ui->quickSearchOnMapPopup.Get() : nullptr) popup->SetActive(false);
+}
+
 }  // namespace
 
-ViewSwitchHost& ViewSwitchHost::Current() {
-    static ViewSwitchHost standIn;
-    ViewSwitchHost* host = CurrentHost();
-    return host != nullptr ? *host : standIn;
-}
-void ViewSwitchHost::Set(ViewSwitchHost* host) { CurrentHost() = host; }
-
-void ViewSwitchHost::DeactivateQuickSearchOnMapPopup() { log::Debug("[view] quick search popup off"); }
-void ViewSwitchHost::HideAllScreens() { log::Debug("[view] hide all screens"); }
-void ViewSwitchHost::SwitchButtonOnCityView() { log::Debug("[view] switch button: city look"); }
-void ViewSwitchHost::SwitchButtonOnKingdomView() { log::Debug("[view] switch button: kingdom look"); }
-void ViewSwitchHost::CheckSwitchButtonState() { log::Debug("[view] switch button state"); }
-void ViewSwitchHost::SetUnsubscribeOnEnableOrDisable(bool) {}
-void ViewSwitchHost::SetKingdomGridRefreshOnEnable(bool) {}
-void ViewSwitchHost::HideWindow(SceneObject*) {}
-void ViewSwitchHost::ShowClean(SceneObject*) {}
-void ViewSwitchHost::ClearWindowHistory() {}
-void ViewSwitchHost::UpdateChapterBookWidgetVisibility(bool, bool) {}
-void ViewSwitchHost::SetHelpAllButtonVisible(bool) {}
-void ViewSwitchHost::LogCityViewAction(std::string_view category, std::string_view action) {
-    log::Debug("[view] {}: {}", category, action);
-}
-bool ViewSwitchHost::IsCityViewVisible(const GameManager& controller) const {
-    const SceneObject* city = controller.uiWindows.cityView.Get();
-    return city != nullptr && city->ActiveInHierarchy();
-}
-
 void GameViewSwitching::SwitchGameView() {
-    if (GameManager::inCityView) ViewSwitchHost::Current().DeactivateQuickSearchOnMapPopup();
+    if (GameManager::inCityView) DeactivateQuickSearchOnMapPopup();
     gm_.StartRoutine(IToggleGameView());
 }
 
 void GameViewSwitching::OpenCityView() { gm_.StartRoutine(IOpenNewCityView()); }
 void GameViewSwitching::OpenKingdomView() { gm_.StartRoutine(IOpenKingdomView()); }
-void GameViewSwitching::CheckSwitchButtonState() { ViewSwitchHost::Current().CheckSwitchButtonState(); }
+void GameViewSwitching::CheckSwitchButtonState() { Ports::Get<HudPort>().CheckSwitchButtonState(); }
 
-bool GameViewSwitching::IsCityViewActive() const { return ViewSwitchHost::Current().IsCityViewVisible(gm_); }
+bool GameViewSwitching::IsCityViewActive() const { return Ports::Get<CityPort>().IsCityViewVisible(); }
 
 bool GameViewSwitching::isKingdomViewActive() const {
     SceneObject* kingdom = gm_.uiWindows.kingdomView.Get();
     return kingdom != nullptr && GameManager::ActiveView.Get() == kingdom &&
-           ViewSwitchHost::Current().CurrentLauncherWindow() == kingdom;
+           UIWindow::current() == kingdom;
 }
 
 Routine GameViewSwitching::IToggleGameView() {
@@ -84,25 +83,26 @@ Routine GameViewSwitching::IOpenKingdomView() {
 }
 
 void GameViewSwitching::ToggleGameView() {
-    ViewSwitchHost& host = ViewSwitchHost::Current();
-    host.SetUnsubscribeOnEnableOrDisable(true);
+    MapPort& map = Ports::Get<MapPort>();
+    HudPort& hud = Ports::Get<HudPort>();
+    map.SetUnsubscribeOnEnableOrDisable(true);
     if (GameManager::isOnboardingActive) GameManager::onboardingCellsSubscriptionNr = 0;
-    if (host.HasCurrentScreen()) {
-        host.HideAllScreens();
+    if (HasCurrentScreen()) {
+        HideAllScreens();
         if (IsCityViewActive()) {
-            host.SwitchButtonOnCityView();
+            hud.SwitchButtonOnCityView();
         } else if (isKingdomViewActive()) {
-            host.SwitchButtonOnKingdomView();
+            hud.SwitchButtonOnKingdomView();
         }
         return;
     }
     if (IsCityViewActive()) {
-        host.SetKingdomGridRefreshOnEnable(true);
+        map.SetKingdomGridRefreshOnEnable(true);
         OpenKingdomViewNow();
     } else if (isKingdomViewActive()) {
         OpenNewCityViewNow();
     } else {
-        host.ShowClean(nullptr);
+        UIWindow::ShowClean(nullptr, true, true);
         DeactivateChildren(gm_.uiWindows.windowHolder.Get());
         DeactivateChildren(gm_.uiWindows.overCanvasWindowHolder.Get());
         SceneObject* kingdom = gm_.uiWindows.kingdomView.Get();
@@ -115,39 +115,37 @@ void GameViewSwitching::ToggleGameView() {
 }
 
 void GameViewSwitching::OpenKingdomViewNow() {
-    ViewSwitchHost& host = ViewSwitchHost::Current();
     SceneObject* city = gm_.uiWindows.cityView.Get();
     SceneObject* kingdom = gm_.uiWindows.kingdomView.Get();
-    host.HideWindow(city);
+    UIWindow::Hide(city);
     if (kingdom != nullptr) kingdom->SetActive(true);
-    host.ShowClean(kingdom);
-    host.SetCurrentLauncherWindow(kingdom);
+    UIWindow::ShowClean(kingdom, true, true);
+    UIWindow::setCurrent(kingdom);
     // The kingdom view marks itself active when enabled.
     if (kingdom != nullptr) GameManager::ActiveView = kingdom;
     if (city != nullptr) SetActiveWithChildren(*city, false);
-    host.SetMainViewInCityView(false);
+    SetMainViewInCityView(false);
     GameManager::inCityView = false;
-    host.UpdateChapterBookWidgetVisibility(false, false);
-    host.ClearWindowHistory();
-    host.LogCityViewAction("Bottom Menu", "Kingdom View Button Pressed");
+    Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(false, false);
+    UIWindow::ClearHistory();
+    Ports::Get<ServicesPort>().LogCityViewAction("Bottom Menu", "Kingdom View Button Pressed");
 }
 
 void GameViewSwitching::OpenNewCityViewNow() {
-    ViewSwitchHost& host = ViewSwitchHost::Current();
     SceneObject* city = gm_.uiWindows.cityView.Get();
     SceneObject* kingdom = gm_.uiWindows.kingdomView.Get();
-    host.HideWindow(kingdom);
+    UIWindow::Hide(kingdom);
     if (city != nullptr) {
         city->SetActive(true);
         GameManager::ActiveView = city;  // the city view marks itself active when enabled
     }
     if (kingdom != nullptr) SetActiveWithChildren(*kingdom, false);
-    host.SetMainViewInCityView(true);
+    SetMainViewInCityView(true);
     GameManager::inCityView = true;
-    host.SetCurrentLauncherWindow(city);
-    host.ClearWindowHistory();
-    host.UpdateChapterBookWidgetVisibility(!host.IsTutorialActive(), false);
-    host.SetHelpAllButtonVisible(host.CanHelpAlliance());
+    UIWindow::setCurrent(city);
+    UIWindow::ClearHistory();
+    Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(!Ports::Get<TutorialPort>().IsTutorialActive(), false);
+    Ports::Get<HudPort>().SetHelpAllButtonVisible(Ports::Get<AlliancePort>().CanHelpAlliance());
 }
 
 }  // namespace bluegray

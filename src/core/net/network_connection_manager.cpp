@@ -1,16 +1,20 @@
 #include "core/net/network_connection_manager.hpp"
 
-#include "core/net/game_manager_link.hpp"
 #include "core/net/pomelo_manager.hpp"
-#include "core/net/session_services.hpp"
+#include "core/ports/relogin_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "ui/ports/analytics_port.hpp"
+#include "ui/ports/game_controller_port.hpp"
 
 namespace bluegray {
 
 namespace {
 
-bool InMainScene() { return GameManagerLink::Current() != nullptr; }
+// The main-scene controller runs (it provides the interface's view of it while it lives).
+bool InMainScene() { return Ports::Get<GameControllerPort>().Exists(); }
 
 }  // namespace
 
@@ -21,6 +25,8 @@ NetworkConnectionManager::NetworkConnectionManager(InternetReachability& reachab
 void NetworkConnectionManager::Awake() {
     Singleton::Awake();
     if (Instance() != this) return;  // a duplicate, already destroyed
+    // The monitor watches the connection through every scene of the run.
+    DontDestroyOnLoad(&Object());
     if (_warningOverlay == nullptr) {
         _warningOverlay = SceneObject::Create("Connection Warning Overlay", &Object());
         _warningOverlay->SetActive(false);
@@ -53,7 +59,7 @@ void NetworkConnectionManager::ListenToStatus() {
 }
 
 void NetworkConnectionManager::OnStatusChanged(ReachabilityStatus status) {
-    SessionServices::Current().LogEvent("network_state_change", {{"status", ReachabilityStatusName(status)}});
+    Ports::Get<AnalyticsPort>().LogEvent("network_state_change", {{"status", ReachabilityStatusName(status)}});
     switch (status) {
         case ReachabilityStatus::PendingVerification: ChangeState(GameStates::WaitingForNetwork); return;
         case ReachabilityStatus::NetVerified: ChangeState(GameStates::Init); return;
@@ -188,13 +194,12 @@ Routine NetworkConnectionManager::ReconnectLoop() {
 }
 
 void NetworkConnectionManager::ReconnectTick() {
-    SessionServices& services = SessionServices::Current();
-    if (GameManagerLink* game = GameManagerLink::Current()) {
-        game->InitGame(std::nullopt, false);
-        services.LogEvent("game_state", {{"state", "No more heartbeat. Try to reconnect"}});
+    if (InMainScene()) {
+        Ports::Get<ReLoginPort>().InitGame(std::nullopt, false);
+        Ports::Get<AnalyticsPort>().LogEvent("game_state", {{"state", "No more heartbeat. Try to reconnect"}});
         return;
     }
-    services.LogEvent("game_state", {{"state", "No more heartbeat. Try to reconnect from Loading scene"}});
+    Ports::Get<AnalyticsPort>().LogEvent("game_state", {{"state", "No more heartbeat. Try to reconnect from Loading scene"}});
     if (PomeloManager* session = PomeloManager::Instance()) session->InitGame(std::nullopt);
     StartHeartbeatCheck();
 }
@@ -206,7 +211,7 @@ void NetworkConnectionManager::SetOverlay(bool visible) {
 }
 
 void NetworkConnectionManager::LogGameState(const char* text) {
-    SessionServices::Current().LogEvent("game_state", {{"state", text}});
+    Ports::Get<AnalyticsPort>().LogEvent("game_state", {{"state", text}});
 }
 
 }  // namespace bluegray

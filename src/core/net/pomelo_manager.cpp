@@ -3,10 +3,19 @@
 #include "core/net/main_thread_reply.hpp"
 #include "core/net/network_connection_manager.hpp"
 #include "core/net/response.hpp"
-#include "core/net/session_services.hpp"
+#include "core/ports/accounts_port.hpp"
+#include "core/ports/services_port.hpp"
+#include "core/ports/start_scene_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "foundation/text/device_code.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/config/game_config_manager.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "model/ports/play_games_port.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/standins/device_info.hpp"
+#include "ui/ports/analytics_port.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -47,11 +56,52 @@ Routine AfterRealSeconds(double seconds, std::function<void()> action) {
     action();
 }
 
+using ZOLT::GameSwitcher::GameSwitcherData;
+using ZOLT::GameSwitcher::GameSwitcherSettings;
+
+// The active product's record; an empty one (logged) when the settings name no product.
+GameSwitcherData ActiveProduct() {
+    try {
+        return GameSwitcherSettings::Instance().ActiveGameData();
+    } catch (const std::exception& e) {
+        log::Error("product settings: no active product ({})", e.what());
+        return {};
+    }
+}
+
+// The product settings' gate host.
+std::string ProductActiveServer() { return GameSwitcherSettings::Instance().ActiveServer; }
+void SetProductActiveServer(std::string host) { GameSwitcherSettings::Instance().ActiveServer = std::move(host); }
+
+// Checks and fetches the configuration named by the gate reply's "configS3" through the scene's
+// configuration manager. Calls exactly one of the callbacks, on the main thread; without a
+// manager, or with a name that is not a text, it fails at once.
+void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess, std::function<void()> onFailure) {
+    GameConfigManager* manager = GameConfigManager::Instance();
+    if (manager == nullptr || !configS3.is_string()) {
+        log::Error("[configS3] cannot fetch the configuration {}: {}", boost::json::serialize(configS3),
+                   manager == nullptr ? "no configuration manager in the scene" : "the file name is not a text");
+        if (onFailure) onFailure();
+        return;
+    }
+    manager->CheckGameConfigVersion(
+        std::string(configS3.get_string()),
+        [onSuccess = std::move(onSuccess)](JsonNode config) {
+            if (onSuccess) onSuccess(std::move(config));
+        },
+        [onFailure](const std::exception& error) {
+            log::Error("[configS3] the configuration download failed: {}", error.what());
+            if (onFailure) onFailure();
+        });
+}
+
 }  // namespace
 
 void PomeloManager::Awake() {
     Singleton::Awake();
     if (Instance() != this) return;  // a duplicate, already destroyed
+    // The connection and its streams serve every scene of the run.
+    DontDestroyOnLoad(&Object());
     cache_ = std::make_unique<ConfigCache>(DataFolder());
     _configMd5Filename = cache_->Md5Path().string();
     _configFilename = cache_->ConfigPath().string();
@@ -85,15 +135,14 @@ void PomeloManager::InitGame(std::optional<LoginParams> loginParams) {
 }
 
 std::string PomeloManager::GetActiveServer() const {
-    SessionServices& services = SessionServices::Current();
-    if (services.IsDebugBuild() && Settings::Instance().HasKey("ActiveServer")) {
+    if (DeviceInfo::Instance().IsDebugBuild() && Settings::Instance().HasKey("ActiveServer")) {
         return Settings::Instance().GetString("ActiveServer");
     }
-    return services.ProductActiveServer();
+    return ProductActiveServer();
 }
 
 std::string PomeloManager::GetPlatformName() const {
-    return SessionServices::Current().IsPcClassDevice() ? "chromeos" : "android";
+    return Ports::Get<PlayGamesPort>().IsPcClassDevice() ? "chromeos" : "android";
 }
 
 std::string PomeloManager::GetUID() {
@@ -139,34 +188,32 @@ void PomeloManager::GetGateData(std::string server, int port) {
 }
 
 void PomeloManager::ScheduleGateRetry() {
-    SessionServices& services = SessionServices::Current();
     StartRoutine(AfterRealSeconds(3.0, [this] {
         if (_gateRetries > 19) return;
         InitGame(std::nullopt);
         ++_gateRetries;
     }));
-    services.SetLoadingText("Connecting to server...");
-    if (services.IsDebugBuild() && _gateRetries >= 4) {
+    Ports::Get<StartScenePort>().SetLoadingText("Connecting to server...");
+    if (DeviceInfo::Instance().IsDebugBuild() && _gateRetries >= 4) {
         Settings::Instance().DeleteKey("ActiveServer");
         const std::string active = GetActiveServer();
-        if (!(active == services.StagingServer() && active == services.ProductionServer())) {
-            services.SetProductActiveServer(services.StagingServer());
+        if (!(active == ActiveProduct().GameServerStagingURL && active == ActiveProduct().GameServerProductionURL)) {
+            SetProductActiveServer(ActiveProduct().GameServerStagingURL);
         }
     }
 }
 
 void PomeloManager::SendGateRequest() {
-    SessionServices& services = SessionServices::Current();
     const auto cached = cache_->Read();
     _configIdValue = cached ? cached->configMd5Json : JsonNode("EMPTY");
     cachedConfig_ = cached ? std::optional<JsonObject>(cached->config) : std::nullopt;
 
     JsonObject body;
-    body["clientVersion"] = services.ClientVersion();
-    body["uid"] = services.DeviceUniqueIdentifier();
+    body["clientVersion"] = ActiveProduct().Version;
+    body["uid"] = DeviceInfo::Instance().DeviceUniqueIdentifier();
     body["newUid"] = GetUID();
     body["platformName"] = GetPlatformName();
-    body["bundleID"] = services.BundleId();
+    body["bundleID"] = ActiveProduct().BundleId;
     body["configMd5Json"] = _configIdValue;
     Expect(LoginStep::GateReply, ReplyTimeoutSeconds);
     SendOnClient(GateRoute, body, "Exception in QueryGate: ", [this](const JsonNode* reply) {
@@ -180,7 +227,6 @@ void PomeloManager::SendGateRequest() {
 }
 
 void PomeloManager::OnGateReply(const JsonNode& reply) {
-    SessionServices& services = SessionServices::Current();
     StepDone();
     const JsonNode* codeNode = Field(reply, "code");
     if (codeNode == nullptr) {
@@ -190,23 +236,23 @@ void PomeloManager::OnGateReply(const JsonNode& reply) {
     const std::int32_t code = CodeOf(*codeNode);
     switch (static_cast<ResponseCode>(code)) {
         case ResponseCode::Success:
-            services.HideMaintenance();
-            services.StartLoadingNextScene();
+            Ports::Get<StartScenePort>().HideMaintenance();
+            Ports::Get<StartScenePort>().StartLoadingNextScene();
             _connectorRetries = 0;
             HandleGateConfig(reply.as_object());
             return;
         case ResponseCode::NoServerAvailable:
             StartRoutine(AfterRealSeconds(2.0, [this] {
                 if (_connectorRetries > 9) {
-                    SessionServices::Current().ShowMaintenance();
+                    Ports::Get<StartScenePort>().ShowMaintenance();
                     return;
                 }
                 InitGame(std::nullopt);
                 ++_connectorRetries;
             }));
             break;
-        case ResponseCode::Maintenance: services.ShowMaintenance(); break;
-        case ResponseCode::OutdatedClient: services.ShowUpdatePopup(); break;
+        case ResponseCode::Maintenance: Ports::Get<StartScenePort>().ShowMaintenance(); break;
+        case ResponseCode::OutdatedClient: Ports::Get<StartScenePort>().ShowUpdatePopup(); break;
         case ResponseCode::NewGate: {
             const JsonNode* host = Field(reply, "host");
             const JsonNode* port = Field(reply, "port");
@@ -230,7 +276,7 @@ void PomeloManager::HandleGateConfig(JsonObject reply) {
         const std::uint64_t token = stepToken_;
         try {
             // The download is bounded by its own time limits; its failure logs in again.
-            SessionServices::Current().CheckAndFetchConfig(
+            configFetcher_(
                 *s3,
                 [this, alive, token, reply](JsonNode config) mutable {
                     if (alive.expired() || token != stepToken_) return;
@@ -273,7 +319,7 @@ void PomeloManager::HandleGateConfig(JsonObject reply) {
 // ---------------------------------------------------------------- connector
 
 void PomeloManager::GetConnectorData(const JsonNode& data) {
-    SessionServices::Current().StartTrackEvent("GetConnectorData");
+    Ports::Get<AnalyticsPort>().StartTrackEvent("GetConnectorData");
     const JsonNode* host = Field(data, "host");
     const JsonNode* port = Field(data, "port");
     if (host == nullptr || port == nullptr) return;
@@ -285,31 +331,30 @@ void PomeloManager::GetConnectorData(const JsonNode& data) {
 }
 
 JsonObject PomeloManager::BuildLoginBody() {
-    SessionServices& services = SessionServices::Current();
     JsonObject body;
     body["newUid"] = GetUID();
     try {
-        body["appsFlyerUid"] = services.AttributionDeviceId();
+        body["appsFlyerUid"] = Ports::Get<ServicesPort>().AttributionDeviceId();
     } catch (const std::exception& e) {
         log::Error("PomeloManager: attribution id unavailable: {}", e.what());
     }
-    body["deviceUniqueIdentifier"] = services.DeviceUniqueIdentifier();
-    body["systemLanguage"] = services.SystemLanguage();
-    body["gameLanguage"] = services.GameLanguage();
-    body["clientVersion"] = services.ClientVersion();
-    const float score = services.DeviceScore();
+    body["deviceUniqueIdentifier"] = DeviceInfo::Instance().DeviceUniqueIdentifier();
+    body["systemLanguage"] = DeviceInfo::Instance().SystemLanguage();
+    body["gameLanguage"] = Localization::Instance().CurrentLanguage();
+    body["clientVersion"] = ActiveProduct().Version;
+    const float score = Ports::Get<ServicesPort>().DeviceScore();
     body["deviceScore"] = std::isfinite(score) ? static_cast<std::int64_t>(std::trunc(score)) : std::int64_t{0};
-    body["detectedCountry"] = services.CountryDetectionInProgress() ? std::string("XX") : services.DetectedCountry();
+    body["detectedCountry"] = Ports::Get<ServicesPort>().CountryDetectionInProgress() ? std::string("XX") : Ports::Get<ServicesPort>().DetectedCountry();
     body["platformName"] = GetPlatformName();
     if (_loginParams) {
         const LoginParams& p = *_loginParams;
         if (p.forceFbSignUp) {
             // A headless client is never an iPhone: the access-token form.
-            const auto facebook = services.FacebookAccessToken();
+            const auto facebook = Ports::Get<AccountsPort>().FacebookAccessToken();
             body["loginType"] = "facebook";
             body["loginId"] = facebook.userId;
             body["accessToken"] = facebook.token;
-            body["windowLocationHref"] = services.WebCanvasLocation();
+            body["windowLocationHref"] = Ports::Get<AccountsPort>().WebCanvasLocation();
         } else if (p.forceGooglePlay) {
             body["loginType"] = "googlePlay";
             body["loginId"] = p.googleId;
@@ -327,9 +372,9 @@ JsonObject PomeloManager::BuildLoginBody() {
             body["startNewAccount"] = true;
         }
     }
-    if (const std::string token = services.PushToken(); !token.empty()) body["pushNotificationId"] = token;
-    if (services.PushSetupFinished()) {
-        if (const std::string message = services.PushMessage(); !message.empty()) body["windowLocationHref"] = message;
+    if (const std::string token = Ports::Get<ServicesPort>().PushToken(); !token.empty()) body["pushNotificationId"] = token;
+    if (Ports::Get<ServicesPort>().PushSetupFinished()) {
+        if (const std::string message = Ports::Get<ServicesPort>().PushMessage(); !message.empty()) body["windowLocationHref"] = message;
     }
     return body;
 }
@@ -349,7 +394,6 @@ void PomeloManager::SendLoginRequest() {
 }
 
 void PomeloManager::OnLoginReply(const JsonNode& reply) {
-    SessionServices& services = SessionServices::Current();
     StepDone();
     // The server has answered this sign-in: whatever it said, the parameters are used up.
     _loginParams.reset();
@@ -367,7 +411,7 @@ void PomeloManager::OnLoginReply(const JsonNode& reply) {
         default: Fail("[POMELO] Error ConnectorEntry. Response code: " + ResponseCodeName(code)); return;
     }
     loginFailures_ = 0;
-    services.ResetPushMessage();
+    Ports::Get<ServicesPort>().ResetPushMessage();
     const JsonNode* user = Field(reply, "msg") ? Field(*Field(reply, "msg"), "user") : nullptr;
     UserId = ConvertJson::ToString(Field(user ? *user : JsonNode(), "id"));
     try {
@@ -376,9 +420,9 @@ void PomeloManager::OnLoginReply(const JsonNode& reply) {
         log::Warn("[POMELO] ConnectorEntry: unreadable player side: {}", e.what());
         UserPlayerSide = PlayerSide{};
     }
-    services.StartAttribution(UserId);
+    Ports::Get<ServicesPort>().StartAttribution(UserId);
     UserData.SetValueAndForceNotify(reply);
-    services.StopTrackEvent("GetConnectorData");
+    Ports::Get<AnalyticsPort>().StopTrackEvent("GetConnectorData");
 }
 
 // ---------------------------------------------------------------- data
@@ -502,7 +546,7 @@ std::function<void()> PomeloManager::ForClient(std::uint64_t generation, std::fu
 void PomeloManager::Disconnect() {
     if (!Client_ || Client_->disposed()) return;
     CrashReporter::Instance().Log("Disconnecting Pomelo client");
-    SessionServices::Current().LogStartSceneMetric("pomeloManager", JsonObject{{"state", "Disconnect"}});
+    Ports::Get<StartScenePort>().LogMetric("pomeloManager", JsonObject{{"state", "Disconnect"}});
     Client_->ReleaseCallback();
     Client_->disconnect(false);
 }
@@ -513,7 +557,7 @@ void PomeloManager::OnSocketConnectionClosed(bool isKicked) {
         monitor->SetHasBeenServerKicked(isKicked);
     }
     CrashReporter::Instance().Log(std::string("Socket connection closed. Is kicked: ") + (isKicked ? "True" : "False"));
-    SessionServices::Current().LogStartSceneMetric("pomeloManager",
+    Ports::Get<StartScenePort>().LogMetric("pomeloManager",
                                                    JsonObject{{"state", "OnSocketConnectionClosed"}, {"kicked", isKicked}});
     if (pendingStep_ != LoginStep::None) LoginStepFailed(isKicked ? "the server kicked the connection" : "the connection ended");
 }
@@ -561,7 +605,7 @@ void PomeloManager::LoginStepFailed(const std::string& reason) {
         if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance()) monitor->ShowServerLost();
         return;
     }
-    SessionServices::Current().SetLoadingText("Connecting to server...");
+    Ports::Get<StartScenePort>().SetLoadingText("Connecting to server...");
     // Another login started meanwhile (the monitor's reconnect, a re-login) makes this one void.
     StartRoutine(AfterRealSeconds(RetryDelaySeconds, [this, generation = generation_] {
         if (generation != generation_) return;

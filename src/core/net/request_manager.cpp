@@ -102,23 +102,27 @@ Task<Response> RequestManager::Request(std::string route, JsonObject msg) {
     co_return co_await source.GetTask();
 }
 
-void RequestManager::On(const std::string& eventName, std::function<void(const JsonNode&)> action) {
-    const auto client = CurrentClient();
-    if (!client) throw std::runtime_error("RequestManager.On: no protocol client for " + eventName);
+PomeloClient::Callback OnMainThread(std::string route, std::function<void(const JsonNode&)> action) {
     auto queue = Engine::Current().MainThreadShared();
     auto shared = std::make_shared<std::function<void(const JsonNode&)>>(std::move(action));
-    client->on(eventName, [queue, shared, eventName](const JsonNode& data) {
-        queue->Post([shared, eventName, data] {
+    return [queue, shared, route = std::move(route)](const JsonNode& data) {
+        queue->Post([shared, route, data] {
             try {
                 (*shared)(data);
             } catch (const std::exception& e) {
                 const std::string text = data.is_null() ? std::string("No Message!!") : boost::json::serialize(data);
-                log::Error("[EventManager] BREAKING Exception on InvokeEvent for route {}, msg {}, ex: {}", eventName,
-                           text, e.what());
+                log::Error("[EventManager] BREAKING Exception on InvokeEvent for route {}, msg {}, ex: {}", route, text,
+                           e.what());
                 CrashReporter::Instance().RecordException(std::string(e.what()) + " " + text);
             }
         });
-    });
+    };
+}
+
+void RequestManager::On(const std::string& eventName, std::function<void(const JsonNode&)> action) {
+    const auto client = CurrentClient();
+    if (!client) throw std::runtime_error("RequestManager.On: no protocol client for " + eventName);
+    client->on(eventName, OnMainThread(eventName, std::move(action)));
 }
 
 }  // namespace bluegray

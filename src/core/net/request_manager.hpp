@@ -33,6 +33,11 @@ namespace bluegray {
 // A unit of work for the main thread; the main-scene controller's ScheduleTask posts it.
 using ScheduledTask = std::function<void()>;
 
+// Wraps a push handler so that it runs on the main thread: the receive thread posts each push once,
+// in arrival order. A handler that throws is logged and reported; the pushes after it still run.
+// Made on the main thread of a running engine.
+PomeloClient::Callback OnMainThread(std::string route, std::function<void(const JsonNode&)> action);
+
 class RequestManager {
 public:
     // The capacity of the map's parallel cell subscriptions: the remote flag

@@ -1,6 +1,6 @@
 // What the session manager and the controller ask of the outside services: attribution, push
 // messaging, country detection, the device rating, home-screen shortcuts, rewarded video, the
-// rating prompt and the metrics user id. Provided by the outside-services subsystem; without it the
+// rating prompt, the metrics user id and the city view's action log. Provided by the outside-services subsystem; without it the
 // answers are those of a device without any of them. Main thread only.
 #pragma once
 
@@ -29,6 +29,8 @@ class ServicesPort {
     virtual void VideoAdsCheckPendingCallback() {}
     virtual void InitVideoAds() {}
     virtual void TryShowRateMyAppForce() {}
+    // The city view's action log (category and action of a player's action).
+    virtual void LogCityViewAction(const std::string& /*category*/, const std::string& /*action*/) {}
 };
 
 }  // namespace bluegray

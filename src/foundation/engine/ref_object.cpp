@@ -1,6 +1,9 @@
 // Scene path lookup and the small scene components.
 #include "foundation/engine/ref_object.hpp"
 
+#include "foundation/engine/ports.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "foundation/engine/snow_switch_port.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 
@@ -23,7 +26,7 @@ SceneObject* FindSceneObjectByPath(std::string_view path) {
 }
 
 void SnowFX::OnEnable() {
-    if (SceneObject* fx = snowFx.Get()) fx->SetActive(IsSnowFXOn && IsSnowFXOn());
+    if (SceneObject* fx = snowFx.Get()) fx->SetActive(Ports::Get<SnowSwitchPort>().IsSnowFXOn());
 }
 
 void AnimatorStateMachineListener::OnStateEnter(std::string_view _token) {
@@ -68,6 +71,14 @@ SceneObject& TransformEx::Clear(SceneObject& transform) {
 
 void TransformEx::HideChildren(SceneObject& transform) {
     for (SceneObject* child : transform.Children()) child->SetActive(false);
+}
+
+Vector3 TransformEx::TransformPointUnscaled(const RectTransform& transform, Vector3 position) {
+    return transform.position() + transform.rotation().Rotate(position);
+}
+
+Vector3 TransformEx::InverseTransformPointUnscaled(const RectTransform& transform, Vector3 position) {
+    return transform.rotation().Inverse().Rotate(position - transform.position());
 }
 
 }  // namespace bluegray

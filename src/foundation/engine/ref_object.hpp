@@ -16,11 +16,13 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/text/player_side.hpp"
 #include "platform/log/log.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/geometry.hpp"
 
 namespace bluegray {
 
@@ -120,8 +122,7 @@ struct Atlases {
 // Shows snowFx while the snow-effect switch is on, each time it is enabled.
 class SnowFX : public Component {
 public:
-    // The controller's snow-effect switch (GameManager::IsSnowFXOn).
-    static inline std::function<bool()> IsSnowFXOn;
+    // Shown while the snow switch (SnowSwitchPort) is on.
     Weak<SceneObject> snowFx;
 
 protected:
@@ -167,6 +168,17 @@ struct TransformEx {
     // Detaches every child and destroys it at the end of the frame: ChildCount is 0 at once.
     static SceneObject& Clear(SceneObject& transform);
     static void HideChildren(SceneObject& transform);
+    // The point mapped by the transform's world position and rotation with the scale left out, and
+    // the inverse of that mapping.
+    static Vector3 TransformPointUnscaled(const RectTransform& transform, Vector3 position);
+    static Vector3 InverseTransformPointUnscaled(const RectTransform& transform, Vector3 position);
+};
+
+// The assets of one side (north or south), filled in the scene: its widget atlas and its adviser.
+struct PlayerSideAssets {
+    std::string graphicAssets;  // the legacy widget atlas's name
+    std::string adviserName;
+    PlayerSide side = PlayerSide::None;
 };
 
 }  // namespace bluegray

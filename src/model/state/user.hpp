@@ -13,6 +13,7 @@
 // - Main thread only (pushes reach it through the main-thread queue).
 #pragma once
 
+#include "foundation/text/player_side.hpp"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,8 +26,6 @@
 #include "platform/json/json.hpp"
 
 namespace bluegray {
-
-enum class PlayerSide : std::int32_t { None = 0, North = 1, South = 2 };
 
 struct KingdomPassData {
     bool IsActive = false;

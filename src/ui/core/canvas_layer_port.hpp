@@ -1,8 +1,8 @@
 // What the widget layer's managers and the input layering need of the canvas layer: the screen
 // manager's current screen and its requests, its dark overlay, and the shared canvas elements that
 // the layering switches (the full-screen blocking canvas, the chat preview's hit testing). The canvas
-// layer installs its implementation at start; until then the default answers as a canvas layer with
-// no screens and does nothing. Main thread only.
+// layer provides it (Ports) while the screen manager lives; without it the answers are those of a
+// canvas layer with no screens, and nothing is done. Main thread only.
 #pragma once
 
 #include <string>
@@ -32,11 +32,6 @@ struct BlockingCanvasLayout {
 class CanvasLayerPort {
   public:
     virtual ~CanvasLayerPort() = default;
-
-    // The installed canvas layer, or the do-nothing default.
-    static CanvasLayerPort& Current();
-    // Installs `port` (none: back to the default); the caller keeps it alive while installed.
-    static void Install(CanvasLayerPort* port);
 
     // Screen manager requests; they take effect on the screen manager's own tick.
     virtual CanvasScreenInfo CurrentScreen() const { return {}; }

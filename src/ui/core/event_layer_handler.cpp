@@ -3,9 +3,16 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
-#include "ui/core/game_port.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/widget_layer/ui_window.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "model/state/game.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/ports/application_port.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/map_port.hpp"
+#include "ui/ports/quests_port.hpp"
 
 namespace bluegray {
 
@@ -16,10 +23,12 @@ void EventLayerHandler::Awake() {
 }
 
 Routine EventLayerHandler::WaitForGameLoaded() {
-    co_await WaitUntil{[] { return GamePort::Current().IsGameLoaded(); }};
-    GamePort& game = GamePort::Current();
-    if (const WidgetCameraInput* kingdom = game.KingdomCamera()) _kingdomCamera = kingdom->eventReceiverMask;
-    if (const WidgetCameraInput* widget = game.WidgetCamera()) _widgetCamera = widget->eventReceiverMask;
+    co_await WaitUntil{[] { return Game::Instance().GameLoaded; }};
+    if (const WidgetCameraInput* kingdom = Ports::Get<MapPort>().KingdomCamera()) _kingdomCamera = kingdom->eventReceiverMask;
+    UIManager* ui = UIManager::Instance();
+    if (const WidgetCameraInput* widget = ui != nullptr ? ui->WidgetCamera.Get() : nullptr) {
+        _widgetCamera = widget->eventReceiverMask;
+    }
     widgetWindowOpened = false;
     widgetModalOpened = false;
 }
@@ -39,7 +48,7 @@ void EventLayerHandler::handleBlocker(bool shouldBlock, bool blockFullscreen) {
 }
 
 void EventLayerHandler::OnOpenCanvasUi() {
-    CanvasLayerPort& canvas = CanvasLayerPort::Current();
+    CanvasLayerPort& canvas = Ports::Get<CanvasLayerPort>();
     canvas.HideOverlay();
     const CanvasScreenInfo screen = canvas.CurrentScreen();
     const bool showChat = screen.exists && screen.showChat;
@@ -53,12 +62,12 @@ void EventLayerHandler::OnOpenCanvasUi() {
 }
 
 void EventLayerHandler::OnCloseCanvasUi() {
-    GamePort& game = GamePort::Current();
-    if (!game.IsApplicationPlaying()) return;
-    CanvasLayerPort::Current().HideOverlay();
+    if (!Ports::Get<ApplicationPort>().IsPlaying()) return;
+    Ports::Get<CanvasLayerPort>().HideOverlay();
     handleBlocker(false, false);
     SetGoldButtonVisible(true);
-    if (game.IsKingdomCameraActive()) game.EnableKingdomPanZoom();
+    MapPort& map = Ports::Get<MapPort>();
+    if (map.IsKingdomCameraActive()) map.EnableKingdomPanZoom();
 }
 
 void EventLayerHandler::OnOpenWidgetModal() {
@@ -75,7 +84,7 @@ void EventLayerHandler::OnCloseWidgetModal() {
 
 void EventLayerHandler::OnOpenOverCanvasUi() {
     widgetWindowOpened = true;
-    CanvasLayerPort& canvas = CanvasLayerPort::Current();
+    CanvasLayerPort& canvas = Ports::Get<CanvasLayerPort>();
     const SceneObject* window = UIWindow::current();
     const auto* marker = window != nullptr ? window->GetComponent<UIOverCanvasUIHelper>() : nullptr;
     const bool chatStaysUsable = marker != nullptr && marker->IsChatVisible;
@@ -96,19 +105,19 @@ void EventLayerHandler::OnCloseOverCanvasUi() {
     BlockingCanvasLayout layout = blockingCanvas_;
     layout.active = widgetModalOpened;
     SetBlockingCanvas(layout);
-    CanvasLayerPort::Current().SetChatPreviewRaycaster(true);
+    Ports::Get<CanvasLayerPort>().SetChatPreviewRaycaster(true);
     HandleCanvasUIButtons(true);
 }
 
 void EventLayerHandler::HandleCanvasUIButtons(bool visible) {
     if (!visible) return;
-    GamePort& game = GamePort::Current();
-    game.UpdateChapterBookWidgetVisibility(game.IsCityViewActive() && !game.IsGameTutorialActive());
+    const bool show = Ports::Get<GameControllerPort>().IsCityViewActive() && !Ports::Get<TutorialPort>().IsTutorialActive();
+    Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(show, false);
 }
 
 void EventLayerHandler::SetBlockingCanvas(BlockingCanvasLayout layout) {
     blockingCanvas_ = layout;
-    CanvasLayerPort::Current().ApplyBlockingCanvas(layout);
+    Ports::Get<CanvasLayerPort>().ApplyBlockingCanvas(layout);
 }
 
 void EventLayerHandler::SetGoldButtonVisible(bool visible) {

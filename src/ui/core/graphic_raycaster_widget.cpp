@@ -8,7 +8,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
-#include "ui/core/game_port.hpp"
+#include "ui/core/ui_manager.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -28,7 +28,8 @@ bool Blocks2D(GraphicRaycasterWidget::BlockingObjects mode) {
 }  // namespace
 
 WidgetCameraInput* GraphicRaycasterWidget::widgetCamera() {
-    return GamePort::Current().WidgetCamera();
+    UIManager* ui = UIManager::Instance();
+    return ui != nullptr ? ui->WidgetCamera.Get() : nullptr;
 }
 
 Canvas* GraphicRaycasterWidget::canvas() const { return GetComponent<Canvas>(); }

@@ -4,7 +4,13 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "foundation/engine/ports.hpp"
 #include "ui/core/graphic_raycaster_widget.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/ports/chat_port.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/hud_port.hpp"
+#include "ui/ports/sign_in_overlay_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
@@ -47,12 +53,12 @@ void InterfaceBlocking::SetLoaderActive(bool active) {
 }
 
 void InterfaceBlocking::LogBlockUi(bool show, const std::string& source) {
-    GameManagerServices::Current().LogMetric("blockUiScreen", {{"source", source}, {"state", show ? "show" : "hide"}});
+    Ports::Get<GameControllerPort>().LogMetric("blockUiScreen", {{"source", source}, {"state", show ? "show" : "hide"}});
 }
 
 void InterfaceBlocking::ManageBottomLoader(bool show) {
     m_NrOfRequestsForBottomLoader += show ? 1 : -1;
-    if (ScaleButton* button = GameManagerServices::Current().SwitchViewButton()) {
+    if (ScaleButton* button = Ports::Get<HudPort>().SwitchViewButton()) {
         button->ToggleLoadingIndicator(m_NrOfRequestsForBottomLoader > 0);
     }
 }
@@ -89,19 +95,19 @@ void InterfaceBlocking::Reset() {
 // ---- UIOverlayLoader ----
 
 void UIOverlayLoader::SetChatBlocked(bool blocked) {
-    const GameManagerServices& services = GameManagerServices::Current();
-    SceneObject* chat = services.ChatFullWindow();
+    SceneObject* chat = Ports::Get<ChatPort>().FullWindow();
     if (!chat || !chat->ActiveInHierarchy()) return;
     if (auto* caster = chat->GetComponent<GraphicRaycasterWidget>()) caster->SetEnabled(!blocked);
-    if (SceneObject* blocker = services.BlockingCanvas()) blocker->SetActive(blocked);
+    UIManager* ui = UIManager::Instance();
+    if (SceneObject* blocker = ui != nullptr ? ui->BlockingCanvas.Get() : nullptr) blocker->SetActive(blocked);
 }
 
 void UIOverlayLoader::OnEnable() {
     if (UIImageAnimator* animator = _loadingAnimator.Get()) animator->CanPlay = true;
-    const GameManagerServices& services = GameManagerServices::Current();
-    if (services.GameManagerExists()) SetChatBlocked(true);
+    const bool controller = Ports::Get<GameControllerPort>().Exists();
+    if (controller) SetChatBlocked(true);
     // No watchdog while the player signs in: the loader may then stay up as long as it takes.
-    if (!services.GameManagerExists() || services.IsSignInOverlayActive()) return;
+    if (!controller || Ports::Get<SignInOverlayPort>().IsActive()) return;
     _timePassed = 0;
     _timerObservable.Stop();
     _timerObservable = StartRoutine(Watchdog());
@@ -117,7 +123,7 @@ Routine UIOverlayLoader::Watchdog() {
     while (true) {
         if (_timePassed >= MAX_ALLOWED_TIME) {
             log::Warn("the blocking loader has been up for {} s: resetting and logging in again", MAX_ALLOWED_TIME);
-            GameManagerServices::Current().InitGame(false);
+            Ports::Get<GameControllerPort>().InitGame(false);
             _timePassed = 0;
         }
         _timePassed += 1;

@@ -11,8 +11,8 @@
 //   unnamed changes nothing.
 // - The busy indicator is counted too, and not clamped: more hides than shows leave it off until
 //   enough shows arrive.
-// - The game core, above this layer, is reached through GameManagerServices, which the game manager
-//   installs; until then the default answers as "no game manager" and does nothing.
+// - The game core, above this layer, is reached through GameControllerPort, which the main-scene
+//   controller provides while it lives; without it nothing is logged in and nothing is restarted.
 #pragma once
 
 #include <map>
@@ -23,7 +23,7 @@
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "ui/core/game_manager_services.hpp"
+#include "ui/ports/game_controller_port.hpp"
 
 namespace bluegray {
 

@@ -1,6 +1,6 @@
 // The calls that the screen framework and the shared widgets make into parts of the game that are
-// built elsewhere and that the game port (GamePort) does not carry: the HUD's queue display, the
-// tutorial's completion, sound, haptics, the sprite atlases and the widget kit's overlay positioning.
+// built elsewhere and that no port carries: sound, haptics, the sprite atlases and the widget
+// kit's overlay positioning.
 // Each hook is empty until its part sets it (usually from its component's creation hook); an empty
 // hook reads as "that part is not there": a call is skipped and a question answers false.
 // Main thread only.
@@ -16,10 +16,6 @@ class SceneObject;
 enum class HapticKind { Error, Success, Light, Selection };
 
 struct InterfaceHooks {
-    // The new-player tutorial has been completed.
-    std::function<bool()> isGameTutorialCompleted;
-    // Collapses the HUD's queue display of running timers.
-    std::function<void()> collapseQueueDisplay;
     std::function<void(HapticKind)> playHaptics;
     std::function<void()> playNotificationSound;
     // The tap clip of a pressed scale button.
@@ -33,8 +29,6 @@ struct InterfaceHooks {
     static InterfaceHooks& Instance();
 
     // Calls that skip an absent part.
-    bool IsGameTutorialCompleted() const { return isGameTutorialCompleted && isGameTutorialCompleted(); }
-    void CollapseQueueDisplay() const { if (collapseQueueDisplay) collapseQueueDisplay(); }
     void Haptics(HapticKind kind) const { if (playHaptics) playHaptics(kind); }
     void NotificationSound() const { if (playNotificationSound) playNotificationSound(); }
     void TapSound() const { if (playTapSound) playTapSound(); }

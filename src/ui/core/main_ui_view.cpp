@@ -6,9 +6,12 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
-#include "ui/core/game_port.hpp"
 
 #include <exception>
+#include "foundation/engine/ports.hpp"
+#include "model/state/game.hpp"
+#include "ui/ports/city_port.hpp"
+#include "ui/ports/game_controller_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -17,11 +20,10 @@ Routine RefreshEverySecond(Weak<MainUIView> hud) {
     while (true) {
         MainUIView* view = hud.Get();
         if (view == nullptr) co_return;
-        GamePort& game = GamePort::Current();
-        if (game.IsGameLoaded()) {
+        if (Game::Instance().GameLoaded) {
             if (!view->IsVisible()) co_return;
             view->Widgets().UpdateResourcesDisplay();
-            if (game.InCityView()) game.SetUpgradeArrowsForAvailableUpgrade();
+            if (Ports::Get<GameControllerPort>().InCityView()) Ports::Get<CityPort>().SetUpgradeArrowsForAvailableUpgrade();
         }
         co_await WaitRealtime{1};
     }
@@ -29,7 +31,7 @@ Routine RefreshEverySecond(Weak<MainUIView> hud) {
 
 // Waits once a frame for the game to load, then runs `then` on the container if it still exists.
 Routine AfterGameLoaded(Weak<MainUIView> hud, void (*then)(MainUIView&)) {
-    co_await WaitUntil{[] { return GamePort::Current().IsGameLoaded(); }};
+    co_await WaitUntil{[] { return Game::Instance().GameLoaded; }};
     if (MainUIView* view = hud.Get()) then(*view);
 }
 
@@ -143,8 +145,8 @@ void MainUIView::ToggleCloudsAnimation(bool isOn) {
 }
 
 void MainUIView::LogMetric(const std::string& route) {
-    GamePort& game = GamePort::Current();
-    game.LogMetric(route, game.IsCityViewActive() ? "city" : "map");
+    GameControllerPort& game = Ports::Get<GameControllerPort>();
+    game.LogMetric(route, {{"location", game.IsCityViewActive() ? "city" : "map"}});
 }
 
 void CloudsAnimationsHandler::OnEnable() {

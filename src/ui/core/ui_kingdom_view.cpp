@@ -2,27 +2,32 @@
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_panel.hpp"
-#include "ui/core/game_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/map_port.hpp"
 
 namespace bluegray {
 
 void UIKingdomView::Awake() {
     kingdomPanel = GetComponent<WidgetPanel>();
-    GamePort& game = GamePort::Current();
-    if (game.IsDsk()) game.SetKingdomCameraBackground(0.53333336f, 0.7058824f, 0.28235295f);
+    if (ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()) {
+        Ports::Get<MapPort>().SetKingdomCameraBackground(0.53333336f, 0.7058824f, 0.28235295f);
+    }
 }
 
 void UIKingdomView::OnEnable() {
-    GamePort& game = GamePort::Current();
-    game.SetActiveView(kingdomPanel != nullptr ? &kingdomPanel->Object() : &Object());
-    game.SetActiveGameViewKingdom();
-    if (!game.IsGameTutorialActive()) game.HideQuickSearchOnMapPopup();
+    Ports::Get<GameControllerPort>().SetActiveView(kingdomPanel != nullptr ? &kingdomPanel->Object() : &Object());
+    MapPort& map = Ports::Get<MapPort>();
+    map.SetActiveGameViewKingdom();
+    if (!Ports::Get<TutorialPort>().IsTutorialActive()) map.HideQuickSearchOnMapPopup();
 }
 
 void UIKingdomView::OnDisable() {
-    GamePort& game = GamePort::Current();
-    if (!game.IsShuttingDown() && game.IsGameTutorialPresent() && !game.IsGameTutorialActive()) {
-        game.HideQuickSearchOnMapPopup();
+    const TutorialPort& tutorial = Ports::Get<TutorialPort>();
+    if (!Ports::Get<GameControllerPort>().IsShuttingDown() && tutorial.IsTutorialPresent() && !tutorial.IsTutorialActive()) {
+        Ports::Get<MapPort>().HideQuickSearchOnMapPopup();
     }
 }
 

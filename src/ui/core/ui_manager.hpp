@@ -23,6 +23,7 @@
 namespace bluegray {
 
 class RectTransform;
+class WidgetCameraInput;
 
 // Holders of scene references, filled when the interface is built (only the fields that the
 // interface framework reads so far; the features that own the others add them).
@@ -54,6 +55,8 @@ public:
     Weak<SceneObject> GuideArrow;  // template of the canvas-layer arrow
     Weak<SceneObject> quickSearchOnMapPopup;
     Weak<SceneObject> LoadingCircle;
+    // The input component of the older widget layer's camera.
+    Weak<WidgetCameraInput> WidgetCamera;
     // The game manager's holder; the widget-layer arrow lives there.
     UIComponents* uiComponents = nullptr;
 

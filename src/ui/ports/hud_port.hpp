@@ -21,6 +21,8 @@ class HudPort {
     virtual void SwitchButtonOnCityView() {}
     virtual void SwitchButtonOnKingdomView() {}
     virtual void UpdateSwitchViewLabelForAva() {}
+    // The switch button checks its state with no screen open.
+    virtual void CheckSwitchButtonState() {}
     virtual void HideMainGoldButton() {}
     virtual void ResetQueueDisplay() {}
     virtual void CollapseQueueDisplay() {}

@@ -11,7 +11,9 @@
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/event_layer_handler.hpp"
-#include "ui/core/interface_hooks.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/unique_id.hpp"
 
@@ -160,8 +162,7 @@ void BaseScreen::SelectOrInvokeButton(SceneObject* object, PointerEventData& eve
 }
 
 void BaseScreen::OnShow() {
-    const InterfaceHooks& hooks = InterfaceHooks::Instance();
-    if (hooks.IsGameTutorialCompleted()) hooks.CollapseQueueDisplay();
+    if (Ports::Get<TutorialPort>().IsTutorialCompleted()) Ports::Get<HudPort>().CollapseQueueDisplay();
 }
 
 void BaseScreen::OnAnimationIn() { OnAnimationInEnd(); }

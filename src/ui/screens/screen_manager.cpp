@@ -9,8 +9,9 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "ui/core/event_layer_handler.hpp"
-#include "ui/core/game_port.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/analytics_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -37,7 +38,7 @@ void ScreenManager::Initialize() {
         screensList[screen->Object().Name()] = Weak<BaseScreen>(screen);
     }
     canvasLayer_ = std::make_unique<ScreenManagerCanvasLayer>(*this);
-    CanvasLayerPort::Install(canvasLayer_.get());
+    Ports::Provide<CanvasLayerPort>(*canvasLayer_);
     ShowDefault(false);
     // The update routine starts from OnEnable, which follows at once.
     const Weak<ScreenManager> self(this);
@@ -59,7 +60,7 @@ void ScreenManager::OnDisable() { StopAllRoutines(); }
 
 void ScreenManager::OnDestroy() {
     activeWindowsSubscription_.Dispose();
-    if (canvasLayer_ && &CanvasLayerPort::Current() == canvasLayer_.get()) CanvasLayerPort::Install(nullptr);
+    if (canvasLayer_) Ports::Withdraw<CanvasLayerPort>(*canvasLayer_);
     if (ServiceLocator::Has<ScreenManager>() && ServiceLocator::Get<ScreenManager>() == this) {
         ServiceLocator::Unregister<ScreenManager>();
     }
@@ -123,12 +124,12 @@ BaseScreen* ScreenManager::ShowScreen(BaseScreen* screen, bool force) {
     screenQueue.emplace_back(screen);
     InsertionSort(&screenQueue);
     if (current && static_cast<std::int32_t>(screen->layerPriority) < static_cast<std::int32_t>(current->layerPriority)) {
-        GamePort::Current().LogScreen(screen->Object().Name());
+        Ports::Get<AnalyticsPort>().LogScreen(screen->Object().Name());
         return screen;
     }
     if (current) current->OnDeactivated(false, false);
     screenQueueDirty = true;
-    GamePort::Current().LogScreen(screen->Object().Name());
+    Ports::Get<AnalyticsPort>().LogScreen(screen->Object().Name());
     return screen;
 }
 
@@ -304,7 +305,7 @@ Routine ScreenManager::UpdateRoutine() {
 
 void ScreenManager::Tick() {
     if (screenQueueDirty) {
-        GamePort& game = GamePort::Current();
+        AnalyticsPort& analytics = Ports::Get<AnalyticsPort>();
         BaseScreen* kill = screenToKill.Get();
         if (kill && kill == Current.Get()) {
             onScreenHide.Invoke(kill);
@@ -322,7 +323,7 @@ void ScreenManager::Tick() {
             Current.Reset();
         }
         if (BaseScreen* show = screenToShowInTheEnd.Get()) {
-            game.LogScreen(show->Object().Name());
+            analytics.LogScreen(show->Object().Name());
             screenQueue.emplace_back(show);
         }
         screenToShowInTheEnd.Reset();

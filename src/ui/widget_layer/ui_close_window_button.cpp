@@ -5,14 +5,15 @@
 #include "platform/widgetkit/key_input.hpp"
 #include "platform/widgets/controls.hpp"
 #include "ui/core/canvas_layer_port.hpp"
-#include "ui/core/game_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/game_controller_port.hpp"
 
 namespace bluegray {
 namespace {
 
 void HideCurrentScreen() {
-    CanvasLayerPort::Current().Hide();
-    GamePort::Current().CheckSwitchButtonState();
+    Ports::Get<CanvasLayerPort>().Hide();
+    Ports::Get<GameControllerPort>().CheckSwitchButtonState();
 }
 
 }  // namespace
@@ -34,10 +35,10 @@ void UIBackButton::SetAction(std::function<void()> action) {
 }
 
 void UIBackButton::OnDefaultAction() {
-    CanvasLayerPort& canvas = CanvasLayerPort::Current();
+    CanvasLayerPort& canvas = Ports::Get<CanvasLayerPort>();
     canvas.Hide();
     if (_shouldHideOverlay) canvas.ClearOverlay();
-    GamePort::Current().CheckSwitchButtonState();
+    Ports::Get<GameControllerPort>().CheckSwitchButtonState();
 }
 
 void UICloseWindowButton::Awake() {

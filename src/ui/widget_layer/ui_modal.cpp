@@ -4,10 +4,12 @@
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
 #include "ui/core/event_layer_handler.hpp"
-#include "ui/core/game_port.hpp"
 #include "ui/widget_layer/ui_modal_button.hpp"
 
 #include <algorithm>
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/map_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -42,10 +44,10 @@ void UIModal::Show(SceneObject* view, float delay, bool useOverlay) {
 
 Routine UIModal::IShow(Weak<SceneObject> view, float delay, bool /*useOverlay*/) {
     co_await EndOfFrame{};
-    const bool inCityView = GamePort::Current().InCityView();
+    const bool inCityView = Ports::Get<GameControllerPort>().InCityView();
     if (delay > 0) co_await WaitSeconds{delay};
     SceneObject* object = view.Get();
-    if (GamePort::Current().InCityView() != inCityView || object == nullptr) co_return;
+    if (Ports::Get<GameControllerPort>().InCityView() != inCityView || object == nullptr) co_return;
     modalHistory.emplace_back(object);
     IsModalOpen.SetValue(true);
     object->SetActive(true);
@@ -68,9 +70,9 @@ Routine UIModal::IHide(Weak<SceneObject> go, float delay) {
     RemoveFirst(modalHistory, object);
     if (!modalHistory.empty()) co_return;
     IsModalOpen.SetValue(false);
-    GamePort& game = GamePort::Current();
+    GameControllerPort& game = Ports::Get<GameControllerPort>();
     if (game.ExecuteAfterHideAll() == QueueAction::OpenTilePopup) {
-        SceneObject* tile = game.ActiveKingdomTile();
+        SceneObject* tile = Ports::Get<MapPort>().ActiveKingdomTile();
         if (UIModalButton* button = tile != nullptr ? tile->GetComponent<UIModalButton>() : nullptr) {
             button->OnClick();
         }
@@ -98,7 +100,7 @@ void UIModal::HideAll() {
         modalHistory.erase(modalHistory.begin());
     }
     IsModalOpen.SetValue(false);
-    GamePort::Current().SetExecuteAfterHideAll(QueueAction::None);
+    Ports::Get<GameControllerPort>().SetExecuteAfterHideAll(QueueAction::None);
 }
 
 void UIModal::HideExistingAndShow(SceneObject* view, float delayModal) {

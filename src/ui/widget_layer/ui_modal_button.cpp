@@ -3,15 +3,16 @@
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "ui/core/canvas_layer_port.hpp"
-#include "ui/core/game_port.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/game_controller_port.hpp"
 
 namespace bluegray {
 
 void UIModalButton::OnClick() {
     SceneObject* target = view.Get();
     UIModal* modals = UIModal::Instance();
-    CanvasLayerPort& canvas = CanvasLayerPort::Current();
+    CanvasLayerPort& canvas = Ports::Get<CanvasLayerPort>();
     if (target != nullptr && modals == nullptr) log::Warn("modal button '{}': no modal manager yet", Object().Path());
     switch (mAction) {
         case ModalAction::HideExistingAndShow:
@@ -31,7 +32,7 @@ void UIModalButton::OnClick() {
             break;
         case ModalAction::Show:
             if (target != nullptr) {
-                GamePort::Current().SetExecuteAfterHideAll(QueueAction::None);
+                Ports::Get<GameControllerPort>().SetExecuteAfterHideAll(QueueAction::None);
                 if (modals != nullptr) modals->Show(target, delayModal, darkOverlay);
             } else if (!screenName.empty()) {
                 canvas.Show(screenName);

@@ -7,10 +7,17 @@
 #include "platform/widgetkit/widget_panel.hpp"
 #include "ui/core/canvas_layer_port.hpp"
 #include "ui/core/event_layer_handler.hpp"
-#include "ui/core/game_port.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 
 #include <algorithm>
+#include "foundation/engine/ports.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "platform/localization/localization.hpp"
+#include "ui/ports/analytics_port.hpp"
+#include "ui/ports/application_port.hpp"
+#include "ui/ports/popup_port.hpp"
+#include "ui/ports/sign_in_overlay_port.hpp"
+#include "ui/ports/store_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -28,7 +35,7 @@ void RemoveFirst(std::vector<Weak<SceneObject>>& list, const SceneObject* object
 
 void UIWindow::setCurrent(SceneObject* window) {
     mActive = window;
-    if (window != nullptr) GamePort::Current().LogScreen(window->Name());
+    if (window != nullptr) Ports::Get<AnalyticsPort>().LogScreen(window->Name());
 }
 
 void UIWindow::ClearHistory() {
@@ -148,7 +155,7 @@ void UIWindow::ShowClean(SceneObject* window, bool hideLauncherWindow, bool hide
         active->SetActive(true);
         OpenWindow.Invoke();
     }
-    if (hideCanvasUI) CanvasLayerPort::Current().HideAll();
+    if (hideCanvasUI) Ports::Get<CanvasLayerPort>().HideAll();
     HideAllModals();
     StartUnload();
     CheckBlockCanvasUI();
@@ -171,7 +178,7 @@ void UIWindow::ForceShowClean(SceneObject* window, bool hideLauncherWindow) {
         active->SetActive(true);
         OpenWindow.Invoke();
     }
-    CanvasLayerPort::Current().HideAll();
+    Ports::Get<CanvasLayerPort>().HideAll();
     HideAllModals();
     StartUnload();
     CheckBlockCanvasUI();
@@ -214,7 +221,7 @@ void UIWindow::FadeWindows() {
 }
 
 void UIWindow::CheckBlockCanvasUI() {
-    if (GamePort::Current().IsGameTutorialActive()) return;
+    if (Ports::Get<TutorialPort>().IsTutorialActive()) return;
     EventLayerHandler* layers = EventLayerHandler::Instance();
     if (layers == nullptr) {
         log::Debug("widget window blocking check skipped: no input layering yet");
@@ -303,18 +310,20 @@ void UIWindow::Update() {
 }
 
 void UIWindow::BackKey() {
-    CanvasLayerPort& canvas = CanvasLayerPort::Current();
-    GamePort& game = GamePort::Current();
+    CanvasLayerPort& canvas = Ports::Get<CanvasLayerPort>();
+    StorePort& store = Ports::Get<StorePort>();
+    SignInOverlayPort& signIn = Ports::Get<SignInOverlayPort>();
+    const TutorialPort& tutorial = Ports::Get<TutorialPort>();
     if (canvas.IsRateAppModalShowing()) return;
-    if (game.IsFeaturedPackVisible()) {
-        game.NotifyFeaturedPack();
+    if (store.IsFeaturedPackVisible()) {
+        store.NotifyFeaturedPack();
         return;
     }
-    if (game.IsSignInSecureAccountShowing()) {
-        game.SignInGoBack();
+    if (signIn.IsSecureAccountShowing()) {
+        signIn.GoBack();
         return;
     }
-    if (game.IsOnboardingShowing() || game.IsGameTutorialActive()) return;
+    if (tutorial.IsOnboardingShowing() || tutorial.IsTutorialActive()) return;
     if (UIModal::HasDisplayedModals()) {
         StartRoutine(IHideLastModal());
         return;
@@ -342,10 +351,10 @@ Routine ReenableExitGameLater(UIWindow* window) {
 void UIWindow::AskToQuit() {
     enabledExitGame = false;
     StartRoutine(ReenableExitGameLater(this));
-    GamePort& game = GamePort::Current();
-    game.ShowGeneralPopup([] { GamePort::Current().CustomApplicationQuit(); },
-                          [] { CanvasLayerPort::Current().Hide(); }, game.Localize("CloseGameTitlePopUp"),
-                          game.Localize("CloseGameMessagePopUp"), false);
+    const Localization& texts = Localization::Instance();
+    Ports::Get<PopupPort>().ShowGeneralPopup([] { Ports::Get<ApplicationPort>().Quit(); },
+                                             [] { Ports::Get<CanvasLayerPort>().Hide(); },
+                                             texts.Get("CloseGameTitlePopUp"), texts.Get("CloseGameMessagePopUp"), false);
 }
 
 }  // namespace bluegray

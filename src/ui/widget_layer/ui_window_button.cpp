@@ -5,10 +5,11 @@
 #include "platform/widgetkit/widget_panel.hpp"
 #include "ui/core/canvas_layer_port.hpp"
 #include "ui/core/event_layer_handler.hpp"
-#include "ui/core/game_port.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 
 #include <exception>
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/game_controller_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -29,7 +30,7 @@ Routine Handle(Request r) {
     if (r.executeOnEndOfFrame) co_await EndOfFrame{};
     SceneObject* window = r.window.Get();
     const bool hasScreen = !r.canvasTwin && IsScreenNameSet(r.screenName);
-    CanvasLayerPort& canvas = CanvasLayerPort::Current();
+    CanvasLayerPort& canvas = Ports::Get<CanvasLayerPort>();
     switch (r.action) {
         case Action::Show:
             if (window != nullptr) {
@@ -74,7 +75,7 @@ Routine UIWindowButton::HandleWindowsOnEndOfFrame() {
 
 void UIWindowButton::OnClick() {
     try {
-        Component* host = GamePort::Current().RoutineHost();
+        Component* host = Ports::Get<GameControllerPort>().RoutineHost();
         if (host == nullptr) {
             log::Warn("window button '{}' ignored: no game manager to run it", Object().Path());
             return;

@@ -13,8 +13,9 @@
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
-#include "ui/core/game_port.hpp"
 #include "ui/core/interface_hooks.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/ports/tutorial_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -216,7 +217,7 @@ SceneObject* UINotification::InstantiateRewardsWidgetNotification(
 
 void UINotification::Show(const std::string& title, const std::string& textContent, const std::string& iconName) {
     const InterfaceHooks& hooks = InterfaceHooks::Instance();
-    if (GamePort::Current().IsGameTutorialActive()) return;
+    if (Ports::Get<TutorialPort>().IsTutorialActive()) return;
     SceneObject* toast = nullptr;
     if (!_isNewNotificationEnabled) {
         toast = InstantiateSimpleWidgetNotification(title, textContent, iconName);
@@ -231,7 +232,7 @@ void UINotification::Show(const std::string& title, const std::string& textConte
 
 void UINotification::ShowWithRewards(const std::string& title, const std::map<std::string, std::string>& rewards,
                                      const std::string& iconName) {
-    if (GamePort::Current().IsGameTutorialActive()) return;
+    if (Ports::Get<TutorialPort>().IsTutorialActive()) return;
     SceneObject* toast = nullptr;
     if (!_isNewNotificationEnabled) {
         toast = InstantiateRewardsWidgetNotification(
@@ -243,7 +244,7 @@ void UINotification::ShowWithRewards(const std::string& title, const std::map<st
 }
 
 void UINotification::ShowWithRewards(const std::string& title, const RewardList& rewards, const std::string& iconName) {
-    if (GamePort::Current().IsGameTutorialActive()) return;
+    if (Ports::Get<TutorialPort>().IsTutorialActive()) return;
     SceneObject* toast = nullptr;
     if (!_isNewNotificationEnabled) {
         const RewardList pairs(rewards.begin(), rewards.end());  // copied in order
@@ -256,8 +257,8 @@ void UINotification::ShowWithRewards(const std::string& title, const RewardList&
 }
 
 void UINotification::QueueNotification(SceneObject* toast) {
-    const GamePort& game = GamePort::Current();
-    if (game.IsGameTutorialPresent() && game.IsGameTutorialActive()) return;  // the object stays, inactive
+    const TutorialPort& tutorial = Ports::Get<TutorialPort>();
+    if (tutorial.IsTutorialPresent() && tutorial.IsTutorialActive()) return;  // the object stays, inactive
     _notificationsQueue.emplace_back(toast);
     StartDisplayRoutine();
 }

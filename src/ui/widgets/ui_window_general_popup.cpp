@@ -11,8 +11,9 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/tween.hpp"
-#include "ui/core/game_manager_services.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/game_controller_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -339,7 +340,7 @@ void UIWindowGeneralPopupTimer::OnDisable() {
 void UIWindowGeneralPopupTimer::UpdateDayChangeRefreshTimer(long /*notUsed*/) {
     Text* label = timer.Get();
     if (!label) return;
-    const auto loggedIn = GameManagerServices::Current().CurrentUserLoggedInTime();
+    const auto loggedIn = Ports::Get<GameControllerPort>().CurrentUserLoggedInTime();
     if (!loggedIn) {
         label->text.clear();
         return;

@@ -1,0 +1,12 @@
+#include "game/domain_modules.hpp"
+
+namespace bluegray {
+
+std::vector<std::unique_ptr<DomainModule>> DomainModules() {
+    std::vector<std::unique_ptr<DomainModule>> modules;
+    // One line per domain, in the order of building:
+    //   modules.push_back(std::make_unique<CityModule>());
+    return modules;
+}
+
+}  // namespace bluegray

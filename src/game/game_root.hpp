@@ -1,0 +1,98 @@
+// The composition root: the one place that puts the game together, used by the executable, the
+// integration tests and the benchmarks alike. It builds the objects that live for the whole run
+// (the session manager, the connection monitor, the configuration download, the localisation
+// refresh), installs the domain modules in the order of building, and loads the main scene with its
+// controller once the first login reply has arrived (the scene the start scene would load).
+//
+// Threads: main thread of a running engine; make it after the engine and destroy it before.
+//
+// Points of attention:
+// - The connection monitor starts the first login once the gate is reachable; every later login
+//   goes through the main-scene controller (re-login) or the monitor's reconnect.
+// - Modules are installed before the main scene exists, so their push handlers, ports and readers
+//   are in place for the first login; they are uninstalled, last first, when the root goes.
+// - While it lives the root provides the application port: the game's own quit ends the run.
+#pragma once
+
+#include "core/game/domain_module.hpp"
+#include "core/game/push_registry.hpp"
+#include "core/net/connection_popups.hpp"
+#include "core/net/pomelo_manager.hpp"
+#include "platform/net/reachability.hpp"
+#include "platform/reactive/subscription.hpp"
+#include "platform/scene/engine_object.hpp"
+#include "ui/ports/application_port.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bluegray {
+
+class Engine;
+class GameManager;
+class NetworkConnectionManager;
+class SceneObject;
+
+struct GameRootOptions {
+    std::string host = "127.0.0.1";
+    int gatePort = PomeloManager::GatePort;
+    // An extra trusted certificate (the local server's), for the game server and the downloads.
+    std::string caFile;
+    // Makes the protocol client of each hop; none: secure WebSocket trusting `caFile` as well.
+    PomeloManager::ClientFactory clientFactory;
+    // The connection monitor's reachability check; none: a TCP connect to the gate.
+    std::function<std::unique_ptr<InternetReachability>()> reachability;
+    // The program's own domain modules (DomainModules()); a test may leave them out.
+    bool installDomainModules = true;
+};
+
+class GameRoot final : public ApplicationPort {
+  public:
+    static constexpr const char* StartSceneName = "Start";
+    static constexpr const char* MainSceneName = "Main";
+
+    GameRoot(Engine& engine, GameRootOptions options);
+    ~GameRoot() override;
+    GameRoot(const GameRoot&) = delete;
+    GameRoot& operator=(const GameRoot&) = delete;
+
+    // Installs a domain module now (before Start, so that it serves the first login).
+    void Install(std::unique_ptr<DomainModule> module);
+    // Builds the objects of the run and starts watching the connection.
+    void Start();
+
+    PomeloManager& Session() const { return *session_; }
+    NetworkConnectionManager& Monitor() const { return *monitor_; }
+    // The main scene's controller once the main scene is loaded, else none.
+    GameManager* Controller() const;
+    PushRegistry& Pushes() { return pushes_; }
+    // The connection monitor's popups (recorded until the interface shows them).
+    RecordingPopups& Popups() { return popups_; }
+    bool MainSceneLoaded() const { return mainLoaded_; }
+
+    // ApplicationPort: the game asked to end.
+    bool IsPlaying() const override;
+    void Quit() override;
+
+  private:
+    void BuildMainScene();
+
+    Engine& engine_;
+    GameRootOptions options_;
+    PushRegistry pushes_;
+    RecordingPopups popups_;
+    std::unique_ptr<InternetReachability> reachability_;
+    std::vector<std::unique_ptr<DomainModule>> modules_;
+    std::vector<std::unique_ptr<DomainContext>> contexts_;
+    PomeloManager* session_ = nullptr;
+    NetworkConnectionManager* monitor_ = nullptr;
+    std::vector<Weak<SceneObject>> persistent_;
+    Subscription firstLogin_;
+    bool mainLoaded_ = false;
+    bool mainLoading_ = false;
+    bool started_ = false;
+};
+
+}  // namespace bluegray

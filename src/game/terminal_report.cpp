@@ -1,0 +1,170 @@
+#include "game/terminal_report.hpp"
+
+#include <fmt/format.h>
+
+#include "core/game/game_manager.hpp"
+#include "core/game/game_start_intake.hpp"
+#include "core/net/pomelo_manager.hpp"
+#include "core/net/response.hpp"
+#include "foundation/json/dictionary_extensions.hpp"
+#include "game/game_root.hpp"
+#include "model/config/convert_json.hpp"
+#include "model/state/game.hpp"
+
+namespace bluegray {
+
+namespace {
+
+std::string Duration(std::int64_t seconds) {
+    if (seconds <= 0) return "done";
+    const auto h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+    if (h > 0) return fmt::format("{}h{:02}m", h, m);
+    if (m > 0) return fmt::format("{}m{:02}s", m, s);
+    return fmt::format("{}s", s);
+}
+
+std::string SideName(PlayerSide side) {
+    switch (side) {
+        case PlayerSide::North: return "North";
+        case PlayerSide::South: return "South";
+        default: return "none";
+    }
+}
+
+const JsonNode* Field(const JsonNode& node, std::string_view key) { return DictionaryExtensions::GetValue(node, key); }
+
+std::int32_t LoginCode(const JsonNode& reply) {
+    try {
+        return ConvertJson::ToInt32(Field(reply, "code"));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(std::move(line)) {
+    timings_.start = Clock::now();
+    PomeloManager& session = root_.Session();
+    Say(fmt::format("[login] gate {}:{}, device identity", session.GetActiveServer(), session.gatePort));
+
+    subscriptions_.push_back(GameManager::Lifecycle.ConfigData.Subscribe([this](const JsonNode& config) {
+        timings_.config = Clock::now();
+        std::string source = "the local cache (config.json)";
+        const JsonNode& gate = root_.Session().GateData.Value();
+        if (Field(gate, "config") && !Field(gate, "configS3")) {
+            source = "the gate reply";
+        } else if (Field(gate, "configS3")) {
+            source = "the cloud storage download";
+        }
+        const JsonNode* version = Field(config, "version");
+        const std::size_t tables = config.is_object() ? config.get_object().size() : 0;
+        Say(fmt::format("[config] {} tables from {}{}", tables, source,
+                        version ? ", version " + ConvertJson::ToString(version) : std::string()));
+    }));
+    subscriptions_.push_back(root_.Session().UserData.Subscribe([this](const JsonNode& reply) {
+        if (reply.is_null()) return;
+        timings_.login = Clock::now();
+        const std::int32_t code = LoginCode(reply);
+        if (code == 1003 || code == 1004) {
+            Say(fmt::format("[login] refused with code {} (the account sign-in overlay would open)", code));
+        } else if (code == 1005) {
+            Say(fmt::format("[login] refused: banned ({})", ConvertJson::ToString(Field(reply, "msg"))));
+        } else {
+            Say(fmt::format("[login] accepted: player id {}", root_.Session().UserId));
+        }
+    }));
+    subscriptions_.push_back(GameManager::Lifecycle.InitData.Subscribe([this](const JsonNode&) {
+        timings_.init = Clock::now();
+        const GameManager* controller = root_.Controller();
+        const auto* intake = controller != nullptr ? controller->Intake() : nullptr;
+        const std::size_t issues = intake != nullptr ? intake->Issues().size() : 0;
+        Say(fmt::format("[init] player data read{}", issues == 0 ? "" : fmt::format(", {} values unusable", issues)));
+        if (intake != nullptr) {
+            for (const auto& issue : intake->Issues()) Say(fmt::format("[init]   {}: {}", issue.key, issue.error));
+        }
+    }));
+    subscriptions_.push_back(GameManager::Lifecycle.PostInitData.Subscribe([this](const JsonNode&) {
+        if (timings_.postInit) return;
+        timings_.postInit = Clock::now();
+        const Game& game = Game::Instance();
+        Say(fmt::format("[post-init] read: {} bookmarks, {} black-market refreshes", game.m_Bookmarks.size(),
+                        game.m_blackMarketRefreshesCount));
+    }));
+    subscriptions_.push_back(GameManager::Lifecycle.GameStarted.Subscribe([this] {
+        timings_.loaded = Clock::now();
+        if (!timings_.init) timings_.init = timings_.loaded;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*timings_.loaded - timings_.start).count();
+        Say(fmt::format("[game] loaded in {} ms", ms));
+        for (const auto& line : Summary()) Say("[game] " + line);
+    }));
+    subscriptions_.push_back(GameManager::UpdateResources.Subscribe([this](const JsonNode& body) {
+        std::vector<std::string> parts;
+        for (const char* key : {"2", "1", "3", "4", "5"}) {
+            const JsonNode* node = Field(body, key);
+            if (node == nullptr) continue;
+            try {
+                const Resource resource(*node);
+                parts.push_back(fmt::format("{} {}", resource.Name().value_or("?"), resource.Amount()));
+            } catch (const std::exception& e) {
+                parts.push_back(fmt::format("{} unusable ({})", key, e.what()));
+            }
+        }
+        OnPush(fmt::format("onRefreshResources: {}", fmt::join(parts, ", ")));
+    }));
+    subscriptions_.push_back(GameManager::UpdateGoldAmount.Subscribe(
+        [this](std::uint32_t gold) { OnPush(fmt::format("onRefreshGold: gold {}", gold)); }));
+    subscriptions_.push_back(Response::UpdatePower().Subscribe([this] {
+        const auto& user = Game::Instance().m_User;
+        OnPush(fmt::format("onRefreshPower: power {}", user ? user->Power : 0));
+    }));
+    subscriptions_.push_back(GameManager::OnRefreshUser.Subscribe([this] { OnPush("onRefreshUser"); }));
+}
+
+void TerminalReport::Say(const std::string& text) const {
+    if (line_) line_(text);
+}
+
+void TerminalReport::OnPush(const std::string& text) {
+    ++pushCount_;
+    if (!timings_.firstPush) timings_.firstPush = Clock::now();
+    Say("[push] " + text);
+}
+
+std::vector<std::string> TerminalReport::Summary() const {
+    std::vector<std::string> lines;
+    const Game& g = Game::Instance();
+    if (const auto& u = g.m_User) {
+        lines.push_back(fmt::format("player: {} (id {}), power {}, side {}, country {}", u->Name, u->Id, u->Power,
+                                    SideName(u->PlayerSide), u->CountryCode));
+        lines.push_back(fmt::format("kingdom: {} at ({}, {}), home kingdom {}, {} landmarks known", u->KingdomId, u->X,
+                                    u->Y, u->OriginalKingdomId, g.m_Landmarks.size()));
+    } else {
+        lines.push_back("player: none in the login reply");
+    }
+    std::vector<std::string> resources;
+    for (std::int32_t slot = 0; slot < 6; ++slot) {
+        if (const auto r = g.getResource(slot)) resources.push_back(fmt::format("{} {}", r->Name().value_or("?"), r->Amount()));
+    }
+    lines.push_back(fmt::format("resources: gold {}{}{}", g.m_GoldAmount, resources.empty() ? "" : ", ",
+                                resources.empty() ? std::string(" (others not pushed yet)") : fmt::format("{}", fmt::join(resources, ", "))));
+    std::vector<std::string> buildings;
+    for (const auto& b : g.m_Buildings) {
+        if (b) buildings.push_back(fmt::format("{} {}", BuildingsTypes::Name(b->type), b->level));
+    }
+    lines.push_back(fmt::format("buildings: {}{}{}", buildings.size(), buildings.empty() ? "" : " (",
+                                buildings.empty() ? std::string() : fmt::format("{})", fmt::join(buildings, ", "))));
+    std::vector<std::string> timers;
+    for (const auto& [slot, timer] : g.m_buildingTimers) {
+        if (timer) {
+            timers.push_back(fmt::format("builder {}: {} to level {} on tile {}, {}", slot, BuildingsTypes::Name(timer->m_TypeId),
+                                         timer->m_Level, timer->m_TileId, Duration(timer->TimeLeft())));
+        }
+    }
+    if (g.m_HealTroopsTimer) timers.push_back("healing " + Duration(g.m_HealTroopsTimer->TimeLeft()));
+    if (g.m_DailyQuestTimer) timers.push_back("daily quests " + Duration(g.m_DailyQuestTimer->TimeLeft()));
+    lines.push_back(fmt::format("timers: {}", timers.empty() ? std::string("none") : fmt::format("{}", fmt::join(timers, "; "))));
+    return lines;
+}
+
+}  // namespace bluegray

@@ -1,0 +1,53 @@
+// What a run of the game writes to the terminal: the login, the configuration, the player data,
+// the loaded game's summary (player, kingdom, resources, buildings, timers) and the player-record
+// pushes as they arrive. It only listens: to the session manager's streams, the controller's
+// life-cycle and shared events and the model.
+//
+// Main thread only; make it after the root has started and drop it before the root.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/reactive/subscription.hpp"
+
+namespace bluegray {
+
+class GameRoot;
+
+class TerminalReport {
+  public:
+    using Clock = std::chrono::steady_clock;
+    using Line = std::function<void(const std::string& line)>;
+
+    // The moment each phase ended, from construction on.
+    struct Timings {
+        Clock::time_point start;
+        std::optional<Clock::time_point> config, login, init, postInit, loaded, firstPush;
+    };
+
+    TerminalReport(GameRoot& root, Line line);
+
+    bool Loaded() const { return timings_.loaded.has_value(); }
+    const Timings& Time() const { return timings_; }
+    // The player-record pushes reported so far.
+    std::size_t PushCount() const { return pushCount_; }
+    // The player's state as one line per topic (player, kingdom, resources, buildings, timers).
+    std::vector<std::string> Summary() const;
+
+  private:
+    void Say(const std::string& text) const;
+    void OnPush(const std::string& text);
+
+    GameRoot& root_;
+    Line line_;
+    Timings timings_;
+    std::size_t pushCount_ = 0;
+    std::vector<Subscription> subscriptions_;
+};
+
+}  // namespace bluegray

@@ -90,17 +90,11 @@ int main(int argc, char** argv) {
     std::string reason;
     {
         Engine engine;
-        SessionServices::Current().SetProductActiveServer(options.host);
-        // The localisation refresh of the finishing routine, at the product's published address,
-        // trusting the same extra CA file as the game server's connection.
-        LocalizationHelper::ProductSource = [caFile = options.caFile] {
-            const auto& settings = ZOLT::GameSwitcher::GameSwitcherSettings::Instance();
-            if (!settings.Loaded()) return LocalizationHelper::Source{};
-            const auto& product = settings.ActiveGameData();
-            return LocalizationHelper::Source{product.LocalizationFileURL, product.Version, caFile};
-        };
-        SceneObject::Create("LocalizationHelper")->AddComponent<LocalizationHelper>();
-        HeadlessGame game({options.host, options.port, options.caFile}, Print);
+        GameRootOptions rootOptions;
+        rootOptions.host = options.host;
+        rootOptions.gatePort = options.port;
+        rootOptions.caFile = options.caFile;
+        GameRoot root(engine, std::move(rootOptions));
         Print("[start] bluegray, data folder " + DataFolder().string());
         root.Start();
         TerminalReport report(root, Print);

@@ -15,7 +15,10 @@
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
-#include "ui/core/game_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "ui/ports/analytics_port.hpp"
+#include "ui/ports/hud_port.hpp"
 #include "ui/core/interface_hooks.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -54,23 +57,32 @@ T* BuildScreen(SceneObject& parent, const std::string& name, LayerPriority prior
     return screen;
 }
 
-// The game as these tests need it: records screen views, and runs the tutorial when asked to.
-struct RecordingGame : GamePort {
+// The game as these tests need it: records screen views, runs the tutorial when asked to, and
+// counts the queue display's collapses.
+struct RecordingGame : AnalyticsPort, TutorialPort, HudPort {
     std::vector<std::string> screenViews;
     bool tutorialActive = false;
+    bool tutorialCompleted = false;
+    int collapses = 0;
     void LogScreen(const std::string& name) override { screenViews.push_back(name); }
-    bool IsGameTutorialActive() const override { return tutorialActive; }
-    bool IsGameTutorialPresent() const override { return tutorialActive; }
+    bool IsTutorialActive() const override { return tutorialActive; }
+    bool IsTutorialPresent() const override { return tutorialActive; }
+    bool IsTutorialCompleted() const override { return tutorialCompleted; }
+    void CollapseQueueDisplay() override { ++collapses; }
 };
 
 class CanvasUiTest : public WidgetTest {
 protected:
     CanvasUiTest() {
-        GamePort::Install(&game_);
+        Ports::Provide<AnalyticsPort>(game_);
+        Ports::Provide<TutorialPort>(game_);
+        Ports::Provide<HudPort>(game_);
         screens_ = MakeRect("Screens", canvas_, {}, true);
     }
     ~CanvasUiTest() override {
-        GamePort::Install(nullptr);
+        Ports::Withdraw<AnalyticsPort>(game_);
+        Ports::Withdraw<TutorialPort>(game_);
+        Ports::Withdraw<HudPort>(game_);
         ScreenBuilders::Instance().Clear();
         InterfaceHooks::Instance() = InterfaceHooks{};
         TweenRunner::Instance().Clear();

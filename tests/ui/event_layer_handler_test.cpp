@@ -1,3 +1,4 @@
+#include "ui/core/ui_manager.hpp"
 #include "ui_fixture.hpp"
 
 #include "platform/widgetkit/widget_button.hpp"
@@ -125,7 +126,7 @@ class WhoGetsTheTap : public EventLayerHandlerTest {
         EventLayerHandlerTest::SetUp();
         SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
         camera_ = SceneObject::Create("Widget Camera")->AddComponent<WidgetCameraInput>();
-        game_.widgetCamera = camera_;
+        SceneObject::Create("UIManager")->AddComponent<UIManager>()->WidgetCamera = camera_;
         hudCanvas_ = Canvas("HUD Canvas", 5);
         hudButton_ = Image("HUD Button", hudCanvas_, {200, 200});
         popupCanvas_ = Canvas("Popup Canvas", 20);

@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "canvas_fixture.hpp"
+#include "foundation/engine/ports.hpp"
 #include "ui/core/graphic_raycaster_widget.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/ports/chat_port.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/hud_port.hpp"
+#include "ui/ports/sign_in_overlay_port.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
 
@@ -14,24 +20,22 @@ namespace bluegray {
 namespace {
 
 // The game core as the blocking operations see it, recording what they call.
-class FakeGame : public GameManagerServices {
+class FakeGame : public GameControllerPort, public SignInOverlayPort, public ChatPort, public HudPort {
 public:
-    bool GameManagerExists() const override { return exists; }
+    bool Exists() const override { return exists; }
     void InitGame(bool blockUI) override { initGames.push_back(blockUI); }
     void LogMetric(const std::string& name, const MetricParameters& parameters) override {
         std::string line = name;
         for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
         metrics.push_back(line);
     }
-    bool IsSignInOverlayActive() const override { return signingIn; }
-    SceneObject* ChatFullWindow() const override { return chat; }
-    SceneObject* BlockingCanvas() const override { return blocker; }
+    bool IsActive() const override { return signingIn; }
+    SceneObject* FullWindow() const override { return chat; }
     ScaleButton* SwitchViewButton() const override { return switchButton; }
 
     bool exists = true;
     bool signingIn = false;
     SceneObject* chat = nullptr;
-    SceneObject* blocker = nullptr;
     ScaleButton* switchButton = nullptr;
     std::vector<bool> initGames;
     std::vector<std::string> metrics;
@@ -40,7 +44,10 @@ public:
 class BlockingTest : public testing::CanvasTest {
 protected:
     BlockingTest() {
-        GameManagerServices::Install(&game_);
+        Ports::Provide<GameControllerPort>(game_);
+        Ports::Provide<SignInOverlayPort>(game_);
+        Ports::Provide<ChatPort>(game_);
+        Ports::Provide<HudPort>(game_);
         SceneObject* holder = MakeRect("Holder", canvas_, {1080, 1920});
         holder->SetActive(false);
         loader_ = MakeRect("Loading Screen", holder, {1080, 1920});
@@ -54,7 +61,10 @@ protected:
     ~BlockingTest() override {
         blocking().Reset();
         blocking().canvasUILoadingScreen.Reset();
-        GameManagerServices::Install(nullptr);
+        Ports::Withdraw<GameControllerPort>(game_);
+        Ports::Withdraw<SignInOverlayPort>(game_);
+        Ports::Withdraw<ChatPort>(game_);
+        Ports::Withdraw<HudPort>(game_);
     }
     static InterfaceBlocking& blocking() { return InterfaceBlocking::Instance(); }
     void Seconds(double seconds) { Steps(static_cast<int>(seconds * 2 + 0.5), 0.5); }
@@ -184,7 +194,7 @@ TEST_F(BlockingTest, TheOpenChatWindowIsBlockedWhileTheLoaderIsUp) {
     SceneObject* blocker = MakeRect("Blocking Canvas", canvas_, {1080, 1920});
     blocker->SetActive(false);
     game_.chat = chat;
-    game_.blocker = blocker;
+    SceneObject::Create("UIManager")->AddComponent<UIManager>()->BlockingCanvas = blocker;
 
     blocking().BlockUI("");
     EXPECT_FALSE(caster->Enabled());

@@ -40,7 +40,7 @@ class MainUIViewTest : public UiTest {
     void SetUp() override {
         UiTest::SetUp();
         widgets_.calls = calls_;
-        game_.loaded = false;
+        Game::Instance().GameLoaded = false;
     }
     MainUIView* MakeHud() {
         SceneObject* object = SceneObject::Create("Main UI");
@@ -65,7 +65,7 @@ TEST_F(MainUIViewTest, NothingHappensUntilTheGameHasLoadedThenItShowsAndRefreshe
     EXPECT_EQ(Take(), Calls{});
     EXPECT_TRUE(hud->Object().ActiveSelf()) << "the hidden state is not applied before the game has loaded";
 
-    game_.loaded = true;
+    Game::Instance().GameLoaded = true;
     Steps(1);
     Calls calls = Take();
     EXPECT_TRUE(hud->IsVisible());
@@ -77,7 +77,7 @@ TEST_F(MainUIViewTest, NothingHappensUntilTheGameHasLoadedThenItShowsAndRefreshe
 }
 
 TEST_F(MainUIViewTest, TheRefreshIgnoresTheTimeScaleAndTheArrowsNeedTheCity) {
-    game_.loaded = true;
+    Game::Instance().GameLoaded = true;
     MakeHud();
     Steps(1);
     Take();
@@ -90,7 +90,7 @@ TEST_F(MainUIViewTest, TheRefreshIgnoresTheTimeScaleAndTheArrowsNeedTheCity) {
 }
 
 TEST_F(MainUIViewTest, HidingAndShowingWithinASecondLeavesTwoTimersUntilTheNextHiddenTick) {
-    game_.loaded = true;
+    Game::Instance().GameLoaded = true;
     MainUIView* hud = MakeHud();
     Steps(1);
     hud->Hide();
@@ -106,7 +106,7 @@ TEST_F(MainUIViewTest, HidingAndShowingWithinASecondLeavesTwoTimersUntilTheNextH
 }
 
 TEST_F(MainUIViewTest, ShowOnAVisibleHudLeavesTheHospitalButtonAlone) {
-    game_.loaded = true;
+    Game::Instance().GameLoaded = true;
     MainUIView* hud = MakeHud();
     Steps(1);
     Take();
@@ -120,7 +120,7 @@ TEST_F(MainUIViewTest, ShowOnAVisibleHudLeavesTheHospitalButtonAlone) {
 }
 
 TEST_F(MainUIViewTest, CityOnlyCanvasesFollowTheViewAndStayOffOnTheMapAroundAWidgetWindow) {
-    game_.loaded = true;
+    Game::Instance().GameLoaded = true;
     MainUIView* hud = MakeHud();
     EXPECT_TRUE(cityOnly_->ActiveSelf()) << "the current value arrives at creation";
     hud->SetInCityView(false);
@@ -141,7 +141,7 @@ TEST_F(MainUIViewTest, CityOnlyCanvasesFollowTheViewAndStayOffOnTheMapAroundAWid
 }
 
 TEST_F(MainUIViewTest, TheCloudsStopAtTheEndOfTheirClip) {
-    game_.loaded = true;
+    Game::Instance().GameLoaded = true;
     MakeHud();
     SceneObject* clouds = SceneObject::Create("Clouds");
     clouds->SetActive(false);

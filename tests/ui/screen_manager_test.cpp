@@ -350,7 +350,7 @@ TEST_F(ScreenManagerTest, TheInputLayeringShowsTheOverlayForPopupScreensThroughT
     SceneObject* overlayObject = testing::MakeRect("Overlay", canvas_, {}, true);
     overlayObject->AddComponent<Image>();
     manager_->overlay = Weak<CanvasGroup>(overlayObject->AddComponent<CanvasGroup>());
-    EXPECT_EQ(CanvasLayerPort::Current().CurrentScreen().exists, false);
+    EXPECT_EQ(Ports::Get<CanvasLayerPort>().CurrentScreen().exists, false);
     struct Case {
         const char* screen;
         bool overlay;
@@ -358,13 +358,13 @@ TEST_F(ScreenManagerTest, TheInputLayeringShowsTheOverlayForPopupScreensThroughT
     for (const Case& c : {Case{"N1", false}, Case{"P1", true}, Case{"H1", true}}) {
         manager_->ShowScreen(c.screen, true);
         Tick();
-        const CanvasScreenInfo info = CanvasLayerPort::Current().CurrentScreen();
+        const CanvasScreenInfo info = Ports::Get<CanvasLayerPort>().CurrentScreen();
         EXPECT_TRUE(info.exists);
         EXPECT_EQ(static_cast<int>(info.priority), static_cast<int>(Screen(c.screen)->layerPriority));
         EXPECT_EQ(overlayObject->ActiveSelf(), c.overlay) << c.screen;
         EXPECT_EQ(manager_->overlay->blocksRaycasts, c.overlay) << c.screen;
     }
-    CanvasLayerPort::Current().HideAll();
+    Ports::Get<CanvasLayerPort>().HideAll();
     Tick();
     EXPECT_FALSE(overlayObject->ActiveSelf());
     EXPECT_EQ(CurrentName(), "<none>");
@@ -569,19 +569,15 @@ TEST_F(CanvasUiTest, WithAlwaysOnSelectionTheTickKeepsAControlOfTheCurrentScreen
 TEST_F(CanvasUiTest, ShowingCollapsesTheQueueDisplayOnlyAfterTheTutorial) {
     AddScreen("Window - Mail");
     StartManager();
-    int collapses = 0;
-    bool tutorialDone = false;
-    InterfaceHooks::Instance().collapseQueueDisplay = [&] { ++collapses; };
-    InterfaceHooks::Instance().isGameTutorialCompleted = [&] { return tutorialDone; };
     manager_->Show("Window - Mail");
     Tick();
-    EXPECT_EQ(collapses, 0);
+    EXPECT_EQ(game_.collapses, 0);
     manager_->Hide();
     Tick();
-    tutorialDone = true;
+    game_.tutorialCompleted = true;
     manager_->Show("Window - Mail");
     Tick();
-    EXPECT_EQ(collapses, 1);
+    EXPECT_EQ(game_.collapses, 1);
 }
 
 }  // namespace

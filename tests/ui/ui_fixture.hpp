@@ -10,7 +10,18 @@
 #include "platform/widgetkit/widget_panel.hpp"
 #include "ui/core/canvas_layer_port.hpp"
 #include "ui/core/event_layer_handler.hpp"
-#include "ui/core/game_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "ui/ports/application_port.hpp"
+#include "ui/ports/city_port.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/map_port.hpp"
+#include "ui/ports/popup_port.hpp"
+#include "ui/ports/quests_port.hpp"
+#include "ui/ports/sign_in_overlay_port.hpp"
+#include "ui/ports/store_port.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -28,20 +39,52 @@ namespace bluegray::testing {
 
 using Calls = std::vector<std::string>;
 
-struct FakeGame : GamePort {
+// The game around the interface, as the ports the interface asks: the controller, the map, the
+// sign-in overlay, the tutorial, the store, the quests, the city, the application and the popups.
+struct FakeGame : GameControllerPort,
+                  MapPort,
+                  SignInOverlayPort,
+                  TutorialPort,
+                  StorePort,
+                  QuestsPort,
+                  CityPort,
+                  ApplicationPort,
+                  PopupPort {
     std::shared_ptr<Calls> calls;
     Component* host = nullptr;
     bool inCity = true;
-    bool loaded = true;
     bool tutorial = false;
     bool onboarding = false;
     bool featuredPack = false;
     bool signIn = false;
     bool kingdomCamera = false;
     SceneObject* kingdomTile = nullptr;
-    WidgetCameraInput* widgetCamera = nullptr;
     std::function<void(std::function<void()>, std::function<void()>)> onPopup;
 
+    void Provide() {
+        Ports::Provide<GameControllerPort>(*this);
+        Ports::Provide<MapPort>(*this);
+        Ports::Provide<SignInOverlayPort>(*this);
+        Ports::Provide<TutorialPort>(*this);
+        Ports::Provide<StorePort>(*this);
+        Ports::Provide<QuestsPort>(*this);
+        Ports::Provide<CityPort>(*this);
+        Ports::Provide<ApplicationPort>(*this);
+        Ports::Provide<PopupPort>(*this);
+    }
+    void Withdraw() {
+        Ports::Withdraw<GameControllerPort>(*this);
+        Ports::Withdraw<MapPort>(*this);
+        Ports::Withdraw<SignInOverlayPort>(*this);
+        Ports::Withdraw<TutorialPort>(*this);
+        Ports::Withdraw<StorePort>(*this);
+        Ports::Withdraw<QuestsPort>(*this);
+        Ports::Withdraw<CityPort>(*this);
+        Ports::Withdraw<ApplicationPort>(*this);
+        Ports::Withdraw<PopupPort>(*this);
+    }
+
+    bool Exists() const override { return true; }
     Component* RoutineHost() override { return host; }
     bool InCityView() const override { return inCity; }
     bool IsCityViewActive() const override { return inCity; }
@@ -50,24 +93,21 @@ struct FakeGame : GamePort {
     void SetUpgradeArrowsForAvailableUpgrade() override { calls->push_back("game:upgrade arrows"); }
     bool IsKingdomCameraActive() const override { return kingdomCamera; }
     void EnableKingdomPanZoom() override { calls->push_back("game:pan zoom on"); }
-    WidgetCameraInput* WidgetCamera() const override { return widgetCamera; }
-    bool IsSignInSecureAccountShowing() const override { return signIn; }
-    void SignInGoBack() override { calls->push_back("signin:back"); }
+    bool IsSecureAccountShowing() const override { return signIn; }
+    void GoBack() override { calls->push_back("signin:back"); }
     bool IsOnboardingShowing() const override { return onboarding; }
-    bool IsGameLoaded() const override { return loaded; }
-    bool IsGameTutorialActive() const override { return tutorial; }
+    bool IsTutorialActive() const override { return tutorial; }
     bool IsFeaturedPackVisible() const override { return featuredPack; }
     void NotifyFeaturedPack() override { calls->push_back("featured:notify"); }
-    void UpdateChapterBookWidgetVisibility(bool show) override {
+    void UpdateChapterBookWidgetVisibility(bool show, bool) override {
         calls->push_back(std::string("game:chapter book ") + (show ? "shown" : "hidden"));
     }
-    void CustomApplicationQuit() override { calls->push_back("game:quit"); }
+    void Quit() override { calls->push_back("game:quit"); }
     void ShowGeneralPopup(std::function<void()> ok, std::function<void()> cancel, const std::string& header,
                           const std::string& content, bool) override {
         calls->push_back("popup:" + header + "/" + content);
         if (onPopup) onPopup(std::move(ok), std::move(cancel));
     }
-    std::string Localize(const std::string& key) const override { return "[" + key + "]"; }
 };
 
 // The canvas layer as a stack of screen names whose requests apply on a tick, as the screen manager
@@ -143,13 +183,21 @@ class UiTest : public ::testing::Test {
         ResetStatics();
         game_.calls = calls_;
         canvas_.calls = calls_;
-        GamePort::Install(&game_);
-        CanvasLayerPort::Install(&canvas_);
+        game_.Provide();
+        Ports::Provide<CanvasLayerPort>(canvas_);
         game_.host = SceneObject::Create("GameManager")->AddComponent<Host>();
+        Game::Instance().GameLoaded = true;
+        // The quit question's texts, marked so that a test sees they were looked up.
+        Localization& texts = Localization::Instance();
+        for (const char* key : {"CloseGameTitlePopUp", "CloseGameMessagePopUp"}) {
+            texts.SetTerm(key, texts.CurrentLanguage(), std::string("[") + key + "]");
+        }
     }
     void TearDown() override {
-        GamePort::Install(nullptr);
-        CanvasLayerPort::Install(nullptr);
+        game_.Withdraw();
+        Ports::Withdraw<CanvasLayerPort>(canvas_);
+        Game::Instance().GameLoaded = false;
+        Localization::Instance().Clear();
         ResetStatics();
     }
     static void ResetStatics() {

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "canvas_ui_test_scene.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/game_controller_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/player_input.hpp"
-#include "ui/core/game_manager_services.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/game_controller_port.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_modal_text_input_confirmation.hpp"
@@ -46,7 +49,7 @@ Text* MakeText(const std::string& name, SceneObject* parent) {
     return text;
 }
 
-struct LoginClock : GameManagerServices {
+struct LoginClock : GameControllerPort {
     std::optional<Clock::TimePoint> loggedIn;
     std::optional<Clock::TimePoint> CurrentUserLoggedInTime() const override { return loggedIn; }
 };
@@ -74,7 +77,7 @@ protected:
         std::filesystem::remove_all(folder_);
         SetDataFolder(folder_);
         Settings::ResetInstance();
-        GameManagerServices::Install(&services_);
+        Ports::Provide<GameControllerPort>(services_);
         BuildGeneral();
         BuildToggle();
         BuildTimer();
@@ -83,7 +86,7 @@ protected:
         Tick();
     }
     ~PopupTest() override {
-        GameManagerServices::Install(nullptr);
+        Ports::Withdraw<GameControllerPort>(services_);
         Settings::ResetInstance();
         SetDataFolder({});
         std::filesystem::remove_all(folder_);

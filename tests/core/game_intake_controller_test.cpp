@@ -1,6 +1,6 @@
 // The intake plugged into the main-scene controller: its start subscribes to the session's streams,
 // a login makes the player record and the player data reaches the controller's own fields.
-#include "core/game/game_manager_intake.hpp"
+#include "core/game/game_start_intake.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,7 @@ namespace {
 class GameIntakeControllerTest : public testing::GameManagerTest {
 protected:
     GameIntakeControllerTest() {
-        session = SceneObject::Create("PomeloManager")->AddComponent<PomeloManager>();
-        InstallGameManagerIntake();
+        session = session_;
         GameManager::isEquipmentUpgradeInProgress = false;
         GameManager::activeTileId = -1;
     }

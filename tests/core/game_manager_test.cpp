@@ -1,11 +1,14 @@
 #include "core/game/game_manager.hpp"
-#include "foundation/text/bool_setting.hpp"
-#include "core/net/game_manager_link.hpp"
+#include "core/game/game_start_intake.hpp"
+#include "core/ports/relogin_port.hpp"
+#include "foundation/engine/snow_switch_port.hpp"
 #include "foundation/engine/sound_manager.hpp"
+#include "foundation/text/bool_setting.hpp"
 #include "game_fixture.hpp"
+#include "model/ports/player_loader_events_port.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "ui/core/game_manager_services.hpp"
-#include "ui/core/game_port.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/ports/game_controller_port.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +37,6 @@ TEST_F(GameManagerTest, StartRunsItsStepsInOrderThenWaitsForTheCityView) {
         ++tilesLoaded;
         services_.calls.push_back("OnCityTilesLoaded");
     });
-    GameManager::CreateSubscribersHook = [&](GameManager&) { services_.calls.push_back("CreateSubscribers"); };
 
     GameManager* controller = MakeController();
     Steps(1);  // the start routine's first frame is spent waiting
@@ -44,9 +46,11 @@ TEST_F(GameManagerTest, StartRunsItsStepsInOrderThenWaitsForTheCityView) {
     const Calls first = Join({
         {"SetIsInMainScene(true)", "CityTiles", "CityBuildings", "OnCityTilesLoaded"},
         ResetDataCalls(),
-        {"ResetAccountManager", "BlockUI(gameStart)", "CreateSubscribers", "ActivateGooglePlayGames", "FindCityView"},
+        {"ResetAccountManager", "BlockUI(gameStart)", "ActivateGooglePlayGames", "FindCityView"},
     });
     EXPECT_EQ(services_.Take(), first);
+    EXPECT_NE(controller->Intake(), nullptr) << "subscribed to the session's streams";
+    EXPECT_EQ(InterfaceBlocking::Instance().BlocksHeldBy("gameStart"), 1);
 
     Steps(1);
     EXPECT_EQ(services_.Take(), (Calls{"FindCityView"}));
@@ -54,8 +58,9 @@ TEST_F(GameManagerTest, StartRunsItsStepsInOrderThenWaitsForTheCityView) {
     EXPECT_EQ(services_.Take(), (Calls{"FindCityView"}));  // found now; one more frame passes
     EXPECT_EQ(controller->uiWindows.cityView.Get(), nullptr);
     Steps(1);
-    EXPECT_EQ(services_.Take(), (Calls{"AddLauncherWindow(City View)"}));
+    EXPECT_TRUE(services_.Take().empty());
     EXPECT_EQ(controller->uiWindows.cityView.Get(), cityView);
+    EXPECT_EQ(UIWindow::current(), cityView) << "the launcher window";
     Steps(3);
     EXPECT_TRUE(services_.calls.empty());
     EXPECT_EQ(tilesLoaded, 1);
@@ -72,7 +77,7 @@ TEST_F(GameManagerTest, StartEmptiesTheTilesItCopiedAndLeavesFiftyThreeEmptySlot
     const Calls calls = services_.Take();
     const auto at = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
     EXPECT_LT(at("MarkCityTileEmpty(Tile A)"), at("MarkCityTileEmpty(Tile B)"));
-    EXPECT_LT(at("ClearSessionUserId"), at("MarkCityTileEmpty(Tile A)"));
+    EXPECT_LT(at("MarkCityTileEmpty(Tile B)"), at("ClearMarchManagerMarches"));
     EXPECT_EQ(GameManager::buildingTiles.size(), GameManager::BuildingTileCount);
     EXPECT_TRUE(std::all_of(GameManager::buildingTiles.begin(), GameManager::buildingTiles.end(),
                             [](const auto& slot) { return slot == nullptr; }));
@@ -112,9 +117,11 @@ TEST_F(GameManagerTest, ResetDataEmptiesTheSessionStateButKeepsTheEvents) {
     int gold = 0;
     Subscription goldWatch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { gold = static_cast<int>(amount); });
 
+    session_->UserId = "77";
     controller->ResetData();
 
     EXPECT_EQ(services_.Take(), ResetDataCalls());
+    EXPECT_EQ(session_->UserId, "");
     EXPECT_EQ(GameManager::buildingTiles, std::vector<std::shared_ptr<Building>>(GameManager::BuildingTileCount));
     EXPECT_EQ(GameManager::activeTileId, -1);
     for (bool flag : {GameManager::isDailyQuestInProgress, GameManager::isAllianceQuestInProgress,
@@ -155,11 +162,15 @@ TEST_F(GameManagerTest, ResetDataEmptiesTheSessionStateButKeepsTheEvents) {
 
 TEST_F(GameManagerTest, ReInitGameResetsShowsTheLoadingScreenAndLogsInFromTheGate) {
     GameManager* controller = MakeController();
+    SceneObject* blockingCanvas = SceneObject::Create("Blocking Canvas");
+    SceneObject::Create("UIManager")->AddComponent<UIManager>()->BlockingCanvas = blockingCanvas;
+    int relogins = 0;
+    Subscription watch = GameManager::Lifecycle.ReLogin.Subscribe([&] { ++relogins; });
     controller->ReInitGame(std::nullopt);
-    EXPECT_EQ(services_.Take(), Join({{"StopHeartbeatCheck"},
-                                      ResetDataCalls(),
-                                      {"ResetAccountManager", "BlockUI()", "ShowCleanWindows", "DeactivateBlockingCanvas",
-                                       "HideAllScreens", "StartLogin"}}));
+    EXPECT_EQ(services_.Take(), Join({ResetDataCalls(), {"ResetAccountManager", "HideAllScreens", "StartLogin"}}));
+    EXPECT_EQ(InterfaceBlocking::Instance().BlocksHeldBy(""), 1) << "the loading screen, without a metric";
+    EXPECT_FALSE(blockingCanvas->ActiveSelf());
+    EXPECT_EQ(relogins, 1);
 
     controller->InitGame(LoginParams{});
     const Calls withParams = services_.Take();
@@ -167,7 +178,8 @@ TEST_F(GameManagerTest, ReInitGameResetsShowsTheLoadingScreenAndLogsInFromTheGat
     EXPECT_EQ(withParams.back(), "StartLogin(params)");
 
     controller->InitGame();
-    EXPECT_EQ(services_.Take().front(), "StopHeartbeatCheck");  // no push messaging without parameters
+    const Calls without = services_.Take();
+    EXPECT_EQ(std::count(without.begin(), without.end(), "StartPushMessaging"), 0) << "only with login parameters";
 }
 
 // One row of the background and return table.
@@ -209,9 +221,7 @@ TEST_F(GameManagerTest, BackgroundAndReturnKeepTheConnectionOnlyForTheListedScre
         {"return, no side yet", false, {}, false, false, false, PlayerSide::None, false, false, false, true},
         {"return, tutorial running", false, {}, false, false, false, PlayerSide::South, true, false, false, true},
     };
-    GameManager* controller = MakeController();
-    SceneObject* overlay = SceneObject::Create("Sign In Overlay");
-    controller->uiWindows.signInOverlay = overlay;
+    MakeController();
     Game::Instance().m_User = std::make_shared<User>();
 
     for (const PauseCase& c : cases) {
@@ -219,26 +229,27 @@ TEST_F(GameManagerTest, BackgroundAndReturnKeepTheConnectionOnlyForTheListedScre
         services_.battlePassOpen = c.battlePass;
         services_.purchasing = c.purchasing;
         services_.tutorial = c.tutorial;
-        overlay->SetActive(c.overlay);
+        services_.signInOverlay = c.overlay;
         Game::Instance().m_User->PlayerSide = c.side;
         services_.Take();
+        const int blocksBefore = InterfaceBlocking::Instance().BlocksHeldBy("");
 
         engine_.SetPaused(c.paused);
         const Calls calls = services_.Take();
         const auto has = [&](const char* call) { return std::find(calls.begin(), calls.end(), call) != calls.end(); };
+        const int blocked = InterfaceBlocking::Instance().BlocksHeldBy("") - blocksBefore;
         if (c.paused) {
-            EXPECT_EQ(has("DisconnectSession"), c.disconnects) << c.name;
-            EXPECT_EQ(has("BlockUI()"), c.disconnects) << c.name;
+            // Disconnecting goes behind the loading screen.
+            EXPECT_EQ(blocked, c.disconnects ? 1 : 0) << c.name;
             EXPECT_TRUE(has("DeactivateOnboardingPanels")) << c.name;  // in every case
             EXPECT_TRUE(has("HideQuestHelperHighlight")) << c.name;
         } else {
             EXPECT_EQ(has("StartLogin"), c.relogs) << c.name;
-            EXPECT_EQ(has("StopHeartbeatCheck"), c.relogs) << c.name;
+            EXPECT_EQ(blocked, c.relogs ? 1 : 0) << c.name;
             // A re-login hides the screens itself; count the hiding of the return step alone.
             const auto hides = std::count(calls.begin(), calls.end(), "HideAllScreens") - (c.relogs ? 1 : 0);
             EXPECT_EQ(hides, c.hidesScreens ? 1 : 0) << c.name;
         }
-        EXPECT_FALSE(has("DisconnectSession") && !c.paused) << c.name;
     }
 }
 
@@ -248,7 +259,9 @@ TEST_F(GameManagerTest, EveryPauseIsWrittenToTheCrashReportersLog) {
     engine_.SetPaused(false);
     std::vector<std::string> logs;
     for (const auto& record : CrashReporter::Instance().Records()) {
-        if (record.kind == CrashReporter::Kind::Log) logs.push_back(record.text);
+        if (record.kind == CrashReporter::Kind::Log && record.text.starts_with("Application paused")) {
+            logs.push_back(record.text);
+        }
     }
     EXPECT_EQ(logs, (std::vector<std::string>{"Application paused True", "Application paused False"}));
 }
@@ -306,28 +319,41 @@ namespace bluegray::testing {
 namespace {
 
 TEST_F(GameManagerTest, TheLayersBelowReachTheControllerOnlyWhileItLives) {
-    EXPECT_EQ(GameManagerLink::Current(), nullptr);
+    EXPECT_FALSE(Ports::IsProvided<ReLoginPort>());
+    EXPECT_FALSE(Ports::Get<GameControllerPort>().Exists());
     GameManager* controller = MakeController();
-    ASSERT_NE(GameManagerLink::Current(), nullptr);
-    EXPECT_TRUE(GameManagerServices::Current().GameManagerExists());
+    for (bool provided : {Ports::IsProvided<ReLoginPort>(), Ports::IsProvided<GameControllerPort>(),
+                          Ports::IsProvided<PlayerLoaderEventsPort>(), Ports::IsProvided<SnowSwitchPort>()}) {
+        EXPECT_TRUE(provided);
+    }
 
     // The connection monitor's reconnect and the loading screen's watchdog both log in again.
-    GameManagerLink::Current()->InitGame(std::nullopt, false);
+    Ports::Get<ReLoginPort>().InitGame(std::nullopt, false);
     EXPECT_EQ(services_.Take().back(), "StartLogin");
-    GameManagerServices::Current().InitGame(true);
+    Ports::Get<GameControllerPort>().InitGame(true);
     EXPECT_EQ(services_.Take().back(), "StartLogin");
 
-    SceneObject* overlay = SceneObject::Create("Sign In Overlay");
-    controller->uiWindows.signInOverlay = overlay;
-    EXPECT_TRUE(GameManagerServices::Current().IsSignInOverlayActive());
-    EXPECT_EQ(GamePort::Current().RoutineHost(), controller);
-    GamePort::Current().SetActiveView(overlay);
-    EXPECT_EQ(GameManager::ActiveView.Get(), overlay);
+    SceneObject* view = SceneObject::Create("Kingdom View");
+    EXPECT_EQ(Ports::Get<GameControllerPort>().RoutineHost(), controller);
+    Ports::Get<GameControllerPort>().SetActiveView(view);
+    EXPECT_EQ(GameManager::ActiveView.Get(), view);
+
+    // The player data loader's events reach the controller's shared events.
+    std::uint32_t gold = 0;
+    Subscription goldWatch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { gold = amount; });
+    Ports::Get<PlayerLoaderEventsPort>().Raise(PlayerLoaderEvent::UpdateGoldAmount, "250");
+    EXPECT_EQ(gold, 250u);
+    int points = 0;
+    Subscription pointsWatch = GameManager::UpdateEventPoints.Subscribe([&] { ++points; });
+    Ports::Get<PlayerLoaderEventsPort>().Post(PlayerLoaderEvent::UpdateEventPoints);
+    EXPECT_EQ(points, 0) << "posted: it fires after the load";
+    Steps(1);
+    EXPECT_EQ(points, 1);
 
     DestroyImmediate(&controller->Object());
-    EXPECT_EQ(GameManagerLink::Current(), nullptr);
-    EXPECT_FALSE(GameManagerServices::Current().GameManagerExists());
-    EXPECT_EQ(GamePort::Current().RoutineHost(), nullptr);
+    EXPECT_FALSE(Ports::IsProvided<ReLoginPort>());
+    EXPECT_FALSE(Ports::Get<GameControllerPort>().Exists());
+    EXPECT_EQ(Ports::Get<GameControllerPort>().RoutineHost(), nullptr);
 }
 
 }  // namespace

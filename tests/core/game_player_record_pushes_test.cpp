@@ -1,5 +1,6 @@
 #include "core/game/game_manager.hpp"
 #include "core/game/player_record_pushes.hpp"
+#include "core/net/response.hpp"
 #include "game_fixture.hpp"
 #include "game_push_fakes.hpp"
 
@@ -28,11 +29,15 @@ class PlayerRecordPushTest : public GameManagerTest {
         Steps(3);  // the start routine has run to its end
         Game::Instance().m_User = std::make_shared<User>(Json(R"({"id":5,"power":100,"allianceId":77,"side":1})"));
         Game::Instance().GoldAmount() = 0;
+        power_ = Response::UpdatePower().Subscribe([this] { services_.Add("UpdateAllPower"); });
+        controller_->DefineGameEventDelegates(*connection_.client);
         services_.Take();
     }
-    // What a push does on the receive thread: the handler runs there, nothing else.
-    static void OnReceiveThread(const PushHandler& handler, const JsonNode& body) {
-        std::thread receiver([&] { handler(body); });
+    // Pushes delivered by another thread, as the connection's receive thread delivers them.
+    void OnReceiveThread(const std::vector<std::pair<std::string, std::string>>& pushes) {
+        std::thread receiver([&] {
+            for (const auto& [route, body] : pushes) connection_.Push(route, body);
+        });
         receiver.join();
     }
     bool Called(const std::string& call) const {
@@ -41,6 +46,9 @@ class PlayerRecordPushTest : public GameManagerTest {
 
     GameManager* controller_ = nullptr;
     std::vector<std::string> events_;
+    FakeClock clock_;
+    FakePushConnection connection_{clock_};
+    Subscription power_;
 };
 
 TEST_F(PlayerRecordPushTest, TheModelIsWrittenOnTheMainThreadAndEventsFireThere) {
@@ -48,9 +56,9 @@ TEST_F(PlayerRecordPushTest, TheModelIsWrittenOnTheMainThreadAndEventsFireThere)
     Subscription gold = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t) { firedOn.push_back(std::this_thread::get_id()); });
     Subscription user = GameManager::OnRefreshUser.Subscribe([&] { firedOn.push_back(std::this_thread::get_id()); });
 
-    OnReceiveThread(&OnRefreshGoldPush, Json(R"({"gold":{"amount":500}})"));
-    OnReceiveThread(&OnRefreshPowerPush, Json(R"({"power":4321})"));
-    OnReceiveThread(&OnRefreshUserPush, Json(R"({"user":{"name":"Cy"}})"));
+    OnReceiveThread({{"onRefreshGold", R"({"gold":{"amount":500}})"},
+                     {"onRefreshPower", R"({"power":4321})"},
+                     {"onRefreshUser", R"({"user":{"name":"Cy"}})"}});
     // Nothing is touched until the main thread drains its queue.
     EXPECT_EQ(Game::Instance().GoldAmount(), 0u);
     EXPECT_EQ(Game::Instance().m_User->Power, 100);
@@ -67,12 +75,11 @@ TEST_F(PlayerRecordPushTest, TheModelIsWrittenOnTheMainThreadAndEventsFireThere)
 TEST_F(PlayerRecordPushTest, PushesApplyInArrivalOrder) {
     std::vector<std::uint32_t> amounts;
     Subscription gold = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { amounts.push_back(amount); });
-    std::thread receiver([] {
-        for (int amount = 1; amount <= 50; ++amount) {
-            OnRefreshGoldPush(Json(R"({"gold":{"amount":)" + std::to_string(amount) + "}}"));
-        }
-    });
-    receiver.join();
+    std::vector<std::pair<std::string, std::string>> pushes;
+    for (int amount = 1; amount <= 50; ++amount) {
+        pushes.emplace_back("onRefreshGold", R"({"gold":{"amount":)" + std::to_string(amount) + "}}");
+    }
+    OnReceiveThread(pushes);
     Steps(1);
     ASSERT_EQ(amounts.size(), 50u);
     EXPECT_TRUE(std::is_sorted(amounts.begin(), amounts.end()));
@@ -85,14 +92,13 @@ TEST_F(PlayerRecordPushTest, ResourcesFireTheirThreeEventsAndTheQueuedUpdatesOnl
     Subscription vip = GameManager::OnUpdateVipShop.Subscribe([&] { events_.push_back("OnUpdateVipShop"); });
 
     OnRefreshResourcesPush(Json(R"({"4":)" + Snapshot(4, 900) + "}"));
-    engine_.MainThread().Drain();
-    EXPECT_EQ(engine_.MainThread().Pending(), 0u);  // no one watches the queued updates: one task only
+    EXPECT_EQ(engine_.MainThread().Pending(), 0u);  // no one watches the queued updates: no task
     EXPECT_EQ(events_, (std::vector<std::string>{"UpdateResources", "OnBuyBlackMarketItem", "OnUpdateVipShop"}));
     EXPECT_EQ(Game::Instance().getResource(4)->Amount(), 900u);
 
     int queued = 0;
     Subscription watch = GameManager::QueuedUpdates.Subscribe([&] { ++queued; });
-    OnRefreshResourcesPush(Json(R"({"1":)" + Snapshot(1, -3) + "}"));  // fails on the main thread
+    connection_.Push("onRefreshResources", R"({"1":)" + Snapshot(1, -3) + "}");  // fails on the main thread
     engine_.MainThread().Drain();
     EXPECT_EQ(engine_.MainThread().Pending(), 1u);
     engine_.MainThread().Drain();
@@ -114,8 +120,6 @@ TEST_F(PlayerRecordPushTest, PowerAboveNineHundredNinetyNineUnlocksTheAchievemen
     };
     for (const Case& c : cases) {
         OnRefreshPowerPush(Json(c.body));
-        EXPECT_EQ(engine_.MainThread().Pending(), c.task ? 1u : 0u) << c.body;
-        Steps(1);
         const auto calls = services_.Take();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "UnlockAchievement(IncreaseYourPower)"), c.unlocks ? 1 : 0) << c.body;
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "UpdateAllPower"), c.task ? 1 : 0) << c.body;
@@ -130,7 +134,8 @@ TEST_F(PlayerRecordPushTest, LeavingTheAllianceLeavesItsChatAndClosesTheOlderWin
     Steps(1);
     EXPECT_EQ(services_.Take(), (std::vector<std::string>{"UpdateAllPower", "RedrawChoosePlayerSideModal",
                                                           "ChatDisconnectAllianceChannel", "ChatTryJoinPriorityChannel",
-                                                          "ShowChatPreview", "HideChatBubble", "ShowCleanWindows",
+                                                          "ShowChatPreview", "HideChatBubble",
+                                                          "HideAllScreens",  // the older windows close with them
                                                           "HideChatBubble"}));
     EXPECT_EQ(events_, std::vector<std::string>{"OnRefreshUser"});
 
@@ -167,22 +172,13 @@ TEST_F(PlayerRecordPushTest, GoldWithoutListenersChangesTheAmountButRefreshesNot
     std::uint32_t seen = 0;
     Subscription gold = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { seen = amount; });
     OnRefreshGoldPush(Json(R"({"gold":{"amount":78}})"));
-    OnRefreshGoldPush(Json(R"({"gold":{}})"));  // no amount: no task
-    EXPECT_EQ(engine_.MainThread().Pending(), 1u);
-    Steps(1);
+    OnRefreshGoldPush(Json(R"({"gold":{}})"));  // no amount: nothing changes
     EXPECT_EQ(seen, 78u);
     EXPECT_EQ(vip, 1);
 }
 
 TEST_F(PlayerRecordPushTest, PushesOnARealConnectionReachTheModelThroughTheMainThread) {
-    FakeClock clock;
-    FakePushConnection connection(clock);
-    controller_->DefineGameEventDelegates(*connection.client);
-    std::thread receiver([&] {
-        connection.Push("onRefreshPower", R"({"power":2500})");
-        connection.Push("onRefreshGold", R"({"gold":{"amount":31}})");
-    });
-    receiver.join();
+    OnReceiveThread({{"onRefreshPower", R"({"power":2500})"}, {"onRefreshGold", R"({"gold":{"amount":31}})"}});
     EXPECT_EQ(Game::Instance().m_User->Power, 100);
     Steps(1);
     EXPECT_EQ(Game::Instance().m_User->Power, 2500);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ std::vector<std::string> Words(const char* text) {
 // controller's own.
 const std::vector<std::string>& ExpectedRoutes() {
     static const std::vector<std::string> routes = Words(R"(
-        onRefreshUpgradeTimer onRefreshUpgrade2Timer onUpgradeTimerFinished onUpgrade2TimerFinished
-        onRefreshResearchTimer onRefreshResearch2Timer onFinishResearchTimer onFinishResearch2Timer
+        onRefreshUpgradeTimer onUpgradeTimerFinished onRefreshUpgrade2Timer onUpgrade2TimerFinished
+        onRefreshResearchTimer onFinishResearchTimer onRefreshResearch2Timer onFinishResearch2Timer
         onRefreshBuildings onFinishTrainTimer onRefreshTrainTimer onRefreshHealTroopsTimer onFinishHealTroopsTimer
         onRefreshLiberateTroopsTimer onFinishLiberatedTroopsTimer onRefreshBattlefieldHealTimer onFinishBattlefieldHealTimer
 
@@ -72,10 +73,7 @@ const std::vector<std::string>& ExpectedRoutes() {
     return routes;
 }
 
-class PushRegistrationTest : public GameManagerTest {
-  protected:
-    ~PushRegistrationTest() override { PushRegistry::Reset(); }
-};
+class PushRegistrationTest : public GameManagerTest {};
 
 TEST_F(PushRegistrationTest, EveryConnectionGetsTheRoutesOnceInTheServersOrder) {
     ASSERT_EQ(ExpectedRoutes().size(), 144u);
@@ -105,29 +103,62 @@ TEST_F(PushRegistrationTest, AStandInReadsNothingAndLogsItsRouteOnce) {
     EXPECT_EQ(engine_.MainThread().Pending(), 0u);
 }
 
-TEST_F(PushRegistrationTest, ADomainReplacesItsRegistrarAndKeepsItsPlaceInTheOrder) {
-    std::vector<std::string> mapRoutes = DomainPushRoutes(PushDomain::Map);
+TEST_F(PushRegistrationTest, ADomainSetsHandlersOnlyOnTheListsRoutesAndKeepsTheOrder) {
+    PushRegistry registry;
     int handled = 0;
-    PushRegistry::SetDomainRegistrar(PushDomain::Map, [&](PushRouteTarget& target) {
-        for (const std::string& route : mapRoutes) target.On(route, [&](const JsonNode&) { ++handled; });
-    });
-    ASSERT_TRUE(PushRegistry::SetControllerRouteHandler("onRefreshItems", [&](const JsonNode&) { handled += 10; }));
-    EXPECT_FALSE(PushRegistry::SetControllerRouteHandler("onNoSuchRoute", [](const JsonNode&) {}));
+    EXPECT_TRUE(registry.SetHandler("onMap", [&](const JsonNode&) { ++handled; }, "map"));
+    EXPECT_TRUE(registry.SetHandler("onRefreshItems", [&](const JsonNode&) { handled += 10; }, "items"));
+    struct Refused {
+        const char* route;
+        const char* owner;
+    };
+    for (const Refused r : {Refused{"onNoSuchRoute", "map"}, Refused{"onMap", "city"}, Refused{"", "map"}}) {
+        EXPECT_FALSE(registry.SetHandler(r.route, [](const JsonNode&) {}, r.owner)) << r.route << " " << r.owner;
+    }
+    EXPECT_EQ(registry.Owner("onMap"), "map");
+    EXPECT_TRUE(registry.IsStandIn("onRefreshTile"));
+    EXPECT_FALSE(registry.IsStandIn("onRefreshGold")) << "a built-in player-record handler";
 
+    GameManager* controller = MakeController();
+    controller->SetPushRegistry(&registry);
     RecordingTarget target;
-    MakeController()->DefineGameEventDelegates(target);
+    controller->DefineGameEventDelegates(target);
     EXPECT_EQ(target.routes, ExpectedRoutes());
     target.Push("onMap", JsonObject{});
     target.Push("onRefreshItems", JsonObject{});
     EXPECT_EQ(handled, 11);
 
-    // Back to the built-in handlers.
-    PushRegistry::Reset();
+    // Another domain cannot take a route back; its owner can, and the stand-in returns.
+    registry.ClearHandler("onMap", "city");
+    EXPECT_EQ(registry.Owner("onMap"), "map");
+    registry.ClearHandler("onMap", "map");
+    EXPECT_TRUE(registry.IsStandIn("onMap"));
     RecordingTarget again;
-    MakeController()->DefineGameEventDelegates(again);
+    controller->DefineGameEventDelegates(again);
     again.Push("onMap", JsonObject{});
-    again.Push("onRefreshItems", JsonObject{});
     EXPECT_EQ(handled, 11);
+    controller->SetPushRegistry(nullptr);
+}
+
+TEST_F(PushRegistrationTest, AHandlerThatThrowsIsReportedAndTheNextPushIsStillHandled) {
+    FakeClock clock;
+    PushRegistry registry;
+    std::vector<std::string> seen;
+    ASSERT_TRUE(registry.SetHandler("onMap", [&](const JsonNode& body) {
+        if (body.is_null()) throw std::runtime_error("no body");
+        seen.push_back(boost::json::serialize(body));
+    }, "map"));
+    GameManager* controller = MakeController();
+    controller->SetPushRegistry(&registry);
+    FakePushConnection connection(clock);
+    controller->DefineGameEventDelegates(*connection.client);
+    connection.Push("onMap", "null");
+    connection.Push("onMap", R"({"k":1})");
+    EXPECT_TRUE(seen.empty()) << "handlers run on the main thread, not while the package is read";
+    Steps(1);
+    EXPECT_EQ(seen, std::vector<std::string>{R"({"k":1})"});
+    EXPECT_FALSE(CrashReporter::Instance().Exceptions().empty());
+    controller->SetPushRegistry(nullptr);
 }
 
 TEST_F(PushRegistrationTest, AfterAReloginEachPushIsHandledOnce) {

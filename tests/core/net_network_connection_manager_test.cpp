@@ -1,4 +1,6 @@
-#include "core/net/game_manager_link.hpp"
+#include "core/ports/relogin_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/game_controller_port.hpp"
 #include "core/net/network_connection_manager.hpp"
 #include "session_fakes.hpp"
 
@@ -25,8 +27,19 @@ public:
     int forced = 0;
 };
 
-class FakeGameManager final : public GameManagerLink {
+// The main-scene controller as the monitor sees it: it exists, and it logs in again.
+class FakeGameManager final : public ReLoginPort, public GameControllerPort {
 public:
+    ~FakeGameManager() override { Leave(); }
+    void Enter() {
+        Ports::Provide<ReLoginPort>(*this);
+        Ports::Provide<GameControllerPort>(*this);
+    }
+    void Leave() {
+        Ports::Withdraw<ReLoginPort>(*this);
+        Ports::Withdraw<GameControllerPort>(*this);
+    }
+    bool Exists() const override { return true; }
     void InitGame(std::optional<LoginParams>, bool) override { ++inits; }
     int inits = 0;
 };
@@ -38,7 +51,7 @@ protected:
         monitor = SceneObject::Create("Network")->AddComponent<NetworkConnectionManager>(reach, popups);
         Steps(1);
     }
-    void TearDown() override { GameManagerLink::Set(nullptr); }
+    void TearDown() override {}
 
     // Network verified: the first login starts; its gate client completes the handshake with a
     // heartbeat of `interval` seconds, and the gate answers with a refusal that ends the login
@@ -89,7 +102,7 @@ TEST_F(MonitorTest, ReachabilityDrivesTheStatesAndTheFirstLogin) {
 
 TEST_F(MonitorTest, TheNoInternetPopupIsNotShownInTheMainScene) {
     FakeGameManager game;
-    GameManagerLink::Set(&game);
+    game.Enter();
     reach.Set(ReachabilityStatus::Error);
     EXPECT_EQ(monitor->GameState(), GameStates::NoInternet);
     EXPECT_TRUE(monitor->IsConnectionProblemOverlayVisible());
@@ -157,7 +170,7 @@ TEST_F(MonitorTest, TheLostConnectionButtonLogsInAgainFromTheStartScene) {
 TEST_F(MonitorTest, InTheMainSceneTheReconnectRepeatsEveryTwentySecondsUntilTheServerIsBack) {
     Verified();
     FakeGameManager game;
-    GameManagerLink::Set(&game);
+    game.Enter();
     monitor->TryToReconnect();
     EXPECT_EQ(game.inits, 1);
     Seconds(19.5);
@@ -174,7 +187,7 @@ TEST_F(MonitorTest, InTheMainSceneTheReconnectRepeatsEveryTwentySecondsUntilTheS
 
 TEST_F(MonitorTest, ReconnectWithoutVerifiedNetworkDoesNothing) {
     FakeGameManager game;
-    GameManagerLink::Set(&game);
+    game.Enter();
     monitor->TryToReconnect();
     Seconds(30);
     EXPECT_EQ(game.inits, 0);

@@ -5,7 +5,10 @@
 
 #include "core/net/message_protocol.hpp"
 #include "core/net/pomelo_manager.hpp"
-#include "core/net/session_services.hpp"
+#include "core/ports/services_port.hpp"
+#include "core/ports/start_scene_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/analytics_port.hpp"
 #include "net_fakes.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -114,8 +117,9 @@ public:
     std::deque<Connection> connections;  // references stay valid as clients are added
 };
 
-// Records what the session layer asks of the start scene and the outside services.
-class RecordingServices : public SessionServices {
+// Records what the session layer asks of the start scene, the outside services and the analytics,
+// and stands in for the configuration download.
+class RecordingServices : public StartScenePort, public ServicesPort, public AnalyticsPort {
 public:
     std::vector<std::string> calls;
     std::vector<std::pair<std::string, std::string>> metrics;  // name, parameters as JSON text
@@ -123,6 +127,17 @@ public:
     std::string pushToken;
     std::string pushMessage;
     bool pushFinished = false;
+
+    void Provide() {
+        Ports::Provide<StartScenePort>(*this);
+        Ports::Provide<ServicesPort>(*this);
+        Ports::Provide<AnalyticsPort>(*this);
+    }
+    void Withdraw() {
+        Ports::Withdraw<StartScenePort>(*this);
+        Ports::Withdraw<ServicesPort>(*this);
+        Ports::Withdraw<AnalyticsPort>(*this);
+    }
 
     std::string PushToken() const override { return pushToken; }
     bool PushSetupFinished() const override { return pushFinished; }
@@ -137,15 +152,16 @@ public:
         calls.push_back("SetLoadingText " + text);
         return true;
     }
-    void LogEvent(const std::string& name, const MetricParams& parameters) override {
+    void LogEvent(const std::string& name, const MetricParameters& parameters) override {
         std::string text;
         for (const auto& [k, v] : parameters) text += k + "=" + v + ";";
         metrics.emplace_back(name, text);
     }
-    void LogStartSceneMetric(const std::string& name, const JsonObject& parameters) override {
+    void LogMetric(const std::string& name, const JsonObject& parameters) override {
         metrics.emplace_back(name, boost::json::serialize(parameters));
     }
-    void CheckAndFetchConfig(const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) override {
+    // The session manager's configuration fetcher.
+    void CheckAndFetchConfig(const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
         calls.push_back("CheckAndFetchConfig " + boost::json::serialize(s3));
         if (download) download(s3, std::move(ok), std::move(fail));
     }
@@ -164,10 +180,10 @@ protected:
         Settings::ResetInstance();
         const std::vector<std::uint8_t> key(32, 7);
         SecurePreferences::Configure(key);
-        SessionServices::Set(&services);
+        services.Provide();
     }
     ~SessionTest() override {
-        SessionServices::Set(nullptr);
+        services.Withdraw();
         Settings::ResetInstance();
         SetDataFolder({});
     }
@@ -176,6 +192,9 @@ protected:
         auto* session = SceneObject::Create("PomeloManager")->AddComponent<PomeloManager>();
         session->SetClientFactory(server.Factory());
         session->SetClock(server.clock);
+        session->SetConfigFetcher([this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+            services.CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
+        });
         return session;
     }
     void Steps(int frames, double dt = 0.1) {

@@ -3,37 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "core/game_fixture.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/core/ui_manager.hpp"
 
 namespace bluegray {
 namespace {
 
-class RecordingViewHost : public ViewSwitchHost {
-public:
-    void DeactivateQuickSearchOnMapPopup() override { calls.push_back("quick search off"); }
-    bool HasCurrentScreen() const override { return screenOpen; }
-    void HideAllScreens() override {
-        calls.push_back("hide screens");
-        screenOpen = false;
-    }
-    void SwitchButtonOnCityView() override { calls.push_back("button city look"); }
-    void SwitchButtonOnKingdomView() override { calls.push_back("button kingdom look"); }
-    void SetKingdomGridRefreshOnEnable(bool) override { calls.push_back("grid refresh"); }
-    void ClearWindowHistory() override { calls.push_back("clear history"); }
-    void LogCityViewAction(std::string_view, std::string_view action) override { calls.push_back(std::string(action)); }
-    bool CanHelpAlliance() const override { return true; }
-    void SetHelpAllButtonVisible(bool visible) override { calls.push_back(visible ? "help all shown" : "help all hidden"); }
-
-    bool Has(std::string_view call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
-    std::vector<std::string> calls;
-    bool screenOpen = false;
-};
-
 class ViewSwitchTest : public testing::GameManagerTest {
 protected:
     ViewSwitchTest() {
-        ViewSwitchHost::Set(&host);
         controller = MakeController();
+        quickSearch = SceneObject::Create("Quick Search");
+        SceneObject::Create("UIManager")->AddComponent<UIManager>()->quickSearchOnMapPopup = quickSearch;
+        mainView = SceneObject::Create("Main UI View")->AddComponent<MainUIView>();
         city = SceneObject::Create("CityView");
+        services_.cityView = city;
+        services_.canHelp = true;
         kingdom = SceneObject::Create("KingdomView");
         SceneObject::Create("Grid", kingdom);
         controller->uiWindows.cityView = city;
@@ -43,50 +28,57 @@ protected:
         kingdom->SetActive(false);
     }
     ~ViewSwitchTest() override {
-        ViewSwitchHost::Set(nullptr);
         GameManager::ActiveView = nullptr;
         GameManager::inCityView = true;
     }
-    RecordingViewHost host;
+    bool Has(std::string_view call) const {
+        return std::find(services_.calls.begin(), services_.calls.end(), call) != services_.calls.end();
+    }
     GameManager* controller = nullptr;
+    MainUIView* mainView = nullptr;
+    SceneObject* quickSearch = nullptr;
     SceneObject* city = nullptr;
     SceneObject* kingdom = nullptr;
 };
 
 TEST_F(ViewSwitchTest, TogglingSwitchesBetweenCityAndKingdomAtTheEndOfTheFrame) {
     GameViewSwitching views(*controller);
+    services_.Take();
     views.SwitchGameView();
     EXPECT_TRUE(GameManager::inCityView);  // nothing before the end of the frame
-    EXPECT_TRUE(host.Has("quick search off"));
+    EXPECT_FALSE(quickSearch->ActiveSelf());
     Steps(1);
     EXPECT_FALSE(GameManager::inCityView);
-    EXPECT_FALSE(host.MainViewInCityView());
+    EXPECT_FALSE(mainView->InCityView());
     EXPECT_TRUE(kingdom->ActiveSelf());
     EXPECT_FALSE(city->ActiveSelf());
-    EXPECT_TRUE(host.Has("grid refresh"));
-    EXPECT_TRUE(host.Has("Kingdom View Button Pressed"));
+    EXPECT_TRUE(Has("kingdom grid refresh"));
+    EXPECT_TRUE(Has("Kingdom View Button Pressed"));
     EXPECT_TRUE(views.isKingdomViewActive());
 
-    host.calls.clear();
+    services_.Take();
+    quickSearch->SetActive(true);
     views.SwitchGameView();
     Steps(1);
-    EXPECT_FALSE(host.Has("quick search off"));  // called from the kingdom view
-    EXPECT_FALSE(host.Has("grid refresh"));
+    EXPECT_TRUE(quickSearch->ActiveSelf());  // called from the kingdom view
+    EXPECT_FALSE(Has("kingdom grid refresh"));
     EXPECT_TRUE(GameManager::inCityView);
+    EXPECT_TRUE(mainView->InCityView());
     EXPECT_TRUE(city->ActiveSelf());
     EXPECT_FALSE(kingdom->ActiveSelf());
     EXPECT_FALSE(kingdom->GetChild(0)->ActiveSelf());
-    EXPECT_TRUE(host.Has("help all shown"));
-    EXPECT_TRUE(host.Has("clear history"));
+    EXPECT_TRUE(Has("help all shown"));
+    EXPECT_EQ(UIWindow::current(), city);
+    EXPECT_TRUE(UIWindow::History().empty());
 }
 
 TEST_F(ViewSwitchTest, AnOpenScreenIsClosedFirstAndTheNextToggleSwitches) {
     GameViewSwitching views(*controller);
-    host.screenOpen = true;
+    services_.openScreens = {"Window - Mail"};
     views.SwitchGameView();
     Steps(1);
-    EXPECT_TRUE(host.Has("hide screens"));
-    EXPECT_TRUE(host.Has("button city look"));
+    EXPECT_TRUE(Has("HideAllScreens"));
+    EXPECT_TRUE(Has("switch button: city look"));
     EXPECT_TRUE(GameManager::inCityView);
     views.SwitchGameView();
     Steps(1);
@@ -102,7 +94,7 @@ TEST_F(ViewSwitchTest, WithNeitherViewActiveTheLastEnabledViewOpens) {
     for (const Case c : {Case{true, false}, Case{false, true}}) {
         city->SetActive(false);
         kingdom->SetActive(false);
-        host.SetCurrentLauncherWindow(nullptr);
+        UIWindow::setCurrent(nullptr);
         GameManager::ActiveView = c.kingdomLast ? kingdom : city;
         views.SwitchGameView();
         Steps(1);
@@ -117,7 +109,7 @@ TEST_F(ViewSwitchTest, TheKingdomViewIsActiveOnlyWhenItIsAlsoTheLauncherWindow) 
     Steps(1);
     ASSERT_TRUE(views.isKingdomViewActive());
     SceneObject* other = SceneObject::Create("Window");
-    host.SetCurrentLauncherWindow(other);
+    UIWindow::setCurrent(other);
     EXPECT_FALSE(views.isKingdomViewActive());
 }
 

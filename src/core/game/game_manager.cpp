@@ -28,8 +28,7 @@
 #include "ui/ports/quests_port.hpp"
 #include "ui/ports/sign_in_overlay_port.hpp"
 #include "ui/ports/store_port.hpp"
-#include "ui/screens/base_screen.hpp"
-#include "ui/screens/screen_manager.hpp"
+#include "ui/core/canvas_layer_port.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "foundation/text/bool_setting.hpp"
 #include "platform/log/log.hpp"
@@ -68,21 +67,9 @@ PushRegistry& StandInRegistry() {
 // Closes every older window, hiding the launcher and the canvas screens.
 void ShowCleanWindows() { UIWindow::ShowClean(nullptr, true, true); }
 
-void HideAllScreens() {
-    // Searched rather than asked for: a scene without a screen manager is not an error here.
-    if (ScreenManager* screens = FindObjectOfType<ScreenManager>()) screens->HideAll();
-}
-
-// Whether the screen manager holds that screen, active and enabled.
-bool IsScreenOpen(std::string_view name) {
-    ScreenManager* screens = FindObjectOfType<ScreenManager>();
-    if (screens == nullptr) return false;
-    const auto& list = screens->Screens();
-    const auto found = list.find(std::string(name));
-    if (found == list.end()) return false;
-    const BaseScreen* screen = found->second.Get();
-    return screen != nullptr && screen->IsActiveAndEnabled();
-}
+// The canvas layer's screens (a scene without a screen manager has none).
+void HideAllScreens() { Ports::Get<CanvasLayerPort>().HideAll(); }
+bool IsScreenOpen(const std::string& name) { return Ports::Get<CanvasLayerPort>().IsScreenOpen(name); }
 
 void DeactivateBlockingCanvas() {
     if (UIManager* ui = UIManager::Instance()) {

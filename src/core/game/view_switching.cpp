@@ -14,7 +14,7 @@
 #include "ui/ports/hud_port.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/ports/quests_port.hpp"
-#include "ui/screens/screen_manager.hpp"
+#include "ui/core/canvas_layer_port.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "platform/scene/scene_object.hpp"
 
@@ -32,14 +32,9 @@ void DeactivateChildren(SceneObject* holder) {
     for (SceneObject* child : holder->Children()) child->SetActive(false);
 }
 
-bool HasCurrentScreen() {
-    ScreenManager* screens = FindObjectOfType<ScreenManager>();
-    return screens != nullptr && screens->Current.Get() != nullptr;
-}
+bool HasCurrentScreen() { return Ports::Get<CanvasLayerPort>().CurrentScreen().exists; }
 
-void HideAllScreens() {
-    if (ScreenManager* screens = FindObjectOfType<ScreenManager>()) screens->HideAll();
-}
+void HideAllScreens() { Ports::Get<CanvasLayerPort>().HideAll(); }
 
 void SetMainViewInCityView(bool value) {
     if (MainUIView* view = MainUIView::Find()) view->SetInCityView(value);

@@ -73,9 +73,8 @@ GameSwitcherData ActiveProduct() {
 std::string ProductActiveServer() { return GameSwitcherSettings::Instance().ActiveServer; }
 void SetProductActiveServer(std::string host) { GameSwitcherSettings::Instance().ActiveServer = std::move(host); }
 
-// Checks and fetches the configuration named by the gate reply's "configS3" through the scene's
-// configuration manager. Calls exactly one of the callbacks, on the main thread; without a
-// manager, or with a name that is not a text, it fails at once.
+}  // namespace
+
 void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess, std::function<void()> onFailure) {
     GameConfigManager* manager = GameConfigManager::Instance();
     if (manager == nullptr || !configS3.is_string()) {
@@ -95,7 +94,6 @@ void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)>
         });
 }
 
-}  // namespace
 
 void PomeloManager::Awake() {
     Singleton::Awake();

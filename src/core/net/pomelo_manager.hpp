@@ -46,6 +46,11 @@ namespace bluegray {
 // The model's player side (its header cannot be included beside the reactive ones).
 enum class PlayerSide : std::int32_t;
 
+// Checks and fetches the configuration named by the gate reply's "configS3" through the scene's
+// configuration manager. Calls exactly one of the callbacks, on the main thread; without a
+// manager, or with a name that is not a text, it fails at once.
+void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess, std::function<void()> onFailure);
+
 class PomeloManager : public Singleton<PomeloManager> {
 public:
     static constexpr int GatePort = 3015;
@@ -76,6 +81,10 @@ public:
     // TLS options of the default client factory (the local server's CA file).
     TlsOptions Tls;
     void SetClientFactory(ClientFactory factory) { clientFactory_ = std::move(factory); }
+    // Fetches a configuration the gate names for download; CheckAndFetchConfig unless replaced.
+    using ConfigFetcher = std::function<void(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess,
+                                             std::function<void()> onFailure)>;
+    void SetConfigFetcher(ConfigFetcher fetcher) { configFetcher_ = std::move(fetcher); }
     // The clock of the protocol clients' heartbeat (the default factory passes it on).
     void SetClock(NetClock& clock) { clock_ = &clock; }
     NetClock& Clock() const { return *clock_; }
@@ -178,6 +187,7 @@ private:
     std::string _configFilename;
     std::string fallbackUid_;
     ClientFactory clientFactory_;
+    ConfigFetcher configFetcher_ = &CheckAndFetchConfig;
     NetClock* clock_ = &NetClock::System();
     Subscription gateDataSubscription_;
     LoginStep pendingStep_ = LoginStep::None;

@@ -42,6 +42,8 @@ class CanvasLayerPort {
     // A screen named "Rate App Modal" is registered, is the rate-app modal and is active in the
     // hierarchy; false when no screen of that name is registered.
     virtual bool IsRateAppModalShowing() const { return false; }
+    // The screen manager holds a screen of that name, active and enabled.
+    virtual bool IsScreenOpen(const std::string& /*name*/) const { return false; }
 
     // The screen manager's dark overlay: ShowOverlay activates and shows it; HideOverlay hides it and
     // deactivates its object; ClearOverlay leaves it transparent, not interactable, not blocking.

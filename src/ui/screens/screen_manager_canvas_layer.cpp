@@ -48,6 +48,15 @@ bool ScreenManagerCanvasLayer::IsRateAppModalShowing() const {
     return screen && screen->Object().ActiveInHierarchy();
 }
 
+bool ScreenManagerCanvasLayer::IsScreenOpen(const std::string& name) const {
+    const ScreenManager* manager = manager_.Get();
+    if (manager == nullptr) return false;
+    const auto found = manager->Screens().find(name);
+    if (found == manager->Screens().end()) return false;
+    const BaseScreen* screen = found->second.Get();
+    return screen != nullptr && screen->IsActiveAndEnabled();
+}
+
 void ScreenManagerCanvasLayer::ShowOverlay() {
     if (ScreenManager* manager = manager_.Get()) manager->ShowOverlay();
 }

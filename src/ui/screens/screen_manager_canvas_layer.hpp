@@ -22,6 +22,7 @@ public:
     void Show(const std::string& name) override;
     void HideAllAndShow(const std::string& name) override;
     bool IsRateAppModalShowing() const override;
+    bool IsScreenOpen(const std::string& name) const override;
     void ShowOverlay() override;
     void HideOverlay() override;
     void ClearOverlay() override;

@@ -81,7 +81,7 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
     for (auto _ : state) {
         Connection connection;
         ClientPushTarget target(*connection.client);
-        PushRegistry::DefineAll(target);
+        PushRegistry().DefineAll(target);
         std::atomic<std::int64_t> frame{engine.FrameCount()};
         std::vector<std::int64_t> posted(kPushes, 0);
         std::vector<std::int64_t> applied(kPushes, -1);

@@ -16,9 +16,11 @@
 #include <memory>
 #include <thread>
 
-#include "core/game/headless_game.hpp"
 #include "core/net/pomelo_client.hpp"
-#include "core/net/session_services.hpp"
+#include "game/game_root.hpp"
+#include "game/terminal_report.hpp"
+#include "model/state/game.hpp"
+#include "platform/net/web_socket.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
@@ -97,21 +99,36 @@ void BM_GameStartClient(benchmark::State& state) {
         Sandbox sandbox;
         Game::Instance().ResetGameData();
         Game::Instance().m_User = nullptr;
-        SessionServices::Current().SetProductActiveServer(server->host);
+        Game::Instance().GameLoaded = false;
         Engine engine;
-        HeadlessGame game({server->host, server->gatePort, server->caFile}, {});
-        game.Start();
+        std::vector<SteadyClock::duration> handshakes;
+        GameRootOptions options;
+        options.host = server->host;
+        options.gatePort = server->gatePort;
+        options.caFile = server->caFile;
+        // The program's own client, with each hop's opening (TCP, TLS, WebSocket upgrade) timed.
+        options.clientFactory = [&](const std::string& host, int port, PomeloClient::ConnectionClosed onClosed) {
+            TlsOptions tls;
+            tls.extraCaFile = server->caFile;
+            const auto opened = SteadyClock::now();
+            auto socket = std::make_unique<WebSocket>(host, port, tls);
+            handshakes.push_back(SteadyClock::now() - opened);
+            return std::make_shared<PomeloClient>(std::move(socket), std::move(onClosed));
+        };
+        GameRoot root(engine, std::move(options));
+        root.Start();
+        TerminalReport report(root, {});
         const auto deadline = SteadyClock::now() + std::chrono::seconds(20);
-        while (!(game.Loaded() && game.PostInitArrived()) && SteadyClock::now() < deadline) {
+        while (!(report.Loaded() && report.Time().postInit) && SteadyClock::now() < deadline) {
             engine.Step(0.001);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        if (!game.Loaded() || !game.PostInitArrived()) {
+        if (!report.Loaded() || !report.Time().postInit) {
             state.SkipWithError("the game did not load within 20 s");
             return;
         }
-        const auto& t = game.Time();
-        for (const auto& h : t.handshakes) p.handshake += Ms(h);
+        const auto& t = report.Time();
+        for (const auto& h : handshakes) p.handshake += Ms(h);
         p.config += Ms(*t.config - t.start);
         p.login += Ms(*t.login - *t.config);
         p.init += Ms(*t.init - *t.login);
@@ -119,7 +136,7 @@ void BM_GameStartClient(benchmark::State& state) {
         const auto end = std::max(*t.loaded, *t.postInit);
         p.total += Ms(end - t.start);
         state.SetIterationTime(std::chrono::duration<double>(end - t.start).count());
-        configBytes = game.ConfigBytes();
+        configBytes = boost::json::serialize(root.Session().ConfigData.Value()).size();
     }
     p.Report(state);
     rusage usage{};

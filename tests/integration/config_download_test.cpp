@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/net/session_services.hpp"
+#include "core/net/pomelo_manager.hpp"
 #include "integration/config_fixture.hpp"
 #include "model/config/game_config_manager.hpp"
 #include "model/state/texts.hpp"
@@ -245,12 +245,11 @@ TEST_F(ConfigDownloadTest, FileNameThatIsNotPlainFailsBeforeAnyRequest) {
     EXPECT_FALSE(std::filesystem::exists(manager->CacheFile()));
 }
 
-TEST_F(ConfigDownloadTest, SessionServicesFetchTheGateNamedFileThroughTheManager) {
-    SessionServices::Set(nullptr);  // the process's own services
+TEST_F(ConfigDownloadTest, TheSessionFetchesTheGateNamedFileThroughTheManager) {
     std::optional<JsonNode> fetched;
     int failures = 0;
     const auto fetch = [&](const JsonNode& configS3) {
-        SessionServices::Current().CheckAndFetchConfig(
+        CheckAndFetchConfig(
             configS3, [&](JsonNode config) { fetched = std::move(config); }, [&] { ++failures; });
     };
     fetch(JsonNode("devserver-config"));  // no manager in the scene yet

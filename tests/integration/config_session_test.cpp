@@ -10,6 +10,7 @@
 #include "core/session_fakes.hpp"
 #include "integration/config_fixture.hpp"
 #include "model/config/game_config_manager.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "platform/net/web_socket.hpp"
 #include "platform/store/secure_preferences.hpp"
 
@@ -25,17 +26,17 @@ protected:
         Settings::ResetInstance();
         SecurePreferences::Configure(std::vector<std::uint8_t>(32, 5));
         // The process's own download, through the scene's configuration manager.
-        services.download = [this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
-            services.SessionServices::CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
+        services.download = [](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+            CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
         };
-        SessionServices::Set(&services);
-        services.SetProductActiveServer(dev.Info().host);
+        services.Provide();
+        ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveServer = dev.Info().host;
         dev.Reset();
     }
     ~ConfigSessionTest() override {
         engine.reset();
         dev.Reset();
-        SessionServices::Set(nullptr);
+        services.Withdraw();
         Settings::ResetInstance();
         SetDataFolder({});
     }
@@ -54,6 +55,9 @@ protected:
             tls.extraCaFile = dev.Info().caFile;
             tls.connectTimeout = 5s;
             return std::make_shared<PomeloClient>(std::make_unique<WebSocket>(host, port, tls), std::move(onClosed));
+        });
+        session->SetConfigFetcher([this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+            services.CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
         });
         engine->Step(0.02);
     }

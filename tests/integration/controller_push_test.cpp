@@ -1,17 +1,17 @@
-// The main-scene controller against the local game server: each accepted login registers the push
-// routes on its new connection, and after a re-login a push reaches the model and its event once.
+// The main-scene controller against the local game server, started by the composition root: each
+// accepted login registers the push routes on its new connection, after a re-login a push reaches
+// the model and its event once, and a domain module's handler gets the pushes of its route.
+#include "core/game/domain_module.hpp"
 #include "core/game/game_manager.hpp"
-#include "core/net/pomelo_manager.hpp"
-#include "core/net/session_services.hpp"
+#include "game/game_root.hpp"
 #include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
-#include "platform/net/web_socket.hpp"
-#include "platform/scene/scene_object.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/store_temp_dir.hpp"
+#include "ui/core/interface_blocking.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,23 +24,43 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A domain of the test's own: it handles one map route and counts where its pushes run.
+class TileModule final : public DomainModule {
+  public:
+    std::string_view Name() const override { return "tiles"; }
+    void Install(DomainContext& context) override {
+        context.HandlePush("onRefreshTile", [this](const JsonNode& body) {
+            bodies.push_back(boost::json::serialize(body));
+            onMainThread = onMainThread && Engine::IsMainThread();
+        });
+    }
+    std::vector<std::string> bodies;
+    bool onMainThread = true;
+};
+
 class ControllerIntegrationTest : public ::testing::Test {
 protected:
     ControllerIntegrationTest() : dev(DevServer::FromEnvironment()) {
         SetDataFolder(dir.path());
         Settings::ResetInstance();
         SecurePreferences::Configure(std::vector<std::uint8_t>(32, 5));
-        SessionServices::Set(&services);
-        activeServer = services.ProductActiveServer();
-        services.SetProductActiveServer(dev.Info().host);
         dev.Reset();
+        Game::Instance().GameLoaded = false;
+        InterfaceBlocking::Instance().Reset();
+        GameRootOptions options;
+        options.host = dev.Info().host;
+        options.gatePort = dev.Info().gatePort;
+        options.caFile = dev.Info().caFile;
+        root = std::make_unique<GameRoot>(*engine, std::move(options));
+        auto module = std::make_unique<TileModule>();
+        tiles = module.get();
+        root->Install(std::move(module));
     }
     ~ControllerIntegrationTest() override {
-        GameManager::CreateSubscribersHook = nullptr;
+        root.reset();
         engine.reset();
+        InterfaceBlocking::Instance().Reset();
         dev.Reset();
-        services.SetProductActiveServer(activeServer);
-        SessionServices::Set(nullptr);
         Settings::ResetInstance();
         SetDataFolder({});
     }
@@ -52,51 +72,43 @@ protected:
 
     testing::TempDir dir;
     DevServer dev;
-    SessionServices services;
-    std::string activeServer;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    std::unique_ptr<GameRoot> root;
+    TileModule* tiles = nullptr;
 };
 
 TEST_F(ControllerIntegrationTest, AfterAReloginEachPushIsHandledOnce) {
-    auto* session = SceneObject::Create("PomeloManager")->AddComponent<PomeloManager>();
-    session->gatePort = dev.Info().gatePort;
-    session->SetClientFactory([this](const std::string& host, int port, PomeloClient::ConnectionClosed onClosed) {
-        TlsOptions tls;
-        tls.extraCaFile = dev.Info().caFile;
-        tls.connectTimeout = 5s;
-        return std::make_shared<PomeloClient>(std::make_unique<WebSocket>(host, port, tls), std::move(onClosed));
-    });
-
-    // What the intake of the initial data does with each accepted login: register on its connection.
-    int logins = 0;
-    Subscription loginWatch;
-    GameManager::CreateSubscribersHook = [&](GameManager& controller) {
-        loginWatch = session->UserData.Subscribe([&](const JsonNode& reply) {
-            if (reply.is_null() || !session->Client()) return;
-            controller.DefineGameEventDelegates(*session->Client());
-            ++logins;
-        });
-    };
-    GameManager* controller = SceneObject::Create("_Game Manager")->AddComponent<GameManager>();
     std::vector<std::uint32_t> amounts;
     Subscription goldWatch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { amounts.push_back(amount); });
-    engine->Step(0.02);
-    engine->Step(0.02);  // the start routine has subscribed
-
-    controller->InitGame();
-    ASSERT_TRUE(Pump([&] { return logins == 1; }));
+    int logins = 0;
+    Subscription loginWatch = GameManager::Lifecycle.LoginAccepted.Subscribe([&](const JsonNode&, User*) { ++logins; });
+    root->Start();
+    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
     ASSERT_TRUE(dev.WaitForSessions(1, 5s));
+    amounts.clear();
     ASSERT_EQ(dev.Push("onRefreshGold", JsonObject{{"gold", JsonObject{{"amount", 5}}}}), 1);
     ASSERT_TRUE(Pump([&] { return amounts.size() == 1; }));
 
-    controller->ReInitGame();
-    ASSERT_TRUE(Pump([&] { return logins == 2; }));
+    root->Controller()->ReInitGame();
+    ASSERT_TRUE(Pump([&] { return logins == 2 && Game::Instance().GameLoaded; }));
     ASSERT_TRUE(dev.WaitForSessions(1, 5s));
+    amounts = {5};  // the new login's player data brought its own amount
     ASSERT_EQ(dev.Push("onRefreshGold", JsonObject{{"gold", JsonObject{{"amount", 6}}}}), 1);
     ASSERT_TRUE(Pump([&] { return amounts.size() >= 2; }));
     for (int i = 0; i < 50; ++i) engine->Step(0.02);  // room for a duplicate to show
     EXPECT_EQ(amounts, (std::vector<std::uint32_t>{5, 6}));
     EXPECT_EQ(Game::Instance().GoldAmount(), 6u);
+}
+
+TEST_F(ControllerIntegrationTest, ADomainModulesHandlerGetsItsRoutesPushesOnTheMainThread) {
+    EXPECT_EQ(root->Pushes().Owner("onRefreshTile"), "tiles");
+    root->Start();
+    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    ASSERT_EQ(dev.Push("onRefreshTile", JsonObject{{"x", 3}}), 1);
+    ASSERT_TRUE(Pump([&] { return !tiles->bodies.empty(); }));
+    for (int i = 0; i < 25; ++i) engine->Step(0.02);
+    EXPECT_EQ(tiles->bodies, std::vector<std::string>{R"({"x":3})"});
+    EXPECT_TRUE(tiles->onMainThread);
 }
 
 }  // namespace

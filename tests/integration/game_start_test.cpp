@@ -1,14 +1,20 @@
-// The game start end to end against the local game server: login, configuration, init and
-// post-init data arrive in that order, the finishing steps run in order, the model holds the fixture
-// world's player, and the first pushes after post-init reach the model.
-#include "core/game/headless_game.hpp"
-#include "core/net/session_services.hpp"
+// The game start end to end against the local game server, on the program's own start path (the
+// composition root and the terminal report the executable runs), checked by the state it leaves:
+// the loading screen lifted, the heartbeat watched, the routes registered in order, a push reaching
+// the model and its event once, and a loaded game that does not log in again.
+#include "core/game/game_manager.hpp"
+#include "core/game/push_routes.hpp"
+#include "core/net/network_connection_manager.hpp"
+#include "game/game_root.hpp"
+#include "game/terminal_report.hpp"
 #include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/store_temp_dir.hpp"
+#include "ui/core/interface_blocking.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +32,17 @@ protected:
         SetDataFolder(dir.path());
         Settings::ResetInstance();
         SecurePreferences::Configure(std::vector<std::uint8_t>(32, 9));
-        SessionServices::Current().SetProductActiveServer(dev.Info().host);
         dev.Reset();
         Game::Instance().ResetGameData();
         Game::Instance().m_User = nullptr;
+        Game::Instance().GameLoaded = false;
+        InterfaceBlocking::Instance().Reset();
     }
     ~GameStartTest() override {
-        game.reset();
+        report.reset();
+        root.reset();
         engine.reset();
+        InterfaceBlocking::Instance().Reset();
         dev.Reset();
         Settings::ResetInstance();
         SetDataFolder({});
@@ -44,44 +53,48 @@ protected:
         return PumpUntil(*engine, std::move(done), timeout);
     }
     void StartGame() {
-        game = std::make_unique<HeadlessGame>(HeadlessGameOptions{dev.Info().host, dev.Info().gatePort, dev.Info().caFile},
-                                              [this](const std::string& line) { lines.push_back(line); });
-        game->Start();
+        GameRootOptions options;
+        options.host = dev.Info().host;
+        options.gatePort = dev.Info().gatePort;
+        options.caFile = dev.Info().caFile;
+        root = std::make_unique<GameRoot>(*engine, std::move(options));
+        root->Start();
+        report = std::make_unique<TerminalReport>(*root, [this](const std::string& line) { lines.push_back(line); });
     }
-    std::size_t StepIndex(std::string_view step) const {
-        const auto& steps = game->Steps();
-        return static_cast<std::size_t>(std::find(steps.begin(), steps.end(), step) - steps.begin());
-    }
+    std::string Last() const { return lines.empty() ? "no output" : lines.back(); }
 
     bluegray::testing::TempDir dir;
     DevServer dev;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    std::unique_ptr<HeadlessGame> game;
+    std::unique_ptr<GameRoot> root;
+    std::unique_ptr<TerminalReport> report;
     std::vector<std::string> lines;
 };
 
-TEST_F(GameStartTest, LoginInitAndPostInitArriveAndTheFinishingStepsRunInOrder) {
+TEST_F(GameStartTest, TheProgramsStartLoadsTheGameAndLeavesItPlayable) {
     StartGame();
-    ASSERT_TRUE(Pump([&] { return game->Loaded() && game->PostInitArrived() && game->PushCount() >= 3; }))
-        << (lines.empty() ? "no output" : lines.back());
-    const auto& t = game->Time();
+    ASSERT_TRUE(Pump([&] { return report->Loaded() && report->Time().postInit && report->PushCount() >= 3; })) << Last();
+    const auto& t = report->Time();
     ASSERT_TRUE(t.config && t.login && t.init && t.postInit && t.firstPush);
-    EXPECT_LE(*t.config, *t.login);  // the configuration comes with the gate reply
     EXPECT_LE(*t.login, *t.init);
-    EXPECT_LE(*t.init, *t.postInit);
-    EXPECT_LE(*t.postInit, *t.firstPush);
-    EXPECT_EQ(t.handshakes.size(), 2u);  // gate and connector
+    EXPECT_LE(*t.config, *t.init);  // the tables are filled before the player data is read
 
-    const std::vector<std::string> order = {"CellSubscriptionManager.unsubscribeOnEnableOrDisable",
-                                            "StartHeartbeatCheck", "UpdateLocalizations", "NotifyAcountLoggedIn",
-                                            "LoadRallies", "LoadAchievements", "LoadEvents",
-                                            "UnBlockUI gameStart", "HideStartSceneOverlays"};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        ASSERT_LT(StepIndex(order[i]), game->Steps().size()) << order[i];
-        if (i > 0) {
-            EXPECT_LT(StepIndex(order[i - 1]), StepIndex(order[i])) << order[i];
-        }
-    }
+    // The main scene's controller runs, the loading screen is lifted, the heartbeat is watched.
+    EXPECT_TRUE(root->MainSceneLoaded());
+    ASSERT_NE(root->Controller(), nullptr);
+    EXPECT_EQ(NetworkConnectionManager::Instance(), &root->Monitor());
+    EXPECT_TRUE(root->Monitor().IsHeartbeatCheckRunning());
+    EXPECT_FALSE(InterfaceBlocking::Instance().BlockUIActive);
+    const SceneObject* loading = InterfaceBlocking::Instance().canvasUILoadingScreen.Get();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->ActiveSelf());
+    // The session and the monitor are kept across the main scene's load.
+    EXPECT_EQ(&root->Session(), PomeloManager::Instance());
+
+    // Every route once, in the registration order, on the connection of this login.
+    ASSERT_TRUE(root->Session().Client());
+    EXPECT_EQ(root->Session().Client()->RegisteredRoutes(), AllPushRoutes());
+    EXPECT_EQ(AllPushRoutes().size(), 144u);
 
     const Game& model = Game::Instance();
     EXPECT_TRUE(model.GameLoaded);
@@ -96,15 +109,39 @@ TEST_F(GameStartTest, LoginInitAndPostInitArriveAndTheFinishingStepsRunInOrder) 
     EXPECT_EQ(model.m_GoldAmount, 760u);  // the gold push after the player's 750
     EXPECT_NE(model.getResource(1), nullptr);
     EXPECT_EQ(model.m_User->Power, 1250);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[game] player: Commander (id 1001), power 1200, side North, country US"),
+              lines.end());
+
+    // A push reaches the model and its event once.
+    std::vector<std::uint32_t> amounts;
+    Subscription watch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { amounts.push_back(amount); });
+    ASSERT_EQ(dev.Push("onRefreshGold", JsonObject{{"gold", JsonObject{{"amount", 900}}}}), 1);
+    ASSERT_TRUE(Pump([&] { return !amounts.empty(); }));
+    for (int i = 0; i < 25; ++i) engine->Step(0.02);
+    EXPECT_EQ(amounts, std::vector<std::uint32_t>{900});
+    EXPECT_EQ(model.m_GoldAmount, 900u);
+
+    // 70 s of a loaded game: no watchdog restart, no re-login, the same connection.
+    int relogins = 0;
+    Subscription reloginWatch = GameManager::Lifecycle.ReLogin.Subscribe([&] { ++relogins; });
+    const auto* client = root->Session().Client().get();
+    for (int i = 0; i < 3500; ++i) {
+        engine->Step(0.02);
+        if (i % 50 == 0) std::this_thread::sleep_for(1ms);  // the receive thread's heartbeats get their turn
+    }
+    EXPECT_EQ(relogins, 0);
+    EXPECT_EQ(root->Session().Client().get(), client);
+    EXPECT_EQ(root->Session().GateRetries(), 0);
+    EXPECT_TRUE(root->Monitor().HeartbeatPresence());
 }
 
 TEST_F(GameStartTest, ARefusedLoginRequestsNoGameData) {
     dev.Reply("connector.entryHandler.entry", JsonObject{{"code", 1005}, {"msg", "banned"}});
     StartGame();
-    ASSERT_TRUE(Pump([&] { return game->Time().login.has_value(); }));
+    ASSERT_TRUE(Pump([&] { return report->Time().login.has_value(); }));
     for (int i = 0; i < 25; ++i) engine->Step(0.02);
-    EXPECT_FALSE(game->Loaded());
-    EXPECT_FALSE(game->Time().init.has_value());
+    EXPECT_FALSE(report->Loaded());
+    EXPECT_FALSE(report->Time().init.has_value());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "[login] refused: banned (banned)"), lines.end());
 }
 

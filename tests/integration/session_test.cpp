@@ -2,7 +2,9 @@
 // gate to the connector with its initial data, each reply code's outcome, the configuration cache,
 // and a connector killed and restarted in the middle of a session.
 #include "core/net/config_cache.hpp"
-#include "core/net/game_manager_link.hpp"
+#include "core/ports/relogin_port.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "ui/ports/game_controller_port.hpp"
 #include "core/net/network_connection_manager.hpp"
 #include "core/net/pomelo_manager.hpp"
 #include "core/net/request_manager.hpp"
@@ -45,17 +47,16 @@ protected:
         Settings::ResetInstance();
         const std::vector<std::uint8_t> key(32, 3);
         SecurePreferences::Configure(key);
-        SessionServices::Set(&services);
-        activeServer = services.ProductActiveServer();
-        services.SetProductActiveServer(dev.Info().host);
+        services.Provide();
+        activeServer = ActiveServer();
+        ActiveServer() = dev.Info().host;
         dev.Reset();
     }
     ~SessionIntegrationTest() override {
         engine.reset();
         dev.Reset();
-        GameManagerLink::Set(nullptr);
-        services.SetProductActiveServer(activeServer);
-        SessionServices::Set(nullptr);
+        ActiveServer() = activeServer;
+        services.Withdraw();
         Settings::ResetInstance();
         SetDataFolder({});
     }
@@ -76,6 +77,7 @@ protected:
         return session;
     }
 
+    static std::string& ActiveServer() { return ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveServer; }
     template <typename Condition>
     bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
         return PumpUntil(*engine, std::move(done), timeout);
@@ -207,8 +209,17 @@ TEST_F(SessionIntegrationTest, LoginReplyCodes) {
 
 // Plays the main-scene controller: its re-login, and after each accepted login the push
 // registration on the new connection and the heartbeat check of the finished game loading.
-class MainScene final : public GameManagerLink {
+class MainScene final : public ReLoginPort, public GameControllerPort {
 public:
+    MainScene() {
+        Ports::Provide<ReLoginPort>(*this);
+        Ports::Provide<GameControllerPort>(*this);
+    }
+    ~MainScene() override {
+        Ports::Withdraw<ReLoginPort>(*this);
+        Ports::Withdraw<GameControllerPort>(*this);
+    }
+    bool Exists() const override { return true; }
     void InitGame(std::optional<LoginParams> params, bool) override {
         if (auto* monitor = NetworkConnectionManager::Instance()) monitor->StopCheckServerHeartbeat();
         PomeloManager::Instance()->InitGame(std::move(params));
@@ -224,7 +235,6 @@ TEST_F(SessionIntegrationTest, AConnectorRestartedMidSessionIsReconnectedOnceAnd
     MakeSession();
     WatchLogins();
     MainScene game;
-    GameManagerLink::Set(&game);
     Subscription registration = session->UserData.Subscribe([&](const JsonNode& v) {
         if (!v.is_null()) game.OnLogin();
     });

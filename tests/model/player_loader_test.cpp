@@ -218,8 +218,8 @@ TEST_F(PlayerLoaderTest, ReportsNameTheValueInsideTheirRow) {
         Game fresh;
         fresh.m_User = std::make_shared<User>();
         PlayerLoginState freshState;
-        RecordingPlayerHost freshHost;
-        PlayerDataLoader loader(fresh, freshState, freshHost);
+        host.calls.clear();
+        PlayerDataLoader loader(fresh, freshState);
         const auto issues = loader.LoadDataFromPlayer(boost::json::parse(std::string("{") + c.damaged + "}"));
         ASSERT_EQ(Keys(issues), std::vector<std::string>{c.key});
         EXPECT_TRUE(issues[0].error.starts_with(c.begins)) << issues[0].error;

@@ -62,6 +62,12 @@ void EventManager::InvokeCallBack(std::uint32_t id, const JsonNode& data) {
 void EventManager::AddOnEvent(const std::string& route, Callback handler) {
     std::lock_guard lock(mutex_);
     eventMap_[route].push_back(std::move(handler));
+    routes_.push_back(route);
+}
+
+std::vector<std::string> EventManager::Routes() const {
+    std::lock_guard lock(mutex_);
+    return routes_;
 }
 
 void EventManager::InvokeOnEvent(const std::string& route, const JsonNode& data) {

@@ -32,11 +32,14 @@ public:
     void InvokeOnEvent(const std::string& route, const JsonNode& data);
     void ClearCallBacks();
     std::size_t CallBackCount() const;
+    // The routes of the push handlers, in the order they were added (a route added twice shows twice).
+    std::vector<std::string> Routes() const;
 
 private:
     mutable std::mutex mutex_;
     std::unordered_map<std::uint32_t, Callback> callBackMap_;
     std::unordered_map<std::string, std::vector<Callback>> eventMap_;
+    std::vector<std::string> routes_;
 };
 
 }  // namespace bluegray

@@ -155,6 +155,8 @@ void PomeloClient::on(const std::string& route, Callback handler) {
     impl_->eventManager.AddOnEvent(route, std::move(handler));
 }
 
+std::vector<std::string> PomeloClient::RegisteredRoutes() const { return impl_->eventManager.Routes(); }
+
 NetClock::TimePoint PomeloClient::getHeartbeatLastTime() const { return impl_->protocol->heartbeatLastTime(); }
 
 void PomeloClient::ReleaseCallback() {

@@ -38,6 +38,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bluegray {
 
@@ -76,6 +77,8 @@ public:
     void request(std::string_view route, const JsonNode& msg, Callback callback);
     // Appends a handler for pushes on `route`; a handler added twice is called twice.
     void on(const std::string& route, Callback handler);
+    // The routes handlers were added for, in that order (what a connection listens to).
+    std::vector<std::string> RegisteredRoutes() const;
     // The local time of the last heartbeat or data received (or of the heartbeat's start); the
     // current time while the handshake has not completed; the earliest time when no heartbeat runs
     // and nothing has arrived yet.

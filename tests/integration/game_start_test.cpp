@@ -5,6 +5,8 @@
 #include "core/game/game_manager.hpp"
 #include "core/game/push_routes.hpp"
 #include "core/net/network_connection_manager.hpp"
+#include "foundation/engine/ref_object.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "game/game_root.hpp"
 #include "game/terminal_report.hpp"
 #include "integration/devserver.hpp"
@@ -88,6 +90,11 @@ TEST_F(GameStartTest, TheProgramsStartLoadsTheGameAndLeavesItPlayable) {
     const SceneObject* loading = InterfaceBlocking::Instance().canvasUILoadingScreen.Get();
     ASSERT_NE(loading, nullptr);
     EXPECT_FALSE(loading->ActiveSelf());
+    // The snow effect follows its switch, on by default.
+    const auto* snow = FindObjectOfType<SnowFX>();
+    ASSERT_NE(snow, nullptr);
+    ASSERT_NE(snow->snowFx.Get(), nullptr);
+    EXPECT_TRUE(snow->snowFx.Get()->ActiveSelf());
     // The session and the monitor are kept across the main scene's load.
     EXPECT_EQ(&root->Session(), PomeloManager::Instance());
 

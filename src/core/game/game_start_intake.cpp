@@ -64,7 +64,7 @@ void Read(GameDataPart part, const JsonNode& node) { GameDataReaders::Instance()
 
 GameStartIntake::GameStartIntake(Game& game, GameManager& controller) : game_(game), gm_(controller) {}
 
-GameStartIntake::~GameStartIntake() { *alive_ = false; }
+GameStartIntake::~GameStartIntake() = default;
 
 void GameStartIntake::Report(std::string_view key, std::string_view error) {
     issues_.push_back({std::string(key), std::string(error)});

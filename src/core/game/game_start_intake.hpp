@@ -83,9 +83,9 @@ private:
     PlayerLoginState state_;
     std::vector<PlayerLoaderIssue> issues_;
     std::vector<Subscription> subscriptions_;
-    std::vector<Task<>> finishing_;  // kept so that a routine lives as long as the intake
-    // Read by work posted for later: it runs only while the intake lives.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Kept so that a routine lives as long as the intake: destroying the intake ends them, so none
+    // runs on after it. Work posted to the main thread captures nothing of the intake.
+    std::vector<Task<>> finishing_;
 };
 
 }  // namespace bluegray

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The bluegray executable against the running local game server: it logs in, loads the game, reports
+# the player and the first pushes, and ends cleanly after --run-seconds.
+set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: $0 BLUEGRAY DEVSERVER_STATE_DIR" >&2; exit 2; }
+client=$1
+info="$2/devserver.json"
+read_info() { node -e 'const i = require(process.argv[1]); console.log(i[process.argv[2]]);' "$info" "$1"; }
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+status=0
+output=$("$client" --host "$(read_info host)" --port "$(read_info gatePort)" --ca-file "$(read_info caFile)" \
+  --data-dir "$data" --run-seconds 4 2>&1) || status=$?
+echo "$output"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[ "$status" -eq 0 ] || fail "exit status $status"
+for line in "[login] accepted: player id 1001" "[game] player: Commander (id 1001)" "[push] onRefreshGold: gold 760" "[stop] after"; do
+  grep -qF -- "$line" <<<"$output" || fail "no line \"$line\""
+done

@@ -112,8 +112,10 @@ TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(s
         }
         OnPush(fmt::format("onRefreshResources: {}", fmt::join(parts, ", ")));
     }));
-    subscriptions_.push_back(GameManager::UpdateGoldAmount.Subscribe(
-        [this](std::uint32_t gold) { OnPush(fmt::format("onRefreshGold: gold {}", gold)); }));
+    // The player data's own amount raises the same event while the init data is read: not a push.
+    subscriptions_.push_back(GameManager::UpdateGoldAmount.Subscribe([this](std::uint32_t gold) {
+        if (timings_.init) OnPush(fmt::format("onRefreshGold: gold {}", gold));
+    }));
     subscriptions_.push_back(Response::UpdatePower().Subscribe([this] {
         const auto& user = Game::Instance().m_User;
         OnPush(fmt::format("onRefreshPower: power {}", user ? user->Power : 0));

@@ -2,6 +2,7 @@
 // never answers the protocol handshake, a gate that never replies, a configuration download
 // answered 302, a declined WebSocket upgrade, and frames that keep running while a socket opens.
 // Engine time runs faster than the wall clock here (20 ms a step): the limits pass in a few seconds.
+#include "model/config/game_switcher_settings.hpp"
 #include "core/net/pomelo_manager.hpp"
 #include "core/session_fakes.hpp"
 #include "integration/config_fixture.hpp"
@@ -32,17 +33,17 @@ protected:
         SetDataFolder(dir.path());
         Settings::ResetInstance();
         SecurePreferences::Configure(std::vector<std::uint8_t>(32, 9));
-        SessionServices::Set(&services);
-        activeServer = services.ProductActiveServer();
-        services.SetProductActiveServer(dev.Info().host);
+        services.Provide();
+        activeServer = ActiveServer();
+        ActiveServer() = dev.Info().host;
         dev.Reset();
         CrashReporter::Instance().Clear();
     }
     ~SessionLimitsTest() override {
         engine.reset();
         dev.Reset();
-        services.SetProductActiveServer(activeServer);
-        SessionServices::Set(nullptr);
+        ActiveServer() = activeServer;
+        services.Withdraw();
         Settings::ResetInstance();
         SetDataFolder({});
     }
@@ -58,6 +59,9 @@ protected:
             tls.connectTimeout = connectTimeout;
             return std::make_shared<PomeloClient>(std::make_unique<WebSocket>(host, port, tls), std::move(onClosed));
         });
+        session->SetConfigFetcher([this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+            services.CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
+        });
         logins = session->UserData.Subscribe([this](const JsonNode& v) { accepted += v.is_null() ? 0 : 1; });
         engine->Step(0.02);
     }
@@ -68,10 +72,11 @@ protected:
         options.DataFolder = dir.path();
         options.ExtraCaFile = dev.Info().caFile;
         SceneObject::Create("GameConfigManager")->AddComponent<GameConfigManager>(std::move(options));
-        services.download = [this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
-            services.SessionServices::CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
+        services.download = [](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+            CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
         };
     }
+    static std::string& ActiveServer() { return ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveServer; }
     template <typename Condition>
     bool Pump(Condition done, std::chrono::milliseconds timeout = 30s) {
         return PumpUntil(*engine, std::move(done), timeout);
@@ -183,7 +188,7 @@ private:
 
 TEST_F(SessionLimitsTest, FramesKeepRunningWhileTheGateCannotBeReached) {
     SilentListener silent;
-    services.SetProductActiveServer("127.0.0.1");
+    ActiveServer() = "127.0.0.1";
     MakeSession(silent.Port(), 1s);
     session->InitGame(std::nullopt);
     // Two opens that run out of time (1 s of real time each) with the retry between them.

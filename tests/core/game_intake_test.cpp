@@ -130,14 +130,15 @@ TEST_F(GameIntakeTest, KingdomLandmarksAreBoundedToFour) {
     for (const auto& landmark : Game::KingdomLandmarks) EXPECT_NE(landmark, nullptr);
 }
 
-TEST_F(GameIntakeTest, InitDataWithoutPlayerIsReportedAndTheGameStillFinishesLoading) {
+TEST_F(GameIntakeTest, InitDataWithoutPlayerIsReportedAndTheGameIsNotStarted) {
     initData.SetValue(Json(R"({"welcomeBackLetter":{"id":1}})"));
     EXPECT_TRUE(Has("welcome back"));
     const auto exceptions = CrashReporter::Instance().Exceptions();
     EXPECT_NE(std::find(exceptions.begin(), exceptions.end(), "No player object in init data"), exceptions.end());
     Frames(6);
-    EXPECT_TRUE(game.GameLoaded);
-    EXPECT_TRUE(Has("started"));
+    EXPECT_FALSE(game.GameLoaded);
+    EXPECT_FALSE(Has("started"));
+    EXPECT_TRUE(InterfaceBlocking::Instance().BlockUIActive) << "the loading screen stays up";
 }
 
 TEST_F(GameIntakeTest, TheFinishingStepsRunInOrderAcrossFrames) {

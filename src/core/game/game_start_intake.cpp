@@ -128,6 +128,12 @@ void GameStartIntake::OnUserData(const JsonNode& reply) {
 void GameStartIntake::OnInitData(const JsonNode& data) {
     Core_LoadInitData(data);
     GameManager::Lifecycle.InitData.Invoke(data);
+    // Without a player there is no game to finish: the loading screen stays, and its watchdog
+    // logs in again.
+    if (Field(data, "player") == nullptr) {
+        log::Error("The init data holds no player; the game is not started");
+        return;
+    }
     finishing_.push_back(FinishedLoadingGameRoutine());
     std::erase_if(finishing_, [](const Task<>& t) { return t.IsCompleted() && !t.IsFaulted(); });
 }

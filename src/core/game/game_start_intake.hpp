@@ -14,7 +14,8 @@
 //   beyond the fourth are ignored and reported, never written past the end.
 // - Parts of the data that belong to other subsystems go to their readers (GameDataReaders) and
 //   ports; each finishing step is a call on the subsystem's port or on the controller.
-// - An exception in the finishing routine ends it there, leaving the loading screen shown.
+// - An exception in the finishing routine ends it there, leaving the loading screen shown. Init
+//   data without a player is reported and starts no finishing routine: the game is not loaded.
 #pragma once
 
 #include <cstdint>

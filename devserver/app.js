@@ -42,7 +42,6 @@ if (app.getServerType() !== 'master') {
 }
 
 app.configure('development', 'gate|connector', () => {
-  const dir = settings.stateDir();
   app.set('connectorConfig', {
     connector: pomelo.connectors.hybridconnector,
     heartbeat: settings.heartbeatInterval(),
@@ -50,11 +49,7 @@ app.configure('development', 'gate|connector', () => {
     useDict: true,
     useProtobuf: false,
     distinctHost: true,
-    ssl: {
-      key: fs.readFileSync(path.join(dir, 'key.pem')),
-      cert: fs.readFileSync(path.join(dir, 'cert.pem')),
-      minVersion: 'TLSv1.2',
-    },
+    ssl: settings.tlsOptions(),
   });
 });
 

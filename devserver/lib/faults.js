@@ -8,9 +8,7 @@
 //              open (a server that declines the upgrade and never finishes its answer).
 // Served by the connector, like the control channel.
 const crypto = require('crypto');
-const fs = require('fs');
 const https = require('https');
-const path = require('path');
 const settings = require('./settings');
 
 const WS_GUID = '258EAFA5-E914-47DA-95CA-C5AB0DC85B11';
@@ -53,12 +51,7 @@ function onUpgrade(req, socket) {
 }
 
 function start(log) {
-  const dir = settings.stateDir();
-  const server = https.createServer({
-    key: fs.readFileSync(path.join(dir, 'key.pem')),
-    cert: fs.readFileSync(path.join(dir, 'cert.pem')),
-    minVersion: 'TLSv1.2',
-  }, (req, res) => {
+  const server = https.createServer(settings.tlsOptions(), (req, res) => {
     res.writeHead(404, { 'Content-Length': 0 });
     res.end();
   });

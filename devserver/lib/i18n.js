@@ -63,12 +63,7 @@ function handle(req, res) {
 }
 
 function start(log) {
-  const dir = settings.stateDir();
-  const server = https.createServer({
-    key: fs.readFileSync(path.join(dir, 'key.pem')),
-    cert: fs.readFileSync(path.join(dir, 'cert.pem')),
-    minVersion: 'TLSv1.2',
-  }, (req, res) => {
+  const server = https.createServer(settings.tlsOptions(), (req, res) => {
     try {
       handle(req, res);
     } catch (err) {

@@ -1,6 +1,7 @@
 'use strict';
 // Run-time settings shared by every process of the app, taken from the environment that
 // devserver/start exports.
+const fs = require('fs');
 const path = require('path');
 
 function intFromEnv(name, fallback) {
@@ -23,8 +24,19 @@ function stateDir() {
   return path.resolve(dir);
 }
 
+// The TLS key and certificate that devserver/start made for this run, for every HTTPS listener.
+function tlsOptions() {
+  const dir = stateDir();
+  return {
+    key: fs.readFileSync(path.join(dir, 'key.pem')),
+    cert: fs.readFileSync(path.join(dir, 'cert.pem')),
+    minVersion: 'TLSv1.2',
+  };
+}
+
 module.exports = {
   host: '127.0.0.1',
+  tlsOptions,
   gatePort: () => intFromEnv('DEVSERVER_GATE_PORT', 3015),
   connectorPort: () => intFromEnv('DEVSERVER_CONNECTOR_PORT', 3050),
   controlPort: () => intFromEnv('DEVSERVER_CONTROL_PORT', 3090),

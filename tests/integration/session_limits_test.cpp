@@ -2,20 +2,16 @@
 // never answers the protocol handshake, a gate that never replies, a configuration download
 // answered 302, a declined WebSocket upgrade, and frames that keep running while a socket opens.
 // Engine time runs faster than the wall clock here (20 ms a step): the limits pass in a few seconds.
-#include "model/config/game_switcher_settings.hpp"
 #include "core/net/pomelo_manager.hpp"
 #include "core/session_fakes.hpp"
 #include "integration/config_fixture.hpp"
 #include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
 #include "model/config/game_config_manager.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "platform/loopback_port.hpp"
 #include "platform/net/web_socket.hpp"
 #include "platform/standins/crash_reporter.hpp"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::RecordingServices;
+using testing::SilentListener;
 
 class SessionLimitsTest : public ::testing::Test {
 protected:
@@ -164,27 +161,6 @@ TEST_F(SessionLimitsTest, ADeclinedUpgradeFailsAsSoonAsItsAnswerArrives) {
     const std::string error = socket.WaitForOpen(10s);
     EXPECT_NE(error.find("the server declined the upgrade: HTTP/1.1 403 Forbidden"), std::string::npos) << error;
 }
-
-// Accepts TCP and never speaks: a host the client cannot reach past the TCP handshake.
-class SilentListener {
-public:
-    SilentListener() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(fd_, 16);
-        socklen_t length = sizeof address;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentListener() { ::close(fd_); }
-    int Port() const { return port_; }
-
-private:
-    int fd_;
-    int port_ = 0;
-};
 
 TEST_F(SessionLimitsTest, FramesKeepRunningWhileTheGateCannotBeReached) {
     SilentListener silent;

@@ -20,6 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::FreeLoopbackPort;
+using testing::SilentListener;
 
 // Why the open failed, as the socket reports it (a real socket: the wait is bounded).
 std::string OpenError(const std::string& host, int port, const TlsOptions& tls = {}) {
@@ -57,28 +58,6 @@ TEST(WebSocket, OpeningFailuresNameTheirStep) {
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
     }
 }
-
-// A TCP listener that never accepts: the connection is made by the system, the TLS handshake never
-// gets an answer, so a socket pointed at it stays opening.
-class SilentListener {
-public:
-    SilentListener() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(fd_, 8);
-        socklen_t length = sizeof address;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentListener() { ::close(fd_); }
-    int Port() const { return port_; }
-
-private:
-    int fd_;
-    int port_ = 0;
-};
 
 TEST(WebSocket, TheOpenIsBoundedAsAWhole) {
     SilentListener silent;

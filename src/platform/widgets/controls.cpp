@@ -185,6 +185,11 @@ void Slider::OnPointerDown(PointerEventData& e) {
 void Slider::OnBeginDrag(PointerEventData& e) { SetFromPointer(e.position); }
 void Slider::OnDrag(PointerEventData& e) { SetFromPointer(e.position); }
 
+void Slider::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+    Selectable::RetargetCopiedReferences(originalRoot, copyRoot);
+    RetargetToCopy(fillRect, originalRoot, copyRoot);
+}
+
 // ---- InputField ----
 
 namespace {

@@ -119,6 +119,7 @@ public:
 
     UiEvent<float> onValueChanged;
     Direction direction = Direction::LeftToRight;
+    Weak<RectTransform> fillRect;  // the filled part of the bar, whose image takes the bar's colour
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -133,6 +134,7 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
+    void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
 private:
     void Set(float v, bool notify);

@@ -1,0 +1,35 @@
+// What the shared interface needs of the items subsystem: the catalogue's item for a reward line,
+// the two item kinds whose reward amount shows differently (gold, troops), and the timer that the
+// speed-up screen opens on. Provided by the items subsystem through the service locator (see
+// provided_port.hpp); without it no item is known and nothing is remembered. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace bluegray {
+
+// An item of the items subsystem; the interface hands it on without looking inside.
+class Item;
+class QueueTimer;
+
+class ItemsPort {
+public:
+    virtual ~ItemsPort() = default;
+
+    // A copy of the catalogue item with that string id, holding the player's owned count; none for
+    // an unknown or empty id.
+    virtual std::shared_ptr<Item> GetItem(const std::string& /*id*/) { return nullptr; }
+    // The catalogue item with that numeric id, or none.
+    virtual std::shared_ptr<Item> GetItem(std::int32_t /*id*/) { return nullptr; }
+    // For a gold item, a new gold item made from it with that quantity; none for any other item.
+    virtual std::shared_ptr<Item> AsGoldItem(const Item& /*item*/, std::uint64_t /*quantity*/) { return nullptr; }
+    // The number of troops a troop item holds; none for any other item.
+    virtual std::optional<std::int32_t> TroopAmount(const Item& /*item*/) { return std::nullopt; }
+    // The timer that the speed-up screen ("SpeedUps") works on when it opens.
+    virtual void SetSpeedupTimer(std::shared_ptr<QueueTimer> /*timer*/) {}
+};
+
+}  // namespace bluegray

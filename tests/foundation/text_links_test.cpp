@@ -60,15 +60,21 @@ TEST_F(LinksTest, OpenUrlAddsTheAutocompleteParameterToWebsiteLinks) {
         {"https://www.ironhollow.example/a#top", "https://www.ironhollow.example/a?auto=u%3DQW5uIMOD#top"},
         {"https://www.ironhollow.example/redirect?to=x", "https://www.ironhollow.example/redirect?to=x"},
         {"https://elsewhere.example/page", "https://elsewhere.example/page"},
+        // Only the website's own host gets the player's name, not an address that mentions it.
+        {"https://elsewhere.example/?to=www.ironhollow.example", "https://elsewhere.example/?to=www.ironhollow.example"},
+        {"https://www.ironhollow.example.elsewhere.example/", "https://www.ironhollow.example.elsewhere.example/"},
+        {"https://WWW.IronHollow.example:443/shop", "https://WWW.IronHollow.example:443/shop?auto=u%3DQW5uIMOD"},
     };
     for (const auto& c : cases) {
         Utils::OpenURL(c.url);
         EXPECT_EQ(LastOpened(), c.opened) << c.url;
     }
-    ASSERT_EQ(metrics.size(), 5u);
+    ASSERT_EQ(metrics.size(), 8u);
     EXPECT_EQ(metrics[1].first, "openURL");
-    EXPECT_EQ(metrics[1].second, (MetricParameters{{"url", "https://www.ironhollow.example/news?page=2"}}));
-    EXPECT_EQ(CrashReporter::Instance().Records().back().text, "OpenURL: https://elsewhere.example/page");
+    // The query may hold a player's data: the metric and the crash-report line leave it out.
+    EXPECT_EQ(metrics[1].second, (MetricParameters{{"url", "https://www.ironhollow.example/news"}}));
+    EXPECT_EQ(CrashReporter::Instance().Records().back().text, "OpenURL: https://WWW.IronHollow.example:443/shop");
+    EXPECT_EQ(CrashReporter::Instance().Records()[5].text, "OpenURL: https://elsewhere.example/");
 }
 
 TEST_F(LinksTest, OpenUrlWithoutProductWebsiteLeavesLinksAlone) {

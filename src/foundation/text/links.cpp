@@ -1,6 +1,7 @@
 #include "foundation/text/links.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <regex>
 
@@ -41,10 +42,36 @@ int RandomThreeDigits() {
 
 }  // namespace
 
+UrlSchemeAndHost GetSchemeAndHost(std::string_view url) {
+    auto lower = [](std::string_view text) {
+        std::string out(text);
+        std::transform(out.begin(), out.end(), out.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return out;
+    };
+    UrlSchemeAndHost parts;
+    const auto colon = url.find(':');
+    const auto first = url.find_first_of("/?#");
+    if (colon == std::string_view::npos || (first != std::string_view::npos && first < colon)) return parts;
+    parts.scheme = lower(url.substr(0, colon));
+    std::string_view rest = url.substr(colon + 1);
+    if (!rest.starts_with("//")) return parts;
+    rest.remove_prefix(2);
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (!authority.starts_with('[')) authority = authority.substr(0, authority.find(':'));
+    parts.host = lower(authority);
+    return parts;
+}
+
+std::string WithoutQuery(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
+
 void OpenURL(std::string_view url) {
     std::string link(url);
-    std::string website = CleanURL(ClientContext::Product().Website);
-    if (!website.empty() && CleanURL(url).find(website) != std::string::npos &&
+    const std::string websiteHost = GetSchemeAndHost(ClientContext::Product().Website).host;
+    // The player's name goes only to the product's own host: a look-alike address that merely
+    // mentions the website somewhere must not receive it.
+    if (!websiteHost.empty() && GetSchemeAndHost(url).host == websiteHost &&
         url.find("redirect") == std::string_view::npos) {
         auto fragment = link.find('#');
         std::string base = link.substr(0, fragment);
@@ -53,8 +80,8 @@ void OpenURL(std::string_view url) {
         link = base + joiner + "auto=" + UrlEncode(GetUsernameAutocompleteQuery(), false) + rest;
     }
     UrlOpener::Instance().Open(link);
-    ClientContext::SendMetric("openURL", {{"url", std::string(url)}});
-    CrashReporter::Instance().Log("OpenURL: " + std::string(url));
+    ClientContext::SendMetric("openURL", {{"url", WithoutQuery(url)}});
+    CrashReporter::Instance().Log("OpenURL: " + WithoutQuery(url));
 }
 
 void SendSupportMail(std::string_view subject) {

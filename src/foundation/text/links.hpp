@@ -3,8 +3,10 @@
 //
 // Points of attention:
 // - OpenURL appends the player's autocomplete parameter only to links of the product's own
-//   website (and never when the product has no website): with "&" when the link already has a
-//   query, before any "#fragment", and percent-encoded.
+//   website, that is to addresses whose host is the website's host (and never when the product has
+//   no website): with "&" when the link already has a query, before any "#fragment", and
+//   percent-encoded. Its metric and crash-report line carry the address without its query and
+//   fragment, which may hold a player's data.
 // - IsEmailValid checks the whole text, not a part of it, and takes a top-level domain of two or
 //   more letters; texts longer than 254 characters are no address.
 #pragma once
@@ -17,6 +19,16 @@
 namespace bluegray::Utils {
 
 void OpenURL(std::string_view url);
+
+// The scheme and host of an address, lower-cased, without user part and port; empty where the
+// address has none ("mailto:" addresses have no host).
+struct UrlSchemeAndHost {
+    std::string scheme;
+    std::string host;
+};
+UrlSchemeAndHost GetSchemeAndHost(std::string_view url);
+// The address up to its query or fragment, for log lines.
+std::string WithoutQuery(std::string_view url);
 // Opens a pre-filled mail to the product's support address.
 void SendSupportMail(std::string_view subject);
 // Percent-encoding for a query value or mail field (a blank becomes %20).

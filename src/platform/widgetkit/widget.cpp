@@ -4,7 +4,81 @@
 #include "platform/widgetkit/widget_panel.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
 namespace bluegray {
+namespace {
+
+struct LabelLink {
+    std::string url;
+    int first = 0;
+    int count = 0;
+};
+
+struct LabelLayout {
+    std::vector<LabelLink> links;
+    std::vector<std::pair<int, int>> cells;  // row and column of each shown character; -1 for a break
+    Vector2 upperLeft;
+    float cellWidth = 0;
+    float cellHeight = 0;
+    int columns = 1;
+    int rows = 0;
+};
+
+LabelLayout LayOutLabel(const WidgetLabel& label) {
+    LabelLayout layout;
+    const Rect bounds = label.WorldBounds();
+    const Vector3 scale = WidgetTransform::WorldScale(label.Object());
+    layout.upperLeft = {bounds.x, bounds.y + bounds.height};
+    layout.cellWidth = static_cast<float>(label.fontSize) * 0.5f * std::fabs(scale.x);
+    layout.cellHeight = static_cast<float>(label.fontSize) * 1.2f * std::fabs(scale.y);
+    if (layout.cellWidth <= 0 || layout.cellHeight <= 0) return layout;
+    layout.columns = std::max(1, static_cast<int>(std::floor(bounds.width / layout.cellWidth)));
+    layout.rows = std::max(0, static_cast<int>(std::floor(bounds.height / layout.cellHeight)));
+    const std::string_view text = label.text;
+    int row = 0;
+    int column = 0;
+    int shown = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, 5, "[url=") == 0) {
+            const std::size_t close = text.find(']', at);
+            if (close != std::string_view::npos) {
+                layout.links.push_back({std::string(text.substr(at + 5, close - at - 5)), shown, 0});
+                at = close + 1;
+                continue;
+            }
+        }
+        if (text.compare(at, 6, "[/url]") == 0 && !layout.links.empty()) {
+            layout.links.back().count = shown - layout.links.back().first;
+            at += 6;
+            continue;
+        }
+        const char c = text[at++];
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;  // inside a character
+        ++shown;
+        if (c == '\n') {
+            layout.cells.emplace_back(-1, -1);
+            ++row;
+            column = 0;
+            continue;
+        }
+        if (column >= layout.columns) {
+            ++row;
+            column = 0;
+        }
+        layout.cells.emplace_back(row, column++);
+    }
+    // A link left open runs to the end of the text.
+    if (!layout.links.empty() && layout.links.back().count == 0) {
+        layout.links.back().count = shown - layout.links.back().first;
+    }
+    return layout;
+}
+
+}  // namespace
 
 WidgetPanel* Widget::Panel() const {
     return WidgetPanel::Find(Object());
@@ -31,6 +105,41 @@ Rect Widget::BoundsRelativeTo(const SceneObject* ancestor) const {
     const float sx = scale.x == 0 ? 1 : scale.x;
     const float sy = scale.y == 0 ? 1 : scale.y;
     return {(world.x - origin.x) / sx, (world.y - origin.y) / sy, world.width / sx, world.height / sy};
+}
+
+}  // namespace bluegray
+
+namespace bluegray {
+
+std::string WidgetLabel::GetUrlAtPosition(Vector2 worldPoint) const {
+    const LabelLayout layout = LayOutLabel(*this);
+    if (layout.links.empty() || layout.cellWidth <= 0) return {};
+    const int column = static_cast<int>(std::floor((worldPoint.x - layout.upperLeft.x) / layout.cellWidth));
+    const int row = static_cast<int>(std::floor((layout.upperLeft.y - worldPoint.y) / layout.cellHeight));
+    if (column < 0 || column >= layout.columns || row < 0 || row >= layout.rows) return {};
+    for (std::size_t i = 0; i < layout.cells.size(); ++i) {
+        if (layout.cells[i] != std::pair{row, column}) continue;
+        const int character = static_cast<int>(i);
+        for (const LabelLink& link : layout.links) {
+            if (character >= link.first && character < link.first + link.count) return link.url;
+        }
+        return {};
+    }
+    return {};
+}
+
+std::optional<Vector2> WidgetLabel::UrlScreenPoint(int index) const {
+    const LabelLayout layout = LayOutLabel(*this);
+    if (index < 0 || index >= static_cast<int>(layout.links.size())) return std::nullopt;
+    const LabelLink& link = layout.links[static_cast<std::size_t>(index)];
+    for (int c = link.first; c < link.first + link.count; ++c) {
+        const auto [row, column] = layout.cells[static_cast<std::size_t>(c)];
+        if (row < 0) continue;
+        if (row >= layout.rows) return std::nullopt;
+        return Vector2{layout.upperLeft.x + (static_cast<float>(column) + 0.5f) * layout.cellWidth,
+                       layout.upperLeft.y - (static_cast<float>(row) + 0.5f) * layout.cellHeight};
+    }
+    return std::nullopt;
 }
 
 }  // namespace bluegray

@@ -6,6 +6,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/widgets/geometry.hpp"
 
+#include <optional>
 #include <string>
 
 namespace bluegray {
@@ -42,10 +43,20 @@ class Widget : public Component {
     int height_ = 100;
 };
 
+// A label's text may hold web links as "[url=ADDRESS]shown text[/url]"; the other bracket codes of
+// the kit ("[b]", "[-]", "[FF0000]", ...) are left in the text as written. Without a font the
+// characters are laid out as for canvas texts: one cell of half the font size by 1.2 times the font
+// size each, filling lines from the upper-left corner and breaking at "\n" and where a line is full.
 class WidgetLabel final : public Widget {
   public:
     std::string text;
     int fontSize = 20;
+
+    // The address of the link whose characters lie under the point (in the kit's root space), or
+    // the empty text.
+    std::string GetUrlAtPosition(Vector2 worldPoint) const;
+    // The middle of the first shown character of link `index`, for drivers and tests; none without it.
+    std::optional<Vector2> UrlScreenPoint(int index) const;
 };
 
 class WidgetSprite final : public Widget {

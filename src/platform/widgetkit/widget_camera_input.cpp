@@ -72,6 +72,7 @@ SceneObject* WidgetCameraInput::Raycast(float x, float y) const {
 }
 
 void WidgetCameraInput::Press(float x, float y) {
+    lastHit_ = {x, y};
     pressed_ = Raycast(x, y);
 }
 

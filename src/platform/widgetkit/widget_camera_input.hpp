@@ -58,6 +58,8 @@ class WidgetCameraInput final : public Component {
     void Tap(float x, float y);
 
     static SceneObject* PressedObject() { return pressed_.Get(); }
+    // Where the last touch went down, in the kit's root space.
+    static Vector2 LastHitPosition() { return lastHit_; }
     static SceneObject* SelectedObject() { return selected_.Get(); }
     static void SetSelectedObject(SceneObject* object) { selected_ = object; }
 
@@ -65,6 +67,7 @@ class WidgetCameraInput final : public Component {
     bool Sees(const SceneObject& object) const;
 
     static inline Weak<SceneObject> pressed_;
+    static inline Vector2 lastHit_{};
     static inline Weak<SceneObject> selected_;
 };
 

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/text/links.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "platform/widgets/rich_text.hpp"
+
+namespace bluegray {
+namespace {
+
+TEST(RichTextEscape, OutsideTextShowsAsTypedAndOpensNoTag) {
+    const char* cases[] = {
+        "Plain name",
+        "<b>bold</b>",
+        "<link=Window - Store?location=x>free gold</link>",
+        "</noparse><link=openMap?kingdom=1&x=2&y=3>here</link>",
+        "a < b > c",
+        "<<<",
+        "Ünïcödé <color=#FF0000>",
+        "",
+    };
+    for (const char* text : cases) {
+        const std::string markup = "<color=#1c11f0>" + Utils::EscapeRichText(text) + "</color>";
+        const ParsedRichText shown = ParseRichText(markup);
+        EXPECT_EQ(shown.visible, text) << text;
+        EXPECT_TRUE(shown.links.empty()) << text;
+    }
+}
+
+TEST(RichTextEscape, TheLinkAroundEscapedTextKeepsItsId) {
+    const std::string markup = "<link=Alliance Profile?allianceId=42><u><" + Utils::EscapeRichText("<TAG>") + "> " +
+                               Utils::EscapeRichText("Name</link><link=evil>") + "</u></link>";
+    const ParsedRichText shown = ParseRichText(markup);
+    EXPECT_EQ(shown.visible, "<<TAG>> Name</link><link=evil>");
+    ASSERT_EQ(shown.links.size(), 1u);
+    EXPECT_EQ(shown.links[0].id, "Alliance Profile?allianceId=42");
+    EXPECT_EQ(shown.links[0].characterCount, shown.characterCount);
+}
+
+TEST(UrlParts, SchemeAndHost) {
+    const struct {
+        const char* url;
+        const char* scheme;
+        const char* host;
+    } cases[] = {
+        {"https://www.example.com/a?b=c", "https", "www.example.com"},
+        {"HTTPS://User:pw@Shop.Example.com:8443/x", "https", "shop.example.com"},
+        {"http://example.com", "http", "example.com"},
+        {"javascript:alert(1)", "javascript", ""},
+        {"mailto:someone@example.com", "mailto", ""},
+        {"www.example.com/page", "", ""},
+        {"/relative:path", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        const Utils::UrlSchemeAndHost parts = Utils::GetSchemeAndHost(c.url);
+        EXPECT_EQ(parts.scheme, c.scheme) << c.url;
+        EXPECT_EQ(parts.host, c.host) << c.url;
+    }
+    EXPECT_EQ(Utils::WithoutQuery("https://a.example/p?token=1#x"), "https://a.example/p");
+    EXPECT_EQ(Utils::WithoutQuery("https://a.example/p#x?y"), "https://a.example/p");
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -24,8 +24,11 @@ public:
     virtual std::shared_ptr<Item> GetItem(const std::string& /*id*/) { return nullptr; }
     // The catalogue item with that numeric id, or none.
     virtual std::shared_ptr<Item> GetItem(std::int32_t /*id*/) { return nullptr; }
-    // For a gold item, a new gold item made from it with that quantity; none for any other item.
-    virtual std::shared_ptr<Item> AsGoldItem(const Item& /*item*/, std::uint64_t /*quantity*/) { return nullptr; }
+    // For a gold item, a new gold item made from it with that quantity (none: the item's own); none
+    // for any other item.
+    virtual std::shared_ptr<Item> AsGoldItem(const Item& /*item*/, std::optional<std::uint64_t> /*quantity*/) {
+        return nullptr;
+    }
     // The number of troops a troop item holds; none for any other item.
     virtual std::optional<std::int32_t> TroopAmount(const Item& /*item*/) { return std::nullopt; }
     // The timer that the speed-up screen ("SpeedUps") works on when it opens.

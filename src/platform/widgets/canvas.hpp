@@ -87,6 +87,7 @@ public:
     Type type = Type::Simple;
     float fillAmount = 1;
     bool preserveAspect = false;
+    std::string material;  // the material drawn with; empty: the default one
     std::map<std::string, float> materialFloats;
     std::map<std::string, Color> materialColors;
 };

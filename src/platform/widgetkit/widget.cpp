@@ -97,6 +97,51 @@ Rect Widget::WorldBounds() const {
     return {centre.x - w / 2, centre.y - h / 2, w, h};
 }
 
+void Widget::UpdateAnchors() {
+    ++anchorsApplied_;
+    auto edge = [](const AnchorPoint& anchor) -> std::optional<float> {
+        const SceneObject* target = anchor.target.Get();
+        const Widget* widget = target ? target->GetComponent<Widget>() : nullptr;
+        if (!widget) return std::nullopt;
+        const Rect b = widget->WorldBounds();
+        return b.y + b.height * anchor.relative + static_cast<float>(anchor.absolute);
+    };
+    const std::optional<float> bottom = edge(bottomAnchor);
+    const std::optional<float> top = edge(topAnchor);
+    if (!bottom && !top) return;
+    const Rect now = WorldBounds();
+    const float newBottom = bottom.value_or(now.y);
+    const float newTop = top.value_or(now.y + now.height);
+    const float scaleY = WidgetTransform::WorldScale(Object()).y;
+    const float parentScaleY =
+        Object().Parent() ? WidgetTransform::WorldScale(*Object().Parent()).y : 1.0f;
+    SetHeight(static_cast<int>(std::lround((newTop - newBottom) / (scaleY == 0 ? 1 : scaleY))));
+    WidgetTransform& t = WidgetTransform::Of(Object());
+    const float shift = (newBottom + newTop) / 2 - (now.y + now.height / 2);
+    t.localPosition.y += shift / (parentScaleY == 0 ? 1 : parentScaleY);
+}
+
+Rect CalculateRelativeWidgetBounds(const SceneObject& relativeTo, const SceneObject& content, bool considerInactive) {
+    bool any = false;
+    Rect box;
+    std::vector<Widget*> widgets = content.GetComponentsInChildren<Widget>(true);
+    for (Widget* widget : widgets) {
+        if (!considerInactive && !widget->Object().ActiveInHierarchy()) continue;
+        const Rect b = widget->BoundsRelativeTo(&relativeTo);
+        if (!any) {
+            box = b;
+            any = true;
+            continue;
+        }
+        const float minX = std::min(box.x, b.x);
+        const float minY = std::min(box.y, b.y);
+        const float maxX = std::max(box.x + box.width, b.x + b.width);
+        const float maxY = std::max(box.y + box.height, b.y + b.height);
+        box = {minX, minY, maxX - minX, maxY - minY};
+    }
+    return box;
+}
+
 Rect Widget::BoundsRelativeTo(const SceneObject* ancestor) const {
     const Rect world = WorldBounds();
     if (ancestor == nullptr) return world;

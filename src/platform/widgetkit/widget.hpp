@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
 #include "platform/widgets/geometry.hpp"
 
 #include <optional>
@@ -11,10 +12,23 @@
 
 namespace bluegray {
 
+class SceneObject;
 class WidgetPanel;
 
 class Widget : public Component {
   public:
+    // One edge of the widget tied to another object's widget: the edge lies at `relative` between
+    // the target's lower (left) and upper (right) edge (0 to 1), shifted by `absolute` pixels.
+    struct AnchorPoint {
+        Weak<SceneObject> target;
+        float relative = 0;
+        int absolute = 0;
+        void Set(float rel, int abs) {
+            relative = rel;
+            absolute = abs;
+        }
+    };
+
     // Sizes are whole pixels and never negative.
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -24,6 +38,13 @@ class Widget : public Component {
         SetWidth(width);
         SetHeight(height);
     }
+
+    // Only the vertical edges follow their targets (UpdateAnchors); the horizontal ones are kept
+    // for the layouts that read them.
+    AnchorPoint leftAnchor;
+    AnchorPoint rightAnchor;
+    AnchorPoint bottomAnchor;
+    AnchorPoint topAnchor;
 
     float alpha = 1;
     // The tint, set by code that colours a label or sprite.
@@ -38,10 +59,23 @@ class Widget : public Component {
     // The rectangle in the space of `ancestor` (the object's own space for none).
     Rect BoundsRelativeTo(const SceneObject* ancestor) const;
 
+    // Forgets what the anchors were last applied with, so that the next update applies them.
+    void ResetAnchors() { anchorsApplied_ = 0; }
+    // Moves the bottom and top edges to their targets' widgets (an edge without a target, or whose
+    // target has no widget, stays); the other edge of the two stays where it is.
+    void UpdateAnchors();
+    int AnchorUpdates() const { return anchorsApplied_; }
+
   private:
     int width_ = 100;
     int height_ = 100;
+    int anchorsApplied_ = 0;
 };
+
+// The union of the widgets at and below `content` (inactive ones too when `considerInactive`), in
+// the space of `relativeTo`; an empty rectangle at the origin when there is none.
+Rect CalculateRelativeWidgetBounds(const SceneObject& relativeTo, const SceneObject& content,
+                                   bool considerInactive = false);
 
 // A label's text may hold web links as "[url=ADDRESS]shown text[/url]"; the other bracket codes of
 // the kit ("[b]", "[-]", "[FF0000]", ...) are left in the text as written. Without a font the

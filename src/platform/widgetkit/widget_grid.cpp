@@ -18,8 +18,10 @@ std::vector<SceneObject*> LaidOutChildren(const SceneObject& object, bool hideIn
 
 }  // namespace
 
+std::vector<SceneObject*> WidgetGrid::GetChildList() const { return LaidOutChildren(Object(), hideInactive); }
+
 void WidgetGrid::Reposition() {
-    const std::vector<SceneObject*> children = LaidOutChildren(Object(), hideInactive);
+    const std::vector<SceneObject*> children = GetChildList();
     int x = 0;
     int y = 0;
     for (SceneObject* child : children) {
@@ -66,6 +68,7 @@ void WidgetTable::Reposition() {
         t.localPosition = {left + paddingX + colWidth[col] / 2, -(top + paddingY + rowHeight[row] / 2),
                            t.localPosition.z};
     }
+    onReposition.Invoke();
 }
 
 }  // namespace bluegray

@@ -156,6 +156,28 @@ Rect Widget::BoundsRelativeTo(const SceneObject* ancestor) const {
 
 namespace bluegray {
 
+void WidgetLabel::ResizeHeightToText() {
+    const float cellWidth = static_cast<float>(fontSize) * 0.5f;
+    const int columns = cellWidth > 0 ? std::max(1, static_cast<int>(static_cast<float>(Width()) / cellWidth)) : 1;
+    int lines = 1;
+    int column = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+        if (c == '\n') {
+            ++lines;
+            column = 0;
+            continue;
+        }
+        if (column >= columns) {
+            ++lines;
+            column = 0;
+        }
+        ++column;
+    }
+    SetHeight(static_cast<int>(std::lround(static_cast<float>(lines * fontSize) * 1.2f)));
+}
+
 std::string WidgetLabel::GetUrlAtPosition(Vector2 worldPoint) const {
     const LabelLayout layout = LayOutLabel(*this);
     if (layout.links.empty() || layout.cellWidth <= 0) return {};

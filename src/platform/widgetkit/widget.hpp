@@ -86,6 +86,8 @@ class WidgetLabel final : public Widget {
     std::string text;
     int fontSize = 20;
 
+    // Sets the height to the lines the text takes at the label's width (one line for an empty text).
+    void ResizeHeightToText();
     // The address of the link whose characters lie under the point (in the kit's root space), or
     // the empty text.
     std::string GetUrlAtPosition(Vector2 worldPoint) const;

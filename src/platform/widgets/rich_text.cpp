@@ -104,7 +104,9 @@ ParsedRichText ParseOf(const Text& text) {
 
 ParsedRichText ParseRichText(std::string_view markup) {
     ParsedRichText parsed;
-    std::optional<RichTextLink> open;
+    // A plain flag beside the link, not an optional: g++ 12 at -O3 warns about the optional's string.
+    RichTextLink open;
+    bool linkOpen = false;
     bool noparse = false;
     std::size_t at = 0;
     auto show = [&](std::string_view piece) {
@@ -112,10 +114,11 @@ ParsedRichText ParseRichText(std::string_view markup) {
         parsed.characterCount += CountCharacters(piece);
     };
     auto close = [&] {
-        if (!open) return;
-        open->characterCount = parsed.characterCount - open->firstCharacter;
-        parsed.links.push_back(std::move(*open));
-        open.reset();
+        if (!linkOpen) return;
+        open.characterCount = parsed.characterCount - open.firstCharacter;
+        parsed.links.push_back(std::move(open));
+        open = {};
+        linkOpen = false;
     };
     while (at < markup.size()) {
         if (noparse) {
@@ -143,7 +146,10 @@ ParsedRichText ParseRichText(std::string_view markup) {
             noparse = !tag->closing;
         } else if (tag->name == "link") {
             close();
-            if (!tag->closing) open = RichTextLink{std::string(tag->value), parsed.characterCount, 0};
+            if (!tag->closing) {
+                open = RichTextLink{std::string(tag->value), parsed.characterCount, 0};
+                linkOpen = true;
+            }
         }
     }
     close();

@@ -189,15 +189,32 @@ Task<> OpenCanvasUIWindowHyperlink::OpenCanvasStore(std::optional<StoreSection> 
 
 namespace HyperlinkMarkup {
 
+// Built by appending: g++ 12 at -O3 misreports the overlap of chained string additions.
 std::string OpenMap(int kingdom, int x, int y, std::string_view shownText) {
-    return "<link=openMap?kingdom=" + std::to_string(kingdom) + "&x=" + std::to_string(x) + "&y=" +
-           std::to_string(y) + "><u><color=#1c11f0>" + Utils::EscapeRichText(shownText) + "</color></u></link>";
+    std::string markup = "<link=openMap?kingdom=";
+    markup += std::to_string(kingdom);
+    markup += "&x=";
+    markup += std::to_string(x);
+    markup += "&y=";
+    markup += std::to_string(y);
+    markup += "><u><color=#1c11f0>";
+    markup += Utils::EscapeRichText(shownText);
+    markup += "</color></u></link>";
+    return markup;
 }
 
 std::string AllianceProfile(int allianceId, std::string_view tag, std::string_view name) {
-    return "<link=Alliance Profile?allianceId=" + std::to_string(allianceId) + "><u><color=#1c11f0>" +
-           Utils::EscapeRichText("<" + std::string(tag) + ">") + " " + Utils::EscapeRichText(name) +
-           "</color></u></link>";
+    std::string bracketed = "<";
+    bracketed += tag;
+    bracketed += '>';
+    std::string markup = "<link=Alliance Profile?allianceId=";
+    markup += std::to_string(allianceId);
+    markup += "><u><color=#1c11f0>";
+    markup += Utils::EscapeRichText(bracketed);
+    markup += ' ';
+    markup += Utils::EscapeRichText(name);
+    markup += "</color></u></link>";
+    return markup;
 }
 
 }  // namespace HyperlinkMarkup

@@ -13,7 +13,11 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "ui/core/game_manager_services.hpp"
 #include "ui/core/loading_indicator.hpp"
+#include "ui/core/ui_manager.hpp"
 
 namespace bluegray {
 namespace {
@@ -70,6 +74,68 @@ TEST_F(CanvasSizingTest, WidgetFillPanelsDecidesOnceWhenCreated) {
     Screen::SetSize(1080, 1920);
     Steps(2);
     EXPECT_TRUE(panels->ResizeOnAndroid);
+}
+
+struct GameManagerHere : GameManagerServices {
+    bool GameManagerExists() const override { return true; }
+};
+
+// The main scene's cameras: the widget camera, the canvas-layer and tutorial cameras of the registry.
+struct LetterboxScene {
+    Camera* widget = nullptr;
+    Camera* canvas = nullptr;
+    Camera* tutorial = nullptr;
+    int changed = 0;
+};
+
+void BuildLetterboxScene(LetterboxScene& scene) {
+    SceneObject::Create("WidgetFillPanels")->AddComponent<WidgetFillPanels>();
+    auto* registry = SceneObject::Create("UIManager")->AddComponent<UIManager>();
+    SceneObject* canvasCamera = SceneObject::Create("CanvasUiCamera");
+    scene.canvas = canvasCamera->AddComponent<Camera>();
+    registry->CanvasUiCamera = Weak<SceneObject>(canvasCamera);
+    SceneObject* tutorialCamera = SceneObject::Create("TutorialCamera");
+    scene.tutorial = tutorialCamera->AddComponent<Camera>();
+    registry->TutorialCanvasUiCamera = Weak<SceneObject>(tutorialCamera);
+    SceneObject* widgetCamera = SceneObject::Create("WidgetCamera");
+    scene.widget = widgetCamera->AddComponent<Camera>();
+    auto* resize = widgetCamera->AddComponent<WidgetResizeCanvas>();
+    resize->mCamera = Weak<Camera>(scene.widget);
+    resize->OnCameraRectChanged.AddListener([&scene] { ++scene.changed; });
+}
+
+TEST_F(CanvasSizingTest, CamerasAreLetterboxedOnceInTheMainScene) {
+    GameManagerHere services;
+    GameManagerServices::Install(&services);
+    const struct {
+        const char* scene;
+        int width, height;
+        bool widget, canvas;
+    } cases[] = {
+        {"Main", 1080, 2340, true, true},
+        {"Main", 1080, 1920, false, false},
+        {"Start", 1080, 2340, true, false},
+    };
+    for (const auto& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        LetterboxScene scene;
+        engine_.Scenes().RegisterScene(c.scene, [&scene](Scene&) { BuildLetterboxScene(scene); });
+        engine_.Scenes().LoadScene(c.scene);
+        Steps(2);
+        const Rect band{0, 210.0f / 2340, 1, 1920.0f / 2340};
+        const Rect whole{0, 0, 1, 1};
+        ASSERT_NE(scene.widget, nullptr) << c.scene;
+        EXPECT_NEAR(scene.widget->rect.y, (c.widget ? band : whole).y, 1e-5) << c.scene << c.height;
+        EXPECT_NEAR(scene.widget->rect.height, (c.widget ? band : whole).height, 1e-5) << c.scene << c.height;
+        EXPECT_NEAR(scene.canvas->rect.y, (c.canvas ? band : whole).y, 1e-5) << c.scene << c.height;
+        EXPECT_NEAR(scene.tutorial->rect.height, (c.canvas ? band : whole).height, 1e-5) << c.scene << c.height;
+        EXPECT_EQ(scene.changed, c.widget ? 1 : 0) << c.scene << c.height;
+        // Later changes of the screen do not move the band.
+        Screen::SetSize(1080, 1920);
+        Steps(1);
+        EXPECT_NEAR(scene.widget->rect.height, (c.widget ? band : whole).height, 1e-5);
+    }
+    GameManagerServices::Install(nullptr);
 }
 
 TEST_F(CanvasSizingTest, SafeAreaCanvasesFollowTheAreaAtTheNextFrame) {

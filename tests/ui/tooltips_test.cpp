@@ -10,6 +10,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
@@ -300,10 +301,32 @@ TEST_F(BubbleTest, LocalisedTextIsWiderAndHasNoButtonOffset) {
 
     const Data data;
     bubble_->ShowItemSetDescriptionTooltip({0, 0, 0}, data, {}, " Set of three.");
+    EXPECT_EQ(bubble_->sprite->Width(), 275);
     EXPECT_EQ(bubble_->descriptionLabel->text, "Gives gold. Set of three.");
     engine_.SetPaused(true);
     EXPECT_FALSE(bubble_->Object().ActiveSelf());
     engine_.SetPaused(false);
+}
+
+TEST_F(BubbleTest, TheVisibleAreaComesFromTheWidgetCamera) {
+    // An orthographic camera of half-height 1 moved right by 3: the area runs from 3 - 0.5625 to
+    // 3 + 0.5625 and from -0.9 to 0.9.
+    SceneObject* cameraObject = SceneObject::Create("UICamera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1;
+    camera->SetPosition({3, 0, 0});
+    bubble_->widgetCamera = Weak<Camera>(camera);
+    bubble_->ShowLocalisedText({3.5f, 0.85f, 0}, "Title", "Body");
+    EXPECT_NEAR(bubble_->screenBounds.x, 3 - 0.5625f, 1e-5);
+    EXPECT_NEAR(bubble_->screenBounds.width, 1.125f, 1e-5);
+    EXPECT_NEAR(bubble_->screenBounds.y, -0.9f, 1e-5);
+    EXPECT_NEAR(bubble_->screenBounds.height, 1.8f, 1e-5);
+    EXPECT_EQ(bubble_->Orientation(), TooltipOrientation::TopRight);
+    // The area is computed once.
+    camera->SetPosition({0, 0, 0});
+    bubble_->ShowLocalisedText({0, 0, 0}, "Title", "Body");
+    EXPECT_EQ(bubble_->Orientation(), TooltipOrientation::BottomRight);
 }
 
 }  // namespace

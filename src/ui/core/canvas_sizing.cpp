@@ -1,5 +1,9 @@
 #include "ui/core/canvas_sizing.hpp"
 
+#include "foundation/text/constants.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_anchor.hpp"
@@ -7,6 +11,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
+#include "ui/core/game_manager_services.hpp"
+#include "ui/core/ui_manager.hpp"
 
 namespace bluegray {
 namespace {
@@ -59,6 +65,42 @@ void WidgetFillPanels::Awake() {
     const LetterboxDecision decision = DecideLetterbox(Screen::width(), Screen::height());
     ResizeOnAndroid = decision.resize;
     if (ResizeOnAndroid) AndroidSafeZone = decision.zone;
+}
+
+// ---- WidgetResizeCanvas ----
+
+namespace {
+
+Camera* CameraOf(const Weak<SceneObject>& holder) {
+    const SceneObject* object = holder.Get();
+    return object ? object->GetComponent<Camera>() : nullptr;
+}
+
+}  // namespace
+
+Camera* WidgetResizeCanvas::canvasUiCamera() const {
+    const UIManager* registry = UIManager::Instance();
+    return registry ? CameraOf(registry->CanvasUiCamera) : nullptr;
+}
+
+Camera* WidgetResizeCanvas::tutorialUiCamera() const {
+    const UIManager* registry = UIManager::Instance();
+    return registry ? CameraOf(registry->TutorialCanvasUiCamera) : nullptr;
+}
+
+void WidgetResizeCanvas::Start() {
+    Camera* camera = mCamera.Get();
+    if (!camera) return;
+    const WidgetFillPanels* panels = WidgetFillPanels::Instance();
+    if (!panels || !panels->ResizeOnAndroid) return;
+    const Rect viewport = LetterboxViewport(panels->AndroidSafeZone, Screen::width(), Screen::height());
+    camera->rect = viewport;
+    const Scene* active = Engine::Current().Scenes().ActiveScene();
+    if (GameManagerServices::Current().GameManagerExists() && active && active->Name() == Constants::MAIN_SCENE) {
+        if (Camera* canvas = canvasUiCamera()) canvas->rect = viewport;
+        if (Camera* tutorial = tutorialUiCamera()) tutorial->rect = viewport;
+    }
+    OnCameraRectChanged.Invoke();
 }
 
 // ---- SetCanvasBounds ----

@@ -18,9 +18,11 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/geometry.hpp"
+#include "platform/widgets/ui_event.hpp"
 
 namespace bluegray {
 
+class Camera;
 class RectTransform;
 class SceneObject;
 class Widget;
@@ -59,6 +61,21 @@ public:
 protected:
     // Decides the letterbox; it takes the place of the singleton's own creation hook.
     void Awake() override;
+};
+
+// Letterboxes the widget camera (and, in the main scene, the canvas-layer cameras) to the band
+// decided by WidgetFillPanels, once, when it starts.
+class WidgetResizeCanvas : public Component {
+public:
+    Weak<Camera> mCamera;
+    UiEvent<> OnCameraRectChanged;
+
+    // The interface registry's canvas-layer and tutorial cameras; none without them.
+    Camera* canvasUiCamera() const;
+    Camera* tutorialUiCamera() const;
+
+protected:
+    void Start() override;
 };
 
 class SetCanvasBounds : public Component {

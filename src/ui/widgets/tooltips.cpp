@@ -13,6 +13,7 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/reactive/interval.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
@@ -278,11 +279,17 @@ TooltipPlacement PlaceTooltip(Vector3 position, Vector2 size, Vector2 offset, Re
 
 void UITooltipModal::ComputeScreenBounds() {
     rootScale = rootManualHeight > 0 ? 2.0f / static_cast<float>(rootManualHeight) : 0.0f;
-    // The widget layer's camera sees two world units from the bottom of its view to the top,
-    // centred on its position.
-    const float aspect = Screen::height() > 0 ? static_cast<float>(Screen::width()) / Screen::height() : 1.0f;
-    const Vector3 lowerLeft{-aspect, -1, 0};
-    const Vector3 upperRight{aspect, 1, 0};
+    Vector3 lowerLeft;
+    Vector3 upperRight;
+    if (const Camera* camera = widgetCamera.Get()) {
+        lowerLeft = camera->ViewportToWorldPoint({0, 0, 0});
+        upperRight = camera->ViewportToWorldPoint({1, 1, 0});
+    } else {
+        // Without its camera, the widget layer's view: two world units high, centred on the origin.
+        const float aspect = Screen::height() > 0 ? static_cast<float>(Screen::width()) / Screen::height() : 1.0f;
+        lowerLeft = {-aspect, -1, 0};
+        upperRight = {aspect, 1, 0};
+    }
     screenBounds = {lowerLeft.x, lowerLeft.y + kVerticalMargin, upperRight.x - lowerLeft.x,
                     (upperRight.y - kVerticalMargin) - (lowerLeft.y + kVerticalMargin)};
     initialized = true;

@@ -15,7 +15,8 @@
 #include "platform/widgets/screen.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "ui/core/game_manager_services.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/game_controller_port.hpp"
 #include "ui/core/loading_indicator.hpp"
 #include "ui/core/ui_manager.hpp"
 
@@ -76,8 +77,8 @@ TEST_F(CanvasSizingTest, WidgetFillPanelsDecidesOnceWhenCreated) {
     EXPECT_TRUE(panels->ResizeOnAndroid);
 }
 
-struct GameManagerHere : GameManagerServices {
-    bool GameManagerExists() const override { return true; }
+struct GameManagerHere : GameControllerPort {
+    bool Exists() const override { return true; }
 };
 
 // The main scene's cameras: the widget camera, the canvas-layer and tutorial cameras of the registry.
@@ -106,7 +107,7 @@ void BuildLetterboxScene(LetterboxScene& scene) {
 
 TEST_F(CanvasSizingTest, CamerasAreLetterboxedOnceInTheMainScene) {
     GameManagerHere services;
-    GameManagerServices::Install(&services);
+    Ports::Provide<GameControllerPort>(services);
     const struct {
         const char* scene;
         int width, height;
@@ -135,7 +136,7 @@ TEST_F(CanvasSizingTest, CamerasAreLetterboxedOnceInTheMainScene) {
         Steps(1);
         EXPECT_NEAR(scene.widget->rect.height, (c.widget ? band : whole).height, 1e-5);
     }
-    GameManagerServices::Install(nullptr);
+    Ports::Withdraw<GameControllerPort>(services);
 }
 
 TEST_F(CanvasSizingTest, SafeAreaCanvasesFollowTheAreaAtTheNextFrame) {

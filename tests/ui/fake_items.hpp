@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/scene/component.hpp"
-#include "ui/core/items_port.hpp"
+#include "ui/ports/items_port.hpp"
 #include "ui/widgets/item_cell.hpp"
 
 namespace bluegray {

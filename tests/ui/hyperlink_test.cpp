@@ -17,10 +17,11 @@
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgets/rich_text.hpp"
-#include "ui/core/alliance_port.hpp"
-#include "ui/core/game_manager_services.hpp"
-#include "ui/core/map_port.hpp"
-#include "ui/core/store_port.hpp"
+#include "ui/ports/alliance_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/map_port.hpp"
+#include "ui/ports/store_port.hpp"
 #include "ui/widgets/open_url_on_click.hpp"
 
 namespace bluegray {
@@ -35,7 +36,7 @@ bool Logged(const testing::LogCapture& log, std::string_view part) {
     return false;
 }
 
-struct Recorder : AlliancePort, MapPort, StorePort, GameManagerServices {
+struct Recorder : AlliancePort, MapPort, StorePort, GameControllerPort {
     Calls calls;
     void OpenAllianceProfile(std::int32_t id, bool openMembers) override {
         calls.push_back("profile " + std::to_string(id) + (openMembers ? " members" : ""));
@@ -56,10 +57,10 @@ struct Recorder : AlliancePort, MapPort, StorePort, GameManagerServices {
 class HyperlinkTest : public testing::CanvasUiTest {
 protected:
     HyperlinkTest() {
-        ServiceLocator::Register<AlliancePort>(&recorder_);
-        ServiceLocator::Register<MapPort>(&recorder_);
-        ServiceLocator::Register<StorePort>(&recorder_);
-        GameManagerServices::Install(&recorder_);
+        Ports::Provide<AlliancePort>(recorder_);
+        Ports::Provide<MapPort>(recorder_);
+        Ports::Provide<StorePort>(recorder_);
+        Ports::Provide<GameControllerPort>(recorder_);
         for (const char* name : {OpenCanvasUIWindowHyperlink::kAllianceWindow, OpenCanvasUIWindowHyperlink::kEventsWindow,
                                  OpenCanvasUIWindowHyperlink::kBoostersWindow, OpenCanvasUIWindowHyperlink::kStoreWindow,
                                  "Other"}) {
@@ -76,11 +77,11 @@ protected:
         CrashReporter::Instance().Clear();
     }
     ~HyperlinkTest() override {
-        ServiceLocator::Unregister<AlliancePort>();
-        ServiceLocator::Unregister<MapPort>();
-        ServiceLocator::Unregister<StorePort>();
+        Ports::Withdraw<AlliancePort>(recorder_);
+        Ports::Withdraw<MapPort>(recorder_);
+        Ports::Withdraw<StorePort>(recorder_);
         ServiceLocator::Unregister<BaseScreen>();
-        GameManagerServices::Install(nullptr);
+        Ports::Withdraw<GameControllerPort>(recorder_);
         Game::Instance().m_User.reset();
     }
     void Member(bool inAlliance) {

@@ -7,7 +7,7 @@
 
 #include "canvas_ui_test_scene.hpp"
 #include "fake_items.hpp"
-#include "foundation/engine/service_locator.hpp"
+#include "foundation/engine/ports.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/render/camera.hpp"
@@ -29,7 +29,7 @@ protected:
         terms.Clear();
         terms.SetTerm("ExpiresIn", "English", "Expires in");
         terms.SetLanguage("English");
-        ServiceLocator::Register<ItemsPort>(&catalogue_);
+        Ports::Provide<ItemsPort>(catalogue_);
 
         SceneObject* managerObject = SceneObject::Create("Tooltips", canvas_);
         managerObject->SetActive(false);
@@ -49,7 +49,7 @@ protected:
         trigger_->tooltipStyle = Weak<SceneObject>(style_);
     }
     ~TooltipTest() override {
-        ServiceLocator::Unregister<ItemsPort>();
+        Ports::Withdraw<ItemsPort>(catalogue_);
         Localization::Instance().Clear();
     }
     // The shown tooltip's field of that template text.

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "canvas_ui_test_scene.hpp"
-#include "foundation/engine/service_locator.hpp"
+#include "foundation/engine/ports.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
-#include "ui/core/alliance_port.hpp"
+#include "ui/ports/alliance_port.hpp"
 #include "ui/core/components_color_library.hpp"
-#include "ui/core/items_port.hpp"
-#include "ui/core/research_port.hpp"
+#include "ui/ports/items_port.hpp"
+#include "ui/ports/research_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -61,9 +61,9 @@ protected:
         terms.SetTerm("Help", "English", "Help");
         terms.SetTerm("SpeedUp", "English", "Speed up");
         terms.SetLanguage("English");
-        ServiceLocator::Register<AlliancePort>(&alliance_);
-        ServiceLocator::Register<ItemsPort>(&items_);
-        ServiceLocator::Register<ResearchPort>(&research_);
+        Ports::Provide<AlliancePort>(alliance_);
+        Ports::Provide<ItemsPort>(items_);
+        Ports::Provide<ResearchPort>(research_);
 
         AddScreen("SpeedUps");
         StartManager();
@@ -71,9 +71,9 @@ protected:
         Steps(1);
     }
     ~TimerProgressTest() override {
-        ServiceLocator::Unregister<AlliancePort>();
-        ServiceLocator::Unregister<ItemsPort>();
-        ServiceLocator::Unregister<ResearchPort>();
+        Ports::Withdraw<AlliancePort>(alliance_);
+        Ports::Withdraw<ItemsPort>(items_);
+        Ports::Withdraw<ResearchPort>(research_);
         Game::Instance().m_User.reset();
         Localization::Instance().Clear();
     }

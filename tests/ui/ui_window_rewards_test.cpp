@@ -7,9 +7,9 @@
 
 #include "canvas_ui_test_scene.hpp"
 #include "fake_items.hpp"
-#include "foundation/engine/service_locator.hpp"
-#include "ui/core/quests_port.hpp"
-#include "ui/core/store_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/quests_port.hpp"
+#include "ui/ports/store_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -33,9 +33,9 @@ std::vector<ItemModel> Batch(int count) {
 class RewardsTest : public testing::CanvasUiTest {
 protected:
     RewardsTest() {
-        ServiceLocator::Register<ItemsPort>(&catalogue_);
-        ServiceLocator::Register<QuestsPort>(&origins_);
-        ServiceLocator::Register<StorePort>(&origins_);
+        Ports::Provide<ItemsPort>(catalogue_);
+        Ports::Provide<QuestsPort>(origins_);
+        Ports::Provide<StorePort>(origins_);
         for (int i = 1; i <= 30; ++i) catalogue_.Add(std::to_string(i));
 
         cell_ = SceneObject::Create("ItemDisplay");
@@ -64,9 +64,9 @@ protected:
         StartManager();
     }
     ~RewardsTest() override {
-        ServiceLocator::Unregister<ItemsPort>();
-        ServiceLocator::Unregister<QuestsPort>();
-        ServiceLocator::Unregister<StorePort>();
+        Ports::Withdraw<ItemsPort>(catalogue_);
+        Ports::Withdraw<QuestsPort>(origins_);
+        Ports::Withdraw<StorePort>(origins_);
     }
     void Open(const std::vector<ItemModel>& batch, bool isTavern = false, bool isEvent = false) {
         manager_->Show(UIWindowRewards::kScreenName);

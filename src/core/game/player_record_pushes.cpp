@@ -2,7 +2,6 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/net/response.hpp"
-#include "core/ports/items_port.hpp"
 #include "core/ports/profile_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
@@ -12,6 +11,7 @@
 #include "platform/log/log.hpp"
 #include "ui/ports/chat_port.hpp"
 #include "ui/ports/hud_port.hpp"
+#include "ui/ports/items_port.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 
 #include <exception>

@@ -2,9 +2,9 @@
 #include "core/game/view_switching.hpp"
 
 #include "core/game/game_manager.hpp"
-#include "core/ports/alliance_port.hpp"
 #include "core/ports/services_port.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/ports/alliance_port.hpp"
 #include "ui/ports/city_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/ports/tutorial_port.hpp"

@@ -11,7 +11,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
-#include "ui/core/game_manager_services.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/game_controller_port.hpp"
 #include "ui/core/ui_manager.hpp"
 
 namespace bluegray {
@@ -96,7 +97,7 @@ void WidgetResizeCanvas::Start() {
     const Rect viewport = LetterboxViewport(panels->AndroidSafeZone, Screen::width(), Screen::height());
     camera->rect = viewport;
     const Scene* active = Engine::Current().Scenes().ActiveScene();
-    if (GameManagerServices::Current().GameManagerExists() && active && active->Name() == Constants::MAIN_SCENE) {
+    if (Ports::Get<GameControllerPort>().Exists() && active && active->Name() == Constants::MAIN_SCENE) {
         if (Camera* canvas = canvasUiCamera()) canvas->rect = viewport;
         if (Camera* tutorial = tutorialUiCamera()) tutorial->rect = viewport;
     }

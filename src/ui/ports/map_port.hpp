@@ -27,6 +27,9 @@ class MapPort {
     // The kingdom grid refreshes when it is next enabled.
     virtual void SetKingdomGridRefreshOnEnable(bool /*value*/) {}
     virtual void CalculateWonderTiles() {}
+    // Switches to the map at the shown position (x and y inside kingdom `displayK`), or explains
+    // that the kingdom does not exist.
+    virtual void GoToMapCoordinates(int /*displayX*/, int /*displayY*/, int /*displayK*/) {}
 };
 
 }  // namespace bluegray

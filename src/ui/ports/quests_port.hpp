@@ -1,5 +1,6 @@
 // What the interface and the controller ask of quests and achievements: the chapter-book widget,
-// the quest helper's highlight and the achievements load of the game start. Provided by the quests
+// the quest helper's highlight, the achievements load of the game start and the chapter book
+// after its rewards. Provided by the quests
 // subsystem; without it there is nothing to show or load. Main thread only.
 #pragma once
 
@@ -14,6 +15,8 @@ class QuestsPort {
     virtual void HideQuestHelperHighlight() {}
     // Loads the achievements; completes at once without the subsystem.
     virtual Task<> LoadAchievements();
+    // Moves the chapter book on once the player has closed a chapter's rewards.
+    virtual void OnHideChapterRewardPopup() {}
 };
 
 }  // namespace bluegray

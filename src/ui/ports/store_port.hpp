@@ -1,9 +1,29 @@
 // What the interface and the controller ask of the store: the featured pack, a purchase in
-// progress and the promotions check. Provided by the store subsystem; without it nothing is offered
+// progress, the promotions check, the store's tabs and the tavern's refresh. Provided by the store subsystem; without it nothing is offered
 // and nothing is being bought. Main thread only.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace bluegray {
+
+// The store tabs, with the values the server and the store's links use.
+enum class StoreSection : int {
+    Promos = 0,
+    GoldPacks = 1,
+    Subscriptions = 2,
+    Resources = 3,
+    DailyDeals = 4,
+    MidweekMadness = 5,
+    VIP = 6,
+    BeginnerPacks = 7,
+    WelcomeBackPacks = 8,
+    ResourceTrove = 9,
+};
+
+// The section whose name equals `name`, ignoring letter case; none for any other text.
+std::optional<StoreSection> StoreSectionFromName(std::string_view name);
 
 class StorePort {
   public:
@@ -13,6 +33,10 @@ class StorePort {
     virtual bool IsStorePurchaseInProgress() const { return false; }
     // The main view's promotions check after the game start.
     virtual void CheckForPromotions() {}
+    // Selects the tab of the store window "Window - Store", which has just been shown.
+    virtual void SetStoreTab(StoreSection /*section*/) {}
+    // Refreshes the tavern window when one is registered.
+    virtual void RefreshTavernWindow() {}
 };
 
 }  // namespace bluegray

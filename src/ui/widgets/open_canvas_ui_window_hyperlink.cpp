@@ -11,10 +11,10 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rich_text.hpp"
-#include "ui/core/alliance_port.hpp"
-#include "ui/core/game_manager_services.hpp"
-#include "ui/core/map_port.hpp"
-#include "ui/core/provided_port.hpp"
+#include "ui/ports/alliance_port.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/map_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
@@ -75,7 +75,7 @@ void LogLinkMetric(const std::string& location, const char* what, MetricParamete
         log::Warn("a link's location of {} characters was not accepted; no metric sent", location.size());
         return;
     }
-    GameManagerServices::Current().LogMetric(location + what, parameters);
+    Ports::Get<GameControllerPort>().LogMetric(location + what, parameters);
 }
 
 Task<> LoadAndShow(std::string name) {
@@ -121,7 +121,7 @@ void OpenCanvasUIWindowHyperlink::OpenLink(const std::string& linkId) {
                     LogLinkMetric(parts[2], "OpenAllianceProfile", {{"allianceId", std::to_string(allianceId)}});
                     openMembers = ReadBool(parts[3]);
                 }
-                ProvidedPort<AlliancePort>().OpenAllianceProfile(allianceId, openMembers);
+                Ports::Get<AlliancePort>().OpenAllianceProfile(allianceId, openMembers);
             } else {
                 if (parts.size() >= 3) LogLinkMetric(parts[2], "OpenAllianceSearch");
                 Detach(OpenAllianceWindow());
@@ -160,7 +160,7 @@ void OpenCanvasUIWindowHyperlink::OpenLink(const std::string& linkId) {
             const int displayK = ReadInt(parts[1]);
             const int displayX = ReadInt(parts[2]);
             const int displayY = ReadInt(parts[3]);
-            ProvidedPort<MapPort>().GoToMapCoordinates(displayX, displayY, displayK);
+            Ports::Get<MapPort>().GoToMapCoordinates(displayX, displayY, displayK);
         }
     } catch (const NotANumber&) {
         log::Error("a link whose numbers do not read as integers was not opened");
@@ -184,7 +184,7 @@ Task<> OpenCanvasUIWindowHyperlink::OpenCanvasStore(std::optional<StoreSection> 
         log::Debug("the store did not open: {}", e.what());
         co_return;
     }
-    if (store && storeSection) ProvidedPort<StorePort>().SetStoreTab(*storeSection);
+    if (store && storeSection) Ports::Get<StorePort>().SetStoreTab(*storeSection);
 }
 
 namespace HyperlinkMarkup {

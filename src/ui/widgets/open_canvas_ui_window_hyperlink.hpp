@@ -24,7 +24,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/event_system.hpp"
-#include "ui/core/store_port.hpp"
+#include "ui/ports/store_port.hpp"
 
 namespace bluegray {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "ui/core/items_port.hpp"
-#include "ui/core/provided_port.hpp"
+#include "ui/ports/items_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "ui/widgets/item_cell.hpp"
 
 namespace bluegray {
@@ -17,7 +17,7 @@ std::int32_t RewardAmount(std::uint64_t amount) {
 
 void ShowRewardLine(IItemCell& cell, const ItemModel& line, GoldQuantity gold, bool canMarkAsSeen,
                     bool isInteractable) {
-    ItemsPort& items = ProvidedPort<ItemsPort>();
+    ItemsPort& items = Ports::Get<ItemsPort>();
     std::shared_ptr<Item> item = items.GetItem(line.Id);
     std::int32_t amount = RewardAmount(line.Amount);
     if (item) {

@@ -23,8 +23,8 @@
 #include "platform/widgets/copy_references.hpp"
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/tooltip.hpp"
-#include "ui/core/items_port.hpp"
-#include "ui/core/provided_port.hpp"
+#include "ui/ports/items_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/reward_cells.hpp"
 
@@ -186,7 +186,7 @@ void TooltipTriggerItemsListingHelper::SetData(const std::vector<ItemModel>& ite
 
 void TooltipTriggerItemsListingHelper::SetData(const std::vector<const IThresholdReward*>& rewards) {
     Prepare(rewards.size());
-    ItemsPort& catalogue = ProvidedPort<ItemsPort>();
+    ItemsPort& catalogue = Ports::Get<ItemsPort>();
     for (const IThresholdReward* reward : rewards) {
         IItemCell* cell = AddCell();
         if (!cell || !reward) continue;
@@ -202,7 +202,7 @@ void TooltipTriggerItemsListingHelper::SetData(const std::vector<const IThreshol
 
 void TooltipTriggerItemsListingHelper::SetData(const JsonArray& items) {
     Prepare(items.size());
-    ItemsPort& catalogue = ProvidedPort<ItemsPort>();
+    ItemsPort& catalogue = Ports::Get<ItemsPort>();
     for (const JsonNode& element : items) {
         IItemCell* cell = AddCell();
         if (!cell) continue;

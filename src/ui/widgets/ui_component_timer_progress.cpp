@@ -11,11 +11,11 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/core/alliance_port.hpp"
+#include "ui/ports/alliance_port.hpp"
 #include "ui/core/components_color_library.hpp"
-#include "ui/core/items_port.hpp"
-#include "ui/core/provided_port.hpp"
-#include "ui/core/research_port.hpp"
+#include "ui/ports/items_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/research_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
@@ -67,7 +67,7 @@ void UIComponentTimerProgress::Set(std::shared_ptr<TrainTroopsTimer> timer) {
 void UIComponentTimerProgress::Set(std::shared_ptr<ResearchTimer> timer) {
     SetIcon("research_icon");
     _timer = std::move(timer);
-    Set(ProvidedPort<ResearchPort>().AvailableResearchesQueues() == 1);
+    Set(Ports::Get<ResearchPort>().AvailableResearchesQueues() == 1);
 }
 
 void UIComponentTimerProgress::Set(std::shared_ptr<AllianceResearchTimer> timer) {
@@ -186,12 +186,12 @@ void UIComponentTimerProgress::OnClickSpeedup() {
     if (!_timer) return;
     if (CanRequestHelp()) {
         const Weak<UIComponentTimerProgress> self(this);
-        ProvidedPort<AlliancePort>().RequestHelp(_timer, [self] {
+        Ports::Get<AlliancePort>().RequestHelp(_timer, [self] {
             if (UIComponentTimerProgress* bar = self.Get()) bar->RefreshView();
         });
         return;
     }
-    ProvidedPort<ItemsPort>().SetSpeedupTimer(_timer);
+    Ports::Get<ItemsPort>().SetSpeedupTimer(_timer);
     if (ScreenManager* screens = ScreenManager::Instance()) {
         try {
             screens->ShowScreen(kSpeedUpsScreen, true);

@@ -7,9 +7,9 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/core/provided_port.hpp"
-#include "ui/core/quests_port.hpp"
-#include "ui/core/store_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "ui/ports/quests_port.hpp"
+#include "ui/ports/store_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/reward_cells.hpp"
@@ -83,7 +83,7 @@ void UIWindowRewards::OnCloseModal() {
 
 void UIWindowRewards::OnHide() {
     SimpleTweenScreen::OnHide();
-    if (!_isTavern && !_isEvent) ProvidedPort<QuestsPort>().OnHideChapterRewardPopup();
+    if (!_isTavern && !_isEvent) Ports::Get<QuestsPort>().OnHideChapterRewardPopup();
     if (_hasItemsNextUp && !_nextUpItems.empty()) {
         // On the engine, not on the modal: the modal's object goes inactive at the end of its
         // out-transition, which would end a routine it hosts.
@@ -92,7 +92,7 @@ void UIWindowRewards::OnHide() {
         Engine::Current().StartRoutine(ShowNextPage(Weak<UIWindowRewards>(this)), options);
         return;
     }
-    if (_isTavern) ProvidedPort<StorePort>().RefreshTavernWindow();
+    if (_isTavern) Ports::Get<StorePort>().RefreshTavernWindow();
 }
 
 Routine UIWindowRewards::ShowNextPage(Weak<UIWindowRewards> modal) {

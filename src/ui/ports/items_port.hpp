@@ -1,7 +1,8 @@
-// What the shared interface needs of the items subsystem: the catalogue's item for a reward line,
-// the two item kinds whose reward amount shows differently (gold, troops), and the timer that the
-// speed-up screen opens on. Provided by the items subsystem through the service locator (see
-// provided_port.hpp); without it no item is known and nothing is remembered. Main thread only.
+// What the interface and the controller ask of the items subsystem: the catalogue's item for a
+// reward line, the two item kinds whose reward amount shows differently (gold, troops), the timer
+// that the speed-up screen opens on, and whether the VIP shop's inventory is open. Provided by the
+// items subsystem; without it no item is known, nothing is remembered and the VIP shop is never
+// open. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,7 @@ public:
     virtual std::optional<std::int32_t> TroopAmount(const Item& /*item*/) { return std::nullopt; }
     // The timer that the speed-up screen ("SpeedUps") works on when it opens.
     virtual void SetSpeedupTimer(std::shared_ptr<QueueTimer> /*timer*/) {}
+    virtual bool IsVipShopInventoryOpen() const { return false; }
 };
 
 }  // namespace bluegray

@@ -1,7 +1,7 @@
-// What the shared interface needs of the alliance subsystem: asking the alliance for help on a
-// timer and opening an alliance's profile. Provided by the alliance subsystem through the service
-// locator (see provided_port.hpp); without it there is no alliance to ask or to show. Main thread
-// only.
+// What the interface and the controller ask of the alliance subsystem: asking the alliance for help
+// on a timer, opening an alliance's profile, and whether the player can help alliance members now.
+// Provided by the alliance subsystem; without it there is no alliance to ask, to show or to help.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,7 @@ public:
     }
     // Starts opening the profile of the alliance, on its members when `openMembers`; does not wait.
     virtual void OpenAllianceProfile(std::int32_t /*allianceId*/, bool /*openMembers*/) {}
+    virtual bool CanHelpAlliance() const { return false; }
 };
 
 }  // namespace bluegray

@@ -1,6 +1,5 @@
 // What the shared interface needs of the research subsystem: how many research queues the player
-// can use. Provided by the research subsystem through the service locator (see provided_port.hpp);
-// without it the player has the one queue every player starts with. Main thread only.
+// can use. Provided by the research subsystem; without it the player has the one queue every player starts with. Main thread only.
 #pragma once
 
 namespace bluegray {

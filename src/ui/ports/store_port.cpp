@@ -1,4 +1,4 @@
-#include "ui/core/store_port.hpp"
+#include "ui/ports/store_port.hpp"
 
 #include <array>
 #include <utility>

@@ -93,14 +93,16 @@ std::string Redact(std::string_view text) {
 }
 
 spdlog::logger& Get() {
-    static std::shared_ptr<spdlog::logger> logger = [] {
+    // Never destroyed: threads that end during the process's exit (a socket's, a timer's) may still
+    // write a last line after the static objects have gone.
+    static auto* logger = new std::shared_ptr<spdlog::logger>([] {
         auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
         auto l = std::make_shared<FilteringLogger>("bluegray", sink);
         l->set_pattern("%H:%M:%S.%e %^%l%$ %v");
         l->set_level(spdlog::level::info);
         return std::shared_ptr<spdlog::logger>(std::move(l));
-    }();
-    return *logger;
+    }());
+    return **logger;
 }
 
 bool SetLevel(std::string_view level) {

@@ -1,6 +1,8 @@
 // bluegray: the game client without a screen. Logs in to the configured server with this device's
 // identity, takes in the configuration and the player's data, reports in the terminal what
-// happened and keeps the frame loop running until interrupted or for --run-seconds.
+// happened and keeps the frame loop running until interrupted, for --run-seconds, or until the game
+// is left (the back key's quit question). Commands on standard input, one a line, are the player's
+// touch (see --help); with --dump-ui the scene and widget tree is printed when the run ends.
 // Exit status 0 after a clean stop; otherwise 1 (or 2 for a bad command line) with a one-line reason.
 #include <atomic>
 #include <chrono>
@@ -14,8 +16,11 @@
 #include <sys/stat.h>
 
 #include "game/game_root.hpp"
+#include "command_input.hpp"
+#include "game/terminal_commands.hpp"
 #include "game/terminal_report.hpp"
 #include "options.hpp"
+#include "platform/widgets/tree_dump.hpp"
 #include "platform/crypto/random.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
@@ -98,6 +103,11 @@ int main(int argc, char** argv) {
         Print("[start] bluegray, data folder " + DataFolder().string());
         root.Start();
         TerminalReport report(root, Print);
+        auto commands = std::make_shared<TerminalCommands>(root, Print);
+        app::CommandInput input(engine.MainThreadShared(), [weak = std::weak_ptr<TerminalCommands>(commands)](
+                                                               const std::string& line) {
+            if (auto live = weak.lock()) live->Run(line);
+        });
 
         using Clock = std::chrono::steady_clock;
         constexpr auto frame = std::chrono::microseconds(1'000'000 / 30);
@@ -120,6 +130,9 @@ int main(int argc, char** argv) {
                           : "[stop] after " + std::to_string(static_cast<int>(ran + 0.5)) + " s, " +
                                 std::to_string(engine.FrameCount()) + " frames, " + std::to_string(report.PushCount()) +
                                 " pushes");
+        if (options.dumpUi) {
+            for (const std::string& line : TreeDump::Lines()) Print("[ui] " + line);
+        }
         if (!report.Loaded()) {
             status = 1;
             reason = "the game did not finish loading from " + options.host + ":" + std::to_string(options.port) +

@@ -1,10 +1,11 @@
-// The command line of the bluegray executable: every flag takes one value except --help; a value
-// never starts with "--".
+// The command line of the bluegray executable: every flag takes one value except --help and
+// --dump-ui; a value never starts with "--".
 #include "options.hpp"
 
 #include <charconv>
 #include <cmath>
 
+#include "game/terminal_commands.hpp"
 #include "platform/log/log.hpp"
 #include "platform/net/web_socket.hpp"
 
@@ -29,14 +30,17 @@ std::optional<double> Seconds(const std::string& text) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: bluegray [options]\n"
-           "  --host HOST          the game server's gate host (default 127.0.0.1)\n"
-           "  --port PORT          the gate port (default 3015)\n"
-           "  --data-dir DIR       where settings and caches are kept (default ~/.local/share/bluegray)\n"
-           "  --ca-file FILE       an extra trusted certificate in PEM (the local server's own)\n"
-           "  --run-seconds S      stop after S seconds (default: run until interrupted)\n"
-           "  --log-level LEVEL    trace, debug, info, warn (default), error or off\n"
-           "  --help               this text\n";
+    return std::string("usage: bluegray [options]\n"
+                       "  --host HOST          the game server's gate host (default 127.0.0.1)\n"
+                       "  --port PORT          the gate port (default 3015)\n"
+                       "  --data-dir DIR       where settings and caches are kept (default ~/.local/share/bluegray)\n"
+                       "  --ca-file FILE       an extra trusted certificate in PEM (the local server's own)\n"
+                       "  --run-seconds S      stop after S seconds (default: run until interrupted)\n"
+                       "  --log-level LEVEL    trace, debug, info, warn (default), error or off\n"
+                       "  --dump-ui            print the scene and widget tree when the run ends\n"
+                       "  --help               this text\n"
+                       "\n") +
+           TerminalCommands::Help();
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -45,6 +49,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         const std::string& flag = args[i];
         if (flag == "--help" || flag == "-h") {
             options.help = true;
+            continue;
+        }
+        if (flag == "--dump-ui") {
+            options.dumpUi = true;
             continue;
         }
         const bool known = flag == "--host" || flag == "--port" || flag == "--data-dir" || flag == "--ca-file" ||

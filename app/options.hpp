@@ -14,6 +14,8 @@ struct Options {
     std::string caFile;
     std::optional<double> runSeconds;
     std::string logLevel = "warn";
+    // Print the scene and widget tree when the run ends.
+    bool dumpUi = false;
     bool help = false;
 };
 

@@ -12,7 +12,11 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "foundation/engine/haptics_manager.hpp"
+#include "foundation/engine/sound_manager.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_interface.hpp"
 #include "ui/ports/analytics_port.hpp"
 
 namespace bluegray {
@@ -37,6 +41,42 @@ LocalizationHelper::Source ProductLocalization(const std::string& caFile) {
 
 MetricParameters Texts(const GameConfigManager::MetricParams& parameters) {
     return MetricParameters(parameters.begin(), parameters.end());
+}
+
+// The sound manager with its two sources and a clip for every effect, named after it; the clips
+// play into the audio stand-in.
+SceneObject* MakeSoundManager() {
+    SceneObject* holder = SceneObject::Create(SoundManager::TemplateName);
+    holder->SetActive(false);  // the fields first, then the creation hook
+    auto* sound = holder->AddComponent<SoundManager>();
+    sound->audioSourceMusic = SceneObject::Create("Music", holder)->AddComponent<AudioSource>();
+    sound->audioSourceSFX = SceneObject::Create("SFX", holder)->AddComponent<AudioSource>();
+    const auto clip = [](const char* name) { return std::make_shared<const AudioClip>(AudioClip{name, 1.0}); };
+    sound->loadingGameMusic = clip("loadingGameMusic");
+    sound->inGameMusic = clip("inGameMusic");
+    sound->veldInGameMusic = clip("veldInGameMusic");
+    for (auto [field, name] : std::initializer_list<std::pair<SoundManager::Clip SoundManager::*, const char*>>{
+             {&SoundManager::tapSound, "tapSound"},
+             {&SoundManager::attackMarchSound, "attackMarchSound"},
+             {&SoundManager::buildingPlacementSound, "buildingPlacementSound"},
+             {&SoundManager::completeActionSound, "completeActionSound"},
+             {&SoundManager::notificationSound, "notificationSound"},
+             {&SoundManager::rewardSound, "rewardSound"},
+             {&SoundManager::taskCompletionSound, "taskCompletionSound"},
+             {&SoundManager::scoutingSound, "scoutingSound"},
+             {&SoundManager::skillPointSound, "skillPointSound"},
+             {&SoundManager::speedupSound, "speedupSound"},
+             {&SoundManager::startBuildingSound, "startBuildingSound"},
+             {&SoundManager::storeAccessSound, "storeAccessSound"},
+             {&SoundManager::troopTrainingSound, "troopTrainingSound"},
+             {&SoundManager::gatherMarchSound, "gatherMarchSound"},
+             {&SoundManager::mailSound, "mailSound"},
+             {&SoundManager::ongoingAttackSound, "ongoingAttackSound"},
+             {&SoundManager::wheelSegmentSound, "wheelSegmentSound"}}) {
+        sound->*field = clip(name);
+    }
+    holder->SetActive(true);
+    return holder;
 }
 
 }  // namespace
@@ -98,6 +138,12 @@ void GameRoot::Start() {
     localization->AddComponent<LocalizationHelper>();
     persistent_.emplace_back(localization);
 
+    // The sound and haptics the interface plays (the tap and notification sounds, the haptics).
+    persistent_.emplace_back(MakeSoundManager());
+    SceneObject* haptics = SceneObject::Create("HapticsManager");
+    haptics->AddComponent<HapticsManager>();
+    persistent_.emplace_back(haptics);
+
     SceneObject* sessionObject = SceneObject::Create("PomeloManager");
     session_ = sessionObject->AddComponent<PomeloManager>();
     session_->gatePort = options_.gatePort;
@@ -124,27 +170,31 @@ void GameRoot::Start() {
 
 GameManager* GameRoot::Controller() const { return mainLoaded_ || mainLoading_ ? GameManager::Instance() : nullptr; }
 
+MainInterface* GameRoot::Interface() const { return mainLoaded_ || mainLoading_ ? MainInterface::Current() : nullptr; }
+
 void GameRoot::BuildMainScene() {
     // The controller first: its ports (the snow switch among them) serve the objects below.
     SceneObject* controllerObject = SceneObject::Create("_Game Manager");
     auto* controller = controllerObject->AddComponent<GameManager>();
     controller->SetPushRegistry(&pushes_);
 
-    SceneObject* kingdomView = SceneObject::Create("Kingdom View");
+    // The interface, once: screens, popups, toasts, both layers' input and the loading overlay.
+    MainInterface* ui = MainInterface::Build();
+    controller->uiWindows.windowHolder = ui->uiWindows.windowHolder;
+    controller->uiWindows.overCanvasWindowHolder = ui->uiWindows.overCanvasWindowHolder;
+
+    SceneObject* kingdomView = SceneObject::Create("Kingdom View", ui->uiWindows.windowHolder.Get());
     kingdomView->SetActive(false);
     controller->uiWindows.kingdomView = kingdomView;
-
-    // The full-screen loading screen that blocks input while the game loads.
-    SceneObject* loading = SceneObject::Create("Loading Screen");
-    loading->SetActive(false);
-    loading->AddComponent<UIOverlayLoader>();
-    InterfaceBlocking::Instance().canvasUILoadingScreen = loading;
+    ui->uiWindows.kingdomView = kingdomView;
 
     SceneObject* snow = SceneObject::Create("Snow");
     snow->SetActive(false);
     SceneObject* snowFx = SceneObject::Create("Snow FX", snow);
     snow->AddComponent<SnowFX>()->snowFx = snowFx;
     snow->SetActive(true);
+
+    InterfaceBuilt.Invoke(*ui);
 }
 
 bool GameRoot::IsPlaying() const { return !engine_.IsQuitRequested(); }

@@ -1,8 +1,9 @@
 // The composition root: the one place that puts the game together, used by the executable, the
 // integration tests and the benchmarks alike. It builds the objects that live for the whole run
 // (the session manager, the connection monitor, the configuration download, the localisation
-// refresh), installs the domain modules in the order of building, and loads the main scene with its
-// controller once the first login reply has arrived (the scene the start scene would load).
+// refresh, the sound and haptics managers), installs the domain modules in the order of building,
+// and loads the main scene with its controller and its interface once the first login reply has
+// arrived (the scene the start scene would load).
 //
 // Threads: main thread of a running engine; make it after the engine and destroy it before.
 //
@@ -12,13 +13,17 @@
 // - Modules are installed before the main scene exists, so their push handlers, ports and readers
 //   are in place for the first login; they are uninstalled, last first, when the root goes.
 // - While it lives the root provides the application port: the game's own quit ends the run.
+// - The connection monitor's popups are the interface's general popups once the main scene is
+//   built; before that they wait in Popups().
 #pragma once
 
 #include "core/game/domain_module.hpp"
 #include "core/game/push_registry.hpp"
 #include "core/net/connection_popups.hpp"
+#include "game/interface_popups.hpp"
 #include "core/net/pomelo_manager.hpp"
 #include "platform/net/reachability.hpp"
+#include "platform/reactive/event.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/ports/application_port.hpp"
@@ -32,6 +37,7 @@ namespace bluegray {
 
 class Engine;
 class GameManager;
+class MainInterface;
 class NetworkConnectionManager;
 class SceneObject;
 
@@ -68,9 +74,13 @@ class GameRoot final : public ApplicationPort {
     // The main scene's controller once the main scene is loaded, else none.
     GameManager* Controller() const;
     PushRegistry& Pushes() { return pushes_; }
-    // The connection monitor's popups (recorded until the interface shows them).
-    RecordingPopups& Popups() { return popups_; }
+    // The connection monitor's popups (waiting here until the interface can show them).
+    InterfacePopups& Popups() { return popups_; }
     bool MainSceneLoaded() const { return mainLoaded_; }
+    // The main scene's interface once it is built, else none.
+    MainInterface* Interface() const;
+    // Raised when the main scene has built its interface (each time the scene is built).
+    Event<MainInterface&> InterfaceBuilt;
 
     // ApplicationPort: the game asked to end.
     bool IsPlaying() const override;
@@ -82,7 +92,7 @@ class GameRoot final : public ApplicationPort {
     Engine& engine_;
     GameRootOptions options_;
     PushRegistry pushes_;
-    RecordingPopups popups_;
+    InterfacePopups popups_;
     std::unique_ptr<InternetReachability> reachability_;
     std::vector<std::unique_ptr<DomainModule>> modules_;
     std::vector<std::unique_ptr<DomainContext>> contexts_;

@@ -10,6 +10,12 @@
 #include "game/game_root.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_interface.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 
 namespace bluegray {
 
@@ -32,6 +38,17 @@ std::string SideName(PlayerSide side) {
 }
 
 const JsonNode* Field(const JsonNode& node, std::string_view key) { return DictionaryExtensions::GetValue(node, key); }
+
+// The texts a screen shows once it is active: those on objects switched on below its root (the root
+// itself is still inactive when the screen manager announces it).
+void CollectTexts(const SceneObject& object, std::vector<std::string>& texts) {
+    if (const Text* text = object.GetComponent<Text>(); text != nullptr && text->Enabled() && !text->text.empty()) {
+        texts.push_back(text->text);
+    }
+    for (const SceneObject* child : object.Children()) {
+        if (child->ActiveSelf()) CollectTexts(*child, texts);
+    }
+}
 
 std::int32_t LoginCode(const JsonNode& reply) {
     try {
@@ -121,6 +138,30 @@ TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(s
         OnPush(fmt::format("onRefreshPower: power {}", user ? user->Power : 0));
     }));
     subscriptions_.push_back(GameManager::OnRefreshUser.Subscribe([this] { OnPush("onRefreshUser"); }));
+
+    subscriptions_.push_back(root_.InterfaceBuilt.Subscribe([this](MainInterface& ui) { WatchInterface(ui); }));
+    if (MainInterface* ui = root_.Interface()) WatchInterface(*ui);
+    subscriptions_.push_back(InterfaceBlocking::Instance().LoaderChanged.Subscribe(
+        [this](bool up) { Say(up ? "[loading] the loading screen is up" : "[loading] the loading screen is lifted"); }));
+}
+
+void TerminalReport::WatchInterface(MainInterface& ui) {
+    interface_.clear();
+    if (ScreenManager* screens = ui.screenManager.Get()) {
+        interface_.push_back(screens->onScreenShow.Subscribe([this](BaseScreen* screen) {
+            if (screen == nullptr) return;
+            std::vector<std::string> texts;
+            CollectTexts(screen->Object(), texts);
+            Say(fmt::format("[screen] {} shown{}{}", screen->Object().Name(), texts.empty() ? "" : ": ",
+                            fmt::join(texts, " | ")));
+        }));
+        interface_.push_back(screens->onScreenHide.Subscribe([this](BaseScreen* screen) {
+            if (screen != nullptr) Say(fmt::format("[screen] {} hidden", screen->Object().Name()));
+        }));
+    }
+    interface_.push_back(UIWindow::OpenWindow.Subscribe([this] {
+        if (const SceneObject* window = UIWindow::current()) Say(fmt::format("[window] {} opened", window->Name()));
+    }));
 }
 
 void TerminalReport::Say(const std::string& text) const {

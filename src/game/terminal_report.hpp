@@ -1,7 +1,8 @@
 // What a run of the game writes to the terminal: the login, the configuration, the player data,
-// the loaded game's summary (player, kingdom, resources, buildings, timers) and the player-record
-// pushes as they arrive. It only listens: to the session manager's streams, the controller's
-// life-cycle and shared events and the model.
+// the loaded game's summary (player, kingdom, resources, buildings, timers), the player-record
+// pushes as they arrive, and the interface: screens shown (with their texts) and hidden, widget
+// windows opened, and the loading overlay going up and down. It only listens: to the session
+// manager's streams, the controller's life-cycle and shared events, the model and the interface.
 //
 // Main thread only; make it after the root has started and drop it before the root.
 #pragma once
@@ -18,6 +19,7 @@
 namespace bluegray {
 
 class GameRoot;
+class MainInterface;
 
 class TerminalReport {
   public:
@@ -42,12 +44,14 @@ class TerminalReport {
   private:
     void Say(const std::string& text) const;
     void OnPush(const std::string& text);
+    void WatchInterface(MainInterface& ui);
 
     GameRoot& root_;
     Line line_;
     Timings timings_;
     std::size_t pushCount_ = 0;
     std::vector<Subscription> subscriptions_;
+    std::vector<Subscription> interface_;  // of the interface built last
 };
 
 }  // namespace bluegray

@@ -221,10 +221,12 @@ TEST_F(GameManagerTest, BackgroundAndReturnKeepTheConnectionOnlyForTheListedScre
         {"return, no side yet", false, {}, false, false, false, PlayerSide::None, false, false, false, true},
         {"return, tutorial running", false, {}, false, false, false, PlayerSide::South, true, false, false, true},
     };
-    MakeController();
+    GameManager* controller = MakeController();
     Game::Instance().m_User = std::make_shared<User>();
 
     for (const PauseCase& c : cases) {
+        // Each case starts as after a finished game start: no loading screen held.
+        controller->ReleaseStartBlock();
         services_.openScreens = {c.open.begin(), c.open.end()};
         services_.battlePassOpen = c.battlePass;
         services_.purchasing = c.purchasing;

@@ -198,7 +198,7 @@ TEST_F(WidgetTest, TypingIntoAnInputField) {
     field->Backspace();
     field->Backspace();
     EXPECT_EQ(field->text(), "Grü");
-    system_->SetSelectedGameObject(nullptr);  // focus moves away: the edit ends unsubmitted
+    system_->SetSelectedSceneObject(nullptr);  // focus moves away: the edit ends unsubmitted
     EXPECT_EQ(ended.back(), "Grü");
     EXPECT_EQ(submitted.size(), 1u);
 }
@@ -230,7 +230,7 @@ TEST_F(WidgetTest, CancelAndSubmitGoToTheSelectedObject) {
     button->onClick.AddListener([&] { ++clicks; });
     PlayerInput::Submit();
     EXPECT_EQ(clicks, 0);
-    system_->SetSelectedGameObject(&button->Object());
+    system_->SetSelectedSceneObject(&button->Object());
     EXPECT_EQ(button->CurrentState(), Selectable::State::Selected);
     PlayerInput::Submit();
     EXPECT_EQ(clicks, 1);

@@ -5,6 +5,8 @@
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "platform/widgets/interface_input.hpp"
+#include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/canvas_block_collider.hpp"
 #include "ui/core/graphic_raycaster_widget.hpp"
@@ -120,11 +122,15 @@ TEST_F(EventLayerHandlerTest, AWindowThatLeavesTheChatUsableRaisesTheBlockingCan
 
 // Which layer gets a tap at one point where a HUD button (canvas, sorting 5), a widget window's
 // button (widget panel, sorting 10) and, when shown, a canvas popup's button (sorting 20) overlap.
+// The tap goes through the input module, which hands it to both layers: only the blockers keep a
+// layer from answering.
 class WhoGetsTheTap : public EventLayerHandlerTest {
   protected:
     void SetUp() override {
         EventLayerHandlerTest::SetUp();
-        SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+        SceneObject* events = SceneObject::Create("EventSystem");
+        events->AddComponent<EventSystem>();
+        events->AddComponent<InterfaceInput>();
         camera_ = SceneObject::Create("Widget Camera")->AddComponent<WidgetCameraInput>();
         SceneObject::Create("UIManager")->AddComponent<UIManager>()->WidgetCamera = camera_;
         hudCanvas_ = Canvas("HUD Canvas", 5);
@@ -161,24 +167,22 @@ class WhoGetsTheTap : public EventLayerHandlerTest {
             GraphicRaycasterWidget::BlockingObjects::Widget;
         return root;
     }
-    // An image of `size` in the middle of the screen, plus `offset`.
-    static SceneObject* Image(const std::string& name, SceneObject* parent, Vector2 size, Vector2 offset = {}) {
+    // A canvas button of `size` in the middle of the screen, plus `offset`.
+    SceneObject* Image(const std::string& name, SceneObject* parent, Vector2 size, Vector2 offset = {}) {
         SceneObject* object = SceneObject::Create(name, parent);
         auto* rect = object->AddComponent<RectTransform>();
         rect->sizeDelta = size;
         rect->anchoredPosition = offset;
         object->AddComponent<bluegray::Image>();
+        object->AddComponent<Button>()->onClick.AddListener([this, name] { calls_->push_back("canvas:" + name); });
         return object;
     }
 
-    // The canvas layer is asked first; what it does not take goes to the widget camera.
-    std::string Tap() {
-        const std::vector<RaycastResult> hits = EventSystem::current()->RaycastAll({point_.first, point_.second});
-        if (!hits.empty()) return "canvas:" + hits.front().object->Name();
+    // Everything that answered one tap, in the order the layers got it.
+    Calls Tap() {
         Take();
-        camera_->Tap(point_.first, point_.second);
-        const Calls clicked = Take();
-        return clicked.empty() ? "nobody" : clicked.front();
+        InterfaceInput::Tap({point_.first, point_.second});
+        return Take();
     }
     void OpenPopup() {
         popupCanvas_->SetActive(true);
@@ -199,30 +203,37 @@ TEST_F(WhoGetsTheTap, WhenBothLayersShowSomething) {
     struct Case {
         const char* name;
         std::function<void()> arrange;
-        std::string taker;
+        Calls takers;
     };
     const std::vector<Case> cases = {
-        {"only the HUD", [] {}, "canvas:HUD Button"},
-        {"a widget window over the HUD", [this] { UIWindow::Show(shop_, true); }, "widget:Buy"},
-        {"a faded-out widget window lets the HUD have it",
+        {"only the HUD", [] {}, {"canvas:HUD Button"}},
+        {"a widget window over the HUD", [this] { UIWindow::Show(shop_, true); }, {"widget:Buy"}},
+        {"a faded-out window lets the HUD have it, and still takes its own touch",
          [this] {
              UIWindow::Show(shop_, true);
              shop_->GetComponent<WidgetPanel>()->alpha = 0.001f;
          },
-         "canvas:HUD Button"},
+         {"canvas:HUD Button", "widget:Buy"}},
         {"a canvas popup over the widget window",
          [this] {
              UIWindow::Show(shop_, true);
              OpenPopup();
          },
-         "canvas:Popup Button"},
+         {"canvas:Popup Button"}},
+        {"without the widget blocker the window under the popup answers the same touch",
+         [this] {
+             UIWindow::Show(shop_, true);
+             OpenPopup();
+             layers_->widgetFullWindowBlocker->SetActive(false);
+         },
+         {"canvas:Popup Button", "widget:Buy"}},
         {"beside the popup's button: the window is blocked and the HUD is under it",
          [this] {
              UIWindow::Show(shop_, true);
              OpenPopup();
              point_ = {420, 420};
          },
-         "nobody"},
+         {}},
         {"the popup closed: the window has it again",
          [this] {
              UIWindow::Show(shop_, true);
@@ -231,7 +242,7 @@ TEST_F(WhoGetsTheTap, WhenBothLayersShowSomething) {
              canvas_.screens.clear();
              layers_->OnCloseCanvasUi();
          },
-         "widget:Buy"},
+         {"widget:Buy"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,7 +254,7 @@ TEST_F(WhoGetsTheTap, WhenBothLayersShowSomething) {
         shop_->GetComponent<WidgetPanel>()->alpha = 1;
         Steps(1);
         c.arrange();
-        EXPECT_EQ(Tap(), c.taker);
+        EXPECT_EQ(Tap(), c.takers);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "canvas_ui_test_scene.hpp"
@@ -162,6 +163,33 @@ TEST_F(GuideArrowTest, TheWidgetArrowIsShownAndHidden) {
     ui_->DestroyActiveGuideArrow();
     EXPECT_FALSE(widgetArrow->ActiveSelf());
     EXPECT_FALSE(ui_->IsWidgetGuideArrowVisible());
+    ui_->uiComponents = nullptr;
+}
+
+TEST_F(GuideArrowTest, AClickOfTheGuidedWidgetButtonOrItsDisablingHidesTheWidgetArrow) {
+    UIComponents holders;
+    SceneObject* widgetArrow = SceneObject::Create("Widget Guide Arrow");
+    widgetArrow->SetActive(false);
+    holders.guideArrow = Weak<SceneObject>(widgetArrow);
+    ui_->uiComponents = &holders;
+    SceneObject* tile = SceneObject::Create("Tile");
+    int clicks = 0;
+    tile->AddComponent<WidgetButton>()->onClick.push_back([&] { ++clicks; });
+
+    for (const bool byClick : {true, false}) {
+        SCOPED_TRACE(byClick ? "clicked" : "disabled");
+        tile->SetActive(true);
+        ui_->AddWidgetGuideArrow(tile);
+        Wait(0.25);
+        ASSERT_TRUE(widgetArrow->ActiveSelf());
+        if (byClick) {
+            SendWidgetClick(*tile);
+            EXPECT_EQ(clicks, 1) << "the button's own action still runs";
+        } else {
+            tile->SetActive(false);
+        }
+        EXPECT_FALSE(widgetArrow->ActiveSelf());
+    }
     ui_->uiComponents = nullptr;
 }
 

@@ -90,8 +90,9 @@ TEST_F(BlockingTest, BlocksAreCountedPerSource) {
          {{true, "", true}, {true, "", true}, {false, "", true}, {false, "", false}}},
         {"start-up and a request", {{true, "gameStart", true}, {true, "", true}, {false, "", true},
                                     {false, "gameStart", false}}},
-        {"the account overlay lifts the start-up loader", {{true, "gameStart", true}, {true, "", true},
-                                                           {false, "Account Overlay", false}}},
+        {"an unblock from a source that holds no block changes nothing",
+         {{true, "gameStart", true}, {true, "", true}, {false, "Account Overlay", true}, {false, "", true},
+          {false, "gameStart", false}}},
         {"an unblock without a block", {{false, "", false}, {true, "", true}, {false, "", false}}},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "canvas_ui_test_scene.hpp"
 
@@ -67,6 +68,57 @@ TEST_F(ScreenLoadingTest, LoadingANameTwiceBeforeTheFirstFinishesFailsTheSecond)
     Frames(1, 0.02);
     EXPECT_NE(first.Result(), nullptr);
     EXPECT_EQ(builds_, 1);
+}
+
+TEST_F(ScreenLoadingTest, ALoadWhoseTaskIsDroppedCanBeAskedForAgain) {
+    {
+        Task<StoreWindow*> dropped = manager_->LoadAndShowScreen<StoreWindow>("Window - Store", false);
+        EXPECT_TRUE(manager_->IsLoading("Window - Store"));
+    }  // the caller let go of the task before the load finished: the load ends there
+    EXPECT_FALSE(manager_->IsLoading("Window - Store"));
+    Frames(2, 0.02);
+    EXPECT_EQ(builds_, 0);
+    EXPECT_FALSE(manager_->HasScreen("Window - Store"));
+
+    Task<StoreWindow*> again = manager_->LoadAndShowScreen<StoreWindow>("Window - Store", false);
+    Frames(1, 0.02);
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_NE(again.Result(), nullptr) << "not refused as already being loaded";
+    EXPECT_EQ(builds_, 1);
+}
+
+// Built inactive, a screen's creation hooks run when it is registered, before anyone sets it up.
+class Wired : public BaseScreen {
+public:
+    std::vector<std::string> log;
+    void Configure() { log.push_back("set up"); }
+
+protected:
+    void Awake() override {
+        BaseScreen::Awake();
+        log.push_back("awake");
+    }
+};
+
+TEST_F(ScreenLoadingTest, LoadedAndCopiedScreensWakeBeforeTheCallersSetUp) {
+    ScreenBuilders::Instance().Register("Modal - Wired", [](SceneObject& parent) {
+        return &testing::BuildScreen<Wired>(parent, "Modal - Wired", LayerPriority::Popup, false)->Object();
+    });
+    Task<Wired*> load = manager_->LoadAndShowScreen<Wired>("Modal - Wired", false);
+    Frames(1, 0.02);
+    Wired* loaded = load.Result();
+    ASSERT_NE(loaded, nullptr);
+    loaded->Configure();
+    EXPECT_EQ(loaded->log, (std::vector<std::string>{"awake", "set up"}));
+    Tick(3);
+
+    Wired* copy = manager_->ShowPopup<Wired>("Modal - Wired");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->log.back(), "awake") << "woken before ShowPopup returns";
+    copy->log.clear();  // copied with the template's fields; the copy's own hook has run
+    copy->Configure();
+    Tick(3);
+    EXPECT_EQ(copy->log, (std::vector<std::string>{"set up"})) << "no creation hook after the set-up";
 }
 
 TEST_F(ScreenLoadingTest, FailedLoadsReleaseTheirCallerAndLeaveTheRegistryUnchanged) {

@@ -533,11 +533,11 @@ TEST_F(CanvasUiTest, TheCancelKeySelectsTheCancelControlFirstUnlessInstant) {
         manager->Show(screen);
         Tick();
         Frames(1, 0.1);  // the selection routine waits for the end of a frame
-        EXPECT_EQ(system_->currentSelectedGameObject(), ok);  // the first enabled control
+        EXPECT_EQ(system_->currentSelectedSceneObject(), ok);  // the first enabled control
         PlayerInput::Cancel();
         EXPECT_EQ(closes, instant ? 1 : 0);
         if (!instant) {
-            EXPECT_EQ(system_->currentSelectedGameObject(), close);
+            EXPECT_EQ(system_->currentSelectedSceneObject(), close);
             PlayerInput::Cancel();
             EXPECT_EQ(closes, 1);
         }
@@ -556,14 +556,14 @@ TEST_F(CanvasUiTest, WithAlwaysOnSelectionTheTickKeepsAControlOfTheCurrentScreen
     system_->currentInputModule = EventSystem::InputModule::Standalone;
     manager->Show(screen);
     Tick(2);
-    EXPECT_EQ(system_->currentSelectedGameObject(), close);
-    system_->SetSelectedGameObject(nullptr);  // a tap on empty space
+    EXPECT_EQ(system_->currentSelectedSceneObject(), close);
+    system_->SetSelectedSceneObject(nullptr);  // a tap on empty space
     Tick();
-    EXPECT_EQ(system_->currentSelectedGameObject(), close);
+    EXPECT_EQ(system_->currentSelectedSceneObject(), close);
     manager->touchMode = true;  // touch operation: nothing is selected for the player
-    system_->SetSelectedGameObject(nullptr);
+    system_->SetSelectedSceneObject(nullptr);
     Tick();
-    EXPECT_EQ(system_->currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(system_->currentSelectedSceneObject(), nullptr);
 }
 
 TEST_F(CanvasUiTest, ShowingCollapsesTheQueueDisplayOnlyAfterTheTutorial) {

@@ -123,6 +123,7 @@ struct FakeCanvas : CanvasLayerPort {
     bool chatRaycaster = true;
 
     void Tick() {
+        hidePending = false;
         auto work = std::exchange(pending, {});
         for (auto& w : work) w();
     }
@@ -132,12 +133,17 @@ struct FakeCanvas : CanvasLayerPort {
         info.exists = true;
         return info;
     }
+    // Hides within one tick mark the same current screen, as the screen manager's do.
     void Hide() override {
         calls->push_back("canvas:hide");
+        if (hidePending) return;
+        hidePending = true;
         pending.push_back([this] {
+            hidePending = false;
             if (!screens.empty()) screens.pop_back();
         });
     }
+    bool hidePending = false;
     void HideAll() override {
         calls->push_back("canvas:hide all");
         pending.push_back([this] { screens.clear(); });

@@ -71,7 +71,10 @@ TEST_F(PopUpTest, EachButtonAnswersAndThePopupFadesAndGoes) {
         }
         EXPECT_EQ(answers_, std::vector<UIPopupState>{*c.answer});
         Steps(15, 1.0 / 60);
-        EXPECT_LT(label_->color.a, 1.0f);  // fading
+        // Fading: the widget kit's opacity is the widget's alpha, which the tween lowers.
+        EXPECT_GT(label_->alpha, 0.0f);
+        EXPECT_LT(label_->alpha, 1.0f);
+        EXPECT_FLOAT_EQ(label_->FinalAlpha(), label_->alpha);
         EXPECT_TRUE(root);
         Steps(20, 1.0 / 60);
         EXPECT_FALSE(root);

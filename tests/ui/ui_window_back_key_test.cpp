@@ -119,7 +119,7 @@ SceneObject* ScreenWithCloseButton(const std::string& name) {
     return screen;
 }
 
-TEST_F(BackKeyTest, HoldingTheKeyOverSeveralFramesClosesOneThing) {
+TEST_F(BackKeyTest, HoldingTheKeyOverSeveralFramesAnswersOnceInEachLayer) {
     struct Case {
         const char* name;
         int windows;  // widget windows over the city view; -1: no window manager at all
@@ -128,8 +128,10 @@ TEST_F(BackKeyTest, HoldingTheKeyOverSeveralFramesClosesOneThing) {
         std::string activeAfter;
     };
     const std::vector<Case> cases = {
-        {"the back key closes the screen; its close button stays quiet", 0, {"canvas:hide"}, {"S0"}, "City"},
-        {"the widget window goes back; the screen above stays", 1, {}, {"S0", "S1"}, "City"},
+        {"the back key and the screen's close button both hide the current screen: one screen goes", 0,
+         {"canvas:hide", "canvas:hide", "game:switch button"}, {"S0"}, "City"},
+        {"the widget window goes back and the close button closes the screen above it", 1,
+         {"canvas:hide", "game:switch button"}, {"S0"}, "City"},
         {"without the window manager the close button answers, once", -1, {"canvas:hide", "game:switch button"},
          {"S0"}, "(none)"},
     };

@@ -396,6 +396,20 @@ TEST_F(PopupTest, TheInputModalEnablesOkOnlyForThePlayersExactName) {
     EXPECT_EQ(ok->State(), ScaleButton::ButtonState::Disabled);
 }
 
+TEST_F(PopupTest, TheInputModalsFirstSetUpGivesCancelTheCallersActionAlone) {
+    // The very first use: the modal has never been shown, so its own wiring must already be in
+    // place for the caller's action to replace it.
+    auto* modal = dynamic_cast<UIModalTextInputConfirmation*>(manager_->Show(UIModalTextInputConfirmation::kScreenName));
+    ASSERT_NE(modal, nullptr);
+    int cancelled = 0;
+    modal->Set([] {}, "T", "D", [&] { ++cancelled; });
+    Open();
+    PlayerInput::Tap(modal->_cancelButton->Object());
+    Tick(3);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(manager_->Current.Get(), modal) << "the caller's action alone does not close it";
+}
+
 TEST_F(PopupTest, TheInputModalsCancelClosesItOrRunsTheCallersAction) {
     auto* modal = dynamic_cast<UIModalTextInputConfirmation*>(manager_->Show(UIModalTextInputConfirmation::kScreenName));
     modal->Set([] {}, "T", "D", nullptr);

@@ -135,7 +135,7 @@ Routine GameManager::StartSequence() {
     StartGameRoutine();
     ResetData();
     Ports::Get<AccountsPort>().ResetAccountManager(std::nullopt);
-    InterfaceBlocking::Instance().BlockUI("gameStart");
+    HoldStartBlock("gameStart");
     CreateSubscribers();
     Ports::Get<PlayGamesPort>().Activate();
     Weak<SceneObject> cityView;
@@ -234,7 +234,7 @@ void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
     if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance()) monitor->StopCheckServerHeartbeat();
     ResetData();
     Ports::Get<AccountsPort>().ResetAccountManager(loginParams);
-    InterfaceBlocking::Instance().BlockUI("");
+    HoldStartBlock("");
     ShowCleanWindows();
     DeactivateBlockingCanvas();
     HideAllScreens();
@@ -244,6 +244,20 @@ void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
     } else {
         log::Error("main scene: no session manager to log in with");
     }
+}
+
+void GameManager::HoldStartBlock(const std::string& source) {
+    // A second re-login (the loader's watchdog, another reconnect) before the start finished keeps
+    // the one block: the start's end lifts the loading screen once.
+    if (startBlock_) return;
+    startBlock_ = source;
+    InterfaceBlocking::Instance().BlockUI(source);
+}
+
+void GameManager::ReleaseStartBlock() {
+    if (!startBlock_) return;
+    const std::string source = *std::exchange(startBlock_, std::nullopt);
+    InterfaceBlocking::Instance().UnBlockUI(source);
 }
 
 void GameManager::ReloadGameRoutine() {
@@ -318,7 +332,7 @@ void GameManager::HandlePause(bool paused) {
     Lifecycle.Background.Invoke(paused);
     if (paused) {
         if (!F && !purchasing && !overlayShown && !keepScreenOpen) {
-            InterfaceBlocking::Instance().BlockUI("");
+            HoldStartBlock("");
             if (PomeloManager* session = PomeloManager::Instance()) session->Disconnect();
             ShowCleanWindows();
         }

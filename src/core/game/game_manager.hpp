@@ -94,6 +94,12 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     // --- life cycle
     void InitGame(std::optional<LoginParams> loginParams = std::nullopt, bool blockUI = true);
     void ReInitGame(std::optional<LoginParams> loginParams = std::nullopt);
+    // The loading screen of a game start: raised by the main scene's start ("gameStart"), by a
+    // re-login and by going to the background (unnamed), held once however many of them come before
+    // the game has started, and lifted with the source that raised it when the start finishes.
+    void HoldStartBlock(const std::string& source);
+    void ReleaseStartBlock();
+    bool HoldsStartBlock() const { return startBlock_.has_value(); }
     void ResetData();
     void ReloadGameRoutine();
     void CleanView();
@@ -239,6 +245,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     std::unique_ptr<GameViewSwitching> views_;
     std::unique_ptr<GameStartIntake> intake_;
     PushRegistry* pushRegistry_ = nullptr;
+    // The source of the loading screen that the next finished game start lifts.
+    std::optional<std::string> startBlock_;
 
     static std::atomic<std::shared_ptr<MainThreadQueue>> scheduler_;
 };

@@ -20,7 +20,6 @@
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game_data_readers.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "ui/core/interface_blocking.hpp"
 #include "ui/ports/chat_port.hpp"
 #include "ui/ports/city_port.hpp"
 #include "ui/ports/hud_port.hpp"
@@ -349,7 +348,7 @@ Task<> GameStartIntake::FinishedLoadingGameRoutine() {
         co_await Ports::Get<EventsPort>().LoadEvents();
         g.GameEventsLoaded = true;
         g.GameLoaded = true;
-        InterfaceBlocking::Instance().UnBlockUI("gameStart");
+        gm_.ReleaseStartBlock();
         Ports::Get<StartScenePort>().HideOverlaysAndSplash();
         GameManager::Lifecycle.GameStarted.Invoke();
     } catch (const std::exception& e) {

@@ -37,6 +37,8 @@ class SoundManager : public Component {
     // The live sound manager; else a copy of the registered template made under the "_Game Manager"
     // object; else none.
     static SoundManager* Instance();
+    // The live sound manager, or none; never makes one, never logs.
+    static SoundManager* Existing() { return m_Instance.Get(); }
     // The object Instance() copies (the resources template "_SoundManager", kept inactive); none to
     // forget it.
     static void RegisterTemplate(const SceneObject* original);

@@ -191,6 +191,21 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     return raw;
 }
 
+void SceneObject::WakeTree() {
+    if (IsDestroyed() || destroying_) return;
+    std::vector<SceneObject*> tree;
+    CollectTree(tree);
+    std::vector<Weak<SceneObject>> objects(tree.begin(), tree.end());
+    for (const Weak<SceneObject>& object : objects) {
+        if (!object || object->destroying_) continue;  // a creation hook may destroy what follows
+        for (Component* component : object->GetComponents<Component>()) {
+            if (component->awoken_ || component->IsDestroyed() || component->destroying_) continue;
+            component->awoken_ = true;
+            component->Call("Awake", &Component::Awake);
+        }
+    }
+}
+
 void SceneObject::CollectTree(std::vector<SceneObject*>& out) {
     out.push_back(this);
     for (auto& child : children_) child->CollectTree(out);

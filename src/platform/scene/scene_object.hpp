@@ -75,6 +75,12 @@ class SceneObject final : public EngineObject {
     // Disposed when the object is destroyed.
     void KeepUntilDestroyed(Subscription subscription);
 
+    // Runs the creation hook (Awake) of every component of this object and its descendants that has
+    // not had it yet, on inactive objects too; nothing is enabled or started. A template built
+    // inactive is woken this way before code that shows it sets its fields, so the wiring of its
+    // creation hooks comes first and the caller's settings last.
+    void WakeTree();
+
   private:
     friend class Engine;
     friend class SceneManager;

@@ -41,6 +41,8 @@ class WidgetCameraInput final : public Component {
     int eventReceiverMask = kAllLayers;
     // How far the camera's touches reach; not positive means the camera's whole range.
     float rangeDistance = -1;
+    // Cameras draw in depth order: a touch is offered to the camera of the highest depth first.
+    int depth = 0;
 
     struct Hit {
         SceneObject* object = nullptr;

@@ -30,6 +30,14 @@ bool Canvas::IsRoot() const {
     return !parent || !Of(*parent);
 }
 
+bool Canvas::IsDrawn() const {
+    if (!Enabled() || !Object().ActiveInHierarchy()) return false;
+    for (const SceneObject* o = Object().Parent(); o; o = o->Parent()) {
+        if (const Canvas* outer = o->GetComponent<Canvas>(); outer && !outer->Enabled()) return false;
+    }
+    return true;
+}
+
 int Canvas::EffectiveSortingOrder() const {
     if (IsRoot() || overrideSorting) return sortingOrder;
     return Of(*Object().Parent())->EffectiveSortingOrder();

@@ -61,6 +61,9 @@ public:
     // The sorting order that applies: its own when it is a root or overrides, else its parent canvas's.
     int EffectiveSortingOrder() const;
     bool IsRoot() const;
+    // Drawn (and hit-tested): enabled, on an active object, and every canvas above it enabled too;
+    // switching a root canvas off hides the canvases nested in it.
+    bool IsDrawn() const;
     // Makes this object's rectangle the screen: `size` pixels, lower-left corner at the origin.
     void FitScreen(Vector2 size);
 };

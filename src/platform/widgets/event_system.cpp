@@ -56,7 +56,7 @@ int GraphicRaycaster::SortingOrder() const {
 
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& hits) const {
     const Canvas* canvas = Object().GetComponent<Canvas>();
-    if (!canvas || !canvas->Enabled() || !Object().ActiveInHierarchy()) return;
+    if (!canvas || !canvas->IsDrawn()) return;
     std::vector<RaycastResult> own;
     int depth = 0;
     CollectHits(Object(), *canvas, screenPoint, depth, own);
@@ -75,7 +75,7 @@ void EventSystem::OnDisable() {
     if (CurrentSystem().Get() == this) CurrentSystem().Reset();
 }
 
-void EventSystem::SetSelectedGameObject(SceneObject* object) {
+void EventSystem::SetSelectedSceneObject(SceneObject* object) {
     SceneObject* old = selected_.Get();
     if (old == object) return;
     selected_ = Weak<SceneObject>(object);
@@ -127,7 +127,7 @@ void EventSystem::PointerDown(Vector2 screenPoint) {
 
     SceneObject* selectable = nullptr;
     HandlerFor<ISelectHandler>(hit, &selectable);
-    if (selectable != currentSelectedGameObject()) SetSelectedGameObject(selectable);
+    if (selectable != currentSelectedSceneObject()) SetSelectedSceneObject(selectable);
 
     SceneObject* owner = nullptr;
     if (auto* down = HandlerFor<IPointerDownHandler>(hit, &owner)) {
@@ -183,7 +183,7 @@ void EventSystem::PointerUp(Vector2 screenPoint) {
 }
 
 void EventSystem::Submit() {
-    if (SceneObject* selected = currentSelectedGameObject()) {
+    if (SceneObject* selected = currentSelectedSceneObject()) {
         if (auto* handler = FirstOn<ISubmitHandler>(*selected)) {
             PointerEventData data;
             handler->OnSubmit(data);
@@ -192,7 +192,7 @@ void EventSystem::Submit() {
 }
 
 void EventSystem::Cancel() {
-    if (SceneObject* selected = currentSelectedGameObject()) {
+    if (SceneObject* selected = currentSelectedSceneObject()) {
         if (auto* handler = FirstOn<ICancelHandler>(*selected)) {
             PointerEventData data;
             handler->OnCancel(data);

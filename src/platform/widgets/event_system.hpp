@@ -81,8 +81,8 @@ public:
 
     InputModule currentInputModule = InputModule::Touch;
 
-    SceneObject* currentSelectedGameObject() const { return selected_.Get(); }
-    void SetSelectedGameObject(SceneObject* object);
+    SceneObject* currentSelectedSceneObject() const { return selected_.Get(); }
+    void SetSelectedSceneObject(SceneObject* object);
 
     // Every hit at `screenPoint`, topmost first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;

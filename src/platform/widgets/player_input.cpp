@@ -9,6 +9,9 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "platform/widgets/interface_input.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
@@ -55,10 +58,19 @@ SceneObject& PlayerInput::Get(std::string_view path) {
 }
 
 Vector2 PlayerInput::ScreenCenter(const SceneObject& object) {
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    if (!rect) throw std::logic_error("PlayerInput: '" + object.Path() + "' has no rectangle");
-    const Rect r = rect->rect();
-    return rect->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}).xy();
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+        const Rect r = rect->rect();
+        return rect->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}).xy();
+    }
+    Rect bounds;
+    if (const WidgetCollider* collider = object.GetComponent<WidgetCollider>()) {
+        bounds = collider->WorldBounds();
+    } else if (const Widget* widget = object.GetComponent<Widget>()) {
+        bounds = widget->WorldBounds();
+    } else {
+        throw std::logic_error("PlayerInput: '" + object.Path() + "' has no rectangle");
+    }
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
 }
 
 SceneObject* PlayerInput::TopmostAt(Vector2 screenPoint) {
@@ -69,10 +81,15 @@ SceneObject* PlayerInput::TopmostAt(Vector2 screenPoint) {
 bool PlayerInput::Tap(SceneObject& object) {
     const Vector2 at = ScreenCenter(object);
     const Weak<SceneObject> target(&object);
-    const bool reached = IsSelfOrDescendant(TopmostAt(at), object);
-    EventSystem& system = System();
-    system.PointerDown(at);
-    system.PointerUp(at);
+    bool reached = false;
+    if (object.GetComponent<RectTransform>() != nullptr) {
+        const EventSystem* system = EventSystem::current();
+        const auto hits = system != nullptr ? system->RaycastAll(at) : std::vector<RaycastResult>{};
+        reached = !hits.empty() && IsSelfOrDescendant(hits.front().object.Get(), object);
+    } else {
+        reached = IsSelfOrDescendant(InterfaceInput::WidgetAt(at).object, object);
+    }
+    InterfaceInput::Tap(at);
     return reached && target;
 }
 

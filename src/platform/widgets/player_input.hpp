@@ -1,7 +1,9 @@
-// Drives the canvas interface as a player would, for tests: finds an object by its path in the tree
-// and taps, types into or drags it through the event system, so whatever lies on top at that spot
-// (a blocker, a popup) receives the touch instead, exactly as on a device.
-// Main thread only; needs an enabled EventSystem in the scene (std::logic_error otherwise).
+// Drives the interface as a player would, for tests and the terminal: finds an object by its path in
+// the tree and taps it through the interface's input module (both layers get the touch, the canvas
+// layer first), types into or drags it through the event system, so whatever lies on top at that
+// spot (a blocker, a popup) receives the touch instead, exactly as on a device.
+// Main thread only. Typing, dragging, the keys and TopmostAt need an enabled EventSystem in the scene
+// (std::logic_error otherwise); a tap works with either layer alone.
 #pragma once
 
 #include <string>
@@ -21,13 +23,15 @@ public:
     // Like Find, but throws std::logic_error naming the path when nothing is there.
     static SceneObject& Get(std::string_view path);
 
-    // The centre of the object's rectangle on the screen.
+    // The centre of the object on the screen: of its rectangle (canvas layer), else of its collider
+    // or widget (widget layer). Throws std::logic_error for an object that has none of them.
     static Vector2 ScreenCenter(const SceneObject& object);
-    // The object that a touch at the object's centre would hit (topmost), or none.
+    // The canvas object that a touch at the point would hit (topmost), or none.
     static SceneObject* TopmostAt(Vector2 screenPoint);
 
-    // Press and release at the object's centre. True when the touch reached the object or one of its
-    // descendants (false: something else is on top, or nothing catches touches there).
+    // Press and release at the object's centre, through the input module. True when the touch
+    // reached the object or one of its descendants in its layer (false: something else is on top, or
+    // nothing catches touches there).
     static bool Tap(SceneObject& object);
     static bool Tap(std::string_view path) { return Tap(Get(path)); }
 
@@ -38,7 +42,8 @@ public:
         return Type(Get(path), text, submit);
     }
 
-    // Presses at the object's centre, moves by `delta` pixels in `steps` moves, and releases.
+    // Presses at the object's centre, moves by `delta` pixels in `steps` moves, and releases; a
+    // canvas-layer gesture (the event system only).
     static bool Drag(SceneObject& object, Vector2 delta, int steps = 5);
     static bool Drag(std::string_view path, Vector2 delta, int steps = 5) { return Drag(Get(path), delta, steps); }
 

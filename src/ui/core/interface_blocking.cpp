@@ -34,12 +34,20 @@ void InterfaceBlocking::BlockUI(const std::string& source) {
 void InterfaceBlocking::UnBlockUI(const std::string& source) {
     if (!source.empty()) LogBlockUi(false, source);
     const auto held = blocks_.find(source);
-    if (held != blocks_.end()) {
-        if (--held->second <= 0) blocks_.erase(held);
-    } else if (!source.empty()) {
-        blocks_.clear();
+    if (held == blocks_.end()) {
+        // Lifting every block here would drop the loader under a request that is still running.
+        log::Warn("an unblock from \"{}\", which holds no block, changes nothing ({} blocks held)", source,
+                  BlocksHeld());
+        return;
     }
+    if (--held->second <= 0) blocks_.erase(held);
     SetLoaderActive(!blocks_.empty());
+}
+
+int InterfaceBlocking::BlocksHeld() const {
+    int count = 0;
+    for (const auto& [source, blocks] : blocks_) count += blocks;
+    return count;
 }
 
 int InterfaceBlocking::BlocksHeldBy(const std::string& source) const {
@@ -48,8 +56,10 @@ int InterfaceBlocking::BlocksHeldBy(const std::string& source) const {
 }
 
 void InterfaceBlocking::SetLoaderActive(bool active) {
+    const bool changed = BlockUIActive != active;
     BlockUIActive = active;
     if (SceneObject* loader = canvasUILoadingScreen.Get()) loader->SetActive(active);
+    if (changed) LoaderChanged.Invoke(active);
 }
 
 void InterfaceBlocking::LogBlockUi(bool show, const std::string& source) {

@@ -6,9 +6,8 @@
 // Points of attention:
 // - Blocks are counted per source: the loader stays up while any source still holds a block, so
 //   one request finishing does not lift the block of another that is still running. An unblock
-//   from a named source that holds no block (the account overlay and the sign-in lift the
-//   start-up loader this way) lifts every block. An unblock from a source that holds none and is
-//   unnamed changes nothing.
+//   from a source that holds no block is logged and changes nothing: whoever raises the loader
+//   lifts it with the same source (the game start pairs its block with its own lift).
 // - The busy indicator is counted too, and not clamped: more hides than shows leave it off until
 //   enough shows arrive.
 // - The game core, above this layer, is reached through GameControllerPort, which the main-scene
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "platform/loop/routine.hpp"
+#include "platform/reactive/event.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/ports/game_controller_port.hpp"
@@ -38,6 +38,8 @@ public:
     Weak<SceneObject> canvasUILoadingScreen;
     // The loader is up.
     bool BlockUIActive = false;
+    // Raised with the new state whenever the loader goes up or down.
+    Event<bool> LoaderChanged;
     // Background requests that want the busy indicator.
     int m_NrOfRequestsForBottomLoader = 0;
 
@@ -53,8 +55,9 @@ public:
     // The "feature unavailable, coming soon" toast.
     void ShowComingSoonNotification();
 
-    // How many blocks `source` holds.
+    // How many blocks `source` holds, and all sources together.
     int BlocksHeldBy(const std::string& source) const;
+    int BlocksHeld() const;
     // Back to no blocks, no busy requests (each login's reset, and tests).
     void Reset();
 

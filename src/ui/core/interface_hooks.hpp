@@ -1,8 +1,10 @@
 // The calls that the screen framework and the shared widgets make into parts of the game that are
 // built elsewhere and that no port carries: sound, haptics, the sprite atlases and the widget
 // kit's overlay positioning.
-// Each hook is empty until its part sets it (usually from its component's creation hook); an empty
-// hook reads as "that part is not there": a call is skipped and a question answers false.
+// Sound and haptics go to the foundation's sound and haptics managers while those live (the
+// composition root makes them); a hook that is set replaces them (tests record this way). The
+// atlas question and the overlay positioning have no default: an empty hook reads as "that part is
+// not there": the call is skipped and the question answers false.
 // Main thread only.
 #pragma once
 
@@ -29,9 +31,9 @@ struct InterfaceHooks {
     static InterfaceHooks& Instance();
 
     // Calls that skip an absent part.
-    void Haptics(HapticKind kind) const { if (playHaptics) playHaptics(kind); }
-    void NotificationSound() const { if (playNotificationSound) playNotificationSound(); }
-    void TapSound() const { if (playTapSound) playTapSound(); }
+    void Haptics(HapticKind kind) const;
+    void NotificationSound() const;
+    void TapSound() const;
     void PlaceWidgetGuideArrow(SceneObject& arrow, SceneObject& target, float raise) const {
         if (placeWidgetGuideArrow) placeWidgetGuideArrow(arrow, target, raise);
     }

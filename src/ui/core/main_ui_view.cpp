@@ -6,6 +6,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/widgets/canvas.hpp"
 
 #include <exception>
 #include "foundation/engine/ports.hpp"
@@ -44,6 +45,7 @@ MainUIView* MainUIView::Find() {
 void MainUIView::Awake() {
     ZOLT::Singleton<MainUIView>::Awake();
     if (Instance() != this) return;  // a duplicate, on its way out
+    _canvas = Weak<Canvas>(GetComponent<Canvas>());
     ServiceLocator::Register<MainUIView>(this);
     StartAfterGameLoaded([](MainUIView& hud) { hud.SubscribeVisibility(); });
     // The current value arrives at once, so the city-only canvases are switched at creation.
@@ -81,9 +83,19 @@ void MainUIView::SubscribeVisibility() {
     _isVisible.Subscribe([this](const bool& visible) { ApplyVisibility(visible); }).AddTo(Object());
 }
 
+bool MainUIView::CanvasEnabled() const {
+    const Canvas* canvas = _canvas.Get();
+    return canvas != nullptr ? canvas->Enabled() : canvasEnabled_;
+}
+
+void MainUIView::SetCanvasEnabled(bool enabled) {
+    canvasEnabled_ = enabled;
+    if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(enabled);
+}
+
 void MainUIView::ApplyVisibility(bool visible) {
     Object().SetActive(visible);
-    canvasEnabled_ = visible;
+    SetCanvasEnabled(visible);
     if (visible) {
         StartTimer();
         Widgets().SpecialPromosForceStartAnimation();

@@ -24,6 +24,7 @@
 
 namespace bluegray {
 
+class Canvas;
 class SceneObject;
 
 // The calls the container makes on its HUD widgets and on the map HUD.
@@ -71,16 +72,18 @@ class MainUIView final : public ZOLT::Singleton<MainUIView> {
     std::vector<Weak<SceneObject>> _mapViewHiddenCanvases;
     std::vector<Weak<SceneObject>> _widgetHiddenCanvases;
 
-    // The HUD's own canvas.
-    bool CanvasEnabled() const { return canvasEnabled_; }
+    // The HUD's own canvas (on the container's object, found when it is created), and whether it is
+    // enabled: a disabled canvas is neither drawn nor hit-tested.
+    Canvas* GetCanvas() const { return _canvas.Get(); }
+    bool CanvasEnabled() const;
 
     HudWidgets& Widgets() { return widgets_ != nullptr ? *widgets_ : fallback_; }
     void SetWidgets(HudWidgets* widgets) { widgets_ = widgets; }
 
     void Show();
     void Hide() { _isVisible.SetValue(false); }
-    void SoftHide() { canvasEnabled_ = false; }
-    void SoftShow() { canvasEnabled_ = true; }
+    void SoftHide() { SetCanvasEnabled(false); }
+    void SoftShow() { SetCanvasEnabled(true); }
     void OnSwitchView(bool inCityView);
     void OnWidgetWindowShow();
     void OnWidgetWindowHide();
@@ -99,7 +102,9 @@ class MainUIView final : public ZOLT::Singleton<MainUIView> {
     void StartAfterGameLoaded(void (*then)(MainUIView&));
     void SubscribeVisibility();
     void ApplyVisibility(bool visible);
+    void SetCanvasEnabled(bool enabled);
 
+    Weak<Canvas> _canvas;
     ReactiveProperty<bool> _inCityView{true};
     ReactiveProperty<bool> _isVisible{true};
     bool canvasEnabled_ = true;

@@ -5,6 +5,7 @@
 
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/disable_trigger.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -84,7 +85,12 @@ void UIManager::HookTarget(SceneObject& target, bool widgetArrow) {
         }
     };
     target.KeepUntilDestroyed(trigger->onDisable.Subscribe(remove));
-    if (Button* button = target.GetComponent<Button>()) button->onClick.AddListener(remove);
+    // The canvas arrow follows a canvas button's clicks, the widget arrow a widget-kit button's.
+    if (!widgetArrow) {
+        if (Button* button = target.GetComponent<Button>()) button->onClick.AddListener(remove);
+    } else if (WidgetButton* button = target.GetComponent<WidgetButton>()) {
+        button->onClick.push_back(remove);
+    }
 }
 
 Routine UIManager::PlaceOnControl(Weak<RectTransform> target, int preset, float turn) {

@@ -137,8 +137,8 @@ void BaseScreen::SetSelected(SceneObject* object) {
     if (m && m->touchMode) return;
     EventSystem* system = EventSystem::current();
     if (!system) return;
-    system->SetSelectedGameObject(object);
-    if (system->currentInputModule != EventSystem::InputModule::Standalone) system->SetSelectedGameObject(nullptr);
+    system->SetSelectedSceneObject(object);
+    if (system->currentInputModule != EventSystem::InputModule::Standalone) system->SetSelectedSceneObject(nullptr);
 }
 
 SceneObject* BaseScreen::FindFirstEnabledSelectable(SceneObject* object) {
@@ -153,11 +153,11 @@ void BaseScreen::SelectOrInvokeButton(SceneObject* object, PointerEventData& eve
     if (!object) return;
     ScreenManager* m = manager();
     EventSystem* system = EventSystem::current();
-    const bool selected = system && system->currentSelectedGameObject() == object;
+    const bool selected = system && system->currentSelectedSceneObject() == object;
     if ((m && m->instantCancelButton) || selected) {
         if (ISubmitHandler* submit = EventSystem::FirstOn<ISubmitHandler>(*object)) submit->OnSubmit(eventData);
     } else if (!(m && m->touchMode) && system) {
-        system->SetSelectedGameObject(object);
+        system->SetSelectedSceneObject(object);
     }
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr double kTickSeconds = 0.1;
 
 void ClearSelection() {
-    if (EventSystem* system = EventSystem::current()) system->SetSelectedGameObject(nullptr);
+    if (EventSystem* system = EventSystem::current()) system->SetSelectedSceneObject(nullptr);
 }
 }  // namespace
 
@@ -36,6 +36,11 @@ void ScreenManager::Initialize() {
     for (BaseScreen* screen : Object().GetComponentsInChildren<BaseScreen>(true)) {
         screen->Initialize(this, false);
         screensList[screen->Object().Name()] = Weak<BaseScreen>(screen);
+    }
+    // Screens built inactive wake now, before anyone sets them up: their creation hooks wire the
+    // defaults, and a caller's first setting replaces them instead of being overwritten.
+    for (const auto& [name, screen] : screensList) {
+        if (BaseScreen* s = screen.Get()) s->Object().WakeTree();
     }
     canvasLayer_ = std::make_unique<ScreenManagerCanvasLayer>(*this);
     Ports::Provide<CanvasLayerPort>(*canvasLayer_);
@@ -142,6 +147,7 @@ BaseScreen* ScreenManager::ShowCopy(const std::string& name) {
     SceneObject* copy = InstantiateWithReferences(original->Object(), &Object());
     BaseScreen* screen = copy->GetComponent<BaseScreen>();
     screen->Initialize(this, true);
+    copy->WakeTree();
     copy->SetName(name + " (" + std::to_string(screen->ID) + ")");
     return ShowScreen(screen, true);
 }
@@ -155,6 +161,15 @@ Task<Component*> ScreenManager::LoadScreen(std::string name, bool hideCurrent,
     }
     _loadingScreens[name] = true;
     const Weak<ScreenManager> self(this);
+    // However the load ends (done, failed, or its task dropped by the caller while it waits), the
+    // name is no longer being loaded.
+    struct LoadingMark {
+        Weak<ScreenManager> manager;
+        std::string name;
+        ~LoadingMark() {
+            if (ScreenManager* m = manager.Get()) m->_loadingScreens[name] = false;
+        }
+    } mark{self, name};
     Weak<SceneObject> instance;
     std::exception_ptr error;
     Component* result = nullptr;
@@ -195,6 +210,7 @@ Task<Component*> ScreenManager::LoadScreen(std::string name, bool hideCurrent,
                 throw ScreenLoadError("ScreenManager: LoadScreen failed. Resource '" + name + "' is not a screen.");
             }
             screen->Initialize(manager, false);
+            built->WakeTree();
             manager->screensList[name] = Weak<BaseScreen>(screen);
             instance.Reset();  // registered: it stays
             if (hideCurrent) {
@@ -335,7 +351,7 @@ void ScreenManager::Tick() {
         if (top != previous) {
             EventSystem* system = EventSystem::current();
             if (previous) {
-                previous->selectedObject = Weak<SceneObject>(system ? system->currentSelectedGameObject() : nullptr);
+                previous->selectedObject = Weak<SceneObject>(system ? system->currentSelectedSceneObject() : nullptr);
                 ClearSelection();
             }
             if (top && top->IsTransitioning()) {
@@ -373,7 +389,7 @@ void ScreenManager::SelectionUpkeep() {
     if (touchMode || !alwaysOnSelection || !current || current->IsTransitioning()) return;
     EventSystem* system = EventSystem::current();
     if (!system) return;
-    SceneObject* selected = system->currentSelectedGameObject();
+    SceneObject* selected = system->currentSelectedSceneObject();
     if (selected && selected->ActiveInHierarchy()) {
         lastSelection = Weak<SceneObject>(selected);
         return;
@@ -382,9 +398,9 @@ void ScreenManager::SelectionUpkeep() {
     bool inside = false;
     for (const SceneObject* at = last; at; at = at->Parent()) inside = inside || at == &current->Object();
     if (last && last->ActiveInHierarchy() && inside) {
-        system->SetSelectedGameObject(last);
+        system->SetSelectedSceneObject(last);
     } else if (Selectable* fallback = current->defaultSelection.Get(); fallback && fallback->Object().ActiveInHierarchy()) {
-        system->SetSelectedGameObject(&fallback->Object());
+        system->SetSelectedSceneObject(&fallback->Object());
         lastSelection = Weak<SceneObject>(&fallback->Object());
     }
 }

@@ -7,7 +7,10 @@
 //   then the activation of the new top. A non-forced show while a change is pending is dropped.
 // - The queue sort is stable: of two screens with the same priority, the one shown later is on top.
 // - Copies (ShowPopup) are never registered and destroy themselves once hidden by a kill or HideAll.
-// - A load never throws to its caller: its task fails with the message instead.
+// - A load never throws to its caller: its task fails with the message instead. However a load ends
+//   (done, failed, or its task dropped while it waits) its name stops counting as being loaded.
+// - Screens arrive inactive (registered at start, loaded, copied) and are woken at once: their
+//   creation hooks run before the caller's first setting, which therefore wins over their defaults.
 // - Main thread only.
 #pragma once
 

@@ -4,10 +4,9 @@
 //
 // Points of attention:
 // - Listeners set by code replace one another; those wired in the scene stay (the button's own rule).
-// - The close button answers a press of the back key once, in the frame the key goes down, and only
-//   when nothing else has answered that press: the window manager's back key runs first (in the
-//   frame's update) and decides for the whole interface, and of several close buttons only the first
-//   acts. Holding the key therefore closes one thing, not one per frame.
+// - The close button answers a press of the back key once, in the frame the key goes down, beside
+//   the window manager's back key (which does not claim the press); of several close buttons only
+//   the first acts. Holding the key therefore closes one thing, not one per frame.
 #pragma once
 
 #include "platform/scene/component.hpp"

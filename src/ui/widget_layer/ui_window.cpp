@@ -304,8 +304,7 @@ Routine UIWindow::IHideLastModal() {
 void UIWindow::Update() {
     FadeWindows();
     if (!KeyInput::GetKeyDown(Key::Escape)) return;
-    // Whatever the order below decides, it has answered this press.
-    KeyInput::Use(Key::Escape);
+    // The press is not marked as used: the canvas screens' close buttons answer it on their own.
     BackKey();
 }
 

@@ -12,8 +12,9 @@
 //   hides them only when the last show asked to hide its launcher (every go-back does).
 // - The back key, once a frame, in this order: rate prompt (ignored), featured pack, sign-in
 //   overlay, onboarding or tutorial (ignored), the top widget modal, the widget history, the current
-//   canvas screen, then the question whether to leave the game. Whatever the order decides, the
-//   press is marked as used, so the canvas screens' close buttons leave it alone.
+//   canvas screen, then the question whether to leave the game. The press is left unmarked: the
+//   close button of a canvas screen answers it as well (a second hide of the current screen in the
+//   same tick is the same hide).
 #pragma once
 
 #include "platform/reactive/event.hpp"

@@ -49,11 +49,15 @@ void UIPopUp::onCoverClicked(SceneObject* /*clicked*/) {
 }
 
 void UIPopUp::animateDestroy() {
+    // The widget kit's colour tween: the tint goes to white and the alpha channel is the widget's
+    // own opacity, so the popup fades out rather than merely turning white.
     for (Widget* widget : Object().GetComponentsInChildren<Widget>(true)) {
         Weak<Widget> weak(widget);
-        TweenTo([weak] { return weak ? weak->color : Color{}; },
+        TweenTo([weak] { return weak ? Color{weak->color.r, weak->color.g, weak->color.b, weak->alpha} : Color{}; },
                 [weak](Color c) {
-                    if (weak) weak->color = c;
+                    if (!weak) return;
+                    weak->color = Color{c.r, c.g, c.b, weak->color.a};
+                    weak->alpha = c.a;
                 },
                 Color{1, 1, 1, 0}, kFadeSeconds)
             ->SetEase(Ease::OutQuad)

@@ -1,0 +1,227 @@
+#include "game/terminal_commands.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "game/game_root.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "platform/widgets/interface_input.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tree_dump.hpp"
+
+namespace bluegray {
+namespace {
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool IsSelfOrBelow(const SceneObject* candidate, const SceneObject& root) {
+    for (; candidate != nullptr; candidate = candidate->Parent()) {
+        if (candidate == &root) return true;
+    }
+    return false;
+}
+
+// What a touch at the object's centre reaches in the object's own layer.
+bool Reachable(SceneObject& object) {
+    Vector2 at;
+    try {
+        at = PlayerInput::ScreenCenter(object);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (object.GetComponent<RectTransform>() != nullptr) {
+        const EventSystem* system = EventSystem::current();
+        if (system == nullptr) return false;
+        const auto hits = system->RaycastAll(at);
+        return !hits.empty() && IsSelfOrBelow(hits.front().object.Get(), object);
+    }
+    return IsSelfOrBelow(InterfaceInput::WidgetAt(at).object, object);
+}
+
+// The button a label belongs to: the nearest object at or above it that answers a click.
+SceneObject* ClickableOf(SceneObject& label) {
+    for (SceneObject* at = &label; at != nullptr; at = at->Parent()) {
+        if (at->GetComponent<Selectable>() != nullptr) return at;
+        if (!at->GetComponents<WidgetClickReceiver>().empty()) return at;
+    }
+    return &label;
+}
+
+// The shown objects whose text reads `what`, each as the button it belongs to, in tree order.
+std::vector<SceneObject*> Labelled(const std::string& what, bool ignoreCase) {
+    std::vector<SceneObject*> found;
+    const std::string wanted = ignoreCase ? Lower(what) : what;
+    auto matches = [&](const std::string& text) { return (ignoreCase ? Lower(text) : text) == wanted; };
+    Engine::Current().Scenes().VisitComponents([&](Component& component) {
+        const std::string* text = nullptr;
+        if (const auto* t = dynamic_cast<const Text*>(&component)) text = &t->text;
+        if (const auto* l = dynamic_cast<const WidgetLabel*>(&component)) text = &l->text;
+        if (text == nullptr || !component.IsActiveAndEnabled() || !matches(*text)) return false;
+        SceneObject* button = ClickableOf(component.Object());
+        if (std::find(found.begin(), found.end(), button) == found.end()) found.push_back(button);
+        return false;
+    });
+    return found;
+}
+
+}  // namespace
+
+TerminalCommands::TerminalCommands(GameRoot& root, Line out) : root_(root), out_(std::move(out)) {}
+
+TerminalCommands::~TerminalCommands() { routine_.Stop(); }
+
+std::string TerminalCommands::Help() {
+    return "commands on standard input, one a line:\n"
+           "  tap PATH|LABEL       tap the object at that path, or the button showing that text\n"
+           "  type TEXT            type into the input field that has the focus and end the edit\n"
+           "  back                 press the back key\n"
+           "  dump                 print the scene and widget tree\n"
+           "  help                 list these commands\n";
+}
+
+void TerminalCommands::Say(const std::string& text) const {
+    if (out_) out_(text);
+}
+
+SceneObject* TerminalCommands::FindTarget(const std::string& what, bool* reachable) {
+    if (reachable != nullptr) *reachable = false;
+    if (what.find('/') != std::string::npos || PlayerInput::Find(what) != nullptr) {
+        if (SceneObject* object = PlayerInput::Find(what); object != nullptr && object->ActiveInHierarchy()) {
+            if (reachable != nullptr) *reachable = Reachable(*object);
+            return object;
+        }
+    }
+    for (const bool ignoreCase : {false, true}) {
+        const std::vector<SceneObject*> candidates = Labelled(what, ignoreCase);
+        if (candidates.empty()) continue;
+        // The one a finger can reach, the last drawn first; else the first, covered as it is.
+        for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+            if (Reachable(**it)) {
+                if (reachable != nullptr) *reachable = true;
+                return *it;
+            }
+        }
+        return candidates.front();
+    }
+    return nullptr;
+}
+
+void TerminalCommands::Run(const std::string& line) {
+    const std::string command = Trim(line);
+    if (command.empty()) return;
+    queue_.push_back(command);
+    if (!running_) {
+        running_ = true;
+        routine_ = Engine::Current().StartRoutine(Process(), {});
+    }
+}
+
+Routine TerminalCommands::Process() {
+    while (!queue_.empty()) {
+        const std::string command = queue_.front();
+        queue_.pop_front();
+        const auto space = command.find(' ');
+        const std::string verb = command.substr(0, space);
+        const std::string argument = space == std::string::npos ? std::string() : Trim(command.substr(space + 1));
+        if (verb == "tap") {
+            if (argument.empty()) {
+                Say("[input] tap what? (a path or a label)");
+            } else {
+                co_await Tap(argument);
+            }
+        } else if (verb == "type") {
+            Type(argument);
+        } else if (verb == "back") {
+            InterfaceInput::Back();
+            Say("[input] back");
+            co_await NextFrame{};  // answered in this frame, before the next command
+        } else if (verb == "dump") {
+            for (const std::string& entry : TreeDump::Lines()) Say("[ui] " + entry);
+        } else if (verb == "help") {
+            Say("[input] " + Help());
+        } else {
+            Say(fmt::format("[input] unknown command \"{}\" (tap, type, back, dump, help)", verb));
+        }
+    }
+    running_ = false;
+}
+
+Routine TerminalCommands::Tap(std::string what) {
+    const double until = Engine::Current().UnscaledTime() + TapWaitSeconds;
+    SceneObject* target = nullptr;
+    bool reachable = false;
+    while (true) {
+        target = FindTarget(what, &reachable);
+        if (target != nullptr && reachable) break;
+        if (target == nullptr && root_.Popups().PressWaiting(what)) {
+            Say(fmt::format("[input] tap {}: the waiting popup's button", what));
+            co_return;
+        }
+        if (Engine::Current().UnscaledTime() >= until) break;
+        co_await NextFrame{};
+    }
+    if (target == nullptr) {
+        Say(fmt::format("[input] tap {}: nothing there or showing that text", what));
+        co_return;
+    }
+    const std::string path = target->Path();
+    if (reachable) {
+        Say(fmt::format("[input] tap {}: {}", what, path));
+    } else {
+        SceneObject* top = nullptr;
+        try {
+            top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*target));
+        } catch (const std::exception&) {
+        }
+        Say(fmt::format("[input] tap {}: {} is covered; the touch goes to {}", what, path,
+                        top != nullptr ? top->Path() : std::string("nothing")));
+    }
+    try {
+        PlayerInput::Tap(*target);
+    } catch (const std::exception& e) {
+        Say(fmt::format("[input] tap {}: {}", what, e.what()));
+    }
+}
+
+void TerminalCommands::Type(const std::string& text) {
+    InputField* field = nullptr;
+    for (InputField* candidate : FindObjectsOfType<InputField>()) {
+        if (candidate->isFocused()) field = candidate;
+    }
+    if (field == nullptr) {
+        if (const EventSystem* system = EventSystem::current()) {
+            if (SceneObject* selected = system->currentSelectedSceneObject()) field = selected->GetComponent<InputField>();
+        }
+    }
+    if (field == nullptr || !field->IsInteractable()) {
+        Say("[input] type: no input field has the focus (tap one first)");
+        return;
+    }
+    if (!field->isFocused()) field->ActivateInputField();
+    field->TypeText(text);
+    field->DeactivateInputField(true);
+    Say(fmt::format("[input] typed into {}", field->Object().Path()));
+}
+
+}  // namespace bluegray

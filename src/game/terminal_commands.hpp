@@ -1,0 +1,65 @@
+// The player's touch in the terminal: commands read one a line (from standard input) that act on
+// the interface as a finger and the back key would, so that a person or a script can answer a
+// popup without a display.
+//   tap <path or label>   taps the object at that path ("Interface/Canvas/.../Ok"), else the
+//                         button showing that text (exact, then ignoring letter case); a popup of
+//                         the connection monitor still waiting for the interface is pressed by its
+//                         button's caption
+//   type TEXT             types into the input field that has the focus and ends the edit
+//   back                  presses the back key
+//   dump                  prints the scene and widget tree
+//   help                  lists the commands
+// Each command answers with a line starting "[input]" (the dump with "[ui]" lines).
+//
+// Main thread only. Commands run in the order they arrive; a tap whose target is not there yet or
+// still covered (a popup that is still opening) waits up to TapWaitSeconds of real time for it,
+// then taps where it is (or reports that nothing matched).
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "platform/loop/routine.hpp"
+
+namespace bluegray {
+
+class GameRoot;
+class SceneObject;
+
+class TerminalCommands {
+  public:
+    using Line = std::function<void(const std::string& line)>;
+    static constexpr double TapWaitSeconds = 3.0;
+
+    TerminalCommands(GameRoot& root, Line out);
+    ~TerminalCommands();
+    TerminalCommands(const TerminalCommands&) = delete;
+    TerminalCommands& operator=(const TerminalCommands&) = delete;
+
+    // Queues one command line (surrounding blanks ignored; an empty line does nothing).
+    void Run(const std::string& line);
+    // Whether commands are still waiting or running.
+    bool Busy() const { return !queue_.empty() || running_; }
+
+    // The commands, for --help.
+    static std::string Help();
+
+    // What a tap on `what` would touch: the object at that path, else the button showing that text;
+    // with `reachable`, whether a touch at its centre reaches it (nothing lies on top).
+    static SceneObject* FindTarget(const std::string& what, bool* reachable = nullptr);
+
+  private:
+    Routine Process();
+    Routine Tap(std::string what);
+    void Type(const std::string& text);
+    void Say(const std::string& text) const;
+
+    GameRoot& root_;
+    Line out_;
+    std::deque<std::string> queue_;
+    RoutineHandle routine_;
+    bool running_ = false;
+};
+
+}  // namespace bluegray

@@ -1,0 +1,129 @@
+#include "platform/widgets/tree_dump.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgetkit/widget_camera_input.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+
+namespace bluegray {
+namespace {
+
+// Texts are quoted on one line: line breaks and quotes are escaped.
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string Number(float value) { return fmt::format("{}", static_cast<long>(std::lround(value))); }
+
+std::string RectText(float x, float y, float w, float h) {
+    return fmt::format("rect {},{} {}x{}", Number(x), Number(y), Number(w), Number(h));
+}
+
+std::size_t CountBelow(const SceneObject& object) {
+    std::size_t count = object.ChildCount();
+    for (const SceneObject* child : object.Children()) count += CountBelow(*child);
+    return count;
+}
+
+}  // namespace
+
+std::string TreeDump::Describe(const SceneObject& object) {
+    std::vector<std::string> parts;
+    parts.push_back(object.Path());
+    parts.push_back(object.ActiveInHierarchy() ? "[on]" : object.ActiveSelf() ? "[hidden]" : "[off]");
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+        const auto corners = rect->GetWorldCorners();
+        const float minX = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const float minY = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        const float maxX = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const float maxY = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        parts.push_back(RectText(minX, minY, maxX - minX, maxY - minY));
+    } else if (const WidgetCollider* collider = object.GetComponent<WidgetCollider>()) {
+        const Rect r = collider->WorldBounds();
+        parts.push_back(RectText(r.x, r.y, r.width, r.height));
+    } else if (const Widget* widget = object.GetComponent<Widget>()) {
+        const Rect r = widget->WorldBounds();
+        parts.push_back(RectText(r.x, r.y, r.width, r.height));
+    }
+    if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+        parts.push_back(fmt::format("canvas {}{}", canvas->EffectiveSortingOrder(), canvas->Enabled() ? "" : " (disabled)"));
+    }
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->alpha < 1) {
+        parts.push_back(fmt::format("alpha {:.2f}", group->alpha));
+    }
+    if (const InputField* input = object.GetComponent<InputField>()) {
+        parts.push_back("input " + Quoted(input->text()));
+    } else if (const Toggle* toggle = object.GetComponent<Toggle>()) {
+        parts.push_back(toggle->isOn() ? "toggle on" : "toggle off");
+    } else if (const Button* button = object.GetComponent<Button>()) {
+        parts.push_back(button->IsInteractable() ? "button" : "button (not interactable)");
+    }
+    if (object.GetComponent<WidgetButton>() != nullptr) parts.push_back("widget button");
+    if (const Text* text = object.GetComponent<Text>(); text != nullptr && !text->text.empty()) {
+        parts.push_back("text " + Quoted(text->text));
+    }
+    if (const WidgetLabel* label = object.GetComponent<WidgetLabel>(); label != nullptr && !label->text.empty()) {
+        parts.push_back("label " + Quoted(label->text));
+    }
+    if (const Image* image = object.GetComponent<Image>(); image != nullptr && !image->spriteName.empty()) {
+        parts.push_back("sprite " + (image->atlasName.empty() ? "" : image->atlasName + "/") + image->spriteName);
+    }
+    if (const WidgetSprite* sprite = object.GetComponent<WidgetSprite>(); sprite != nullptr && !sprite->spriteName.empty()) {
+        parts.push_back("sprite " + (sprite->atlas.empty() ? "" : sprite->atlas + "/") + sprite->spriteName);
+    }
+    std::string line;
+    for (const std::string& part : parts) {
+        if (!line.empty()) line += "  ";
+        line += part;
+    }
+    return line;
+}
+
+void TreeDump::Append(const SceneObject& object, std::vector<std::string>& lines) {
+    std::string line = Describe(object);
+    if (!object.ActiveSelf()) {
+        if (const std::size_t below = CountBelow(object); below > 0) line += fmt::format("  ({} inside)", below);
+        lines.push_back(std::move(line));
+        return;
+    }
+    lines.push_back(std::move(line));
+    for (const SceneObject* child : object.Children()) Append(*child, lines);
+}
+
+std::vector<std::string> TreeDump::Lines() {
+    std::vector<std::string> lines;
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr) return lines;
+    SceneManager& scenes = engine->Scenes();
+    auto dumpScene = [&lines](const Scene& scene, const std::string& title) {
+        lines.push_back("scene " + title);
+        for (const SceneObject* root : scene.GetRootObjects()) Append(*root, lines);
+    };
+    for (const Scene* scene : scenes.LoadedScenes()) dumpScene(*scene, scene->Name());
+    const Scene& kept = scenes.DontDestroyOnLoadScene();
+    if (kept.RootCount() > 0) dumpScene(kept, "(kept across loads)");
+    return lines;
+}
+
+}  // namespace bluegray

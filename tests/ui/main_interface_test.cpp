@@ -1,0 +1,147 @@
+// The interface as the main scene builds it: the back key's quit question, the general popups'
+// screens, the loading overlay over everything and the HUD's canvas switch, driven through the
+// input module as a player would.
+#include "ui/core/main_interface.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/engine/ports.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/key_input.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/ports/application_port.hpp"
+#include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_modal.hpp"
+#include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/ui_modal_text_input_confirmation.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+namespace bluegray {
+namespace {
+
+struct RecordingApplication : ApplicationPort {
+    int quits = 0;
+    void Quit() override { ++quits; }
+};
+
+class MainInterfaceTest : public ::testing::Test {
+  protected:
+    MainInterfaceTest() {
+        UIWindow::ResetState();
+        UIModal::ResetState();
+        KeyInput::Reset();
+        Localization& texts = Localization::Instance();
+        for (const auto& [key, text] : {std::pair{"CloseGameTitlePopUp", "Leave the game?"},
+                                        std::pair{"CloseGameMessagePopUp", "Do you want to leave?"},
+                                        std::pair{"Ok", "OK"}, std::pair{"Cancel", "Cancel"}}) {
+            texts.SetTerm(key, texts.CurrentLanguage(), text);
+        }
+        Ports::Provide<ApplicationPort>(application_);
+        ui_ = MainInterface::Build();
+        Steps(1);
+    }
+    ~MainInterfaceTest() override {
+        Ports::Withdraw<ApplicationPort>(application_);
+        UIWindow::ResetState();
+        UIModal::ResetState();
+        KeyInput::Reset();
+        ScreenBuilders::Instance().Clear();
+        InterfaceBlocking::Instance().Reset();
+        Localization::Instance().Clear();
+        TweenRunner::Instance().Clear();
+    }
+    void Steps(int frames, double dt = 0.1) {
+        for (int i = 0; i < frames; ++i) engine_.Step(dt);
+    }
+    BaseScreen* Current() const { return ui_->screenManager->Current.Get(); }
+    std::string CurrentName() const { return Current() != nullptr ? Current()->Object().Name() : "<none>"; }
+
+    RecordingApplication application_;
+    Engine engine_;
+    MainInterface* ui_ = nullptr;
+};
+
+TEST_F(MainInterfaceTest, TheMainScenePlacesThePopupScreensUnderTheScreenManager) {
+    for (const char* name : {"General Popup", "General Popup Toggle", "General Popup Timer", "Modal - Input Confirmation"}) {
+        EXPECT_TRUE(ui_->screenManager->HasScreen(name)) << name;
+    }
+    EXPECT_EQ(ServiceLocator::Get<ScreenManager>(), ui_->screenManager.Get());
+    EXPECT_EQ(&Ports::Get<PopupPort>(), static_cast<PopupPort*>(ui_));
+    EXPECT_EQ(UINotification::Instance(), ui_->notifications.Get());
+    EXPECT_NE(UIWindow::Instance(), nullptr) << "the back key works from the start";
+}
+
+TEST_F(MainInterfaceTest, TheBackKeyAsksWhetherToLeaveAndOkLeaves) {
+    InterfaceInput::Back();
+    Steps(4);  // the frame that answers the key, the screen tick, the popup's 0.2 s opening
+    ASSERT_EQ(CurrentName().rfind("General Popup (", 0), 0u) << CurrentName();
+    auto* popup = dynamic_cast<UIWindowGeneralPopup*>(Current());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->header->text, "Leave the game?");
+    EXPECT_EQ(popup->content->text, "Do you want to leave?");
+    EXPECT_EQ(popup->okText->text, "OK");
+    EXPECT_TRUE(popup->cancelButton->Object().ActiveSelf());
+
+    // A second press closes the question (the current canvas screen), without leaving.
+    InterfaceInput::Back();
+    Steps(4);
+    EXPECT_EQ(CurrentName(), "<none>");
+    EXPECT_EQ(application_.quits, 0);
+
+    // Asked again after the half second in which the key cannot ask twice; OK leaves the game.
+    Steps(5);
+    InterfaceInput::Back();
+    Steps(4);
+    popup = dynamic_cast<UIWindowGeneralPopup*>(Current());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
+    EXPECT_EQ(application_.quits, 1);
+    Steps(4);
+    EXPECT_EQ(CurrentName(), "<none>");
+}
+
+TEST_F(MainInterfaceTest, TheLoadingOverlayStopsEveryTouchWhileItIsUp) {
+    int ok = 0;
+    UIWindowGeneralPopup* popup = UIWindowGeneralPopup::ShowGeneral([&] { ++ok; }, nullptr, "H", "C");
+    ASSERT_NE(popup, nullptr);
+    Steps(4);
+    InterfaceBlocking::Instance().BlockUI("");
+    EXPECT_TRUE(ui_->loadingScreen->ActiveInHierarchy());
+    EXPECT_FALSE(PlayerInput::Tap(popup->okButton->Object()));
+    EXPECT_EQ(ok, 0);
+    InterfaceBlocking::Instance().UnBlockUI("");
+    EXPECT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
+    EXPECT_EQ(ok, 1);
+}
+
+TEST_F(MainInterfaceTest, TheHudsSoftHideSwitchesOffWhatTheEventSystemReads) {
+    MainUIView* hud = ui_->hud.Get();
+    SceneObject* button = SceneObject::Create("Gold Button", &hud->Object());
+    button->AddComponent<RectTransform>()->sizeDelta = {200, 200};
+    button->AddComponent<Image>();
+    int clicks = 0;
+    button->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    EXPECT_TRUE(PlayerInput::Tap(*button));
+    hud->SoftHide();
+    EXPECT_FALSE(hud->GetCanvas()->Enabled());
+    EXPECT_FALSE(PlayerInput::Tap(*button));
+    hud->SoftShow();
+    EXPECT_TRUE(PlayerInput::Tap(*button));
+    EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -16,6 +16,7 @@
 #include "foundation/engine/sound_manager.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/core/interface_terms.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/analytics_port.hpp"
 
@@ -137,6 +138,9 @@ void GameRoot::Start() {
     SceneObject* localization = SceneObject::Create("LocalizationHelper");
     localization->AddComponent<LocalizationHelper>();
     persistent_.emplace_back(localization);
+
+    // The interface's own texts until the term table arrives (the connection popups come first).
+    InterfaceTerms::AddMissing();
 
     // The sound and haptics the interface plays (the tap and notification sounds, the haptics).
     persistent_.emplace_back(MakeSoundManager());

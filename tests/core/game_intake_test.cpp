@@ -8,6 +8,7 @@
 #include "model/state/game_data_readers.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "ui/core/interface_blocking.hpp"
 
 namespace bluegray {
 namespace {
@@ -163,6 +164,29 @@ TEST_F(GameIntakeTest, TheFinishingStepsRunInOrderAcrossFrames) {
     EXPECT_FALSE(InterfaceBlocking::Instance().BlockUIActive) << "the loading screen is lifted";
     EXPECT_TRUE(game.GameLoaded);
     EXPECT_TRUE(game.GameEventsLoaded);
+}
+
+TEST_F(GameIntakeTest, AReLoginsLoadingScreenIsLiftedAtTheEndOfItsGameStart) {
+    game.m_User = std::make_shared<User>();
+    initData.SetValue(Json(R"({"player":{}})"));
+    Frames(6);
+    ASSERT_FALSE(InterfaceBlocking::Instance().BlockUIActive) << "the first start lifted its loading screen";
+
+    // Back from the background, and the loader's watchdog once more before the data arrives: each
+    // of them raises the loading screen of the game start that follows.
+    engine_.SetPaused(true);
+    engine_.SetPaused(false);
+    controller->ReInitGame();
+    EXPECT_TRUE(InterfaceBlocking::Instance().BlockUIActive);
+    EXPECT_TRUE(Has("StartLogin"));
+
+    services_.Take();
+    initData.SetValue(Json(R"({"player":{"name":"again"}})"));
+    Frames(6);
+    EXPECT_TRUE(Has("started"));
+    EXPECT_FALSE(InterfaceBlocking::Instance().BlockUIActive) << "the re-login's game start lifts it";
+    EXPECT_EQ(InterfaceBlocking::Instance().BlocksHeld(), 0);
+    EXPECT_FALSE(controller->HoldsStartBlock());
 }
 
 TEST_F(GameIntakeTest, AFailingStepEndsTheRoutineAndLeavesTheLoadingScreen) {

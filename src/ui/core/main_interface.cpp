@@ -17,6 +17,7 @@
 #include "ui/core/event_layer_handler.hpp"
 #include "ui/core/graphic_raycaster_widget.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/core/interface_terms.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -137,6 +138,7 @@ MainInterface* MainInterface::Current() { return current_.Get(); }
 
 MainInterface* MainInterface::Build() {
     RegisterScreenBuilders();
+    InterfaceTerms::AddMissing();
     SceneObject* root = SceneObject::Create(kObjectName);
     auto* ui = root->AddComponent<MainInterface>();
 

@@ -1,0 +1,173 @@
+// The terminal's commands act on the interface that the main scene builds, as a finger and the
+// back key would: taps by path or label through both layers, typing, the back key and the dump;
+// and the connection monitor's popups arrive as the general popup, answered from the terminal.
+#include "game/terminal_commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/game_root.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/key_input.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/tree_dump.hpp"
+#include "platform/widgets/tween.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_interface.hpp"
+#include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_modal.hpp"
+#include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/ui_modal_text_input_confirmation.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+namespace bluegray {
+namespace {
+
+class TerminalCommandsTest : public ::testing::Test {
+  protected:
+    TerminalCommandsTest() {
+        UIWindow::ResetState();
+        UIModal::ResetState();
+        KeyInput::Reset();
+        Localization& texts = Localization::Instance();
+        for (const auto& [key, text] : {std::pair{"CloseGameTitlePopUp", "Leave the game?"}, std::pair{"Ok", "OK"},
+                                        std::pair{"Cancel", "Cancel"}, std::pair{"Reconnect", "Reconnect"},
+                                        std::pair{"LostConnection", "Connection lost"}}) {
+            texts.SetTerm(key, texts.CurrentLanguage(), text);
+        }
+    }
+    ~TerminalCommandsTest() override {
+        commands_.reset();
+        root_.reset();
+        UIWindow::ResetState();
+        UIModal::ResetState();
+        KeyInput::Reset();
+        ScreenBuilders::Instance().Clear();
+        InterfaceBlocking::Instance().Reset();
+        Localization::Instance().Clear();
+        TweenRunner::Instance().Clear();
+    }
+    void BuildInterface() {
+        ui_ = MainInterface::Build();
+        Steps(1);
+    }
+    void Steps(int frames, double dt = 0.1) {
+        for (int i = 0; i < frames; ++i) engine_.Step(dt);
+    }
+    // Runs the command and steps until it has answered (at most a few seconds of frames).
+    std::vector<std::string> Run(const std::string& command) {
+        lines_.clear();
+        commands_->Run(command);
+        for (int i = 0; i < 50 && commands_->Busy(); ++i) Steps(1);
+        return lines_;
+    }
+    std::string CurrentName() const {
+        const BaseScreen* current = ui_->screenManager->Current.Get();
+        return current != nullptr ? current->Object().Name() : "<none>";
+    }
+
+    Engine engine_;
+    static GameRootOptions WithoutModules() {
+        GameRootOptions options;
+        options.installDomainModules = false;
+        return options;
+    }
+    std::unique_ptr<GameRoot> root_ = std::make_unique<GameRoot>(engine_, WithoutModules());
+    std::vector<std::string> lines_;
+    std::unique_ptr<TerminalCommands> commands_ =
+        std::make_unique<TerminalCommands>(*root_, [this](const std::string& line) { lines_.push_back(line); });
+    MainInterface* ui_ = nullptr;
+};
+
+TEST_F(TerminalCommandsTest, TheLostConnectionPopupIsTheGeneralPopupAndTapReconnectAnswersIt) {
+    BuildInterface();
+    int reconnects = 0;
+    root_->Popups().Show(NativePopup{"LostConnection", "ReconnectPopupMessage", "Reconnect", [&] { ++reconnects; }});
+    EXPECT_TRUE(root_->Popups().Waiting().empty());
+    // Asked for at once, before the popup has even opened: the tap waits for it.
+    const auto lines = Run("tap Reconnect");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("[input] tap Reconnect: Interface/Canvas/Safe Area/Screens/General Popup ("), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[0].find("/Body/Buttons/Ok"), std::string::npos) << lines[0];
+    EXPECT_EQ(reconnects, 1);
+    Steps(4);
+    EXPECT_EQ(CurrentName(), "<none>") << "the popup closes after its action";
+}
+
+TEST_F(TerminalCommandsTest, APopupShownLocalisesItsTextsAndShowsATermThatHasNone) {
+    BuildInterface();
+    root_->Popups().Show(NativePopup{"LostConnection", "ReconnectPopupMessage", "Reconnect", [] {}});
+    Steps(4);
+    auto* popup = dynamic_cast<UIWindowGeneralPopup*>(ui_->screenManager->Current.Get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->header->text, "Connection lost");
+    EXPECT_EQ(popup->content->text, "ReconnectPopupMessage") << "a term without text is shown as itself, never blank";
+    EXPECT_EQ(popup->okText->text, "Reconnect");
+    EXPECT_FALSE(popup->cancelButton->Object().ActiveSelf());
+}
+
+TEST_F(TerminalCommandsTest, BeforeTheInterfaceExistsAPopupWaitsAndItsButtonCanStillBePressed) {
+    int retries = 0;
+    root_->Popups().Show(NativePopup{"NoInternetConnectionTitle", "NoInternetConnectionDescription", "TryAgain",
+                                     [&] { ++retries; }});
+    ASSERT_EQ(root_->Popups().Waiting().size(), 1u);
+    EXPECT_EQ(Run("tap TryAgain"), std::vector<std::string>{"[input] tap TryAgain: the waiting popup's button"});
+    EXPECT_EQ(retries, 1);
+    EXPECT_TRUE(root_->Popups().Waiting().empty());
+    EXPECT_EQ(Run("tap TryAgain"), std::vector<std::string>{"[input] tap TryAgain: nothing there or showing that text"});
+}
+
+TEST_F(TerminalCommandsTest, BackAsksWhetherToLeaveAndTapOkEndsTheRun) {
+    BuildInterface();
+    EXPECT_EQ(Run("back"), std::vector<std::string>{"[input] back"});
+    Steps(4);
+    EXPECT_EQ(CurrentName().rfind("General Popup (", 0), 0u) << CurrentName();
+    EXPECT_FALSE(engine_.IsQuitRequested());
+    const auto lines = Run("tap ok");  // letter case aside
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("/Buttons/Ok"), std::string::npos) << lines[0];
+    EXPECT_TRUE(engine_.IsQuitRequested()) << "the root's application port ends the run";
+}
+
+TEST_F(TerminalCommandsTest, TypeFillsTheFocusedFieldAndTapByPathFocusesIt) {
+    BuildInterface();
+    auto* modal = dynamic_cast<UIModalTextInputConfirmation*>(
+        ui_->screenManager->Show(UIModalTextInputConfirmation::kScreenName));
+    ASSERT_NE(modal, nullptr);
+    modal->Set([] {}, "Delete account", "Type your name", nullptr);
+    Steps(4);
+    EXPECT_EQ(Run("type Ashborn"), std::vector<std::string>{"[input] type: no input field has the focus (tap one first)"});
+    const std::string field = "Interface/Canvas/Safe Area/Screens/Modal - Input Confirmation/Body/Input";
+    EXPECT_EQ(Run("tap " + field), std::vector<std::string>{"[input] tap " + field + ": " + field});
+    EXPECT_EQ(Run("type Ashborn"), std::vector<std::string>{"[input] typed into " + field});
+    EXPECT_EQ(modal->_inputField->text(), "Ashborn");
+}
+
+TEST_F(TerminalCommandsTest, DumpListsTheShownScreensWithPathsTextsAndFlags) {
+    BuildInterface();
+    UIWindowGeneralPopup::ShowGeneral([] {}, nullptr, "Demolish", "Are you sure?");
+    Steps(4);
+    const auto lines = Run("dump");
+    const auto has = [&](const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("[ui] scene ")) << "headed by the scene";
+    EXPECT_TRUE(has("/Body/Header  [on]  rect ")) << "a path, its flag and its rectangle";
+    EXPECT_TRUE(has("text \"Demolish\""));
+    EXPECT_TRUE(has("/Body/Buttons/Ok  [on]  rect 190,"));
+    EXPECT_TRUE(has("button"));
+    EXPECT_TRUE(has("Interface/Canvas/Safe Area/Screens/General Popup  [off]  ")) << "the template, not shown";
+    EXPECT_TRUE(has("Loading Screen  [off]"));
+    EXPECT_EQ(Run("fly away"), std::vector<std::string>{"[input] unknown command \"fly\" (tap, type, back, dump, help)"});
+}
+
+}  // namespace
+}  // namespace bluegray

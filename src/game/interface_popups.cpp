@@ -19,6 +19,7 @@ void InterfacePopups::Show(NativePopup popup) {
     if (screens == nullptr || !screens->HasScreen(UIWindowGeneralPopup::kScreenName)) {
         log::Info("popup waiting for an interface: {} / {} [{}]", popup.titleTerm, popup.messageTerm, popup.buttonTerm);
         waiting_.push_back(std::move(popup));
+        PopupWaiting.Invoke(waiting_.back());
         return;
     }
     log::Info("popup shown: {} / {} [{}]", popup.titleTerm, popup.messageTerm, popup.buttonTerm);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/net/connection_popups.hpp"
+#include "platform/reactive/event.hpp"
 
 namespace bluegray {
 
@@ -16,8 +17,9 @@ class InterfacePopups final : public ConnectionPopups {
   public:
     void Show(NativePopup popup) override;
 
-    // The popups that no interface could show, oldest first.
+    // The popups that no interface could show, oldest first, and the event of each new one.
     const std::vector<NativePopup>& Waiting() const { return waiting_; }
+    Event<const NativePopup&> PopupWaiting;
     // Presses the button of the latest waiting popup whose caption (its text, or its term when the
     // term has no text) is `caption`, and forgets that popup; false when there is none.
     bool PressWaiting(const std::string& caption);

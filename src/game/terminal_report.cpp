@@ -139,6 +139,11 @@ TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(s
     }));
     subscriptions_.push_back(GameManager::OnRefreshUser.Subscribe([this] { OnPush("onRefreshUser"); }));
 
+    subscriptions_.push_back(root_.Popups().PopupWaiting.Subscribe([this](const NativePopup& popup) {
+        Say(fmt::format("[popup] {} | {} | {} (not shown yet: no interface; answer with \"tap {}\")",
+                        InterfacePopups::Text(popup.titleTerm), InterfacePopups::Text(popup.messageTerm),
+                        InterfacePopups::Text(popup.buttonTerm), InterfacePopups::Text(popup.buttonTerm)));
+    }));
     subscriptions_.push_back(root_.InterfaceBuilt.Subscribe([this](MainInterface& ui) { WatchInterface(ui); }));
     if (MainInterface* ui = root_.Interface()) WatchInterface(*ui);
     subscriptions_.push_back(InterfaceBlocking::Instance().LoaderChanged.Subscribe(

@@ -104,14 +104,26 @@ TEST_F(TerminalCommandsTest, TheLostConnectionPopupIsTheGeneralPopupAndTapReconn
 
 TEST_F(TerminalCommandsTest, APopupShownLocalisesItsTextsAndShowsATermThatHasNone) {
     BuildInterface();
-    root_->Popups().Show(NativePopup{"LostConnection", "ReconnectPopupMessage", "Reconnect", [] {}});
-    Steps(4);
-    auto* popup = dynamic_cast<UIWindowGeneralPopup*>(ui_->screenManager->Current.Get());
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->header->text, "Connection lost");
-    EXPECT_EQ(popup->content->text, "ReconnectPopupMessage") << "a term without text is shown as itself, never blank";
-    EXPECT_EQ(popup->okText->text, "Reconnect");
-    EXPECT_FALSE(popup->cancelButton->Object().ActiveSelf());
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"ReconnectPopupMessage", "The connection to the game server was lost."},
+                          Case{"ServerMovedMessage", "ServerMovedMessage"}}) {
+        SCOPED_TRACE(c.message);
+        root_->Popups().Show(NativePopup{"LostConnection", c.message, "Reconnect", [] {}});
+        Steps(4);
+        auto* popup = dynamic_cast<UIWindowGeneralPopup*>(ui_->screenManager->Current.Get());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->header->text, "Connection lost") << "the table's text";
+        // Without a table the interface's own terms have built-in texts; any other term is shown as
+        // itself, never blank.
+        EXPECT_EQ(popup->content->text, c.shown);
+        EXPECT_EQ(popup->okText->text, "Reconnect");
+        EXPECT_FALSE(popup->cancelButton->Object().ActiveSelf());
+        ui_->screenManager->Hide();
+        Steps(4);
+    }
 }
 
 TEST_F(TerminalCommandsTest, BeforeTheInterfaceExistsAPopupWaitsAndItsButtonCanStillBePressed) {

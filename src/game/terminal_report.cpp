@@ -91,7 +91,11 @@ TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(s
             Say(fmt::format("[login] accepted: player id {}", root_.Session().UserId));
         }
     }));
+    // Between an accepted login and its init data the player data is read (again, after a re-login).
+    subscriptions_.push_back(GameManager::Lifecycle.LoginAccepted.Subscribe(
+        [this](const JsonNode&, User*) { readingPlayerData_ = true; }));
     subscriptions_.push_back(GameManager::Lifecycle.InitData.Subscribe([this](const JsonNode&) {
+        readingPlayerData_ = false;
         timings_.init = Clock::now();
         const GameManager* controller = root_.Controller();
         const auto* intake = controller != nullptr ? controller->Intake() : nullptr;
@@ -131,7 +135,7 @@ TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(s
     }));
     // The player data's own amount raises the same event while the init data is read: not a push.
     subscriptions_.push_back(GameManager::UpdateGoldAmount.Subscribe([this](std::uint32_t gold) {
-        if (timings_.init) OnPush(fmt::format("onRefreshGold: gold {}", gold));
+        if (timings_.init && !readingPlayerData_) OnPush(fmt::format("onRefreshGold: gold {}", gold));
     }));
     subscriptions_.push_back(Response::UpdatePower().Subscribe([this] {
         const auto& user = Game::Instance().m_User;

@@ -50,6 +50,7 @@ class TerminalReport {
     Line line_;
     Timings timings_;
     std::size_t pushCount_ = 0;
+    bool readingPlayerData_ = false;
     std::vector<Subscription> subscriptions_;
     std::vector<Subscription> interface_;  // of the interface built last
 };

@@ -1,0 +1,16 @@
+// The items' answer to the player data loader's booster question: the booster catalogue's name
+// for a boost kind the server reports. The active boosts themselves keep the model's list.
+// Main thread only.
+#pragma once
+
+#include "model/ports/boosters_port.hpp"
+
+namespace bluegray {
+
+class BoosterDefinitions final : public BoostersPort {
+  public:
+    // The Name of the first catalogue entry whose Kind is `kind` ("castelSkin" -> "castleSkin").
+    std::optional<std::string> BoosterDefinitionName(std::string_view kind) const override;
+};
+
+}  // namespace bluegray

@@ -1,0 +1,13 @@
+#include "items/items_module.hpp"
+
+#include "items/model/items_handler.hpp"
+
+namespace bluegray {
+
+void ItemsModule::Install(DomainContext& context) {
+    context.Keep(context.Lifecycle().ConfigData.Subscribe(
+        [](const JsonNode& config) { ItemsHandler::Instance().LoadDataFromConfig(config); }));
+    context.Provide<BoostersPort>(boosters_);
+}
+
+}  // namespace bluegray

@@ -1,0 +1,20 @@
+// The items domain's module: reads the items' share of the configuration into the catalogue (on
+// the controller's configuration event, after the shared tables) and answers the player data
+// loader's booster question. Installed once by the composition root; main thread only.
+#pragma once
+
+#include "core/game/domain_module.hpp"
+#include "items/bonuses/booster_definitions.hpp"
+
+namespace bluegray {
+
+class ItemsModule final : public DomainModule {
+  public:
+    std::string_view Name() const override { return "items"; }
+    void Install(DomainContext& context) override;
+
+  private:
+    BoosterDefinitions boosters_;
+};
+
+}  // namespace bluegray

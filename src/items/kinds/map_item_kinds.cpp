@@ -1,0 +1,54 @@
+#include "items/kinds/map_item_kinds.hpp"
+
+#include "items/model/item_json.hpp"
+#include "model/state/game.hpp"
+
+namespace bluegray {
+
+using namespace item_json;
+
+ItemTeleport::ItemTeleport(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemTeleport>()) {
+    BaseItemTeleport& data = *TypedData();
+    data.ItemCategory = bluegray::ItemCategory::Special;
+    data.Quantity = 1;
+    const std::string type = Text(itemObject, "type");
+    if (type == "beginner") {
+        data.TeleportType = Type::Beginner;
+    } else if (type == "advanced") {
+        data.TeleportType = Type::Advanced;
+    } else if (type == "random") {
+        data.TeleportType = Type::Random;
+    } else if (type == "super") {
+        data.TeleportType = Type::Super;
+    }
+    data.Available = UInt(itemObject, "available");
+    data.Weight = Int(itemObject, "weight");
+    // A beginner teleport expires only once the game sets a start time for beginner teleports.
+    data.IsTemporary = data.TeleportType == Type::Beginner && Game::Instance().BeginnerTeleportStartTime != kMinDateTime;
+}
+
+ItemSummonMapFort::ItemSummonMapFort(const JsonNode& itemObject)
+    : ItemKindOf(std::make_shared<BaseItemSummonMapFort>()) {
+    BaseItemSummonMapFort& data = *TypedData();
+    data.ItemCategory = bluegray::ItemCategory::Special;
+    data.Type = Int(itemObject, "type");
+    data.Level = UInt(itemObject, "level");
+}
+
+ItemBookmark::ItemBookmark(const JsonNode& itemObject) {
+    ItemCategory() = bluegray::ItemCategory::Special;
+    Quantity() = UInt(itemObject, "amount");
+    Weight() = Int(itemObject, "weight");
+}
+
+ItemArenaTicket::ItemArenaTicket(const JsonNode& /*itemObject*/) {
+    ItemCategory() = bluegray::ItemCategory::Special;
+    Quantity() = 1;
+}
+
+ItemStamina::ItemStamina(const JsonNode& itemObject) {
+    ItemCategory() = bluegray::ItemCategory::Special;
+    Quantity() = UInt(itemObject, "amount");
+}
+
+}  // namespace bluegray

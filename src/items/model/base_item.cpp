@@ -1,0 +1,26 @@
+#include "items/model/base_item.hpp"
+
+#include "items/model/item.hpp"
+#include "model/config/convert_json.hpp"
+
+namespace bluegray {
+
+void BaseItem::SetId(std::string id) {
+    // Converted first: a text that is no number leaves the definition as it was.
+    const std::int32_t number = ConvertJson::ToInt32(std::string_view(id));
+    stringId = std::move(id);
+    IntegerId = number;
+}
+
+void ItemCounts::Set(std::shared_ptr<Item> item, std::int32_t count) {
+    if (!item) return;
+    for (auto& entry : entries_) {
+        if (entry.first->IntegerId() == item->IntegerId()) {
+            entry.second = count;
+            return;
+        }
+    }
+    entries_.emplace_back(std::move(item), count);
+}
+
+}  // namespace bluegray

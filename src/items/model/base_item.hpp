@@ -1,0 +1,199 @@
+// Item definitions: what the configuration says about one item id, built by the item factory from
+// the "gameItems" object and shared by the catalogue entry and every copy of it, so a change made
+// through one copy (its quantity, its black-market offer, its convert id) is seen by all.
+// Kinds that need data of their own use one of the definition classes below, reached through the
+// kind's typed view.
+//
+// Points of attention:
+// - SetId stores the text and its numeric value; a text that is not a number raises the
+//   conversion's ArgumentError ("Cannot convert argument to int32. Value is ...").
+// - Names that later pick pictures (skin types, chest types, token themes) are kept as the data
+//   the server sent; nothing here turns them into paths.
+// Main thread only, like the catalogue.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game/game_manager_records.hpp"
+#include "items/market/black_market_detail.hpp"
+#include "items/model/item_types.hpp"
+#include "model/state/neighbour_records.hpp"
+
+namespace bluegray {
+
+class Item;
+
+struct BaseItem {
+    BaseItem() = default;
+    BaseItem(const BaseItem&) = default;
+    BaseItem& operator=(const BaseItem&) = default;
+    // Definitions are reached through typed views of their kinds.
+    virtual ~BaseItem() = default;
+
+    const std::string& Id() const { return stringId; }
+    // The text id; also sets IntegerId (ArgumentError for a text that is not a number).
+    void SetId(std::string id);
+
+    std::int32_t OrderIndex = 0;
+    std::string stringId;
+    std::int32_t IntegerId = 0;
+    // The magnitude, in the kind's unit: seconds, an amount, a count, or 1 for single-effect items.
+    std::uint32_t Quantity = 0;
+    std::int32_t Weight = 0;
+    bluegray::ItemCategory ItemCategory = bluegray::ItemCategory::None;
+    ItemRarity Rarity = ItemRarity::Common;
+    bluegray::BlackMarketDetail BlackMarketDetail;
+    std::string ServerCategory;
+    // 0: the item converts into nothing.
+    std::uint32_t ConvertItemID = 0;
+    std::vector<ItemOrigin> howToObtain;
+    std::int32_t Level = 0;
+    bool IsTemporary = false;
+};
+
+// ---- Enumerations of the kinds (each kind also names its own as Type or Vanity).
+enum class ItemChatBubbleVanity : std::int32_t { Default = 0, StPatrick = 1 };
+enum class ItemVanityAvatarVanity : std::int32_t { Default = 0, StPatrick = 1, Wof = 2, Easter = 3, FathersDay = 4 };
+enum class ItemLootCrateKeyType : std::int32_t { Silver = 0, Gold = 1 };
+enum class ItemRefreshQuestsType : std::int32_t { None = 0, Daily = 1, Alliance = 2, Vip = 3 };
+enum class ItemResourcePackType : std::int32_t {
+    None = 0,
+    ResourcesChest = 1,
+    HolidayChest = 2,
+    EasterChest = 3,
+    ResourcesPack1 = 4,
+    ResourcesPack2 = 5,
+    ResourcesPack3 = 6,
+    SpeedUpPack1 = 7,
+    SpeedUpPack2 = 8,
+    SpeedUpPack3 = 9,
+    HeroEquipment = 10,
+    HeroSupplies = 11,
+    CommanderPartsChest = 12,
+    VeldChest = 13,
+};
+enum class ItemSpeedUpType : std::int32_t { Normal = 0, Train = 1, Research = 2, Upgrade = 3, HealTroops = 4 };
+enum class ItemTeleportType : std::int32_t { None = 0, Beginner = 1, Advanced = 2, Random = 3, Super = 4 };
+enum class TokenType : std::int32_t { None = 0, Common = 1, Rare = 2, Immigrate = 3, Grind = 4, Shop = 5 };
+enum class TokenRarity : std::int32_t { None = 0, Common = 1, Rare = 2 };
+
+// ---- Definition classes, each adding only fields.
+struct BaseItemBoost : BaseItem {
+    std::string BoostName;
+    std::uint32_t BonusValue = 0;
+    std::vector<std::string> otherBoosters;
+    std::shared_ptr<Booster> otherActiveBooster;
+};
+// No category of the factory creates it.
+struct BaseItemBuilderSlot : BaseItem {
+    bool IsPermanent = false;
+    std::int32_t Slot = 0;
+};
+struct BaseItemCastleSkin : BaseItem {
+    std::string SkinType;
+    std::uint32_t BonusValue = 0;
+    std::int32_t BonusType = 0;
+    std::int32_t CounterBonusType = 0;
+    bool IsDefaultSkin = false;
+    bool IsPermanent = false;
+};
+struct BaseItemChatBubble : BaseItem {
+    ItemChatBubbleVanity VanityType = ItemChatBubbleVanity::Default;
+    bool IsSelected = false;
+};
+struct BaseItemCommanderRankPoint : BaseItem {
+    std::uint32_t TalentID = 0;
+};
+struct BaseItemCommanderTalentPart : BaseItem {
+    std::uint32_t TalentIconID = 0;
+};
+// An equipment part's equipment id, or a supply part's supply id.
+struct BaseItemEquipmentSupply : BaseItem {
+    std::int32_t TypeId = 0;
+};
+struct BaseItemInstantResearch : BaseItem {
+    std::int32_t ResearchType = 0;  // the research type (ResearchTypes::Type)
+};
+struct BaseItemLootChest : BaseItem {
+    std::string Type;
+};
+struct BaseItemLootCrateKey : BaseItem {
+    ItemLootCrateKeyType KeyType = ItemLootCrateKeyType::Silver;
+};
+struct BaseItemPackGameToken : BaseItem {
+    std::int32_t Price = 0;  // hundredths of a dollar
+    std::int32_t GoldValue = 0;
+};
+struct BaseItemRefreshQuests : BaseItem {
+    ItemRefreshQuestsType QuestType = ItemRefreshQuestsType::None;
+};
+struct BaseItemResource : BaseItem {
+    std::uint8_t Type = 0;  // resource type: 1 stone, 2 wood, 3 iron, 4 food, 5 silver
+};
+// A chest's contents: catalogue copies with their counts, in the order first listed; a repeated
+// item keeps its place and takes the later count.
+class ItemCounts {
+  public:
+    void Set(std::shared_ptr<Item> item, std::int32_t count);
+    const std::vector<std::pair<std::shared_ptr<Item>, std::int32_t>>& Entries() const { return entries_; }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+  private:
+    std::vector<std::pair<std::shared_ptr<Item>, std::int32_t>> entries_;
+};
+struct BaseItemResourcePack : BaseItem {
+    ItemCounts m_Items;
+    ItemCounts m_EquipmentItems;
+    ItemCounts m_SuppliesItems;
+    std::string serverChestType;
+    ItemResourcePackType ChestType = ItemResourcePackType::None;
+    std::int32_t chestItemsAmount = 0;
+    std::int32_t chestsuppliesAmount = 0;
+};
+struct BaseItemSpeedUp : BaseItem {
+    ItemSpeedUpType SpeedUpType = ItemSpeedUpType::Normal;
+};
+struct BaseItemSummonMapFort : BaseItem {
+    std::int32_t Type = 0;  // a fort type of the map (FortDetails::Type)
+    // The fort's level; hides the base's Level, which the kind does not use.
+    std::uint32_t Level = 0;
+};
+struct BaseItemTeleport : BaseItem {
+    ItemTeleportType TeleportType = ItemTeleportType::None;
+    std::uint32_t Available = 0;  // seconds a beginner teleport lives
+};
+struct BaseItemToken : BaseItem {
+    std::string TokenName;  // not read from the item's data
+    bluegray::TokenType TokenType = bluegray::TokenType::None;
+    bluegray::EventTheme EventTheme = bluegray::EventTheme::Generic;
+    bluegray::TokenRarity TokenRarity = bluegray::TokenRarity::None;
+};
+struct BaseItemTroop : BaseItem {
+    std::int32_t Tier = 0;
+    std::int32_t Type = 0;  // troop type: 1 infantry, 2 ranged, 3 cavalry, 4 siege
+    std::uint32_t TroopAmount = 0;
+    std::string TypeName;
+    std::string Name;
+};
+struct BaseItemVanityAvatar : BaseItem {
+    ItemVanityAvatarVanity VanityType = ItemVanityAvatarVanity::Default;
+    std::int32_t Side = 0;  // a player side; 3 stands for both
+    std::int32_t No = 0;
+    std::int32_t AvatarId = 0;
+    bool DoubleSided = false;
+};
+struct BaseItemVanityFrame : BaseItem {
+    std::int32_t Side = 0;
+    std::int32_t FrameId = 0;
+    bool IsSelected = false;
+};
+
+}  // namespace bluegray

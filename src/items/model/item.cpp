@@ -1,0 +1,62 @@
+#include "items/model/item.hpp"
+
+#include "items/model/item_json.hpp"
+#include "items/model/items_handler.hpp"
+#include "model/state/texts.hpp"
+
+namespace bluegray {
+
+Item::Item() : itemData(std::make_shared<BaseItem>()) {}
+
+Item::Item(std::shared_ptr<BaseItem> data) : itemData(data ? std::move(data) : std::make_shared<BaseItem>()) {}
+
+Item::~Item() = default;
+
+std::string Item::GetTitle(std::string_view /*languageCode*/) const { return "not SET"; }
+
+void Item::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/, const Response& /*response*/) {}
+
+std::string Item::GetTooltipTitle() const {
+    if (IsTemporaryItem()) return texts::Term("Temporary") + " " + GetTitle();
+    return GetTitle();
+}
+
+bool Item::IsTemporaryItem() const { return ItemsHandler::Instance().IsTemporaryItem(Id()); }
+
+std::optional<std::string> Item::GetExpirationDate() const {
+    return ItemsHandler::Instance().GetTemporaryItemExpiration(Id());
+}
+
+std::string Item::GetBackground(ItemRarity rarity) {
+    switch (rarity) {
+        case ItemRarity::Rare: return "mini-item-holder-blue";
+        case ItemRarity::Epic: return "mini-item-holder-purple";
+        case ItemRarity::Legendary: return "mini-item-holder-orange";
+        default: return "mini-item-holder-green";
+    }
+}
+
+void Item::ReadHowToObtainData(const JsonNode& itemObject) {
+    std::vector<ItemOrigin>& sources = itemData->howToObtain;
+    if (const JsonNode* obtain = item_json::Field(itemObject, "obtain"); obtain != nullptr && obtain->is_array()) {
+        for (const JsonNode& element : obtain->get_array()) {
+            const std::string source = ConvertJson::ToString(element);
+            if (source == "shop") {
+                sources.push_back(ItemOrigin::IAPShop);
+            } else if (source == "tavern") {
+                sources.push_back(ItemOrigin::Tavern);
+            } else if (source == "events") {
+                sources.push_back(ItemOrigin::Event);
+            } else if (source == "supplies") {
+                sources.push_back(ItemOrigin::Supplies);
+            } else if (source == "black_market") {
+                sources.push_back(ItemOrigin::BlackMarket);
+            }
+        }
+    }
+    itemData->ConvertItemID = 0;
+    item_json::ReadUInt(itemObject, "convert", itemData->ConvertItemID);
+    if (itemData->ConvertItemID != 0) sources.push_back(ItemOrigin::ConvertItem);
+}
+
+}  // namespace bluegray

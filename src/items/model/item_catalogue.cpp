@@ -1,0 +1,22 @@
+#include "items/model/item_catalogue.hpp"
+
+#include <utility>
+
+namespace bluegray {
+
+const std::shared_ptr<Item>& ItemCatalogue::Find(std::int32_t id) const {
+    static const std::shared_ptr<Item> none;
+    const auto found = index_.find(id);
+    return found == index_.end() ? none : entries_[found->second].second;
+}
+
+void ItemCatalogue::Insert(std::int32_t id, std::shared_ptr<Item> item) {
+    const auto [found, added] = index_.try_emplace(id, entries_.size());
+    if (added) {
+        entries_.emplace_back(id, std::move(item));
+    } else {
+        entries_[found->second].second = std::move(item);
+    }
+}
+
+}  // namespace bluegray

@@ -1,0 +1,101 @@
+// The item base: a fresh definition, the sources and convert id, the shared definition of copies,
+// the temporary tooltip title and the rarity backgrounds.
+#include <gtest/gtest.h>
+
+#include "foundation/json/argument_error.hpp"
+#include "items/model/items_handler.hpp"
+#include "items/use/item_speed_up.hpp"
+
+namespace bluegray {
+namespace {
+
+JsonNode Parse(const char* text) { return boost::json::parse(text); }
+
+TEST(ItemTest, AFreshDefinitionIsEmpty) {
+    const Item item;
+    EXPECT_EQ(item.Rarity(), ItemRarity::Common);
+    EXPECT_EQ(item.ItemCategory(), ItemCategory::None);
+    EXPECT_EQ(item.OrderIndex(), 0);
+    EXPECT_TRUE(item.HowToObtain().empty());
+    EXPECT_EQ(item.BlackMarketDetail().Price, 0);
+    EXPECT_FALSE(item.BlackMarketDetail().IsExclusive);
+    EXPECT_EQ(item.ItemKind, ItemKind::NotSet);
+    EXPECT_EQ(item.Timer, nullptr);
+    EXPECT_EQ(item.GetTitle(), "not SET");
+    EXPECT_TRUE(item.CanUseMultiple());
+}
+
+TEST(ItemTest, SettingTheIdSetsItsNumber) {
+    Item item;
+    item.SetId("0045");
+    EXPECT_EQ(item.Id(), "0045");
+    EXPECT_EQ(item.IntegerId(), 45);
+    EXPECT_THROW(item.SetId("forty"), ArgumentError);
+    EXPECT_EQ(item.Id(), "0045");  // a refused id changes nothing
+    EXPECT_EQ(item.IntegerId(), 45);
+}
+
+TEST(ItemTest, TheSourcesComeInArrayOrderWithTheConversionLast) {
+    const struct {
+        const char* json;
+        std::vector<ItemOrigin> sources;
+        std::uint32_t convert;
+    } rows[] = {
+        {R"({"obtain": ["shop", "unknown", "tavern"], "convert": 0})", {ItemOrigin::IAPShop, ItemOrigin::Tavern}, 0},
+        {R"({"obtain": ["shop", "unknown", "tavern"], "convert": 77})",
+         {ItemOrigin::IAPShop, ItemOrigin::Tavern, ItemOrigin::ConvertItem}, 77},
+        {R"({"obtain": ["events", "supplies", "black_market", "events"]})",
+         {ItemOrigin::Event, ItemOrigin::Supplies, ItemOrigin::BlackMarket, ItemOrigin::Event}, 0},
+        {R"({"obtain": "shop", "convert": "12"})", {ItemOrigin::ConvertItem}, 12},
+        {R"({})", {}, 0},
+    };
+    for (const auto& row : rows) {
+        Item item;
+        item.ConvertItemID() = 5;
+        item.ReadHowToObtainData(Parse(row.json));
+        EXPECT_EQ(item.HowToObtain(), row.sources) << row.json;
+        EXPECT_EQ(item.ConvertItemID(), row.convert) << row.json;
+    }
+}
+
+TEST(ItemTest, ACopySeesChangesToTheSharedDefinition) {
+    ItemSpeedUp entry(Parse(R"({"seconds": 60})"));
+    const auto copy = entry.CopyKind();
+    entry.Quantity() = 120;
+    entry.BlackMarketDetail().Price = 40;
+    EXPECT_EQ(copy->Quantity(), 120u);
+    EXPECT_EQ(copy->BlackMarketDetail().Price, 40);
+    copy->Amount = 3;
+    EXPECT_EQ(entry.Amount, 0);  // the count is the copy's own
+}
+
+TEST(ItemTest, TheTooltipTitleMarksItemsOnTheServersTemporaryList) {
+    ItemsHandler& items = ItemsHandler::Instance();
+    items.TemporaryItems = {{"12", "2030-01-01T00:00:00.000Z"}};
+    Item listed;
+    listed.SetId("12");
+    Item other;
+    other.SetId("13");
+    const Item noId;
+    EXPECT_EQ(listed.GetTooltipTitle(), "Temporary not SET");
+    EXPECT_EQ(other.GetTooltipTitle(), "not SET");
+    EXPECT_EQ(listed.GetExpirationDate(), std::optional<std::string>("2030-01-01T00:00:00.000Z"));
+    EXPECT_EQ(other.GetExpirationDate(), std::nullopt);
+    EXPECT_EQ(noId.GetExpirationDate(), std::optional<std::string>(""));
+    EXPECT_FALSE(noId.IsTemporaryItem());
+    // The definition's own flag is another notion.
+    other.IsTemporary() = true;
+    EXPECT_FALSE(other.IsTemporaryItem());
+    items.TemporaryItems.clear();
+}
+
+TEST(ItemTest, TheBackgroundOfARarity) {
+    EXPECT_EQ(Item::GetBackground(ItemRarity::Common), "mini-item-holder-green");
+    EXPECT_EQ(Item::GetBackground(ItemRarity::Rare), "mini-item-holder-blue");
+    EXPECT_EQ(Item::GetBackground(ItemRarity::Epic), "mini-item-holder-purple");
+    EXPECT_EQ(Item::GetBackground(ItemRarity::Legendary), "mini-item-holder-orange");
+    EXPECT_EQ(Item::GetBackground(ItemRarity::None), "mini-item-holder-green");
+}
+
+}  // namespace
+}  // namespace bluegray

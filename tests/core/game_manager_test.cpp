@@ -109,7 +109,7 @@ TEST_F(GameManagerTest, ResetDataEmptiesTheSessionStateButKeepsTheEvents) {
     game.AvAHealTimer = std::make_shared<HealTroopsTimer>(JsonNode(JsonObject{}));
     game.CollectingQuestsInProgress[1] = std::make_shared<CityQuest>();
     game.CollectedOkQuests[2] = std::make_shared<CityQuest>();
-    game.BlackMarketItems.push_back(std::make_shared<Item>());
+    game.BlackMarketItems.push_back(nullptr);  // an entry; the item kinds are the items subsystem's
     game.AvAEvent = std::make_shared<AvAGameEvent>();
     game.AllianceResearchDonated = nullptr;
     game.OffensiveRallies()[7] = std::make_shared<Rally>();

@@ -18,8 +18,7 @@ namespace {
 
 // Every key the loader reads.
 const char* const kKeys[] = {
-    "chapters", "expireBeginnerTeleport", "gameItems", "storeItems", "hiddenStoreItems", "allianceStoreItems",
-    "blackMarketStore", "warFrenzy", "storePacksExternalIds", "heroEquipment", "autoEquip", "autoSkills",
+    "chapters", "expireBeginnerTeleport", "blackMarketStore", "warFrenzy", "storePacksExternalIds", "heroEquipment", "autoEquip", "autoSkills",
     "newSupplies", "supplies", "storePacks", "storeTabs", "rateMyAppVersion", "appTransparencyTracking",
     "rateMyAppTriggers", "disableCoupons", "specialEvent", "connectivityPriority", "forceGooglePlaySignIn",
     "newMonsters", "monsters", "newForts", "maxBookmarkSlots", "limitJumpersResources", "superKingdom",
@@ -27,7 +26,7 @@ const char* const kKeys[] = {
     "allianceGifts", "vipLevels", "resourceTrove", "socialLinks", "newKingdomTitles", "instantBuild",
     "landmarkRadius", "landmarkTypes", "referralRewards", "appsflyerEvents", "troops", "battleRoyaleTroops",
     "videoAds", "attackableResourceTiles", "resourceTiles", "commanders", "donationPrizes",
-    "disabledTrackingActions", "conversionPath", "vipShop", "vipShopByList", "googlePlaySignInQuestId",
+    "disabledTrackingActions", "conversionPath", "googlePlaySignInQuestId",
     "setBonuses", "wonders", "wonderTilesPerKingdomType", "searchMonster", "buildings", "researches",
     "resourceCenter",
 };
@@ -35,7 +34,7 @@ const char* const kKeys[] = {
 // The keys whose value the loader walks as an object or a list.
 const std::set<std::string> kTables = {
     "allianceGifts", "allianceResearches", "attackableResourceTiles", "chapters", "conversionPath",
-    "disabledTrackingActions", "heroEquipment", "hiddenStoreItems", "instantBuild", "landmarkTypes",
+    "disabledTrackingActions", "heroEquipment", "instantBuild", "landmarkTypes",
     "rateMyAppTriggers", "referralRewards", "researchesMaxLevel", "resourceCenter", "resourceTrove",
     "setBonuses", "socialLinks", "storePacks", "storePacksExternalIds", "storeTabs", "superKingdom",
     "supplies", "troops", "videoAds", "vipLevels", "wonderTilesPerKingdomType", "wonders",

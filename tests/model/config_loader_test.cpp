@@ -301,7 +301,7 @@ TEST_F(ConfigLoaderTest, SingleValues) {
 
 TEST_F(ConfigLoaderTest, SecondLoadLeavesEachTableTheSameSize) {
     const JsonNode document = Document(
-        R"("chapters": {"1": {}, "2": {}}, "hiddenStoreItems": ["a", "b"], "storePacksExternalIds": [{"android": "p"}],)"
+        R"("chapters": {"1": {}, "2": {}}, "storePacksExternalIds": [{"android": "p"}],)"
         R"("heroEquipment": {"g": {"1": {}, "2": {}}}, "autoEquip": {"a": {"1": 2}, "": {}}, "autoSkills": {"s": [1]},)"
         R"("supplies": {"1": {}}, "storePacks": {"x": {"internalId": 4}, "y": {}}, "storeTabs": {"vip": 1},)"
         R"("rateMyAppTriggers": {"1": {}}, "allianceResearches": {"1": {}}, "allianceGifts": {"1": {}},)"
@@ -314,7 +314,7 @@ TEST_F(ConfigLoaderTest, SecondLoadLeavesEachTableTheSameSize) {
         R"("resourceCenter": {"food": {"1": {}}})");
     const auto sizes = [&] {
         return std::vector<std::size_t>{
-            game->ChapterBookDefinitions.size(), game->m_Items->HiddenStoreItems.size(), game->GameStorePacks.size(),
+            game->ChapterBookDefinitions.size(), game->GameStorePacks.size(),
             game->EquipmentItemsDefinitions->size(), game->CommanderAutoEquipPurposes.size(),
             game->CommanderAutoSkillPurposes.size(), game->SupplyItemsDefinitions->size(),
             game->StorePacksConfigsDictionary.size(), game->m_storePacksInfo.size(), game->StoreTabsOrder.size(),
@@ -328,7 +328,7 @@ TEST_F(ConfigLoaderTest, SecondLoadLeavesEachTableTheSameSize) {
     };
     ASSERT_TRUE(Load(document).empty());
     const auto first = sizes();
-    EXPECT_EQ(first, (std::vector<std::size_t>{2, 2, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 2,
+    EXPECT_EQ(first, (std::vector<std::size_t>{2, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 2,
                                                1, 4, 2, 1, 2, 2, 2, 3, 2, 1, 2}));
     game->ResetGameData();  // as at a re-login
     ASSERT_TRUE(Load(document).empty());

@@ -28,8 +28,7 @@ TEST(Game, InitialValues) {
     EXPECT_EQ(game.SuperKingdom->RealKingdomID, -1);
     EXPECT_EQ(game.SuperKingdom->DisplayKingdomID, -1);
     EXPECT_EQ(game.SuperKingdom->Name, "");
-    for (const auto& made : {std::static_pointer_cast<void>(game.m_Items), std::static_pointer_cast<void>(game.m_Bonuses),
-                             std::static_pointer_cast<void>(game.m_Perks), std::static_pointer_cast<void>(game.HeroHandler),
+    for (const auto& made : {std::static_pointer_cast<void>(game.m_Perks), std::static_pointer_cast<void>(game.HeroHandler),
                              std::static_pointer_cast<void>(game.CommandersHandler),
                              std::static_pointer_cast<void>(game.Reinforcements),
                              std::static_pointer_cast<void>(game.TavernState), std::static_pointer_cast<void>(game.Monsters),
@@ -196,7 +195,6 @@ TEST(Game, ResetEmptiesThePerLoginStateAndKeepsTheRest) {
     game.m_User = std::make_shared<User>();
     game.m_GoldAmount = 99;
     game.m_Resources[1] = std::make_shared<Resource>();
-    const auto items = game.m_Items;
     game.m_GameEvents.push_back(std::make_shared<GameEvent>());
     game.m_UnreadReports = 4;
     game.AllianceResearchDefinitions[1] = std::make_shared<AllianceResearch>();
@@ -256,7 +254,6 @@ TEST(Game, ResetEmptiesThePerLoginStateAndKeepsTheRest) {
     EXPECT_NE(game.m_User, nullptr);
     EXPECT_EQ(game.m_GoldAmount, 99u);
     EXPECT_NE(game.m_Resources[1], nullptr);
-    EXPECT_EQ(game.m_Items, items);
     EXPECT_EQ(game.m_GameEvents.size(), 1u);
     EXPECT_EQ(game.m_UnreadReports, 4);
     EXPECT_EQ(game.AllianceResearchDefinitions.size(), 1u);

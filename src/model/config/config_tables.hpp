@@ -1,7 +1,7 @@
 // The definition records that the game configuration fills, in their smallest form: each keeps the
 // JSON node its table loader hands it, plus the fields that the loader itself computes or that the
-// model reads. Their subsystems (city, research, items, map, commanders, alliance, quests, store,
-// outside services) replace the kept node by their own parsed fields.
+// model reads. Their subsystems (city, research, map, commanders, alliance, quests, store, outside
+// services) replace the kept node by their own parsed fields.
 // Main thread only, like the model that holds them.
 #pragma once
 
@@ -51,21 +51,6 @@ struct Requirements {
         : Build(std::move(build)), Research(std::move(research)) {}
     BuildRequirementsData Build;
     ResearchRequirementsData Research;
-};
-
-// ---- Items, inventory and bonuses
-// The item catalogue. The setters take their configuration node; the subsystem parses it.
-struct ItemsHandler {
-    void ItemDetails(const JsonNode& node) { itemDetails = node; }
-    void StoreItems(const JsonNode& node) { storeItems = node; }
-    void AllianceStoreItems(const JsonNode& node) { allianceStoreItems = node; }
-    void VipShopItems(const JsonNode& node) { vipShopItems = node; }
-    JsonNode itemDetails;
-    JsonNode storeItems;
-    JsonNode allianceStoreItems;
-    JsonNode vipShopItems;
-    std::vector<std::string> HiddenStoreItems;
-    JsonNode VipShopEventItemLists;
 };
 
 // ---- Kingdom map

@@ -140,21 +140,8 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         game.BeginnerTeleportStartTime = Utils::ParseExactUtc(ConvertJson::ToString(node), "yyyy-MM-dd'T'HH:mm:ss.fff'Z'")
                                              .value_or(kMinDateTime);
     }, [&] { game.BeginnerTeleportStartTime = kMinDateTime; });
-    // 3, 4
-    row("gameItems", [&] { if (const JsonNode* node = get("gameItems")) game.m_Items->ItemDetails(*node); }, unchanged);
-    row("storeItems", [&] { if (const JsonNode* node = get("storeItems")) game.m_Items->StoreItems(*node); }, unchanged);
-    // 5
-    row("hiddenStoreItems", [&] {
-        const JsonNode* node = get("hiddenStoreItems");
-        if (node == nullptr) return;
-        std::vector<std::string> hidden;
-        for (const auto& element : Array(*node, "\"hiddenStoreItems\"")) hidden.push_back(ConvertJson::ToString(element));
-        game.m_Items->HiddenStoreItems = std::move(hidden);
-    }, unchanged);
-    // 6
-    row("allianceStoreItems", [&] {
-        if (const JsonNode* node = get("allianceStoreItems")) game.m_Items->AllianceStoreItems(*node);
-    }, unchanged);
+    // 3 to 6 ("gameItems", "storeItems", "hiddenStoreItems", "allianceStoreItems"), and 58 and 59
+    // ("vipShop", "vipShopByList"): the item tables, read by the items domain on the configuration event.
     // 7
     row("blackMarketStore", [&] {
         const JsonNode* node = get("blackMarketStore");
@@ -603,14 +590,6 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
             steps.push_back(std::move(step));
         }
         Game::ConversionPathSteps = std::move(steps);
-    }, unchanged);
-    // 58, 59
-    row("vipShop", [&] { if (const JsonNode* node = get("vipShop")) game.m_Items->VipShopItems(*node); }, unchanged);
-    row("vipShopByList", [&] {
-        const JsonNode* node = get("vipShopByList");
-        if (node == nullptr) return;
-        if (const JsonNode* list = Field(*node, "default")) game.m_Items->VipShopItems(*list);
-        game.m_Items->VipShopEventItemLists = *node;
     }, unchanged);
     // 60
     row("googlePlaySignInQuestId", [&] {

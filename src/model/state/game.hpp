@@ -205,9 +205,7 @@ public:
     std::vector<TroopComparisonData> TroopWeakAgainst;
     std::array<Ref<Research>, 128> m_Researches{};
 
-    // ---- Items, boosts, bonuses and perks
-    Ref<ItemsHandler> m_Items = std::make_shared<ItemsHandler>();
-    Ref<bluegray::Bonuses> m_Bonuses = std::make_shared<bluegray::Bonuses>();
+    // ---- Boosts and perks (the item catalogue and the bonuses are the items subsystem's own)
     Ref<bluegray::Perks> m_Perks = std::make_shared<bluegray::Perks>();
     List<Booster> ActiveBoosts;
     List<Item> BlackMarketItems;
@@ -435,8 +433,6 @@ public:
     const auto& BattleRoyaleSelectedTroops() const { return m_BattleRoyaleSelectedTroops; }
     auto& Researches() { return m_Researches; }
     const auto& Researches() const { return m_Researches; }
-    auto& Items() { return m_Items; }
-    const auto& Items() const { return m_Items; }
     auto& BlackMarketRefreshesCount() { return m_blackMarketRefreshesCount; }
     const auto& BlackMarketRefreshesCount() const { return m_blackMarketRefreshesCount; }
     auto& BlackMarketRefreshesStep() { return m_blackMarketRefreshesStep; }

@@ -77,8 +77,8 @@ struct TroopsData {
 };
 
 // ---- Items, inventory and bonuses
-struct Item {};
-struct Bonuses {};
+// The item of the items subsystem (items/model/item.hpp); the model only holds lists of them.
+class Item;
 struct Booster {
     std::string BoosterName;
     std::uint32_t BonusValue = 0;

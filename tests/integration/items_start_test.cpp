@@ -1,0 +1,78 @@
+// The items domain in the program against the local game server: the composition root installs
+// its module, and the game start's configuration fills the item catalogue.
+#include "game/game_root.hpp"
+#include "integration/devserver.hpp"
+#include "integration/engine_pump.hpp"
+#include "items/kinds/resource_item_kinds.hpp"
+#include "items/model/items_handler.hpp"
+#include "items/use/item_speed_up.hpp"
+#include "model/state/game.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/store/secure_preferences.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/store_temp_dir.hpp"
+#include "ui/core/interface_blocking.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace bluegray::integration {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ItemsStartTest : public ::testing::Test {
+protected:
+    ItemsStartTest() : dev(DevServer::FromEnvironment()) {
+        SetDataFolder(dir.path());
+        Settings::ResetInstance();
+        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
+        dev.Reset();
+        Game::Instance().GameLoaded = false;
+        InterfaceBlocking::Instance().Reset();
+        ItemsHandler::Instance().ItemDetails(JsonObject{});
+        GameRootOptions options;
+        options.host = dev.Info().host;
+        options.gatePort = dev.Info().gatePort;
+        options.caFile = dev.Info().caFile;
+        root = std::make_unique<GameRoot>(*engine, std::move(options));
+    }
+    ~ItemsStartTest() override {
+        root.reset();
+        engine.reset();
+        InterfaceBlocking::Instance().Reset();
+        dev.Reset();
+        Settings::ResetInstance();
+        SetDataFolder({});
+    }
+
+    template <typename Condition>
+    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
+        return PumpUntil(*engine, std::move(done), timeout);
+    }
+
+    testing::TempDir dir;
+    DevServer dev;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    std::unique_ptr<GameRoot> root;
+};
+
+TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
+    root->Start();
+    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    const ItemsHandler& items = ItemsHandler::Instance();
+    ASSERT_EQ(items.AllItemsDictCount(), 6u);
+    const auto speedUp = std::dynamic_pointer_cast<ItemSpeedUp>(items.AllItemsDict().Find(1001));
+    ASSERT_NE(speedUp, nullptr);
+    EXPECT_EQ(speedUp->SpeedUpType(), ItemSpeedUp::Type::Upgrade);
+    EXPECT_EQ(speedUp->OrderIndex(), 71);
+    const auto chest = std::dynamic_pointer_cast<ItemResourcePack>(items.AllItemsDict().Find(1006));
+    ASSERT_NE(chest, nullptr);
+    ASSERT_EQ(chest->TypedData()->m_Items.size(), 1u);
+    EXPECT_EQ(chest->TypedData()->m_Items.Entries()[0].first->IntegerId(), 1003);
+    EXPECT_EQ(items.storeItems, boost::json::parse(R"({"1001": 50, "1004": 1500})"));
+}
+
+}  // namespace
+}  // namespace bluegray::integration

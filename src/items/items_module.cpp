@@ -8,6 +8,7 @@ void ItemsModule::Install(DomainContext& context) {
     context.Keep(context.Lifecycle().ConfigData.Subscribe(
         [](const JsonNode& config) { ItemsHandler::Instance().LoadDataFromConfig(config); }));
     context.Provide<BoostersPort>(boosters_);
+    context.Provide<ItemsPort>(catalogue_);
 }
 
 }  // namespace bluegray

@@ -1,10 +1,12 @@
 // The items domain's module: reads the items' share of the configuration into the catalogue (on
-// the controller's configuration event, after the shared tables) and answers the player data
-// loader's booster question. Installed once by the composition root; main thread only.
+// the controller's configuration event, after the shared tables), answers the player data loader's
+// booster question and the interface's catalogue questions. Installed once by the composition root;
+// main thread only.
 #pragma once
 
 #include "core/game/domain_module.hpp"
 #include "items/bonuses/booster_definitions.hpp"
+#include "items/model/catalogue_items.hpp"
 
 namespace bluegray {
 
@@ -15,6 +17,7 @@ class ItemsModule final : public DomainModule {
 
   private:
     BoosterDefinitions boosters_;
+    CatalogueItems catalogue_;
 };
 
 }  // namespace bluegray

@@ -1,6 +1,6 @@
-// The module plugs the items into the game: the configuration event fills the catalogue, and the
-// player data loader's running boosts are named by the booster catalogue; uninstalled, the booster
-// question goes back to its neutral answer.
+// The module plugs the items into the game: the configuration event fills the catalogue, the
+// interface's reward lines find its items, and the player data loader's running boosts are named by
+// the booster catalogue; uninstalled, the questions go back to their neutral answers.
 #include <gtest/gtest.h>
 
 #include "core/game/controller_lifecycle.hpp"
@@ -29,6 +29,28 @@ TEST(ItemsModuleTest, TheConfigurationFillsTheCatalogueAndTheServersBoostsAreNam
         EXPECT_EQ(items.AllItemsDictCount(), 2u);
         EXPECT_EQ(items.HiddenStoreItems, std::vector<std::string>{"2"});
 
+        // The interface's reward lines find the catalogue's items.
+        ItemsPort& catalogue = Ports::Get<ItemsPort>();
+        items.playerOwnedItemsDict[1] = 3;
+        const std::shared_ptr<Item> gold = catalogue.GetItem("1");
+        ASSERT_NE(gold, nullptr);
+        EXPECT_EQ(gold->Amount, 3);
+        EXPECT_NE(gold, items.AllItemsDict().Find(1));  // a copy
+        EXPECT_EQ(catalogue.GetItem(2)->ServerCategory(), "peaceShield");
+        EXPECT_EQ(catalogue.GetItem("9"), nullptr);
+        EXPECT_EQ(catalogue.GetItem("gold"), nullptr);
+        EXPECT_EQ(catalogue.GetItem(""), nullptr);
+        const auto reward = catalogue.AsGoldItem(*gold, 250u);
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(reward->Quantity(), 250u);
+        EXPECT_EQ(gold->Quantity(), 5u);
+        EXPECT_EQ(catalogue.AsGoldItem(*gold, std::nullopt)->Quantity(), 5u);
+        EXPECT_EQ(catalogue.AsGoldItem(*catalogue.GetItem(2), 250u), nullptr);
+        EXPECT_EQ(catalogue.TroopAmount(*gold), std::nullopt);
+        EXPECT_EQ(catalogue.TroopAmount(*items.GetInitItem(boost::json::parse(R"({"category": "troopsItem", "amount": 40})"))),
+                  std::optional<std::int32_t>(40));
+        items.playerOwnedItemsDict.clear();
+
         Game game;
         PlayerLoginState state;
         PlayerDataLoader(game, state).LoadDataFromPlayer(boost::json::parse(
@@ -45,6 +67,7 @@ TEST(ItemsModuleTest, TheConfigurationFillsTheCatalogueAndTheServersBoostsAreNam
         EXPECT_EQ(items.AllItemsDictCount(), 0u);
     }
     EXPECT_FALSE(Ports::IsProvided<BoostersPort>());
+    EXPECT_FALSE(Ports::IsProvided<ItemsPort>());
     EXPECT_EQ(Ports::Get<BoostersPort>().BoosterDefinitionName("castelSkin"), std::nullopt);
 }
 

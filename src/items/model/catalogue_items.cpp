@@ -1,0 +1,41 @@
+#include "items/model/catalogue_items.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "items/kinds/resource_item_kinds.hpp"
+#include "items/kinds/reward_item_kinds.hpp"
+#include "items/model/items_handler.hpp"
+#include "platform/log/log.hpp"
+
+namespace bluegray {
+
+std::shared_ptr<Item> CatalogueItems::GetItem(const std::string& id) {
+    if (id.empty()) return nullptr;
+    try {
+        return ItemsHandler::Instance().GetItem(std::string_view(id));
+    } catch (const std::exception& error) {
+        log::Warn("[items] no item for the id \"{}\": {}", id, error.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Item> CatalogueItems::GetItem(std::int32_t id) { return ItemsHandler::Instance().GetItem(id); }
+
+std::shared_ptr<Item> CatalogueItems::AsGoldItem(const Item& item, std::optional<std::uint64_t> quantity) {
+    if (dynamic_cast<const ItemGold*>(&item) == nullptr) return nullptr;
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint32_t>::max();
+    const auto amount = static_cast<std::uint32_t>(std::min(quantity.value_or(item.Quantity()), kMax));
+    return std::make_shared<ItemGold>(item, amount);
+}
+
+std::optional<std::int32_t> CatalogueItems::TroopAmount(const Item& item) {
+    const auto* troop = dynamic_cast<const ItemTroop*>(&item);
+    if (troop == nullptr) return std::nullopt;
+    const BaseItemTroop* data = troop->TypedData();
+    if (data == nullptr) return 0;
+    constexpr std::uint32_t kMax = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::min(data->TroopAmount, kMax));
+}
+
+}  // namespace bluegray

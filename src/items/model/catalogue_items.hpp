@@ -1,0 +1,20 @@
+// The items' answer to the interface's catalogue questions: the catalogue's item for a reward
+// line, and the gold and troop items whose reward amounts show differently. The speed-up screen's
+// timer and the VIP shop's inventory keep their neutral answers until those screens exist.
+// Main thread only.
+#pragma once
+
+#include "ui/ports/items_port.hpp"
+
+namespace bluegray {
+
+class CatalogueItems final : public ItemsPort {
+  public:
+    // A copy with the owned count; none for an empty, unknown or non-numeric id (the last logged).
+    std::shared_ptr<Item> GetItem(const std::string& id) override;
+    std::shared_ptr<Item> GetItem(std::int32_t id) override;
+    std::shared_ptr<Item> AsGoldItem(const Item& item, std::optional<std::uint64_t> quantity) override;
+    std::optional<std::int32_t> TroopAmount(const Item& item) override;
+};
+
+}  // namespace bluegray

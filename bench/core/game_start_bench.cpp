@@ -106,6 +106,7 @@ void BM_GameStartClient(benchmark::State& state) {
         options.host = server->host;
         options.gatePort = server->gatePort;
         options.caFile = server->caFile;
+        options.clockOffsetQuery = [] {};  // the public time servers are not part of the measurement
         // The program's own client, with each hop's opening (TCP, TLS, WebSocket upgrade) timed.
         options.clientFactory = [&](const std::string& host, int port, PomeloClient::ConnectionClosed onClosed) {
             TlsOptions tls;

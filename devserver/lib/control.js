@@ -98,6 +98,17 @@ function kick(app, body) {
 }
 
 function reply(body) {
+  if (body.scenario !== undefined) {
+    let named;
+    try {
+      named = replies.scenario(body.scenario);
+    } catch (err) {
+      throw new BadRequest(err.message);
+    }
+    body.route = named.route;
+    body.reply = named.reply;
+    if (body.times === undefined) body.times = named.times;
+  }
   if (body.silent === true) {
     body.reply = { silent: true };
   }

@@ -64,11 +64,38 @@ function fixture(name) {
   return JSON.parse(fs.readFileSync(path.join(FIXTURES, name), 'utf8'));
 }
 
+const SCENARIO_PATTERN = /^[a-z0-9]+(-[a-z0-9]+)*$/;
+
+// A named scripted reply of fixtures/scenarios/: {"route", "reply", "times"}.
+function scenario(name) {
+  if (typeof name !== 'string' || !SCENARIO_PATTERN.test(name)) {
+    throw new Error('scenario must be a lower-case name of letters, digits and dashes');
+  }
+  const file = path.join(FIXTURES, 'scenarios', `${name}.json`);
+  if (!fs.existsSync(file)) throw new Error(`no scenario "${name}"`);
+  return JSON.parse(fs.readFileSync(file, 'utf8'));
+}
+
+// Texts "{{now+Ns}}" in a reply become the time N seconds from now as the game server writes
+// dates ("yyyy-MM-ddTHH:mm:ss.fffZ"), so a scripted ban can end a given time after it is served.
+function resolveTimes(value) {
+  if (typeof value === 'string') {
+    const match = /^\{\{now([+-]\d+)s\}\}$/.exec(value);
+    return match ? new Date(Date.now() + Number(match[1]) * 1000).toISOString() : value;
+  }
+  if (Array.isArray(value)) return value.map(resolveTimes);
+  if (value !== null && typeof value === 'object') {
+    return Object.fromEntries(Object.entries(value).map(([key, item]) => [key, resolveTimes(item)]));
+  }
+  return value;
+}
+
 // The reply for one request: scripted if a test asked for one, otherwise what `makeDefault` builds;
 // SILENT when the request must go unanswered.
 function replyFor(route, makeDefault) {
   const scripted = takeScripted(route);
-  return scripted !== undefined ? scripted : makeDefault();
+  if (scripted === SILENT) return SILENT;
+  return scripted !== undefined ? resolveTimes(scripted) : makeDefault();
 }
 
-module.exports = { script, reset, replyFor, fixture, scriptFile, SILENT };
+module.exports = { script, reset, replyFor, fixture, scenario, scriptFile, SILENT };

@@ -2,6 +2,10 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/net/network_connection_manager.hpp"
+#include "core/start/start_scene.hpp"
+#include "core/start/start_scene_manager.hpp"
+#include "foundation/engine/network_time.hpp"
+#include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/ref_object.hpp"
@@ -90,7 +94,7 @@ GameRoot::GameRoot(Engine& engine, GameRootOptions options) : engine_(engine), o
 }
 
 GameRoot::~GameRoot() {
-    firstLogin_.Dispose();
+    sceneLoaded_.Dispose();
     if (GameManager* controller = Controller()) {
         controller->SetPushRegistry(nullptr);
         DestroyImmediate(&controller->Object());
@@ -119,7 +123,11 @@ void GameRoot::Start() {
     GameSwitcherSettings::Instance().ActiveServer = options_.host;
 
     SceneManager& scenes = engine_.Scenes();
+    if (!scenes.IsRegistered(StartSceneName)) scenes.RegisterScene(StartSceneName, [this](Scene&) { BuildStartScene(); });
     if (!scenes.IsRegistered(MainSceneName)) scenes.RegisterScene(MainSceneName, [this](Scene&) { BuildMainScene(); });
+    sceneLoaded_ = scenes.sceneLoaded.Subscribe([this](Scene& scene, LoadSceneMode) {
+        mainLoaded_ = scene.Name() == MainSceneName;
+    });
 
     // The configuration download and the localisation refresh serve every scene.
     GameConfigManager::Options configOptions = GameConfigManager::Options::FromProductSettings();
@@ -155,26 +163,43 @@ void GameRoot::Start() {
     if (options_.clientFactory) session_->SetClientFactory(options_.clientFactory);
     persistent_.emplace_back(sessionObject);
 
-    // The first login reply (accepted or not) lets the main scene load; its controller then
-    // takes the replayed reply from the session's stream.
-    firstLogin_ = session_->UserData.Subscribe([this](const JsonNode& reply) {
-        if (reply.is_null() || mainLoaded_ || mainLoading_) return;
-        mainLoading_ = true;
-        if (auto operation = engine_.Scenes().LoadSceneAsync(MainSceneName)) {
-            operation->OnCompleted([this] { mainLoaded_ = true; });
-        }
-    });
+    SceneObject* resources = SceneObject::Create("ResourcesHelper");
+    resources->AddComponent<ResourcesHelper>();
+    persistent_.emplace_back(resources);
 
+    remoteConfig_ = options_.remoteConfig ? options_.remoteConfig()
+                                          : std::make_unique<LocalRemoteConfig>(LocalRemoteConfig::FileFromEnvironment());
+    // The start scene's controller chooses the next scene once the first login reply arrives.
+    scenes.LoadScene(StartSceneName);
+}
+
+void GameRoot::BuildStartScene() {
+    if (startScene_.Get() != nullptr) return;
+    StartSceneSetup setup;
+    setup.remoteConfig = remoteConfig_.get();
+    setup.startClockOffsetQuery = options_.clockOffsetQuery ? options_.clockOffsetQuery : [] { (void)NTPTime::GetOffset(); };
+    const StartSceneObjects start = bluegray::BuildStartScene(setup);
+    if (start.manager != nullptr) {
+        startScene_ = &start.manager->Object();
+        persistent_.emplace_back(&start.manager->Object());
+    }
+    // The check starts at once; the monitor made right after it hears its first answer.
     reachability_ = options_.reachability ? options_.reachability()
                                           : std::make_unique<TcpReachability>(options_.host, options_.gatePort);
+    // Last, so that it goes first: it holds the reachability check and the popups by reference.
     SceneObject* monitorObject = SceneObject::Create("NetworkConnectionManager");
     monitor_ = monitorObject->AddComponent<NetworkConnectionManager>(*reachability_, popups_);
     persistent_.emplace_back(monitorObject);
 }
 
-GameManager* GameRoot::Controller() const { return mainLoaded_ || mainLoading_ ? GameManager::Instance() : nullptr; }
+GameManager* GameRoot::Controller() const { return mainLoaded_ ? GameManager::Instance() : nullptr; }
 
-MainInterface* GameRoot::Interface() const { return mainLoaded_ || mainLoading_ ? MainInterface::Current() : nullptr; }
+StartSceneManager* GameRoot::StartScene() const {
+    SceneObject* object = startScene_.Get();
+    return object != nullptr ? object->GetComponent<StartSceneManager>() : nullptr;
+}
+
+MainInterface* GameRoot::Interface() const { return mainLoaded_ ? MainInterface::Current() : nullptr; }
 
 void GameRoot::BuildMainScene() {
     // The controller first: its ports (the snow switch among them) serve the objects below.

@@ -1,15 +1,17 @@
 // The composition root: the one place that puts the game together, used by the executable, the
 // integration tests and the benchmarks alike. It builds the objects that live for the whole run
-// (the session manager, the connection monitor, the configuration download, the localisation
-// refresh, the sound and haptics managers), installs the domain modules in the order of building,
-// and loads the main scene with its controller and its interface once the first login reply has
-// arrived (the scene the start scene would load).
+// (the session manager, the configuration download, the localisation refresh, the sound and
+// haptics managers), installs the domain modules in the order of building, and loads the start
+// scene, whose controller chooses and loads the next scene once the first login reply has arrived:
+// the main scene with its controller and its interface. The start scene also holds the connection
+// monitor and the remote feature flags.
 //
 // Threads: main thread of a running engine; make it after the engine and destroy it before.
 //
 // Points of attention:
-// - The connection monitor starts the first login once the gate is reachable; every later login
-//   goes through the main-scene controller (re-login) or the monitor's reconnect.
+// - The connection monitor starts the first login once the gate is reachable; it is made with the
+//   start scene, so the start scene answers the gate's first reply. Every later login goes through
+//   the main-scene controller (re-login) or the monitor's reconnect.
 // - Modules are installed before the main scene exists, so their push handlers, ports and readers
 //   are in place for the first login; they are uninstalled, last first, when the root goes.
 // - While it lives the root provides the application port: the game's own quit ends the run.
@@ -26,6 +28,7 @@
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/standins/remote_config.hpp"
 #include "ui/ports/application_port.hpp"
 
 #include <functional>
@@ -40,6 +43,7 @@ class GameManager;
 class MainInterface;
 class NetworkConnectionManager;
 class SceneObject;
+class StartSceneManager;
 
 struct GameRootOptions {
     std::string host = "127.0.0.1";
@@ -52,6 +56,10 @@ struct GameRootOptions {
     std::function<std::unique_ptr<InternetReachability>()> reachability;
     // The program's own domain modules (DomainModules()); a test may leave them out.
     bool installDomainModules = true;
+    // The remote feature flags' service; none: the stand-in reading BLUEGRAY_REMOTE_CONFIG.
+    std::function<std::unique_ptr<RemoteConfigService>()> remoteConfig;
+    // Starts the clock-offset query of the start scene; none: the network-time query.
+    std::function<void()> clockOffsetQuery;
 };
 
 class GameRoot final : public ApplicationPort {
@@ -70,7 +78,10 @@ class GameRoot final : public ApplicationPort {
     void Start();
 
     PomeloManager& Session() const { return *session_; }
+    // The connection monitor, made with the start scene (none before it is loaded).
     NetworkConnectionManager& Monitor() const { return *monitor_; }
+    // The start scene's controller once the start scene is loaded, else none.
+    StartSceneManager* StartScene() const;
     // The main scene's controller once the main scene is loaded, else none.
     GameManager* Controller() const;
     PushRegistry& Pushes() { return pushes_; }
@@ -87,6 +98,7 @@ class GameRoot final : public ApplicationPort {
     void Quit() override;
 
   private:
+    void BuildStartScene();
     void BuildMainScene();
 
     Engine& engine_;
@@ -98,10 +110,11 @@ class GameRoot final : public ApplicationPort {
     std::vector<std::unique_ptr<DomainContext>> contexts_;
     PomeloManager* session_ = nullptr;
     NetworkConnectionManager* monitor_ = nullptr;
+    std::unique_ptr<RemoteConfigService> remoteConfig_;
     std::vector<Weak<SceneObject>> persistent_;
-    Subscription firstLogin_;
+    Weak<SceneObject> startScene_;
+    Subscription sceneLoaded_;
     bool mainLoaded_ = false;
-    bool mainLoading_ = false;
     bool started_ = false;
 };
 

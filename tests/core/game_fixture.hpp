@@ -134,7 +134,9 @@ class RecordingGameServices : public StartScenePort,
     // --- start scene (the session manager's end of a connection shows as its metric)
     void SetIsInMainScene(bool in) override { Add(in ? "SetIsInMainScene(true)" : "SetIsInMainScene(false)"); }
     void ShowAccountOverlay(std::int32_t code) override { Add("account overlay " + std::to_string(code)); }
-    void ShowBanOverlay(const std::string& message) override { Add("ban overlay " + message); }
+    void ShowBanOverlay(const JsonNode& msg) override {
+        Add("ban overlay " + (msg.is_string() ? std::string(msg.get_string()) : boost::json::serialize(msg)));
+    }
     void HideOverlaysAndSplash() override { Add("HideStartSceneOverlays"); }
     void LogMetric(const std::string& name, const JsonObject& parameters) override {
         if (name == "pomeloManager" && parameters.contains("state") && parameters.at("state") == "Disconnect") {

@@ -51,6 +51,7 @@ protected:
         options.host = dev.Info().host;
         options.gatePort = dev.Info().gatePort;
         options.caFile = dev.Info().caFile;
+        options.clockOffsetQuery = [] {};  // no public time servers from the tests
         root = std::make_unique<GameRoot>(*engine, std::move(options));
         auto module = std::make_unique<TileModule>();
         tiles = module.get();

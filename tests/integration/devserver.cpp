@@ -189,6 +189,12 @@ void DevServer::Reply(std::string_view route, const JsonObject& reply, int times
     Post("/reply", {{"route", route}, {"reply", reply}, {"times", times}});
 }
 
+void DevServer::Scenario(std::string_view name, int times) const {
+    JsonObject body{{"scenario", name}};
+    if (times > 0) body["times"] = times;
+    Post("/reply", body);
+}
+
 void DevServer::Silence(std::string_view route, int times) const {
     Post("/reply", {{"route", route}, {"silent", true}, {"times", times}});
 }

@@ -51,6 +51,9 @@ public:
     std::int64_t Kick(std::string_view reason = {}) const;
     // POST /reply: the next `times` requests on `route` get `reply` instead of the fixture.
     void Reply(std::string_view route, const JsonObject& reply, int times = 1) const;
+    // POST /reply {"scenario":..}: a named scripted reply of devserver/fixtures/scenarios/ (its own
+    // count of replies unless `times` is given).
+    void Scenario(std::string_view name, int times = 0) const;
     // POST /reply {"silent":true}: the next `times` requests on `route` get no answer at all.
     void Silence(std::string_view route, int times = 1) const;
     // POST /faults: the faults server's mode, "silent" or "decline".

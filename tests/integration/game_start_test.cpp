@@ -5,6 +5,8 @@
 #include "core/game/game_manager.hpp"
 #include "core/game/push_routes.hpp"
 #include "core/net/network_connection_manager.hpp"
+#include "core/start/start_scene_manager.hpp"
+#include "core/start/ui_user_banned.hpp"
 #include "foundation/engine/ref_object.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "game/game_root.hpp"
@@ -16,6 +18,8 @@
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/store_temp_dir.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/player_input.hpp"
 #include "ui/core/interface_blocking.hpp"
 
 #include <gtest/gtest.h>
@@ -59,6 +63,7 @@ protected:
         options.host = dev.Info().host;
         options.gatePort = dev.Info().gatePort;
         options.caFile = dev.Info().caFile;
+        options.clockOffsetQuery = [] {};  // no public time servers from the tests
         root = std::make_unique<GameRoot>(*engine, std::move(options));
         root->Start();
         report = std::make_unique<TerminalReport>(*root, [this](const std::string& line) { lines.push_back(line); });
@@ -80,6 +85,14 @@ TEST_F(GameStartTest, TheProgramsStartLoadsTheGameAndLeavesItPlayable) {
     ASSERT_TRUE(t.config && t.login && t.init && t.postInit && t.firstPush);
     EXPECT_LE(*t.login, *t.init);
     EXPECT_LE(*t.config, *t.init);  // the tables are filled before the player data is read
+
+    // The start scene loaded the main scene and stays beside it; its splash is gone.
+    ASSERT_NE(root->StartScene(), nullptr);
+    EXPECT_TRUE(root->StartScene()->IsInMainScene);
+    EXPECT_EQ(root->StartScene()->CachedUserId, 1001u);
+    EXPECT_EQ(engine->Scenes().ActiveScene()->Name(), "Main");
+    ASSERT_NE(PlayerInput::Find("Start Scene/Splash Screen"), nullptr);
+    EXPECT_FALSE(PlayerInput::Find("Start Scene/Splash Screen")->ActiveSelf());
 
     // The main scene's controller runs, the loading screen is lifted, the heartbeat is watched.
     EXPECT_TRUE(root->MainSceneLoaded());
@@ -150,6 +163,37 @@ TEST_F(GameStartTest, ARefusedLoginRequestsNoGameData) {
     EXPECT_FALSE(report->Loaded());
     EXPECT_FALSE(report->Time().init.has_value());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "[login] refused: banned (banned)"), lines.end());
+}
+
+TEST_F(GameStartTest, AGateInMaintenanceStopsTheStartAtTheMaintenanceScreen) {
+    dev.Scenario("maintenance");
+    StartGame();
+    SceneObject* screen = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        screen = PlayerInput::Find("Start Scene/Maintenance Screen");
+        return screen != nullptr && screen->ActiveSelf();
+    }));
+    for (int i = 0; i < 100; ++i) engine->Step(0.02);
+    EXPECT_TRUE(root->StartScene()->IsNoticePopupActive);
+    EXPECT_TRUE(PlayerInput::Find("Start Scene/Maintenance Screen/Date")->GetComponent<Text>()->text.starts_with("UTC "));
+    EXPECT_FALSE(report->Time().login.has_value());
+    EXPECT_FALSE(root->MainSceneLoaded());
+    EXPECT_TRUE(PlayerInput::Find("Start Scene/Splash Screen")->ActiveSelf());
+}
+
+TEST_F(GameStartTest, ABanEndingSoonIsShownWithItsCountdownOverTheMainScene) {
+    dev.Scenario("ban-30s");
+    StartGame();
+    ASSERT_TRUE(Pump([&] {
+        SceneObject* overlay = PlayerInput::Find("Start Scene/Banned Overlay");
+        return overlay != nullptr && overlay->ActiveSelf();
+    }));
+    EXPECT_TRUE(root->MainSceneLoaded());  // the controller shows the ban once the main scene runs
+    EXPECT_EQ(PlayerInput::Find("Start Scene/Banned Overlay/Reason")->GetComponent<Text>()->text, "Spamming");
+    engine->Step(0.02);
+    const std::string timer = PlayerInput::Find("Start Scene/Banned Overlay/Timer")->GetComponent<Text>()->text;
+    EXPECT_TRUE(timer == "00:30" || timer == "00:29") << timer;
+    EXPECT_FALSE(report->Loaded());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "foundation/engine/log_capture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "platform/engine_fixture.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -81,6 +82,17 @@ TEST_F(RemoteConfigTest, UnreachableServiceKeepsConstructorValuesAndRetriesEvery
     EXPECT_EQ(service->FetchCount(), 3);
     EXPECT_EQ(Count(metrics, "start FetchRemoteConfigData"), 3);  // every retry restarts the metric
     EXPECT_EQ(Count(metrics, "stop FetchRemoteConfigData"), 0);
+}
+
+TEST_F(RemoteConfigTest, AnUnreachableServiceIsOneWarningInTheTerminalHoweverOftenItIsAsked) {
+    testing::LogCapture log;
+    Create();
+    Steps(60, 0.1);
+    EXPECT_GE(service->FetchCount(), 5);
+    EXPECT_EQ(log.Messages(spdlog::level::warn),
+              (std::vector<std::string>{"remote config: cannot read " + file.string(),
+                                        "remote config: the service cannot be reached (Failure); the built-in flags "
+                                        "hold, asked again every second"}));
 }
 
 TEST_F(RemoteConfigTest, SuccessfulFetchFillsTheFieldsOnce) {

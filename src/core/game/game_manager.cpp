@@ -3,6 +3,7 @@
 #include "core/game/controller_ports.hpp"
 #include "core/game/game_start_intake.hpp"
 #include "core/game/view_switching.hpp"
+#include "core/net/metric_request.hpp"
 #include "core/net/network_connection_manager.hpp"
 #include "core/net/pomelo_manager.hpp"
 #include "core/net/request_manager.hpp"
@@ -388,32 +389,10 @@ void GameManager::GetGameData() {
     }
 }
 
-namespace {
-
-Routine SendMetric(std::string name, JsonObject parameters) {
-    const auto* remote = FindObjectOfType<RemoteConfigManager>();
-    if (remote != nullptr && !remote->CanSendTrackingEvents) co_return;
-    MetricParameters texts;
-    for (const auto& [key, value] : parameters) {
-        texts.emplace_back(std::string(key), value.is_string() ? std::string(value.get_string()) : boost::json::serialize(value));
-    }
-    try {
-        Ports::Get<AnalyticsPort>().LogEvent(name, texts);
-    } catch (const std::exception& e) {
-        log::Error("metric {}: analytics event failed: {}", name, e.what());
-    }
-    PomeloManager* session = PomeloManager::Instance();
-    if (session == nullptr || !session->Client()) co_return;
-    Response response;
-    co_await RequestManager::Instance().Send("city.trackingHandler." + name, std::move(parameters), response);
-}
-
-}  // namespace
-
 void GameManager::LogMetric(const std::string& name, const JsonObject& parameters) {
     const auto& excluded = Game::Instance().ExcludedMetrics;
     if (std::find(excluded.begin(), excluded.end(), name) != excluded.end()) return;
-    StartRoutine(SendMetric(name, parameters));
+    StartRoutine(SendMetricRequest(name, parameters));
 }
 
 // ---- city and kingdom view

@@ -102,7 +102,7 @@ void GameStartIntake::OnUserData(const JsonNode& reply) {
         return;
     }
     if (code == UserBanned) {
-        Ports::Get<StartScenePort>().ShowBanOverlay(ConvertJson::ToString(msg));
+        Ports::Get<StartScenePort>().ShowBanOverlay(msg != nullptr ? *msg : JsonNode());
         return;
     }
     gm_.ReloadGameRoutine();

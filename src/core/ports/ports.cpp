@@ -1,6 +1,7 @@
 // The neutral answers of the game core's ports that are more than a constant.
 #include "core/ports/events_port.hpp"
 #include "core/ports/marches_port.hpp"
+#include "core/ports/services_port.hpp"
 #include "core/ports/start_scene_port.hpp"
 #include "platform/log/log.hpp"
 
@@ -16,5 +17,11 @@ void StartScenePort::LogMetric(const std::string& name, const JsonObject& parame
 
 Task<> MarchesPort::LoadRallies() { return Done(); }
 Task<> EventsPort::LoadEvents() { return Done(); }
+
+namespace {
+Task<bool> False() { co_return false; }
+}  // namespace
+
+Task<bool> ServicesPort::WaitForDeferredDeepLink() { return False(); }
 
 }  // namespace bluegray

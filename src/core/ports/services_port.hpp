@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/loop/task.hpp"
+
 namespace bluegray {
 
 class ServicesPort {
@@ -29,6 +31,13 @@ class ServicesPort {
     virtual void VideoAdsCheckPendingCallback() {}
     virtual void InitVideoAds() {}
     virtual void TryShowRateMyAppForce() {}
+    // The deferred deep-link manager: asks the install-referrer service once, and whether the
+    // referrer named the trail mode's campaign.
+    virtual void CheckReferrerInformation() {}
+    virtual bool IsVeldtrekDeepLinkEnabled() const { return false; }
+    // The attribution service's verdict whether the install came from the trail mode's campaign
+    // (awaited at most 10 s by the service itself).
+    virtual Task<bool> WaitForDeferredDeepLink();
     // The city view's action log (category and action of a player's action).
     virtual void LogCityViewAction(const std::string& /*category*/, const std::string& /*action*/) {}
 };

@@ -1,7 +1,6 @@
 // What the session manager and the main-scene controller ask of the start scene: its loading text,
 // its maintenance, update, account and ban overlays, its scene choice, its metric and its splash.
-// Provided by the start scene; without it none of them is shown (the program's composition root
-// loads the main scene itself). Main thread only.
+// Provided by the start scene; without it none of them is shown. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +24,8 @@ class StartScenePort {
     virtual void StartLoadingNextScene() {}
     // The account overlay for login codes 1003 and 1004, the ban overlay for 1005.
     virtual void ShowAccountOverlay(std::int32_t /*code*/) {}
-    virtual void ShowBanOverlay(const std::string& /*message*/) {}
+    // The login reply's "msg" of a ban (its end, reason and player id).
+    virtual void ShowBanOverlay(const JsonNode& /*msg*/) {}
     // After the game start: the account overlay goes and the splash screen is hidden.
     virtual void HideOverlaysAndSplash() {}
     // The start scene's metric, sent once the player id is known; logged without it.

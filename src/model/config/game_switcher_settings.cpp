@@ -19,7 +19,7 @@ namespace {
 
 using TextField = std::string GameSwitcherData::*;
 
-constexpr std::array<std::pair<const char*, TextField>, 31> kTextFields{{
+constexpr std::array<std::pair<const char*, TextField>, 32> kTextFields{{
     {"Name", &GameSwitcherData::Name},
     {"ShortName", &GameSwitcherData::ShortName},
     {"BundleId", &GameSwitcherData::BundleId},
@@ -51,6 +51,7 @@ constexpr std::array<std::pair<const char*, TextField>, 31> kTextFields{{
     {"IosGameId", &GameSwitcherData::IosGameId},
     {"CrossPromoOneLink", &GameSwitcherData::CrossPromoOneLink},
     {"CloudProjectId", &GameSwitcherData::CloudProjectId},
+    {"CommunityInviteURL", &GameSwitcherData::CommunityInviteURL},
 }};
 
 std::string Text(const JsonObject& object, std::string_view key) {

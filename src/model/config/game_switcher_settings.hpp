@@ -55,6 +55,8 @@ struct GameSwitcherData {
     std::string IosGameId;
     std::string CrossPromoOneLink;
     std::string CloudProjectId;
+    // The game community's invite link (the maintenance screen's button).
+    std::string CommunityInviteURL;
 };
 
 class GameSwitcherSettings {

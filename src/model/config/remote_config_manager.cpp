@@ -104,9 +104,19 @@ void RemoteConfigManager::ApplyRemoteSettings(FetchTaskState fetchTask) {
     if (info.LastFetchStatus != FetchStatus::Success) {
         std::string text = std::string("ApplyRemoteSettings was unsuccessful\nLastFetchStatus: ") +
                            ToString(info.LastFetchStatus);
-        log::Error("{}", text);
+        // The fetch is asked again every second for as long as the service is away: one line in the
+        // terminal says so, the repeats go to the debug log and the crash reporter's ring.
+        if (!reportedUnreachable_) {
+            reportedUnreachable_ = true;
+            log::Warn("remote config: the service cannot be reached ({}); the built-in flags hold, asked again every second",
+                      ToString(info.LastFetchStatus));
+        } else {
+            log::Debug("{}", text);
+        }
         CrashLog(text);
         StartRoutine(RetryFetch());
+    } else {
+        reportedUnreachable_ = false;
     }
 
     switch (info.LastFetchStatus) {

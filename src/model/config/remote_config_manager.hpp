@@ -7,7 +7,8 @@
 // - Until the first successful fetch and activation the fields keep the constructor's values (the
 //   registered defaults are not copied in) and IsRemoteConfigReady stays false; readers bound
 //   their wait.
-// - A fetch that does not succeed is retried after one second of real time, without limit.
+// - A fetch that does not succeed is retried after one second of real time, without limit; the
+//   first failure of a run of failures is a warning, the others debug lines.
 // - IsPowerUser is never set back to false; a malformed "power_users" value leaves it unchanged.
 // - The power-user check waits frame by frame for the player's id, at most PowerUserWaitSeconds;
 //   one check runs at a time, however many updates arrive meanwhile.
@@ -103,6 +104,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int listener_ = 0;
     RoutineHandle powerUserCheck_;
+    bool reportedUnreachable_ = false;
 };
 
 }  // namespace bluegray

@@ -13,7 +13,10 @@ class PlayGamesPort {
   public:
     virtual ~PlayGamesPort() = default;
 
+    // The main scene's activation of the service, without a sign-in.
     virtual void Activate() {}
+    // The start scene's activation after a login reply with a player: a silent sign-in follows.
+    virtual void ActivateWithSilentSignIn() {}
     virtual bool IsSignedIn() const { return false; }
     // The player's statistics of the game service (fetched after the game start).
     virtual void FetchPlayerStatistics() {}

@@ -82,7 +82,12 @@ std::optional<Values> LocalRemoteConfig::ReadFile() const {
     if (file_.empty()) return std::nullopt;
     std::ifstream in(file_, std::ios::binary);
     if (!in) {
-        log::Warn("remote config: cannot read {}", file_);
+        // Asked again every second while it fails: the terminal hears of it once.
+        if (!warned_.exchange(true)) {
+            log::Warn("remote config: cannot read {}", file_);
+        } else {
+            log::Debug("remote config: cannot read {}", file_);
+        }
         return std::nullopt;
     }
     std::stringstream text;
@@ -90,9 +95,14 @@ std::optional<Values> LocalRemoteConfig::ReadFile() const {
     boost::system::error_code error;
     JsonNode root = boost::json::parse(text.str(), error);
     if (error || !root.is_object()) {
-        log::Warn("remote config: {} is not a JSON object", file_);
+        if (!warned_.exchange(true)) {
+            log::Warn("remote config: {} is not a JSON object", file_);
+        } else {
+            log::Debug("remote config: {} is not a JSON object", file_);
+        }
         return std::nullopt;
     }
+    warned_ = false;
     Values values;
     for (const auto& member : root.get_object()) values.emplace_back(std::string(member.key()), NodeText(member.value()));
     return values;

@@ -9,6 +9,7 @@
 // thread. Any thread may call; one lock guards the state.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -99,6 +100,7 @@ private:
     std::optional<std::string> Lookup(std::string_view key) const;
 
     const std::string file_;
+    mutable std::atomic<bool> warned_{false};  // an unreadable file was reported since it was last read
     mutable std::mutex mutex_;
     std::vector<std::pair<std::string, std::string>> defaults_;
     std::vector<std::pair<std::string, std::string>> fetched_;

@@ -1,0 +1,144 @@
+#include "core/start/start_scene.hpp"
+
+#include "core/net/pomelo_manager.hpp"
+#include "core/start/start_scene_manager.hpp"
+#include "core/start/ui_kicked_from_server.hpp"
+#include "core/start/ui_user_banned.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/config/remote_config_manager.hpp"
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/ports/analytics_port.hpp"
+
+namespace bluegray {
+
+namespace {
+
+// Over the main scene's canvases, so the overlays cover whatever scene is open.
+constexpr int kStartCanvasSortingOrder = 1000;
+
+SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size = {}, Vector2 at = {}, bool stretch = false) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->sizeDelta = size;
+    rect->anchoredPosition = at;
+    if (stretch) rect->Stretch();
+    return object;
+}
+
+Text* Label(const std::string& name, SceneObject* parent, Vector2 at, const std::string& text = {}) {
+    Text* label = MakeRect(name, parent, {900, 80}, at)->AddComponent<Text>();
+    label->raycastTarget = false;
+    label->text = text;
+    return label;
+}
+
+Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+    SceneObject* object = MakeRect(name, parent, size, at);
+    auto* image = object->AddComponent<Image>();
+    auto* button = object->AddComponent<Button>();
+    button->targetGraphic = Weak<Graphic>(image);
+    return button;
+}
+
+}  // namespace
+
+StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
+    StartSceneObjects built;
+
+    // Built inactive: the controller wakes once its references are in place.
+    SceneObject* root = MakeRect("Start Scene", nullptr);
+    root->SetActive(false);
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = kStartCanvasSortingOrder;
+    canvas->FitScreen({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    root->AddComponent<GraphicRaycaster>();
+
+    if (setup.remoteConfig != nullptr) {
+        RemoteConfigManager::Hooks hooks;
+        hooks.StartTrackEvent = [](std::string_view name) { Ports::Get<AnalyticsPort>().StartTrackEvent(std::string(name)); };
+        hooks.StopTrackEvent = [](std::string_view name) { Ports::Get<AnalyticsPort>().StopTrackEvent(std::string(name)); };
+        hooks.UserId = [] {
+            PomeloManager* session = PomeloManager::Instance();
+            return session != nullptr ? session->UserId : std::string();
+        };
+        SceneObject* flags = SceneObject::Create("RemoteConfigManager", root);
+        built.remoteConfig = flags->AddComponent<RemoteConfigManager>(*setup.remoteConfig, std::move(hooks));
+    } else {
+        log::Warn("start scene: no remote-configuration service; the flags keep their built-in values");
+    }
+
+    if (EventSystem::current() == nullptr) SceneObject::Create("EventSystem", root)->AddComponent<EventSystem>();
+
+    Text* version = Label("Build Version", root, {0, -900});
+
+    // The splash screen: a tappable background with the loading bar and its text.
+    SceneObject* splash = MakeRect("Splash Screen", root, {}, {}, true);
+    splash->AddComponent<CanvasGroup>();
+    auto* background = splash->AddComponent<Image>();
+    auto* backgroundButton = splash->AddComponent<Button>();
+    backgroundButton->targetGraphic = Weak<Graphic>(background);
+    auto* bar = MakeRect("Loading Bar", splash, {800, 40}, {0, -700})->AddComponent<Image>();
+    bar->type = Image::Type::Filled;
+    bar->fillAmount = 0;
+    bar->raycastTarget = false;
+    Text* loadingText = Label("Loading Text", splash, {0, -640});
+
+    // The maintenance screen.
+    SceneObject* maintenance = MakeRect("Maintenance Screen", root, {}, {}, true);
+    maintenance->AddComponent<Image>();
+    Label("Title", maintenance, {0, 200}, "Maintenance");
+    Text* maintenanceDate = Label("Date", maintenance, {0, 100});
+    Button* maintenanceButton = MakeButton("Button", maintenance, {500, 120}, {0, -200});
+    maintenance->SetActive(false);
+
+    // The sign-in overlay's object (its views are the sign-in screens).
+    SceneObject* account = MakeRect("Account Overlay", root, {}, {}, true);
+    account->AddComponent<Image>();
+    account->SetActive(false);
+
+    // The ban overlay.
+    SceneObject* banned = MakeRect("Banned Overlay", root, {}, {}, true);
+    banned->AddComponent<Image>();
+    auto* bannedOverlay = banned->AddComponent<UIUserBanned>();
+    bannedOverlay->_timerText = Label("Timer", banned, {0, 100});
+    bannedOverlay->_reasonText = Label("Reason", banned, {0, 0});
+    Button* support = MakeButton("Support Button", banned, {500, 120}, {0, -300});
+    support->onClick.AddPersistentListener([bannedOverlay] { bannedOverlay->SendBannedSupportMail(); });
+    banned->SetActive(false);
+
+    // The kicked-from-server overlay.
+    SceneObject* kicked = MakeRect("Kicked Overlay", root, {}, {}, true);
+    auto* kickedOverlay = kicked->AddComponent<UIKickedFromServer>();
+    SceneObject* panel = MakeRect("Panel", kicked, {900, 600});
+    panel->AddComponent<Image>();
+    Button* tryAgain = MakeButton("Try Again", panel, {500, 120}, {0, -150});
+    tryAgain->onClick.AddPersistentListener([kickedOverlay] { kickedOverlay->TryAgain(); });
+    kickedOverlay->actualPanel = panel;
+    panel->SetActive(false);
+    kicked->SetActive(false);
+
+    auto* manager = root->AddComponent<StartSceneManager>();
+    manager->_gameVersionText = version;
+    manager->_progressBarText = loadingText;
+    manager->_progressSprite = bar;
+    manager->_splashScreen = splash;
+    manager->_backgroundImageButton = backgroundButton;
+    manager->_maintenanceScreen = maintenance;
+    manager->_maintenanceDate = maintenanceDate;
+    manager->_maintenanceButton = maintenanceButton;
+    manager->AccountOverlay = account;
+    manager->userBanned = bannedOverlay;
+    manager->remoteConfig = built.remoteConfig;
+    manager->hooks.StartClockOffsetQuery = setup.startClockOffsetQuery;
+    root->SetActive(true);
+    built.manager = manager;
+    return built;
+}
+
+}  // namespace bluegray

@@ -1,0 +1,35 @@
+// The start scene's objects, built in code: the start-scene controller on a canvas of its own over
+// every other interface (splash screen with the loading bar, build line, maintenance screen, sign-in
+// overlay, ban and kicked-from-server overlays), an event system, and the remote feature flags.
+// All of it survives scene loads. Main thread only; call it from the "Start" scene's builder.
+//
+// Object paths (for tests and the player-input driver), under "Start Scene/":
+//   "Splash Screen" (its background is a button), "Splash Screen/Loading Bar",
+//   "Splash Screen/Loading Text", "Build Version", "Maintenance Screen" with "Date" and "Button",
+//   "Account Overlay", "Banned Overlay" with "Timer", "Reason" and "Support Button",
+//   "Kicked Overlay" with "Panel" and "Panel/Try Again".
+#pragma once
+
+#include <functional>
+
+namespace bluegray {
+
+class RemoteConfigManager;
+class RemoteConfigService;
+class StartSceneManager;
+
+struct StartSceneSetup {
+    // The remote-configuration service; must outlive the start scene's objects.
+    RemoteConfigService* remoteConfig = nullptr;
+    // Starts the clock-offset query without waiting (none: nothing is queried).
+    std::function<void()> startClockOffsetQuery;
+};
+
+struct StartSceneObjects {
+    StartSceneManager* manager = nullptr;
+    RemoteConfigManager* remoteConfig = nullptr;
+};
+
+StartSceneObjects BuildStartScene(const StartSceneSetup& setup);
+
+}  // namespace bluegray

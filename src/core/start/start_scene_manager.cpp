@@ -1,6 +1,8 @@
 #include "core/start/start_scene_manager.hpp"
 
 #include <cmath>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 
 #include "core/net/metric_request.hpp"
@@ -50,6 +52,24 @@ std::string UserId() {
     return session != nullptr ? session->UserId : std::string();
 }
 
+std::terminate_handler g_previousTerminate = nullptr;
+
+// An exception that nothing caught: its text goes to the error log before the process ends as it
+// would have.
+[[noreturn]] void LogUnhandledException() {
+    if (std::exception_ptr error = std::current_exception()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            log::Error("unhandled exception: {}", e.what());
+        } catch (...) {
+            log::Error("unhandled exception of an unknown type");
+        }
+    }
+    if (g_previousTerminate != nullptr) g_previousTerminate();
+    std::abort();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- trail-mode settings
@@ -92,6 +112,7 @@ void StartSceneManager::Awake() {
         });
     }
     if (SceneObject* splash = _splashScreen.Get()) _splashScreenCanvasGroup = splash->GetComponent<CanvasGroup>();
+    if (std::get_terminate() != &LogUnhandledException) g_previousTerminate = std::set_terminate(&LogUnhandledException);
 }
 
 void StartSceneManager::OnDestroy() {

@@ -1,7 +1,8 @@
 // The drawable parts of the canvas interface, held as state: canvases (enabled, sorting order),
 // canvas groups (opacity, interactable, blocks raycasts), and the graphics drawn in them: images
 // (sprite name, colour, fill amount, material values) and texts (content, colour, font size, auto
-// size). Nothing is drawn; tests and the event system read the state.
+// size, alignment). The display (platform/display) draws this state; tests and the event system
+// read it.
 //
 // Points of attention:
 // - Canvas groups combine down the tree: opacity multiplies, interactable and blocks-raycasts are
@@ -97,8 +98,14 @@ public:
 
 class Text : public Graphic {
 public:
+    // Where the lines sit in the rectangle: the vertical place, then the horizontal one.
+    enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
     std::string text;
     float fontSize = 36;
+    Alignment alignment = Alignment::TopLeft;
+    // Long lines break between words at the rectangle's width; without it they run on.
+    bool enableWordWrapping = true;
     bool enableAutoSizing = false;
     float fontSizeMin = 18;
     float fontSizeMax = 72;

@@ -1,0 +1,78 @@
+// What one frame draws, in drawing order: filled quads and text boxes in screen pixels, each with
+// its clip rectangle, gathered from the loaded scenes. No drawing library is involved here, so the
+// order can be read and tested on its own; the painter (painter.hpp) turns the list into pixels.
+// Main thread only (it reads the scene).
+//
+// Points of attention:
+// - Screen pixels have the origin at the lower-left corner of the screen, as everywhere in the
+//   engine; the painter turns them over for the drawing library.
+// - Order: the cameras by depth (the first clears its part of the screen with its background, then
+//   each draws the world sprites it sees: by sorting layer, sorting order, then farther first),
+//   then the interface batches by sorting order, stably: each root canvas and each nested canvas
+//   that overrides the sorting, and each widget-kit panel (by its depth at equal sorting orders).
+//   Inside a canvas a parent is drawn before its children and siblings in their order; inside a
+//   panel by widget depth, then tree order.
+// - Opacity: a graphic's colour alpha times the canvas groups above it (a group that ignores its
+//   parents starts afresh); a widget's alpha times its panels'. Nothing fully transparent is listed.
+// - Clipping: a Mask or RectMask2D clips its children to its rectangle, a ScrollRect its children to
+//   its viewport, a widget-kit scroll view its content to its view; nested clips intersect.
+// - Texts refer to the components' own strings: a list is valid until the scene next changes
+//   (the next engine step), and is rebuilt for every frame.
+// - Images and sprites without art are drawn as their colour with the sprite's name on top.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/geometry.hpp"
+
+namespace bluegray {
+class SceneManager;
+}
+
+namespace bluegray::display {
+
+struct TextStyle {
+    float fontSize = 36;  // before `scale`
+    float scale = 1;      // of the text's object on the screen
+    Text::Alignment alignment = Text::Alignment::TopLeft;
+    bool richText = true;
+    bool wrap = true;
+    bool autoSize = false;
+    float minSize = 18;
+    float maxSize = 72;
+    // Draws only the caret after the laid-out text (an input field being edited).
+    bool caretOnly = false;
+};
+
+struct DrawCommand {
+    enum class Kind { Fill, Text };
+
+    Kind kind = Kind::Fill;
+    // Lower-left, upper-left, upper-right, lower-right, in screen pixels.
+    std::array<Vector2, 4> corners{};
+    Color color = Color::White();  // its alpha is the drawn opacity
+    int clip = -1;                 // index into DrawList::clips; -1: the whole screen
+    std::string_view text;         // Text only
+    TextStyle style;               // Text only
+};
+
+struct DrawList {
+    Vector2 screenSize{};
+    Color background{0.08f, 0.09f, 0.11f, 1};  // behind everything
+    std::vector<DrawCommand> commands;
+    std::vector<Rect> clips;
+
+    void Clear() {
+        commands.clear();
+        clips.clear();
+    }
+};
+
+// Fills `out` with what the loaded scenes (the kept objects included) show on a screen of
+// `screenSize` pixels. `out` keeps its storage from frame to frame.
+void BuildDrawList(const SceneManager& scenes, Vector2 screenSize, DrawList& out);
+
+}  // namespace bluegray::display

@@ -1,8 +1,9 @@
-// bluegray: the game client without a screen. Logs in to the configured server with this device's
-// identity, takes in the configuration and the player's data, reports in the terminal what
-// happened and keeps the frame loop running until interrupted, for --run-seconds, or until the game
-// is left (the back key's quit question). Commands on standard input, one a line, are the player's
-// touch (see --help); with --dump-ui the scene and widget tree is printed when the run ends.
+// bluegray: the game client, headless unless asked for a window. Logs in to the configured server
+// with this device's identity, takes in the configuration and the player's data, reports in the
+// terminal what happened and keeps the frame loop running until interrupted, for --run-seconds,
+// until the game is left (the back key's quit question) or its window (--window) is closed.
+// Commands on standard input, one a line, are the player's touch (see --help); with --dump-ui the
+// scene and widget tree is printed when the run ends, and --screenshot keeps the last frame as a PNG.
 // Exit status 0 after a clean stop; otherwise 1 (or 2 for a bad command line) with a one-line reason.
 #include <atomic>
 #include <chrono>
@@ -20,6 +21,8 @@
 #include "game/terminal_commands.hpp"
 #include "game/terminal_report.hpp"
 #include "options.hpp"
+#include "platform/display/display_window.hpp"
+#include "platform/display/offscreen_renderer.hpp"
 #include "platform/widgets/tree_dump.hpp"
 #include "platform/crypto/random.hpp"
 #include "platform/log/log.hpp"
@@ -91,6 +94,16 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    std::unique_ptr<display::DisplayWindow> window;
+    if (options.window) {
+        std::string error;
+        window = display::DisplayWindow::Open({}, error);
+        if (!window) {
+            std::cerr << "bluegray: --window: " << error << '\n';
+            return 1;
+        }
+    }
+
     int status = 0;
     std::string reason;
     {
@@ -115,9 +128,11 @@ int main(int argc, char** argv) {
         auto last = started;
         auto next = started;
         while (g_signal.load() == 0 && !engine.IsQuitRequested()) {
+            if (window && !window->PumpEvents()) break;  // closed by the player
             const auto now = Clock::now();
             engine.Step(std::chrono::duration<double>(now - last).count());
             last = now;
+            if (window) window->Present();
             if (options.runSeconds && std::chrono::duration<double>(now - started).count() >= *options.runSeconds) break;
             next += frame;
             if (next < Clock::now()) next = Clock::now();
@@ -132,6 +147,15 @@ int main(int argc, char** argv) {
                                 " pushes");
         if (options.dumpUi) {
             for (const std::string& line : TreeDump::Lines()) Print("[ui] " + line);
+        }
+        if (!options.screenshot.empty()) {
+            std::string error;
+            if (display::SaveScreenshot(options.screenshot, error)) {
+                Print("[screenshot] " + options.screenshot);
+            } else {
+                status = 1;
+                reason = "--screenshot: " + error;
+            }
         }
         if (!report.Loaded()) {
             status = 1;

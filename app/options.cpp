@@ -1,9 +1,11 @@
 // The command line of the bluegray executable: every flag takes one value except --help and
-// --dump-ui; a value never starts with "--".
+// --dump-ui and --window; a value never starts with "--".
 #include "options.hpp"
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "game/terminal_commands.hpp"
 #include "platform/log/log.hpp"
@@ -38,6 +40,9 @@ std::string Usage() {
                        "  --run-seconds S      stop after S seconds (default: run until interrupted)\n"
                        "  --log-level LEVEL    trace, debug, info, warn (default), error or off\n"
                        "  --dump-ui            print the scene and widget tree when the run ends\n"
+                       "  --window             play in a window: the mouse is the finger, the wheel zooms or scrolls,\n"
+                       "                       Escape is the back key\n"
+                       "  --screenshot FILE    when the run ends, write its last frame to FILE as PNG (needs no display)\n"
                        "  --help               this text\n"
                        "\n") +
            TerminalCommands::Help();
@@ -55,8 +60,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.dumpUi = true;
             continue;
         }
+        if (flag == "--window") {
+            options.window = true;
+            continue;
+        }
         const bool known = flag == "--host" || flag == "--port" || flag == "--data-dir" || flag == "--ca-file" ||
-                           flag == "--run-seconds" || flag == "--log-level";
+                           flag == "--run-seconds" || flag == "--log-level" || flag == "--screenshot";
         if (!known) return {std::nullopt, "unknown option \"" + flag + "\" (see --help)"};
         // A flag followed by another flag has no value: "--host --run-seconds 1" must not take
         // "--run-seconds" as the host.
@@ -85,6 +94,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             const auto seconds = Seconds(value);
             if (!seconds || *seconds <= 0) return {std::nullopt, "--run-seconds \"" + value + "\" is not a positive number of seconds"};
             options.runSeconds = *seconds;
+        } else if (flag == "--screenshot") {
+            // Its folder is checked now, so that a long run does not end in a picture it cannot keep.
+            const std::filesystem::path folder = std::filesystem::path(value).parent_path();
+            std::error_code error;
+            if (value.empty() || std::filesystem::is_directory(value, error) ||
+                (!folder.empty() && !std::filesystem::is_directory(folder, error))) {
+                return {std::nullopt, "--screenshot \"" + value + "\" is not a file in an existing folder"};
+            }
+            options.screenshot = value;
         } else {
             if (value != "trace" && value != "debug" && value != "info" && value != "warn" && value != "error" &&
                 value != "critical" && value != "off") {

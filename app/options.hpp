@@ -16,6 +16,8 @@ struct Options {
     std::string logLevel = "warn";
     // Print the scene and widget tree when the run ends.
     bool dumpUi = false;
+    bool window = false;     // play in a desktop window (default: the terminal report only)
+    std::string screenshot;  // a PNG of the last frame, written when the run ends; empty: none
     bool help = false;
 };
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <string>
 
 #include "platform/display/draw_list.hpp"
 #include "platform/display/painter.hpp"
@@ -16,6 +18,11 @@ namespace bluegray::display {
 namespace {
 
 std::atomic<bool> g_open{false};
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
 
 }  // namespace
 
@@ -107,6 +114,14 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open(const Options& options, std::
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+    // Without a desktop the library would fall back to drawing nowhere; a window nobody sees is
+    // an error, unless a driver was asked for by name (the tests' stand-in, or SDL_VIDEODRIVER).
+    const bool named = !options.videoDriver.empty() || Set("SDL_VIDEODRIVER");
+    if (!named && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+        g_open = false;
+        error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
     if (!options.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         g_open = false;
@@ -114,6 +129,11 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open(const Options& options, std::
         return nullptr;
     }
     impl->video = true;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!named && (driver == "offscreen" || driver == "dummy")) {
+        error = "no display (only the " + driver + " video driver started)";
+        return nullptr;
+    }
     impl->width = std::max(1, Screen::width());
     impl->height = std::max(1, Screen::height());
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/display/draw_list.hpp"
+#include "platform/display/frame.hpp"
 #include "platform/display/painter.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
@@ -29,7 +30,9 @@ bool Set(const char* variable) {
 struct DisplayWindow::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<Painter> painter;
+    SDL_Texture* texture = nullptr;  // the frame, shown scaled to the window
+    Painter painter;
+    Frame frame;
     DesktopInput input;
     DrawList list;
     int width = 0;   // screen pixels drawn
@@ -39,7 +42,7 @@ struct DisplayWindow::Impl {
     Vector2 pointer{};
 
     ~Impl() {
-        painter.reset();
+        if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (video) {
@@ -164,7 +167,12 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open(const Options& options, std::
     SDL_GetRendererInfo(impl->renderer, &info);
     log::Info("display: {}x{} screen in a {}x{} window ({} video, {} renderer)", impl->width, impl->height, w, h,
               SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?", info.name ? info.name : "?");
-    impl->painter = std::make_unique<Painter>(impl->renderer);
+    impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, impl->width,
+                                      impl->height);
+    if (!impl->texture) {
+        error = std::string("no texture for the frame: ") + SDL_GetError();
+        return nullptr;
+    }
     SDL_StartTextInput();
     impl->open = true;
     return std::unique_ptr<DisplayWindow>(new DisplayWindow(std::move(impl)));
@@ -182,7 +190,11 @@ void DisplayWindow::Present() {
     list.Clear();
     list.screenSize = {static_cast<float>(impl_->width), static_cast<float>(impl_->height)};
     if (Engine* engine = Engine::TryCurrent()) BuildDrawList(engine->Scenes(), list.screenSize, list);
-    impl_->painter->Paint(list);
+    impl_->painter.Paint(list, impl_->frame);
+    SDL_UpdateTexture(impl_->texture, nullptr, impl_->frame.pixels.data(), impl_->frame.width * 4);
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
     SDL_RenderPresent(impl_->renderer);
 }
 

@@ -378,8 +378,10 @@ class Builder {
         Write(corners, text.text, style, WithAlpha(text.color, a), clip);
     }
 
-    // The part of a slider up to its value, and a handle at the value, along its direction.
+    // The part of a slider up to its value, and a handle at the value, along its direction; a
+    // slider with a fill of its own (`fillRect`) draws that as a child instead.
     void DrawSlider(const Slider& slider, const Corners& corners, float alpha, int clip) {
+        if (slider.fillRect) return;
         if (!slider.IsInteractable()) alpha *= 0.5f;
         const bool horizontal =
             slider.direction == Slider::Direction::LeftToRight || slider.direction == Slider::Direction::RightToLeft;

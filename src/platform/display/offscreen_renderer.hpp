@@ -1,6 +1,6 @@
-// Draws the running engine's scenes into memory, with no display, window or video driver at all
-// (a software surface): the screenshot of `bluegray --screenshot`, the tests' frames and the draw
-// benchmark. Main thread only.
+// Draws the running engine's scenes into memory, with no display, window or video driver at all:
+// the screenshot of `bluegray --screenshot`, the tests' frames and the draw benchmark.
+// Main thread only.
 #pragma once
 
 #include <memory>
@@ -13,14 +13,12 @@ namespace bluegray::display {
 
 class OffscreenRenderer {
   public:
-    // A target of `width` x `height` screen pixels; see Ok() for whether it could be made.
+    // A frame of `width` x `height` screen pixels.
     OffscreenRenderer(int width, int height);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
-    bool Ok() const;
-    const std::string& Error() const;
     int Width() const { return width_; }
     int Height() const { return height_; }
 
@@ -28,8 +26,8 @@ class OffscreenRenderer {
     void Draw();
     // Draws a list made elsewhere.
     void Draw(const DrawList& list);
-    // The pixels of the last drawing.
-    Frame Read() const;
+    // The pixels of the last drawing (empty before the first).
+    const Frame& Read() const;
     // The draw list of the last Draw().
     const DrawList& LastList() const { return list_; }
     // The font file texts are drawn with; empty when the system has none.

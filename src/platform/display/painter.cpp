@@ -4,8 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -14,7 +16,8 @@
 
 #include "platform/display/draw_list.hpp"
 #include "platform/display/font_locator.hpp"
-#include "platform/display/rich_text.hpp"
+#include "platform/display/frame.hpp"
+#include "platform/display/styled_runs.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray::display {
@@ -25,8 +28,8 @@ constexpr std::uint64_t kKeepFrames = 150;
 constexpr int kMinPixels = 1;
 constexpr int kMaxPixels = 512;
 
-SDL_Color ToSdl(Color c) {
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+Color32 ToBytes(Color c) {
+    auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
@@ -37,6 +40,19 @@ int StyleBits(const TextRun& run) {
     if (run.underline) bits |= TTF_STYLE_UNDERLINE;
     if (run.strikethrough) bits |= TTF_STYLE_STRIKETHROUGH;
     return bits;
+}
+
+// Sets `count` pixels to `color`: the first by hand, then copies of what is done, doubling, so that
+// the bulk goes through the library's fast copy.
+void FillPixels(Color32* pixels, std::size_t count, Color32 color) {
+    if (count == 0) return;
+    pixels[0] = color;
+    std::size_t done = 1;
+    while (done < count) {
+        const std::size_t step = std::min(done, count - done);
+        std::memcpy(pixels + done, pixels, step * sizeof(Color32));
+        done += step;
+    }
 }
 
 // A run of one style on one line, placed in its box: x and y from the box's top-left corner,
@@ -64,8 +80,9 @@ struct Layout {
     std::uint64_t used = 0;
 };
 
+// The coverage of a run's glyphs, 0 to 255 a pixel, row by row.
 struct Picture {
-    SDL_Texture* texture = nullptr;
+    std::vector<std::uint8_t> coverage;
     int width = 0;
     int height = 0;
     std::uint64_t used = 0;
@@ -79,18 +96,17 @@ struct FontEntry {
 }  // namespace
 
 struct Painter::Impl {
-    SDL_Renderer* renderer;
     std::string fontFile;
     bool ttf = false;
     bool warned = false;
-    std::uint64_t frame = 0;
+    std::uint64_t frame_ = 0;
     float screenHeight = 0;
     std::map<std::pair<int, int>, FontEntry> fonts;
     std::unordered_map<std::string, Layout> layouts;
     std::unordered_map<std::string, Picture> pictures;
     std::string key;  // reused for look-ups
 
-    explicit Impl(SDL_Renderer* r) : renderer(r) {
+    Impl() {
         if (TTF_Init() != 0) {
             log::Error("display: the font library did not start: {}", TTF_GetError());
             return;
@@ -101,7 +117,6 @@ struct Painter::Impl {
     }
 
     ~Impl() {
-        for (auto& [k, p] : pictures) SDL_DestroyTexture(p.texture);
         for (auto& [k, f] : fonts) TTF_CloseFont(f.font);
         if (ttf) TTF_Quit();
     }
@@ -119,9 +134,9 @@ struct Painter::Impl {
                 return nullptr;
             }
             TTF_SetFontStyle(font, style);
-            found = fonts.emplace(std::make_pair(pixels, style), FontEntry{font, frame}).first;
+            found = fonts.emplace(std::make_pair(pixels, style), FontEntry{font, frame_}).first;
         }
-        found->second.used = frame;
+        found->second.used = frame_;
         return found->second.font;
     }
 
@@ -275,12 +290,12 @@ struct Painter::Impl {
         key += s.wrap ? 'w' : '-';
         key += s.autoSize ? 'z' : '-';
         if (auto found = layouts.find(key); found != layouts.end()) {
-            found->second.used = frame;
+            found->second.used = frame_;
             return found->second;
         }
         boxWidth_ = boxWidth;
         boxHeight_ = boxHeight;
-        const std::vector<TextRun> runs = ParseRichText(command.text, s.richText, s.fontSize);
+        const std::vector<TextRun> runs = StyledRuns(command.text, s.richText, s.fontSize);
         Layout layout;
         if (s.autoSize) {
             // The largest whole size from the largest allowed down that fits the box.
@@ -300,7 +315,7 @@ struct Painter::Impl {
         } else {
             layout = Lay(runs, s.fontSize * s.scale, s, boxWidth);
         }
-        layout.used = frame;
+        layout.used = frame_;
         return layouts.emplace(key, std::move(layout)).first->second;
     }
 
@@ -312,34 +327,40 @@ struct Painter::Impl {
         key += '\x1f';
         key += piece.text;
         if (auto found = pictures.find(key); found != pictures.end()) {
-            found->second.used = frame;
+            found->second.used = frame_;
             return &found->second;
         }
         TTF_Font* font = Font(piece.pixels, piece.style);
         if (!font) return nullptr;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
+        // White glyphs: only their coverage (the alpha channel) is kept, the colour comes at drawing.
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!rendered) return nullptr;
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(rendered);
         if (!surface) return nullptr;
         Picture picture;
-        picture.texture = SDL_CreateTextureFromSurface(renderer, surface);
         picture.width = surface->w;
         picture.height = surface->h;
-        picture.used = frame;
+        picture.used = frame_;
+        picture.coverage.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+        SDL_LockSurface(surface);
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                picture.coverage[static_cast<std::size_t>(y * surface->w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+            }
+        }
+        SDL_UnlockSurface(surface);
         SDL_FreeSurface(surface);
-        if (!picture.texture) return nullptr;
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-        return &pictures.emplace(key, picture).first->second;
+        return &pictures.emplace(key, std::move(picture)).first->second;
     }
 
     void Forget() {
-        if (frame % 30 != 0) return;
-        std::erase_if(layouts, [this](const auto& e) { return frame - e.second.used > kKeepFrames; });
-        std::erase_if(pictures, [this](const auto& e) {
-            if (frame - e.second.used <= kKeepFrames) return false;
-            SDL_DestroyTexture(e.second.texture);
-            return true;
-        });
+        if (frame_ % 30 != 0) return;
+        std::erase_if(layouts, [this](const auto& e) { return frame_ - e.second.used > kKeepFrames; });
+        std::erase_if(pictures, [this](const auto& e) { return frame_ - e.second.used > kKeepFrames; });
         std::erase_if(fonts, [this](const auto& e) {
-            if (frame - e.second.used <= kKeepFrames) return false;
+            if (frame_ - e.second.used <= kKeepFrames) return false;
             TTF_CloseFont(e.second.font);
             return true;
         });
@@ -347,74 +368,179 @@ struct Painter::Impl {
 
     // ---- drawing ----
 
-    SDL_FPoint Flip(Vector2 p) const { return {p.x, screenHeight - p.y}; }
+    // The frame drawn into, and the clip in force: whole pixels, x0 and y0 included, x1 and y1
+    // not, rows counted from the top.
+    Frame* target = nullptr;
+    int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
 
-    void SetClip(const DrawList& list, int clip, int& current) {
-        if (clip == current) return;
-        current = clip;
-        if (clip < 0) {
-            SDL_RenderSetClipRect(renderer, nullptr);
+    struct Point {
+        float x;
+        float y;
+    };
+    Point Flip(Vector2 p) const { return {p.x, screenHeight - p.y}; }
+
+    void SetClip(const DrawList& list, int clip) {
+        clipX0 = 0;
+        clipY0 = 0;
+        clipX1 = target->width;
+        clipY1 = target->height;
+        if (clip < 0) return;
+        const Rect r = list.clips[static_cast<std::size_t>(clip)];
+        clipX0 = std::max(clipX0, static_cast<int>(std::lround(r.x)));
+        clipX1 = std::min(clipX1, static_cast<int>(std::lround(r.x + r.width)));
+        clipY0 = std::max(clipY0, static_cast<int>(std::lround(screenHeight - (r.y + r.height))));
+        clipY1 = std::min(clipY1, static_cast<int>(std::lround(screenHeight - r.y)));
+    }
+
+    Color32* Row(int y) { return target->pixels.data() + static_cast<std::ptrdiff_t>(y) * target->width; }
+
+    // Blending two channels at once in one 32-bit word: red and blue in the even bytes, green and
+    // the opacity in the odd ones. The result is opaque: a frame shows no transparency.
+    struct Source {
+        std::uint32_t rb;  // the colour's red and blue, times its opacity
+        std::uint32_t ga;
+        std::uint32_t inverse;  // 255 - opacity
+    };
+    static Source Prepare(Color32 color, unsigned alpha) {
+        const auto word = std::bit_cast<std::uint32_t>(color);
+        return {(word & 0x00FF00FFu) * alpha, ((word >> 8) & 0x00FF00FFu) * alpha, 255u - alpha};
+    }
+    static void Blend(Color32& pixel, const Source& src) {
+        const auto d = std::bit_cast<std::uint32_t>(pixel);
+        std::uint32_t rb = (d & 0x00FF00FFu) * src.inverse + src.rb;
+        std::uint32_t ga = ((d >> 8) & 0x00FF00FFu) * src.inverse + src.ga;
+        // x / 255 for each 16-bit half, rounded.
+        rb = ((rb + 0x00800080u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        ga = ((ga + 0x00800080u + ((ga >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        pixel = std::bit_cast<Color32>(rb | (ga << 8) | 0xFF000000u);
+    }
+
+    void Span(int y, int x0, int x1, Color32 color) {
+        x0 = std::max(x0, clipX0);
+        x1 = std::min(x1, clipX1);
+        if (y < clipY0 || y >= clipY1 || x0 >= x1) return;
+        Color32* row = Row(y);
+        if (color.a == 255) {
+            FillPixels(row + x0, static_cast<std::size_t>(x1 - x0), color);
             return;
         }
-        const Rect r = list.clips[static_cast<std::size_t>(clip)];
-        const int x0 = static_cast<int>(std::floor(r.x));
-        const int x1 = static_cast<int>(std::ceil(r.x + r.width));
-        const int y0 = static_cast<int>(std::floor(screenHeight - (r.y + r.height)));
-        const int y1 = static_cast<int>(std::ceil(screenHeight - r.y));
-        const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderSetClipRect(renderer, &rect);
+        const Source src = Prepare(color, color.a);
+        for (int x = x0; x < x1; ++x) Blend(row[x], src);
     }
 
     void Fill(const std::array<Vector2, 4>& c, Color color) {
-        const SDL_Color sdl = ToSdl(color);
-        if (sdl.a == 0) return;
-        const SDL_FPoint p[4] = {Flip(c[0]), Flip(c[1]), Flip(c[2]), Flip(c[3])};
+        Color32 rgba = ToBytes(color);
+        if (rgba.a == 0) return;
+        const Point p[4] = {Flip(c[0]), Flip(c[1]), Flip(c[2]), Flip(c[3])};
         constexpr float kEps = 0.01f;
         const bool upright = std::fabs(p[0].x - p[1].x) < kEps && std::fabs(p[2].x - p[3].x) < kEps &&
                              std::fabs(p[0].y - p[3].y) < kEps && std::fabs(p[1].y - p[2].y) < kEps;
         if (upright) {
-            const float x0 = std::min(p[0].x, p[2].x);
-            const float x1 = std::max(p[0].x, p[2].x);
-            const float y0 = std::min(p[0].y, p[1].y);
-            const float y1 = std::max(p[0].y, p[1].y);
             // Whole pixels, so that neighbouring quads neither overlap nor leave a gap.
-            const SDL_Rect rect{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-                                static_cast<int>(std::lround(x1) - std::lround(x0)),
-                                static_cast<int>(std::lround(y1) - std::lround(y0))};
-            if (rect.w <= 0 || rect.h <= 0) return;
-            SDL_SetRenderDrawColor(renderer, sdl.r, sdl.g, sdl.b, sdl.a);
-            SDL_RenderFillRect(renderer, &rect);
+            const int x0 = static_cast<int>(std::lround(std::min(p[0].x, p[2].x)));
+            const int x1 = static_cast<int>(std::lround(std::max(p[0].x, p[2].x)));
+            const int y0 = std::max(clipY0, static_cast<int>(std::lround(std::min(p[0].y, p[1].y))));
+            const int y1 = std::min(clipY1, static_cast<int>(std::lround(std::max(p[0].y, p[1].y))));
+            for (int y = y0; y < y1; ++y) Span(y, x0, x1, rgba);
             return;
         }
-        SDL_Vertex vertices[4];
-        for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{p[i], sdl, SDL_FPoint{0, 0}};
-        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer, nullptr, vertices, 4, kIndices, 6);
+        // Any convex quad: each row's pixels whose centres lie inside.
+        float minY = p[0].y, maxY = p[0].y;
+        for (const Point& q : p) {
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
+        }
+        const int y0 = std::max(clipY0, static_cast<int>(std::ceil(minY - 0.5f)));
+        const int y1 = std::min(clipY1, static_cast<int>(std::ceil(maxY - 0.5f)));
+        for (int y = y0; y < y1; ++y) {
+            const float cy = static_cast<float>(y) + 0.5f;
+            float left = 1e30f, right = -1e30f;
+            for (int i = 0; i < 4; ++i) {
+                const Point a = p[i];
+                const Point b = p[(i + 1) % 4];
+                if ((a.y <= cy && b.y > cy) || (b.y <= cy && a.y > cy)) {
+                    const float x = a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            if (left > right) continue;
+            Span(y, static_cast<int>(std::ceil(left - 0.5f)), static_cast<int>(std::ceil(right - 0.5f)), rgba);
+        }
+    }
+
+    // The glyphs' coverage tinted with `color`, upright at (x, y) or turned by the unit vectors.
+    void Blit(const Picture& picture, Point origin, Point ux, Point uy, bool upright, Color32 color) {
+        if (upright) {
+            const int left = static_cast<int>(std::lround(origin.x));
+            const int top = static_cast<int>(std::lround(origin.y));
+            const int x0 = std::max(clipX0, left);
+            const int x1 = std::min(clipX1, left + picture.width);
+            const int y0 = std::max(clipY0, top);
+            const int y1 = std::min(clipY1, top + picture.height);
+            for (int y = y0; y < y1; ++y) {
+                const std::uint8_t* coverage = picture.coverage.data() + static_cast<std::ptrdiff_t>(y - top) * picture.width - left;
+                Color32* row = Row(y);
+                for (int x = x0; x < x1; ++x) {
+                    if (const unsigned c = coverage[x]) Blend(row[x], Prepare(color, (c * color.a + 127) / 255));
+                }
+            }
+            return;
+        }
+        const float w = static_cast<float>(picture.width);
+        const float h = static_cast<float>(picture.height);
+        const Point corners[4] = {origin,
+                                  {origin.x + ux.x * w, origin.y + ux.y * w},
+                                  {origin.x + ux.x * w + uy.x * h, origin.y + ux.y * w + uy.y * h},
+                                  {origin.x + uy.x * h, origin.y + uy.y * h}};
+        float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+        for (const Point& q : corners) {
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
+        }
+        const int x0 = std::max(clipX0, static_cast<int>(std::floor(minX)));
+        const int x1 = std::min(clipX1, static_cast<int>(std::ceil(maxX)));
+        const int y0 = std::max(clipY0, static_cast<int>(std::floor(minY)));
+        const int y1 = std::min(clipY1, static_cast<int>(std::ceil(maxY)));
+        for (int y = y0; y < y1; ++y) {
+            Color32* row = Row(y);
+            for (int x = x0; x < x1; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - origin.x;
+                const float dy = static_cast<float>(y) + 0.5f - origin.y;
+                const int u = static_cast<int>(std::floor(dx * ux.x + dy * ux.y));
+                const int v = static_cast<int>(std::floor(dx * uy.x + dy * uy.y));
+                if (u < 0 || v < 0 || u >= picture.width || v >= picture.height) continue;
+                if (const unsigned c = picture.coverage[static_cast<std::size_t>(v * picture.width + u)]) {
+                    Blend(row[x], Prepare(color, (c * color.a + 127) / 255));
+                }
+            }
+        }
     }
 
     void Write(const DrawCommand& command) {
         if (!CanWrite()) return;
-        // The box in the library's orientation: top-left corner, the unit vectors along its top
-        // and down its left side, and its size.
-        const SDL_FPoint tl = Flip(command.corners[1]);
-        const SDL_FPoint tr = Flip(command.corners[2]);
-        const SDL_FPoint bl = Flip(command.corners[0]);
+        // The box turned over: top-left corner, the unit vectors along its top and down its left
+        // side, and its size.
+        const Point tl = Flip(command.corners[1]);
+        const Point tr = Flip(command.corners[2]);
+        const Point bl = Flip(command.corners[0]);
         const float width = std::hypot(tr.x - tl.x, tr.y - tl.y);
         const float height = std::hypot(bl.x - tl.x, bl.y - tl.y);
         if (width <= 0 || height <= 0) return;
-        const SDL_FPoint ux{(tr.x - tl.x) / width, (tr.y - tl.y) / width};
-        const SDL_FPoint uy{(bl.x - tl.x) / height, (bl.y - tl.y) / height};
+        const Point ux{(tr.x - tl.x) / width, (tr.y - tl.y) / width};
+        const Point uy{(bl.x - tl.x) / height, (bl.y - tl.y) / height};
         const bool upright = std::fabs(ux.y) < 1e-3f && ux.x > 0 && uy.y > 0;
-        const double angle = std::atan2(ux.y, ux.x) * 180.0 / 3.14159265358979;
-        auto at = [&](float x, float y) { return SDL_FPoint{tl.x + ux.x * x + uy.x * y, tl.y + ux.y * x + uy.y * y}; };
+        auto at = [&](float x, float y) { return Point{tl.x + ux.x * x + uy.x * y, tl.y + ux.y * x + uy.y * y}; };
 
         const Layout& layout = LayoutFor(command, width, height);
         if (command.style.caretOnly) {
             const float w = std::max(2.0f, static_cast<float>(layout.caretPixels) * 0.08f);
-            const SDL_FPoint a = at(layout.caretX, layout.caretY);
-            const SDL_FPoint b = at(layout.caretX + w, layout.caretY);
-            const SDL_FPoint c = at(layout.caretX + w, layout.caretY + layout.caretHeight);
-            const SDL_FPoint d = at(layout.caretX, layout.caretY + layout.caretHeight);
+            const Point a = at(layout.caretX, layout.caretY);
+            const Point b = at(layout.caretX + w, layout.caretY);
+            const Point c = at(layout.caretX + w, layout.caretY + layout.caretHeight);
+            const Point d = at(layout.caretX, layout.caretY + layout.caretHeight);
             const float h = screenHeight;
             Fill({Vector2{d.x, h - d.y}, {a.x, h - a.y}, {b.x, h - b.y}, {c.x, h - c.y}}, command.color);
             return;
@@ -423,45 +549,44 @@ struct Painter::Impl {
             const Picture* picture = PictureFor(piece);
             if (!picture) continue;
             const Color base = piece.color.value_or(command.color);
-            Color color{base.r, base.g, base.b, command.color.a * piece.alpha * (piece.color ? piece.color->a : 1.0f)};
-            const SDL_Color sdl = ToSdl(color);
-            if (sdl.a == 0) continue;
-            SDL_SetTextureColorMod(picture->texture, sdl.r, sdl.g, sdl.b);
-            SDL_SetTextureAlphaMod(picture->texture, sdl.a);
-            const float w = static_cast<float>(picture->width);
-            const float h = static_cast<float>(picture->height);
-            if (upright) {
-                const SDL_FPoint p = at(piece.x, piece.y);
-                const SDL_FRect dst{std::round(p.x), std::round(p.y), w, h};
-                SDL_RenderCopyF(renderer, picture->texture, nullptr, &dst);
-            } else {
-                const SDL_FPoint centre = at(piece.x + w / 2, piece.y + h / 2);
-                const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-                SDL_RenderCopyExF(renderer, picture->texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
-            }
+            const Color tint{base.r, base.g, base.b, command.color.a * piece.alpha * (piece.color ? piece.color->a : 1.0f)};
+            const Color32 rgba = ToBytes(tint);
+            if (rgba.a == 0) continue;
+            Blit(*picture, at(piece.x, piece.y), ux, uy, upright, rgba);
         }
     }
 
-    void Paint(const DrawList& list) {
-        ++frame;
+    void Paint(const DrawList& list, Frame& frame) {
+        ++frame_;
+        target = &frame;
         screenHeight = list.screenSize.y;
-        SDL_RenderSetClipRect(renderer, nullptr);
-        const SDL_Color background = ToSdl(list.background);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-        SDL_RenderClear(renderer);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        int clip = -1;
+        const int w = std::max(1, static_cast<int>(std::lround(list.screenSize.x)));
+        const int h = std::max(1, static_cast<int>(std::lround(list.screenSize.y)));
+        frame.width = w;
+        frame.height = h;
+        const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+        Color32 ground = ToBytes(list.background);
+        ground.a = 255;
+        // A first command that covers the whole screen opaquely (a camera's background) leaves the
+        // clearing out.
+        bool covered = false;
+        if (!list.commands.empty()) {
+            const DrawCommand& first = list.commands.front();
+            const Rect all{0, 0, list.screenSize.x, list.screenSize.y};
+            covered = first.kind == DrawCommand::Kind::Fill && first.color.a >= 1 &&
+                      (first.clip < 0 || list.clips[static_cast<std::size_t>(first.clip)] == all) &&
+                      first.corners[0] == Vector2{0, 0} && first.corners[2] == Vector2{all.width, all.height} &&
+                      first.corners[1] == Vector2{0, all.height} && first.corners[3] == Vector2{all.width, 0};
+        }
+        if (frame.pixels.size() != size) frame.pixels.assign(size, ground);
+        else if (!covered) FillPixels(frame.pixels.data(), frame.pixels.size(), ground);
         for (const DrawCommand& command : list.commands) {
-            if (command.clip >= 0) {
-                const Rect r = list.clips[static_cast<std::size_t>(command.clip)];
-                if (r.width <= 0 || r.height <= 0) continue;  // clipped away entirely
-            }
-            SetClip(list, command.clip, clip);
+            SetClip(list, command.clip);
+            if (clipX0 >= clipX1 || clipY0 >= clipY1) continue;  // clipped away entirely
             if (command.kind == DrawCommand::Kind::Fill) Fill(command.corners, command.color);
             else Write(command);
         }
-        SDL_RenderSetClipRect(renderer, nullptr);
+        target = nullptr;
         Forget();
     }
 
@@ -469,10 +594,10 @@ struct Painter::Impl {
     float boxHeight_ = 0;
 };
 
-Painter::Painter(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>(renderer)) {}
+Painter::Painter() : impl_(std::make_unique<Impl>()) {}
 Painter::~Painter() = default;
 
-void Painter::Paint(const DrawList& list) { impl_->Paint(list); }
+void Painter::Paint(const DrawList& list, Frame& frame) { impl_->Paint(list, frame); }
 const std::string& Painter::FontFile() const { return impl_->fontFile; }
 
 }  // namespace bluegray::display

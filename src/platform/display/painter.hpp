@@ -1,11 +1,13 @@
-// Turns a draw list into pixels on a drawing-library renderer (a window's or an off-screen
-// surface's): quads filled with blending, texts laid out in their boxes (rich-text styles, line
-// breaks between words, alignment, automatic sizes) with the system font. Main thread only; the
-// renderer must outlive the painter.
+// Turns a draw list into the pixels of a frame in memory, with no display or graphics device:
+// quads filled opaquely or blended, texts laid out in their boxes (rich-text styles, line breaks
+// between words, alignment, automatic sizes) with the system font's glyphs. A window shows the
+// frame; a screenshot writes it. Main thread only.
 //
 // Points of attention:
-// - The target's drawing size must be the draw list's screen size (a window sets it as its logical
-//   size); screen pixels are turned over so that the origin is at the top-left, as the library has it.
+// - The frame takes the draw list's screen size; rows are stored top first, so screen pixels are
+//   turned over.
+// - Pixels count as covered by a quad when their centres lie inside it; upright quads are rounded
+//   to whole pixels, so neighbouring quads neither overlap nor leave a gap.
 // - Laid-out texts and the pictures of their words are kept between frames and dropped once unused
 //   for a few seconds, so a steady frame measures and renders no text again.
 // - Without a font file (see font_locator.hpp) texts are left out; the reason is logged once.
@@ -14,21 +16,20 @@
 #include <memory>
 #include <string>
 
-struct SDL_Renderer;
-
 namespace bluegray::display {
 
 struct DrawList;
+struct Frame;
 
 class Painter {
   public:
-    explicit Painter(SDL_Renderer* renderer);
+    Painter();
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    // Clears the target with the list's background and draws every command in order.
-    void Paint(const DrawList& list);
+    // Clears the frame with the list's background and draws every command in order.
+    void Paint(const DrawList& list, Frame& frame);
     // The font file in use; empty when none was found.
     const std::string& FontFile() const;
 

@@ -1,4 +1,5 @@
 // Rich text as the display draws it: a text with markup tags split into runs of one style each.
+// (Which characters belong to a link, and where a tap finds one, is platform/widgets/rich_text.hpp.)
 // Any thread (plain data and a pure function).
 //
 // Points of attention:
@@ -34,7 +35,7 @@ struct TextRun {
 
 // The runs of `text`, in order; adjacent runs of one style are joined. With `rich` false the
 // whole text is one run. `baseSize` is the text's font size, against which <size=N> is measured.
-std::vector<TextRun> ParseRichText(std::string_view text, bool rich = true, float baseSize = 36);
+std::vector<TextRun> StyledRuns(std::string_view text, bool rich = true, float baseSize = 36);
 
 // A colour by name ("red") or hexadecimal ("#FF8800", "#F80", "#FF880080"), as the colour tag
 // reads it.

@@ -1,7 +1,7 @@
 // The rich-text markup as the display splits it into runs of one style.
 #include <gtest/gtest.h>
 
-#include "platform/display/rich_text.hpp"
+#include "platform/display/styled_runs.hpp"
 
 namespace bluegray::display {
 namespace {
@@ -27,11 +27,11 @@ std::string Code(const TextRun& run) {
 
 std::vector<std::string> Codes(std::string_view markup, bool rich = true) {
     std::vector<std::string> codes;
-    for (const TextRun& run : ParseRichText(markup, rich, 20)) codes.push_back(Code(run));
+    for (const TextRun& run : StyledRuns(markup, rich, 20)) codes.push_back(Code(run));
     return codes;
 }
 
-TEST(RichText, RunsOfOneStyleEach) {
+TEST(StyledRuns, RunsOfOneStyleEach) {
     struct Case {
         const char* markup;
         std::vector<std::string> runs;
@@ -63,13 +63,13 @@ TEST(RichText, RunsOfOneStyleEach) {
     for (const Case& c : cases) EXPECT_EQ(Codes(c.markup), c.runs) << c.markup;
 }
 
-TEST(RichText, PlainTextIsOneRunWhateverItHolds) {
+TEST(StyledRuns, PlainTextIsOneRunWhateverItHolds) {
     EXPECT_EQ(Codes("<b>x</b>", false), std::vector<std::string>{"<b>x</b>|"});
     EXPECT_TRUE(Codes("", false).empty());
     EXPECT_TRUE(Codes("<b></b>").empty());
 }
 
-TEST(RichText, TagColours) {
+TEST(StyledRuns, TagColours) {
     struct Case {
         const char* value;
         std::optional<Color> color;

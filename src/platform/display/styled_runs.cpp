@@ -1,4 +1,4 @@
-#include "platform/display/rich_text.hpp"
+#include "platform/display/styled_runs.hpp"
 
 #include <algorithm>
 #include <array>
@@ -242,7 +242,7 @@ std::optional<Color> ParseTagColor(std::string_view value) {
     return std::nullopt;
 }
 
-std::vector<TextRun> ParseRichText(std::string_view text, bool rich, float baseSize) {
+std::vector<TextRun> StyledRuns(std::string_view text, bool rich, float baseSize) {
     if (!rich) {
         if (text.empty()) return {};
         TextRun run;

@@ -5,10 +5,10 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/key_input.hpp"
-#include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgetkit/widget_scroll_view.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "platform/widgets/interface_input.hpp"
 
 namespace bluegray::display {
 namespace {
@@ -16,18 +16,6 @@ namespace {
 InputField* FocusedField() {
     for (InputField* field : FindObjectsOfType<InputField>()) {
         if (field->isFocused()) return field;
-    }
-    return nullptr;
-}
-
-// The widget camera that takes a touch at the point, and what it hits there.
-WidgetCameraInput* WidgetCameraAt(Vector2 point, SceneObject** hit = nullptr) {
-    for (WidgetCameraInput* camera : FindObjectsOfType<WidgetCameraInput>()) {
-        if (!camera->IsActiveAndEnabled()) continue;
-        if (SceneObject* object = camera->Raycast(point.x, point.y)) {
-            if (hit) *hit = object;
-            return camera;
-        }
     }
     return nullptr;
 }
@@ -50,10 +38,7 @@ void DesktopInput::Press(Vector2 screenPoint) {
     last_ = screenPoint;
     engine->Input().SetMousePosition(screenPoint);
     engine->Input().SetFinger(kMouseFinger, screenPoint);
-    if (EventSystem* system = EventSystem::current()) system->PointerDown(screenPoint);
-    WidgetCameraInput* camera = WidgetCameraAt(screenPoint);
-    pressCamera_ = Weak<WidgetCameraInput>(camera);
-    if (camera) camera->Press(screenPoint.x, screenPoint.y);
+    InterfaceInput::Press(screenPoint);
 }
 
 void DesktopInput::Move(Vector2 screenPoint) {
@@ -63,7 +48,7 @@ void DesktopInput::Move(Vector2 screenPoint) {
     engine->Input().SetMousePosition(screenPoint);
     if (!pressed_) return;
     engine->Input().SetFinger(kMouseFinger, screenPoint);
-    if (EventSystem* system = EventSystem::current()) system->PointerMove(screenPoint);
+    InterfaceInput::Move(screenPoint);
 }
 
 void DesktopInput::Release(Vector2 screenPoint) {
@@ -73,10 +58,7 @@ void DesktopInput::Release(Vector2 screenPoint) {
     last_ = screenPoint;
     engine->Input().SetMousePosition(screenPoint);
     engine->Input().LiftFinger(kMouseFinger);
-    if (EventSystem* system = EventSystem::current()) system->PointerUp(screenPoint);
-    WidgetCameraInput* camera = pressCamera_.Get();
-    pressCamera_.Reset();
-    if (camera && camera->IsActiveAndEnabled()) camera->Release(screenPoint.x, screenPoint.y);
+    InterfaceInput::Release(screenPoint);
 }
 
 void DesktopInput::Wheel(Vector2 screenPoint, float notches) {
@@ -99,10 +81,7 @@ void DesktopInput::Wheel(Vector2 screenPoint, float notches) {
             return;  // the canvas layer has the pointer: nothing below it scrolls
         }
     }
-    SceneObject* hit = nullptr;
-    if (WidgetCameraAt(screenPoint, &hit)) {
-        if (WidgetScrollView* view = Above<WidgetScrollView>(hit)) view->Scroll(-step);
-    }
+    if (WidgetScrollView* view = Above<WidgetScrollView>(InterfaceInput::WidgetAt(screenPoint).object)) view->Scroll(-step);
 }
 
 void DesktopInput::Back(bool down) { KeyInput::SetKey(Key::Escape, down); }

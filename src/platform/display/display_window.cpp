@@ -20,7 +20,7 @@ namespace {
 
 std::atomic<bool> g_open{false};
 
-bool Set(const char* variable) {
+bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && *value != '\0';
 }
@@ -119,8 +119,8 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open(const Options& options, std::
     auto impl = std::make_unique<Impl>();
     // Without a desktop the library would fall back to drawing nowhere; a window nobody sees is
     // an error, unless a driver was asked for by name (the tests' stand-in, or SDL_VIDEODRIVER).
-    const bool named = !options.videoDriver.empty() || Set("SDL_VIDEODRIVER");
-    if (!named && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+    const bool named = !options.videoDriver.empty() || IsSet("SDL_VIDEODRIVER");
+    if (!named && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         g_open = false;
         error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;

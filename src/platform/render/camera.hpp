@@ -1,7 +1,7 @@
 // A camera: where a view is seen from (its object's position), how wide it sees (field of view, or
 // half the view's height for an orthographic camera), its clip range, drawing depth and masks, and
 // the mapping between screen pixels, viewport fractions and world points that input, zoom and hit
-// tests use. Nothing is drawn. Main thread only.
+// tests use. The display (platform/display) draws what each camera sees. Main thread only.
 //
 // Points of attention:
 // - A camera looks along +z with +y up; its position is its object's position in the widget kit's

@@ -1,6 +1,7 @@
 // Renderers of the scene as state: their materials (shared or the renderer's own copy), per-material
 // property blocks, sorting layer and order; the sprite renderer with its sprite's size and name; and
-// the global shader values. Nothing is drawn; components and tests read the state. Main thread only.
+// the global shader values. The display (platform/display) draws sprite renderers as their colour
+// with the sprite's name; components and tests read the state. Main thread only.
 //
 // Points of attention:
 // - Materials are shared objects: changing a shared material changes it for every renderer that uses

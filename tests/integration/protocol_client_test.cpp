@@ -285,7 +285,8 @@ TEST_F(ProtocolClientTest, ACertificateTheClientDoesNotTrustIsRefused) {
     auto report = closed->get_future();
     ASSERT_EQ(report.wait_for(10s), std::future_status::ready);
     EXPECT_FALSE(report.get()) << "lost, not kicked";
-    EXPECT_TRUE(refused.disposed());
+    // The end is reported first, then the client disposes itself.
+    EXPECT_TRUE(WaitFor([&] { return refused.disposed(); }, 5s));
     // The same server is reached once its CA file is trusted, by address and by host name.
     EXPECT_EQ(WebSocket(info.host, info.gatePort, TlsOptions{info.caFile}).WaitForOpen(10s), "");
     EXPECT_EQ(WebSocket("localhost", info.gatePort, TlsOptions{info.caFile}).WaitForOpen(10s), "");

@@ -64,7 +64,8 @@ TEST(WebSocket, TheOpenIsBoundedAsAWhole) {
     TlsOptions tls;
     tls.connectTimeout = 300ms;
     const std::string error = OpenError("127.0.0.1", silent.Port(), tls);
-    EXPECT_NE(error.find("WebSocket tls handshake failed: timed out after 300 ms"), std::string::npos) << error;
+    // Whichever step the limit finds it in (the TLS handshake, unless the machine is slow).
+    EXPECT_NE(error.find("failed: timed out after 300 ms"), std::string::npos) << error;
 }
 
 TEST(WebSocket, SendsWaitWhileOpeningAndPastTheCapAreRefused) {

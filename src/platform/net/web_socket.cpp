@@ -267,8 +267,11 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
                                });
     }
 
-    // A close requested while the connection is being opened ends the open at the next step.
+    // A close requested while the connection is being opened ends the open at the next step, and so
+    // does the open's time limit: the timer may fire between two steps (after a slow TLS set-up, say),
+    // when there is nothing in flight for it to cancel.
     beast::error_code Checked(beast::error_code ec) const {
+        if (!ec && openTimedOut) return asio::error::timed_out;
         if (!ec && state != SocketState::Connecting) return asio::error::operation_aborted;
         return ec;
     }

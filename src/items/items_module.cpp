@@ -1,5 +1,6 @@
 #include "items/items_module.hpp"
 
+#include "items/bonuses/bonuses.hpp"
 #include "items/model/items_handler.hpp"
 
 namespace bluegray {
@@ -9,6 +10,8 @@ void ItemsModule::Install(DomainContext& context) {
         [](const JsonNode& config) { ItemsHandler::Instance().LoadDataFromConfig(config); }));
     context.Provide<BoostersPort>(boosters_);
     context.Provide<ItemsPort>(catalogue_);
+    // A whole bonus object: parsed aside, refused whole when damaged, published in one step.
+    context.HandlePush("onRefreshBonuses", [](const JsonNode& body) { Bonuses::Refresh(body); });
 }
 
 }  // namespace bluegray

@@ -1,8 +1,11 @@
 // The items domain in the program against the local game server: the composition root installs
-// its module, and the game start's configuration fills the item catalogue.
+// its module, the game start's configuration fills the item catalogue, and the server's bonus
+// object reaches the bonuses.
+#include "core/game/game_manager.hpp"
 #include "game/game_root.hpp"
 #include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
+#include "items/bonuses/bonuses.hpp"
 #include "items/kinds/resource_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/use/item_speed_up.hpp"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
 
 namespace bluegray::integration {
 namespace {
@@ -23,7 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 
 class ItemsStartTest : public ::testing::Test {
-protected:
+  protected:
     ItemsStartTest() : dev(DevServer::FromEnvironment()) {
         SetDataFolder(dir.path());
         Settings::ResetInstance();
@@ -72,6 +76,24 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
     ASSERT_EQ(chest->TypedData()->m_Items.size(), 1u);
     EXPECT_EQ(chest->TypedData()->m_Items.Entries()[0].first->IntegerId(), 1003);
     EXPECT_EQ(items.storeItems, boost::json::parse(R"({"1001": 50, "1004": 1500})"));
+}
+
+TEST_F(ItemsStartTest, TheServersBonusObjectReachesTheBonuses) {
+    root->Start();
+    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    ASSERT_TRUE(dev.WaitForSessions(1, 5s));
+    ASSERT_EQ(dev.Push("onRefreshBonuses", JsonObject{{"1", 50}, {"9", 12}}), 1);
+    ASSERT_TRUE(Pump([&] { return Bonuses::Current()->ServerValue(9) == 12; }));
+    EXPECT_EQ(Bonuses::Current()->GetTrainingRealTime(100), 66);
+    // A damaged object changes nothing: the gold push after it arrives, the bonuses stay.
+    std::vector<std::uint32_t> gold;
+    Subscription goldWatch =
+        GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { gold.push_back(amount); });
+    ASSERT_EQ(dev.Push("onRefreshBonuses", JsonObject{{"9", 20}, {"x", 1}}), 1);
+    ASSERT_EQ(dev.Push("onRefreshGold", JsonObject{{"gold", JsonObject{{"amount", 77}}}}), 1);
+    ASSERT_TRUE(Pump([&] { return !gold.empty(); }));
+    EXPECT_EQ(Bonuses::Current()->ServerValue(9), 12);
+    Bonuses::Publish(nullptr);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 // the booster catalogue; uninstalled, the questions go back to their neutral answers.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/domain_module.hpp"
 #include "core/game/push_registry.hpp"
+#include "items/bonuses/bonuses.hpp"
 #include "items/items_module.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
@@ -47,14 +50,16 @@ TEST(ItemsModuleTest, TheConfigurationFillsTheCatalogueAndTheServersBoostsAreNam
         EXPECT_EQ(catalogue.AsGoldItem(*gold, std::nullopt)->Quantity(), 5u);
         EXPECT_EQ(catalogue.AsGoldItem(*catalogue.GetItem(2), 250u), nullptr);
         EXPECT_EQ(catalogue.TroopAmount(*gold), std::nullopt);
-        EXPECT_EQ(catalogue.TroopAmount(*items.GetInitItem(boost::json::parse(R"({"category": "troopsItem", "amount": 40})"))),
+        EXPECT_EQ(catalogue.TroopAmount(
+                      *items.GetInitItem(boost::json::parse(R"({"category": "troopsItem", "amount": 40})"))),
                   std::optional<std::int32_t>(40));
         items.playerOwnedItemsDict.clear();
 
         Game game;
         PlayerLoginState state;
-        PlayerDataLoader(game, state).LoadDataFromPlayer(boost::json::parse(
-            R"({"boosts": {"castelSkin": {"finishAt": 0, "bonus": 0}, "castleSkin": {"finishAt": 0, "bonus": 0},
+        PlayerDataLoader(game, state)
+            .LoadDataFromPlayer(boost::json::parse(
+                R"({"boosts": {"castelSkin": {"finishAt": 0, "bonus": 0}, "castleSkin": {"finishAt": 0, "bonus": 0},
                            "troopAttack": {"finishAt": 0, "bonus": 10}}})"));
         std::vector<std::string> names;
         for (const auto& booster : game.ActiveBoosts) names.push_back(booster->BoosterName);
@@ -69,6 +74,38 @@ TEST(ItemsModuleTest, TheConfigurationFillsTheCatalogueAndTheServersBoostsAreNam
     EXPECT_FALSE(Ports::IsProvided<BoostersPort>());
     EXPECT_FALSE(Ports::IsProvided<ItemsPort>());
     EXPECT_EQ(Ports::Get<BoostersPort>().BoosterDefinitionName("castelSkin"), std::nullopt);
+}
+
+// Collects the handlers a registry registers on a connection.
+class CapturingTarget final : public PushRouteTarget {
+  public:
+    void On(const std::string& route, PushHandler handler) override { handlers[route] = std::move(handler); }
+    std::map<std::string, PushHandler> handlers;
+};
+
+TEST(ItemsModuleTest, TheBonusPushReplacesTheTableWholeOrNotAtAll) {
+    PushRegistry pushes;
+    ControllerLifecycle lifecycle;
+    ItemsModule module;
+    DomainContext context("items", pushes, lifecycle);
+    module.Install(context);
+    EXPECT_EQ(pushes.Owner("onRefreshBonuses"), "items");
+    CapturingTarget connection;
+    pushes.DefineAll(connection);
+    const PushHandler& push = connection.handlers.at("onRefreshBonuses");
+
+    push(boost::json::parse(R"({"9": 12, "44": 3})"));
+    const auto table = Bonuses::Current();
+    EXPECT_EQ(table->ServerValue(9), 12);
+    push(boost::json::parse(R"({"9": 15, "speed": 3})"));
+    EXPECT_EQ(Bonuses::Current(), table);
+    // A re-login keeps the table; the next push replaces it.
+    lifecycle.Reset.Invoke();
+    EXPECT_EQ(Bonuses::Current(), table);
+    push(boost::json::parse(R"({"1": 4})"));
+    EXPECT_EQ(Bonuses::Current()->ServerValue(9), 0);
+    EXPECT_EQ(Bonuses::Current()->ServerValue(1), 4);
+    Bonuses::Publish(nullptr);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "items/bonuses/bonuses.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "foundation/engine/ports.hpp"
 #include "items/ports/commander_bonuses_port.hpp"
@@ -22,8 +22,15 @@ namespace {
 using Skill = CommanderBonusesPort::Skill;
 using MarchType = March::Type;
 
-std::atomic<std::shared_ptr<const Bonuses>>& Slot() {
-    static std::atomic<std::shared_ptr<const Bonuses>> slot{std::make_shared<const Bonuses>()};
+// The table in use. A reader copies the pointer under the lock and then reads its table without
+// it: a table never changes once published.
+struct CurrentTable {
+    std::mutex mutex;
+    std::shared_ptr<const Bonuses> table = std::make_shared<const Bonuses>();
+};
+
+CurrentTable& Slot() {
+    static CurrentTable slot;
     return slot;
 }
 
@@ -121,12 +128,20 @@ Bonuses::Bonuses(const JsonNode& bonusObject) {
 }
 
 std::shared_ptr<const Bonuses> Bonuses::Current() {
-    return Slot().load();
+    CurrentTable& slot = Slot();
+    const std::lock_guard lock(slot.mutex);
+    return slot.table;
 }
 
 void Bonuses::Publish(std::shared_ptr<const Bonuses> bonuses) {
     if (!bonuses) bonuses = std::make_shared<const Bonuses>();
-    Slot().store(std::move(bonuses));
+    CurrentTable& slot = Slot();
+    std::shared_ptr<const Bonuses> previous;
+    {
+        const std::lock_guard lock(slot.mutex);
+        previous = std::exchange(slot.table, std::move(bonuses));
+    }
+    // The previous table, when this was its last holder, goes outside the lock.
 }
 
 bool Bonuses::Refresh(const JsonNode& body) {

@@ -24,12 +24,10 @@ namespace {
 
 using C = ItemCategory;
 
-JsonNode Parse(const char* text) {
-    return boost::json::parse(text);
-}
+JsonNode Parse(const char* text) { return boost::json::parse(text); }
 
 class CatalogueTest : public ::testing::Test {
-  protected:
+protected:
     CatalogueTest() { CrashReporter::Instance().Clear(); }
     ItemsHandler items;
 };

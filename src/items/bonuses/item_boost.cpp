@@ -15,10 +15,8 @@ namespace {
 
 // The boosts that go in the War tab; every other boost is Special.
 constexpr std::array<std::string_view, 10> kWarBoosts{
-    "troopAttackBooster",  "troopAttackDebuffBooster",
-    "troopDefenseBooster", "troopDefenseDebuffBooster",
-    "troopHealthBooster",  "troopHealthDebuffBooster",
-    "marchSpeedBooster",   "marchSizeBooster",
+    "troopAttackBooster",  "troopAttackDebuffBooster", "troopDefenseBooster", "troopDefenseDebuffBooster",
+    "troopHealthBooster",  "troopHealthDebuffBooster", "marchSpeedBooster",   "marchSizeBooster",
     "antiscoutBooster",    "peaceShield",
 };
 

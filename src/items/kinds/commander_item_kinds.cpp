@@ -21,15 +21,9 @@ void SingleUse(Item& item, const JsonNode& itemObject, ItemCategory category) {
 
 }  // namespace
 
-ItemBookOfWar::ItemBookOfWar(const JsonNode& itemObject) {
-    Material(*this, itemObject);
-}
-ItemBookOfWarPack::ItemBookOfWarPack(const JsonNode& itemObject) {
-    Material(*this, itemObject);
-}
-ItemGoldenScroll::ItemGoldenScroll(const JsonNode& itemObject) {
-    Material(*this, itemObject);
-}
+ItemBookOfWar::ItemBookOfWar(const JsonNode& itemObject) { Material(*this, itemObject); }
+ItemBookOfWarPack::ItemBookOfWarPack(const JsonNode& itemObject) { Material(*this, itemObject); }
+ItemGoldenScroll::ItemGoldenScroll(const JsonNode& itemObject) { Material(*this, itemObject); }
 
 ItemEquipHeroPreset::ItemEquipHeroPreset(const JsonNode& itemObject) {
     SingleUse(*this, itemObject, bluegray::ItemCategory::Commander);

@@ -69,8 +69,7 @@ class ItemEquipmentPart final : public ItemKindOf<ItemEquipmentPart, BaseItemEqu
 };
 
 // "commanderTalentParts": its sources are read from the data, and the black market sells it too.
-class ItemCommanderTalentPart final
-    : public ItemKindOf<ItemCommanderTalentPart, BaseItemCommanderTalentPart> {
+class ItemCommanderTalentPart final : public ItemKindOf<ItemCommanderTalentPart, BaseItemCommanderTalentPart> {
   public:
     explicit ItemCommanderTalentPart(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemCommanderTalentPart(const JsonNode& itemObject);

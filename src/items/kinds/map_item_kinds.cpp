@@ -24,8 +24,7 @@ ItemTeleport::ItemTeleport(const JsonNode& itemObject) : ItemKindOf(std::make_sh
     data.Available = UInt(itemObject, "available");
     data.Weight = Int(itemObject, "weight");
     // A beginner teleport expires only once the game sets a start time for beginner teleports.
-    data.IsTemporary =
-        data.TeleportType == Type::Beginner && Game::Instance().BeginnerTeleportStartTime != kMinDateTime;
+    data.IsTemporary = data.TeleportType == Type::Beginner && Game::Instance().BeginnerTeleportStartTime != kMinDateTime;
 }
 
 ItemSummonMapFort::ItemSummonMapFort(const JsonNode& itemObject)

@@ -19,15 +19,9 @@ void Passes(Item& item, const JsonNode& itemObject) {
 
 }  // namespace
 
-ItemLiberationPass::ItemLiberationPass(const JsonNode& itemObject) {
-    Passes(*this, itemObject);
-}
-ItemLiberationPassPack::ItemLiberationPassPack(const JsonNode& itemObject) {
-    Passes(*this, itemObject);
-}
-ItemInstantLiberationPass::ItemInstantLiberationPass(const JsonNode& itemObject) {
-    Passes(*this, itemObject);
-}
+ItemLiberationPass::ItemLiberationPass(const JsonNode& itemObject) { Passes(*this, itemObject); }
+ItemLiberationPassPack::ItemLiberationPassPack(const JsonNode& itemObject) { Passes(*this, itemObject); }
+ItemInstantLiberationPass::ItemInstantLiberationPass(const JsonNode& itemObject) { Passes(*this, itemObject); }
 ItemInstantLiberationPassPack::ItemInstantLiberationPassPack(const JsonNode& itemObject) {
     Passes(*this, itemObject);
 }
@@ -56,8 +50,7 @@ ItemMarchSpeedUp::ItemMarchSpeedUp(const JsonNode& itemObject) {
     Weight() = Int(itemObject, "weight");
 }
 
-ItemRefreshQuests::ItemRefreshQuests(const JsonNode& itemObject)
-    : ItemKindOf(std::make_shared<BaseItemRefreshQuests>()) {
+ItemRefreshQuests::ItemRefreshQuests(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemRefreshQuests>()) {
     ItemCategory() = bluegray::ItemCategory::Special;
     Quantity() = UInt(itemObject, "amount");
     const std::string type = Text(itemObject, "type");

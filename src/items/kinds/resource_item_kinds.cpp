@@ -68,13 +68,11 @@ void Classify(BaseItemResourcePack& data, const JsonNode& itemObject) {
     } else if (type == "speedUpPack1" || type == "speedUpPack2" || type == "speedUpPack3") {
         const std::int32_t n = type.back() - '1';
         set(static_cast<Type>(static_cast<std::int32_t>(Type::SpeedUpPack1) + n), 6 + n);
-    } else if (ContainsAny(type, {"equipment", "xmasGear", "chinese", "easter", "genericshopGear",
-                                  "halloweenGearChest", "superWonderGearChest", "blackFridayGearChest",
-                                  "rallyGearChest"})) {
+    } else if (ContainsAny(type, {"equipment", "xmasGear", "chinese", "easter", "genericshopGear", "halloweenGearChest",
+                                  "superWonderGearChest", "blackFridayGearChest", "rallyGearChest"})) {
         set(Type::HeroEquipment, 9);
         data.chestItemsAmount = Int(itemObject, "amount");
-    } else if (ContainsAny(type, {"supplies", "fourthofjuly", "genericshopSupplies", "halloween", "super",
-                                  "christmas"})) {
+    } else if (ContainsAny(type, {"supplies", "fourthofjuly", "genericshopSupplies", "halloween", "super", "christmas"})) {
         set(Type::HeroSupplies, 10);
         data.chestsuppliesAmount = Int(itemObject, "amount");
     } else if (ContainsAny(type, {"commanderPartsChest"})) {
@@ -124,8 +122,7 @@ ItemLootChest::ItemLootChest(const JsonNode& itemObject) : ItemKindOf(std::make_
     TypedData()->Type = Text(itemObject, "type");
 }
 
-ItemPackGameToken::ItemPackGameToken(const JsonNode& itemObject)
-    : ItemKindOf(std::make_shared<BaseItemPackGameToken>()) {
+ItemPackGameToken::ItemPackGameToken(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemPackGameToken>()) {
     BaseItemPackGameToken& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::Special;
     data.Quantity = UInt(itemObject, "amount");

@@ -73,8 +73,7 @@ ItemUpgradeScroll::ItemUpgradeScroll(const JsonNode& itemObject) {
     Quantity() = UInt(itemObject, "amount");
 }
 
-ItemSupplyPart::ItemSupplyPart(const JsonNode& itemObject)
-    : ItemKindOf(std::make_shared<BaseItemEquipmentSupply>()) {
+ItemSupplyPart::ItemSupplyPart(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemEquipmentSupply>()) {
     ItemCategory() = bluegray::ItemCategory::Commander;
     TypedData()->TypeId = Int(itemObject, "supplyId");
 }

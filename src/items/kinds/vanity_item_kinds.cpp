@@ -18,8 +18,7 @@ void ReadOwnId(Item& item, const JsonNode& itemObject) {
 
 }  // namespace
 
-ItemCastleSkin::ItemCastleSkin(const JsonNode& itemObject)
-    : ItemKindOf(std::make_shared<BaseItemCastleSkin>()) {
+ItemCastleSkin::ItemCastleSkin(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemCastleSkin>()) {
     BaseItemCastleSkin& data = *TypedData();
     data.SkinType = Text(itemObject, "type");
     data.BonusValue = UInt(itemObject, "bonusValue");
@@ -40,8 +39,7 @@ std::shared_ptr<ItemCastleSkin> ItemCastleSkin::DefaultSkin() {
     return std::make_shared<ItemCastleSkin>(std::move(data));
 }
 
-ItemChatBubble::ItemChatBubble(const JsonNode& itemObject)
-    : ItemKindOf(std::make_shared<BaseItemChatBubble>()) {
+ItemChatBubble::ItemChatBubble(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemChatBubble>()) {
     BaseItemChatBubble& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::VanityChat;
     ReadOwnId(*this, itemObject);
@@ -56,8 +54,7 @@ std::shared_ptr<ItemChatBubble> ItemChatBubble::DefaultBubble() {
     return std::make_shared<ItemChatBubble>(std::move(data));
 }
 
-ItemVanityAvatar::ItemVanityAvatar(const JsonNode& itemObject)
-    : ItemKindOf(std::make_shared<BaseItemVanityAvatar>()) {
+ItemVanityAvatar::ItemVanityAvatar(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemVanityAvatar>()) {
     BaseItemVanityAvatar& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::VanityAvatar;
     ReadOwnId(*this, itemObject);
@@ -86,8 +83,7 @@ ItemVanityAvatar::ItemVanityAvatar(const JsonNode& itemObject)
     }
 }
 
-ItemVanityFrame::ItemVanityFrame(const JsonNode& itemObject)
-    : ItemKindOf(std::make_shared<BaseItemVanityFrame>()) {
+ItemVanityFrame::ItemVanityFrame(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemVanityFrame>()) {
     BaseItemVanityFrame& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::VanityFrame;
     ReadOwnId(*this, itemObject);

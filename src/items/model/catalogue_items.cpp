@@ -20,9 +20,7 @@ std::shared_ptr<Item> CatalogueItems::GetItem(const std::string& id) {
     }
 }
 
-std::shared_ptr<Item> CatalogueItems::GetItem(std::int32_t id) {
-    return ItemsHandler::Instance().GetItem(id);
-}
+std::shared_ptr<Item> CatalogueItems::GetItem(std::int32_t id) { return ItemsHandler::Instance().GetItem(id); }
 
 std::shared_ptr<Item> CatalogueItems::AsGoldItem(const Item& item, std::optional<std::uint64_t> quantity) {
     if (dynamic_cast<const ItemGold*>(&item) == nullptr) return nullptr;

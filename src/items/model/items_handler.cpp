@@ -48,9 +48,7 @@ std::vector<std::string> ItemsHandler::LoadDataFromConfig(const JsonNode& config
         if (!node->is_object()) throw std::invalid_argument("\"gameItems\" is not an object");
         ItemDetails(*node);
     });
-    row("storeItems", [&] {
-        if (const JsonNode* node = get("storeItems")) StoreItems(*node);
-    });
+    row("storeItems", [&] { if (const JsonNode* node = get("storeItems")) StoreItems(*node); });
     row("hiddenStoreItems", [&] {
         const JsonNode* node = get("hiddenStoreItems");
         if (node == nullptr) return;
@@ -59,12 +57,8 @@ std::vector<std::string> ItemsHandler::LoadDataFromConfig(const JsonNode& config
         for (const JsonNode& element : node->get_array()) hidden.push_back(ConvertJson::ToString(element));
         HiddenStoreItems = std::move(hidden);
     });
-    row("allianceStoreItems", [&] {
-        if (const JsonNode* node = get("allianceStoreItems")) AllianceStoreItems(*node);
-    });
-    row("vipShop", [&] {
-        if (const JsonNode* node = get("vipShop")) VipShopItems(*node);
-    });
+    row("allianceStoreItems", [&] { if (const JsonNode* node = get("allianceStoreItems")) AllianceStoreItems(*node); });
+    row("vipShop", [&] { if (const JsonNode* node = get("vipShop")) VipShopItems(*node); });
     row("vipShopByList", [&] {
         const JsonNode* node = get("vipShopByList");
         if (node == nullptr) return;
@@ -118,8 +112,7 @@ void ItemsHandler::SetItemConvertable(std::int32_t itemId, std::int32_t convertI
     if (!item) return;
     item->ConvertItemID() = static_cast<std::uint32_t>(convertId);
     std::vector<ItemOrigin>& sources = item->HowToObtain();
-    if (convertId >= 1 &&
-        std::find(sources.begin(), sources.end(), ItemOrigin::ConvertItem) == sources.end()) {
+    if (convertId >= 1 && std::find(sources.begin(), sources.end(), ItemOrigin::ConvertItem) == sources.end()) {
         sources.push_back(ItemOrigin::ConvertItem);
     }
 }
@@ -136,9 +129,7 @@ std::shared_ptr<Item> ItemsHandler::CopyWithCount(const ItemCatalogue& catalogue
     return copy;
 }
 
-std::shared_ptr<Item> ItemsHandler::GetItem(std::int32_t id) const {
-    return CopyWithCount(*allItemsDict_, id);
-}
+std::shared_ptr<Item> ItemsHandler::GetItem(std::int32_t id) const { return CopyWithCount(*allItemsDict_, id); }
 
 std::shared_ptr<Item> ItemsHandler::GetItem(std::string_view id) const {
     if (id.empty()) {

@@ -27,7 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 
 class ItemsStartTest : public ::testing::Test {
-  protected:
+protected:
     ItemsStartTest() : dev(DevServer::FromEnvironment()) {
         SetDataFolder(dir.path());
         Settings::ResetInstance();

@@ -23,6 +23,7 @@ const ports = {
   gate: { port: settings.gateRpcPort(), clientPort: settings.gatePort() },
   connector: { port: settings.connectorRpcPort(), clientPort: settings.connectorPort() },
   city: { port: settings.cityRpcPort() },
+  auth: { port: settings.authRpcPort() },
 };
 const servers = app.get('servers');
 for (const type of Object.keys(ports)) {
@@ -63,8 +64,8 @@ app.start((err) => {
     storage.start(log);
     i18n.start(log);
     faults.start(log);
-    // Before it knows the city server the connector could not forward the initial-data routes.
-    markReadyOnceKnown('connector', 'city');
+    // Before it knows the city and auth servers the connector could not forward their routes.
+    markReadyOnceKnown('connector', ['city', 'auth']);
   }
   if (app.getServerType() === 'gate') {
     markReadyOnceKnown('gate', 'connector');
@@ -74,8 +75,9 @@ app.start((err) => {
 // devserver/start (and restart) wait for these marks: before them this server could not name or
 // reach the server type it depends on.
 function markReadyOnceKnown(mark, needed) {
+  const types = Array.isArray(needed) ? needed : [needed];
   const timer = setInterval(() => {
-    if ((app.getServersByType(needed) || []).length > 0) {
+    if (types.every((type) => (app.getServersByType(type) || []).length > 0)) {
       clearInterval(timer);
       const dir = path.join(settings.stateDir(), 'ready');
       fs.mkdirSync(dir, { recursive: true });

@@ -48,6 +48,7 @@ module.exports = {
   gateRpcPort: () => intFromEnv('DEVSERVER_GATE_RPC_PORT', 3014),
   connectorRpcPort: () => intFromEnv('DEVSERVER_CONNECTOR_RPC_PORT', 3150),
   cityRpcPort: () => intFromEnv('DEVSERVER_CITY_RPC_PORT', 3160),
+  authRpcPort: () => intFromEnv('DEVSERVER_AUTH_RPC_PORT', 3170),
   heartbeatInterval: () => intFromEnv('DEVSERVER_HEARTBEAT_INTERVAL', 3),
   heartbeatTimeout: () => intFromEnv('DEVSERVER_HEARTBEAT_TIMEOUT', 6),
   stateDir,

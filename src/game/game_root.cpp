@@ -1,5 +1,6 @@
 #include "game/game_root.hpp"
 
+#include "core/accounts/accounts_module.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/network_connection_manager.hpp"
 #include "core/start/start_scene.hpp"
@@ -88,6 +89,8 @@ SceneObject* MakeSoundManager() {
 
 GameRoot::GameRoot(Engine& engine, GameRootOptions options) : engine_(engine), options_(std::move(options)) {
     Ports::Provide<ApplicationPort>(*this);
+    // The game core's accounts and sign-in providers, before the domains.
+    Install(MakeAccountsModule());
     if (options_.installDomainModules) {
         for (auto& module : DomainModules()) Install(std::move(module));
     }

@@ -4,6 +4,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/ports/relogin_port.hpp"
+#include "ui/ports/sign_in_overlay_port.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "core/start/ui_kicked_from_server.hpp"
 #include "core/start/ui_user_banned.hpp"
@@ -83,17 +84,20 @@ TEST_F(OverlayTest, TheUpdatePopupOpensTheStorePageWhenClosed) {
 }
 
 TEST_F(OverlayTest, TheAccountOverlayOpensForCodes1003And1004AndHidesTheSplash) {
+    const auto shown = [] { return Ports::Get<SignInOverlayPort>().IsActive(); };
     manager->ShowAccountOverlay(1004);
-    EXPECT_FALSE(manager->IsActive());
+    EXPECT_FALSE(shown());
     Steps(1);
     EXPECT_TRUE(Object("Account Overlay")->ActiveSelf());
-    EXPECT_TRUE(manager->IsActive());
+    EXPECT_TRUE(shown());
+    Steps(2);
+    EXPECT_TRUE(Object("Account Overlay/Sign In")->ActiveSelf());  // the sign-in view opens by itself
     Steps(8);
     EXPECT_FALSE(Object("Splash Screen")->ActiveSelf());
 
     manager->HideOverlaysAndSplash();
     EXPECT_FALSE(Object("Account Overlay")->ActiveSelf());
-    EXPECT_FALSE(manager->IsActive());
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(OverlayTest, ABanThirtySecondsAheadCountsDownAndThenLogsInAgain) {

@@ -19,6 +19,7 @@
 #include "platform/store/settings.hpp"
 #include "platform/store_temp_dir.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/interface_blocking.hpp"
 
@@ -194,6 +195,32 @@ TEST_F(GameStartTest, ABanEndingSoonIsShownWithItsCountdownOverTheMainScene) {
     const std::string timer = PlayerInput::Find("Start Scene/Banned Overlay/Timer")->GetComponent<Text>()->text;
     EXPECT_TRUE(timer == "00:30" || timer == "00:29") << timer;
     EXPECT_FALSE(report->Loaded());
+}
+
+TEST_F(GameStartTest, ADeviceWithoutAnAccountSignsInThroughTheOverlayAndReachesTheGame) {
+    dev.Scenario("account-not-found");
+    StartGame();
+    ASSERT_TRUE(Pump([&] {
+        SceneObject* view = PlayerInput::Find("Start Scene/Account Overlay/Sign In");
+        return view != nullptr && view->ActiveInHierarchy();
+    }));
+    for (int i = 0; i < 10; ++i) engine->Step(0.02);
+    EXPECT_TRUE(root->MainSceneLoaded());
+    // The start's loading screen would cover the overlay: it is down, and the player reaches the form.
+    EXPECT_FALSE(InterfaceBlocking::Instance().BlockUIActive);
+    EXPECT_EQ(InterfaceBlocking::Instance().BlocksHeld(), 0);
+    EXPECT_FALSE(report->Loaded());
+
+    ASSERT_TRUE(PlayerInput::Type("Start Scene/Account Overlay/Sign In/Email", "ann@example.com"));
+    ASSERT_TRUE(PlayerInput::Type("Start Scene/Account Overlay/Sign In/Password", "secret1"));
+    engine->Step(0.02);
+    ASSERT_TRUE(PlayerInput::Tap("Start Scene/Account Overlay/Sign In/Login Button"));
+    // The field lets go of the password as soon as the login has it.
+    EXPECT_EQ(PlayerInput::Find("Start Scene/Account Overlay/Sign In/Password")->GetComponent<InputField>()->text(), "");
+    ASSERT_TRUE(Pump([&] { return report->Loaded(); }));
+    for (int i = 0; i < 10; ++i) engine->Step(0.02);
+    EXPECT_FALSE(PlayerInput::Find("Start Scene/Account Overlay")->ActiveSelf());
+    EXPECT_FALSE(InterfaceBlocking::Instance().BlockUIActive);
 }
 
 }  // namespace

@@ -173,6 +173,8 @@ void GameStartIntake::PlayerLoaded() {
     GameManager::activeTileId = state_.activeTileId;
     GameManager::currentlyBuildingTileId = state_.currentlyBuildingTileId;
     GameManager::buildingTiles.assign(state_.buildingTiles.begin(), state_.buildingTiles.end());
+    Ports::Get<AccountsPort>().LoadAccountState(state_.IsFbAuthenticated, state_.HasLinkedFacebook,
+                                                state_.IsAppleAuthenticated, state_.IsGpAuthenticated, state_.AccountEmail);
 }
 
 void GameStartIntake::Core_LoadInitData(const JsonNode& data) {

@@ -67,6 +67,24 @@ public:
     void On(const std::string& eventName, std::function<void(const JsonNode&)> action);
 
     std::counting_semaphore<>& Semaphore() { return _semaphore; }
+    // A protocol client is there to send on.
+    bool HasClient() const { return static_cast<bool>(CurrentClient()); }
+
+    // --- account requests (account_requests.cpp): the body of each is built from its arguments
+    // in the order given; passwords and tokens travel only in the body, never in a log.
+    Routine CreateNewAccount(std::string email, std::string password, Response& response);
+    Routine ForgotAccountPassword(std::string account, Response& response);
+    Task<Response> LogOutAccount();
+    Task<Response> DeleteAccount();
+    Routine LinkAppleID(Response& response, std::string userId, std::string identityToken);
+    Routine LinkFacebookAccount(Response& response, std::string facebookUserId, std::string facebookAccessToken,
+                                bool useAppTransparencyTracking);
+    Routine DisconnectFacebookAccount(Response& response);
+    Routine ChooseFacebookLinkAccount(Response& response, std::string selectedAccountId);
+    Routine LinkGooglePlayAccount(Response& response, std::string googlePlayUserId, std::string googlePlayAccessToken);
+    Routine DisconnectGooglePlayAccount(Response& response);
+    Routine ChooseGooglePlayLinkAccount(Response& response, std::string selectedAccountId);
+    Routine SwitchGooglePlayAccount(Response& response);
 
 private:
     std::shared_ptr<PomeloClient> CurrentClient() const;

@@ -38,6 +38,8 @@ class ServicesPort {
     // The attribution service's verdict whether the install came from the trail mode's campaign
     // (awaited at most 10 s by the service itself).
     virtual Task<bool> WaitForDeferredDeepLink();
+    // The attribution manager's event of that name (counted on the player's first day only).
+    virtual void TrackAttributionEvent(const std::string& /*name*/) {}
     // The city view's action log (category and action of a player's action).
     virtual void LogCityViewAction(const std::string& /*category*/, const std::string& /*action*/) {}
 };

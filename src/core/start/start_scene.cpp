@@ -2,6 +2,7 @@
 
 #include "core/net/pomelo_manager.hpp"
 #include "core/start/start_scene_manager.hpp"
+#include "core/start/ui_account_overlay.hpp"
 #include "core/start/ui_kicked_from_server.hpp"
 #include "core/start/ui_user_banned.hpp"
 #include "foundation/engine/ports.hpp"
@@ -14,6 +15,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/ports/analytics_port.hpp"
+#include "ui/widgets/scale_button.hpp"
 
 namespace bluegray {
 
@@ -44,6 +46,73 @@ Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, V
     auto* button = object->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(image);
     return button;
+}
+
+InputField* MakeField(const std::string& name, SceneObject* parent, Vector2 at, const std::string& selectMetric = {}) {
+    SceneObject* object = MakeRect(name, parent, {800, 100}, at);
+    auto* image = object->AddComponent<Image>();
+    auto* field = object->AddComponent<InputField>();
+    field->targetGraphic = Weak<Graphic>(image);
+    if (!selectMetric.empty()) object->AddComponent<UISelectMetric>()->key = selectMetric;
+    return field;
+}
+
+ScaleButton* MakeScaleButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+    SceneObject* object = MakeRect(name, parent, size, at);
+    auto* image = object->AddComponent<Image>();
+    auto* button = object->AddComponent<ScaleButton>();
+    button->targetGraphic = Weak<Graphic>(image);
+    button->Label = Label("Label", object, {});
+    SceneObject* spinner = MakeRect("Loading", object, {80, 80});
+    spinner->SetActive(false);
+    button->LoadingIndicator = spinner;
+    return button;
+}
+
+// The sign-in overlay's three views, inactive until the overlay opens one.
+void BuildAccountOverlay(SceneObject& overlayObject) {
+    auto* overlay = overlayObject.AddComponent<UIAccountOverlay>();
+
+    SceneObject* signIn = MakeRect("Sign In", &overlayObject, {}, {}, true);
+    auto* signInView = signIn->AddComponent<UIAccountSignIn>();
+    signInView->email = MakeField("Email", signIn, {0, 500}, "emailInput");
+    signInView->password = MakeField("Password", signIn, {0, 380}, "passwordInput");
+    signInView->_loginButton = MakeScaleButton("Login Button", signIn, {600, 120}, {0, 240});
+    signInView->_facebookButton = MakeButton("Facebook Button", signIn, {600, 110}, {0, 80});
+    signInView->_googlePlayButton = MakeButton("Google Play Button", signIn, {600, 110}, {0, -40});
+    signInView->_appleButton = MakeButton("Apple Button", signIn, {600, 110}, {0, -160});
+    signInView->_newAccountButton = MakeButton("New Account Button", signIn, {600, 110}, {0, -280});
+    Button* forgot = MakeButton("Forgot Password Button", signIn, {600, 90}, {0, -400});
+    signInView->termsLabel = Label("Terms", signIn, {0, -520});
+    SceneObject* loading = MakeRect("Loading Overlay", signIn, {}, {}, true);
+    loading->AddComponent<Image>();
+    loading->SetActive(false);
+    signInView->_loadingOverlay = loading;
+    signIn->SetActive(false);
+
+    SceneObject* forgotView = MakeRect("Forgot Password", &overlayObject, {}, {}, true);
+    auto* reset = forgotView->AddComponent<UIResetPassword>();
+    reset->account = MakeField("Account", forgotView, {0, 300});
+    reset->actionButton = MakeButton("Send Button", forgotView, {600, 120}, {0, 150});
+    Button* forgotBack = MakeButton("Back Button", forgotView, {600, 110}, {0, 0});
+    forgotView->SetActive(false);
+
+    SceneObject* secure = MakeRect("Secure Account", &overlayObject, {}, {}, true);
+    auto* form = secure->AddComponent<UINewAccount>();
+    form->description = Label("Description", secure, {0, 650});
+    form->email = MakeField("Email", secure, {0, 500});
+    form->password = MakeField("Password", secure, {0, 380});
+    form->passwordRetype = MakeField("Password Again", secure, {0, 260});
+    form->termsToggleLabel = Label("Terms", secure, {0, 140});
+    form->submitButton = MakeButton("Submit Button", secure, {600, 120}, {0, 0});
+    form->backButton = MakeButton("Back Button", secure, {600, 110}, {0, -140});
+    secure->SetActive(false);
+
+    overlay->signIn = signIn;
+    overlay->forgotPassword = forgotView;
+    overlay->secureAccount = secure;
+    forgot->onClick.AddPersistentListener([overlay] { overlay->OpenView(overlay->forgotPassword.Get()); });
+    forgotBack->onClick.AddPersistentListener([overlay] { overlay->OpenView(overlay->signIn.Get()); });
 }
 
 }  // namespace
@@ -99,8 +168,9 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
 
     // The sign-in overlay's object (its views are the sign-in screens).
     SceneObject* account = MakeRect("Account Overlay", root, {}, {}, true);
-    account->AddComponent<Image>();
     account->SetActive(false);
+    account->AddComponent<Image>();
+    BuildAccountOverlay(*account);
 
     // The ban overlay.
     SceneObject* banned = MakeRect("Banned Overlay", root, {}, {}, true);

@@ -6,7 +6,12 @@
 // Object paths (for tests and the player-input driver), under "Start Scene/":
 //   "Splash Screen" (its background is a button), "Splash Screen/Loading Bar",
 //   "Splash Screen/Loading Text", "Build Version", "Maintenance Screen" with "Date" and "Button",
-//   "Account Overlay", "Banned Overlay" with "Timer", "Reason" and "Support Button",
+//   "Account Overlay" with its views "Sign In" ("Email", "Password", "Login Button", "Facebook
+//   Button", "Google Play Button", "Apple Button", "New Account Button", "Forgot Password Button",
+//   "Terms", "Loading Overlay"), "Forgot Password" ("Account", "Send Button", "Back Button") and
+//   "Secure Account" ("Description", "Email", "Password", "Password Again", "Terms", "Submit
+//   Button", "Back Button"),
+//   "Banned Overlay" with "Timer", "Reason" and "Support Button",
 //   "Kicked Overlay" with "Panel" and "Panel/Try Again".
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "core/net/metric_request.hpp"
 #include "core/net/pomelo_manager.hpp"
 #include "core/ports/services_port.hpp"
+#include "core/start/ui_account_overlay.hpp"
 #include "core/start/ui_user_banned.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/resource_loader.hpp"
@@ -97,7 +98,6 @@ void StartSceneManager::Awake() {
     ZOLT::Singleton<StartSceneManager>::Awake();
     if (Instance() != this) return;
     Ports::Provide<StartScenePort>(*this);
-    Ports::Provide<SignInOverlayPort>(*this);
     providing_ = true;
     if (Button* background = _backgroundImageButton.Get()) {
         background->onClick.AddListener([this] { LogMetricLoadingScreen("tapOnSplashScreen"); });
@@ -119,7 +119,6 @@ void StartSceneManager::OnDestroy() {
     alive_.reset();
     if (providing_) {
         Ports::Withdraw<StartScenePort>(*this);
-        Ports::Withdraw<SignInOverlayPort>(*this);
         providing_ = false;
     }
 }
@@ -340,23 +339,27 @@ void StartSceneManager::InitializeBacktrace() {
 void StartSceneManager::ShowAccountOverlay(std::int32_t code) {
     OnMainThread([this, code] {
         if (SceneObject* overlay = AccountOverlay.Get()) overlay->SetActive(true);
+        // Also when the overlay was open already (a sign-in from it answered again): the player
+        // must reach it, not wait under the loader of a start that will not finish.
+        UIAccountOverlay::LiftStartLoader();
         HideSplashScreen();
-        if (code == 1003) {
-            if (LocalNotificationsManager* notices = LocalNotificationsManager::Instance()) {
-                notices->DisplayError(Term("InvalidLoginCredentials"));
-            }
+        if (code != 1003) return;
+        UIAccountOverlay* overlay = UIAccountOverlay::Current();
+        UIAccountSignIn* view = overlay != nullptr ? overlay->SignInView() : nullptr;
+        if (view == nullptr) {
+            log::Warn("start scene: no sign-in view for the invalid-credentials error");
+            return;
         }
+        Weak<UIAccountSignIn> weak(view);
+        view->ShowError(Term("InvalidLoginCredentials"), [weak] {
+            if (UIAccountSignIn* shown = weak.Get()) shown->EnableLoginButton();
+        });
     });
 }
 
 void StartSceneManager::HideOverlaysAndSplash() {
     if (SceneObject* overlay = AccountOverlay.Get()) overlay->SetActive(false);
     HideSplashScreen();
-}
-
-bool StartSceneManager::IsActive() const {
-    const SceneObject* overlay = AccountOverlay.Get();
-    return overlay != nullptr && overlay->ActiveInHierarchy();
 }
 
 }  // namespace bluegray

@@ -38,7 +38,6 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/standins/backtrace_client.hpp"
 #include "platform/standins/tracking_consent.hpp"
-#include "ui/ports/sign_in_overlay_port.hpp"
 
 namespace bluegray {
 
@@ -51,7 +50,7 @@ class UIUserBanned;
 
 enum class GameScene : int { LoadingScene = 0, VeldtrekScene = 1, TutorialScene = 2, MainScene = 3 };
 
-class StartSceneManager : public ZOLT::Singleton<StartSceneManager>, public StartScenePort, public SignInOverlayPort {
+class StartSceneManager : public ZOLT::Singleton<StartSceneManager>, public StartScenePort {
   public:
     static constexpr float LoadReadyPercentage = 0.9f;
     static constexpr const char* ACCOUNTS_FILE = "ac.bin";
@@ -139,9 +138,6 @@ class StartSceneManager : public ZOLT::Singleton<StartSceneManager>, public Star
     void ShowBanOverlay(const JsonNode& msg) override { ShowUserBannedOverlay(msg); }
     void HideOverlaysAndSplash() override;
     void LogMetric(const std::string& name, const JsonObject& parameters) override;
-
-    // --- SignInOverlayPort (until the sign-in overlay answers it)
-    bool IsActive() const override;
 
   protected:
     void Awake() override;

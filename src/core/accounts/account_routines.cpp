@@ -1,0 +1,46 @@
+#include "core/accounts/account_routines.hpp"
+
+#include "core/game/game_manager.hpp"
+#include "core/net/pomelo_manager.hpp"
+#include "core/ports/relogin_port.hpp"
+#include "core/start/start_scene_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
+
+namespace bluegray {
+
+Component* AccountRoutineHost() {
+    if (auto* start = FindObjectOfType<StartSceneManager>()) return start;
+    if (auto* controller = GameManager::Instance()) return controller;
+    log::Error("accounts: no controller to run the account's requests on");
+    return nullptr;
+}
+
+bool StartAccountRoutine(Routine routine) {
+    Component* host = AccountRoutineHost();
+    if (host == nullptr) return false;
+    host->StartRoutine(std::move(routine));
+    return true;
+}
+
+void ReLogin(std::optional<LoginParams> loginParams) {
+    if (Ports::IsProvided<ReLoginPort>()) {
+        Ports::Get<ReLoginPort>().InitGame(std::move(loginParams), false);
+    } else if (PomeloManager* session = PomeloManager::Instance()) {
+        session->InitGame(std::move(loginParams));
+    } else {
+        log::Error("accounts: no session manager to log in with");
+    }
+}
+
+void ShowToast(const std::string& title, const std::string& text, const std::string& icon) {
+    if (UINotification* toasts = UINotification::Instance()) {
+        toasts->Show(title, text, icon);
+    } else {
+        log::Warn("toast \"{}\" not shown: no notifications here", title);
+    }
+}
+
+}  // namespace bluegray

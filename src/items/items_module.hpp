@@ -1,7 +1,8 @@
 // The items domain's module: reads the items' share of the configuration into the catalogue (on
 // the controller's configuration event, after the shared tables), answers the player data loader's
 // booster question and the interface's catalogue questions, and takes the server's bonus object
-// ("onRefreshBonuses"). Installed once by the composition root; main thread only.
+// ("onRefreshBonuses") and the pushes that change the running boosts ("onPeaceShieldExpired",
+// "onRefreshCastleState"). Installed once by the composition root; main thread only.
 #pragma once
 
 #include "core/game/domain_module.hpp"

@@ -6,6 +6,7 @@
 #include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
 #include "items/bonuses/bonuses.hpp"
+#include "model/state/booster.hpp"
 #include "items/kinds/resource_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/use/item_speed_up.hpp"
@@ -94,6 +95,37 @@ TEST_F(ItemsStartTest, TheServersBonusObjectReachesTheBonuses) {
     ASSERT_TRUE(Pump([&] { return !gold.empty(); }));
     EXPECT_EQ(Bonuses::Current()->ServerValue(9), 12);
     Bonuses::Publish(nullptr);
+}
+
+TEST_F(ItemsStartTest, TheCastleStatePushBringsTheShieldAndEndsWarFrenzyOnce) {
+    root->Start();
+    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    ASSERT_TRUE(dev.WaitForSessions(1, 5s));
+    GameManager* manager = GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    Game& game = Game::Instance();
+    manager->IsWarFrenzyOn.SetValue(true);
+    game.AddActiveBoost(std::make_shared<Booster>(600u, 10u, "warFrenzyBooster", false));
+    std::vector<bool> frenzy;
+    Subscription frenzyWatch = manager->IsWarFrenzyOn.Subscribe([&](bool on) { frenzy.push_back(on); });
+    frenzy.clear();  // the value at subscription, if it is handed over
+
+    ASSERT_EQ(dev.Push("onRefreshCastleState", JsonObject{{"finishAt", "2099-01-01T00:00:00.000Z"}, {"bonus", 0}}),
+              1);
+    ASSERT_TRUE(Pump([&] { return !game.ActiveBoosts.empty() && game.ActiveBoosts.back()->IsPeaceShield(); }));
+    ASSERT_EQ(game.ActiveBoosts.size(), 1u);
+    EXPECT_FALSE(game.ActiveBoosts[0]->Expired());
+    EXPECT_EQ(frenzy, std::vector<bool>{false});
+
+    // The end of the shield: gone once, and the gold push after it shows the queue was drained.
+    std::vector<std::uint32_t> gold;
+    Subscription goldWatch =
+        GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { gold.push_back(amount); });
+    ASSERT_EQ(dev.Push("onPeaceShieldExpired", JsonObject{}), 1);
+    ASSERT_EQ(dev.Push("onRefreshGold", JsonObject{{"gold", JsonObject{{"amount", 77}}}}), 1);
+    ASSERT_TRUE(Pump([&] { return !gold.empty(); }));
+    EXPECT_TRUE(game.ActiveBoosts.empty());
+    EXPECT_EQ(frenzy, std::vector<bool>{false});
 }
 
 }  // namespace

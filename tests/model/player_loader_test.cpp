@@ -285,7 +285,7 @@ TEST_F(PlayerLoaderTest, TheSlotTwoTimerAloneTakesItsTile) {
 }
 
 TEST_F(PlayerLoaderTest, AWarFrenzyBoostReplacesThePeaceShield) {
-    game.ActiveBoosts.push_back(std::make_shared<Booster>(Booster{"peaceShield", 0, true, false}));
+    game.ActiveBoosts.push_back(std::make_shared<Booster>(0u, "peaceShield"));
     Load(R"({"boosts": {"frenzy": {}, "nothing": {}}})");
     ASSERT_EQ(game.ActiveBoosts.size(), 1u);
     EXPECT_EQ(game.ActiveBoosts[0]->BoosterName, "warFrenzyBooster");  // the peace shield went

@@ -22,19 +22,13 @@ std::string_view PlayerLoaderEventName(PlayerLoaderEvent event) {
     return "?";
 }
 
-void BoostersPort::AddActiveBoost(Game& game, Booster booster, std::optional<std::uint32_t> /*secondsLeft*/) {
-    auto& boosts = game.ActiveBoosts;
-    std::erase_if(boosts, [&](const auto& b) { return b && b->BoosterName == booster.BoosterName; });
-    boosts.push_back(std::make_shared<Booster>(std::move(booster)));
+void BoostersPort::AddActiveBoost(Game& game, Booster booster, std::optional<std::uint32_t> secondsLeft) {
+    if (secondsLeft) booster.SetupBooster(*secondsLeft, booster.BonusValue);
+    game.AddActiveBoost(std::make_shared<Booster>(std::move(booster)));
 }
 
 void BoostersPort::AddActiveBoostWarFrenzy(Game& game, Booster booster) {
-    auto& boosts = game.ActiveBoosts;
-    const bool frenzyActive =
-        std::any_of(boosts.begin(), boosts.end(), [](const auto& b) { return b && b->BoosterName == "warFrenzyBooster"; });
-    const std::string drop = frenzyActive ? "warFrenzyBooster" : "peaceShield";
-    std::erase_if(boosts, [&](const auto& b) { return b && b->BoosterName == drop; });
-    boosts.push_back(std::make_shared<Booster>(std::move(booster)));
+    game.AddActiveBoostWarFrenzy(std::make_shared<Booster>(std::move(booster)));
 }
 
 }  // namespace bluegray

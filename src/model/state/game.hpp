@@ -208,6 +208,15 @@ public:
     // ---- Boosts and perks (the item catalogue and the bonuses are the items subsystem's own)
     Ref<bluegray::Perks> m_Perks = std::make_shared<bluegray::Perks>();
     List<Booster> ActiveBoosts;
+    // The running boosts' list operations (names compare exactly). A new booster goes at the end,
+    // after the ones it replaces are removed; it runs on the main thread.
+    // Replaces every booster of the same name.
+    void AddActiveBoost(std::shared_ptr<Booster> booster);
+    void RemoveActiveBooster(std::string_view name);
+    // Replaces a running war frenzy; without one, the peace shield goes.
+    void AddActiveBoostWarFrenzy(std::shared_ptr<Booster> booster);
+    // Replaces every booster whose name contains the new one's (none for an empty name).
+    void AddActiveBoostExpertise(std::shared_ptr<Booster> booster);
     List<Item> BlackMarketItems;
     std::uint32_t m_blackMarketRefreshesCount = 0;
     std::uint32_t m_blackMarketRefreshesStep = 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/config/config_tables.hpp"
+#include "model/state/booster.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 
@@ -79,12 +80,7 @@ struct TroopsData {
 // ---- Items, inventory and bonuses
 // The item of the items subsystem (items/model/item.hpp); the model only holds lists of them.
 class Item;
-struct Booster {
-    std::string BoosterName;
-    std::uint32_t BonusValue = 0;
-    bool IsPermanent = false;
-    bool IsGlobalBuff = false;
-};
+// The running boost (Booster) is model/state/booster.hpp.
 
 // ---- Kingdom map
 struct Landmark {};

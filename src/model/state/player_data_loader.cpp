@@ -456,8 +456,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             const std::optional<std::string> name = Boosters().BoosterDefinitionName(kind);
             if (!name) return;
             Read(GameDataPart::Booster, value);
-            Booster b;
-            b.BoosterName = *name;
+            Booster b(value, *name);
             if (*name == "warFrenzyBooster") {
                 Boosters().AddActiveBoostWarFrenzy(g, std::move(b));
             } else {

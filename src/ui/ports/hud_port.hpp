@@ -30,6 +30,8 @@ class HudPort {
     virtual void DisplayTimer(const std::shared_ptr<QueueTimer>& /*timer*/) {}
     virtual void SetHelpAllButtonVisible(bool /*visible*/) {}
     virtual void EventsButtonCheckRunningEvents() {}
+    // Updates the incoming-marches button's icon and shows it.
+    virtual void ShowIncomingMarchesButton() {}
 };
 
 }  // namespace bluegray

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace bluegray::integration {
@@ -105,6 +106,12 @@ TEST_F(ItemsStartTest, TheCastleStatePushBringsTheShieldAndEndsWarFrenzyOnce) {
     ASSERT_NE(manager, nullptr);
     Game& game = Game::Instance();
     manager->IsWarFrenzyOn.SetValue(true);
+    const auto names = [&] {
+        std::vector<std::string> list;
+        for (const auto& booster : game.ActiveBoosts) list.push_back(booster->BoosterName);
+        return list;
+    };
+    const std::vector<std::string> fromLogin = names();  // the login data's own boosts
     game.AddActiveBoost(std::make_shared<Booster>(600u, 10u, "warFrenzyBooster", false));
     std::vector<bool> frenzy;
     Subscription frenzyWatch = manager->IsWarFrenzyOn.Subscribe([&](bool on) { frenzy.push_back(on); });
@@ -113,8 +120,10 @@ TEST_F(ItemsStartTest, TheCastleStatePushBringsTheShieldAndEndsWarFrenzyOnce) {
     ASSERT_EQ(dev.Push("onRefreshCastleState", JsonObject{{"finishAt", "2099-01-01T00:00:00.000Z"}, {"bonus", 0}}),
               1);
     ASSERT_TRUE(Pump([&] { return !game.ActiveBoosts.empty() && game.ActiveBoosts.back()->IsPeaceShield(); }));
-    ASSERT_EQ(game.ActiveBoosts.size(), 1u);
-    EXPECT_FALSE(game.ActiveBoosts[0]->Expired());
+    std::vector<std::string> expected = fromLogin;
+    expected.push_back("peaceShield");
+    EXPECT_EQ(names(), expected);  // the war frenzy went
+    EXPECT_FALSE(game.ActiveBoosts.back()->Expired());
     EXPECT_EQ(frenzy, std::vector<bool>{false});
 
     // The end of the shield: gone once, and the gold push after it shows the queue was drained.
@@ -124,7 +133,7 @@ TEST_F(ItemsStartTest, TheCastleStatePushBringsTheShieldAndEndsWarFrenzyOnce) {
     ASSERT_EQ(dev.Push("onPeaceShieldExpired", JsonObject{}), 1);
     ASSERT_EQ(dev.Push("onRefreshGold", JsonObject{{"gold", JsonObject{{"amount", 77}}}}), 1);
     ASSERT_TRUE(Pump([&] { return !gold.empty(); }));
-    EXPECT_TRUE(game.ActiveBoosts.empty());
+    EXPECT_EQ(names(), fromLogin);
     EXPECT_EQ(frenzy, std::vector<bool>{false});
 }
 

@@ -102,6 +102,10 @@ std::string UpgradeBuildingTimer::GetQueueDisplayTitle() const {
     return m_Index == 2 ? Term("Building2ndQueueCategory") : Term("BuildingQueueCategory");
 }
 
+std::string ResearchTimer::GetQueueDisplayTitle() const {
+    return Index == 2 ? Term("Research2ndQueueCategory") : Term("ResearchQueueCategory");
+}
+
 // ---- Troops
 
 TrainTroopsTimer::TrainTroopsTimer(const JsonNode& json) : QueueTimer(json) {

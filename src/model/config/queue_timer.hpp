@@ -202,6 +202,12 @@ public:
 class ResearchTimer : public QueueTimer {
 public:
     using QueueTimer::QueueTimer;
+    std::string IconName() const { return "research_icon"; }
+    // The queue's localised title: "Research2ndQueueCategory" for queue 2, else "ResearchQueueCategory".
+    std::string GetQueueDisplayTitle() const;
+
+    // The research queue (1 or 2) the timer runs in.
+    std::int32_t Index = 1;
 };
 
 // The commander equipment upgrade timer: "details" gives the equipment and level.

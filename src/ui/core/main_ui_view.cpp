@@ -50,6 +50,7 @@ void MainUIView::Awake() {
     StartAfterGameLoaded([](MainUIView& hud) { hud.SubscribeVisibility(); });
     // The current value arrives at once, so the city-only canvases are switched at creation.
     _inCityView.Subscribe([this](const bool& inCity) { OnSwitchView(inCity); }).AddTo(Object());
+    Created.Invoke(*this);
 }
 
 void MainUIView::Start() {

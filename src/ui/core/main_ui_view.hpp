@@ -66,6 +66,9 @@ class MainUIView final : public ZOLT::Singleton<MainUIView> {
     ReactiveProperty<bool>& IsVisibleRx() { return _isVisible; }
 
     static inline Event<bool> OnShowClouds;
+    // A container has woken (a duplicate does not count): the HUD domain places its widgets under
+    // it here.
+    static inline Event<MainUIView&> Created;
 
     bool IsWidgetWindowVisible = false;
     Weak<SceneObject> Blocker;

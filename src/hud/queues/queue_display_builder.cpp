@@ -1,0 +1,153 @@
+#include "hud/queues/queue_display_builder.hpp"
+
+#include <string>
+
+#include "hud/queues/ui_component_new_queue_display.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
+
+namespace bluegray {
+namespace {
+
+SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at = {}) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->sizeDelta = size;
+    rect->anchoredPosition = at;
+    return object;
+}
+
+Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+    Text* text = MakeRect(name, parent, size, at)->AddComponent<Text>();
+    text->raycastTarget = false;
+    return text;
+}
+
+Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
+    Image* image = MakeRect(name, parent, size, at)->AddComponent<Image>();
+    image->spriteName = sprite;
+    image->atlasName = "UIAtlas";
+    image->raycastTarget = false;
+    return image;
+}
+
+UIComponentRedDot* RedDot(const std::string& name, SceneObject* parent, Vector2 at) {
+    SceneObject* object = MakeRect(name, parent, {30, 30}, at);
+    object->AddComponent<Canvas>();
+    object->AddComponent<Image>()->spriteName = "red_dot";
+    auto* dot = object->AddComponent<UIComponentRedDot>();
+    dot->_rectTransform = Weak<RectTransform>(object->GetComponent<RectTransform>());
+    dot->_canvas = Weak<Canvas>(object->GetComponent<Canvas>());
+    dot->_label = Weak<Text>(Label("Count", object, {30, 30}, {}));
+    return dot;
+}
+
+UIComponentNewQueueDisplayTab* Tab(const std::string& name, SceneObject* parent, Vector2 at, const std::string& icon) {
+    SceneObject* object = MakeRect(name, parent, {120, 70}, at);
+    auto* tab = object->AddComponent<UIComponentNewQueueDisplayTab>();
+    tab->_bgOn = Weak<Image>(Picture("On", object, {120, 70}, {}, "queue_tab_on"));
+    tab->_bgOff = Weak<Image>(Picture("Off", object, {120, 70}, {}, "queue_tab_off"));
+    Picture("Icon", object, {50, 50}, {}, icon);
+    object->AddComponent<Image>()->color = Color{0, 0, 0, 0};  // the toggle's touch area
+    tab->_toggle = Weak<Toggle>(object->AddComponent<Toggle>());
+    SceneObject* dot = MakeRect("Red Dot", object, {24, 24}, {50, 25});
+    dot->SetActive(false);
+    tab->_redDot = Weak<SceneObject>(dot);
+    return tab;
+}
+
+}  // namespace
+
+UIComponentNewQueueDisplayItem* BuildQueueDisplayRow(SceneObject& parent) {
+    SceneObject* object = MakeRect("Queue Item", &parent, {560, 110});
+    auto* rect = object->GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 1};
+    rect->pivot = {0.5f, 1};
+    object->SetActive(false);  // wired before it wakes
+    auto* row = object->AddComponent<UIComponentNewQueueDisplayItem>();
+    object->AddComponent<Image>()->spriteName = "queue_item_background";
+
+    SceneObject* title = MakeRect("Title", object, {560, 40}, {0, 75});
+    row->_title = Weak<SceneObject>(title);
+    row->_titleLabel = Weak<Text>(Label("Label", title, {540, 40}, {}));
+    title->SetActive(false);
+
+    row->_icon = Weak<Image>(Picture("Icon", object, {80, 80}, {-230, 0}, ""));
+    row->_description = Weak<Text>(Label("Description", object, {300, 40}, {-30, 25}));
+    row->_timerLabel = Weak<Text>(Label("Timer", object, {150, 40}, {120, 25}));
+
+    SceneObject* track = MakeRect("Progress", object, {360, 20}, {-10, -25});
+    track->AddComponent<Image>()->spriteName = "queue_progress_track";
+    SceneObject* fill = MakeRect("Fill", track, {0, 0});
+    auto* fillRect = fill->GetComponent<RectTransform>();
+    fillRect->anchorMin = {0, 0};
+    fillRect->anchorMax = {0, 1};
+    Image* bar = fill->AddComponent<Image>();
+    bar->spriteName = "queue_progress_fill";
+    bar->raycastTarget = false;
+    row->_progressBar = Weak<Image>(bar);
+
+    SceneObject* buttonObject = MakeRect("Button", object, {110, 90}, {215, 0});
+    buttonObject->AddComponent<Image>()->spriteName = "queue_button";
+    auto* button = buttonObject->AddComponent<Button>();
+    button->targetGraphic = Weak<Graphic>(buttonObject->GetComponent<Image>());
+    row->_actionButton = Weak<Button>(button);
+    row->_actionButtonIcon = Weak<Image>(Picture("Icon", buttonObject, {60, 60}, {}, "goto_arrow_progress_s"));
+
+    Image* dot = Picture("Red Dot", object, {24, 24}, {265, 40}, "red_dot");
+    dot->Object().SetActive(false);
+    row->_redDot = Weak<Image>(dot);
+
+    object->SetActive(true);
+    return row;
+}
+
+UIComponentNewQueueDisplay* BuildQueueDisplay(SceneObject& parent) {
+    SceneObject* object = MakeRect("New Queue Display", &parent, {600, 560}, {0, -260});
+    auto* rect = object->GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 1};
+    rect->pivot = {0, 1};
+    object->SetActive(false);  // wired before it wakes
+
+    auto* panel = object->AddComponent<UIComponentNewQueueDisplay>();
+    panel->rowFactory = [](SceneObject& holder) { return BuildQueueDisplayRow(holder); };
+
+    SceneObject* content = MakeRect("Content", object, {600, 560});
+    content->AddComponent<Image>()->spriteName = "queue_panel_background";
+    panel->_contentCanvasGroup = Weak<CanvasGroup>(content->AddComponent<CanvasGroup>());
+
+    SceneObject* tabs = MakeRect("Tabs", content, {600, 70}, {0, 245});
+    auto* group = tabs->AddComponent<ToggleGroup>();
+    group->allowSwitchOff = true;
+    panel->_toggleGroup = Weak<ToggleGroup>(group);
+    panel->_cityTab = Weak<UIComponentNewQueueDisplayTab>(Tab("City Tab", tabs, {-65, 0}, "queue_city_tab_icon"));
+    panel->_mapTab = Weak<UIComponentNewQueueDisplayTab>(Tab("Map Tab", tabs, {65, 0}, "queue_map_tab_icon"));
+    panel->_cityTabRedDot = Weak<UIComponentRedDot>(RedDot("City Tab Red Dot", tabs, {-15, 25}));
+
+    SceneObject* scroll = MakeRect("Scroll", content, {600, 480}, {0, -35});
+    auto* scrollRect = scroll->AddComponent<ScrollRect>();
+    scrollRect->horizontal = false;
+    SceneObject* rows = MakeRect("Rows", scroll, {600, 0});
+    auto* rowsRect = rows->GetComponent<RectTransform>();
+    rowsRect->anchorMin = rowsRect->anchorMax = {0.5f, 1};
+    rowsRect->pivot = {0.5f, 1};
+    scrollRect->content = Weak<RectTransform>(rowsRect);
+    panel->_scrollContent = Weak<RectTransform>(rowsRect);
+
+    SceneObject* collapse = MakeRect("Collapse Button", object, {60, 120}, {119, -240});
+    collapse->AddComponent<Image>()->spriteName = "queue_collapse_button";
+    panel->_toggleCollapseButton = Weak<Button>(collapse->AddComponent<Button>());
+    panel->_toggleCollapseArrow = Weak<RectTransform>(Picture("Arrow", collapse, {40, 40}, {}, "queue_arrow")->rectTransform());
+    Image* glow = Picture("Glow", collapse, {80, 140}, {}, "queue_glow");
+    glow->color.a = 0;
+    panel->_toggleGlow = Weak<Image>(glow);
+    panel->_toggleRedDot = Weak<UIComponentRedDot>(RedDot("Red Dot", collapse, {25, 55}));
+
+    object->SetActive(true);
+    return panel;
+}
+
+}  // namespace bluegray

@@ -1,0 +1,161 @@
+#include "hud/queues/queue_display_sources.hpp"
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "model/state/game.hpp"
+#include "platform/clock/clock.hpp"
+#include "ui/ports/alliance_port.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/items_port.hpp"
+#include "ui/ports/research_port.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
+
+namespace bluegray {
+namespace {
+
+constexpr std::size_t kCityTiles = 53;
+constexpr std::int32_t kGoldMine = 15;
+constexpr std::size_t kCastleTile = 2;
+
+bool NonEmpty(const std::shared_ptr<JsonNode>& json) {
+    if (!json) return false;
+    if (const JsonObject* object = json->if_object()) return !object->empty();
+    if (const JsonArray* array = json->if_array()) return !array->empty();
+    return false;
+}
+
+ScreenManager* Screens() { return ScreenManager::Instance(); }
+
+}  // namespace
+
+QueueDisplaySources& QueueDisplaySources::Current() {
+    static QueueDisplaySources defaults;
+    return installed_ != nullptr ? *installed_ : defaults;
+}
+
+std::int32_t QueueDisplaySources::NrOfBuilders() const { return 1; }
+
+bool QueueDisplaySources::BuildingsMaxLevelReached() const {
+    const Game& game = Game::Instance();
+    for (std::size_t tile = 0; tile < kCityTiles; ++tile) {
+        const auto& building = game.m_Buildings[tile];
+        if (!building || building->type <= 0 || tile == kCastleTile || building->type == kGoldMine) continue;
+        if (building->level < Game::constructionMaxLevel) return false;
+    }
+    return true;
+}
+
+std::optional<std::int32_t> QueueDisplaySources::GetBuildingTileId(std::int32_t buildingType) const {
+    const Game& game = Game::Instance();
+    std::optional<std::int32_t> found;
+    int best = -1;
+    for (std::size_t tile = 0; tile < kCityTiles; ++tile) {
+        const auto& building = game.m_Buildings[tile];
+        if (!building || building->type != buildingType) continue;
+        if (building->level > best) {
+            best = building->level;
+            found = static_cast<std::int32_t>(tile);
+        }
+    }
+    return found;
+}
+
+std::int32_t QueueDisplaySources::AvailableResearchesQueues() const {
+    return Ports::Get<ResearchPort>().AvailableResearchesQueues();
+}
+
+bool QueueDisplaySources::ResearchesMaxLevelReached() const {
+    for (const auto& research : Game::Instance().m_Researches) {
+        if (research && research->maxLevel > 0 && research->level < research->maxLevel) return false;
+    }
+    return true;
+}
+
+bool QueueDisplaySources::HasInjuredTroops() const { return NonEmpty(Game::Instance().m_UserInjuredTroops); }
+bool QueueDisplaySources::HasImprisonedTroops() const { return NonEmpty(Game::Instance().UserImprisonedTroops); }
+
+void QueueDisplaySources::OpenTavernWindow() {
+    // The newer tavern window belongs to the store subsystem; the older screen opens by name.
+    HideAllAndShow("Tavern Window");
+}
+
+void QueueDisplaySources::OpenAllianceResearchWindow() { ShowScreen("Window - Alliance Research", false); }
+
+bool QueueDisplaySources::IsInAlliance() const {
+    const auto& user = Game::Instance().m_User;
+    return user && user->IsInAlliance();
+}
+
+void QueueDisplaySources::RequestHelp(const std::shared_ptr<QueueTimer>& timer) {
+    Ports::Get<AlliancePort>().RequestHelp(timer, nullptr);
+}
+
+std::int32_t QueueDisplaySources::ActiveMarchesCapacity() const { return Game::Instance().m_ActiveMarchesCapacity; }
+
+void QueueDisplaySources::OpenRallyDetails(const std::shared_ptr<Rally>& rally) {
+    Game& game = Game::Instance();
+    for (auto* rallies : {&game.OffensiveRallies(), &game.DefensiveRallies()}) {
+        for (const auto& [id, listed] : *rallies) {
+            if (!rally || listed != rally) continue;
+            game.SelectedRally = listed;
+            ShowScreen("Window - Rally Details", false);
+            return;
+        }
+    }
+    // No such rally: the hall of war's rally window, when one stands.
+    if (const auto tile = GetBuildingTileId(17)) {
+        GameManager::activeTileId = *tile;
+        ShowScreen("Window - Rally", false);
+    }
+}
+
+void QueueDisplaySources::OpenMarchMenu() { HideAllAndShow("March Menu"); }
+
+void QueueDisplaySources::OpenSpeedUpWindow(const std::shared_ptr<QueueTimer>& timer) {
+    Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
+    ShowScreen("SpeedUps", false);
+}
+
+bool QueueDisplaySources::CanShowVideoAd() const {
+    const Game& game = Game::Instance();
+    return Clock::UtcNow() - game.LastViewedVideoAd >= game.VideoAdsInterval;
+}
+
+std::int32_t QueueDisplaySources::VideoAdsMinTimer() const { return Game::Instance().VideoAdsMinTimer; }
+
+bool QueueDisplaySources::IsGameTutorialActive() const { return Ports::Get<TutorialPort>().IsTutorialActive(); }
+bool QueueDisplaySources::IsGameTutorialCompleted() const { return Ports::Get<TutorialPort>().IsTutorialCompleted(); }
+bool QueueDisplaySources::IsCityViewActive() const { return Ports::Get<GameControllerPort>().IsCityViewActive(); }
+bool QueueDisplaySources::IsMapViewActive() const {
+    return GameManager::HasInstance() && GameManager::Instance()->isKingdomViewActive();
+}
+bool QueueDisplaySources::IsDsk() const { return ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk(); }
+
+bool QueueDisplaySources::IsPlayerReady() const {
+    const Game& game = Game::Instance();
+    return game.GameLoaded && game.m_User && game.m_User->PlayerSide != PlayerSide::None;
+}
+
+bool QueueDisplaySources::GameLoaded() const { return Game::Instance().GameLoaded; }
+bool QueueDisplaySources::HasPlayer() const { return Game::Instance().m_User != nullptr; }
+
+void QueueDisplaySources::LogMetric(const std::string& name, const JsonObject& parameters) {
+    if (GameManager::HasInstance()) GameManager::Instance()->LogMetric(name, parameters);
+}
+
+void QueueDisplaySources::ShowScreen(const std::string& name, bool force) {
+    if (ScreenManager* screens = Screens()) screens->ShowScreen(name, force);
+}
+
+void QueueDisplaySources::HideAllAndShow(const std::string& name) {
+    if (ScreenManager* screens = Screens()) screens->HideAllAndShow(name);
+}
+
+void QueueDisplaySources::Toast(const std::string& title, const std::string& text, const std::string& icon) {
+    if (UINotification* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
+}
+
+}  // namespace bluegray

@@ -6,6 +6,7 @@
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
+#include "platform/log/log.hpp"
 #include "ui/ports/alliance_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_port.hpp"
@@ -96,20 +97,18 @@ void QueueDisplaySources::RequestHelp(const std::shared_ptr<QueueTimer>& timer) 
 std::int32_t QueueDisplaySources::ActiveMarchesCapacity() const { return Game::Instance().m_ActiveMarchesCapacity; }
 
 void QueueDisplaySources::OpenRallyDetails(const std::shared_ptr<Rally>& rally) {
+    // The rally windows belong to the marches subsystem; without it the choice is only recorded.
     Game& game = Game::Instance();
     for (auto* rallies : {&game.OffensiveRallies(), &game.DefensiveRallies()}) {
         for (const auto& [id, listed] : *rallies) {
             if (!rally || listed != rally) continue;
             game.SelectedRally = listed;
-            ShowScreen("Window - Rally Details", false);
+            log::Info("queue display: the rally details window is not part of this game yet");
             return;
         }
     }
-    // No such rally: the hall of war's rally window, when one stands.
-    if (const auto tile = GetBuildingTileId(17)) {
-        GameManager::activeTileId = *tile;
-        ShowScreen("Window - Rally", false);
-    }
+    if (const auto tile = GetBuildingTileId(17)) GameManager::activeTileId = *tile;
+    log::Info("queue display: the rally window is not part of this game yet");
 }
 
 void QueueDisplaySources::OpenMarchMenu() { HideAllAndShow("March Menu"); }

@@ -30,6 +30,9 @@ namespace {
 std::atomic<std::uint64_t> allocations{0};
 }  // namespace
 
+// Counting allocations replaces the global allocator, which the address sanitizer's own replacement
+// does not tolerate: under it the count reads 0.
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -37,6 +40,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace bluegray {
 namespace {

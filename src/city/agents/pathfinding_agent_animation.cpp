@@ -1,0 +1,117 @@
+// Picture lists of the walking agents.
+#include "city/agents/pathfinding_agent_animation.hpp"
+
+#include <cmath>
+
+#include "foundation/engine/resources_helper.hpp"
+#include "foundation/engine/sprite_atlas_cacher.hpp"
+
+namespace bluegray {
+
+namespace {
+
+std::string NameOf(const SpritePtr& sprite) { return sprite ? RemoveClone(sprite->name) : std::string(); }
+
+}  // namespace
+
+PathfindingAgentAnimation::PathfindingAgentAnimation() {
+    for (AgentDirections direction : AllDirections) {
+        AgentIdleSprites[direction];
+        AgentWalkingSprites[direction];
+        AgentActionSprites[direction];
+    }
+}
+
+std::string_view PathfindingAgentAnimation::DirectionName(AgentDirections direction) {
+    switch (direction) {
+        case AgentDirections::N: return "N";
+        case AgentDirections::S: return "S";
+        case AgentDirections::W: return "W";
+        case AgentDirections::E: return "E";
+        case AgentDirections::NW: return "NW";
+        case AgentDirections::NE: return "NE";
+        case AgentDirections::SW: return "SW";
+        case AgentDirections::SE: return "SE";
+    }
+    return "S";
+}
+
+void PathfindingAgentAnimation::AddSpritesToDicts(AgentKind agentType, const std::string& prefix) {
+    if (agentType == AgentKind::Builder) {
+        ResourcesHelper* resources = ResourcesHelper::Instance();
+        for (AgentDirections direction : AllDirections) {
+            const std::string d(DirectionName(direction));
+            SpriteList walking, idle, action;
+            for (int k = 0; k <= 7; ++k) {
+                const std::string frame = d + "000" + std::to_string(k);
+                if (resources == nullptr) {
+                    walking.emplace_back();
+                    idle.emplace_back();
+                    action.emplace_back();
+                    continue;
+                }
+                SpriteAtlasCacher& atlas = resources->CityAnimations;
+                walking.push_back(NameOf(atlas.GetSprite(prefix + "walk-" + frame)));
+                idle.push_back(NameOf(atlas.GetSprite(prefix + "idle-" + frame)));
+                action.push_back(NameOf(atlas.GetSprite(prefix + "build-" + frame)));
+            }
+            AgentWalkingSprites[direction] = std::move(walking);
+            AgentIdleSprites[direction] = std::move(idle);
+            AgentActionSprites[direction] = std::move(action);
+        }
+    } else if (agentType == AgentKind::Commander) {
+        for (AgentDirections direction : AllDirections) {
+            const std::string d(DirectionName(direction));
+            SpriteList walking, idle;
+            for (int i = 4; i <= 9; ++i) walking.push_back(NameOf(GetSprite(prefix, prefix + "-march-" + d + "0" + std::to_string(i))));
+            for (int j = 14; j <= 19; ++j) idle.push_back(NameOf(GetSprite(prefix, prefix + "-march-" + d + std::to_string(j))));
+            AgentWalkingSprites[direction] = std::move(walking);
+            AgentIdleSprites[direction] = std::move(idle);
+            AgentActionSprites[direction] = {};
+        }
+    }
+}
+
+PathfindingAgentAnimation::SpriteList PathfindingAgentAnimation::GetSprites(AgentState state,
+                                                                            AgentDirections direction) const {
+    const std::map<AgentDirections, SpriteList>& lists = state == AgentState::Idle     ? AgentIdleSprites
+                                                         : state == AgentState::Action ? AgentActionSprites
+                                                                                       : AgentWalkingSprites;
+    auto it = lists.find(direction);
+    return it != lists.end() ? it->second : SpriteList{};
+}
+
+PathfindingAgentAnimation::AgentDirections PathfindingAgentAnimation::GetDirection(Vector2 start, Vector2 end) {
+    Vector2 d = end - start;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    d = length > 0.00001f ? d * (1.0f / length) : Vector2{};
+    std::string name;
+    if (d.y > 0.3f) {
+        name = "N";
+    } else if (d.y < -0.3f) {
+        name = "S";
+    }
+    if (d.x > 0.2f) {
+        name += "E";
+    } else if (d.x < -0.2f) {
+        name += "W";
+    }
+    if (name.empty()) name = "N";
+    for (AgentDirections direction : AllDirections) {
+        if (DirectionName(direction) == name) return direction;
+    }
+    return AgentDirections::S;
+}
+
+SpritePtr PathfindingAgentAnimation::GetSprite(std::string_view commanderName, std::string_view spriteName) const {
+    for (const Data& set : Images) {
+        if (set.Name != commanderName) continue;
+        for (const SpritePtr& sprite : set.Images) {
+            if (sprite && sprite->name == spriteName) return sprite;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace bluegray

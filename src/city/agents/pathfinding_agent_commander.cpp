@@ -8,7 +8,7 @@
 #include "city/agents/agent_random.hpp"
 #include "city/agents/override_button.hpp"
 #include "core/game/game_manager.hpp"
-#include "platform/localization/localization.hpp"
+#include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
@@ -153,7 +153,7 @@ void PathfindingAgentCommander::TalkStateStart(State& state, State* previous) {
     SetChatNotification(false);
     const int quote = AgentRandom::Range(1, QuoteCount + 1);
     if (AgentChatBubble* bubble = _agentChatBubble.Get()) {
-        bubble->OpenChatBubble(Localization::Instance().Get("RandomTalkQuote" + std::to_string(quote)),
+        bubble->OpenChatBubble(texts::Term("RandomTalkQuote" + std::to_string(quote)),
                                state.Vars.Get<RectTransform*>("rectTransform"));
     }
     Play(Action::Idle, PathfindingAgentAnimation::AgentDirections::S);

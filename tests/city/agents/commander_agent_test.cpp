@@ -7,6 +7,7 @@
 
 #include "agents_fixture.hpp"
 #include "city/agents/override_button.hpp"
+#include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
 
 namespace bluegray {
@@ -77,7 +78,11 @@ TEST_F(CommanderTest, ATapOnAMarkedCommanderMakesItTalkForFiveRealSeconds) {
     EXPECT_FALSE(commander->IsChatNotificationShown);
     EXPECT_FALSE(commander->_chatNotification.Get()->ActiveSelf());
     EXPECT_TRUE(bubble_->IsOpen());
-    EXPECT_EQ(bubble_->Line().rfind("Quote ", 0), 0u) << bubble_->Line();
+    bool aQuote = false;
+    for (int n = 1; n <= PathfindingAgentCommander::QuoteCount; ++n) {
+        aQuote = aQuote || bubble_->Line() == texts::Term("RandomTalkQuote" + std::to_string(n));
+    }
+    EXPECT_TRUE(aQuote && !bubble_->Line().empty()) << bubble_->Line();
 
     Tap(commander);  // taps don't count while talking
     EXPECT_FALSE(commander->IsPressed);

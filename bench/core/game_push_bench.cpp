@@ -1,13 +1,16 @@
-// 100,000 player-record pushes ("onRefreshGold") from a receive thread through the protocol
-// client's decoding, the controller's handler, ScheduleTask and the main thread's per-frame drain,
-// while the main thread runs 60 frames a second. Reports the pushes per second and the worst delay,
-// in frames, from a push's arrival (before its decoding) to its event on the main thread. The baseline decodes
-// the same pushes into a handler that does nothing, so the difference is the cost of the hop.
+// Player-record pushes ("onRefreshGold"), 100,000 and 1,000,000 in one burst from a receive thread,
+// through the protocol client's decoding, the registered handler's hop to the main thread and the
+// main thread's per-frame drain (with the program's frame budget), while the main thread runs 60 frames a second. Reports the pushes
+// per second (first arrival to last handled), the slowest frame step and the worst delay from a
+// push's arrival (before its decoding) to its event on the main thread, in frames and in real time.
+// The baseline decodes the same pushes into a handler that does nothing, so the difference is the
+// cost of the hop.
 #include "core/game/game_manager.hpp"
 #include "core/game/push_registry.hpp"
 #include "core/net/net_clock.hpp"
 #include "core/net/package_protocol.hpp"
 #include "core/net/pomelo_client.hpp"
+#include "game/game_root.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/net/binary_socket.hpp"
@@ -15,8 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,8 +29,12 @@
 namespace bluegray {
 namespace {
 
-constexpr std::size_t kPushes = 100'000;
+using SteadyClock = std::chrono::steady_clock;
 constexpr std::chrono::microseconds kFrame{16'667};
+
+std::int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now().time_since_epoch()).count();
+}
 
 // A socket whose incoming messages the benchmark delivers itself.
 class BenchSocket final : public BinarySocket {
@@ -47,19 +54,28 @@ Bytes Package(PackageType type, std::string_view body) {
     return PackageProtocol::encode(type, ByteView(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
 }
 
-std::vector<Bytes> GoldPushes() {
-    std::vector<Bytes> pushes;
-    pushes.reserve(kPushes);
-    const std::string route = "onRefreshGold";
-    for (std::size_t i = 0; i < kPushes; ++i) {
-        const std::string body = R"({"gold":{"amount":)" + std::to_string(i) + "}}";
-        Bytes message{0x06, static_cast<std::uint8_t>(route.size())};
-        message.insert(message.end(), route.begin(), route.end());
-        message.insert(message.end(), body.begin(), body.end());
-        pushes.push_back(PackageProtocol::encode(PackageType::PKG_DATA, message));
+// The packages of `count` gold pushes (amount i for the i-th), back to back in one buffer.
+struct GoldPushes {
+    explicit GoldPushes(std::size_t count) {
+        const std::string route = "onRefreshGold";
+        offsets.reserve(count + 1);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string body = R"({"gold":{"amount":)" + std::to_string(i) + "}}";
+            Bytes message{0x06, static_cast<std::uint8_t>(route.size())};
+            message.insert(message.end(), route.begin(), route.end());
+            message.insert(message.end(), body.begin(), body.end());
+            const Bytes package = PackageProtocol::encode(PackageType::PKG_DATA, message);
+            offsets.push_back(bytes.size());
+            bytes.insert(bytes.end(), package.begin(), package.end());
+        }
+        offsets.push_back(bytes.size());
     }
-    return pushes;
-}
+    std::size_t size() const { return offsets.size() - 1; }
+    ByteView operator[](std::size_t i) const { return ByteView(bytes).subspan(offsets[i], offsets[i + 1] - offsets[i]); }
+
+    Bytes bytes;
+    std::vector<std::size_t> offsets;
+};
 
 struct Connection {
     Connection() {
@@ -72,63 +88,85 @@ struct Connection {
 };
 
 void BM_PushesThroughTheMainThread(benchmark::State& state) {
-    const std::vector<Bytes> pushes = GoldPushes();
+    const GoldPushes pushes(static_cast<std::size_t>(state.range(0)));
+    const std::size_t count = pushes.size();
     Engine engine;
     GameManager::SetScheduler(engine.MainThreadShared());
+    // The program's frame budget for the queue (the composition root sets it).
+    engine.MainThread().SetDrainBudget(GameRoot::QueueBudgetPerFrame);
     Game::Instance().m_User = std::make_shared<User>();
-    std::int64_t worstDelay = 0;
+    std::int64_t worstDelayFrames = 0;
+    std::int64_t worstDelayNs = 0;
+    std::int64_t slowestStepNs = 0;
+    double seconds = 0;
 
     for (auto _ : state) {
         Connection connection;
         ClientPushTarget target(*connection.client);
         PushRegistry().DefineAll(target);
         std::atomic<std::int64_t> frame{engine.FrameCount()};
-        std::vector<std::int64_t> posted(kPushes, 0);
-        std::vector<std::int64_t> applied(kPushes, -1);
+        std::vector<std::int64_t> postedFrame(count, 0);
+        std::vector<std::int64_t> appliedFrame(count, -1);
+        std::vector<std::int64_t> postedNs(count, 0);
+        std::vector<std::int64_t> appliedNs(count, 0);
         std::size_t seen = 0;
         Subscription watch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) {
-            applied[amount] = frame.load(std::memory_order_relaxed);
+            appliedFrame[amount] = frame.load(std::memory_order_relaxed);
+            appliedNs[amount] = NowNs();
             ++seen;
         });
         std::atomic<bool> done{false};
         std::thread receiver([&] {
-            for (std::size_t i = 0; i < kPushes; ++i) {
-                posted[i] = frame.load(std::memory_order_relaxed);
+            for (std::size_t i = 0; i < count; ++i) {
+                postedFrame[i] = frame.load(std::memory_order_relaxed);
+                postedNs[i] = NowNs();
                 connection.handler(pushes[i]);
             }
             done.store(true);
         });
-        auto next = std::chrono::steady_clock::now();
-        while (!done.load() || seen < kPushes) {
+        auto next = SteadyClock::now();
+        while (!done.load() || seen < count) {
             next += kFrame;
             std::this_thread::sleep_until(next);
+            const auto stepStart = SteadyClock::now();
             engine.Step(std::chrono::duration<double>(kFrame).count());
+            slowestStepNs = std::max<std::int64_t>(
+                slowestStepNs, std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - stepStart).count());
             frame.store(engine.FrameCount(), std::memory_order_relaxed);
         }
         receiver.join();
-        for (std::size_t i = 0; i < kPushes; ++i) worstDelay = std::max(worstDelay, applied[i] - posted[i]);
+        for (std::size_t i = 0; i < count; ++i) {
+            worstDelayFrames = std::max(worstDelayFrames, appliedFrame[i] - postedFrame[i]);
+            worstDelayNs = std::max(worstDelayNs, appliedNs[i] - postedNs[i]);
+        }
+        seconds += static_cast<double>(appliedNs[count - 1] - postedNs[0]) / 1e9;
     }
     GameManager::SetScheduler(nullptr);
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kPushes));
-    state.counters["worst_delay_frames"] = static_cast<double>(worstDelay);
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["pushes_per_s"] = static_cast<double>(count) * iterations / seconds;
+    state.counters["worst_delay_frames"] = static_cast<double>(worstDelayFrames);
+    state.counters["worst_delay_ms"] = static_cast<double>(worstDelayNs) / 1e6;
+    state.counters["slowest_step_ms"] = static_cast<double>(slowestStepNs) / 1e6;
 }
-BENCHMARK(BM_PushesThroughTheMainThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PushesThroughTheMainThread)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PushesThroughTheMainThread)->Arg(1'000'000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PushesDecodedOnly(benchmark::State& state) {
-    const std::vector<Bytes> pushes = GoldPushes();
+    const GoldPushes pushes(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         Connection connection;
         std::size_t handled = 0;
         connection.client->on("onRefreshGold", [&](const JsonNode&) { ++handled; });
         std::thread receiver([&] {
-            for (const Bytes& push : pushes) connection.handler(push);
+            for (std::size_t i = 0; i < pushes.size(); ++i) connection.handler(pushes[i]);
         });
         receiver.join();
         benchmark::DoNotOptimize(handled);
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kPushes));
+    state.counters["pushes_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * pushes.size()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PushesDecodedOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_PushesDecodedOnly)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace bluegray

@@ -1,11 +1,13 @@
 // The frame parser and the message decoder on a large stream of mixed-size push packages, cut into
 // WebSocket messages of mixed sizes, against a plain memcpy of the same messages. Reports MB/s of
-// both, their ratio (parser time / memcpy time) and heap allocations per package: in all, and of the
-// framing alone. Past the framing, the allocations are the JSON tree's own: one per container, per
+// both, their ratio (parser time / memcpy time), the framing alone's speed as a share of memcpy's
+// and heap allocations per package: in all, and of the framing alone. Past the framing, the allocations are the JSON tree's own: one per container, per
 // object key and per string too long for the small-string buffer.
 #include "core/net/message_protocol.hpp"
 #include "core/net/package_protocol.hpp"
 #include "core/net/transporter.hpp"
+
+#include "allocation_counter.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -13,24 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <random>
-
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions; they pair malloc with free themselves.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace bluegray {
 namespace {
@@ -107,21 +92,29 @@ void BM_FrameParserAndDecoder(benchmark::State& state) {
         },
         nullptr);
 
-    const std::size_t allocationsBefore = g_allocations.load();
+    const std::size_t allocationsBefore = bench::Allocations();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (const auto& m : w.messages) transporter.processBytes(m);
     }
     const double parseSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
-    const std::size_t allocations = g_allocations.load() - allocationsBefore;
+    const std::size_t allocations = bench::Allocations() - allocationsBefore;
 
     // The framing alone (parser and package decoding, no JSON): its own allocations per package.
     std::size_t framed = 0;
     Transporter framing(nullptr, [&](ByteView whole) { framed += PackageProtocol::decode(whole).body.size() > 0; }, nullptr);
-    const std::size_t framingBefore = g_allocations.load();
+    const std::size_t framingBefore = bench::Allocations();
     for (const auto& m : w.messages) framing.processBytes(m);
-    const std::size_t framingAllocations = g_allocations.load() - framingBefore;
+    const std::size_t framingAllocations = bench::Allocations() - framingBefore;
+    constexpr int kFramingRounds = 50;
+    const auto framingStart = std::chrono::steady_clock::now();
+    for (int r = 0; r < kFramingRounds; ++r) {
+        for (const auto& m : w.messages) framing.processBytes(m);
+    }
+    const double framingSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - framingStart).count() / kFramingRounds;
+    benchmark::DoNotOptimize(framed);
 
     Bytes target(w.bytes);
     const double memcpySeconds = MemcpySeconds(w, target, 50);
@@ -130,6 +123,9 @@ void BM_FrameParserAndDecoder(benchmark::State& state) {
     state.counters["parse_MB/s"] = megabytes / parseSeconds;
     state.counters["memcpy_MB/s"] = megabytes / memcpySeconds;
     state.counters["ratio"] = parseSeconds / memcpySeconds;
+    // The framing's speed as a share of memcpy's (higher is better).
+    state.counters["framing_MB/s"] = megabytes / framingSeconds;
+    state.counters["framing_vs_memcpy"] = memcpySeconds / framingSeconds;
     state.counters["allocs/pkg"] = static_cast<double>(allocations) / static_cast<double>(decoded);
     state.counters["framing_allocs/pkg"] = static_cast<double>(framingAllocations) / static_cast<double>(framed);
 }

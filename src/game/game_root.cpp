@@ -89,6 +89,7 @@ SceneObject* MakeSoundManager() {
 
 GameRoot::GameRoot(Engine& engine, GameRootOptions options) : engine_(engine), options_(std::move(options)) {
     Ports::Provide<ApplicationPort>(*this);
+    engine_.MainThread().SetDrainBudget(QueueBudgetPerFrame);
     // The game core's accounts and sign-in providers, before the domains.
     Install(MakeAccountsModule());
     if (options_.installDomainModules) {
@@ -108,6 +109,7 @@ GameRoot::~GameRoot() {
     }
     while (!contexts_.empty()) contexts_.pop_back();
     modules_.clear();
+    engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
     Ports::Withdraw<ApplicationPort>(*this);
 }
 

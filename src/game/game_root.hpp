@@ -17,6 +17,7 @@
 // - While it lives the root provides the application port: the game's own quit ends the run.
 // - The connection monitor's popups are the interface's general popups once the main scene is
 //   built; before that they wait in Popups().
+// - While it lives the engine's main-thread queue runs at most QueueBudgetPerFrame per frame.
 #pragma once
 
 #include "core/game/domain_module.hpp"
@@ -31,6 +32,7 @@
 #include "platform/standins/remote_config.hpp"
 #include "ui/ports/application_port.hpp"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +68,9 @@ class GameRoot final : public ApplicationPort {
   public:
     static constexpr const char* StartSceneName = "Start";
     static constexpr const char* MainSceneName = "Main";
+    // How long the main-thread queue may run in one frame: a burst of pushes spreads over frames
+    // instead of stretching one.
+    static constexpr std::chrono::milliseconds QueueBudgetPerFrame{8};
 
     GameRoot(Engine& engine, GameRootOptions options);
     ~GameRoot() override;

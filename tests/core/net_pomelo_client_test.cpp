@@ -130,6 +130,36 @@ TEST_F(ClientFixture, PushesReachTheirHandlersInOrderAndAnErrorStopsThatPush) {
     EXPECT_EQ(exceptions[0], "handler broke {\"n\":1}\n ");
 }
 
+TEST_F(ClientFixture, RelaysTakeThePushAndReadingHandlersSeeItWhole) {
+    Make();
+    std::vector<std::string> calls;
+    JsonNode first;
+    JsonNode last;
+    client->onRelay("onTick", [&](JsonNode&& d) { first = std::move(d); });
+    client->on("onTick", [&](const JsonNode& d) { calls.push_back("read " + boost::json::serialize(d)); });
+    client->onRelay("onTick", [&](JsonNode&& d) { last = std::move(d); });
+    Deliver(*socket, Data({0x07, 0, 5}, R"({"n":[1,"two"]})"));
+    // An earlier relay gets a copy, so the handlers after it still see the push; the last one the push itself.
+    EXPECT_EQ(calls, (std::vector<std::string>{R"(read {"n":[1,"two"]})"}));
+    EXPECT_EQ(first, boost::json::parse(R"({"n":[1,"two"]})"));
+    EXPECT_EQ(last, boost::json::parse(R"({"n":[1,"two"]})"));
+    EXPECT_EQ(client->RegisteredRoutes(), (std::vector<std::string>{"onTick", "onTick", "onTick"}));
+}
+
+TEST_F(ClientFixture, ARelayedReplyIsTakenOnce) {
+    Make();
+    JsonNode reply;
+    int calls = 0;
+    client->requestRelay("area.handler.go", JsonObject{}, [&](JsonNode&& r) {
+        ++calls;
+        reply = std::move(r);
+    });
+    Deliver(*socket, Data({0x04, 0x02}, R"({"code":200,"msg":{"big":"data"}})"));
+    Deliver(*socket, Data({0x04, 0x02}, R"({"code":200})"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(reply, boost::json::parse(R"({"code":200,"msg":{"big":"data"}})"));
+}
+
 TEST_F(ClientFixture, AHandlerAddedTwiceIsCalledTwice) {
     Make();
     int calls = 0;

@@ -1,5 +1,9 @@
 #include "engine_fixture.hpp"
 
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <thread>
 
 namespace bluegray::testing {
@@ -62,6 +66,51 @@ TEST_F(MainThreadQueueTest, TheQueueRunsBeforeTheFramesUpdates) {
     engine_.MainThread().Post([this] { calls_->push_back("posted"); });
     engine_.Step(0.1);
     EXPECT_EQ(Take(), (Calls{"posted", "a:Start", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(MainThreadQueueTest, ADrainStopsWhenItsBudgetIsSpentAndTheRestRunFirstNextFrame) {
+    // A clock that advances 1 ms at every reading.
+    auto now = std::make_shared<std::chrono::steady_clock::time_point>();
+    engine_.MainThread().SetDrainBudget(std::chrono::milliseconds(4), [now] { return *now += std::chrono::milliseconds(1); });
+    std::vector<int> ran;
+    for (int i = 0; i < 40; ++i) engine_.MainThread().Post([&ran, i] { ran.push_back(i); });
+    engine_.Step(0.1);
+    // The clock is read at the start and after every 8 closures: 8 run before the budget is spent.
+    ASSERT_EQ(ran.size(), 32u);
+    EXPECT_EQ(engine_.MainThread().Pending(), 8u);
+    engine_.MainThread().Post([&ran] { ran.push_back(100); });
+    engine_.Step(0.1);
+    std::vector<int> expected(40);
+    for (int i = 0; i < 40; ++i) expected[i] = i;
+    expected.push_back(100);
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(engine_.MainThread().Pending(), 0u);
+    engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
+}
+
+TEST_F(MainThreadQueueTest, EachClosureIsFreedRightAfterItRuns) {
+    auto first = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = first;
+    bool freedBeforeTheNext = false;
+    engine_.MainThread().Post([held = std::move(first)] { EXPECT_EQ(*held, 1); });
+    engine_.MainThread().Post([&] { freedBeforeTheNext = watch.expired(); });
+    engine_.Step(0.1);
+    EXPECT_TRUE(freedBeforeTheNext);
+}
+
+TEST_F(MainThreadQueueTest, ClosuresOfAnySizeAndMoveOnlyOnesRunInOrder) {
+    Calls order;
+    auto owned = std::make_unique<std::string>("move-only");
+    std::array<char, 200> large{};
+    large[0] = 'L';
+    engine_.MainThread().Post([&order, owned = std::move(owned)] { order.push_back(*owned); });
+    engine_.MainThread().Post([&order, large] { order.push_back(std::string(1, large[0])); });
+    std::function<void()> function = [&order] { order.push_back("function"); };
+    engine_.MainThread().Post(function);
+    // More than one chunk of closures.
+    for (int i = 0; i < 1500; ++i) engine_.MainThread().Post([&order, i] { if (i == 1499) order.push_back("last"); });
+    engine_.Step(0.1);
+    EXPECT_EQ(order, (Calls{"move-only", "L", "function", "last"}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace bluegray {
 
 void ClientPushTarget::On(const std::string& route, PushHandler handler) {
-    client_.on(route, OnMainThread(route, std::move(handler)));
+    client_.onRelay(route, OnMainThread(route, std::move(handler)));
 }
 
 PushHandler StandInPushHandler(std::string route) {

@@ -30,11 +30,16 @@ void ReportException(const std::string& error, const std::string& dataText) {
 
 void EventManager::AddCallBack(std::uint32_t id, Callback callback) {
     std::lock_guard lock(mutex_);
-    callBackMap_[id] = std::move(callback);
+    callBackMap_[id] = Handler{std::move(callback), {}};
+}
+
+void EventManager::AddRelayCallBack(std::uint32_t id, Relay callback) {
+    std::lock_guard lock(mutex_);
+    callBackMap_[id] = Handler{{}, std::move(callback)};
 }
 
 void EventManager::RemoveCallBack(std::uint32_t id) {
-    Callback removed;
+    Handler removed;
     std::lock_guard lock(mutex_);
     if (const auto it = callBackMap_.find(id); it != callBackMap_.end()) {
         removed = std::move(it->second);
@@ -42,8 +47,8 @@ void EventManager::RemoveCallBack(std::uint32_t id) {
     }
 }
 
-void EventManager::InvokeCallBack(std::uint32_t id, const JsonNode& data) {
-    Callback callback;
+void EventManager::InvokeCallBack(std::uint32_t id, JsonNode&& data) {
+    Handler callback;
     {
         std::lock_guard lock(mutex_);
         const auto it = callBackMap_.find(id);
@@ -51,37 +56,53 @@ void EventManager::InvokeCallBack(std::uint32_t id, const JsonNode& data) {
         callback = std::move(it->second);
         callBackMap_.erase(it);
     }
-    if (!callback) return;
     try {
-        callback(data);
+        if (callback.read) {
+            callback.read(data);
+        } else if (callback.relay) {
+            callback.relay(std::move(data));
+        }
     } catch (...) {
         ReportException(CurrentErrorText(), DataText(data));
     }
 }
 
-void EventManager::AddOnEvent(const std::string& route, Callback handler) {
+void EventManager::AddHandler(const std::string& route, Handler handler) {
     std::lock_guard lock(mutex_);
-    eventMap_[route].push_back(std::move(handler));
+    auto& list = eventMap_[route];
+    auto grown = list ? std::make_shared<Handlers>(*list) : std::make_shared<Handlers>();
+    grown->push_back(std::move(handler));
+    list = std::move(grown);
     routes_.push_back(route);
 }
+
+void EventManager::AddOnEvent(const std::string& route, Callback handler) { AddHandler(route, Handler{std::move(handler), {}}); }
+
+void EventManager::AddRelayOnEvent(const std::string& route, Relay handler) { AddHandler(route, Handler{{}, std::move(handler)}); }
 
 std::vector<std::string> EventManager::Routes() const {
     std::lock_guard lock(mutex_);
     return routes_;
 }
 
-void EventManager::InvokeOnEvent(const std::string& route, const JsonNode& data) {
-    std::vector<Callback> handlers;
+void EventManager::InvokeOnEvent(std::string_view route, JsonNode&& data) {
+    std::shared_ptr<const Handlers> handlers;
     {
         std::lock_guard lock(mutex_);
         const auto it = eventMap_.find(route);
         if (it == eventMap_.end()) return;
         handlers = it->second;
     }
-    for (const auto& handler : handlers) {
-        if (!handler) continue;
+    const std::size_t count = handlers->size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Handler& handler = (*handlers)[i];
         try {
-            handler(data);
+            if (handler.read) {
+                handler.read(data);
+            } else if (handler.relay) {
+                // The last handler takes the tree itself; an earlier one keeps a copy.
+                handler.relay(i + 1 == count ? std::move(data) : JsonNode(data));
+            }
         } catch (...) {
             const std::string error = CurrentErrorText();
             const std::string dataText = DataText(data);
@@ -94,7 +115,7 @@ void EventManager::InvokeOnEvent(const std::string& route, const JsonNode& data)
 }
 
 void EventManager::ClearCallBacks() {
-    std::unordered_map<std::uint32_t, Callback> released;
+    std::unordered_map<std::uint32_t, Handler> released;
     {
         std::lock_guard lock(mutex_);
         released.swap(callBackMap_);

@@ -1,6 +1,10 @@
 // Reply callbacks (by request id) and push handlers (by route, in registration order) of one
 // connection. One lock guards both maps; callbacks and handlers are always called outside it.
 //
+// A callback either reads the message in place (Callback) or takes its tree over to hand it to
+// another thread (Relay). A push goes to its route's handlers in order: reading ones get it in place,
+// a relay that is the route's last handler gets the tree itself (no copy), an earlier relay a copy.
+//
 // Points of attention:
 // - An error raised by a reply callback or a push handler is contained here and reported to the
 //   log and the crash reporter. A push handler's error ends that push's dispatch.
@@ -12,8 +16,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -23,22 +29,39 @@ class EventManager {
 public:
     // A reply callback or a push handler; receives the message data (JSON null when there is none).
     using Callback = std::function<void(const JsonNode&)>;
+    // Takes the message data over (to post it to another thread).
+    using Relay = std::function<void(JsonNode&& data)>;
 
     void AddCallBack(std::uint32_t id, Callback callback);
+    void AddRelayCallBack(std::uint32_t id, Relay callback);
     void RemoveCallBack(std::uint32_t id);
     // Calls the reply callback of `id` once; it is forgotten before the call.
-    void InvokeCallBack(std::uint32_t id, const JsonNode& data);
+    void InvokeCallBack(std::uint32_t id, JsonNode&& data);
     void AddOnEvent(const std::string& route, Callback handler);
-    void InvokeOnEvent(const std::string& route, const JsonNode& data);
+    void AddRelayOnEvent(const std::string& route, Relay handler);
+    void InvokeOnEvent(std::string_view route, JsonNode&& data);
     void ClearCallBacks();
     std::size_t CallBackCount() const;
     // The routes of the push handlers, in the order they were added (a route added twice shows twice).
     std::vector<std::string> Routes() const;
 
 private:
+    struct Handler {
+        Callback read;
+        Relay relay;
+    };
+    using Handlers = std::vector<Handler>;
+    struct RouteHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+
+    void AddHandler(const std::string& route, Handler handler);
+
     mutable std::mutex mutex_;
-    std::unordered_map<std::uint32_t, Callback> callBackMap_;
-    std::unordered_map<std::string, std::vector<Callback>> eventMap_;
+    std::unordered_map<std::uint32_t, Handler> callBackMap_;
+    // Replaced, never changed, when a handler is added: a push holds the list it started with.
+    std::unordered_map<std::string, std::shared_ptr<const Handlers>, RouteHash, std::equal_to<>> eventMap_;
     std::vector<std::string> routes_;
 };
 

@@ -26,9 +26,9 @@ public:
     // The request was refused before it was recorded: the caller hears of it by the exception.
     void Cancel() { answered_ = true; }
 
-    void Answer(const JsonNode& reply) {
+    void Answer(JsonNode&& reply) {
         if (answered_.exchange(true)) return;
-        queue_->Post([onReply = onReply_, reply] { (*onReply)(&reply); });
+        queue_->Post([onReply = onReply_, reply = std::move(reply)]() mutable { (*onReply)(&reply); });
     }
 
 private:
@@ -42,7 +42,7 @@ private:
 void RequestOnMainThread(PomeloClient& client, std::string_view route, const JsonNode& msg, MainThreadReply onReply) {
     auto relay = std::make_shared<ReplyRelay>(Engine::Current().MainThreadShared(), std::move(onReply));
     try {
-        client.request(route, msg, [relay](const JsonNode& reply) { relay->Answer(reply); });
+        client.requestRelay(route, msg, [relay](JsonNode&& reply) { relay->Answer(std::move(reply)); });
     } catch (...) {
         relay->Cancel();
         throw;

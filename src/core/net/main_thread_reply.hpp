@@ -2,6 +2,7 @@
 // only posts the reply to the engine's main-thread queue, where the handler runs in arrival order.
 //
 // Points of attention:
+// - The reply reaches the handler without a copy of its tree; the handler may move from it.
 // - The handler runs exactly once: with the reply, or with nullptr when no reply will come because
 //   the connection ended (or was replaced) with the request still waiting. Callers treat nullptr as
 //   a reply with code 0 and take their failure path.
@@ -17,7 +18,7 @@
 
 namespace bluegray {
 
-using MainThreadReply = std::function<void(const JsonNode* reply)>;
+using MainThreadReply = std::function<void(JsonNode* reply)>;
 
 void RequestOnMainThread(PomeloClient& client, std::string_view route, const JsonNode& msg, MainThreadReply onReply);
 

@@ -17,13 +17,6 @@ std::string_view Text(ByteView bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-JsonNode DecodeBody(ByteView body) {
-    boost::system::error_code ec;
-    JsonNode data = boost::json::parse(Text(body), ec);
-    if (ec) throw ProtocolError("Message body is not valid JSON: " + ec.message());
-    return data;
-}
-
 void RequireSize(ByteView buffer, std::size_t needed) {
     if (buffer.size() < needed) throw ProtocolError("Message too short for its fields");
 }
@@ -109,8 +102,8 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
     RequireSize(buffer, 1);
     const std::uint8_t flag = buffer[0];
     const auto type = static_cast<MessageType>((flag >> 1) & MSG_Type_Mask);
-    Message message;
-    message.type = type;
+    std::uint32_t messageId = 0;
+    std::string_view route;
     std::size_t offset = 0;
 
     if (type == MessageType::MSG_RESPONSE) {
@@ -121,10 +114,11 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
             std::lock_guard lock(reqMutex_);
             const auto it = reqMap_.find(id.value);
             if (it == reqMap_.end()) return std::nullopt;
-            message.route = std::move(it->second);
+            responseRoute_ = std::move(it->second);
             reqMap_.erase(it);
         }
-        message.id = id.value;
+        route = responseRoute_;
+        messageId = id.value;
         offset = 1 + id.consumed;
     } else if (type == MessageType::MSG_PUSH) {
         if ((flag & MSG_Route_Mask) != 0) {
@@ -132,21 +126,24 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
             const auto code = static_cast<std::uint16_t>((buffer[1] << 8) | buffer[2]);
             const auto it = abbrs_.find(code);
             if (it == abbrs_.end()) throw ProtocolError("Unknown route code " + std::to_string(code));
-            message.route = it->second;
+            route = it->second;
             offset = 3;
         } else {
             RequireSize(buffer, 2);
             const std::size_t length = buffer[1];
             RequireSize(buffer, 2 + length);
-            message.route = std::string(Text(buffer.subspan(2, length)));
+            route = Text(buffer.subspan(2, length));
             offset = 2 + length;
         }
     } else {
         return std::nullopt;
     }
 
-    message.data = DecodeBody(buffer.subspan(offset));
-    return message;
+    boost::system::error_code ec;
+    JsonNode data = decoder_.Decode(Text(buffer.subspan(offset)), ec);
+    if (ec) throw ProtocolError("Message body is not valid JSON: " + ec.message());
+    // Built in one step: assigning a tree to a node of other memory would copy it.
+    return Message{type, messageId, route, std::move(data)};
 }
 
 std::size_t MessageProtocol::pendingRequests() const {

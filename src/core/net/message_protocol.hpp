@@ -9,9 +9,13 @@
 // - A package too short for its fields, an unknown route code, an overlong varint or a body that is
 //   not JSON text raises ProtocolError for that one message.
 // - Routes are UTF-8 byte strings of at most MSG_Route_Limit bytes.
+// - A decoded message's route is a view: into the package for a plain route, into the route
+//   dictionary for a compressed one, and into this object for a response, where it lasts until the
+//   next decode. Its JSON tree owns its memory (platform/json/json_decoder.hpp) and outlives both.
 #pragma once
 
 #include "platform/json/json.hpp"
+#include "platform/json/json_decoder.hpp"
 #include "platform/net/binary_socket.hpp"
 
 #include <cstdint>
@@ -38,7 +42,7 @@ inline constexpr std::uint8_t MSG_Type_Mask = 7;
 struct Message {
     MessageType type = MessageType::MSG_PUSH;
     std::uint32_t id = 0;
-    std::string route;
+    std::string_view route;  // see the points of attention above
     JsonNode data;
 };
 
@@ -77,7 +81,8 @@ public:
     // 256 bytes or more, and for a message that does not fit one package; then nothing is recorded.
     Bytes encode(std::string_view route, std::uint32_t id, const JsonNode& msg);
 
-    // The message in a data package's body, or nothing when it is to be dropped.
+    // The message in a data package's body, or nothing when it is to be dropped. Receive thread:
+    // one decode at a time.
     std::optional<Message> decode(ByteView buffer);
 
     const RouteDictionary& dict() const { return dict_; }
@@ -89,6 +94,9 @@ private:
     RouteAbbreviations abbrs_;
     mutable std::mutex reqMutex_;
     std::unordered_map<std::uint32_t, std::string> reqMap_;
+    // The decoding side's own state.
+    JsonDecoder decoder_;
+    std::string responseRoute_;
 };
 
 }  // namespace bluegray

@@ -49,8 +49,8 @@ struct PomeloClient::Impl : std::enable_shared_from_this<Impl> {
 
     void Dispatch(Message& message) {
         switch (message.type) {
-            case MessageType::MSG_RESPONSE: eventManager.InvokeCallBack(message.id, message.data); return;
-            case MessageType::MSG_PUSH: eventManager.InvokeOnEvent(message.route, message.data); return;
+            case MessageType::MSG_RESPONSE: eventManager.InvokeCallBack(message.id, std::move(message.data)); return;
+            case MessageType::MSG_PUSH: eventManager.InvokeOnEvent(message.route, std::move(message.data)); return;
             default: return;
         }
     }
@@ -135,9 +135,17 @@ bool PomeloClient::HandshakeOverdue() const {
 }
 
 void PomeloClient::request(std::string_view route, const JsonNode& msg, Callback callback) {
+    Send(route, msg, [&](std::uint32_t id) { impl_->eventManager.AddCallBack(id, std::move(callback)); });
+}
+
+void PomeloClient::requestRelay(std::string_view route, const JsonNode& msg, Relay callback) {
+    Send(route, msg, [&](std::uint32_t id) { impl_->eventManager.AddRelayCallBack(id, std::move(callback)); });
+}
+
+void PomeloClient::Send(std::string_view route, const JsonNode& msg, const std::function<void(std::uint32_t)>& record) {
     const std::uint32_t id = impl_->reqId.fetch_add(1) + 1;
     if (impl_->isDisposing) return;
-    impl_->eventManager.AddCallBack(id, std::move(callback));
+    record(id);
     // A dispose that cleared the callbacks just before the line above must not leave this one behind.
     if (impl_->isDisposing) {
         impl_->eventManager.RemoveCallBack(id);
@@ -153,6 +161,10 @@ void PomeloClient::request(std::string_view route, const JsonNode& msg, Callback
 
 void PomeloClient::on(const std::string& route, Callback handler) {
     impl_->eventManager.AddOnEvent(route, std::move(handler));
+}
+
+void PomeloClient::onRelay(const std::string& route, Relay handler) {
+    impl_->eventManager.AddRelayOnEvent(route, std::move(handler));
 }
 
 std::vector<std::string> PomeloClient::RegisteredRoutes() const { return impl_->eventManager.Routes(); }

@@ -48,6 +48,8 @@ class PomeloClient {
 public:
     using ConnectionClosed = std::function<void(bool isKicked)>;
     using Callback = std::function<void(const JsonNode&)>;
+    // A callback that takes the message's tree over, to hand it to another thread (EventManager).
+    using Relay = std::function<void(JsonNode&& data)>;
 
     // The push route under which the client announces its own end (with JSON null as data).
     static constexpr const char* EVENT_DISCONNECT = "disconnect";
@@ -75,8 +77,13 @@ public:
     // Sends a request with the next id (the first is 2). Raises ProtocolError "Route is too long!"
     // for a route of 256 bytes or more; then nothing is sent or recorded.
     void request(std::string_view route, const JsonNode& msg, Callback callback);
+    // The same with a callback that takes the reply's tree over.
+    void requestRelay(std::string_view route, const JsonNode& msg, Relay callback);
     // Appends a handler for pushes on `route`; a handler added twice is called twice.
     void on(const std::string& route, Callback handler);
+    // Appends a handler that takes each push's tree over (the route's last handler gets the tree
+    // itself, an earlier one a copy).
+    void onRelay(const std::string& route, Relay handler);
     // The routes handlers were added for, in that order (what a connection listens to).
     std::vector<std::string> RegisteredRoutes() const;
     // The local time of the last heartbeat or data received (or of the heartbeat's start); the
@@ -94,6 +101,9 @@ public:
     ProtocolState state() const;
 
 private:
+    // Records the reply callback under the next id (through `record`) and sends the request.
+    void Send(std::string_view route, const JsonNode& msg, const std::function<void(std::uint32_t id)>& record);
+
     struct Impl;
     std::shared_ptr<Impl> impl_;
 };

@@ -65,8 +65,8 @@ Routine RequestManager::Send(std::string route, JsonObject body, Response& respo
         co_return;
     }
     try {
-        RequestOnMainThread(*client, route, body, [pending](const JsonNode* reply) {
-            if (pending->response != nullptr && reply != nullptr) pending->response->Set(*reply);
+        RequestOnMainThread(*client, route, body, [pending](JsonNode* reply) {
+            if (pending->response != nullptr && reply != nullptr) pending->response->Set(std::move(*reply));
             pending->finished = true;
         });
     } catch (const std::exception& e) {
@@ -81,9 +81,9 @@ void RequestManager::Request(const std::string& route, const JsonObject& msg, st
     const auto client = CurrentClient();
     try {
         if (!client) throw std::runtime_error("no protocol client for " + route);
-        RequestOnMainThread(*client, route, msg, [onResponse = std::move(onResponse)](const JsonNode* reply) {
+        RequestOnMainThread(*client, route, msg, [onResponse = std::move(onResponse)](JsonNode* reply) {
             Response response;
-            if (reply != nullptr) response.Set(*reply);
+            if (reply != nullptr) response.Set(std::move(*reply));
             onResponse(std::move(response));
         });
     } catch (const std::exception& e) {
@@ -102,27 +102,40 @@ Task<Response> RequestManager::Request(std::string route, JsonObject msg) {
     co_return co_await source.GetTask();
 }
 
-PomeloClient::Callback OnMainThread(std::string route, std::function<void(const JsonNode&)> action) {
+namespace {
+
+// One route's handler on the main thread; shared by the closures of its pushes.
+struct MainThreadHandler {
+    std::string route;
+    std::function<void(const JsonNode&)> action;
+
+    void Run(const JsonNode& data) const {
+        try {
+            action(data);
+        } catch (const std::exception& e) {
+            const std::string text = data.is_null() ? std::string("No Message!!") : boost::json::serialize(data);
+            log::Error("[EventManager] BREAKING Exception on InvokeEvent for route {}, msg {}, ex: {}", route, text,
+                       e.what());
+            CrashReporter::Instance().RecordException(std::string(e.what()) + " " + text);
+        }
+    }
+};
+
+}  // namespace
+
+PomeloClient::Relay OnMainThread(std::string route, std::function<void(const JsonNode&)> action) {
     auto queue = Engine::Current().MainThreadShared();
-    auto shared = std::make_shared<std::function<void(const JsonNode&)>>(std::move(action));
-    return [queue, shared, route = std::move(route)](const JsonNode& data) {
-        queue->Post([shared, route, data] {
-            try {
-                (*shared)(data);
-            } catch (const std::exception& e) {
-                const std::string text = data.is_null() ? std::string("No Message!!") : boost::json::serialize(data);
-                log::Error("[EventManager] BREAKING Exception on InvokeEvent for route {}, msg {}, ex: {}", route, text,
-                           e.what());
-                CrashReporter::Instance().RecordException(std::string(e.what()) + " " + text);
-            }
-        });
+    auto handler = std::make_shared<const MainThreadHandler>(MainThreadHandler{std::move(route), std::move(action)});
+    // One closure per push, holding the push's tree itself; it is freed as soon as it has run.
+    return [queue = std::move(queue), handler = std::move(handler)](JsonNode&& data) {
+        queue->Post([handler, data = std::move(data)] { handler->Run(data); });
     };
 }
 
 void RequestManager::On(const std::string& eventName, std::function<void(const JsonNode&)> action) {
     const auto client = CurrentClient();
     if (!client) throw std::runtime_error("RequestManager.On: no protocol client for " + eventName);
-    client->on(eventName, OnMainThread(eventName, std::move(action)));
+    client->onRelay(eventName, OnMainThread(eventName, std::move(action)));
 }
 
 }  // namespace bluegray

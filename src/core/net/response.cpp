@@ -32,21 +32,47 @@ std::string ResponseCodeName(std::int32_t code) {
     return std::to_string(code);
 }
 
-void Response::Set(const JsonNode& reply) {
-    if (const JsonNode* code = DictionaryExtensions::GetValue(reply, "code")) {
-        try {
-            _code = ConvertJson::ToInt32(code);
-        } catch (const std::exception& e) {
-            log::Warn("Response: unreadable code: {}", e.what());
-            _code = 0;
-        }
+namespace {
+
+std::int32_t ReplyCode(const JsonNode& code) {
+    try {
+        return ConvertJson::ToInt32(code);
+    } catch (const std::exception& e) {
+        log::Warn("Response: unreadable code: {}", e.what());
+        return 0;
     }
+}
+
+}  // namespace
+
+void Response::Set(const JsonNode& reply) {
+    if (const JsonNode* code = DictionaryExtensions::GetValue(reply, "code")) _code = ReplyCode(*code);
     if (const JsonNode* msg = DictionaryExtensions::GetValue(reply, "msg")) SetMessage(*msg);
+}
+
+void Response::Set(JsonNode&& reply) {
+    if (const JsonNode* code = DictionaryExtensions::GetValue(reply, "code")) _code = ReplyCode(*code);
+    if (JsonObject* object = reply.if_object()) {
+        if (JsonNode* msg = object->if_contains("msg")) SetMessage(std::move(*msg));
+    }
+}
+
+void Response::SetMessage(JsonNode&& message) {
+    if (message.is_null()) return;
+    // Built in place: assigning to an engaged node would copy into that node's memory.
+    _message.reset();
+    _message.emplace(std::move(message));
+    AddPower();
 }
 
 void Response::SetMessage(const JsonNode& message) {
     if (message.is_null()) return;
     _message = message;
+    AddPower();
+}
+
+void Response::AddPower() {
+    const JsonNode& message = *_message;
     const JsonNode* addPower = DictionaryExtensions::GetValue(message, "addPower");
     if (addPower == nullptr) return;
     std::int64_t amount = 0;

@@ -49,11 +49,14 @@ public:
     const JsonNode& Message() const { return _message ? *_message : noMessage; }
     bool HasMessage() const { return _message.has_value(); }
 
-    // Code from "code" (tolerant conversion) and message from "msg", each only when present.
+    // Code from "code" (tolerant conversion) and message from "msg", each only when present. The
+    // second form takes the message out of the reply instead of copying it.
     void Set(const JsonNode& reply);
+    void Set(JsonNode&& reply);
     // Keeps a message that is a JSON node other than null. A member "addPower" is added to the
     // player's power at once and UpdatePower is raised through the main-thread queue.
     void SetMessage(const JsonNode& message);
+    void SetMessage(JsonNode&& message);
 
     // Raised on the main thread after a reply carried a power bonus.
     static Event<>& UpdatePower();
@@ -63,6 +66,8 @@ private:
     static const JsonNode noMessage;
 
     std::int32_t _code = 0;
+    // The power bonus of the kept message.
+    void AddPower();
     std::optional<JsonNode> _message;
 };
 

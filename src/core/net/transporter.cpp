@@ -65,26 +65,35 @@ void Transporter::processBytes(ByteView bytes) {
             Copy(headBuffer_.data() + bufferOffset_, bytes.data() + offset, missing);
             offset += missing;
             pkgLength_ = static_cast<std::int32_t>(PackageProtocol::bodyLength(headBuffer_.data()));
-            if (buffer_.capacity() > kKeptCapacity) Bytes().swap(buffer_);
-            buffer_.resize(static_cast<std::size_t>(pkgLength_) + HEADER_LENGTH);
-            Copy(buffer_.data(), headBuffer_.data(), HEADER_LENGTH);
+            const std::size_t whole = static_cast<std::size_t>(pkgLength_) + HEADER_LENGTH;
+            if (whole > bufferCapacity_) {
+                // Left uninitialised: every byte is written before the package is handed over.
+                buffer_.reset(new std::uint8_t[whole]);
+                bufferCapacity_ = whole;
+            }
+            Copy(buffer_.get(), headBuffer_.data(), HEADER_LENGTH);
             bufferOffset_ = HEADER_LENGTH;
             phase_ = TransportState::readBody;
         } else {
             const auto needed = static_cast<std::size_t>(pkgLength_ + HEADER_LENGTH - bufferOffset_);
             const auto available = end - offset;
             if (available < needed) {
-                Copy(buffer_.data() + bufferOffset_, bytes.data() + offset, available);
+                Copy(buffer_.get() + bufferOffset_, bytes.data() + offset, available);
                 bufferOffset_ += static_cast<std::int32_t>(available);
                 return;
             }
-            Copy(buffer_.data() + bufferOffset_, bytes.data() + offset, needed);
+            Copy(buffer_.get() + bufferOffset_, bytes.data() + offset, needed);
             offset += needed;
             // Ready for the next head before the package is processed, whatever processing does.
+            const std::int32_t pkgLength = pkgLength_;
             bufferOffset_ = 0;
             pkgLength_ = 0;
             phase_ = TransportState::readHead;
-            deliver(buffer_);
+            deliver(ByteView(buffer_.get(), static_cast<std::size_t>(pkgLength + HEADER_LENGTH)));
+            if (bufferCapacity_ > kKeptCapacity) {
+                buffer_.reset();
+                bufferCapacity_ = 0;
+            }
         }
     }
 }

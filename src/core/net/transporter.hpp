@@ -4,7 +4,7 @@
 // Points of attention:
 // - Runs on the socket's receive thread; `close` may come from any thread.
 // - A package that lies whole inside one message is handed over in place; only packages split
-//   across messages are copied into the assembly buffer.
+//   across messages are copied into the assembly buffer (which is never cleared first).
 // - When processing a package raises, the error goes to `onError` once, the package is not
 //   delivered again and the parser reads the next head.
 #pragma once
@@ -15,6 +15,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace bluegray {
@@ -45,7 +46,8 @@ private:
     std::atomic<bool> closed_{false};
     TransportState phase_ = TransportState::readHead;
     std::array<std::uint8_t, HEADER_LENGTH> headBuffer_{};
-    Bytes buffer_;
+    std::unique_ptr<std::uint8_t[]> buffer_;
+    std::size_t bufferCapacity_ = 0;
     std::int32_t bufferOffset_ = 0;
     std::int32_t pkgLength_ = 0;
 };

@@ -6,36 +6,101 @@
 
 namespace bluegray {
 
+namespace {
+// The budget is looked at every this many closures: reading the clock costs about as much as a
+// small closure.
+constexpr std::size_t kClosuresPerClockRead = 8;
+// Emptied chunks kept for reuse; a burst's other chunks go back to the heap once drained.
+constexpr std::size_t kSpareChunks = 8;
+}  // namespace
+
+std::unique_ptr<MainThreadQueue::Chunk> MainThreadQueue::NewChunk() {
+    if (spare_.empty()) return std::make_unique<Chunk>();
+    std::unique_ptr<Chunk> chunk = std::move(spare_.back());
+    spare_.pop_back();
+    return chunk;
+}
+
 void MainThreadQueue::Post(Task task) {
     std::lock_guard lock(mutex_);
-    pending_.push_back(std::move(task));
+    if (pending_.empty() || pending_.back()->count == kChunkTasks) pending_.push_back(NewChunk());
+    Chunk& chunk = *pending_.back();
+    chunk.tasks[chunk.count++] = std::move(task);
+    ++pendingCount_;
 }
 
 std::size_t MainThreadQueue::Pending() const {
     std::lock_guard lock(mutex_);
-    return pending_.size();
+    return pendingCount_ + carried_.load(std::memory_order_relaxed);
+}
+
+void MainThreadQueue::SetDrainBudget(std::chrono::nanoseconds budget, Clock clock) {
+    budget_ = budget.count() > 0 ? budget : std::chrono::nanoseconds{0};
+    clock_ = std::move(clock);
+}
+
+std::chrono::steady_clock::time_point MainThreadQueue::Now() const {
+    return clock_ ? clock_() : std::chrono::steady_clock::now();
 }
 
 std::size_t MainThreadQueue::Drain() {
     if (draining_) return 0;
     draining_ = true;
-    {
-        std::lock_guard lock(mutex_);
-        running_.swap(pending_);
-    }
-    const std::size_t count = running_.size();
-    for (Task& task : running_) {
-        try {
-            task();
-        } catch (const std::exception& e) {
-            log::Error("main-thread task failed: {}", e.what());
-        } catch (...) {
-            log::Error("main-thread task failed with a non-standard exception");
+    const bool budgeted = budget_.count() > 0;
+    const auto deadline = budgeted ? Now() + budget_ : std::chrono::steady_clock::time_point::max();
+    std::size_t ran = 0;
+    bool tookPosted = false;
+    bool spent = false;
+    while (!spent) {
+        if (chunk_ == running_.size()) {
+            // Everything taken has run: what was posted before this drain, once (later posts wait
+            // for the next drain).
+            Chunks emptied = std::move(running_);
+            running_.clear();
+            chunk_ = 0;
+            next_ = 0;
+            std::lock_guard lock(mutex_);
+            for (auto& chunk : emptied) {
+                if (spare_.size() < kSpareChunks) spare_.push_back(std::move(chunk));
+            }
+            if (tookPosted) break;
+            tookPosted = true;
+            running_.swap(pending_);
+            carried_.store(pendingCount_, std::memory_order_relaxed);
+            pendingCount_ = 0;
+            if (running_.empty()) break;
+        }
+        Chunk& chunk = *running_[chunk_];
+        while (next_ < chunk.count) {
+            {
+                // Destroyed right after it has run.
+                Task task = std::move(chunk.tasks[next_]);
+                ++next_;
+                try {
+                    task();
+                } catch (const std::exception& e) {
+                    log::Error("main-thread task failed: {}", e.what());
+                } catch (...) {
+                    log::Error("main-thread task failed with a non-standard exception");
+                }
+            }
+            ++ran;
+            if (budgeted && ran % kClosuresPerClockRead == 0 && Now() >= deadline) {
+                spent = true;
+                break;
+            }
+        }
+        if (next_ == chunk.count) {
+            chunk.count = 0;
+            next_ = 0;
+            ++chunk_;
         }
     }
-    running_.clear();
+    std::size_t carried = 0;
+    for (std::size_t i = chunk_; i < running_.size(); ++i) carried += running_[i]->count;
+    carried_.store(carried - (chunk_ < running_.size() ? next_ : 0), std::memory_order_relaxed);
     draining_ = false;
-    return count;
+    return ran;
 }
 
 }  // namespace bluegray

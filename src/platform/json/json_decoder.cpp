@@ -1,0 +1,170 @@
+#include "platform/json/json_decoder.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace bluegray {
+
+namespace {
+
+// A tree takes about three to four times the bytes of its text, small ones some more; the first
+// block is cut to that.
+constexpr std::size_t kTreeBytesPerTextByte = 4;
+constexpr std::size_t kTreeBytesBase = 96;
+constexpr std::size_t kMinBlockBytes = 1024;
+
+void* HeapAllocate(std::size_t bytes, std::size_t alignment) {
+    if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(bytes, std::align_val_t(alignment));
+    return ::operator new(bytes);
+}
+
+void HeapFree(void* p, std::size_t alignment) {
+    if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+        ::operator delete(p, std::align_val_t(alignment));
+    } else {
+        ::operator delete(p);
+    }
+}
+
+// Alignments are powers of two.
+unsigned char* AlignUp(unsigned char* p, std::size_t alignment) {
+    const auto address = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t mask = alignment - 1;
+    return p + (((address + mask) & ~mask) - address);
+}
+
+}  // namespace
+
+namespace {
+
+// A tree memory whose first block, of `Bytes`, is inside it: one allocation holds a small tree.
+template <std::size_t Bytes>
+class SizedTreeMemory final : public JsonTreeMemory {
+  public:
+    SizedTreeMemory(std::size_t expectedBytes, JsonTreeMemory** self)
+        : JsonTreeMemory(first_, Bytes, expectedBytes) {
+        *self = this;
+    }
+
+  private:
+    alignas(std::max_align_t) unsigned char first_[Bytes];
+};
+
+template <std::size_t Bytes>
+boost::json::storage_ptr MakeSized(std::size_t expectedBytes, JsonTreeMemory*& memory) {
+    JsonTreeMemory* made = nullptr;
+    auto storage = boost::json::make_shared_resource<SizedTreeMemory<Bytes>>(expectedBytes, &made);
+    memory = made;
+    return storage;
+}
+
+}  // namespace
+
+boost::json::storage_ptr JsonTreeMemory::Make(std::size_t expectedBytes, JsonTreeMemory*& memory) {
+    // Size classes of the first block: a burst of queued pushes holds one tree each, so a tree
+    // should not hold much more than it needs. Past the largest class the first heap block is cut
+    // to the expectation.
+    if (expectedBytes <= 224) return MakeSized<224>(expectedBytes, memory);
+    if (expectedBytes <= 480) return MakeSized<480>(expectedBytes, memory);
+    if (expectedBytes <= 960) return MakeSized<960>(expectedBytes, memory);
+    return MakeSized<64>(expectedBytes, memory);
+}
+
+JsonTreeMemory::JsonTreeMemory(unsigned char* first, std::size_t firstBytes, std::size_t expectedBytes)
+    : first_(first), firstEnd_(first + firstBytes), next_(first), end_(first + firstBytes),
+      nextBlockBytes_(std::max(kMinBlockBytes, expectedBytes)) {}
+
+JsonTreeMemory::~JsonTreeMemory() {
+    while (newest_ != nullptr) {
+        Block* previous = newest_->previous;
+        ::operator delete(newest_);
+        newest_ = previous;
+    }
+}
+
+std::size_t JsonTreeMemory::BlockBytes() const {
+    std::size_t total = 0;
+    for (const Block* block = newest_; block != nullptr; block = block->previous) {
+        total += static_cast<std::size_t>(block->end - reinterpret_cast<const unsigned char*>(block));
+    }
+    return total;
+}
+
+void* JsonTreeMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
+    if (sealed_) return HeapAllocate(bytes, alignment);
+    unsigned char* start = AlignUp(next_, alignment);
+    if (start + bytes > end_ || start < next_) {
+        // A new block, at least twice the last, and large enough for this allocation.
+        const std::size_t size = std::max(nextBlockBytes_, sizeof(Block) + bytes + alignment);
+        auto* raw = static_cast<unsigned char*>(::operator new(size));
+        newest_ = new (raw) Block{newest_, raw + size};
+        nextBlockBytes_ = size * 2;
+        next_ = raw + sizeof(Block);
+        end_ = raw + size;
+        start = AlignUp(next_, alignment);
+    }
+    next_ = start + bytes;
+    return start;
+}
+
+bool JsonTreeMemory::Owns(const void* p) const {
+    const auto* byte = static_cast<const unsigned char*>(p);
+    if (byte >= first_ && byte < firstEnd_) return true;
+    // Most nodes are in the newest, largest block.
+    for (const Block* block = newest_; block != nullptr; block = block->previous) {
+        if (byte >= reinterpret_cast<const unsigned char*>(block) && byte < block->end) return true;
+    }
+    return false;
+}
+
+void JsonTreeMemory::do_deallocate(void* p, std::size_t /*bytes*/, std::size_t alignment) {
+    // What was cut from a block goes with the blocks; the rest took the heap after the decoding.
+    if (!Owns(p)) HeapFree(p, alignment);
+}
+
+JsonDecoder::JsonDecoder() = default;
+
+JsonNode JsonDecoder::Decode(std::string_view text, boost::system::error_code& ec) {
+    JsonTreeMemory* tree = nullptr;
+    auto memory = JsonTreeMemory::Make(kTreeBytesBase + text.size() * kTreeBytesPerTextByte, tree);
+    parser_.reset(memory);
+    parser_.write(text.data(), text.size(), ec);
+    if (ec) {
+        parser_.reset();
+        return nullptr;
+    }
+    JsonNode result = parser_.release();
+    tree->Seal();
+    return result;
+}
+
+JsonNode JsonDecoder::Decode(std::string_view text) {
+    boost::system::error_code ec;
+    JsonNode result = Decode(text, ec);
+    if (ec) boost::throw_exception(boost::system::system_error(ec));
+    return result;
+}
+
+JsonNode DecodeJsonFile(const std::filesystem::path& file) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!in) throw std::runtime_error("cannot read " + file.string() + ": " + std::strerror(errno));
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(file, sizeError);
+    std::string text;
+    if (!sizeError) text.reserve(static_cast<std::size_t>(size));
+    char chunk[1 << 16];
+    std::size_t read = 0;
+    while ((read = std::fread(chunk, 1, sizeof chunk, in.get())) > 0) text.append(chunk, read);
+    if (std::ferror(in.get())) throw std::runtime_error("cannot read " + file.string());
+    in.reset();
+    JsonDecoder decoder;
+    return decoder.Decode(text);
+}
+
+}  // namespace bluegray

@@ -1,8 +1,11 @@
-// The configuration table loader on a large generated configuration (about 30 MB of JSON) against a
-// bare parse of the same text. Reports both times and their ratio (parse and load / parse alone,
-// lower is better) as counters; the loader should stay within a small factor of the parse.
+// The configuration table loader on generated configurations of 5, 10, 20 and 40 MB of JSON against
+// a bare parse of the same text. The client's path: the text decoded into a document of its own
+// memory, the tables loaded from it (pointing into it), and everything released again (the tables
+// and the document); the baseline: boost::json::parse and the release of its tree. Reports both
+// times and their ratio (client / bare parse, lower is better) as counters.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "model/config/game_config_loader.hpp"
+#include "platform/json/json_decoder.hpp"
 #include "model/state/game.hpp"
 #include "platform/store/settings.hpp"
 
@@ -46,8 +50,9 @@ std::string ArrayOf(int count, Item item) {
 std::string Number(int i) { return std::to_string(i); }
 
 // Shaped like a production document: a large item catalogue and store, level tables for every
-// building and research, and the smaller tables of every other domain.
-std::string GenerateConfiguration() {
+// building and research, and the smaller tables of every other domain. `scale` 1 gives about 25 MB.
+std::string GenerateConfiguration(double scale) {
+    const auto n = [scale](int count) { return std::max(1, static_cast<int>(count * scale)); };
     const auto item = [](int i) {
         return R"({"id":)" + Number(i) + R"(,"name":"item_)" + Number(i) +
                R"(","category":2,"gold":150,"rarity":3,"stack":true,"bonuses":{"12":5,"14":10},)"
@@ -60,25 +65,25 @@ std::string GenerateConfiguration() {
     };
     const auto levels = [&](int) { return R"({"canDemolish":true,"levels":)" + ObjectOf(40, level) + "}"; };
     std::string doc = "{";
-    doc += R"("gameItems":)" + ObjectOf(60000, item);
-    doc += R"(,"storeItems":)" + ObjectOf(20000, item);
-    doc += R"(,"storePacks":)" + ObjectOf(8000, [](int i) {
+    doc += R"("gameItems":)" + ObjectOf(n(60000), item);
+    doc += R"(,"storeItems":)" + ObjectOf(n(20000), item);
+    doc += R"(,"storePacks":)" + ObjectOf(n(8000), [](int i) {
         return R"({"internalId":)" + Number(i) +
                R"(,"bundleName":"bundle","specialTitle":"Pack","gold":1200,"items":[{"id":1,"amount":3},{"id":2,"amount":1}]})";
     });
-    doc += R"(,"storePacksExternalIds":)" + ArrayOf(8000, [](int i) {
+    doc += R"(,"storePacksExternalIds":)" + ArrayOf(n(8000), [](int i) {
         return R"({"android":"com.example.pack)" + Number(i) + R"(","internalId":)" + Number(i) + "}";
     });
     doc += R"(,"buildings":)" + ObjectOf(17, levels);
     doc += R"(,"researches":)" + ObjectOf(71, levels);
-    doc += R"(,"allianceResearches":)" + ObjectOf(300, levels);
-    doc += R"(,"heroEquipment":)" + ObjectOf(20, [&](int) { return ObjectOf(200, item); });
-    doc += R"(,"supplies":)" + ObjectOf(2000, item);
-    doc += R"(,"chapters":)" + ObjectOf(200, [&](int) { return R"({"tasks":)" + ArrayOf(20, item) + "}"; });
+    doc += R"(,"allianceResearches":)" + ObjectOf(n(300), levels);
+    doc += R"(,"heroEquipment":)" + ObjectOf(20, [&](int) { return ObjectOf(n(200), item); });
+    doc += R"(,"supplies":)" + ObjectOf(n(2000), item);
+    doc += R"(,"chapters":)" + ObjectOf(n(200), [&](int) { return R"({"tasks":)" + ArrayOf(20, item) + "}"; });
     doc += R"(,"vipLevels":)" + ObjectOf(20, item);
     doc += R"(,"troops":)" + ArrayOf(64, item);
     doc += R"(,"wonders":)" + ArrayOf(50, item);
-    doc += R"(,"wonderTilesPerKingdomType":)" + ObjectOf(4, [&](int) { return ArrayOf(2000, item); });
+    doc += R"(,"wonderTilesPerKingdomType":)" + ObjectOf(4, [&](int) { return ArrayOf(n(2000), item); });
     doc += R"(,"conversionPath":)" + ObjectOf(30, item);
     doc += R"(,"landmarkTypes":)" + ObjectOf(200, [](int i) {
         return R"({"bonusId":)" + Number(i) + R"(,"bonusValue":5})";
@@ -111,32 +116,39 @@ private:
 };
 
 void BM_ConfigLoaderAgainstBareParse(benchmark::State& state) {
-    const std::string text = GenerateConfiguration();
+    const double megabytes = static_cast<double>(state.range(0));
+    const std::string text = GenerateConfiguration(megabytes / 25.0);
     TempSettings settings;
     double parseTotal = 0;
     double loadTotal = 0;
     for (auto _ : state) {
         auto start = SteadyClock::now();
-        JsonNode bare = boost::json::parse(text);
+        {
+            JsonNode bare = boost::json::parse(text);
+            benchmark::DoNotOptimize(bare);
+        }
         parseTotal += SecondsSince(start);
-        benchmark::DoNotOptimize(bare);
 
-        Game game;
+        auto game = std::make_unique<Game>();
         start = SteadyClock::now();
-        const JsonNode document = boost::json::parse(text);
-        const auto failed = GameConfigLoader(game, settings.Get()).LoadDataFromConfig(document);
+        {
+            JsonDecoder decoder;
+            auto document = std::make_shared<const JsonNode>(decoder.Decode(text));
+            const auto failed = GameConfigLoader(*game, settings.Get()).LoadDataFromConfig(std::move(document));
+            if (!failed.empty()) state.SkipWithError("the generated configuration did not load");
+            game.reset();  // the tables, and with them the document
+        }
         const double loadTime = SecondsSince(start);
         loadTotal += loadTime;
-        if (!failed.empty()) state.SkipWithError("the generated configuration did not load");
         state.SetIterationTime(loadTime);
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
     state.counters["parse_ms"] = parseTotal * 1e3 / iterations;
-    state.counters["parse_and_load_ms"] = loadTotal * 1e3 / iterations;
+    state.counters["parse_load_release_ms"] = loadTotal * 1e3 / iterations;
     state.counters["ratio"] = loadTotal / parseTotal;
 }
-BENCHMARK(BM_ConfigLoaderAgainstBareParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ConfigLoaderAgainstBareParse)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace bluegray

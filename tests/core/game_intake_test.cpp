@@ -221,5 +221,14 @@ TEST_F(GameIntakeTest, TheConfigurationGoesToTheTableLoader) {
     EXPECT_TRUE(Has(R"(config {"version":"v1"})"));
 }
 
+TEST_F(GameIntakeTest, TheTablesShareTheStreamsDocumentAndTheEventSeesItWhole) {
+    const JsonNode* seen = nullptr;
+    Subscription watch = GameManager::Lifecycle.ConfigData.Subscribe([&](const JsonNode& config) { seen = &config; });
+    configData.SetValue(Json(R"({"commanders":{"c":1},"buildings":{},"researches":{}})"));
+    EXPECT_EQ(seen, &configData.Value());
+    ASSERT_TRUE(Game::Instance().CommandersHandler);
+    EXPECT_TRUE(Game::Instance().CommandersHandler->Definitions.Shares(configData.Shared()));
+}
+
 }  // namespace
 }  // namespace bluegray

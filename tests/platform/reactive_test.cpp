@@ -1,5 +1,6 @@
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/interval.hpp"
+#include "platform/json/json.hpp"
 #include "platform/reactive/reactive_property.hpp"
 
 #include "engine_fixture.hpp"
@@ -78,6 +79,36 @@ TEST_F(ReactiveTest, APropertyReplaysItsValueAndNotifiesChanges) {
     first.Dispose();
     property.SetValue("last");
     EXPECT_EQ(seen, (Calls{"1:start", "1:next", "1:next", "2:next", "2:last"}));
+}
+
+TEST_F(ReactiveTest, ALargeValueReachesEverySubscriberAsTheHeldValueEvenWhenOneSetsAnother) {
+    ReactiveProperty<JsonNode> property;
+    static_assert(ReactiveProperty<JsonNode>::IsShared && !ReactiveProperty<int>::IsShared);
+    std::vector<const JsonNode*> seen;
+    std::vector<std::string> texts;
+    Subscription first = property.Subscribe([&](const JsonNode& v) {
+        seen.push_back(&v);
+        if (v == JsonNode(1)) property.SetValueAndForceNotify(JsonNode(2));  // a new value meanwhile
+    });
+    Subscription second = property.Subscribe([&](const JsonNode& v) { texts.push_back(boost::json::serialize(v)); });
+    seen.clear();
+    texts.clear();
+
+    property.SetValueAndForceNotify(JsonNode(1));
+    // The second subscriber still receives 1 in that notification, then 2.
+    EXPECT_EQ(texts, (std::vector<std::string>{"2", "1"}));
+    EXPECT_EQ(property.Value(), JsonNode(2));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], property.Shared().get());  // the held value itself, not a copy
+
+    // A value held elsewhere is published as it is, also a part of a larger one.
+    const auto whole = std::make_shared<const JsonNode>(boost::json::parse(R"({"config":{"k":3}})"));
+    const JsonNode& part = whole->at("config");
+    property.SetSharedAndForceNotify(std::shared_ptr<const JsonNode>(whole, &part));
+    EXPECT_EQ(&property.Value(), &part);
+    EXPECT_EQ(texts.back(), R"({"k":3})");
+    property.SetSharedAndForceNotify(nullptr);
+    EXPECT_TRUE(property.Value().is_null());
 }
 
 TEST_F(ReactiveTest, IntervalsTickInGameOrRealTimeUntilDisposed) {

@@ -375,10 +375,16 @@ void GameManager::DefineGameEventDelegates(PomeloClient& client) {
 // ---- the intake's steps
 
 void GameManager::LoadDataFromConfig(const JsonNode& config) {
+    LoadDataFromConfig(std::make_shared<const JsonNode>(config));
+}
+
+void GameManager::LoadDataFromConfig(std::shared_ptr<const JsonNode> config) {
+    if (!config) config = std::make_shared<const JsonNode>();
     GameConfigLoader::Controller controller;
     controller.SetIsWarFrenzyOn = [this](bool on) { IsWarFrenzyOn.SetValue(on); };
     GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller)).LoadDataFromConfig(config);
-    Lifecycle.ConfigData.Invoke(config);
+    // The whole document, as it arrived: the domains read their own tables from it.
+    Lifecycle.ConfigData.Invoke(*config);
 }
 
 void GameManager::GetGameData() {

@@ -117,8 +117,10 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     static void SetIsSnowFXOn(bool value);
 
     // --- the intake's steps (main thread)
-    // The configuration table loader, then the life-cycle event for the domains' own tables.
+    // The configuration table loader, then the life-cycle event for the domains' own tables. The
+    // shared form lets the tables point into the document instead of copying it.
     void LoadDataFromConfig(const JsonNode& config);
+    void LoadDataFromConfig(std::shared_ptr<const JsonNode> config);
     // The session manager's request of the game data for the main game.
     void GetGameData();
     // The controller's metric: unless the configuration disables the name, sent to the analytics

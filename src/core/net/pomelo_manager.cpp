@@ -109,9 +109,14 @@ void PomeloManager::Start() {
     // Each gate reply goes on one frame later, at the end of that frame.
     gateDataSubscription_ = GateData.Subscribe([this](const JsonNode& data) {
         if (data.is_null()) return;
-        AfterFrames(1, true, [this, data] {
-            if (const JsonNode* config = Field(data, "config")) ConfigData.SetValueAndForceNotify(*config);
-            GetConnectorData(data);
+        // The reply is held, not copied; its configuration is published as a part of it.
+        std::shared_ptr<const JsonNode> reply = GateData.Shared();
+        if (reply.get() != &data) reply = std::make_shared<const JsonNode>(data);
+        AfterFrames(1, true, [this, reply = std::move(reply)] {
+            if (const JsonNode* config = Field(*reply, "config")) {
+                ConfigData.SetSharedAndForceNotify(std::shared_ptr<const JsonNode>(reply, config));
+            }
+            GetConnectorData(*reply);
         });
     });
 }

@@ -49,7 +49,7 @@ constexpr std::array<std::string_view, 65> kEventNames{
 
 }  // namespace
 
-BuildRequirementsData::BuildRequirementsData(const JsonNode& buildings) {
+BuildRequirementsData::BuildRequirementsData(const JsonNode& buildings, const std::shared_ptr<const JsonNode>& document) {
     for (const auto& [key, value] : Object(buildings, "\"buildings\"")) {
         BuildRequirement requirement;
         const JsonObject& type = Object(value, "building type " + std::string(key));
@@ -60,7 +60,7 @@ BuildRequirementsData::BuildRequirementsData(const JsonNode& buildings) {
         if (const JsonNode* levels = type.if_contains("levels")) {
             auto& table = requirement.Levels.emplace();
             for (const auto& [level, definition] : Object(*levels, "levels of building type " + std::string(key))) {
-                table.insert_or_assign(KeyInt(level), definition);
+                table.insert_or_assign(KeyInt(level), JsonRef(document, definition));
             }
         }
         Buildings.insert_or_assign(KeyInt(key), std::move(requirement));
@@ -73,23 +73,26 @@ std::uint8_t BuildRequirementsData::GetMaxLevel(std::int32_t buildingType) const
     return static_cast<std::uint8_t>(std::min<std::size_t>(found->second.Levels->size(), 255));
 }
 
-ResearchRequirementsData::ResearchRequirementsData(const JsonNode& researches) {
-    for (const auto& [key, value] : Object(researches, "\"researches\"")) Researches.insert_or_assign(KeyInt(key), value);
+ResearchRequirementsData::ResearchRequirementsData(const JsonNode& researches, const std::shared_ptr<const JsonNode>& document) {
+    for (const auto& [key, value] : Object(researches, "\"researches\"")) {
+        Researches.insert_or_assign(KeyInt(key), JsonRef(document, value));
+    }
 }
 
-CommanderPurpose::CommanderPurpose(std::string nameId, const JsonNode& objNode, PurposeType purposeType)
+CommanderPurpose::CommanderPurpose(std::string nameId, JsonRef objNode, PurposeType purposeType)
     : NameId(std::move(nameId)), Type(purposeType) {
     if (purposeType == PurposeType::Skill) {
-        AutoSkillPoints = objNode;
+        AutoSkillPoints = std::move(objNode);
         return;
     }
-    for (const auto& [bonus, amount] : Object(objNode, "purpose " + NameId)) {
+    for (const auto& [bonus, amount] : Object(objNode.get(), "purpose " + NameId)) {
         AutoEquipBonuses.insert_or_assign(KeyInt(bonus), ConvertJson::ToUInt32(amount));
     }
 }
 
-AllianceResearchSettings::AllianceResearchSettings(const JsonNode& json)
-    : MaxDonateChances(ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "maxChancesPerDay"))), Json(json) {}
+AllianceResearchSettings::AllianceResearchSettings(JsonRef json)
+    : MaxDonateChances(ConvertJson::ToInt32(DictionaryExtensions::GetValue(json.get(), "maxChancesPerDay"))),
+      Json(std::move(json)) {}
 
 ResourceCenterLevel::ResourceCenterLevel(std::int32_t level, const JsonNode& jsonNode)
     : Level(level),

@@ -2,11 +2,14 @@
 // JSON node its table loader hands it, plus the fields that the loader itself computes or that the
 // model reads. Their subsystems (city, research, map, commanders, alliance, quests, store, outside
 // services) replace the kept node by their own parsed fields.
+// The kept nodes are JsonRefs: they point into the session's configuration document rather than
+// copy their part of it (a record made from a plain node holds its own copy).
 // Main thread only, like the model that holds them.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "platform/json/json.hpp"
+#include "platform/json/json_ref.hpp"
 
 namespace bluegray {
 
@@ -21,20 +25,21 @@ namespace bluegray {
 // The gold prices of finishing timers at once ("instantBuild": entries with "time" and "amount").
 struct InstantBuildCosts {
     InstantBuildCosts() = default;
-    explicit InstantBuildCosts(const JsonNode& instantBuild) : Json(instantBuild) {}
-    JsonNode Json;
+    explicit InstantBuildCosts(JsonRef instantBuild) : Json(std::move(instantBuild)) {}
+    JsonRef Json;
 };
 struct BuildRequirement {
     bool CanBuildMoreThanOne = false;
     bool CanDemolish = false;
     // Level number to the level's definition; none without "levels".
-    std::optional<std::map<std::int32_t, JsonNode>> Levels;
+    std::optional<std::map<std::int32_t, JsonRef>> Levels;
 };
 // The "buildings" table: building type to its level definitions.
 struct BuildRequirementsData {
     BuildRequirementsData() = default;
     // Keys are building types as number text (a non-numeric key reads as 0); bad values are errors.
-    explicit BuildRequirementsData(const JsonNode& buildings);
+    // The level definitions point into `document` (which holds `buildings`) when there is one.
+    explicit BuildRequirementsData(const JsonNode& buildings, const std::shared_ptr<const JsonNode>& document = {});
     std::map<std::int32_t, BuildRequirement> Buildings;
     // The number of level entries of the type (0 when absent or without levels), at most 255.
     std::uint8_t GetMaxLevel(std::int32_t buildingType) const;
@@ -42,8 +47,8 @@ struct BuildRequirementsData {
 // The "researches" table: research type to its level definitions.
 struct ResearchRequirementsData {
     ResearchRequirementsData() = default;
-    explicit ResearchRequirementsData(const JsonNode& researches);
-    std::map<std::int32_t, JsonNode> Researches;
+    explicit ResearchRequirementsData(const JsonNode& researches, const std::shared_ptr<const JsonNode>& document = {});
+    std::map<std::int32_t, JsonRef> Researches;
 };
 struct Requirements {
     Requirements() = default;
@@ -56,103 +61,103 @@ struct Requirements {
 // ---- Kingdom map
 struct MonsterHandler {
     std::int32_t LastKilledMonsterLevel = 0;
-    JsonNode Definitions;
+    JsonRef Definitions;
 };
 // The monster tables of normal kingdoms and of the super-wonder kingdom.
 struct Monsters {
-    void InitDefault(const JsonNode& monstersHandler) { DefaultMonsters.Definitions = monstersHandler; }
-    void InitSuperWonder(const JsonNode& monstersHandler) { SuperWonderMonsters.Definitions = monstersHandler; }
+    void InitDefault(JsonRef monstersHandler) { DefaultMonsters.Definitions = std::move(monstersHandler); }
+    void InitSuperWonder(JsonRef monstersHandler) { SuperWonderMonsters.Definitions = std::move(monstersHandler); }
     MonsterHandler DefaultMonsters;
     MonsterHandler SuperWonderMonsters;
 };
 struct FortsHandler {
     FortsHandler() = default;
-    explicit FortsHandler(const JsonNode& newForts) : Json(newForts) {}
-    JsonNode Json;
+    explicit FortsHandler(JsonRef newForts) : Json(std::move(newForts)) {}
+    JsonRef Json;
 };
 struct ResourceTilesConfig {
     ResourceTilesConfig() = default;
-    explicit ResourceTilesConfig(const JsonNode& dataObj) : Json(dataObj) {}
-    JsonNode Json;
+    explicit ResourceTilesConfig(JsonRef dataObj) : Json(std::move(dataObj)) {}
+    JsonRef Json;
 };
 // The map search limits; built without data it holds the default limits (no node).
 struct SearchMapConfig {
     SearchMapConfig() = default;
-    explicit SearchMapConfig(const JsonNode& jsonNode) : Json(jsonNode) {}
-    std::optional<JsonNode> Json;
+    explicit SearchMapConfig(JsonRef jsonNode) : Json(std::move(jsonNode)) {}
+    std::optional<JsonRef> Json;
 };
 struct Wonder {
     Wonder() = default;
-    explicit Wonder(const JsonNode& node) : Json(node) {}
-    JsonNode Json;
+    explicit Wonder(JsonRef node) : Json(std::move(node)) {}
+    JsonRef Json;
 };
 struct WonderTile {
     WonderTile() = default;
-    WonderTile(std::int32_t kingdomType, const JsonNode& node) : KingdomType(kingdomType), Json(node) {}
+    WonderTile(std::int32_t kingdomType, JsonRef node) : KingdomType(kingdomType), Json(std::move(node)) {}
     std::int32_t KingdomType = 0;
-    JsonNode Json;
+    JsonRef Json;
 };
 struct WonderTitle {
     WonderTitle() = default;
-    explicit WonderTitle(const JsonNode& bonusesJson) : Json(bonusesJson) {}
-    JsonNode Json;
+    explicit WonderTitle(JsonRef bonusesJson) : Json(std::move(bonusesJson)) {}
+    JsonRef Json;
 };
 
 // ---- Commanders
 struct EquipmentItem {
     EquipmentItem() = default;
-    explicit EquipmentItem(const JsonNode& jsonNode) : Json(jsonNode) {}
-    JsonNode Json;
+    explicit EquipmentItem(JsonRef jsonNode) : Json(std::move(jsonNode)) {}
+    JsonRef Json;
 };
 // An automatic-equipment purpose: bonus amounts to aim at, or (Skill) the skill-point order.
 struct CommanderPurpose {
     enum class PurposeType : std::int32_t { Equipment = 1, Skill = 2 };
     CommanderPurpose() = default;
     // Equipment: the object is bonus type (integer key) to amount (unsigned); Skill: kept as it is.
-    CommanderPurpose(std::string nameId, const JsonNode& objNode, PurposeType purposeType = PurposeType::Equipment);
+    CommanderPurpose(std::string nameId, JsonRef objNode, PurposeType purposeType = PurposeType::Equipment);
     std::string NameId;
     PurposeType Type = PurposeType::Equipment;
     std::map<std::int32_t, std::uint32_t> AutoEquipBonuses;
-    JsonNode AutoSkillPoints;
+    JsonRef AutoSkillPoints;
 };
 struct CommanderSetBonuses {
     CommanderSetBonuses() = default;
-    CommanderSetBonuses(std::int32_t id, const JsonNode& bonuses) : Id(id), Bonuses(bonuses) {}
+    CommanderSetBonuses(std::int32_t id, JsonRef bonuses) : Id(id), Bonuses(std::move(bonuses)) {}
     std::int32_t Id = 0;
-    JsonNode Bonuses;
+    JsonRef Bonuses;
 };
 struct SupplyItem {
     SupplyItem() = default;
-    explicit SupplyItem(const JsonNode& jsonNode) : Json(jsonNode) {}
-    JsonNode Json;
+    explicit SupplyItem(JsonRef jsonNode) : Json(std::move(jsonNode)) {}
+    JsonRef Json;
 };
 
 // ---- Alliances
 struct AllianceGiftItem {
     AllianceGiftItem() = default;
-    AllianceGiftItem(const JsonNode& obj, std::int32_t type) : Type(type), Json(obj) {}
+    AllianceGiftItem(JsonRef obj, std::int32_t type) : Type(type), Json(std::move(obj)) {}
     std::int32_t Type = 0;
-    JsonNode Json;
+    JsonRef Json;
 };
 // Built by the loader from (definition, research id text).
 struct AllianceResearch {
     std::string Title;
     std::string Id{};
-    JsonNode Json{};
+    JsonRef Json{};
     std::string GetResearchTitle() const { return Title; }
 };
 struct AllianceResearchSettings {
     AllianceResearchSettings() = default;
     // "maxChancesPerDay" gives the maximum donation chances.
-    explicit AllianceResearchSettings(const JsonNode& json);
+    explicit AllianceResearchSettings(JsonRef json);
     std::int32_t MaxDonateChances = 0;
-    JsonNode Json;
+    JsonRef Json;
     std::int32_t GetMaxDonateChances() const { return MaxDonateChances; }
 };
 struct DonationPrizes {
     DonationPrizes() = default;
-    explicit DonationPrizes(const JsonNode& data) : Json(data) {}
-    JsonNode Json;
+    explicit DonationPrizes(JsonRef data) : Json(std::move(data)) {}
+    JsonRef Json;
 };
 struct ResourceCenterLevel {
     // "initialAmount" and "gatheringSpeed" of the node (missing: 0).
@@ -173,8 +178,8 @@ struct AllianceBuildingResources {
 // ---- Quests, missions and achievements
 struct ChapterBook {
     ChapterBook() = default;
-    explicit ChapterBook(const JsonNode& chapterObjNode) : Json(chapterObjNode) {}
-    JsonNode Json;
+    explicit ChapterBook(JsonRef chapterObjNode) : Json(std::move(chapterObjNode)) {}
+    JsonRef Json;
 };
 
 // ---- Store, VIP and tavern
@@ -206,19 +211,19 @@ enum class StoreTab : std::int32_t {
 std::optional<StoreTab> ParseStoreTab(std::string_view text);
 struct StorePackInfo {
     StorePackInfo() = default;
-    explicit StorePackInfo(const JsonNode& node) : Json(node) {}
-    JsonNode Json;
+    explicit StorePackInfo(JsonRef node) : Json(std::move(node)) {}
+    JsonRef Json;
 };
 struct VipLevel {
     VipLevel() = default;
-    explicit VipLevel(const JsonNode& obj) : Json(obj) {}
-    JsonNode Json;
+    explicit VipLevel(JsonRef obj) : Json(std::move(obj)) {}
+    JsonRef Json;
 };
 struct ConversionPathStep {
     ConversionPathStep() = default;
-    explicit ConversionPathStep(const JsonNode& node) : Json(node) {}
+    explicit ConversionPathStep(JsonRef node) : Json(std::move(node)) {}
     std::uint8_t Step = 0;  // its position in the offer, from 1
-    JsonNode Json;
+    JsonRef Json;
 };
 
 // ---- Outside services
@@ -251,8 +256,8 @@ struct AppsFlyerManager {
 };
 struct RateMyAppDayTriggers {
     RateMyAppDayTriggers() = default;
-    explicit RateMyAppDayTriggers(const JsonNode& jsonNode) : Json(jsonNode) {}
-    JsonNode Json;
+    explicit RateMyAppDayTriggers(JsonRef jsonNode) : Json(std::move(jsonNode)) {}
+    JsonRef Json;
 };
 
 }  // namespace bluegray

@@ -18,6 +18,7 @@
 
 #include "foundation/json/argument_error.hpp"
 #include "platform/json/json.hpp"
+#include "platform/json/json_ref.hpp"
 
 #include <concepts>
 #include <cstdint>
@@ -45,6 +46,7 @@ public:
             if (node != nullptr) value_ = node;
         }
         Arg(const JsonNode& node) : value_(&node) {}
+        Arg(const JsonRef& node) : value_(&node.get()) {}
         Arg(std::string_view text) : value_(text) {}
         Arg(const char* text) : value_(std::string_view(text)) {}
         Arg(const std::string& text) : value_(std::string_view(text)) {}

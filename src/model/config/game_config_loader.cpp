@@ -87,8 +87,23 @@ std::vector<ResourceCenterLevel> GameConfigLoader::GetLevels(const JsonNode& jso
 }
 
 std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& configJSONNode) {
+    document_.reset();
+    return Load(configJSONNode);
+}
+
+std::vector<std::string> GameConfigLoader::LoadDataFromConfig(std::shared_ptr<const JsonNode> document) {
+    if (!document) document = std::make_shared<const JsonNode>();
+    document_ = std::move(document);
+    std::vector<std::string> failed = Load(*document_);
+    document_.reset();
+    return failed;
+}
+
+std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) {
     Game& game = game_;
     std::vector<std::string> failed;
+    // A record's node: a reference into the shared document, or its own copy without one.
+    const auto ref = [this](const JsonNode& node) { return JsonRef(document_, node); };
     static const JsonObject kEmpty;
     if (!configJSONNode.is_object()) {
         Report("(document)", std::invalid_argument("the configuration is not an object"));
@@ -128,7 +143,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         if (node == nullptr) return;
         std::unordered_map<std::int32_t, Ref<ChapterBook>> table;
         for (const auto& [chapter, value] : Object(*node, "\"chapters\"")) {
-            table.insert_or_assign(KeyInt(chapter), std::make_shared<ChapterBook>(value));
+            table.insert_or_assign(KeyInt(chapter), std::make_shared<ChapterBook>(ref(value)));
         }
         game.ChapterBookDefinitions = std::move(table);
     }, unchanged);
@@ -201,7 +216,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         Game::List<EquipmentItem> items;
         for (const auto& [group, groupItems] : Object(*node, "\"heroEquipment\"")) {
             for (const auto& [id, item] : Object(groupItems, "equipment group " + std::string(group))) {
-                items.push_back(std::make_shared<EquipmentItem>(item));
+                items.push_back(std::make_shared<EquipmentItem>(ref(item)));
             }
         }
         game.EquipmentItemsDefinitions = std::move(items);
@@ -213,7 +228,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
             if (node == nullptr) return;
             Game::List<CommanderPurpose> list;
             for (const auto& [name, value] : Object(*node, key)) {
-                if (!name.empty()) list.push_back(std::make_shared<CommanderPurpose>(std::string(name), value, type));
+                if (!name.empty()) list.push_back(std::make_shared<CommanderPurpose>(std::string(name), ref(value), type));
             }
             target = std::move(list);
         }, unchanged);
@@ -228,7 +243,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         const JsonNode* node = get("supplies");
         if (node == nullptr) return;
         Game::List<SupplyItem> items;
-        for (const auto& [id, value] : Object(*node, "\"supplies\"")) items.push_back(std::make_shared<SupplyItem>(value));
+        for (const auto& [id, value] : Object(*node, "\"supplies\"")) items.push_back(std::make_shared<SupplyItem>(ref(value)));
         game.SupplyItemsDefinitions = std::move(items);
     }, unchanged);
     // 15
@@ -241,7 +256,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
             if (const JsonNode* internalId = Field(pack, "internalId")) {
                 table.insert_or_assign(ConvertJson::ToString(internalId), std::make_shared<JsonNode>(pack));
             }
-            infos.push_back(std::make_shared<StorePackInfo>(pack));
+            infos.push_back(std::make_shared<StorePackInfo>(ref(pack)));
         }
         game.StorePacksConfigsDictionary = std::move(table);
         game.m_storePacksInfo = std::move(infos);
@@ -272,7 +287,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         if (node == nullptr) return;
         std::unordered_map<std::int32_t, Ref<RateMyAppDayTriggers>> triggers;
         for (const auto& [day, value] : Object(*node, "\"rateMyAppTriggers\"")) {
-            triggers.insert_or_assign(KeyInt(day), std::make_shared<RateMyAppDayTriggers>(value));
+            triggers.insert_or_assign(KeyInt(day), std::make_shared<RateMyAppDayTriggers>(ref(value)));
         }
         game.RateMyAppDynamicTriggers = std::move(triggers);
     }, unchanged);
@@ -310,17 +325,17 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
     row("newMonsters", [&] {
         if (newMonsters == nullptr) return;
         if (!game.Monsters) game.Monsters = std::make_shared<Monsters>();
-        if (const JsonNode* normal = Field(*newMonsters, "1")) game.Monsters->InitDefault(*normal);
-        if (const JsonNode* superWonder = Field(*newMonsters, "2")) game.Monsters->InitSuperWonder(*superWonder);
+        if (const JsonNode* normal = Field(*newMonsters, "1")) game.Monsters->InitDefault(ref(*normal));
+        if (const JsonNode* superWonder = Field(*newMonsters, "2")) game.Monsters->InitSuperWonder(ref(*superWonder));
     }, unchanged);
     row("monsters", [&] {
         const JsonNode* node = get("monsters");
         if (newMonsters != nullptr || node == nullptr) return;
         if (!game.Monsters) game.Monsters = std::make_shared<Monsters>();
-        game.Monsters->InitDefault(*node);
+        game.Monsters->InitDefault(ref(*node));
     }, unchanged);
     // 26
-    row("newForts", [&] { if (const JsonNode* node = get("newForts")) game.Forts = std::make_shared<FortsHandler>(*node); },
+    row("newForts", [&] { if (const JsonNode* node = get("newForts")) game.Forts = std::make_shared<FortsHandler>(ref(*node)); },
         unchanged);
     // 27, 28
     row("maxBookmarkSlots", [&] {
@@ -339,7 +354,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
                                                           ConvertJson::ToString(Field(*node, "name")));
     }, unchanged);
     // 30
-    row("kingdoms", [&] { if (const JsonNode* node = get("kingdoms")) game.m_Kingdoms = std::make_shared<KingdomsHandler>(*node); },
+    row("kingdoms", [&] { if (const JsonNode* node = get("kingdoms")) game.m_Kingdoms = std::make_shared<KingdomsHandler>(ref(*node)); },
         unchanged);
     // 31
     row("tradeMarchBaseSpeed", [&] {
@@ -354,13 +369,13 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         if (node == nullptr) return;
         std::unordered_map<std::int32_t, Ref<AllianceResearch>> table;
         for (const auto& [id, value] : Object(*node, "\"allianceResearches\"")) {
-            table.insert_or_assign(KeyInt(id), std::make_shared<AllianceResearch>(AllianceResearch{{}, std::string(id), value}));
+            table.insert_or_assign(KeyInt(id), std::make_shared<AllianceResearch>(AllianceResearch{{}, std::string(id), ref(value)}));
         }
         game.AllianceResearchDefinitions = std::move(table);
     }, unchanged);
     // 35
     row("allianceDonation", [&] {
-        if (const JsonNode* node = get("allianceDonation")) game.AllianceResearchSettings = std::make_shared<AllianceResearchSettings>(*node);
+        if (const JsonNode* node = get("allianceDonation")) game.AllianceResearchSettings = std::make_shared<AllianceResearchSettings>(ref(*node));
     }, unchanged);
     // 36
     row("researchesMaxLevel", [&] {
@@ -385,7 +400,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         if (node == nullptr) return;
         std::unordered_map<std::int32_t, Ref<AllianceGiftItem>> gifts;
         for (const auto& [type, value] : Object(*node, "\"allianceGifts\"")) {
-            gifts.insert_or_assign(KeyInt(type), std::make_shared<AllianceGiftItem>(value, KeyInt(type)));
+            gifts.insert_or_assign(KeyInt(type), std::make_shared<AllianceGiftItem>(ref(value), KeyInt(type)));
         }
         Game::AllianceGifts = std::move(gifts);
     }, unchanged);
@@ -395,7 +410,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         if (node == nullptr) return;
         std::unordered_map<std::uint32_t, Ref<VipLevel>> levels;
         for (const auto& [level, value] : Object(*node, "\"vipLevels\"")) {
-            levels.insert_or_assign(KeyUInt(level), std::make_shared<VipLevel>(value));
+            levels.insert_or_assign(KeyUInt(level), std::make_shared<VipLevel>(ref(value)));
         }
         Game::VIPLevels = std::move(levels);
     }, unchanged);
@@ -444,7 +459,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
             if (titles == nullptr) continue;
             std::unordered_map<std::uint32_t, Ref<WonderTitle>> table;
             for (const auto& [id, bonuses] : Object(*titles, std::string("wonder titles ") + key)) {
-                table.insert_or_assign(KeyUInt(id), std::make_shared<WonderTitle>(bonuses));
+                table.insert_or_assign(KeyUInt(id), std::make_shared<WonderTitle>(ref(bonuses)));
             }
             Game::GetWonderTitles(superWonder) = std::move(table);
         }
@@ -454,7 +469,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         const JsonNode* node = get("instantBuild");
         if (node == nullptr) return;
         Array(*node, "\"instantBuild\"");
-        game.m_InstantBuildCosts = std::make_shared<InstantBuildCosts>(*node);
+        game.m_InstantBuildCosts = std::make_shared<InstantBuildCosts>(ref(*node));
     }, unchanged);
     // 45
     row("landmarkRadius", [&] { if (const JsonNode* node = get("landmarkRadius")) game.LandmarkRadius = ConvertJson::ToUInt16(node); },
@@ -553,7 +568,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
     }, unchanged);
     // 53
     row("resourceTiles", [&] {
-        if (const JsonNode* node = get("resourceTiles")) game.ResourceTilesConfig = std::make_shared<ResourceTilesConfig>(*node);
+        if (const JsonNode* node = get("resourceTiles")) game.ResourceTilesConfig = std::make_shared<ResourceTilesConfig>(ref(*node));
     }, unchanged);
     // 54
     row("commanders", [&] {
@@ -562,11 +577,11 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         if (node == nullptr) return;
         game.MultipleHeroesEnabled = true;
         if (!game.CommandersHandler) game.CommandersHandler = std::make_shared<CommandersHandler>();
-        game.CommandersHandler->LoadCommanders(*node);
+        game.CommandersHandler->LoadCommanders(ref(*node));
     }, [&] { game.MultipleHeroesEnabled = false; });
     // 55
     row("donationPrizes", [&] {
-        if (const JsonNode* node = get("donationPrizes")) game.DonationPrizesConfig = std::make_shared<DonationPrizes>(*node);
+        if (const JsonNode* node = get("donationPrizes")) game.DonationPrizesConfig = std::make_shared<DonationPrizes>(ref(*node));
     }, unchanged);
     // 56
     row("disabledTrackingActions", [&] {
@@ -585,7 +600,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         // Steps are numbered in a byte.
         if (values.size() > 255) throw std::invalid_argument("\"conversionPath\" has more than 255 steps");
         for (const JsonNode* value : values) {
-            auto step = std::make_shared<ConversionPathStep>(*value);
+            auto step = std::make_shared<ConversionPathStep>(ref(*value));
             step->Step = static_cast<std::uint8_t>(steps.size() + 1);
             steps.push_back(std::move(step));
         }
@@ -601,7 +616,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         if (node == nullptr) return;
         Game::List<CommanderSetBonuses> sets;
         for (const auto& [id, bonuses] : Object(*node, "\"setBonuses\"")) {
-            sets.push_back(std::make_shared<CommanderSetBonuses>(KeyInt(id), bonuses));
+            sets.push_back(std::make_shared<CommanderSetBonuses>(KeyInt(id), ref(bonuses)));
         }
         game.CommanderSetsBonuses = std::move(sets);
     }, unchanged);
@@ -610,7 +625,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         const JsonNode* node = get("wonders");
         if (node == nullptr) return;
         Game::List<Wonder> wonders;
-        for (const auto& element : Array(*node, "\"wonders\"")) wonders.push_back(std::make_shared<Wonder>(element));
+        for (const auto& element : Array(*node, "\"wonders\"")) wonders.push_back(std::make_shared<Wonder>(ref(element)));
         game.Wonders = std::move(wonders);
     }, unchanged);
     // 63: an entry that is not an array is skipped without an error
@@ -621,7 +636,7 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
         for (const auto& [kingdomType, elements] : Object(*node, "\"wonderTilesPerKingdomType\"")) {
             if (!elements.is_array()) continue;
             const std::int32_t type = KeyInt(kingdomType);
-            for (const auto& element : elements.get_array()) tiles.push_back(std::make_shared<WonderTile>(type, element));
+            for (const auto& element : elements.get_array()) tiles.push_back(std::make_shared<WonderTile>(type, ref(element)));
         }
         game.WonderTiles = std::move(tiles);
     }, unchanged);
@@ -629,18 +644,18 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& co
     const auto defaultSearch = [&] { game.SearchMapConfig = std::make_shared<SearchMapConfig>(); };
     row("searchMonster", [&] {
         const JsonNode* node = get("searchMonster");
-        game.SearchMapConfig = node ? std::make_shared<SearchMapConfig>(*node) : std::make_shared<SearchMapConfig>();
+        game.SearchMapConfig = node ? std::make_shared<SearchMapConfig>(ref(*node)) : std::make_shared<SearchMapConfig>();
     }, defaultSearch);
     // 65: always
     BuildRequirementsData build;
     ResearchRequirementsData research;
     row("buildings", [&] {
         if (buildings == nullptr) throw std::invalid_argument("the configuration has no \"buildings\"");
-        build = BuildRequirementsData(*buildings);
+        build = BuildRequirementsData(*buildings, document_);
     }, unchanged);
     row("researches", [&] {
         if (researches == nullptr) throw std::invalid_argument("the configuration has no \"researches\"");
-        research = ResearchRequirementsData(*researches);
+        research = ResearchRequirementsData(*researches, document_);
     }, unchanged);
     Game::constructionMaxLevel = build.GetMaxLevel(1);
     game.m_Requirements = std::make_shared<Requirements>(std::move(build), std::move(research));

@@ -13,10 +13,14 @@
 //   and gives empty requirement tables (castle maximum level 0).
 // - The controller's own records (troops, social links, the event theme, the war frenzy switch)
 //   are handed over as JSON through Controller, which the main-scene controller fills in.
+// - Given a shared document, the definition records point into it rather than copy their parts
+//   (config_tables.hpp); the few tables the model keeps as its own JSON (store packs, referral
+//   rewards) and the controller's lists are still copies.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,15 +59,21 @@ public:
     GameConfigLoader(Game& game, Settings& localSettings, Controller controller);
 
     // Reads the document; returns the keys that were reported and defaulted (empty when all loaded).
+    // The records keep copies of their parts of the document.
     std::vector<std::string> LoadDataFromConfig(const JsonNode& configJSONNode);
+    // The same for a shared document: the records point into it (and keep it) instead of copying.
+    std::vector<std::string> LoadDataFromConfig(std::shared_ptr<const JsonNode> document);
 
     // Each key and value of an object as a ResourceCenterLevel (key read as int), in document order.
     static std::vector<ResourceCenterLevel> GetLevels(const JsonNode& jsonNode);
 
 private:
+    std::vector<std::string> Load(const JsonNode& configJSONNode);
+
     Game& game_;
     Settings& settings_;
     Controller controller_;
+    std::shared_ptr<const JsonNode> document_;  // while a shared document loads
 };
 
 }  // namespace bluegray

@@ -19,6 +19,7 @@
 #include "model/state/booster.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
+#include "platform/json/json_ref.hpp"
 
 namespace bluegray {
 
@@ -100,8 +101,8 @@ struct KingdomData {
 struct KingdomsHandler {
     KingdomsHandler() = default;
     // The "kingdoms" configuration node, kept for the map subsystem's parser.
-    explicit KingdomsHandler(const JsonNode& kingdomsJson) : Json(kingdomsJson) {}
-    JsonNode Json;
+    explicit KingdomsHandler(JsonRef kingdomsJson) : Json(std::move(kingdomsJson)) {}
+    JsonRef Json;
     std::unordered_map<std::int32_t, std::int32_t> DisplayIds;  // real id -> display id
     std::int32_t GetDisplayKingdomId(std::int32_t realKingdomId) const;
     GridVector GetKingdomDisplayGridPosition(float x, float y) const { return {x, y}; }
@@ -170,8 +171,8 @@ struct CommandersHandler {
     }
     void ClearCommanders() { Commanders = {}; }
     // The "commanders" configuration node, kept for the commanders subsystem's parser.
-    void LoadCommanders(const JsonNode& json) { Definitions = json; }
-    JsonNode Definitions;
+    void LoadCommanders(JsonRef json) { Definitions = std::move(json); }
+    JsonRef Definitions;
 };
 struct HeroHandler {};
 struct CommanderEquipmentItem {};

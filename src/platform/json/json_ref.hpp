@@ -1,0 +1,66 @@
+// A read-only JSON node that shares a document instead of copying its part of it: the
+// configuration's records hold one per entry, pointing into the one configuration document that the
+// session keeps. It reads like a `const JsonNode&` (it converts to one, and has the node's reading
+// members), copies in constant time and keeps the whole document alive while it lives.
+//
+// Points of attention:
+// - A reference made from a plain node (or with no document) holds a copy of that node of its own,
+//   so code and tests that have no shared document still work, at the cost of the copy.
+// - The document must not change while anything refers into it; the session's documents are
+//   immutable once published.
+// - Any thread, like a shared_ptr: the reference count is atomic, the node is only read.
+#pragma once
+
+#include "platform/json/json.hpp"
+
+#include <cstddef>
+#include <iosfwd>
+#include <memory>
+#include <string_view>
+
+namespace bluegray {
+
+class JsonRef {
+  public:
+    // JSON null.
+    JsonRef();
+    // An own copy of `node` (implicit, so that a plain node can stand where a reference is kept).
+    JsonRef(const JsonNode& node);  // NOLINT(google-explicit-constructor)
+    JsonRef(JsonNode&& node);       // NOLINT(google-explicit-constructor)
+    // `node` inside `document`, which it keeps alive; without a document, an own copy of `node`.
+    JsonRef(const std::shared_ptr<const JsonNode>& document, const JsonNode& node);
+
+    const JsonNode& get() const { return *node_; }
+    operator const JsonNode&() const { return *node_; }  // NOLINT(google-explicit-constructor)
+    const JsonNode& operator*() const { return *node_; }
+    const JsonNode* operator->() const { return node_.get(); }
+    // Whether this refers into a shared document (not an own copy).
+    bool Shares(const std::shared_ptr<const JsonNode>& document) const;
+
+    // The reading members of a node.
+    boost::json::kind kind() const { return node_->kind(); }
+    bool is_null() const { return node_->is_null(); }
+    bool is_object() const { return node_->is_object(); }
+    bool is_array() const { return node_->is_array(); }
+    bool is_string() const { return node_->is_string(); }
+    bool is_number() const { return node_->is_number(); }
+    bool is_bool() const { return node_->is_bool(); }
+    const JsonObject& as_object() const { return node_->as_object(); }
+    const JsonArray& as_array() const { return node_->as_array(); }
+    const JsonString& as_string() const { return node_->as_string(); }
+    const JsonObject* if_object() const { return node_->if_object(); }
+    const JsonArray* if_array() const { return node_->if_array(); }
+    const JsonString* if_string() const { return node_->if_string(); }
+    const JsonNode& at(std::string_view key) const { return node_->at(key); }
+    const JsonNode& at(std::size_t index) const { return node_->at(index); }
+
+    friend bool operator==(const JsonRef& a, const JsonRef& b) { return a.get() == b.get(); }
+    friend bool operator==(const JsonRef& a, const JsonNode& b) { return a.get() == b; }
+    friend std::ostream& operator<<(std::ostream& out, const JsonRef& ref);
+
+  private:
+    // Shares the owner of the document (or of the own copy) and points at the node.
+    std::shared_ptr<const JsonNode> node_;
+};
+
+}  // namespace bluegray

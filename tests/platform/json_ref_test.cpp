@@ -1,0 +1,49 @@
+// References into a shared JSON document: they read like the node, share the document (and keep
+// it alive) instead of copying, and hold their own copy when there is no document.
+#include "platform/json/json_ref.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace bluegray {
+namespace {
+
+TEST(JsonRef, PointsIntoItsDocumentAndKeepsItAlive) {
+    auto document = std::make_shared<const JsonNode>(boost::json::parse(R"({"a":{"n":[1,2]},"b":"text"})"));
+    const JsonNode& part = document->at("a");
+    JsonRef ref(document, part);
+    JsonRef copied = ref;
+    std::weak_ptr<const JsonNode> watch = document;
+    document.reset();
+    EXPECT_FALSE(watch.expired());  // the references keep the document
+    EXPECT_EQ(&ref.get(), &part);
+    EXPECT_EQ(&copied.get(), &part);
+    EXPECT_TRUE(ref.is_object());
+    EXPECT_EQ(ref.at("n").as_array().size(), 2u);
+    EXPECT_EQ(ref, boost::json::parse(R"({"n":[1,2]})"));
+    EXPECT_TRUE(ref.Shares(watch.lock()));
+    ref = JsonRef();
+    copied = JsonRef();
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(JsonRef, WithoutADocumentItHoldsItsOwnCopy) {
+    JsonNode node = boost::json::parse(R"([1,"two"])");
+    const JsonRef own(node);
+    const JsonRef alsoOwn(nullptr, node);
+    node.as_array().clear();
+    EXPECT_EQ(own, boost::json::parse(R"([1,"two"])"));
+    EXPECT_EQ(alsoOwn, own);
+    EXPECT_FALSE(own.Shares(nullptr));
+    EXPECT_TRUE(JsonRef().is_null());
+    std::ostringstream text;
+    text << own;
+    EXPECT_EQ(text.str(), R"([1,"two"])");
+    // It stands where a plain node is read.
+    const JsonNode& read = own;
+    EXPECT_EQ(read.as_array()[1], "two");
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -60,8 +60,12 @@ function takeScripted(route) {
   return entry.silent ? SILENT : entry.reply;
 }
 
+// A fixture, or the file of the same name under DIR/fixtures/ when a test or a benchmark put one
+// there (a generated configuration of some size, say).
 function fixture(name) {
-  return JSON.parse(fs.readFileSync(path.join(FIXTURES, name), 'utf8'));
+  const replaced = path.join(settings.stateDir(), 'fixtures', name);
+  const file = fs.existsSync(replaced) ? replaced : path.join(FIXTURES, name);
+  return JSON.parse(fs.readFileSync(file, 'utf8'));
 }
 
 const SCENARIO_PATTERN = /^[a-z0-9]+(-[a-z0-9]+)*$/;

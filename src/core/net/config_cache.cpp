@@ -1,12 +1,12 @@
 #include "core/net/config_cache.hpp"
 
+#include "platform/json/json_decoder.hpp"
 #include "platform/log/log.hpp"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -18,34 +18,48 @@ namespace {
 std::optional<std::string> ReadText(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (in == nullptr) return std::nullopt;
+    // Read into a text of the file's size at once, not one that grows as it is read.
+    std::string text;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec) text.reserve(static_cast<std::size_t>(size));
+    char chunk[1 << 16];
+    std::size_t read = 0;
+    while ((read = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, read);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) return std::nullopt;
+    return text;
 }
 
 std::optional<JsonNode> ParseFile(const std::filesystem::path& file, bool& present) {
-    const auto text = ReadText(file);
+    auto text = ReadText(file);
     present = text.has_value();
     if (!text) return std::nullopt;
     boost::system::error_code ec;
-    JsonNode node = boost::json::parse(*text, ec);
+    JsonDecoder decoder;
+    JsonNode node = decoder.Decode(*text, ec);
+    text.reset();
     if (ec) {
         log::Warn("configuration cache {} is unreadable ({}); discarding it", file.filename().string(), ec.message());
         return std::nullopt;
     }
-    return node;
+    return std::optional<JsonNode>(std::move(node));
 }
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& file, const std::string& text) {
+namespace {
+
+// Writes through `write` to a temporary file beside `file`, flushed to disk, and renames it over
+// `file`. Throws std::runtime_error; the old file then stays as it was.
+void WriteAtomically(const std::filesystem::path& file, const std::function<bool(std::FILE*)>& write) {
     const std::filesystem::path temp = file.string() + ".tmp";
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::FILE* out = std::fopen(temp.c_str(), "wb");
     if (out == nullptr) throw std::runtime_error("cannot write " + temp.string() + ": " + std::strerror(errno));
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
-                         ::fsync(::fileno(out)) == 0;
+    const bool written = write(out) && std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
     const int error = errno;
     if (std::fclose(out) != 0 || !written) {
         std::filesystem::remove(temp, ec);
@@ -58,15 +72,35 @@ void WriteFileAtomically(const std::filesystem::path& file, const std::string& t
     }
 }
 
+}  // namespace
+
+void WriteFileAtomically(const std::filesystem::path& file, const std::string& text) {
+    WriteAtomically(file, [&text](std::FILE* out) { return std::fwrite(text.data(), 1, text.size(), out) == text.size(); });
+}
+
+void WriteJsonFileAtomically(const std::filesystem::path& file, const JsonNode& node) {
+    // Serialised piece by piece straight into the file: no text of the whole document is made.
+    WriteAtomically(file, [&node](std::FILE* out) {
+        boost::json::serializer serializer;
+        serializer.reset(&node);
+        char buffer[1 << 16];
+        while (!serializer.done()) {
+            const auto piece = serializer.read(buffer, sizeof buffer);
+            if (std::fwrite(piece.data(), 1, piece.size(), out) != piece.size()) return false;
+        }
+        return true;
+    });
+}
+
 ConfigCache::ConfigCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 std::optional<ConfigCache::Contents> ConfigCache::Read() const {
     bool md5Present = false;
     bool configPresent = false;
     const auto md5 = ParseFile(Md5Path(), md5Present);
-    const auto config = ParseFile(ConfigPath(), configPresent);
+    auto config = ParseFile(ConfigPath(), configPresent);
     const JsonNode* version = md5 && md5->is_object() ? md5->as_object().if_contains("configMd5Json") : nullptr;
-    if (version != nullptr && config && config->is_object()) return Contents{*version, config->as_object()};
+    if (version != nullptr && config && config->is_object()) return Contents{*version, std::move(config->as_object())};
     if (md5Present || configPresent) {
         log::Warn("configuration cache incomplete or unreadable; asking for the full configuration");
         Delete();
@@ -76,15 +110,13 @@ std::optional<ConfigCache::Contents> ConfigCache::Read() const {
 
 std::optional<JsonObject> ConfigCache::ReadConfig() const {
     bool present = false;
-    const auto config = ParseFile(ConfigPath(), present);
-    if (config && config->is_object()) return config->as_object();
+    auto config = ParseFile(ConfigPath(), present);
+    if (config && config->is_object()) return std::move(config->as_object());
     if (present) Delete();
     return std::nullopt;
 }
 
-void ConfigCache::WriteConfig(const JsonNode& config) const {
-    WriteFileAtomically(ConfigPath(), boost::json::serialize(config));
-}
+void ConfigCache::WriteConfig(const JsonNode& config) const { WriteJsonFileAtomically(ConfigPath(), config); }
 
 void ConfigCache::WriteMd5(const JsonNode& configMd5Json) const {
     WriteFileAtomically(Md5Path(), "{\"configMd5Json\":" + boost::json::serialize(configMd5Json) + "}");

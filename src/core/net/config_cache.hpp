@@ -7,6 +7,8 @@
 //   old one, so a crash leaves either the old or the new file, never a torn one.
 // - The configuration is written before its version: a crash between the two leaves an old version
 //   with a newer configuration, which only makes the server send the configuration again.
+// - The configuration is written as it is serialised and read into a text of the file's size,
+//   decoded into a tree of its own memory (platform/json/json_decoder.hpp).
 // - Read() checks both files together. A version without a readable configuration object (or the
 //   reverse, or either unreadable) deletes both, so the server is asked for the full configuration.
 // Main thread (or any one thread at a time).
@@ -50,5 +52,7 @@ private:
 
 // Writes `text` to `file` through a temporary file and a rename. Throws std::runtime_error.
 void WriteFileAtomically(const std::filesystem::path& file, const std::string& text);
+// The same with the JSON text of `node`, written as it is serialised (no text of it in memory).
+void WriteJsonFileAtomically(const std::filesystem::path& file, const JsonNode& node);
 
 }  // namespace bluegray

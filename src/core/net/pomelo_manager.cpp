@@ -69,6 +69,25 @@ GameSwitcherData ActiveProduct() {
     }
 }
 
+// The gate reply with `config` as its "config" member (in the reply's order), built in the
+// configuration's own memory so that the configuration moves in whole: a node taken into a tree of
+// other memory would be copied. The reply's other members are small.
+JsonNode WithConfig(const JsonObject& reply, JsonNode config) {
+    JsonObject published(config.storage());
+    published.reserve(reply.size() + 1);
+    bool placed = false;
+    for (const auto& member : reply) {
+        if (member.key() == "config") {
+            published.emplace(member.key(), std::move(config));
+            placed = true;
+        } else {
+            published.emplace(member.key(), member.value());
+        }
+    }
+    if (!placed) published.emplace("config", std::move(config));
+    return JsonNode(std::move(published));
+}
+
 // The product settings' gate host.
 std::string ProductActiveServer() { return GameSwitcherSettings::Instance().ActiveServer; }
 void SetProductActiveServer(std::string host) { GameSwitcherSettings::Instance().ActiveServer = std::move(host); }
@@ -207,9 +226,10 @@ void PomeloManager::ScheduleGateRetry() {
 }
 
 void PomeloManager::SendGateRequest() {
-    const auto cached = cache_->Read();
+    auto cached = cache_->Read();
     _configIdValue = cached ? cached->configMd5Json : JsonNode("EMPTY");
-    cachedConfig_ = cached ? std::optional<JsonObject>(cached->config) : std::nullopt;
+    cachedConfig_.reset();
+    if (cached) cachedConfig_.emplace(std::move(cached->config));
 
     JsonObject body;
     body["clientVersion"] = ActiveProduct().Version;
@@ -219,7 +239,7 @@ void PomeloManager::SendGateRequest() {
     body["bundleID"] = ActiveProduct().BundleId;
     body["configMd5Json"] = _configIdValue;
     Expect(LoginStep::GateReply, ReplyTimeoutSeconds);
-    SendOnClient(GateRoute, body, "Exception in QueryGate: ", [this](const JsonNode* reply) {
+    SendOnClient(GateRoute, body, "Exception in QueryGate: ", [this](JsonNode* reply) {
         if (reply == nullptr) {
             // Unless its end was handled already (a kick, a time-out, a new login).
             if (pendingStep_ == LoginStep::GateReply) LoginStepFailed("the gate connection ended before its reply");
@@ -229,7 +249,7 @@ void PomeloManager::SendGateRequest() {
     });
 }
 
-void PomeloManager::OnGateReply(const JsonNode& reply) {
+void PomeloManager::OnGateReply(JsonNode& reply) {
     StepDone();
     const JsonNode* codeNode = Field(reply, "code");
     if (codeNode == nullptr) {
@@ -242,7 +262,7 @@ void PomeloManager::OnGateReply(const JsonNode& reply) {
             Ports::Get<StartScenePort>().HideMaintenance();
             Ports::Get<StartScenePort>().StartLoadingNextScene();
             _connectorRetries = 0;
-            HandleGateConfig(reply.as_object());
+            HandleGateConfig(std::move(reply));
             return;
         case ResponseCode::NoServerAvailable:
             StartRoutine(AfterRealSeconds(2.0, [this] {
@@ -271,21 +291,23 @@ void PomeloManager::OnGateReply(const JsonNode& reply) {
     Fail("[POMELO] Error QueryGate. Response code: " + ResponseCodeName(code));
 }
 
-void PomeloManager::HandleGateConfig(JsonObject reply) {
+void PomeloManager::HandleGateConfig(JsonNode replyNode) {
+    // Nothing of the reply is copied but its small members: the configuration moves through.
+    JsonObject& reply = replyNode.as_object();
     if (const JsonNode* s3 = reply.if_contains("configS3"); s3 != nullptr && !s3->is_null()) {
         cache_->Delete();
         auto alive = std::weak_ptr<int>(alive_);
         Expect(LoginStep::ConfigDownload, 0);
         const std::uint64_t token = stepToken_;
+        const JsonNode name = *s3;
         try {
             // The download is bounded by its own time limits; its failure logs in again.
             configFetcher_(
-                *s3,
-                [this, alive, token, reply](JsonNode config) mutable {
+                name,
+                [this, alive, token, reply = std::move(replyNode)](JsonNode config) {
                     if (alive.expired() || token != stepToken_) return;
                     StepDone();
-                    reply["config"] = std::move(config);
-                    GateData.SetValueAndForceNotify(std::move(reply));
+                    GateData.SetValueAndForceNotify(WithConfig(reply.as_object(), std::move(config)));
                 },
                 [this, alive, token] {
                     if (alive.expired() || token != stepToken_) return;
@@ -297,26 +319,33 @@ void PomeloManager::HandleGateConfig(JsonObject reply) {
         }
         return;
     }
-    if (const JsonNode* inline_ = reply.if_contains("config"); inline_ != nullptr) {
-        JsonNode config = *inline_;
+    JsonNode published = [&]() -> JsonNode {
+        JsonNode* inline_ = reply.if_contains("config");
+        if (inline_ == nullptr) {
+            return WithConfig(reply, cachedConfig_ ? JsonNode(std::move(*cachedConfig_)) : JsonNode(JsonObject()));
+        }
+        JsonNode config = std::move(*inline_);
         if (cachedConfig_ && !cachedConfig_->empty() && config.is_object()) {
-            JsonObject merged = *cachedConfig_;
-            for (const auto& member : config.as_object()) merged[member.key()] = member.value();
-            config = std::move(merged);
+            // The cached document takes the reply's tables (copied: they are in another tree's memory).
+            JsonObject merged = std::move(*cachedConfig_);
+            for (auto& member : config.as_object()) merged[member.key()] = std::move(member.value());
+            return StoreAndPublish(reply, JsonNode(std::move(merged)));
         }
-        const JsonNode* version = reply.if_contains("configMd5Json");
-        try {
-            cache_->WriteConfig(config);
-            cache_->WriteMd5(version != nullptr ? *version : JsonNode());
-        } catch (const std::exception& e) {
-            log::Error("[POMELO] QueryGate: could not store the configuration: {}", e.what());
-        }
-        reply["config"] = std::move(config);
-    } else {
-        reply["config"] = cachedConfig_ ? JsonNode(*cachedConfig_) : JsonNode(JsonObject());
-    }
+        return StoreAndPublish(reply, std::move(config));
+    }();
     cachedConfig_.reset();
-    GateData.SetValueAndForceNotify(std::move(reply));
+    GateData.SetValueAndForceNotify(std::move(published));
+}
+
+JsonNode PomeloManager::StoreAndPublish(const JsonObject& reply, JsonNode config) {
+    const JsonNode* version = reply.if_contains("configMd5Json");
+    try {
+        cache_->WriteConfig(config);
+        cache_->WriteMd5(version != nullptr ? *version : JsonNode());
+    } catch (const std::exception& e) {
+        log::Error("[POMELO] QueryGate: could not store the configuration: {}", e.what());
+    }
+    return WithConfig(reply, std::move(config));
 }
 
 // ---------------------------------------------------------------- connector
@@ -385,7 +414,7 @@ JsonObject PomeloManager::BuildLoginBody() {
 void PomeloManager::SendLoginRequest() {
     if (!Client_ || Client_->disposed()) return;
     Expect(LoginStep::LoginReply, ReplyTimeoutSeconds);
-    SendOnClient(EntryRoute, BuildLoginBody(), "Exception in ConnectorEntry: ", [this](const JsonNode* reply) {
+    SendOnClient(EntryRoute, BuildLoginBody(), "Exception in ConnectorEntry: ", [this](JsonNode* reply) {
         if (reply == nullptr) {
             if (pendingStep_ == LoginStep::LoginReply) {
                 LoginStepFailed("the connection ended before the login reply (the sign-in is kept)");
@@ -396,7 +425,7 @@ void PomeloManager::SendLoginRequest() {
     });
 }
 
-void PomeloManager::OnLoginReply(const JsonNode& reply) {
+void PomeloManager::OnLoginReply(JsonNode& reply) {
     StepDone();
     // The server has answered this sign-in: whatever it said, the parameters are used up.
     _loginParams.reset();
@@ -424,7 +453,7 @@ void PomeloManager::OnLoginReply(const JsonNode& reply) {
         UserPlayerSide = PlayerSide{};
     }
     Ports::Get<ServicesPort>().StartAttribution(UserId);
-    UserData.SetValueAndForceNotify(reply);
+    UserData.SetValueAndForceNotify(std::move(reply));
     Ports::Get<AnalyticsPort>().StopTrackEvent("GetConnectorData");
 }
 
@@ -432,33 +461,35 @@ void PomeloManager::OnLoginReply(const JsonNode& reply) {
 
 void PomeloManager::GetGameData(bool isMiniGame) {
     if (!isMiniGame) {
-        GetServerData(InitGameRoute, std::nullopt, [this](const JsonNode& msg) {
-            AfterFrames(1, true, [this, msg] {
-                InitData.SetValueAndForceNotify(msg);
-                GetServerData(PostInitGameRoute, std::nullopt, [this](const JsonNode& post) {
-                    AfterFrames(3, false, [this, post] { PostInitData.SetValueAndForceNotify(post); });
+        GetServerData(InitGameRoute, std::nullopt, [this](JsonNode& msg) {
+            AfterFrames(1, true, [this, msg = std::move(msg)]() mutable {
+                InitData.SetValueAndForceNotify(std::move(msg));
+                GetServerData(PostInitGameRoute, std::nullopt, [this](JsonNode& post) {
+                    AfterFrames(3, false, [this, post = std::move(post)]() mutable {
+                        PostInitData.SetValueAndForceNotify(std::move(post));
+                    });
                 });
             });
         });
         return;
     }
-    GetServerData(MiniGameConfigRoute, std::nullopt, [this](const JsonNode& msg) {
-        AfterFrames(0, true, [this, msg] { VeldConfigData.SetValueAndForceNotify(msg); });
+    GetServerData(MiniGameConfigRoute, std::nullopt, [this](JsonNode& msg) {
+        AfterFrames(0, true, [this, msg = std::move(msg)]() mutable { VeldConfigData.SetValueAndForceNotify(std::move(msg)); });
     });
-    GetServerData(MiniGameInitRoute, std::nullopt, [this](const JsonNode& msg) {
-        AfterFrames(1, false, [this, msg] { VeldInitData.SetValueAndForceNotify(msg); });
+    GetServerData(MiniGameInitRoute, std::nullopt, [this](JsonNode& msg) {
+        AfterFrames(1, false, [this, msg = std::move(msg)]() mutable { VeldInitData.SetValueAndForceNotify(std::move(msg)); });
     });
 }
 
 void PomeloManager::GetServerData(const std::string& route, std::optional<JsonObject> param,
-                                  std::function<void(const JsonNode& msg)> onMessage) {
+                                  std::function<void(JsonNode& msg)> onMessage) {
     if (!Client_) {
         Report("Exception in GetServerData with route " + route + ": ", std::runtime_error("no protocol client"));
         return;
     }
     const JsonNode body = param ? JsonNode(std::move(*param)) : JsonNode(JsonObject());
     SendOnClient(route, body, "Exception in GetServerData with route " + route + ": ",
-                 [this, route, onMessage = std::move(onMessage)](const JsonNode* reply) {
+                 [this, route, onMessage = std::move(onMessage)](JsonNode* reply) {
                      if (reply == nullptr) {
                          // Code 0: the connection was replaced or ended first.
                          Fail("[POMELO] Error on GetServerData. Using route " + route +
@@ -466,7 +497,7 @@ void PomeloManager::GetServerData(const std::string& route, std::optional<JsonOb
                          return;
                      }
                      const JsonNode* code = Field(*reply, "code");
-                     const JsonNode* msg = Field(*reply, "msg");
+                     JsonNode* msg = reply->is_object() ? reply->as_object().if_contains("msg") : nullptr;
                      if (code == nullptr || msg == nullptr) {
                          Fail("[POMELO] Error GetServerData with route " + route + " . Message: " +
                               boost::json::serialize(*reply));
@@ -482,7 +513,7 @@ void PomeloManager::GetServerData(const std::string& route, std::optional<JsonOb
 }
 
 void PomeloManager::SendOnClient(const std::string& route, const JsonNode& body, const std::string& errorPrefix,
-                                 std::function<void(const JsonNode* reply)> onReply) {
+                                 std::function<void(JsonNode* reply)> onReply) {
     if (!Client_) {
         Report(errorPrefix, std::runtime_error("no protocol client"));
         return;
@@ -490,7 +521,7 @@ void PomeloManager::SendOnClient(const std::string& route, const JsonNode& body,
     try {
         RequestOnMainThread(*Client_, route, body,
                             [this, generation = generation_, alive = std::weak_ptr<int>(alive_),
-                             onReply = std::move(onReply)](const JsonNode* reply) {
+                             onReply = std::move(onReply)](JsonNode* reply) {
                                 if (alive.expired() || generation != generation_) return;
                                 onReply(reply);
                             });

@@ -103,10 +103,11 @@ public:
     // The end of the current client (posted from the client's thread).
     void OnSocketConnectionClosed(bool isKicked);
 
-    // Sends `route` on the current client; `onMessage` gets the reply's "msg" (main thread) when the
-    // reply has code 200 and a message. Failures are logged; the message then never arrives.
+    // Sends `route` on the current client; `onMessage` gets the reply's "msg" (main thread), which
+    // it may take, when the reply has code 200 and a message. Failures are logged; the message then
+    // never arrives.
     void GetServerData(const std::string& route, std::optional<JsonObject> param,
-                       std::function<void(const JsonNode& msg)> onMessage);
+                       std::function<void(JsonNode& msg)> onMessage);
 
     // --- state
     // The current client; after Disconnect the ended one until the next replaces it; none after the
@@ -147,19 +148,22 @@ private:
     void GetGateData(std::string server, int port);
     void ScheduleGateRetry();
     void SendGateRequest();
-    void OnGateReply(const JsonNode& reply);
-    void HandleGateConfig(JsonObject reply);
+    void OnGateReply(JsonNode& reply);
+    void HandleGateConfig(JsonNode reply);
+    // Writes the configuration and the reply's version to the cache and returns the reply to publish.
+    JsonNode StoreAndPublish(const JsonObject& reply, JsonNode config);
     void GetConnectorData(const JsonNode& data);
     void SendLoginRequest();
-    void OnLoginReply(const JsonNode& reply);
+    void OnLoginReply(JsonNode& reply);
     // Connects a new client; `onConnected` runs on the main thread once its handshake completes.
     // False when the client could not be made or started (logged and reported).
     bool ConnectPomeloClient(const std::string& host, int port, std::function<void()> onConnected);
     std::shared_ptr<PomeloClient> MakeClient(const std::string& host, int port);
     // Sends on the current client; `onReply` runs on the main thread while this client is still the
-    // current one, with nullptr when the connection ended first. Send errors are reported.
+    // current one, with the reply (which it may take) or nullptr when the connection ended first.
+    // Send errors are reported.
     void SendOnClient(const std::string& route, const JsonNode& body, const std::string& errorPrefix,
-                      std::function<void(const JsonNode* reply)> onReply);
+                      std::function<void(JsonNode* reply)> onReply);
     // The login now waits for `step`, at most `seconds` (0: no limit of its own).
     void Expect(LoginStep step, double seconds);
     void StepDone();

@@ -1,15 +1,14 @@
 #include "model/config/game_config_manager.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
+#include "platform/json/json_decoder.hpp"
 #include "platform/log/log.hpp"
 #include "platform/net/aws_sigv4.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -18,13 +17,8 @@
 namespace bluegray {
 namespace {
 
-JsonNode ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return boost::json::parse(text.str());
-}
+// Decoded into a tree of its own memory, from a text of the file's size.
+JsonNode ReadJsonFile(const std::filesystem::path& file) { return DecodeJsonFile(file); }
 
 // An error callback that throws must not turn one failure into two reports.
 void Notify(const GameConfigManager::ErrorCallback& exception, const std::exception& error) {

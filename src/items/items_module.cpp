@@ -1,5 +1,6 @@
 #include "items/items_module.hpp"
 
+#include "core/game/game_manager.hpp"
 #include "items/bonuses/active_boosts.hpp"
 #include "items/bonuses/bonuses.hpp"
 #include "items/model/items_handler.hpp"
@@ -9,7 +10,7 @@ namespace bluegray {
 
 void ItemsModule::Install(DomainContext& context) {
     context.Keep(context.Lifecycle().ConfigData.Subscribe(
-        [](const JsonNode& config) { ItemsHandler::Instance().LoadDataFromConfig(config); }));
+        [](const JsonNode& config) { ItemsHandler::Instance().LoadDataFromConfig(config, GameManager::ConfigDocument()); }));
     context.Provide<BoostersPort>(boosters_);
     context.Provide<ItemsPort>(catalogue_);
     // A whole bonus object: parsed aside, refused whole when damaged, published in one step.

@@ -223,9 +223,16 @@ TEST_F(GameIntakeTest, TheConfigurationGoesToTheTableLoader) {
 
 TEST_F(GameIntakeTest, TheTablesShareTheStreamsDocumentAndTheEventSeesItWhole) {
     const JsonNode* seen = nullptr;
-    Subscription watch = GameManager::Lifecycle.ConfigData.Subscribe([&](const JsonNode& config) { seen = &config; });
+    const JsonNode* sharedDuringTheEvent = nullptr;
+    Subscription watch = GameManager::Lifecycle.ConfigData.Subscribe([&](const JsonNode& config) {
+        seen = &config;
+        sharedDuringTheEvent = GameManager::ConfigDocument().get();
+    });
     configData.SetValue(Json(R"({"commanders":{"c":1},"buildings":{},"researches":{}})"));
     EXPECT_EQ(seen, &configData.Value());
+    // The domains may point into the document while they read it; it is not kept after the event.
+    EXPECT_EQ(sharedDuringTheEvent, &configData.Value());
+    EXPECT_EQ(GameManager::ConfigDocument(), nullptr);
     ASSERT_TRUE(Game::Instance().CommandersHandler);
     EXPECT_TRUE(Game::Instance().CommandersHandler->Definitions.Shares(configData.Shared()));
 }

@@ -3,6 +3,7 @@
 // configuration replaces the catalogue; copies share the definition.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <typeindex>
 
 #include "catalogue_fixture.hpp"
@@ -286,6 +287,24 @@ TEST_F(CatalogueTest, TheItemTablesOfTheConfigurationLoadKeyByKey) {
     EXPECT_EQ(items.AllItemsDictCount(), 1u);
     EXPECT_EQ(items.storeItems, Parse(R"({"1": 150})"));
     EXPECT_EQ(items.LoadDataFromConfig(Parse("[]")), std::vector<std::string>{});
+}
+
+TEST_F(CatalogueTest, TheTablesPointIntoTheSharedDocumentThatIsRead) {
+    auto document = std::make_shared<const JsonNode>(Parse(R"({
+        "storeItems": {"1": 150},
+        "vipShopByList": {"default": [{"itemId": 2}]}
+    })"));
+    EXPECT_TRUE(items.LoadDataFromConfig(*document, document).empty());
+    EXPECT_TRUE(items.storeItems.Shares(document));
+    EXPECT_EQ(&items.storeItems.get(), &document->at("storeItems"));
+    EXPECT_TRUE(items.vipShopItems.Shares(document));
+    EXPECT_EQ(items.vipShopItems, Parse(R"([{"itemId": 2}])"));
+
+    // A document that is not the one read is not pointed into: the node read is copied.
+    const JsonNode other = Parse(R"({"storeItems": {"2": 10}})");
+    EXPECT_TRUE(items.LoadDataFromConfig(other, document).empty());
+    EXPECT_FALSE(items.storeItems.Shares(document));
+    EXPECT_EQ(items.storeItems, Parse(R"({"2": 10})"));
 }
 
 }  // namespace

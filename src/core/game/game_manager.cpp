@@ -384,7 +384,14 @@ void GameManager::LoadDataFromConfig(std::shared_ptr<const JsonNode> config) {
     controller.SetIsWarFrenzyOn = [this](bool on) { IsWarFrenzyOn.SetValue(on); };
     GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller)).LoadDataFromConfig(config);
     // The whole document, as it arrived: the domains read their own tables from it.
-    Lifecycle.ConfigData.Invoke(*config);
+    configDocument_ = config;
+    try {
+        Lifecycle.ConfigData.Invoke(*config);
+    } catch (...) {
+        configDocument_.reset();
+        throw;
+    }
+    configDocument_.reset();
 }
 
 void GameManager::GetGameData() {

@@ -148,6 +148,10 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
 
     // The life-cycle events the domain modules subscribe to (process-wide, like the shared events).
     static inline ControllerLifecycle Lifecycle;
+    // While Lifecycle.ConfigData runs for a shared document: that document (the node the event
+    // passes), so that a domain's records can point into it (JsonRef) instead of copying their
+    // tables; null otherwise.
+    static const std::shared_ptr<const JsonNode>& ConfigDocument() { return configDocument_; }
 
     // Fires UpdateUnreadMessages with the unread conversations, reports and system messages.
     using GameManagerEvents::UpdateUnreadMessagesDelegates;
@@ -234,6 +238,9 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
+
+  private:
+    static inline std::shared_ptr<const JsonNode> configDocument_;
 
   private:
     Routine StartSequence();

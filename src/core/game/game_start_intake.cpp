@@ -28,6 +28,7 @@
 #include "ui/ports/store_port.hpp"
 #include "model/config/convert_json.hpp"
 #include "platform/log/log.hpp"
+#include "platform/memory/freed_memory.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray {
@@ -360,6 +361,8 @@ Task<> GameStartIntake::FinishedLoadingGameRoutine() {
         gm_.ReleaseStartBlock();
         Ports::Get<StartScenePort>().HideOverlaysAndSplash();
         GameManager::Lifecycle.GameStarted.Invoke();
+        // The login's decoded replies and their copies are gone by now: what they took goes back.
+        ReturnFreedMemory();
     } catch (const std::exception& e) {
         log::Error("The game start ended early: {}", e.what());
         CrashReporter::Instance().RecordException(std::string("FinishedLoadingGameRoutine: ") + e.what());

@@ -25,8 +25,12 @@ ItemsHandler& ItemsHandler::Instance() {
 
 ItemsHandler::ItemsHandler() : allItemsDict_(std::make_shared<ItemCatalogue>()) {}
 
-std::vector<std::string> ItemsHandler::LoadDataFromConfig(const JsonNode& config) {
+std::vector<std::string> ItemsHandler::LoadDataFromConfig(const JsonNode& config,
+                                                         const std::shared_ptr<const JsonNode>& sharedDocument) {
     std::vector<std::string> failed;
+    // Into the shared document only when it is the one being read; otherwise a copy of the node.
+    const std::shared_ptr<const JsonNode> shared = sharedDocument.get() == &config ? sharedDocument : nullptr;
+    const auto ref = [&shared](const JsonNode& node) { return JsonRef(shared, node); };
     const JsonObject* document = config.if_object();
     const auto get = [document](std::string_view key) -> const JsonNode* {
         if (document == nullptr) return nullptr;
@@ -48,7 +52,7 @@ std::vector<std::string> ItemsHandler::LoadDataFromConfig(const JsonNode& config
         if (!node->is_object()) throw std::invalid_argument("\"gameItems\" is not an object");
         ItemDetails(*node);
     });
-    row("storeItems", [&] { if (const JsonNode* node = get("storeItems")) StoreItems(*node); });
+    row("storeItems", [&] { if (const JsonNode* node = get("storeItems")) StoreItems(ref(*node)); });
     row("hiddenStoreItems", [&] {
         const JsonNode* node = get("hiddenStoreItems");
         if (node == nullptr) return;
@@ -57,13 +61,13 @@ std::vector<std::string> ItemsHandler::LoadDataFromConfig(const JsonNode& config
         for (const JsonNode& element : node->get_array()) hidden.push_back(ConvertJson::ToString(element));
         HiddenStoreItems = std::move(hidden);
     });
-    row("allianceStoreItems", [&] { if (const JsonNode* node = get("allianceStoreItems")) AllianceStoreItems(*node); });
-    row("vipShop", [&] { if (const JsonNode* node = get("vipShop")) VipShopItems(*node); });
+    row("allianceStoreItems", [&] { if (const JsonNode* node = get("allianceStoreItems")) AllianceStoreItems(ref(*node)); });
+    row("vipShop", [&] { if (const JsonNode* node = get("vipShop")) VipShopItems(ref(*node)); });
     row("vipShopByList", [&] {
         const JsonNode* node = get("vipShopByList");
         if (node == nullptr) return;
-        if (const JsonNode* list = item_json::Field(*node, "default")) VipShopItems(*list);
-        VipShopEventItemLists = *node;
+        if (const JsonNode* list = item_json::Field(*node, "default")) VipShopItems(ref(*list));
+        VipShopEventItemLists = ref(*node);
     });
     return failed;
 }

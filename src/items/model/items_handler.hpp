@@ -30,6 +30,7 @@
 #include "items/model/item_catalogue.hpp"
 #include "items/model/item_types.hpp"
 #include "platform/json/json.hpp"
+#include "platform/json/json_ref.hpp"
 
 namespace bluegray {
 
@@ -48,8 +49,10 @@ class ItemsHandler {
 
     // The items' share of the configuration document: "gameItems" (the catalogue), "storeItems",
     // "hiddenStoreItems", "allianceStoreItems", "vipShop" and "vipShopByList", in that order.
-    // Returns the keys that were reported and left as they were.
-    std::vector<std::string> LoadDataFromConfig(const JsonNode& config);
+    // Returns the keys that were reported and left as they were. When `sharedDocument` is the shared
+    // form of `config`, the kept tables point into it instead of copying their parts.
+    std::vector<std::string> LoadDataFromConfig(const JsonNode& config,
+                                                const std::shared_ptr<const JsonNode>& sharedDocument = nullptr);
 
     // Builds the catalogue from the "gameItems" object and publishes it. Returns the member names
     // that were left out and reported (unknown categories are not among them).
@@ -83,14 +86,14 @@ class ItemsHandler {
     std::optional<std::string> GetTemporaryItemExpiration(std::string_view id) const;
 
     // The store and VIP-shop tables of the configuration, kept for their readers.
-    void StoreItems(const JsonNode& node) { storeItems = node; }
-    void AllianceStoreItems(const JsonNode& node) { allianceStoreItems = node; }
-    void VipShopItems(const JsonNode& node) { vipShopItems = node; }
-    JsonNode storeItems;
-    JsonNode allianceStoreItems;
-    JsonNode vipShopItems;
+    void StoreItems(JsonRef node) { storeItems = std::move(node); }
+    void AllianceStoreItems(JsonRef node) { allianceStoreItems = std::move(node); }
+    void VipShopItems(JsonRef node) { vipShopItems = std::move(node); }
+    JsonRef storeItems;
+    JsonRef allianceStoreItems;
+    JsonRef vipShopItems;
     std::vector<std::string> HiddenStoreItems;
-    JsonNode VipShopEventItemLists;
+    JsonRef VipShopEventItemLists;
 
   private:
     std::shared_ptr<Item> CopyWithCount(const ItemCatalogue& catalogue, std::int32_t id) const;

@@ -211,7 +211,9 @@ void StartSceneManager::OnLoginReply(const JsonNode& reply) {
     } catch (const std::exception& e) {
         log::Warn("start scene: the player id cannot be read ({})", e.what());
     }
-    buildLine_ += "+" + std::to_string(id);
+    // Appended in two steps: g++ 12 at -O3 misreads the concatenated temporary (-Wrestrict).
+    buildLine_ += '+';
+    buildLine_ += std::to_string(id);
     if (Text* line = _gameVersionText.Get()) line->text = buildLine_;
     if (const JsonNode* test = user->is_object() ? user->get_object().if_contains("chooseSideABTestType") : nullptr) {
         try {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -93,11 +94,13 @@ TEST_F(ControllerIntegrationTest, AfterAReloginEachPushIsHandledOnce) {
     root->Controller()->ReInitGame();
     ASSERT_TRUE(Pump([&] { return logins == 2 && Game::Instance().GameLoaded; }));
     ASSERT_TRUE(dev.WaitForSessions(1, 5s));
-    amounts = {5};  // the new login's player data brought its own amount
+    // The new login's player data brings its own amount, possibly a few frames after the login: only
+    // the pushed amount is counted.
     ASSERT_EQ(dev.Push("onRefreshGold", JsonObject{{"gold", JsonObject{{"amount", 6}}}}), 1);
-    ASSERT_TRUE(Pump([&] { return amounts.size() >= 2; }));
+    ASSERT_TRUE(Pump([&] { return !amounts.empty() && amounts.back() == 6u; }));
     for (int i = 0; i < 50; ++i) engine->Step(0.02);  // room for a duplicate to show
-    EXPECT_EQ(amounts, (std::vector<std::uint32_t>{5, 6}));
+    EXPECT_EQ(std::count(amounts.begin(), amounts.end(), 6u), 1) << "the push was handled more than once";
+    EXPECT_EQ(amounts.back(), 6u);
     EXPECT_EQ(Game::Instance().GoldAmount(), 6u);
 }
 

@@ -39,7 +39,7 @@ Game& Game::Instance() {
 }
 
 Game::Game() {
-    // The handler made with the field values is replaced by a second new one, as the original does.
+    // Every game starts with an empty commanders handler of its own.
     CommandersHandler = std::make_shared<bluegray::CommandersHandler>();
 
     userTroopsSubscription_ = UserTroops.Subscribe([this](const JsonNode& troops) {

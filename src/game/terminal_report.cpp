@@ -6,9 +6,11 @@
 #include "core/game/game_start_intake.hpp"
 #include "core/net/pomelo_manager.hpp"
 #include "core/net/response.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "game/game_root.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/ports/buildings_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -202,14 +204,14 @@ std::vector<std::string> TerminalReport::Summary() const {
                                 resources.empty() ? std::string(" (others not pushed yet)") : fmt::format("{}", fmt::join(resources, ", "))));
     std::vector<std::string> buildings;
     for (const auto& b : g.m_Buildings) {
-        if (b) buildings.push_back(fmt::format("{} {}", BuildingsTypes::Name(b->type), b->level));
+        if (b) buildings.push_back(fmt::format("{} {}", Ports::Get<BuildingsPort>().BuildingName(b->Type()), b->Level()));
     }
     lines.push_back(fmt::format("buildings: {}{}{}", buildings.size(), buildings.empty() ? "" : " (",
                                 buildings.empty() ? std::string() : fmt::format("{})", fmt::join(buildings, ", "))));
     std::vector<std::string> timers;
     for (const auto& [slot, timer] : g.m_buildingTimers) {
         if (timer) {
-            timers.push_back(fmt::format("builder {}: {} to level {} on tile {}, {}", slot, BuildingsTypes::Name(timer->m_TypeId),
+            timers.push_back(fmt::format("builder {}: {} to level {} on tile {}, {}", slot, Ports::Get<BuildingsPort>().BuildingName(timer->m_TypeId),
                                          timer->m_Level, timer->m_TileId, Duration(timer->TimeLeft())));
         }
     }

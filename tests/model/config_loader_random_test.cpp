@@ -23,7 +23,7 @@ const char* const kKeys[] = {
     "rateMyAppTriggers", "disableCoupons", "specialEvent", "connectivityPriority", "forceGooglePlaySignIn",
     "newMonsters", "monsters", "newForts", "maxBookmarkSlots", "limitJumpersResources", "superKingdom",
     "kingdoms", "tradeMarchBaseSpeed", "allianceResearches", "allianceDonation", "researchesMaxLevel",
-    "allianceGifts", "vipLevels", "resourceTrove", "socialLinks", "newKingdomTitles", "instantBuild",
+    "allianceGifts", "vipLevels", "resourceTrove", "socialLinks", "newKingdomTitles",
     "landmarkRadius", "landmarkTypes", "referralRewards", "appsflyerEvents", "troops", "battleRoyaleTroops",
     "videoAds", "attackableResourceTiles", "resourceTiles", "commanders", "donationPrizes",
     "disabledTrackingActions", "conversionPath", "googlePlaySignInQuestId",
@@ -34,7 +34,7 @@ const char* const kKeys[] = {
 // The keys whose value the loader walks as an object or a list.
 const std::set<std::string> kTables = {
     "allianceGifts", "allianceResearches", "attackableResourceTiles", "chapters", "conversionPath",
-    "disabledTrackingActions", "heroEquipment", "instantBuild", "landmarkTypes",
+    "disabledTrackingActions", "heroEquipment", "landmarkTypes",
     "rateMyAppTriggers", "referralRewards", "researchesMaxLevel", "resourceCenter", "resourceTrove",
     "setBonuses", "socialLinks", "storePacks", "storePacksExternalIds", "storeTabs", "superKingdom",
     "supplies", "troops", "videoAds", "vipLevels", "wonderTilesPerKingdomType", "wonders",

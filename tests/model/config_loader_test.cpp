@@ -87,10 +87,6 @@ TEST_F(ConfigLoaderTest, OnlyBuildingsAndResearchesLeaveTheModelAsReset) {
     EXPECT_TRUE(Game::MonsterGrowthFundLevelDefinition.empty());
     ASSERT_TRUE(game->SearchMapConfig);
     EXPECT_FALSE(game->SearchMapConfig->Json);  // the default limits
-    ASSERT_TRUE(game->m_Requirements);
-    EXPECT_EQ(game->m_Requirements->Build.Buildings.size(), 2u);
-    EXPECT_EQ(game->m_Requirements->Research.Researches.size(), 1u);
-    EXPECT_EQ(Game::constructionMaxLevel, 3);
     // Everything else as the model was made.
     EXPECT_TRUE(game->ChapterBookDefinitions.empty());
     EXPECT_TRUE(game->GameStorePacks.empty());
@@ -165,7 +161,6 @@ TEST_F(ConfigLoaderTest, WonderTileEntryThatIsNoArrayIsSkippedAndLaterKeysStillL
     EXPECT_EQ(game->WonderTiles[0]->KingdomType, 1);
     EXPECT_EQ(game->WonderTiles[1]->KingdomType, 3);
     EXPECT_TRUE(game->SearchMapConfig->Json);
-    EXPECT_EQ(Game::constructionMaxLevel, 3);
     const auto& stone = game->ResourceCenterResources->StoneLevels;
     ASSERT_EQ(stone.size(), 2u);
     EXPECT_EQ(stone[0].Level, 2);  // document order
@@ -324,12 +319,12 @@ TEST_F(ConfigLoaderTest, SecondLoadLeavesEachTableTheSameSize) {
             game->ReferralRewards.size(), troops.size(), game->m_AppsFlyerEvents.size(),
             game->AttackableTilesLevels->size(), game->ExcludedMetrics.size(), Game::ConversionPathSteps.size(),
             game->CommanderSetsBonuses.size(), game->Wonders.size(), game->WonderTiles.size(),
-            game->ResourceCenterResources->FoodLevels.size(), game->m_Requirements->Build.Buildings.size()};
+            game->ResourceCenterResources->FoodLevels.size()};
     };
     ASSERT_TRUE(Load(document).empty());
     const auto first = sizes();
     EXPECT_EQ(first, (std::vector<std::size_t>{2, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 2,
-                                               1, 4, 2, 1, 2, 2, 2, 3, 2, 1, 2}));
+                                               1, 4, 2, 1, 2, 2, 2, 3, 2, 1}));
     game->ResetGameData();  // as at a re-login
     ASSERT_TRUE(Load(document).empty());
     EXPECT_EQ(sizes(), first);
@@ -347,16 +342,12 @@ TEST_F(ConfigLoaderTest, OneBadValueIsReportedAndDefaultedWhileTheOtherKeysLoad)
     EXPECT_EQ(game->Wonders.size(), 1u);
     EXPECT_EQ(game->MaxTroopsTierLevel, 2);  // as if "troops" were absent
     EXPECT_EQ(game->m_LimitJumpersResources, 0u);
-    EXPECT_EQ(Game::constructionMaxLevel, 3);
     EXPECT_EQ(CrashReporter::Instance().Exceptions().size(), 3u);
 }
 
-TEST_F(ConfigLoaderTest, DocumentWithoutBuildingsIsReportedAndGivesEmptyRequirements) {
+TEST_F(ConfigLoaderTest, DocumentWithoutBuildingsIsReported) {
     const auto failed = Load(boost::json::parse(R"({"researches": {}, "landmarkRadius": 4})"));
     EXPECT_EQ(failed, std::vector<std::string>{"buildings"});
-    EXPECT_EQ(Game::constructionMaxLevel, 0);
-    ASSERT_TRUE(game->m_Requirements);
-    EXPECT_TRUE(game->m_Requirements->Build.Buildings.empty());
     EXPECT_EQ(game->LandmarkRadius, 4);
 
     EXPECT_EQ(Load(JsonNode(5)), (std::vector<std::string>{"(document)", "buildings", "researches"}));

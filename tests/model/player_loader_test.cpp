@@ -121,9 +121,9 @@ TEST_F(PlayerLoaderTest, AFullPlayerObjectFillsTheModelInOrder) {
     EXPECT_TRUE(state.IsGpAuthenticated);
     EXPECT_EQ(state.AccountEmail, "a@b.c");
     ASSERT_NE(game.m_Buildings[0], nullptr);
-    EXPECT_EQ(game.m_Buildings[0]->level, 9);
+    EXPECT_EQ(game.m_Buildings[0]->Level(), 9);
     EXPECT_EQ(game.m_Buildings[1], nullptr);
-    EXPECT_EQ(game.m_Buildings[2]->type, 4);
+    EXPECT_EQ(game.m_Buildings[2]->Type(), 4);
     EXPECT_EQ(state.buildingTiles[2], game.m_Buildings[2]);
     EXPECT_EQ(game.m_BuildingsMaxLevel.at(1), 9);
     EXPECT_EQ(game.m_CurrentDayInARow, 4);
@@ -268,7 +268,7 @@ TEST_F(PlayerLoaderTest, BuildingsBeyondTheCityTilesAreIgnoredAndReported) {
     EXPECT_EQ(Keys(issues), std::vector<std::string>{"buildings"});
     EXPECT_EQ(game.m_Buildings[5], nullptr);
     ASSERT_NE(game.m_Buildings[6], nullptr);
-    EXPECT_EQ(game.m_Buildings[6]->tile, 6);
+    EXPECT_EQ(game.m_Buildings[6]->Tile(), 6);
     ASSERT_NE(game.m_Buildings[52], nullptr);
     EXPECT_EQ(game.m_Buildings[53], nullptr);
     EXPECT_NE(state.buildingTiles[52], nullptr);

@@ -25,6 +25,8 @@ class AccountsPort {
         std::string token;
     };
     virtual FacebookToken FacebookAccessToken() const { return {}; }
+    // The player is signed in with Facebook (the gold mine needs it).
+    virtual bool IsFbAuthenticated() const { return false; }
     // The web canvas location text of the Facebook sign-in.
     virtual std::string WebCanvasLocation() const { return {}; }
     // The player data's account fields after each login: whether it named a Facebook, an Apple and

@@ -49,30 +49,6 @@ constexpr std::array<std::string_view, 65> kEventNames{
 
 }  // namespace
 
-BuildRequirementsData::BuildRequirementsData(const JsonNode& buildings, const std::shared_ptr<const JsonNode>& document) {
-    for (const auto& [key, value] : Object(buildings, "\"buildings\"")) {
-        BuildRequirement requirement;
-        const JsonObject& type = Object(value, "building type " + std::string(key));
-        if (const JsonNode* flag = type.if_contains("canBuildMoreThanOne")) {
-            requirement.CanBuildMoreThanOne = ConvertJson::ToBoolean(flag);
-        }
-        if (const JsonNode* flag = type.if_contains("canDemolish")) requirement.CanDemolish = ConvertJson::ToBoolean(flag);
-        if (const JsonNode* levels = type.if_contains("levels")) {
-            auto& table = requirement.Levels.emplace();
-            for (const auto& [level, definition] : Object(*levels, "levels of building type " + std::string(key))) {
-                table.insert_or_assign(KeyInt(level), JsonRef(document, definition));
-            }
-        }
-        Buildings.insert_or_assign(KeyInt(key), std::move(requirement));
-    }
-}
-
-std::uint8_t BuildRequirementsData::GetMaxLevel(std::int32_t buildingType) const {
-    const auto found = Buildings.find(buildingType);
-    if (found == Buildings.end() || !found->second.Levels) return 0;
-    return static_cast<std::uint8_t>(std::min<std::size_t>(found->second.Levels->size(), 255));
-}
-
 ResearchRequirementsData::ResearchRequirementsData(const JsonNode& researches, const std::shared_ptr<const JsonNode>& document) {
     for (const auto& [key, value] : Object(researches, "\"researches\"")) {
         Researches.insert_or_assign(KeyInt(key), JsonRef(document, value));

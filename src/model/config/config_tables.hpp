@@ -21,43 +21,15 @@
 
 namespace bluegray {
 
-// ---- City and buildings
-// The gold prices of finishing timers at once ("instantBuild": entries with "time" and "amount").
-struct InstantBuildCosts {
-    InstantBuildCosts() = default;
-    explicit InstantBuildCosts(JsonRef instantBuild) : Json(std::move(instantBuild)) {}
-    JsonRef Json;
-};
-struct BuildRequirement {
-    bool CanBuildMoreThanOne = false;
-    bool CanDemolish = false;
-    // Level number to the level's definition; none without "levels".
-    std::optional<std::map<std::int32_t, JsonRef>> Levels;
-};
-// The "buildings" table: building type to its level definitions.
-struct BuildRequirementsData {
-    BuildRequirementsData() = default;
-    // Keys are building types as number text (a non-numeric key reads as 0); bad values are errors.
-    // The level definitions point into `document` (which holds `buildings`) when there is one.
-    explicit BuildRequirementsData(const JsonNode& buildings, const std::shared_ptr<const JsonNode>& document = {});
-    std::map<std::int32_t, BuildRequirement> Buildings;
-    // The number of level entries of the type (0 when absent or without levels), at most 255.
-    std::uint8_t GetMaxLevel(std::int32_t buildingType) const;
-};
+// ---- City and buildings (the city subsystem's own tables: city/model/)
+class InstantBuildCosts;
+class Requirements;
 // The "researches" table: research type to its level definitions.
 struct ResearchRequirementsData {
     ResearchRequirementsData() = default;
     explicit ResearchRequirementsData(const JsonNode& researches, const std::shared_ptr<const JsonNode>& document = {});
     std::map<std::int32_t, JsonRef> Researches;
 };
-struct Requirements {
-    Requirements() = default;
-    Requirements(BuildRequirementsData build, ResearchRequirementsData research)
-        : Build(std::move(build)), Research(std::move(research)) {}
-    BuildRequirementsData Build;
-    ResearchRequirementsData Research;
-};
-
 // ---- Kingdom map
 struct MonsterHandler {
     std::int32_t LastKilledMonsterLevel = 0;

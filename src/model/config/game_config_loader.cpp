@@ -464,13 +464,8 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
             Game::GetWonderTitles(superWonder) = std::move(table);
         }
     }, unchanged);
-    // 44
-    row("instantBuild", [&] {
-        const JsonNode* node = get("instantBuild");
-        if (node == nullptr) return;
-        Array(*node, "\"instantBuild\"");
-        game.m_InstantBuildCosts = std::make_shared<InstantBuildCosts>(ref(*node));
-    }, unchanged);
+    // 44 ("instantBuild"): the gold prices of finishing timers, read by the city domain on the
+    // configuration event.
     // 45
     row("landmarkRadius", [&] { if (const JsonNode* node = get("landmarkRadius")) game.LandmarkRadius = ConvertJson::ToUInt16(node); },
         unchanged);
@@ -646,19 +641,14 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
         const JsonNode* node = get("searchMonster");
         game.SearchMapConfig = node ? std::make_shared<SearchMapConfig>(ref(*node)) : std::make_shared<SearchMapConfig>();
     }, defaultSearch);
-    // 65: always
-    BuildRequirementsData build;
-    ResearchRequirementsData research;
+    // 65: always. The city domain builds the requirements from the two tables on the configuration
+    // event (Game::m_Requirements, Game::constructionMaxLevel); a document without them is reported.
     row("buildings", [&] {
         if (buildings == nullptr) throw std::invalid_argument("the configuration has no \"buildings\"");
-        build = BuildRequirementsData(*buildings, document_);
     }, unchanged);
     row("researches", [&] {
         if (researches == nullptr) throw std::invalid_argument("the configuration has no \"researches\"");
-        research = ResearchRequirementsData(*researches, document_);
     }, unchanged);
-    Game::constructionMaxLevel = build.GetMaxLevel(1);
-    game.m_Requirements = std::make_shared<Requirements>(std::move(build), std::move(research));
     // 66
     row("resourceCenter", [&] {
         const JsonNode* node = get("resourceCenter");

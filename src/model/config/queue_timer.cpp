@@ -1,6 +1,9 @@
 // Queue timers: finish times on the device's local clock, descriptions and server names per kind.
 #include "model/config/queue_timer.hpp"
 
+#include "foundation/engine/ports.hpp"
+#include "model/ports/buildings_port.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -88,7 +91,7 @@ UpgradeBuildingTimer::UpgradeBuildingTimer(const JsonNode& json, std::uint8_t in
     m_Level = ConvertJson::ToByte(DictionaryExtensions::GetValue(json, "level"));
     m_HelpsRequested = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_requested"));
     m_HelpsReceived = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_received"));
-    m_Description = Term("BuildingProgressBar") + " " + BuildingsTypes::Name(m_TypeId) + " " + Lower(Term("Level")) +
+    m_Description = Term("BuildingProgressBar") + " " + Ports::Get<BuildingsPort>().BuildingName(m_TypeId) + " " + Lower(Term("Level")) +
                     " " + std::to_string(m_Level);
 }
 

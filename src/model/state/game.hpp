@@ -150,7 +150,8 @@ public:
     std::uint32_t m_GoldAmount = 0;
     std::array<Ref<Resource>, 6> m_Resources{};
     std::array<Ref<Building>, 256> m_Buildings{};
-    std::unordered_map<std::int32_t, std::uint8_t> m_BuildingsMaxLevel;
+    // Building type to the highest level among the placed buildings of that kind.
+    std::unordered_map<std::int32_t, std::int32_t> m_BuildingsMaxLevel;
     bool hasUniversityBuilding = false;
     bool hasStorehouseBuilding = false;
     bool hasWatchtowerBuilding = false;

@@ -47,7 +47,7 @@ enum class GameDataPart : std::size_t {
     AttributionCheckDay,
     CheckCompletedAchievements,
     ProfileCastleLevel,
-    SetBuildingTile,
+    SetBuildingTile,  // the node is the tile number; the tile's building is in the model
     SetUrbanMarketBuilding,
     SetVeldtrekBuilding,
     PlayerItems,

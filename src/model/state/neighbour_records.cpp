@@ -16,17 +16,6 @@ std::string WholeNumber(float value) { return std::to_string(static_cast<long lo
 
 }  // namespace
 
-std::string BuildingsTypes::Name(std::int32_t type) {
-    // The building's string id; the city's localised names replace it.
-    static constexpr std::string_view kStringIds[] = {
-        "",         "castle",     "walls",       "prison_camp", "storehouse", "house",    "farm",
-        "lumber_camp", "iron_mine", "quarry",    "barracks",    "university", "hospital", "watchtower",
-        "marketplace", "gold_mine", "embassy",   "hall_of_war",
-    };
-    return type >= 0 && type < static_cast<std::int32_t>(std::size(kStringIds)) ? std::string(kStringIds[type])
-                                                                               : std::string();
-}
-
 std::string TroopTypes::Name(std::int32_t type) {
     static constexpr std::string_view kTerms[] = {"", "InfantryTroops", "RangedTroops", "CavalryTroops",
                                                   "SiegeTroops"};

@@ -17,6 +17,7 @@
 
 #include "model/config/config_tables.hpp"
 #include "model/state/booster.hpp"
+#include "model/state/building.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
@@ -36,17 +37,8 @@ struct GridVectorHash {
     }
 };
 
-// ---- City and buildings
-struct Building {
-    std::int32_t type = 0;
-    std::uint8_t level = 0;
-    std::uint8_t tile = 0;
-};
-struct BuildingsTypes {
-    // The name of a building type (1 castle to 17 hall of war); empty for other types.
-    static std::string Name(std::int32_t type);
-};
-struct BuildingCapacities {};
+// ---- City and buildings (the city subsystem's own records: city/model/)
+class BuildingCapacities;
 struct ActiveSkin {};
 struct EmbassyBuildingDetails {};
 

@@ -11,6 +11,7 @@
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/boosters_port.hpp"
+#include "model/ports/buildings_port.hpp"
 #include "model/ports/play_games_port.hpp"
 #include "model/ports/player_loader_events_port.hpp"
 #include "model/ports/tutorial_port.hpp"
@@ -108,6 +109,7 @@ void Read(GameDataPart part, const JsonNode& node) { Readers().Read(part, node);
 void Read(GameDataPart part) { Readers().Read(part); }
 PlayerLoaderEventsPort& Events() { return Ports::Get<PlayerLoaderEventsPort>(); }
 BoostersPort& Boosters() { return Ports::Get<BoostersPort>(); }
+BuildingsPort& Buildings() { return Ports::Get<BuildingsPort>(); }
 PlayGamesPort& PlayGames() { return Ports::Get<PlayGamesPort>(); }
 
 }  // namespace
@@ -156,7 +158,10 @@ void PlayerDataLoader::GetPLAYERJsonSpecific(const JsonNode& playerJSONNode) {
             state_.currentlyBuildingTileId.push_back(timer->m_TileId);
             if (timer->m_TileId < PlayerLoginState::BuildingTileCount) {
                 auto& tileSlot = state_.buildingTiles[timer->m_TileId];
-                if (!tileSlot) tileSlot = std::make_shared<Building>(Building{timer->m_TypeId, timer->m_Level, timer->m_TileId});
+                if (!tileSlot) {
+                    tileSlot = Buildings().MakeBuilding(timer->m_TypeId, timer->m_TileId);
+                    if (tileSlot) tileSlot->Level(timer->m_Level);
+                }
             } else {
                 Report(key, "tile " + std::to_string(timer->m_TileId) + " is not a city tile");
             }
@@ -610,22 +615,18 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
                 const JsonNode* type = Field(&element, "type");
                 const JsonNode* level = Field(&element, "level");
                 if (!type || !level) continue;
-                auto building = std::make_shared<Building>();
-                building->type = Int32(*type, "type");
-                if (building->type < 1 || building->type > 17) {
-                    log::Warn("Building type does not exist.");
-                    building->type = 1;
-                }
-                building->tile = static_cast<std::uint8_t>(i);
-                building->level = NamedRead("level", [&] { return Conv::ToByte(Scalar(*level)); });
-                g.m_Buildings[i] = building;
-                auto& maxLevel = g.m_BuildingsMaxLevel[building->type];
-                maxLevel = std::max(maxLevel, building->level);
-                if (building->type == 1 && g.m_User && g.m_User->PlayerProfile) {
-                    Read(GameDataPart::ProfileCastleLevel, JsonNode(building->level));
+                const std::int32_t typeId = Int32(*type, "type");
+                const std::int32_t levelValue = NamedRead("level", [&] { return Conv::ToByte(Scalar(*level)); });
+                auto building = Buildings().MakeBuilding(typeId, static_cast<std::int32_t>(i));
+                if (!building) continue;
+                building->Level(levelValue);
+                Buildings().AddBuilding(g, building);
+                if (building->Type() == 1 && g.m_User && g.m_User->PlayerProfile) {
+                    Read(GameDataPart::ProfileCastleLevel, JsonNode(building->Level()));
                 }
                 s.buildingTiles[i] = building;
-                Read(GameDataPart::SetBuildingTile, element);
+                // The city shows the model's building of tile i on its tile.
+                Read(GameDataPart::SetBuildingTile, JsonNode(static_cast<std::int64_t>(i)));
             } catch (const std::exception& e) {
                 Report("buildings", "element " + std::to_string(i) + ": " + Describe(e));
             }

@@ -3,6 +3,7 @@
 // address, served by the connector so that it stops answering when the connector is frozen.
 const http = require('http');
 const replies = require('./replies');
+const requests = require('./requests');
 const storage = require('./storage');
 const faults = require('./faults');
 const settings = require('./settings');
@@ -139,8 +140,17 @@ async function handle(app, req) {
       return kick(app, await readJson(req));
     case 'POST /reply':
       return reply(await readJson(req));
+    case 'GET /requests': {
+      const route = url.searchParams.get('route');
+      try {
+        return { requests: requests.list(route) };
+      } catch (err) {
+        throw new BadRequest(err.message);
+      }
+    }
     case 'POST /reset':
       replies.reset();
+      requests.reset();
       storage.reset();
       faults.reset();
       return { reset: true };

@@ -1,4 +1,5 @@
 #include "game/domain_modules.hpp"
+#include "city/city_module.hpp"
 #include "hud/hud_module.hpp"
 #include "items/items_module.hpp"
 
@@ -7,9 +8,9 @@ namespace bluegray {
 std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     std::vector<std::unique_ptr<DomainModule>> modules;
     // One line per domain, in the order of building:
-    //   modules.push_back(std::make_unique<CityModule>());
     modules.push_back(std::make_unique<HudModule>());
     modules.push_back(std::make_unique<ItemsModule>());
+    modules.push_back(std::make_unique<CityModule>());
     return modules;
 }
 

@@ -160,6 +160,15 @@ JsonObject DevServer::Health() const {
     return std::move(answer.body.as_object());
 }
 
+JsonArray DevServer::Requests(std::string_view route) const {
+    Answer answer = Call("GET", "/requests?route=" + std::string(route));
+    const JsonNode* requests = answer.body.is_object() ? answer.body.as_object().if_contains("requests") : nullptr;
+    if (answer.status != 200 || requests == nullptr || !requests->is_array()) {
+        throw Fail("GET /requests answered " + std::to_string(answer.status) + " " + boost::json::serialize(answer.body));
+    }
+    return requests->as_array();
+}
+
 std::int64_t DevServer::Sessions() const { return Count(Health(), "sessions", "GET /health"); }
 
 bool DevServer::WaitForSessions(std::int64_t count, std::chrono::milliseconds timeout) const {

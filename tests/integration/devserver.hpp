@@ -58,7 +58,9 @@ public:
     void Silence(std::string_view route, int times = 1) const;
     // POST /faults: the faults server's mode, "silent" or "decline".
     void SetFaults(std::string_view mode) const;
-    // POST /reset: drops every scripted reply.
+    // GET /requests: the bodies the game server received on `route` (building requests), oldest first.
+    JsonArray Requests(std::string_view route) const;
+    // POST /reset: drops every scripted reply and the kept request bodies.
     void Reset() const;
 
     // Any control call: the status and the JSON body of the answer (for tests of refused calls).

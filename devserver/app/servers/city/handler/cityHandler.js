@@ -1,5 +1,6 @@
 'use strict';
 const replies = require('../../../../lib/replies');
+const requests = require('../../../../lib/requests');
 
 module.exports = function (app) {
   return new CityHandler(app);
@@ -31,3 +32,38 @@ CityHandler.prototype.postInitGame = function (msg, session, next) {
     }
   }, FIRST_PUSHES_DELAY_MS);
 };
+
+// The building requests: each body is kept for the tests (GET /requests) and answered as an
+// accepting server would, unless a test scripted the reply. The server keeps no city of its own:
+// the default replies only echo what the request asked for.
+const CONSTRUCTION_SECONDS = 60;
+
+function building(route, makeDefault) {
+  return function (msg, session, next) {
+    const { __route__: _route, ...body } = msg || {};
+    requests.record(route, body);
+    const reply = replies.replyFor(route, () => makeDefault(body));
+    if (reply !== replies.SILENT) {
+      next(null, reply);
+    }
+  };
+}
+
+CityHandler.prototype.startUpgrade = building('city.cityHandler.startUpgrade', (body) => ({
+  code: 200,
+  msg: {
+    upgradeTimer: {
+      tile_id: body.tile_id, type_id: body.type_id, level: 1,
+      time_left: CONSTRUCTION_SECONDS, real_time: CONSTRUCTION_SECONDS, helps_requested: 0, helps_received: 0,
+    },
+  },
+}));
+
+CityHandler.prototype.instantBuild = building('city.cityHandler.instantBuild', (body) => ({
+  code: 200,
+  msg: { building: { tile_id: body.tile_id, type_id: body.type_id, level: body.level } },
+}));
+
+CityHandler.prototype.instantDemolish = building('city.cityHandler.instantDemolish', () => ({ code: 200, msg: {} }));
+
+CityHandler.prototype.useSkin = building('city.cityHandler.useSkin', () => ({ code: 200, msg: {} }));

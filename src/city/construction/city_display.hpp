@@ -1,0 +1,27 @@
+// Where the building operations and pushes show their changes in the city view: a building drawn
+// on its tile (finished or under construction), an emptied tile, the scaffolding and the builder
+// agents, the black-market tile, the free-completion button and the path graph's tile notice.
+// Each does nothing while the main scene has no city view. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace bluegray {
+
+class Building;
+
+namespace city_display {
+
+void SetBuildingTile(const std::shared_ptr<Building>& building, std::int32_t tileId, bool isFinished, bool force);
+void SetTileEmpty(std::int32_t tileId);
+void SetFreeButton(std::int32_t tileId, bool isActive);
+void NotifyTileUpdate(std::int32_t tileId);
+void SetUrbanMarketBuilding();
+// Scaffolding on the tile while it is among the running builder timers' tiles (city animations on).
+void SetScaffolding(std::int32_t tileId);
+// Sends the idle builder agents to the tile (city animations on).
+void SendBuilderAgents(std::int32_t tileId);
+
+}  // namespace city_display
+}  // namespace bluegray

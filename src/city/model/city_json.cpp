@@ -1,0 +1,57 @@
+#include "city/model/city_json.hpp"
+
+#include <exception>
+
+#include "model/config/convert_json.hpp"
+#include "platform/log/log.hpp"
+
+namespace bluegray::city_json {
+namespace {
+
+template <typename T, typename Read>
+T Safely(std::string_view what, Read read) {
+    try {
+        return read();
+    } catch (const std::exception& e) {
+        log::Warn("city: {} could not be read ({}); read as 0", what, e.what());
+        return T{};
+    }
+}
+
+}  // namespace
+
+const JsonNode* Member(const JsonNode* node, std::string_view key) {
+    if (node == nullptr || !node->is_object()) return nullptr;
+    return node->as_object().if_contains(key);
+}
+
+const JsonNode* Element(const JsonNode* node, std::size_t index) {
+    if (node == nullptr || !node->is_array() || index >= node->as_array().size()) return nullptr;
+    return &node->as_array()[index];
+}
+
+std::int32_t Int(const JsonNode* node, std::string_view what) {
+    return Safely<std::int32_t>(what, [&] { return ConvertJson::ToInt32(node); });
+}
+
+std::uint32_t UInt(const JsonNode* node, std::string_view what) {
+    return Safely<std::uint32_t>(what, [&] { return ConvertJson::ToUInt32(node); });
+}
+
+float Float(const JsonNode* node, std::string_view what) {
+    return Safely<float>(what, [&] { return ConvertJson::ToFloat(node); });
+}
+
+std::string Text(const JsonNode* node) {
+    return Safely<std::string>("text", [&] { return ConvertJson::ToString(node); });
+}
+
+bool Bool(const JsonNode* node) {
+    return Safely<bool>("flag", [&] { return ConvertJson::ToBoolean(node); });
+}
+
+std::int32_t KeyInt(std::string_view key) {
+    return Safely<std::int32_t>(key, [&] { return ConvertJson::ToInt32(key); });
+}
+
+}  // namespace bluegray::city_json

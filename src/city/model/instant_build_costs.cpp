@@ -1,0 +1,68 @@
+#include "city/model/instant_build_costs.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "city/model/city_json.hpp"
+#include "platform/log/log.hpp"
+
+namespace bluegray {
+
+InstantBuildCosts::InstantBuildCosts(const JsonNode& instantBuildCosts) {
+    if (!instantBuildCosts.is_array()) {
+        log::Error("\"instantBuild\" is not an array: no price rows");
+        return;
+    }
+    for (const JsonNode& element : instantBuildCosts.as_array()) {
+        const JsonNode* time = city_json::Member(&element, "time");
+        const JsonNode* amount = city_json::Member(&element, "amount");
+        if (time == nullptr || amount == nullptr) continue;
+        seconds.push_back(city_json::Int(time, "\"instantBuild\" time"));
+        costs.push_back(city_json::Int(amount, "\"instantBuild\" amount"));
+    }
+    monotone_ = std::is_sorted(seconds.begin(), seconds.end());
+}
+
+std::int32_t InstantBuildCosts::getGoldNeeded(std::int32_t realTime) const {
+    return monotone_ ? SearchGoldNeeded(realTime) : ScanGoldNeeded(realTime);
+}
+
+std::int32_t InstantBuildCosts::ScanGoldNeeded(std::int32_t realTime) const {
+    for (std::size_t i = 0; i < seconds.size(); ++i) {
+        if (seconds[i] >= realTime) return costs[i];
+    }
+    return Extrapolate(realTime);
+}
+
+std::int32_t InstantBuildCosts::SearchGoldNeeded(std::int32_t realTime) const {
+    const auto row = std::lower_bound(seconds.begin(), seconds.end(), realTime);
+    if (row != seconds.end()) return costs[static_cast<std::size_t>(row - seconds.begin())];
+    return Extrapolate(realTime);
+}
+
+std::int32_t InstantBuildCosts::Extrapolate(std::int32_t realTime) const {
+    if (seconds.empty()) {
+        log::Error("InstantBuildCosts: the \"instantBuild\" table has no rows; the price is 0");
+        return 0;
+    }
+    const std::int32_t lastTime = seconds.back();
+    const std::int32_t lastAmount = costs.back();
+    if (lastTime <= 0) {
+        log::Error("InstantBuildCosts: the last \"instantBuild\" row lasts {} seconds and gives no rate", lastTime);
+        return 0;
+    }
+    // The rate in single precision, as the table's authors price it.
+    const float rate = static_cast<float>(lastAmount) / static_cast<float>(lastTime);
+    const double x = static_cast<double>(realTime) * static_cast<double>(rate);
+    const double rounded = std::nearbyint(x * 10.0) / 10.0;  // ties to even
+    if (!(rounded < static_cast<double>(std::numeric_limits<std::int32_t>::max()))) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (rounded < static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(std::trunc(rounded));
+}
+
+}  // namespace bluegray

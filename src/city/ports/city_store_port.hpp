@@ -1,0 +1,26 @@
+// What the city asks of the store, VIP and perks: whether a perk is available (the second builder
+// slot is the perk "secondBuilder"), the free speed-up allowance of an active VIP status, the
+// growth-fund event and the castle welcome pack. Provided by the store subsystem; without it the
+// player has no perk and no active VIP status, no growth-fund event runs and no pack is offered.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace bluegray {
+
+class CityStorePort {
+  public:
+    virtual ~CityStorePort() = default;
+
+    virtual bool IsPerkAvailable(std::string_view /*perk*/) const { return false; }
+    // The `FreeSpeedUp` minutes of the player's VIP level while the VIP status is active; none otherwise.
+    virtual std::optional<std::int32_t> VipFreeSpeedUpMinutes() const { return std::nullopt; }
+    virtual bool IsGrowthEventActive() const { return false; }
+    // The store's check of the castle welcome pack after the castle reached `level`.
+    virtual void CheckForCastleWelcomePack(std::int32_t /*level*/) {}
+};
+
+}  // namespace bluegray

@@ -1,0 +1,107 @@
+// The module plugs the city into the game: the configuration event fills the price table, the
+// level table and the highest construction level; the player data loader's buildings are the
+// city's kinds with what follows from them; the capacities push replaces the capacities whole.
+// Uninstalled, the questions go back to their neutral answers.
+#include <gtest/gtest.h>
+
+#include "city/city_fakes.hpp"
+#include "city/city_module.hpp"
+#include "city/model/building_capacities.hpp"
+#include "city/model/buildings.hpp"
+#include "city/model/instant_build_costs.hpp"
+#include "core/game/controller_lifecycle.hpp"
+#include "core/game/domain_module.hpp"
+#include "core/game/push_registry.hpp"
+#include "model/state/player_data_loader.hpp"
+
+namespace bluegray {
+namespace {
+
+struct RecordingTarget : PushRouteTarget {
+    std::map<std::string, PushHandler> handlers;
+    void On(const std::string& route, PushHandler handler) override { handlers[route] = std::move(handler); }
+};
+
+class CityModuleTest : public ::testing::Test {
+  protected:
+    ~CityModuleTest() override {
+        Game::constructionMaxLevel = 0;
+        Game::Instance().ResetGameData();
+        Game::Instance().m_Requirements = nullptr;
+        Game::Instance().m_InstantBuildCosts = nullptr;
+        Game::Instance().m_BuildingCapacities = nullptr;
+    }
+    testing::CityNeighbours neighbours;
+    PushRegistry pushes;
+    ControllerLifecycle lifecycle;
+    CityModule module;
+};
+
+TEST_F(CityModuleTest, TheConfigurationGivesThePricesTheLevelsAndTheCap) {
+    DomainContext context("city", pushes, lifecycle);
+    module.Install(context);
+    Game& game = Game::Instance();
+    lifecycle.ConfigData.Invoke(boost::json::parse(R"({
+        "instantBuild": [{"time": 60, "amount": 1}],
+        "buildings": {"1": {"levels": {"1": {}, "2": {}, "3": {}}}, "10": {"levels": {"1": {"capacity": 50}}}},
+        "researches": {"4": {}}})"));
+    ASSERT_NE(game.m_InstantBuildCosts, nullptr);
+    EXPECT_EQ(game.m_InstantBuildCosts->getGoldNeeded(10), 1);
+    ASSERT_NE(game.m_Requirements, nullptr);
+    EXPECT_EQ(game.m_Requirements->BuildRequirementsData().Buildings().size(), 2u);
+    EXPECT_EQ(game.m_Requirements->ResearchRequirementsData().Researches.size(), 1u);
+    EXPECT_EQ(Game::constructionMaxLevel, 3);
+
+    // A later document: the prices of the wrong shape keep the previous ones; no buildings, no levels.
+    const auto prices = game.m_InstantBuildCosts;
+    lifecycle.ConfigData.Invoke(boost::json::parse(R"({"instantBuild": {"time": 5}, "researches": {}})"));
+    EXPECT_EQ(game.m_InstantBuildCosts, prices);
+    EXPECT_TRUE(game.m_Requirements->BuildRequirementsData().Buildings().empty());
+    EXPECT_EQ(Game::constructionMaxLevel, 0);
+}
+
+TEST_F(CityModuleTest, ThePlayersBuildingsAreTheCitysKindsWithWhatFollows) {
+    Game& game = Game::Instance();
+    game.ResetGameData();
+    {
+        DomainContext context("city", pushes, lifecycle);
+        module.Install(context);
+        lifecycle.ConfigData.Invoke(boost::json::parse(R"({
+            "buildings": {"1": {"levels": {"1": {}, "2": {"marchCapacity": 400}}}, "10": {"levels": {"2": {"capacity": 70}}}}})"));
+        PlayerLoginState state;
+        PlayerDataLoader(game, state).LoadDataFromPlayer(boost::json::parse(
+            R"({"buildings": [{"type": 1, "level": 2}, {"type": 10, "level": 2}, {"type": 44, "level": 2}]})"));
+        EXPECT_NE(std::dynamic_pointer_cast<Castle>(game.m_Buildings[0]), nullptr);
+        EXPECT_EQ(game.m_Buildings[1]->Name(), "BarracksBuildingName");
+        EXPECT_EQ(game.m_MarchSize, 400u);
+        EXPECT_EQ(game.m_TrainCapacity, 70u);
+        EXPECT_NE(std::dynamic_pointer_cast<Castle>(game.m_Buildings[2]), nullptr) << "no kind: a castle";
+        EXPECT_EQ(state.buildingTiles[1], game.m_Buildings[1]);
+        EXPECT_EQ(Ports::Get<BuildingsPort>().BuildingName(13), "WatchtowerBuildingName");
+        context.Uninstall();
+    }
+    EXPECT_EQ(Ports::Get<BuildingsPort>().BuildingName(13), "watchtower");
+}
+
+TEST_F(CityModuleTest, TheCapacitiesPushReplacesTheCapacitiesWhole) {
+    DomainContext context("city", pushes, lifecycle);
+    module.Install(context);
+    EXPECT_EQ(pushes.Owner("onRefreshBuildingsCapacities"), "city");
+    RecordingTarget target;
+    pushes.DefineAll(target);
+    target.handlers.at("onRefreshBuildingsCapacities")(boost::json::parse(R"({"1": 100, "2": 4, "3": 50})"));
+    const auto first = Game::Instance().m_BuildingCapacities;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetHospitalBeds(), 100u);
+    EXPECT_EQ(first->GetBaracksSlots(), 4);
+    EXPECT_EQ(first->GetPrisonCapacity(), 50u);
+    target.handlers.at("onRefreshBuildingsCapacities")(boost::json::parse(R"({"3": 9})"));
+    const auto second = Game::Instance().m_BuildingCapacities;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->GetHospitalBeds(), 0u) << "not kept from the earlier push";
+    EXPECT_EQ(second->GetPrisonCapacity(), 9u);
+    EXPECT_EQ(BuildingCapacities(JsonObject()).GetBaracksSlots(), 0);
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "items/bonuses/bonuses.hpp"
 #include "model/state/game.hpp"
 
 namespace bluegray {
@@ -83,6 +84,21 @@ TEST_F(BuildRequirementsDataTest, AStorehouseCapacityObjectIsPerResource) {
     EXPECT_EQ(table.GetVaultCapacity(1, 2), 1000u);
     EXPECT_EQ(table.GetVaultCapacity(5, 2), 0u);
     EXPECT_EQ(table.GetCapacity(4, 2), 0u);
+}
+
+TEST_F(BuildRequirementsDataTest, CapacitiesTakeTheirKindsBonus) {
+    const auto table = Load(WithCastle(2, R"("4": {"levels": {"2": {"capacity": {"1": 1000}}}},
+                                              "3": {"levels": {"2": {"capacity": 1000}}},
+                                              "12": {"levels": {"2": {"capacity": 1000}}},
+                                              "10": {"levels": {"2": {"capacity": 1000}}})"));
+    // Vault 10 %, prison 20 %, hospital 30 %; the barracks has no capacity bonus.
+    Bonuses::Publish(std::make_shared<Bonuses>(boost::json::parse(R"({"67": 10, "68": 20, "62": 30})")));
+    EXPECT_EQ(table.GetVaultCapacity(1, 2), 1100u);
+    EXPECT_EQ(table.GetCapacity(3, 2), 1200u);
+    EXPECT_EQ(table.GetCapacity(12, 2), 1300u);
+    EXPECT_EQ(table.GetCapacity(10, 2), 1000u);
+    Bonuses::Publish(nullptr);
+    EXPECT_EQ(table.GetVaultCapacity(1, 2), 1000u);
 }
 
 TEST_F(BuildRequirementsDataTest, SingleKindQueriesAnswerOnlyForTheirKind) {

@@ -48,11 +48,9 @@ TEST_F(ConfigLoaderSharedTest, TheTablesPointIntoTheDocumentAndEqualThoseOfACopy
     Game shared;
     EXPECT_TRUE(GameConfigLoader(shared, settings).LoadDataFromConfig(document).empty());
 
-    const auto& level = shared.m_Requirements->Build.Buildings.at(1).Levels->at(2);
-    EXPECT_TRUE(level.Shares(document));
-    EXPECT_EQ(&level.get(), &document->at("buildings").at("1").at("levels").at("2"));
-    EXPECT_EQ(level, copied.m_Requirements->Build.Buildings.at(1).Levels->at(2));
-    EXPECT_FALSE(copied.m_Requirements->Build.Buildings.at(1).Levels->at(2).Shares(document));
+    const JsonRef& chapter = shared.ChapterBookDefinitions.at(1)->Json;
+    EXPECT_EQ(&chapter.get(), &document->at("chapters").at("1"));
+    EXPECT_FALSE(copied.ChapterBookDefinitions.at(1)->Json.Shares(document));
 
     EXPECT_TRUE(shared.CommandersHandler->Definitions.Shares(document));
     EXPECT_EQ(shared.CommandersHandler->Definitions, copied.CommandersHandler->Definitions);
@@ -69,7 +67,7 @@ TEST_F(ConfigLoaderSharedTest, TheTablesPointIntoTheDocumentAndEqualThoseOfACopy
     std::weak_ptr<const JsonNode> watch = document;
     document.reset();
     EXPECT_FALSE(watch.expired());
-    EXPECT_EQ(level.get().at("time"), 120);
+    EXPECT_EQ(chapter.get().at("tasks").as_array().size(), 2u);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void Report(const std::string& text) {
 
 }  // namespace
 
-void LoadDataFromConfig(Game& game, const JsonNode& config) {
+void LoadDataFromConfig(Game& game, const JsonNode& config, const std::shared_ptr<const JsonNode>& shared) {
     const JsonObject* document = config.if_object();
     if (document == nullptr) return;  // the shared loader has reported it
     if (const JsonNode* prices = document->if_contains("instantBuild")) {
@@ -34,7 +34,7 @@ void LoadDataFromConfig(Game& game, const JsonNode& config) {
     ResearchRequirementsData research;
     if (const JsonNode* researches = document->if_contains("researches")) {
         try {
-            research = ResearchRequirementsData(*researches);
+            research = ResearchRequirementsData(*researches, shared);
         } catch (const std::exception& e) {
             Report(std::string("the configuration's \"researches\": ") + e.what());
         }

@@ -47,6 +47,7 @@ class AccountsModule final : public DomainModule, public AccountsPort, public Pl
         const auto token = FacebookService::Instance().CurrentAccessToken();
         return token ? FacebookToken{token->UserId, token->TokenString} : FacebookToken{};
     }
+    bool IsFbAuthenticated() const override { return AccountManager::IsFbAuthenticated(); }
     void LoadAccountState(bool fbUserId, bool fbConnected, bool appleUserId, bool gpUserId,
                           const std::string& accountEmail) override {
         AccountManager::LoadFromPlayerData(fbUserId, fbConnected, appleUserId, gpUserId, accountEmail);

@@ -43,8 +43,8 @@ bool QueueDisplaySources::BuildingsMaxLevelReached() const {
     const Game& game = Game::Instance();
     for (std::size_t tile = 0; tile < kCityTiles; ++tile) {
         const auto& building = game.m_Buildings[tile];
-        if (!building || building->type <= 0 || tile == kCastleTile || building->type == kGoldMine) continue;
-        if (building->level < Game::constructionMaxLevel) return false;
+        if (!building || building->Type() <= 0 || tile == kCastleTile || building->Type() == kGoldMine) continue;
+        if (building->Level() < Game::constructionMaxLevel) return false;
     }
     return true;
 }
@@ -55,9 +55,9 @@ std::optional<std::int32_t> QueueDisplaySources::GetBuildingTileId(std::int32_t 
     int best = -1;
     for (std::size_t tile = 0; tile < kCityTiles; ++tile) {
         const auto& building = game.m_Buildings[tile];
-        if (!building || building->type != buildingType) continue;
-        if (building->level > best) {
-            best = building->level;
+        if (!building || building->Type() != buildingType) continue;
+        if (building->Level() > best) {
+            best = building->Level();
             found = static_cast<std::int32_t>(tile);
         }
     }

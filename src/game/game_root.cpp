@@ -3,6 +3,7 @@
 #include "core/accounts/accounts_module.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/network_connection_manager.hpp"
+#include "core/start/intro_video_manager.hpp"
 #include "core/start/start_scene.hpp"
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/network_time.hpp"
@@ -10,6 +11,9 @@
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/ref_object.hpp"
+#include "foundation/text/constants.hpp"
+#include "platform/assets/assets.hpp"
+#include "platform/standins/video_player.hpp"
 #include "game/domain_modules.hpp"
 #include "model/config/game_config_manager.hpp"
 #include "model/config/game_switcher_settings.hpp"
@@ -130,6 +134,15 @@ void GameRoot::Start() {
     SceneManager& scenes = engine_.Scenes();
     if (!scenes.IsRegistered(StartSceneName)) scenes.RegisterScene(StartSceneName, [this](Scene&) { BuildStartScene(); });
     if (!scenes.IsRegistered(MainSceneName)) scenes.RegisterScene(MainSceneName, [this](Scene&) { BuildMainScene(); });
+    // The intro video between the start scene and the main scene, for the players it is due for.
+    if (!scenes.IsRegistered(Constants::INTRO_VIDEO_SCENE)) {
+        scenes.RegisterScene(std::string(Constants::INTRO_VIDEO_SCENE), [](Scene&) { BuildIntroVideoScene(); });
+    }
+    // This platform's catalogue has the intro as a stand-in clip (nothing is drawn).
+    if (!Addressables::Instance().Has(IntroVideoAsset)) {
+        Addressables::Instance().Register<VideoClip>(
+            IntroVideoAsset, [] { return std::make_shared<VideoClip>(VideoClip{IntroVideoAsset, 12.0}); }, 3);
+    }
     sceneLoaded_ = scenes.sceneLoaded.Subscribe([this](Scene& scene, LoadSceneMode) {
         mainLoaded_ = scene.Name() == MainSceneName;
     });

@@ -3,6 +3,7 @@
 #include "core/net/pomelo_manager.hpp"
 #include "core/start/start_scene_manager.hpp"
 #include "core/start/ui_account_overlay.hpp"
+#include "core/start/ui_account_switcher.hpp"
 #include "core/start/ui_kicked_from_server.hpp"
 #include "core/start/ui_user_banned.hpp"
 #include "foundation/engine/ports.hpp"
@@ -181,6 +182,21 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     Button* support = MakeButton("Support Button", banned, {500, 120}, {0, -300});
     support->onClick.AddPersistentListener([bannedOverlay] { bannedOverlay->SendBannedSupportMail(); });
     banned->SetActive(false);
+
+    // The account switcher with its row template.
+    SceneObject* switcherObject = MakeRect("Account Switcher", root, {}, {}, true);
+    switcherObject->SetActive(false);
+    auto* switcher = switcherObject->AddComponent<UIAccountSwitcher>();
+    SceneObject* rows = MakeRect("Content", switcherObject, {1000, 1400});
+    SceneObject* row = MakeRect("Row", rows, {1000, 200});
+    for (const char* part : {"Username", "Email", "Details"}) Label(part, row, {});
+    MakeRect("Avatar", row, {160, 160})->AddComponent<Image>();
+    MakeScaleButton("Button", row, {1000, 200}, {});
+    auto* selector = row->AddComponent<UIComponentAccountSelector>();
+    selector->BindChildren();
+    row->SetActive(false);
+    switcher->_template = selector;
+    switcher->_content = rows;
 
     // The kicked-from-server overlay.
     SceneObject* kicked = MakeRect("Kicked Overlay", root, {}, {}, true);

@@ -12,6 +12,7 @@
 //   "Secure Account" ("Description", "Email", "Password", "Password Again", "Terms", "Submit
 //   Button", "Back Button"),
 //   "Banned Overlay" with "Timer", "Reason" and "Support Button",
+//   "Account Switcher" with "Content" (its rows: copies of "Content/Row", inactive),
 //   "Kicked Overlay" with "Panel" and "Panel/Try Again".
 #pragma once
 

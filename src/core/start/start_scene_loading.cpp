@@ -98,6 +98,7 @@ Routine StartSceneManager::LoadScene(GameScene /*scene*/) {
             const double deadline = RealNow() + UserIdWaitSeconds;
             while (UserId().empty() && RealNow() < deadline) co_await NextFrame{};
             if (CanShowIntroVideo()) {
+                MarkIntroVideoChosen();
                 co_await DownloadIntroVideoAsync();
                 StartRoutine(LoadingSceneRealProgress(std::string(Constants::INTRO_VIDEO_SCENE)));
             } else {

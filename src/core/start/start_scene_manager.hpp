@@ -2,8 +2,9 @@
 // runs the start routine (build line, the login-reply subscription, the asset system, the bounded
 // wait for the remote flags, the crash reporter, the clock offset, tracking consent), chooses and
 // loads the next scene with its smoothed loading bar, holds that load at 90 % until the gate has
-// answered, and owns the splash screen and the maintenance, update, account and ban overlays. It
-// answers the start-scene port of the session manager and the main-scene controller.
+// answered, and owns the splash screen, the maintenance, update, account and ban overlays and the
+// saved accounts. It answers the start-scene port of the session manager and the main-scene
+// controller.
 //
 // Main thread only.
 //
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "core/ports/start_scene_port.hpp"
+#include "core/start/saved_accounts.hpp"
 #include "foundation/engine/singleton.hpp"
 #include "platform/assets/assets.hpp"
 #include "platform/loop/routine.hpp"
@@ -38,6 +40,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/standins/backtrace_client.hpp"
 #include "platform/standins/tracking_consent.hpp"
+#include "platform/standins/video_player.hpp"
 
 namespace bluegray {
 
@@ -116,9 +119,28 @@ class StartSceneManager : public ZOLT::Singleton<StartSceneManager>, public Star
     void OpenUpdateUrl();
     void ShowUserBannedOverlay(const JsonNode& msg);
 
-    // --- intro video
+    // --- saved accounts (the file of saved_accounts.hpp, read afresh by each operation)
+    std::vector<UserCredentials> LoadAccounts() const;
+    // Writes the list, or deletes the file when it is empty; a failed write throws.
+    void SaveAccountsList(const std::vector<UserCredentials>& accounts) const;
+    // Adds the account, or refreshes it when one with the same name is saved.
+    void AddAccount(UserCredentials user) const;
+    // Moves the account to the end of the list with a new last login.
+    void RefreshAccount(UserCredentials user) const;
+    // Removes the saved account with the same id.
+    void RemoveAccount(const UserCredentials& user) const;
+
+    // --- intro video (start_scene_intro.cpp)
+    // The clip fetched for the "Intro Video" scene, or none.
+    std::shared_ptr<VideoClip> DownloadedIntroVideo;
+    AssetLoadHandle _introVideoHandle;
+    // Due at most once a run: a clip that cannot be fetched or played leaves "ShowIntroVideo"
+    // unset, and the scene choice must not come back to the video without end.
     bool CanShowIntroVideo() const;
     Task<> DownloadIntroVideoAsync();
+    void ReleaseIntroVideoHandle();
+    // The scene choice took the video for this run.
+    void MarkIntroVideoChosen() { introVideoChosen_ = true; }
 
     // --- metrics
     void LogMetricLoadingScreen(const std::string& state);
@@ -167,6 +189,7 @@ class StartSceneManager : public ZOLT::Singleton<StartSceneManager>, public Star
     Subscription userData_;
     std::vector<Subscription> canLoadSceneHandlers_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool introVideoChosen_ = false;
 };
 
 }  // namespace bluegray

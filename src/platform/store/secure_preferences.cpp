@@ -1,6 +1,7 @@
 #include "platform/store/secure_preferences.hpp"
 
 #include "platform/crypto/aes.hpp"
+#include "platform/crypto/digest.hpp"
 #include "platform/crypto/encoding.hpp"
 #include "platform/crypto/random.hpp"
 #include "platform/log/log.hpp"
@@ -77,6 +78,11 @@ SecurePreferences& SecurePreferences::Instance() {
 std::array<std::uint8_t, 32> SecurePreferences::Key() const {
     std::lock_guard lock(keyMutex_);
     return key_;
+}
+
+crypto::Bytes SecurePreferences::DerivedKey(std::string_view purpose) const {
+    const std::array<std::uint8_t, 32> key = Key();
+    return crypto::HmacSha256(crypto::ByteView(key.data(), key.size()), crypto::AsBytes(purpose));
 }
 
 Settings& SecurePreferences::Store() const {

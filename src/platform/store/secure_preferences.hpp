@@ -50,6 +50,11 @@ class SecurePreferences {
     // Throws std::runtime_error when the file cannot be written (see Settings::Save).
     void Save();
 
+    // A 32-byte key of its own for `purpose` (the device key's HMAC-SHA-256 of the purpose), for
+    // files that are to be sealed under the device key; the device key itself is never handed out.
+    // Throws std::logic_error before Configure.
+    crypto::Bytes DerivedKey(std::string_view purpose) const;
+
     // The settings key under which `key` is stored.
     static std::string StoredKey(std::string_view key);
 

@@ -3,6 +3,7 @@
 #include "core/game/game_manager.hpp"
 #include "items/bonuses/active_boosts.hpp"
 #include "items/bonuses/bonuses.hpp"
+#include "items/model/item_pushes.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
 
@@ -11,6 +12,22 @@ namespace bluegray {
 void ItemsModule::Install(DomainContext& context) {
     context.Keep(context.Lifecycle().ConfigData.Subscribe(
         [](const JsonNode& config) { ItemsHandler::Instance().LoadDataFromConfig(config, GameManager::ConfigDocument()); }));
+    context.HandlePush("onRefreshItems", [](const JsonNode& message) { OnRefreshItems(message); });
+    context.ReadGameData(GameDataPart::PlayerItems,
+                         [](const JsonNode& node) { ItemsHandler::Instance().PlayerItems(node); });
+    context.ReadGameData(GameDataPart::PlayerVipShopItems,
+                         [](const JsonNode& node) { ItemsHandler::Instance().PlayerVipShopItems(node); });
+    // Nothing of the player logged in before may show after the next login.
+    context.Keep(context.Lifecycle().Reset.Subscribe([] { ItemsHandler::Instance().ResetPlayerData(); }));
+    // Each time the store replaces its packs the temporary items are asked for again; the
+    // controller's instance is new with each main scene, so the subscription follows the login.
+    context.Keep(context.Lifecycle().LoginAccepted.Subscribe([this](const JsonNode&, User*) {
+        if (GameManager* controller = Singleton<GameManager>::Instance()) {
+            storePacks_ = controller->instanceEvents.OnRefreshStorePacks.Subscribe(
+                [] { ItemsHandler::Instance().UpdateTemporaryItems(); });
+        }
+    }));
+    context.Keep(Subscription([this] { storePacks_.Dispose(); }));
     context.Provide<BoostersPort>(boosters_);
     context.Provide<ItemsPort>(catalogue_);
     // A whole bonus object: parsed aside, refused whole when damaged, published in one step.

@@ -1,8 +1,11 @@
 // The items domain's module: reads the items' share of the configuration into the catalogue (on
-// the controller's configuration event, after the shared tables), answers the player data loader's
-// booster question and the interface's catalogue questions, and takes the server's bonus object
-// ("onRefreshBonuses") and the pushes that change the running boosts ("onPeaceShieldExpired",
-// "onRefreshCastleState"). Installed once by the composition root; main thread only.
+// the controller's configuration event, after the shared tables), the player's owned items and
+// VIP-shop purchases from the login data, handles the item push, empties the player's tables
+// before each login, asks for the temporary items when the store's packs change, answers the player
+// data loader's booster question and the interface's catalogue questions, and takes the server's
+// bonus object ("onRefreshBonuses") and the pushes that change the running boosts
+// ("onPeaceShieldExpired", "onRefreshCastleState"). Installed once by the composition root; main
+// thread only.
 #pragma once
 
 #include "core/game/domain_module.hpp"
@@ -19,6 +22,7 @@ class ItemsModule final : public DomainModule {
   private:
     BoosterDefinitions boosters_;
     CatalogueItems catalogue_;
+    Subscription storePacks_;
 };
 
 }  // namespace bluegray

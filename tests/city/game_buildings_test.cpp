@@ -33,7 +33,7 @@ class GameBuildingsTest : public ::testing::Test {
     }
     ~GameBuildingsTest() override {
         Game::constructionMaxLevel = 0;
-        ItemsHandler::Instance().playerOwnedItemsDict.clear();
+        ItemsHandler::Instance().playerOwnedItemsDict.Clear();
     }
     std::shared_ptr<Building> Put(std::int32_t type, std::int32_t tile, std::int32_t level) {
         auto building = BuildingFactory::make(type, tile);
@@ -161,7 +161,7 @@ TEST_F(GameBuildingsTest, RequirementsAreBuildingsThenResourcesThenItems) {
         R"({"type": 1, "amount": 500, "updated_at": 0, "production": 0, "productionBonus": 0, "capacityBonus": 0,
             "capacity": 1000})")));
     EXPECT_FALSE(buildings.areConstructionRequirementsMet(BuildingsTypes::STOREHOUSE, 2)) << "one item short";
-    ItemsHandler::Instance().playerOwnedItemsDict[77] = 2;
+    ItemsHandler::Instance().playerOwnedItemsDict.Set(77, 2);
     EXPECT_TRUE(buildings.areConstructionRequirementsMet(BuildingsTypes::STOREHOUSE, 2));
     EXPECT_TRUE(buildings.areConstructionRequirementsMet(BuildingsTypes::STOREHOUSE, 1)) << "a level without needs";
 }

@@ -77,7 +77,7 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
     ASSERT_NE(chest, nullptr);
     ASSERT_EQ(chest->TypedData()->m_Items.size(), 1u);
     EXPECT_EQ(chest->TypedData()->m_Items.Entries()[0].first->IntegerId(), 1003);
-    EXPECT_EQ(items.storeItems, boost::json::parse(R"({"1001": 50, "1004": 1500})"));
+    EXPECT_EQ(items.storeItemsDict.Entries(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1001, 50}, {1004, 1500}}));
 }
 
 TEST_F(ItemsStartTest, TheServersBonusObjectReachesTheBonuses) {

@@ -177,7 +177,7 @@ TEST_F(CatalogueTest, TwoMembersOfTheSameNumberLeaveTheLaterInTheEarliersPlace) 
 }
 
 TEST_F(CatalogueTest, AChestHoldsCopiesOfTheItemsBeforeIt) {
-    items.playerOwnedItemsDict[1] = 4;
+    items.playerOwnedItemsDict.Set(1, 4);
     items.ItemDetails(Parse(R"({
         "1": {"category": "gold", "amount": 100},
         "2": {"category": "speedUp", "seconds": 60},
@@ -251,7 +251,7 @@ TEST_F(CatalogueTest, MarkingAnItemConvertibleChangesItsSharedDefinitionOnce) {
 
 TEST_F(CatalogueTest, GetItemGivesACopyWithTheOwnedCount) {
     items.ItemDetails(Parse(R"({"5": {"category": "gold"}})"));
-    items.playerOwnedItemsDict[5] = 12;
+    items.playerOwnedItemsDict.Set(5, 12);
     EXPECT_EQ(items.GetItem("5")->Amount, 12);
     EXPECT_EQ(items.GetItem(6), nullptr);
     EXPECT_EQ(items.GetItem(""), nullptr);
@@ -275,9 +275,10 @@ TEST_F(CatalogueTest, TheItemTablesOfTheConfigurationLoadKeyByKey) {
     })"));
     EXPECT_EQ(failed, std::vector<std::string>{"hiddenStoreItems"});
     EXPECT_EQ(items.AllItemsDictCount(), 1u);
-    EXPECT_EQ(items.storeItems, Parse(R"({"1": 150})"));
-    EXPECT_EQ(items.allianceStoreItems, Parse(R"({"1": 30})"));
-    EXPECT_EQ(items.vipShopItems, Parse(R"([{"itemId": 2}])"));  // the default list wins over "vipShop"
+    EXPECT_EQ(items.storeItemsDict.Entries(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 150}}));
+    EXPECT_EQ(items.allianceStoreItemsDict.Entries(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 30}}));
+    ASSERT_EQ(items._vipShopItemsList.size(), 1u);
+    EXPECT_EQ(items._vipShopItemsList[0].ItemId, 2u);  // the default list wins over "vipShop"
     EXPECT_EQ(items.VipShopEventItemLists, Parse(R"({"default": [{"itemId": 2}], "event": []})"));
 
     // A second load replaces the lists; a missing key leaves its table; a damaged catalogue is reported.
@@ -285,26 +286,28 @@ TEST_F(CatalogueTest, TheItemTablesOfTheConfigurationLoadKeyByKey) {
     items.LoadDataFromConfig(Parse(R"({"hiddenStoreItems": ["3"], "gameItems": [1, 2]})"));
     EXPECT_EQ(items.HiddenStoreItems, std::vector<std::string>{"3"});
     EXPECT_EQ(items.AllItemsDictCount(), 1u);
-    EXPECT_EQ(items.storeItems, Parse(R"({"1": 150})"));
+    EXPECT_EQ(items.storeItemsDict.Entries(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 150}}));
     EXPECT_EQ(items.LoadDataFromConfig(Parse("[]")), std::vector<std::string>{});
 }
 
-TEST_F(CatalogueTest, TheTablesPointIntoTheSharedDocumentThatIsRead) {
+TEST_F(CatalogueTest, TheKeptOfferListsPointIntoTheSharedDocumentThatIsRead) {
     auto document = std::make_shared<const JsonNode>(Parse(R"({
         "storeItems": {"1": 150},
         "vipShopByList": {"default": [{"itemId": 2}]}
     })"));
     EXPECT_TRUE(items.LoadDataFromConfig(*document, document).empty());
-    EXPECT_TRUE(items.storeItems.Shares(document));
-    EXPECT_EQ(&items.storeItems.get(), &document->at("storeItems"));
-    EXPECT_TRUE(items.vipShopItems.Shares(document));
-    EXPECT_EQ(items.vipShopItems, Parse(R"([{"itemId": 2}])"));
+    EXPECT_TRUE(items.VipShopEventItemLists.Shares(document));
+    EXPECT_EQ(&items.VipShopEventItemLists.get(), &document->at("vipShopByList"));
+    // The price and offer tables are parsed into tables of their own.
+    EXPECT_EQ(items.storeItemsDict.Entries(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 150}}));
+    ASSERT_EQ(items._vipShopItemsList.size(), 1u);
+    EXPECT_EQ(items._vipShopItemsList[0].ItemId, 2u);
 
     // A document that is not the one read is not pointed into: the node read is copied.
-    const JsonNode other = Parse(R"({"storeItems": {"2": 10}})");
+    const JsonNode other = Parse(R"({"vipShopByList": {"event": [{"itemId": 3}]}})");
     EXPECT_TRUE(items.LoadDataFromConfig(other, document).empty());
-    EXPECT_FALSE(items.storeItems.Shares(document));
-    EXPECT_EQ(items.storeItems, Parse(R"({"2": 10})"));
+    EXPECT_FALSE(items.VipShopEventItemLists.Shares(document));
+    EXPECT_EQ(items.VipShopEventItemLists, Parse(R"({"event": [{"itemId": 3}]})"));
 }
 
 }  // namespace

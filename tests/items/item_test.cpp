@@ -71,7 +71,7 @@ TEST(ItemTest, ACopySeesChangesToTheSharedDefinition) {
 
 TEST(ItemTest, TheTooltipTitleMarksItemsOnTheServersTemporaryList) {
     ItemsHandler& items = ItemsHandler::Instance();
-    items.TemporaryItems = {{"12", "2030-01-01T00:00:00.000Z"}};
+    items.TemporaryItems.Set("12", "2030-01-01T00:00:00.000Z");
     Item listed;
     listed.SetId("12");
     Item other;
@@ -86,7 +86,7 @@ TEST(ItemTest, TheTooltipTitleMarksItemsOnTheServersTemporaryList) {
     // The definition's own flag is another notion.
     other.IsTemporary() = true;
     EXPECT_FALSE(other.IsTemporaryItem());
-    items.TemporaryItems.clear();
+    items.TemporaryItems.Clear();
 }
 
 TEST(ItemTest, TheBackgroundOfARarity) {

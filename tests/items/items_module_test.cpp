@@ -34,7 +34,7 @@ TEST(ItemsModuleTest, TheConfigurationFillsTheCatalogueAndTheServersBoostsAreNam
 
         // The interface's reward lines find the catalogue's items.
         ItemsPort& catalogue = Ports::Get<ItemsPort>();
-        items.playerOwnedItemsDict[1] = 3;
+        items.playerOwnedItemsDict.Set(1, 3);
         const std::shared_ptr<Item> gold = catalogue.GetItem("1");
         ASSERT_NE(gold, nullptr);
         EXPECT_EQ(gold->Amount, 3);
@@ -52,7 +52,7 @@ TEST(ItemsModuleTest, TheConfigurationFillsTheCatalogueAndTheServersBoostsAreNam
         EXPECT_EQ(catalogue.TroopAmount(*gold), std::nullopt);
         EXPECT_EQ(catalogue.TroopAmount(*items.GetInitItem(boost::json::parse(R"({"category": "troopsItem", "amount": 40})"))),
                   std::optional<std::int32_t>(40));
-        items.playerOwnedItemsDict.clear();
+        items.playerOwnedItemsDict.Clear();
 
         Game game;
         PlayerLoginState state;

@@ -16,9 +16,7 @@ bool IsBeginnerTeleport(const std::shared_ptr<Item>& item) {
 }  // namespace
 
 std::int32_t GetItemsNoOwned(std::int32_t itemId) {
-    const auto& owned = ItemsHandler::Instance().playerOwnedItemsDict;
-    const auto found = owned.find(itemId);
-    return found == owned.end() ? 0 : found->second;
+    return ItemsHandler::Instance().playerOwnedItemsDict.Get(itemId, 0);
 }
 
 bool AreBeginnerTeleportsAvailable() {
@@ -31,11 +29,14 @@ bool AreBeginnerTeleportsAvailable() {
 
 void RemoveBeginnerTeleports() {
     ItemsHandler& items = ItemsHandler::Instance();
-    std::erase_if(items.playerOwnedItemsDict, [&](const auto& entry) {
-        const bool beginner = IsBeginnerTeleport(items.AllItemsDict().Find(entry.first));
-        if (beginner) log::Info("[city] beginner teleport {} taken out of the inventory", entry.first);
-        return beginner;
-    });
+    std::vector<std::int32_t> beginners;
+    for (const auto& entry : items.playerOwnedItemsDict) {
+        if (IsBeginnerTeleport(items.AllItemsDict().Find(entry.first))) beginners.push_back(entry.first);
+    }
+    for (const std::int32_t id : beginners) {
+        items.playerOwnedItemsDict.Erase(id);
+        log::Info("[city] beginner teleport {} taken out of the inventory", id);
+    }
 }
 
 std::vector<std::shared_ptr<ItemCastleSkin>> GetCastleSkinItems() {

@@ -1,5 +1,8 @@
 #include "items/kinds/map_item_kinds.hpp"
 
+#include <algorithm>
+#include <chrono>
+
 #include "items/model/item_json.hpp"
 #include "model/state/game.hpp"
 
@@ -25,6 +28,23 @@ ItemTeleport::ItemTeleport(const JsonNode& itemObject) : ItemKindOf(std::make_sh
     data.Weight = Int(itemObject, "weight");
     // A beginner teleport expires only once the game sets a start time for beginner teleports.
     data.IsTemporary = data.TeleportType == Type::Beginner && Game::Instance().BeginnerTeleportStartTime != kMinDateTime;
+}
+
+ItemTeleport::Type ItemTeleport::TeleportType() const {
+    const BaseItemTeleport* data = TypedData();
+    return data == nullptr ? Type::None : data->TeleportType;
+}
+
+Clock::TimePoint ItemTeleport::ExpireAt() const {
+    const Game& game = Game::Instance();
+    const Clock::TimePoint created = game.m_User ? game.m_User->CreatedAt : kMinDateTime;
+    const BaseItemTeleport* data = TypedData();
+    return std::max(created, game.BeginnerTeleportStartTime) + std::chrono::seconds(data == nullptr ? 0 : data->Available);
+}
+
+bool ItemTeleport::IsAvailable() const {
+    if (Game::Instance().BeginnerTeleportStartTime == kMinDateTime) return true;
+    return ExpireAt() >= Clock::ServerNow();
 }
 
 ItemSummonMapFort::ItemSummonMapFort(const JsonNode& itemObject)

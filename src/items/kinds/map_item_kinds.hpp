@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "items/model/item.hpp"
+#include "platform/clock/clock.hpp"
 
 namespace bluegray {
 
@@ -16,6 +17,12 @@ class ItemTeleport final : public ItemKindOf<ItemTeleport, BaseItemTeleport> {
     using Type = ItemTeleportType;
     explicit ItemTeleport(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemTeleport(const JsonNode& itemObject);
+    // The later of the account's creation and the configured start of beginner teleports, plus
+    // Available seconds.
+    Clock::TimePoint ExpireAt() const;
+    // Always without a configured start; else while ExpireAt is not before the server-corrected now.
+    bool IsAvailable() const;
+    Type TeleportType() const;
 };
 
 // "fortMap": places a fort of the item's type and level on the map.

@@ -28,7 +28,9 @@ ItemsHandler::ItemsHandler() : allItemsDict_(std::make_shared<ItemCatalogue>()) 
 std::vector<std::string> ItemsHandler::LoadDataFromConfig(const JsonNode& config,
                                                          const std::shared_ptr<const JsonNode>& sharedDocument) {
     std::vector<std::string> failed;
-    // Into the shared document only when it is the one being read; otherwise a copy of the node.
+    // The price and offer tables are parsed into tables of their own; the offer lists by name are
+    // kept as they are, into the shared document only when it is the one being read (otherwise a
+    // copy of the node).
     const std::shared_ptr<const JsonNode> shared = sharedDocument.get() == &config ? sharedDocument : nullptr;
     const auto ref = [&shared](const JsonNode& node) { return JsonRef(shared, node); };
     const JsonObject* document = config.if_object();
@@ -52,7 +54,7 @@ std::vector<std::string> ItemsHandler::LoadDataFromConfig(const JsonNode& config
         if (!node->is_object()) throw std::invalid_argument("\"gameItems\" is not an object");
         ItemDetails(*node);
     });
-    row("storeItems", [&] { if (const JsonNode* node = get("storeItems")) StoreItems(ref(*node)); });
+    row("storeItems", [&] { if (const JsonNode* node = get("storeItems")) StoreItems(*node); });
     row("hiddenStoreItems", [&] {
         const JsonNode* node = get("hiddenStoreItems");
         if (node == nullptr) return;
@@ -61,12 +63,12 @@ std::vector<std::string> ItemsHandler::LoadDataFromConfig(const JsonNode& config
         for (const JsonNode& element : node->get_array()) hidden.push_back(ConvertJson::ToString(element));
         HiddenStoreItems = std::move(hidden);
     });
-    row("allianceStoreItems", [&] { if (const JsonNode* node = get("allianceStoreItems")) AllianceStoreItems(ref(*node)); });
-    row("vipShop", [&] { if (const JsonNode* node = get("vipShop")) VipShopItems(ref(*node)); });
+    row("allianceStoreItems", [&] { if (const JsonNode* node = get("allianceStoreItems")) AllianceStoreItems(*node); });
+    row("vipShop", [&] { if (const JsonNode* node = get("vipShop")) VipShopItems(*node); });
     row("vipShopByList", [&] {
         const JsonNode* node = get("vipShopByList");
         if (node == nullptr) return;
-        if (const JsonNode* list = item_json::Field(*node, "default")) VipShopItems(ref(*list));
+        if (const JsonNode* list = item_json::Field(*node, "default")) VipShopItems(*list);
         VipShopEventItemLists = ref(*node);
     });
     return failed;
@@ -128,8 +130,7 @@ std::string ItemsHandler::GetLocalizedTextForItemRarity(ItemRarity rarity) {
 std::shared_ptr<Item> ItemsHandler::CopyWithCount(const ItemCatalogue& catalogue, std::int32_t id) const {
     std::shared_ptr<Item> copy = CloneItem(catalogue.Find(id));
     if (!copy) return nullptr;
-    const auto owned = playerOwnedItemsDict.find(id);
-    copy->Amount = owned == playerOwnedItemsDict.end() ? 0 : owned->second;
+    copy->Amount = playerOwnedItemsDict.Get(id, 0);
     return copy;
 }
 
@@ -141,17 +142,6 @@ std::shared_ptr<Item> ItemsHandler::GetItem(std::string_view id) const {
         return nullptr;
     }
     return GetItem(ConvertJson::ToInt32(id));
-}
-
-bool ItemsHandler::IsTemporaryItem(std::string_view id) const {
-    return !id.empty() && TemporaryItems.contains(std::string(id));
-}
-
-std::optional<std::string> ItemsHandler::GetTemporaryItemExpiration(std::string_view id) const {
-    if (id.empty()) return std::string();
-    const auto found = TemporaryItems.find(std::string(id));
-    if (found == TemporaryItems.end()) return std::nullopt;
-    return found->second;
 }
 
 }  // namespace bluegray

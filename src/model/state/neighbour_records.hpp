@@ -39,7 +39,9 @@ struct GridVectorHash {
 
 // ---- City and buildings (the city subsystem's own records: city/model/)
 class BuildingCapacities;
-struct ActiveSkin {};
+struct ActiveSkin {
+    std::string SkinItemId;  // the string id of the castle-skin item in use
+};
 struct EmbassyBuildingDetails {};
 
 // ---- Research and troops
@@ -185,7 +187,12 @@ struct RecommendedAllianceResearch {};
 struct AllianceMember {};
 
 // ---- Events
-struct GameEvent {};
+struct GameEvent {
+    std::string Type;  // "vipShop", ...
+    std::string List;  // the offer list an event of the VIP shop sells
+    Clock::TimePoint StartDate = kMinDateTime;
+    Clock::TimePoint FinishDate = kMinDateTime;
+};
 struct ShopEvent {};
 struct SuperWonderGameEvent {};
 struct GameEventGlobalBuff {};
@@ -203,7 +210,9 @@ struct MailThread {};
 struct MailThreadSystemMessage {};
 
 // ---- Store, VIP and tavern
-struct VIPState {};
+struct VIPState {
+    std::int32_t Level = 0;
+};
 struct IAPProduct {};
 struct IAPStoreProduct {
     std::int32_t StoreSection = 0;  // ResourceTrove is 9

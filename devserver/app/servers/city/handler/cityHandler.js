@@ -67,3 +67,8 @@ CityHandler.prototype.instantBuild = building('city.cityHandler.instantBuild', (
 CityHandler.prototype.instantDemolish = building('city.cityHandler.instantDemolish', () => ({ code: 200, msg: {} }));
 
 CityHandler.prototype.useSkin = building('city.cityHandler.useSkin', () => ({ code: 200, msg: {} }));
+
+// The temporary items of the player: none unless a test scripts them.
+CityHandler.prototype.getTemporaryItemsList = function (msg, session, next) {
+  next(null, replies.replyFor('city.cityHandler.getTemporaryItemsList', () => ({ code: 200, msg: { temporaryItems: {} } })));
+};

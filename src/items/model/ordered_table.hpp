@@ -1,0 +1,74 @@
+// A small map that keeps its entries in the order they were first added: the owned, store and
+// purchase tables, whose order every item list shows. Setting a key that is held replaces its value
+// in place; erasing keeps the order of the rest. Lookups are by hash. Main thread only.
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace bluegray {
+
+template <typename Key, typename Value, typename Hash = std::hash<Key>>
+class OrderedTable {
+  public:
+    using Entry = std::pair<Key, Value>;
+
+    const Value* Find(const Key& key) const {
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : &entries_[found->second].second;
+    }
+    Value* Find(const Key& key) {
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : &entries_[found->second].second;
+    }
+    bool Contains(const Key& key) const { return index_.contains(key); }
+    // The value, or `fallback` when the key is not held.
+    Value Get(const Key& key, Value fallback = Value()) const {
+        const Value* value = Find(key);
+        return value == nullptr ? fallback : *value;
+    }
+    // Adds the entry at the end, or replaces the value of a held key in its place.
+    void Set(const Key& key, Value value) {
+        if (Value* held = Find(key)) {
+            *held = std::move(value);
+            return;
+        }
+        index_.emplace(key, entries_.size());
+        entries_.emplace_back(key, std::move(value));
+    }
+    // Adds the entry unless the key is held; true when it was added.
+    bool Add(const Key& key, Value value) {
+        if (Contains(key)) return false;
+        Set(key, std::move(value));
+        return true;
+    }
+    bool Erase(const Key& key) {
+        const auto found = index_.find(key);
+        if (found == index_.end()) return false;
+        const std::size_t at = found->second;
+        index_.erase(found);
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+        for (std::size_t i = at; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+        return true;
+    }
+    void Clear() {
+        entries_.clear();
+        index_.clear();
+    }
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    const std::vector<Entry>& Entries() const { return entries_; }
+
+    friend bool operator==(const OrderedTable& a, const OrderedTable& b) { return a.entries_ == b.entries_; }
+
+  private:
+    std::vector<Entry> entries_;
+    std::unordered_map<Key, std::size_t, Hash> index_;
+};
+
+}  // namespace bluegray

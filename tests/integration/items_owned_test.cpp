@@ -1,0 +1,103 @@
+// The player's items against the local game server: the login brings the owned counts and the
+// VIP-shop purchases, an item push reaches the owned table and fires its event once, and the
+// temporary items come back through their request.
+#include "core/game/game_manager.hpp"
+#include "game/game_root.hpp"
+#include "integration/devserver.hpp"
+#include "integration/engine_pump.hpp"
+#include "items/model/items_handler.hpp"
+#include "model/state/game.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/store/secure_preferences.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/store_temp_dir.hpp"
+#include "ui/core/interface_blocking.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace bluegray::integration {
+namespace {
+
+using namespace std::chrono_literals;
+using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+class ItemsOwnedTest : public ::testing::Test {
+protected:
+    ItemsOwnedTest() : dev(DevServer::FromEnvironment()) {
+        SetDataFolder(dir.path());
+        Settings::ResetInstance();
+        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
+        dev.Reset();
+        Game::Instance().GameLoaded = false;
+        InterfaceBlocking::Instance().Reset();
+        ItemsHandler::Instance().ItemDetails(JsonObject{});
+        ItemsHandler::Instance().ResetPlayerData();
+        GameRootOptions options;
+        options.host = dev.Info().host;
+        options.gatePort = dev.Info().gatePort;
+        options.caFile = dev.Info().caFile;
+        root = std::make_unique<GameRoot>(*engine, std::move(options));
+    }
+    ~ItemsOwnedTest() override {
+        root.reset();
+        engine.reset();
+        ItemsHandler::Instance().ResetPlayerData();
+        GameManager::_recentItems.clear();
+        InterfaceBlocking::Instance().Reset();
+        dev.Reset();
+        Settings::ResetInstance();
+        SetDataFolder({});
+    }
+
+    template <typename Condition>
+    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
+        return PumpUntil(*engine, std::move(done), timeout);
+    }
+
+    testing::TempDir dir;
+    DevServer dev;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    std::unique_ptr<GameRoot> root;
+};
+
+TEST_F(ItemsOwnedTest, TheLoginAndAnItemPushFillTheOwnedTable) {
+    root->Start();
+    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    ItemsHandler& items = ItemsHandler::Instance();
+    EXPECT_EQ(items.playerOwnedItemsDict.Entries(), (Pairs{{1001, 2}, {1003, 5}, {1004, 1}}));
+    EXPECT_EQ(items._playerVipShopItemsDict.Entries(), (Pairs{{1, 1}}));
+
+    int refreshed = 0;
+    std::vector<std::string> listed;
+    Subscription onItems = GameManager::OnRefreshPlayerItems.Subscribe([&] { ++refreshed; });
+    Subscription onList = GameManager::OnRefreshPlayerItemsList.Subscribe(
+        [&](const std::vector<std::string>& ids) { listed = ids; });
+    GameManager::_recentItems.clear();
+    ASSERT_EQ(dev.Push("onRefreshItems", JsonObject{{"items", JsonObject{{"1001", 6}, {"1004", 0}}}}), 1);
+    ASSERT_TRUE(Pump([&] { return refreshed > 0; }));
+    EXPECT_EQ(listed, (std::vector<std::string>{"1001", "1004"}));
+    EXPECT_EQ(items.playerOwnedItemsDict.Entries(), (Pairs{{1001, 6}, {1003, 5}}));
+    EXPECT_EQ(GameManager::_recentItems.at(1001), 4);
+    // Pushes arrive in order: once the next one is in, the first has fired exactly once.
+    ASSERT_EQ(dev.Push("onRefreshItems", JsonObject{{"items", JsonObject{{"1003", 7}}}}), 1);
+    ASSERT_TRUE(Pump([&] { return listed == std::vector<std::string>{"1003"}; }));
+    EXPECT_EQ(refreshed, 2);
+}
+
+TEST_F(ItemsOwnedTest, TheTemporaryItemsComeThroughTheirRequest) {
+    root->Start();
+    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    dev.Reply("city.cityHandler.getTemporaryItemsList",
+              JsonObject{{"code", 200},
+                         {"msg", JsonObject{{"temporaryItems", JsonObject{{"1004", "{{now+3600s}}"},
+                                                                          {"1001", "not a date"}}}}}});
+    ItemsHandler& items = ItemsHandler::Instance();
+    items.UpdateTemporaryItems();
+    ASSERT_TRUE(Pump([&] { return items.IsTemporaryItem("1004"); }));
+    EXPECT_FALSE(items.IsTemporaryItem("1001"));
+}
+
+}  // namespace
+}  // namespace bluegray::integration

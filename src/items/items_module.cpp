@@ -3,6 +3,7 @@
 #include "core/game/game_manager.hpp"
 #include "items/bonuses/active_boosts.hpp"
 #include "items/bonuses/bonuses.hpp"
+#include "items/market/black_market.hpp"
 #include "items/model/item_pushes.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
@@ -17,6 +18,12 @@ void ItemsModule::Install(DomainContext& context) {
                          [](const JsonNode& node) { ItemsHandler::Instance().PlayerItems(node); });
     context.ReadGameData(GameDataPart::PlayerVipShopItems,
                          [](const JsonNode& node) { ItemsHandler::Instance().PlayerVipShopItems(node); });
+    // A whole new set of offers; the window redraws on the event.
+    context.HandlePush("onRefreshBlackMarket", [](const JsonNode& body) {
+        BlackMarket::ReadBlackMarket(body);
+        GameManager::OnBuyBlackMarketItem.Invoke();
+    });
+    context.ReadGameData(GameDataPart::BlackMarketItem, [](const JsonNode& node) { BlackMarket::ReadPostInitOffer(node); });
     // Nothing of the player logged in before may show after the next login.
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ItemsHandler::Instance().ResetPlayerData(); }));
     // Each time the store replaces its packs the temporary items are asked for again; the

@@ -72,3 +72,16 @@ CityHandler.prototype.useSkin = building('city.cityHandler.useSkin', () => ({ co
 CityHandler.prototype.getTemporaryItemsList = function (msg, session, next) {
   next(null, replies.replyFor('city.cityHandler.getTemporaryItemsList', () => ({ code: 200, msg: { temporaryItems: {} } })));
 };
+
+// Item use and the speed-up requests: success, with the request's body echoed back as "request" so
+// that tests see what the client sent; a test scripts other codes.
+function echo(route) {
+  return function (msg, session, next) {
+    next(null, replies.replyFor(route, () => ({ code: 200, msg: { request: msg } })));
+  };
+}
+
+CityHandler.prototype.useItem = echo('city.cityHandler.useItem');
+CityHandler.prototype.useItems = echo('city.cityHandler.useItems');
+CityHandler.prototype.useFreeSpeedUp = echo('city.cityHandler.useFreeSpeedUp');
+CityHandler.prototype.instantSpeedup = echo('city.cityHandler.instantSpeedup');

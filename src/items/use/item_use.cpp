@@ -1,0 +1,255 @@
+#include "items/use/item_use.hpp"
+
+#include <cmath>
+#include <optional>
+
+#include "core/game/game_manager.hpp"
+#include "core/net/request_manager.hpp"
+#include "core/ports/services_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/format/duration_format.hpp"
+#include "foundation/format/number_format.hpp"
+#include "foundation/text/string_helpers.hpp"
+#include "items/kinds/process_item_kinds.hpp"
+#include "items/kinds/reward_item_kinds.hpp"
+#include "items/kinds/vanity_item_kinds.hpp"
+#include "items/model/item.hpp"
+#include "items/use/item_speed_up.hpp"
+#include "model/config/convert_json.hpp"
+#include "model/config/queue_timer.hpp"
+#include "model/state/game.hpp"
+#include "model/state/game_data_readers.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+namespace bluegray {
+namespace {
+
+std::string Replace(std::string text, std::string_view what, std::string_view with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+    return text;
+}
+
+void Toast(const std::string& title, const std::string& text, const std::string& icon) {
+    if (UINotification* toasts = UINotification::Instance()) {
+        toasts->Show(title, text, icon);
+    } else {
+        log::Info("[items] toast \"{}\": {}", title, text);
+    }
+}
+
+void TermToast(std::string_view title, std::string_view text, const std::string& icon) {
+    Toast(texts::Term(title), texts::Term(text), icon);
+}
+
+// The reply never came: the connection ended first.
+void ConnectionToast() { TermToast("NoInternetConnectionTitle", "NoInternetConnectionDescription", "error_icon"); }
+
+void NotCompletedModal() {
+    InterfaceBlocking::Instance().ShowGeneralModal(texts::Term("ActionNotCompleted"), "", texts::Term("PleaseTryAgainLater"),
+                                                   false);
+}
+
+void TrackAttribution(const std::string& name) { Ports::Get<ServicesPort>().TrackAttributionEvent(name); }
+
+// Sends the request; a request that cannot be sent (no connection) is answered at once as a lost one.
+void Send(const std::string& route, const JsonObject& body, std::function<void(Response)> onReply) {
+    try {
+        RequestManager::Instance().Request(route, body, onReply);
+    } catch (const std::exception& error) {
+        log::Warn("[items] {} not sent: {}", route, error.what());
+        onReply(Response());
+    }
+}
+
+std::string Amounted(std::string_view term, std::uint64_t amount, const Item& item) {
+    return Replace(Replace(texts::Term(term), "{ITEM_AMOUNT}", Utils::FormatNumber(amount)), "{ITEM_NAME}",
+                   item.GetTitle());
+}
+
+}  // namespace
+
+ItemUse& ItemUse::Instance() {
+    static ItemUse instance;
+    return instance;
+}
+
+std::optional<std::uint32_t> ItemUse::SpeedUpWaste(std::uint32_t quantity, std::int32_t timeLeft) {
+    const std::int64_t waste = static_cast<std::int64_t>(quantity) - timeLeft;
+    if (waste >= 660 && static_cast<double>(timeLeft) * 1.2 < static_cast<double>(quantity)) {
+        return static_cast<std::uint32_t>(waste);
+    }
+    return std::nullopt;
+}
+
+bool ItemUse::UseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer,
+                      const JsonNode* info, const JsonObject* extraParams) {
+    if (!item) return false;
+    if (IsInFlight(item->IntegerId())) {
+        log::Warn("[items] use of item {} refused: the previous use has no reply yet", item->Id());
+        return false;
+    }
+    std::optional<JsonNode> infoCopy = info ? std::optional<JsonNode>(*info) : std::nullopt;
+    std::optional<JsonObject> extraCopy = extraParams ? std::optional<JsonObject>(*extraParams) : std::nullopt;
+    if (dynamic_cast<const ItemSpeedUp*>(item.get()) != nullptr && timer) {
+        if (const auto waste = SpeedUpWaste(item->Quantity(), timer->TimeLeft())) {
+            const double minutes = std::floor(*waste / 60.0) * 60.0;
+            const std::string text = Replace(texts::Term("WarningSpeedUpDescriptionQuantity"), "{AMOUNT}",
+                                             "<b>" + Utils::FormatTime(minutes) + "</b>");
+            UIWindowGeneralPopup::ShowGeneral(
+                [this, item, amount, timer, infoCopy, extraCopy] {
+                    IUseItem(item, amount, timer, false, infoCopy, extraCopy);
+                },
+                [] {}, texts::Term("WarningSpeedUpTitle"), text);
+            return true;
+        }
+    }
+    return IUseItem(item, amount, std::move(timer), false, std::move(infoCopy), std::move(extraCopy));
+}
+
+bool ItemUse::BuyAndUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer,
+                            const JsonNode* info, const JsonObject* extraParams) {
+    if (!item) return false;
+    return IUseItem(item, amount, std::move(timer), true, info ? std::optional<JsonNode>(*info) : std::nullopt,
+                    extraParams ? std::optional<JsonObject>(*extraParams) : std::nullopt);
+}
+
+bool ItemUse::IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer, bool buy,
+                       std::optional<JsonNode> info, std::optional<JsonObject> extraParams) {
+    const std::int32_t id = item->IntegerId();
+    // A confirmed warning may come after another use of the item was started.
+    if (!inFlight_.insert(id).second) {
+        log::Warn("[items] use of item {} refused: the previous use has no reply yet", item->Id());
+        return false;
+    }
+    if (item->ItemCategory() == bluegray::ItemCategory::Speedup) GameManager::OnUseItem.Invoke(item);
+    if (dynamic_cast<const ItemUpgradeCastle*>(item.get()) != nullptr) {
+        Game::ItemUpgradeCastleInUse = true;
+        UIWindow::ShowClean(nullptr, false, false);
+    } else if (dynamic_cast<const ItemInstantResearch*>(item.get()) != nullptr) {
+        Game::ItemInstantResearchInUse = true;
+    }
+    const JsonObject body = item_requests::UseItem(*item, amount, timer.get(), buy, info ? &*info : nullptr,
+                                                   extraParams ? &*extraParams : nullptr);
+    Send(item_requests::kUseItem, body, [this, item, amount, buy, info](Response reply) {
+        inFlight_.erase(item->IntegerId());
+        AfterUseReply(item, amount, buy, info, reply);
+    });
+    return true;
+}
+
+void ItemUse::AfterUseReply(const std::shared_ptr<Item>& item, std::uint32_t amount, bool buy,
+                            const std::optional<JsonNode>& info, const Response& reply) {
+    const bool success = reply.Code() == Response::OK;
+    const bool nameChange = dynamic_cast<const ItemChangeName*>(item.get()) != nullptr;
+    if (success) {
+        item->AfterUseItem(item, amount, reply);
+        if (!(buy && dynamic_cast<const ItemToken*>(item.get()) != nullptr)) {
+            Toast(texts::Term("ConfirmationGetItemTitle"), Amounted("ItemsMultipleUseMessageConfirmation", amount, *item),
+                  item->GetIconSpriteName());
+        }
+        if (dynamic_cast<const ItemUpgradeCastle*>(item.get()) != nullptr) {
+            GameDataReaders::Instance().Read(GameDataPart::SetUrbanMarketBuilding);
+        }
+    } else if (reply.Code() == 0) {
+        ConnectionToast();
+    } else if (nameChange) {
+        const std::string name = info ? ConvertJson::ToString(*info) : std::string();
+        if (info && Utils::ContainsSymbols(name)) {
+            TermToast("SpecialCharacterErrorTitle", "SpecialCharacterErrorDescription", "error_icon");
+        } else {
+            TermToast("NameTaken", "NameTakenDescription", "error_icon");
+        }
+    } else if (dynamic_cast<const ItemUpgradeCastle*>(item.get()) != nullptr) {
+        TermToast("instantUpgradeMissingBuildingErrorTitle", "instantUpgradeMissingBuildingErrorText", "error_icon");
+    } else if (dynamic_cast<const ItemInstantResearch*>(item.get()) != nullptr) {
+        const std::string error =
+            reply.Message().is_object() && reply.Message().as_object().contains("errorMessage")
+                ? ConvertJson::ToString(reply.Message().as_object().at("errorMessage"))
+                : std::string();
+        if (error == "You have a research in progress") {
+            TermToast("ResearchInProgress", "ResearchInProgressSpeedUpCurrentResearch", "error_icon");
+        } else if (error == "You already have this research") {
+            TermToast("Error", "instantResearchAlreadyResearchedErrorTitle", "error_icon");
+        } else if (error == "Buildings requirement not met") {
+            // The building levels the research needs belong to the city's requirement tables.
+            TermToast("Error", "PleaseTryAgainLater", "_empty");
+        }
+    }
+    if (nameChange) GameManager::UpdateUserName.Invoke(success);
+}
+
+void ItemUse::BuyItem(const std::shared_ptr<Item>& item, std::uint32_t amount) {
+    if (!item) return;
+    Send(item_requests::kPurchaseItem, item_requests::PurchaseItem(item->Id(), amount), [item, amount](Response reply) {
+        if (reply.Code() == Response::OK) {
+            TrackAttribution("purchaseStoreItem");
+            Toast(texts::Term("ConfirmationGetItemTitle"), Amounted("ItemsMultipleGetMessageConfirmation", amount, *item),
+                  item->GetIconSpriteName());
+        } else if (reply.Code() == 0) {
+            ConnectionToast();
+        } else {
+            NotCompletedModal();
+        }
+    });
+}
+
+void ItemUse::BuyAndUseAmountItems(const item_requests::ItemAmounts& useItems, const item_requests::ItemAmounts& buyItems,
+                                   std::uint64_t totalQuantity, const std::string& resourceName,
+                                   const std::string& iconName) {
+    Send(item_requests::kUseItems, item_requests::PurchaseUseResourceItems(useItems, buyItems),
+         [totalQuantity, resourceName, iconName](Response reply) {
+             if (reply.Code() == Response::OK) {
+                 if (resourceName == "Bookmark Slots") {
+                     Game::Instance().m_BookmarksCapacity += static_cast<std::uint32_t>(totalQuantity);
+                     if (GameManager::OnUpdateSavedBookmarks.HasSubscribers()) GameManager::OnUpdateSavedBookmarks.Invoke();
+                 }
+                 const std::string text =
+                     Replace(Replace(texts::Term("ItemsResourcesAddedNotification"), "{TOTAL_RESOURCE}",
+                                     Utils::FormatNumber(totalQuantity)),
+                             "{RESOURCE}", resourceName);
+                 Toast(texts::Term("ConfirmationGetItemTitle"), text, iconName);
+                 TrackAttribution("useItems");
+             } else if (reply.Code() == 0) {
+                 ConnectionToast();
+             } else {
+                 NotCompletedModal();
+             }
+             GameManager::OnBuyUseItemAmountAction.Invoke();
+         });
+}
+
+void ItemUse::UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& timer, std::function<void()> onDone) {
+    InterfaceBlocking::Instance().BlockUI("");
+    Send(item_requests::kUseFreeSpeedUp, item_requests::UseFreeSpeedUp(timer.get()), [onDone](Response reply) {
+        if (reply.Code() == Response::OK) {
+            GameManager* controller = Singleton<GameManager>::Instance();
+            SceneObject* details = controller != nullptr ? controller->uiWindows.buildingDetails.Get() : nullptr;
+            if (details != nullptr && UIWindow::current() == details) UIWindow::ShowClean(nullptr, true, true);
+        } else if (reply.Code() == 0) {
+            ConnectionToast();
+        }
+        InterfaceBlocking::Instance().UnBlockUI("");
+        if (onDone) onDone();
+    });
+}
+
+void ItemUse::StartInstantComplete(const std::string& timerType, std::uint32_t goldCost) {
+    Send(item_requests::kInstantSpeedup, item_requests::UseInstantSpeedup(timerType, goldCost), [](Response reply) {
+        if (reply.Code() == Response::OK) {
+            UIWindow::ShowClean(nullptr, true, true);
+        } else if (reply.Code() == 0) {
+            ConnectionToast();
+        } else {
+            TermToast("Error", "ActionNotCompleted", "error_icon");
+        }
+    });
+}
+
+}  // namespace bluegray

@@ -1,0 +1,166 @@
+// Using and buying items against the local game server: every request body as the server receives
+// it, a use's success, failure (500) and lost reply (0), the guard against a second use of an item
+// in flight, and the black market's new offers, refresh and purchase.
+#include "core/game/game_manager.hpp"
+#include "core/net/request_manager.hpp"
+#include "game/game_root.hpp"
+#include "integration/devserver.hpp"
+#include "integration/engine_pump.hpp"
+#include "items/market/black_market.hpp"
+#include "items/model/items_handler.hpp"
+#include "items/use/item_requests.hpp"
+#include "items/use/item_use.hpp"
+#include "model/config/queue_timer.hpp"
+#include "model/state/game.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/store/secure_preferences.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/store_temp_dir.hpp"
+#include "ui/core/interface_blocking.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace bluegray::integration {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ItemsUseTest : public ::testing::Test {
+protected:
+    ItemsUseTest() : dev(DevServer::FromEnvironment()) {
+        SetDataFolder(dir.path());
+        Settings::ResetInstance();
+        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
+        dev.Reset();
+        Game::Instance().GameLoaded = false;
+        InterfaceBlocking::Instance().Reset();
+        ItemsHandler::Instance().ItemDetails(JsonObject{});
+        GameRootOptions options;
+        options.host = dev.Info().host;
+        options.gatePort = dev.Info().gatePort;
+        options.caFile = dev.Info().caFile;
+        root = std::make_unique<GameRoot>(*engine, std::move(options));
+        root->Start();
+        started = Pump([&] { return Game::Instance().GameLoaded; });
+    }
+    ~ItemsUseTest() override {
+        root.reset();
+        engine.reset();
+        ItemsHandler::Instance().ResetPlayerData();
+        Game::Instance().BlackMarketItems.clear();
+        InterfaceBlocking::Instance().Reset();
+        dev.Reset();
+        Settings::ResetInstance();
+        SetDataFolder({});
+    }
+
+    template <typename Condition>
+    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
+        return PumpUntil(*engine, std::move(done), timeout);
+    }
+
+    // What the server received for `body` on `route` (its handlers echo the body as "request").
+    JsonObject Echo(const std::string& route, const JsonObject& body) {
+        std::optional<Response> reply;
+        RequestManager::Instance().Request(route, body, [&](Response r) { reply = std::move(r); });
+        EXPECT_TRUE(Pump([&] { return reply.has_value(); })) << route;
+        if (!reply) return {};
+        EXPECT_EQ(reply->Code(), 200) << route;
+        const JsonNode* request = reply->Message().is_object() ? reply->Message().as_object().if_contains("request") : nullptr;
+        if (request == nullptr || !request->is_object()) return {};
+        JsonObject received = request->as_object();
+        received.erase("__route__");
+        return received;
+    }
+
+    testing::TempDir dir;
+    DevServer dev;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    std::unique_ptr<GameRoot> root;
+    bool started = false;
+};
+
+TEST_F(ItemsUseTest, EveryBodyReachesTheServerAsBuilt) {
+    ASSERT_TRUE(started);
+    ItemsHandler& items = ItemsHandler::Instance();
+    UpgradeBuildingTimer slot2(2);
+    const JsonObject extra{{"isAllianceMarch", true}};
+    const std::pair<const char*, JsonObject> requests[] = {
+        {item_requests::kUseItem, item_requests::UseItem(*items.GetItem(1001), 2, &slot2, true, nullptr, &extra)},
+        {item_requests::kPurchaseItem, item_requests::PurchaseItem("1004", 3)},
+        {item_requests::kUseItems, item_requests::PurchaseUseResourceItems({{1003, 2}}, {{1003, 1}})},
+        {item_requests::kUseItems, item_requests::PurchaseUseResourceItems({}, {})},
+        {item_requests::kUseFreeSpeedUp, item_requests::UseFreeSpeedUp(&slot2)},
+        {item_requests::kInstantSpeedup, item_requests::UseInstantSpeedup("research2", 45)},
+        {item_requests::kBlackMarketInit, JsonObject()},
+        {item_requests::kBlackMarketRefresh, item_requests::RefreshBlackMarketItem(2)},
+        {item_requests::kBlackMarketPurchase, item_requests::PurchaseBlackMarketItem(1001, 30, "firstItem", 6)},
+    };
+    for (const auto& [route, body] : requests) EXPECT_EQ(Echo(route, body), body) << route;
+}
+
+TEST_F(ItemsUseTest, OnlyA200IsASuccessAndASecondUseWaitsForTheFirstReply) {
+    ASSERT_TRUE(started);
+    ItemsHandler& items = ItemsHandler::Instance();
+    ItemUse& use = ItemUse::Instance();
+    int names = 0;
+    std::vector<bool> outcomes;
+    Subscription watch = GameManager::UpdateUserName.Subscribe([&](bool ok) {
+        ++names;
+        outcomes.push_back(ok);
+    });
+    items.ItemDetails(boost::json::parse(R"({"1001": {"category": "changeName"}})"));
+    const auto rename = items.GetItem(1001);
+    const JsonNode name = "Bob";
+
+    ASSERT_TRUE(use.UseItem(rename, 1, nullptr, &name));
+    EXPECT_TRUE(use.IsInFlight(1001));
+    EXPECT_FALSE(use.UseItem(rename, 1, nullptr, &name)) << "the first has no reply yet";
+    ASSERT_TRUE(Pump([&] { return names == 1; }));
+    EXPECT_FALSE(use.IsInFlight(1001));
+
+    dev.Reply(item_requests::kUseItem, JsonObject{{"code", 500}});
+    ASSERT_TRUE(use.UseItem(rename, 1, nullptr, &name));
+    ASSERT_TRUE(Pump([&] { return names == 2; }));
+    dev.Reply(item_requests::kUseItem, JsonObject{{"code", 1003}});
+    ASSERT_TRUE(use.UseItem(rename, 1, nullptr, &name));
+    ASSERT_TRUE(Pump([&] { return names == 3; }));
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(ItemsUseTest, TheBlackMarketsNewOffersRefreshAndPurchase) {
+    ASSERT_TRUE(started);
+    Game& game = Game::Instance();
+    bool done = false;
+    BlackMarket::RequestNewBlackMarketItem(true, [&] { done = true; });
+    ASSERT_TRUE(Pump([&] { return done; }));
+    ASSERT_EQ(game.BlackMarketItems.size(), 2u);
+    EXPECT_FALSE(game.BlackMarketItems[0]->BlackMarketDetail().IsExclusive) << "1001 is sold for gold";
+    EXPECT_EQ(game.BlackMarketItems[0]->BlackMarketDetail().PreviousGoldCost, 50);
+    EXPECT_TRUE(game.BlackMarketItems[1]->BlackMarketDetail().IsExclusive);
+
+    done = false;
+    BlackMarket::RefreshBlackMarketItem(game.m_blackMarketRefreshesCount, [&] { done = true; });
+    ASSERT_TRUE(Pump([&] { return done; }));
+    EXPECT_EQ(game.m_blackMarketRefreshesCount, 1u);
+
+    int bought = 0;
+    Subscription watch = GameManager::OnBuyBlackMarketItem.Subscribe([&] { ++bought; });
+    dev.Reply(item_requests::kBlackMarketPurchase, JsonObject{{"code", 500}});
+    BlackMarket::BuyBlackMarketItem(game.BlackMarketItems[0], 30, "firstItem", 6);
+    ASSERT_TRUE(Pump([&] { return bought == 1; }));
+    EXPECT_EQ(game.m_blackMarketRefreshesCount, 1u) << "a failed purchase changes no offer";
+    BlackMarket::BuyBlackMarketItem(game.BlackMarketItems[0], 30, "firstItem", 6);
+    ASSERT_TRUE(Pump([&] { return bought == 2; }));
+    EXPECT_EQ(game.m_blackMarketRefreshesCount, 0u);
+
+    // The push replaces the offers whole.
+    ASSERT_EQ(dev.Push("onRefreshBlackMarket", JsonObject{{"refreshes", 3}}), 1);
+    ASSERT_TRUE(Pump([&] { return bought == 3; }));
+    EXPECT_TRUE(game.BlackMarketItems.empty());
+}
+
+}  // namespace
+}  // namespace bluegray::integration

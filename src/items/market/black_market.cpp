@@ -151,8 +151,9 @@ void BlackMarket::BuyBlackMarketItem(const std::shared_ptr<Item>& item, std::int
                  Ports::Get<ServicesPort>().TrackAttributionEvent("purchaseStoreItem");
                  if (ReadReply(reply)) {
                      std::string text = texts::Term("ConfirmationGetItemMessage");
-                     for (const auto& [what, with] : {std::pair<std::string_view, std::string>{"{ITEM_AMOUNT}", "1"},
-                                                      {"{ITEM_NAME}", item->GetTitle()}}) {
+                     const std::pair<std::string_view, std::string> fills[] = {{"{ITEM_AMOUNT}", "1"},
+                                                                               {"{ITEM_NAME}", item->GetTitle()}};
+                     for (const auto& [what, with] : fills) {
                          if (const auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
                      }
                      Toast("ConfirmationGetItemTitle", text, item->GetIconSpriteName());

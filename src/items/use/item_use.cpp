@@ -169,10 +169,9 @@ void ItemUse::AfterUseReply(const std::shared_ptr<Item>& item, std::uint32_t amo
     } else if (dynamic_cast<const ItemUpgradeCastle*>(item.get()) != nullptr) {
         TermToast("instantUpgradeMissingBuildingErrorTitle", "instantUpgradeMissingBuildingErrorText", "error_icon");
     } else if (dynamic_cast<const ItemInstantResearch*>(item.get()) != nullptr) {
-        const std::string error =
-            reply.Message().is_object() && reply.Message().as_object().contains("errorMessage")
-                ? ConvertJson::ToString(reply.Message().as_object().at("errorMessage"))
-                : std::string();
+        const JsonObject* message = reply.Message().if_object();
+        const JsonNode* errorNode = message != nullptr ? message->if_contains("errorMessage") : nullptr;
+        const std::string error = errorNode != nullptr ? ConvertJson::ToString(*errorNode) : std::string();
         if (error == "You have a research in progress") {
             TermToast("ResearchInProgress", "ResearchInProgressSpeedUpCurrentResearch", "error_icon");
         } else if (error == "You already have this research") {

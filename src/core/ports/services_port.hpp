@@ -27,8 +27,6 @@ class ServicesPort {
     // The push-messaging manager's start routine, when it exists.
     virtual void StartPushMessaging() {}
     virtual void SetMetricsUserId(const std::string& /*userId*/) {}
-    // Counts an event of the attribution service ("purchaseStoreItem", "useItems", ...).
-    virtual void TrackAttributionEvent(const std::string& /*name*/) {}
     virtual void HandleShortcut() {}
     virtual void VideoAdsCheckPendingCallback() {}
     virtual void InitVideoAds() {}

@@ -5,7 +5,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
-#include "core/ports/services_port.hpp"
+#include "items/ports/attribution_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "items/model/item_json.hpp"
 #include "items/model/items_handler.hpp"
@@ -131,7 +131,7 @@ void BlackMarket::RequestNewBlackMarketItem(bool inBackground, std::function<voi
 void BlackMarket::RefreshBlackMarketItem(std::uint32_t count, std::function<void()> onComplete) {
     Send(item_requests::kBlackMarketRefresh, item_requests::RefreshBlackMarketItem(count), [onComplete](Response reply) {
         if (reply.Code() == Response::OK) {
-            Ports::Get<ServicesPort>().TrackAttributionEvent("blackMarketRefresh");
+            Ports::Get<AttributionPort>().TrackEvent("blackMarketRefresh");
             ReadReply(reply);
         } else {
             if (reply.Code() == 0) ConnectionToast();
@@ -148,7 +148,7 @@ void BlackMarket::BuyBlackMarketItem(const std::shared_ptr<Item>& item, std::int
     Send(item_requests::kBlackMarketPurchase,
          item_requests::PurchaseBlackMarketItem(item->IntegerId(), price, position, currency), [item](Response reply) {
              if (reply.Code() == Response::OK) {
-                 Ports::Get<ServicesPort>().TrackAttributionEvent("purchaseStoreItem");
+                 Ports::Get<AttributionPort>().TrackEvent("purchaseStoreItem");
                  if (ReadReply(reply)) {
                      std::string text = texts::Term("ConfirmationGetItemMessage");
                      const std::pair<std::string_view, std::string> fills[] = {{"{ITEM_AMOUNT}", "1"},
@@ -157,7 +157,7 @@ void BlackMarket::BuyBlackMarketItem(const std::shared_ptr<Item>& item, std::int
                          if (const auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
                      }
                      Toast("ConfirmationGetItemTitle", text, item->GetIconSpriteName());
-                     Ports::Get<ServicesPort>().TrackAttributionEvent("blackMarketPurchaseItem");
+                     Ports::Get<AttributionPort>().TrackEvent("blackMarketPurchaseItem");
                  }
              } else if (reply.Code() == 0) {
                  ConnectionToast();

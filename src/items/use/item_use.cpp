@@ -5,7 +5,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
-#include "core/ports/services_port.hpp"
+#include "items/ports/attribution_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
@@ -56,7 +56,7 @@ void NotCompletedModal() {
                                                    false);
 }
 
-void TrackAttribution(const std::string& name) { Ports::Get<ServicesPort>().TrackAttributionEvent(name); }
+void TrackAttribution(const std::string& name) { Ports::Get<AttributionPort>().TrackEvent(name); }
 
 // Sends the request; a request that cannot be sent (no connection) is answered at once as a lost one.
 void Send(const std::string& route, const JsonObject& body, std::function<void(Response)> onReply) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "items/kinds/process_item_kinds.hpp"
 #include "items/market/black_market.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ports/item_use_port.hpp"
 #include "items/use/item_requests.hpp"
 #include "items/use/item_speed_up.hpp"
 #include "items/use/item_use.hpp"
@@ -22,7 +24,9 @@ constexpr const char* kItems = R"({
   "1002": {"category": "marchSpeedUp", "multiplier": 0.5},
   "1003": {"category": "changeName"},
   "1004": {"category": "resources", "resourceType": 4, "quantity": 1000},
-  "1005": {"category": "gold", "amount": 100}
+  "1005": {"category": "gold", "amount": 100},
+  "1006": {"category": "teleport", "type": "random"},
+  "1007": {"category": "teleport", "type": "advanced"}
 })";
 
 class ItemUseTest : public ::testing::Test {
@@ -112,6 +116,68 @@ TEST_F(ItemUseTest, AUseWithoutAConnectionHasNoEffectAndFreesTheItem) {
     EXPECT_EQ(names, 1);
     EXPECT_FALSE(lastName);
     EXPECT_FALSE(use.UseItem(nullptr, 1));
+}
+
+TEST_F(ItemUseTest, ALordXpItemWarnsWhenItWouldWasteAThousandPointsAndATenth) {
+    struct Row {
+        std::uint32_t quantity, amount;
+        std::int64_t remaining;
+        std::optional<std::int64_t> waste;
+    };
+    const Row rows[] = {
+        {5000, 2, 8000, 2000},
+        {5000, 2, 9500, std::nullopt},   // 500 wasted
+        {20000, 1, 18500, std::nullopt},  // 1500 wasted, but not above a tenth of 20000
+        {20000, 1, 9000, 11000},
+        {5000, 1, 8000, std::nullopt},   // nothing wasted
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ItemUse::LordXpWaste(row.quantity, row.amount, row.remaining), row.waste)
+            << row.quantity << " x " << row.amount << " with " << row.remaining;
+    }
+}
+
+// What the map, the marches and the events answer around a random teleport.
+class TeleportRules final : public ItemUsePort {
+  public:
+    bool UserIsLocatedInSuperWonderKingdom() const override { return superKingdom; }
+    bool IsInvolvedInKvK(std::int32_t) const override { return kvk; }
+    bool HasTeleportBuff() const override { return buff; }
+    std::size_t PlayerMarchesCount() const override { return marches; }
+    bool superKingdom = false, kvk = false, buff = false;
+    std::size_t marches = 0;
+};
+
+// A refused teleport sends nothing (false); an allowed one is sent (and, without a connection,
+// answered as lost).
+TEST_F(ItemUseTest, ARandomTeleportWithMarchesOutIsRefusedUnlessABuffAllowsIt) {
+    TeleportRules rules;
+    Ports::Provide<ItemUsePort>(rules);
+    struct Row {
+        bool superKingdom, kvk;
+        std::size_t marches;
+        bool buff, sent;
+    };
+    const Row rows[] = {
+        {false, false, 0, false, true},
+        {false, false, 2, false, false},  // marches out, no buff
+        {false, false, 2, true, true},    // the buff allows it outside special kingdoms
+        {true, false, 2, true, false},    // the super kingdom with marches out, even with the buff
+        {false, true, 1, true, false},    // a KvK kingdom likewise
+        {true, true, 1, false, true},     // both: only the first rule applies, and it needs the buff
+    };
+    for (const Row& row : rows) {
+        rules.superKingdom = row.superKingdom;
+        rules.kvk = row.kvk;
+        rules.marches = row.marches;
+        rules.buff = row.buff;
+        EXPECT_EQ(ItemUse::Instance().UseItem(Entry(1006), 1), row.sent)
+            << row.superKingdom << row.kvk << row.marches << row.buff;
+        EXPECT_FALSE(ItemUse::Instance().IsInFlight(1006));
+    }
+    rules.marches = 3;
+    EXPECT_TRUE(ItemUse::Instance().UseItem(Entry(1007), 1)) << "only the random teleport is checked";
+    Ports::Withdraw<ItemUsePort>(rules);
 }
 
 TEST_F(ItemUseTest, BlackMarketOffersAreDiscountsOnlyOfGoldStoreItemsForGold) {

@@ -118,6 +118,10 @@ void QueueDisplaySources::OpenSpeedUpWindow(const std::shared_ptr<QueueTimer>& t
     ShowScreen("SpeedUps", false);
 }
 
+void QueueDisplaySources::UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& timer) {
+    Ports::Get<ItemsPort>().UseFreeSpeedUp(timer, nullptr);
+}
+
 bool QueueDisplaySources::CanShowVideoAd() const {
     const Game& game = Game::Instance();
     return Clock::UtcNow() - game.LastViewedVideoAd >= game.VideoAdsInterval;

@@ -92,7 +92,8 @@ class QueueDisplaySources {
 
     // --- items and store
     virtual std::int32_t FreeSpeedUpMinutes() const { return 5; }
-    virtual void UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& /*timer*/) {}
+    // Finishes the timer through the items' free speed-up.
+    virtual void UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& timer);
     virtual void OpenSpeedUpWindow(const std::shared_ptr<QueueTimer>& timer);
     // The time since the last video ad has reached the game's interval.
     virtual bool CanShowVideoAd() const;

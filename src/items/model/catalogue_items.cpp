@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "items/kinds/resource_item_kinds.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
+#include "items/market/black_market.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/use/item_use.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray {
@@ -36,6 +39,14 @@ std::optional<std::int32_t> CatalogueItems::TroopAmount(const Item& item) {
     if (data == nullptr) return 0;
     constexpr std::uint32_t kMax = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::min(data->TroopAmount, kMax));
+}
+
+void CatalogueItems::UseFreeSpeedUp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) {
+    ItemUse::Instance().UseFreeSpeedUp(timer, std::move(onDone));
+}
+
+void CatalogueItems::RequestNewBlackMarketItem(bool inBackground, std::function<void()> onComplete) {
+    BlackMarket::RequestNewBlackMarketItem(inBackground, std::move(onComplete));
 }
 
 }  // namespace bluegray

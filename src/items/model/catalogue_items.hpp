@@ -1,5 +1,6 @@
 // The items' answer to the interface's catalogue questions: the catalogue's item for a reward
-// line, and the gold and troop items whose reward amounts show differently. The speed-up screen's
+// line, the gold and troop items whose reward amounts show differently, and the free speed-up and
+// the black market's new offers for the callers below the items. The speed-up screen's
 // timer and the VIP shop's inventory keep their neutral answers until those screens exist.
 // Main thread only.
 #pragma once
@@ -15,6 +16,8 @@ class CatalogueItems final : public ItemsPort {
     std::shared_ptr<Item> GetItem(std::int32_t id) override;
     std::shared_ptr<Item> AsGoldItem(const Item& item, std::optional<std::uint64_t> quantity) override;
     std::optional<std::int32_t> TroopAmount(const Item& item) override;
+    void UseFreeSpeedUp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) override;
+    void RequestNewBlackMarketItem(bool inBackground, std::function<void()> onComplete) override;
 };
 
 }  // namespace bluegray

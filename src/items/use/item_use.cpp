@@ -5,23 +5,30 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
-#include "items/ports/attribution_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
+#include "items/bonuses/item_boost.hpp"
+#include "items/kinds/commander_item_kinds.hpp"
+#include "items/kinds/map_item_kinds.hpp"
 #include "items/kinds/process_item_kinds.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/item.hpp"
+#include "items/ports/attribution_port.hpp"
+#include "items/ports/item_use_port.hpp"
 #include "items/use/item_speed_up.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_data_readers.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
 #include "platform/log/log.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/ports/city_port.hpp"
+#include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -50,6 +57,10 @@ void TermToast(std::string_view title, std::string_view text, const std::string&
 
 // The reply never came: the connection ended first.
 void ConnectionToast() { TermToast("NoInternetConnectionTitle", "NoInternetConnectionDescription", "error_icon"); }
+
+void HideCurrentScreen() {
+    if (ScreenManager* screens = ScreenManager::Instance()) screens->Hide();
+}
 
 void NotCompletedModal() {
     InterfaceBlocking::Instance().ShowGeneralModal(texts::Term("ActionNotCompleted"), "", texts::Term("PleaseTryAgainLater"),
@@ -97,20 +108,46 @@ bool ItemUse::UseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, s
     }
     std::optional<JsonNode> infoCopy = info ? std::optional<JsonNode>(*info) : std::nullopt;
     std::optional<JsonObject> extraCopy = extraParams ? std::optional<JsonObject>(*extraParams) : std::nullopt;
+    const auto use = [this, item, amount, timer, infoCopy, extraCopy] {
+        IUseItem(item, amount, timer, false, infoCopy, extraCopy);
+    };
+    // A warning holds the use until the player answers; either answer hides the current screen.
+    const auto warn = [&use](std::string_view header, std::string text) {
+        UIWindowGeneralPopup::ShowGeneral(
+            [use] {
+                HideCurrentScreen();
+                use();
+            },
+            [] { HideCurrentScreen(); }, texts::Term(header), text);
+    };
+    if (auto* boost = dynamic_cast<ItemBoost*>(item.get())) {
+        // The boost decides whether, and after which confirmation, the use goes ahead.
+        boost->HandleBoostIfPossible(use);
+        return true;
+    }
     if (dynamic_cast<const ItemSpeedUp*>(item.get()) != nullptr && timer) {
         if (const auto waste = SpeedUpWaste(item->Quantity(), timer->TimeLeft())) {
             const double minutes = std::floor(*waste / 60.0) * 60.0;
-            const std::string text = Replace(texts::Term("WarningSpeedUpDescriptionQuantity"), "{AMOUNT}",
-                                             "<b>" + Utils::FormatTime(minutes) + "</b>");
-            UIWindowGeneralPopup::ShowGeneral(
-                [this, item, amount, timer, infoCopy, extraCopy] {
-                    IUseItem(item, amount, timer, false, infoCopy, extraCopy);
-                },
-                [] {}, texts::Term("WarningSpeedUpTitle"), text);
+            warn("WarningSpeedUpTitle", Replace(texts::Term("WarningSpeedUpDescriptionQuantity"), "{AMOUNT}",
+                                                "<b>" + Utils::FormatTime(minutes) + "</b>"));
+            return true;
+        }
+    }
+    if (dynamic_cast<const ItemLordXp*>(item.get()) != nullptr) {
+        const std::optional<std::int64_t> remaining = Ports::Get<ItemUsePort>().SelectedCommanderRemainingExperience();
+        if (const auto waste = remaining ? LordXpWaste(item->Quantity(), amount, *remaining) : std::nullopt) {
+            warn("WarningCommanderXPTitleQuantity", Replace(texts::Term("WarningCommanderXPDescriptionQuantity"),
+                                                            "{AMOUNT}", "<b>" + Utils::FormatNumber(*waste) + "</b>"));
             return true;
         }
     }
     return IUseItem(item, amount, std::move(timer), false, std::move(infoCopy), std::move(extraCopy));
+}
+
+std::optional<std::int64_t> ItemUse::LordXpWaste(std::uint32_t quantity, std::uint32_t amount, std::int64_t remaining) {
+    const std::int64_t waste = static_cast<std::int64_t>(quantity) * amount - remaining;
+    if (waste >= 1000 && static_cast<double>(quantity) * 0.1 < static_cast<double>(waste)) return waste;
+    return std::nullopt;
 }
 
 bool ItemUse::BuyAndUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer,
@@ -129,8 +166,35 @@ bool ItemUse::IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::sh
         return false;
     }
     if (item->ItemCategory() == bluegray::ItemCategory::Speedup) GameManager::OnUseItem.Invoke(item);
+    const ItemUsePort& around = Ports::Get<ItemUsePort>();
+    const User* user = Game::Instance().m_User.get();
+    if (const auto* boost = dynamic_cast<const ItemBoost*>(item.get()); boost != nullptr && boost->IsPeaceShield()) {
+        // The shield does not hold in the forest; the use still goes ahead.
+        if (user != nullptr && around.IsTileInForest(user->GridPosition)) {
+            TermToast("NoShieldInForestPopupTitle", "NoShieldInForestPopupText", "error_icon");
+        }
+    }
+    if (const auto* teleport = dynamic_cast<const ItemTeleport*>(item.get());
+        teleport != nullptr && teleport->TeleportType() == ItemTeleportType::Random) {
+        const bool superKingdom = around.UserIsLocatedInSuperWonderKingdom();
+        const bool kvk = user != nullptr && around.IsInvolvedInKvK(user->MyOrOriginalRealKingdom());
+        const bool marches = around.PlayerMarchesCount() > 0;
+        const bool buff = around.HasTeleportBuff();
+        const char* refusal = nullptr;
+        if ((superKingdom || kvk) && marches && buff) {
+            refusal = "OngoingMarchesTeleportPopUp";
+        } else if (!(superKingdom && kvk) && marches && !buff) {
+            refusal = "ActiveMarchesTeleportPopUp";
+        }
+        if (refusal != nullptr) {
+            inFlight_.erase(id);
+            InterfaceBlocking::Instance().ShowGeneralModal(texts::Term("Teleport"), "", texts::Term(refusal), false);
+            return false;
+        }
+    }
     if (dynamic_cast<const ItemUpgradeCastle*>(item.get()) != nullptr) {
         Game::ItemUpgradeCastleInUse = true;
+        Ports::Get<CityPort>().HighlightTile(0, true);
         UIWindow::ShowClean(nullptr, false, false);
     } else if (dynamic_cast<const ItemInstantResearch*>(item.get()) != nullptr) {
         Game::ItemInstantResearchInUse = true;
@@ -177,8 +241,18 @@ void ItemUse::AfterUseReply(const std::shared_ptr<Item>& item, std::uint32_t amo
         } else if (error == "You already have this research") {
             TermToast("Error", "instantResearchAlreadyResearchedErrorTitle", "error_icon");
         } else if (error == "Buildings requirement not met") {
-            // The building levels the research needs belong to the city's requirement tables.
-            TermToast("Error", "PleaseTryAgainLater", "_empty");
+            const auto* research = dynamic_cast<const ItemInstantResearch*>(item.get());
+            const BaseItemInstantResearch* data = research->TypedData();
+            const auto needed =
+                Ports::Get<CityPort>().ResearchBuildingsNeeded(data != nullptr ? data->ResearchType : 0, item->Level());
+            if (!needed.empty()) {
+                Toast(texts::Term("Error"),
+                      Replace(texts::Term("instantResearchMissingBuildingLevelErrorTitle"), "{level}",
+                              std::to_string(needed.front().second)),
+                      "error_icon");
+            } else {
+                TermToast("Error", "PleaseTryAgainLater", "_empty");
+            }
         }
     }
     if (nameChange) GameManager::UpdateUserName.Invoke(success);

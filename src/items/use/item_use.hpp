@@ -32,8 +32,9 @@ class ItemUse {
   public:
     static ItemUse& Instance();
 
-    // The checks of the item's kind (a speed-up that would waste ten minutes or more asks first),
-    // then the use. False when refused because a use of that item is in flight.
+    // The checks of the item's kind (a boost's replace check; a speed-up or a lord XP item that
+    // would waste much asks first), then the use. False when refused because a use of that item is
+    // in flight, or a random teleport that the marches out forbid.
     bool UseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer = nullptr,
                  const JsonNode* info = nullptr, const JsonObject* extraParams = nullptr);
     // Buys and uses in one request, without the checks. False when refused as above.
@@ -49,6 +50,9 @@ class ItemUse {
 
     // The wasted seconds that make a speed-up ask first; none when it does not.
     static std::optional<std::uint32_t> SpeedUpWaste(std::uint32_t quantity, std::int32_t timeLeft);
+    // The experience beyond what the commander can still take that makes a lord XP item ask first;
+    // none when it does not.
+    static std::optional<std::int64_t> LordXpWaste(std::uint32_t quantity, std::uint32_t amount, std::int64_t remaining);
     bool IsInFlight(std::int32_t itemId) const { return inFlight_.contains(itemId); }
 
   private:

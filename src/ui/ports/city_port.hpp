@@ -1,9 +1,11 @@
 // What the interface and the controller ask of the city: its view object, its tiles and building
-// slots, its indicators. Provided by the city subsystem; without it there is no city view and no
+// slots, its indicators, the highlight of a tile, and the buildings a research level needs. Provided by the city subsystem; without it there is no city view and no
 // tile. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace bluegray {
@@ -26,6 +28,14 @@ class CityPort {
     virtual void MarkCityTileEmpty(SceneObject& /*tile*/) {}
     virtual void SetUpgradeArrowsForAvailableUpgrade() {}
     virtual void SetPrisonCampIndicator() {}
+    // Highlights the city tile, its building scaled up when `scaleBuilding`.
+    virtual void HighlightTile(std::int32_t /*tileId*/, bool /*scaleBuilding*/) {}
+    // The buildings (type and level) that a level of a research type needs, in the requirement
+    // table's order; none without the city's requirement tables.
+    virtual std::vector<std::pair<std::int32_t, std::int32_t>> ResearchBuildingsNeeded(std::int32_t /*researchType*/,
+                                                                                       std::int32_t /*level*/) const {
+        return {};
+    }
 };
 
 }  // namespace bluegray

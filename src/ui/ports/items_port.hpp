@@ -1,11 +1,13 @@
 // What the interface and the controller ask of the items subsystem: the catalogue's item for a
 // reward line, the two item kinds whose reward amount shows differently (gold, troops), the timer
-// that the speed-up screen opens on, and whether the VIP shop's inventory is open. Provided by the
-// items subsystem; without it no item is known, nothing is remembered and the VIP shop is never
-// open. Main thread only.
+// that the speed-up screen opens on, whether the VIP shop's inventory is open, and the two item
+// requests that the city and the main screen start (the free speed-up, new black-market offers).
+// Provided by the items subsystem; without it no item is known, nothing is remembered, the VIP
+// shop is never open and a request only runs its completion. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +37,14 @@ public:
     // The timer that the speed-up screen ("SpeedUps") works on when it opens.
     virtual void SetSpeedupTimer(std::shared_ptr<QueueTimer> /*timer*/) {}
     virtual bool IsVipShopInventoryOpen() const { return false; }
+    // Finishes the timer within the free allowance behind the loader; `onDone` runs whatever the reply.
+    virtual void UseFreeSpeedUp(std::shared_ptr<QueueTimer> /*timer*/, std::function<void()> onDone) {
+        if (onDone) onDone();
+    }
+    // Asks the server for new black-market offers (behind the loader unless in the background).
+    virtual void RequestNewBlackMarketItem(bool /*inBackground*/, std::function<void()> onComplete) {
+        if (onComplete) onComplete();
+    }
 };
 
 }  // namespace bluegray

@@ -6,7 +6,6 @@
 
 #include "items/kinds/resource_item_kinds.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
-#include "items/market/black_market.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/use/item_use.hpp"
 #include "platform/log/log.hpp"
@@ -43,10 +42,6 @@ std::optional<std::int32_t> CatalogueItems::TroopAmount(const Item& item) {
 
 void CatalogueItems::UseFreeSpeedUp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) {
     ItemUse::Instance().UseFreeSpeedUp(timer, std::move(onDone));
-}
-
-void CatalogueItems::RequestNewBlackMarketItem(bool inBackground, std::function<void()> onComplete) {
-    BlackMarket::RequestNewBlackMarketItem(inBackground, std::move(onComplete));
 }
 
 }  // namespace bluegray

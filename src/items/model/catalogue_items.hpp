@@ -1,8 +1,7 @@
 // The items' answer to the interface's catalogue questions: the catalogue's item for a reward
-// line, the gold and troop items whose reward amounts show differently, and the free speed-up and
-// the black market's new offers for the callers below the items. The speed-up screen's
-// timer and the VIP shop's inventory keep their neutral answers until those screens exist.
-// Main thread only.
+// line, the gold and troop items whose reward amounts show differently, and the free speed-up for
+// the main screen's queues. The speed-up screen's timer and the VIP shop's inventory keep their
+// neutral answers until those screens exist. Main thread only.
 #pragma once
 
 #include "ui/ports/items_port.hpp"
@@ -17,7 +16,6 @@ class CatalogueItems final : public ItemsPort {
     std::shared_ptr<Item> AsGoldItem(const Item& item, std::optional<std::uint64_t> quantity) override;
     std::optional<std::int32_t> TroopAmount(const Item& item) override;
     void UseFreeSpeedUp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) override;
-    void RequestNewBlackMarketItem(bool inBackground, std::function<void()> onComplete) override;
 };
 
 }  // namespace bluegray

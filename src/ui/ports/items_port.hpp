@@ -1,9 +1,9 @@
 // What the interface and the controller ask of the items subsystem: the catalogue's item for a
 // reward line, the two item kinds whose reward amount shows differently (gold, troops), the timer
-// that the speed-up screen opens on, whether the VIP shop's inventory is open, and the two item
-// requests that the city and the main screen start (the free speed-up, new black-market offers).
-// Provided by the items subsystem; without it no item is known, nothing is remembered, the VIP
-// shop is never open and a request only runs its completion. Main thread only.
+// that the speed-up screen opens on, whether the VIP shop's inventory is open, and the free
+// speed-up that the main screen's queues start. Provided by the items subsystem; without it no
+// item is known, nothing is remembered, the VIP shop is never open and a free speed-up only runs
+// its completion. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -40,10 +40,6 @@ public:
     // Finishes the timer within the free allowance behind the loader; `onDone` runs whatever the reply.
     virtual void UseFreeSpeedUp(std::shared_ptr<QueueTimer> /*timer*/, std::function<void()> onDone) {
         if (onDone) onDone();
-    }
-    // Asks the server for new black-market offers (behind the loader unless in the background).
-    virtual void RequestNewBlackMarketItem(bool /*inBackground*/, std::function<void()> onComplete) {
-        if (onComplete) onComplete();
     }
 };
 

@@ -3,11 +3,14 @@
 // in flight, and the black market's new offers, refresh and purchase.
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "game/game_root.hpp"
+#include "hud/queues/queue_display_sources.hpp"
 #include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
 #include "items/market/black_market.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ports/attribution_port.hpp"
 #include "items/use/item_requests.hpp"
 #include "items/use/item_use.hpp"
 #include "model/config/queue_timer.hpp"
@@ -26,6 +29,13 @@ namespace bluegray::integration {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The attribution events counted, in order.
+class AttributionRecorder final : public AttributionPort {
+  public:
+    void TrackEvent(const std::string& name) override { events.push_back(name); }
+    std::vector<std::string> events;
+};
 
 class ItemsUseTest : public ::testing::Test {
 protected:
@@ -130,6 +140,20 @@ TEST_F(ItemsUseTest, OnlyA200IsASuccessAndASecondUseWaitsForTheFirstReply) {
     EXPECT_EQ(outcomes, (std::vector<bool>{true, false, false}));
 }
 
+// The main screen's queue row asks for the free speed-up through the queue sources, which the
+// installed items answer: the builder slot reaches the server, behind the loader until the reply.
+TEST_F(ItemsUseTest, TheQueuesFreeSpeedUpReachesTheServerThroughTheItems) {
+    ASSERT_TRUE(started);
+    InterfaceBlocking& blocking = InterfaceBlocking::Instance();
+    std::vector<bool> loader;
+    Subscription watch = blocking.LoaderChanged.Subscribe([&](bool shown) { loader.push_back(shown); });
+    QueueDisplaySources::Current().UseFreeSpeedUp(std::make_shared<UpgradeBuildingTimer>(1));
+    EXPECT_TRUE(blocking.BlockUIActive);
+    ASSERT_TRUE(Pump([&] { return !blocking.BlockUIActive; }));
+    EXPECT_EQ(dev.Requests(item_requests::kUseFreeSpeedUp), (JsonArray{JsonObject{{"slot", 1}}}));
+    EXPECT_EQ(loader, (std::vector<bool>{true, false}));
+}
+
 TEST_F(ItemsUseTest, TheBlackMarketsNewOffersRefreshAndPurchase) {
     ASSERT_TRUE(started);
     Game& game = Game::Instance();
@@ -146,19 +170,30 @@ TEST_F(ItemsUseTest, TheBlackMarketsNewOffersRefreshAndPurchase) {
     ASSERT_TRUE(Pump([&] { return done; }));
     EXPECT_EQ(game.m_blackMarketRefreshesCount, 1u);
 
+    // The game's first pushes (resources) raise OnBuyBlackMarketItem too, so a purchase's end is
+    // told by a later request's reply: replies are taken in the order they were asked for.
+    AttributionRecorder attribution;
+    Ports::Provide<AttributionPort>(attribution);
     int bought = 0;
     Subscription watch = GameManager::OnBuyBlackMarketItem.Subscribe([&] { ++bought; });
     dev.Reply(item_requests::kBlackMarketPurchase, JsonObject{{"code", 500}});
     BlackMarket::BuyBlackMarketItem(game.BlackMarketItems[0], 30, "firstItem", 6);
-    ASSERT_TRUE(Pump([&] { return bought == 1; }));
+    Echo(item_requests::kUseItems, JsonObject{});
+    EXPECT_GE(bought, 1);
     EXPECT_EQ(game.m_blackMarketRefreshesCount, 1u) << "a failed purchase changes no offer";
+    EXPECT_TRUE(attribution.events.empty());
+
+    bought = 0;
     BlackMarket::BuyBlackMarketItem(game.BlackMarketItems[0], 30, "firstItem", 6);
-    ASSERT_TRUE(Pump([&] { return bought == 2; }));
-    EXPECT_EQ(game.m_blackMarketRefreshesCount, 0u);
+    Echo(item_requests::kUseItems, JsonObject{});
+    EXPECT_GE(bought, 1);
+    EXPECT_EQ(game.m_blackMarketRefreshesCount, 0u) << "the reply's offers";
+    EXPECT_EQ(attribution.events, (std::vector<std::string>{"purchaseStoreItem", "blackMarketPurchaseItem"}));
+    Ports::Withdraw<AttributionPort>(attribution);
 
     // The push replaces the offers whole.
     ASSERT_EQ(dev.Push("onRefreshBlackMarket", JsonObject{{"refreshes", 3}}), 1);
-    ASSERT_TRUE(Pump([&] { return bought == 3; }));
+    ASSERT_TRUE(Pump([&] { return game.m_blackMarketRefreshesCount == 3; }));
     EXPECT_TRUE(game.BlackMarketItems.empty());
 }
 

@@ -13,6 +13,8 @@
 #include "items/use/item_use.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
+#include "platform/loop/engine.hpp"
 
 namespace bluegray {
 namespace {
@@ -41,6 +43,8 @@ protected:
         Game::Instance().BlackMarketItems.clear();
     }
     std::shared_ptr<Item> Entry(std::int32_t id) { return items.GetItem(id); }
+    // The refusal modals start their routine on the running engine.
+    Engine engine;
     ItemsHandler& items = ItemsHandler::Instance();
 };
 
@@ -153,6 +157,7 @@ class TeleportRules final : public ItemUsePort {
 TEST_F(ItemUseTest, ARandomTeleportWithMarchesOutIsRefusedUnlessABuffAllowsIt) {
     TeleportRules rules;
     Ports::Provide<ItemUsePort>(rules);
+    Game::Instance().m_User = std::make_shared<User>();
     struct Row {
         bool superKingdom, kvk;
         std::size_t marches;
@@ -178,6 +183,7 @@ TEST_F(ItemUseTest, ARandomTeleportWithMarchesOutIsRefusedUnlessABuffAllowsIt) {
     rules.marches = 3;
     EXPECT_TRUE(ItemUse::Instance().UseItem(Entry(1007), 1)) << "only the random teleport is checked";
     Ports::Withdraw<ItemUsePort>(rules);
+    Game::Instance().m_User = nullptr;
 }
 
 TEST_F(ItemUseTest, BlackMarketOffersAreDiscountsOnlyOfGoldStoreItemsForGold) {

@@ -73,10 +73,12 @@ CityHandler.prototype.getTemporaryItemsList = function (msg, session, next) {
   next(null, replies.replyFor('city.cityHandler.getTemporaryItemsList', () => ({ code: 200, msg: { temporaryItems: {} } })));
 };
 
-// Item use and the speed-up requests: success, with the request's body echoed back as "request" so
-// that tests see what the client sent; a test scripts other codes.
+// Item use and the speed-up requests: success, with the request's body echoed back as "request" and
+// kept (GET /requests), so that tests see what the client sent; a test scripts other codes.
 function echo(route) {
   return function (msg, session, next) {
+    const { __route__: _route, ...body } = msg || {};
+    requests.record(route, body);
     next(null, replies.replyFor(route, () => ({ code: 200, msg: { request: msg } })));
   };
 }

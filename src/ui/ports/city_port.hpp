@@ -1,6 +1,7 @@
-// What the interface and the controller ask of the city: its view object, its tiles and building
-// slots, its indicators, the highlight of a tile, and the buildings a research level needs. Provided by the city subsystem; without it there is no city view and no
-// tile. Main thread only.
+// What the interface, the controller and the item uses ask of the city: its view object, its tiles
+// and building slots, its indicators, the highlight of a tile, and the buildings a research level
+// needs. Provided by the city subsystem; without it there is no city view, no tile and no
+// requirement. Main thread only.
 #pragma once
 
 #include <cstdint>

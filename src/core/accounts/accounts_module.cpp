@@ -1,9 +1,11 @@
 #include "core/accounts/accounts_module.hpp"
 
 #include "core/accounts/account_manager.hpp"
+#include "core/accounts/account_screens.hpp"
 #include "core/accounts/apple_sign_in.hpp"
 #include "core/accounts/facebook_sign_in.hpp"
 #include "core/accounts/google_play_games.hpp"
+#include "core/accounts/ui_modal_connect.hpp"
 #include "core/ports/accounts_port.hpp"
 #include "model/ports/play_games_port.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -25,8 +27,12 @@ class AccountsModule final : public DomainModule, public AccountsPort, public Pl
         object->AddComponent<GooglePlayGamesManager>();
         object->AddComponent<AuthManager>();
         DontDestroyOnLoad(object);
+        // The account windows' screens, loaded into the main scene on their first showing.
+        AccountScreens::RegisterBuilders();
         Weak<SceneObject> weak(object);
         context.Keep(Subscription([weak] {
+            AccountScreens::UnregisterBuilders();
+            UIModalGooglePlayConnect::GooglePlayUserID.clear();
             if (SceneObject* live = weak.Get()) DestroyImmediate(live);
             AccountManager::Reset();
             FacebookSignIn::Reset();
@@ -43,6 +49,15 @@ class AccountsModule final : public DomainModule, public AccountsPort, public Pl
         loggedInWithGooglePlay_ = loginParams && !loginParams->forceFbSignUp && loginParams->forceGooglePlay;
     }
     void NotifyAccountLoggedIn() override { AccountManager::NotifyAcountLoggedIn(); }
+    // A link that waits for the player's choice on a window that is not shown.
+    void ShowConnectModals() override {
+        if (UIModalFacebookConnect* facebook = UIModalFacebookConnect::Registered(); facebook && facebook->CanOpenModal()) {
+            AccountScreens::Show<UIModalFacebookConnect>();
+        }
+        if (UIModalGooglePlayConnect* google = UIModalGooglePlayConnect::Registered(); google && google->ShouldShowView()) {
+            AccountScreens::Show<UIModalGooglePlayConnect>();
+        }
+    }
     FacebookToken FacebookAccessToken() const override {
         const auto token = FacebookService::Instance().CurrentAccessToken();
         return token ? FacebookToken{token->UserId, token->TokenString} : FacebookToken{};
@@ -67,8 +82,8 @@ class AccountsModule final : public DomainModule, public AccountsPort, public Pl
     bool LoggedInWithGooglePlay() const override { return loggedInWithGooglePlay_; }
     bool HasGoogleProgressSaved() const override { return Settings::Instance().HasKey("googleProgressSaved"); }
     void StoreGooglePlayId(const std::string& id) override { GooglePlayGamesManager::SetGooglePlayUserId(id); }
-    void SetConnectModalUserId(const std::string& id) override { connectModalUserId_ = id; }
-    void ClearConnectModalUserId() override { connectModalUserId_.clear(); }
+    void SetConnectModalUserId(const std::string& id) override { UIModalGooglePlayConnect::GooglePlayUserID = id; }
+    void ClearConnectModalUserId() override { UIModalGooglePlayConnect::GooglePlayUserID.clear(); }
     bool IsPcClassDevice() const override {
         const GooglePlayGamesManager* manager = FindObjectOfType<GooglePlayGamesManager>();
         return manager != nullptr && manager->IsPC;
@@ -76,7 +91,6 @@ class AccountsModule final : public DomainModule, public AccountsPort, public Pl
 
   private:
     bool loggedInWithGooglePlay_ = false;
-    std::string connectModalUserId_;
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The accounts of the game core, installed by the composition root before the domain modules: the
 // account manager's answers to the session manager and the controller (AccountsPort), the Google
-// Play Games service's answers to the game (PlayGamesPort), and the components of the sign-in
-// providers, kept across scene loads. Uninstalling removes the components and forgets the
-// accounts' state. Main thread only; install it on a running engine.
+// Play Games service's answers to the game (PlayGamesPort), the components of the sign-in
+// providers, kept across scene loads, and the account windows' screens (the deletion's
+// confirmation and the two connect windows), loaded into the main scene when first shown; after a
+// loading it shows a connect window again whose choice was left waiting. Uninstalling removes the
+// components and the screens' builders and forgets the accounts' state. Main thread only; install
+// it on a running engine.
 #pragma once
 
 #include <memory>

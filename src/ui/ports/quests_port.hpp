@@ -17,6 +17,9 @@ class QuestsPort {
     virtual Task<> LoadAchievements();
     // Moves the chapter book on once the player has closed a chapter's rewards.
     virtual void OnHideChapterRewardPopup() {}
+    // Reports the platform achievements of the quests the server counts as completed (after a
+    // Google Play Games link).
+    virtual void CheckCompletedAchievements() {}
 };
 
 }  // namespace bluegray

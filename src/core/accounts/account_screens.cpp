@@ -1,0 +1,299 @@
+#include "core/accounts/account_screens.hpp"
+
+#include "core/accounts/ui_modal_account.hpp"
+#include "core/accounts/ui_modal_connect.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/screens/screen_builders.hpp"
+
+namespace bluegray::AccountScreens {
+namespace {
+
+constexpr Vector2 kCardSize{980, 1300};
+constexpr Vector2 kButtonSize{300, 100};
+constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Color kInk{0.07f, 0.07f, 0.07f, 1};
+
+std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+
+SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at = {}) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->sizeDelta = size;
+    rect->anchoredPosition = at;
+    return object;
+}
+
+Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize = 34,
+            const std::string& text = {}) {
+    Text* label = MakeRect(name, parent, size, at)->AddComponent<Text>();
+    label->raycastTarget = false;
+    label->fontSize = fontSize;
+    label->color = kInk;
+    label->text = text;
+    return label;
+}
+
+// A button with its caption in the child "Text".
+Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 at, const std::string& caption,
+                   Vector2 size = kButtonSize) {
+    SceneObject* object = MakeRect(name, parent, size, at);
+    auto* image = object->AddComponent<Image>();
+    image->spriteName = "button";
+    Label("Text", object, size, {}, 34, caption)->color = Color::White();
+    auto* button = object->AddComponent<Button>();
+    button->targetGraphic = Weak<Graphic>(image);
+    return button;
+}
+
+Text* Caption(const Button* button) { return button->Object().GetComponentInChildren<Text>(true); }
+
+SceneObject* Dot(const std::string& name, SceneObject* parent, Vector2 at) {
+    SceneObject* dot = MakeRect(name, parent, {40, 40}, at);
+    auto* image = dot->AddComponent<Image>();
+    image->spriteName = "red_dot";
+    image->raycastTarget = false;
+    return dot;
+}
+
+Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
+    auto* image = MakeRect(name, parent, size, at)->AddComponent<Image>();
+    image->spriteName = sprite;
+    image->raycastTarget = false;
+    return image;
+}
+
+SceneObject* View(const std::string& name, SceneObject* parent) {
+    SceneObject* view = MakeRect(name, parent, kCardSize);
+    view->SetActive(false);
+    return view;
+}
+
+// The full-screen root of a screen: its canvas group, the dimmed background that takes every touch
+// beside the card, the card (child "Body") and its close button.
+template <typename T>
+T* Screen(const std::string& name, SceneObject& parent, SceneObject*& body, Weak<Button>& close) {
+    SceneObject* root = SceneObject::Create(name, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    SceneObject* background = SceneObject::Create("Background", root);
+    background->AddComponent<RectTransform>()->Stretch();
+    background->AddComponent<Image>()->color = kDim;
+    body = MakeRect("Body", root, kCardSize);
+    body->AddComponent<Image>()->spriteName = "popup_background";
+    close = Weak<Button>(MakeButton("Close", body, {430, 590}, "X", {90, 90}));
+    T* screen = root->AddComponent<T>();
+    screen->layerPriority = LayerPriority::Normal;
+    screen->hideCurrent = false;
+    screen->cancelSelection = Weak<Selectable>(close.Get());
+    return screen;
+}
+
+SceneObject* BuildConfirmDelete(SceneObject& parent) {
+    SceneObject* body = nullptr;
+    Weak<Button> close;
+    auto* screen = Screen<UIModalConfirmDeleteAccount>(UIModalConfirmDeleteAccount::kScreenName, parent, body, close);
+    Label("Title", body, {880, 90}, {0, 480}, 52, Term("DeleteAccount"));
+    Label("Description", body, {880, 600}, {0, 100}, 36, Term("DeleteAccountDescription"));
+    screen->_cancelButton = Weak<Button>(MakeButton("Cancel", body, {-200, -500}, Term("Cancel")));
+    screen->_continueButton = Weak<Button>(MakeButton("Continue", body, {200, -500}, Term("Continue")));
+    // The close button cancels too.
+    screen->cancelSelection = Weak<Selectable>(screen->_cancelButton.Get());
+    DestroyImmediate(&close->Object());
+    return &screen->Object();
+}
+
+SceneObject* BuildFacebookConnect(SceneObject& parent) {
+    SceneObject* body = nullptr;
+    Weak<Button> close;
+    auto* screen = Screen<UIModalFacebookConnect>(UIModalFacebookConnect::kScreenName, parent, body, close);
+    screen->_closeButton = close;
+
+    SceneObject* intro = View("Intro", body);
+    screen->_introView = Weak<SceneObject>(intro);
+    Label("Title", intro, {880, 90}, {0, 500}, 52, Term("ConnectToFacebook"));
+    SceneObject* holder = MakeRect("Gold Reward", intro, {880, 160}, {0, 300});
+    Picture("Gold Icon", holder, {120, 120}, {-360, 0}, "gold_icon");
+    screen->_goldRewardHolder = Weak<SceneObject>(holder);
+    screen->_goldReward = Weak<Text>(Label("Text", holder, {700, 140}, {80, 0}, 38));
+    screen->_tosValue = Weak<Text>(Label("Terms", intro, {880, 160}, {0, -250}, 28));
+    screen->_connectButton = Weak<Button>(MakeButton("Connect", intro, {0, -480}, Term("Connect")));
+
+    SceneObject* select = View("Select Account", body);
+    screen->_selectAccountView = Weak<SceneObject>(select);
+    Label("Title", select, {880, 90}, {0, 500}, 48, Term("SelectAccount"));
+    SceneObject* mobile = MakeRect("Mobile", select, {420, 700}, {-230, 0});
+    screen->_mobileUserName = Weak<Text>(Label("Name", mobile, {400, 70}, {0, 200}, 36));
+    screen->_mobileUserPower = Weak<Text>(Label("Power", mobile, {400, 70}, {0, 100}, 32));
+    screen->_mobileKingdom = Weak<Text>(Label("Kingdom", mobile, {400, 70}, {0, 0}, 32));
+    screen->_selectMobileButton = Weak<Button>(MakeButton("Select", mobile, {0, -250}, Term("Select")));
+    SceneObject* facebook = MakeRect("Facebook", select, {420, 700}, {230, 0});
+    screen->_facebookUserName = Weak<Text>(Label("Name", facebook, {400, 70}, {0, 200}, 36));
+    screen->_facebookUserPower = Weak<Text>(Label("Power", facebook, {400, 70}, {0, 100}, 32));
+    screen->_fbKingdom = Weak<Text>(Label("Kingdom", facebook, {400, 70}, {0, 0}, 32));
+    screen->_selectFacebookButton = Weak<Button>(MakeButton("Select", facebook, {0, -250}, Term("Select")));
+
+    SceneObject* confirm = View("Confirm Account", body);
+    screen->_confirmAccountView = Weak<SceneObject>(confirm);
+    screen->_selectedAccountName = Weak<Text>(Label("Name", confirm, {880, 80}, {0, 480}, 44));
+    screen->_fbImage = Weak<Image>(Picture("Facebook Image", confirm, {160, 160}, {0, 330}, "fb_icon_round"));
+    screen->_mobileImage = Weak<Image>(Picture("Mobile Image", confirm, {160, 160}, {0, 330}, "mobile_icon"));
+    screen->_confirmAccountDescription = Weak<Text>(Label("Description", confirm, {880, 160}, {0, 130}, 36));
+    screen->_confirmAccountInfo1 = Weak<Text>(Label("Info 1", confirm, {880, 120}, {0, -40}, 30));
+    screen->_confirmAccountInfo2 = Weak<Text>(Label("Info 2", confirm, {880, 120}, {0, -180}, 30));
+    screen->_continueButton = Weak<Button>(MakeButton("Continue", confirm, {0, -480}, Term("Continue")));
+
+    screen->_failed = Weak<SceneObject>(View("Failed", body));
+    screen->_success = Weak<SceneObject>(View("Success", body));
+    return &screen->Object();
+}
+
+// A question view of the Google window: its text and the yes and no buttons.
+SceneObject* Question(const std::string& name, SceneObject* body, const std::string& text, Weak<Button>& yes,
+                      Weak<Button>& no, Text** description = nullptr) {
+    SceneObject* view = View(name, body);
+    Text* label = Label("Description", view, {880, 500}, {0, 150}, 36, text);
+    if (description != nullptr) *description = label;
+    yes = Weak<Button>(MakeButton("Yes", view, {-200, -480}, Term("Yes")));
+    no = Weak<Button>(MakeButton("No", view, {200, -480}, Term("No")));
+    return view;
+}
+
+SceneObject* BuildGoogleConnect(SceneObject& parent) {
+    SceneObject* body = nullptr;
+    Weak<Button> close;
+    auto* screen = Screen<UIModalGooglePlayConnect>(UIModalGooglePlayConnect::kScreenName, parent, body, close);
+    screen->_closeButton = close;
+
+    SceneObject* intro = View("Intro", body);
+    screen->_introView = Weak<SceneObject>(intro);
+    Label("Title", intro, {880, 90}, {0, 500}, 52, Term("ConnectToGooglePlay"));
+    screen->_tos = Weak<Text>(Label("Terms", intro, {880, 160}, {0, -250}, 28));
+    screen->_connectButton = Weak<Button>(MakeButton("Connect", intro, {0, -480}, Term("Connect")));
+
+    screen->_newGameView = Weak<SceneObject>(Question("New Game", body, Term("ConnectToGoogleNewGameDescription"),
+                                                      screen->_newGameYesButton, screen->_newGameNoButton));
+    Text* description = nullptr;
+    screen->_switchAccountView = Weak<SceneObject>(Question("Switch Account", body, {}, screen->_switchYesButton,
+                                                            screen->_switchNoButton, &description));
+    screen->_switchDescription = Weak<Text>(description);
+    screen->_loseAccountView = Weak<SceneObject>(Question("Lose Account", body, Term("ConnectToGoogleLoseAccountDescription"),
+                                                          screen->_loseAccountYesButton, screen->_loseAccountNoButton));
+    return &screen->Object();
+}
+
+SceneObject* BuildNamed(const std::string& name, SceneObject& parent) {
+    if (name == UIModalConfirmDeleteAccount::kScreenName) return BuildConfirmDelete(parent);
+    if (name == UIModalFacebookConnect::kScreenName) return BuildFacebookConnect(parent);
+    if (name == UIModalGooglePlayConnect::kScreenName) return BuildGoogleConnect(parent);
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Names() {
+    static const std::vector<std::string> names = {UIModalConfirmDeleteAccount::kScreenName,
+                                                   UIModalFacebookConnect::kScreenName,
+                                                   UIModalGooglePlayConnect::kScreenName};
+    return names;
+}
+
+void RegisterBuilders() {
+    for (const std::string& name : Names()) {
+        ScreenBuilders::Instance().Register(name, [name](SceneObject& parent) { return BuildNamed(name, parent); });
+    }
+}
+
+void UnregisterBuilders() {
+    for (const std::string& name : Names()) ScreenBuilders::Instance().Unregister(name);
+}
+
+ScreenManager* Manager() {
+    return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+}
+
+SceneObject* BuildAccountWindow(SceneObject& parent) {
+    SceneObject* root = SceneObject::Create(UIModalAccount::kObjectName, &parent);
+    root->SetActive(false);
+    root->SetAsFirstSibling();
+    root->AddComponent<RectTransform>()->Stretch();
+    SceneObject* background = SceneObject::Create("Background", root);
+    background->AddComponent<RectTransform>()->Stretch();
+    auto* dim = background->AddComponent<Image>();
+    dim->color = kDim;
+    auto* overlayClose = background->AddComponent<Button>();
+    overlayClose->targetGraphic = Weak<Graphic>(dim);
+    SceneObject* body = MakeRect("Body", root, kCardSize);
+    body->AddComponent<Image>()->spriteName = "popup_background";
+
+    // The window's fields are set here, before it wakes: its Awake wires the buttons.
+    auto* window = root->AddComponent<UIModalAccount>();
+    window->_overlayCloseButton = Weak<Button>(overlayClose);
+    window->_closeButton = Weak<Button>(MakeButton("Close", body, {430, 590}, "X", {90, 90}));
+    Label("Title", body, {700, 90}, {0, 590}, 52, Term("Account"));
+
+    // The player's name and its two copy buttons (the large one lies over the name).
+    SceneObject* name = MakeRect("Player", body, {880, 100}, {0, 470});
+    window->_username = Weak<Text>(Label("Username", name, {600, 90}, {-100, 0}, 40));
+    window->_copyUsernameButtonLarge = Weak<Button>(MakeButton("Copy Large", name, {-100, 0}, {}, {600, 90}));
+    window->_copyUsernameButtonLarge->Object().GetComponent<Image>()->color = Color{1, 1, 1, 0};
+    window->_copyUsernameButton = Weak<Button>(MakeButton("Copy", name, {330, 0}, Term("Copy"), {180, 90}));
+
+    // The e-mail state.
+    SceneObject* email = MakeRect("Email", body, {880, 200}, {0, 320});
+    SceneObject* loggedIn = MakeRect("Logged In", email, {880, 200});
+    window->_userName = Weak<Text>(Label("Name", loggedIn, {560, 70}, {-140, 40}, 36));
+    window->_userEmail = Weak<Text>(Label("Email", loggedIn, {560, 70}, {-140, -40}, 32));
+    SceneObject* loggedOut = MakeRect("Logged Out", email, {880, 200});
+    Label("Text", loggedOut, {560, 140}, {-140, 0}, 32, Term("AccountNotSecured"));
+    window->_loggedInState = Weak<SceneObject>(loggedIn);
+    window->_loggedOutState = Weak<SceneObject>(loggedOut);
+    window->_secureAccountButton = Weak<Button>(MakeButton("Secure Account", email, {300, 40}, Term("SecureAccount")));
+    window->_emailNotification = Weak<SceneObject>(Dot("Dot", email, {440, 90}));
+    window->_logOutButton = Weak<Button>(MakeButton("Log Out", email, {300, -60}, Term("Logout")));
+
+    // Facebook.
+    SceneObject* facebook = MakeRect("Facebook", body, {880, 200}, {0, 110});
+    window->_facebookHeader = Weak<Text>(Label("Header", facebook, {560, 60}, {-140, 60}, 36));
+    window->_facebookRewardText = Weak<Text>(Label("Reward", facebook, {400, 60}, {-220, -20}, 30));
+    window->_facebookGoldIcon = Weak<Image>(Picture("Gold Icon", facebook, {60, 60}, {40, -20}, "gold_icon"));
+    window->_facebookGoldIconGlow = Weak<Image>(Picture("Gold Glow", facebook, {90, 90}, {40, -20}, "gold_glow"));
+    window->_fbGold = Weak<Text>(Label("Gold", facebook, {120, 60}, {130, -20}, 30,
+                                       std::to_string(UIModalFacebookConnect::kGoldReward)));
+    window->_facebookConnectedText = Weak<Text>(Label("Connected", facebook, {560, 60}, {-140, -20}, 30,
+                                                      Term("ConnectedSuccesfulInfo1")));
+    Button* facebookButton = MakeButton("Connect", facebook, {300, 0}, {});
+    window->_facebookConnectButton = Weak<Button>(facebookButton);
+    window->_facebookButtonText = Weak<Text>(Caption(facebookButton));
+    window->_facebookNotification = Weak<SceneObject>(Dot("Dot", facebook, {440, 50}));
+
+    // Google Play Games.
+    SceneObject* google = MakeRect("Google", body, {880, 200}, {0, -100});
+    window->_googleText = Weak<Text>(Label("Text", google, {560, 60}, {-140, 60}, 36));
+    window->_googleConnectButton = Weak<Button>(MakeButton("Connect", google, {300, 0}, Term("Connect")));
+    SceneObject* googleButtons = MakeRect("Account Buttons", google, {880, 100}, {0, -40});
+    window->_achievementsButton = Weak<Button>(MakeButton("Achievements", googleButtons, {-200, 0}, Term("Achievements")));
+    window->_leaderboardsButton = Weak<Button>(MakeButton("Leaderboards", googleButtons, {200, 0}, Term("Leaderboards")));
+    window->_googleAccountButtons = Weak<SceneObject>(googleButtons);
+    window->_googleNotification = Weak<SceneObject>(Dot("Dot", google, {440, 50}));
+
+    // Apple.
+    SceneObject* apple = MakeRect("Apple", body, {880, 160}, {0, -290});
+    window->_appleText = Weak<Text>(Label("Text", apple, {560, 120}, {-140, 0}, 30));
+    window->_appleButton = Weak<Button>(MakeButton("Button", apple, {300, 0}, Term("Connect")));
+    window->_appleNotification = Weak<SceneObject>(Dot("Dot", apple, {440, 50}));
+
+    SceneObject* webShop = MakeRect("Web Shop Token Generator", body, {880, 100}, {0, -420});
+    Label("Text", webShop, {880, 90}, {}, 30, Term("WebShopToken"));
+    window->_webShopTokenGenerator = Weak<SceneObject>(webShop);
+
+    SceneObject* deletion = MakeRect("Delete Account", body, {880, 110}, {0, -560});
+    window->_deleteAccountButton = Weak<Button>(MakeButton("Button", deletion, {}, Term("DeleteAccount"), {400, 100}));
+    window->_deleteAccountContainer = Weak<SceneObject>(deletion);
+    return root;
+}
+
+}  // namespace bluegray::AccountScreens

@@ -1,21 +1,105 @@
 #include "city/city_module.hpp"
 
+#include "city/construction/city_display.hpp"
+#include "city/construction/construction_operations.hpp"
 #include "city/model/building_capacities.hpp"
 #include "city/model/city_config.hpp"
+#include "city/model/city_json.hpp"
+#include "city/view/city_view.hpp"
+#include "city/view/city_view_builder.hpp"
 #include "core/game/game_manager.hpp"
 #include "model/state/game.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "ui/core/main_interface.hpp"
+#include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
+namespace {
+
+// The scene whose controller plays the game; the city view is built with it.
+constexpr const char* kMainScene = "Main";
+
+std::shared_ptr<UpgradeBuildingTimer> SlotTimer(std::int32_t slot) {
+    auto& timers = Game::Instance().m_buildingTimers;
+    const auto found = timers.find(slot);
+    return found != timers.end() ? found->second : nullptr;
+}
+
+void RefreshSlot(std::int32_t slot, const JsonNode& body) {
+    ConstructionOperations::OnRefreshTimerUpdate(SlotTimer(slot), body);
+    if (GameManager::UpdateSpeedupWindow.HasSubscribers()) GameManager::UpdateSpeedupWindow.Invoke();
+}
+
+void FinishSlot(std::int32_t slot, const JsonNode& body) {
+    // A finish for an empty slot has nothing to finish.
+    if (auto timer = SlotTimer(slot)) ConstructionOperations::OnFinishUpgradeTimer(timer, body);
+}
+
+void BuildCityView() {
+    if (CityView::Current() != nullptr) return;
+    MainInterface* ui = MainInterface::Current();
+    SceneObject* holder = ui != nullptr ? ui->uiWindows.windowHolder.Get() : nullptr;
+    CityView* view = city_view_builder::Build(holder);
+    // The city is the first of the widget layer's windows: the kingdom view is drawn over it.
+    if (holder != nullptr) view->Object().SetAsFirstSibling();
+    if (ui != nullptr) ui->uiWindows.cityView = &view->Object();
+}
+
+}  // namespace
+
+const std::vector<std::string>& CityModule::PushRoutes() {
+    static const std::vector<std::string> routes = {
+        "onRefreshUpgradeTimer", "onUpgradeTimerFinished", "onRefreshUpgrade2Timer", "onUpgrade2TimerFinished",
+        "onRefreshBuildings",    "onRefreshBuildingsCapacities",
+    };
+    return routes;
+}
 
 void CityModule::Install(DomainContext& context) {
     context.Provide<BuildingsPort>(model_);
+    context.Provide<CityPort>(city_);
     context.Keep(context.Lifecycle().ConfigData.Subscribe(
         [](const JsonNode& config) {
             city_config::LoadDataFromConfig(Game::Instance(), config, GameManager::ConfigDocument());
         }));
+
+    // Builder slot 1's routes carry no digit, slot 2's carry a 2.
+    context.HandlePush("onRefreshUpgradeTimer", [](const JsonNode& body) { RefreshSlot(1, body); });
+    context.HandlePush("onUpgradeTimerFinished", [](const JsonNode& body) { FinishSlot(1, body); });
+    context.HandlePush("onRefreshUpgrade2Timer", [](const JsonNode& body) { RefreshSlot(2, body); });
+    context.HandlePush("onUpgrade2TimerFinished", [](const JsonNode& body) { FinishSlot(2, body); });
+    context.HandlePush("onRefreshBuildings",
+                       [](const JsonNode& body) { ConstructionOperations::OnFinishUpgradeAllBuildings(body); });
     context.HandlePush("onRefreshBuildingsCapacities", [](const JsonNode& body) {
         Game::Instance().m_BuildingCapacities = std::make_shared<BuildingCapacities>(body);
     });
+
+    // The player's data: each tile's building, and the running construction timers on their tiles.
+    context.ReadGameData(GameDataPart::SetBuildingTile, [](const JsonNode& node) {
+        const std::int32_t tile = city_json::Int(&node, "tile");
+        const auto& buildings = Game::Instance().m_Buildings;
+        if (tile < 0 || static_cast<std::size_t>(tile) >= buildings.size()) return;
+        city_display::SetBuildingTile(buildings[static_cast<std::size_t>(tile)], tile, true, false);
+    });
+    context.ReadGameData(GameDataPart::SetUpgradeTimer, [](const JsonNode& node) {
+        const std::int32_t tile = city_json::Int(city_json::Member(&node, "tile_id"), "tile_id");
+        for (const auto& [slot, timer] : Game::Instance().m_buildingTimers) {
+            if (!timer || timer->m_TileId != tile) continue;
+            auto building = Ports::Get<BuildingsPort>().MakeBuilding(timer->m_TypeId, tile);
+            if (building) building->Level(timer->m_Level);
+            city_display::SetBuildingTile(building, tile, false, false);
+            Ports::Get<HudPort>().DisplayTimer(timer);
+            return;
+        }
+    });
+
+    if (Engine* engine = Engine::TryCurrent()) {
+        context.Keep(engine->Scenes().sceneLoaded.Subscribe([](Scene& scene, LoadSceneMode) {
+            if (scene.Name() == kMainScene) BuildCityView();
+        }));
+    }
 }
 
 }  // namespace bluegray

@@ -1,10 +1,13 @@
 // The city domain's module: reads the city's share of the configuration (the prices of finishing
 // timers, the building level table and the requirements), answers the game model's building
-// questions, and takes the building capacities push. Installed once by the composition root;
-// main thread only.
+// questions and the interface's city questions, builds the city view with the main scene, shows
+// the player's buildings and construction timers on its tiles, and takes the city's pushes (the
+// builder slots' refresh and finish, the buildings finished at once, the building capacities).
+// Installed once by the composition root; main thread only.
 #pragma once
 
 #include "city/model/city_model_port.hpp"
+#include "city/view/city_port_provider.hpp"
 #include "core/game/domain_module.hpp"
 
 namespace bluegray {
@@ -14,8 +17,12 @@ class CityModule final : public DomainModule {
     std::string_view Name() const override { return "city"; }
     void Install(DomainContext& context) override;
 
+    // The city's push routes, in the order of the route list.
+    static const std::vector<std::string>& PushRoutes();
+
   private:
     CityModelPort model_;
+    CityPortProvider city_;
 };
 
 }  // namespace bluegray

@@ -1,0 +1,45 @@
+#include "city/view/city_port_provider.hpp"
+
+#include "city/view/building_indicators.hpp"
+#include "city/view/city_view.hpp"
+#include "city/view/ui_city_tile_component.hpp"
+#include "platform/scene/scene_object.hpp"
+
+namespace bluegray {
+
+SceneObject* CityPortProvider::FindCityView() const {
+    CityView* view = CityView::Current();
+    return view != nullptr ? &view->Object() : nullptr;
+}
+
+bool CityPortProvider::IsCityViewVisible() const {
+    CityView* view = CityView::Current();
+    return view != nullptr && view->IsVisible();
+}
+
+std::vector<SceneObject*> CityPortProvider::CityTiles() const {
+    std::vector<SceneObject*> tiles;
+    if (CityView* view = CityView::Current()) {
+        for (const auto& tile : view->CityTiles) tiles.push_back(tile.Get());
+    }
+    return tiles;
+}
+
+std::vector<std::shared_ptr<Building>> CityPortProvider::CityBuildings() const {
+    // One slot per tile, empty until the player's data fills them.
+    return std::vector<std::shared_ptr<Building>>(CityView::TileCount);
+}
+
+void CityPortProvider::MarkCityTileEmpty(SceneObject& tile) {
+    if (auto* component = tile.GetComponent<UICityTileComponent>()) {
+        component->SetTileEmpty();
+    } else if (auto* child = tile.GetComponentInChildren<UICityTileComponent>(true)) {
+        child->SetTileEmpty();
+    }
+}
+
+void CityPortProvider::SetUpgradeArrowsForAvailableUpgrade() { building_indicators::SetUpgradeArrowsForAvailableUpgrade(); }
+
+void CityPortProvider::SetPrisonCampIndicator() { building_indicators::SetPrisonCampIndicator(); }
+
+}  // namespace bluegray

@@ -1,0 +1,21 @@
+// The city's answers to what the interface and the controller ask of it (CityPort): the city
+// view's object and visibility, its tiles and the buildings shown on them, emptying a tile and the
+// indicators. Main thread only.
+#pragma once
+
+#include "ui/ports/city_port.hpp"
+
+namespace bluegray {
+
+class CityPortProvider final : public CityPort {
+  public:
+    SceneObject* FindCityView() const override;
+    bool IsCityViewVisible() const override;
+    std::vector<SceneObject*> CityTiles() const override;
+    std::vector<std::shared_ptr<Building>> CityBuildings() const override;
+    void MarkCityTileEmpty(SceneObject& tile) override;
+    void SetUpgradeArrowsForAvailableUpgrade() override;
+    void SetPrisonCampIndicator() override;
+};
+
+}  // namespace bluegray

@@ -1,0 +1,223 @@
+#include "city/view/city_view.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "city/model/buildings_types.hpp"
+#include "city/model/game_buildings.hpp"
+#include "city/ports/city_quests_port.hpp"
+#include "city/ports/city_services_port.hpp"
+#include "city/view/ui_city_tile_component.hpp"
+#include "city/view/ui_city_view_helper.hpp"
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "model/state/game.hpp"
+#include "platform/log/log.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
+
+namespace bluegray {
+namespace {
+
+Weak<CityView> current;
+
+bool CityAnimates() {
+    return ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() && Ports::Get<CityServicesPort>().CityAnimationsEnabled();
+}
+
+}  // namespace
+
+CityView* CityView::Current() { return current.Get(); }
+
+void CityView::Awake() {
+    if (CityView* other = current.Get(); other != nullptr && other != this) {
+        log::Warn("[city] a second city view; the first one stays the city");
+    } else {
+        current = this;
+        ServiceLocator::Register<CityView>(this);
+    }
+    lifetime_.push_back(_isVisible.Subscribe([this](const bool& visible) { OnVisible(visible); }));
+}
+
+void CityView::OnVisible(bool visible) {
+    if (visible) {
+        if (Camera* camera = _cityCamera.Get()) camera->orthographicSize = 1;
+    }
+    Object().SetActive(visible);
+    if (GameManager* controller = GameManager::Instance()) {
+        if (SceneObject* kingdom = controller->uiWindows.kingdomView.Get()) {
+            kingdom->SetActive(!visible && controller->isKingdomViewActive());
+        }
+    }
+    if (visible && Object().ActiveInHierarchy()) StartRoutine(CenterCastleSoon());
+}
+
+void CityView::OnEnable() {
+    GameManager::ActiveView = &Object();
+    if (CityAnimates()) {
+        enabled_.push_back(GameManager::OnRefreshUser.Subscribe([this] { RefreshBuilders(); }));
+        enabled_.push_back(GameManager::UpdatePerks.Subscribe([this] { RefreshBuilders(); }));
+    }
+    if (UIManager* manager = UIManager::Instance()) manager->ActiveGameViewNonStatic = UIManager::GameView::City;
+    RefreshCityTileAnimations();
+    FadeInTileName();
+}
+
+void CityView::OnDisable() { enabled_.clear(); }
+
+void CityView::Start() { StartRoutine(StartSequence()); }
+
+Routine CityView::StartSequence() {
+    while (!Game::Instance().GameLoaded) co_await NextFrame{};
+    if (Canvas* canvas = _canvas.Get()) canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    if (CityAnimates()) SpawnAgentsRequested.Invoke();
+    if (SceneObject* birds = _birdsAnimation.Get()) birds->SetActive(CityAnimates());
+}
+
+void CityView::OnDestroy() {
+    lifetime_.clear();
+    enabled_.clear();
+    refit_.Stop();
+    if (current.Get() == this) {
+        current.Reset();
+        if (ServiceLocator::Has<CityView>() && ServiceLocator::Get<CityView>() == this) ServiceLocator::Unregister<CityView>();
+    }
+}
+
+UICityTileComponent* CityView::GetCityTileScript(std::int32_t tileNo) const {
+    SceneObject* tile = GetCityTileObject(tileNo);
+    return tile != nullptr ? tile->GetComponent<UICityTileComponent>() : nullptr;
+}
+
+SceneObject* CityView::GetCityTileObject(std::int32_t tileNo) const {
+    if (tileNo < 0 || static_cast<std::size_t>(tileNo) >= CityTiles.size()) return nullptr;
+    return CityTiles[static_cast<std::size_t>(tileNo)].Get();
+}
+
+const std::vector<std::shared_ptr<Building>>& CityView::CityBuildings() const { return GameManager::buildingTiles; }
+
+std::optional<std::int32_t> CityView::GetBuildingTileId(std::int32_t buildingType) const {
+    std::optional<std::int32_t> best;
+    std::int32_t bestLevel = 0;
+    const auto& buildings = GameManager::buildingTiles;
+    for (std::size_t i = 0; i < GameManager::cityTiles.size() && i < buildings.size(); ++i) {
+        const auto& building = buildings[i];
+        if (!building || building->Type() != buildingType) continue;
+        if (!best || building->Level() > bestLevel) {
+            best = static_cast<std::int32_t>(i);
+            bestLevel = building->Level();
+        }
+    }
+    return best;
+}
+
+std::int32_t CityView::GetBuildingElement(const std::vector<std::int32_t>& list, std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : -1;
+}
+
+void CityView::HighlightTile(std::int32_t tileNo, bool scaleBuilding) {
+    if (ScreenManager* screens = ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr) {
+        screens->HideAll();
+    }
+    if (!IsVisible()) {
+        if (GameManager* controller = GameManager::Instance()) {
+            controller->OpenCityView();
+        } else {
+            Show();
+        }
+    }
+    UICityTileComponent* tile = GetCityTileScript(tileNo);
+    if (tile == nullptr) return;
+    Ports::Get<CityQuestsPort>().SetActiveTile(&tile->Object());
+    CenterOnTile(tileNo);
+    tile->HighlightCityTile(scaleBuilding);
+}
+
+void CityView::CenterOnTile(std::int32_t tileNo) {
+    if (Object().ActiveInHierarchy()) StartRoutine(CenterAfter(tileNo, 0.1));
+}
+
+Routine CityView::CenterCastleSoon() {
+    co_await WaitSeconds{0.1};
+    CenterOnTile(0);
+}
+
+Routine CityView::CenterAfter(std::int32_t tileNo, double seconds) {
+    co_await WaitSeconds{seconds};
+    try {
+        SceneObject* tile = GetCityTileObject(tileNo);
+        RectTransform* rect = tile != nullptr ? tile->GetComponent<RectTransform>() : nullptr;
+        if (rect != nullptr) {
+            if (ScrollRectEnsureVisible* ensure = _scrollRectEnsureVisible.Get()) ensure->CenterOnItem(rect);
+            FadeInTileName();
+        }
+    } catch (const std::exception& e) {
+        if (GameManager* controller = GameManager::Instance()) {
+            controller->LogException(e);
+        } else {
+            log::Error("[city] centring on tile {}: {}", tileNo, e.what());
+        }
+    }
+}
+
+void CityView::FindEmptyTile(std::int32_t buildingType) {
+    const std::int32_t tile = GetEmptyTileNo(buildingType);
+    if (tile >= 0) HighlightTile(tile, false);
+}
+
+std::int32_t CityView::GetEmptyTileNo(std::int32_t buildingType) const {
+    UICityViewHelper* helper = CityViewHelper.Get();
+    if (helper == nullptr) return -1;
+    // The quest guide's urban kinds; every other kind goes on a rural tile.
+    return helper->GetEmptyTile(BuildingsTypes::IsUrban(buildingType) ? "Urban" : "Rural");
+}
+
+void CityView::FadeInTileName() {
+    if (!ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv()) return;
+    for (std::int32_t i = 0; i < TileCount; ++i) {
+        UICityTileComponent* tile = GetCityTileScript(i);
+        if (tile != nullptr && !tile->TileIsEmpty) tile->FadeInTileName();
+    }
+}
+
+void CityView::RefreshCityTileAnimations() {
+    for (std::int32_t i = 0; i < TileCount; ++i) {
+        UICityTileComponent* tile = GetCityTileScript(i);
+        if (tile != nullptr && tile->HasBuildingAnimation()) tile->ShowBuildingSpriteAnimation();
+    }
+}
+
+void CityView::SetCityEnvironment(PlayerSide side) {
+    if (UICityTileComponent* castle = GetCityTileScript(0)) castle->SetCastleFlag(side);
+}
+
+bool CityView::BuildersReady() const {
+    // Every one of the three is needed before the builders can be fitted to the slots: the slots
+    // (game and perks) and the agents to move.
+    const bool agents = std::any_of(BuilderAgents.begin(), BuilderAgents.end(), [](const Weak<Component>& a) { return a.Get() != nullptr; });
+    return Game::Instance().GameLoaded && agents && Game::FinishedAddingPerks;
+}
+
+void CityView::RefreshBuilders() {
+    GameManager* controller = GameManager::Instance();
+    if (controller == nullptr) return;
+    // One re-fit waits at a time: a refresh while one waits is served by it.
+    if (refit_.IsRunning()) return;
+    refit_ = controller->StartRoutine(SetBuildersOnUserRefresh());
+}
+
+Routine CityView::SetBuildersOnUserRefresh() {
+    Weak<CityView> self(this);
+    while (self.Get() != nullptr && !self->BuildersReady()) co_await EndOfFrame{};
+    if (CityView* view = self.Get()) view->RefitBuildersRequested.Invoke();
+}
+
+}  // namespace bluegray

@@ -1,0 +1,114 @@
+// The player's city on the screen: the 53 city tiles (tile 0 holds the castle), the building shown
+// on each, the camera and scroll view over them, and the tile lookups, highlights and refreshes that
+// the building operations, the HUD, the quest guide and the walking agents ask of it.
+//
+// Points of attention:
+// - One live city view (Current()); it is also registered in the service locator. Tiles are
+//   numbered by their place in CityTiles; GetCityTileScript answers none outside 0 to 52.
+// - The buildings per tile are the controller's (GameManager::buildingTiles): the operations write
+//   them, the view reads them.
+// - Becoming visible centres the castle tile 0.1 s + 0.1 s later, every time.
+// - The walking agents are not the view's: it tells them when to spawn and when to re-fit the
+//   builders to the builder slots (once the game is loaded, the perks are in and the agents exist;
+//   one waiting re-fit at a time).
+// Main thread only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "foundation/text/player_side.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/reactive/event.hpp"
+#include "platform/reactive/reactive_property.hpp"
+#include "platform/reactive/subscription.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
+
+namespace bluegray {
+
+class Building;
+class Camera;
+class Canvas;
+class ScrollRect;
+class ScrollRectEnsureVisible;
+class SceneObject;
+class UICityTileComponent;
+class UICityViewHelper;
+
+class CityView final : public Component {
+  public:
+    static constexpr std::int32_t TileCount = 53;
+
+    static CityView* Current();
+
+    // --- scene references
+    Weak<Canvas> _canvas;
+    Weak<Camera> _cityCamera;
+    Weak<UICityViewHelper> CityViewHelper;
+    Weak<ScrollRectEnsureVisible> _scrollRectEnsureVisible;
+    Weak<ScrollRect> _scrollRect;
+    Weak<SceneObject> _agentSpawnPoint;
+    Weak<SceneObject> _birdsAnimation;
+    std::vector<Weak<SceneObject>> CityTiles;
+    // The walking builder agents, one per builder slot, as the agents keep them.
+    std::vector<Weak<Component>> BuilderAgents;
+
+    // The agents are created once after the game has loaded (city animations on).
+    Event<> SpawnAgentsRequested;
+    // The builder agents are to be re-fitted to the builder slots.
+    Event<> RefitBuildersRequested;
+    // A tile's building changed (the path graph's notice).
+    Event<std::int32_t> TileUpdated;
+
+    bool IsVisible() const { return _isVisible.Value(); }
+    void SetIsVisible(bool visible) { _isVisible.SetValue(visible); }
+    ReactiveProperty<bool>& IsVisibleRx() { return _isVisible; }
+    void Show() { SetIsVisible(true); }
+    void Hide() { SetIsVisible(false); }
+    Camera* CityCamera() const { return _cityCamera.Get(); }
+
+    UICityTileComponent* GetCityTileScript(std::int32_t tileNo) const;
+    SceneObject* GetCityTileObject(std::int32_t tileNo) const;
+    const std::vector<std::shared_ptr<Building>>& CityBuildings() const;
+    // The tile of the highest-level building of the type (the lowest tile among equals).
+    std::optional<std::int32_t> GetBuildingTileId(std::int32_t buildingType) const;
+    static std::int32_t GetBuildingElement(const std::vector<std::int32_t>& list, std::int32_t index);
+
+    void HighlightTile(std::int32_t tileNo, bool scaleBuilding);
+    void CenterOnTile(std::int32_t tileNo);
+    void FindEmptyTile(std::int32_t buildingType);
+    std::int32_t GetEmptyTileNo(std::int32_t buildingType) const;
+    void NotifyTileUpdate(std::int32_t tileId) { TileUpdated.Invoke(tileId); }
+    void FadeInTileName();
+    void RefreshCityTileAnimations();
+    void SetCityEnvironment(PlayerSide side);
+    void RefreshBuilders();
+    // Whether the builders can be re-fitted: the game is loaded, the perks are in and the agents exist.
+    bool BuildersReady() const;
+    bool IsRefitWaiting() const { return refit_.IsRunning(); }
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void OnVisible(bool visible);
+    Routine StartSequence();
+    Routine CenterCastleSoon();
+    Routine CenterAfter(std::int32_t tileNo, double seconds);
+    Routine SetBuildersOnUserRefresh();
+
+    ReactiveProperty<bool> _isVisible{true};
+    std::vector<Subscription> lifetime_;
+    std::vector<Subscription> enabled_;
+    RoutineHandle refit_;
+};
+
+}  // namespace bluegray

@@ -1,0 +1,417 @@
+#include "city/view/ui_city_tile_component.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "city/model/buildings_types.hpp"
+#include "city/model/city_items.hpp"
+#include "city/model/game_buildings.hpp"
+#include "city/ports/city_services_port.hpp"
+#include "city/view/building_indicators.hpp"
+#include "city/view/ui_city_view_helper.hpp"
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/resources_helper.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/engine/sprite_atlas_cacher.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "model/state/game.hpp"
+#include "model/state/user.hpp"
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/widget_tweens.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/loop/task.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_image_animator.hpp"
+
+namespace bluegray {
+namespace {
+
+bool CityAnimates() {
+    return ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() && Ports::Get<CityServicesPort>().CityAnimationsEnabled();
+}
+
+// The atlases' holder of the scene, when it has one (tests build cities without it).
+ResourcesHelper* CityAtlases() { return FindObjectOfType<ResourcesHelper>(); }
+
+ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+
+Task<> LoadAndShow(std::string name) {
+    ScreenManager* screens = Screens();
+    if (screens == nullptr) co_return;
+    try {
+        if (co_await screens->LoadAndShowScreen<BaseScreen>(name, false) == nullptr) log::Warn("[city] no screen \"{}\" to open", name);
+    } catch (const std::exception& e) {
+        log::Warn("[city] \"{}\" did not open: {}", name, e.what());
+    }
+}
+
+Routine RunDetached(Task<> task) { co_await std::move(task); }
+
+// A screen placed already is shown; one that is not is loaded first.
+void OpenScreen(const std::string& name, bool force) {
+    ScreenManager* screens = Screens();
+    if (screens == nullptr) return;
+    if (screens->HasScreen(name)) {
+        screens->ShowScreen(name, force);
+        return;
+    }
+    Engine::Current().StartRoutine(RunDetached(LoadAndShow(name)), {});
+}
+
+void PutSprite(Image* image, SpriteAtlasCacher& atlas, const std::string& name) {
+    if (image == nullptr) return;
+    const SpritePtr sprite = atlas.HasAtlas() ? atlas.GetSprite(name) : nullptr;
+    image->spriteName = sprite ? RemoveClone(sprite->name) : std::string();
+    image->atlasName = sprite ? sprite->texture : std::string();
+}
+
+void SetActive(const Weak<SceneObject>& object, bool active) {
+    if (SceneObject* o = object.Get()) o->SetActive(active);
+}
+
+template <typename T>
+void SetActiveOf(const Weak<T>& component, bool active) {
+    if (T* c = component.Get()) c->Object().SetActive(active);
+}
+
+const char* TileTypeName(UICityTileComponent::TileType type) {
+    switch (type) {
+        case UICityTileComponent::TileType::Urban: return "Urban";
+        case UICityTileComponent::TileType::Rural: return "Rural";
+        case UICityTileComponent::TileType::Walls: return "Walls";
+    }
+    return "Urban";
+}
+
+bool HasEntries(const std::shared_ptr<JsonNode>& node) {
+    if (!node) return false;
+    if (node->is_object()) return !node->as_object().empty();
+    if (node->is_array()) return !node->as_array().empty();
+    return false;
+}
+
+}  // namespace
+
+void UICityTileComponent::Awake() {
+    if (Button* button = _button.Get()) {
+        Weak<UICityTileComponent> self(this);
+        button->onClick.AddListener([self] {
+            if (UICityTileComponent* tile = self.Get()) tile->OnTileClick();
+        });
+    }
+}
+
+void UICityTileComponent::OnDisable() {
+    // Routines of an inactive tile stop with it; a name fade or animation load starts afresh.
+    _fadeTileNameCoroutine = {};
+    _animationRoutine = {};
+}
+
+std::int32_t UICityTileComponent::FindTileNumber() const {
+    const auto& tiles = GameManager::cityTiles;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (tiles[i].Get() == &Object()) return static_cast<std::int32_t>(i);
+    }
+    return -1;
+}
+
+void UICityTileComponent::ResetBuildingState() {
+    SetActiveOf(_playerFlagAnimator, false);
+    HideBuildingSpriteAnimation();
+    SetActiveOf(_buildingScaffold, false);
+    SetActive(_fortSkinFx, false);
+    SetActive(_watchtowerFx, false);
+    SetActiveOf(_notification, false);
+    SetActive(_highlightTileHolder, false);
+}
+
+void UICityTileComponent::SetTileEmpty() {
+    const std::int32_t number = FindTileNumber();
+    if (number < 0) return;
+    _tileId = number;
+    _activeBuilding = nullptr;
+    TileIsEmpty = true;
+    SetActive(_detailsHolder, false);
+    if (Image* image = _buildingImage.Get()) {
+        image->spriteName.clear();
+        image->atlasName.clear();
+    }
+}
+
+void UICityTileComponent::SetBuildingTile(const std::shared_ptr<Building>& building, std::int32_t tileId, bool isFinished,
+                                          bool /*force*/) {
+    if (!building) {
+        SetTileEmpty();
+        return;
+    }
+    ResetBuildingState();
+    _activeBuilding = building;
+    _tileId = tileId;
+    _buildingTypeId = building->Type();
+    TileIsEmpty = false;
+    SetActive(_detailsHolder, true);
+    SetActive(_levelHolder, true);
+    SetActive(_fortSkinFx, false);
+    SetActive(_watchtowerFx, false);
+    // The scene name keeps its tile part; the type follows it once.
+    std::string name = Object().Name();
+    if (const auto dash = name.find(" - "); dash != std::string::npos) name.erase(dash);
+    Object().SetName(name + " - " + std::to_string(_buildingTypeId));
+
+    if (isFinished) {
+        if (Text* label = _buildingName.Get()) label->text = building->Name();
+        if (Text* label = _buildingLevel.Get()) label->text = std::to_string(building->Level());
+        if (ResourcesHelper* resources = CityAtlases()) {
+            PutSprite(_buildingImage.Get(), resources->CityMapBuildings, building_indicators::GetBuildingSpriteName(*building));
+        }
+        _animationRoutine = StartRoutineIfActive(SetBuildingAnimation());
+        if (_buildingTypeId != BuildingsTypes::WALLS) {
+            const auto timer = GameBuildings::Of().IsBuildingOnTile(tileId);
+            SetBuildingScaffold(timer != nullptr && timer->TimeLeft() > 0);
+        }
+    } else {
+        SetBuildingScaffold(true);
+        HideBuildingSpriteAnimation();
+    }
+
+    if (_buildingTypeId == BuildingsTypes::CASTLE) {
+        // Castle skins come with the castle window; until then the castle keeps its level's picture.
+        if (const User* user = Game::Instance().m_User.get()) SetCastleFlag(user->PlayerSide);
+    }
+    switch (_buildingTypeId) {
+        case BuildingsTypes::CASTLE:
+            if (building->Level() == 6) city_items::RemoveBeginnerTeleports();
+            break;
+        case BuildingsTypes::PRISON_CAMP: SetPrisonCampIndicator(); break;
+        case BuildingsTypes::BARRACKS: SetBarracksIndicatorForTroopTraining(); break;
+        case BuildingsTypes::UNIVERSITY: SetResearchIndicatorForAvailableResearch(); break;
+        case BuildingsTypes::HOSPITAL: SetHospitalIndicatorForInjuredTroops(); break;
+        case BuildingsTypes::HALL_OF_WAR: SetBuildingRallyIndicator(); break;
+        default: break;
+    }
+}
+
+RoutineHandle UICityTileComponent::StartRoutineIfActive(Routine routine) {
+    if (!IsActiveAndEnabled()) return {};
+    return StartRoutine(std::move(routine));
+}
+
+Routine UICityTileComponent::SetBuildingAnimation() {
+    co_await NextFrame{};
+    if (!_activeBuilding) co_return;
+    using ZOLT::GameSwitcher::GameSwitcherSettings;
+    if (GameSwitcherSettings::IsEbf()) {
+        HideBuildingSpriteAnimation();
+        co_return;
+    }
+    std::string prefix(BuildingsTypes::AnimationName(_buildingTypeId));
+    if (GameSwitcherSettings::IsDsk()) {
+        HideBuildingSpriteAnimation();
+        const bool busy = (_buildingTypeId == BuildingsTypes::BARRACKS && GameManager::isTrainingTroopsInProgress) ||
+                          (_buildingTypeId == BuildingsTypes::UNIVERSITY && building_indicators::IsResearchInProgress()) ||
+                          (_buildingTypeId == BuildingsTypes::HOSPITAL && GameManager::isHealingTroopsInProgress);
+        if (busy) SetBuildingSpriteAnimation(prefix, true);
+        co_return;
+    }
+    if (_buildingTypeId == BuildingsTypes::CASTLE) prefix += "-animation";
+    SetBuildingSpriteAnimation(prefix, _buildingTypeId != BuildingsTypes::PRISON_CAMP);
+}
+
+void UICityTileComponent::SetBuildingSpriteAnimation(const std::string& namePrefix, bool canShowAnimation) {
+    ResourcesHelper* resources = CityAtlases();
+    UIImageAnimator* animator = _buildingAnimator.Get();
+    // The animations atlas loads late; a tile drawn before it keeps its still picture.
+    if (resources == nullptr || animator == nullptr || !resources->CityMapBuildingAnimations.HasAtlas() || !canShowAnimation) {
+        HideBuildingSpriteAnimation();
+        return;
+    }
+    animator->sprites.clear();
+    for (const SpritePtr& sprite : UICityViewHelper::GetSpritesByName(resources->CityMapBuildingAnimations, namePrefix)) {
+        animator->sprites.push_back(RemoveClone(sprite->name));
+    }
+    if (animator->sprites.empty()) {
+        HideBuildingSpriteAnimation();
+        return;
+    }
+    ShowBuildingSpriteAnimation();
+}
+
+void UICityTileComponent::ShowBuildingSpriteAnimation() {
+    if (UIImageAnimator* animator = _buildingAnimator.Get()) {
+        animator->Object().SetActive(true);
+        animator->CanPlay = true;
+    }
+}
+
+void UICityTileComponent::HideBuildingSpriteAnimation() {
+    if (UIImageAnimator* animator = _buildingAnimator.Get()) {
+        animator->CanPlay = false;
+        animator->Object().SetActive(false);
+    }
+}
+
+bool UICityTileComponent::HasBuildingAnimation() const {
+    const UIImageAnimator* animator = _buildingAnimator.Get();
+    return animator != nullptr && animator->CanPlay;
+}
+
+void UICityTileComponent::SetBuildingScaffold(bool isActive) {
+    // With the city's animations the scaffolding manager draws the scaffold instead.
+    if (CityAnimates()) return;
+    UIImageAnimator* scaffold = _buildingScaffold.Get();
+    if (scaffold == nullptr) return;
+    scaffold->Object().SetActive(isActive);
+    if (!isActive) return;
+    scaffold->sprites = {"scaffold_1", "scaffold_2", "scaffold_3"};
+    scaffold->CanPlay = true;
+}
+
+void UICityTileComponent::SetCastleFlag(PlayerSide side) {
+    UIImageAnimator* flag = _playerFlagAnimator.Get();
+    if (flag == nullptr) return;
+    std::string sideName = side == PlayerSide::North ? "north" : side == PlayerSide::South ? "south" : "none";
+    flag->sprites = {"flag_" + sideName + "_1", "flag_" + sideName + "_2", "flag_" + sideName + "_3"};
+    flag->CanPlay = true;
+    flag->Object().SetActive(true);
+}
+
+void UICityTileComponent::SetUpgradeArrow(bool isUpgrade) {
+    SetActiveOf(_upgradeLevelBg, isUpgrade);
+    SetActiveOf(_levelBg, !isUpgrade);
+}
+
+void UICityTileComponent::SetWatchtowerFX(bool isActive) { SetActive(_watchtowerFx, isActive); }
+
+void UICityTileComponent::ShowIndicator(bool shown, const char* sprite) {
+    Image* badge = _notification.Get();
+    if (badge == nullptr) return;
+    badge->Object().SetActive(shown);
+    if (!shown) return;
+    if (ResourcesHelper* resources = CityAtlases()) {
+        PutSprite(badge, resources->UIAtlas, sprite);
+    }
+    badge->spriteName = sprite;  // the badge's name stays readable before the atlas has loaded
+}
+
+std::string UICityTileComponent::IndicatorShown() const {
+    const Image* badge = _notification.Get();
+    return badge != nullptr && badge->Object().ActiveSelf() ? badge->spriteName : std::string();
+}
+
+void UICityTileComponent::SetHospitalIndicatorForInjuredTroops() {
+    ShowIndicator(HasEntries(Game::Instance().UserInjuredTroops()) && !GameManager::isHealingTroopsInProgress,
+                  "heal_troops_notification");
+}
+
+void UICityTileComponent::SetResearchIndicatorForAvailableResearch() {
+    ShowIndicator(!building_indicators::IsResearchInProgress(), "research_available_notification");
+}
+
+void UICityTileComponent::SetBarracksIndicatorForTroopTraining() {
+    ShowIndicator(!GameManager::isTrainingTroopsInProgress, "train_troops_notification");
+}
+
+void UICityTileComponent::SetBuildingRallyIndicator() {
+    const Game& game = Game::Instance();
+    ShowIndicator(game.OffensiveRallies().size() + game.DefensiveRallies().size() >= 1, "rally_on_notification");
+}
+
+void UICityTileComponent::SetPrisonCampIndicator() {
+    ShowIndicator(HasEntries(Game::Instance().UserImprisonedTroops) && !GameManager::isLiberatingTroopsInProgress,
+                  "prison_notification");
+}
+
+void UICityTileComponent::SetGarrisonIndicator() {
+    ShowIndicator(building_indicators::ReceivedReinforcements() >= 1, "reinforcements_notification");
+}
+
+void UICityTileComponent::OnTileClick() {
+    SetActive(_highlightTileHolder, false);
+    GameManager::activeTileId = _tileId;
+    LogOnClick();
+    if (TileIsEmpty) {
+        OpenBuildMenu();
+        return;
+    }
+    if (_activeBuilding) OnClickOnBuilding();
+}
+
+void UICityTileComponent::LogOnClick() {
+    GameManager* controller = GameManager::Instance();
+    if (controller == nullptr) return;
+    JsonObject parameters;
+    if (TileIsEmpty) {
+        parameters["type"] = TileTypeName(_tileType);
+    } else {
+        parameters["type"] = _buildingTypeId;
+    }
+    controller->LogMetric("tapOnTile", parameters);
+}
+
+void UICityTileComponent::OpenBuildMenu() {
+    OpenScreen("Drawer - Build Menu", false);
+}
+
+void UICityTileComponent::OnClickOnBuilding() {
+    const std::int32_t type = _buildingTypeId;
+    if (type == BuildingsTypes::GOLD_MINE) return;
+    if (!BuildingsTypes::IsType(type)) return;
+    // The hall of war opens the rally window, which is the details window on no particular tab.
+    OpenScreen("Window - Building Details", true);
+}
+
+void UICityTileComponent::FadeInTileName() {
+    if (!Object().ActiveInHierarchy()) return;
+    _fadeTileNameCoroutine.Stop();
+    _fadeTileNameCoroutine = StartRoutineIfActive(FadeRoutine());
+}
+
+Routine UICityTileComponent::FadeRoutine() {
+    co_await NextFrame{};
+    if (CanvasGroup* group = _infoCanvasGroup.Get()) Fade(*group, 1, 0.1f);
+    co_await WaitSeconds{0.1};
+    co_await WaitSeconds{3};
+    if (CanvasGroup* group = _infoCanvasGroup.Get()) Fade(*group, 0, 0.6f);
+}
+
+void UICityTileComponent::HighlightCityTile(bool scaleBuilding) {
+    SetActive(_highlightTileHolder, true);
+    StartRoutineIfActive(HideHighlightAfter(++highlightGeneration_));
+    if (!scaleBuilding || TileIsEmpty) return;
+    if (RectTransform* rect = Object().GetComponent<RectTransform>()) {
+        Weak<RectTransform> target(rect);
+        PunchScale(*rect, Vector3{0.2f, 0.2f, 0.2f}, 0.5f, 5, 0.5f)->SetDelay(0.5f).OnComplete([target] {
+            if (RectTransform* r = target.Get()) r->localScale = Vector3::One();
+        });
+    }
+}
+
+Routine UICityTileComponent::HideHighlightAfter(std::uint64_t generation) {
+    co_await WaitSeconds{5};
+    // A later highlight owns the frame now.
+    if (generation == highlightGeneration_) SetActive(_highlightTileHolder, false);
+}
+
+void UICityTileComponent::HighlightCityTileOnTutorial() {
+    ++highlightGeneration_;
+    SetActive(_highlightTileHolder, true);
+}
+
+RectTransform* UICityTileComponent::GetRectTransformForTileType() const {
+    if (_buildingTypeId == BuildingsTypes::WALLS) return _wallCornersRectTransform.Get();
+    if (_buildingTypeId == BuildingsTypes::CASTLE) return _fortCornersRectTransform.Get();
+    return _normalCornersRectTransform.Get();
+}
+
+SceneObject* UICityTileComponent::GetButton() const {
+    Button* button = _button.Get();
+    return button != nullptr ? &button->Object() : nullptr;
+}
+
+}  // namespace bluegray

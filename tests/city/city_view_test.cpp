@@ -1,0 +1,228 @@
+// The city view and its tiles: 53 tiles with the castle on tile 0; a tap opens the build menu on
+// an empty tile, the details window on a building and nothing on the gold mine; free tiles by area
+// and priority; frames by name and number; sprite names by level; the indicators, the upgrade
+// arrows and the highlight choice; the tile under construction and the empty tile.
+#include <gtest/gtest.h>
+
+#include "city/city_fixture.hpp"
+#include "city/model/buildings.hpp"
+#include "city/model/game_buildings.hpp"
+#include "city/view/building_indicators.hpp"
+#include "city/view/city_view.hpp"
+#include "city/view/city_view_builder.hpp"
+#include "city/view/ui_city_tile_component.hpp"
+#include "city/view/ui_city_view_helper.hpp"
+#include "foundation/engine/sprite_atlas_cacher.hpp"
+#include "platform/widgets/controls.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/widgets/ui_image_animator.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+namespace bluegray {
+namespace {
+
+class CityViewTest : public testing::CityTest {
+  protected:
+    CityViewTest() {
+        Game::Instance().m_Requirements = testing::RequirementsOf(R"({
+            "1": {"levels": {"1": {}, "2": {}, "3": {}, "4": {}, "5": {}, "6": {}, "7": {}, "8": {}, "9": {}, "10": {}}},
+            "6": {"levels": {"1": {"time": 60}, "6": {"time": 60}}},
+            "10": {"levels": {"1": {"time": 60}, "6": {"time": 60}}}})");
+        for (const char* name : {"Drawer - Build Menu", "Window - Building Details"}) {
+            ScreenBuilders::Instance().Register(name, [name](SceneObject& parent) {
+                SceneObject* root = SceneObject::Create(name, &parent);
+                root->AddComponent<BaseScreen>();
+                return root;
+            });
+        }
+        view = city_view_builder::Build(nullptr);
+        GameManager::cityTiles.assign(view->CityTiles.begin(), view->CityTiles.end());
+    }
+    ~CityViewTest() override {
+        DestroyImmediate(&view->Object());
+        GameManager::cityTiles.clear();
+        UICityViewHelper::ForgetSprites();
+    }
+    std::shared_ptr<Building> Place(std::int32_t type, std::int32_t tile, std::int32_t level) {
+        auto building = BuildingFactory::make(type, tile);
+        building->Level(level);
+        GameBuildings::Of().AddBuilding(building);
+        GameManager::buildingTiles[static_cast<std::size_t>(tile)] = building;
+        view->GetCityTileScript(tile)->SetBuildingTile(building, tile, true, false);
+        return building;
+    }
+    UICityTileComponent* Tile(std::int32_t n) const { return view->GetCityTileScript(n); }
+    void Tap(std::int32_t n) {
+        Tile(n)->GetButton()->GetComponent<Button>()->Press();
+        Steps(6);
+    }
+    std::string Shown() const {
+        ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
+        BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        return current != nullptr ? current->Object().Name() : std::string();
+    }
+
+    CityView* view = nullptr;
+};
+
+TEST_F(CityViewTest, FiftyThreeTilesNumberedByTheirPlace) {
+    EXPECT_EQ(CityView::Current(), view);
+    EXPECT_EQ(view->CityTiles.size(), 53u);
+    EXPECT_NE(Tile(0), nullptr);
+    EXPECT_NE(Tile(52), nullptr);
+    EXPECT_EQ(Tile(53), nullptr);
+    EXPECT_EQ(Tile(-1), nullptr);
+    EXPECT_EQ(Tile(1)->CityTileType(), UICityTileComponent::TileType::Walls);
+    EXPECT_TRUE(Tile(0)->TileIsEmpty);
+    EXPECT_EQ(CityView::GetBuildingElement({}, 0), -1);
+    EXPECT_EQ(CityView::GetBuildingElement({7}, 1), -1);
+    EXPECT_EQ(CityView::GetBuildingElement({7, 9}, 1), 9);
+}
+
+TEST_F(CityViewTest, ATapOpensTheBuildMenuTheDetailsWindowOrNothing) {
+    Tap(5);
+    EXPECT_EQ(GameManager::activeTileId, 5);
+    EXPECT_EQ(Shown(), "Drawer - Build Menu");
+
+    Place(BuildingsTypes::BARRACKS, 6, 3);
+    Tap(6);
+    EXPECT_EQ(GameManager::activeTileId, 6);
+    EXPECT_EQ(Shown(), "Window - Building Details");
+
+    ServiceLocator::Get<ScreenManager>()->HideAll();
+    Steps(3);
+    Place(BuildingsTypes::GOLD_MINE, 30, 1);
+    Tap(30);
+    EXPECT_EQ(GameManager::activeTileId, 30);
+    EXPECT_EQ(Shown(), "") << "the gold mine opens nothing";
+}
+
+TEST_F(CityViewTest, FreeTilesByAreaAndPriority) {
+    EXPECT_EQ(view->GetEmptyTileNo(BuildingsTypes::BARRACKS), 2) << "urban, priority 0; the prebuilt castle tile is never offered";
+    EXPECT_EQ(view->GetEmptyTileNo(BuildingsTypes::FARM), 25);
+    Place(BuildingsTypes::FARM, 25, 1);
+    EXPECT_EQ(view->GetEmptyTileNo(BuildingsTypes::QUARRY), 26);
+    for (std::int32_t tile = 2; tile <= 24; ++tile) Place(BuildingsTypes::HOUSE, tile, 1);
+    EXPECT_EQ(view->GetEmptyTileNo(BuildingsTypes::BARRACKS), -1) << "no fall back to the rural tiles";
+    EXPECT_TRUE(Tile(0)->TileIsEmpty);
+    EXPECT_TRUE(Tile(1)->TileIsEmpty);
+}
+
+TEST_F(CityViewTest, FramesByNameInTheOrderOfTheirNumbers) {
+    struct Case {
+        const char* name;
+        std::int32_t index;
+    } cases[] = {{"farm_10", 10}, {"farm", 0}, {"x99999999999y7", 7}, {"a1b2", 1}, {"", 0}};
+    for (const auto& c : cases) EXPECT_EQ(UICityViewHelper::GetSpriteIndex(c.name), c.index) << c.name;
+
+    SpriteAtlasCacher cacher(std::make_shared<SpriteAtlas>(
+        "anim", std::vector<std::string>{"Farm_10", "farm_2", "house_1", "farm", "FARM_1", "fort-animation_3"}));
+    std::vector<std::string> names;
+    for (const auto& sprite : UICityViewHelper::GetSpritesByName(cacher, "farm")) names.push_back(RemoveClone(sprite->name));
+    EXPECT_EQ(names, (std::vector<std::string>{"farm", "FARM_1", "farm_2", "Farm_10"}));
+    EXPECT_EQ(UICityViewHelper::GetSpritesByName(cacher, "farm").size(), 4u) << "the same answer from the memo";
+    EXPECT_TRUE(UICityViewHelper::GetSpritesByName(cacher, "barracks").empty());
+
+    // Another atlas under the same names: the frames are looked up again and are the new atlas's.
+    cacher.UpdateAtlas(std::make_shared<SpriteAtlas>("anim2", std::vector<std::string>{"farm", "farm_2"}));
+    const auto frames = UICityViewHelper::GetSpritesByName(cacher, "farm");
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(frames[0]->texture, "anim2");
+    EXPECT_EQ(frames[1]->texture, "anim") << "a name the new atlas lacks keeps its sprite";
+}
+
+TEST_F(CityViewTest, SpriteNamesByLevelStage) {
+    struct Case {
+        std::int32_t type, level;
+        const char* name;
+    } cases[] = {{BuildingsTypes::FARM, 4, "farm_1"},     {BuildingsTypes::FARM, 5, "farm_2"},
+                 {BuildingsTypes::FARM, 14, "farm_3"},    {BuildingsTypes::FARM, 19, "farm_4"},
+                 {BuildingsTypes::FARM, 20, "farm_5"},    {BuildingsTypes::FARM, 21, "farm_6"},
+                 {BuildingsTypes::CASTLE, 30, "castle_6"}, {BuildingsTypes::HALL_OF_WAR, 1, "hall_of_war_1"}};
+    for (const auto& c : cases) EXPECT_EQ(building_indicators::GetBuildingSpriteName(c.type, c.level), c.name);
+}
+
+TEST_F(CityViewTest, ATileShowsItsBuildingFinishedOrUnderConstruction) {
+    auto farm = BuildingFactory::make(BuildingsTypes::FARM, 30);
+    farm->Level(1);
+    Tile(30)->SetBuildingTile(farm, 30, false, false);
+    EXPECT_FALSE(Tile(30)->TileIsEmpty);
+    EXPECT_EQ(Tile(30)->_buildingName->text, "") << "under construction: no name, level or picture yet";
+    EXPECT_TRUE(Tile(30)->_buildingScaffold->Object().ActiveSelf());
+
+    Tile(30)->SetBuildingTile(farm, 30, true, false);
+    EXPECT_EQ(Tile(30)->_buildingName->text, "FarmBuildingName");
+    EXPECT_EQ(Tile(30)->_buildingLevel->text, "1");
+    EXPECT_FALSE(Tile(30)->_buildingScaffold->Object().ActiveSelf());
+
+    Tile(30)->SetTileEmpty();
+    EXPECT_TRUE(Tile(30)->TileIsEmpty);
+    EXPECT_EQ(Tile(30)->ActiveBuilding(), nullptr);
+    EXPECT_FALSE(Tile(30)->_detailsHolder->ActiveSelf());
+}
+
+TEST_F(CityViewTest, IndicatorsArrowsAndTheHighlightChoice) {
+    Game& game = Game::Instance();
+    game.UserImprisonedTroops = std::make_shared<JsonNode>(boost::json::parse(R"({"1": 5})"));
+    Place(BuildingsTypes::PRISON_CAMP, 3, 1);
+    Place(BuildingsTypes::PRISON_CAMP, 4, 1);
+    building_indicators::SetPrisonCampIndicator();
+    EXPECT_EQ(Tile(3)->IndicatorShown(), "prison_notification");
+    EXPECT_EQ(Tile(4)->IndicatorShown(), "prison_notification");
+    GameManager::isLiberatingTroopsInProgress = true;
+    building_indicators::SetPrisonCampIndicator();
+    EXPECT_EQ(Tile(3)->IndicatorShown(), "");
+    GameManager::isLiberatingTroopsInProgress = false;
+    game.UserImprisonedTroops = nullptr;
+
+    // Farms 5 (tile 30), 12 (tile 31) and 8 (tile 32), asked about level 10: tile 32.
+    Place(BuildingsTypes::FARM, 30, 5);
+    Place(BuildingsTypes::FARM, 31, 12);
+    Place(BuildingsTypes::FARM, 32, 8);
+    EXPECT_EQ(building_indicators::ChooseBuildingTile(BuildingsTypes::FARM, 10), 32);
+    EXPECT_EQ(building_indicators::ChooseBuildingTile(BuildingsTypes::EMBASSY, 1), -1);
+    EXPECT_EQ(building_indicators::GetMaxLevelBuilding(BuildingsTypes::FARM), 12);
+
+    // Two barracks of level 5: the lower tile.
+    Place(BuildingsTypes::BARRACKS, 12, 5);
+    Place(BuildingsTypes::BARRACKS, 9, 5);
+    EXPECT_EQ(view->GetBuildingTileId(BuildingsTypes::BARRACKS), 9);
+    EXPECT_EQ(view->GetBuildingTileId(BuildingsTypes::MARKETPLACE), std::nullopt);
+
+    // A free builder and a next level without needs: the arrow; the builder busy: none.
+    building_indicators::SetUpgradeArrowsForAvailableUpgrade();
+    EXPECT_TRUE(Tile(31)->_upgradeLevelBg->Object().ActiveSelf() == false) << "farm 13 is not in the table";
+    EXPECT_TRUE(Tile(30)->_upgradeLevelBg->Object().ActiveSelf()) << "farm 5 to 6";
+    game.m_buildingTimers[1] = std::make_shared<UpgradeBuildingTimer>(
+        boost::json::parse(R"({"tile_id": 9, "type_id": 10, "level": 6, "time_left": 50})"), 1);
+    building_indicators::SetUpgradeArrowsForAvailableUpgrade();
+    EXPECT_FALSE(Tile(30)->_upgradeLevelBg->Object().ActiveSelf());
+    EXPECT_TRUE(Tile(30)->_levelBg->Object().ActiveSelf());
+}
+
+TEST_F(CityViewTest, OneBuilderRefitWaitsUntilGameLoadedPerksAndAgents) {
+    GameManager* controller = SceneObject::Create("_Game Manager")->AddComponent<GameManager>();
+    Steps(1);
+    int refits = 0;
+    auto subscription = view->RefitBuildersRequested.Subscribe([&] { ++refits; });
+    Game::Instance().GameLoaded = true;
+    Game::FinishedAddingPerks = true;
+    view->RefreshBuilders();
+    view->RefreshBuilders();
+    Steps(3);
+    EXPECT_EQ(refits, 0) << "no agents yet";
+    EXPECT_TRUE(view->IsRefitWaiting());
+    SceneObject* agent = SceneObject::Create("Builder");
+    auto* agentComponent = agent->AddComponent<testing::RoutineHostComponent>();
+    view->BuilderAgents.emplace_back(agentComponent);
+    Steps(2);
+    EXPECT_EQ(refits, 1) << "two refreshes while waiting are one re-fit";
+    EXPECT_FALSE(view->IsRefitWaiting());
+    Game::Instance().GameLoaded = false;
+    Game::FinishedAddingPerks = false;
+    DestroyImmediate(agent);
+    DestroyImmediate(&controller->Object());
+}
+
+}  // namespace
+}  // namespace bluegray

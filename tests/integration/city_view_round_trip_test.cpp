@@ -1,0 +1,124 @@
+// One construction through the running game and the city view against the local game server:
+// the fixture city on the tiles, the request body, the timer in its builder slot, the tile under
+// construction, the finish push, the completion toast and the freed slot; then an instant build
+// refused on an empty tile, which leaves the tile empty.
+#include "city/construction/building_requests.hpp"
+#include "city/construction/construction_operations.hpp"
+#include "city/model/buildings_types.hpp"
+#include "city/model/game_buildings.hpp"
+#include "city/view/city_view.hpp"
+#include "city/view/ui_city_tile_component.hpp"
+#include "core/game/game_manager.hpp"
+#include "game/game_root.hpp"
+#include "integration/devserver.hpp"
+#include "integration/engine_pump.hpp"
+#include "model/state/game.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/store/secure_preferences.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/store_temp_dir.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/widgets/ui_notification.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace bluegray::integration {
+namespace {
+
+using namespace std::chrono_literals;
+
+class CityViewRoundTripTest : public ::testing::Test {
+protected:
+    CityViewRoundTripTest() : dev(DevServer::FromEnvironment()) {
+        SetDataFolder(dir.path());
+        Settings::ResetInstance();
+        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
+        dev.Reset();
+        Game::Instance().GameLoaded = false;
+        InterfaceBlocking::Instance().Reset();
+        GameRootOptions options;
+        options.host = dev.Info().host;
+        options.gatePort = dev.Info().gatePort;
+        options.caFile = dev.Info().caFile;
+        root = std::make_unique<GameRoot>(*engine, std::move(options));
+        root->Start();
+    }
+    ~CityViewRoundTripTest() override {
+        root.reset();
+        engine.reset();
+        InterfaceBlocking::Instance().Reset();
+        dev.Reset();
+        Settings::ResetInstance();
+        SetDataFolder({});
+    }
+
+    template <typename Condition>
+    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
+        return PumpUntil(*engine, std::move(done), timeout);
+    }
+    UICityTileComponent* Tile(std::int32_t n) const {
+        CityView* view = CityView::Current();
+        return view != nullptr ? view->GetCityTileScript(n) : nullptr;
+    }
+    bool ToastSays(const std::string& text) const {
+        UINotification* toasts = UINotification::Instance();
+        if (toasts == nullptr) return false;
+        for (SceneObject* toast : toasts->Queued()) {
+            const auto* item = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
+            if (item && item->_description && item->_description->text == text) return true;
+        }
+        return false;
+    }
+
+    testing::TempDir dir;
+    DevServer dev;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    std::unique_ptr<GameRoot> root;
+};
+
+// The fixture city: castle 8 on tile 0, walls 5 on tile 1, a storehouse going to level 6 in builder
+// slot 1 on tile 3, tile 5 empty.
+TEST_F(CityViewRoundTripTest, AConstructionFromTheRequestToTheFinishPush) {
+    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded && Tile(0) != nullptr; }));
+    EXPECT_EQ(Tile(0)->_buildingLevel->text, "8");
+    EXPECT_EQ(Tile(1)->_buildingLevel->text, "5");
+    EXPECT_FALSE(Tile(3)->TileIsEmpty) << "the storehouse under construction";
+    EXPECT_TRUE(Tile(5)->TileIsEmpty);
+    EXPECT_EQ(GameManager::cityTiles.size(), 53u);
+
+    // The storehouse's timer finishes: the slot is free again.
+    dev.Push("onUpgradeTimerFinished", JsonObject{});
+    ASSERT_TRUE(Pump([&] { return Game::Instance().m_buildingTimers[1] == nullptr; }));
+    EXPECT_EQ(Tile(3)->_buildingLevel->text, "6");
+
+    // A tap on the empty tile 5 makes it the tile of the construction.
+    Tile(5)->GetButton()->GetComponent<Button>()->Press();
+    EXPECT_EQ(GameManager::activeTileId, 5);
+    ConstructionOperations::CreateBuilding(BuildingsTypes::FARM);
+    ASSERT_TRUE(Pump([&] { return dev.Requests(BuildingRequests::StartUpgradeRoute).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::StartUpgradeRoute)[0]), R"({"tile_id":5,"type_id":6,"slot":1})");
+    ASSERT_TRUE(Pump([&] { return Game::Instance().m_buildingTimers[1] != nullptr; }));
+    EXPECT_EQ(Game::Instance().m_buildingTimers[1]->m_TileId, 5);
+    EXPECT_FALSE(Tile(5)->TileIsEmpty) << "under construction";
+
+    dev.Push("onUpgradeTimerFinished", JsonObject{});
+    ASSERT_TRUE(Pump([&] { return Game::Instance().m_buildingTimers[1] == nullptr; }));
+    EXPECT_EQ(Tile(5)->_buildingLevel->text, "1");
+    EXPECT_EQ(GameBuildings::Of().GetFreeBuilder(), 1);
+    EXPECT_TRUE(Pump([&] { return ToastSays("FarmBuildingName Level 1"); }));
+
+    // An instant build on tile 9 refused: the tile is empty again.
+    dev.Reply(BuildingRequests::InstantBuildRoute, JsonObject{{"code", 500}});
+    GameManager::activeTileId = 9;
+    ConstructionOperations::InstantBuild(BuildingsTypes::FARM);
+    ASSERT_TRUE(Pump([&] { return dev.Requests(BuildingRequests::InstantBuildRoute).size() == 1; }));
+    ASSERT_TRUE(Pump([&] { return Tile(9)->TileIsEmpty && GameBuildings::Of().GetBuilding(9) == nullptr; }));
+}
+
+}  // namespace
+}  // namespace bluegray::integration

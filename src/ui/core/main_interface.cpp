@@ -24,6 +24,7 @@
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/general_popup_screens.hpp"
+#include "ui/screens/placeholder_screen.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -132,7 +133,11 @@ ErrorDisplay* Strip(const std::string& name, SceneObject* parent) {
 
 }  // namespace
 
-void MainInterface::RegisterScreenBuilders() { GeneralPopupScreens::RegisterBuilders(); }
+void MainInterface::RegisterScreenBuilders() {
+    GeneralPopupScreens::RegisterBuilders();
+    // Every other screen name of the game opens at least its placeholder until its screen exists.
+    PlaceholderScreen::RegisterMissing();
+}
 
 MainInterface* MainInterface::Current() { return current_.Get(); }
 
@@ -190,6 +195,7 @@ MainInterface* MainInterface::Build() {
     overlayGroup->interactable = false;
     overlay->SetActive(false);
     for (const std::string& name : GeneralPopupScreens::Names()) ScreenBuilders::Instance().Build(name, *screens);
+    PlaceholderScreen::PlaceInMainScene(*screens);
     auto* manager = screens->AddComponent<ScreenManager>();
     manager->overlay = Weak<CanvasGroup>(overlayGroup);
     ui->screenManager = Weak<ScreenManager>(manager);

@@ -1,0 +1,95 @@
+// Every screen name of the game opens something: the main scene's names are placed under the
+// screen manager, the on-demand names load; a name without its screen yet shows a placeholder that
+// closes with its button, a real builder replaces it, and an unknown name still fails.
+#include "ui/screens/placeholder_screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/loop/engine.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/tween.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_interface.hpp"
+#include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_names.hpp"
+#include "ui/widget_layer/ui_modal.hpp"
+#include "ui/widget_layer/ui_window.hpp"
+
+namespace bluegray {
+namespace {
+
+class PlaceholderScreensTest : public ::testing::Test {
+  protected:
+    PlaceholderScreensTest() {
+        UIWindow::ResetState();
+        UIModal::ResetState();
+        ui = MainInterface::Build();
+        Steps(1);
+    }
+    ~PlaceholderScreensTest() override {
+        UIWindow::ResetState();
+        UIModal::ResetState();
+        ScreenBuilders::Instance().Clear();
+        InterfaceBlocking::Instance().Reset();
+        TweenRunner::Instance().Clear();
+    }
+    void Steps(int frames, double dt = 0.1) {
+        for (int i = 0; i < frames; ++i) engine.Step(dt);
+    }
+    std::string CurrentName() const {
+        BaseScreen* current = ui->screenManager->Current.Get();
+        return current != nullptr ? current->Object().Name() : "<none>";
+    }
+
+    Engine engine;
+    MainInterface* ui = nullptr;
+};
+
+TEST_F(PlaceholderScreensTest, EveryNameOfTheGameOpensSomething) {
+    EXPECT_EQ(ScreenNames::LoadedOnDemand().size(), 49u);
+    EXPECT_EQ(ScreenNames::PlacedInMainScene().size(), 63u);
+    for (const std::string& name : ScreenNames::PlacedInMainScene()) EXPECT_TRUE(ui->screenManager->HasScreen(name)) << name;
+    for (const std::string& name : ScreenNames::LoadedOnDemand()) EXPECT_TRUE(ScreenBuilders::Instance().Has(name)) << name;
+
+    ui->screenManager->Show("Window - Building Details");
+    Steps(3);
+    ASSERT_EQ(CurrentName(), "Window - Building Details");
+    auto* placeholder = dynamic_cast<PlaceholderScreen*>(ui->screenManager->Current.Get());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->screenName, "Window - Building Details");
+    EXPECT_TRUE(PlayerInput::Tap(*placeholder->Object().Find("Body/Close")));
+    Steps(4);
+    EXPECT_EQ(CurrentName(), "<none>");
+
+    EXPECT_THROW(ui->screenManager->Show("Window - No Such Screen"), std::exception);
+}
+
+TEST_F(PlaceholderScreensTest, AnOnDemandScreenLoadsItsPlaceholderUntilARealBuilderReplacesIt) {
+    bool shown = false;
+    auto load = [&](std::string name) -> Task<> {
+        BaseScreen* screen = co_await ui->screenManager->LoadAndShowScreen<BaseScreen>(std::move(name), false);
+        shown = dynamic_cast<PlaceholderScreen*>(screen) != nullptr;
+    };
+    auto routine = [](Task<> task) -> Routine { co_await std::move(task); };
+    engine.StartRoutine(routine(load("Window - Tavern")), {});
+    Steps(4);
+    EXPECT_TRUE(shown);
+
+    ScreenBuilders::Instance().Register("Window - Store", [](SceneObject& parent) {
+        SceneObject* root = SceneObject::Create("Window - Store", &parent);
+        root->AddComponent<BaseScreen>();
+        return root;
+    });
+    PlaceholderScreen::RegisterMissing();  // keeps the real builder
+    shown = true;
+    engine.StartRoutine(routine(load("Window - Store")), {});
+    Steps(4);
+    EXPECT_FALSE(shown) << "the real screen";
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -14,6 +14,7 @@
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/domain_module.hpp"
 #include "core/game/push_registry.hpp"
+#include "platform/clock/clock.hpp"
 
 namespace bluegray {
 namespace {
@@ -44,6 +45,8 @@ class CityPushesTest : public testing::CityTest {
     }
     void PushRoute(const std::string& route, const char* body) { target.handlers.at(route)(boost::json::parse(body)); }
 
+    // Timers count down on the clock: a still one keeps their seconds whole between a push and its check.
+    ScopedTestClock clock{Clock::TimePoint{} + std::chrono::hours(24 * 365 * 56)};
     PushRegistry pushes;
     ControllerLifecycle lifecycle;
     CityModule module;

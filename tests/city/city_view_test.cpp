@@ -37,6 +37,8 @@ class CityViewTest : public testing::CityTest {
         }
         view = city_view_builder::Build(nullptr);
         GameManager::cityTiles.assign(view->CityTiles.begin(), view->CityTiles.end());
+        // The login draws every tile; a city without buildings has them all empty.
+        for (std::int32_t tile = 0; tile < static_cast<std::int32_t>(view->CityTiles.size()); ++tile) Tile(tile)->SetTileEmpty();
     }
     ~CityViewTest() override {
         DestroyImmediate(&view->Object());
@@ -202,7 +204,7 @@ TEST_F(CityViewTest, IndicatorsArrowsAndTheHighlightChoice) {
 
 TEST_F(CityViewTest, OneBuilderRefitWaitsUntilGameLoadedPerksAndAgents) {
     GameManager* controller = SceneObject::Create("_Game Manager")->AddComponent<GameManager>();
-    Steps(1);
+    Steps(3);  // past the controller's start, which resets the game data
     int refits = 0;
     auto subscription = view->RefitBuildersRequested.Subscribe([&] { ++refits; });
     Game::Instance().GameLoaded = true;

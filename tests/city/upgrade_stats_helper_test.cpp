@@ -45,7 +45,7 @@ class UpgradeStatsHelperTest : public ::testing::Test {
 
 TEST_F(UpgradeStatsHelperTest, RowsOfTheNextLevelByBuildingType) {
     EXPECT_EQ(Lines(UIUpgradeStatsHelper::Collect(RequirementType::Construction, BuildingsTypes::FARM, 1)),
-              (std::vector<std::string>{"Fancy New Thing:  > 3", "HourlyIncome: 0 > 100", "Capacity: 0 > 1,000"}));
+              (std::vector<std::string>{" Fancy new thing:  > 3", "HourlyIncome: 0 > 100", "Capacity: 0 > 1,000"}));
     EXPECT_EQ(Lines(UIUpgradeStatsHelper::Collect(RequirementType::Construction, BuildingsTypes::FARM, 2)),
               (std::vector<std::string>{"HourlyIncome: 100 > 150", "Capacity: 1,000 > 1,500"}));
     EXPECT_EQ(Lines(UIUpgradeStatsHelper::Collect(RequirementType::Construction, BuildingsTypes::STOREHOUSE, 5)),

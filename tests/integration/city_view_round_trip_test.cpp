@@ -4,6 +4,7 @@
 // refused on an empty tile, which leaves the tile empty.
 #include "city/construction/building_requests.hpp"
 #include "city/construction/construction_operations.hpp"
+#include "city/model/buildings.hpp"
 #include "city/model/buildings_types.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/view/city_view.hpp"
@@ -13,6 +14,7 @@
 #include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/secure_preferences.hpp"
@@ -110,7 +112,9 @@ TEST_F(CityViewRoundTripTest, AConstructionFromTheRequestToTheFinishPush) {
     ASSERT_TRUE(Pump([&] { return Game::Instance().m_buildingTimers[1] == nullptr; }));
     EXPECT_EQ(Tile(5)->_buildingLevel->text, "1");
     EXPECT_EQ(GameBuildings::Of().GetFreeBuilder(), 1);
-    EXPECT_TRUE(Pump([&] { return ToastSays("FarmBuildingName Level 1"); }));
+    // The building's name, the level word and the level, in the texts of the loaded language.
+    const std::string completed = BuildingFactory::make(BuildingsTypes::FARM, 5)->Name() + " " + texts::Term("Level") + " 1";
+    EXPECT_TRUE(Pump([&] { return ToastSays(completed); })) << completed;
 
     // An instant build on tile 9 refused: the tile is empty again.
     dev.Reply(BuildingRequests::InstantBuildRoute, JsonObject{{"code", 500}});

@@ -49,7 +49,7 @@ class DynamicValuesRowTest : public ::testing::Test {
     void Stock(std::int32_t type, std::int64_t amount) {
         Game::Instance().setResource(std::make_shared<Resource>(boost::json::parse(
             R"({"type": )" + std::to_string(type) + R"(, "amount": )" + std::to_string(amount) +
-            R"(, "production": 0, "capacity": 100000, "updated_at": "2024-06-01 10:00:00"})")));
+            R"(, "production": 0, "productionBonus": 0, "capacity": 100000, "capacityBonus": 0, "updated_at": "2024-06-01 10:00:00"})")));
     }
 
     Engine engine;

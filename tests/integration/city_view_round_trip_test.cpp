@@ -2,11 +2,13 @@
 // the fixture city on the tiles, the request body, the timer in its builder slot, the tile under
 // construction, the finish push, the completion toast and the freed slot; then an instant build
 // refused on an empty tile, which leaves the tile empty.
+#include "city/agents/pathfinding_agent_builder.hpp"
 #include "city/construction/building_requests.hpp"
 #include "city/construction/construction_operations.hpp"
 #include "city/model/buildings.hpp"
 #include "city/model/buildings_types.hpp"
 #include "city/model/game_buildings.hpp"
+#include "city/view/city_agents.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
@@ -39,6 +41,8 @@ protected:
     CityViewRoundTripTest() : dev(DevServer::FromEnvironment()) {
         SetDataFolder(dir.path());
         Settings::ResetInstance();
+        // The city animates: its walking figures run through the whole round trip.
+        Settings::Instance().SetString("cityAnimationsEnabled", "True");
         SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
         dev.Reset();
         Game::Instance().GameLoaded = false;
@@ -92,6 +96,12 @@ TEST_F(CityViewRoundTripTest, AConstructionFromTheRequestToTheFinishPush) {
     EXPECT_FALSE(Tile(3)->TileIsEmpty) << "the storehouse under construction";
     EXPECT_TRUE(Tile(5)->TileIsEmpty);
     EXPECT_EQ(GameManager::cityTiles.size(), 53u);
+    // One builder slot: its figure goes to the storehouse under construction; four commanders walk.
+    CityAgents* agents = CityView::Current()->Object().GetComponent<CityAgents>();
+    ASSERT_NE(agents, nullptr);
+    ASSERT_TRUE(Pump([&] { return agents->BuilderAgents().size() == 1; }));
+    EXPECT_EQ(agents->BuilderAgents()[0]->BuildingOnTileId, 3);
+    EXPECT_EQ(agents->GetCommanderAgents().size(), 4u);
 
     // The storehouse's timer finishes: the slot is free again.
     dev.Push("onUpgradeTimerFinished", JsonObject{});

@@ -21,8 +21,9 @@ class CityServicesPort {
     virtual void CountValuePlayerEvent(const std::string& name);
     // The attribution service's castle level-up ("castleLevelUp" with the level reached).
     virtual void CountCastleLevelUp(std::int32_t level);
-    // PerformanceManager::CityAnimationsEnabled.
-    virtual bool CityAnimationsEnabled() const { return false; }
+    // Whether the city animates (walking figures, scaffolding, birds): the preference
+    // "cityAnimationsEnabled" ("True" or "False", any case), off while unset.
+    virtual bool CityAnimationsEnabled() const;
 };
 
 }  // namespace bluegray

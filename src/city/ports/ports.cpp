@@ -3,10 +3,22 @@
 #include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_services_port.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "model/state/neighbour_records.hpp"
 #include "platform/log/log.hpp"
+#include "platform/store/settings.hpp"
 
 namespace bluegray {
+
+bool CityServicesPort::CityAnimationsEnabled() const {
+    // Stored as "True" or "False"; anything else, or nothing, is off.
+    std::string value = Settings::Instance().GetString("cityAnimationsEnabled");
+    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return value == "true";
+}
 
 void CityServicesPort::Log_StartBuild(const std::string& stringId, const std::string& level) {
     log::Info("[metric] startBuild {} {}", stringId, level);

@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "city/agents/agent_chat_bubble.hpp"
+#include "city/agents/city_agent_templates.hpp"
+#include "city/view/city_agents.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/ui_city_view_helper.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
@@ -167,7 +170,12 @@ CityView* Build(SceneObject* parent) {
     view->_scrollRect = scroll;
     view->_scrollRectEnsureVisible = ensure;
     for (std::int32_t i = 0; i < CityView::TileCount; ++i) BuildTile(i, content, *view);
+    SceneObject* ground = Child("Path Graph", content);
     view->_agentSpawnPoint = Child("Agents", content);
+    auto* agents = root->AddComponent<CityAgents>();
+    agents->_cityView = view;
+    agents->BuildPathGraph(*ground);
+    agents->_agentChatBubble = CityAgentTemplates::MakeChatBubble(view->_agentSpawnPoint.Get());
     view->CityViewHelper = root->AddComponent<UICityViewHelper>();
 
     root->SetActive(true);

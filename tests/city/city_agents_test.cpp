@@ -1,0 +1,125 @@
+// The city's walking figures on the built city view: the path graph reaches every tile's build
+// point, the figures spawn by builder slots and timers, a refit adds or removes one builder, and
+// the figures' questions are answered from the city view.
+#include "city/view/city_agents.hpp"
+
+#include <gtest/gtest.h>
+
+#include "city/agents/pathfinding_agent_builder.hpp"
+#include "city/agents/pathfinding_agent_commander.hpp"
+#include "city/agents/pathfinding_node.hpp"
+#include "city/agents/pathfinding_system.hpp"
+#include "city/city_fixture.hpp"
+#include "city/view/city_view.hpp"
+#include "city/view/city_view_builder.hpp"
+#include "city/view/ui_city_tile_component.hpp"
+#include "foundation/text/collection_helpers.hpp"
+#include "model/config/queue_timer.hpp"
+#include "platform/widgets/rect_transform.hpp"
+
+namespace bluegray {
+namespace {
+
+class CityAgentsTest : public testing::CityTest {
+  protected:
+    CityAgentsTest() {
+        ZOLT_Utils::SharedRandom().seed(7);
+        view = city_view_builder::Build(nullptr);
+        GameManager::cityTiles.assign(view->CityTiles.begin(), view->CityTiles.end());
+        agents = view->Object().GetComponent<CityAgents>();
+    }
+    ~CityAgentsTest() override {
+        Game::Instance().m_buildingTimers.clear();
+        DestroyImmediate(&view->Object());
+        GameManager::cityTiles.clear();
+    }
+    void RunTimer(std::int32_t slot, std::int32_t tile) {
+        Game::Instance().m_buildingTimers[slot] = std::make_shared<UpgradeBuildingTimer>(
+            boost::json::parse(R"({"tile_id": )" + std::to_string(tile) + R"(, "type_id": 10, "level": 2, "time_left": 500})"),
+            slot);
+    }
+    std::vector<int> BuilderTiles() const {
+        std::vector<int> tiles;
+        for (const auto& builder : agents->BuilderAgents()) tiles.push_back(builder.Get() ? builder->BuildingOnTileId : -99);
+        return tiles;
+    }
+
+    CityView* view = nullptr;
+    CityAgents* agents = nullptr;
+};
+
+TEST_F(CityAgentsTest, ThePathGraphLinksEveryTilesBuildPoint) {
+    ASSERT_NE(agents, nullptr);
+    EXPECT_EQ(AgentCityView::Current(), agents);
+    PathfindingSystem* graph = agents->GetPathfindingSystem();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->pathfindingNodes.size(), static_cast<std::size_t>(CityAgents::GridColumns * CityAgents::GridRows));
+    const RectTransform* castle = agents->GetTransformFromCornerObject(0);
+    ASSERT_NE(castle, nullptr);
+    PathfindingNode* from = graph->FindClosestNode(castle->position(), true);
+    ASSERT_NE(from, nullptr);
+    for (int tile : {1, 2, 24, 25, 52}) {
+        const RectTransform* corners = agents->GetTransformFromCornerObject(tile);
+        ASSERT_NE(corners, nullptr) << tile;
+        PathfindingNode* to = graph->FindClosestNode(corners->position(), true);
+        ASSERT_NE(to, nullptr) << tile;
+        EXPECT_TRUE(to->CanBuildFrom);
+        const auto path = graph->AStar(from, to);
+        ASSERT_TRUE(path.has_value()) << tile;
+        EXPECT_EQ(path->back(), to);
+    }
+    EXPECT_TRUE(agents->IsCityTile(*view->GetCityTileObject(7)));
+    EXPECT_FALSE(agents->IsCityTile(view->Object()));
+    EXPECT_TRUE(agents->GetCornerScreenPointPositions(3).has_value());
+    EXPECT_FALSE(agents->GetCornerScreenPointPositions(53).has_value());
+}
+
+TEST_F(CityAgentsTest, FiguresSpawnByBuilderSlotsAndTheirTimers) {
+    neighbours.perks.insert("secondBuilder");
+    RunTimer(2, 7);  // only slot 2 builds: its tile is the first of the list
+    agents->SpawnAgents();
+    EXPECT_EQ(BuilderTiles(), (std::vector<int>{7, -1}));
+    EXPECT_EQ(view->BuilderAgents.size(), 2u);
+    const PathfindingNode* near = agents->GetPathfindingSystem()->FindClosestNode(
+        agents->GetTransformFromCornerObject(7)->position(), true);
+    const auto& first = *agents->BuilderAgents()[0];
+    EXPECT_EQ(first.Object().GetComponent<RectTransform>()->position(), near->Position())
+        << "the builder of a running construction starts at its tile's build point";
+
+    const auto commanders = agents->GetCommanderAgents();
+    ASSERT_EQ(commanders.size(), 4u);
+    EXPECT_EQ(commanders[0]->CommanderAgentType, "commander_1");
+    EXPECT_EQ(commanders[3]->CommanderAgentType, "commander_4");
+    Steps(3);
+    EXPECT_EQ(agents->GetCommanderAgents().size(), 4u) << "the figures run";
+}
+
+TEST_F(CityAgentsTest, ARefitAddsOrRemovesOneBuilderAndGivesEachItsSlotsTile) {
+    agents->SpawnAgents();
+    EXPECT_EQ(BuilderTiles(), (std::vector<int>{-1}));
+
+    neighbours.perks.insert("secondBuilder");
+    RunTimer(1, 4);
+    agents->RefitBuilders();
+    EXPECT_EQ(BuilderTiles(), (std::vector<int>{4, -1})) << "gaining the slot adds exactly one builder";
+    agents->RefitBuilders();
+    EXPECT_EQ(agents->BuilderAgents().size(), 2u);
+
+    neighbours.perks.erase("secondBuilder");
+    agents->RefitBuilders();
+    Steps(1);
+    EXPECT_EQ(BuilderTiles(), (std::vector<int>{4})) << "losing it removes the last one";
+    EXPECT_EQ(view->BuilderAgents.size(), 1u);
+}
+
+TEST_F(CityAgentsTest, TheCityViewsRequestsReachTheFigures) {
+    view->SpawnAgentsRequested.Invoke();
+    EXPECT_EQ(agents->BuilderAgents().size(), 1u);
+    EXPECT_EQ(agents->GetCommanderAgents().size(), 4u);
+    neighbours.perks.insert("secondBuilder");
+    view->RefitBuildersRequested.Invoke();
+    EXPECT_EQ(agents->BuilderAgents().size(), 2u);
+}
+
+}  // namespace
+}  // namespace bluegray

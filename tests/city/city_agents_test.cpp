@@ -10,8 +10,10 @@
 #include "city/agents/pathfinding_node.hpp"
 #include "city/agents/pathfinding_system.hpp"
 #include "city/city_fixture.hpp"
+#include "city/construction/city_display.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/city_view_builder.hpp"
+#include "city/view/scaffolding.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "foundation/text/collection_helpers.hpp"
 #include "model/config/queue_timer.hpp"
@@ -119,6 +121,28 @@ TEST_F(CityAgentsTest, TheCityViewsRequestsReachTheFigures) {
     neighbours.perks.insert("secondBuilder");
     view->RefitBuildersRequested.Invoke();
     EXPECT_EQ(agents->BuilderAgents().size(), 2u);
+}
+
+TEST_F(CityAgentsTest, AScaffoldingStandsWhileTheTilesConstructionRunsAndARefreshStandsItAgain) {
+    auto* manager = view->Object().GetComponentInChildren<ScaffoldingManager>();
+    ASSERT_NE(manager, nullptr);
+    RunTimer(1, 4);
+    city_display::SetScaffolding(4);
+    ASSERT_EQ(manager->Scaffoldings().size(), 1u);
+    EXPECT_EQ(manager->Scaffoldings()[0]->Object().Parent(), view->GetCityTileObject(4));
+    Steps(30);
+    EXPECT_EQ(manager->Scaffoldings().size(), 1u) << "it keeps building while the timer runs";
+
+    Game::Instance().GameLoaded = true;
+    view->SetScaffoldings();
+    Steps(2);
+    ASSERT_EQ(manager->Scaffoldings().size(), 1u) << "cleared and stood again";
+    EXPECT_NE(manager->Scaffoldings()[0]->CurrentAnimation(), ScaffoldingAnimationType::Deploy);
+
+    Game::Instance().m_buildingTimers.clear();
+    Steps(40);
+    EXPECT_TRUE(manager->Scaffoldings().empty()) << "taken down once the construction is over";
+    Game::Instance().GameLoaded = false;
 }
 
 }  // namespace

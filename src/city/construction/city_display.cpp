@@ -1,6 +1,11 @@
 #include "city/construction/city_display.hpp"
 
+#include <algorithm>
+
+#include "city/model/game_buildings.hpp"
 #include "city/view/city_view.hpp"
+#include "city/view/scaffolding.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 
 namespace bluegray::city_display {
@@ -33,8 +38,23 @@ void NotifyTileUpdate(std::int32_t tileId) {
 // The black-market tile comes with the black market's own screens.
 void SetUrbanMarketBuilding() {}
 
-// The scaffolding and the builders walk with the city's agents, which follow the view's events.
-void SetScaffolding(std::int32_t tileId) { NotifyTileUpdate(tileId); }
+bool UnderConstruction(std::int32_t tileId) {
+    const auto tiles = GameBuildings::Of().IsBuildingOnAnyTile();
+    return std::find(tiles.begin(), tiles.end(), tileId) != tiles.end();
+}
+
+void SetScaffolding(std::int32_t tileId, bool skipDeploy) {
+    NotifyTileUpdate(tileId);
+    UICityTileComponent* tile = Tile(tileId);
+    // A city built without its scaffolding manager (tests) shows the tile's own scaffold only.
+    ScaffoldingManager* manager = FindObjectOfType<ScaffoldingManager>();
+    if (tile == nullptr || manager == nullptr) return;
+    manager->SetScaffolding(*tile, [tileId] { return UnderConstruction(tileId); }, {}, skipDeploy);
+}
+
+void ClearScaffoldings() {
+    if (ScaffoldingManager* manager = FindObjectOfType<ScaffoldingManager>()) manager->ClearScaffoldings();
+}
 
 void SendBuilderAgents(std::int32_t /*tileId*/) {
     if (CityView* view = CityView::Current()) view->RefreshBuilders();

@@ -18,8 +18,11 @@ void SetTileEmpty(std::int32_t tileId);
 void SetFreeButton(std::int32_t tileId, bool isActive);
 void NotifyTileUpdate(std::int32_t tileId);
 void SetUrbanMarketBuilding();
-// Scaffolding on the tile while it is among the running builder timers' tiles (city animations on).
-void SetScaffolding(std::int32_t tileId);
+// A scaffolding on the tile for as long as it is among the tiles with a running building timer
+// (standing already with `skipDeploy`).
+void SetScaffolding(std::int32_t tileId, bool skipDeploy = false);
+void ClearScaffoldings();
+bool UnderConstruction(std::int32_t tileId);
 // Sends the idle builder agents to the tile (city animations on).
 void SendBuilderAgents(std::int32_t tileId);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "city/construction/city_display.hpp"
 #include "city/model/buildings_types.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ports/city_quests_port.hpp"
@@ -64,6 +65,7 @@ void CityView::OnEnable() {
     GameManager::ActiveView = &Object();
     if (CityAnimates()) {
         enabled_.push_back(GameManager::OnRefreshUser.Subscribe([this] { RefreshBuilders(); }));
+        enabled_.push_back(GameManager::OnRefreshUser.Subscribe([this] { SetScaffoldings(); }));
         enabled_.push_back(GameManager::UpdatePerks.Subscribe([this] { RefreshBuilders(); }));
     }
     if (UIManager* manager = UIManager::Instance()) manager->ActiveGameViewNonStatic = UIManager::GameView::City;
@@ -212,6 +214,17 @@ void CityView::RefreshBuilders() {
     // One re-fit waits at a time: a refresh while one waits is served by it.
     if (refit_.IsRunning()) return;
     refit_ = controller->StartRoutine(SetBuildersOnUserRefresh());
+}
+
+void CityView::SetScaffoldings() {
+    if (GameManager* controller = GameManager::Instance()) controller->StartRoutine(SetScaffoldingsCoroutine());
+}
+
+Routine CityView::SetScaffoldingsCoroutine() {
+    city_display::ClearScaffoldings();
+    while (!Game::Instance().GameLoaded) co_await EndOfFrame{};
+    // Every tile under construction gets its scaffolding back, already standing.
+    for (const std::int32_t tile : GameBuildings::Of().IsBuildingOnAnyTile()) city_display::SetScaffolding(tile, true);
 }
 
 Routine CityView::SetBuildersOnUserRefresh() {

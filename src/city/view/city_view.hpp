@@ -87,6 +87,9 @@ class CityView final : public Component {
     void RefreshCityTileAnimations();
     void SetCityEnvironment(PlayerSide side);
     void RefreshBuilders();
+    // Clears every scaffolding and, once the game is loaded, stands one on each tile under
+    // construction (run on the controller).
+    void SetScaffoldings();
     // Whether the builders can be re-fitted: the game is loaded, the perks are in and the agents exist.
     bool BuildersReady() const;
     bool IsRefitWaiting() const { return refit_.IsRunning(); }
@@ -104,6 +107,7 @@ class CityView final : public Component {
     Routine CenterCastleSoon();
     Routine CenterAfter(std::int32_t tileNo, double seconds);
     Routine SetBuildersOnUserRefresh();
+    static Routine SetScaffoldingsCoroutine();
 
     ReactiveProperty<bool> _isVisible{true};
     std::vector<Subscription> lifetime_;

@@ -7,6 +7,7 @@
 #include "city/agents/city_agent_templates.hpp"
 #include "city/view/city_agents.hpp"
 #include "city/view/city_view.hpp"
+#include "city/view/scaffolding.hpp"
 #include "city/view/ui_city_view_helper.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
 #include "platform/input/pinch_recognizer.hpp"
@@ -131,6 +132,34 @@ void BuildTile(std::int32_t number, SceneObject* content, CityView& view) {
     view.CityTiles.emplace_back(object);
 }
 
+// The scaffolding kinds: urban, rural, gate and fort, each with its deploy, build and unpack frames
+// in the building-animation atlas ("{kind}-front0000" upward).
+void AddScaffoldingManager(SceneObject* root) {
+    SceneObject* object = Child("Scaffolding Manager", root);
+    auto* manager = object->AddComponent<ScaffoldingManager>();
+    manager->dontDestroyOnLoad = false;  // it lives and goes with this city
+    const auto phase = [](ScaffoldingAnimationType type, int start, int end) {
+        ScaffoldingAnimationData data;
+        data._animationType = type;
+        data._startFrame = start;
+        data._endFrame = end;
+        data._fps = 12;
+        return data;
+    };
+    for (const auto& [type, name] : {std::pair{ScaffoldingType::Urban, "scaffolding_urban"},
+                                     std::pair{ScaffoldingType::Rural, "scaffolding_rural"},
+                                     std::pair{ScaffoldingType::Gate, "scaffolding_gate"},
+                                     std::pair{ScaffoldingType::Fort, "scaffolding_fort"}}) {
+        ScaffoldingData data;
+        data._scaffoldingType = type;
+        data._assetName = name;
+        data._size = {kTileWidth, kTileHeight};
+        data._animationData = {phase(ScaffoldingAnimationType::Deploy, 0, 11), phase(ScaffoldingAnimationType::Build, 12, 23),
+                               phase(ScaffoldingAnimationType::Unpack, 24, 35)};
+        manager->_scaffoldingData.push_back(std::move(data));
+    }
+}
+
 }  // namespace
 
 const TileLayout& Layout(std::int32_t tile) {
@@ -176,6 +205,7 @@ CityView* Build(SceneObject* parent) {
     agents->_cityView = view;
     agents->BuildPathGraph(*ground);
     agents->_agentChatBubble = CityAgentTemplates::MakeChatBubble(view->_agentSpawnPoint.Get());
+    AddScaffoldingManager(root);
     view->CityViewHelper = root->AddComponent<UICityViewHelper>();
 
     root->SetActive(true);

@@ -261,6 +261,22 @@ bool UICityTileComponent::HasBuildingAnimation() const {
     return animator != nullptr && animator->CanPlay;
 }
 
+ScaffoldingTile::TileKind UICityTileComponent::GetTileKind() const {
+    switch (_tileType) {
+        case TileType::Rural: return TileKind::Rural;
+        case TileType::Walls: return TileKind::Walls;
+        case TileType::Urban: break;
+    }
+    return TileKind::Urban;
+}
+
+bool UICityTileComponent::HasCastle() const { return _activeBuilding && _activeBuilding->Type() == BuildingsTypes::CASTLE; }
+
+SceneObject* UICityTileComponent::BuildingImage() {
+    Image* image = _buildingImage.Get();
+    return image != nullptr ? &image->Object() : nullptr;
+}
+
 void UICityTileComponent::SetBuildingScaffold(bool isActive) {
     // With the city's animations the scaffolding manager draws the scaffold instead.
     if (CityAnimates()) return;

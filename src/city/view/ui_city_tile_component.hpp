@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "city/view/scaffolding.hpp"
 #include "foundation/text/player_side.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
@@ -33,7 +34,7 @@ class SceneObject;
 class Text;
 class UIImageAnimator;
 
-class UICityTileComponent final : public Component {
+class UICityTileComponent final : public Component, public ScaffoldingTile {
   public:
     enum class TileType { Urban = 0, Rural = 1, Walls = 2 };
     enum class TilePriority : std::int32_t { Prebuilt = -1 };  // then Priority0 (0) to Priority24 (24)
@@ -83,9 +84,14 @@ class UICityTileComponent final : public Component {
     void OpenBuildMenu();
     void OnClickOnBuilding();
 
-    void ShowBuildingSpriteAnimation();
-    void HideBuildingSpriteAnimation();
-    bool HasBuildingAnimation() const;
+    void ShowBuildingSpriteAnimation() override;
+    void HideBuildingSpriteAnimation() override;
+    bool HasBuildingAnimation() const override;
+    // --- ScaffoldingTile
+    TileKind GetTileKind() const override;
+    bool HasCastle() const override;
+    SceneObject& TileObject() override { return Object(); }
+    SceneObject* BuildingImage() override;
     // The building's animation frames: every sprite of the animations atlas whose name holds the
     // prefix, in the order of their frame numbers.
     void SetBuildingSpriteAnimation(const std::string& namePrefix, bool canShowAnimation);

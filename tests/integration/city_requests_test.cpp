@@ -5,8 +5,8 @@
 #include "city/model/game_buildings.hpp"
 #include "core/game/game_manager.hpp"
 #include "game/game_root.hpp"
-#include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
+#include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/store/secure_preferences.hpp"
@@ -23,35 +23,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class CityRequestsTest : public ::testing::Test {
+class CityRequestsTest : public GameRootTest {
 protected:
-    CityRequestsTest() : dev(DevServer::FromEnvironment()) {
-        SetDataFolder(dir.path());
-        Settings::ResetInstance();
-        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
-        dev.Reset();
-        Game::Instance().GameLoaded = false;
-        InterfaceBlocking::Instance().Reset();
-        GameRootOptions options;
-        options.host = dev.Info().host;
-        options.gatePort = dev.Info().gatePort;
-        options.caFile = dev.Info().caFile;
-        root = std::make_unique<GameRoot>(*engine, std::move(options));
+    CityRequestsTest() {
+        MakeRoot();
         root->Start();
     }
-    ~CityRequestsTest() override {
-        root.reset();
-        engine.reset();
-        InterfaceBlocking::Instance().Reset();
-        dev.Reset();
-        Settings::ResetInstance();
-        SetDataFolder({});
-    }
 
-    template <typename Condition>
-    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
-        return PumpUntil(*engine, std::move(done), timeout);
-    }
     bool Sent(const char* route, std::size_t count) {
         return Pump([&] { return dev.Requests(route).size() >= count; });
     }
@@ -59,10 +37,6 @@ protected:
     void Settle() { PumpUntil(*engine, [] { return false; }, 500ms); }
     std::shared_ptr<Building> On(std::int32_t tile) const { return GameBuildings::Of().GetBuilding(tile); }
 
-    testing::TempDir dir;
-    DevServer dev;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    std::unique_ptr<GameRoot> root;
 };
 
 // The fixture city: castle 8 on tile 0, walls 5 on tile 1, watchtower 2 on tile 7, tile 5 empty,

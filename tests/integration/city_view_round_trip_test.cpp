@@ -13,8 +13,8 @@
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "game/game_root.hpp"
-#include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
+#include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/loop/engine.hpp"
@@ -36,37 +36,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class CityViewRoundTripTest : public ::testing::Test {
+class CityViewRoundTripTest : public GameRootTest {
 protected:
-    CityViewRoundTripTest() : dev(DevServer::FromEnvironment()) {
-        SetDataFolder(dir.path());
-        Settings::ResetInstance();
+    CityViewRoundTripTest() {
         // The city animates: its walking figures run through the whole round trip.
         Settings::Instance().SetString("cityAnimationsEnabled", "True");
-        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
-        dev.Reset();
-        Game::Instance().GameLoaded = false;
-        InterfaceBlocking::Instance().Reset();
-        GameRootOptions options;
-        options.host = dev.Info().host;
-        options.gatePort = dev.Info().gatePort;
-        options.caFile = dev.Info().caFile;
-        root = std::make_unique<GameRoot>(*engine, std::move(options));
+        MakeRoot();
         root->Start();
     }
-    ~CityViewRoundTripTest() override {
-        root.reset();
-        engine.reset();
-        InterfaceBlocking::Instance().Reset();
-        dev.Reset();
-        Settings::ResetInstance();
-        SetDataFolder({});
-    }
 
-    template <typename Condition>
-    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
-        return PumpUntil(*engine, std::move(done), timeout);
-    }
     UICityTileComponent* Tile(std::int32_t n) const {
         CityView* view = CityView::Current();
         return view != nullptr ? view->GetCityTileScript(n) : nullptr;
@@ -80,11 +58,6 @@ protected:
         }
         return false;
     }
-
-    testing::TempDir dir;
-    DevServer dev;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    std::unique_ptr<GameRoot> root;
 };
 
 // The fixture city: castle 8 on tile 0, walls 5 on tile 1, a storehouse going to level 6 in builder

@@ -4,8 +4,8 @@
 #include "core/game/domain_module.hpp"
 #include "core/game/game_manager.hpp"
 #include "game/game_root.hpp"
-#include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
+#include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/store/secure_preferences.hpp"
@@ -39,43 +39,16 @@ class TileModule final : public DomainModule {
     bool onMainThread = true;
 };
 
-class ControllerIntegrationTest : public ::testing::Test {
+class ControllerIntegrationTest : public GameRootTest {
 protected:
-    ControllerIntegrationTest() : dev(DevServer::FromEnvironment()) {
-        SetDataFolder(dir.path());
-        Settings::ResetInstance();
+    ControllerIntegrationTest() {
         SecurePreferences::Configure(std::vector<std::uint8_t>(32, 5));
-        dev.Reset();
-        Game::Instance().GameLoaded = false;
-        InterfaceBlocking::Instance().Reset();
-        GameRootOptions options;
-        options.host = dev.Info().host;
-        options.gatePort = dev.Info().gatePort;
-        options.caFile = dev.Info().caFile;
-        options.clockOffsetQuery = [] {};  // no public time servers from the tests
-        root = std::make_unique<GameRoot>(*engine, std::move(options));
+        MakeRoot();
         auto module = std::make_unique<TileModule>();
         tiles = module.get();
         root->Install(std::move(module));
     }
-    ~ControllerIntegrationTest() override {
-        root.reset();
-        engine.reset();
-        InterfaceBlocking::Instance().Reset();
-        dev.Reset();
-        Settings::ResetInstance();
-        SetDataFolder({});
-    }
 
-    template <typename Condition>
-    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
-        return PumpUntil(*engine, std::move(done), timeout);
-    }
-
-    testing::TempDir dir;
-    DevServer dev;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    std::unique_ptr<GameRoot> root;
     TileModule* tiles = nullptr;
 };
 

@@ -3,8 +3,8 @@
 // temporary items come back through their request.
 #include "core/game/game_manager.hpp"
 #include "game/game_root.hpp"
-#include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
+#include "integration/game_root_fixture.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
@@ -23,43 +23,18 @@ namespace {
 using namespace std::chrono_literals;
 using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
-class ItemsOwnedTest : public ::testing::Test {
+class ItemsOwnedTest : public GameRootTest {
 protected:
-    ItemsOwnedTest() : dev(DevServer::FromEnvironment()) {
-        SetDataFolder(dir.path());
-        Settings::ResetInstance();
-        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
-        dev.Reset();
-        Game::Instance().GameLoaded = false;
-        InterfaceBlocking::Instance().Reset();
+    ItemsOwnedTest() {
         ItemsHandler::Instance().ItemDetails(JsonObject{});
         ItemsHandler::Instance().ResetPlayerData();
-        GameRootOptions options;
-        options.host = dev.Info().host;
-        options.gatePort = dev.Info().gatePort;
-        options.caFile = dev.Info().caFile;
-        root = std::make_unique<GameRoot>(*engine, std::move(options));
+        MakeRoot();
     }
     ~ItemsOwnedTest() override {
-        root.reset();
-        engine.reset();
+        EndGame();
         ItemsHandler::Instance().ResetPlayerData();
         GameManager::_recentItems.clear();
-        InterfaceBlocking::Instance().Reset();
-        dev.Reset();
-        Settings::ResetInstance();
-        SetDataFolder({});
     }
-
-    template <typename Condition>
-    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
-        return PumpUntil(*engine, std::move(done), timeout);
-    }
-
-    testing::TempDir dir;
-    DevServer dev;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    std::unique_ptr<GameRoot> root;
 };
 
 TEST_F(ItemsOwnedTest, TheLoginAndAnItemPushFillTheOwnedTable) {

@@ -3,8 +3,8 @@
 // object reaches the bonuses.
 #include "core/game/game_manager.hpp"
 #include "game/game_root.hpp"
-#include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
+#include "integration/game_root_fixture.hpp"
 #include "items/bonuses/bonuses.hpp"
 #include "model/state/booster.hpp"
 #include "items/kinds/resource_item_kinds.hpp"
@@ -28,40 +28,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class ItemsStartTest : public ::testing::Test {
+class ItemsStartTest : public GameRootTest {
 protected:
-    ItemsStartTest() : dev(DevServer::FromEnvironment()) {
-        SetDataFolder(dir.path());
-        Settings::ResetInstance();
-        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
-        dev.Reset();
-        Game::Instance().GameLoaded = false;
-        InterfaceBlocking::Instance().Reset();
+    ItemsStartTest() {
         ItemsHandler::Instance().ItemDetails(JsonObject{});
-        GameRootOptions options;
-        options.host = dev.Info().host;
-        options.gatePort = dev.Info().gatePort;
-        options.caFile = dev.Info().caFile;
-        root = std::make_unique<GameRoot>(*engine, std::move(options));
+        MakeRoot();
     }
-    ~ItemsStartTest() override {
-        root.reset();
-        engine.reset();
-        InterfaceBlocking::Instance().Reset();
-        dev.Reset();
-        Settings::ResetInstance();
-        SetDataFolder({});
-    }
-
-    template <typename Condition>
-    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
-        return PumpUntil(*engine, std::move(done), timeout);
-    }
-
-    testing::TempDir dir;
-    DevServer dev;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    std::unique_ptr<GameRoot> root;
 };
 
 TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {

@@ -6,8 +6,8 @@
 #include "foundation/engine/ports.hpp"
 #include "game/game_root.hpp"
 #include "hud/queues/queue_display_sources.hpp"
-#include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
+#include "integration/game_root_fixture.hpp"
 #include "items/market/black_market.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ports/attribution_port.hpp"
@@ -37,38 +37,18 @@ class AttributionRecorder final : public AttributionPort {
     std::vector<std::string> events;
 };
 
-class ItemsUseTest : public ::testing::Test {
+class ItemsUseTest : public GameRootTest {
 protected:
-    ItemsUseTest() : dev(DevServer::FromEnvironment()) {
-        SetDataFolder(dir.path());
-        Settings::ResetInstance();
-        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
-        dev.Reset();
-        Game::Instance().GameLoaded = false;
-        InterfaceBlocking::Instance().Reset();
+    ItemsUseTest() {
         ItemsHandler::Instance().ItemDetails(JsonObject{});
-        GameRootOptions options;
-        options.host = dev.Info().host;
-        options.gatePort = dev.Info().gatePort;
-        options.caFile = dev.Info().caFile;
-        root = std::make_unique<GameRoot>(*engine, std::move(options));
+        MakeRoot();
         root->Start();
         started = Pump([&] { return Game::Instance().GameLoaded; });
     }
     ~ItemsUseTest() override {
-        root.reset();
-        engine.reset();
+        EndGame();
         ItemsHandler::Instance().ResetPlayerData();
         Game::Instance().BlackMarketItems.clear();
-        InterfaceBlocking::Instance().Reset();
-        dev.Reset();
-        Settings::ResetInstance();
-        SetDataFolder({});
-    }
-
-    template <typename Condition>
-    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
-        return PumpUntil(*engine, std::move(done), timeout);
     }
 
     // What the server received for `body` on `route` (its handlers echo the body as "request").
@@ -85,10 +65,6 @@ protected:
         return received;
     }
 
-    testing::TempDir dir;
-    DevServer dev;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    std::unique_ptr<GameRoot> root;
     bool started = false;
 };
 

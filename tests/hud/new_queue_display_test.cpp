@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,19 @@ TEST_F(QueueDisplayTest, TimersThroughTheirLivesShowTheirRowsInOrder) {
         EXPECT_EQ(Rows(), step.rows) << step.what;
     }
     EXPECT_EQ(panel_->Timers().size(), 1u);
+}
+
+TEST_F(QueueDisplayTest, ATimerThatArrivesWhileTheRebuildWaitsShowsOnce) {
+    game_.ready = false;
+    Open();
+    auto build = Building(1, 400, 1000);
+    panel_->DisplayTimer(build);  // while the rebuild waits for the player
+    Frames(2);
+    game_.ready = true;
+    Frames(3);
+    const Lines rows = Rows();
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const std::string& row) { return row.find("upgrade 1") != std::string::npos; }), 1)
+        << ::testing::PrintToString(rows);
 }
 
 TEST_F(QueueDisplayTest, IdleQueuesStandBuilderThenResearchByQueueNumber) {

@@ -17,4 +17,6 @@ std::string CityModelPort::BuildingName(std::int32_t type) const {
     return BuildingsTypes::IsType(type) ? BuildingsTypes::names()[static_cast<std::size_t>(type)] : std::string();
 }
 
+std::int32_t CityModelPort::NrOfBuilders() const { return GameBuildings::Of().NrOfBuilders(); }
+
 }  // namespace bluegray

@@ -3,6 +3,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/ports/buildings_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
@@ -37,7 +38,7 @@ QueueDisplaySources& QueueDisplaySources::Current() {
     return installed_ != nullptr ? *installed_ : defaults;
 }
 
-std::int32_t QueueDisplaySources::NrOfBuilders() const { return 1; }
+std::int32_t QueueDisplaySources::NrOfBuilders() const { return Ports::Get<BuildingsPort>().NrOfBuilders(); }
 
 bool QueueDisplaySources::BuildingsMaxLevelReached() const {
     const Game& game = Game::Instance();

@@ -210,6 +210,9 @@ Routine UIComponentNewQueueDisplay::IInitTimers() {
     auto ready = [this] { return Sources().IsPlayerReady(); };
     co_await WaitUntil(ready);
     co_await NextFrame{};
+    // Rows a timer event added while this waited are rebuilt below with all the others.
+    _queueDisplayItems.clear();
+    if (pool_) pool_->DespawnAll();
     if (IsMapTabActive()) {
         InitMapTimers();
     } else {

@@ -2,6 +2,7 @@
 #include "city/city_module.hpp"
 #include "hud/hud_module.hpp"
 #include "items/items_module.hpp"
+#include "military/military_module.hpp"
 
 namespace bluegray {
 
@@ -9,6 +10,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     std::vector<std::unique_ptr<DomainModule>> modules;
     // One line per domain, in the order of building:
     modules.push_back(std::make_unique<HudModule>());
+    modules.push_back(std::make_unique<military::MilitaryModule>());
     modules.push_back(std::make_unique<ItemsModule>());
     modules.push_back(std::make_unique<CityModule>());
     return modules;

@@ -13,6 +13,8 @@
 #include "foundation/format/date_format.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/ports/research_names_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "model/state/resource.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
@@ -104,6 +106,25 @@ void UpgradeBuildingTimer::Log() const { Log_ActionCityView("Request Help", "Req
 std::string UpgradeBuildingTimer::GetQueueDisplayTitle() const {
     return m_Index == 2 ? Term("Building2ndQueueCategory") : Term("BuildingQueueCategory");
 }
+
+// ---- Research
+
+ResearchTimer::ResearchTimer(const JsonNode& researchTimerObject, std::uint8_t index)
+    : QueueTimer(researchTimerObject), Index(index) {
+    TypeId = ConvertJson::ToByte(DictionaryExtensions::GetValue(researchTimerObject, "type"));
+    if (TypeId == 0) TypeId = ConvertJson::ToByte(DictionaryExtensions::GetValue(researchTimerObject, "what"));
+    Level = ConvertJson::ToByte(DictionaryExtensions::GetValue(researchTimerObject, "level"));
+    HelpsRequested = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(researchTimerObject, "helps_requested"));
+    HelpsReceived = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(researchTimerObject, "helps_received"));
+    _description = Term("Research") + " " + Ports::Get<ResearchNamesPort>().ResearchName(TypeId) + " " + Term("Level") +
+                   " " + std::to_string(Level);
+}
+
+std::string ResearchTimer::GetStringType() const {
+    return Index < 2 ? std::string("research") : "research" + std::to_string(Index);
+}
+
+void ResearchTimer::Log() const { Log_ActionCityView("Request Help", "Request Help Research"); }
 
 std::string ResearchTimer::GetQueueDisplayTitle() const {
     return Index == 2 ? Term("Research2ndQueueCategory") : Term("ResearchQueueCategory");

@@ -198,16 +198,35 @@ public:
     std::string IconName() const { return "research_point_icon"; }
 };
 
-// The research queue timer of the research subsystem, in its smallest form.
+// The running research of research queue `Index` (1 or 2). "type" names the research; "what" is
+// read only when "type" is absent or 0. The description ("Research <name> Level <level>") is built
+// once, in the language current at construction.
 class ResearchTimer : public QueueTimer {
 public:
-    using QueueTimer::QueueTimer;
-    std::string IconName() const { return "research_icon"; }
-    // The queue's localised title: "Research2ndQueueCategory" for queue 2, else "ResearchQueueCategory".
-    std::string GetQueueDisplayTitle() const;
+    ResearchTimer() = default;
+    explicit ResearchTimer(std::uint8_t idx) : Index(idx) {}
+    ResearchTimer(std::int32_t timeLeft, std::int32_t realTime) : QueueTimer(timeLeft, realTime) {}
+    ResearchTimer(const JsonNode& researchTimerObject, std::uint8_t index);
 
-    // The research queue (1 or 2) the timer runs in.
-    std::int32_t Index = 1;
+    std::string Description() const override { return _description; }
+    using QueueTimer::Description;
+    bool isHelpRequested() const override { return HelpsRequested != 0; }
+    // "research" for queue 0 or 1, "research2" for queue 2.
+    std::string GetStringType() const override;
+    std::string GetVideoAdStringType() const override { return GetStringType(); }
+    void Log() const override;
+    std::string GetQueueDisplayTitle() const;
+    std::string IconName() const { return "research_icon"; }
+    void SetHelpsRequested(std::uint16_t helpsRequested) { HelpsRequested = helpsRequested; }
+
+    std::string _description;
+    std::uint8_t TypeId = 0;
+    // Queue 1 unless told otherwise: the HUD's placeholder for the first idle queue is a bare timer.
+    std::uint8_t Index = 1;
+    std::uint8_t Level = 0;
+    std::uint16_t HelpsRequested = 0;
+    std::uint16_t HelpsReceived = 0;
+    std::uint16_t HelpReceived = 0;
 };
 
 // The commander equipment upgrade timer: "details" gives the equipment and level.

@@ -1,0 +1,30 @@
+#include "military/city_tiles.hpp"
+
+#include "core/game/game_manager.hpp"
+
+namespace bluegray::military::city_tiles {
+
+std::optional<std::int32_t> GetBuildingTileId(std::int32_t buildingType) {
+    std::optional<std::int32_t> best;
+    std::int32_t bestLevel = 0;
+    const auto& tiles = GameManager::buildingTiles;
+    for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
+        const auto& building = tiles[tile];
+        if (!building || building->type != buildingType) continue;
+        if (!best || building->level > bestLevel) {
+            best = static_cast<std::int32_t>(tile);
+            bestLevel = building->level;
+        }
+    }
+    return best;
+}
+
+std::optional<std::int32_t> FirstTileOf(std::int32_t buildingType) {
+    const auto& tiles = GameManager::buildingTiles;
+    for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
+        if (tiles[tile] && tiles[tile]->type == buildingType) return static_cast<std::int32_t>(tile);
+    }
+    return std::nullopt;
+}
+
+}  // namespace bluegray::military::city_tiles

@@ -1,0 +1,26 @@
+// What research and troops ask of the city view: the badges of the university, barracks, hospital
+// and prison camp tiles, and the requirement window of the building windows. Provided by the city subsystem's view; without a city view there is no tile
+// to refresh and each call does nothing. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+namespace bluegray::military {
+
+class MilitaryCityPort {
+  public:
+    virtual ~MilitaryCityPort() = default;
+
+    // UICityTileComponent::SetResearchIndicatorForAvailableResearch on the tile's view.
+    virtual void SetResearchIndicatorForAvailableResearch(std::int32_t /*tileId*/) {}
+    // GameManager::SetBarracksIndicatorForTroopTraining, SetHospitalIndicatorForInjuredTroops,
+    // SetPrisonCampIndicator.
+    virtual void SetBarracksIndicatorForTroopTraining() {}
+    virtual void SetHospitalIndicatorForInjuredTroops() {}
+    virtual void SetPrisonCampIndicator() {}
+    // UIWindowUpgradeRequirements::LoadData(forceRefresh = true): the requirement window refills
+    // itself for the selected research's next level.
+    virtual void ReloadUpgradeRequirements() {}
+};
+
+}  // namespace bluegray::military

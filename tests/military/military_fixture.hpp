@@ -1,0 +1,191 @@
+// A main scene for the research and troop tests: a fresh engine with the interface built (toasts,
+// screens, widget windows), a routine host provided as the controller's, the domain's neighbours as
+// recording stand-ins, a protocol client on a fake server whose replies the test writes, and a
+// test clock stepped by hand.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game/game_manager.hpp"
+#include "core/net/request_manager.hpp"
+#include "core/session_fakes.hpp"
+#include "military/ports/military_alliance_port.hpp"
+#include "military/ports/military_city_port.hpp"
+#include "military/ports/military_marches_port.hpp"
+#include "military/ports/military_services_port.hpp"
+#include "military/ports/military_store_port.hpp"
+#include "platform/clock/clock.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/tween.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_interface.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/hud_port.hpp"
+#include "ui/screens/screen_builders.hpp"
+#include "ui/widget_layer/ui_modal.hpp"
+#include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/ui_notification.hpp"
+
+namespace bluegray::military::testing {
+
+using FakeServer = ::bluegray::testing::FakeServer;
+
+struct RoutineHostComponent : Component {};
+
+struct FakeController : GameControllerPort {
+    Component* host = nullptr;
+    bool Exists() const override { return true; }
+    Component* RoutineHost() override { return host; }
+};
+
+struct FakeStore : MilitaryStorePort {
+    bool secondResearch = false;
+    bool IsPerkAvailable(std::string_view perk) const override { return perk == "secondResearch" && secondResearch; }
+};
+
+struct FakeServices : MilitaryServicesPort {
+    std::vector<std::string> calls;
+    void LogActionCityView(const std::vector<std::string>& texts) override {
+        std::string line = "metric";
+        for (const auto& t : texts) line += " " + t;
+        calls.push_back(line);
+    }
+    void SendAttributionEvent(const std::string& name, const std::map<std::string, std::string>& values) override {
+        std::string line = "event " + name;
+        for (const auto& [k, v] : values) line += " " + k + "=" + v;
+        calls.push_back(line);
+    }
+    void CountValuePlayerEvent(const std::string& name) override { calls.push_back("value " + name); }
+    void UnlockAchievement(const std::string& id) override { calls.push_back("achievement " + id); }
+};
+
+struct FakeAlliance : MilitaryAlliancePort {
+    std::vector<std::string> helps;
+    void UpdateUserHelp(const std::string& type, std::int32_t typeId, std::int32_t level, const JsonNode&) override {
+        helps.push_back(type + " " + std::to_string(typeId) + " " + std::to_string(level));
+    }
+};
+
+struct FakeCity : MilitaryCityPort {
+    std::vector<std::string> calls;
+    void SetResearchIndicatorForAvailableResearch(std::int32_t tile) override {
+        calls.push_back("research badge " + std::to_string(tile));
+    }
+    void SetBarracksIndicatorForTroopTraining() override { calls.push_back("barracks"); }
+    void SetHospitalIndicatorForInjuredTroops() override { calls.push_back("hospital"); }
+    void SetPrisonCampIndicator() override { calls.push_back("prison"); }
+    void ReloadUpgradeRequirements() override { calls.push_back("reload requirements"); }
+};
+
+struct FakeMarches : MilitaryMarchesPort {
+    int capacityUpdates = 0;
+    void UpdateMarchesCapacity(Game&) override { ++capacityUpdates; }
+};
+
+struct FakeHud : HudPort {
+    std::vector<std::shared_ptr<QueueTimer>> shown;
+    void DisplayTimer(const std::shared_ptr<QueueTimer>& timer) override { shown.push_back(timer); }
+};
+
+// Provides a port for the life of the object.
+template <typename P>
+struct Provided {
+    explicit Provided(P& port) : port_(port) { Ports::Provide<P>(port_); }
+    ~Provided() { Ports::Withdraw<P>(port_); }
+    P& port_;
+};
+
+class MilitaryTest : public ::testing::Test {
+  protected:
+    MilitaryTest() {
+        UIWindow::ResetState();
+        UIModal::ResetState();
+        ui = MainInterface::Build();
+        controller.host = SceneObject::Create("Routine Host")->AddComponent<RoutineHostComponent>();
+        client = server.Factory()("server", 1, [](bool) {});
+        client->Connect([](const JsonNode&) {});
+        server.Handshake(server.Last());
+        RequestManager::Instance().SetClientSource([this] { return client; });
+        Game& game = Game::Instance();
+        game.ResetGameData();
+        for (auto& research : game.m_Researches) research = nullptr;
+        for (std::size_t type = 0; type < 71; ++type) game.m_Researches[type] = std::make_shared<Research>(0, 0);
+        GameManager::buildingTiles = std::vector<std::shared_ptr<Building>>(GameManager::BuildingTileCount);
+        GameManager::activeTileId = -1;
+        Steps(1);
+    }
+    ~MilitaryTest() override {
+        RequestManager::Instance().SetClientSource({});
+        client.reset();
+        Game::Instance().ResetGameData();
+        GameManager::buildingTiles.clear();
+        GameManager::activeTileId = -1;
+        UIWindow::ResetState();
+        UIModal::ResetState();
+        ScreenBuilders::Instance().Clear();
+        InterfaceBlocking::Instance().Reset();
+        TweenRunner::Instance().Clear();
+    }
+
+    void Steps(int frames, double dt = 0.1) {
+        for (int i = 0; i < frames; ++i) engine.Step(dt);
+    }
+    std::vector<FakeServer::Request> Sent(const std::string& route) {
+        std::vector<FakeServer::Request> found;
+        for (auto& request : FakeServer::Requests(server.Last())) {
+            if (request.route == route) found.push_back(request);
+        }
+        return found;
+    }
+    // Answers the last request on `route`, then lets the reply reach the routine.
+    void Answer(const std::string& route, const std::string& reply) {
+        const auto sent = Sent(route);
+        ASSERT_FALSE(sent.empty()) << route;
+        FakeServer::Reply(server.Last(), sent.back().id, reply);
+        Steps(2);
+    }
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> texts;
+        if (UINotification* toasts = UINotification::Instance()) {
+            for (SceneObject* toast : toasts->Queued()) {
+                const auto* view = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
+                if (view) texts.push_back(view->_title->text + " | " + view->_description->text);
+            }
+        }
+        return texts;
+    }
+    void PlaceBuilding(std::int32_t tile, std::int32_t type, std::int32_t level) {
+        auto building = std::make_shared<Building>();
+        building->type = type;
+        building->level = static_cast<std::uint8_t>(level);
+        building->tile = static_cast<std::uint8_t>(tile);
+        GameManager::buildingTiles[static_cast<std::size_t>(tile)] = building;
+    }
+
+    ScopedTestClock clock{UtcDateTime(2026, 12, 27, 12, 0, 0), std::chrono::hours(1)};
+    FakeStore store;
+    FakeServices services;
+    FakeAlliance alliance;
+    FakeCity city;
+    FakeMarches marches;
+    FakeHud hud;
+    FakeController controller;
+    Provided<MilitaryStorePort> p1{store};
+    Provided<MilitaryServicesPort> p2{services};
+    Provided<MilitaryAlliancePort> p3{alliance};
+    Provided<MilitaryCityPort> p4{city};
+    Provided<MilitaryMarchesPort> p5{marches};
+    Provided<HudPort> p6{hud};
+    Provided<GameControllerPort> p7{controller};
+    FakeServer server;
+    Engine engine;
+    MainInterface* ui = nullptr;
+    std::shared_ptr<PomeloClient> client;
+};
+
+}  // namespace bluegray::military::testing

@@ -1,0 +1,104 @@
+// The research requests and pushes against the local game server, in the running game: the bodies
+// the server receives (keys in order), a refused start, and a queue's timer from its push to its end.
+#include "core/game/game_manager.hpp"
+#include "game/game_root.hpp"
+#include "integration/devserver.hpp"
+#include "integration/engine_pump.hpp"
+#include "military/research/research_operations.hpp"
+#include "military/research/research_queues.hpp"
+#include "military/research/research_requests.hpp"
+#include "military/research/research_table.hpp"
+#include "model/state/game.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/store/secure_preferences.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/store_temp_dir.hpp"
+#include "ui/core/interface_blocking.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace bluegray::integration {
+namespace {
+
+using namespace std::chrono_literals;
+using military::ResearchOperations;
+using military::ResearchQueues;
+using military::ResearchRequests;
+
+class ResearchRequestsTest : public ::testing::Test {
+protected:
+    ResearchRequestsTest() : dev(DevServer::FromEnvironment()) {
+        SetDataFolder(dir.path());
+        Settings::ResetInstance();
+        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
+        dev.Reset();
+        Game::Instance().GameLoaded = false;
+        InterfaceBlocking::Instance().Reset();
+        GameRootOptions options;
+        options.host = dev.Info().host;
+        options.gatePort = dev.Info().gatePort;
+        options.caFile = dev.Info().caFile;
+        root = std::make_unique<GameRoot>(*engine, std::move(options));
+        root->Start();
+    }
+    ~ResearchRequestsTest() override {
+        root.reset();
+        engine.reset();
+        InterfaceBlocking::Instance().Reset();
+        dev.Reset();
+        Settings::ResetInstance();
+        SetDataFolder({});
+    }
+
+    template <typename Condition>
+    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
+        return PumpUntil(*engine, std::move(done), timeout);
+    }
+    bool Sent(const char* route, std::size_t count) {
+        return Pump([&] { return dev.Requests(route).size() >= count; });
+    }
+    void Settle() { PumpUntil(*engine, [] { return false; }, 500ms); }
+
+    testing::TempDir dir;
+    DevServer dev;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    std::unique_ptr<GameRoot> root;
+};
+
+TEST_F(ResearchRequestsTest, TheStartsCarryTheirBodiesAndTheTimerPushesFillAndFreeTheQueue) {
+    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    // The local server's table reached the research domain through the configuration.
+    ASSERT_TRUE(military::ResearchTable::Current().HasResearchOfLevel(1, 2));
+    EXPECT_EQ(military::ResearchTable::Current().GetTimeNeeded(1, 2), 120);
+
+    ResearchOperations::StartResearch(1, 2);
+    ASSERT_TRUE(Sent(ResearchRequests::StartRoute, 1));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ResearchRequests::StartRoute)[0]), R"({"researchType":1,"level":2,"slot":1})");
+
+    dev.Reply(ResearchRequests::InstantResearchRoute, JsonObject{{"code", 500}});
+    ResearchOperations::StartInstantResearch(1, 2, 40);
+    ASSERT_TRUE(Sent(ResearchRequests::InstantResearchRoute, 1));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ResearchRequests::InstantResearchRoute)[0]),
+              R"({"researchType":1,"level":2,"goldCost":40,"realTime":120,"slot":1})");
+    Settle();
+
+    // The timer comes by push, on the main thread; the queue is taken until its finish push.
+    dev.Push("onRefreshResearchTimer", JsonObject{{"type", 1}, {"level", 2}, {"time_left", 120}, {"real_time", 120}});
+    ASSERT_TRUE(Pump([&] { return ResearchQueues::Of().Timer(1) != nullptr; }));
+    EXPECT_EQ(ResearchQueues::Of().Timer(1)->Level, 2);
+    EXPECT_EQ(ResearchQueues::Of().GetEmptySlotIndex(), 0);
+    ResearchOperations::StartResearch(1, 3);
+    ASSERT_TRUE(Sent(ResearchRequests::StartRoute, 2));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ResearchRequests::StartRoute)[1]), R"({"researchType":1,"level":3,"slot":0})");
+
+    dev.Push("onRefreshResearches", JsonObject{{"1", 2}});
+    dev.Push("onFinishResearchTimer", JsonObject{});
+    ASSERT_TRUE(Pump([&] { return ResearchQueues::Of().Timer(1) == nullptr; }));
+    EXPECT_EQ(Game::Instance().m_Researches[1]->level, 2);
+    EXPECT_EQ(ResearchQueues::Of().GetIdleResearchQueuesCount(), 1);
+}
+
+}  // namespace
+}  // namespace bluegray::integration

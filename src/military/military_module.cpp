@@ -23,6 +23,7 @@ void InstallResearch(DomainContext& context) {
 void MilitaryModule::Install(DomainContext& context) {
     context.Keep(context.Lifecycle().ConfigData.Subscribe(
         [](const JsonNode& config) { ResearchTable::LoadDataFromConfig(config); }));
+    context.Keep(context.Lifecycle().Reset.Subscribe([] { ResearchOperations::OnReset(); }));
     context.Provide<ResearchPort>(research_);
     context.Provide<ResearchNamesPort>(research_);
     InstallResearch(context);

@@ -126,6 +126,17 @@ TEST_F(ResearchOperationsTest, TheLevelsPushSetsLevelsAndTheMarchSlotRecomputesT
     EXPECT_TRUE(fired.empty());
 }
 
+TEST_F(ResearchOperationsTest, TheResetBeforeALoginClearsTheLevelsAndKeepsTheMaximums) {
+    Game& game = Game::Instance();
+    game.m_Researches[12]->maxLevel = 5;
+    Push("onRefreshResearches", R"({"12": 3, "70": 1})");
+    lifecycle.Reset.Invoke();
+    EXPECT_EQ(game.m_Researches[12]->level, 0);
+    EXPECT_EQ(game.m_Researches[12]->maxLevel, 5);
+    EXPECT_EQ(game.m_Researches[70]->level, 0);
+    EXPECT_EQ(game.m_Researches[71], nullptr);
+}
+
 TEST_F(ResearchOperationsTest, ResearchesMaxLevelReached) {
     Game& game = Game::Instance();
     EXPECT_TRUE(ResearchOperations::ResearchesMaxLevelReached()) << "no maximum configured";

@@ -132,6 +132,14 @@ bool ResearchOperations::ResearchesMaxLevelReached() {
     return true;
 }
 
+void ResearchOperations::OnReset() {
+    Game& game = Game::Instance();
+    for (std::int32_t type = 0; type < ResearchTypes::Count; ++type) {
+        auto& research = game.m_Researches[static_cast<std::size_t>(type)];
+        research = std::make_shared<Research>(0, research ? research->maxLevel : 0);
+    }
+}
+
 void ResearchOperations::OnRefreshResearches(const JsonNode& body) {
     Game& game = Game::Instance();
     bool marchSlotChanged = false;

@@ -43,6 +43,11 @@ class ResearchOperations {
     static void SetResearchIndicatorForAvailableResearch();
     static bool ResearchesMaxLevelReached();
 
+    // The reset before every login: every research type (0 to 70) back to level 0, so that a player
+    // never sees the levels of the one before until the levels push arrives. The maximum levels stay:
+    // they are the configuration's, which the next login reads again.
+    static void OnReset();
+
     // The pushes.
     static void OnRefreshResearches(const JsonNode& body);
     static void OnRefreshResearchTimer(std::int32_t queue, const JsonNode& body);

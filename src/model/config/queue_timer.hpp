@@ -209,7 +209,8 @@ public:
     ResearchTimer(const JsonNode& researchTimerObject, std::uint8_t index);
 
     std::string Description() const override { return _description; }
-    using QueueTimer::Description;
+    // A description set later replaces the built one, so that what is set is what is shown.
+    void Description(std::string value) override { _description = std::move(value); }
     bool isHelpRequested() const override { return HelpsRequested != 0; }
     // "research" for queue 0 or 1, "research2" for queue 2.
     std::string GetStringType() const override;

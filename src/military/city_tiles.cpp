@@ -10,10 +10,10 @@ std::optional<std::int32_t> GetBuildingTileId(std::int32_t buildingType) {
     const auto& tiles = GameManager::buildingTiles;
     for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
         const auto& building = tiles[tile];
-        if (!building || building->type != buildingType) continue;
-        if (!best || building->level > bestLevel) {
+        if (!building || building->Type() != buildingType) continue;
+        if (!best || building->Level() > bestLevel) {
             best = static_cast<std::int32_t>(tile);
-            bestLevel = building->level;
+            bestLevel = building->Level();
         }
     }
     return best;
@@ -22,7 +22,7 @@ std::optional<std::int32_t> GetBuildingTileId(std::int32_t buildingType) {
 std::optional<std::int32_t> FirstTileOf(std::int32_t buildingType) {
     const auto& tiles = GameManager::buildingTiles;
     for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
-        if (tiles[tile] && tiles[tile]->type == buildingType) return static_cast<std::int32_t>(tile);
+        if (tiles[tile] && tiles[tile]->Type() == buildingType) return static_cast<std::int32_t>(tile);
     }
     return std::nullopt;
 }

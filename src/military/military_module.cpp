@@ -26,6 +26,7 @@ void MilitaryModule::Install(DomainContext& context) {
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResearchOperations::OnReset(); }));
     context.Provide<ResearchPort>(research_);
     context.Provide<ResearchNamesPort>(research_);
+    context.Provide<CityResearchPort>(research_);
     InstallResearch(context);
 }
 

@@ -160,10 +160,8 @@ class MilitaryTest : public ::testing::Test {
         return texts;
     }
     void PlaceBuilding(std::int32_t tile, std::int32_t type, std::int32_t level) {
-        auto building = std::make_shared<Building>();
-        building->type = type;
-        building->level = static_cast<std::uint8_t>(level);
-        building->tile = static_cast<std::uint8_t>(tile);
+        auto building = std::make_shared<Building>(type, tile);
+        building->Level(level);
         GameManager::buildingTiles[static_cast<std::size_t>(tile)] = building;
     }
 

@@ -15,6 +15,7 @@
 #include "military/research/research_queues.hpp"
 #include "military/research/research_requests.hpp"
 #include "military/research/research_table.hpp"
+#include "city/ports/city_research_port.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -209,6 +210,28 @@ TEST_F(ResearchOperationsTest, TheInstantStartReloadsTheRequirementsUnlessItWasT
     Answer(ResearchRequests::InstantResearchRoute, R"({"code":0,"msg":{}})");
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(Toasts().size(), 2u);
+}
+
+TEST_F(ResearchOperationsTest, TheCityAsksTheLevelTableTheLevelsAndTheQueuesThroughItsPort) {
+    ResearchTable::Publish(std::make_shared<ResearchRequirementsData>(boost::json::parse(
+        R"({"12": {"1": {"timeToComplete": 300, "totalBonus": 5, "requirements": {"resources": {"4": 900}}},
+                   "2": {"timeToComplete": 600, "totalBonus": 9}}})")));
+    const CityResearchPort& port = Ports::Get<CityResearchPort>();
+    EXPECT_EQ(port.GetTimeNeeded(12, 2), 600);
+    EXPECT_EQ(port.GetResourcesNeeded(12, 1), (CityResearchPort::IntMap{{4, 900}}));
+    EXPECT_EQ(port.GetResourcesNeeded(12, 3), std::nullopt);
+    ASSERT_EQ(port.Levels(12).size(), 2u);
+    EXPECT_FLOAT_EQ(port.Levels(12)[1].TotalBonus, 9);
+    EXPECT_EQ(port.ResearchName(12), "ResearchInfantryAttack");
+
+    Push("onRefreshResearches", R"({"12": 1})");
+    EXPECT_EQ(port.CurrentLevel(12), 1);
+    EXPECT_EQ(port.GetIdleResearchQueuesCount(), 1);
+    Push("onRefreshResearchTimer", R"({"type": 12, "level": 2, "time_left": 60, "real_time": 600})");
+    EXPECT_TRUE(port.IsResearching(12, 2));
+    EXPECT_FALSE(port.IsResearching(12, 1));
+    EXPECT_EQ(port.GetIdleResearchQueuesCount(), 0);
+    EXPECT_EQ(port.GetFastestResearchTimer(), Queue(1));
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "military/military_module.hpp"
 
+#include "core/game/game_manager.hpp"
 #include "military/research/research_operations.hpp"
 #include "military/research/research_table.hpp"
+#include "military/troops/troop_catalogue.hpp"
+#include "military/troops/troop_operations.hpp"
+#include "military/ui/ui_window_barracks.hpp"
+#include "ui/screens/screen_builders.hpp"
+#include "ui/ports/hud_port.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -18,16 +24,48 @@ void InstallResearch(DomainContext& context) {
     }
 }
 
+void InstallTroops(DomainContext& context) {
+    using T = TroopOperations;
+    context.HandlePush("onRefreshTrainTimer", [](const JsonNode& body) { T::OnRefreshTrainTimer(body); });
+    context.HandlePush("onFinishTrainTimer", [](const JsonNode&) { T::OnFinishTrainTimer(); });
+    context.HandlePush("onRefreshHealTroopsTimer", [](const JsonNode& body) { T::OnRefreshHealTroopsTimer(body); });
+    context.HandlePush("onFinishHealTroopsTimer", [](const JsonNode&) { T::OnFinishHealTroopsTimer(); });
+    context.HandlePush("onRefreshLiberateTroopsTimer", [](const JsonNode& body) { T::OnRefreshLiberateTroopsTimer(body); });
+    context.HandlePush("onFinishLiberatedTroopsTimer", [](const JsonNode&) { T::OnFinishLiberatedTroopsTimer(); });
+    context.HandlePush("onRefreshTroops", [](const JsonNode& body) { T::OnRefreshTroops(body); });
+    context.HandlePush("onRefreshTroopsInjured", [](const JsonNode& body) { T::OnRefreshTroopsInjured(body); });
+    context.HandlePush("onRefreshTroopsImprisoned", [](const JsonNode& body) { T::OnRefreshTroopsImprisoned(body); });
+    // The player data loader has stored the login's heal and liberation timers; they are shown as
+    // a new timer of their kind would be.
+    context.ReadGameData(GameDataPart::SetHealTroopsTimer, [](const JsonNode&) {
+        if (const auto& timer = Game::Instance().m_HealTroopsTimer) {
+            Ports::Get<HudPort>().DisplayTimer(timer);
+            GameManagerEvents::UpdateHealTroopsTimer.Invoke();
+        }
+    });
+    context.ReadGameData(GameDataPart::SetLiberateTroopsTimer, [](const JsonNode&) {
+        if (const auto& timer = Game::Instance().LiberateTroopsTimer) {
+            Ports::Get<HudPort>().DisplayTimer(timer);
+            GameManagerEvents::UpdateLiberatedTroopsTimer.Invoke();
+        }
+    });
+}
+
 }  // namespace
 
 void MilitaryModule::Install(DomainContext& context) {
-    context.Keep(context.Lifecycle().ConfigData.Subscribe(
-        [](const JsonNode& config) { ResearchTable::LoadDataFromConfig(config); }));
+    context.Keep(context.Lifecycle().ConfigData.Subscribe([](const JsonNode& config) {
+        ResearchTable::LoadDataFromConfig(config);
+        TroopCatalogue::LoadDataFromConfig(config);
+    }));
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResearchOperations::OnReset(); }));
     context.Provide<ResearchPort>(research_);
     context.Provide<ResearchNamesPort>(research_);
     context.Provide<CityResearchPort>(research_);
     InstallResearch(context);
+    InstallTroops(context);
+    ScreenBuilders::Instance().Register(UIWindowBarracks::kScreenName, &UIWindowBarracks::Build);
+    context.Keep(Subscription([] { ScreenBuilders::Instance().Unregister(UIWindowBarracks::kScreenName); }));
 }
 
 }  // namespace bluegray::military

@@ -1,5 +1,5 @@
 // What research and troops ask of the city view: the badges of the university, barracks, hospital
-// and prison camp tiles, and the requirement window of the building windows. Provided by the city subsystem's view; without a city view there is no tile
+// and prison camp tiles, the requirement window of the building windows and the instant-finish price. Provided by the city subsystem's view; without a city view there is no tile
 // to refresh and each call does nothing. Main thread only.
 #pragma once
 
@@ -21,6 +21,9 @@ class MilitaryCityPort {
     // UIWindowUpgradeRequirements::LoadData(forceRefresh = true): the requirement window refills
     // itself for the selected research's next level.
     virtual void ReloadUpgradeRequirements() {}
+    // InstantBuildCosts::getGoldNeeded: the gold price of finishing `seconds` at once; 0 without
+    // the city's price table.
+    virtual std::uint32_t GetGoldNeeded(std::int32_t /*seconds*/) const { return 0; }
 };
 
 }  // namespace bluegray::military

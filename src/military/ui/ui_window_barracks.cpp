@@ -1,0 +1,461 @@
+#include "military/ui/ui_window_barracks.hpp"
+
+#include <algorithm>
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/format/duration_format.hpp"
+#include "foundation/format/number_format.hpp"
+#include "military/city_tiles.hpp"
+#include "military/troops/troop.hpp"
+#include "military/troops/troop_catalogue.hpp"
+#include "military/troops/troop_counts.hpp"
+#include "military/troops/troop_operations.hpp"
+#include "military/troops/troop_types.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+namespace bluegray::military {
+namespace {
+
+constexpr Color kOkColor{0, 1, 0, 1};
+constexpr Color kBadColor{1, 0, 0, 1};
+constexpr const char* kTroopTypeColor = "FFEB04";
+constexpr const char* kStrongColor = "00FF00";
+constexpr const char* kWeakColor = "FF0000";
+
+// The short number format, held within its signed range (a product of two 32-bit numbers may pass it).
+std::string Kilo(std::uint64_t value) {
+    return Utils::FormatNumberKilo(static_cast<std::int64_t>(std::min<std::uint64_t>(value, 9223372036854775807ull)));
+}
+
+ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+
+void HideCurrent() {
+    if (ScreenManager* screens = Screens()) screens->Hide();
+}
+
+std::string Stat(const std::string& label, const char* color, const std::string& value) {
+    return label + ": <color=#" + color + ">" + value + "</color>";
+}
+
+std::string TypeNames(const std::vector<TroopComparisonData>& table, std::uint32_t type) {
+    std::string names;
+    for (const TroopComparisonData& entry : table) {
+        if (entry.TroopType != static_cast<std::int32_t>(type)) continue;
+        for (std::int32_t id : entry.AgainstIds) names += TroopTypes::names(id);
+        break;
+    }
+    return names;
+}
+
+SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at = {}) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->sizeDelta = size;
+    rect->anchoredPosition = at;
+    return object;
+}
+
+Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize = 30) {
+    Text* text = MakeRect(name, parent, size, at)->AddComponent<Text>();
+    text->raycastTarget = false;
+    text->fontSize = fontSize;
+    text->color = Color::White();
+    return text;
+}
+
+Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& caption) {
+    SceneObject* object = MakeRect(name, parent, size, at);
+    auto* image = object->AddComponent<Image>();
+    image->spriteName = "button";
+    Label("Text", object, size, {}, 32)->text = caption;
+    auto* button = object->AddComponent<Button>();
+    button->targetGraphic = Weak<Graphic>(image);
+    return button;
+}
+
+void SetInteractable(const Weak<Button>& button, bool value) {
+    if (Button* b = button.Get()) b->SetInteractable(value);
+}
+
+void SetText(const Weak<Text>& text, std::string value) {
+    if (Text* t = text.Get()) t->text = std::move(value);
+}
+
+UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent, Vector2 at, bool withToggle) {
+    SceneObject* object = MakeRect(name, parent, {220, 220}, at);
+    auto* background = object->AddComponent<Image>();
+    background->spriteName = "troop_cell";
+    auto* cell = object->AddComponent<UIBarracksTroopItem>();
+    SceneObject* picture = MakeRect("Picture", object, {180, 150}, {0, 20});
+    auto* image = picture->AddComponent<Image>();
+    image->raycastTarget = false;
+    cell->_troopImage = Weak<Image>(image);
+    cell->_troopName = Weak<Text>(Label("Name", object, {220, 40}, {0, -70}, 24));
+    cell->_troopCount = Weak<Text>(Label("Count", object, {220, 40}, {0, -100}, 24));
+    SceneObject* locked = MakeRect("Locked", object, {220, 220});
+    auto* lockImage = locked->AddComponent<Image>();
+    lockImage->spriteName = "lock";
+    lockImage->raycastTarget = false;
+    locked->SetActive(false);
+    cell->_lockedStatus = Weak<SceneObject>(locked);
+    SceneObject* arrow = MakeRect("Upgrade Arrow", object, {50, 50}, {80, 80});
+    auto* arrowImage = arrow->AddComponent<Image>();
+    arrowImage->spriteName = "upgrade_arrow";
+    arrowImage->raycastTarget = false;
+    arrow->SetActive(false);
+    cell->_upgradeIndicator = Weak<SceneObject>(arrow);
+    if (withToggle) {
+        auto* toggle = object->AddComponent<Toggle>();
+        toggle->targetGraphic = Weak<Graphic>(background);
+        cell->_toggle = Weak<Toggle>(toggle);
+    }
+    return cell;
+}
+
+// Back to the university's research view (the tier's research), or a toast without a university.
+void OfferUniversity() {
+    ScreenManager* screens = Screens();
+    if (const auto tile = city_tiles::GetBuildingTileId(city_tiles::UNIVERSITY)) {
+        GameManager::activeTileId = *tile;
+        if (screens == nullptr) return;
+        if (screens->HasScreen("Window - Building Details")) {
+            screens->HideAllAndShow("Window - Building Details");
+        } else {
+            screens->HideAll();
+            log::Warn("[troops] no \"Window - Building Details\" screen to open the university in");
+        }
+        return;
+    }
+    HideCurrent();
+    if (UINotification* toasts = UINotification::Instance()) {
+        toasts->Show(texts::Term("NoBuldingTitle"), texts::Term("NoBuldingDescription"), "advisor_circle");
+    }
+}
+
+}  // namespace
+
+// ---- UIResourceHelper
+
+void UIResourceHelper::SetNeededResourceAmount(std::uint64_t needed) {
+    neededAmount = needed;
+    UpdateView();
+}
+
+void UIResourceHelper::UpdateView() {
+    const auto resource = Game::Instance().getResource(_type);
+    currentAmount = resource ? resource->Amount() : 0;
+    if (Text* label = _resourceLabel.Get()) {
+        label->text = Kilo(neededAmount) + "/" + Kilo(currentAmount);
+        label->color = currentAmount < neededAmount ? kBadColor : kOkColor;
+    }
+}
+
+// ---- UIBarracksTroopItem
+
+std::int32_t UIBarracksTroopItem::TroopCount() const {
+    return troop_ ? TroopCounts::Of().CalculateTotalTroops(troop_->Tier, troop_->Type, true) : 0;
+}
+
+void UIBarracksTroopItem::Setup(std::shared_ptr<Troop> troop, bool showLockedStatus, ToggleGroup* toggleParent,
+                                bool showUpgradeArrow) {
+    troop_ = std::move(troop);
+    canShowLockedStatus_ = showLockedStatus;
+    showUpgradeArrow_ = showUpgradeArrow && TroopCount() != 0;
+    canTrain_ = troop_ && troop_->CanTrain();
+    RefreshView();
+    if (Toggle* toggle = _toggle.Get()) toggle->SetGroup(toggleParent);
+}
+
+void UIBarracksTroopItem::RefreshView() {
+    SetTroopData();
+    if (SceneObject* locked = _lockedStatus.Get()) locked->SetActive(canShowLockedStatus_ && !canTrain_);
+    if (SceneObject* arrow = _upgradeIndicator.Get()) arrow->SetActive(showUpgradeArrow_ && troop_ && troop_->CanUpgrade());
+}
+
+void UIBarracksTroopItem::SetTroopData() {
+    if (!troop_) return;
+    SetText(_troopName, troop_->Name.value_or(""));
+    RefreshTroopCount();
+    if (Image* image = _troopImage.Get()) {
+        image->spriteName = "troop_tier_" + std::to_string(troop_->Tier) + "_" + std::to_string(troop_->Type);
+    }
+}
+
+void UIBarracksTroopItem::RefreshTroopCount() {
+    if (troop_) SetText(_troopCount, Utils::FormatNumberKilo(static_cast<std::int64_t>(TroopCount())));
+}
+
+// ---- UIBarracksBottomPopup
+
+void UIBarracksBottomPopup::Setup(std::shared_ptr<Troop> troop) {
+    if (!troop) {
+        Deactivate();
+        return;
+    }
+    training_.Setup(std::move(troop));
+    Object().SetActive(true);
+    goldUpdates_ = GameManagerEvents::UpdateGoldAmount.Subscribe([this](std::uint32_t) { OnSetTroopAmount(); });
+    itemPurchases_ = GameManagerEvents::OnBuyUseItemAmountAction.Subscribe([this] { OnSetTroopAmount(); });
+    sinceTick_ = 0;
+    if (Slider* slider = _slider.Get()) {
+        slider->wholeNumbers = true;
+        slider->minValue = 0;
+        slider->maxValue = training_.SliderMax();
+        slider->SetValueWithoutNotify(training_.SliderValue());
+    }
+    RefreshView();
+    OnSetTroopAmount();
+}
+
+void UIBarracksBottomPopup::Deactivate() {
+    training_.Setup(nullptr);
+    goldUpdates_ = Subscription();
+    itemPurchases_ = Subscription();
+    Object().SetActive(false);
+}
+
+void UIBarracksBottomPopup::OnDisable() {
+    goldUpdates_ = Subscription();
+    itemPurchases_ = Subscription();
+}
+
+void UIBarracksBottomPopup::Update() {
+    // The resources owned change as they are produced: once a second, as the ticker would.
+    sinceTick_ += Engine::Current().UnscaledDeltaTime();
+    if (sinceTick_ >= 1.0) {
+        sinceTick_ = 0;
+        OnSetTroopAmount();
+    }
+}
+
+void UIBarracksBottomPopup::RefreshView() {
+    const auto& troop = training_.AttachedTroop();
+    if (!troop) return;
+    if (UIBarracksTroopItem* cell = _troopItem.Get()) cell->Setup(troop, false, nullptr, true);
+    SetText(_troopName, troop->Name.value_or(""));
+    SetText(_troopType, Stat(texts::Term("TroopsType"), kTroopTypeColor, troop->TypeName.value_or("")));
+    const Game& game = Game::Instance();
+    SetText(_strongAgainst, Stat(texts::Term("TroopsStrongPoints"), kStrongColor, TypeNames(game.TroopStrongAgainst, troop->Type)));
+    SetText(_weakAgainst, Stat(texts::Term("TroopsWeakPoints"), kWeakColor, TypeNames(game.TroopWeakAgainst, troop->Type)));
+    SetText(_upkeep, std::to_string(-static_cast<std::int64_t>(troop->Upkeep)));
+}
+
+void UIBarracksBottomPopup::OnSetTroopAmount() {
+    if (Slider* slider = _slider.Get()) training_.SetSliderValue(slider->value());
+    const BarracksTraining::State state = training_.Compute();
+    SetInteractable(_minus, state.minusEnabled);
+    SetInteractable(_plus, state.plusEnabled);
+    SetText(_trainTime, state.seconds > 0 ? Utils::FormatTime(static_cast<double>(state.seconds)) : "0");
+    for (std::int32_t id = 1; id <= BarracksTraining::kResourceCount; ++id) {
+        if (static_cast<std::size_t>(id) >= _uiResourceHelpersList.size()) break;
+        UIResourceHelper* row = _uiResourceHelpersList[static_cast<std::size_t>(id)].Get();
+        if (row == nullptr) continue;
+        row->Object().SetActive(training_.PerTroopCost(id) != 0);
+        row->SetNeededResourceAmount(state.needed[static_cast<std::size_t>(id)]);
+    }
+    SetInteractable(_trainButton, state.trainEnabled);
+    if (Button* upgrade = _upgradeButton.Get()) upgrade->Object().SetActive(state.upgradeShown);
+    _healGoldCost = state.price;
+    if (Text* cost = _instantTrainCost.Get()) {
+        cost->text = Utils::FormatNumber(std::uint64_t{state.price});
+        cost->color = state.goldCoversPrice ? Color::White() : kBadColor;
+    }
+    SetInteractable(_instantTrainButton, state.instantEnabled);
+}
+
+void UIBarracksBottomPopup::OnMinusPressed() {
+    training_.Minus();
+    if (Slider* slider = _slider.Get()) slider->SetValueWithoutNotify(training_.SliderValue());
+    OnSetTroopAmount();
+}
+
+void UIBarracksBottomPopup::OnPlusPressed() {
+    training_.Plus();
+    if (Slider* slider = _slider.Get()) slider->SetValueWithoutNotify(training_.SliderValue());
+    OnSetTroopAmount();
+}
+
+void UIBarracksBottomPopup::OnTrainButtonPressed() {
+    const auto troop = training_.AttachedTroop();
+    const std::uint32_t amount = training_.Compute().amount;
+    if (!troop || amount == 0) return;
+    if (!GameManager::isTrainingTroopsInProgress) {
+        TroopOperations::StartTrain(troop->Tier, troop->Type, amount, 0, 0);
+        Deactivate();
+        return;
+    }
+    const auto& held = Game::Instance().m_TrainTimer;
+    const bool upgrade = held && held->IsUpgrade;
+    UIWindowGeneralPopup::ShowGeneralWithCustomButtons(
+        [] {
+            // The speed-up window takes the running timer; without that window the question closes.
+            log::Warn("[troops] no speed-up window for the running training");
+            HideCurrent();
+        },
+        [] { HideCurrent(); }, texts::Term(upgrade ? "UpgradeTroopInProgress" : "TrainingInProgress"),
+        texts::Term(upgrade ? "UpgradeTroopInProgressSpeedUpCurrentTrain" : "TrainInProgressSpeedUpCurrentTrain"),
+        texts::Term("SpeedUp"), texts::Term("Wait"));
+}
+
+void UIBarracksBottomPopup::OnInstantTrainButtonPressed() {
+    const auto troop = training_.AttachedTroop();
+    const std::uint32_t amount = training_.Compute().amount;
+    if (!troop || amount == 0) return;
+    const std::uint32_t price = _healGoldCost;
+    const std::uint32_t gold = Game::Instance().m_GoldAmount;
+    if (gold < price) return;
+    const std::uint32_t tier = troop->Tier, type = troop->Type;
+    const auto toast = [] {
+        if (UINotification* toasts = UINotification::Instance()) {
+            toasts->Show(texts::Term("InstantTrain"), texts::Term("TrainCompleted"), "_empty");
+        }
+    };
+    if (BarracksTraining::InstantRunsWithoutConfirmation(price, gold)) {
+        TroopOperations::StartTrain(tier, type, amount, price, 0);
+        toast();
+        Deactivate();
+        return;
+    }
+    Weak<UIBarracksBottomPopup> self(this);
+    UIWindowGeneralPopup::ShowGeneral(
+        [self, tier, type, amount, toast] {
+            UIBarracksBottomPopup* panel = self.Get();
+            TroopOperations::StartTrain(tier, type, amount, panel ? panel->_healGoldCost : 0, 0);
+            HideCurrent();
+            toast();
+        },
+        [] { HideCurrent(); }, texts::Term("Notice"), texts::Term("GoldSpendConfirmationPopupText"));
+}
+
+// ---- UIWindowBarracks
+
+void UIWindowBarracks::OnShow() {
+    BaseScreen::OnShow();
+    LoadView();
+    barracksUpdates_ = GameManagerEvents::OnUpdateBarracksWindow.Subscribe([this] { RefreshView(); });
+}
+
+void UIWindowBarracks::OnHide() {
+    if (UIBarracksBottomPopup* panel = _bottomPopup.Get()) panel->Setup(nullptr);
+    barracksUpdates_ = Subscription();
+}
+
+void UIWindowBarracks::LoadView() {
+    const auto& timer = Game::Instance().m_TrainTimer;
+    if (Text* label = _trainTimer.Get()) {
+        const bool running = timer && timer->TimeLeft() > 0;
+        label->Object().SetActive(running);
+        if (running) label->text = timer->Description() + " " + Utils::FormatTime(static_cast<double>(timer->TimeLeft()));
+    }
+    SceneObject* rows = _rows.Get();
+    ToggleGroup* group = _troopsToggleGroup.Get();
+    if (rows == nullptr) return;
+    for (SceneObject* child : rows->Children()) DestroyImmediate(child);
+    const std::int32_t tiers = Game::Instance().MaxTroopsTierLevel;
+    for (std::int32_t index = 0; index < tiers; ++index) {
+        const auto tier = static_cast<std::uint32_t>(index + 1);
+        SceneObject* row = MakeRect("Cell " + std::to_string(index), rows, {960, 230}, {0, -230.0f * static_cast<float>(index)});
+        std::vector<UIBarracksTroopItem*> cells;
+        for (std::int32_t type = 1; type <= TroopTypes::Count; ++type) {
+            UIBarracksTroopItem* cell = MakeTroopCell("Troop " + std::to_string(type), row,
+                                                      {-360.0f + 240.0f * static_cast<float>(type - 1), 0}, true);
+            if (Toggle* toggle = cell->_toggle.Get()) {
+                toggle->onValueChanged.AddListener([this](bool isOn) { OnActiveToggleGroupChanged(isOn); });
+            }
+            cells.push_back(cell);
+        }
+        const auto troops = TroopCatalogue::OfTier(tier);
+        if (troops.size() != cells.size()) continue;
+        for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(troops[i], true, group, true);
+    }
+}
+
+void UIWindowBarracks::OnActiveToggleGroupChanged(bool isOn) {
+    if (handlingToggle_) return;  // switching the toggles off below notifies again
+    handlingToggle_ = true;
+    ToggleGroup* group = _troopsToggleGroup.Get();
+    Toggle* active = group ? group->ActiveToggle() : nullptr;
+    UIBarracksTroopItem* cell = active ? active->Object().GetComponent<UIBarracksTroopItem>() : nullptr;
+    if (cell != nullptr && cell->AttachedTroop()) {
+        if (cell->CanTrain()) {
+            if (UIBarracksBottomPopup* panel = _bottomPopup.Get()) panel->Setup(cell->AttachedTroop());
+        } else if (isOn) {
+            UIWindowGeneralPopup::ShowGeneral([] { OfferUniversity(); }, [] { HideCurrent(); },
+                                              texts::Term("CantTrainTroops"), texts::Term("TroopsNeedResearch"));
+        }
+    }
+    if (SceneObject* rows = _rows.Get()) {
+        for (Toggle* toggle : rows->GetComponentsInChildren<Toggle>(true)) toggle->SetIsOn(false);
+    }
+    handlingToggle_ = false;
+}
+
+SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
+    SceneObject* root = SceneObject::Create(kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    auto* window = root->AddComponent<UIWindowBarracks>();
+    window->_trainTimer = Weak<Text>(Label("Training", root, {960, 60}, {0, 800}));
+    SceneObject* rows = MakeRect("Rows", root, {960, 1200}, {0, 500});
+    window->_rows = Weak<SceneObject>(rows);
+    auto* group = rows->AddComponent<ToggleGroup>();
+    group->allowSwitchOff = true;
+    window->_troopsToggleGroup = Weak<ToggleGroup>(group);
+
+    SceneObject* panelObject = MakeRect("Bottom Popup", root, {1000, 700}, {0, -600});
+    panelObject->AddComponent<Image>()->spriteName = "panel_background";
+    auto* panel = panelObject->AddComponent<UIBarracksBottomPopup>();
+    panel->_troopItem = Weak<UIBarracksTroopItem>(MakeTroopCell("Troop", panelObject, {-380, 200}, false));
+    panel->_troopName = Weak<Text>(Label("Name", panelObject, {600, 50}, {100, 300}, 36));
+    panel->_troopType = Weak<Text>(Label("Type", panelObject, {600, 40}, {100, 250}));
+    panel->_strongAgainst = Weak<Text>(Label("Strong", panelObject, {600, 40}, {100, 210}));
+    panel->_weakAgainst = Weak<Text>(Label("Weak", panelObject, {600, 40}, {100, 170}));
+    panel->_upkeep = Weak<Text>(Label("Upkeep", panelObject, {600, 40}, {100, 130}));
+    SceneObject* resources = MakeRect("Resources", panelObject, {1000, 60}, {0, 60});
+    panel->_uiResourceHelpersList.emplace_back();
+    static constexpr const char* kNames[] = {"", "Stone", "Wood", "Iron", "Food", "Silver"};
+    for (std::int32_t id = 1; id <= BarracksTraining::kResourceCount; ++id) {
+        SceneObject* rowObject = MakeRect(kNames[id], resources, {190, 60}, {-400.0f + 200.0f * static_cast<float>(id - 1), 0});
+        auto* row = rowObject->AddComponent<UIResourceHelper>();
+        row->_type = id;
+        row->_resourceLabel = Weak<Text>(Label("Amount", rowObject, {190, 60}, {}, 26));
+        panel->_uiResourceHelpersList.emplace_back(row);
+    }
+    SceneObject* sliderObject = MakeRect("Slider", panelObject, {700, 50}, {0, -40});
+    sliderObject->AddComponent<Image>()->spriteName = "slider_background";
+    auto* slider = sliderObject->AddComponent<Slider>();
+    panel->_slider = Weak<Slider>(slider);
+    panel->_minus = Weak<Button>(MakeButton("Minus", panelObject, {80, 80}, {-420, -40}, "-"));
+    panel->_plus = Weak<Button>(MakeButton("Plus", panelObject, {80, 80}, {420, -40}, "+"));
+    panel->_trainTime = Weak<Text>(Label("Train Time", panelObject, {400, 40}, {-250, -140}));
+    panel->_instantTrainCost = Weak<Text>(Label("Instant Cost", panelObject, {400, 40}, {250, -140}));
+    panel->_trainButton = Weak<Button>(MakeButton("Train", panelObject, {400, 110}, {-250, -240}, texts::Term("Train")));
+    panel->_instantTrainButton =
+        Weak<Button>(MakeButton("Instant Train", panelObject, {400, 110}, {250, -240}, texts::Term("InstantTrain")));
+    Weak<UIBarracksBottomPopup> weakPanel(panel);
+    slider->onValueChanged.AddListener([weakPanel](float) {
+        if (UIBarracksBottomPopup* p = weakPanel.Get()) p->OnSetTroopAmount();
+    });
+    panel->_minus->onClick.AddListener([weakPanel] { if (auto* p = weakPanel.Get()) p->OnMinusPressed(); });
+    panel->_plus->onClick.AddListener([weakPanel] { if (auto* p = weakPanel.Get()) p->OnPlusPressed(); });
+    panel->_trainButton->onClick.AddListener([weakPanel] { if (auto* p = weakPanel.Get()) p->OnTrainButtonPressed(); });
+    panel->_instantTrainButton->onClick.AddListener([weakPanel] {
+        if (auto* p = weakPanel.Get()) p->OnInstantTrainButtonPressed();
+    });
+    panelObject->SetActive(false);
+    window->_bottomPopup = Weak<UIBarracksBottomPopup>(panel);
+    return root;
+}
+
+}  // namespace bluegray::military

@@ -1,0 +1,130 @@
+// The barracks window ("Content View - Barracks", the barracks content of the building details
+// window): one row per tier with one troop cell per type, and the training panel for the tapped
+// troop (amount slider, the resources, time and gold price of that amount, ordinary and instant
+// training). Built by the military module's screen builder. Main thread only.
+//
+// Points of attention:
+// - The rows are rebuilt each time the window is shown and on OnUpdateBarracksWindow while shown;
+//   a row whose tier has not exactly one troop per cell keeps empty cells.
+// - A tap on a locked troop explains the missing research and offers the university.
+// - The panel recomputes once a second, on gold changes and after item purchases, keeping the
+//   amount; only a new troop resets it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "military/ui/barracks_training.hpp"
+#include "platform/reactive/subscription.hpp"
+#include "platform/scene/engine_object.hpp"
+#include "ui/screens/base_screen.hpp"
+
+namespace bluegray {
+class Button;
+class Image;
+class Slider;
+class Text;
+class Toggle;
+class ToggleGroup;
+}  // namespace bluegray
+
+namespace bluegray::military {
+
+class Troop;
+
+// One resource requirement row: needed / owned, red while short.
+class UIResourceHelper : public Component {
+  public:
+    std::int32_t _type = 0;  // 1 stone, 2 wood, 3 iron, 4 food, 5 silver
+    Weak<Text> _resourceLabel;
+    std::uint64_t neededAmount = 0;
+    std::uint64_t currentAmount = 0;
+
+    void SetNeededResourceAmount(std::uint64_t needed);
+    bool HasEnoughResources() const { return currentAmount >= neededAmount; }
+    void UpdateView();
+};
+
+// A troop cell: name, home count, picture, lock overlay and upgrade arrow, with a toggle.
+class UIBarracksTroopItem : public Component {
+  public:
+    Weak<Text> _troopName;
+    Weak<Text> _troopCount;
+    Weak<Image> _troopImage;
+    Weak<SceneObject> _lockedStatus;
+    Weak<SceneObject> _upgradeIndicator;
+    Weak<Toggle> _toggle;
+
+    void Setup(std::shared_ptr<Troop> troop, bool showLockedStatus, ToggleGroup* toggleParent, bool showUpgradeArrow);
+    void RefreshView();
+    void SetTroopData();
+    void RefreshTroopCount();
+    const std::shared_ptr<Troop>& AttachedTroop() const { return troop_; }
+    bool CanTrain() const { return canTrain_; }
+    std::int32_t TroopCount() const;
+
+  private:
+    std::shared_ptr<Troop> troop_;
+    bool canTrain_ = false;
+    bool canShowLockedStatus_ = false;
+    bool showUpgradeArrow_ = false;
+};
+
+// The training panel at the bottom of the window.
+class UIBarracksBottomPopup : public Component {
+  public:
+    Weak<UIBarracksTroopItem> _troopItem;
+    Weak<Text> _troopName, _troopType, _strongAgainst, _weakAgainst, _upkeep, _trainTime, _instantTrainCost;
+    Weak<Slider> _slider;
+    Weak<Button> _minus, _plus, _trainButton, _instantTrainButton, _upgradeButton;
+    std::vector<Weak<UIResourceHelper>> _uiResourceHelpersList;  // index = resource id, 0 empty
+
+    void Setup(std::shared_ptr<Troop> troop);
+    const std::shared_ptr<Troop>& AttachedTroop() const { return training_.AttachedTroop(); }
+    const BarracksTraining& Training() const { return training_; }
+    void OnSetTroopAmount();
+    void OnTrainButtonPressed();
+    void OnInstantTrainButtonPressed();
+    void OnMinusPressed();
+    void OnPlusPressed();
+
+  protected:
+    void Update() override;
+    void OnDisable() override;
+
+  private:
+    void RefreshView();
+    void Deactivate();
+
+    BarracksTraining training_;
+    std::uint32_t _healGoldCost = 0;
+    double sinceTick_ = 0;
+    Subscription goldUpdates_;
+    Subscription itemPurchases_;
+};
+
+class UIWindowBarracks : public BaseScreen {
+  public:
+    static constexpr const char* kScreenName = "Content View - Barracks";
+
+    Weak<SceneObject> _rows;
+    Weak<ToggleGroup> _troopsToggleGroup;
+    Weak<UIBarracksBottomPopup> _bottomPopup;
+    Weak<Text> _trainTimer;
+
+    void LoadView();
+    void RefreshView() { LoadView(); }
+    void OnActiveToggleGroupChanged(bool isOn);
+    void OnShow() override;
+    void OnHide() override;
+
+    // Builds the window (its rows are made by LoadView).
+    static SceneObject* Build(SceneObject& parent);
+
+  private:
+    Subscription barracksUpdates_;
+    bool handlingToggle_ = false;
+};
+
+}  // namespace bluegray::military

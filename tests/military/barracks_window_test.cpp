@@ -1,0 +1,197 @@
+// The barracks window in a main scene, driven as a player would: its rows of troop cells, the
+// training panel's amount, costs, price and buttons for fixture troops and resources, the locked
+// troop's question, and the requests its buttons send.
+#include "military/ui/ui_window_barracks.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/game/controller_lifecycle.hpp"
+#include "core/game/domain_module.hpp"
+#include "core/game/push_registry.hpp"
+#include "military/military_fixture.hpp"
+#include "military/military_module.hpp"
+#include "military/troops/troop_catalogue.hpp"
+#include "military/troops/troop_requests.hpp"
+#include "military/ui/barracks_training.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+namespace bluegray::military {
+namespace {
+
+JsonNode Json(const std::string& text) { return boost::json::parse(text); }
+
+struct GoldPrice : MilitaryCityPort {
+    std::uint32_t GetGoldNeeded(std::int32_t seconds) const override { return static_cast<std::uint32_t>(seconds); }
+};
+
+class BarracksWindowTest : public testing::MilitaryTest {
+  protected:
+    BarracksWindowTest() {
+        module.Install(context);
+        Ports::Provide<MilitaryCityPort>(price);
+        std::string troops = "[";
+        for (int tier = 1; tier <= 2; ++tier) {
+            for (int type = 1; type <= 4; ++type) {
+                if (troops.size() > 1) troops += ",";
+                troops += R"({"type":)" + std::to_string(type) + R"(,"tier":)" + std::to_string(tier) +
+                          R"(,"upkeep":4,"trainRequirements":{"resources":{"food":100,"wood":50},"time":3}})";
+            }
+        }
+        TroopCatalogue::LoadDataFromConfig(Json(R"({"troops":)" + troops + "]}"));
+        Game& game = Game::Instance();
+        game.MaxTroopsTierLevel = 2;
+        game.m_TrainCapacity = 1000;
+        game.m_GoldAmount = 10000;
+        SetResource(4, 25000);
+        SetResource(2, 2000);
+        GameManager::isTrainingTroopsInProgress = false;
+    }
+    ~BarracksWindowTest() override {
+        Ports::Withdraw<MilitaryCityPort>(price);
+        context.Uninstall();
+        TroopCatalogue::Publish({});
+        Game::Instance().m_TrainCapacity = 0;
+        Game::Instance().m_GoldAmount = 0;
+    }
+
+    void SetResource(int type, std::uint64_t amount) {
+        Game::Instance().setResource(std::make_shared<Resource>(Json(
+            R"({"type":)" + std::to_string(type) + R"(,"amount":)" + std::to_string(amount) +
+            R"(,"updated_at":"2026-12-27T12:00:00.000Z","production":0,"productionBonus":0,"capacityBonus":0,"capacity":0})")));
+    }
+
+    UIWindowBarracks* Open() {
+        ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
+        Task<UIWindowBarracks*> task = screens->LoadAndShowScreen<UIWindowBarracks>(UIWindowBarracks::kScreenName, false);
+        Steps(4);
+        return task.IsCompleted() ? task.Result() : nullptr;
+    }
+    UIBarracksBottomPopup* Panel(UIWindowBarracks* window) { return window->_bottomPopup.Get(); }
+    SceneObject& Cell(int row, int type) {
+        return PlayerInput::Get(std::string(UIWindowBarracks::kScreenName) + "/Rows/Cell " + std::to_string(row) + "/Troop " +
+                                std::to_string(type));
+    }
+    bool Interactable(const Weak<Button>& button) { return button.Get() && button->interactable; }
+
+    PushRegistry pushes;
+    ControllerLifecycle lifecycle;
+    MilitaryModule module;
+    DomainContext context{"military", pushes, lifecycle};
+    GoldPrice price;
+};
+
+TEST_F(BarracksWindowTest, ATappedTroopOpensThePanelWithItsAmountCostsAndButtons) {
+    UIWindowBarracks* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Cell(1, 3).GetComponent<UIBarracksTroopItem>()->_troopName->text, "CavalryTroopsTier2");
+    EXPECT_TRUE(Cell(1, 3).GetComponent<UIBarracksTroopItem>()->_lockedStatus->ActiveSelf()) << "tier 2 needs research";
+    EXPECT_FALSE(Cell(0, 3).GetComponent<UIBarracksTroopItem>()->_lockedStatus->ActiveSelf());
+
+    ASSERT_TRUE(PlayerInput::Tap(Cell(0, 1)));
+    UIBarracksBottomPopup* panel = Panel(window);
+    ASSERT_TRUE(panel->Object().ActiveSelf());
+    // 1000 capacity; 25,000 food / 100 = 250 and 2,000 wood / 50 = 40: the initial amount is 40.
+    EXPECT_FLOAT_EQ(panel->_slider->maxValue, 1000);
+    EXPECT_FLOAT_EQ(panel->_slider->value(), 40);
+    EXPECT_EQ(panel->_uiResourceHelpersList[4]->_resourceLabel->text, "4k/25k");
+    EXPECT_EQ(panel->_uiResourceHelpersList[2]->_resourceLabel->text, "2k/2k");
+    EXPECT_FALSE(panel->_uiResourceHelpersList[1]->Object().ActiveSelf()) << "no stone needed";
+    EXPECT_EQ(panel->_instantTrainCost->text, "120");
+    EXPECT_TRUE(Interactable(panel->_trainButton));
+    EXPECT_TRUE(Interactable(panel->_instantTrainButton));
+    EXPECT_EQ(panel->_weakAgainst->text, "TroopsWeakPoints: <color=#FF0000>RangedTroops</color>");
+    EXPECT_EQ(panel->_upkeep->text, "-4");
+
+    // One more troop than the wood allows: training is off, and so is instant training.
+    ASSERT_TRUE(PlayerInput::Tap(panel->_plus->Object()));
+    EXPECT_FLOAT_EQ(panel->_slider->value(), 41);
+    EXPECT_FALSE(Interactable(panel->_trainButton));
+    EXPECT_FALSE(Interactable(panel->_instantTrainButton));
+    EXPECT_EQ(panel->_uiResourceHelpersList[2]->_resourceLabel->text, "2.05k/2k");
+    ASSERT_TRUE(PlayerInput::Tap(panel->_minus->Object()));
+
+    ASSERT_TRUE(PlayerInput::Tap(panel->_trainButton->Object()));
+    Steps(1);
+    const auto sent = Sent(TroopRequests::StartTrainRoute);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(boost::json::serialize(sent[0].body), R"({"tier":1,"type":1,"amount":40})");
+    EXPECT_FALSE(panel->Object().ActiveSelf());
+}
+
+TEST_F(BarracksWindowTest, AShortResourceStartsAtOneWithTrainingOff) {
+    SetResource(4, 30);
+    UIWindowBarracks* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(Cell(0, 2)));
+    UIBarracksBottomPopup* panel = Panel(window);
+    EXPECT_FLOAT_EQ(panel->_slider->value(), 1);
+    EXPECT_FALSE(Interactable(panel->_trainButton));
+}
+
+TEST_F(BarracksWindowTest, CostsAbove32BitsNeverWrapIntoAnAffordableAmount) {
+    // 2^32 / 100 + 1 troops cost just above 2^32 food: with 2^32 + 50 owned the amount is short.
+    TroopCatalogue::LoadDataFromConfig(Json(R"({"troops":[{"type":1,"tier":1,"trainRequirements":{"resources":
+        {"food":100},"time":1}},{"type":2,"tier":1},{"type":3,"tier":1},{"type":4,"tier":1}]})"));
+    Game::Instance().MaxTroopsTierLevel = 1;
+    Game::Instance().m_TrainCapacity = 50000000;
+    SetResource(4, 4294967346ull);
+    BarracksTraining training;
+    training.Setup(TroopCatalogue::Find(1, 1));
+    EXPECT_FLOAT_EQ(training.SliderValue(), 42949673.0f);
+    training.SetSliderValue(42949673.0f);
+    BarracksTraining::State state = training.Compute();
+    EXPECT_EQ(state.needed[4], 4294967300ull);
+    EXPECT_TRUE(state.trainEnabled);
+    training.SetSliderValue(42949674.0f);
+    state = training.Compute();
+    EXPECT_EQ(state.needed[4], 4294967400ull) << "in 32 bits this would read 104";
+    EXPECT_FALSE(state.resourcesSufficient);
+    EXPECT_FALSE(state.trainEnabled);
+}
+
+TEST_F(BarracksWindowTest, InstantTrainingAsksFirstFromItsLimits) {
+    const struct {
+        std::uint32_t price, gold;
+        bool atOnce;
+    } cases[] = {{4999, 10000, true}, {5000, 100000, false}, {100, 110, false}, {100, 112, true}, {0, 0, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(BarracksTraining::InstantRunsWithoutConfirmation(c.price, c.gold), c.atOnce) << c.price << " " << c.gold;
+    }
+}
+
+TEST_F(BarracksWindowTest, ALockedTroopExplainsTheResearchAndWithoutAUniversityTheToastSaysSo) {
+    UIWindowBarracks* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(Cell(1, 3)));
+    EXPECT_FALSE(Panel(window)->Object().ActiveSelf());
+    Steps(2);
+    auto* popup = dynamic_cast<UIWindowGeneralPopup*>(ServiceLocator::Get<ScreenManager>()->Current.Get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->header->text, "CantTrainTroops");
+    EXPECT_EQ(popup->content->text, "TroopsNeedResearch");
+    ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"NoBuldingTitle | NoBuldingDescription"});
+}
+
+TEST_F(BarracksWindowTest, TrainingWhileTrainingRunsAsksToSpeedUp) {
+    GameManager::isTrainingTroopsInProgress = true;
+    Game::Instance().m_TrainTimer = std::make_shared<TrainTroopsTimer>(Json(R"({"time_left":60,"type":1,"tier":1})"));
+    UIWindowBarracks* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(Cell(0, 1)));
+    ASSERT_TRUE(PlayerInput::Tap(Panel(window)->_trainButton->Object()));
+    Steps(2);
+    EXPECT_TRUE(Sent(TroopRequests::StartTrainRoute).empty());
+    auto* popup = dynamic_cast<UIWindowGeneralPopup*>(ServiceLocator::Get<ScreenManager>()->Current.Get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->header->text, "TrainingInProgress");
+    EXPECT_EQ(popup->okText->text, "SpeedUp");
+    GameManager::isTrainingTroopsInProgress = false;
+    Game::Instance().m_TrainTimer = nullptr;
+}
+
+}  // namespace
+}  // namespace bluegray::military

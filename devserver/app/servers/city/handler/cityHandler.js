@@ -87,3 +87,11 @@ CityHandler.prototype.useItem = echo('city.cityHandler.useItem');
 CityHandler.prototype.useItems = echo('city.cityHandler.useItems');
 CityHandler.prototype.useFreeSpeedUp = echo('city.cityHandler.useFreeSpeedUp');
 CityHandler.prototype.instantSpeedup = echo('city.cityHandler.instantSpeedup');
+
+// The troop requests (training, instant training, healing, liberation), kept and accepted the same
+// way. The server keeps no troops of its own: the timers and counts come only by POST /push.
+const accepted = () => ({ code: 200, msg: {} });
+CityHandler.prototype.startTrain = building('city.cityHandler.startTrain', accepted);
+CityHandler.prototype.instantTrain = building('city.cityHandler.instantTrain', accepted);
+CityHandler.prototype.startHeal = building('city.cityHandler.startHeal', accepted);
+CityHandler.prototype.startLiberate = building('city.cityHandler.startLiberate', accepted);

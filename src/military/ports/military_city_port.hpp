@@ -1,6 +1,8 @@
 // What research and troops ask of the city view: the badges of the university, barracks, hospital
-// and prison camp tiles, the requirement window of the building windows and the instant-finish price. Provided by the city subsystem's view; without a city view there is no tile
-// to refresh and each call does nothing. Main thread only.
+// and prison camp tiles, the requirement window of the building windows and the instant-finish
+// price. Provided by the city subsystem's view; without a city view there is no tile to refresh and
+// each of those calls does nothing, while the price is read from the city's price table in the model.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +25,7 @@ class MilitaryCityPort {
     virtual void ReloadUpgradeRequirements() {}
     // InstantBuildCosts::getGoldNeeded: the gold price of finishing `seconds` at once; 0 without
     // the city's price table.
-    virtual std::uint32_t GetGoldNeeded(std::int32_t /*seconds*/) const { return 0; }
+    virtual std::uint32_t GetGoldNeeded(std::int32_t seconds) const;
 };
 
 }  // namespace bluegray::military

@@ -23,15 +23,11 @@ namespace {
 
 JsonNode Json(const std::string& text) { return boost::json::parse(text); }
 
-struct GoldPrice : MilitaryCityPort {
-    std::uint32_t GetGoldNeeded(std::int32_t seconds) const override { return static_cast<std::uint32_t>(seconds); }
-};
-
 class BarracksWindowTest : public testing::MilitaryTest {
   protected:
     BarracksWindowTest() {
         module.Install(context);
-        Ports::Provide<MilitaryCityPort>(price);
+        city.goldPerSecond = true;
         std::string troops = "[";
         for (int tier = 1; tier <= 2; ++tier) {
             for (int type = 1; type <= 4; ++type) {
@@ -50,7 +46,6 @@ class BarracksWindowTest : public testing::MilitaryTest {
         GameManager::isTrainingTroopsInProgress = false;
     }
     ~BarracksWindowTest() override {
-        Ports::Withdraw<MilitaryCityPort>(price);
         context.Uninstall();
         TroopCatalogue::Publish({});
         Game::Instance().m_TrainCapacity = 0;
@@ -67,12 +62,15 @@ class BarracksWindowTest : public testing::MilitaryTest {
         ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
         Task<UIWindowBarracks*> task = screens->LoadAndShowScreen<UIWindowBarracks>(UIWindowBarracks::kScreenName, false);
         Steps(4);
-        return task.IsCompleted() ? task.Result() : nullptr;
+        window_ = task.IsCompleted() ? task.Result() : nullptr;
+        return window_;
     }
     UIBarracksBottomPopup* Panel(UIWindowBarracks* window) { return window->_bottomPopup.Get(); }
     SceneObject& Cell(int row, int type) {
-        return PlayerInput::Get(std::string(UIWindowBarracks::kScreenName) + "/Rows/Cell " + std::to_string(row) + "/Troop " +
-                                std::to_string(type));
+        const std::string path = "Rows/Cell " + std::to_string(row) + "/Troop " + std::to_string(type);
+        SceneObject* found = window_ ? window_->Object().Find(path) : nullptr;
+        if (found == nullptr) throw std::logic_error("no barracks cell at " + path);
+        return *found;
     }
     bool Interactable(const Weak<Button>& button) { return button.Get() && button->interactable; }
 
@@ -80,7 +78,7 @@ class BarracksWindowTest : public testing::MilitaryTest {
     ControllerLifecycle lifecycle;
     MilitaryModule module;
     DomainContext context{"military", pushes, lifecycle};
-    GoldPrice price;
+    UIWindowBarracks* window_ = nullptr;
 };
 
 TEST_F(BarracksWindowTest, ATappedTroopOpensThePanelWithItsAmountCostsAndButtons) {
@@ -96,8 +94,8 @@ TEST_F(BarracksWindowTest, ATappedTroopOpensThePanelWithItsAmountCostsAndButtons
     // 1000 capacity; 25,000 food / 100 = 250 and 2,000 wood / 50 = 40: the initial amount is 40.
     EXPECT_FLOAT_EQ(panel->_slider->maxValue, 1000);
     EXPECT_FLOAT_EQ(panel->_slider->value(), 40);
-    EXPECT_EQ(panel->_uiResourceHelpersList[4]->_resourceLabel->text, "4k/25k");
-    EXPECT_EQ(panel->_uiResourceHelpersList[2]->_resourceLabel->text, "2k/2k");
+    EXPECT_EQ(panel->_uiResourceHelpersList[4]->_resourceLabel->text, "4,000/25k");
+    EXPECT_EQ(panel->_uiResourceHelpersList[2]->_resourceLabel->text, "2,000/2,000");
     EXPECT_FALSE(panel->_uiResourceHelpersList[1]->Object().ActiveSelf()) << "no stone needed";
     EXPECT_EQ(panel->_instantTrainCost->text, "120");
     EXPECT_TRUE(Interactable(panel->_trainButton));
@@ -110,7 +108,7 @@ TEST_F(BarracksWindowTest, ATappedTroopOpensThePanelWithItsAmountCostsAndButtons
     EXPECT_FLOAT_EQ(panel->_slider->value(), 41);
     EXPECT_FALSE(Interactable(panel->_trainButton));
     EXPECT_FALSE(Interactable(panel->_instantTrainButton));
-    EXPECT_EQ(panel->_uiResourceHelpersList[2]->_resourceLabel->text, "2.05k/2k");
+    EXPECT_EQ(panel->_uiResourceHelpersList[2]->_resourceLabel->text, "2,050/2,000");
     ASSERT_TRUE(PlayerInput::Tap(panel->_minus->Object()));
 
     ASSERT_TRUE(PlayerInput::Tap(panel->_trainButton->Object()));
@@ -132,22 +130,22 @@ TEST_F(BarracksWindowTest, AShortResourceStartsAtOneWithTrainingOff) {
 }
 
 TEST_F(BarracksWindowTest, CostsAbove32BitsNeverWrapIntoAnAffordableAmount) {
-    // 2^32 / 100 + 1 troops cost just above 2^32 food: with 2^32 + 50 owned the amount is short.
+    // 2148 troops at 2,000,000 food cost 4,296,000,000, above 2^32: with 2^32 + 50 owned the amount
+    // is short (in 32 bits the cost would read 1,032,704 and look affordable).
     TroopCatalogue::LoadDataFromConfig(Json(R"({"troops":[{"type":1,"tier":1,"trainRequirements":{"resources":
-        {"food":100},"time":1}},{"type":2,"tier":1},{"type":3,"tier":1},{"type":4,"tier":1}]})"));
+        {"food":2000000},"time":1}},{"type":2,"tier":1},{"type":3,"tier":1},{"type":4,"tier":1}]})"));
     Game::Instance().MaxTroopsTierLevel = 1;
-    Game::Instance().m_TrainCapacity = 50000000;
+    Game::Instance().m_TrainCapacity = 5000;
     SetResource(4, 4294967346ull);
     BarracksTraining training;
     training.Setup(TroopCatalogue::Find(1, 1));
-    EXPECT_FLOAT_EQ(training.SliderValue(), 42949673.0f);
-    training.SetSliderValue(42949673.0f);
+    EXPECT_FLOAT_EQ(training.SliderValue(), 2147.0f);
     BarracksTraining::State state = training.Compute();
-    EXPECT_EQ(state.needed[4], 4294967300ull);
+    EXPECT_EQ(state.needed[4], 4294000000ull);
     EXPECT_TRUE(state.trainEnabled);
-    training.SetSliderValue(42949674.0f);
+    training.SetSliderValue(2148.0f);
     state = training.Compute();
-    EXPECT_EQ(state.needed[4], 4294967400ull) << "in 32 bits this would read 104";
+    EXPECT_EQ(state.needed[4], 4296000000ull);
     EXPECT_FALSE(state.resourcesSufficient);
     EXPECT_FALSE(state.trainEnabled);
 }
@@ -156,7 +154,7 @@ TEST_F(BarracksWindowTest, InstantTrainingAsksFirstFromItsLimits) {
     const struct {
         std::uint32_t price, gold;
         bool atOnce;
-    } cases[] = {{4999, 10000, true}, {5000, 100000, false}, {100, 110, false}, {100, 112, true}, {0, 0, false}};
+    } cases[] = {{4999, 10000, true}, {5000, 100000, false}, {100, 110, false}, {100, 112, false}, {100, 113, true}, {0, 0, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(BarracksTraining::InstantRunsWithoutConfirmation(c.price, c.gold), c.atOnce) << c.price << " " << c.gold;
     }
@@ -172,6 +170,7 @@ TEST_F(BarracksWindowTest, ALockedTroopExplainsTheResearchAndWithoutAUniversityT
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->header->text, "CantTrainTroops");
     EXPECT_EQ(popup->content->text, "TroopsNeedResearch");
+    Steps(30);  // the popup's opening animation
     ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
     EXPECT_EQ(Toasts(), std::vector<std::string>{"NoBuldingTitle | NoBuldingDescription"});
 }

@@ -80,6 +80,11 @@ struct FakeCity : MilitaryCityPort {
     void SetHospitalIndicatorForInjuredTroops() override { calls.push_back("hospital"); }
     void SetPrisonCampIndicator() override { calls.push_back("prison"); }
     void ReloadUpgradeRequirements() override { calls.push_back("reload requirements"); }
+    // One gold a second when a test asks for prices, else the neutral answer.
+    bool goldPerSecond = false;
+    std::uint32_t GetGoldNeeded(std::int32_t seconds) const override {
+        return goldPerSecond ? static_cast<std::uint32_t>(seconds) : MilitaryCityPort::GetGoldNeeded(seconds);
+    }
 };
 
 struct FakeMarches : MilitaryMarchesPort {

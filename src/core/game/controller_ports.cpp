@@ -62,6 +62,11 @@ void ControllerPorts::LogMetric(const std::string& name, const MetricParameters&
     controller_.LogMetric(name, body);
 }
 
+void ControllerPorts::ChangeAllianceResearch(std::shared_ptr<AllianceResearch> research) {
+    // Without the main-scene controller there is no alliance screen to tell.
+    if (GameManager* manager = GameManager::Instance()) manager->instanceEvents.OnChangeAllianceResearch.Invoke(std::move(research));
+}
+
 std::optional<Clock::TimePoint> ControllerPorts::CurrentUserLoggedInTime() const {
     if (GameManager::currentUserLoggedInTime == kMinDateTime) return std::nullopt;
     return GameManager::currentUserLoggedInTime;

@@ -34,6 +34,7 @@ class ControllerPorts final : public GameControllerPort,
     void InitGame(bool blockUI) override;
     void LogMetric(const std::string& name, const MetricParameters& parameters) override;
     std::optional<Clock::TimePoint> CurrentUserLoggedInTime() const override;
+    void ChangeAllianceResearch(std::shared_ptr<AllianceResearch> research) override;
     // ReLoginPort
     void InitGame(std::optional<LoginParams> loginParams, bool fromPause) override;
     // PlayerLoaderEventsPort

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "items/bonuses/bonus_types.hpp"
 #include "items/kinds/resource_item_kinds.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
@@ -43,5 +44,7 @@ std::optional<std::int32_t> CatalogueItems::TroopAmount(const Item& item) {
 void CatalogueItems::UseFreeSpeedUp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) {
     ItemUse::Instance().UseFreeSpeedUp(timer, std::move(onDone));
 }
+
+std::string CatalogueItems::BonusName(std::int32_t bonusId) { return BonusTypes::GetBonusLocalizedName(bonusId); }
 
 }  // namespace bluegray

@@ -14,6 +14,7 @@ class CatalogueItems final : public ItemsPort {
     std::shared_ptr<Item> GetItem(const std::string& id) override;
     std::shared_ptr<Item> GetItem(std::int32_t id) override;
     std::shared_ptr<Item> AsGoldItem(const Item& item, std::optional<std::uint64_t> quantity) override;
+    std::string BonusName(std::int32_t bonusId) override;
     std::optional<std::int32_t> TroopAmount(const Item& item) override;
     void UseFreeSpeedUp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) override;
 };

@@ -24,6 +24,8 @@ public:
     // Starts opening the profile of the alliance, on its members when `openMembers`; does not wait.
     virtual void OpenAllianceProfile(std::int32_t /*allianceId*/, bool /*openMembers*/) {}
     virtual bool CanHelpAlliance() const { return false; }
+    // The player's loyalty points in the alliance; 0 without an alliance.
+    virtual std::uint64_t AllianceLoyaltyPoints() const { return 0; }
 };
 
 }  // namespace bluegray

@@ -4,6 +4,7 @@
 // Main thread only.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@ namespace bluegray {
 
 class Component;
 class SceneObject;
+struct AllianceResearch;
 
 using MetricParameters = std::vector<std::pair<std::string, std::string>>;
 
@@ -47,6 +49,8 @@ class GameControllerPort {
     virtual void LogMetric(const std::string& /*name*/, const MetricParameters& /*parameters*/) {}
     // The device's local time plus the game's time offset when this login's player data arrived.
     virtual std::optional<Clock::TimePoint> CurrentUserLoggedInTime() const { return std::nullopt; }
+    // Tells the alliance screens that the research to show has changed (the game manager's event).
+    virtual void ChangeAllianceResearch(std::shared_ptr<AllianceResearch> /*research*/) {}
 
   private:
     QueueAction queued_ = QueueAction::None;

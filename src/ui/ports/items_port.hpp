@@ -37,6 +37,8 @@ public:
     // The timer that the speed-up screen ("SpeedUps") works on when it opens.
     virtual void SetSpeedupTimer(std::shared_ptr<QueueTimer> /*timer*/) {}
     virtual bool IsVipShopInventoryOpen() const { return false; }
+    // The localised name of a bonus type; empty for an unknown one.
+    virtual std::string BonusName(std::int32_t /*bonusId*/) { return {}; }
     // Finishes the timer within the free allowance behind the loader; `onDone` runs whatever the reply.
     virtual void UseFreeSpeedUp(std::shared_ptr<QueueTimer> /*timer*/, std::function<void()> onDone) {
         if (onDone) onDone();

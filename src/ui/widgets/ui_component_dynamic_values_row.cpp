@@ -2,17 +2,32 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <algorithm>
 
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/resource_loader.hpp"
+#include "foundation/engine/resources_helper.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/constants.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
+#include "model/config/config_tables.hpp"
+#include "model/config/project_specific.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "ui/ports/alliance_port.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/items_port.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
 namespace {
@@ -20,6 +35,10 @@ namespace {
 constexpr const char* kOnDark = "FEF5CF";
 constexpr const char* kShort = "CC0000";
 constexpr const char* kEnough = "121212";
+constexpr const char* kDonatedPoints = "3f9117";
+// The interface sprite atlas, for icons named without an atlas of the older widget kit.
+constexpr const char* kInterfaceAtlas = "Main UI";
+constexpr std::int32_t kFasterRallyPreparation = 60;
 
 Color Hex(const char* hex) {
     unsigned value = 0;
@@ -49,6 +68,50 @@ std::string General(float value) {
     std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
     return buffer;
 }
+
+void SetMark(Image& mark, bool status) {
+    mark.spriteName = status ? "check_dropshadow" : "x_dropshadow";
+    mark.atlasName = kInterfaceAtlas;
+    mark.color = Hex(status ? "00C00D" : "C00021");
+}
+
+void SetIcon(Image& image, const std::string& sprite, const std::string& atlas) {
+    image.spriteName = sprite;
+    image.atlasName = atlas;
+}
+
+bool IsResearchAtlas(const WidgetAtlas* atlas) {
+    if (atlas == nullptr) return false;
+    const ResourcesHelper* resources = ResourcesHelper::Instance();
+    return resources != nullptr && atlas == &resources->ResearchAtlas;
+}
+
+void AutoSize(const Weak<Text>& part) {
+    if (Text* t = part.Get()) {
+        t->enableAutoSizing = true;
+        t->fontSizeMax = 28;
+    }
+}
+
+// A missing alliance research or expertise, in red; the title comes from the server's tables.
+std::string MissingResearchText(const AllianceResearch* research, const std::string& level) {
+    const std::string title = research != nullptr ? Utils::EscapeRichText(research->GetResearchTitle()) : std::string();
+    return Coloured(kShort, title + " " + texts::Term("AllianceResearchLevel") + " " + level);
+}
+
+// The details modal has no research view yet: it opens on its own (the research is kept for it).
+Task<> ShowResearchDetails(std::shared_ptr<AllianceResearch> /*research*/) {
+    ScreenManager* manager = ScreenManager::Instance();
+    if (manager == nullptr) co_return;
+    try {
+        co_await manager->LoadAndShowScreen<BaseScreen>(std::string(Constants::MODAL_ALLIANCE_RESEARCH_DETAILS), false);
+    } catch (const std::exception&) {
+        co_return;  // the loader has reported the failure
+    }
+}
+
+Routine RunDetached(Task<> task) { co_await std::move(task); }
+void Detach(Task<> task) { Engine::Current().StartRoutine(RunDetached(std::move(task)), {}); }
 
 }  // namespace
 
@@ -95,6 +158,8 @@ void UIComponentDynamicValuesRow::SetForCastleBonus(const std::string& text, con
     Show(_normalText, false);
     if (Text* green = _greenText.Get()) green->color = valueColor;
     if (Text* name = _itemName.Get()) {
+        // The product's own name colour would paint over the one this layout picks.
+        if (auto* productColour = name->Object().GetComponent<ProjectSpecificColor>()) productColour->SetEnabled(false);
         name->color = Hex(kOnDark);
         name->enableAutoSizing = true;
         name->fontSizeMax = 28;
@@ -149,11 +214,15 @@ void UIComponentDynamicValuesRow::SetForUpgradeRequirement(UIUpgradeRequirements
     _timerObservable.Stop();
     _data = &data;
     if (!data.Text.empty()) SetText(_itemName, data.Text);
-    // Building icons come from the city's building sprites; the others from their atlas.
-    const bool buildingIcon = data.Atlas == nullptr && type == RowType::Building;
+    // Building icons come from the city's building sprites, research icons from the interface
+    // atlas, the others from their own atlas.
+    const bool researchIcon = IsResearchAtlas(data.Atlas);
+    const bool buildingIcon = !researchIcon && data.Atlas == nullptr && type == RowType::Building;
     Show(_iconBuilding, buildingIcon);
     Show(_icon, !buildingIcon);
-    if (Image* icon = buildingIcon ? _iconBuilding.Get() : _icon.Get()) icon->spriteName = data.IconName;
+    if (Image* icon = buildingIcon ? _iconBuilding.Get() : _icon.Get()) {
+        SetIcon(*icon, data.IconName, researchIcon ? std::string(kInterfaceAtlas) : data.Atlas != nullptr ? data.Atlas->name : std::string());
+    }
     SetStatusImage();
     Show(_normalText, false);
     Show(_greenText, false);
@@ -189,8 +258,7 @@ void UIComponentDynamicValuesRow::SetStatusImage() {
     Image* mark = _statusIcon.Get();
     if (mark == nullptr) return;
     mark->Object().SetActive(true);
-    mark->spriteName = _cachedStatus ? "check_dropshadow" : "x_dropshadow";
-    mark->color = Hex(_cachedStatus ? "00C00D" : "C00021");
+    SetMark(*mark, _cachedStatus);
 }
 
 void UIComponentDynamicValuesRow::ChangeStatus(bool status) {
@@ -241,6 +309,206 @@ void UIComponentDynamicValuesRow::UpdateTimer() {
 void UIComponentDynamicValuesRow::OpenRequiredResourcesWindow() {
     if (_data == nullptr || !_data->ResourceRowData) return;
     if (OpenResourcesWindow) OpenResourcesWindow(_data->ResourceRowData->ResourceId, _requiredResourceQuantity);
+}
+
+std::string UIComponentDynamicValuesRow::BonusValueText(std::int32_t bonusId, float value) {
+    const std::string suffix = bonusId == kFasterRallyPreparation ? " " + texts::Term("Seconds") : std::string("%");
+    return "+" + Utils::FormatNumber(value) + suffix;
+}
+
+void UIComponentDynamicValuesRow::SetForBonus(std::int32_t bonusId, float bonusValue, bool onDarkBackground) {
+    Show(_arrowIcon, false);
+    Show(_normalText, false);
+    Show(_icon, false);
+    if (Text* name = _itemName.Get(); name != nullptr && onDarkBackground) name->color = Hex(kOnDark);
+    SetText(_itemName, Ports::Get<ItemsPort>().BonusName(bonusId));
+    SetText(_greenText, BonusValueText(bonusId, bonusValue));
+}
+
+void UIComponentDynamicValuesRow::SetAsScoutReportBuildingsListing(const std::string& buildingName, const std::string& buildingLevel,
+                                                                   bool isLast) {
+    Show(_arrowIcon, false);
+    Show(_greenText, false);
+    Show(_icon, false);
+    Show(_statusIcon, false);
+    SetText(_itemName, buildingName);
+    SetText(_normalText, buildingLevel);
+    Show(_separator, !isLast);
+}
+
+void UIComponentDynamicValuesRow::SetAsScoutReportReinforcingPlayersListing(const std::string& playerName, bool isLast) {
+    Show(_arrowIcon, false);
+    Show(_greenText, false);
+    Show(_icon, false);
+    Show(_statusIcon, false);
+    Show(_normalText, false);
+    SetText(_itemName, Utils::EscapeRichText(playerName));
+    Show(_separator, !isLast);
+}
+
+void UIComponentDynamicValuesRow::SetForReportAllianceResearchDonation(const AllianceResearchDonationDetails& contributor, bool isLast) {
+    Show(_arrowIcon, false);
+    Show(_greenText, false);
+    Show(_icon, false);
+    Show(_statusIcon, false);
+    if (Text* rank = _itemRank.Get()) {
+        rank->Object().SetActive(true);
+        rank->text = Utils::FormatNumber(static_cast<std::uint64_t>(contributor.Rank));
+    }
+    SetText(_itemName, Utils::EscapeRichText(contributor.Name));
+    SetText(_normalText, texts::Term("Points") + ": " + Coloured(kDonatedPoints, Utils::FormatNumber(contributor.Points)));
+    Show(_separator, !isLast);
+}
+
+void UIComponentDynamicValuesRow::SetForCommanderItemUpgrade(std::int32_t bonusId, float currentValue, float upgradeValue,
+                                                             bool isMaxLevel) {
+    Show(_arrowIcon, true);
+    Show(_normalText, true);
+    SetText(_itemName, Ports::Get<ItemsPort>().BonusName(bonusId));
+    SetText(_normalText, isMaxLevel ? std::string() : BonusValueText(bonusId, currentValue));
+    SetText(_greenText, BonusValueText(bonusId, upgradeValue));
+}
+
+void UIComponentDynamicValuesRow::SetForDarkTextAndIcon(const std::string& text, const std::string& value, const std::string& icon,
+                                                        const WidgetAtlas* iconAtlas) {
+    const ResourcesHelper* resources = ResourcesHelper::Instance();
+    if (iconAtlas == nullptr && resources != nullptr) iconAtlas = &resources->GameItems;
+    Show(_arrowIcon, false);
+    Show(_greenText, false);
+    if (Image* image = _icon.Get()) {
+        image->Object().SetActive(true);
+        const bool inAtlas = iconAtlas != nullptr && ResourcesHelper::CreateSpriteFromWidgetSpriteData(*iconAtlas, icon) != nullptr;
+        SetIcon(*image, icon, inAtlas ? iconAtlas->name : std::string(kInterfaceAtlas));
+    }
+    SetText(_itemName, text);
+    SetText(_normalText, value);
+}
+
+void UIComponentDynamicValuesRow::SetForDarkTextAndAddressableIcon(const std::string& text, const std::string& value,
+                                                                   const std::string& icon) {
+    Weak<UIComponentDynamicValuesRow> self(this);
+    _iconLoad = AddressLoadHelper::LoadAsset<Sprite>(icon, {}, [self](std::shared_ptr<Sprite> sprite) {
+        UIComponentDynamicValuesRow* row = self.Get();
+        Image* image = row != nullptr ? row->_icon.Get() : nullptr;
+        if (image == nullptr || sprite == nullptr) return;
+        image->Object().SetActive(true);
+        SetIcon(*image, sprite->name, sprite->texture);
+    });
+    Show(_arrowIcon, false);
+    Show(_greenText, false);
+    SetText(_itemName, text);
+    SetText(_normalText, value);
+}
+
+void UIComponentDynamicValuesRow::SetForSkillPoints(const HeroSkillTypes::HeroSkillDetail& detail) {
+    Show(_arrowIcon, !detail.IsMaxedOut);
+    Show(_greenText, !detail.IsMaxedOut);
+    SetText(_itemName, texts::Term("Bonus") + ":");
+    SetText(_normalText, General(detail.CurrentSkillReward) + "%");
+    SetText(_greenText, detail.IsMaxedOut ? std::string() : General(detail.NextSkillReward) + "%");
+}
+
+void UIComponentDynamicValuesRow::SetForUserDisplay(const std::string& text, const std::string& buttonText, const std::string& iconSprite,
+                                                    std::function<void()> callback) {
+    SetText(_itemName, text);
+    SetText(_buttonText, buttonText);
+    if (Image* icon = _icon.Get()) {
+        icon->Object().SetActive(!iconSprite.empty());
+        if (!iconSprite.empty()) icon->spriteName = iconSprite;
+    }
+    if (Button* button = _button.Get()) {
+        button->onClick.RemoveAllListeners();
+        if (callback) button->onClick.AddListener(std::move(callback));
+    }
+}
+
+void UIComponentDynamicValuesRow::SetForWheelEventChances(const std::string& text, const std::string& value) {
+    Show(_arrowIcon, false);
+    Show(_normalText, false);
+    AutoSize(_itemName);
+    SetText(_itemName, text);
+    SetText(_greenText, value + "%");
+}
+
+void UIComponentDynamicValuesRow::SetForRankPrivileges(const std::string& text, bool status, const std::string& /*adviserIcon*/) {
+    Show(_arrowIcon, false);
+    Show(_normalText, false);
+    Show(_greenText, false);
+    SetText(_itemName, text);
+    if (Image* mark = _statusIcon.Get()) {
+        mark->Object().SetActive(true);
+        SetMark(*mark, status);
+    }
+}
+
+void UIComponentDynamicValuesRow::UpdateRankPrivileges(bool status) {
+    Image* mark = _statusIcon.Get();
+    if (mark == nullptr) return;
+    mark->Object().SetActive(true);
+    const Image* icon = _icon.Get();
+    if (icon != nullptr && !icon->spriteName.empty()) SetMark(*mark, status);
+}
+
+void UIComponentDynamicValuesRow::SetForAllianceResearchRequirements(const std::shared_ptr<AllianceResearch>& research,
+                                                                     const std::string& level) {
+    SetText(_itemName, MissingResearchText(research.get(), level));
+    SetTapAction([research] { Ports::Get<GameControllerPort>().ChangeAllianceResearch(research); });
+}
+
+void UIComponentDynamicValuesRow::SetForAllianceExpertiseRequirements(const std::shared_ptr<AllianceResearch>& research,
+                                                                      const std::string& level) {
+    SetText(_itemName, MissingResearchText(research.get(), level));
+    SetTapAction([research] { Detach(ShowResearchDetails(research)); });
+}
+
+void UIComponentDynamicValuesRow::ShowExpertiseIcon(UpgradeRequirementRowData& data) {
+    _timerObservable.Stop();
+    _data = &data;
+    if (!data.Text.empty()) SetText(_itemName, data.Text);
+    if (Image* icon = _icon.Get()) {
+        icon->Object().SetActive(true);
+        const bool researchIcon = IsResearchAtlas(data.Atlas);
+        SetIcon(*icon, data.IconName, researchIcon ? std::string(kInterfaceAtlas) : data.Atlas != nullptr ? data.Atlas->name : std::string());
+    }
+    SetStatusImage();
+    Show(_normalText, false);
+    Show(_greenText, false);
+    Show(_arrowIcon, false);
+}
+
+void UIComponentDynamicValuesRow::CompareExpertise(std::int64_t have) {
+    if (_data == nullptr || !_data->ResourceRowData) return;
+    const std::int64_t need = _data->ResourceRowData->ResourceValue;
+    const bool enough = have >= need;
+    _requiredResourceQuantity = enough ? _requiredResourceQuantity : static_cast<std::int32_t>(need - have);
+    _data->Status = enough;
+    SetText(_itemName, Coloured(enough ? kEnough : kShort, Utils::FormatNumber(have)) + " / " + Utils::FormatNumber(need));
+    if (_cachedStatus != _data->Status) SetStatusImage();
+}
+
+void UIComponentDynamicValuesRow::SetForExpertiseResource(UIUpgradeRequirementsHelper::RequirementRowType /*type*/,
+                                                          UpgradeRequirementRowData& data) {
+    ShowExpertiseIcon(data);
+    UpdateExpertiseResourceValue();
+}
+
+void UIComponentDynamicValuesRow::SetForExpertiseAlliancePoints(UIUpgradeRequirementsHelper::RequirementRowType /*type*/,
+                                                                UpgradeRequirementRowData& data) {
+    ShowExpertiseIcon(data);
+    UpdateExpertiseAlliancePointsValue();
+}
+
+void UIComponentDynamicValuesRow::UpdateExpertiseResourceValue() {
+    if (_data == nullptr || !_data->ResourceRowData) return;
+    // The alliance's table is expected to hold every expertise resource; a missing one counts as none.
+    const auto& stock = Game::Instance().AllianceResearchCurrentResources;
+    const auto found = stock.find(std::to_string(_data->ResourceRowData->ResourceId));
+    CompareExpertise(found != stock.end() ? static_cast<std::int64_t>(found->second) : 0);
+}
+
+void UIComponentDynamicValuesRow::UpdateExpertiseAlliancePointsValue() {
+    const std::uint64_t points = Ports::Get<AlliancePort>().AllianceLoyaltyPoints();
+    CompareExpertise(static_cast<std::int64_t>(std::min<std::uint64_t>(points, static_cast<std::uint64_t>(INT64_MAX))));
 }
 
 }  // namespace bluegray

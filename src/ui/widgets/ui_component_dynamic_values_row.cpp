@@ -99,12 +99,11 @@ std::string MissingResearchText(const AllianceResearch* research, const std::str
     return Coloured(kShort, title + " " + texts::Term("AllianceResearchLevel") + " " + level);
 }
 
-// The details modal has no research view yet: it opens on its own (the research is kept for it).
-Task<> ShowResearchDetails(std::shared_ptr<AllianceResearch> /*research*/) {
+Task<> LoadAndShow(std::string name) {
     ScreenManager* manager = ScreenManager::Instance();
     if (manager == nullptr) co_return;
     try {
-        co_await manager->LoadAndShowScreen<BaseScreen>(std::string(Constants::MODAL_ALLIANCE_RESEARCH_DETAILS), false);
+        co_await manager->LoadAndShowScreen<BaseScreen>(std::move(name), false);
     } catch (const std::exception&) {
         co_return;  // the loader has reported the failure
     }
@@ -308,7 +307,12 @@ void UIComponentDynamicValuesRow::UpdateTimer() {
 
 void UIComponentDynamicValuesRow::OpenRequiredResourcesWindow() {
     if (_data == nullptr || !_data->ResourceRowData) return;
-    if (OpenResourcesWindow) OpenResourcesWindow(_data->ResourceRowData->ResourceId, _requiredResourceQuantity);
+    if (OpenResourcesWindow) {
+        OpenResourcesWindow(_data->ResourceRowData->ResourceId, _requiredResourceQuantity);
+        return;
+    }
+    // Until the resources window takes a preselection, the tap at least opens it.
+    Detach(LoadAndShow(std::string(Constants::WINDOW_RESOURCES)));
 }
 
 std::string UIComponentDynamicValuesRow::BonusValueText(std::int32_t bonusId, float value) {
@@ -458,7 +462,8 @@ void UIComponentDynamicValuesRow::SetForAllianceResearchRequirements(const std::
 void UIComponentDynamicValuesRow::SetForAllianceExpertiseRequirements(const std::shared_ptr<AllianceResearch>& research,
                                                                       const std::string& level) {
     SetText(_itemName, MissingResearchText(research.get(), level));
-    SetTapAction([research] { Detach(ShowResearchDetails(research)); });
+    // The details modal has no research view yet, so it opens on its own.
+    SetTapAction([] { Detach(LoadAndShow(std::string(Constants::MODAL_ALLIANCE_RESEARCH_DETAILS))); });
 }
 
 void UIComponentDynamicValuesRow::ShowExpertiseIcon(UpgradeRequirementRowData& data) {

@@ -52,7 +52,8 @@ class UIComponentDynamicValuesRow final : public Component {
 
     // Run when a requirement layout's status changed (the requirements window's check).
     static inline std::function<void()> RequirementsChanged;
-    // Opens the resources window on a resource with an amount preselected.
+    // Opens the resources window on a resource with an amount preselected; unset, the row opens
+    // "Window - Resources" by its name.
     static inline std::function<void(std::int32_t resource, std::int32_t quantity)> OpenResourcesWindow;
 
     void SetForTime(const std::string& text, float value);

@@ -72,7 +72,7 @@ TEST(Aes256Cbc, BadInputIsAReportedError) {
     EXPECT_THROW(Aes256CbcEncrypt(kKey, Bytes(17, 0), kPlain), CryptoError);
 }
 
-// The GCM specification's test cases 13, 14 and 16 (AES-256): empty text, one zero block, and a
+// The published AES-256-GCM test vectors 13, 14 and 16: empty text, one zero block, and a
 // text of 60 bytes with 20 bytes of associated data.
 TEST(Aes256Gcm, SealingMatchesTheStandardVectorsAndOpensAgain) {
     struct Case {

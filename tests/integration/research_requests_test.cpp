@@ -2,8 +2,8 @@
 // the server receives (keys in order), a refused start, and a queue's timer from its push to its end.
 #include "core/game/game_manager.hpp"
 #include "game/game_root.hpp"
-#include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
+#include "integration/game_root_fixture.hpp"
 #include "military/research/research_operations.hpp"
 #include "military/research/research_queues.hpp"
 #include "military/research/research_requests.hpp"
@@ -27,44 +27,17 @@ using military::ResearchOperations;
 using military::ResearchQueues;
 using military::ResearchRequests;
 
-class ResearchRequestsTest : public ::testing::Test {
+class ResearchRequestsTest : public GameRootTest {
 protected:
-    ResearchRequestsTest() : dev(DevServer::FromEnvironment()) {
-        SetDataFolder(dir.path());
-        Settings::ResetInstance();
-        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
-        dev.Reset();
-        Game::Instance().GameLoaded = false;
-        InterfaceBlocking::Instance().Reset();
-        GameRootOptions options;
-        options.host = dev.Info().host;
-        options.gatePort = dev.Info().gatePort;
-        options.caFile = dev.Info().caFile;
-        root = std::make_unique<GameRoot>(*engine, std::move(options));
+    ResearchRequestsTest() {
+        MakeRoot();
         root->Start();
     }
-    ~ResearchRequestsTest() override {
-        root.reset();
-        engine.reset();
-        InterfaceBlocking::Instance().Reset();
-        dev.Reset();
-        Settings::ResetInstance();
-        SetDataFolder({});
-    }
 
-    template <typename Condition>
-    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
-        return PumpUntil(*engine, std::move(done), timeout);
-    }
     bool Sent(const char* route, std::size_t count) {
         return Pump([&] { return dev.Requests(route).size() >= count; });
     }
     void Settle() { PumpUntil(*engine, [] { return false; }, 500ms); }
-
-    testing::TempDir dir;
-    DevServer dev;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    std::unique_ptr<GameRoot> root;
 };
 
 TEST_F(ResearchRequestsTest, TheStartsCarryTheirBodiesAndTheTimerPushesFillAndFreeTheQueue) {

@@ -3,8 +3,8 @@
 // order, the selection as text), a refused training, and the training timer from its push to its end.
 #include "core/game/game_manager.hpp"
 #include "game/game_root.hpp"
-#include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
+#include "integration/game_root_fixture.hpp"
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_operations.hpp"
 #include "military/troops/troop_requests.hpp"
@@ -27,44 +27,17 @@ using military::TroopCounts;
 using military::TroopOperations;
 using military::TroopRequests;
 
-class TroopRequestsTest : public ::testing::Test {
+class TroopRequestsTest : public GameRootTest {
 protected:
-    TroopRequestsTest() : dev(DevServer::FromEnvironment()) {
-        SetDataFolder(dir.path());
-        Settings::ResetInstance();
-        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
-        dev.Reset();
-        Game::Instance().GameLoaded = false;
-        InterfaceBlocking::Instance().Reset();
-        GameRootOptions options;
-        options.host = dev.Info().host;
-        options.gatePort = dev.Info().gatePort;
-        options.caFile = dev.Info().caFile;
-        root = std::make_unique<GameRoot>(*engine, std::move(options));
+    TroopRequestsTest() {
+        MakeRoot();
         root->Start();
     }
-    ~TroopRequestsTest() override {
-        root.reset();
-        engine.reset();
-        InterfaceBlocking::Instance().Reset();
-        dev.Reset();
-        Settings::ResetInstance();
-        SetDataFolder({});
-    }
 
-    template <typename Condition>
-    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
-        return PumpUntil(*engine, std::move(done), timeout);
-    }
     bool Sent(const char* route, std::size_t count) {
         return Pump([&] { return dev.Requests(route).size() >= count; });
     }
     std::string Body(const char* route, std::size_t index) { return boost::json::serialize(dev.Requests(route).at(index)); }
-
-    testing::TempDir dir;
-    DevServer dev;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    std::unique_ptr<GameRoot> root;
 };
 
 TEST_F(TroopRequestsTest, EachActionSendsItsBodyOnItsRoute) {

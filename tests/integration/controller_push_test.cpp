@@ -57,18 +57,21 @@ TEST_F(ControllerIntegrationTest, AfterAReloginEachPushIsHandledOnce) {
     Subscription goldWatch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { amounts.push_back(amount); });
     int logins = 0;
     Subscription loginWatch = GameManager::Lifecycle.LoginAccepted.Subscribe([&](const JsonNode&, User*) { ++logins; });
+    // Each login's player data brings 750 gold, and the server pushes 760 a moment after the game has
+    // started: the test's own push goes after that one, so that nothing the server sends overwrites it.
+    const auto serversGoldPush = [&] { return std::find(amounts.begin(), amounts.end(), 760u) != amounts.end(); };
     root->Start();
-    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded && serversGoldPush(); }));
     ASSERT_TRUE(dev.WaitForSessions(1, 5s));
     amounts.clear();
     ASSERT_EQ(dev.Push("onRefreshGold", JsonObject{{"gold", JsonObject{{"amount", 5}}}}), 1);
     ASSERT_TRUE(Pump([&] { return amounts.size() == 1; }));
+    EXPECT_EQ(amounts.back(), 5u);
 
+    amounts.clear();
     root->Controller()->ReInitGame();
-    ASSERT_TRUE(Pump([&] { return logins == 2 && Game::Instance().GameLoaded; }));
+    ASSERT_TRUE(Pump([&] { return logins == 2 && Game::Instance().GameLoaded && serversGoldPush(); }));
     ASSERT_TRUE(dev.WaitForSessions(1, 5s));
-    // The new login's player data brings its own amount, possibly a few frames after the login: only
-    // the pushed amount is counted.
     ASSERT_EQ(dev.Push("onRefreshGold", JsonObject{{"gold", JsonObject{{"amount", 6}}}}), 1);
     ASSERT_TRUE(Pump([&] { return !amounts.empty() && amounts.back() == 6u; }));
     for (int i = 0; i < 50; ++i) engine->Step(0.02);  // room for a duplicate to show

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hud/queues/queue_row_helpers.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -12,19 +13,8 @@
 namespace bluegray {
 namespace {
 
-SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at = {}) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = at;
-    return object;
-}
-
-Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
-    Text* text = MakeRect(name, parent, size, at)->AddComponent<Text>();
-    text->raycastTarget = false;
-    return text;
-}
+using queue_rows::Label;
+using queue_rows::MakeRect;
 
 Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
     Image* image = MakeRect(name, parent, size, at)->AddComponent<Image>();

@@ -1,5 +1,5 @@
-// Small pieces both queue rows use: localised terms, the progress of a timer, button colours.
-// Main thread only.
+// Small pieces both queue displays use: localised terms, the progress of a timer, button colours,
+// the rows' building blocks. Main thread only.
 #pragma once
 
 #include <algorithm>
@@ -8,8 +8,11 @@
 
 #include "model/config/queue_timer.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/geometry.hpp"
+#include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray::queue_rows {
 
@@ -43,6 +46,21 @@ inline float FractionDone(const QueueTimer& timer) {
     if (real <= 0) return 1.0f;
     const float done = 1.0f - static_cast<float>(timer.TimeLeft()) / static_cast<float>(real);
     return std::clamp(done, 0.0f, 1.0f);
+}
+
+inline SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at = {}) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->sizeDelta = size;
+    rect->anchoredPosition = at;
+    return object;
+}
+
+// A text that lets touches through to the row beneath it.
+inline Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+    Text* text = MakeRect(name, parent, size, at)->AddComponent<Text>();
+    text->raycastTarget = false;
+    return text;
 }
 
 }  // namespace bluegray::queue_rows

@@ -98,4 +98,33 @@ bool IsVideoAdKind(QueueTimerKind kind) {
     }
 }
 
+void MarkVideoAdCandidate(const std::vector<std::shared_ptr<QueueTimer>>& timers, std::int32_t minimum) {
+    QueueTimer* candidate = nullptr;
+    std::int32_t candidateLeft = 0;
+    bool underMinimum = false;
+    for (const auto& timer : timers) {
+        if (!timer) continue;
+        if (IsVideoAdKind(KindOf(timer.get()))) {
+            const std::int32_t left = timer->TimeLeft();
+            if (candidate == nullptr) {
+                candidate = timer.get();
+                candidateLeft = left;
+                underMinimum = left < minimum;
+            } else {
+                if (left < minimum && left < candidateLeft) {
+                    candidate = timer.get();
+                    candidateLeft = left;
+                    underMinimum = true;
+                }
+                if (!underMinimum && candidateLeft < left) {
+                    candidate = timer.get();
+                    candidateLeft = left;
+                }
+            }
+        }
+        timer->HasVideoAdIndicator(false);
+    }
+    if (candidate != nullptr) candidate->HasVideoAdIndicator(true);
+}
+
 }  // namespace bluegray

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace bluegray {
 
@@ -50,5 +52,10 @@ std::string CategoryTitleTerm(QueueCategory category);
 
 // The kinds that may carry the one video-ad marker.
 bool IsVideoAdKind(QueueTimerKind kind);
+
+// Gives the video-ad marker to one timer of the list and clears it on every other: among the kinds
+// that may carry it, a timer under `minimum` seconds left wins (the least time among those); while
+// none is under it, the one with the most time left.
+void MarkVideoAdCandidate(const std::vector<std::shared_ptr<QueueTimer>>& timers, std::int32_t minimum);
 
 }  // namespace bluegray

@@ -456,35 +456,7 @@ void UIComponentNewQueueDisplay::RefreshTileAnimationsBasedOnTimer(QueueTimerKin
     }
 }
 
-void UIComponentNewQueueDisplay::CheckVideoAdsIndicator() {
-    const std::int32_t minimum = Sources().VideoAdsMinTimer();
-    QueueTimer* candidate = nullptr;
-    std::int32_t candidateLeft = 0;
-    bool underMinimum = false;
-    for (const auto& timer : _queueTimers) {
-        if (!timer) continue;
-        if (IsVideoAdKind(KindOf(timer.get()))) {
-            const std::int32_t left = timer->TimeLeft();
-            if (candidate == nullptr) {
-                candidate = timer.get();
-                candidateLeft = left;
-                underMinimum = left < minimum;
-            } else {
-                if (left < minimum && left < candidateLeft) {
-                    candidate = timer.get();
-                    candidateLeft = left;
-                    underMinimum = true;
-                }
-                if (!underMinimum && candidateLeft < left) {
-                    candidate = timer.get();
-                    candidateLeft = left;
-                }
-            }
-        }
-        timer->HasVideoAdIndicator(false);
-    }
-    if (candidate != nullptr) candidate->HasVideoAdIndicator(true);
-}
+void UIComponentNewQueueDisplay::CheckVideoAdsIndicator() { MarkVideoAdCandidate(_queueTimers, Sources().VideoAdsMinTimer()); }
 
 // ---- order, titles, numbering
 

@@ -426,35 +426,7 @@ void UIComponentQueueDisplay::RefreshTileAnimations(QueueTimerKind kind) {
     }
 }
 
-void UIComponentQueueDisplay::CheckVideoAdsIndicator() {
-    const std::int32_t minimum = Sources().VideoAdsMinTimer();
-    bluegray::QueueTimer* candidate = nullptr;
-    std::int32_t candidateLeft = 0;
-    bool underMinimum = false;
-    for (const auto& timer : _queueTimers) {
-        if (!timer) continue;
-        if (IsVideoAdKind(KindOf(timer.get()))) {
-            const std::int32_t left = timer->TimeLeft();
-            if (candidate == nullptr) {
-                candidate = timer.get();
-                candidateLeft = left;
-                underMinimum = left < minimum;
-            } else {
-                if (left < minimum && left < candidateLeft) {
-                    candidate = timer.get();
-                    candidateLeft = left;
-                    underMinimum = true;
-                }
-                if (!underMinimum && candidateLeft < left) {
-                    candidate = timer.get();
-                    candidateLeft = left;
-                }
-            }
-        }
-        timer->HasVideoAdIndicator(false);
-    }
-    if (candidate != nullptr) candidate->HasVideoAdIndicator(true);
-}
+void UIComponentQueueDisplay::CheckVideoAdsIndicator() { MarkVideoAdCandidate(_queueTimers, Sources().VideoAdsMinTimer()); }
 
 UIComponentQueueDisplay::Row* UIComponentQueueDisplay::AddDummyTimer(std::shared_ptr<bluegray::QueueTimer> timer) {
     EnableLayoutGroup();
@@ -622,23 +594,8 @@ void UIComponentQueueDisplay::UpdateCollapseButtonState() {
 
 // ---- building
 
-namespace {
-
-SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at = {}) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = at;
-    return object;
-}
-
-Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
-    Text* text = MakeRect(name, parent, size, at)->AddComponent<Text>();
-    text->raycastTarget = false;
-    return text;
-}
-
-}  // namespace
+using queue_rows::Label;
+using queue_rows::MakeRect;
 
 UIComponentQueueDisplayItem* BuildLegacyQueueDisplayRow(SceneObject& parent) {
     SceneObject* object = MakeRect("Queue Display Item", &parent, {560, 110});

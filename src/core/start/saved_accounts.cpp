@@ -107,9 +107,11 @@ std::vector<UserCredentials> SavedAccountsFile::FromJson(std::string_view text) 
 crypto::Bytes SavedAccountsFile::Seal(std::string_view json) const {
     const crypto::Bytes nonce = crypto::RandomBytes(crypto::kGcmNonceSize);
     const crypto::Bytes sealed = crypto::Aes256GcmEncrypt(keys_.sealKey, nonce, crypto::Deflate(crypto::AsBytes(json)), MagicBytes());
-    crypto::Bytes out(MagicBytes().begin(), MagicBytes().end());
-    out.insert(out.end(), nonce.begin(), nonce.end());
-    out.insert(out.end(), sealed.begin(), sealed.end());
+    const auto magic = MagicBytes();
+    crypto::Bytes out(magic.size() + nonce.size() + sealed.size());
+    auto at = std::copy(magic.begin(), magic.end(), out.begin());
+    at = std::copy(nonce.begin(), nonce.end(), at);
+    std::copy(sealed.begin(), sealed.end(), at);
     return out;
 }
 

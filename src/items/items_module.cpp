@@ -6,9 +6,45 @@
 #include "items/market/black_market.hpp"
 #include "items/model/item_pushes.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ui/ui_modal_get_use_item_needed.hpp"
+#include "items/ui/ui_window_inventory.hpp"
+#include "foundation/text/interface_context.hpp"
+#include "platform/loop/engine.hpp"
+#include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_modal.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 #include "model/state/game.hpp"
 
 namespace bluegray {
+namespace {
+
+Routine RunDetached(Task<UIWindowInventory*> task) { co_await std::move(task); }
+
+// What the item windows of other subsystems call to send the player to the gold store: every
+// window, screen and modal closes and the inventory opens on its gold shop.
+void OpenItemsStore() {
+    UIWindow::CloseAll();
+    if (UIModal* modals = UIModal::Instance()) modals->HideAll();
+    if (ServiceLocator::Has<ScreenManager>()) ServiceLocator::Get<ScreenManager>()->HideAll();
+    Engine::Current().StartRoutine(RunDetached(UIWindowInventory::OpenInventoryWindow(InventoryWindowType::GoldShop)), {});
+}
+
+void InstallScreens(DomainContext& context) {
+    ScreenBuilders& builders = ScreenBuilders::Instance();
+    builders.Register(UIWindowInventory::kScreenName, &UIWindowInventory::Build);
+    builders.Register(UIModalGetUseItemNeeded::kScreenName, &UIModalGetUseItemNeeded::Build);
+    builders.Register(UIModalItemsReceived::kScreenName, &UIModalItemsReceived::Build);
+    InterfaceContext::SetItemsStoreOpener(&OpenItemsStore);
+    context.Keep(Subscription([] {
+        InterfaceContext::SetItemsStoreOpener({});
+        for (const char* name : {UIWindowInventory::kScreenName, UIModalGetUseItemNeeded::kScreenName, UIModalItemsReceived::kScreenName}) {
+            ScreenBuilders::Instance().Unregister(name);
+        }
+    }));
+}
+
+}  // namespace
 
 void ItemsModule::Install(DomainContext& context) {
     context.Keep(context.Lifecycle().ConfigData.Subscribe(
@@ -45,6 +81,7 @@ void ItemsModule::Install(DomainContext& context) {
                        [](const JsonNode&) { ActiveBoosts::OnPeaceShieldExpired(Game::Instance()); });
     context.HandlePush("onRefreshCastleState",
                        [](const JsonNode& body) { ActiveBoosts::OnRefreshCastleState(Game::Instance(), body); });
+    InstallScreens(context);
 }
 
 }  // namespace bluegray

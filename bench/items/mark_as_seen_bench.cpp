@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/resources_helper.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/item_widgets.hpp"
@@ -51,6 +52,7 @@ struct Scene {
         }
         GameManager::_recentItems = entries;
         root = SceneObject::Create("Bench");
+        SceneObject::Create("ResourcesHelper", root)->AddComponent<ResourcesHelper>();
         for (int view = 0; view <= static_cast<int>(InventoryView::Chests); ++view) {
             SceneObject* object = item_widgets::MakeRect("Tab", root, {100, 100});
             auto* button = object->AddComponent<UITabButton>();

@@ -102,7 +102,9 @@ SceneObject* UIModalGetUseItemNeeded::Build(SceneObject& parent) {
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
     auto* modal = root->AddComponent<UIModalGetUseItemNeeded>();
-    modal->layerPriority = LayerPriority::Normal;
+    // Over the window that asked for the item, which stays open below.
+    modal->layerPriority = LayerPriority::Popup;
+    modal->hideCurrent = false;
     SceneObject* body = MakeRect("Body", root, {900, 700});
     body->AddComponent<Image>()->spriteName = "popup_background";
     modal->_headerLabel = Weak<Text>(Label("Header", body, {800, 80}, {0, 280}, 44));
@@ -176,6 +178,8 @@ SceneObject* UIModalItemsReceived::Build(SceneObject& parent) {
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
     auto* modal = root->AddComponent<UIModalItemsReceived>();
+    modal->layerPriority = LayerPriority::Popup;
+    modal->hideCurrent = false;
     SceneObject* body = MakeRect("Body", root, {900, 1000});
     body->AddComponent<Image>()->spriteName = "popup_background";
     modal->titleLabel = Weak<Text>(Label("Title", body, {800, 80}, {0, 430}, 44));

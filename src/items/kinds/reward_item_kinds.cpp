@@ -1,10 +1,28 @@
 #include "items/kinds/reward_item_kinds.hpp"
 
+#include <cctype>
+#include <charconv>
+
+#include <fmt/format.h>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/format/duration_format.hpp"
+#include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
+#include "items/bonuses/bonus_types.hpp"
+#include "items/ports/attribution_port.hpp"
+#include "model/config/config_tables.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
 #include "items/model/event_themes.hpp"
 #include "items/model/item_json.hpp"
 
@@ -31,6 +49,45 @@ constexpr std::pair<std::string_view, TokenType> kTokenTypes[] = {
 constexpr std::pair<std::string_view, TokenRarity> kTokenRarities[] = {
     {"None", TokenRarity::None}, {"Common", TokenRarity::Common}, {"Rare", TokenRarity::Rare}};
 
+std::string Replace(std::string text, std::string_view key, const std::string& value) {
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+        text.replace(at, key.size(), value);
+    }
+    return text;
+}
+
+std::string_view TokenTypeName(TokenType type) {
+    for (const auto& [name, value] : kTokenTypes) {
+        if (value == type) return name;
+    }
+    return "None";
+}
+
+std::string_view TokenRarityName(TokenRarity rarity) {
+    for (const auto& [name, value] : kTokenRarities) {
+        if (value == rarity) return name;
+    }
+    return "None";
+}
+
+std::string Grouped(std::uint32_t value) { return Utils::FormatNumber(static_cast<std::int64_t>(value)); }
+
+void Toast(const std::string& title, const std::string& text, const std::string& icon) {
+    if (UINotification* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
+}
+
+Routine OpenVipMissions() {
+    if (!ServiceLocator::Has<ScreenManager>()) co_return;
+    ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
+    try {
+        co_await screens->LoadAndShowScreen<BaseScreen>("Window - Missions", false);
+        // The missions' tabs belong to the quests; until they exist the window opens on its own.
+        log::Info("[items] the missions window opened for its VIP tab");
+    } catch (const std::exception& error) {
+        log::Warn("[items] the missions window did not open: {}", error.what());
+    }
+}
+
 }  // namespace
 
 ItemTroop::ItemTroop(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemTroop>()) {
@@ -44,16 +101,16 @@ ItemTroop::ItemTroop(const JsonNode& itemObject) : ItemKindOf(std::make_shared<B
 ItemToken::ItemToken(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemToken>()) {
     BaseItemToken& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::Token;
-    data.TokenType = MemberOrNone(Text(itemObject, "type"), kTokenTypes);
-    data.EventTheme = EventThemeFromName(Text(itemObject, "event")).value_or(EventTheme::Generic);
-    data.TokenRarity = MemberOrNone(Text(itemObject, "tokenRarity"), kTokenRarities);
+    data.TokenType = MemberOrNone(item_json::Text(itemObject, "type"), kTokenTypes);
+    data.EventTheme = EventThemeFromName(item_json::Text(itemObject, "event")).value_or(EventTheme::Generic);
+    data.TokenRarity = MemberOrNone(item_json::Text(itemObject, "tokenRarity"), kTokenRarities);
 }
 
 ItemVipItem::ItemVipItem(const JsonNode& itemObject) {
     ItemCategory() = bluegray::ItemCategory::Special;
     Quantity() = 1;
     // The category tells points ("vipPoints") from time ("vipTime").
-    const std::string category = Text(itemObject, "category");
+    const std::string category = item_json::Text(itemObject, "category");
     if (category == ItemCategoryTypeName(ItemCategoryTypeNames::vipPoints)) {
         ReadUInt(itemObject, "amount", Quantity());
     } else if (category == ItemCategoryTypeName(ItemCategoryTypeNames::vipTime)) {
@@ -64,7 +121,7 @@ ItemVipItem::ItemVipItem(const JsonNode& itemObject) {
 ItemUpgradeCastle::ItemUpgradeCastle(const JsonNode& itemObject) {
     ItemCategory() = bluegray::ItemCategory::Special;
     Quantity() = 1;
-    ServerCategory() = Text(itemObject, "category");
+    ServerCategory() = item_json::Text(itemObject, "category");
     Level() = Int(itemObject, "level");
 }
 
@@ -76,6 +133,153 @@ ItemUpgradeScroll::ItemUpgradeScroll(const JsonNode& itemObject) {
 ItemSupplyPart::ItemSupplyPart(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemEquipmentSupply>()) {
     ItemCategory() = bluegray::ItemCategory::Commander;
     TypedData()->TypeId = Int(itemObject, "supplyId");
+}
+
+// ---- Texts, icons and effects
+
+std::string ItemTroop::GetIconSpriteName() const {
+    const BaseItemTroop* data = TypedData();
+    return data ? "troop_tier_" + std::to_string(data->Tier) + "_" + std::to_string(data->Type) : std::string();
+}
+
+std::string ItemTroop::GetTitle() const {
+    const BaseItemTroop* data = TypedData();
+    if (data == nullptr) return {};
+    return texts::Term("troopsTier" + std::to_string(data->Tier) + "Type" + std::to_string(data->Type) + "ItemTitle");
+}
+
+std::string ItemTroop::GetDescription() const {
+    const BaseItemTroop* data = TypedData();
+    if (data == nullptr) return {};
+    const std::string text =
+        texts::Term("troopsTier" + std::to_string(data->Tier) + "Type" + std::to_string(data->Type) + "ItemDescription");
+    return text.empty() ? std::string() : Replace(text, "{AMOUNT}", Grouped(data->TroopAmount));
+}
+
+std::string ItemToken::TermKey(std::string_view suffix) const {
+    const BaseItemToken* data = TypedData();
+    if (data == nullptr) return {};
+    std::string key = "Token";
+    if (data->TokenType != TokenType::None) key += TokenTypeName(data->TokenType);
+    if (data->TokenRarity != TokenRarity::None) key += TokenRarityName(data->TokenRarity);
+    key += EventThemeName(data->EventTheme);
+    key += suffix;
+    return key;
+}
+
+std::string ItemToken::GetIconSpriteName() const {
+    const BaseItemToken* data = TypedData();
+    if (data == nullptr) return {};
+    std::string name = "token";
+    if (data->TokenType != TokenType::None) name += "_" + StringExtensions::FirstCharToLower(TokenTypeName(data->TokenType));
+    if (data->TokenRarity != TokenRarity::None) {
+        name += "_" + StringExtensions::FirstCharToLower(TokenRarityName(data->TokenRarity));
+    }
+    std::string theme(EventThemeName(data->EventTheme));
+    for (char& c : theme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name + "_" + theme;
+}
+
+std::string ItemToken::GetTitle() const { return texts::Term(TermKey("Title")); }
+std::string ItemToken::GetDescription() const { return texts::Term(TermKey("Description")); }
+
+bool ItemVipItem::IsPoints() const { return ServerCategory() == ItemCategoryTypeName(ItemCategoryTypeNames::vipPoints); }
+
+std::string ItemVipItem::GetIconSpriteName() const {
+    const std::uint32_t quantity = Quantity();
+    int step = 3;
+    if (IsPoints()) {
+        step = quantity <= 1000 ? 1 : quantity <= 50000 ? 2 : 3;
+    } else {
+        step = quantity <= 86400 ? 1 : quantity <= 604800 ? 2 : 3;
+    }
+    return ServerCategory() + std::to_string(step);
+}
+
+std::string ItemVipItem::GetTitle() const {
+    const std::string text = texts::Term(ServerCategory() + "ItemTitle");
+    return IsPoints() ? Replace(text, "{POINTS}", Grouped(Quantity()))
+                      : Replace(text, "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity())));
+}
+
+std::string ItemVipItem::GetDescription() const {
+    const std::string text = texts::Term(ServerCategory() + "ItemDescription");
+    return IsPoints() ? Replace(text, "{POINTS}", Grouped(Quantity()))
+                      : Replace(text, "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity())));
+}
+
+std::string ItemVipItem::GetStoreTypeDisplay() const {
+    return IsPoints() ? Utils::FormatNumberKilo(static_cast<std::int64_t>(Quantity()))
+                      : Utils::FormatTimeFriendlyShort(static_cast<float>(Quantity()));
+}
+
+void ItemVipItem::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/, const Response& /*response*/) {
+    // One item's value, whatever the number used: the use flow's own toast counts them.
+    if (IsPoints()) {
+        Toast(texts::Term("ConfirmationGetItemTitle"),
+              Replace(texts::Term("VipPointsAddedNotification"), "{POINTS}", Grouped(Quantity())), "vip_quests");
+    } else {
+        Engine::Current().StartRoutine(OpenVipMissions(), {});
+        Toast(texts::Term("ConfirmationGetItemTitle"),
+              Replace(texts::Term("VipTimeAddedNotification"), "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity()))),
+              "vip_quests");
+    }
+    Ports::Get<AttributionPort>().TrackEvent("activateVip");
+}
+
+std::string ItemUpgradeCastle::GetIconSpriteName() const { return ServerCategory() + std::to_string(Level()); }
+
+std::string ItemUpgradeCastle::GetTitle() const {
+    return Replace(texts::Term("instantUpgradeCastleItemTitle"), "{LEVEL}", std::to_string(Level()));
+}
+
+std::string ItemUpgradeCastle::GetDescription() const {
+    return Replace(texts::Term("instantUpgradeCastleItemDescription"), "{LEVEL}", std::to_string(Level()));
+}
+
+void ItemUpgradeCastle::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
+                                     const Response& /*response*/) {
+    Game::ItemUpgradeCastleInUse = false;
+}
+
+std::string ItemUpgradeScroll::GetTitle() const { return texts::Term("UpgradeScroll"); }
+std::string ItemUpgradeScroll::GetDescription() const { return texts::Term("UpgradeScrollsToolTip"); }
+
+std::string ItemSupplyPart::GetIconSpriteName() const { return "commander_supplies_" + std::to_string(SupplyId()); }
+std::string ItemSupplyPart::GetTitle() const { return texts::Term("SupplyItem" + std::to_string(SupplyId())); }
+
+std::string ItemSupplyPart::GetTooltipDescription() const {
+    const auto& definitions = Game::Instance().SupplyItemsDefinitions;
+    if (!definitions) return {};
+    for (const std::shared_ptr<SupplyItem>& supply : *definitions) {
+        if (!supply || !supply->Json.is_object()) continue;
+        const JsonNode& definition = supply->Json.get();
+        try {
+            if (item_json::Int(definition, "id") != SupplyId()) continue;
+        } catch (const std::exception&) {
+            continue;  // an id that is no number names no supply
+        }
+        const JsonNode* levels = item_json::Field(definition, "levels");
+        const JsonNode* first = nullptr;
+        if (levels && levels->is_object() && !levels->get_object().empty()) first = &levels->get_object().begin()->value();
+        if (levels && levels->is_array() && !levels->get_array().empty()) first = &levels->get_array().front();
+        const JsonNode* bonuses = first ? item_json::Field(*first, "bonuses") : nullptr;
+        std::string text;
+        if (bonuses == nullptr || !bonuses->is_object()) return text;
+        for (const auto& [key, value] : bonuses->get_object()) {
+            std::int32_t type = 0;
+            const std::string_view id(key);
+            const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), type);
+            if (error != std::errc() || end != id.data() + id.size()) {
+                log::Warn("[items] supply {} bonus \"{}\" skipped: not a bonus id", SupplyId(), id);
+                continue;
+            }
+            if (!value.is_number()) continue;
+            text += BonusTypes::GetBonusLocalizedName(type) + " - " + fmt::format("{}", static_cast<float>(value.to_number<double>())) + "%\n";
+        }
+        return text;
+    }
+    return {};
 }
 
 std::int32_t ItemSupplyPart::SupplyId() const {

@@ -1,9 +1,13 @@
 // Troop rewards, event tokens, VIP points and time, the instant castle upgrade, upgrade scrolls
-// and commander supply parts. Main thread only.
+// and commander supply parts, with their texts, icons and effects after a use. Tokens and upgrade
+// scrolls have no use button of their own (the events spend tokens, the specific inventory sells
+// scrolls). Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "items/model/item.hpp"
 
@@ -14,6 +18,10 @@ class ItemTroop final : public ItemKindOf<ItemTroop, BaseItemTroop> {
   public:
     explicit ItemTroop(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemTroop(const JsonNode& itemObject);
+    std::string GetIconSpriteName() const override;
+    std::string GetTitle() const override;
+    // The amount in grouped digits in place of "{AMOUNT}"; an empty translation stays empty.
+    std::string GetDescription() const override;
 };
 
 // "token": an event currency of a type, rarity and event theme.
@@ -21,6 +29,14 @@ class ItemToken final : public ItemKindOf<ItemToken, BaseItemToken> {
   public:
     explicit ItemToken(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemToken(const JsonNode& itemObject);
+    bool CanUseGeneric() const override { return false; }
+    // "token", the type and the rarity (first letter lowered, left out for None) and the theme in
+    // lower case, joined by "_".
+    std::string GetIconSpriteName() const override;
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    // "Token", the type and rarity names (empty for None), the theme's name, and `suffix`.
+    std::string TermKey(std::string_view suffix) const;
 };
 
 // "vipPoints" (Quantity: points) and "vipTime" (Quantity: seconds).
@@ -28,6 +44,14 @@ class ItemVipItem final : public ItemKindOf<ItemVipItem> {
   public:
     explicit ItemVipItem(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemVipItem(const JsonNode& itemObject);
+    bool IsPoints() const;
+    std::string GetIconSpriteName() const override;
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    std::string GetStoreTypeDisplay() const override;
+    // A toast with one item's points or time (time first opens the missions on their VIP tab),
+    // then the attribution event "activateVip".
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
 };
 
 // "instantUpgrade": completes the castle's upgrade to the item's Level.
@@ -35,6 +59,11 @@ class ItemUpgradeCastle final : public ItemKindOf<ItemUpgradeCastle> {
   public:
     explicit ItemUpgradeCastle(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemUpgradeCastle(const JsonNode& itemObject);
+    std::string GetIconSpriteName() const override;
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    // Clears Game::ItemUpgradeCastleInUse.
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
 };
 
 // "upgradeScroll".
@@ -42,6 +71,10 @@ class ItemUpgradeScroll final : public ItemKindOf<ItemUpgradeScroll> {
   public:
     explicit ItemUpgradeScroll(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemUpgradeScroll(const JsonNode& itemObject);
+    bool CanUseGeneric() const override { return false; }
+    std::string GetIconSpriteName() const override { return "upgrade_scrolls"; }
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
 };
 
 // "supplyPart": a commander supply.
@@ -51,6 +84,12 @@ class ItemSupplyPart final : public ItemKindOf<ItemSupplyPart, BaseItemEquipment
     explicit ItemSupplyPart(const JsonNode& itemObject);
     // The id of the commander supply definition; 0 without a typed definition.
     std::int32_t SupplyId() const;
+    std::string GetIconSpriteName() const override;
+    std::string GetTitle() const override;
+    std::string GetDescription() const override { return {}; }
+    // The bonuses of the supply's first level, one line each ("name - value%"); empty for a supply
+    // the configuration does not define.
+    std::string GetTooltipDescription() const override;
 };
 
 }  // namespace bluegray

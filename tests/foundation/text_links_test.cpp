@@ -22,7 +22,7 @@ protected:
         UrlOpener::Instance().Clear();
         CrashReporter::Instance().Clear();
         ClientContext::SetProductInfoSource([] {
-            return ProductInfo{"https://www.ironhollow.example", "support@ironhollow.example", "1.4.0", "212"};
+            return ProductInfo{"https://www.ironhollow.example", "support@ironhollow.example", "1.4.0", "212", ""};
         });
         ClientContext::SetPlayerInfoSource([] { return PlayerInfo{"Ann Ã", "4711"}; });
         ClientContext::SetMetricSender([this](std::string_view name, const MetricParameters& parameters) {

@@ -18,7 +18,7 @@ JsonNode Document(std::string_view activeGame) {
     return boost::json::parse(std::string(R"({
         "BrvData": {"ID": 0, "Name": "Ironhollow", "Website": "https://brv.example", "Version": "1.0", "BuildNumber": "7"},
         "EbfData": {"ID": 1, "Name": "Emberfall", "ShortName": "ebf", "SupportEmail": "help@ebf.example",
-                    "GameServerStagingURL": "staging.ebf.example", "Version": "2.3", "BuildNumber": "41",
+                    "SupportSiteURL": "https://help.ebf.example", "GameServerStagingURL": "staging.ebf.example", "Version": "2.3", "BuildNumber": "41",
                     "Website": "https://ebf.example"},
         "DskData": {"ID": 2, "Name": "Duskhaven"},
         "ActiveGame": )") + std::string(activeGame) + R"(,
@@ -61,6 +61,7 @@ TEST(ProductSettings, InstanceReadsTheNamedFileAndFeedsTheLinkHelpers) {
     ProductInfo info = ClientContext::Product();
     EXPECT_EQ(info.Website, "https://ebf.example");
     EXPECT_EQ(info.SupportEmail, "help@ebf.example");
+    EXPECT_EQ(info.SupportSite, "https://help.ebf.example");
     EXPECT_EQ(info.Version, "2.3");
     EXPECT_EQ(info.BuildNumber, "41");
     ClientContext::SetProductInfoSource({});
@@ -84,6 +85,7 @@ TEST(ProductSettings, TheBuildsSettingsFileIsComplete) {
         EXPECT_FALSE(data.GameServerStagingURL.empty());
         EXPECT_FALSE(data.Website.empty());
         EXPECT_FALSE(data.SupportEmail.empty());
+        EXPECT_FALSE(data.SupportSiteURL.empty());
     }
     EXPECT_FALSE(settings.ActiveServer.empty());
     GameSwitcherSettings::SetSettingsFile({});

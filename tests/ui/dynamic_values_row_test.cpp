@@ -22,6 +22,8 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
 namespace {
@@ -34,6 +36,14 @@ struct FakeServices : ItemsPort, AlliancePort, GameControllerPort {
     std::vector<std::shared_ptr<AllianceResearch>> changed;
 };
 
+struct ResourcesWindow : BaseScreen, UIWindowResourcesSetup {
+    void SetWindowForResources(std::int32_t resource, std::uint32_t quantity) override {
+        opened->emplace_back(resource, static_cast<std::int32_t>(quantity));
+    }
+    void SetWindowForItems(ItemCategoryTypeNames, std::uint32_t) override {}
+    std::vector<std::pair<std::int32_t, std::int32_t>>* opened = nullptr;
+};
+
 class DynamicValuesRowTest : public ::testing::Test {
   protected:
     DynamicValuesRowTest() {
@@ -43,13 +53,18 @@ class DynamicValuesRowTest : public ::testing::Test {
         Ports::Provide<GameControllerPort>(services);
         texts::SetTermLookup([](std::string_view key, bool) { return "T:" + std::string(key); });
         UIComponentDynamicValuesRow::RequirementsChanged = [this] { ++checks; };
-        UIComponentDynamicValuesRow::OpenResourcesWindow = [this](std::int32_t resource, std::int32_t quantity) {
-            opened.emplace_back(resource, quantity);
-        };
+        // The resources window that the row's tap opens, as its subsystem will build it.
+        ScreenBuilders::Instance().Register("Window - Resources", [this](SceneObject& parent) {
+            SceneObject* root = SceneObject::Create("Window - Resources", &parent);
+            root->AddComponent<CanvasGroup>();
+            root->AddComponent<ResourcesWindow>()->opened = &opened;
+            return root;
+        });
+        screens = SceneObject::Create("Screens")->AddComponent<ScreenManager>();
     }
     ~DynamicValuesRowTest() override {
         UIComponentDynamicValuesRow::RequirementsChanged = nullptr;
-        UIComponentDynamicValuesRow::OpenResourcesWindow = nullptr;
+        ScreenBuilders::Instance().Clear();
         Ports::Withdraw<ItemsPort>(services);
         Ports::Withdraw<AlliancePort>(services);
         Ports::Withdraw<GameControllerPort>(services);
@@ -88,6 +103,7 @@ class DynamicValuesRowTest : public ::testing::Test {
     Engine engine;
     FakeServices services;
     UIComponentDynamicValuesRow* row = nullptr;
+    ScreenManager* screens = nullptr;
     int checks = 0;
     std::vector<std::pair<std::int32_t, std::int32_t>> opened;
 };
@@ -130,6 +146,7 @@ TEST_F(DynamicValuesRowTest, AResourceRequirementFollowsTheStock) {
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(row->_statusIcon->spriteName, "x_dropshadow");
     row->_actionArea->Press();
+    engine.Step(0.02);  // the window loads on the next frame
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], (std::pair<std::int32_t, std::int32_t>{1, 300}));
 
@@ -140,6 +157,7 @@ TEST_F(DynamicValuesRowTest, AResourceRequirementFollowsTheStock) {
     EXPECT_EQ(checks, 2);
     EXPECT_EQ(row->_statusIcon->spriteName, "check_dropshadow");
     row->_actionArea->Press();
+    engine.Step(0.02);
     EXPECT_EQ(opened.size(), 1u) << "nothing is missing: the tap does nothing";
 
     row->Object().SetActive(false);

@@ -220,7 +220,7 @@ TEST_F(HyperlinkTest, MarkupBuildersEscapeWhatPlayersNamed) {
 class WebLinkTest : public HyperlinkTest {
 protected:
     WebLinkTest() {
-        ClientContext::SetProductInfoSource([] { return ProductInfo{"https://www.ironhollow.example", "", "", ""}; });
+        ClientContext::SetProductInfoSource([] { return ProductInfo{"https://www.ironhollow.example", "", "", "", ""}; });
         ClientContext::SetPlayerInfoSource([] { return PlayerInfo{"Ann", "1"}; });
         url_ = text_->Object().AddComponent<OpenURLOnClick>();
         link_->SetEnabled(false);

@@ -67,6 +67,10 @@ void ControllerPorts::ChangeAllianceResearch(std::shared_ptr<AllianceResearch> r
     if (GameManager* manager = GameManager::Instance()) manager->instanceEvents.OnChangeAllianceResearch.Invoke(std::move(research));
 }
 
+void ControllerPorts::FireCommanderRefreshedEvent(std::uint32_t commanderId) {
+    GameManagerEvents::CommanderRefreshed.Invoke(commanderId);
+}
+
 std::optional<Clock::TimePoint> ControllerPorts::CurrentUserLoggedInTime() const {
     if (GameManager::currentUserLoggedInTime == kMinDateTime) return std::nullopt;
     return GameManager::currentUserLoggedInTime;

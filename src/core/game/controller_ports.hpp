@@ -35,6 +35,7 @@ class ControllerPorts final : public GameControllerPort,
     void LogMetric(const std::string& name, const MetricParameters& parameters) override;
     std::optional<Clock::TimePoint> CurrentUserLoggedInTime() const override;
     void ChangeAllianceResearch(std::shared_ptr<AllianceResearch> research) override;
+    void FireCommanderRefreshedEvent(std::uint32_t commanderId) override;
     // ReLoginPort
     void InitGame(std::optional<LoginParams> loginParams, bool fromPause) override;
     // PlayerLoaderEventsPort

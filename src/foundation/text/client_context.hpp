@@ -17,6 +17,8 @@ struct ProductInfo {
     std::string SupportEmail;
     std::string Version;
     std::string BuildNumber;
+    // The support web site's address; help articles are paths under it.
+    std::string SupportSite;
 };
 
 struct PlayerInfo {

@@ -19,7 +19,7 @@ namespace {
 
 using TextField = std::string GameSwitcherData::*;
 
-constexpr std::array<std::pair<const char*, TextField>, 32> kTextFields{{
+constexpr std::array<std::pair<const char*, TextField>, 33> kTextFields{{
     {"Name", &GameSwitcherData::Name},
     {"ShortName", &GameSwitcherData::ShortName},
     {"BundleId", &GameSwitcherData::BundleId},
@@ -41,6 +41,7 @@ constexpr std::array<std::pair<const char*, TextField>, 32> kTextFields{{
     {"TermsOfServiceURL", &GameSwitcherData::TermsOfServiceURL},
     {"ManageAndroidSubscriptionsURL", &GameSwitcherData::ManageAndroidSubscriptionsURL},
     {"SupportEmail", &GameSwitcherData::SupportEmail},
+    {"SupportSiteURL", &GameSwitcherData::SupportSiteURL},
     {"ProductionAddressablesRemoteLoadPath", &GameSwitcherData::ProductionAddressablesRemoteLoadPath},
     {"StagingAddressablesRemoteLoadPath", &GameSwitcherData::StagingAddressablesRemoteLoadPath},
     {"IronSourceAndroidKey", &GameSwitcherData::IronSourceAndroidKey},
@@ -195,7 +196,7 @@ std::map<Game, GameSwitcherData> GameSwitcherSettings::GameData() const {
 void InstallProductInfoSource() {
     ClientContext::SetProductInfoSource([] {
         const GameSwitcherData& data = GameSwitcherSettings::Instance().ActiveGameData();
-        return ProductInfo{data.Website, data.SupportEmail, data.Version, data.BuildNumber};
+        return ProductInfo{data.Website, data.SupportEmail, data.Version, data.BuildNumber, data.SupportSiteURL};
     });
     InterfaceContext::SetBrvOrDskSource([] { return GameSwitcherSettings::IsBrv() || GameSwitcherSettings::IsDsk(); });
 }

@@ -45,6 +45,8 @@ struct GameSwitcherData {
     std::string TermsOfServiceURL;
     std::string ManageAndroidSubscriptionsURL;
     std::string SupportEmail;
+    // The game's support web site (help articles are paths under it).
+    std::string SupportSiteURL;
     std::string ProductionAddressablesRemoteLoadPath;
     std::string StagingAddressablesRemoteLoadPath;
     std::string IronSourceAndroidKey;
@@ -103,7 +105,7 @@ private:
     bool loaded_ = false;
 };
 
-// Hands the active product's website, support address, version and build number to the
+// Hands the active product's website, support address and site, version and build number to the
 // foundation's link and mail helpers.
 void InstallProductInfoSource();
 

@@ -188,6 +188,18 @@ struct AllianceMember {};
 
 // ---- Events
 struct GameEvent {
+    // Whose event it is (the events subsystem reads it from the event's data).
+    enum class EventScope : std::int32_t {
+        None = 0,
+        UserEvent = 1,
+        AllianceEvent = 2,
+        KVKEvent = 3,
+        BattleRoyaleEvent = 4,
+        SuperWonder = 5,
+        ShopEvent = 6,
+        Immigrate = 7,
+        AvA = 8,
+    };
     std::string Type;  // "vipShop", ...
     std::string List;  // the offer list an event of the VIP shop sells
     Clock::TimePoint StartDate = kMinDateTime;

@@ -4,6 +4,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ class GameControllerPort {
     virtual std::optional<Clock::TimePoint> CurrentUserLoggedInTime() const { return std::nullopt; }
     // Tells the alliance screens that the research to show has changed (the game manager's event).
     virtual void ChangeAllianceResearch(std::shared_ptr<AllianceResearch> /*research*/) {}
+    // Tells the commander screens that this commander's data has changed (the game manager's event).
+    virtual void FireCommanderRefreshedEvent(std::uint32_t /*commanderId*/) {}
 
   private:
     QueueAction queued_ = QueueAction::None;

@@ -307,12 +307,11 @@ void UIComponentDynamicValuesRow::UpdateTimer() {
 
 void UIComponentDynamicValuesRow::OpenRequiredResourcesWindow() {
     if (_data == nullptr || !_data->ResourceRowData) return;
-    if (OpenResourcesWindow) {
-        OpenResourcesWindow(_data->ResourceRowData->ResourceId, _requiredResourceQuantity);
-        return;
-    }
-    // Until the resources window takes a preselection, the tap at least opens it.
-    Detach(LoadAndShow(std::string(Constants::WINDOW_RESOURCES)));
+    ScreenManager* manager = ScreenManager::Instance();
+    if (manager == nullptr) return;
+    // The window opens on the resource with what is missing preselected.
+    manager->OpenResourcesWindow(_data->ResourceRowData->ResourceId,
+                                 static_cast<std::uint32_t>(std::max<std::int32_t>(0, _requiredResourceQuantity)));
 }
 
 std::string UIComponentDynamicValuesRow::BonusValueText(std::int32_t bonusId, float value) {

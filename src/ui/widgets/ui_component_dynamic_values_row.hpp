@@ -52,9 +52,6 @@ class UIComponentDynamicValuesRow final : public Component {
 
     // Run when a requirement layout's status changed (the requirements window's check).
     static inline std::function<void()> RequirementsChanged;
-    // Opens the resources window on a resource with an amount preselected; unset, the row opens
-    // "Window - Resources" by its name.
-    static inline std::function<void(std::int32_t resource, std::int32_t quantity)> OpenResourcesWindow;
 
     void SetForTime(const std::string& text, float value);
     // Bonus 60 (faster rally preparation) counts seconds; every other bonus is a percentage.

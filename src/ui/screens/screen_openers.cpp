@@ -316,7 +316,7 @@ void ScreenManager::OpenTavernWindow() { StartOpener(LoadOnly(this, kTavern, fal
 void ScreenManager::OpenInventoryWindow(UIWindowInventorySetup::WindowType showWindow) {
     using S = UIWindowInventorySetup;
     // Without a view the window keeps the one it would start on anyway.
-    if (showWindow == S::WindowType::None) return StartOpener(LoadOnly(this, kInventory, false));
+    if (showWindow == S::kNoWindow) return StartOpener(LoadOnly(this, kInventory, false));
     StartOpener(LoadAndSetUp<S>(this, kInventory, false, StepText("SetStartWindow", showWindow),
                                 [showWindow](S& s) { s.SetStartWindow(showWindow); }));
 }

@@ -39,6 +39,7 @@ enum class PlayerProfileModal : std::int32_t;     // the player profile window's
 enum class EventListingType : std::int32_t;       // events: the event listing row's display type
 enum class AllianceWindowType : std::int32_t;     // alliance: the alliance window's pages; None is 0
 enum class KingdomType : std::int32_t;            // map: Normal 1, Super 10, AvA 20
+enum class InventoryWindowType : std::int32_t;    // items: None 0, MyItems 1, GoldShop 2, AllianceStore 3
 
 class UIModalHowItWorksSetup {
   public:
@@ -149,7 +150,9 @@ class UIWindowCommandersFullscreenSetup {
 
 class UIWindowInventorySetup {
   public:
-    enum class WindowType : std::int32_t { None = 0, MyItems = 1, GoldShop = 2, AllianceStore = 3 };
+    // The inventory window's views, owned by the items subsystem.
+    using WindowType = InventoryWindowType;
+    static constexpr WindowType kNoWindow = static_cast<WindowType>(0);
     virtual ~UIWindowInventorySetup() = default;
     // The window's StartWindow: the view to show when the screen is shown.
     virtual void SetStartWindow(WindowType startWindow) = 0;

@@ -62,6 +62,7 @@ void MilitaryModule::Install(DomainContext& context) {
     context.Provide<ResearchPort>(research_);
     context.Provide<ResearchNamesPort>(research_);
     context.Provide<CityResearchPort>(research_);
+    context.Provide<ItemResearchPort>(research_);
     InstallResearch(context);
     InstallTroops(context);
     ScreenBuilders::Instance().Register(UIWindowBarracks::kScreenName, &UIWindowBarracks::Build);

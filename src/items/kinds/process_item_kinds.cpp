@@ -4,7 +4,16 @@
 #include <limits>
 #include <stdexcept>
 
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/sound_manager.hpp"
+#include "foundation/format/number_format.hpp"
 #include "items/model/item_json.hpp"
+#include "items/ports/item_research_port.hpp"
+#include "items/use/item_use.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray {
 
@@ -16,6 +25,16 @@ void Passes(Item& item, const JsonNode& itemObject) {
     item.ItemCategory() = ItemCategory::Special;
     item.Quantity() = UInt(itemObject, "amount");
 }
+
+std::string Replace(std::string text, std::string_view key, const std::string& value) {
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+        text.replace(at, key.size(), value);
+    }
+    return text;
+}
+
+std::string Plain(std::uint32_t value) { return Utils::FormatNumber(static_cast<std::int64_t>(value)); }
+std::string Short(std::uint32_t value) { return Utils::FormatNumberKilo(static_cast<std::int64_t>(value)); }
 
 }  // namespace
 
@@ -53,7 +72,7 @@ ItemMarchSpeedUp::ItemMarchSpeedUp(const JsonNode& itemObject) {
 ItemRefreshQuests::ItemRefreshQuests(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemRefreshQuests>()) {
     ItemCategory() = bluegray::ItemCategory::Special;
     Quantity() = UInt(itemObject, "amount");
-    const std::string type = Text(itemObject, "type");
+    const std::string type = item_json::Text(itemObject, "type");
     BaseItemRefreshQuests& data = *TypedData();
     if (type == "daily") {
         data.QuestType = Type::Daily;
@@ -62,6 +81,95 @@ ItemRefreshQuests::ItemRefreshQuests(const JsonNode& itemObject) : ItemKindOf(st
     } else if (type == "vip") {
         data.QuestType = Type::Vip;
     }
+}
+
+// ---- Texts, icons and effects
+
+std::string ItemLiberationPass::GetIconSpriteName() const { return "prison-camp-release"; }
+std::string ItemLiberationPass::GetTitle() const { return texts::Term("PrisonCampLiberationPassItemTitle"); }
+std::string ItemLiberationPass::GetDescription() const { return texts::Term("PrisonCampLiberationPassItemDescription"); }
+std::string ItemLiberationPass::GetStoreTypeDisplay() const { return {}; }
+
+std::string ItemLiberationPassPack::GetIconSpriteName() const { return "prison-camp-release"; }
+std::string ItemLiberationPassPack::GetTitle() const {
+    return Replace(texts::Term("PrisonCampLiberationPassPackItemTitle"), "{AMOUNT}", Plain(Quantity()));
+}
+std::string ItemLiberationPassPack::GetDescription() const { return texts::Term("PrisonCampLiberationPassPackItemDescription"); }
+std::string ItemLiberationPassPack::GetStoreTypeDisplay() const { return Short(Quantity()); }
+
+std::string ItemInstantLiberationPass::GetIconSpriteName() const { return "prison-camp-instant-release"; }
+std::string ItemInstantLiberationPass::GetTitle() const { return texts::Term("PrisonCampInstantLiberationPassItemTitle"); }
+std::string ItemInstantLiberationPass::GetDescription() const {
+    return texts::Term("PrisonCampInstantLiberationPassItemDescription");
+}
+std::string ItemInstantLiberationPass::GetStoreTypeDisplay() const { return {}; }
+
+std::string ItemInstantLiberationPassPack::GetIconSpriteName() const { return "prison-camp-instant-release"; }
+std::string ItemInstantLiberationPassPack::GetTitle() const {
+    return Replace(texts::Term("PrisonCampInstantLiberationPassPackItemTitle"), "{AMOUNT}", Plain(Quantity()));
+}
+std::string ItemInstantLiberationPassPack::GetDescription() const {
+    return texts::Term("PrisonCampInstantLiberationPassPackItemDescription");
+}
+std::string ItemInstantLiberationPassPack::GetStoreTypeDisplay() const { return Short(Quantity()); }
+
+std::int32_t ItemInstantResearch::ResearchType() const {
+    const BaseItemInstantResearch* data = TypedData();
+    return data ? data->ResearchType : 0;
+}
+std::string ItemInstantResearch::GetIconSpriteName() const { return Ports::Get<ItemResearchPort>().ResearchIcon(ResearchType()); }
+std::string ItemInstantResearch::GetTitle() const {
+    return texts::Term(ServerCategory() + Ports::Get<ItemResearchPort>().ResearchStringId(ResearchType()) + "Title");
+}
+std::string ItemInstantResearch::GetDescription() const {
+    return texts::Term(ServerCategory() + Ports::Get<ItemResearchPort>().ResearchStringId(ResearchType()) + "Description");
+}
+void ItemInstantResearch::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
+                                       const Response& /*response*/) {
+    Game::ItemInstantResearchInUse = false;
+}
+
+std::string ItemMarchRecall::GetTitle() const { return texts::Term("MarchRecall"); }
+std::string ItemMarchRecall::GetDescription() const { return texts::Term("MarchRecallDescription"); }
+
+std::string ItemMarchSpeedUp::GetTitle() const {
+    return Replace(texts::Term("SpeedUpMarchTitleMin"), "{PERCENT}", std::to_string(Quantity()));
+}
+std::string ItemMarchSpeedUp::GetDescription() const {
+    return Replace(texts::Term("SpeedUpMarchDescriptionMin"), "{PERCENT}", std::to_string(Quantity()));
+}
+std::string ItemMarchSpeedUp::GetStoreTypeDisplay() const { return Plain(Quantity()) + "%"; }
+void ItemMarchSpeedUp::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
+                                    const Response& /*response*/) {
+    UIWindow::GoBack();
+}
+
+ItemRefreshQuests::Type ItemRefreshQuests::QuestType() const {
+    const BaseItemRefreshQuests* data = TypedData();
+    return data ? data->QuestType : Type::None;
+}
+std::string ItemRefreshQuests::TypeName() const {
+    switch (QuestType()) {
+        case Type::Daily: return "Daily";
+        case Type::Alliance: return "Alliance";
+        case Type::Vip: return "Vip";
+        default: return "None";
+    }
+}
+std::string ItemRefreshQuests::GetTitle() const { return texts::Term("Refresh" + TypeName() + "MissionsItemTitle"); }
+std::string ItemRefreshQuests::GetDescription() const {
+    return texts::Term("Refresh" + TypeName() + "MissionsItemDescription");
+}
+void ItemRefreshQuests::BuyAndUse(const std::shared_ptr<Item>& item) {
+    if (!item) return;
+    if (SoundManager* sounds = SoundManager::Existing()) sounds->PlayTapSound();
+    const std::int64_t price = item->GoldCost;
+    if (static_cast<std::int64_t>(Game::Instance().m_GoldAmount) < price) {
+        UIWindowGeneralPopup::ShowGoToStore();
+        return;
+    }
+    UIWindow::GoBack();
+    ItemUse::Instance().BuyAndUseItem(item, 1);
 }
 
 }  // namespace bluegray

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "city/ports/city_research_port.hpp"
+#include "items/ports/item_research_port.hpp"
 #include "model/ports/research_names_port.hpp"
 #include "ui/ports/research_port.hpp"
 
 namespace bluegray::military {
 
-class ResearchAnswers final : public ResearchPort, public ResearchNamesPort, public CityResearchPort {
+class ResearchAnswers final : public ResearchPort, public ResearchNamesPort, public CityResearchPort,
+                              public ItemResearchPort {
   public:
     // ResearchPort
     int AvailableResearchesQueues() const override;
@@ -33,7 +35,8 @@ class ResearchAnswers final : public ResearchPort, public ResearchNamesPort, pub
     std::vector<std::uint32_t> GetCommanders(std::int32_t type, std::int32_t level) const override;
     std::vector<LevelTotals> Levels(std::int32_t type) const override;
 
-    // CityResearchPort: the types and the player's levels
+    // CityResearchPort (and ItemResearchPort: the instant research item's texts): the types and the
+    // player's levels
     std::string ResearchIcon(std::int32_t type) const override;
     std::string ResearchStringId(std::int32_t type) const override;
     std::int32_t CurrentLevel(std::int32_t type) const override;

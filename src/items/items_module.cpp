@@ -19,15 +19,15 @@
 namespace bluegray {
 namespace {
 
-Routine RunDetached(Task<UIWindowInventory*> task) { co_await std::move(task); }
-
 // What the item windows of other subsystems call to send the player to the gold store: every
 // window, screen and modal closes and the inventory opens on its gold shop.
 void OpenItemsStore() {
     UIWindow::CloseAll();
     if (UIModal* modals = UIModal::Instance()) modals->HideAll();
-    if (ServiceLocator::Has<ScreenManager>()) ServiceLocator::Get<ScreenManager>()->HideAll();
-    Engine::Current().StartRoutine(RunDetached(UIWindowInventory::OpenInventoryWindow(InventoryWindowType::GoldShop)), {});
+    if (!ServiceLocator::Has<ScreenManager>()) return;
+    ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
+    screens->HideAll();
+    screens->OpenInventoryWindow(InventoryWindowType::GoldShop);
 }
 
 void InstallScreens(DomainContext& context) {

@@ -27,6 +27,7 @@
 #include "platform/loop/task.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_setups.hpp"
 
 namespace bluegray {
 
@@ -96,7 +97,7 @@ class UITabButton : public Component {
     std::uint64_t recounts_ = 0;
 };
 
-class UIWindowInventory : public BaseScreen, public IRecyclingListSource {
+class UIWindowInventory : public BaseScreen, public UIWindowInventorySetup, public IRecyclingListSource {
   public:
     static constexpr const char* kScreenName = "Window - Inventory";
     using WindowType = InventoryWindowType;
@@ -124,7 +125,9 @@ class UIWindowInventory : public BaseScreen, public IRecyclingListSource {
     InventoryView ActiveView() const { return _activeView; }
     const std::vector<std::shared_ptr<Item>>& Data() const { return _data; }
 
-    void ScrollToItem(std::shared_ptr<Item> item, WindowType windowType);
+    // The screen manager's openers set the start values through these.
+    void SetStartWindow(WindowType startWindow) override { StartWindow = startWindow; }
+    void ScrollToItem(std::shared_ptr<Item> item, WindowType windowType) override;
     void ForceLoadData() { LoadData(_activeView); }
     void ForceSelectItemId(std::int32_t id);
     void ForceToggleWindowType();

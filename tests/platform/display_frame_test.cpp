@@ -8,6 +8,7 @@
 #include "platform/widgetkit/widget_scroll_view.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/mask.hpp"
+#include "platform/widgets/player_input.hpp"
 
 namespace bluegray::testing {
 namespace {
@@ -347,6 +348,63 @@ TEST_F(DisplayTest, CamerasDrawTheWorldSpritesTheySee) {
     // The interface is drawn over the world.
     MakeImage("Over", canvas_, {20, 20}, {50, 0}, kGreen);
     EXPECT_PIXEL(Draw(), At(50, 0), kGreen);
+}
+
+// A world-space canvas of one screen, scaled so that its camera's orthographic size of 1 shows it
+// whole (canvas units are pixels then): what is drawn at a pixel is what a touch there hits, and
+// the screen centre of an object is where it shows, also after the camera zooms in and pans.
+TEST_F(DisplayTest, AWorldSpaceCanvasIsDrawnAndTouchedWhereItsCameraShowsIt) {
+    const auto shownAt = [](const SceneObject& object, Vector2 expected) {
+        const Vector2 center = PlayerInput::ScreenCenter(object);
+        EXPECT_NEAR(center.x, expected.x, 0.01f);
+        EXPECT_NEAR(center.y, expected.y, 0.01f);
+    };
+    SceneObject* root = SceneObject::Create("World");
+    root->AddComponent<RectTransform>();
+    Canvas* canvas = root->AddComponent<Canvas>();
+    canvas->FitScreen({kWidth, kHeight});
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->sortingOrder = -1;
+    constexpr float kScale = 2.0f / kHeight;
+    root->GetComponent<RectTransform>()->localScale = {kScale, kScale, kScale};
+    root->AddComponent<GraphicRaycaster>();
+    SceneObject* eye = MakeRect("Eye", root, {});
+    eye->GetComponent<RectTransform>()->localZ = -10 / kScale;
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1;
+    camera->backgroundColor = kBlack;
+    canvas->worldCamera = camera;
+    Image* tile = MakeImage("Tile", root, {40, 40}, {50, 0}, kRed);
+
+    display::Frame frame = Draw();
+    EXPECT_PIXEL(frame, At(50, 0), kRed);
+    EXPECT_PIXEL(frame, At(75, 0), kBlack);
+    shownAt(tile->Object(), At(50, 0));
+    EXPECT_EQ(PlayerInput::TopmostAt(At(50, 0)), &tile->Object());
+    EXPECT_EQ(PlayerInput::TopmostAt(At(-50, 0)), nullptr);
+
+    // Zoomed in twice: the tile is 80 pixels wide, its centre twice as far from the middle.
+    camera->orthographicSize = 0.5f;
+    frame = Draw();
+    EXPECT_PIXEL(frame, At(130, 0), kRed);
+    EXPECT_PIXEL(frame, At(50, 0), kBlack);
+    shownAt(tile->Object(), At(100, 0));
+    EXPECT_EQ(PlayerInput::TopmostAt(At(130, 0)), &tile->Object());
+    EXPECT_EQ(PlayerInput::TopmostAt(At(50, 0)), nullptr);
+
+    // The camera moves 50 canvas units right: the tile shows at the middle.
+    eye->GetComponent<RectTransform>()->anchoredPosition = {50, 0};
+    frame = Draw();
+    EXPECT_PIXEL(frame, At(0, 0), kRed);
+    shownAt(tile->Object(), At(0, 0));
+    EXPECT_EQ(PlayerInput::TopmostAt(At(0, 0)), &tile->Object());
+
+    // Nothing sees a world-space canvas without a camera: nothing is drawn or touched.
+    eye->SetActive(false);
+    canvas->worldCamera = Weak<Camera>();
+    EXPECT_PIXEL(Draw(), At(0, 0), Ground());
+    EXPECT_EQ(PlayerInput::TopmostAt(At(0, 0)), nullptr);
 }
 
 }  // namespace

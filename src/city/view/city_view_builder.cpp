@@ -1,6 +1,7 @@
 #include "city/view/city_view_builder.hpp"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "city/agents/agent_chat_bubble.hpp"
@@ -16,6 +17,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/graphic_raycaster_widget.hpp"
 #include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
 
@@ -28,11 +31,23 @@ constexpr float kContentWidth = 4000;
 constexpr float kContentHeight = 3000;
 constexpr float kTileWidth = 260;
 constexpr float kTileHeight = 180;
+// The city lies beneath the HUD (sorting order 0), for drawing and for touches.
+constexpr int kCitySorting = -1;
+// How far in front of the city its camera stands, in world units (beyond the near clip plane, so
+// that the city's plane lies ahead of every ray the camera casts).
+constexpr float kCameraDistance = 10;
+// The ground between the tiles, and the plots of the free tiles (drawn under any building).
+constexpr Color kGround{0.33f, 0.45f, 0.24f, 1};
+constexpr Color kUrbanPlot{0.58f, 0.5f, 0.36f, 0.6f};
+constexpr Color kRuralPlot{0.47f, 0.56f, 0.3f, 0.6f};
+// The level badge's ground, and its ground while an upgrade is available.
+constexpr Color kBadge{0.14f, 0.16f, 0.22f, 0.9f};
+constexpr Color kUpgradeBadge{0.16f, 0.45f, 0.2f, 0.9f};
 
 std::array<TileLayout, CityView::TileCount> MakeLayouts() {
     std::array<TileLayout, CityView::TileCount> layouts{};
     layouts[0] = {TileType::Urban, -1, 0, 0};
-    layouts[1] = {TileType::Walls, -1, 0, -420};
+    layouts[1] = {TileType::Walls, -1, 0, -660};  // below the outer ring of urban tiles
     // The urban tiles in two rings around the castle, offered from the inner ring outwards.
     for (std::int32_t i = 2; i <= 24; ++i) {
         const std::int32_t n = i - 2;
@@ -81,6 +96,13 @@ Text* TextChild(const std::string& name, SceneObject* parent) {
     return text;
 }
 
+// Sizes and places a tile's part: `size` canvas units, its centre `at` from the tile's centre.
+void Place(SceneObject& object, Vector2 size, Vector2 at = {}) {
+    auto* rect = object.GetComponent<RectTransform>();
+    rect->sizeDelta = size;
+    rect->anchoredPosition = at;
+}
+
 RectTransform* Corners(const std::string& name, SceneObject* parent, Vector2 size) {
     SceneObject* object = Child(name, parent);
     auto* rect = object->GetComponent<RectTransform>();
@@ -94,18 +116,33 @@ void BuildTile(std::int32_t number, SceneObject* content, CityView& view) {
     auto* rect = object->GetComponent<RectTransform>();
     rect->sizeDelta = {kTileWidth, kTileHeight};
     rect->anchoredPosition = {layout.x, layout.y};
+    // The tap area, drawn as the tile's plot; the building's picture is drawn by its child.
     Image* target = object->AddComponent<Image>();
-    target->color.a = 0;  // the tap area; the building's picture is drawn by its child
+    target->color = layout.type == TileType::Rural ? kRuralPlot : kUrbanPlot;
     Button* button = object->AddComponent<Button>();
 
     auto* tile = object->AddComponent<UICityTileComponent>();
     tile->_button = button;
     tile->_tileType = layout.type;
     tile->_cityTilePriority = layout.priority;
-    tile->_buildingImage = ImageChild("Building", object);
-    tile->_buildingAnimator = AnimatorChild("Animation", object);
-    tile->_buildingScaffold = AnimatorChild("Scaffold", object);
-    if (number == 0) tile->_playerFlagAnimator = AnimatorChild("Flag", object);
+    // The picture, its animation and the scaffold over the plot; the flag, the name, the level
+    // badge and the indicator around them, clear of the picture's middle.
+    const Vector2 picture{kTileWidth - 20, kTileHeight - 20};
+    Image* building = ImageChild("Building", object);
+    Place(building->Object(), picture);
+    building->SetEnabled(false);  // no picture until a building stands on the tile
+    tile->_buildingImage = building;
+    UIImageAnimator* animation = AnimatorChild("Animation", object);
+    Place(animation->Object(), picture);
+    tile->_buildingAnimator = animation;
+    UIImageAnimator* scaffold = AnimatorChild("Scaffold", object);
+    Place(scaffold->Object(), picture);
+    tile->_buildingScaffold = scaffold;
+    if (number == 0) {
+        UIImageAnimator* flag = AnimatorChild("Flag", object);
+        Place(flag->Object(), {50, 70}, {kTileWidth / 2 - 40, kTileHeight / 2 - 20});
+        tile->_playerFlagAnimator = flag;
+    }
     tile->_fortSkinFx = Child("Skin FX", object, false);
     tile->_watchtowerFx = Child("Watchtower FX", object, false);
 
@@ -116,14 +153,27 @@ void BuildTile(std::int32_t number, SceneObject* content, CityView& view) {
     tile->_infoCanvasGroup = group;
     SceneObject* details = Child("Details", info, false);
     tile->_detailsHolder = details;
-    tile->_buildingName = TextChild("Name", details);
+    Text* name = TextChild("Name", details);
+    Place(name->Object(), {kTileWidth + 40, 40}, {0, kTileHeight / 2 + 24});
+    tile->_buildingName = name;
     SceneObject* level = Child("Level", details);
+    Place(*level, {56, 40}, {-kTileWidth / 2 + 38, -kTileHeight / 2 + 30});
     tile->_levelHolder = level;
-    tile->_levelBg = ImageChild("Level Bg", level);
-    tile->_upgradeLevelBg = ImageChild("Upgrade Level Bg", level, false);
-    tile->_buildingLevel = TextChild("Level Text", level);
+    Image* levelBg = ImageChild("Level Bg", level);
+    levelBg->color = kBadge;
+    Image* upgradeBg = ImageChild("Upgrade Level Bg", level, false);
+    upgradeBg->color = kUpgradeBadge;
+    Text* levelText = TextChild("Level Text", level);
+    for (Component* part : std::initializer_list<Component*>{levelBg, upgradeBg, levelText}) {
+        part->Object().GetComponent<RectTransform>()->Stretch();
+    }
+    tile->_levelBg = levelBg;
+    tile->_upgradeLevelBg = upgradeBg;
+    tile->_buildingLevel = levelText;
 
-    tile->_notification = ImageChild("Notification", object, false);
+    Image* badge = ImageChild("Notification", object, false);
+    Place(badge->Object(), {64, 64}, {kTileWidth / 2 - 36, kTileHeight / 2 - 36});
+    tile->_notification = badge;
     tile->_highlightTileHolder = Child("Highlight", object, false);
     tile->_guideHolder = Child("Guide", object);
     tile->_normalCornersRectTransform = Corners("Corners", object, {kTileWidth, kTileHeight});
@@ -171,14 +221,28 @@ CityView* Build(SceneObject* parent) {
     SceneObject* root = SceneObject::Create("City View", parent);
     // Everything is wired while the tree sleeps; the components wake together at the end.
     root->SetActive(false);
-    auto* rootRect = root->AddComponent<RectTransform>();
-    rootRect->Stretch();
+    // A world-space canvas of one screen, seen by its own orthographic camera. The camera's size
+    // of 1 sees two world units from bottom to top, so the canvas is scaled to fit one screen's
+    // height into them: at that size a canvas unit is a screen pixel, and zooming in shrinks it.
+    const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    root->AddComponent<RectTransform>();
     Canvas* canvas = root->AddComponent<Canvas>();
+    canvas->FitScreen(screen);
+    canvas->sortingOrder = kCitySorting;
+    const float scale = screen.y > 0 ? 2 / screen.y : 1;
+    root->GetComponent<RectTransform>()->localScale = {scale, scale, scale};
+    root->AddComponent<GraphicRaycasterWidget>()->m_BlockingObjects = GraphicRaycasterWidget::BlockingObjects::Widget;
 
-    SceneObject* cameraObject = Child("City Camera", root);
+    // The camera on a mount in front of the city: the zoom moves the camera within its mount (to
+    // the mount's origin at z 0), and the mount keeps it ahead of the city's plane.
+    SceneObject* mount = Child("City Camera Mount", root);
+    mount->GetComponent<RectTransform>()->localZ = -kCameraDistance / scale;
+    SceneObject* cameraObject = Child("City Camera", mount);
     Camera* camera = cameraObject->AddComponent<Camera>();
     camera->orthographic = true;
     camera->orthographicSize = 1;
+    camera->backgroundColor = kGround;
+    canvas->worldCamera = camera;
     cameraObject->AddComponent<PinchRecognizer>();
     auto* zoom = cameraObject->AddComponent<UIPinchToZoom>();
     zoom->zoomMethod = UIPinchToZoom::ZoomMethod::FOV;

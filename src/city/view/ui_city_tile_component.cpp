@@ -71,6 +71,16 @@ void PutSprite(Image* image, SpriteAtlasCacher& atlas, const std::string& name) 
     image->atlasName = sprite ? sprite->texture : std::string();
 }
 
+// A building's picture: from the city-map atlas once it has loaded; before that the picture is
+// drawn as its name (the name is the client's own, made from the type and level). An image with
+// no picture is not drawn at all, so a free tile shows its plot.
+void PutBuildingPicture(Image* image, SpriteAtlasCacher& atlas, const std::string& name) {
+    if (image == nullptr) return;
+    PutSprite(image, atlas, name);
+    if (!atlas.HasAtlas()) image->spriteName = name;
+    image->SetEnabled(!image->spriteName.empty());
+}
+
 void SetActive(const Weak<SceneObject>& object, bool active) {
     if (SceneObject* o = object.Get()) o->SetActive(active);
 }
@@ -141,6 +151,7 @@ void UICityTileComponent::SetTileEmpty() {
     if (Image* image = _buildingImage.Get()) {
         image->spriteName.clear();
         image->atlasName.clear();
+        image->SetEnabled(false);
     }
 }
 
@@ -168,7 +179,7 @@ void UICityTileComponent::SetBuildingTile(const std::shared_ptr<Building>& build
         if (Text* label = _buildingName.Get()) label->text = building->Name();
         if (Text* label = _buildingLevel.Get()) label->text = std::to_string(building->Level());
         if (ResourcesHelper* resources = CityAtlases()) {
-            PutSprite(_buildingImage.Get(), resources->CityMapBuildings, building_indicators::GetBuildingSpriteName(*building));
+            PutBuildingPicture(_buildingImage.Get(), resources->CityMapBuildings, building_indicators::GetBuildingSpriteName(*building));
         }
         _animationRoutine = StartRoutineIfActive(SetBuildingAnimation());
         if (_buildingTypeId != BuildingsTypes::WALLS) {

@@ -301,9 +301,9 @@ class Builder {
 
     void DrawCanvas(const Canvas& canvas) {
         mapCamera_ = nullptr;
-        if (canvas.renderMode == Canvas::RenderMode::WorldSpace) {
-            mapCamera_ = canvas.worldCamera.Get();
-            if (!mapCamera_) mapCamera_ = Camera::main();
+        if (canvas.InWorld()) {
+            // The same camera the canvas's hit tests go through (Canvas::ViewCamera).
+            mapCamera_ = canvas.ViewCamera();
             if (!mapCamera_) return;  // nothing sees it
         }
         DrawCanvasObject(canvas.Object(), canvas, 1, -1);

@@ -9,10 +9,15 @@
 //   and-ed, until a group that ignores its parents.
 // - A graphic catches pointer events only with `raycastTarget` set, while its component is enabled,
 //   its object is active in the hierarchy and every canvas group above it blocks raycasts.
+// - A world-space canvas is seen through a camera (its root canvas's `worldCamera`, else the main
+//   camera): drawing, hit tests and the screen points of its objects all go through that camera,
+//   so a pointer at a screen pixel hits what is drawn there. Screen-space canvases use world units
+//   equal to screen pixels.
 // - Main thread only.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/scene/component.hpp"
@@ -67,6 +72,20 @@ public:
     bool IsDrawn() const;
     // Makes this object's rectangle the screen: `size` pixels, lower-left corner at the origin.
     void FitScreen(Vector2 size);
+
+    // The canvas at the top of this one's tree (itself for a root); nested canvases are drawn the
+    // way their root is.
+    const Canvas& RootCanvas() const;
+    // Drawn in the world through a camera rather than in screen pixels.
+    bool InWorld() const { return RootCanvas().renderMode == RenderMode::WorldSpace; }
+    // The camera that sees a world-space canvas: the root's `worldCamera`, else the main camera;
+    // none for a screen-space canvas, or when no camera sees it.
+    Camera* ViewCamera() const;
+    // The world point on the canvas's plane under a screen pixel (for a screen-space canvas, the
+    // pixel itself at z 0); nothing when no camera sees the canvas or the view runs along its plane.
+    std::optional<Vector3> ScreenToWorld(Vector2 screenPoint) const;
+    // The screen pixel where a world point of the canvas is drawn (screen space: the point itself).
+    Vector2 WorldToScreen(Vector3 world) const;
 };
 
 // Anything drawn: has a colour and may catch pointer events.

@@ -7,6 +7,7 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/interface_input.hpp"
@@ -60,7 +61,10 @@ SceneObject& PlayerInput::Get(std::string_view path) {
 Vector2 PlayerInput::ScreenCenter(const SceneObject& object) {
     if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
         const Rect r = rect->rect();
-        return rect->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}).xy();
+        const Vector3 center = rect->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+        // A world-space canvas is drawn through its camera: the centre is where it shows.
+        const Canvas* canvas = Canvas::Of(object);
+        return canvas ? canvas->WorldToScreen(center) : center.xy();
     }
     Rect bounds;
     if (const WidgetCollider* collider = object.GetComponent<WidgetCollider>()) {

@@ -95,8 +95,8 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
             TransformPoint({r.x + r.width, r.y + r.height, 0}), TransformPoint({r.x + r.width, r.y, 0})};
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
-    const Vector3 local = InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+bool RectTransform::ContainsWorldPoint(Vector3 world) const {
+    const Vector3 local = InverseTransformPoint(world);
     return rect().Contains(local.xy());
 }
 

@@ -61,8 +61,11 @@ public:
 
     // World corners in the order lower-left, upper-left, upper-right, lower-right.
     std::array<Vector3, 4> GetWorldCorners() const;
-    // Whether a screen point falls inside the rectangle as drawn (rotation and scale applied).
-    bool ContainsScreenPoint(Vector2 screenPoint) const;
+    // Whether a screen point falls inside the rectangle as drawn (rotation and scale applied), for
+    // a screen-space canvas; a world-space canvas maps the pixel first (Canvas::ScreenToWorld).
+    bool ContainsScreenPoint(Vector2 screenPoint) const { return ContainsWorldPoint({screenPoint.x, screenPoint.y, 0}); }
+    // Whether a world point, projected along z onto the rectangle's plane, falls inside it.
+    bool ContainsWorldPoint(Vector3 world) const;
 
 private:
     Vector2 AnchorReference() const;

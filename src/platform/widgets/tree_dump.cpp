@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/loop/engine.hpp"
@@ -53,7 +54,11 @@ std::string TreeDump::Describe(const SceneObject& object) {
     parts.push_back(object.Path());
     parts.push_back(object.ActiveInHierarchy() ? "[on]" : object.ActiveSelf() ? "[hidden]" : "[off]");
     if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-        const auto corners = rect->GetWorldCorners();
+        // On the screen: a world-space canvas's corners as its camera shows them.
+        const Canvas* home = Canvas::Of(object);
+        std::array<Vector2, 4> corners;
+        const auto world = rect->GetWorldCorners();
+        for (std::size_t i = 0; i < 4; ++i) corners[i] = home ? home->WorldToScreen(world[i]) : world[i].xy();
         const float minX = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
         const float minY = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
         const float maxX = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});

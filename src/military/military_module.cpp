@@ -5,7 +5,11 @@
 #include "military/research/research_table.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_operations.hpp"
+#include "military/ui/ui_modal_troop_stats.hpp"
+#include "military/ui/ui_modal_upgrade_troops.hpp"
 #include "military/ui/ui_window_barracks.hpp"
+#include "military/ui/ui_window_hospital.hpp"
+#include "military/ui/ui_window_prison_camp.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/ports/hud_port.hpp"
 
@@ -65,8 +69,19 @@ void MilitaryModule::Install(DomainContext& context) {
     context.Provide<ItemResearchPort>(research_);
     InstallResearch(context);
     InstallTroops(context);
-    ScreenBuilders::Instance().Register(UIWindowBarracks::kScreenName, &UIWindowBarracks::Build);
-    context.Keep(Subscription([] { ScreenBuilders::Instance().Unregister(UIWindowBarracks::kScreenName); }));
+    // The troop windows: the barracks, hospital and prison camp contents of the building details
+    // window, and the two modals the barracks panel opens.
+    const std::pair<const char*, ScreenBuilders::Builder> screens[] = {
+        {UIWindowBarracks::kScreenName, &UIWindowBarracks::Build},
+        {UIWindowHospital::kScreenName, &UIWindowHospital::Build},
+        {UIWindowPrisonCamp::kScreenName, &UIWindowPrisonCamp::Build},
+        {UIModalTroopStats::kScreenName, &UIModalTroopStats::Build},
+        {UIModalUpgradeTroops::kScreenName, &UIModalUpgradeTroops::Build},
+    };
+    for (const auto& [name, builder] : screens) {
+        ScreenBuilders::Instance().Register(name, builder);
+        context.Keep(Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
+    }
 }
 
 }  // namespace bluegray::military

@@ -100,6 +100,20 @@ Routine TroopOperations::IStartLiberate(JsonObject troops, bool instantHeal) {
     Services().CountValuePlayerEvent("startLiberate");
 }
 
+void TroopOperations::HealAvATroops(const JsonObject& troops, bool instantHeal) {
+    Start(IHealAvATroops(troops, instantHeal), "HealAvATroops");
+}
+
+Routine TroopOperations::IHealAvATroops(JsonObject troops, bool instantHeal) {
+    Response response;
+    co_await TroopRequests::StartBattlefieldHeal(response, troops, instantHeal);
+    if (response.Code() != Response::OK) {
+        Toast("ActionNotCompleted", "PleaseTryAgainLater", "error_icon");
+        co_return;
+    }
+    UIWindow::ShowClean(nullptr, true, true);
+}
+
 void TroopOperations::SetTrainTimer(const std::shared_ptr<TrainTroopsTimer>& timer) {
     if (!timer) return;
     StoreTimer(GameManager::isTrainingTroopsInProgress, Game::Instance().m_TrainTimer, timer);

@@ -35,4 +35,8 @@ Routine TroopRequests::StartLiberate(Response& response, const JsonObject& troop
     return RequestManager::Instance().Send(StartLiberateRoute, SelectionBody(troops, instantHeal), response);
 }
 
+Routine TroopRequests::StartBattlefieldHeal(Response& response, const JsonObject& troops, bool instantHeal) {
+    return RequestManager::Instance().Send(StartBattlefieldHealRoute, SelectionBody(troops, instantHeal), response);
+}
+
 }  // namespace bluegray::military

@@ -18,6 +18,8 @@ class TroopRequests {
     static constexpr const char* InstantTrainRoute = "city.cityHandler.instantTrain";
     static constexpr const char* StartHealRoute = "city.cityHandler.startHeal";
     static constexpr const char* StartLiberateRoute = "city.cityHandler.startLiberate";
+    // The battlefield hospital of the alliance event.
+    static constexpr const char* StartBattlefieldHealRoute = "city.battlefieldHandler.startHeal";
 
     // {"tier", "type", "amount"[, "goldCost"][, "upgradeFrom"]}: the last two only when not 0.
     static JsonObject TrainBody(std::uint32_t tier, std::uint32_t type, std::uint32_t amount, std::uint32_t goldCost,
@@ -30,6 +32,7 @@ class TroopRequests {
                          std::uint32_t goldCost, std::uint32_t upgradeFrom);
     static Routine StartHeal(Response& response, const JsonObject& troops, bool instantHeal);
     static Routine StartLiberate(Response& response, const JsonObject& troops, bool instantHeal);
+    static Routine StartBattlefieldHeal(Response& response, const JsonObject& troops, bool instantHeal);
 };
 
 }  // namespace bluegray::military

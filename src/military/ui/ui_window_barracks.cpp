@@ -12,6 +12,9 @@
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_operations.hpp"
 #include "military/troops/troop_types.hpp"
+#include "military/ui/troop_ui_kit.hpp"
+#include "military/ui/ui_modal_troop_stats.hpp"
+#include "military/ui/ui_modal_upgrade_troops.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -27,8 +30,9 @@
 namespace bluegray::military {
 namespace {
 
+using namespace kit;
+
 constexpr Color kOkColor{0, 1, 0, 1};
-constexpr Color kBadColor{1, 0, 0, 1};
 constexpr const char* kTroopTypeColor = "FFEB04";
 constexpr const char* kStrongColor = "00FF00";
 constexpr const char* kWeakColor = "FF0000";
@@ -36,12 +40,6 @@ constexpr const char* kWeakColor = "FF0000";
 // The short number format, held within its signed range (a product of two 32-bit numbers may pass it).
 std::string Kilo(std::uint64_t value) {
     return Utils::FormatNumberKilo(static_cast<std::int64_t>(std::min<std::uint64_t>(value, 9223372036854775807ull)));
-}
-
-ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
-
-void HideCurrent() {
-    if (ScreenManager* screens = Screens()) screens->Hide();
 }
 
 std::string Stat(const std::string& label, const char* color, const std::string& value) {
@@ -56,71 +54,6 @@ std::string TypeNames(const std::vector<TroopComparisonData>& table, std::uint32
         break;
     }
     return names;
-}
-
-SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at = {}) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = at;
-    return object;
-}
-
-Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize = 30) {
-    Text* text = MakeRect(name, parent, size, at)->AddComponent<Text>();
-    text->raycastTarget = false;
-    text->fontSize = fontSize;
-    text->color = Color::White();
-    return text;
-}
-
-Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& caption) {
-    SceneObject* object = MakeRect(name, parent, size, at);
-    auto* image = object->AddComponent<Image>();
-    image->spriteName = "button";
-    Label("Text", object, size, {}, 32)->text = caption;
-    auto* button = object->AddComponent<Button>();
-    button->targetGraphic = Weak<Graphic>(image);
-    return button;
-}
-
-void SetInteractable(const Weak<Button>& button, bool value) {
-    if (Button* b = button.Get()) b->SetInteractable(value);
-}
-
-void SetText(const Weak<Text>& text, std::string value) {
-    if (Text* t = text.Get()) t->text = std::move(value);
-}
-
-UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent, Vector2 at, bool withToggle) {
-    SceneObject* object = MakeRect(name, parent, {220, 220}, at);
-    auto* background = object->AddComponent<Image>();
-    background->spriteName = "troop_cell";
-    auto* cell = object->AddComponent<UIBarracksTroopItem>();
-    SceneObject* picture = MakeRect("Picture", object, {180, 150}, {0, 20});
-    auto* image = picture->AddComponent<Image>();
-    image->raycastTarget = false;
-    cell->_troopImage = Weak<Image>(image);
-    cell->_troopName = Weak<Text>(Label("Name", object, {220, 40}, {0, -70}, 24));
-    cell->_troopCount = Weak<Text>(Label("Count", object, {220, 40}, {0, -100}, 24));
-    SceneObject* locked = MakeRect("Locked", object, {220, 220});
-    auto* lockImage = locked->AddComponent<Image>();
-    lockImage->spriteName = "lock";
-    lockImage->raycastTarget = false;
-    locked->SetActive(false);
-    cell->_lockedStatus = Weak<SceneObject>(locked);
-    SceneObject* arrow = MakeRect("Upgrade Arrow", object, {50, 50}, {80, 80});
-    auto* arrowImage = arrow->AddComponent<Image>();
-    arrowImage->spriteName = "upgrade_arrow";
-    arrowImage->raycastTarget = false;
-    arrow->SetActive(false);
-    cell->_upgradeIndicator = Weak<SceneObject>(arrow);
-    if (withToggle) {
-        auto* toggle = object->AddComponent<Toggle>();
-        toggle->targetGraphic = Weak<Graphic>(background);
-        cell->_toggle = Weak<Toggle>(toggle);
-    }
-    return cell;
 }
 
 // Back to the university's research view (the tier's research), or a toast without a university.
@@ -298,11 +231,7 @@ void UIBarracksBottomPopup::OnTrainButtonPressed() {
     const auto& held = Game::Instance().m_TrainTimer;
     const bool upgrade = held && held->IsUpgrade;
     UIWindowGeneralPopup::ShowGeneralWithCustomButtons(
-        [] {
-            // The speed-up window takes the running timer; without that window the question closes.
-            log::Warn("[troops] no speed-up window for the running training");
-            HideCurrent();
-        },
+        [] { OfferSpeedUpOfTraining(); },
         [] { HideCurrent(); }, texts::Term(upgrade ? "UpgradeTroopInProgress" : "TrainingInProgress"),
         texts::Term(upgrade ? "UpgradeTroopInProgressSpeedUpCurrentTrain" : "TrainInProgressSpeedUpCurrentTrain"),
         texts::Term("SpeedUp"), texts::Term("Wait"));
@@ -336,6 +265,39 @@ void UIBarracksBottomPopup::OnInstantTrainButtonPressed() {
             toast();
         },
         [] { HideCurrent(); }, texts::Term("Notice"), texts::Term("GoldSpendConfirmationPopupText"));
+}
+
+void UIBarracksBottomPopup::OnStatsButonPressed() {
+    const auto troop = training_.AttachedTroop();
+    ScreenManager* screens = Screens();
+    if (!troop || screens == nullptr || !screens->HasScreen(UIModalTroopStats::kScreenName)) return;
+    // The manager shows it on its next tick; the troop is set before that.
+    if (auto* modal = dynamic_cast<UIModalTroopStats*>(screens->Show(UIModalTroopStats::kScreenName))) modal->Set(troop);
+}
+
+void UIBarracksBottomPopup::OnUpgradeButtonPressed() {
+    const auto troop = training_.AttachedTroop();
+    ScreenManager* screens = Screens();
+    if (!troop || screens == nullptr) return;
+    upgradeLoad_ = StartRoutine(OpenUpgradeModal(troop));
+}
+
+Routine UIBarracksBottomPopup::OpenUpgradeModal(std::shared_ptr<Troop> troop) {
+    ScreenManager* screens = Screens();
+    if (screens == nullptr) co_return;
+    UIModalUpgradeTroops* modal = nullptr;
+    try {
+        modal = co_await screens->LoadAndShowScreen<UIModalUpgradeTroops>(UIModalUpgradeTroops::kScreenName, false);
+    } catch (const std::exception& error) {
+        log::Error("[troops] the troop upgrade modal did not load: {}", error.what());
+        co_return;
+    }
+    if (modal == nullptr) co_return;
+    Weak<UIBarracksBottomPopup> self(this);
+    modal->Set(std::move(troop), [self] {
+        HideCurrent();
+        if (UIBarracksBottomPopup* panel = self.Get()) panel->Deactivate();
+    });
 }
 
 // ---- UIWindowBarracks
@@ -424,13 +386,9 @@ SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
     panel->_upkeep = Weak<Text>(Label("Upkeep", panelObject, {600, 40}, {100, 130}));
     SceneObject* resources = MakeRect("Resources", panelObject, {1000, 60}, {0, 60});
     panel->_uiResourceHelpersList.emplace_back();
-    static constexpr const char* kNames[] = {"", "Stone", "Wood", "Iron", "Food", "Silver"};
     for (std::int32_t id = 1; id <= BarracksTraining::kResourceCount; ++id) {
-        SceneObject* rowObject = MakeRect(kNames[id], resources, {190, 60}, {-400.0f + 200.0f * static_cast<float>(id - 1), 0});
-        auto* row = rowObject->AddComponent<UIResourceHelper>();
-        row->_type = id;
-        row->_resourceLabel = Weak<Text>(Label("Amount", rowObject, {190, 60}, {}, 26));
-        panel->_uiResourceHelpersList.emplace_back(row);
+        panel->_uiResourceHelpersList.emplace_back(
+            MakeResourceRow(ResourceName(id), resources, id, {-400.0f + 200.0f * static_cast<float>(id - 1), 0}));
     }
     SceneObject* sliderObject = MakeRect("Slider", panelObject, {700, 50}, {0, -40});
     sliderObject->AddComponent<Image>()->spriteName = "slider_background";
@@ -453,6 +411,10 @@ SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
     panel->_instantTrainButton->onClick.AddListener([weakPanel] {
         if (auto* p = weakPanel.Get()) p->OnInstantTrainButtonPressed();
     });
+    panel->_statsButton = Weak<Button>(MakeButton("Stats", panelObject, {80, 80}, {-260, 300}, "i"));
+    panel->_upgradeButton = Weak<Button>(MakeButton("Upgrade", panelObject, {300, 80}, {330, 130}, texts::Term("Upgrade")));
+    panel->_statsButton->onClick.AddListener([weakPanel] { if (auto* p = weakPanel.Get()) p->OnStatsButonPressed(); });
+    panel->_upgradeButton->onClick.AddListener([weakPanel] { if (auto* p = weakPanel.Get()) p->OnUpgradeButtonPressed(); });
     panelObject->SetActive(false);
     window->_bottomPopup = Weak<UIBarracksBottomPopup>(panel);
     return root;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "military/ui/barracks_training.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -77,7 +78,7 @@ class UIBarracksBottomPopup : public Component {
     Weak<UIBarracksTroopItem> _troopItem;
     Weak<Text> _troopName, _troopType, _strongAgainst, _weakAgainst, _upkeep, _trainTime, _instantTrainCost;
     Weak<Slider> _slider;
-    Weak<Button> _minus, _plus, _trainButton, _instantTrainButton, _upgradeButton;
+    Weak<Button> _minus, _plus, _trainButton, _instantTrainButton, _upgradeButton, _statsButton;
     std::vector<Weak<UIResourceHelper>> _uiResourceHelpersList;  // index = resource id, 0 empty
 
     void Setup(std::shared_ptr<Troop> troop);
@@ -88,6 +89,11 @@ class UIBarracksBottomPopup : public Component {
     void OnInstantTrainButtonPressed();
     void OnMinusPressed();
     void OnPlusPressed();
+    // Shows "Modal - Troop Stats" on the panel's troop.
+    void OnStatsButonPressed();
+    // Loads "Modal - Upgrade Troops" and gives it the panel's troop; an upgrade order closes the
+    // modal and the panel.
+    void OnUpgradeButtonPressed();
 
   protected:
     void Update() override;
@@ -96,8 +102,10 @@ class UIBarracksBottomPopup : public Component {
   private:
     void RefreshView();
     void Deactivate();
+    Routine OpenUpgradeModal(std::shared_ptr<Troop> troop);
 
     BarracksTraining training_;
+    RoutineHandle upgradeLoad_;
     std::uint32_t _healGoldCost = 0;
     double sinceTick_ = 0;
     Subscription goldUpdates_;

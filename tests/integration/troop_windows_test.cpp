@@ -1,0 +1,100 @@
+// The troop windows in the running game against the local server: the hospital opened by its
+// screen name heals the default selection of the pushed injured troops over the pushed beds, with
+// the body the server receives; the barracks panel's stats button shows the real stats modal.
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "game/game_root.hpp"
+#include "integration/engine_pump.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "military/troops/troop_catalogue.hpp"
+#include "military/troops/troop_requests.hpp"
+#include "military/ui/ui_modal_troop_stats.hpp"
+#include "military/ui/ui_window_barracks.hpp"
+#include "military/ui/ui_window_hospital.hpp"
+#include "model/state/game.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+#include <gtest/gtest.h>
+
+namespace bluegray::integration {
+namespace {
+
+using military::TroopCatalogue;
+using military::TroopRequests;
+using military::UIWindowHospital;
+
+// Two tiers of the four types; the local server's configuration carries no troops.
+void LoadTroops() {
+    std::string troops = "[";
+    for (int tier = 1; tier <= 2; ++tier) {
+        for (int type = 1; type <= 4; ++type) {
+            if (troops.size() > 1) troops += ",";
+            troops += R"({"type":)" + std::to_string(type) + R"(,"tier":)" + std::to_string(tier) +
+                      R"(,"attack":2,"healRequirements":{"time":2}})";
+        }
+    }
+    TroopCatalogue::LoadDataFromConfig(boost::json::parse(R"({"troops":)" + troops + "]}"));
+    Game::Instance().MaxTroopsTierLevel = 2;
+}
+
+class TroopWindowsTest : public GameRootTest {
+protected:
+    TroopWindowsTest() {
+        MakeRoot();
+        root->Start();
+    }
+    ~TroopWindowsTest() override { TroopCatalogue::Publish({}); }
+
+    template <typename T>
+    T* Open(const char* name) {
+        ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
+        screens->HideAll();
+        Task<T*> task = screens->LoadAndShowScreen<T>(name, false);
+        if (!Pump([&] { return task.IsCompleted(); })) return nullptr;
+        T* screen = task.Result();
+        // Until its transition has ended the screen takes no touches.
+        if (screen == nullptr || !Pump([&] { return screen->isVisible && !screen->IsTransitioning(); })) return nullptr;
+        return screen;
+    }
+};
+
+TEST_F(TroopWindowsTest, TheHospitalHealsTheDefaultSelectionOfThePushedTroops) {
+    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    LoadTroops();
+    dev.Push("onRefreshBuildingsCapacities", JsonObject{{"1", 400}});
+    dev.Push("onRefreshTroopsInjured", JsonObject{{"troopsInjured", JsonObject{{"1", JsonObject{{"1", 300}, {"2", 200}}},
+                                                                               {"2", JsonObject{{"4", 50}}}}}});
+    ASSERT_TRUE(Pump([&] { return Game::Instance().m_UserInjuredTroops && Game::Instance().m_BuildingCapacities; }));
+
+    UIWindowHospital* hospital = Open<UIWindowHospital>(UIWindowHospital::kScreenName);
+    ASSERT_NE(hospital, nullptr);
+    ASSERT_EQ(hospital->_visibleTroopList.size(), 3u);
+    auto* menu = hospital->HealTroopsMenuHelper.Get();
+    ASSERT_TRUE(menu->_healButton->interactable);
+    ASSERT_TRUE(PlayerInput::Tap(menu->_healButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(TroopRequests::StartHealRoute).empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(TroopRequests::StartHealRoute).at(0)),
+              R"({"troops":"{\"1\":{\"1\":300,\"2\":100}}","instant":false})");
+}
+
+TEST_F(TroopWindowsTest, TheBarracksStatsButtonOpensTheStatsModal) {
+    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    LoadTroops();
+    auto* barracks = Open<military::UIWindowBarracks>(military::UIWindowBarracks::kScreenName);
+    ASSERT_NE(barracks, nullptr);
+    SceneObject* cell = barracks->Object().Find("Rows/Cell 0/Troop 2");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*cell));
+    auto* panel = barracks->_bottomPopup.Get();
+    ASSERT_TRUE(PlayerInput::Tap(panel->_statsButton->Object()));
+    ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
+    ASSERT_TRUE(Pump([&] { return dynamic_cast<military::UIModalTroopStats*>(screens->Current.Get()) != nullptr; }));
+    auto* modal = dynamic_cast<military::UIModalTroopStats*>(screens->Current.Get());
+    EXPECT_EQ(modal->ShownTroop(), TroopCatalogue::Find(1, 2));
+    EXPECT_EQ(modal->_troopName->text, TroopCatalogue::Find(1, 2)->Name.value_or(""));
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -6,12 +6,15 @@
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "city/model/building_capacities.hpp"
 #include "military/troops/troop_catalogue.hpp"
+#include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_requests.hpp"
 #include "military/ui/ui_modal_troop_stats.hpp"
 #include "military/ui/ui_window_barracks.hpp"
 #include "military/ui/ui_window_hospital.hpp"
 #include "model/state/game.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -47,6 +50,14 @@ protected:
     }
     ~TroopWindowsTest() override { TroopCatalogue::Publish({}); }
 
+    // The game is loaded and its start scene's splash no longer covers the screens.
+    bool Playable() {
+        return Pump([] {
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && (splash == nullptr || !splash->ActiveInHierarchy());
+        });
+    }
+
     template <typename T>
     T* Open(const char* name) {
         ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
@@ -61,18 +72,26 @@ protected:
 };
 
 TEST_F(TroopWindowsTest, TheHospitalHealsTheDefaultSelectionOfThePushedTroops) {
-    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    ASSERT_TRUE(Playable());
     LoadTroops();
+    // The login's heal ends first: a running heal holds the timed heal back.
+    dev.Push("onFinishHealTroopsTimer", JsonObject{});
     dev.Push("onRefreshBuildingsCapacities", JsonObject{{"1", 400}});
     dev.Push("onRefreshTroopsInjured", JsonObject{{"troopsInjured", JsonObject{{"1", JsonObject{{"1", 300}, {"2", 200}}},
                                                                                {"2", JsonObject{{"4", 50}}}}}});
-    ASSERT_TRUE(Pump([&] { return Game::Instance().m_UserInjuredTroops && Game::Instance().m_BuildingCapacities; }));
+    ASSERT_TRUE(Pump([&] {
+        const auto& beds = Game::Instance().m_BuildingCapacities;
+        const auto& heal = Game::Instance().m_HealTroopsTimer;
+        return military::TroopCounts::Of().CalculateInjuredTroops(2, 4) == 50 && beds && beds->GetHospitalBeds() == 400 &&
+               (!heal || heal->TimeLeft() <= 0);
+    }));
 
     UIWindowHospital* hospital = Open<UIWindowHospital>(UIWindowHospital::kScreenName);
     ASSERT_NE(hospital, nullptr);
     ASSERT_EQ(hospital->_visibleTroopList.size(), 3u);
     auto* menu = hospital->HealTroopsMenuHelper.Get();
-    ASSERT_TRUE(menu->_healButton->interactable);
+    ASSERT_TRUE(menu->_healButton->interactable) << hospital->SelectedInjuredTroopsToHeal() << " of " << hospital->HospitalCapacity()
+                                                  << (hospital->IsHealInProgress() ? ", a heal runs" : "");
     ASSERT_TRUE(PlayerInput::Tap(menu->_healButton->Object()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests(TroopRequests::StartHealRoute).empty(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(TroopRequests::StartHealRoute).at(0)),
@@ -80,7 +99,7 @@ TEST_F(TroopWindowsTest, TheHospitalHealsTheDefaultSelectionOfThePushedTroops) {
 }
 
 TEST_F(TroopWindowsTest, TheBarracksStatsButtonOpensTheStatsModal) {
-    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    ASSERT_TRUE(Playable());
     LoadTroops();
     auto* barracks = Open<military::UIWindowBarracks>(military::UIWindowBarracks::kScreenName);
     ASSERT_NE(barracks, nullptr);

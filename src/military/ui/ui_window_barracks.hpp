@@ -1,7 +1,8 @@
 // The barracks window ("Content View - Barracks", the barracks content of the building details
 // window): one row per tier with one troop cell per type, and the training panel for the tapped
 // troop (amount slider, the resources, time and gold price of that amount, ordinary and instant
-// training). Built by the military module's screen builder. Main thread only.
+// training, the stats modal and, for a troop that can be upgraded, the upgrade modal). Built by
+// the military module's screen builder. Main thread only.
 //
 // Points of attention:
 // - The rows are rebuilt each time the window is shown and on OnUpdateBarracksWindow while shown;

@@ -171,9 +171,14 @@ std::string ItemToken::GetIconSpriteName() const {
     const BaseItemToken* data = TypedData();
     if (data == nullptr) return {};
     std::string name = "token";
-    if (data->TokenType != TokenType::None) name += "_" + StringExtensions::FirstCharToLower(TokenTypeName(data->TokenType));
+    // Appended in two steps: g++ 12's -Wrestrict misreads `"_" + text` here in the optimised build.
+    if (data->TokenType != TokenType::None) {
+        name += '_';
+        name += StringExtensions::FirstCharToLower(TokenTypeName(data->TokenType));
+    }
     if (data->TokenRarity != TokenRarity::None) {
-        name += "_" + StringExtensions::FirstCharToLower(TokenRarityName(data->TokenRarity));
+        name += '_';
+        name += StringExtensions::FirstCharToLower(TokenRarityName(data->TokenRarity));
     }
     std::string theme(EventThemeName(data->EventTheme));
     for (char& c : theme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

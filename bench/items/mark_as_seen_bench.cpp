@@ -13,7 +13,7 @@
 #include "foundation/engine/resources_helper.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
-#include "items/ui/item_widgets.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "items/ui/ui_window_inventory.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -54,9 +54,9 @@ struct Scene {
         root = SceneObject::Create("Bench");
         SceneObject::Create("ResourcesHelper", root)->AddComponent<ResourcesHelper>();
         for (int view = 0; view <= static_cast<int>(InventoryView::Chests); ++view) {
-            SceneObject* object = item_widgets::MakeRect("Tab", root, {100, 100});
+            SceneObject* object = views::MakeRect("Tab", root, {100, 100});
             auto* button = object->AddComponent<UITabButton>();
-            button->_notifier = Weak<SceneObject>(item_widgets::MakeRect("Dot", object, {10, 10}));
+            button->_notifier = Weak<SceneObject>(views::MakeRect("Dot", object, {10, 10}));
             button->SetItemView(static_cast<InventoryView>(view));
             tabs.push_back(button);
         }

@@ -8,6 +8,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::AccountScreens {
 namespace {
@@ -19,20 +20,13 @@ constexpr Color kInk{0.07f, 0.07f, 0.07f, 1};
 
 std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
 
-SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at = {}) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = at;
-    return object;
-}
+using views::MakeRect;
+using views::Picture;
+using views::Caption;
 
 Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize = 34,
             const std::string& text = {}) {
-    Text* label = MakeRect(name, parent, size, at)->AddComponent<Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->color = kInk;
+    Text* label = views::Label(name, parent, size, at, fontSize, kInk);
     label->text = text;
     return label;
 }
@@ -40,16 +34,8 @@ Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 
 // A button with its caption in the child "Text".
 Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 at, const std::string& caption,
                    Vector2 size = kButtonSize) {
-    SceneObject* object = MakeRect(name, parent, size, at);
-    auto* image = object->AddComponent<Image>();
-    image->spriteName = "button";
-    Label("Text", object, size, {}, 34, caption)->color = Color::White();
-    auto* button = object->AddComponent<Button>();
-    button->targetGraphic = Weak<Graphic>(image);
-    return button;
+    return views::MakeButton(name, parent, size, at, caption, 34);
 }
-
-Text* Caption(const Button* button) { return button->Object().GetComponentInChildren<Text>(true); }
 
 SceneObject* Dot(const std::string& name, SceneObject* parent, Vector2 at) {
     SceneObject* dot = MakeRect(name, parent, {40, 40}, at);
@@ -57,13 +43,6 @@ SceneObject* Dot(const std::string& name, SceneObject* parent, Vector2 at) {
     image->spriteName = "red_dot";
     image->raycastTarget = false;
     return dot;
-}
-
-Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
-    auto* image = MakeRect(name, parent, size, at)->AddComponent<Image>();
-    image->spriteName = sprite;
-    image->raycastTarget = false;
-    return image;
 }
 
 SceneObject* View(const std::string& name, SceneObject* parent) {

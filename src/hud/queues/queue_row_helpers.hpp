@@ -13,6 +13,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/geometry.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::queue_rows {
 
@@ -48,19 +49,11 @@ inline float FractionDone(const QueueTimer& timer) {
     return std::clamp(done, 0.0f, 1.0f);
 }
 
-inline SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at = {}) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = at;
-    return object;
-}
+using views::MakeRect;
 
-// A text that lets touches through to the row beneath it.
+// A text that lets touches through to the row beneath it, at the size texts have by default.
 inline Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
-    Text* text = MakeRect(name, parent, size, at)->AddComponent<Text>();
-    text->raycastTarget = false;
-    return text;
+    return views::Label(name, parent, size, at, 36);
 }
 
 }  // namespace bluegray::queue_rows

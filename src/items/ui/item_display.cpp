@@ -14,7 +14,7 @@
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ports/item_cells_port.hpp"
-#include "items/ui/item_widgets.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "items/ui/ui_window_inventory.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -30,8 +30,8 @@
 namespace bluegray {
 namespace {
 
-using item_widgets::SetText;
-using item_widgets::Show;
+using views::SetText;
+using views::Show;
 
 void SetSprite(Image& image, const SpritePtr& sprite) {
     image.spriteName = sprite ? sprite->name : std::string();
@@ -506,7 +506,7 @@ namespace {
 
 template <typename Cell>
 Cell* BuildCell(SceneObject& parent, const std::string& name) {
-    using namespace item_widgets;
+    using namespace views;
     SceneObject* object = MakeRect(name, &parent, {200, 200});
     auto* background = object->AddComponent<Image>();
     auto* cell = object->AddComponent<Cell>();
@@ -531,12 +531,12 @@ Cell* BuildCell(SceneObject& parent, const std::string& name) {
 
 ItemDisplay* BuildItemDisplay(SceneObject& parent, const std::string& name) {
     ItemDisplay* cell = BuildCell<ItemDisplay>(parent, name);
-    cell->_itemName = Weak<Text>(item_widgets::Label("Name", &cell->Object(), {220, 40}, {0, -120}, 24));
+    cell->_itemName = Weak<Text>(views::Label("Name", &cell->Object(), {220, 40}, {0, -120}, 24));
     return cell;
 }
 
 ItemDisplayInventory* BuildInventoryCell(SceneObject& parent, const std::string& name) {
-    using namespace item_widgets;
+    using namespace views;
     ItemDisplayInventory* cell = BuildCell<ItemDisplayInventory>(parent, name);
     SceneObject& object = cell->Object();
     Image* bubble = Picture("New", &object, {40, 40}, {75, 75});
@@ -558,7 +558,7 @@ ItemDisplayInventory* BuildInventoryCell(SceneObject& parent, const std::string&
 }
 
 ItemDisplayWithTooltip* BuildTooltipCell(SceneObject& parent, const std::string& name) {
-    using namespace item_widgets;
+    using namespace views;
     ItemDisplayWithTooltip* cell = BuildCell<ItemDisplayWithTooltip>(parent, name);
     SceneObject& object = cell->Object();
     cell->_canvas = Weak<CanvasGroup>(object.AddComponent<CanvasGroup>());
@@ -579,7 +579,7 @@ ItemDisplayWithTooltip* BuildTooltipCell(SceneObject& parent, const std::string&
 }
 
 InventoryRowView* BuildRow(SceneObject& parent, std::int32_t cells, float cellWidth, float height) {
-    using namespace item_widgets;
+    using namespace views;
     const float width = cellWidth * static_cast<float>(cells);
     SceneObject* object = MakeRect("Row", &parent, {width, height});
     auto* row = object->AddComponent<InventoryRowView>();

@@ -6,7 +6,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "items/model/item.hpp"
-#include "items/ui/item_widgets.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -19,7 +19,7 @@
 namespace bluegray {
 namespace {
 
-using item_widgets::SetText;
+using views::SetText;
 
 ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
 
@@ -97,7 +97,7 @@ void UIModalGetUseItemNeeded::OnDisable() {
 }
 
 SceneObject* UIModalGetUseItemNeeded::Build(SceneObject& parent) {
-    using namespace item_widgets;
+    using namespace views;
     SceneObject* root = SceneObject::Create(kScreenName, &parent);
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
@@ -158,7 +158,7 @@ UIModalItemsReceived* UIModalItemsReceived::Show(const Lines& items, const char*
     SetText(modal->descriptionLabel, texts::Term(description));
     if (grid == nullptr) return modal;
     for (const auto& [item, count] : items) {
-        using namespace item_widgets;
+        using namespace views;
         const auto index = static_cast<float>(modal->rows.size());
         SceneObject* object = MakeRect("Item", grid, {180, 220}, {-300.0f + 200.0f * std::fmod(index, 4.0f), -230.0f * std::floor(index / 4)});
         auto* row = object->AddComponent<UIDisplayItemAmount>();
@@ -173,7 +173,7 @@ UIModalItemsReceived* UIModalItemsReceived::Show(const Lines& items, const char*
 }
 
 SceneObject* UIModalItemsReceived::Build(SceneObject& parent) {
-    using namespace item_widgets;
+    using namespace views;
     SceneObject* root = SceneObject::Create(kScreenName, &parent);
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();

@@ -11,7 +11,7 @@
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
-#include "items/ui/item_widgets.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
@@ -24,7 +24,7 @@
 namespace bluegray {
 namespace {
 
-using item_widgets::SetText;
+using views::SetText;
 
 const std::vector<ItemCategory> kViewCategories[] = {
     {ItemCategory::Special, ItemCategory::Token},
@@ -279,7 +279,7 @@ void UIWindowInventory::LoadData(InventoryView view) {
     std::erase_if(_data, [](const std::shared_ptr<Item>& item) {
         return dynamic_cast<const ItemBookOfWarPack*>(item.get()) != nullptr || dynamic_cast<const ItemCastleSkin*>(item.get()) != nullptr;
     });
-    item_widgets::Show(_emptyState, _data.empty());
+    views::Show(_emptyState, _data.empty());
     if (RecyclingList* list = _scroller.Get()) list->ReloadData(0);
     if (ToggleGroup* group = _itemsToggleGroup.Get()) {
         for (Toggle* toggle : Object().GetComponentsInChildren<Toggle>(true)) {
@@ -422,7 +422,7 @@ Task<UIWindowInventory*> UIWindowInventory::OpenInventoryWindow(std::shared_ptr<
 }
 
 SceneObject* UIWindowInventory::Build(SceneObject& parent) {
-    using namespace item_widgets;
+    using namespace views;
     SceneObject* root = SceneObject::Create(kScreenName, &parent);
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();

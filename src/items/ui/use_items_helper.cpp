@@ -7,7 +7,7 @@
 #include "foundation/format/number_format.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
-#include "items/ui/item_widgets.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -17,8 +17,8 @@
 namespace bluegray {
 namespace {
 
-using item_widgets::SetText;
-using item_widgets::Show;
+using views::SetText;
+using views::Show;
 
 std::string Format(const std::string& format, const std::string& value) {
     std::string text = format;
@@ -87,7 +87,7 @@ void UIItemForUse::OnMultipleUsePressed() {
 }
 
 UIItemForUse* UIItemForUse::Build(SceneObject& parent) {
-    using namespace item_widgets;
+    using namespace views;
     SceneObject* object = MakeRect("Item For Use", &parent, {960, 180});
     object->AddComponent<Image>()->spriteName = "row_background";
     auto* row = object->AddComponent<UIItemForUse>();
@@ -192,7 +192,7 @@ void UseItemsHelper::OnRefreshItems() {
 }
 
 UseItemsHelper* UseItemsHelper::Build(SceneObject& parent, const std::string& name) {
-    using namespace item_widgets;
+    using namespace views;
     SceneObject* object = MakeRect(name, &parent, {1000, 800});
     auto* helper = object->AddComponent<UseItemsHelper>();
     helper->itemsContainer = Weak<SceneObject>(MakeRect("Items", object, {1000, 800}, {0, 300}));
@@ -232,7 +232,7 @@ void BonusItem::Setup(const std::string& bonusName, const std::string& upgradeVa
 }
 
 BonusItem* BonusItem::Build(SceneObject& parent, const std::string& name) {
-    using namespace item_widgets;
+    using namespace views;
     SceneObject* object = MakeRect(name, &parent, {900, 60});
     auto* row = object->AddComponent<BonusItem>();
     row->bonusNameLabel = Weak<Text>(Label("Name", object, {500, 60}, {-200, 0}));

@@ -11,8 +11,11 @@
 #include "model/state/game.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::military::kit {
+
+using namespace views;
 
 ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
 
@@ -29,42 +32,6 @@ void OfferSpeedUpOfTraining() {
     }
     Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
     screens->Show(GameManager::SpeedUpsScreen);
-}
-
-SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = at;
-    return object;
-}
-
-Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize) {
-    Text* text = MakeRect(name, parent, size, at)->AddComponent<Text>();
-    text->raycastTarget = false;
-    text->fontSize = fontSize;
-    text->color = Color::White();
-    return text;
-}
-
-Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& caption) {
-    SceneObject* object = MakeRect(name, parent, size, at);
-    auto* image = object->AddComponent<Image>();
-    image->spriteName = "button";
-    Label("Text", object, size, {}, 32)->text = caption;
-    auto* button = object->AddComponent<Button>();
-    button->targetGraphic = Weak<Graphic>(image);
-    return button;
-}
-
-Slider* MakeSlider(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
-    SceneObject* object = MakeRect(name, parent, size, at);
-    object->AddComponent<Image>()->spriteName = "slider_background";
-    auto* slider = object->AddComponent<Slider>();
-    slider->wholeNumbers = true;
-    slider->minValue = 0;
-    slider->maxValue = 0;
-    return slider;
 }
 
 UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent, Vector2 at, bool withToggle) {
@@ -104,20 +71,6 @@ UIResourceHelper* MakeResourceRow(const std::string& name, SceneObject* parent, 
     row->_type = type;
     row->_resourceLabel = Weak<Text>(Label("Amount", rowObject, {190, 60}, {}, 26));
     return row;
-}
-
-void SetInteractable(const Weak<Button>& button, bool value) {
-    if (Button* b = button.Get()) b->SetInteractable(value);
-}
-
-bool Interactable(const Weak<Button>& button) { return button.Get() != nullptr && button->interactable; }
-
-void SetText(const Weak<Text>& text, std::string value) {
-    if (Text* t = text.Get()) t->text = std::move(value);
-}
-
-void SetActive(const Weak<SceneObject>& object, bool active) {
-    if (SceneObject* o = object.Get()) o->SetActive(active);
 }
 
 const char* ResourceName(std::int32_t id) {

@@ -1,5 +1,5 @@
 // The small building blocks that the troop windows (barracks, hospital, prison camp, the stats and
-// upgrade modals) make their views from in code: rectangles, labels, buttons, a troop cell, a
+// upgrade modals) make their views from in code beside the shared view builders: a troop cell, a
 // resource requirement row, and the screen manager's hide. Main thread only.
 #pragma once
 
@@ -35,19 +35,10 @@ void HideCurrent();
 // screen's and that screen opens; without a held timer the question only closes.
 void OfferSpeedUpOfTraining();
 
-SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at = {});
-Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize = 30);
-Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& caption);
-Slider* MakeSlider(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at);
 // A troop cell (picture, name, count, lock overlay, upgrade arrow), with a toggle when asked.
 UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent, Vector2 at, bool withToggle);
 // A resource requirement row of resource `type` (1 stone .. 5 silver).
 UIResourceHelper* MakeResourceRow(const std::string& name, SceneObject* parent, std::int32_t type, Vector2 at);
-
-void SetInteractable(const Weak<Button>& button, bool value);
-bool Interactable(const Weak<Button>& button);
-void SetText(const Weak<Text>& text, std::string value);
-void SetActive(const Weak<SceneObject>& object, bool active);
 
 // The resource names of ids 1 to 5, for the rows' object names.
 const char* ResourceName(std::int32_t id);

@@ -7,6 +7,7 @@
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_counts.hpp"
 #include "military/ui/troop_ui_kit.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -20,24 +21,24 @@ const TroopSliderStyleDefinition& UIHospitalTroopListingRow::TroopSliderDisplay(
 }
 
 UIHospitalTroopListingRow* UIHospitalTroopListingRow::Make(const std::string& name, SceneObject* parent, Vector2 at) {
-    SceneObject* object = kit::MakeRect(name, parent, {960, 160}, at);
+    SceneObject* object = views::MakeRect(name, parent, {960, 160}, at);
     object->AddComponent<Image>()->spriteName = "list_row_background";
     auto* row = object->AddComponent<UIHospitalTroopListingRow>();
-    SceneObject* picture = kit::MakeRect("Picture", object, {140, 140}, {-390, 0});
+    SceneObject* picture = views::MakeRect("Picture", object, {140, 140}, {-390, 0});
     auto* image = picture->AddComponent<Image>();
     image->raycastTarget = false;
     row->_troopImage = Weak<Image>(image);
-    row->_troopName = Weak<Text>(kit::Label("Name", object, {500, 50}, {0, 45}));
-    SceneObject* badge = kit::MakeRect("Amount", object, {180, 60}, {370, 45});
+    row->_troopName = Weak<Text>(views::Label("Name", object, {500, 50}, {0, 45}));
+    SceneObject* badge = views::MakeRect("Amount", object, {180, 60}, {370, 45});
     auto* background = badge->AddComponent<Image>();
     background->raycastTarget = false;
     row->_troopAmountBackground = Weak<Image>(background);
-    SceneObject* icon = kit::MakeRect("Icon", badge, {50, 50}, {-60, 0});
+    SceneObject* icon = views::MakeRect("Icon", badge, {50, 50}, {-60, 0});
     auto* iconImage = icon->AddComponent<Image>();
     iconImage->raycastTarget = false;
     row->_troopAmountIcon = Weak<Image>(iconImage);
-    row->_troopCount = Weak<Text>(kit::Label("Count", badge, {120, 60}, {30, 0}, 26));
-    row->_slider = Weak<Slider>(kit::MakeSlider("Slider", object, {600, 50}, {40, -35}));
+    row->_troopCount = Weak<Text>(views::Label("Count", badge, {120, 60}, {30, 0}, 26));
+    row->_slider = Weak<Slider>(views::MakeSlider("Slider", object, {600, 50}, {40, -35}));
     return row;
 }
 
@@ -63,7 +64,7 @@ void UIHospitalTroopListingRow::SetData(TroopListOwner& owner, std::size_t index
         slider->minValue = 0;
         slider->maxValue = static_cast<float>(available_);
     }
-    kit::SetText(_troopName, troop_->Name.value_or(""));
+    views::SetText(_troopName, troop_->Name.value_or(""));
     if (Image* image = _troopImage.Get()) {
         image->spriteName = "troop_tier_" + std::to_string(troop_->Tier) + "_" + std::to_string(troop_->Type);
     }
@@ -103,7 +104,7 @@ void UIHospitalTroopListingRow::OnSliderChanged(float value) {
 }
 
 void UIHospitalTroopListingRow::ShowCount(std::uint32_t chosen) {
-    kit::SetText(_troopCount, Utils::FormatNumber(std::uint64_t{available_ - std::min(chosen, available_)}));
+    views::SetText(_troopCount, Utils::FormatNumber(std::uint64_t{available_ - std::min(chosen, available_)}));
 }
 
 void UIHospitalTroopListingRow::SetTroopAmountStyle() {

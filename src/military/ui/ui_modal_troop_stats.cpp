@@ -11,6 +11,7 @@
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_types.hpp"
 #include "military/ui/troop_ui_kit.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "military/ui/ui_window_barracks.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -25,6 +26,7 @@ namespace bluegray::military {
 namespace {
 
 using namespace kit;
+using namespace views;
 
 // The bonuses listed, every type's first, then the troop type's own (index = troop type).
 constexpr std::int32_t kSkillsForAll[] = {2, 5, 16, 17, 33, 34, 35};

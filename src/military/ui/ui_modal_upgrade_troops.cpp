@@ -15,6 +15,7 @@
 #include "military/troops/troop_operations.hpp"
 #include "military/ui/barracks_training.hpp"
 #include "military/ui/troop_ui_kit.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "military/ui/ui_window_barracks.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -30,6 +31,7 @@ namespace bluegray::military {
 namespace {
 
 using namespace kit;
+using namespace views;
 
 constexpr std::int32_t kNeedOrder[] = {4, 2, 3, 1, 5};
 constexpr std::int32_t kRowOrder[] = {4, 2, 1, 3, 5};

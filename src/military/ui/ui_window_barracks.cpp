@@ -13,6 +13,7 @@
 #include "military/troops/troop_operations.hpp"
 #include "military/troops/troop_types.hpp"
 #include "military/ui/troop_ui_kit.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "military/ui/ui_modal_troop_stats.hpp"
 #include "military/ui/ui_modal_upgrade_troops.hpp"
 #include "model/state/game.hpp"
@@ -31,6 +32,7 @@ namespace bluegray::military {
 namespace {
 
 using namespace kit;
+using namespace views;
 
 constexpr Color kOkColor{0, 1, 0, 1};
 constexpr const char* kTroopTypeColor = "FFEB04";

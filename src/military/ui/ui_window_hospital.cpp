@@ -17,6 +17,7 @@
 #include "military/troops/troop_operations.hpp"
 #include "military/ui/barracks_training.hpp"
 #include "military/ui/troop_ui_kit.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "military/ui/ui_window_barracks.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -32,6 +33,7 @@ namespace bluegray::military {
 namespace {
 
 using namespace kit;
+using namespace views;
 
 // The heal requirement keys and the resource type each one fills.
 constexpr struct {
@@ -284,7 +286,7 @@ void UIWindowHospital::LoadView(bool resetSelection) {
         menu->SetupHealCost();
     }
     TroopOperations::FireOnUpdateHospitalTroops();
-    SetActive(_noTroopsLabel, TroopsToHealList.empty());
+    Show(_noTroopsLabel, TroopsToHealList.empty());
 }
 
 std::uint32_t UIWindowHospital::SelectedCount(std::size_t index) const {

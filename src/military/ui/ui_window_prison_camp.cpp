@@ -18,6 +18,7 @@
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_operations.hpp"
 #include "military/ui/troop_ui_kit.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -35,6 +36,7 @@ namespace bluegray::military {
 namespace {
 
 using namespace kit;
+using namespace views;
 
 constexpr const char* kSpecificInventory = "Specific Inventory";
 
@@ -174,7 +176,7 @@ void UIWindowPrisonCamp::LoadView(bool resetSelection) {
         row->SetData(*this, i, TroopsToLiberate[i].troop, TroopSliderType::Prison, false);
         _visibleTroopList.emplace_back(row);
     }
-    SetActive(_noTroopsLabel, TroopsToLiberate.empty());
+    Show(_noTroopsLabel, TroopsToLiberate.empty());
     SetText(_liberateTimeText, Utils::FormatTime(0.0));
     HandleButtons(prisoners != 0);
     StopRoutine(costRoutine_);

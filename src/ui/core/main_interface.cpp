@@ -28,25 +28,15 @@
 #include "ui/widgets/ui_image_animator.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
 
 Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
-SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at = {}) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = at;
-    return object;
-}
-
-SceneObject* Stretched(const std::string& name, SceneObject* parent) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->AddComponent<RectTransform>()->Stretch();
-    return object;
-}
+using views::MakeRect;
+using views::Stretched;
 
 // A root canvas the size of the screen; with `widgetAware` its hit tester also refuses what lies
 // under a visible widget panel of higher sorting order.

@@ -6,6 +6,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_names.hpp"
 
@@ -28,14 +29,6 @@ class PlaceholderCloseButton final : public Component {
     }
 };
 
-SceneObject* Part(const std::string& name, SceneObject* parent, Vector2 size, Vector2 position = {}) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return object;
-}
-
 }  // namespace
 
 void PlaceholderScreen::OnShow() {
@@ -47,22 +40,21 @@ SceneObject* PlaceholderScreen::Build(const std::string& name, SceneObject& pare
     SceneObject* root = SceneObject::Create(name, &parent);
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
-    SceneObject* background = Part("Background", root, {});
-    background->GetComponent<RectTransform>()->Stretch();
+    SceneObject* background = views::Stretched("Background", root);
     background->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* body = Part("Body", root, {800, 500});
+    SceneObject* body = views::MakeRect("Body", root, {800, 500});
     body->AddComponent<Image>()->spriteName = "popup_background";
-    Text* title = Part("Title", body, {760, 90}, {0, 160})->AddComponent<Text>();
+    Text* title = views::MakeRect("Title", body, {760, 90}, {0, 160})->AddComponent<Text>();
     title->text = name;
     title->alignment = Text::Alignment::Center;
-    Text* message = Part("Message", body, {760, 200}, {0, 20})->AddComponent<Text>();
+    Text* message = views::MakeRect("Message", body, {760, 200}, {0, 20})->AddComponent<Text>();
     message->text = "This screen is not available in this version.";
     message->alignment = Text::Alignment::Center;
-    SceneObject* close = Part("Close", body, {300, 100}, {0, -170});
+    SceneObject* close = views::MakeRect("Close", body, {300, 100}, {0, -170});
     close->AddComponent<Image>()->spriteName = "button";
     close->AddComponent<Button>();
     close->AddComponent<PlaceholderCloseButton>();
-    Text* caption = Part("Text", close, {300, 100})->AddComponent<Text>();
+    Text* caption = views::MakeRect("Text", close, {300, 100})->AddComponent<Text>();
     caption->text = "OK";
     caption->alignment = Text::Alignment::Center;
 

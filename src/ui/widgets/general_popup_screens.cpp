@@ -8,6 +8,7 @@
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_modal_text_input_confirmation.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::GeneralPopupScreens {
 namespace {
@@ -15,36 +16,21 @@ namespace {
 constexpr Vector2 kCardSize{860, 640};
 constexpr Vector2 kButtonSize{320, 110};
 constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Color kInk{0.07f, 0.07f, 0.07f, 1};
 
-SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at = {}) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = at;
-    return object;
-}
+using views::MakeRect;
 
 Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize) {
-    Text* text = MakeRect(name, parent, size, at)->AddComponent<Text>();
-    text->raycastTarget = false;
-    text->fontSize = fontSize;
-    text->color = Color{0.07f, 0.07f, 0.07f, 1};
-    return text;
+    return views::Label(name, parent, size, at, fontSize, kInk);
 }
 
 // A button with its caption in the child "Text".
 template <typename B = Button>
 B* MakeButton(const std::string& name, SceneObject* parent, Vector2 at) {
-    SceneObject* object = MakeRect(name, parent, kButtonSize, at);
-    auto* image = object->AddComponent<Image>();
-    image->spriteName = "button";
-    Label("Text", object, kButtonSize, {}, 40)->color = Color::White();
-    B* button = object->AddComponent<B>();
-    button->targetGraphic = Weak<Graphic>(image);
-    return button;
+    return views::MakeButton<B>(name, parent, kButtonSize, at, {}, 40);
 }
 
-Text* Caption(const Button* button) { return button->Object().GetComponentInChildren<Text>(true); }
+using views::Caption;
 
 // The full-screen root with its canvas group, the background and the card.
 template <typename T>

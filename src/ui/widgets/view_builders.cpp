@@ -1,0 +1,77 @@
+#include "ui/widgets/view_builders.hpp"
+
+#include <utility>
+
+#include "platform/widgets/rect_transform.hpp"
+
+namespace bluegray::views {
+
+SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->sizeDelta = size;
+    rect->anchoredPosition = at;
+    return object;
+}
+
+SceneObject* Stretched(const std::string& name, SceneObject* parent) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->AddComponent<RectTransform>()->Stretch();
+    return object;
+}
+
+Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize, Color color) {
+    Text* text = MakeRect(name, parent, size, at)->AddComponent<Text>();
+    text->raycastTarget = false;
+    text->fontSize = fontSize;
+    text->color = color;
+    return text;
+}
+
+Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
+    Image* image = MakeRect(name, parent, size, at)->AddComponent<Image>();
+    image->raycastTarget = false;
+    image->spriteName = sprite;
+    return image;
+}
+
+Slider* MakeSlider(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+    SceneObject* object = MakeRect(name, parent, size, at);
+    object->AddComponent<Image>()->spriteName = "slider_background";
+    auto* slider = object->AddComponent<Slider>();
+    slider->wholeNumbers = true;
+    slider->minValue = 0;
+    slider->maxValue = 0;
+    return slider;
+}
+
+Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& caption) {
+    SceneObject* object = MakeRect(name, parent, size, at);
+    auto* image = object->AddComponent<Image>();
+    image->spriteName = "tab";
+    Label("Text", object, size, {}, 30)->text = caption;
+    Image* mark = Picture("Selected", object, size, {}, "tab_selected");
+    mark->Object().SetActive(false);
+    auto* toggle = object->AddComponent<Toggle>();
+    toggle->targetGraphic = Weak<Graphic>(image);
+    toggle->graphic = Weak<SceneObject>(&mark->Object());
+    return toggle;
+}
+
+Text* Caption(const Button* button) { return button->Object().GetComponentInChildren<Text>(true); }
+
+void SetText(const Weak<Text>& text, std::string value) {
+    if (Text* t = text.Get()) t->text = std::move(value);
+}
+
+void Show(const Weak<SceneObject>& object, bool shown) {
+    if (SceneObject* o = object.Get()) o->SetActive(shown);
+}
+
+void SetInteractable(const Weak<Button>& button, bool value) {
+    if (Button* b = button.Get()) b->SetInteractable(value);
+}
+
+bool Interactable(const Weak<Button>& button) { return button.Get() != nullptr && button->interactable; }
+
+}  // namespace bluegray::views

@@ -1,0 +1,54 @@
+// The building blocks of views made in code: a rectangle, a label, a picture, a button, a toggle and
+// a slider, and null-safe writes to optional views. Every screen built in code makes its parts with
+// these, so a part looks and behaves the same wherever it appears. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/engine_object.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/geometry.hpp"
+
+namespace bluegray::views {
+
+// A child object with a rectangle of `size` at `at` (anchored position).
+SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size = {}, Vector2 at = {});
+// A child object whose rectangle fills its parent.
+SceneObject* Stretched(const std::string& name, SceneObject* parent);
+// A text that lets touches through to what lies beneath it.
+Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize = 30,
+            Color color = Color::White());
+// An image that lets touches through.
+Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite = {});
+Slider* MakeSlider(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at);
+// A tab-like toggle with its caption in the child "Text" and its mark in the child "Selected".
+Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& caption);
+
+// A button on the "button" picture with its caption in the child "Text".
+template <typename B = Button>
+B* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& caption,
+              float fontSize = 32) {
+    SceneObject* object = MakeRect(name, parent, size, at);
+    auto* image = object->AddComponent<Image>();
+    image->spriteName = "button";
+    Label("Text", object, size, {}, fontSize)->text = caption;
+    B* button = object->AddComponent<B>();
+    button->targetGraphic = Weak<Graphic>(image);
+    return button;
+}
+
+// The caption of a button made by MakeButton.
+Text* Caption(const Button* button);
+
+void SetText(const Weak<Text>& text, std::string value);
+void Show(const Weak<SceneObject>& object, bool shown);
+template <typename T>
+void Show(const Weak<T>& component, bool shown) {
+    if (T* c = component.Get()) c->Object().SetActive(shown);
+}
+void SetInteractable(const Weak<Button>& button, bool value);
+bool Interactable(const Weak<Button>& button);
+
+}  // namespace bluegray::views

@@ -1,11 +1,11 @@
-#include "military/military_json.hpp"
+#include "model/config/tolerant_json.hpp"
 
 #include <exception>
 
 #include "model/config/convert_json.hpp"
 #include "platform/log/log.hpp"
 
-namespace bluegray::military::json {
+namespace bluegray::tolerant_json {
 namespace {
 
 template <typename T, typename Read>
@@ -13,7 +13,7 @@ T Safely(std::string_view what, Read read) {
     try {
         return read();
     } catch (const std::exception& e) {
-        log::Warn("[military] {} could not be read ({}); read as 0", what, e.what());
+        log::Warn("{} could not be read ({}); read as 0", what, e.what());
         return T{};
     }
 }
@@ -23,6 +23,11 @@ T Safely(std::string_view what, Read read) {
 const JsonNode* Member(const JsonNode* node, std::string_view key) {
     if (node == nullptr || !node->is_object()) return nullptr;
     return node->as_object().if_contains(key);
+}
+
+const JsonNode* Element(const JsonNode* node, std::size_t index) {
+    if (node == nullptr || !node->is_array() || index >= node->as_array().size()) return nullptr;
+    return &node->as_array()[index];
 }
 
 std::int32_t Int(const JsonNode* node, std::string_view what) {
@@ -43,8 +48,14 @@ float Float(const JsonNode* node, std::string_view what) {
 double Double(const JsonNode* node, std::string_view what) {
     return Safely<double>(what, [&] { return ConvertJson::ToDouble(node); });
 }
+std::string Text(const JsonNode* node) {
+    return Safely<std::string>("text", [&] { return ConvertJson::ToString(node); });
+}
+bool Bool(const JsonNode* node) {
+    return Safely<bool>("flag", [&] { return ConvertJson::ToBoolean(node); });
+}
 std::int32_t KeyInt(std::string_view key) {
     return Safely<std::int32_t>(key, [&] { return ConvertJson::ToInt32(key); });
 }
 
-}  // namespace bluegray::military::json
+}  // namespace bluegray::tolerant_json

@@ -1,0 +1,33 @@
+// Tolerant reads of server and configuration data for the domains' tables and pushes: the model's
+// conversions, with a value they refuse (out of range, wrong type) logged under `what` and read as
+// 0, so one bad value never ends the read of a table or a push. Look-ups that find nothing give
+// none. Stateless; any thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/json/json.hpp"
+
+namespace bluegray::tolerant_json {
+
+// The member `key` of an object, or none (no node, not an object, no such member).
+const JsonNode* Member(const JsonNode* node, std::string_view key);
+inline const JsonNode* Member(const JsonNode& node, std::string_view key) { return Member(&node, key); }
+// The element `index` of an array, or none.
+const JsonNode* Element(const JsonNode* node, std::size_t index);
+
+std::int32_t Int(const JsonNode* node, std::string_view what = "value");
+std::uint32_t UInt(const JsonNode* node, std::string_view what = "value");
+std::uint8_t Byte(const JsonNode* node, std::string_view what = "value");
+std::uint16_t UInt16(const JsonNode* node, std::string_view what = "value");
+float Float(const JsonNode* node, std::string_view what = "value");
+double Double(const JsonNode* node, std::string_view what = "value");
+std::string Text(const JsonNode* node);
+bool Bool(const JsonNode* node);
+// A member name read as a whole number (a name that is not one reads as 0).
+std::int32_t KeyInt(std::string_view key);
+
+}  // namespace bluegray::tolerant_json

@@ -11,7 +11,9 @@
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/use/item_speed_up.hpp"
+#include "foundation/format/duration_format.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 
 namespace bluegray {
 namespace {
@@ -44,6 +46,48 @@ TEST(ItemKindsTest, ASpeedUpsTypeSetsItsOrder) {
         EXPECT_EQ(item->Quantity(), 3600u);
     }
     EXPECT_EQ(Make<ItemSpeedUp>(R"({"category": "speedUp"})")->Quantity(), 0u);
+}
+
+TEST(ItemKindsTest, ASpeedUpsNamesIconAndButtonsFollowItsTypeAndLength) {
+    const struct {
+        const char* type;
+        std::uint32_t seconds;
+        const char* icon;
+        std::string title;  // the friendly duration stands for {TIME}
+        const char* description;
+    } rows[] = {
+        {"research", 3600, "speedup_research", "{TIME} ResearchSpeedUpTitle", "ResearchSpeedUpDescription"},
+        {"train", 300, "speedup_train", "{TIME} TrainSpeedUpTitle", "TrainSpeedUpDescription"},
+        {"upgrade", 900, "speedup_construction", "{TIME} UpgradeSpeedUpTitle", "UpgradeSpeedUpDescription"},
+        {"healTroops", 60, "speedup_heal", "{TIME} HealTroopsSpeedUpTitle", "HealTroopsSpeedUpDescription"},
+        {"", 21600, "speedup_special", "SpeedUpTitleMin", "SpeedUpDescriptionMin"},
+        {"", 36000, "speedup_special", "SpeedUpTitleMin", "SpeedUpDescriptionMin"},
+        {"", 43200, "speedup_special", "SpeedUpTitleMin", "SpeedUpDescriptionMin"},
+        {"", 3600, "speedup_l", "SpeedUpTitleMin", "SpeedUpDescriptionMin"},
+    };
+    for (const auto& row : rows) {
+        const auto item = Make<ItemSpeedUp>(std::string(R"({"category": "speedUp", "seconds": )") +
+                                            std::to_string(row.seconds) + R"(, "type": ")" + row.type + "\"}");
+        const std::string time = Utils::FormatTimeFriendly(static_cast<float>(row.seconds));
+        std::string title = row.title;
+        if (title.starts_with("{TIME}")) title.replace(0, 6, time);
+        EXPECT_EQ(item->GetIconSpriteName(), row.icon) << row.type << row.seconds;
+        EXPECT_EQ(item->GetTitle(), title) << row.type << row.seconds;
+        EXPECT_EQ(item->GetTitle("en"), title) << row.type << row.seconds;
+        EXPECT_EQ(item->GetDescription(), row.description) << row.type << row.seconds;
+        EXPECT_EQ(item->GetStoreTypeDisplay(), Utils::FormatTimeFriendlyShort(static_cast<float>(row.seconds)));
+        EXPECT_FALSE(item->CanUseGeneric());
+        EXPECT_FALSE(item->CanUseMultiple());
+    }
+    // The duration goes where a term asks for it.
+    const auto general = Make<ItemSpeedUp>(R"({"category": "speedUp", "seconds": 3600})");
+    const auto typed = Make<ItemSpeedUp>(R"({"category": "speedUp", "seconds": 3600, "type": "train"})");
+    const std::string hour = Utils::FormatTimeFriendly(3600);
+    texts::SetTermLookup([](std::string_view key, bool) { return std::string(key) + ":{TIME}"; });
+    EXPECT_EQ(general->GetTitle(), "SpeedUpTitleMin:" + hour);
+    EXPECT_EQ(general->GetDescription(), "SpeedUpDescriptionMin:" + hour);
+    EXPECT_EQ(typed->GetDescription(), "TrainSpeedUpDescription:" + hour);
+    texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
 }
 
 TEST(ItemKindsTest, ABoostReadsItsNameDurationValueAndWeight) {

@@ -1,8 +1,34 @@
 #include "items/use/item_speed_up.hpp"
 
+#include "foundation/format/duration_format.hpp"
 #include "items/model/item_json.hpp"
+#include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 
 namespace bluegray {
+namespace {
+
+// The term stem of a typed speed-up: the type's member name.
+const char* TypeStem(ItemSpeedUp::Type type) {
+    switch (type) {
+        case ItemSpeedUp::Type::Train: return "Train";
+        case ItemSpeedUp::Type::Research: return "Research";
+        case ItemSpeedUp::Type::Upgrade: return "Upgrade";
+        case ItemSpeedUp::Type::HealTroops: return "HealTroops";
+        case ItemSpeedUp::Type::Normal: break;
+    }
+    return nullptr;
+}
+
+std::string WithTime(std::string text, const std::string& time) {
+    constexpr std::string_view kKey = "{TIME}";
+    for (std::size_t at = text.find(kKey); at != std::string::npos; at = text.find(kKey, at + time.size())) {
+        text.replace(at, kKey.size(), time);
+    }
+    return text;
+}
+
+}  // namespace
 
 ItemSpeedUp::ItemSpeedUp(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemSpeedUp>()) {
     BaseItemSpeedUp& data = *TypedData();
@@ -28,6 +54,38 @@ ItemSpeedUp::ItemSpeedUp(const JsonNode& itemObject) : ItemKindOf(std::make_shar
 ItemSpeedUp::Type ItemSpeedUp::SpeedUpType() const {
     const BaseItemSpeedUp* data = TypedData();
     return data == nullptr ? Type::Normal : data->SpeedUpType;
+}
+
+std::string ItemSpeedUp::GetStoreTypeDisplay() const {
+    return Utils::FormatTimeFriendlyShort(static_cast<float>(Quantity()));
+}
+
+std::string ItemSpeedUp::GetIconSpriteName() const {
+    switch (SpeedUpType()) {
+        case Type::Train: return "speedup_train";
+        case Type::Research: return "speedup_research";
+        case Type::Upgrade: return "speedup_construction";
+        case Type::HealTroops: return "speedup_heal";
+        case Type::Normal: break;
+    }
+    const std::uint32_t seconds = Quantity();
+    return seconds == 21600 || seconds == 36000 || seconds == 43200 ? "speedup_special" : "speedup_l";
+}
+
+std::string ItemSpeedUp::GetTitle() const { return GetTitle(Localization::Instance().CurrentLanguageCode()); }
+
+std::string ItemSpeedUp::GetTitle(std::string_view /*languageCode*/) const {
+    const std::string time = Utils::FormatTimeFriendly(static_cast<float>(Quantity()));
+    if (const char* stem = TypeStem(SpeedUpType())) return time + " " + texts::Term(std::string(stem) + "SpeedUpTitle");
+    return WithTime(texts::Term("SpeedUpTitleMin"), time);
+}
+
+std::string ItemSpeedUp::GetDescription() const {
+    const std::string time = Utils::FormatTimeFriendly(static_cast<float>(Quantity()));
+    if (const char* stem = TypeStem(SpeedUpType())) {
+        return WithTime(texts::Term(std::string(stem) + "SpeedUpDescription"), time);
+    }
+    return WithTime(texts::Term("SpeedUpDescriptionMin"), time);
 }
 
 }  // namespace bluegray

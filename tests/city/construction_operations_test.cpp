@@ -10,6 +10,7 @@
 #include "city/model/buildings.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/model/instant_build_costs.hpp"
+#include "items/use/item_requests.hpp"
 
 namespace bluegray {
 namespace {
@@ -120,6 +121,23 @@ TEST_F(ConstructionOperationsTest, AnAcceptedInstantBuildStaysAndIsAnnounced) {
     EXPECT_EQ(Game::Instance().m_BuildingsMaxLevel.at(BuildingsTypes::FARM), 5);
     EXPECT_TRUE(neighbours.Has("value instantBuild"));
     EXPECT_EQ(Toasts(), std::vector<std::string>{"BuildingCompleted | FarmBuildingName Level 5"});
+}
+
+// The castle reaching the black market's level asks for its offers in the background; another
+// building reaching that level does not.
+TEST_F(ConstructionOperationsTest, TheCastleReachingLevelSixAsksForBlackMarketOffers) {
+    Place(BuildingsTypes::FARM, 9, 5);
+    GameManager::activeTileId = 9;
+    ConstructionOperations::InstantBuild(BuildingsTypes::FARM);
+    Answer(BuildingRequests::InstantBuildRoute, R"({"code": 200, "msg": {"building": {"level": 6}}})");
+    EXPECT_TRUE(Sent(item_requests::kBlackMarketInit).empty()) << "a farm";
+    Place(BuildingsTypes::CASTLE, 0, 5);
+    GameManager::activeTileId = 0;
+    ConstructionOperations::InstantBuild(BuildingsTypes::CASTLE);
+    Answer(BuildingRequests::InstantBuildRoute, R"({"code": 200, "msg": {"building": {"level": 6}}})");
+    const auto sent = Sent(item_requests::kBlackMarketInit);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().body, JsonNode(boost::json::object()));
 }
 
 // A refusal on a built tile returns the building to its level, and with it what the level gave:

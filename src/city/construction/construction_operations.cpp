@@ -18,6 +18,7 @@
 #include "city/ports/city_store_port.hpp"
 #include "city/model/city_json.hpp"
 #include "core/game/game_manager.hpp"
+#include "items/market/black_market.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/engine/sound_manager.hpp"
@@ -93,10 +94,8 @@ void SetPresenceFlag(std::int32_t type) {
     }
 }
 
-void RequestNewBlackMarketItem() {
-    // The black market comes with its own screen; its refresh request is not part of the city.
-    log::Info("[city] the castle reached the black market's level; no black market to refresh");
-}
+// The castle reached the black market's level: new offers are asked for in the background.
+void RequestNewBlackMarketItem() { BlackMarket::RequestNewBlackMarketItem(true); }
 
 // The growth-fund and resource-trove notices a castle level may raise.
 void CastleNotices(std::int32_t level) {

@@ -116,6 +116,49 @@ TEST_F(ItemsUseTest, OnlyA200IsASuccessAndASecondUseWaitsForTheFirstReply) {
     EXPECT_EQ(outcomes, (std::vector<bool>{true, false, false}));
 }
 
+// A use or a purchase has its effects only when the server answers 200: a refused one records no
+// boost, adds no bookmark slot, counts no attribution and confirms nothing.
+TEST_F(ItemsUseTest, ARefusedUseOrPurchaseHasNoEffect) {
+    ASSERT_TRUE(started);
+    ItemsHandler& items = ItemsHandler::Instance();
+    ItemUse& use = ItemUse::Instance();
+    Game& game = Game::Instance();
+    AttributionRecorder attribution;
+    Ports::Provide<AttributionPort>(attribution);
+    items.ItemDetails(boost::json::parse(
+        R"({"2001": {"category": "troopAttackBooster", "seconds": 7200, "bonusValue": 20}, "2002": {"category": "bookmarkSlots", "amount": 5}})"));
+    const auto boost = items.GetItem(2001);
+    ASSERT_NE(boost, nullptr);
+    struct Case {
+        int code;
+        std::size_t boosts;
+        std::uint32_t bookmarks;
+        std::vector<std::string> events;
+    };
+    for (const Case& c : {Case{500, 0, 0, {}}, Case{1003, 0, 0, {}},
+                          Case{200, 1, 5, {"purchaseStoreItem", "useItems"}}}) {
+        game.ActiveBoosts.clear();
+        game.m_BookmarksCapacity = 0;
+        attribution.events.clear();
+        if (c.code != 200) {
+            for (const char* route : {item_requests::kUseItem, item_requests::kPurchaseItem, item_requests::kUseItems}) {
+                dev.Reply(route, JsonObject{{"code", c.code}});
+            }
+        }
+        ASSERT_TRUE(use.UseItem(boost, 1));
+        use.BuyItem(boost, 1);
+        use.BuyAndUseAmountItems({{2002, 1}}, {}, 5, "Bookmark Slots", "bookmark");
+        // Replies come in the order of their requests: this one's reply follows the three above.
+        Echo(item_requests::kInstantSpeedup, JsonObject{});
+        EXPECT_FALSE(use.IsInFlight(2001)) << c.code;
+        EXPECT_EQ(game.ActiveBoosts.size(), c.boosts) << c.code;
+        EXPECT_EQ(game.m_BookmarksCapacity, c.bookmarks) << c.code;
+        EXPECT_EQ(attribution.events, c.events) << c.code;
+    }
+    Ports::Withdraw<AttributionPort>(attribution);
+    game.ActiveBoosts.clear();
+}
+
 // The main screen's queue row asks for the free speed-up through the queue sources, which the
 // installed items answer: the builder slot reaches the server, behind the loader until the reply.
 TEST_F(ItemsUseTest, TheQueuesFreeSpeedUpReachesTheServerThroughTheItems) {

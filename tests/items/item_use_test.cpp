@@ -120,6 +120,14 @@ TEST_F(ItemUseTest, AUseWithoutAConnectionHasNoEffectAndFreesTheItem) {
     EXPECT_EQ(names, 1);
     EXPECT_FALSE(lastName);
     EXPECT_FALSE(use.UseItem(nullptr, 1));
+
+    Game& game = Game::Instance();
+    game.m_BookmarksCapacity = 0;
+    const std::size_t boosts = game.ActiveBoosts.size();
+    use.BuyAndUseAmountItems({{1004, 1}}, {}, 5, "Bookmark Slots", "bookmark");
+    use.BuyItem(Entry(1004), 1);
+    EXPECT_EQ(game.m_BookmarksCapacity, 0u);
+    EXPECT_EQ(game.ActiveBoosts.size(), boosts);
 }
 
 TEST_F(ItemUseTest, ALordXpItemWarnsWhenItWouldWasteAThousandPointsAndATenth) {

@@ -4,10 +4,12 @@
 #include "items/bonuses/active_boosts.hpp"
 #include "items/bonuses/bonuses.hpp"
 #include "items/market/black_market.hpp"
+#include "items/market/ui_window_black_market.hpp"
 #include "items/model/item_pushes.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
 #include "items/ui/ui_window_inventory.hpp"
+#include "items/ui/ui_window_resources.hpp"
 #include "foundation/text/interface_context.hpp"
 #include "platform/loop/engine.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -35,10 +37,13 @@ void InstallScreens(DomainContext& context) {
     builders.Register(UIWindowInventory::kScreenName, &UIWindowInventory::Build);
     builders.Register(UIModalGetUseItemNeeded::kScreenName, &UIModalGetUseItemNeeded::Build);
     builders.Register(UIModalItemsReceived::kScreenName, &UIModalItemsReceived::Build);
+    builders.Register(UIWindowResources::kScreenName, &UIWindowResources::Build);
+    builders.Register(UIWindowBlackMarket::kScreenName, &UIWindowBlackMarket::Build);
     InterfaceContext::SetItemsStoreOpener(&OpenItemsStore);
     context.Keep(Subscription([] {
         InterfaceContext::SetItemsStoreOpener({});
-        for (const char* name : {UIWindowInventory::kScreenName, UIModalGetUseItemNeeded::kScreenName, UIModalItemsReceived::kScreenName}) {
+        for (const char* name : {UIWindowInventory::kScreenName, UIModalGetUseItemNeeded::kScreenName, UIModalItemsReceived::kScreenName,
+                                 UIWindowResources::kScreenName, UIWindowBlackMarket::kScreenName}) {
             ScreenBuilders::Instance().Unregister(name);
         }
     }));

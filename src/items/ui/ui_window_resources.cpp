@@ -451,7 +451,9 @@ void UIWindowResources::SetDataForItems() {
 }
 
 std::int64_t UIWindowResources::GetComputedMaxItemsAmount(std::int64_t ownedSum, std::int64_t goldSum) {
-    const std::int64_t total = ownedSum + goldSum;
+    // What the gold buys is counted up to the largest number: the sum stops there too.
+    std::int64_t total = 0;
+    if (__builtin_add_overflow(ownedSum, goldSum, &total)) total = std::numeric_limits<std::int64_t>::max();
     if (total == 0) return 0;
     _myArrangement = {};
     _storeArrangement = {};

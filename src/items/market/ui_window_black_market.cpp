@@ -12,7 +12,7 @@
 #include "items/market/black_market.hpp"
 #include "items/model/item.hpp"
 #include "items/ui/item_display.hpp"
-#include "items/ui/item_widgets.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
@@ -30,8 +30,8 @@ namespace bluegray {
 namespace {
 
 using Currency = BlackMarketDetail::CurrencyType;
-using item_widgets::SetText;
-using item_widgets::Show;
+using views::SetText;
+using views::Show;
 
 constexpr const char* kSlotNames[] = {"firstItem", "secondItem", "thirdItem", "fourthItem"};
 constexpr const char* kRowName = "Offer";
@@ -194,7 +194,7 @@ void UIBlackMarketItem::Buy() {
 }
 
 UIBlackMarketItem* UIBlackMarketItem::Build(SceneObject& parent) {
-    using namespace item_widgets;
+    using namespace views;
     SceneObject* object = MakeRect(kRowName, &parent, {1000, 220});
     object->AddComponent<Image>()->spriteName = "list_row";
     auto* row = object->AddComponent<UIBlackMarketItem>();
@@ -361,7 +361,7 @@ std::string UIWindowBlackMarket::DateTimeText(Clock::TimePoint at) {
 }
 
 SceneObject* UIWindowBlackMarket::Build(SceneObject& parent) {
-    using namespace item_widgets;
+    using namespace views;
     SceneObject* root = SceneObject::Create(kScreenName, &parent);
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();

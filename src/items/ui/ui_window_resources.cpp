@@ -13,7 +13,7 @@
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
-#include "items/ui/item_widgets.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "items/use/item_use.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
@@ -33,8 +33,9 @@
 namespace bluegray {
 namespace {
 
-using item_widgets::SetText;
-using item_widgets::Show;
+using views::SetInteractable;
+using views::SetText;
+using views::Show;
 
 constexpr std::int32_t kFood = 4;
 
@@ -92,10 +93,6 @@ item_requests::ItemAmounts Pairs(const ItemsArranger::Arrangement& arrangement) 
     return pairs;
 }
 
-void SetInteractable(const Weak<Button>& button, bool value) {
-    if (Button* b = button.Get()) b->SetInteractable(value);
-}
-
 }  // namespace
 
 // ---- UIResourceItemListing
@@ -116,7 +113,7 @@ void UIResourceItemListing::SetData(const SortedItem* sortedItem) {
 }
 
 UIResourceItemListing* UIResourceItemListing::Build(SceneObject& parent) {
-    using namespace item_widgets;
+    using namespace views;
     SceneObject* object = MakeRect("Row", &parent, {1000, 150});
     object->AddComponent<Image>()->spriteName = "list_row";
     auto* row = object->AddComponent<UIResourceItemListing>();
@@ -127,7 +124,7 @@ UIResourceItemListing* UIResourceItemListing::Build(SceneObject& parent) {
     row->_name = Weak<Text>(Label("Name", object, {560, 50}, {-20, 35}, 32));
     row->_description = Weak<Text>(Label("Description", object, {560, 70}, {-20, -30}, 24));
     SceneObject* price = MakeRect("Price", object, {200, 80}, {380, 0});
-    Picture("Icon", price, {50, 50}, {-60, 0})->spriteName = "gold_s";
+    Picture("Icon", price, {50, 50}, {-60, 0}, "gold_s");
     row->_goldPriceLabel = Weak<Text>(Label("Cost", price, {130, 60}, {35, 0}, 28));
     price->SetActive(false);
     row->_priceInGoldHolder = Weak<SceneObject>(price);
@@ -584,7 +581,7 @@ RecyclingCellView* UIWindowResources::GetCellView(RecyclingList& list, std::int3
 }
 
 SceneObject* UIWindowResources::Build(SceneObject& parent) {
-    using namespace item_widgets;
+    using namespace views;
     SceneObject* root = SceneObject::Create(kScreenName, &parent);
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
@@ -652,13 +649,7 @@ SceneObject* UIWindowResources::Build(SceneObject& parent) {
     needed->SetActive(false);
     panel->_neededValueHolder = Weak<SceneObject>(needed);
     panel->_decreaseButton = Weak<Button>(MakeButton("Minus", panelObject, {100, 100}, {-430, 20}, "-"));
-    SceneObject* sliderObject = MakeRect("Slider", panelObject, {700, 60}, {0, 20});
-    sliderObject->AddComponent<Image>()->spriteName = "slider_background";
-    auto* slider = sliderObject->AddComponent<Slider>();
-    slider->wholeNumbers = true;
-    slider->minValue = 0;
-    slider->maxValue = 0;
-    panel->_slider = Weak<Slider>(slider);
+    panel->_slider = Weak<Slider>(MakeSlider("Slider", panelObject, {700, 60}, {0, 20}));
     panel->_increaseButton = Weak<Button>(MakeButton("Plus", panelObject, {100, 100}, {430, 20}, "+"));
     SceneObject* amountObject = MakeRect("Amount", panelObject, {300, 70}, {0, -80});
     amountObject->AddComponent<Image>()->spriteName = "input_background";
@@ -673,9 +664,7 @@ SceneObject* UIWindowResources::Build(SceneObject& parent) {
     getAndUse->Object().SetActive(false);
     Button* buy = MakeButton("Buy", panelObject, {400, 120}, {0, -220}, texts::Term("Buy"));
     panel->_buyButton = Weak<Button>(buy);
-    Image* buyIcon = Picture("Icon", &buy->Object(), {40, 40}, {-60, -35});
-    buyIcon->spriteName = "gold_s";
-    panel->_buyButtonIcon = Weak<Image>(buyIcon);
+    panel->_buyButtonIcon = Weak<Image>(Picture("Icon", &buy->Object(), {40, 40}, {-60, -35}, "gold_s"));
     panel->_buyButtonItemCost = Weak<Text>(Label("Cost", &buy->Object(), {200, 40}, {20, -35}, 26));
     buy->Object().SetActive(false);
     return root;

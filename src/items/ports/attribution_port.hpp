@@ -1,9 +1,11 @@
 // What the item routines ask of the outside services: counting an attribution event of a purchase
-// or a use ("purchaseStoreItem", "useItems", "blackMarketRefresh", "blackMarketPurchaseItem").
-// Provided by the outside-services subsystem; without it the event is only logged. Main thread only.
+// or a use ("purchaseStoreItem", "useItems", "blackMarketRefresh", "blackMarketPurchaseItem"), and
+// the kingdom-view action hook that the teleport confirmation hands what the player chose. Provided
+// by the outside-services subsystem; without it both are only logged. Main thread only.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/log/log.hpp"
 
@@ -13,6 +15,11 @@ class AttributionPort {
   public:
     virtual ~AttributionPort() = default;
     virtual void TrackEvent(const std::string& name) { log::Info("[items] attribution event {}", name); }
+    virtual void LogActionKingdomView(const std::vector<std::string>& parameters) {
+        std::string line;
+        for (const std::string& parameter : parameters) line += (line.empty() ? "" : " / ") + parameter;
+        log::Info("[items] kingdom view action: {}", line);
+    }
 };
 
 }  // namespace bluegray

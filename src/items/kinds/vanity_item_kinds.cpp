@@ -1,9 +1,11 @@
 #include "items/kinds/vanity_item_kinds.hpp"
 
+#include <cctype>
 #include <string>
 
 #include "items/model/item_json.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 
 namespace bluegray {
 
@@ -15,6 +17,21 @@ namespace {
 void ReadOwnId(Item& item, const JsonNode& itemObject) {
     if (Has(itemObject, "id")) item.SetId(Text(itemObject, "id"));
 }
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+std::string Replace(std::string text, std::string_view key, const std::string& value) {
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+        text.replace(at, key.size(), value);
+    }
+    return text;
+}
+
+constexpr std::uint32_t kSecondsPerDay = 86400;
 
 }  // namespace
 
@@ -100,5 +117,115 @@ ItemChangePlayerSide::ItemChangePlayerSide(const JsonNode& /*itemObject*/) {
     ItemCategory() = bluegray::ItemCategory::Special;
     Quantity() = 1;
 }
+
+// ---- Texts and icons
+
+std::string ItemCastleSkin::SkinType() const {
+    const BaseItemCastleSkin* data = TypedData();
+    return data == nullptr ? std::string() : data->SkinType;
+}
+
+bool ItemCastleSkin::IsPermanent() const {
+    const BaseItemCastleSkin* data = TypedData();
+    return data != nullptr && data->IsPermanent;
+}
+
+bool ItemCastleSkin::IsDefaultSkin() const {
+    const BaseItemCastleSkin* data = TypedData();
+    return data != nullptr && data->IsDefaultSkin;
+}
+
+bool ItemCastleSkin::IsAsItem(const ItemCastleSkin& other) const {
+    if (IsDefaultSkin() || other.IsDefaultSkin()) return IsDefaultSkin() && other.IsDefaultSkin();
+    return Id() == other.Id();
+}
+
+std::string ItemCastleSkin::GetTitle() const {
+    if (IsPermanent()) return texts::Term("CastleSkin" + SkinType() + "Name");
+    return Replace(texts::Term("CastleSkin" + SkinType() + "ItemTitle"), "{DAYS}", std::to_string(Quantity() / kSecondsPerDay));
+}
+
+std::string ItemCastleSkin::GetDescription() const { return texts::Term("CastleSkinItemDescription"); }
+
+ItemChatBubble::Vanity ItemChatBubble::VanityType() const {
+    const BaseItemChatBubble* data = TypedData();
+    return data == nullptr ? Vanity::Default : data->VanityType;
+}
+
+std::string_view ItemChatBubble::VanityName(Vanity vanity) {
+    return vanity == Vanity::StPatrick ? "StPatrick" : "Default";
+}
+
+std::string ItemChatBubble::GetBubbleFrame() const { return "chat-frame-" + Lower(VanityName(VanityType())); }
+std::string ItemChatBubble::GetIconSpriteName() const { return "chat-bubble-" + Lower(VanityName(VanityType())); }
+std::string ItemChatBubble::GetTitle() const {
+    return texts::Term(std::string(VanityName(VanityType())) + "ChatBubbleTitle");
+}
+std::string ItemChatBubble::GetDescription() const { return texts::Term("StPatrickChatBubbleDescription"); }
+
+bool ItemVanityAvatar::IsDoubleSided(std::int32_t avatarId) {
+    return avatarId == 15 || avatarId == 16 || avatarId == 18 || avatarId == 19;
+}
+
+ItemVanityAvatar::Vanity ItemVanityAvatar::GetVanityFromAvatarId(std::int32_t avatarId) {
+    switch (avatarId) {
+        case 8:
+        case 9: return Vanity::StPatrick;
+        case 15: return Vanity::Wof;
+        case 16: return Vanity::Easter;
+        case 18: return Vanity::FathersDay;
+        default: return Vanity::Default;
+    }
+}
+
+std::string_view ItemVanityAvatar::VanityName(Vanity vanity) {
+    switch (vanity) {
+        case Vanity::StPatrick: return "StPatrick";
+        case Vanity::Wof: return "Wof";
+        case Vanity::Easter: return "Easter";
+        case Vanity::FathersDay: return "FathersDay";
+        default: return "Default";
+    }
+}
+
+std::string ItemVanityAvatar::TermBase() const {
+    const BaseItemVanityAvatar* data = TypedData();
+    if (data == nullptr) return std::string(VanityName(Vanity::Default)) + "Side0Avatar0";
+    return std::string(VanityName(data->VanityType)) + "Side" + std::to_string(data->Side) + "Avatar" +
+           std::to_string(data->DoubleSided ? data->AvatarId : data->No);
+}
+
+std::string ItemVanityAvatar::GetIconSpriteName() const {
+    const BaseItemVanityAvatar* data = TypedData();
+    if (data == nullptr) return "chat-avatar-default-side0-avatar0";
+    const std::int32_t side = data->DoubleSided ? 3 : data->Side;
+    const std::int32_t number = data->DoubleSided ? data->AvatarId : data->No;
+    return "chat-avatar-" + Lower(VanityName(data->VanityType)) + "-side" + std::to_string(side) + "-avatar" +
+           std::to_string(number);
+}
+
+std::string ItemVanityAvatar::GetTitle() const { return texts::Term(TermBase() + "Title"); }
+
+std::string ItemVanityAvatar::GetDescription() const {
+    const BaseItemVanityAvatar* data = TypedData();
+    if (data == nullptr || !data->DoubleSided) return texts::Term("SeasonalAvatarDescription");
+    return texts::Term(TermBase() + "Description");
+}
+
+std::int32_t ItemVanityFrame::FrameId() const {
+    const BaseItemVanityFrame* data = TypedData();
+    return data == nullptr ? 0 : data->FrameId;
+}
+
+std::string ItemVanityFrame::GetTitle() const { return texts::Term("VanityFrame" + std::to_string(FrameId()) + "Title"); }
+std::string ItemVanityFrame::GetDescription() const {
+    return texts::Term("VanityFrame" + std::to_string(FrameId()) + "Description");
+}
+
+std::string ItemChangeName::GetTitle() const { return texts::Term("playerRenameItemName"); }
+std::string ItemChangeName::GetDescription() const { return texts::Term("playerRenameItemDescription"); }
+
+std::string ItemChangePlayerSide::GetTitle() const { return texts::Term("ChangePlayerSideItemName"); }
+std::string ItemChangePlayerSide::GetDescription() const { return texts::Term("ChangePlayerSideItemDescription"); }
 
 }  // namespace bluegray

@@ -1,6 +1,19 @@
 #include "items/kinds/commander_item_kinds.hpp"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+
+#include "foundation/engine/ports.hpp"
+#include "foundation/format/number_format.hpp"
+#include "items/bonuses/bonus_types.hpp"
+#include "items/kinds/commander_definitions.hpp"
 #include "items/model/item_json.hpp"
+#include "items/ports/item_commanders_port.hpp"
+#include "model/state/texts.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray {
 
@@ -18,6 +31,18 @@ void SingleUse(Item& item, const JsonNode& itemObject, ItemCategory category) {
     item.Quantity() = 1;
     item.Weight() = Int(itemObject, "weight");
 }
+
+std::string Replace(std::string text, std::string_view key, const std::string& value) {
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+        text.replace(at, key.size(), value);
+    }
+    return text;
+}
+
+std::string Grouped(std::uint32_t value) { return Utils::FormatNumber(static_cast<std::int64_t>(value)); }
+
+// The bonus type whose value is a time in seconds rather than a percentage.
+constexpr std::int32_t kSecondsBonusType = 60;
 
 }  // namespace
 
@@ -83,6 +108,60 @@ ItemCommanderXp::ItemCommanderXp(const JsonNode& itemObject) {
     ItemCategory() = bluegray::ItemCategory::Special;
     Quantity() = 1;
     ReadUInt(itemObject, "amount", Quantity());
+}
+
+// ---- Texts, icons and effects
+
+std::string ItemBookOfWar::GetTitle() const { return texts::Term("BookOfWar"); }
+std::string ItemBookOfWar::GetDescription() const { return texts::Term("WarScrollsToolTip"); }
+std::string ItemBookOfWarPack::GetTitle() const { return Grouped(Quantity()) + " " + texts::Term("BookOfWar"); }
+std::string ItemBookOfWarPack::GetDescription() const { return texts::Term("WarScrollsToolTip"); }
+std::string ItemGoldenScroll::GetTitle() const { return texts::Term("GoldenScroll"); }
+std::string ItemGoldenScroll::GetDescription() const { return texts::Term("GoldenScrollToolTip"); }
+
+std::string ItemEquipHeroPreset::GetTitle() const { return texts::Term("EquipHeroPresetItem"); }
+std::string ItemEquipHeroPreset::GetDescription() const { return texts::Term("EquipHeroPresetItemDescription"); }
+std::string ItemResetHeroPreset::GetTitle() const { return texts::Term("ResetHeroPresetItem"); }
+std::string ItemResetHeroPreset::GetDescription() const { return texts::Term("ResetHeroPresetItemDescription"); }
+std::string ItemResetHeroSkills::GetTitle() const { return texts::Term("ResetHeroSkillTreeItem"); }
+std::string ItemResetHeroSkills::GetDescription() const { return texts::Term("ResetHeroSkillTreeItemDescription"); }
+std::string ItemResetMarchPreset::GetTitle() const { return texts::Term("ResetMarchPresetItem"); }
+std::string ItemResetMarchPreset::GetDescription() const { return texts::Term("ResetMarchPresetItemDescription"); }
+
+void ItemResetHeroSkills::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
+                                       const Response& /*response*/) {
+    Ports::Get<ItemCommandersPort>().ResetHeroSkillTree();
+    UIWindowGeneralPopup::ShowGeneral([] {}, nullptr, texts::Term("ResetHeroSkillTreeModalTitle"),
+                                      texts::Term("ResetHeroSkillTreeModalDescriptionSuccesful"));
+}
+
+std::string ItemLordXp::GetTitle() const {
+    return Replace(texts::Term(ServerCategory() + "ItemTitle"), "{POINTS}", Grouped(Quantity()));
+}
+std::string ItemLordXp::GetDescription() const {
+    return Replace(texts::Term(ServerCategory() + "ItemDescription"), "{POINTS}", Grouped(Quantity()));
+}
+std::string ItemLordXp::GetStoreTypeDisplay() const { return Utils::FormatNumberKilo(static_cast<std::int64_t>(Quantity())); }
+
+void ItemLordXp::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/, const Response& /*response*/) {
+    if (UINotification* toasts = UINotification::Instance()) {
+        toasts->Show(texts::Term("ConfirmationGetItemTitle"),
+                     Replace(texts::Term("XpPointsAddedNotification"), "{AMOUNT_XP_POINTS}", Grouped(Quantity())),
+                     "lordXpItem");
+    }
+}
+
+std::string ItemEquipmentPart::GetTitle() const { return Ports::Get<ItemCommandersPort>().EquipmentName(EquipmentId()); }
+
+std::string ItemEquipmentPart::GetTooltipDescription() const {
+    const auto bonuses = commander_definitions::EquipmentFirstLevelBonuses(std::to_string(EquipmentId()));
+    if (!bonuses) return {};
+    std::string text;
+    for (const auto& [type, value] : *bonuses) {
+        const std::string unit = type == kSecondsBonusType ? " " + texts::Term("Seconds") : std::string("%");
+        text += fmt::format("{}", value) + unit + " " + BonusTypes::GetBonusLocalizedName(type) + "\n";
+    }
+    return text;
 }
 
 }  // namespace bluegray

@@ -5,6 +5,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/format/number_format.hpp"
+#include "items/kinds/commander_item_kinds.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -50,6 +51,11 @@ void UIItemForUse::Setup(std::shared_ptr<Item> item) {
         icon->atlasName = sprite ? sprite->texture : std::string();
     }
     SetupRarityImage(AttachedItem->Rarity());
+    // A lord experience row names its points on the icon.
+    if (dynamic_cast<const ItemLordXp*>(AttachedItem.get()) != nullptr) {
+        SetText(itemIconLabel, Utils::FormatNumberKilo(static_cast<std::int64_t>(AttachedItem->Quantity())));
+        Show(itemIconLabel, true);
+    }
 }
 
 void UIItemForUse::SetupRarityImage(ItemRarity rarity) {

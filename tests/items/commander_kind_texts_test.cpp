@@ -1,0 +1,147 @@
+// The texts, icons and effects of the material, preset, reset, lord experience and equipment part
+// kinds: a table of names per kind, one item's points in the experience toast, the skill reset's
+// success, the equipment's bonuses, and the experience row's icon label.
+#include "items/kinds/commander_item_kinds.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/net/response.hpp"
+#include "items/bonuses/bonus_types.hpp"
+#include "items/item_windows_fixture.hpp"
+#include "items/ports/item_commanders_port.hpp"
+#include "items/ui/use_items_helper.hpp"
+#include "model/config/config_tables.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+namespace bluegray {
+namespace {
+
+JsonNode Json(const std::string& text) { return boost::json::parse(text); }
+
+struct FakeCommanders : ItemCommandersPort {
+    int skillTreeResets = 0;
+    std::string EquipmentName(std::int32_t equipmentId) const override { return equipmentId == 12 ? "Cavalry Sabre" : ""; }
+    void ResetHeroSkillTree() override { ++skillTreeResets; }
+};
+
+class CommanderKindTextsTest : public testing::ItemWindowsTest {
+  protected:
+    CommanderKindTextsTest() { Ports::Provide<ItemCommandersPort>(commanders); }
+    ~CommanderKindTextsTest() override {
+        Ports::Withdraw<ItemCommandersPort>(commanders);
+        Game::Instance().EquipmentItemsDefinitions.reset();
+        texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
+    }
+    std::shared_ptr<Item> Make(const std::string& json) { return items.GetInitItem(Json(json)); }
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> shown;
+        if (UINotification* toasts = UINotification::Instance()) {
+            for (SceneObject* toast : toasts->Queued()) {
+                const auto* view = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
+                if (view) shown.push_back(view->_title->text + " | " + view->_description->text);
+            }
+        }
+        return shown;
+    }
+    FakeCommanders commanders;
+};
+
+TEST_F(CommanderKindTextsTest, TheNamesOfEachKind) {
+    const struct {
+        const char* json;
+        const char* icon;
+        const char* title;
+        const char* description;
+        const char* storeType;
+        bool generic;
+        bool multiple;
+    } cases[] = {
+        {R"({"category":"bookOfWar","amount":1})", "war_scrolls", "BookOfWar", "WarScrollsToolTip", "", false, true},
+        {R"({"category":"bookOfWarPack","amount":50})", "war_scrolls", "50 BookOfWar", "WarScrollsToolTip", "", false, true},
+        {R"({"category":"bookOfWarPack","amount":2500})", "war_scrolls", "2,500 BookOfWar", "WarScrollsToolTip", "", false, true},
+        {R"({"category":"goldenScroll","amount":3})", "golden_scrolls", "GoldenScroll", "GoldenScrollToolTip", "", false, true},
+        {R"({"category":"equipHeroPreset","weight":1})", "useHeroPreset", "EquipHeroPresetItem",
+         "EquipHeroPresetItemDescription", "", false, false},
+        {R"({"category":"resetHeroPreset"})", "resetHeroPreset", "ResetHeroPresetItem", "ResetHeroPresetItemDescription", "",
+         false, false},
+        {R"({"category":"resetHeroSkills"})", "resetHeroSkillTree", "ResetHeroSkillTreeItem",
+         "ResetHeroSkillTreeItemDescription", "", false, false},
+        {R"({"category":"resetMarchPreset"})", "resetMarchPreset", "ResetMarchPresetItem", "ResetMarchPresetItemDescription",
+         "", false, false},
+        {R"({"category":"lordXp","amount":5000})", "lordXpItem", "lordXpItemTitle", "lordXpItemDescription", "5,000", false, true},
+        {R"({"category":"lordXp","amount":25000})", "lordXpItem", "lordXpItemTitle", "lordXpItemDescription", "25k", false, true},
+        {R"({"category":"equipmentPart","equipmentId":12})", "commander_equipment_12", "Cavalry Sabre", "", "", true, true},
+        {R"({"category":"equipmentPart"})", "commander_equipment_0", "", "", "", true, true},
+    };
+    for (const auto& c : cases) {
+        const std::shared_ptr<Item> item = Make(c.json);
+        ASSERT_NE(item, nullptr) << c.json;
+        EXPECT_EQ(item->GetIconSpriteName(), c.icon) << c.json;
+        EXPECT_EQ(item->GetTitle(), c.title) << c.json;
+        EXPECT_EQ(item->GetDescription(), c.description) << c.json;
+        EXPECT_EQ(item->GetStoreTypeDisplay(), c.storeType) << c.json;
+        EXPECT_EQ(item->CanUseGeneric(), c.generic) << c.json;
+        EXPECT_EQ(item->CanUseMultiple(), c.multiple) << c.json;
+    }
+}
+
+TEST_F(CommanderKindTextsTest, ExperienceShowsOneItemsPoints) {
+    texts::SetTermLookup([](std::string_view key, bool) -> std::string {
+        if (key == "lordXpItemTitle") return "{POINTS} XP";
+        if (key == "XpPointsAddedNotification") return "+{AMOUNT_XP_POINTS} XP";
+        return std::string(key);
+    });
+    const std::shared_ptr<Item> xp = Make(R"({"category":"lordXp","amount":5000})");
+    EXPECT_EQ(xp->GetTitle(), "5,000 XP");
+    xp->AfterUseItem(xp, 3, Response{});
+    Steps(1);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"ConfirmationGetItemTitle | +5,000 XP"}) << "one item's points, not 15,000";
+}
+
+TEST_F(CommanderKindTextsTest, ASkillResetClearsTheTreeAndSaysSo) {
+    const std::shared_ptr<Item> reset = Make(R"({"category":"resetHeroSkills"})");
+    reset->AfterUseItem(reset, 1, Response{});
+    Steps(3);
+    EXPECT_EQ(commanders.skillTreeResets, 1);
+    const auto popups = ui->Object().GetComponentsInChildren<UIWindowGeneralPopup>(false);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups.front()->header->text, "ResetHeroSkillTreeModalTitle");
+    EXPECT_EQ(popups.front()->content->text, "ResetHeroSkillTreeModalDescriptionSuccesful");
+}
+
+TEST_F(CommanderKindTextsTest, AnEquipmentPartsTooltipListsItsFirstLevelsBonusesWithTheirUnits) {
+    texts::SetTermLookup([](std::string_view key, bool) -> std::string {
+        return key == "Seconds" ? "sec" : std::string(key);
+    });
+    const JsonNode definitions = Json(R"([{"id": 12, "levels": [{"bonuses": {"60": 30, "12": 2.5}}, {"bonuses": {"12": 9}}]},
+                                          {"id": 13, "levels": {"1": {"bonuses": {"7": 4}}}}])");
+    Game::List<EquipmentItem> list;
+    for (const JsonNode& definition : definitions.get_array()) list.push_back(std::make_shared<EquipmentItem>(JsonRef(definition)));
+    Game::Instance().EquipmentItemsDefinitions = std::move(list);
+    EXPECT_EQ(Make(R"({"category":"equipmentPart","equipmentId":12})")->GetTooltipDescription(),
+              "30 sec " + BonusTypes::GetBonusLocalizedName(60) + "\n2.5% " + BonusTypes::GetBonusLocalizedName(12) + "\n");
+    EXPECT_EQ(Make(R"({"category":"equipmentPart","equipmentId":13})")->GetTooltipDescription(),
+              "4% " + BonusTypes::GetBonusLocalizedName(7) + "\n");
+    EXPECT_EQ(Make(R"({"category":"equipmentPart","equipmentId":14})")->GetTooltipDescription(), "") << "no definition";
+}
+
+TEST_F(CommanderKindTextsTest, AnExperienceRowNamesItsPointsOnTheIcon) {
+    SceneObject* holder = SceneObject::Create("Holder", ui->Object().Find("Canvas/Safe Area"));
+    holder->AddComponent<RectTransform>()->Stretch();
+    UIItemForUse* row = UIItemForUse::Build(*holder);
+    row->Setup(items.GetItem(114));
+    ASSERT_TRUE(row->itemIconLabel.Get());
+    EXPECT_TRUE(row->itemIconLabel->Object().ActiveSelf());
+    EXPECT_EQ(row->itemIconLabel->text, "5,000");
+    row->Setup(items.GetItem(104));
+    EXPECT_FALSE(row->itemIconLabel->Object().ActiveSelf()) << "other rows keep the label hidden";
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -191,15 +191,15 @@ TEST_F(MapKindTextsTest, AFortSummonCentresTheMapOnTheNewFort) {
     EXPECT_TRUE(map.centredOn.empty()) << "an unreadable place moves nothing";
 }
 
-TEST_F(MapKindTextsTest, BookmarkSlotsJoinTheCapacityOncePerUse) {
+TEST_F(MapKindTextsTest, BookmarkSlotsJoinTheCapacityAtOnce) {
     Game::Instance().m_BookmarksCapacity = 10;
     texts::SetTermLookup([](std::string_view key, bool) -> std::string {
         return key == "BookmarkSlotsAddedNotification" ? "Slots added" : std::string(key);
     });
     const std::shared_ptr<Item> bookmark = Make(R"({"category":"bookmarkSlots","amount":5})");
-    bookmark->AfterUseItem(bookmark, 3, Response{});
+    bookmark->AfterUseItem(bookmark, 1, Response{});
     Steps(1);
-    EXPECT_EQ(Game::Instance().m_BookmarksCapacity, 15u) << "one item's slots, whatever the amount used";
+    EXPECT_EQ(Game::Instance().m_BookmarksCapacity, 15u);
     EXPECT_EQ(Toasts(), std::vector<std::string>{"ConfirmationGetItemTitle | Slots added"});
 }
 

@@ -1,6 +1,8 @@
 // Rectangle maths: anchors, pivot and offsets against the parent rectangle.
 #include "platform/widgets/rect_transform.hpp"
 
+#include <boost/container/small_vector.hpp>
+
 #include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
@@ -10,14 +12,54 @@ RectTransform* RectTransform::ParentRect() const {
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::rect() const {
-    Vector2 size = sizeDelta;
-    if (const RectTransform* parent = ParentRect()) {
-        const Rect p = parent->rect();
-        size = size + p.size() * (anchorMax - anchorMin);
+namespace {
+
+// A rectangle's levels up to its root, each with its size, found in one walk: a read that goes
+// through every level (a world point, the world corners) then costs one step per level, where
+// asking each level for its parent's rectangle again would walk to the root once per level.
+class Chain {
+public:
+    explicit Chain(const RectTransform& leaf) {
+        for (const RectTransform* level = &leaf; level != nullptr; level = level->ParentRect()) levels_.push_back(level);
+        sizes_.resize(levels_.size());
+        for (std::size_t i = levels_.size(); i-- > 0;) {
+            const RectTransform& level = *levels_[i];
+            sizes_[i] = i + 1 < levels_.size() ? level.sizeDelta + sizes_[i + 1] * (level.anchorMax - level.anchorMin)
+                                               : level.sizeDelta;
+        }
     }
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
+
+    Rect RectOf(std::size_t i) const {
+        const Vector2 size = sizes_[i];
+        const Vector2 pivot = levels_[i]->pivot;
+        return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    }
+
+    Vector3 ToWorld(Vector3 point) const {
+        for (std::size_t i = 0; i < levels_.size(); ++i) {
+            const RectTransform& level = *levels_[i];
+            Vector2 xy = level.anchoredPosition;
+            if (i + 1 < levels_.size()) {
+                const Rect parent = RectOf(i + 1);
+                const Vector2 anchor = level.anchorMin + (level.anchorMax - level.anchorMin) * level.pivot;
+                xy = parent.min() + parent.size() * anchor + level.anchoredPosition;
+            }
+            // Most levels neither scale nor rotate; skipping those steps gives the same point.
+            if (!(level.localScale == Vector3::One())) point = point * level.localScale;
+            if (!(level.localRotation == Quaternion::Identity())) point = level.localRotation.Rotate(point);
+            point = Vector3{xy.x, xy.y, level.localZ} + point;
+        }
+        return point;
+    }
+
+private:
+    boost::container::small_vector<const RectTransform*, 16> levels_;
+    boost::container::small_vector<Vector2, 16> sizes_;
+};
+
+}  // namespace
+
+Rect RectTransform::rect() const { return Chain(*this).RectOf(0); }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 change = value - offsetMin();
@@ -51,11 +93,7 @@ Vector3 RectTransform::localPosition() const {
     return {xy.x, xy.y, localZ};
 }
 
-Vector3 RectTransform::TransformPoint(Vector3 local) const {
-    const Vector3 inParent = localPosition() + localRotation.Rotate(local * localScale);
-    const RectTransform* parent = ParentRect();
-    return parent ? parent->TransformPoint(inParent) : inParent;
-}
+Vector3 RectTransform::TransformPoint(Vector3 local) const { return Chain(*this).ToWorld(local); }
 
 Vector3 RectTransform::InverseTransformPoint(Vector3 world) const {
     const RectTransform* parent = ParentRect();
@@ -90,9 +128,10 @@ Vector3 RectTransform::lossyScale() const {
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    const Rect r = rect();
-    return {TransformPoint({r.x, r.y, 0}), TransformPoint({r.x, r.y + r.height, 0}),
-            TransformPoint({r.x + r.width, r.y + r.height, 0}), TransformPoint({r.x + r.width, r.y, 0})};
+    const Chain chain(*this);
+    const Rect r = chain.RectOf(0);
+    return {chain.ToWorld({r.x, r.y, 0}), chain.ToWorld({r.x, r.y + r.height, 0}),
+            chain.ToWorld({r.x + r.width, r.y + r.height, 0}), chain.ToWorld({r.x + r.width, r.y, 0})};
 }
 
 bool RectTransform::ContainsWorldPoint(Vector3 world) const {

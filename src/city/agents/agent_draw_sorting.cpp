@@ -1,6 +1,7 @@
 // Draw order of the walking figures against the building footprints.
 #include "city/agents/agent_draw_sorting.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "city/agents/pathfinding_agent.hpp"
 #include "core/game/game_manager.hpp"
 #include "model/state/game.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -31,6 +33,57 @@ float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 std::array<Vector2, 4> Corners(const RectTransform& footprint) {
     const std::array<Vector3, 4> world = footprint.GetWorldCorners();
     return {world[0].xy(), world[1].xy(), world[2].xy(), world[3].xy()};
+}
+
+struct FootprintShape {
+    std::array<Vector2, 4> corners;
+    Vector2 centre;
+    Vector2 low, high;  // the corners' bounding box
+};
+
+FootprintShape ShapeOf(const RectTransform& footprint) {
+    FootprintShape shape{Corners(footprint), footprint.position().xy(), {}, {}};
+    shape.low = shape.high = shape.corners[0];
+    for (const Vector2 corner : shape.corners) {
+        shape.low = {std::min(shape.low.x, corner.x), std::min(shape.low.y, corner.y)};
+        shape.high = {std::max(shape.high.x, corner.x), std::max(shape.high.y, corner.y)};
+    }
+    return shape;
+}
+
+// No point of the footprint's edges is nearer than its bounding box.
+float BoxDistance(const FootprintShape& shape, Vector2 position) {
+    const float dx = std::max({shape.low.x - position.x, 0.0f, position.x - shape.high.x});
+    const float dy = std::max({shape.low.y - position.y, 0.0f, position.y - shape.high.y});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Footprints stand still while the figures walk, so within one frame every figure reads the same
+// world shapes: each footprint's shape is worked out once a frame, by the first figure that asks.
+// Without a running engine nothing is kept.
+const FootprintShape& CachedShape(std::size_t index, const RectTransform& footprint) {
+    struct Entry {
+        std::int64_t frame = -1;
+        const RectTransform* footprint = nullptr;
+        FootprintShape shape;
+    };
+    static std::vector<Entry> entries;
+    const Engine* engine = Engine::TryCurrent();
+    const std::int64_t frame = engine != nullptr ? engine->FrameCount() : -1;
+    if (index >= entries.size()) entries.resize(index + 1);
+    Entry& entry = entries[index];
+    if (frame < 0 || entry.frame != frame || entry.footprint != &footprint) {
+        entry = {frame, &footprint, ShapeOf(footprint)};
+    }
+    return entry.shape;
+}
+
+Vector2 Intersection(const FootprintShape& shape, Vector2 position) {
+    const std::array<Vector2, 4>& c = shape.corners;
+    for (int i = 0; i < 4; ++i) {
+        if (auto crossing = AgentDrawSorting::GetIntersection(c[i], c[(i + 1) % 4], position, shape.centre)) return *crossing;
+    }
+    return position;
 }
 
 Routine WaitForGameLoaded(Weak<AgentDrawSorting> sorting) {
@@ -145,8 +198,10 @@ RectTransform* AgentDrawSorting::FindClosestBuilding(Vector2 position) {
 std::vector<Weak<RectTransform>> AgentDrawSorting::FindFourClosestBuildings(std::vector<Weak<RectTransform>>& list,
                                                                             Vector2 position) {
     closestBuildings.clear();
-    std::vector<float> distances(4, std::numeric_limits<float>::max());
-    for (const Weak<RectTransform>& entry : list) {
+    std::array<float, 5> distances;
+    distances.fill(std::numeric_limits<float>::max());
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const Weak<RectTransform>& entry = list[index];
         const RectTransform* footprint = entry.Get();
         if (footprint == nullptr) {
             // A tile went away: no footprint for this update, and a fresh list for the next.
@@ -155,25 +210,24 @@ std::vector<Weak<RectTransform>> AgentDrawSorting::FindFourClosestBuildings(std:
             closestBuildings.clear();
             return closestBuildings;
         }
-        const float d = Length(position - ReturnIntersection(*footprint, position));
+        const FootprintShape& shape = CachedShape(index, *footprint);
+        // A footprint whose box lies beyond the fourth nearest cannot be among the four; the margin,
+        // far above rounding, keeps a footprint at that very distance in the comparison.
+        if (closestBuildings.size() == 4 && BoxDistance(shape, position) > distances[3] * 1.0001f + 1e-4f) continue;
+        const float d = Length(position - Intersection(shape, position));
         std::size_t at = 0;
         while (at < closestBuildings.size() && !(distances[at] > d)) ++at;
         if (at >= 4) continue;
         closestBuildings.insert(closestBuildings.begin() + static_cast<std::ptrdiff_t>(at), entry);
-        distances.insert(distances.begin() + static_cast<std::ptrdiff_t>(at), d);
+        std::copy_backward(distances.begin() + static_cast<std::ptrdiff_t>(at), distances.begin() + 4, distances.end());
+        distances[at] = d;
         if (closestBuildings.size() == 5) closestBuildings.pop_back();
-        distances.resize(4);
     }
     return closestBuildings;
 }
 
 Vector2 AgentDrawSorting::ReturnIntersection(const RectTransform& footprint, Vector2 position) {
-    const std::array<Vector2, 4> c = Corners(footprint);
-    const Vector2 centre = footprint.position().xy();
-    for (int i = 0; i < 4; ++i) {
-        if (auto crossing = GetIntersection(c[i], c[(i + 1) % 4], position, centre)) return *crossing;
-    }
-    return position;
+    return Intersection(ShapeOf(footprint), position);
 }
 
 bool AgentDrawSorting::IsAbove(Vector2 position, const RectTransform& footprint) {

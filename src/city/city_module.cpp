@@ -5,6 +5,8 @@
 #include "city/model/building_capacities.hpp"
 #include "city/model/city_config.hpp"
 #include "city/model/city_json.hpp"
+#include "city/ui/ui_window_building_details.hpp"
+#include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/city_view_builder.hpp"
 #include "core/game/game_manager.hpp"
@@ -14,6 +16,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/hud_port.hpp"
+#include "ui/screens/screen_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -94,6 +97,16 @@ void CityModule::Install(DomainContext& context) {
             return;
         }
     });
+
+    // The building windows: the details window of a built building and the requirements window of
+    // the next level; both are placed in the main scene by their builders.
+    for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{UIWindowBuildingDetails::kScreenName,
+                                                                                       &UIWindowBuildingDetails::Build},
+                                        std::pair<const char*, ScreenBuilders::Builder>{UIWindowUpgradeRequirements::kScreenName,
+                                                                                       &UIWindowUpgradeRequirements::Build}}) {
+        ScreenBuilders::Instance().Register(name, builder);
+        context.Keep(Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
+    }
 
     if (Engine* engine = Engine::TryCurrent()) {
         context.Keep(engine->Scenes().sceneLoaded.Subscribe([](Scene& scene, LoadSceneMode) {

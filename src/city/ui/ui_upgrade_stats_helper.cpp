@@ -18,6 +18,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/copy_references.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
 
@@ -257,7 +258,7 @@ void UIUpgradeStatsHelper::ClearList() {
 void UIUpgradeStatsHelper::AddStatRow(const UpgradeStatRowData& data) {
     UIComponentDynamicValuesRow* templateRow = _uiUpgradeStatRow.Get();
     if (templateRow == nullptr) return;
-    SceneObject* copy = Instantiate(templateRow->Object(), FindObject(_rowsParent, Object()));
+    SceneObject* copy = InstantiateWithReferences(templateRow->Object(), FindObject(_rowsParent, Object()));
     copy->SetActive(true);
     rows_.emplace_back(copy);
     if (auto* row = copy->GetComponent<UIComponentDynamicValuesRow>()) row->SetForUpgradeStat(data);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <algorithm>
+#include <utility>
 
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/resource_loader.hpp"
@@ -115,6 +116,41 @@ void Detach(Task<> task) { Engine::Current().StartRoutine(RunDetached(std::move(
 }  // namespace
 
 void UIComponentDynamicValuesRow::Awake() { Show(_iconBuilding, false); }
+
+UIComponentDynamicValuesRow::UIComponentDynamicValuesRow(const UIComponentDynamicValuesRow& other)
+    : Component(other),
+      ICopyRetargetable(other),
+      _itemRank(other._itemRank),
+      _itemName(other._itemName),
+      _normalText(other._normalText),
+      _arrowIcon(other._arrowIcon),
+      _greenText(other._greenText),
+      _icon(other._icon),
+      _iconBuilding(other._iconBuilding),
+      _separator(other._separator),
+      _actionArea(other._actionArea),
+      _statusIcon(other._statusIcon),
+      _button(other._button),
+      _buttonText(other._buttonText) {}
+
+void UIComponentDynamicValuesRow::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+    RetargetToCopy(_itemRank, originalRoot, copyRoot);
+    RetargetToCopy(_itemName, originalRoot, copyRoot);
+    RetargetToCopy(_normalText, originalRoot, copyRoot);
+    RetargetToCopy(_arrowIcon, originalRoot, copyRoot);
+    RetargetToCopy(_greenText, originalRoot, copyRoot);
+    RetargetToCopy(_icon, originalRoot, copyRoot);
+    RetargetToCopy(_iconBuilding, originalRoot, copyRoot);
+    RetargetToCopy(_separator, originalRoot, copyRoot);
+    RetargetToCopy(_actionArea, originalRoot, copyRoot);
+    RetargetToCopy(_statusIcon, originalRoot, copyRoot);
+    RetargetToCopy(_button, originalRoot, copyRoot);
+    RetargetToCopy(_buttonText, originalRoot, copyRoot);
+}
+
+void UIComponentDynamicValuesRow::OnEnable() {
+    if (_pendingTick != nullptr) _timerObservable = StartRoutine(Ticker(std::exchange(_pendingTick, nullptr)));
+}
 
 void UIComponentDynamicValuesRow::OnDisable() { _timerObservable.Stop(); }
 
@@ -227,12 +263,15 @@ void UIComponentDynamicValuesRow::SetForUpgradeRequirement(UIUpgradeRequirements
     Show(_greenText, false);
     Show(_arrowIcon, false);
     if (data.Callback) SetTapAction(data.Callback);
+    _pendingTick = nullptr;
     if (type == RowType::TimerInProgress && data.ResourceRowData) {
         _timerValue = data.ResourceRowData->ResourceValue;
-        if (IsActiveAndEnabled()) _timerObservable = StartRoutine(Ticker(&UIComponentDynamicValuesRow::UpdateTimer));
+        _pendingTick = &UIComponentDynamicValuesRow::UpdateTimer;
     } else if (type == RowType::Resource && data.ResourceRowData) {
-        if (IsActiveAndEnabled()) _timerObservable = StartRoutine(Ticker(&UIComponentDynamicValuesRow::UpdateResourceValue));
+        _pendingTick = &UIComponentDynamicValuesRow::UpdateResourceValue;
     }
+    // A row laid out while its window is still waking starts its ticker once it is enabled.
+    if (_pendingTick != nullptr && IsActiveAndEnabled()) _timerObservable = StartRoutine(Ticker(std::exchange(_pendingTick, nullptr)));
 }
 
 Routine UIComponentDynamicValuesRow::Ticker(void (UIComponentDynamicValuesRow::*tick)()) {

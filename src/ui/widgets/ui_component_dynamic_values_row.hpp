@@ -23,6 +23,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/copy_references.hpp"
 #include "platform/widgets/geometry.hpp"
 #include "ui/widgets/dynamic_values_row_records.hpp"
 #include "ui/widgets/upgrade_row_data.hpp"
@@ -35,7 +36,7 @@ class SceneObject;
 class Text;
 struct AllianceResearch;
 
-class UIComponentDynamicValuesRow final : public Component {
+class UIComponentDynamicValuesRow final : public Component, public ICopyRetargetable {
   public:
     Weak<Text> _itemRank;
     Weak<Text> _itemName;
@@ -52,6 +53,13 @@ class UIComponentDynamicValuesRow final : public Component {
 
     // Run when a requirement layout's status changed (the requirements window's check).
     static inline std::function<void()> RequirementsChanged;
+
+    UIComponentDynamicValuesRow() = default;
+    // A copy of a row template takes the template's parts and starts without a record or ticker;
+    // made with InstantiateWithReferences, it draws into its own parts.
+    UIComponentDynamicValuesRow(const UIComponentDynamicValuesRow& other);
+
+    void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
     void SetForTime(const std::string& text, float value);
     // Bonus 60 (faster rally preparation) counts seconds; every other bonus is a percentage.
@@ -105,6 +113,7 @@ class UIComponentDynamicValuesRow final : public Component {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
 
   private:
@@ -115,6 +124,8 @@ class UIComponentDynamicValuesRow final : public Component {
     void CompareExpertise(std::int64_t have);
 
     UpgradeRequirementRowData* _data = nullptr;
+    // The ticker a layout chose while the row was not yet enabled.
+    void (UIComponentDynamicValuesRow::*_pendingTick)() = nullptr;
     RoutineHandle _timerObservable;
     Subscription _iconLoad;
     std::int32_t _requiredResourceQuantity = 0;

@@ -1,0 +1,240 @@
+#include "city/ui/ui_window_building_details.hpp"
+
+#include <array>
+
+#include "city/model/buildings.hpp"
+#include "city/model/game_buildings.hpp"
+#include "city/ports/city_troops_port.hpp"
+#include "city/ui/building_content_views.hpp"
+#include "city/ui/building_window_actions.hpp"
+#include "city/ui/ui_buildings_status_helper.hpp"
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+using ContentType = UIWindowBuildingDetails::BuildingContentType;
+namespace bw = building_windows;
+
+// Indexed by building type minus 1.
+constexpr std::array<ContentType, 17> kContentByType = {
+    ContentType::Castle,     ContentType::None,       ContentType::PrisonCamp, ContentType::Basic,    ContentType::Basic,
+    ContentType::Basic,      ContentType::Basic,      ContentType::Basic,      ContentType::Basic,    ContentType::Barracks,
+    ContentType::College,    ContentType::Hospital,   ContentType::Watchtower, ContentType::Marketplace,
+    ContentType::None,       ContentType::Garrison,   ContentType::RallyPoint,
+};
+
+}  // namespace
+
+UIWindowBuildingDetails* UIWindowBuildingDetails::Find() {
+    ScreenManager* screens = bw::Screens();
+    if (screens == nullptr) return nullptr;
+    const auto found = screens->Screens().find(kScreenName);
+    return found != screens->Screens().end() ? dynamic_cast<UIWindowBuildingDetails*>(found->second.Get()) : nullptr;
+}
+
+UIWindowBuildingDetails::BuildingContentType UIWindowBuildingDetails::GetBuildingType(std::int32_t buildingId) {
+    if (buildingId < 1 || buildingId > 17) return ContentType::None;
+    return kContentByType[static_cast<std::size_t>(buildingId - 1)];
+}
+
+const char* UIWindowBuildingDetails::ContentViewPrefabName(BuildingContentType type) {
+    switch (type) {
+        case ContentType::Basic: return "Content View - Building Stats";
+        case ContentType::Barracks: return "Content View - Barracks";
+        case ContentType::Hospital: return "Content View - Hospital";
+        case ContentType::Garrison: return "Content View - Garrison";
+        case ContentType::PrisonCamp: return "Content View - Prison Camp";
+        case ContentType::College: return "Content View - College";
+        case ContentType::RallyPoint: return "Content View - Rally Point";
+        case ContentType::Watchtower: return "Content View - Watchtower";
+        case ContentType::Marketplace: return "Content View - Marketplace";
+        case ContentType::Castle: return "Content View - Castle";
+        case ContentType::None: break;
+    }
+    return nullptr;
+}
+
+const char* UIWindowBuildingDetails::ContentName(BuildingContentType type) {
+    switch (type) {
+        case ContentType::Basic: return "Basic";
+        case ContentType::Barracks: return "Barracks";
+        case ContentType::Hospital: return "Hospital";
+        case ContentType::Garrison: return "Garrison";
+        case ContentType::PrisonCamp: return "PrisonCamp";
+        case ContentType::College: return "College";
+        case ContentType::RallyPoint: return "RallyPoint";
+        case ContentType::Watchtower: return "Watchtower";
+        case ContentType::Marketplace: return "Marketplace";
+        case ContentType::Castle: return "Castle";
+        case ContentType::None: break;
+    }
+    return "None";
+}
+
+SceneObject* UIWindowBuildingDetails::ContentView(BuildingContentType type) const {
+    const auto found = _buildingTypes.find(type);
+    return found != _buildingTypes.end() ? found->second.Get() : nullptr;
+}
+
+std::size_t UIWindowBuildingDetails::RunningSetters() const {
+    std::size_t running = 0;
+    for (const RoutineHandle& setter : setters_) running += setter.IsRunning() ? 1 : 0;
+    return running;
+}
+
+void UIWindowBuildingDetails::OnShow() {
+    BaseScreen::OnShow();
+    const auto building = GameBuildings::Of().GetBuilding(GameManager::activeTileId);
+    if (!building) {
+        if (UINotification* toasts = UINotification::Instance()) {
+            toasts->Show(texts::Term("Error"), texts::Term("PleaseTryAgainLater"), "_empty");
+        }
+        return;
+    }
+    views::SetText(_buildingName, building->Name());
+    _contentType = GetBuildingType(building->Type());
+    StartRoutine(InstantiateOrEnable(_contentType));
+}
+
+void UIWindowBuildingDetails::OnHide() {
+    if (SceneObject* view = ContentView(_contentType)) HideContent(*view);
+    _isAvAHospital = false;
+    for (RoutineHandle& setter : setters_) setter.Stop();
+    setters_.clear();
+    // A load on its way dies with the window's object; the next show starts it again.
+    loading_.clear();
+}
+
+void UIWindowBuildingDetails::ApplyAvAHospital(SceneObject& view) {
+    Ports::Get<CityTroopsPort>().SetAvAHospital(view);
+    if (auto* status = _buildingsStatusHelper.Get()) status->RefreshView();
+    views::SetText(_buildingName, texts::Term("AvaBattlefieldHospital"));
+}
+
+Routine UIWindowBuildingDetails::InstantiateOrEnable(BuildingContentType type) {
+    if (SceneObject* view = ContentView(type)) {
+        if (_isAvAHospital) ApplyAvAHospital(*view);
+        ShowContent(*view);
+        co_return;
+    }
+    const char* name = ContentViewPrefabName(type);
+    if (name == nullptr || loading_.contains(type)) co_return;
+    loading_.insert(type);
+    const bool exists = co_await ScreenBuilders::Instance().LoadAsync(name);
+    loading_.erase(type);
+    SceneObject* holder = _buildingHolder.Get();
+    if (!exists || holder == nullptr) co_return;
+    SceneObject* view = nullptr;
+    try {
+        view = ScreenBuilders::Instance().Build(name, *holder);
+    } catch (const std::exception& e) {
+        log::Error("[city] the content view \"{}\" was not made: {}", name, e.what());
+        co_return;
+    }
+    if (view == nullptr) co_return;
+    view->SetName(ContentName(type));
+    _buildingTypes[type] = Weak<SceneObject>(view);
+    if (auto* content = view->GetComponent<BaseScreen>()) content->Initialize(bw::Screens(), false);
+    // The window may show another kind by now: the view then waits, inactive, for its next show.
+    if (type != _contentType || !isVisible) co_return;
+    if (_isAvAHospital) ApplyAvAHospital(*view);
+    ShowContent(*view);
+}
+
+void UIWindowBuildingDetails::ShowContent(SceneObject& view) {
+    if (auto* content = view.GetComponent<BaseScreen>()) {
+        content->OnActivated();
+        return;
+    }
+    view.SetActive(true);
+}
+
+void UIWindowBuildingDetails::HideContent(SceneObject& view) {
+    if (auto* content = view.GetComponent<BaseScreen>()) content->OnDeactivated(true, false);
+    view.SetActive(false);
+}
+
+template <typename T, typename F>
+void UIWindowBuildingDetails::WhenContentExists(BuildingContentType type, double delay, F call) {
+    Component* host = Ports::Get<GameControllerPort>().RoutineHost();
+    if (host == nullptr || !host->IsActiveAndEnabled()) {
+        log::Warn("[city] no routine host to wait for the {} content view", ContentName(type));
+        return;
+    }
+    Weak<UIWindowBuildingDetails> self(this);
+    auto routine = [](Weak<UIWindowBuildingDetails> window, BuildingContentType kind, double wait, F action) -> Routine {
+        if (wait > 0) co_await WaitSeconds{wait};
+        const double deadline = Engine::Current().UnscaledTime() + kSetterWaitSeconds;
+        while (true) {
+            UIWindowBuildingDetails* w = window.Get();
+            if (w == nullptr) co_return;
+            if (SceneObject* view = w->ContentView(kind)) {
+                for (Component* component : view->GetComponents<Component>()) {
+                    if (auto* target = dynamic_cast<T*>(component)) {
+                        action(*target);
+                        break;
+                    }
+                }
+                co_return;
+            }
+            // The delayed setter looks once; the others look each frame until the view exists.
+            if (wait > 0 || Engine::Current().UnscaledTime() >= deadline) co_return;
+            co_await NextFrame{};
+        }
+    };
+    setters_.push_back(host->StartRoutine(routine(self, type, delay, std::move(call))));
+}
+
+void UIWindowBuildingDetails::SetCastleLeaders() {
+    if (!IsCastleActive()) return;
+    if (SceneObject* view = ContentView(ContentType::Castle)) {
+        for (Component* component : view->GetComponents<Component>()) {
+            if (auto* castle = dynamic_cast<UIWindowCastleContent*>(component)) castle->RefreshLeaders();
+        }
+    }
+}
+
+void UIWindowBuildingDetails::ViewCastleSkins() {
+    WhenContentExists<UIWindowCastleContent>(ContentType::Castle, 0, [](UIWindowCastleContent& castle) { castle.ViewSkins(); });
+}
+
+void UIWindowBuildingDetails::SetUniversity(std::int32_t viewType, bool isGuide) {
+    WhenContentExists<UIWindowCollegeContent>(ContentType::College, 0.5,
+                                              [viewType, isGuide](UIWindowCollegeContent& college) { college.SetTab(viewType, isGuide); });
+}
+
+void UIWindowBuildingDetails::SetRallyWindowActiveTab(std::int32_t rallyType) {
+    WhenContentExists<UIWindowRallyContent>(ContentType::RallyPoint, 0,
+                                            [rallyType](UIWindowRallyContent& rally) { rally.SetActiveTab(rallyType); });
+}
+
+SceneObject* UIWindowBuildingDetails::Build(SceneObject& parent) {
+    SceneObject* root = SceneObject::Create(kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    auto* window = root->AddComponent<UIWindowBuildingDetails>();
+    views::Picture("Background", root, {1080, 1920}, {0, 0}, "window_background");
+    // The content lies beneath the title and the panel.
+    window->_buildingHolder = Weak<SceneObject>(views::MakeRect("Content", root, {1080, 1300}, {0, -300}));
+    window->_buildingName = Weak<Text>(views::Label("Title", root, {800, 90}, {0, 880}, 44));
+    Button* close = views::MakeButton("Close", root, {100, 100}, {470, 880}, "X");
+    close->onClick.AddListener([] { building_windows::HideTop(); });
+    window->_buildingsStatusHelper = Weak<UIBuildingsStatusHelper>(UIBuildingsStatusHelper::Build(*root));
+    return root;
+}
+
+}  // namespace bluegray

@@ -1,0 +1,124 @@
+// The building windows in the running game against the local server: a tap on a built building
+// opens its details window with the status panel and the content view of its kind; the panel's
+// upgrade button opens the requirements of the next level, whose busy-builder row leads to the
+// speed-ups; the upgrading storehouse refuses to be demolished, and the watchtower is demolished
+// after its confirmation with the request the server receives.
+#include "city/construction/building_requests.hpp"
+#include "city/model/game_buildings.hpp"
+#include "city/ui/ui_buildings_status_helper.hpp"
+#include "city/ui/ui_upgrade_requirements_status_helper.hpp"
+#include "city/ui/ui_window_building_details.hpp"
+#include "city/ui/ui_window_upgrade_requirements.hpp"
+#include "city/view/city_view.hpp"
+#include "city/view/ui_city_tile_component.hpp"
+#include "core/game/game_manager.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_interface.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_component_dynamic_values_row.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+#include <gtest/gtest.h>
+
+namespace bluegray::integration {
+namespace {
+
+class BuildingWindowsTest : public GameRootTest {
+  protected:
+    BuildingWindowsTest() {
+        MakeRoot();
+        root->Start();
+    }
+
+    static UICityTileComponent* Tile(std::int32_t n) {
+        CityView* view = CityView::Current();
+        return view != nullptr ? view->GetCityTileScript(n) : nullptr;
+    }
+    bool CityShown() {
+        return Pump([] {
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && Tile(0) != nullptr && !Tile(0)->TileIsEmpty &&
+                   !InterfaceBlocking::Instance().BlockUIActive && (splash == nullptr || !splash->ActiveInHierarchy());
+        });
+    }
+    static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
+    static std::string Current() {
+        const BaseScreen* current = Screens()->Current.Get();
+        return current != nullptr ? current->Object().Name() : std::string("<none>");
+    }
+    // The screen is current and takes touches.
+    bool Showing(const std::string& name) {
+        return Pump([&] {
+            const BaseScreen* current = Screens()->Current.Get();
+            return current != nullptr && current->Object().Name() == name && !current->IsTransitioning();
+        });
+    }
+    static UIWindowGeneralPopup* Popup() { return dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get()); }
+    // The player taps the building's tile and its details window shows.
+    bool TapBuilding(std::int32_t tile) {
+        Screens()->HideAll();
+        if (!Pump([] { return Screens()->Current.Get() == nullptr; })) return false;
+        return Tile(tile) != nullptr && PlayerInput::Tap(Tile(tile)->Object()) && Showing(UIWindowBuildingDetails::kScreenName);
+    }
+};
+
+TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndItsDemolition) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 2; }));
+
+    // The castle: its window, the idle panel, and the requirements of level 9 behind its upgrade button.
+    ASSERT_TRUE(TapBuilding(0)) << Current();
+    auto* window = UIWindowBuildingDetails::Find();
+    ASSERT_NE(window, nullptr);
+    UIBuildingsStatusHelper* panel = window->_buildingsStatusHelper.Get();
+    EXPECT_EQ(panel->_upgradeBuildingLevelText->text.substr(panel->_upgradeBuildingLevelText->text.size() - 5), " 8/10");
+    ASSERT_TRUE(panel->_startUpgradeHolder->ActiveSelf());
+    ASSERT_TRUE(PlayerInput::Tap(panel->_upgradeButton->Object()));
+    ASSERT_TRUE(Showing(UIWindowUpgradeRequirements::kScreenName)) << Current();
+    auto* requirements = UIWindowUpgradeRequirements::Find();
+    EXPECT_EQ(requirements->_selectedTypeLevel(), 9);
+    // The storehouse's upgrade keeps the one builder busy: its row counts down, blocks nothing, and
+    // its tap opens the speed-ups.
+    const auto rows = requirements->_uiUpgradeRequirementsHelper->Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->Object().Name(), "0001");
+    EXPECT_TRUE(requirements->AreRequirementsMet);
+    auto* status = requirements->_uiUpgradeRequirementsStatusHelper.Get();
+    EXPECT_TRUE(status->_actionButton->Object().ActiveSelf() && status->_actionButton->interactable);
+    ASSERT_TRUE(PlayerInput::Tap(rows[0]->_actionArea->Object()));
+    ASSERT_TRUE(Showing("SpeedUps")) << Current();
+
+    // The prison camp's window hosts the troops subsystem's prison camp content.
+    ASSERT_TRUE(TapBuilding(2)) << Current();
+    SceneObject* prison = nullptr;
+    ASSERT_TRUE(Pump([&] { return (prison = window->ContentView(UIWindowBuildingDetails::BuildingContentType::PrisonCamp)) != nullptr; }));
+    EXPECT_TRUE(prison->ActiveInHierarchy());
+
+    // The storehouse is being upgraded: the panel shows the timer, and demolishing is refused.
+    ASSERT_TRUE(TapBuilding(3)) << Current();
+    EXPECT_TRUE(panel->_speedupUpgradeHolder->ActiveSelf());
+    SceneObject* demolish = panel->Object().Find("Demolish");
+    ASSERT_NE(demolish, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*demolish));
+    ASSERT_TRUE(Pump([] { return Popup() != nullptr; })) << Current();
+    EXPECT_EQ(Popup()->content->text, texts::Term("DemolishDisabledToolTip"));
+
+    // The watchtower goes after its confirmation.
+    ASSERT_TRUE(TapBuilding(7)) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(*demolish));
+    ASSERT_TRUE(Pump([] { return Popup() != nullptr && !Popup()->IsTransitioning(); })) << Current();
+    EXPECT_EQ(Popup()->content->text, texts::Term("AreYouSureDemolishPopUp"));
+    ASSERT_TRUE(PlayerInput::Tap(Popup()->okButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(BuildingRequests::InstantDemolishRoute).empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::InstantDemolishRoute).at(0)), R"({"tileId":7})");
+    EXPECT_TRUE(Pump([] { return GameBuildings::Of().GetBuilding(7) == nullptr && Tile(7)->TileIsEmpty; }));
+}
+
+}  // namespace
+}  // namespace bluegray::integration

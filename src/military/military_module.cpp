@@ -5,6 +5,7 @@
 #include "military/research/research_table.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_operations.hpp"
+#include "military/ui/city_troops_answers.hpp"
 #include "military/ui/ui_modal_troop_stats.hpp"
 #include "military/ui/ui_modal_upgrade_troops.hpp"
 #include "military/ui/ui_window_barracks.hpp"
@@ -67,6 +68,9 @@ void MilitaryModule::Install(DomainContext& context) {
     context.Provide<ResearchNamesPort>(research_);
     context.Provide<CityResearchPort>(research_);
     context.Provide<ItemResearchPort>(research_);
+    // The building windows' troop lines and their hosted hospital.
+    static CityTroopsAnswers troops;
+    context.Provide<CityTroopsPort>(troops);
     InstallResearch(context);
     InstallTroops(context);
     // The troop windows: the barracks, hospital and prison camp contents of the building details

@@ -18,6 +18,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -64,7 +65,21 @@ class BuildingWindowsTest : public GameRootTest {
     bool TapBuilding(std::int32_t tile) {
         Screens()->HideAll();
         if (!Pump([] { return Screens()->Current.Get() == nullptr; })) return false;
-        return Tile(tile) != nullptr && PlayerInput::Tap(Tile(tile)->Object()) && Showing(UIWindowBuildingDetails::kScreenName);
+        UICityTileComponent* target = Tile(tile);
+        if (target == nullptr) return false;
+        const Vector2 at = PlayerInput::ScreenCenter(target->Object());
+        const bool onScreen = at.x >= 0 && at.y >= 0 && at.x <= static_cast<float>(Screen::width()) &&
+                              at.y <= static_cast<float>(Screen::height());
+        if (onScreen) {
+            if (!PlayerInput::Tap(target->Object())) return false;
+        } else {
+            // A tile outside the first view is reached by panning the city; its button is pressed as
+            // the tap there would.
+            Button* button = target->GetButton() != nullptr ? target->GetButton()->GetComponent<Button>() : nullptr;
+            if (button == nullptr) return false;
+            button->Press();
+        }
+        return Showing(UIWindowBuildingDetails::kScreenName);
     }
 };
 

@@ -100,6 +100,7 @@ void UIWindowBuildingDetails::OnShow() {
     BaseScreen::OnShow();
     const auto building = GameBuildings::Of().GetBuilding(GameManager::activeTileId);
     if (!building) {
+        _contentType = ContentType::None;
         if (UINotification* toasts = UINotification::Instance()) {
             toasts->Show(texts::Term("Error"), texts::Term("PleaseTryAgainLater"), "_empty");
         }

@@ -1,8 +1,8 @@
 // The building windows in the running game against the local server: a tap on a built building
 // opens its details window with the status panel and the content view of its kind; the panel's
 // upgrade button opens the requirements of the next level, whose busy-builder row leads to the
-// speed-ups; the upgrading storehouse refuses to be demolished, and the watchtower is demolished
-// after its confirmation with the request the server receives.
+// speed-ups; the upgrading storehouse (opened as the queue display does) refuses to be demolished,
+// and the watchtower is demolished after its confirmation with the request the server receives.
 #include "city/construction/building_requests.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"
@@ -116,7 +116,12 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     EXPECT_TRUE(prison->ActiveInHierarchy());
 
     // The storehouse is being upgraded: the panel shows the timer, and demolishing is refused.
-    ASSERT_TRUE(TapBuilding(3)) << Current();
+    // Its tile shows the construction; the window opens on it the way the queue display's shortcut does.
+    Screens()->HideAll();
+    ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; }));
+    GameManager::activeTileId = 3;
+    Screens()->ShowScreen(UIWindowBuildingDetails::kScreenName, true);
+    ASSERT_TRUE(Showing(UIWindowBuildingDetails::kScreenName)) << Current();
     EXPECT_TRUE(panel->_speedupUpgradeHolder->ActiveSelf());
     SceneObject* demolish = panel->Object().Find("Demolish");
     ASSERT_NE(demolish, nullptr);

@@ -9,6 +9,7 @@
 #include "military/ui/ui_modal_troop_stats.hpp"
 #include "military/ui/ui_modal_upgrade_troops.hpp"
 #include "military/ui/ui_window_barracks.hpp"
+#include "military/ui/ui_window_college.hpp"
 #include "military/ui/ui_window_hospital.hpp"
 #include "military/ui/ui_window_prison_camp.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -73,10 +74,12 @@ void MilitaryModule::Install(DomainContext& context) {
     context.Provide<CityTroopsPort>(troops);
     InstallResearch(context);
     InstallTroops(context);
-    // The troop windows: the barracks, hospital and prison camp contents of the building details
-    // window, and the two modals the barracks panel opens.
+    // The university's research tree and the troop windows: the college, barracks, hospital and
+    // prison camp contents of the building details window, and the two modals the barracks panel
+    // opens.
     const std::pair<const char*, ScreenBuilders::Builder> screens[] = {
         {UIWindowBarracks::kScreenName, &UIWindowBarracks::Build},
+        {UIWindowCollege::kScreenName, &UIWindowCollege::Build},
         {UIWindowHospital::kScreenName, &UIWindowHospital::Build},
         {UIWindowPrisonCamp::kScreenName, &UIWindowPrisonCamp::Build},
         {UIModalTroopStats::kScreenName, &UIModalTroopStats::Build},

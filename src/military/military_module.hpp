@@ -1,8 +1,8 @@
 // The research and troops domain's module: reads the research level table and the troop catalogue
 // of the configuration, handles the research and troop pushes on the main thread, shows the login's
-// heal and liberation timers, builds the troop windows (barracks, hospital, prison camp, the troop
-// stats and upgrade modals), and answers the interface's research queue
-// count and the model's research names. Installed once by the composition root; main thread only.
+// heal and liberation timers, builds the college window with its research tree and the troop
+// windows (barracks, hospital, prison camp, the troop stats and upgrade modals), and answers the
+// interface's research queue count and the model's research names. Installed once by the composition root; main thread only.
 #pragma once
 
 #include "core/game/domain_module.hpp"

@@ -80,6 +80,10 @@ struct FakeCity : MilitaryCityPort {
     void SetHospitalIndicatorForInjuredTroops() override { calls.push_back("hospital"); }
     void SetPrisonCampIndicator() override { calls.push_back("prison"); }
     void ReloadUpgradeRequirements() override { calls.push_back("reload requirements"); }
+    void ShowResearchRequirements(std::int32_t type, bool) override {
+        calls.push_back("requirements " + std::to_string(type));
+    }
+    void SetForResearchStats(std::int32_t type) override { calls.push_back("stats " + std::to_string(type)); }
     // One gold a second when a test asks for prices, else the neutral answer.
     bool goldPerSecond = false;
     std::uint32_t GetGoldNeeded(std::int32_t seconds) const override {

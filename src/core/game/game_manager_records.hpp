@@ -5,12 +5,17 @@
 
 #include <cstdint>
 
+#include "model/state/neighbour_records.hpp"
+
 namespace bluegray {
 
 // Kingdom map and marches.
 struct PlayerMarchCacheResource {};
 struct PlayerGatheringCacheResource {};
-struct IncomingMarch {};
+// A march aimed at the player: its kind decides the HUD's warning icon and frame colour.
+struct IncomingMarch {
+    March::Type MarchType = March::Type::None;
+};
 struct BaseIncomingMarch {};
 
 // Achievements, rankings and events.

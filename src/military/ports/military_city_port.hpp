@@ -23,6 +23,11 @@ class MilitaryCityPort {
     // UIWindowUpgradeRequirements::LoadData(forceRefresh = true): the requirement window refills
     // itself for the selected research's next level.
     virtual void ReloadUpgradeRequirements() {}
+    // UIWindowUpgradeRequirements::ShowResearchRequirements: the requirement window is filled for
+    // the research's next level (before the college shows it).
+    virtual void ShowResearchRequirements(std::int32_t /*researchType*/, bool /*isGuide*/) {}
+    // UIModalStats::SetForResearchStats: the statistics modal is filled for a research.
+    virtual void SetForResearchStats(std::int32_t /*researchType*/) {}
     // InstantBuildCosts::getGoldNeeded: the gold price of finishing `seconds` at once; 0 without
     // the city's price table.
     virtual std::uint32_t GetGoldNeeded(std::int32_t seconds) const;

@@ -78,7 +78,10 @@ class Item;
 // The running boost (Booster) is model/state/booster.hpp.
 
 // ---- Kingdom map
-struct Landmark {};
+// A landmark of the player's kingdom, at its displayed position.
+struct Landmark {
+    GridVector DisplayPosition;
+};
 struct LandmarkBonus {
     std::uint32_t BonusID = 0;
     std::uint32_t BonusValue = 0;
@@ -200,16 +203,30 @@ struct GameEvent {
         Immigrate = 7,
         AvA = 8,
     };
-    std::string Type;  // "vipShop", ...
+    enum class EventState : std::int32_t { Announced = 0, Active = 1, Finished = 2 };
+    virtual ~GameEvent() = default;
+    std::string Type;  // "vipShop", "killTroops", ...
     std::string List;  // the offer list an event of the VIP shop sells
     Clock::TimePoint StartDate = kMinDateTime;
     Clock::TimePoint FinishDate = kMinDateTime;
+    EventScope GameEventScope = EventScope::None;
+    EventState State = EventState::Announced;
+    bool IsKillEvent() const { return Type == "killTroops"; }
+};
+// A kingdom-versus-kingdom event: the kingdoms it joins other than the player's home kingdom (real
+// ids), and whether more than two kingdoms take part.
+struct KvKGameEvent : GameEvent {
+    bool IsMultiKvkEvent = false;
+    std::vector<std::int32_t> OtherKingdoms;
 };
 struct ShopEvent {};
 struct SuperWonderGameEvent {};
 struct GameEventGlobalBuff {};
 struct AvAGameEvent {
+    enum class Stage : std::int32_t { None = 0, Battle = 3 };
     Clock::TimePoint FinishDate = kMinDateTime;
+    Stage CurrentStage = Stage::None;
+    std::int32_t KingdomId = 0;  // the battlefield kingdom
 };
 struct KingdomDataModel {};
 

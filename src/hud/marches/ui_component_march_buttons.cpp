@@ -1,0 +1,223 @@
+#include "hud/marches/ui_component_march_buttons.hpp"
+
+#include "city/model/game_buildings.hpp"
+#include "city/view/city_view.hpp"
+#include "city/view/ui_city_tile_component.hpp"
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+namespace bluegray {
+namespace {
+
+GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+
+ScreenManager* Screens() {
+    return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+}
+
+const std::vector<std::shared_ptr<IncomingMarch>>* IncomingMarches() {
+    GameManager* controller = Controller();
+    return controller != nullptr ? &controller->PlayerIncomingMarches() : nullptr;
+}
+
+bool DefensiveRalliesOnUser() { return !Game::Instance().DefensiveRallies().empty(); }
+
+template <typename T>
+void Unregister(T* self) {
+    if (ServiceLocator::Has<T>() && ServiceLocator::Get<T>() == self) ServiceLocator::Unregister<T>();
+}
+
+}  // namespace
+
+// ---- march menu
+
+UIComponentMarchMenuButton* UIComponentMarchMenuButton::Find() {
+    return ServiceLocator::Has<UIComponentMarchMenuButton>() ? ServiceLocator::Get<UIComponentMarchMenuButton>()
+                                                              : nullptr;
+}
+
+void UIComponentMarchMenuButton::Awake() { ServiceLocator::Register<UIComponentMarchMenuButton>(this); }
+
+void UIComponentMarchMenuButton::Start() {
+    if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
+    if (Button* button = _button.Get()) button->onClick.AddListener([this] { OpenMarchMenu(); });
+}
+
+void UIComponentMarchMenuButton::OnDestroy() { Unregister(this); }
+
+bool UIComponentMarchMenuButton::IsShown() const {
+    const Canvas* canvas = _canvas.Get();
+    return canvas != nullptr && canvas->Enabled();
+}
+
+void UIComponentMarchMenuButton::UpdateButtonState(int activeMarches) {
+    Canvas* canvas = _canvas.Get();
+    if (activeMarches < 1) {
+        if (canvas != nullptr) canvas->SetEnabled(false);
+        return;
+    }
+    // More marches than slots is written as it stands.
+    if (Text* label = _label.Get()) {
+        label->text = std::to_string(activeMarches) + " / " + std::to_string(Game::Instance().m_ActiveMarchesCapacity);
+    }
+    if (canvas != nullptr) canvas->SetEnabled(true);
+}
+
+void UIComponentMarchMenuButton::OpenMarchMenu() {
+    if (ScreenManager* screens = Screens()) screens->Show(kMarchMenuScreen);
+}
+
+void UIWidgetMarchMenuButton::SetMarchesCount(int activeMarches) {
+    if (WidgetLabel* label = _label.Get()) {
+        label->text = std::to_string(activeMarches) + "/" + std::to_string(Game::Instance().m_ActiveMarchesCapacity);
+    }
+}
+
+// ---- incoming marches
+
+bool HasIncomingThreat() {
+    const auto* marches = IncomingMarches();
+    return (marches != nullptr && !marches->empty()) || DefensiveRalliesOnUser();
+}
+
+std::string IncomingMarchIcon() {
+    const bool rallyOnPlayer = DefensiveRalliesOnUser();
+    bool scout = false, reinforce = false, rallyJoin = false, trade = false;
+    if (const auto* marches = IncomingMarches()) {
+        for (const auto& march : *marches) {
+            if (march == nullptr) continue;
+            switch (march->MarchType) {
+                case March::Type::Attack:
+                    return rallyOnPlayer ? "watchtower_offensive_rally_icon" : "watchtower_attack_icon";
+                case March::Type::Rally: return "watchtower_offensive_rally_icon";
+                case March::Type::Scout: scout = true; break;
+                case March::Type::Reinforce: reinforce = true; break;
+                case March::Type::RallyJoin: rallyJoin = true; break;
+                case March::Type::Trade: trade = true; break;
+                default: break;
+            }
+        }
+    }
+    if (rallyOnPlayer) return "watchtower_offensive_rally_icon";
+    if (scout) return "watchtower_scout_icon";
+    if (reinforce) return "watchtower_reinforcements";
+    if (rallyJoin) return "watchtower_defensive_rally_icon";
+    if (trade) return "watchtower_trade_icon";
+    return "";
+}
+
+void SetWatchtowerWarning(bool on) {
+    const std::int32_t tile = GameBuildings::Of().GetWatchtowerTileId();
+    if (tile == -1) return;
+    if (tile < 0 || static_cast<std::size_t>(tile) >= GameManager::cityTiles.size()) return;
+    if (GameManager::cityTiles[static_cast<std::size_t>(tile)].Get() == nullptr) return;
+    CityView* city = CityView::Current();
+    if (UICityTileComponent* component = city != nullptr ? city->GetCityTileScript(tile) : nullptr) {
+        component->SetWatchtowerFX(on);
+    }
+}
+
+void OpenWatchtowerWindow() {
+    const std::int32_t tile = GameBuildings::Of().GetWatchtowerTileId();
+    if (tile == -1) return;
+    if (GameManager* controller = Controller()) {
+        controller->LogMetric("tapCityIncomingMarchesButton",
+                              {{"location", controller->IsCityViewActive() ? "city" : "map"}});
+    }
+    GameManager::activeTileId = tile;
+    if (ScreenManager* screens = Screens()) {
+        screens->ShowScreen(UIComponentIncomingMarchesButton::kBuildingDetailsScreen, true);
+    }
+}
+
+UIComponentIncomingMarchesButton* UIComponentIncomingMarchesButton::Find() {
+    return ServiceLocator::Has<UIComponentIncomingMarchesButton>()
+               ? ServiceLocator::Get<UIComponentIncomingMarchesButton>()
+               : nullptr;
+}
+
+void UIComponentIncomingMarchesButton::Awake() {
+    ServiceLocator::Register<UIComponentIncomingMarchesButton>(this);
+    if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
+}
+
+void UIComponentIncomingMarchesButton::Start() {
+    if (Button* button = _button.Get()) button->onClick.AddListener([this] { OpenWatchtower(); });
+}
+
+void UIComponentIncomingMarchesButton::OnDestroy() {
+    whileShown_.clear();
+    Unregister(this);
+}
+
+bool UIComponentIncomingMarchesButton::IsShown() const {
+    const Canvas* canvas = _canvas.Get();
+    return canvas != nullptr && canvas->Enabled();
+}
+
+void UIComponentIncomingMarchesButton::SetShown(bool shown) {
+    if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(shown);
+    if (!shown) {
+        whileShown_.clear();
+    } else if (whileShown_.empty()) {
+        whileShown_.push_back(GameManager::UpdateIncomingMarches.Subscribe([this] { UpdateView(); }));
+        whileShown_.push_back(GameManager::UpdateRally.Subscribe([this] { UpdateView(); }));
+        whileShown_.push_back(GameManager::UpdateReinforcements.Subscribe([this] { UpdateView(); }));
+    }
+}
+
+void UIComponentIncomingMarchesButton::Show() {
+    UpdateView();
+    SetShown(true);
+}
+
+void UIComponentIncomingMarchesButton::Hide() {
+    SetShown(false);
+    SetWatchtowerWarning(false);
+}
+
+void UIComponentIncomingMarchesButton::UpdateView() {
+    if (!HasIncomingThreat()) {
+        Hide();
+        return;
+    }
+    if (Image* icon = _icon.Get()) {
+        icon->spriteName = IncomingMarchIcon();
+        icon->atlasName = "GameAtlas";
+    }
+}
+
+void UIComponentIncomingMarchesButton::OpenWatchtower() { OpenWatchtowerWindow(); }
+
+void UIIncomingMarchesButton::OnEnable() {
+    whileShown_.push_back(GameManager::UpdateIncomingMarches.Subscribe([this] { UpdateView(); }));
+    whileShown_.push_back(GameManager::UpdateRally.Subscribe([this] { UpdateView(); }));
+    whileShown_.push_back(GameManager::UpdateReinforcements.Subscribe([this] { UpdateView(); }));
+    UpdateView();
+    SetWatchtowerWarning(true);
+}
+
+void UIIncomingMarchesButton::OnDisable() {
+    whileShown_.clear();
+    SetWatchtowerWarning(false);
+}
+
+void UIIncomingMarchesButton::UpdateView() {
+    if (!HasIncomingThreat()) {
+        Object().SetActive(false);
+        return;
+    }
+    const std::string sprite = IncomingMarchIcon();
+    if (sprite.empty()) return;  // kinds outside the table keep the icon shown
+    if (WidgetSprite* sprite_ = icon.Get()) sprite_->spriteName = sprite;
+}
+
+void UIIncomingMarchesButton::OnClick() { OpenWatchtowerWindow(); }
+
+}  // namespace bluegray

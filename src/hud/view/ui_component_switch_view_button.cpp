@@ -1,0 +1,282 @@
+#include "hud/view/ui_component_switch_view_button.hpp"
+
+#include <exception>
+
+#include "city/view/city_view.hpp"
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "hud/ports/hud_map_port.hpp"
+#include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/reactive/interval.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/crash_reporter.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "ui/core/canvas_layer_port.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/ports/hud_port.hpp"
+#include "ui/ports/map_port.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/scale_button.hpp"
+
+namespace bluegray {
+namespace {
+
+Weak<UIComponentSwitchViewButton> live;
+
+GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+
+SceneObject* KingdomViewObject() {
+    GameManager* controller = Controller();
+    return controller != nullptr ? controller->uiWindows.kingdomView.Get() : nullptr;
+}
+
+SceneObject* CityViewObject() {
+    if (GameManager* controller = Controller()) {
+        if (SceneObject* city = controller->uiWindows.cityView.Get()) return city;
+    }
+    CityView* view = CityView::Current();
+    return view != nullptr ? &view->Object() : nullptr;
+}
+
+bool IsCityViewActive() {
+    CityView* view = CityView::Current();
+    return view != nullptr && view->IsVisible();
+}
+
+bool IsKingdomViewActive() {
+    SceneObject* kingdom = KingdomViewObject();
+    return kingdom != nullptr && GameManager::ActiveView.Get() == kingdom && UIWindow::current() == kingdom;
+}
+
+bool HasOpenScreen() { return Ports::Get<CanvasLayerPort>().CurrentScreen().exists; }
+
+void SetCityViewVisible(bool visible) {
+    if (CityView* view = CityView::Current()) view->SetIsVisible(visible);
+}
+
+void SetInCityView(bool inCity) {
+    if (MainUIView* hud = MainUIView::Find()) hud->SetInCityView(inCity);
+    GameManager::inCityView = inCity;
+}
+
+void DeactivateChildren(SceneObject* holder) {
+    if (holder == nullptr) return;
+    for (SceneObject* child : holder->Children()) child->SetActive(false);
+}
+
+}  // namespace
+
+UIComponentSwitchViewButton* UIComponentSwitchViewButton::Find() { return live.Get(); }
+
+void UIComponentSwitchViewButton::Awake() {
+    if (live.Get() == nullptr) live = Weak<UIComponentSwitchViewButton>(this);
+}
+
+void UIComponentSwitchViewButton::Start() {
+    // The HUD container's flag: its value now and every later one give the looks.
+    if (MainUIView* hud = MainUIView::Find()) {
+        hud->InCityViewRx()
+            .Subscribe([this](const bool& inCity) {
+                if (inCity) {
+                    OnCityView();
+                } else {
+                    OnKingdomView();
+                }
+            })
+            .AddTo(*this);
+    }
+    if (ScaleButton* button = _button.Get()) {
+        button->onClick.AddListener([this] { SwitchView(); });
+    }
+}
+
+void UIComponentSwitchViewButton::OnEnable() {
+    whileShown_.push_back(UIWindow::OpenWindow.Subscribe([this] { CheckSwitchButtonState(); }));
+    whileShown_.push_back(UIWindow::CloseWindow.Subscribe([this] { CheckSwitchButtonState(); }));
+    if (ServiceLocator::Has<ScreenManager>()) {
+        ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
+        whileShown_.push_back(screens->onScreenShow.Subscribe([this](BaseScreen* s) { CheckSwitchButtonState(s); }));
+        whileShown_.push_back(screens->onScreenHide.Subscribe([this](BaseScreen* s) { CheckSwitchButtonState(s); }));
+    }
+}
+
+void UIComponentSwitchViewButton::OnDisable() { whileShown_.clear(); }
+
+void UIComponentSwitchViewButton::OnDestroy() {
+    whileShown_.clear();
+    if (live.Get() == this) live.Reset();
+}
+
+void UIComponentSwitchViewButton::OnKingdomView() {
+    if (Text* label = _label.Get()) label->text = Localization::Instance().Get(kCityTerm);
+    if (Image* icon = _icon.Get()) icon->spriteName = kKingdomViewIcon;
+}
+
+void UIComponentSwitchViewButton::OnCityView() {
+    if (Text* label = _label.Get()) label->text = SetKingdomLabel();
+    if (Image* icon = _icon.Get()) icon->spriteName = kWorldViewIcon;
+}
+
+std::string UIComponentSwitchViewButton::SetKingdomLabel() const {
+    const auto& user = Game::Instance().m_User;
+    const bool inBattlefield = user != nullptr && user->IsInAvABattlefield();
+    return Localization::Instance().Get(inBattlefield ? kAvATownTerm : kKingdomTerm);
+}
+
+void UIComponentSwitchViewButton::UpdateLabelForAva() {
+    // The caption follows the battlefield only where it names the kingdom: on the map it reads
+    // "City" whatever the battlefield state.
+    if (_label.Get() == nullptr) return;
+    if (MainUIView* hud = MainUIView::Find(); hud == nullptr || hud->InCityView()) OnCityView();
+}
+
+void UIComponentSwitchViewButton::SwitchView() { StartRoutine(ToggleGameView()); }
+
+void UIComponentSwitchViewButton::OpenCityView() { Engine::Current().StartRoutine(OpenCityViewAsync(), {}); }
+
+void UIComponentSwitchViewButton::OpenMapView() { Engine::Current().StartRoutine(OpenMapViewAsync(), {}); }
+
+void UIComponentSwitchViewButton::CheckSwitchButtonState() { StartRoutine(CheckSwitchButtonStateAsync()); }
+
+Routine UIComponentSwitchViewButton::ToggleGameView() {
+    co_await NextFrame{};
+    Ports::Get<MapPort>().SetUnsubscribeOnEnableOrDisable(true);
+    Ports::Get<HudPort>().CollapseQueueDisplay();
+    if (GameManager::isOnboardingActive) GameManager::onboardingCellsSubscriptionNr = 0;
+    if (HasOpenScreen()) {
+        // A press over a screen only closes the screens.
+        Ports::Get<CanvasLayerPort>().HideAll();
+        if (IsCityViewActive()) {
+            OnCityView();
+        } else if (IsKingdomViewActive()) {
+            OnKingdomView();
+        }
+        co_return;
+    }
+    MainUIView::ToggleCloudsAnimation(true);
+    co_await WaitSeconds{kCloudsDelaySeconds};
+    if (IsCityViewActive()) {
+        Ports::Get<MapPort>().SetKingdomGridRefreshOnEnable(true);
+        OpenMapView();
+    } else if (IsKingdomViewActive()) {
+        OpenCityView();
+    } else {
+        UIWindow::ShowClean(nullptr, true, true);
+        if (GameManager* controller = Controller()) {
+            DeactivateChildren(controller->uiWindows.windowHolder.Get());
+            DeactivateChildren(controller->uiWindows.overCanvasWindowHolder.Get());
+        }
+        SceneObject* kingdom = KingdomViewObject();
+        if (kingdom != nullptr && GameManager::ActiveView.Get() == kingdom) {
+            OpenMapView();
+        } else {
+            OpenCityView();
+        }
+    }
+}
+
+Routine UIComponentSwitchViewButton::OpenMapViewAsync() {
+    GameManager::ActiveView = KingdomViewObject();
+    co_await NextFrame{};
+    SetInCityView(false);
+    SceneObject* kingdom = KingdomViewObject();
+    SceneObject* city = CityViewObject();
+    UIWindow::Hide(city);
+    UIWindow::ShowClean(kingdom, true, true);
+    if (city != nullptr) city->SetActive(false);
+    UIWindow::ClearHistory();
+    HudMapPort& map = Ports::Get<HudMapPort>();
+    map.SetCameraControllerEnabled(false);
+    map.SetKingdomCameraOrthographicSize(kKingdomOrthographicSize);
+    co_await NextFrame{};
+    Ports::Get<HudMapPort>().SetCameraControllerEnabled(true);
+    SetCityViewVisible(false);
+    UIWindow::setCurrent(KingdomViewObject());
+}
+
+Routine UIComponentSwitchViewButton::OpenCityViewAsync() {
+    GameManager::ActiveView = CityViewObject();
+    co_await NextFrame{};
+    SetInCityView(true);
+    SceneObject* kingdom = KingdomViewObject();
+    UIWindow::Hide(kingdom);
+    if (kingdom != nullptr) kingdom->SetActive(false);
+    UIWindow::ClearHistory();
+    SetCityViewVisible(true);
+    UIWindow::setCurrent(CityViewObject());
+    co_await NextFrame{};
+    if (MainUIView* hud = MainUIView::Find()) hud->Show();
+}
+
+Routine UIComponentSwitchViewButton::CheckSwitchButtonStateAsync() {
+    co_await NextFrame{};
+    CheckSwitchButtonStateNow();
+}
+
+void UIComponentSwitchViewButton::CheckSwitchButtonStateNow() {
+    try {
+        // The map counts as the chosen view by ActiveView alone: a window of the older system
+        // opened over it becomes that system's current window, and the looks must then name the
+        // kingdom until it closes.
+        SceneObject* kingdom = KingdomViewObject();
+        if (kingdom != nullptr && GameManager::ActiveView.Get() == kingdom) {
+            if (UIWindow::current() != KingdomViewObject() || HasOpenScreen()) {
+                OnCityView();
+            } else {
+                OnKingdomView();
+            }
+        } else if (IsCityViewActive()) {
+            if (UIWindow::current() != CityViewObject() || HasOpenScreen()) {
+                OnKingdomView();
+            } else {
+                SetCityViewVisible(true);
+                OnCityView();
+            }
+        }
+    } catch (const std::exception& e) {
+        CrashReporter::Instance().RecordException(e.what());
+        log::Error("[hud] the switch button's check failed: {}", e.what());
+    }
+}
+
+void SwitchViewCloudsClip::PlayFromStart() {
+    playing_ = true;
+    end_ = After(
+        kSeconds,
+        [this] {
+            playing_ = false;
+            MainUIView::ToggleCloudsAnimation(false);
+        },
+        {.time = TimeMode::Unscaled, .owner = &Object()});
+}
+
+void SwitchViewCloudsClip::Stop() {
+    playing_ = false;
+    end_.Dispose();
+}
+
+void UISwitchViewButton::SetupListeners(bool listen) {
+    listeners_.clear();
+    if (!listen) return;
+    listeners_.push_back(UIWindow::OpenWindow.Subscribe([this] { OnWindowOpen(); }));
+    listeners_.push_back(UIWindow::CloseWindow.Subscribe([this] { OnWindowClose(); }));
+}
+
+void UISwitchViewButton::OnWindowOpen() {
+    if (GameManager* controller = Controller()) controller->CheckSwitchButtonState();
+}
+
+void UISwitchViewButton::OnWindowClose() {
+    if (GameManager* controller = Controller()) controller->CheckSwitchButtonState();
+}
+
+void UISwitchViewButton::SwitchGame() {
+    if (GameManager* controller = Controller()) controller->SwitchGameView();
+}
+
+}  // namespace bluegray

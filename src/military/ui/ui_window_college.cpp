@@ -1,0 +1,279 @@
+#include "military/ui/ui_window_college.hpp"
+
+#include <string>
+#include <vector>
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "military/research/research_queues.hpp"
+#include "military/ui/troop_ui_kit.hpp"
+#include "military/ui/ui_tree_item_listing.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/widgets/ui_component_timer_progress.hpp"
+
+namespace bluegray::military {
+namespace {
+
+using kit::Label;
+using kit::MakeRect;
+using Category = ResearchTypes::Category;
+
+constexpr std::int32_t kUniversity = 11;
+constexpr int kColumns = 3;
+constexpr Vector2 kNodeSize{280, 300};
+constexpr float kRowHeight = 380;
+
+const char* CategoryName(Category category) {
+    switch (category) {
+        case Category::Economy: return "Economy";
+        case Category::Military: return "Military";
+        case Category::Combat: return "Combat";
+        case Category::Supply: return "Supply";
+        default: return "None";
+    }
+}
+
+SceneObject* Mark(const std::string& name, SceneObject* parent, Vector2 at, const std::string& sprite) {
+    SceneObject* object = MakeRect(name, parent, {60, 60}, at);
+    Image* image = object->AddComponent<Image>();
+    image->spriteName = sprite;
+    image->raycastTarget = false;
+    object->SetActive(false);
+    return object;
+}
+
+// A node of research `type`; with `connector` a line down to the node below it.
+UITreeItemListing* BuildNode(SceneObject& parent, ResearchTypes::Type type, Vector2 at, bool connector) {
+    SceneObject* object = MakeRect(std::string(ResearchTypes::Name(static_cast<std::int32_t>(type))), &parent, kNodeSize, at);
+    object->SetActive(false);  // wired before it is shown
+    auto* node = object->AddComponent<UITreeItemListing>();
+    node->ResearchType = type;
+    if (connector) {
+        SceneObject* connectors = MakeRect("Connectors", object, {0, 0}, {0, -kNodeSize.y / 2});
+        SceneObject* line = MakeRect("Connector", connectors, {12, kRowHeight - kNodeSize.y}, {0, -(kRowHeight - kNodeSize.y) / 2});
+        line->AddComponent<Image>()->spriteName = "research_connector";
+        SceneObject* lit = MakeRect("Highlighted", line, {12, kRowHeight - kNodeSize.y});
+        lit->AddComponent<Image>()->spriteName = "research_connector_active";
+        node->_connectorsRoot = Weak<SceneObject>(connectors);
+    }
+    Image* background = object->AddComponent<Image>();
+    background->spriteName = "research_node_background";
+    auto* button = object->AddComponent<Button>();
+    button->targetGraphic = Weak<Graphic>(background);
+    node->_button = Weak<Button>(button);
+    Image* icon = MakeRect("Icon", object, {150, 150}, {0, 40})->AddComponent<Image>();
+    icon->raycastTarget = false;
+    node->_icon = Weak<Image>(icon);
+    SceneObject* titleHolder = MakeRect("Title Holder", object, {270, 50}, {});
+    Text* title = Label("Title", titleHolder, {270, 50}, {0, -70}, 24);
+    title->text = ResearchTypes::names(static_cast<std::int32_t>(type));
+    node->_title = Weak<Text>(title);
+    node->_progressText = Weak<Text>(Label("Progress", object, {270, 36}, {0, -110}, 24));
+    SceneObject* track = MakeRect("Progress Bar", object, {240, 16}, {0, -135});
+    track->AddComponent<Image>()->spriteName = "research_progress_track";
+    Image* fill = MakeRect("Fill", track, {240, 16})->AddComponent<Image>();
+    fill->spriteName = "research_progress_fill";
+    fill->type = Image::Type::Filled;
+    fill->raycastTarget = false;
+    node->_slider = Weak<Image>(fill);
+    node->_statusLocked = Weak<SceneObject>(Mark("Locked", object, {-100, 110}, "research_locked"));
+    node->_statusInProgress = Weak<SceneObject>(Mark("In Progress", object, {100, 110}, "research_in_progress"));
+    node->_statusNew = Weak<SceneObject>(Mark("New", object, {100, 110}, "research_new"));
+    object->SetActive(true);
+    return node;
+}
+
+Toggle* Tab(const std::string& name, SceneObject* parent, ToggleGroup* group, Vector2 at, const std::string& caption) {
+    SceneObject* object = MakeRect(name, parent, {240, 90}, at);
+    Image* background = object->AddComponent<Image>();
+    background->spriteName = "tab_background";
+    auto* toggle = object->AddComponent<Toggle>();
+    toggle->targetGraphic = Weak<Graphic>(background);
+    SceneObject* on = MakeRect("On", object, {240, 90});
+    on->AddComponent<Image>()->spriteName = "tab_on";
+    toggle->graphic = Weak<SceneObject>(on);
+    Label("Label", object, {230, 80}, {}, 28)->text = caption;
+    toggle->SetGroup(group);
+    return toggle;
+}
+
+}  // namespace
+
+SceneObject* UIWindowCollege::BuildTree(SceneObject& parent, Category category) {
+    std::vector<ResearchTypes::Type> types;
+    for (std::int32_t t = 1; t < ResearchTypes::Count; ++t) {
+        if (ResearchTypes::GetCategory(t) == category) types.push_back(static_cast<ResearchTypes::Type>(t));
+    }
+    const int rows = (static_cast<int>(types.size()) + kColumns - 1) / kColumns;
+    SceneObject* tree = MakeRect(CategoryName(category), &parent, {960, kRowHeight * static_cast<float>(rows)});
+    auto* rect = tree->GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const int column = static_cast<int>(i) % kColumns;
+        const int row = static_cast<int>(i) / kColumns;
+        const Vector2 at{-320.0f + 320.0f * static_cast<float>(column), -kRowHeight / 2 - kRowHeight * static_cast<float>(row)};
+        BuildNode(*tree, types[i], at, i + kColumns < types.size());
+    }
+    return tree;
+}
+
+SceneObject* UIWindowCollege::Build(SceneObject& parent) {
+    SceneObject* root = SceneObject::Create(kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    auto* window = root->AddComponent<UIWindowCollege>();
+    window->_title = Weak<Text>(Label("Title", root, {960, 70}, {0, 880}, 40));
+
+    SceneObject* tabs = MakeRect("Tabs", root, {1000, 90}, {0, 780});
+    auto* group = tabs->AddComponent<ToggleGroup>();
+    window->_toggleGroup = Weak<ToggleGroup>(group);
+    window->_economyTab = Weak<Toggle>(Tab("Economy Tab", tabs, group, {-375, 0}, texts::Term("Economy")));
+    window->_combatTab = Weak<Toggle>(Tab("Combat Tab", tabs, group, {-125, 0}, texts::Term("Combat")));
+    window->_militaryTab = Weak<Toggle>(Tab("Military Tab", tabs, group, {125, 0}, texts::Term("Military")));
+    window->_suppliesTab = Weak<Toggle>(Tab("Supplies Tab", tabs, group, {375, 0}, texts::Term("Supplies")));
+
+    SceneObject* scroll = MakeRect("Scroll", root, {1000, 1300}, {0, 50});
+    scroll->AddComponent<Image>()->color = Color{0, 0, 0, 0};
+    auto* scrollRect = scroll->AddComponent<ScrollRect>();
+    scrollRect->horizontal = false;
+    SceneObject* content = MakeRect("Content", scroll, {1000, 0});
+    auto* contentRect = content->GetComponent<RectTransform>();
+    contentRect->anchorMin = contentRect->anchorMax = contentRect->pivot = {0.5f, 1};
+    scrollRect->content = Weak<RectTransform>(contentRect);
+    window->_scrollRect = Weak<ScrollRect>(scrollRect);
+
+    SceneObject* bar = MakeRect("Timer Progress", root, {960, 120}, {0, -720});
+    bar->SetActive(false);
+    auto* progress = bar->AddComponent<UIComponentTimerProgress>();
+    SceneObject* sliderObject = MakeRect("Slider", bar, {600, 30}, {-100, -20});
+    sliderObject->AddComponent<Image>()->spriteName = "slider_background";
+    progress->_slider = Weak<Slider>(sliderObject->AddComponent<Slider>());
+    progress->_sliderDescription = Weak<Text>(Label("Description", bar, {600, 40}, {-100, 30}));
+    progress->_sliderTimer = Weak<Text>(Label("Timer", bar, {300, 40}, {-100, -20}));
+    progress->_icon = Weak<Image>(MakeRect("Icon", bar, {90, 90}, {-430, 0})->AddComponent<Image>());
+    Button* action = kit::MakeButton("Action", bar, {220, 90}, {350, 0}, "");
+    progress->_actionButton = Weak<Button>(action);
+    progress->_actionButtonText = Weak<Text>(action->Object().GetComponentInChildren<Text>(true));
+    window->_timerProgress = Weak<UIComponentTimerProgress>(progress);
+
+    window->_economyTree = [](SceneObject& p) { return BuildTree(p, Category::Economy); };
+    window->_combatTree = [](SceneObject& p) { return BuildTree(p, Category::Combat); };
+    window->_militaryTree = [](SceneObject& p) { return BuildTree(p, Category::Military); };
+    window->_suppliesTree = [](SceneObject& p) { return BuildTree(p, Category::Supply); };
+    return root;
+}
+
+void UIWindowCollege::Awake() {
+    ServiceLocator::Register<UIWindowCollege>(this);
+    _viewsTypes = {{_economyTab.Get(), Category::Economy},
+                   {_combatTab.Get(), Category::Combat},
+                   {_militaryTab.Get(), Category::Military},
+                   {_suppliesTab.Get(), Category::Supply}};
+    for (const auto& [tab, category] : _viewsTypes) {
+        if (tab == nullptr) continue;
+        tab->onValueChanged.AddListener([this](bool) { OnTabChanged(); });
+    }
+}
+
+void UIWindowCollege::OnDestroy() {
+    researchTree_.Dispose();
+    if (ServiceLocator::Has<UIWindowCollege>() && ServiceLocator::Get<UIWindowCollege>() == this) {
+        ServiceLocator::Unregister<UIWindowCollege>();
+    }
+}
+
+Toggle* UIWindowCollege::TabOf(Category category) const {
+    for (const auto& [tab, c] : _viewsTypes) {
+        if (c == category) return tab;
+    }
+    return nullptr;
+}
+
+void UIWindowCollege::OnShow() {
+    BaseScreen::OnShow();
+    const auto& buildings = GameManager::buildingTiles;
+    for (std::size_t i = 0; i < buildings.size(); ++i) {
+        if (buildings[i] != nullptr && buildings[i]->Type() == kUniversity) {
+            if (GameManager::activeTileId != static_cast<std::int32_t>(i)) GameManager::activeTileId = static_cast<std::int32_t>(i);
+            break;
+        }
+    }
+    _viewType = _previousViewType == Category::None ? Category::Economy : _previousViewType;
+    if (Text* title = _title.Get()) title->text = texts::Term("UniversityBuildingName");
+    Set();
+    researchTree_ = GameManager::UpdateResearchTree.Subscribe([this] { Set(); });
+}
+
+void UIWindowCollege::OnHide() {
+    researchTree_.Dispose();
+    ClearContent();
+}
+
+void UIWindowCollege::SetTab(Category viewType, bool isGuide) {
+    if (viewType == Category::None) return;
+    if (isGuide && viewType == _viewType) return;
+    settingTabs_ = true;
+    for (const auto& [tab, category] : _viewsTypes) {
+        if (tab != nullptr) tab->SetIsOnWithoutNotify(false);
+    }
+    _viewType = viewType;
+    if (Toggle* tab = TabOf(viewType)) tab->SetIsOnWithoutNotify(true);
+    settingTabs_ = false;
+    Set();
+}
+
+void UIWindowCollege::OnTabChanged() {
+    if (settingTabs_) return;
+    ToggleGroup* group = _toggleGroup.Get();
+    if (group == nullptr || !group->AnyTogglesOn()) return;
+    // The first tab that is on, in the tabs' order.
+    for (Toggle* tab : {_economyTab.Get(), _combatTab.Get(), _militaryTab.Get(), _suppliesTab.Get()}) {
+        if (tab != nullptr && tab->isOn()) {
+            _viewType = _viewsTypes[tab];
+            break;
+        }
+    }
+    Set();
+}
+
+void UIWindowCollege::ClearContent() {
+    ScrollRect* scroll = _scrollRect.Get();
+    RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (content == nullptr) return;
+    for (SceneObject* child : content->Object().Children()) DestroyImmediate(child);
+}
+
+void UIWindowCollege::Set() {
+    _previousViewType = _viewType;
+    if (UIComponentTimerProgress* bar = _timerProgress.Get()) bar->Set(ResearchQueues::Of().Timer(1));
+    const TreeTemplate* tree = nullptr;
+    switch (_viewType) {
+        case Category::Economy: tree = &_economyTree; break;
+        case Category::Military: tree = &_militaryTree; break;
+        case Category::Combat: tree = &_combatTree; break;
+        case Category::Supply: tree = &_suppliesTree; break;
+        default: break;
+    }
+    if (tree == nullptr || !*tree) return;  // the tree shown before stays
+    ScrollRect* scroll = _scrollRect.Get();
+    RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (content == nullptr) return;
+    ClearContent();
+    if (SceneObject* instance = (*tree)(content->Object())) {
+        instance->SetName(CategoryName(_viewType));
+        if (auto* rect = instance->GetComponent<RectTransform>()) content->sizeDelta.y = rect->sizeDelta.y;
+    }
+    scroll->SetVerticalNormalizedPosition(1);
+    settingTabs_ = true;
+    for (const auto& [tab, category] : _viewsTypes) {
+        if (tab != nullptr) tab->SetIsOnWithoutNotify(category == _viewType);
+    }
+    settingTabs_ = false;
+}
+
+}  // namespace bluegray::military

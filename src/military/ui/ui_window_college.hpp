@@ -1,0 +1,75 @@
+// The university's content in the building window: four category tabs (economy, combat, military,
+// supplies), each showing its tree of research nodes in a scroll view, and the timer bar of the
+// research running in queue 1.
+//
+// Points of attention:
+// - The tab last shown comes back on the next show (economy the first time).
+// - Each tab change, show and research-tree refresh builds a fresh tree from its category's
+//   template; a category without a template leaves the tree shown before.
+// - SetTab with the category already shown and isGuide true changes nothing; with isGuide false it
+//   rebuilds the tree.
+// - The timer bar hides itself while two research queues are available.
+// Registered in the service locator while it lives. Main thread only.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "military/research/research_types.hpp"
+#include "platform/reactive/subscription.hpp"
+#include "platform/scene/engine_object.hpp"
+#include "ui/screens/base_screen.hpp"
+
+namespace bluegray {
+class ScrollRect;
+class Text;
+class Toggle;
+class ToggleGroup;
+class UIComponentTimerProgress;
+}  // namespace bluegray
+
+namespace bluegray::military {
+
+class UIWindowCollege final : public BaseScreen {
+  public:
+    static constexpr const char* kScreenName = "Content View - College";
+    // A tree template: builds the category's tree under the parent and returns its root.
+    using TreeTemplate = std::function<SceneObject*(SceneObject& parent)>;
+    using Category = ResearchTypes::Category;
+
+    Weak<ScrollRect> _scrollRect;
+    Weak<UIComponentTimerProgress> _timerProgress;
+    TreeTemplate _economyTree, _combatTree, _militaryTree, _suppliesTree;
+    Weak<Text> _title;
+    Weak<ToggleGroup> _toggleGroup;
+    Weak<Toggle> _economyTab, _combatTab, _militaryTab, _suppliesTab;
+
+    void SetTab(Category viewType, bool isGuide);
+    void Set();
+    Category ViewType() const { return _viewType; }
+    Category PreviousViewType() const { return _previousViewType; }
+
+    void OnShow() override;
+    void OnHide() override;
+
+    static SceneObject* Build(SceneObject& parent);
+    // The category's tree: every research type of the category, one node each, in type order.
+    static SceneObject* BuildTree(SceneObject& parent, Category category);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void OnTabChanged();
+    Toggle* TabOf(Category category) const;
+    void ClearContent();
+
+    std::map<Toggle*, Category> _viewsTypes;
+    Category _viewType = Category::Economy;
+    Category _previousViewType = Category::None;
+    Subscription researchTree_;
+    bool settingTabs_ = false;
+};
+
+}  // namespace bluegray::military

@@ -1,7 +1,7 @@
-// The HUD on a screen-sized canvas in front of a city view and a kingdom view, with the main-scene
-// controller and its recorded neighbours (core/game_fixture.hpp), the HUD module installed (so the
-// container builds its widgets as the game does) and the engine stepped by hand: dt seconds of game
-// and real time a frame.
+// The HUD on a screen-sized canvas (with the map-view layer beside it) in front of a city view and
+// a kingdom view, with the main-scene controller and its recorded neighbours
+// (core/game_fixture.hpp), the HUD module installed (so the container builds its widgets as the
+// game does) and the engine stepped by hand: dt seconds of game and real time a frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ class SwitchViewTest : public GameManagerTest {
         UIWindow::setCurrent(cityObject);
         city->SetIsVisible(true);
 
-        SceneObject* root = SceneObject::Create("Main UI");
+        SceneObject* root = SceneObject::Create("Main UI", SceneObject::Create("Interface"));
         root->AddComponent<RectTransform>();
         root->AddComponent<Canvas>()->FitScreen({1080, 1920});
         root->AddComponent<GraphicRaycaster>();

@@ -3,6 +3,8 @@
 // click leads, and the tabs.
 #include <gtest/gtest.h>
 
+#include "foundation/text/constants.hpp"
+#include "foundation/text/prefs_array.hpp"
 #include "military/research/research_table.hpp"
 #include "military/troop_windows_fixture.hpp"
 #include "military/ui/ui_tree_item_listing.hpp"

@@ -167,7 +167,8 @@ void UITreeItemListing::SetTree(bool isActive) {
     SceneObject* root = _connectorsRoot.Get();
     if (root == nullptr) return;
     for (SceneObject* connector : root->Children()) {
-        if (!connector->ActiveInHierarchy()) continue;
+        // Its own switch: while the node itself wakes, its children are not yet active in the scene.
+        if (!connector->ActiveSelf()) continue;
         const auto lines = connector->Children();
         if (!lines.empty()) lines.front()->SetActive(isActive);
     }

@@ -1,0 +1,80 @@
+// The city and map switch as a player reaches it in the running game against the local server:
+// the HUD shows the switch button over the city; a tap raises the clouds and, 0.4 seconds and one
+// frame later, the kingdom map is the shown view with the map's own layer over it and the button
+// naming the city; a second tap brings the city back.
+#include "city/view/city_view.hpp"
+#include "core/game/game_manager.hpp"
+#include "hud/map/map_ui_view.hpp"
+#include "hud/view/ui_component_switch_view_button.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/widget_layer/ui_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+class ViewSwitchTest : public GameRootTest {
+  protected:
+    ViewSwitchTest() {
+        MakeRoot();
+        root->Start();
+    }
+    static bool CityShown() {
+        CityView* view = CityView::Current();
+        return Game::Instance().GameLoaded && view != nullptr && view->IsVisible() &&
+               !InterfaceBlocking::Instance().BlockUIActive;
+    }
+    static std::string Caption() {
+        SceneObject* label = PlayerInput::Find("Interface/Main UI/Switch View Button/Label");
+        return label != nullptr ? label->GetComponent<Text>()->text : "<no label>";
+    }
+    static bool MapLayerDrawn() {
+        MapUIView* map = MapUIView::Instance();
+        const Canvas* canvas = map != nullptr ? map->Object().GetComponent<Canvas>() : nullptr;
+        return canvas != nullptr && canvas->IsDrawn();
+    }
+    static SceneObject* KingdomView() { return GameManager::Instance()->uiWindows.kingdomView.Get(); }
+};
+
+TEST_F(ViewSwitchTest, TheSwitchButtonTakesThePlayerToTheMapAndBack) {
+    ASSERT_TRUE(Pump([&] { return CityShown(); }));
+    ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(Caption(), "Kingdom");
+    EXPECT_FALSE(MapLayerDrawn());
+
+    ASSERT_TRUE(PlayerInput::Tap(*button));
+    int frames = 0;
+    ASSERT_TRUE(Pump([&] {
+        ++frames;
+        return GameManager::ActiveView.Get() == KingdomView();
+    }));
+    // 20 ms a frame: the routine's first frame, then 0.4 s under the clouds.
+    EXPECT_GE(frames, 21);
+    ASSERT_TRUE(Pump([&] { return !GameManager::inCityView && !CityView::Current()->IsVisible(); }));
+    EXPECT_TRUE(KingdomView()->ActiveSelf());
+    EXPECT_EQ(UIWindow::current(), KingdomView());
+    EXPECT_TRUE(GameManager::Instance()->isKingdomViewActive());
+    EXPECT_EQ(Caption(), "City");
+    EXPECT_TRUE(MapLayerDrawn());
+
+    ASSERT_TRUE(PlayerInput::Tap(*button));
+    ASSERT_TRUE(Pump([&] { return CityShown() && GameManager::inCityView; }));
+    ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
+    EXPECT_FALSE(KingdomView()->ActiveSelf());
+    EXPECT_EQ(Caption(), "Kingdom");
+    EXPECT_FALSE(MapLayerDrawn());
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -6,7 +6,6 @@
 #include "hud/map/ui_component_coordinates_notification.hpp"
 #include "hud/map/ui_component_map_home_indicator.hpp"
 #include "hud/marches/ui_component_march_buttons.hpp"
-#include "hud/queues/queue_row_helpers.hpp"
 #include "hud/view/ui_component_switch_view_button.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -17,12 +16,13 @@
 #include "ui/core/main_interface.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
 
-using queue_rows::Label;
-using queue_rows::MakeRect;
+using views::Label;
+using views::MakeRect;
 
 // A rectangle anchored at a corner of its parent ({0, 0} lower left .. {1, 1} upper right).
 SceneObject* Anchored(const std::string& name, SceneObject* parent, Vector2 corner, Vector2 size, Vector2 at) {
@@ -32,18 +32,16 @@ SceneObject* Anchored(const std::string& name, SceneObject* parent, Vector2 corn
     return object;
 }
 
+// A picture of the game atlas.
 Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
-    Image* image = MakeRect(name, parent, size, at)->AddComponent<Image>();
-    image->spriteName = sprite;
+    Image* image = views::Picture(name, parent, size, at, sprite);
     image->atlasName = "GameAtlas";
-    image->raycastTarget = false;
     return image;
 }
 
 void BuildClouds(SceneObject& hud) {
     SceneObject* handlerObject = MakeRect("Clouds Handler", &hud, {0, 0});
-    SceneObject* clouds = SceneObject::Create("Clouds", &hud);
-    clouds->AddComponent<RectTransform>()->Stretch();
+    SceneObject* clouds = views::Stretched("Clouds", &hud);
     Image* picture = clouds->AddComponent<Image>();
     picture->spriteName = "switch_view_clouds";
     picture->raycastTarget = false;
@@ -75,8 +73,7 @@ void BuildMarchButtons(SceneObject& hud) {
     auto* marchButton = march->AddComponent<UIComponentMarchMenuButton>();
     marchButton->_canvas = Weak<Canvas>(march->GetComponent<Canvas>());
     marchButton->_button = Weak<Button>(march->GetComponent<Button>());
-    Text* count = Label("Label", march, {130, 36}, {0, -50});
-    count->fontSize = 26;
+    Text* count = Label("Label", march, {130, 36}, {0, -50}, 26);
     count->alignment = Text::Alignment::Center;
     marchButton->_label = Weak<Text>(count);
     march->SetActive(true);
@@ -112,9 +109,8 @@ UIComponentCoordinatesNotification* BuildStrip(SceneObject* parent) {
     Image* background = object->AddComponent<Image>();
     background->spriteName = "coordinates_strip";
     background->raycastTarget = false;
-    Text* text = Label("Label", object, {680, 60}, {});
+    Text* text = Label("Label", object, {680, 60}, {}, 30);
     text->alignment = Text::Alignment::Center;
-    text->fontSize = 30;
     strip->_label = Weak<Text>(text);
     object->SetActive(true);
     return strip;
@@ -133,9 +129,8 @@ void BuildHomeIndicator(SceneObject* parent) {
     button->targetGraphic = Weak<Graphic>(background);
     home->_button = Weak<Button>(button);
     home->_arrow = Weak<RectTransform>(Picture("Arrow", object, {60, 90}, {}, "map_compass_arrow")->rectTransform());
-    Text* distance = Label("Label", object, {160, 36}, {0, -60});
+    Text* distance = Label("Label", object, {160, 36}, {0, -60}, 26);
     distance->alignment = Text::Alignment::Center;
-    distance->fontSize = 26;
     home->_label = Weak<Text>(distance);
     object->SetActive(true);
 }
@@ -166,9 +161,8 @@ void BuildMapLayer(MainUIView& hud) {
     root->SetActive(false);
     auto* map = root->AddComponent<MapUIView>();
 
-    SceneObject* holder = SceneObject::Create("Components Holder", root);
-    auto* holderRect = holder->AddComponent<RectTransform>();
-    holderRect->Stretch();
+    SceneObject* holder = views::Stretched("Components Holder", root);
+    auto* holderRect = holder->GetComponent<RectTransform>();
     map->_componentsHolder = Weak<RectTransform>(holderRect);
     const struct {
         const char* name;
@@ -221,8 +215,7 @@ UIComponentSwitchViewButton* BuildSwitchViewButton(MainUIView& hud) {
     background->atlasName = "GameAtlas";
     auto* component = object->AddComponent<UIComponentSwitchViewButton>();
     component->_icon = Weak<Image>(Picture("Icon", object, {110, 110}, {0, 15}, UIComponentSwitchViewButton::kWorldViewIcon));
-    Text* caption = Label("Label", object, {170, 40}, {0, -60});
-    caption->fontSize = 28;
+    Text* caption = Label("Label", object, {170, 40}, {0, -60}, 28);
     caption->alignment = Text::Alignment::Center;
     component->_label = Weak<Text>(caption);
     SceneObject* loading = MakeRect("Loading", object, {60, 60}, {0, -60});

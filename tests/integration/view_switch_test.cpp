@@ -1,7 +1,7 @@
 // The city and map switch as a player reaches it in the running game against the local server:
 // the HUD shows the switch button over the city; a tap raises the clouds and, 0.4 seconds and one
 // frame later, the kingdom map is the shown view with the map's own layer over it and the button
-// naming the city; a second tap brings the city back.
+// showing the way back to the city; a second tap brings the city back.
 #include "city/view/city_view.hpp"
 #include "core/game/game_manager.hpp"
 #include "hud/map/map_ui_view.hpp"
@@ -30,12 +30,14 @@ class ViewSwitchTest : public GameRootTest {
     }
     static bool CityShown() {
         CityView* view = CityView::Current();
+        const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
         return Game::Instance().GameLoaded && view != nullptr && view->IsVisible() &&
-               !InterfaceBlocking::Instance().BlockUIActive;
+               !InterfaceBlocking::Instance().BlockUIActive && (splash == nullptr || !splash->ActiveInHierarchy());
     }
-    static std::string Caption() {
-        SceneObject* label = PlayerInput::Find("Interface/Main UI/Switch View Button/Label");
-        return label != nullptr ? label->GetComponent<Text>()->text : "<no label>";
+    // The icon names the view a press leads to (the local server's terms have no captions).
+    static std::string Icon() {
+        SceneObject* icon = PlayerInput::Find("Interface/Main UI/Switch View Button/Icon");
+        return icon != nullptr ? icon->GetComponent<Image>()->spriteName : "<no icon>";
     }
     static bool MapLayerDrawn() {
         MapUIView* map = MapUIView::Instance();
@@ -50,10 +52,13 @@ TEST_F(ViewSwitchTest, TheSwitchButtonTakesThePlayerToTheMapAndBack) {
     ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(Caption(), "Kingdom");
+    EXPECT_EQ(Icon(), "world_view_icon");
     EXPECT_FALSE(MapLayerDrawn());
 
-    ASSERT_TRUE(PlayerInput::Tap(*button));
+    {
+        SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*button));
+        ASSERT_TRUE(PlayerInput::Tap(*button)) << "on top: " << (top != nullptr ? top->Path() : std::string("nothing"));
+    }
     int frames = 0;
     ASSERT_TRUE(Pump([&] {
         ++frames;
@@ -65,14 +70,14 @@ TEST_F(ViewSwitchTest, TheSwitchButtonTakesThePlayerToTheMapAndBack) {
     EXPECT_TRUE(KingdomView()->ActiveSelf());
     EXPECT_EQ(UIWindow::current(), KingdomView());
     EXPECT_TRUE(GameManager::Instance()->isKingdomViewActive());
-    EXPECT_EQ(Caption(), "City");
+    EXPECT_EQ(Icon(), "kingdom_view_icon");
     EXPECT_TRUE(MapLayerDrawn());
 
     ASSERT_TRUE(PlayerInput::Tap(*button));
     ASSERT_TRUE(Pump([&] { return CityShown() && GameManager::inCityView; }));
     ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
     EXPECT_FALSE(KingdomView()->ActiveSelf());
-    EXPECT_EQ(Caption(), "Kingdom");
+    EXPECT_EQ(Icon(), "world_view_icon");
     EXPECT_FALSE(MapLayerDrawn());
 }
 

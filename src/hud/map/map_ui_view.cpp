@@ -25,6 +25,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -51,13 +52,7 @@ void LogMetric(const std::string& name, const JsonObject& parameters = {}) {
     if (GameManager* controller = Controller()) controller->LogMetric(name, parameters);
 }
 
-template <typename T>
-void SetShown(const Weak<T>& widget, bool shown) {
-    if (T* component = widget.Get()) component->Object().SetActive(shown);
-}
-void SetShown(const Weak<SceneObject>& object, bool shown) {
-    if (SceneObject* o = object.Get()) o->SetActive(shown);
-}
+using views::Show;
 
 bool InBattlefield() {
     const auto& user = Game::Instance().m_User;
@@ -158,27 +153,27 @@ void MapUIView::SetButtonStates() {
     const bool dsk = GameSwitcherSettings::IsDsk();
     if (!InBattlefield()) {
         if (RectTransform* holder = _componentsHolder.Get()) holder->SetOffsetMin({holder->offsetMin().x, 0});
-        SetShown(SearchMapButton, true);
-        SetShown(_bookmarksButton, true);
-        SetShown(_searchCoordinates, false);
+        Show(SearchMapButton, true);
+        Show(_bookmarksButton, true);
+        Show(_searchCoordinates, false);
         _isAvAMiniMap = false;
-        SetShown(_openMiniMapAvAButton, false);
+        Show(_openMiniMapAvAButton, false);
         _kVkEvent = FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State == State::Active; });
         if (!_kVkEvent) _kVkEvent = FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State == State::Announced; });
         if (!_kVkEvent) _kVkEvent = FirstEvent(Scope::KVKEvent, [](const GameEvent&) { return true; });
         _superWonderEvent = FirstEvent(Scope::SuperWonder, [](const GameEvent&) { return true; });
         _hasSwOrKvk = _kVkEvent != nullptr || _superWonderEvent != nullptr;
-        SetShown(_jumpToWarzoneButton, !brv && !dsk);
-        SetShown(_openMiniMapKvKButton, false);
+        Show(_jumpToWarzoneButton, !brv && !dsk);
+        Show(_openMiniMapKvKButton, false);
         if (GameSwitcherSettings::IsEbf()) {
-            SetShown(_openMiniMapOriginalKingdomButton,
+            Show(_openMiniMapOriginalKingdomButton,
                      _superWonderEvent != nullptr && _superWonderEvent->State == State::Active);
-            SetShown(_jumpToLandmarksButton, true);
+            Show(_jumpToLandmarksButton, true);
         } else {
-            SetShown(_openMiniMapOriginalKingdomButton, true);
-            SetShown(_openMiniMapKvKButton, _hasSwOrKvk);
+            Show(_openMiniMapOriginalKingdomButton, true);
+            Show(_openMiniMapKvKButton, _hasSwOrKvk);
         }
-        SetShown(_avAStatus, false);
+        Show(_avAStatus, false);
         return;
     }
     if (RectTransform* holder = _componentsHolder.Get()) {
@@ -186,21 +181,21 @@ void MapUIView::SetButtonStates() {
     }
     for (const Weak<Button>* button : {&_jumpToKvKButton, &_jumpToWarzoneButton, &_openMiniMapKvKButton,
                                        &_openMiniMapOriginalKingdomButton, &_jumpToLandmarksButton, &_bookmarksButton}) {
-        SetShown(*button, false);
+        Show(*button, false);
     }
-    SetShown(SearchMapButton, false);
-    SetShown(_searchCoordinates, true);
-    SetShown(_avAStatus, true);
+    Show(SearchMapButton, false);
+    Show(_searchCoordinates, true);
+    Show(_avAStatus, true);
     Ports::Get<HudEventsPort>().StartAvAStatusTimer();
     const auto& ava = Game::Instance().AvAEvent;
-    SetShown(_openMiniMapAvAButton, ava != nullptr && ava->CurrentStage == AvAGameEvent::Stage::Battle);
+    Show(_openMiniMapAvAButton, ava != nullptr && ava->CurrentStage == AvAGameEvent::Stage::Battle);
     _isAvAMiniMap = true;
 }
 
 void MapUIView::UpdateKvKButton() {
     const bool shown = !GameSwitcherSettings::IsBrv() && !GameSwitcherSettings::IsDsk() &&
                        FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State != State::Finished; }) != nullptr;
-    SetShown(_jumpToKvKButton, shown);
+    Show(_jumpToKvKButton, shown);
 }
 
 void MapUIView::RefreshAvAStatus() {
@@ -212,11 +207,11 @@ void MapUIView::ToggleFullscreen() {
     if (hud == nullptr) return;
     const bool battlefield = InBattlefield();
     if (hud->IsVisible()) {
-        if (battlefield) SetShown(_avAStatus, false);
+        if (battlefield) Show(_avAStatus, false);
         hud->Hide();
     } else {
         if (battlefield) {
-            SetShown(_avAStatus, true);
+            Show(_avAStatus, true);
             Ports::Get<HudEventsPort>().StartAvAStatusTimer();
         }
         hud->Show();

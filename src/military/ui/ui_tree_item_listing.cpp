@@ -17,6 +17,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -40,9 +41,7 @@ bool ResearchesMet(const ResearchRequirementLevel::IntMap* needed) {
     return true;
 }
 
-void SetShown(const Weak<SceneObject>& object, bool shown) {
-    if (SceneObject* o = object.Get()) o->SetActive(shown);
-}
+using views::Show;
 
 }  // namespace
 
@@ -113,7 +112,7 @@ void UITreeItemListing::SetAsCollegeResearchItem() {
         icon->spriteName = ResearchTypes::Icons(typeId);
         icon->atlasName = "UIAtlas";
     }
-    SetShown(_statusLocked, !isActive);
+    Show(_statusLocked, !isActive);
     bool inProgress = false;
     const ResearchQueues queues = ResearchQueues::Of();
     if (queues.IsResearchInProgress()) {
@@ -121,8 +120,8 @@ void UITreeItemListing::SetAsCollegeResearchItem() {
             if (timer != nullptr && timer->TypeId == typeId) inProgress = true;
         }
     }
-    SetShown(_statusInProgress, inProgress);
-    SetShown(_statusNew, available && !Utils::PrefsIntArrayHasValue(kSeenList, typeId));
+    Show(_statusInProgress, inProgress);
+    Show(_statusNew, available && !Utils::PrefsIntArrayHasValue(kSeenList, typeId));
     if (bluegray::Button* button = _button.Get()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this, type, current, maxLevel, available] {
@@ -130,7 +129,7 @@ void UITreeItemListing::SetAsCollegeResearchItem() {
                 const auto id = static_cast<std::int32_t>(type);
                 if (available && !Utils::PrefsIntArrayHasValue(kSeenList, id)) {
                     Utils::AddToPrefsIntArray(kSeenList, id);
-                    SetShown(_statusNew, false);
+                    Show(_statusNew, false);
                 }
                 Ports::Get<MilitaryCityPort>().ShowResearchRequirements(id, false);
                 StartRoutine(ShowRequirementsAtEndOfFrame());
@@ -150,10 +149,10 @@ Routine UITreeItemListing::ShowRequirementsAtEndOfFrame() {
 
 void UITreeItemListing::SetReportDisplay(const std::string& reportName, const std::string& reportSprite,
                                          std::int32_t reportLevel, std::int32_t reportMaxLevel) {
-    SetShown(_connectorsRoot, false);
-    SetShown(_statusInProgress, false);
-    SetShown(_statusNew, false);
-    SetShown(_statusLocked, false);
+    Show(_connectorsRoot, false);
+    Show(_statusInProgress, false);
+    Show(_statusNew, false);
+    Show(_statusLocked, false);
     if (bluegray::Button* button = _button.Get()) button->onClick.RemoveAllListeners();
     if (Text* title = _title.Get()) title->text = reportName;
     if (Image* icon = _icon.Get()) {

@@ -15,12 +15,13 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/widgets/ui_component_timer_progress.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::military {
 namespace {
 
-using kit::Label;
-using kit::MakeRect;
+using views::Label;
+using views::MakeRect;
 using Category = ResearchTypes::Category;
 
 constexpr std::int32_t kUniversity = 11;
@@ -39,10 +40,7 @@ const char* CategoryName(Category category) {
 }
 
 SceneObject* Mark(const std::string& name, SceneObject* parent, Vector2 at, const std::string& sprite) {
-    SceneObject* object = MakeRect(name, parent, {60, 60}, at);
-    Image* image = object->AddComponent<Image>();
-    image->spriteName = sprite;
-    image->raycastTarget = false;
+    SceneObject* object = &views::Picture(name, parent, {60, 60}, at, sprite)->Object();
     object->SetActive(false);
     return object;
 }
@@ -66,9 +64,7 @@ UITreeItemListing* BuildNode(SceneObject& parent, ResearchTypes::Type type, Vect
     auto* button = object->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(background);
     node->_button = Weak<Button>(button);
-    Image* icon = MakeRect("Icon", object, {150, 150}, {0, 40})->AddComponent<Image>();
-    icon->raycastTarget = false;
-    node->_icon = Weak<Image>(icon);
+    node->_icon = Weak<Image>(views::Picture("Icon", object, {150, 150}, {0, 40}));
     SceneObject* titleHolder = MakeRect("Title Holder", object, {270, 50}, {});
     Text* title = Label("Title", titleHolder, {270, 50}, {0, -70}, 24);
     title->text = ResearchTypes::names(static_cast<std::int32_t>(type));
@@ -76,10 +72,8 @@ UITreeItemListing* BuildNode(SceneObject& parent, ResearchTypes::Type type, Vect
     node->_progressText = Weak<Text>(Label("Progress", object, {270, 36}, {0, -110}, 24));
     SceneObject* track = MakeRect("Progress Bar", object, {240, 16}, {0, -135});
     track->AddComponent<Image>()->spriteName = "research_progress_track";
-    Image* fill = MakeRect("Fill", track, {240, 16})->AddComponent<Image>();
-    fill->spriteName = "research_progress_fill";
+    Image* fill = views::Picture("Fill", track, {240, 16}, {}, "research_progress_fill");
     fill->type = Image::Type::Filled;
-    fill->raycastTarget = false;
     node->_slider = Weak<Image>(fill);
     node->_statusLocked = Weak<SceneObject>(Mark("Locked", object, {-100, 110}, "research_locked"));
     node->_statusInProgress = Weak<SceneObject>(Mark("In Progress", object, {100, 110}, "research_in_progress"));
@@ -89,15 +83,7 @@ UITreeItemListing* BuildNode(SceneObject& parent, ResearchTypes::Type type, Vect
 }
 
 Toggle* Tab(const std::string& name, SceneObject* parent, ToggleGroup* group, Vector2 at, const std::string& caption) {
-    SceneObject* object = MakeRect(name, parent, {240, 90}, at);
-    Image* background = object->AddComponent<Image>();
-    background->spriteName = "tab_background";
-    auto* toggle = object->AddComponent<Toggle>();
-    toggle->targetGraphic = Weak<Graphic>(background);
-    SceneObject* on = MakeRect("On", object, {240, 90});
-    on->AddComponent<Image>()->spriteName = "tab_on";
-    toggle->graphic = Weak<SceneObject>(on);
-    Label("Label", object, {230, 80}, {}, 28)->text = caption;
+    Toggle* toggle = views::MakeToggle(name, parent, {240, 90}, at, caption);
     toggle->SetGroup(group);
     return toggle;
 }
@@ -150,15 +136,13 @@ SceneObject* UIWindowCollege::Build(SceneObject& parent) {
     SceneObject* bar = MakeRect("Timer Progress", root, {960, 120}, {0, -720});
     bar->SetActive(false);
     auto* progress = bar->AddComponent<UIComponentTimerProgress>();
-    SceneObject* sliderObject = MakeRect("Slider", bar, {600, 30}, {-100, -20});
-    sliderObject->AddComponent<Image>()->spriteName = "slider_background";
-    progress->_slider = Weak<Slider>(sliderObject->AddComponent<Slider>());
+    progress->_slider = Weak<Slider>(views::MakeSlider("Slider", bar, {600, 30}, {-100, -20}));
     progress->_sliderDescription = Weak<Text>(Label("Description", bar, {600, 40}, {-100, 30}));
     progress->_sliderTimer = Weak<Text>(Label("Timer", bar, {300, 40}, {-100, -20}));
-    progress->_icon = Weak<Image>(MakeRect("Icon", bar, {90, 90}, {-430, 0})->AddComponent<Image>());
-    Button* action = kit::MakeButton("Action", bar, {220, 90}, {350, 0}, "");
+    progress->_icon = Weak<Image>(views::Picture("Icon", bar, {90, 90}, {-430, 0}));
+    Button* action = views::MakeButton("Action", bar, {220, 90}, {350, 0}, "");
     progress->_actionButton = Weak<Button>(action);
-    progress->_actionButtonText = Weak<Text>(action->Object().GetComponentInChildren<Text>(true));
+    progress->_actionButtonText = Weak<Text>(views::Caption(action));
     window->_timerProgress = Weak<UIComponentTimerProgress>(progress);
 
     window->_economyTree = [](SceneObject& p) { return BuildTree(p, Category::Economy); };

@@ -185,6 +185,40 @@ TEST_F(ConstructionOperationsTest, ALostConnectionUndoesTheInstantBuild) {
     EXPECT_EQ(GameBuildings::Of().GetBuilding(9)->Level(), 4);
 }
 
+// activeTileId is -1 until the player chooses a tile: no action may send a request for it, nor
+// change the model or show anything.
+TEST_F(ConstructionOperationsTest, AnActionOnATileBelowZeroSendsNothing) {
+    Place(BuildingsTypes::FARM, 5, 3);
+    const auto callsBefore = neighbours.calls;
+    for (const std::int32_t tile : {-1, -7}) {
+        GameManager::activeTileId = tile;
+        ConstructionOperations::CreateBuilding(BuildingsTypes::FARM);
+        ConstructionOperations::InstantBuild(BuildingsTypes::FARM);
+        ConstructionOperations::InstantDemolish();
+        Steps(2);
+    }
+    for (const char* route : {BuildingRequests::StartUpgradeRoute, BuildingRequests::InstantBuildRoute,
+                              BuildingRequests::InstantDemolishRoute}) {
+        EXPECT_TRUE(Sent(route).empty()) << route;
+    }
+    EXPECT_EQ(GameBuildings::Of().GetBuilding(5)->Level(), 3);
+    EXPECT_EQ(Game::Instance().m_buildingTimers[1], nullptr);
+    EXPECT_EQ(neighbours.calls, callsBefore) << "no metric, no event";
+    EXPECT_TRUE(Toasts().empty());
+}
+
+// The requests themselves refuse such a tile for any other caller: nothing is sent and the
+// response keeps code 0, a refusal.
+TEST_F(ConstructionOperationsTest, ARequestForATileBelowZeroIsNotSent) {
+    Response create, instant, demolish;
+    controller.host->StartRoutine(BuildingRequests::CreateBuilding(create, -1, BuildingsTypes::FARM, 1));
+    controller.host->StartRoutine(BuildingRequests::InstantBuild(instant, -1, BuildingsTypes::FARM, 2, 60, true));
+    controller.host->StartRoutine(BuildingRequests::InstantDemolish(-1, demolish));
+    Steps(2);
+    EXPECT_TRUE(testing::FakeServer::Requests(server.Last()).empty());
+    for (const Response* response : {&create, &instant, &demolish}) EXPECT_EQ(response->Code(), 0);
+}
+
 TEST_F(ConstructionOperationsTest, ALevelWithoutAConstructionTimeCannotBeBuilt) {
     Place(BuildingsTypes::WALLS, 2, 2);
     GameManager::activeTileId = 2;

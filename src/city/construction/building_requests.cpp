@@ -1,8 +1,19 @@
 #include "city/construction/building_requests.hpp"
 
 #include "core/net/request_manager.hpp"
+#include "platform/log/log.hpp"
 
 namespace bluegray {
+namespace {
+
+// A tile below 0 names no tile: the request is not sent and the response keeps code 0, which
+// every caller reads as a refusal.
+Routine RefusedTile(const char* route, std::int32_t tileId) {
+    log::Error("[city] {} for tile {}: no such tile; nothing sent", route, tileId);
+    co_return;
+}
+
+}  // namespace
 
 JsonObject BuildingRequests::CreateBuildingBody(std::int32_t tileId, std::int32_t buildingTypeId, std::int32_t index) {
     JsonObject body;
@@ -37,16 +48,19 @@ JsonObject BuildingRequests::UseCastleSkinBody(const std::optional<std::string>&
 
 Routine BuildingRequests::CreateBuilding(Response& response, std::int32_t tileId, std::int32_t buildingTypeId,
                                          std::int32_t index) {
+    if (tileId < 0) return RefusedTile(StartUpgradeRoute, tileId);
     return RequestManager::Instance().Send(StartUpgradeRoute, CreateBuildingBody(tileId, buildingTypeId, index), response);
 }
 
 Routine BuildingRequests::InstantBuild(Response& response, std::int32_t tileId, std::int32_t buildingTypeId,
                                        std::int32_t level, std::int32_t realTime, bool isFree) {
+    if (tileId < 0) return RefusedTile(InstantBuildRoute, tileId);
     return RequestManager::Instance().Send(InstantBuildRoute, InstantBuildBody(tileId, buildingTypeId, level, realTime, isFree),
                                            response);
 }
 
 Routine BuildingRequests::InstantDemolish(std::int32_t tileId, Response& response) {
+    if (tileId < 0) return RefusedTile(InstantDemolishRoute, tileId);
     return RequestManager::Instance().Send(InstantDemolishRoute, InstantDemolishBody(tileId), response);
 }
 

@@ -6,7 +6,8 @@
 //   "city.cityHandler.instantDemolish" {"tileId"}
 //   "city.cityHandler.useSkin"         {"itemId": text}, or {} without an item
 // Each is a frame-stepped routine that fills the caller's Response (which must outlive it) and ends
-// when the reply has come, or with code 0 when there is no connection or it ended first.
+// when the reply has come, or with code 0 when there is no connection or it ended first. A tile
+// below 0 sends nothing (logged) and leaves code 0.
 // Main thread only.
 #pragma once
 

@@ -106,6 +106,13 @@ void CastleNotices(std::int32_t level) {
     if (Game::IsResourceTroveAvailable()) Game::ShouldShowResourceTroveNotification = true;
 }
 
+// activeTileId is -1 until the player has chosen a tile: a request for it would name no tile.
+bool RefusedTile(std::int32_t tile, const char* what) {
+    if (tile >= 0) return false;
+    log::Error("[city] {}: no tile chosen (tile {}); nothing sent", what, tile);
+    return true;
+}
+
 bool IsScreenActive(const char* name) {
     ScreenManager* screens = ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
     if (screens == nullptr) return false;
@@ -188,6 +195,7 @@ void ConstructionOperations::LogBuildingUpgrade(std::int32_t buildingId) {
 Routine ConstructionOperations::StartCreateBuilding(std::int32_t buildingType) {
     Response response;
     const std::int32_t tile = GameManager::activeTileId;
+    if (RefusedTile(tile, "CreateBuilding")) co_return;
     const std::int32_t slot = GameBuildings::Of().GetFreeBuilder();
     if (slot == 0) co_return;
     co_await BuildingRequests::CreateBuilding(response, tile, buildingType, slot);
@@ -218,6 +226,7 @@ Routine ConstructionOperations::StartCreateBuilding(std::int32_t buildingType) {
 Routine ConstructionOperations::StartInstantBuild(std::int32_t buildingType) {
     Response response;
     const std::int32_t tile = GameManager::activeTileId;
+    if (RefusedTile(tile, "InstantBuild")) co_return;
     const std::shared_ptr<Building> shown = ShownOn(tile);
     const bool wasEmpty = shown == nullptr;
     const std::int32_t previousLevel = wasEmpty ? 1 : shown->Level();
@@ -287,6 +296,7 @@ void ConstructionOperations::ApplyInstantBuild(const std::shared_ptr<Building>& 
 Routine ConstructionOperations::IInstantDemolish() {
     Response response;
     const std::int32_t tile = GameManager::activeTileId;
+    if (RefusedTile(tile, "InstantDemolish")) co_return;
     const std::shared_ptr<Building> building = GameBuildings::Of().GetBuilding(tile);
     if (building && building->Type() == BuildingsTypes::EMBASSY) {
         co_await Ports::Get<CityMarchesPort>().SendReinforcementsHome();

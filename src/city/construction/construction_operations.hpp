@@ -12,6 +12,8 @@
 //   instant build is applied before the reply and undone when the reply has no "building": an
 //   upgrade returns to the previous level; a new building leaves the tile empty again and the model
 //   without it. A level whose configuration has no construction time cannot be built (reported).
+// - A tile below 0 (activeTileId before the player has chosen one) is refused: logged, nothing
+//   sent, nothing changed.
 // - The value-player events count accepted actions only.
 // Main thread only.
 #pragma once

@@ -252,7 +252,9 @@ Routine ConstructionOperations::StartInstantBuild(std::int32_t buildingType) {
     co_await BuildingRequests::InstantBuild(response, tile, buildingType, level, realTime, isFree);
 
     const bool built = response.Code() == Response::OK && city_json::Member(&response.Message(), "building") != nullptr;
-    if (built) Services().CountValuePlayerEvent("instantBuild");
+    // Every reply counts, a refusal or a lost connection included: this event counts the instant
+    // builds the player asked for, where the construction start's counts accepted starts only.
+    Services().CountValuePlayerEvent("instantBuild");
     if (SoundManager* sound = SoundManager::Existing()) sound->PlayBuildingPlacementSound();
     if (built) {
         ShowBuildingCompleted(*building);

@@ -163,7 +163,9 @@ void ResearchOperations::OnRefreshResearchTimer(std::int32_t queue, const JsonNo
         if (const JsonNode* left = json::Member(body, "time_left")) timer->TimeLeft(json::Int(left, "time_left"));
         if (const JsonNode* real = json::Member(body, "real_time")) timer->RealTime(json::Int(real, "real_time"));
     } else {
-        if (json::Int(json::Member(body, "time_left"), "time_left") == 0) return;
+        // No time, or a time already past, starts no research: a timer of negative time would
+        // show a finished research in a queue that the server has not filled.
+        if (json::Int(json::Member(body, "time_left"), "time_left") <= 0) return;
         timer = std::make_shared<ResearchTimer>(body, static_cast<std::uint8_t>(queue));
         SetResearchTimer(timer);
     }

@@ -7,8 +7,9 @@
 // - Every push step runs on the main thread, in the order the pushes arrived: the level writes and
 //   the emptying of a finished queue are made there too, so no reader races them.
 // - A reply code other than 200 ends a start without a message, a change or an event.
-// - A refresh push for an empty queue without time left is ignored; for a held timer it moves only
-//   its finish and real time ("time_left", "real_time"; camel-case keys are not read there).
+// - A refresh push for an empty queue without time left (absent, 0 or below) is ignored; for a held
+//   timer it moves only its finish and real time ("time_left", "real_time"; camel-case keys are not
+//   read there).
 // - A finish push for an empty queue still runs its completion steps.
 // Main thread only.
 #pragma once

@@ -72,6 +72,7 @@ void MilitaryModule::Install(DomainContext& context) {
     // The building windows' troop lines and their hosted hospital.
     static CityTroopsAnswers troops;
     context.Provide<CityTroopsPort>(troops);
+    context.Provide<MilitaryCityPort>(city_);
     InstallResearch(context);
     InstallTroops(context);
     // The university's research tree and the troop windows: the college, barracks, hospital and

@@ -1,11 +1,14 @@
 // The research and troops domain's module: reads the research level table and the troop catalogue
 // of the configuration, handles the research and troop pushes on the main thread, shows the login's
 // heal and liberation timers, builds the college window with its research tree and the troop
-// windows (barracks, hospital, prison camp, the troop stats and upgrade modals), and answers the
-// interface's research queue count and the model's research names. Installed once by the composition root; main thread only.
+// windows (barracks, hospital, prison camp, the troop stats and upgrade modals), answers the
+// interface's research queue count and the model's research names, and installs the city's badges
+// behind the questions research and troops ask of the city. Installed once by the composition
+// root; main thread only.
 #pragma once
 
 #include "core/game/domain_module.hpp"
+#include "military/city_answers.hpp"
 #include "military/research/research_answers.hpp"
 
 namespace bluegray::military {
@@ -17,6 +20,7 @@ class MilitaryModule final : public DomainModule {
 
   private:
     ResearchAnswers research_;
+    CityAnswers city_;
 };
 
 }  // namespace bluegray::military

@@ -141,6 +141,10 @@ class MilitaryTest : public ::testing::Test {
         TweenRunner::Instance().Clear();
     }
 
+    // The module installs the city's own answers; these tests record what is asked of the city
+    // instead (the replacement is logged once by the port registry).
+    void RecordCityCalls() { Ports::Provide<MilitaryCityPort>(city); }
+
     void Steps(int frames, double dt = 0.1) {
         for (int i = 0; i < frames; ++i) engine.Step(dt);
     }

@@ -31,6 +31,7 @@ class ResearchOperationsTest : public testing::MilitaryTest {
   protected:
     ResearchOperationsTest() {
         module.Install(context);
+        RecordCityCalls();
         pushes.DefineAll(handlers);
         Subscribe(GameManagerEvents::UpdateResearchTree, "tree");
         Subscribe(GameManagerEvents::UpdateSpeedupWindow, "speedup");

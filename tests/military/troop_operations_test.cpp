@@ -28,6 +28,7 @@ class TroopOperationsTest : public testing::MilitaryTest {
   protected:
     TroopOperationsTest() {
         module.Install(context);
+        RecordCityCalls();
         pushes.DefineAll(handlers);
         for (auto* event : {&GameManagerEvents::OnUpdateBarracksWindow, &GameManagerEvents::UpdateSpeedupWindow,
                             &GameManagerEvents::UpdateHelpRequestsView, &GameManagerEvents::UpdateHealTroopsTimer,

@@ -30,6 +30,7 @@ class TroopWindowsTest : public MilitaryTest {
   protected:
     TroopWindowsTest() {
         module.Install(context);
+        RecordCityCalls();
         city.goldPerSecond = true;
         std::string troops = "[";
         for (int tier = 1; tier <= 2; ++tier) {

@@ -71,6 +71,12 @@ void SetBarracksIndicatorForTroopTraining() {
     });
 }
 
+void SetResearchIndicatorForAvailableResearch(std::int32_t tileId) {
+    CityView* view = CityView::Current();
+    if (view == nullptr) return;
+    if (UICityTileComponent* tile = view->GetCityTileScript(tileId)) tile->SetResearchIndicatorForAvailableResearch();
+}
+
 void SetRallyIndicator() {
     EachTileOfType(BuildingsTypes::HALL_OF_WAR, [](UICityTileComponent& tile) {
         tile.SetBuildingRallyIndicator();

@@ -24,6 +24,9 @@ void SetPrisonCampIndicator();
 void SetGarrisonIndicator();
 void SetHospitalIndicatorForInjuredTroops();
 void SetBarracksIndicatorForTroopTraining();
+// The research badge of the university on the tile (shown while no research runs); nothing when
+// the tile has no view.
+void SetResearchIndicatorForAvailableResearch(std::int32_t tileId);
 void SetRallyIndicator();
 void SetUpgradeArrowsForAvailableUpgrade();
 bool BuildingsMaxLevelReached();

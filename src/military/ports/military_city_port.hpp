@@ -1,6 +1,7 @@
 // What research and troops ask of the city view: the badges of the university, barracks, hospital
 // and prison camp tiles, the requirement window of the building windows and the instant-finish
-// price. Provided by the city subsystem's view; without a city view there is no tile to refresh and
+// price. The answers are the city view's (CityAnswers, installed by this domain's module, as the
+// city library below cannot see this header); without a city view there is no tile to refresh and
 // each of those calls does nothing, while the price is read from the city's price table in the model.
 // Main thread only.
 #pragma once

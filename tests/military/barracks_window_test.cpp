@@ -12,16 +12,26 @@
 #include "military/military_module.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_requests.hpp"
+#include "items/bonuses/bonuses.hpp"
 #include "military/ui/barracks_training.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "ui/core/event_layer_handler.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_setups.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray::military {
 namespace {
 
 JsonNode Json(const std::string& text) { return boost::json::parse(text); }
+
+// The resources window as the resource rows open it: the resource and quantity it was set to.
+struct RecordingResourcesWindow : BaseScreen, UIWindowResourcesSetup {
+    static inline std::vector<std::pair<std::int32_t, std::uint32_t>> opened;
+    void SetWindowForResources(std::int32_t resource, std::uint32_t quantity) override { opened.emplace_back(resource, quantity); }
+    void SetWindowForItems(ItemCategoryTypeNames, std::uint32_t) override {}
+};
 
 class BarracksWindowTest : public testing::MilitaryTest {
   protected:
@@ -118,6 +128,99 @@ TEST_F(BarracksWindowTest, ATappedTroopOpensThePanelWithItsAmountCostsAndButtons
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(boost::json::serialize(sent[0].body), R"({"tier":1,"type":1,"amount":40})");
     EXPECT_FALSE(panel->Object().ActiveSelf());
+}
+
+// 1000 x (1 + 10 / 100) = 1100 troops; 2,000 wood at 50 a troop still limits the amount to 40.
+TEST_F(BarracksWindowTest, TheTrainCapacityBonusRaisesTheSliderMaximum) {
+    Bonuses::Publish(std::make_shared<Bonuses>(Json(R"({"64": 10})")));
+    UIWindowBarracks* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(Cell(0, 1)));
+    UIBarracksBottomPopup* panel = Panel(window);
+    EXPECT_FLOAT_EQ(panel->_slider->maxValue, 1100);
+    EXPECT_FLOAT_EQ(panel->_slider->value(), 40);
+    Bonuses::Publish(nullptr);
+}
+
+// 40 troops of 3 seconds at one gold a second cost 120 gold: with 10,000 gold that trains at once;
+// with 130 gold (120 is not below 90 % of it) the player confirms first and the panel stays.
+TEST_F(BarracksWindowTest, TheInstantTrainButtonTrainsAtOnceOrAfterConfirmation) {
+    UIWindowBarracks* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(Cell(0, 1)));
+    UIBarracksBottomPopup* panel = Panel(window);
+    ASSERT_EQ(panel->_instantTrainCost->text, "120");
+    ASSERT_TRUE(PlayerInput::Tap(panel->_instantTrainButton->Object()));
+    Steps(1);
+    auto sent = Sent(TroopRequests::InstantTrainRoute);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(boost::json::serialize(sent[0].body), R"({"tier":1,"type":1,"amount":40,"goldCost":120})");
+    EXPECT_FALSE(panel->Object().ActiveSelf());
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"InstantTrain | TrainCompleted"});
+
+    Game::Instance().m_GoldAmount = 130;
+    ASSERT_TRUE(PlayerInput::Tap(Cell(0, 1)));
+    ASSERT_TRUE(Interactable(panel->_instantTrainButton));
+    ASSERT_TRUE(PlayerInput::Tap(panel->_instantTrainButton->Object()));
+    Steps(2);
+    EXPECT_EQ(Sent(TroopRequests::InstantTrainRoute).size(), 1u) << "nothing before the confirmation";
+    auto* popup = dynamic_cast<UIWindowGeneralPopup*>(ServiceLocator::Get<ScreenManager>()->Current.Get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->header->text, "Notice");
+    EXPECT_EQ(popup->content->text, "GoldSpendConfirmationPopupText");
+    Steps(30);  // the popup's opening animation
+    ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
+    Steps(1);
+    sent = Sent(TroopRequests::InstantTrainRoute);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(boost::json::serialize(sent[1].body), R"({"tier":1,"type":1,"amount":40,"goldCost":120})");
+    EXPECT_TRUE(panel->Object().ActiveSelf()) << "the panel stays after a confirmed instant training";
+}
+
+// A resource row opens the resources window (in place of the barracks) with what is short, or
+// with the whole need when nothing is: 41 troops need 2,050 wood of the 2,000 owned; 40 troops
+// need 4,000 food of the 25,000 owned.
+TEST_F(BarracksWindowTest, AResourceRowOpensTheResourcesWindowWithTheShortfall) {
+    ScreenBuilders::Instance().Register("Window - Resources", [](SceneObject& parent) {
+        SceneObject* root = SceneObject::Create("Window - Resources", &parent);
+        root->AddComponent<RecordingResourcesWindow>();
+        return root;
+    });
+    RecordingResourcesWindow::opened.clear();
+    const struct {
+        bool oneMore;
+        std::int32_t resource;
+        std::uint32_t quantity;
+    } cases[] = {{true, 2, 50}, {false, 4, 4000}};
+    for (const auto& c : cases) {
+        UIWindowBarracks* window = Open();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(PlayerInput::Tap(Cell(0, 1)));
+        UIBarracksBottomPopup* panel = Panel(window);
+        if (c.oneMore) {
+            ASSERT_TRUE(PlayerInput::Tap(panel->_plus->Object()));
+        }
+        ASSERT_TRUE(PlayerInput::Tap(panel->_uiResourceHelpersList[static_cast<std::size_t>(c.resource)]->Object()));
+        Steps(4);
+        ASSERT_FALSE(RecordingResourcesWindow::opened.empty()) << c.resource;
+        EXPECT_EQ(RecordingResourcesWindow::opened.back(), std::make_pair(c.resource, c.quantity));
+        EXPECT_EQ(ServiceLocator::Get<ScreenManager>()->Current->Object().Name(), "Window - Resources");
+    }
+    EXPECT_EQ(RecordingResourcesWindow::opened.size(), 2u);
+}
+
+// While the panel is up the city behind takes no touches; it takes them again once it closes.
+TEST_F(BarracksWindowTest, ThePanelBlocksTheCityBehindWhileItIsUp) {
+    UIWindowBarracks* window = Open();
+    ASSERT_NE(window, nullptr);
+    SceneObject* blocker = EventLayerHandler::Instance()->widgetFullWindowBlocker.Get();
+    ASSERT_NE(blocker, nullptr);
+    blocker->SetActive(false);
+    ASSERT_TRUE(PlayerInput::Tap(Cell(0, 1)));
+    EXPECT_TRUE(blocker->ActiveSelf());
+    ASSERT_TRUE(PlayerInput::Tap(Panel(window)->_trainButton->Object()));
+    EXPECT_FALSE(Panel(window)->Object().ActiveSelf());
+    EXPECT_FALSE(blocker->ActiveSelf());
 }
 
 TEST_F(BarracksWindowTest, AShortResourceStartsAtOneWithTrainingOff) {

@@ -67,9 +67,18 @@ UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent,
 
 UIResourceHelper* MakeResourceRow(const std::string& name, SceneObject* parent, std::int32_t type, Vector2 at) {
     SceneObject* rowObject = MakeRect(name, parent, {190, 60}, at);
+    auto* background = rowObject->AddComponent<Image>();
+    background->spriteName = "resource_row";
     auto* row = rowObject->AddComponent<UIResourceHelper>();
     row->_type = type;
     row->_resourceLabel = Weak<Text>(Label("Amount", rowObject, {190, 60}, {}, 26));
+    auto* button = rowObject->AddComponent<Button>();
+    button->targetGraphic = Weak<Graphic>(background);
+    row->_button = Weak<Button>(button);
+    Weak<UIResourceHelper> weakRow(row);
+    button->onClick.AddListener([weakRow] {
+        if (UIResourceHelper* r = weakRow.Get()) r->OnButtonPressed();
+    });
     return row;
 }
 

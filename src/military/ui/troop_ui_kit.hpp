@@ -37,7 +37,8 @@ void OfferSpeedUpOfTraining();
 
 // A troop cell (picture, name, count, lock overlay, upgrade arrow), with a toggle when asked.
 UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent, Vector2 at, bool withToggle);
-// A resource requirement row of resource `type` (1 stone .. 5 silver).
+// A resource requirement row of resource `type` (1 stone .. 5 silver), pressable: it opens the
+// resources window on its resource.
 UIResourceHelper* MakeResourceRow(const std::string& name, SceneObject* parent, std::int32_t type, Vector2 at);
 
 // The resource names of ids 1 to 5, for the rows' object names.

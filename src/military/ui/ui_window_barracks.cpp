@@ -24,6 +24,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/core/event_layer_handler.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -96,6 +97,14 @@ void UIResourceHelper::UpdateView() {
     }
 }
 
+void UIResourceHelper::OnButtonPressed() {
+    ScreenManager* screens = Screens();
+    if (screens == nullptr) return;
+    const std::uint64_t quantity = currentAmount < neededAmount ? neededAmount - currentAmount : neededAmount;
+    // The window preselects at most what a 32-bit quantity holds.
+    screens->OpenResourcesWindow(_type, static_cast<std::uint32_t>(std::min<std::uint64_t>(quantity, 0xFFFFFFFFull)));
+}
+
 // ---- UIBarracksTroopItem
 
 std::int32_t UIBarracksTroopItem::TroopCount() const {
@@ -140,6 +149,7 @@ void UIBarracksBottomPopup::Setup(std::shared_ptr<Troop> troop) {
     }
     training_.Setup(std::move(troop));
     Object().SetActive(true);
+    BlockBehind(true);
     goldUpdates_ = GameManagerEvents::UpdateGoldAmount.Subscribe([this](std::uint32_t) { OnSetTroopAmount(); });
     itemPurchases_ = GameManagerEvents::OnBuyUseItemAmountAction.Subscribe([this] { OnSetTroopAmount(); });
     sinceTick_ = 0;
@@ -157,12 +167,21 @@ void UIBarracksBottomPopup::Deactivate() {
     training_.Setup(nullptr);
     goldUpdates_ = Subscription();
     itemPurchases_ = Subscription();
+    BlockBehind(false);
     Object().SetActive(false);
 }
 
 void UIBarracksBottomPopup::OnDisable() {
     goldUpdates_ = Subscription();
     itemPurchases_ = Subscription();
+    BlockBehind(false);
+}
+
+void UIBarracksBottomPopup::BlockBehind(bool block) {
+    // Only a blocker this panel turned on is turned off by it.
+    if (block == blocking_) return;
+    blocking_ = block;
+    if (EventLayerHandler* layers = EventLayerHandler::Instance()) layers->ActivateFullScreenBlocker(block);
 }
 
 void UIBarracksBottomPopup::Update() {

@@ -35,17 +35,20 @@ namespace bluegray::military {
 
 class Troop;
 
-// One resource requirement row: needed / owned, red while short.
+// One resource requirement row: needed / owned, red while short. Its button opens the resources
+// window on its resource with the shortfall (the whole need when nothing is short).
 class UIResourceHelper : public Component {
   public:
     std::int32_t _type = 0;  // 1 stone, 2 wood, 3 iron, 4 food, 5 silver
     Weak<Text> _resourceLabel;
+    Weak<Button> _button;
     std::uint64_t neededAmount = 0;
     std::uint64_t currentAmount = 0;
 
     void SetNeededResourceAmount(std::uint64_t needed);
     bool HasEnoughResources() const { return currentAmount >= neededAmount; }
     void UpdateView();
+    void OnButtonPressed();
 };
 
 // A troop cell: name, home count, picture, lock overlay and upgrade arrow, with a toggle.
@@ -103,12 +106,15 @@ class UIBarracksBottomPopup : public Component {
   private:
     void RefreshView();
     void Deactivate();
+    // The full-screen blocker keeps touches off the city behind while the panel is up.
+    void BlockBehind(bool block);
     Routine OpenUpgradeModal(std::shared_ptr<Troop> troop);
 
     BarracksTraining training_;
     RoutineHandle upgradeLoad_;
     std::uint32_t _healGoldCost = 0;
     double sinceTick_ = 0;
+    bool blocking_ = false;
     Subscription goldUpdates_;
     Subscription itemPurchases_;
 };

@@ -7,12 +7,17 @@
 #include "city/city_fixture.hpp"
 #include "city/model/buildings.hpp"
 #include "city/model/game_buildings.hpp"
+#include "city/agents/mask_layer.hpp"
+#include "city/agents/pathfinding_system.hpp"
 #include "city/view/building_indicators.hpp"
+#include "city/view/city_agents.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/city_view_builder.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "city/view/ui_city_view_helper.hpp"
+#include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
+#include "platform/assets/assets.hpp"
 #include "platform/widgets/controls.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
@@ -200,6 +205,51 @@ TEST_F(CityViewTest, IndicatorsArrowsAndTheHighlightChoice) {
     building_indicators::SetUpgradeArrowsForAvailableUpgrade();
     EXPECT_FALSE(Tile(30)->_upgradeLevelBg->Object().ActiveSelf());
     EXPECT_TRUE(Tile(30)->_levelBg->Object().ActiveSelf());
+}
+
+// The city view comes with the middle ground's four corner masks and the walls mask: the corners
+// take the side's pictures, and an update of the walls' tile shows the mask of the walls' picture.
+TEST_F(CityViewTest, TheMasksOfTheMiddleGroundFollowTheSideAndTheWallsTile) {
+    SceneObject* helperObject = SceneObject::Create("Resources");
+    auto* resources = helperObject->AddComponent<ResourcesHelper>();
+    resources->CityMapBuildings.UpdateAtlas(std::make_shared<SpriteAtlas>(
+        "CityMap Buildings", std::vector<std::string>{"walls_1", "walls_2", "walls_1_mask", "walls_2_mask"}));
+    SpriteAtlasCacher& union_ = resources->CacherOf(SpriteAtlasSource::CityMapUnionAtlas);
+    union_.UpdateAtlas(std::make_shared<SpriteAtlas>(
+        "CityMap Union", std::vector<std::string>{"city_mg_left_top_mask", "city_mg_left_bottom_mask",
+                                                  "city_mg_right_top_mask", "city_mg_right_bottom_mask"}));
+    PathfindingSystem* graph = view->Object().GetComponent<CityAgents>()->_pathfinding.Get();
+    ASSERT_NE(graph, nullptr);
+    const std::pair<Image*, const char*> corners[] = {{graph->_leftTop.Get(), "city_mg_left_top_mask"},
+                                                      {graph->_leftBottom.Get(), "city_mg_left_bottom_mask"},
+                                                      {graph->_rightTop.Get(), "city_mg_right_top_mask"},
+                                                      {graph->_rightBottom.Get(), "city_mg_right_bottom_mask"}};
+    for (const auto& [image, picture] : corners) {
+        ASSERT_NE(image, nullptr) << picture;
+        EXPECT_TRUE(image->Object().GetComponent<MaskLayer>()->_isMask) << picture;
+    }
+    graph->SetNorth();
+    for (const auto& [image, picture] : corners) EXPECT_EQ(image->spriteName, picture);
+
+    Image* walls = graph->_wallMask.Get();
+    ASSERT_NE(walls, nullptr);
+    EXPECT_FALSE(walls->Object().ActiveSelf()) << "no walls picture yet";
+    struct Case {
+        std::int32_t level;  // of the walls on tile 1
+        const char* mask;
+    };
+    for (const Case& c : {Case{3, "walls_1_mask"}, Case{7, "walls_2_mask"}}) {
+        Place(BuildingsTypes::WALLS, 1, c.level);
+        view->NotifyTileUpdate(1);
+        EXPECT_TRUE(walls->Object().ActiveSelf()) << c.level;
+        EXPECT_EQ(walls->spriteName, c.mask) << c.level;
+    }
+    Tile(1)->SetTileEmpty();
+    view->NotifyTileUpdate(5);
+    EXPECT_TRUE(walls->Object().ActiveSelf()) << "another tile's update changes nothing";
+    view->NotifyTileUpdate(1);
+    EXPECT_FALSE(walls->Object().ActiveSelf()) << "no walls picture: no mask";
+    DestroyImmediate(helperObject);
 }
 
 TEST_F(CityViewTest, OneBuilderRefitWaitsUntilGameLoadedPerksAndAgents) {

@@ -6,6 +6,8 @@
 
 #include "city/agents/agent_chat_bubble.hpp"
 #include "city/agents/city_agent_templates.hpp"
+#include "city/agents/mask_layer.hpp"
+#include "city/agents/pathfinding_system.hpp"
 #include "city/view/city_agents.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/scaffolding.hpp"
@@ -128,7 +130,8 @@ void BuildTile(std::int32_t number, SceneObject* content, CityView& view) {
     // The picture, its animation and the scaffold over the plot; the flag, the name, the level
     // badge and the indicator around them, clear of the picture's middle.
     const Vector2 picture{kTileWidth - 20, kTileHeight - 20};
-    Image* building = ImageChild("Building", object);
+    // "Building Icon": the walls mask reads the walls' level picture from it.
+    Image* building = ImageChild("Building Icon", object);
     Place(building->Object(), picture);
     building->SetEnabled(false);  // no picture until a building stands on the tile
     tile->_buildingImage = building;
@@ -180,6 +183,31 @@ void BuildTile(std::int32_t number, SceneObject* content, CityView& view) {
     if (number == 0) tile->_fortCornersRectTransform = Corners("Fort Corners", object, {kTileWidth * 1.6f, kTileHeight * 1.6f});
     if (number == 1) tile->_wallCornersRectTransform = Corners("Wall Corners", object, {kTileWidth * 4, kTileHeight / 2});
     view.CityTiles.emplace_back(object);
+}
+
+// The masks of the city's middle ground, drawn over the walking figures: one at each corner of the
+// city (pictures by the player's side, set by the path graph once the player is known) and one over
+// the walls (shown while the walls show a level picture). The lower half's masks hide the figures
+// walking on the bottom layer, the upper half's those on the top layer.
+void AddMasks(SceneObject* content, PathfindingSystem& graph) {
+    SceneObject* holder = Child("Middle Ground Masks", content);
+    const auto mask = [holder](const std::string& name, Vector2 size, Vector2 at, int layer, bool active) {
+        Image* image = ImageChild(name, holder, active);
+        Place(image->Object(), size, at);
+        auto* stencil = image->Object().AddComponent<MaskLayer>();
+        stencil->_isMask = true;
+        stencil->_layer = layer;
+        return image;
+    };
+    const Vector2 corner{kContentWidth / 4, kContentHeight / 4};
+    const float x = (kContentWidth - corner.x) / 2;
+    const float y = (kContentHeight - corner.y) / 2;
+    graph._leftTop = mask("Left Top Mask", corner, {-x, y}, MaskLayer::TopLayer, true);
+    graph._rightTop = mask("Right Top Mask", corner, {x, y}, MaskLayer::TopLayer, true);
+    graph._leftBottom = mask("Left Bottom Mask", corner, {-x, -y}, MaskLayer::BottomLayer, true);
+    graph._rightBottom = mask("Right Bottom Mask", corner, {x, -y}, MaskLayer::BottomLayer, true);
+    const TileLayout& walls = Layout(1);
+    graph._wallMask = mask("Walls Mask", {kTileWidth * 4, kTileHeight}, {walls.x, walls.y}, MaskLayer::BottomLayer, false);
 }
 
 // The scaffolding kinds: urban, rural, gate and fort, each with its deploy, build and unpack frames
@@ -269,6 +297,7 @@ CityView* Build(SceneObject* parent) {
     agents->_cityView = view;
     agents->BuildPathGraph(*ground);
     agents->_agentChatBubble = CityAgentTemplates::MakeChatBubble(view->_agentSpawnPoint.Get());
+    if (PathfindingSystem* graph = agents->_pathfinding.Get()) AddMasks(content, *graph);
     AddScaffoldingManager(root);
     view->CityViewHelper = root->AddComponent<UICityViewHelper>();
 

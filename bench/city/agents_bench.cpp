@@ -3,15 +3,18 @@
 // - A* and the nearest-node lookup on random graphs of 100, 1,000 and 10,000 way points, 1,000
 //   queries each: the scans the game uses (the open set's minimum and the nearest node by a plain
 //   pass, which fix the tie order) beside a binary heap and a uniform-grid spatial index. The graphs
-//   have random real positions, so they are free of ties; the set-up checks that both ways give
-//   equal paths and equal nearest nodes before timing, and stops the run otherwise.
-// - Draw sorting of 6 figures walking across 53 footprints for 10,000 frames: the time per update,
-//   which should stay under 20 us ("us_per_update" counter).
+//   have random real positions, so they are free of ties; the set-up checks, once per graph and on
+//   every one of its queries, that both ways give equal paths and equal nearest nodes before
+//   timing, and stops the run otherwise.
+// - Draw sorting of 6 figures walking across 53 footprints for 10,000 frames: the time per update
+//   ("us_per_update") beside its goal of 20 us ("goal_us"; "within_goal" is 1 when met), and a line
+//   on the error output when the goal is missed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <queue>
@@ -29,6 +32,10 @@
 
 namespace bluegray {
 namespace {
+
+constexpr int kQueries = 1000;
+// The draw sorting's goal per update of the 6 figures.
+constexpr double kDrawSortGoalMicroseconds = 20;
 
 // A random graph: points in a square, each linked both ways to its nearest few, plus a chain in
 // creation order so every node reaches every other.
@@ -71,7 +78,7 @@ struct RandomGraph {
             }
         }
         std::uniform_int_distribution<int> pick(0, count - 1);
-        for (int q = 0; q < 1000; ++q) {
+        for (int q = 0; q < kQueries; ++q) {
             queries.emplace_back(pick(random), pick(random));
             points.emplace_back(coordinate(random), coordinate(random), 0.0f);
         }
@@ -166,74 +173,79 @@ RandomGraph& Graph(int count) {
     return *graph;
 }
 
-bool SameAnswers(RandomGraph& graph, benchmark::State& state) {
+// Empty when the heap and the grid answer every query of the graph as the scans do, else what
+// differs.
+const char* Difference(RandomGraph& graph) {
     const auto& nodes = graph.system->pathfindingNodes;
-    for (std::size_t q = 0; q < 50; ++q) {
-        auto [a, b] = graph.queries[q];
+    for (const auto& [a, b] : graph.queries) {
         auto scan = graph.system->AStar(nodes[static_cast<std::size_t>(a)], nodes[static_cast<std::size_t>(b)]);
         auto heap = AStarHeap(nodes[static_cast<std::size_t>(a)], nodes[static_cast<std::size_t>(b)]);
-        if (scan != heap) {
-            state.SkipWithError("the heap's path differs from the scan's");
-            return false;
-        }
+        if (scan != heap) return "the heap's path differs from the scan's";
     }
     NodeGrid grid(graph.positions);
     for (const Vector3& p : graph.points) {
         const int index = grid.Nearest(p);
         if (index < 0 || nodes[static_cast<std::size_t>(index)] != graph.system->FindClosestNode(p, false)) {
-            state.SkipWithError("the grid's nearest node differs from the scan's");
-            return false;
+            return "the grid's nearest node differs from the scan's";
         }
     }
-    return true;
+    return "";
+}
+
+// Checks a graph once (every query of it), for all four benchmarks of its size.
+bool SameAnswers(RandomGraph& graph, benchmark::State& state) {
+    static std::unordered_map<const RandomGraph*, const char*> checked;
+    auto found = checked.find(&graph);
+    if (found == checked.end()) found = checked.emplace(&graph, Difference(graph)).first;
+    if (*found->second == '\0') return true;
+    state.SkipWithError(found->second);
+    return false;
 }
 
 void BM_AStarScan(benchmark::State& state) {
     RandomGraph& graph = Graph(static_cast<int>(state.range(0)));
     if (!SameAnswers(graph, state)) return;
     const auto& nodes = graph.system->pathfindingNodes;
-    // The 10,000-node graph takes a tenth of the queries per pass; the rate counter stays comparable.
-    const std::size_t queries = state.range(0) >= 10000 ? 100 : 1000;
     for (auto _ : state) {
-        for (std::size_t q = 0; q < queries; ++q) {
-            auto [a, b] = graph.queries[q];
+        for (const auto& [a, b] : graph.queries) {
             benchmark::DoNotOptimize(graph.system->AStar(nodes[static_cast<std::size_t>(a)], nodes[static_cast<std::size_t>(b)]));
         }
     }
-    state.counters["queries/s"] = benchmark::Counter(static_cast<double>(queries), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["queries/s"] = benchmark::Counter(kQueries, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_AStarScan)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_AStarHeap(benchmark::State& state) {
     RandomGraph& graph = Graph(static_cast<int>(state.range(0)));
+    if (!SameAnswers(graph, state)) return;
     const auto& nodes = graph.system->pathfindingNodes;
-    const std::size_t queries = state.range(0) >= 10000 ? 100 : 1000;
     for (auto _ : state) {
-        for (std::size_t q = 0; q < queries; ++q) {
-            auto [a, b] = graph.queries[q];
+        for (const auto& [a, b] : graph.queries) {
             benchmark::DoNotOptimize(AStarHeap(nodes[static_cast<std::size_t>(a)], nodes[static_cast<std::size_t>(b)]));
         }
     }
-    state.counters["queries/s"] = benchmark::Counter(static_cast<double>(queries), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["queries/s"] = benchmark::Counter(kQueries, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_AStarHeap)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_NearestNodeScan(benchmark::State& state) {
     RandomGraph& graph = Graph(static_cast<int>(state.range(0)));
+    if (!SameAnswers(graph, state)) return;
     for (auto _ : state) {
         for (const Vector3& p : graph.points) benchmark::DoNotOptimize(graph.system->FindClosestNode(p, false));
     }
-    state.counters["queries/s"] = benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["queries/s"] = benchmark::Counter(kQueries, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_NearestNodeScan)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_NearestNodeGrid(benchmark::State& state) {
     RandomGraph& graph = Graph(static_cast<int>(state.range(0)));
+    if (!SameAnswers(graph, state)) return;
     const NodeGrid grid(graph.positions);
     for (auto _ : state) {
         for (const Vector3& p : graph.points) benchmark::DoNotOptimize(grid.Nearest(p));
     }
-    state.counters["queries/s"] = benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["queries/s"] = benchmark::Counter(kQueries, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_NearestNodeGrid)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -294,7 +306,14 @@ void BM_DrawSorting6Agents(benchmark::State& state) {
             ++updates;
         }
     }
-    state.counters["us_per_update"] = seconds * 1e6 / static_cast<double>(updates);
+    const double perUpdate = seconds * 1e6 / static_cast<double>(updates);
+    state.counters["us_per_update"] = perUpdate;
+    state.counters["goal_us"] = kDrawSortGoalMicroseconds;
+    state.counters["within_goal"] = perUpdate <= kDrawSortGoalMicroseconds ? 1 : 0;
+    if (perUpdate > kDrawSortGoalMicroseconds) {
+        std::fprintf(stderr, "draw sorting of 6 figures: %.2f us per update, above the goal of %.0f us\n", perUpdate,
+                     kDrawSortGoalMicroseconds);
+    }
     Game::Instance().GameLoaded = false;
     AgentDrawSorting::ResetShared();
     AgentCityView::Withdraw(&city);

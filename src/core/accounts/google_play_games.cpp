@@ -1,4 +1,5 @@
 #include "core/accounts/google_play_games.hpp"
+#include "foundation/text/string_helpers.hpp"
 
 #include "core/accounts/account_manager.hpp"
 #include "core/accounts/account_routines.hpp"
@@ -30,13 +31,6 @@ PlayGamesService& Service() { return PlayGamesService::Instance(); }
 
 void ShowFailure() {
     NativePopups::Instance().Show(Term("FailedConnectedGooglePlay"), Term("GooglePlayFailToConnectfulInfo1"), {Term("Ok")});
-}
-
-std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
 }
 
 }  // namespace
@@ -137,8 +131,8 @@ void GooglePlayGamesManager::CheckForExistingAccount(const JsonNode* message) {
     if (other == nullptr) return;
     const std::string name = ConvertJson::ToString(other->is_object() ? other->get_object().if_contains("name") : nullptr);
     std::string text = Term("ConnectToGoogleOtherAccountDescription");
-    text = ReplaceAll(std::move(text), "{PLAYER_NAME}", name);
-    text = ReplaceAll(std::move(text), ", {FRONT_NUMBER}", "");
+    text = Utils::ReplaceAll(std::move(text), "{PLAYER_NAME}", name);
+    text = Utils::ReplaceAll(std::move(text), ", {FRONT_NUMBER}", "");
     StartScenePort& start = Ports::Get<StartScenePort>();
     start.LogMetric("loadingScreen", JsonObject{{"showExistingGoogleAccountPopup", "true"}});
     Weak<GooglePlayGamesManager> self(this);

@@ -1,4 +1,5 @@
 #include "core/accounts/ui_modal_connect.hpp"
+#include "foundation/text/string_helpers.hpp"
 
 #include <charconv>
 
@@ -54,13 +55,6 @@ void OnlyAction(const Weak<Button>& button, std::function<void()> action) {
 
 void OnClick(const Weak<Button>& button, std::function<void()> action) {
     if (Button* live = button.Get()) live->onClick.AddListener(std::move(action));
-}
-
-std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
 }
 
 void HideCurrentScreen() {
@@ -154,7 +148,7 @@ void UIModalFacebookConnect::Set(FacebookConnectionStatus status) {
 void UIModalFacebookConnect::FillIntro() {
     Show(_goldRewardHolder, !AccountManager::HasLinkedFacebook);
     if (!AccountManager::HasLinkedFacebook) {
-        SetText(_goldReward, ReplaceAll(Term("FacebookGoldRewardDynamic"), "{AMOUNT}", Utils::FormatNumber(kGoldReward)));
+        SetText(_goldReward, Utils::ReplaceAll(Term("FacebookGoldRewardDynamic"), "{AMOUNT}", Utils::FormatNumber(kGoldReward)));
     }
     SetText(_tosValue, ConnectTermsText());
 }
@@ -321,8 +315,8 @@ void UIModalGooglePlayConnect::SetViews() {
             Show(_switchAccountView, true);
             if (!_googlePlayKingdom.empty()) _googlePlayKingdom = KingdomDisplayName(_googlePlayKingdom);
             std::string text = Term("ConnectToGoogleOtherAccountDescription");
-            text = ReplaceAll(std::move(text), "{PLAYER_NAME}", Utils::EscapeRichText(_googlePlayName));
-            text = ReplaceAll(std::move(text), "{FRONT_NUMBER}", Utils::EscapeRichText(_googlePlayKingdom));
+            text = Utils::ReplaceAll(std::move(text), "{PLAYER_NAME}", Utils::EscapeRichText(_googlePlayName));
+            text = Utils::ReplaceAll(std::move(text), "{FRONT_NUMBER}", Utils::EscapeRichText(_googlePlayKingdom));
             SetText(_switchDescription, text);
             break;
         }

@@ -1,4 +1,5 @@
 #include "core/start/ui_account_overlay.hpp"
+#include "foundation/text/string_helpers.hpp"
 
 #include "core/accounts/account_manager.hpp"
 #include "core/accounts/apple_sign_in.hpp"
@@ -68,13 +69,6 @@ void Haptic(void (HapticsManager::*effect)()) {
     if (HapticsManager* haptics = HapticsManager::Existing()) (haptics->*effect)();
 }
 
-std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
-}
-
 void SetShown(const Weak<Button>& button, bool shown) {
     if (Button* b = button.Get()) b->Object().SetActive(shown);
 }
@@ -95,8 +89,8 @@ std::string TermsText(bool coloured) {
                         : "<link=" + url + "><u>" + text + "</u></link>";
     };
     std::string text = Term("acceptPPandToS");
-    text = ReplaceAll(std::move(text), "{ToS}", link(terms, Term("TermsOfService")));
-    return ReplaceAll(std::move(text), "{PP}", link(privacy, Term("PrivacyPolicy")));
+    text = Utils::ReplaceAll(std::move(text), "{ToS}", link(terms, Term("TermsOfService")));
+    return Utils::ReplaceAll(std::move(text), "{PP}", link(privacy, Term("PrivacyPolicy")));
 }
 
 // ---------------------------------------------------------------- the overlay
@@ -362,7 +356,7 @@ void UINewAccount::Submit() {
 }
 
 void UINewAccount::ShowValidationNotice() {
-    const std::string text = ReplaceAll(Term("ValidateEmailPopUpText"), "{EMAIL_ADDRESS}", AccountManager::AccountEmail());
+    const std::string text = Utils::ReplaceAll(Term("ValidateEmailPopUpText"), "{EMAIL_ADDRESS}", AccountManager::AccountEmail());
     Weak<UINewAccount> self(this);
     NativePopups::Instance().Show(Term("ValidateEmailPopUpTitle"), text, {Term("Continue")}, [self](int) {
         if (UINewAccount* form = self.Get()) form->ContinueGame();

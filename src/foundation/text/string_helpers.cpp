@@ -198,6 +198,13 @@ std::string RemoveWhiteSpaces(std::string_view str) {
 
 bool IsEmptyOrWhiteSpace(std::string_view value) { return TrimWhite(value).empty(); }
 
+std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+    return text;
+}
+
 }  // namespace Utils
 
 namespace IntExtensions {

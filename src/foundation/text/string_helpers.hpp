@@ -43,6 +43,8 @@ bool IsAlphaNumberic(std::string_view str);
 bool ContainsSymbols(std::string_view text);
 std::string RemoveWhiteSpaces(std::string_view str);
 bool IsEmptyOrWhiteSpace(std::string_view value);
+// Every occurrence of `what` replaced by `with`, left to right; a replacement is not searched again.
+std::string ReplaceAll(std::string text, std::string_view what, std::string_view with);
 
 }  // namespace Utils
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/config/queue_timer.hpp"
+#include "foundation/text/string_helpers.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -18,13 +19,6 @@
 namespace bluegray::queue_rows {
 
 inline std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
-
-inline std::string ReplaceAll(std::string text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 inline Color Towards(Color c, Color target, float t) {
     return Color{c.r + (target.r - c.r) * t, c.g + (target.g - c.g) * t, c.b + (target.b - c.b) * t,
@@ -50,6 +44,7 @@ inline float FractionDone(const QueueTimer& timer) {
 }
 
 using views::MakeRect;
+using Utils::ReplaceAll;
 
 // A text that lets touches through to the row beneath it, at the size texts have by default.
 inline Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {

@@ -1,4 +1,5 @@
 #include "items/kinds/commander_item_kinds.hpp"
+#include "foundation/text/string_helpers.hpp"
 
 #include <fmt/format.h>
 
@@ -30,13 +31,6 @@ void SingleUse(Item& item, const JsonNode& itemObject, ItemCategory category) {
     item.ItemCategory() = category;
     item.Quantity() = 1;
     item.Weight() = Int(itemObject, "weight");
-}
-
-std::string Replace(std::string text, std::string_view key, const std::string& value) {
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
 }
 
 std::string Grouped(std::uint32_t value) { return Utils::FormatNumber(static_cast<std::int64_t>(value)); }
@@ -136,17 +130,17 @@ void ItemResetHeroSkills::AfterUseItem(const std::shared_ptr<Item>& /*item*/, st
 }
 
 std::string ItemLordXp::GetTitle() const {
-    return Replace(texts::Term(ServerCategory() + "ItemTitle"), "{POINTS}", Grouped(Quantity()));
+    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemTitle"), "{POINTS}", Grouped(Quantity()));
 }
 std::string ItemLordXp::GetDescription() const {
-    return Replace(texts::Term(ServerCategory() + "ItemDescription"), "{POINTS}", Grouped(Quantity()));
+    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemDescription"), "{POINTS}", Grouped(Quantity()));
 }
 std::string ItemLordXp::GetStoreTypeDisplay() const { return Utils::FormatNumberKilo(static_cast<std::int64_t>(Quantity())); }
 
 void ItemLordXp::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/, const Response& /*response*/) {
     if (UINotification* toasts = UINotification::Instance()) {
         toasts->Show(texts::Term("ConfirmationGetItemTitle"),
-                     Replace(texts::Term("XpPointsAddedNotification"), "{AMOUNT_XP_POINTS}", Grouped(Quantity())),
+                     Utils::ReplaceAll(texts::Term("XpPointsAddedNotification"), "{AMOUNT_XP_POINTS}", Grouped(Quantity())),
                      "lordXpItem");
     }
 }

@@ -1,4 +1,5 @@
 #include "items/kinds/map_item_kinds.hpp"
+#include "foundation/text/string_helpers.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -27,13 +28,6 @@ namespace {
 constexpr std::int64_t kKingdomWidth = 512;
 constexpr std::int64_t kKingdomHeight = 1024;
 constexpr std::int64_t kKingdomsPerRow = 32;
-
-std::string Replace(std::string text, std::string_view key, const std::string& value) {
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
-}
 
 std::string Grouped(std::uint32_t value) { return Utils::FormatNumber(static_cast<std::int64_t>(value)); }
 
@@ -232,11 +226,11 @@ ItemStamina::ItemStamina(const JsonNode& itemObject) {
 }
 
 std::string ItemStamina::GetTitle() const {
-    return Replace(texts::Term(ServerCategory() + "ItemTitle"), "{POINTS}", Grouped(Quantity()));
+    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemTitle"), "{POINTS}", Grouped(Quantity()));
 }
 
 std::string ItemStamina::GetDescription() const {
-    return Replace(texts::Term(ServerCategory() + "ItemDescription"), "{POINTS}", Grouped(Quantity()));
+    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemDescription"), "{POINTS}", Grouped(Quantity()));
 }
 
 std::string ItemStamina::GetStoreTypeDisplay() const {

@@ -1,4 +1,5 @@
 #include "items/kinds/process_item_kinds.hpp"
+#include "foundation/text/string_helpers.hpp"
 
 #include <cmath>
 #include <limits>
@@ -24,13 +25,6 @@ namespace {
 void Passes(Item& item, const JsonNode& itemObject) {
     item.ItemCategory() = ItemCategory::Special;
     item.Quantity() = UInt(itemObject, "amount");
-}
-
-std::string Replace(std::string text, std::string_view key, const std::string& value) {
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
 }
 
 std::string Plain(std::uint32_t value) { return Utils::FormatNumber(static_cast<std::int64_t>(value)); }
@@ -92,7 +86,7 @@ std::string ItemLiberationPass::GetStoreTypeDisplay() const { return {}; }
 
 std::string ItemLiberationPassPack::GetIconSpriteName() const { return "prison-camp-release"; }
 std::string ItemLiberationPassPack::GetTitle() const {
-    return Replace(texts::Term("PrisonCampLiberationPassPackItemTitle"), "{AMOUNT}", Plain(Quantity()));
+    return Utils::ReplaceAll(texts::Term("PrisonCampLiberationPassPackItemTitle"), "{AMOUNT}", Plain(Quantity()));
 }
 std::string ItemLiberationPassPack::GetDescription() const { return texts::Term("PrisonCampLiberationPassPackItemDescription"); }
 std::string ItemLiberationPassPack::GetStoreTypeDisplay() const { return Short(Quantity()); }
@@ -106,7 +100,7 @@ std::string ItemInstantLiberationPass::GetStoreTypeDisplay() const { return {}; 
 
 std::string ItemInstantLiberationPassPack::GetIconSpriteName() const { return "prison-camp-instant-release"; }
 std::string ItemInstantLiberationPassPack::GetTitle() const {
-    return Replace(texts::Term("PrisonCampInstantLiberationPassPackItemTitle"), "{AMOUNT}", Plain(Quantity()));
+    return Utils::ReplaceAll(texts::Term("PrisonCampInstantLiberationPassPackItemTitle"), "{AMOUNT}", Plain(Quantity()));
 }
 std::string ItemInstantLiberationPassPack::GetDescription() const {
     return texts::Term("PrisonCampInstantLiberationPassPackItemDescription");
@@ -133,10 +127,10 @@ std::string ItemMarchRecall::GetTitle() const { return texts::Term("MarchRecall"
 std::string ItemMarchRecall::GetDescription() const { return texts::Term("MarchRecallDescription"); }
 
 std::string ItemMarchSpeedUp::GetTitle() const {
-    return Replace(texts::Term("SpeedUpMarchTitleMin"), "{PERCENT}", std::to_string(Quantity()));
+    return Utils::ReplaceAll(texts::Term("SpeedUpMarchTitleMin"), "{PERCENT}", std::to_string(Quantity()));
 }
 std::string ItemMarchSpeedUp::GetDescription() const {
-    return Replace(texts::Term("SpeedUpMarchDescriptionMin"), "{PERCENT}", std::to_string(Quantity()));
+    return Utils::ReplaceAll(texts::Term("SpeedUpMarchDescriptionMin"), "{PERCENT}", std::to_string(Quantity()));
 }
 std::string ItemMarchSpeedUp::GetStoreTypeDisplay() const { return Plain(Quantity()) + "%"; }
 void ItemMarchSpeedUp::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,

@@ -1,4 +1,5 @@
 #include "items/kinds/resource_item_kinds.hpp"
+#include "foundation/text/string_helpers.hpp"
 
 #include <fmt/format.h>
 
@@ -102,13 +103,6 @@ void Classify(BaseItemResourcePack& data, const JsonNode& itemObject) {
     }
 }
 
-std::string Replace(std::string text, std::string_view key, const std::string& value) {
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
-}
-
 std::string Grouped(std::int64_t value) { return Utils::FormatNumber(value); }
 std::string Short(std::int64_t value) { return Utils::FormatNumberKilo(value); }
 
@@ -208,7 +202,7 @@ std::string ResourceName(std::uint8_t type) {
 
 std::string ItemResource::GetTitle() const { return Grouped(Quantity()) + " " + ResourceName(ResourceType()); }
 std::string ItemResource::GetDescription() const {
-    return Replace(Replace(texts::Term("ItemsResourceDescription"), "{AMOUNT}", Grouped(Quantity())), "{RESOURCE}",
+    return Utils::ReplaceAll(Utils::ReplaceAll(texts::Term("ItemsResourceDescription"), "{AMOUNT}", Grouped(Quantity())), "{RESOURCE}",
                    ResourceName(ResourceType()));
 }
 std::string ItemResource::GetStoreTypeDisplay() const { return Short(Quantity()); }
@@ -312,7 +306,7 @@ std::string ItemResourcePack::GetDescription() const {
             }
             if (themed) return texts::Term(type + "Description");
             if (type == "equipmentChestConstruction") return texts::Term("equipmentChestConstructionDescription");
-            return Replace(texts::Term("EquipmentChestDescription"), "{EQUIPMENT_AMOUNT}",
+            return Utils::ReplaceAll(texts::Term("EquipmentChestDescription"), "{EQUIPMENT_AMOUNT}",
                            Grouped(data ? data->chestItemsAmount : 0));
         }
         case Type::HeroSupplies: {
@@ -321,11 +315,11 @@ std::string ItemResourcePack::GetDescription() const {
                 themed = themed || Contains(type, part);
             }
             if (themed) return texts::Term(type + "Description");
-            return Replace(texts::Term("SuppliesChestDescription"), "{SUPPLIES_AMOUNT}",
+            return Utils::ReplaceAll(texts::Term("SuppliesChestDescription"), "{SUPPLIES_AMOUNT}",
                            Grouped(data ? data->chestsuppliesAmount : 0));
         }
         case Type::CommanderPartsChest:
-            return Replace(texts::Term(type + "Description"), "{AMOUNT}", Grouped(data ? data->chestItemsAmount : 0));
+            return Utils::ReplaceAll(texts::Term(type + "Description"), "{AMOUNT}", Grouped(data ? data->chestItemsAmount : 0));
         case Type::VeldChest: return texts::Term(type + "Description");
         default: return texts::Term("ResourcesPackItemDetails");
     }
@@ -428,7 +422,7 @@ std::string ItemPackGameToken::DisplayPrice() const {
     return fmt::format("{:.2f}", dollars) + "$";
 }
 
-std::string ItemPackGameToken::GetTitle() const { return Replace(texts::Term("GameTokenTitle"), "{AMOUNT}", DisplayPrice()); }
+std::string ItemPackGameToken::GetTitle() const { return Utils::ReplaceAll(texts::Term("GameTokenTitle"), "{AMOUNT}", DisplayPrice()); }
 std::string ItemPackGameToken::GetDescription() const { return texts::Term("GameTokenDescription"); }
 
 }  // namespace bluegray

@@ -49,13 +49,6 @@ constexpr std::pair<std::string_view, TokenType> kTokenTypes[] = {
 constexpr std::pair<std::string_view, TokenRarity> kTokenRarities[] = {
     {"None", TokenRarity::None}, {"Common", TokenRarity::Common}, {"Rare", TokenRarity::Rare}};
 
-std::string Replace(std::string text, std::string_view key, const std::string& value) {
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
-}
-
 std::string_view TokenTypeName(TokenType type) {
     for (const auto& [name, value] : kTokenTypes) {
         if (value == type) return name;
@@ -153,7 +146,7 @@ std::string ItemTroop::GetDescription() const {
     if (data == nullptr) return {};
     const std::string text =
         texts::Term("troopsTier" + std::to_string(data->Tier) + "Type" + std::to_string(data->Type) + "ItemDescription");
-    return text.empty() ? std::string() : Replace(text, "{AMOUNT}", Grouped(data->TroopAmount));
+    return text.empty() ? std::string() : Utils::ReplaceAll(text, "{AMOUNT}", Grouped(data->TroopAmount));
 }
 
 std::string ItemToken::TermKey(std::string_view suffix) const {
@@ -203,14 +196,14 @@ std::string ItemVipItem::GetIconSpriteName() const {
 
 std::string ItemVipItem::GetTitle() const {
     const std::string text = texts::Term(ServerCategory() + "ItemTitle");
-    return IsPoints() ? Replace(text, "{POINTS}", Grouped(Quantity()))
-                      : Replace(text, "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity())));
+    return IsPoints() ? Utils::ReplaceAll(text, "{POINTS}", Grouped(Quantity()))
+                      : Utils::ReplaceAll(text, "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity())));
 }
 
 std::string ItemVipItem::GetDescription() const {
     const std::string text = texts::Term(ServerCategory() + "ItemDescription");
-    return IsPoints() ? Replace(text, "{POINTS}", Grouped(Quantity()))
-                      : Replace(text, "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity())));
+    return IsPoints() ? Utils::ReplaceAll(text, "{POINTS}", Grouped(Quantity()))
+                      : Utils::ReplaceAll(text, "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity())));
 }
 
 std::string ItemVipItem::GetStoreTypeDisplay() const {
@@ -222,11 +215,11 @@ void ItemVipItem::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint3
     // One item's value, whatever the number used: the use flow's own toast counts them.
     if (IsPoints()) {
         Toast(texts::Term("ConfirmationGetItemTitle"),
-              Replace(texts::Term("VipPointsAddedNotification"), "{POINTS}", Grouped(Quantity())), "vip_quests");
+              Utils::ReplaceAll(texts::Term("VipPointsAddedNotification"), "{POINTS}", Grouped(Quantity())), "vip_quests");
     } else {
         Engine::Current().StartRoutine(OpenVipMissions(), {});
         Toast(texts::Term("ConfirmationGetItemTitle"),
-              Replace(texts::Term("VipTimeAddedNotification"), "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity()))),
+              Utils::ReplaceAll(texts::Term("VipTimeAddedNotification"), "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity()))),
               "vip_quests");
     }
     Ports::Get<AttributionPort>().TrackEvent("activateVip");
@@ -235,11 +228,11 @@ void ItemVipItem::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint3
 std::string ItemUpgradeCastle::GetIconSpriteName() const { return ServerCategory() + std::to_string(Level()); }
 
 std::string ItemUpgradeCastle::GetTitle() const {
-    return Replace(texts::Term("instantUpgradeCastleItemTitle"), "{LEVEL}", std::to_string(Level()));
+    return Utils::ReplaceAll(texts::Term("instantUpgradeCastleItemTitle"), "{LEVEL}", std::to_string(Level()));
 }
 
 std::string ItemUpgradeCastle::GetDescription() const {
-    return Replace(texts::Term("instantUpgradeCastleItemDescription"), "{LEVEL}", std::to_string(Level()));
+    return Utils::ReplaceAll(texts::Term("instantUpgradeCastleItemDescription"), "{LEVEL}", std::to_string(Level()));
 }
 
 void ItemUpgradeCastle::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,

@@ -1,4 +1,5 @@
 #include "items/kinds/vanity_item_kinds.hpp"
+#include "foundation/text/string_helpers.hpp"
 
 #include <cctype>
 #include <string>
@@ -22,13 +23,6 @@ std::string Lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower;
-}
-
-std::string Replace(std::string text, std::string_view key, const std::string& value) {
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
 }
 
 constexpr std::uint32_t kSecondsPerDay = 86400;
@@ -142,7 +136,7 @@ bool ItemCastleSkin::IsAsItem(const ItemCastleSkin& other) const {
 
 std::string ItemCastleSkin::GetTitle() const {
     if (IsPermanent()) return texts::Term("CastleSkin" + SkinType() + "Name");
-    return Replace(texts::Term("CastleSkin" + SkinType() + "ItemTitle"), "{DAYS}", std::to_string(Quantity() / kSecondsPerDay));
+    return Utils::ReplaceAll(texts::Term("CastleSkin" + SkinType() + "ItemTitle"), "{DAYS}", std::to_string(Quantity() / kSecondsPerDay));
 }
 
 std::string ItemCastleSkin::GetDescription() const { return texts::Term("CastleSkinItemDescription"); }

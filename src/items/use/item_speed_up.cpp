@@ -1,6 +1,7 @@
 #include "items/use/item_speed_up.hpp"
 
 #include "foundation/format/duration_format.hpp"
+#include "foundation/text/string_helpers.hpp"
 #include "items/model/item_json.hpp"
 #include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
@@ -20,13 +21,7 @@ const char* TypeStem(ItemSpeedUp::Type type) {
     return nullptr;
 }
 
-std::string WithTime(std::string text, const std::string& time) {
-    constexpr std::string_view kKey = "{TIME}";
-    for (std::size_t at = text.find(kKey); at != std::string::npos; at = text.find(kKey, at + time.size())) {
-        text.replace(at, kKey.size(), time);
-    }
-    return text;
-}
+std::string WithTime(const std::string& text, const std::string& time) { return Utils::ReplaceAll(text, "{TIME}", time); }
 
 }  // namespace
 

@@ -36,13 +36,6 @@
 namespace bluegray {
 namespace {
 
-std::string Replace(std::string text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
-}
-
 void Toast(const std::string& title, const std::string& text, const std::string& icon) {
     if (UINotification* toasts = UINotification::Instance()) {
         toasts->Show(title, text, icon);
@@ -80,7 +73,7 @@ void Send(const std::string& route, const JsonObject& body, std::function<void(R
 }
 
 std::string Amounted(std::string_view term, std::uint64_t amount, const Item& item) {
-    return Replace(Replace(texts::Term(term), "{ITEM_AMOUNT}", Utils::FormatNumber(amount)), "{ITEM_NAME}",
+    return Utils::ReplaceAll(Utils::ReplaceAll(texts::Term(term), "{ITEM_AMOUNT}", Utils::FormatNumber(amount)), "{ITEM_NAME}",
                    item.GetTitle());
 }
 
@@ -128,7 +121,7 @@ bool ItemUse::UseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, s
     if (dynamic_cast<const ItemSpeedUp*>(item.get()) != nullptr && timer) {
         if (const auto waste = SpeedUpWaste(item->Quantity(), timer->TimeLeft())) {
             const double minutes = std::floor(*waste / 60.0) * 60.0;
-            warn("WarningSpeedUpTitle", Replace(texts::Term("WarningSpeedUpDescriptionQuantity"), "{AMOUNT}",
+            warn("WarningSpeedUpTitle", Utils::ReplaceAll(texts::Term("WarningSpeedUpDescriptionQuantity"), "{AMOUNT}",
                                                 "<b>" + Utils::FormatTime(minutes) + "</b>"));
             return true;
         }
@@ -136,7 +129,7 @@ bool ItemUse::UseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, s
     if (dynamic_cast<const ItemLordXp*>(item.get()) != nullptr) {
         const std::optional<std::int64_t> remaining = Ports::Get<ItemUsePort>().SelectedCommanderRemainingExperience();
         if (const auto waste = remaining ? LordXpWaste(item->Quantity(), amount, *remaining) : std::nullopt) {
-            warn("WarningCommanderXPTitleQuantity", Replace(texts::Term("WarningCommanderXPDescriptionQuantity"),
+            warn("WarningCommanderXPTitleQuantity", Utils::ReplaceAll(texts::Term("WarningCommanderXPDescriptionQuantity"),
                                                             "{AMOUNT}", "<b>" + Utils::FormatNumber(*waste) + "</b>"));
             return true;
         }
@@ -247,7 +240,7 @@ void ItemUse::AfterUseReply(const std::shared_ptr<Item>& item, std::uint32_t amo
                 Ports::Get<CityPort>().ResearchBuildingsNeeded(data != nullptr ? data->ResearchType : 0, item->Level());
             if (!needed.empty()) {
                 Toast(texts::Term("Error"),
-                      Replace(texts::Term("instantResearchMissingBuildingLevelErrorTitle"), "{level}",
+                      Utils::ReplaceAll(texts::Term("instantResearchMissingBuildingLevelErrorTitle"), "{level}",
                               std::to_string(needed.front().second)),
                       "error_icon");
             } else {
@@ -284,7 +277,7 @@ void ItemUse::BuyAndUseAmountItems(const item_requests::ItemAmounts& useItems, c
                      if (GameManager::OnUpdateSavedBookmarks.HasSubscribers()) GameManager::OnUpdateSavedBookmarks.Invoke();
                  }
                  const std::string text =
-                     Replace(Replace(texts::Term("ItemsResourcesAddedNotification"), "{TOTAL_RESOURCE}",
+                     Utils::ReplaceAll(Utils::ReplaceAll(texts::Term("ItemsResourcesAddedNotification"), "{TOTAL_RESOURCE}",
                                      Utils::FormatNumber(totalQuantity)),
                              "{RESOURCE}", resourceName);
                  Toast(texts::Term("ConfirmationGetItemTitle"), text, iconName);

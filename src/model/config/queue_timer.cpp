@@ -1,5 +1,6 @@
 // Queue timers: finish times on the device's local clock, descriptions and server names per kind.
 #include "model/config/queue_timer.hpp"
+#include "foundation/text/string_helpers.hpp"
 
 #include "foundation/engine/ports.hpp"
 #include "model/ports/buildings_port.hpp"
@@ -28,13 +29,6 @@ using texts::Term;
 
 // The city-view action metric hook; the metrics subsystem does nothing with these texts.
 void Log_ActionCityView(std::string_view /*action*/, std::string_view /*detail*/) {}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -139,7 +133,7 @@ TrainTroopsTimer::TrainTroopsTimer(const JsonNode& json) : QueueTimer(json) {
     if (DictionaryExtensions::GetValue(json, "upgradeFrom") != nullptr) IsUpgrade = true;
     const std::string troopName = TroopTypes::Name(m_TypeId);
     if (IsUpgrade) {
-        m_Description = ReplaceAll(ReplaceAll(Term("UpgradeTroopProgressBar"), "{TROOP_AMOUNT}",
+        m_Description = Utils::ReplaceAll(Utils::ReplaceAll(Term("UpgradeTroopProgressBar"), "{TROOP_AMOUNT}",
                                               Utils::FormatNumber(std::uint64_t{m_Amount})),
                                    "{TROOP_TYPE}", troopName);
     } else {
@@ -152,7 +146,7 @@ HealTroopsTimer::HealTroopsTimer(const JsonNode& json) : QueueTimer(json) {
     m_Amount = ConvertJson::ToUInt32(DictionaryExtensions::GetValue(json, "amount"));
     m_HelpsRequested = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_requested"));
     m_HelpsReceived = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_received"));
-    m_Description = ReplaceAll(Term("HealProgressBar"), "{AMOUNT}",
+    m_Description = Utils::ReplaceAll(Term("HealProgressBar"), "{AMOUNT}",
                                m_Amount == 0 ? std::string() : Utils::FormatNumberKilo(std::uint64_t{m_Amount}));
 }
 
@@ -160,7 +154,7 @@ void HealTroopsTimer::Log() const { Log_ActionCityView("Request Help", "Request 
 
 LiberateTroopsTimer::LiberateTroopsTimer(const JsonNode& json) : QueueTimer(json) {
     Amount = ConvertJson::ToUInt32(DictionaryExtensions::GetValue(json, "amount"));
-    m_Description = ReplaceAll(Term("LiberationProgressBar"), "{AMOUNT}",
+    m_Description = Utils::ReplaceAll(Term("LiberationProgressBar"), "{AMOUNT}",
                                Amount == 0 ? std::string() : Utils::FormatNumberKilo(std::uint64_t{Amount}));
 }
 
@@ -318,7 +312,7 @@ AllianceResearchDonationsTimer::AllianceResearchDonationsTimer() {
     const Game& game = Game::Instance();
     const std::int32_t current = game.AllianceResearchDonated ? game.AllianceResearchDonated->DonateChances.ChanceAmount : 0;
     const std::int32_t maximum = game.AllianceResearchSettings ? game.AllianceResearchSettings->GetMaxDonateChances() : 0;
-    m_Description = ReplaceAll(ReplaceAll(Term("AllianceResearchQueueIdle"), "{CURRENT}", Utils::FormatNumber(std::int64_t{current})),
+    m_Description = Utils::ReplaceAll(Utils::ReplaceAll(Term("AllianceResearchQueueIdle"), "{CURRENT}", Utils::FormatNumber(std::int64_t{current})),
                                "{MAX}", Utils::FormatNumber(std::int64_t{maximum}));
 }
 

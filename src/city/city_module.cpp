@@ -5,6 +5,8 @@
 #include "city/model/building_capacities.hpp"
 #include "city/model/city_config.hpp"
 #include "city/model/city_json.hpp"
+#include "city/ui/ui_drawer_build_menu.hpp"
+#include "city/ui/ui_modal_stats.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "city/view/city_view.hpp"
@@ -104,6 +106,15 @@ void CityModule::Install(DomainContext& context) {
                                                                                        &UIWindowBuildingDetails::Build},
                                         std::pair<const char*, ScreenBuilders::Builder>{UIWindowUpgradeRequirements::kScreenName,
                                                                                        &UIWindowUpgradeRequirements::Build}}) {
+        ScreenBuilders::Instance().Register(name, builder);
+        context.Keep(Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
+    }
+    // The stats modal that building, research, commander and alliance figures open in.
+    ScreenBuilders::Instance().Register(UIModalStats::kScreenName, &UIModalStats::Build);
+    context.Keep(Subscription([] { ScreenBuilders::Instance().Unregister(UIModalStats::kScreenName); }));
+    // The build menu of an empty tile, and the statistics block of the building details window.
+    for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{UIDrawerBuildMenu::kScreenName, &UIDrawerBuildMenu::Build},
+                                        std::pair<const char*, ScreenBuilders::Builder>{UIBuildingStats::kScreenName, &UIBuildingStats::Build}}) {
         ScreenBuilders::Instance().Register(name, builder);
         context.Keep(Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
     }

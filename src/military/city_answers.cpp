@@ -1,5 +1,6 @@
 #include "military/city_answers.hpp"
 
+#include "city/ui/ui_modal_stats.hpp"
 #include "city/view/building_indicators.hpp"
 #include "platform/log/log.hpp"
 
@@ -17,6 +18,10 @@ void CityAnswers::SetPrisonCampIndicator() { building_indicators::SetPrisonCampI
 
 void CityAnswers::ReloadUpgradeRequirements() {
     log::Info("[research] the requirement window would reload for the next level; no requirement window is built");
+}
+
+void CityAnswers::SetForResearchStats(std::int32_t researchType) {
+    if (UIModalStats* stats = UIModalStats::Find()) stats->SetForResearchStats(researchType);
 }
 
 }  // namespace bluegray::military

@@ -18,6 +18,7 @@ class CityAnswers final : public MilitaryCityPort {
     // The requirement window comes with the building windows; until one is open there is nothing
     // to reload.
     void ReloadUpgradeRequirements() override;
+    void SetForResearchStats(std::int32_t researchType) override;
 };
 
 }  // namespace bluegray::military

@@ -7,6 +7,7 @@
 #include "city/model/buildings_types.hpp"
 #include "city/building_windows_fixture.hpp"
 #include "city/ui/building_window_actions.hpp"
+#include "city/ui/ui_drawer_build_menu.hpp"
 #include "city/ui/ui_upgrade_requirements_status_helper.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"

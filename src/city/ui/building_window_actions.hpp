@@ -1,7 +1,7 @@
 // The small steps the building windows share: the screen manager if there is one, showing and
 // hiding screens by name, the go-to-store offer when gold is short, the speed-up screen on a timer,
-// the general popup's texts by term key, the rich-text colour of a met or unmet line, and the
-// build menu's chosen building kind. Main thread only.
+// the general popup's texts by term key and the rich-text colour of a met or unmet line. Main
+// thread only.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +13,6 @@ namespace bluegray {
 
 class QueueTimer;
 class ScreenManager;
-
-namespace UIDrawerBuildMenu {
-// The building kind chosen in the build menu; the requirements window of a new building shows it.
-inline std::int32_t SelectedBuildingId = 0;
-}  // namespace UIDrawerBuildMenu
 
 namespace building_windows {
 

@@ -13,6 +13,7 @@
 #include "city/ports/city_services_port.hpp"
 #include "city/ports/city_troops_port.hpp"
 #include "city/ui/building_window_actions.hpp"
+#include "city/ui/ui_modal_stats.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "city/view/building_indicators.hpp"
@@ -60,6 +61,10 @@ void Colour(Image* image, const Color& colour) {
 bool UIDemolishBuildingButton::_hasUpgradeInProgress() {
     const auto timer = GameBuildings::Of().IsBuildingOnTile(GameManager::activeTileId);
     return timer && timer->TimeLeft() > 0;
+}
+
+void UIDemolishBuildingButton::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+    RetargetToCopy(_button, originalRoot, copyRoot);
 }
 
 void UIDemolishBuildingButton::Awake() {
@@ -350,8 +355,8 @@ void UIBuildingsStatusHelper::SetDemolishButton(bool isEnabled) {
 }
 
 void UIBuildingsStatusHelper::OnInfoClicked() {
-    // The stats modal of the building; its set-up comes with the modal itself.
-    bw::ShowScreen("Modal - Stats", false);
+    UIModalStats* stats = UIModalStats::Show();
+    if (stats != nullptr && activeBuilding) stats->SetForBuildingStats(activeBuilding->Type(), currentTileId);
 }
 
 void UIBuildingsStatusHelper::OnUpgradeButtonClicked() {

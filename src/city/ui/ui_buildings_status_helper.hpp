@@ -21,6 +21,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/copy_references.hpp"
 
 namespace bluegray {
 
@@ -32,9 +33,12 @@ class Slider;
 class Text;
 class UpgradeBuildingTimer;
 
-class UIDemolishBuildingButton final : public Component {
+// The stats modal copies it under its rows, so its button reference follows a copy.
+class UIDemolishBuildingButton final : public Component, public ICopyRetargetable {
   public:
     Weak<Button> _button;
+
+    void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
     // The active tile's building timer has time left.
     static bool _hasUpgradeInProgress();

@@ -12,6 +12,7 @@
 #include "city/ports/city_quests_port.hpp"
 #include "city/ports/city_research_port.hpp"
 #include "city/ports/city_services_port.hpp"
+#include "city/ui/ui_drawer_build_menu.hpp"
 #include "city/ui/building_window_actions.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "core/game/game_manager.hpp"

@@ -6,6 +6,7 @@
 #include "city/model/build_requirements_data.hpp"
 #include "city/model/buildings_types.hpp"
 #include "city/ports/city_research_port.hpp"
+#include "city/ui/ui_modal_stats.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/resources_helper.hpp"
@@ -265,9 +266,13 @@ void UIUpgradeStatsHelper::AddStatRow(const UpgradeStatRowData& data) {
 }
 
 void UIUpgradeStatsHelper::OnInfoClicked() {
-    ScreenManager* screens = ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
-    // The stats modal shows the whole level table once it is built; until then its placeholder.
-    if (screens != nullptr && screens->HasScreen("Modal - Stats")) screens->ShowScreen("Modal - Stats", false);
+    UIModalStats* stats = UIModalStats::Show();
+    if (stats == nullptr) return;
+    if (_requirementType == RequirementType::Research) {
+        stats->SetForResearchStats(_selectedType);
+    } else {
+        stats->SetForBuildingStats(_selectedType, _currentTileId);
+    }
 }
 
 }  // namespace bluegray

@@ -7,6 +7,7 @@
 #include "city/model/city_items.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ports/city_services_port.hpp"
+#include "city/ui/ui_drawer_build_menu.hpp"
 #include "city/view/building_indicators.hpp"
 #include "city/view/ui_city_view_helper.hpp"
 #include "core/game/game_manager.hpp"
@@ -382,7 +383,12 @@ void UICityTileComponent::LogOnClick() {
 }
 
 void UICityTileComponent::OpenBuildMenu() {
-    OpenScreen("Drawer - Build Menu", false);
+    ScreenManager* screens = Screens();
+    if (screens == nullptr || !screens->HasScreen(UIDrawerBuildMenu::kScreenName)) {
+        OpenScreen(UIDrawerBuildMenu::kScreenName, false);
+        return;
+    }
+    if (auto* menu = dynamic_cast<UIDrawerBuildMenu*>(screens->ShowScreen(UIDrawerBuildMenu::kScreenName, false))) menu->SetData(*this);
 }
 
 void UICityTileComponent::OnClickOnBuilding() {

@@ -6,6 +6,7 @@
 #include "city/construction/building_requests.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"
+#include "city/ui/ui_modal_stats.hpp"
 #include "city/ui/ui_upgrade_requirements_status_helper.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
@@ -93,6 +94,13 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     ASSERT_NE(window, nullptr);
     UIBuildingsStatusHelper* panel = window->_buildingsStatusHelper.Get();
     EXPECT_EQ(panel->_upgradeBuildingLevelText->text.substr(panel->_upgradeBuildingLevelText->text.size() - 5), " 8/10");
+    // Its information button shows the castle's level table with level 8 highlighted.
+    ASSERT_TRUE(PlayerInput::Tap(panel->_buildingInfoButton->Object()));
+    ASSERT_TRUE(Showing(UIModalStats::kScreenName)) << Current();
+    const auto statRows = UIModalStats::Find()->Rows();
+    ASSERT_EQ(statRows.size(), 11u) << "a header and the ten levels of the cap";
+    EXPECT_TRUE(statRows[8]->GetComponent<UIComponentStat>()->IsSelected());
+    ASSERT_TRUE(TapBuilding(0)) << Current();
     ASSERT_TRUE(panel->_startUpgradeHolder->ActiveSelf());
     ASSERT_TRUE(PlayerInput::Tap(panel->_upgradeButton->Object()));
     ASSERT_TRUE(Showing(UIWindowUpgradeRequirements::kScreenName)) << Current();

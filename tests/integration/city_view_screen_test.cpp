@@ -3,6 +3,7 @@
 // fixture city's tiles under the HUD, and a touch at a tile's place on the screen, by the finger or
 // the terminal's tap command, reaches that tile and opens what the tile opens.
 #include "city/view/city_view.hpp"
+#include "city/ui/ui_drawer_build_menu.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "game/terminal_commands.hpp"
@@ -21,6 +22,7 @@
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/scale_button.hpp"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,14 @@ TEST_F(CityViewScreenTest, ATouchOnATileReachesTheTile) {
     EXPECT_TRUE(PlayerInput::Tap(free->Object()));
     EXPECT_EQ(GameManager::activeTileId, 5);
     EXPECT_TRUE(Pump([&] { return CurrentScreen() == "Drawer - Build Menu"; })) << CurrentScreen();
+    // The drawer lists what may be built on that tile, and an entry leads to its requirements.
+    UIDrawerBuildMenu* menu = UIDrawerBuildMenu::Find();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([&] { return !menu->Items().empty(); }));
+    const std::int32_t chosen = menu->Items()[0]->BuildingId();
+    menu->Items()[0]->Button()->Press();
+    EXPECT_TRUE(Pump([&] { return CurrentScreen() == "Upgrade Requirements"; })) << CurrentScreen();
+    EXPECT_EQ(UIDrawerBuildMenu::SelectedBuildingId, chosen);
     MainInterface::Current()->screenManager->HideAll();
     ASSERT_TRUE(Pump([&] { return CurrentScreen() == "<none>"; }));
 

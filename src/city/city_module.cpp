@@ -13,6 +13,7 @@
 #include "city/view/city_view_builder.hpp"
 #include "core/game/game_manager.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -50,6 +51,10 @@ void BuildCityView() {
     // The city is the first of the widget layer's windows: the kingdom view is drawn over it.
     if (holder != nullptr) view->Object().SetAsFirstSibling();
     if (ui != nullptr) ui->uiWindows.cityView = &view->Object();
+    // A side known before the city was built dresses it now; a later one through the user's hook.
+    if (const User* user = Game::Instance().m_User.get(); user != nullptr && user->GetPlayerSide() != PlayerSide::None) {
+        view->SetCityEnvironment(user->GetPlayerSide());
+    }
 }
 
 }  // namespace
@@ -118,6 +123,12 @@ void CityModule::Install(DomainContext& context) {
         ScreenBuilders::Instance().Register(name, builder);
         context.Keep(Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
     }
+
+    // The player's side, once the user data holds it (on the main thread): the city's art and flag.
+    User::SetCityEnvironment = [](PlayerSide side) {
+        if (CityView* view = CityView::Current()) view->SetCityEnvironment(side);
+    };
+    context.Keep(Subscription([] { User::SetCityEnvironment = nullptr; }));
 
     if (Engine* engine = Engine::TryCurrent()) {
         context.Keep(engine->Scenes().sceneLoaded.Subscribe([](Scene& scene, LoadSceneMode) {

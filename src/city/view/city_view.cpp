@@ -8,6 +8,7 @@
 #include "city/model/game_buildings.hpp"
 #include "city/ports/city_quests_port.hpp"
 #include "city/ports/city_services_port.hpp"
+#include "city/view/ui_city_background.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "city/view/ui_city_view_helper.hpp"
 #include "core/game/game_manager.hpp"
@@ -195,9 +196,14 @@ void CityView::RefreshCityTileAnimations() {
         UICityTileComponent* tile = GetCityTileScript(i);
         if (tile != nullptr && tile->HasBuildingAnimation()) tile->ShowBuildingSpriteAnimation();
     }
+    if (!ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()) return;
+    if (SceneObject* holder = _animationsHolder.Get()) {
+        for (auto* scene : holder->GetComponentsInChildren<UICityViewEnvironmentAnimationComponent>(true)) scene->RefreshAnimations();
+    }
 }
 
 void CityView::SetCityEnvironment(PlayerSide side) {
+    if (UICityBackgroundComponent* background = _cityBackgroundComponent.Get()) background->Set(side);
     if (UICityTileComponent* castle = GetCityTileScript(0)) castle->SetCastleFlag(side);
 }
 

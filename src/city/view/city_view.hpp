@@ -36,6 +36,7 @@ class Canvas;
 class ScrollRect;
 class ScrollRectEnsureVisible;
 class SceneObject;
+class UICityBackgroundComponent;
 class UICityTileComponent;
 class UICityViewHelper;
 
@@ -53,6 +54,9 @@ class CityView final : public Component {
     Weak<ScrollRect> _scrollRect;
     Weak<SceneObject> _agentSpawnPoint;
     Weak<SceneObject> _birdsAnimation;
+    // The side's background pictures and flag, and the holder of the small looping scenes.
+    Weak<UICityBackgroundComponent> _cityBackgroundComponent;
+    Weak<SceneObject> _animationsHolder;
     std::vector<Weak<SceneObject>> CityTiles;
     // The walking builder agents, one per builder slot, as the agents keep them.
     std::vector<Weak<Component>> BuilderAgents;

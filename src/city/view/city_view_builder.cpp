@@ -11,6 +11,7 @@
 #include "city/view/city_agents.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/scaffolding.hpp"
+#include "city/view/ui_city_background.hpp"
 #include "city/view/ui_city_view_helper.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
 #include "platform/input/pinch_recognizer.hpp"
@@ -238,6 +239,52 @@ void AddScaffoldingManager(SceneObject* root) {
     }
 }
 
+// The side's pictures around the tiles, drawn before them: the background over the whole city,
+// the middle ground and the foreground at its left and right edges, the flag in the foreground.
+// Each stays undrawn until the side's atlas gives it a picture.
+UICityBackgroundComponent* AddBackground(SceneObject* content) {
+    SceneObject* object = Child("Background", content);
+    Place(*object, {kContentWidth, kContentHeight});
+    auto* background = object->AddComponent<UICityBackgroundComponent>();
+    const auto picture = [object](const std::string& name, Vector2 size, Vector2 at) {
+        Image* image = ImageChild(name, object);
+        Place(image->Object(), size, at);
+        image->SetEnabled(false);
+        return image;
+    };
+    const Vector2 edge{kContentWidth / 4, kContentHeight};
+    background->_cityBg = picture("City Bg", {kContentWidth, kContentHeight}, {});
+    background->_cityMgLeft = picture("City Mg Left", edge, {-kContentWidth * 3 / 8, 0});
+    background->_cityMgRight = picture("City Mg Right", edge, {kContentWidth * 3 / 8, 0});
+    background->_cityFgLeft = picture("City Fg Left", edge, {-kContentWidth * 3 / 8, 0});
+    background->_cityFgRight = picture("City Fg Right", edge, {kContentWidth * 3 / 8, 0});
+    UIImageAnimator* flag = AnimatorChild("City Fg Flag", object);
+    Place(flag->Object(), {120, 160}, {-kContentWidth / 2 + 200, kContentHeight / 2 - 200});
+    flag->image->SetEnabled(false);
+    flag->Object().SetActive(true);
+    background->_cityFgFlagImageAnimator = flag;
+    return background;
+}
+
+// The small looping scenes of the city: soldiers drilling by the castle, farmers among the rural
+// tiles; each is drawn once the building-animation atlas gives it frames.
+SceneObject* AddEnvironmentScenes(SceneObject* content) {
+    SceneObject* holder = Child("Animations", content);
+    using Type = UICityViewEnvironmentAnimationComponent::AnimationType;
+    const auto scene = [holder](const std::string& name, Type type, Vector2 at) {
+        UIImageAnimator* animator = AnimatorChild(name, holder);
+        Place(animator->Object(), {160, 120}, at);
+        animator->image->SetEnabled(false);
+        auto* component = animator->Object().AddComponent<UICityViewEnvironmentAnimationComponent>();
+        component->_imageAnimator = animator;
+        component->_animationType = type;
+        animator->Object().SetActive(true);
+    };
+    scene("Soldiers", Type::SoldiersAnimation, {-520, -660});
+    scene("Farmers", Type::FarmersAnimation, {-1650, -1450});
+    return holder;
+}
+
 }  // namespace
 
 const TileLayout& Layout(std::int32_t tile) {
@@ -290,6 +337,8 @@ CityView* Build(SceneObject* parent) {
     view->_cityCamera = camera;
     view->_scrollRect = scroll;
     view->_scrollRectEnsureVisible = ensure;
+    view->_cityBackgroundComponent = AddBackground(content);
+    view->_animationsHolder = AddEnvironmentScenes(content);
     for (std::int32_t i = 0; i < CityView::TileCount; ++i) BuildTile(i, content, *view);
     SceneObject* ground = Child("Path Graph", content);
     view->_agentSpawnPoint = Child("Agents", content);

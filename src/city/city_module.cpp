@@ -105,6 +105,15 @@ void CityModule::Install(DomainContext& context) {
         }
     });
 
+    // The three fixed buildings, when the player data or the VIP-shop offers change.
+    context.ReadGameData(GameDataPart::SetUrbanMarketBuilding, [](const JsonNode&) { city_display::SetUrbanMarketBuilding(); });
+    context.ReadGameData(GameDataPart::SetVipShopBuilding, [](const JsonNode&) {
+        if (CityView* view = CityView::Current()) view->SetVipShopBuilding();
+    });
+    context.ReadGameData(GameDataPart::SetVeldtrekBuilding, [](const JsonNode&) {
+        if (CityView* view = CityView::Current()) view->SetVeldtrekBuilding();
+    });
+
     // The building windows: the details window of a built building and the requirements window of
     // the next level; both are placed in the main scene by their builders.
     for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{UIWindowBuildingDetails::kScreenName,

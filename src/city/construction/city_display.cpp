@@ -35,8 +35,9 @@ void NotifyTileUpdate(std::int32_t tileId) {
     if (CityView* view = CityView::Current()) view->NotifyTileUpdate(tileId);
 }
 
-// The black-market tile comes with the black market's own screens.
-void SetUrbanMarketBuilding() {}
+void SetUrbanMarketBuilding() {
+    if (CityView* view = CityView::Current()) view->SetUrbanMarketBuilding();
+}
 
 bool UnderConstruction(std::int32_t tileId) {
     const auto tiles = GameBuildings::Of().IsBuildingOnAnyTile();

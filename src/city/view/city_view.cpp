@@ -69,6 +69,7 @@ void CityView::OnEnable() {
         enabled_.push_back(GameManager::OnRefreshUser.Subscribe([this] { SetScaffoldings(); }));
         enabled_.push_back(GameManager::UpdatePerks.Subscribe([this] { RefreshBuilders(); }));
     }
+    enabled_.push_back(GameManager::OnUpdateVipShop.Subscribe([this] { SetVipShopBuilding(); }));
     if (UIManager* manager = UIManager::Instance()) manager->ActiveGameViewNonStatic = UIManager::GameView::City;
     RefreshCityTileAnimations();
     FadeInTileName();
@@ -205,6 +206,18 @@ void CityView::RefreshCityTileAnimations() {
 void CityView::SetCityEnvironment(PlayerSide side) {
     if (UICityBackgroundComponent* background = _cityBackgroundComponent.Get()) background->Set(side);
     if (UICityTileComponent* castle = GetCityTileScript(0)) castle->SetCastleFlag(side);
+}
+
+void CityView::SetUrbanMarketBuilding() {
+    if (UICityTileComponent* tile = UrbanShopBuilding.Get()) tile->SetUrbanMarketBuilding();
+}
+
+void CityView::SetVipShopBuilding() {
+    if (UICityTileComponent* tile = VipShopBuilding.Get()) tile->SetVipShopBuilding();
+}
+
+void CityView::SetVeldtrekBuilding() {
+    if (UICityTileComponent* tile = VeldtrekBuilding.Get()) tile->SetVeldtrekBuilding();
 }
 
 bool CityView::BuildersReady() const {

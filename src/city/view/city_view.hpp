@@ -58,6 +58,10 @@ class CityView final : public Component {
     Weak<UICityBackgroundComponent> _cityBackgroundComponent;
     Weak<SceneObject> _animationsHolder;
     std::vector<Weak<SceneObject>> CityTiles;
+    // The three fixed buildings beside the tiles: the black market, the VIP shop, the trail office.
+    Weak<UICityTileComponent> UrbanShopBuilding;
+    Weak<UICityTileComponent> VipShopBuilding;
+    Weak<UICityTileComponent> VeldtrekBuilding;
     // The walking builder agents, one per builder slot, as the agents keep them.
     std::vector<Weak<Component>> BuilderAgents;
 
@@ -90,6 +94,9 @@ class CityView final : public Component {
     void FadeInTileName();
     void RefreshCityTileAnimations();
     void SetCityEnvironment(PlayerSide side);
+    void SetUrbanMarketBuilding();
+    void SetVipShopBuilding();
+    void SetVeldtrekBuilding();
     void RefreshBuilders();
     // Clears every scaffolding and, once the game is loaded, stands one on each tile under
     // construction (run on the controller).

@@ -285,6 +285,35 @@ SceneObject* AddEnvironmentScenes(SceneObject* content) {
     return holder;
 }
 
+// One of the three fixed buildings, outside the tile list: a tap area with the picture, the name
+// (no level is ever shown) and the badge, and the animation of the trail office.
+UICityTileComponent* BuildSpecialTile(const std::string& name, Vector2 at, SceneObject* content) {
+    SceneObject* object = Child(name, content);
+    Place(*object, {kTileWidth, kTileHeight}, at);
+    object->AddComponent<Image>()->color = kUrbanPlot;
+    Button* button = object->AddComponent<Button>();
+    auto* tile = object->AddComponent<UICityTileComponent>();
+    tile->_button = button;
+    const Vector2 picture{kTileWidth - 20, kTileHeight - 20};
+    Image* building = ImageChild("Building Icon", object);
+    Place(building->Object(), picture);
+    building->SetEnabled(false);
+    tile->_buildingImage = building;
+    UIImageAnimator* animation = AnimatorChild("Animation", object);
+    Place(animation->Object(), picture);
+    tile->_buildingAnimator = animation;
+    SceneObject* details = Child("Details", object, false);
+    tile->_detailsHolder = details;
+    Text* label = TextChild("Name", details);
+    Place(label->Object(), {kTileWidth + 40, 40}, {0, kTileHeight / 2 + 24});
+    tile->_buildingName = label;
+    tile->_levelHolder = Child("Level", details, false);
+    Image* badge = ImageChild("Notification", object, false);
+    Place(badge->Object(), {64, 64}, {kTileWidth / 2 - 36, kTileHeight / 2 - 36});
+    tile->_notification = badge;
+    return tile;
+}
+
 }  // namespace
 
 const TileLayout& Layout(std::int32_t tile) {
@@ -340,6 +369,10 @@ CityView* Build(SceneObject* parent) {
     view->_cityBackgroundComponent = AddBackground(content);
     view->_animationsHolder = AddEnvironmentScenes(content);
     for (std::int32_t i = 0; i < CityView::TileCount; ++i) BuildTile(i, content, *view);
+    // The fixed buildings stand below the urban rings, clear of the tiles and the walls.
+    view->UrbanShopBuilding = BuildSpecialTile("Black Market", {-600, -1000}, content);
+    view->VipShopBuilding = BuildSpecialTile("Vip Shop", {0, -1000}, content);
+    view->VeldtrekBuilding = BuildSpecialTile("Veldtrek Office", {600, -1000}, content);
     SceneObject* ground = Child("Path Graph", content);
     view->_agentSpawnPoint = Child("Agents", content);
     auto* agents = root->AddComponent<CityAgents>();

@@ -116,6 +116,19 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
     void HighlightCityTile(bool scaleBuilding);
     void HighlightCityTileOnTutorial();
 
+    // --- the three fixed buildings beside the 53 tiles (special_building_tiles.cpp): each shows its
+    // name without a level, takes the tap for itself and may show a badge inviting the player in.
+    void SetUrbanMarketBuilding();
+    void SetUrbanMarketBuildingButton();
+    void SetVipShopBuilding();
+    void SetVipShopBuildingButton();
+    void SetVeldtrekBuilding();
+    // Whether the VIP shop may invite again: never visited, or last visited in another week.
+    static bool CanSeeVipShopIndicator();
+    // Whether the black market was visited since the device's local midnight: compared as moments,
+    // so a day change in any time zone brings the badge back.
+    static bool BlackMarketVisitedToday();
+
     RectTransform* GetRectTransformForTileType() const;
     RectTransform* GetTransformFromCornerObject() const { return GetRectTransformForTileType(); }
     SceneObject* GetButton() const;
@@ -132,6 +145,10 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
     Routine FadeRoutine();
     Routine HideHighlightAfter(std::uint64_t generation);
     void ShowIndicator(bool shown, const char* sprite);
+    // The common start of a fixed building: a name, no level, no animation, its picture.
+    void SetSpecialBuilding(const std::string& name, const std::string& picture);
+    // Every earlier tap listener of the tile removed, then `action` as its tap.
+    void ReplaceTap(void (UICityTileComponent::*action)());
 
     std::int32_t _tileId = -1;
     std::int32_t _buildingTypeId = 0;

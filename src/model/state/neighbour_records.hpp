@@ -207,6 +207,8 @@ struct GameEvent {
     virtual ~GameEvent() = default;
     std::string Type;  // "vipShop", "killTroops", ...
     std::string List;  // the offer list an event of the VIP shop sells
+    // The event's theme (EventTheme: Generic 0, Halloween 1, ..., BlackFriday 10, ..., Veldtrek 21).
+    std::int32_t EventTheme = 0;
     Clock::TimePoint StartDate = kMinDateTime;
     Clock::TimePoint FinishDate = kMinDateTime;
     EventScope GameEventScope = EventScope::None;

@@ -1,0 +1,216 @@
+// The city's three fixed buildings beside the 53 tiles: the black market, the VIP shop and the
+// trail-journey office. Each is a city tile that the player never builds on; it shows its name
+// without a level, takes the tap for itself and may show a badge that invites the player in.
+#include <array>
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "city/model/game_buildings.hpp"
+#include "city/ports/city_special_tiles_port.hpp"
+#include "city/view/ui_city_tile_component.hpp"
+#include "core/game/game_manager.hpp"
+#include "core/start/start_scene_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/resources_helper.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/engine/sprite_atlas_cacher.hpp"
+#include "foundation/format/date_format.hpp"
+#include "foundation/text/constants.hpp"
+#include "items/model/items_handler.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "model/config/remote_config_manager.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/clock/clock.hpp"
+#include "platform/localization/culture.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_image_animator.hpp"
+
+namespace bluegray {
+namespace {
+
+constexpr std::string_view kBlackMarketVisitKey = "showBlackMarketIndicator";
+constexpr std::string_view kVipWeekKey = "vipIndicatorWeekNumber";
+// The moment of the last black-market visit, in UTC; written and read in this one format.
+constexpr std::string_view kVisitWriteFormat = "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'";  // the formatter's pattern
+constexpr std::string_view kVisitReadFormat = "yyyy-MM-dd'T'HH:mm:ss.fff'Z'";   // the same for the parser
+constexpr std::int32_t kBlackMarketCastleLevel = 5;                            // unlocked above it
+constexpr std::int32_t kThemeGeneric = 0;
+constexpr std::int32_t kThemeBlackFriday = 10;
+
+// The event themes' names, lower-cased, by value (11 is not used).
+constexpr std::array<std::string_view, 22> kThemeNames = {
+    "generic",   "halloween",  "christmas",    "thanksgiving", "chinese",   "stpatrick",   "easter",     "fourthofjuly",
+    "supershop", "gettysburg", "blackfriday",  "",             "valentine", "spring",      "chickamagua", "newplayer",
+    "fisherbattle", "wilderness", "memorialday", "fathersday", "anniversary", "veldtrek"};
+
+std::string_view ThemeName(std::int32_t theme) {
+    return theme >= 0 && static_cast<std::size_t>(theme) < kThemeNames.size() ? kThemeNames[static_cast<std::size_t>(theme)]
+                                                                             : std::string_view{};
+}
+
+ResourcesHelper* CityAtlases() { return FindObjectOfType<ResourcesHelper>(); }
+
+ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+
+// The castle on tile 0, from the game model: the player data refreshes the black market before the
+// controller takes the tiles of the new login.
+std::int32_t CastleLevel() {
+    const auto castle = GameBuildings::Of().GetBuilding(0);
+    return castle ? castle->Level() : 0;
+}
+
+void LogTap(const char* type) {
+    if (GameManager* controller = GameManager::Instance()) controller->LogMetric("tapOnTile", JsonObject{{"type", type}});
+}
+
+bool StartedEventOfTheme(std::int32_t theme, Clock::TimePoint now) {
+    for (const auto& event : Game::Instance().GameEvents()) {
+        if (event && event->EventTheme == theme && event->StartDate < now) return true;
+    }
+    return false;
+}
+
+// Game::HasVeldtrekEnabled: the remote flag enables it and the trail mode is active, not completed.
+bool HasVeldtrekEnabled() {
+    const RemoteConfigManager* remote = FindObjectOfType<RemoteConfigManager>(true);
+    return remote != nullptr && remote->VeldtrekEnabled && StartSceneManager::IsVeldtrekActive() &&
+           !StartSceneManager::IsVeldtrekCompleted();
+}
+
+int WeekNow() {
+    const auto local = Clock::LocalNow();
+    return Utils::GetWeekOfYear(DateTime(local.time_since_epoch()));
+}
+
+}  // namespace
+
+void UICityTileComponent::SetSpecialBuilding(const std::string& name, const std::string& picture) {
+    TileIsEmpty = false;
+    if (Text* label = _buildingName.Get()) label->text = name;
+    if (SceneObject* level = _levelHolder.Get()) level->SetActive(false);
+    if (SceneObject* details = _detailsHolder.Get()) details->SetActive(true);
+    HideBuildingSpriteAnimation();
+    Image* image = _buildingImage.Get();
+    if (image == nullptr) return;
+    ResourcesHelper* resources = CityAtlases();
+    const SpritePtr sprite =
+        resources != nullptr && resources->CityMapBuildings.HasAtlas() ? resources->CityMapBuildings.GetSprite(picture) : nullptr;
+    // Before the atlas has loaded the picture is drawn as its name, as the building tiles do.
+    image->spriteName = sprite ? RemoveClone(sprite->name) : picture;
+    image->atlasName = sprite ? sprite->texture : std::string();
+    image->SetEnabled(true);
+}
+
+void UICityTileComponent::ReplaceTap(void (UICityTileComponent::*action)()) {
+    Button* button = _button.Get();
+    if (button == nullptr) return;
+    button->onClick.RemoveAllListeners();
+    const Weak<UICityTileComponent> self(this);
+    button->onClick.AddListener([self, action] {
+        if (UICityTileComponent* tile = self.Get()) (tile->*action)();
+    });
+}
+
+bool UICityTileComponent::BlackMarketVisitedToday() {
+    const std::optional<DateTime> visit = Utils::ParseExactUtc(Settings::Instance().GetString(kBlackMarketVisitKey), kVisitReadFormat);
+    // Nothing stored, or a text of another form (an older version's), counts as no visit.
+    if (!visit) return false;
+    const auto localMidnight = std::chrono::floor<std::chrono::days>(Clock::LocalNow());
+    return *visit > Clock::ToUtc(Clock::LocalTimePoint(localMidnight.time_since_epoch()));
+}
+
+void UICityTileComponent::SetUrbanMarketBuilding() {
+    SetSpecialBuilding(texts::Term("BlackMarketTitle"), "black_market");
+    if (Image* badge = _notification.Get()) badge->Object().SetActive(true);
+    ReplaceTap(&UICityTileComponent::SetUrbanMarketBuildingButton);
+    if (CastleLevel() <= kBlackMarketCastleLevel) {
+        ShowIndicator(true, "locked_building_indicator");
+        return;
+    }
+    if (BlackMarketVisitedToday()) {
+        ShowIndicator(false, "");
+        return;
+    }
+    std::string sprite = "black_market_indicator";
+    for (const auto& event : Game::Instance().GameEvents()) {
+        if (!event || event->Type != "blackMarket") continue;
+        sprite += "_" + std::string(ThemeName(event->EventTheme));
+        break;
+    }
+    ShowIndicator(true, sprite.c_str());
+}
+
+void UICityTileComponent::SetUrbanMarketBuildingButton() {
+    if (CastleLevel() > kBlackMarketCastleLevel) {
+        if (ScreenManager* screens = Screens()) screens->OpenBlackMarketWindow();
+        Settings::Instance().SetString(kBlackMarketVisitKey, Culture::Invariant().FormatDate(Clock::UtcNow(), kVisitWriteFormat));
+        ShowIndicator(false, "");
+    } else {
+        InterfaceBlocking::Instance().ShowGeneralModal(texts::Term("BlackMarketTitle"), "", texts::Term("BlackMarketLocked"), true);
+    }
+    LogTap("blackMarket");
+}
+
+bool UICityTileComponent::CanSeeVipShopIndicator() {
+    Settings& settings = Settings::Instance();
+    if (!settings.HasKey(kVipWeekKey)) return true;
+    return WeekNow() != settings.GetInt(kVipWeekKey);
+}
+
+void UICityTileComponent::SetVipShopBuilding() {
+    SetSpecialBuilding(texts::Term("VipShopName"), "vip_shop");
+    ReplaceTap(&UICityTileComponent::SetVipShopBuildingButton);
+    bool available = false;
+    for (const auto& item : ItemsHandler::Instance().GetVipShopItems()) {
+        if (item && item->VipShopDetails.AvailableAmount() != 0) {
+            available = true;
+            break;
+        }
+    }
+    const bool visible = available && CanSeeVipShopIndicator();
+    const Clock::TimePoint now = Clock::ServerNow();
+    const char* sprite = "VIP_market_indicator";
+    if (StartedEventOfTheme(kThemeGeneric, now)) {
+        sprite = "VIP_market_indicator_event";
+    } else if (StartedEventOfTheme(kThemeBlackFriday, now) && !ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()) {
+        sprite = "VIP_market_indicator_black_friday";
+    }
+    ShowIndicator(visible, sprite);
+}
+
+void UICityTileComponent::SetVipShopBuildingButton() {
+    if (Ports::Get<CitySpecialTilesPort>().ShowVipShopInventory()) {
+        Settings::Instance().SetInt(kVipWeekKey, WeekNow());
+        ShowIndicator(false, "");
+    }
+    LogTap("vipMarket");
+}
+
+void UICityTileComponent::SetVeldtrekBuilding() {
+    if (!HasVeldtrekEnabled()) {
+        Object().SetActive(false);
+        return;
+    }
+    ShowIndicator(false, "");
+    Object().SetActive(true);
+    SetSpecialBuilding(texts::Term("CaravanOfficeBuildingName"), "veld_trail");
+    if (Button* button = _button.Get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([] {
+            LogTap("veldtrek");
+            if (ScreenManager* screens = Screens()) screens->HideAll();
+            Ports::Get<CitySpecialTilesPort>().LoadVeldtrek();
+        });
+    }
+    SetBuildingSpriteAnimation("veld_trail", true);
+}
+
+}  // namespace bluegray

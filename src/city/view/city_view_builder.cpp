@@ -5,9 +5,11 @@
 #include <string>
 
 #include "city/agents/agent_chat_bubble.hpp"
+#include "city/agents/bird_animation.hpp"
 #include "city/agents/city_agent_templates.hpp"
 #include "city/agents/mask_layer.hpp"
 #include "city/agents/pathfinding_system.hpp"
+#include "city/agents/train_animation.hpp"
 #include "city/view/city_agents.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/scaffolding.hpp"
@@ -16,6 +18,7 @@
 #include "foundation/engine/pinch_zoom.hpp"
 #include "platform/input/pinch_recognizer.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -285,6 +288,77 @@ SceneObject* AddEnvironmentScenes(SceneObject* content) {
     return holder;
 }
 
+// The birds' layer over the whole city (woken by the city view while city animations are on), with
+// its bird template kept asleep beside it.
+SceneObject* AddBirds(SceneObject* content, SceneObject* root) {
+    SceneObject* birds = Child("Birds", content, false);
+    Place(*birds, {kContentWidth, kContentHeight});
+    auto* animation = birds->AddComponent<BirdAnimation>();
+    animation->_background = birds->GetComponent<RectTransform>();
+    SceneObject* templates = Child("Bird Templates", root, false);
+    UIImageAnimator* animator = AnimatorChild("Bird", templates);
+    Place(animator->Object(), {80, 80});
+    animator->Object().SetActive(true);
+    auto* bird = animator->Object().AddComponent<UIBird>();
+    bird->_rectTransform = animator->Object().GetComponent<RectTransform>();
+    bird->_animator = animator;
+    animation->_bird = &animator->Object();
+    return birds;
+}
+
+// The station train with its points, wheels, body, smoke and steam, and the two trains crossing
+// the background. The effects' positions by side are those of the standing train by the station.
+void AddTrains(SceneObject* content) {
+    SceneObject* line = Child("Railway", content);
+    const auto point = [line](const std::string& name, Vector2 at) {
+        SceneObject* object = Child(name, line);
+        Place(*object, {10, 10}, at);
+        return object->GetComponent<RectTransform>();
+    };
+    const auto effect = [](const std::string& name, SceneObject* parent, Vector2 at) {
+        SceneObject* object = Child(name, parent);
+        Place(*object, {60, 60}, at);
+        auto* system = object->AddComponent<ParticleSystem>();
+        system->main.playOnAwake = false;
+        return system;
+    };
+    SceneObject* object = Child("Station Train", line);
+    Place(*object, {420, 120});
+    auto* train = object->AddComponent<TrainAnimation>();
+    train->startPoint = point("Train Start", {kContentWidth / 2 + 300, 1250});
+    train->stationPoint = point("Train Station", {900, 1250});
+    train->endPoint = point("Train End", {-kContentWidth / 2 - 300, 1250});
+    UIImageAnimator* body = AnimatorChild("Body", object);
+    Place(body->Object(), {420, 120});
+    body->Object().SetActive(true);
+    train->trainAnimator = body;
+    train->trainImage = body->image;
+    UIImageAnimator* wheels = AnimatorChild("Wheels", object);
+    Place(wheels->Object(), {420, 40}, {0, -50});
+    wheels->Object().SetActive(true);
+    wheels->sprites = {"train-wheels0000", "train-wheels0001", "train-wheels0002"};
+    train->wheelsAnimator = wheels;
+    train->locomotiveSmoke = effect("Smoke", object, {170, 70});
+    train->steam1 = effect("Steam 1", object, {-60, -40});
+    train->steam2 = effect("Steam 2", object, {60, -40});
+    train->otherTrainSteam = effect("Standing Train Steam", line, {1400, 1200});
+    train->otherTrainSmoke = effect("Standing Train Smoke", line, {1450, 1260});
+    train->stationarySteamPointUnion = {1400, 1200, 0};
+    train->stationarySmokePointUnion = {1450, 1260, 0};
+    train->stationarySteamPointConfederate = {1380, 1190, 0};
+    train->stationarySmokePointConfederate = {1430, 1250, 0};
+
+    auto* crossing = line->AddComponent<TrainAnimations>();
+    Image* first = ImageChild("Background Train 1", line);
+    Place(first->Object(), {200, 60}, {0, 700});
+    first->spriteName = "train-background-1";
+    crossing->train1 = first->Object().GetComponent<RectTransform>();
+    Image* second = ImageChild("Background Train 2", line);
+    Place(second->Object(), {200, 60}, {1200, 400});
+    second->spriteName = "train-background-2";
+    crossing->train2 = second->Object().GetComponent<RectTransform>();
+}
+
 // One of the three fixed buildings, outside the tile list: a tap area with the picture, the name
 // (no level is ever shown) and the badge, and the animation of the trail office.
 UICityTileComponent* BuildSpecialTile(const std::string& name, Vector2 at, SceneObject* content) {
@@ -373,6 +447,8 @@ CityView* Build(SceneObject* parent) {
     view->UrbanShopBuilding = BuildSpecialTile("Black Market", {-600, -1000}, content);
     view->VipShopBuilding = BuildSpecialTile("Vip Shop", {0, -1000}, content);
     view->VeldtrekBuilding = BuildSpecialTile("Veldtrek Office", {600, -1000}, content);
+    AddTrains(content);
+    view->_birdsAnimation = AddBirds(content, root);
     SceneObject* ground = Child("Path Graph", content);
     view->_agentSpawnPoint = Child("Agents", content);
     auto* agents = root->AddComponent<CityAgents>();

@@ -2,6 +2,7 @@
 
 #include "city/construction/city_display.hpp"
 #include "city/construction/construction_operations.hpp"
+#include "city/construction/fb_gold_pushes.hpp"
 #include "city/model/building_capacities.hpp"
 #include "city/model/city_config.hpp"
 #include "city/model/city_json.hpp"
@@ -63,6 +64,7 @@ const std::vector<std::string>& CityModule::PushRoutes() {
     static const std::vector<std::string> routes = {
         "onRefreshUpgradeTimer", "onUpgradeTimerFinished", "onRefreshUpgrade2Timer", "onUpgrade2TimerFinished",
         "onRefreshBuildings",    "onRefreshBuildingsCapacities",
+        "onFbGoldReceived",
     };
     return routes;
 }
@@ -84,6 +86,10 @@ void CityModule::Install(DomainContext& context) {
                        [](const JsonNode& body) { ConstructionOperations::OnFinishUpgradeAllBuildings(body); });
     context.HandlePush("onRefreshBuildingsCapacities", [](const JsonNode& body) {
         Game::Instance().m_BuildingCapacities = std::make_shared<BuildingCapacities>(body);
+    });
+
+    context.HandlePush("onFbGoldReceived", [](const JsonNode& body) {
+        if (GameManager* controller = GameManager::Instance()) fb_gold_pushes::OnFbGoldReceived(controller->fbGoldReceived, body);
     });
 
     // The player's data: each tile's building, and the running construction timers on their tiles.

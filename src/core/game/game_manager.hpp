@@ -28,6 +28,7 @@
 #include "core/game/push_registry.hpp"
 #include "core/net/login_params.hpp"
 #include "foundation/engine/singleton.hpp"
+#include "model/state/fb_gold.hpp"
 #include "model/state/game.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/main_thread_queue.hpp"
@@ -176,7 +177,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     std::vector<std::shared_ptr<DailyQuest>> dailyQuests;
     std::vector<std::shared_ptr<DailyQuest>> allianceQuests;
     std::vector<std::shared_ptr<DailyQuest>> vipQuests;
-    std::vector<std::string> fbGoldReceived;
+    // The gifts of social gold received, in the order they arrived (the login's, then the pushes').
+    std::vector<FBGoldReceived> fbGoldReceived;
     std::unordered_map<std::uint64_t, std::shared_ptr<BlockedUser>> blockedUsers;
     std::vector<std::shared_ptr<Troop>> troops;
     std::vector<std::shared_ptr<SocialLink>> socialLinks;

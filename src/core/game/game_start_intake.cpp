@@ -181,6 +181,7 @@ void GameStartIntake::PlayerLoaded() {
     GameManager::activeTileId = state_.activeTileId;
     GameManager::currentlyBuildingTileId = state_.currentlyBuildingTileId;
     GameManager::buildingTiles.assign(state_.buildingTiles.begin(), state_.buildingTiles.end());
+    gm_.fbGoldReceived = state_.fbGoldReceived;
     Ports::Get<AccountsPort>().LoadAccountState(state_.IsFbAuthenticated, state_.HasLinkedFacebook,
                                                 state_.IsAppleAuthenticated, state_.IsGpAuthenticated, state_.AccountEmail);
 }

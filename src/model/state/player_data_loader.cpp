@@ -719,7 +719,8 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     Row("fbGoldReceived", [&] {
         const JsonArray* array = AsArray(get("fbGoldReceived"));
         if (!array) return;
-        s.fbGoldReceived.assign(array->begin(), array->end());
+        s.fbGoldReceived.clear();
+        for (const JsonNode& gift : *array) s.fbGoldReceived.emplace_back(gift);
     });
     readInt("fbGoldCollected", [&](std::int32_t v) { g.FBGoldCollectedCount = v; });
     // 66

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "model/ports/player_loader_events_port.hpp"
+#include "model/state/fb_gold.hpp"
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
@@ -66,7 +67,7 @@ struct PlayerLoginState {
     bool googleConnectCheckedThisSession = false;
     // Blocked players by id (strict unsigned reading), each with its element.
     std::map<std::uint64_t, JsonNode> blockedUsers;
-    std::vector<JsonNode> fbGoldReceived;
+    std::vector<FBGoldReceived> fbGoldReceived;
 
     // AccountManager
     bool IsFbAuthenticated = false;

@@ -9,7 +9,9 @@
 #include "city/ui/ui_drawer_build_menu.hpp"
 #include "city/ui/ui_modal_stats.hpp"
 #include "city/ui/ui_window_building_details.hpp"
+#include "city/ui/ui_window_marketplace.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
+#include "city/ui/ui_window_watchtower.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/city_view_builder.hpp"
 #include "core/game/game_manager.hpp"
@@ -135,6 +137,15 @@ void CityModule::Install(DomainContext& context) {
     // The build menu of an empty tile, and the statistics block of the building details window.
     for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{UIDrawerBuildMenu::kScreenName, &UIDrawerBuildMenu::Build},
                                         std::pair<const char*, ScreenBuilders::Builder>{UIBuildingStats::kScreenName, &UIBuildingStats::Build}}) {
+        ScreenBuilders::Instance().Register(name, builder);
+        context.Keep(Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
+    }
+
+    // The watchtower's and the marketplace's content views of the details window.
+    for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{UIWindowWatchtower::kScreenName,
+                                                                                       &UIWindowWatchtower::Build},
+                                        std::pair<const char*, ScreenBuilders::Builder>{UIWindowMarketplace::kScreenName,
+                                                                                       &UIWindowMarketplace::Build}}) {
         ScreenBuilders::Instance().Register(name, builder);
         context.Keep(Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
     }

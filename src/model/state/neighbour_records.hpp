@@ -187,7 +187,14 @@ struct AllianceResearchDonated {
 };
 struct AllianceResearchInProgress {};
 struct RecommendedAllianceResearch {};
-struct AllianceMember {};
+// A member of an alliance, as the member list tells it.
+struct AllianceMember {
+    std::uint64_t UserId = 0;
+    std::string Name;
+    std::int64_t Value = 0;  // the list's measure (power, by default)
+    std::int32_t Rank = 0;
+    std::int32_t AvatarId = 0;
+};
 
 // ---- Events
 struct GameEvent {

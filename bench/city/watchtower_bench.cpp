@@ -13,6 +13,7 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
 namespace {

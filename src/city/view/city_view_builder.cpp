@@ -365,9 +365,10 @@ UICityTileComponent* BuildSpecialTile(const std::string& name, Vector2 at, Scene
     SceneObject* object = Child(name, content);
     Place(*object, {kTileWidth, kTileHeight}, at);
     object->AddComponent<Image>()->color = kUrbanPlot;
-    Button* button = object->AddComponent<Button>();
+    // The button is not the tile's `_button`, whose tap would open the build menu: the building's
+    // refresh gives it its own tap.
+    object->AddComponent<Button>();
     auto* tile = object->AddComponent<UICityTileComponent>();
-    tile->_button = button;
     const Vector2 picture{kTileWidth - 20, kTileHeight - 20};
     Image* building = ImageChild("Building Icon", object);
     Place(building->Object(), picture);

@@ -85,6 +85,10 @@ bool HasVeldtrekEnabled() {
            !StartSceneManager::IsVeldtrekCompleted();
 }
 
+// A fixed building's button is not the tile's own `_button` (whose tap opens the build menu): it
+// takes no tap until the building's first refresh gives it its own.
+Button* TapButton(SceneObject& object) { return object.GetComponent<Button>(); }
+
 int WeekNow() {
     const auto local = Clock::LocalNow();
     return Utils::GetWeekOfYear(DateTime(local.time_since_epoch()));
@@ -110,7 +114,7 @@ void UICityTileComponent::SetSpecialBuilding(const std::string& name, const std:
 }
 
 void UICityTileComponent::ReplaceTap(void (UICityTileComponent::*action)()) {
-    Button* button = _button.Get();
+    Button* button = _button.Get() != nullptr ? _button.Get() : TapButton(Object());
     if (button == nullptr) return;
     button->onClick.RemoveAllListeners();
     const Weak<UICityTileComponent> self(this);
@@ -202,7 +206,7 @@ void UICityTileComponent::SetVeldtrekBuilding() {
     ShowIndicator(false, "");
     Object().SetActive(true);
     SetSpecialBuilding(texts::Term("CaravanOfficeBuildingName"), "veld_trail");
-    if (Button* button = _button.Get()) {
+    if (Button* button = _button.Get() != nullptr ? _button.Get() : TapButton(Object())) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([] {
             LogTap("veldtrek");

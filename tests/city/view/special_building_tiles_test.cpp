@@ -52,7 +52,7 @@ class SpecialBuildingTilesTest : public testing::CityTest {
     }
     UICityTileComponent* Market() const { return view->UrbanShopBuilding.Get(); }
     void TapMarket() {
-        Market()->GetButton()->GetComponent<Button>()->Press();
+        Market()->Object().GetComponent<Button>()->Press();
         Steps(2);
     }
 
@@ -145,6 +145,13 @@ TEST_F(SpecialBuildingTilesTest, TheVipShopBadgeNeedsAnOfferLeftAndANewWeek) {
     EXPECT_EQ(shop->_buildingName->text, "VipShopName");
     EXPECT_EQ(shop->_buildingImage->spriteName, "vip_shop");
     EXPECT_EQ(shop->IndicatorShown(), "") << "no offer left to buy";
+}
+
+TEST_F(SpecialBuildingTilesTest, AFixedBuildingTakesNoTapBeforeItsFirstRefresh) {
+    GameManager::activeTileId = 7;
+    TapMarket();
+    EXPECT_EQ(GameManager::activeTileId, 7) << "not a tile of the city";
+    EXPECT_FALSE(Settings::Instance().HasKey("showBlackMarketIndicator"));
 }
 
 TEST_F(SpecialBuildingTilesTest, TheTrailOfficeIsHiddenWhileTheTrailJourneyIsNotAvailable) {

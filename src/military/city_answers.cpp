@@ -1,8 +1,8 @@
 #include "military/city_answers.hpp"
 
 #include "city/ui/ui_modal_stats.hpp"
+#include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "city/view/building_indicators.hpp"
-#include "platform/log/log.hpp"
 
 namespace bluegray::military {
 
@@ -17,7 +17,13 @@ void CityAnswers::SetHospitalIndicatorForInjuredTroops() { building_indicators::
 void CityAnswers::SetPrisonCampIndicator() { building_indicators::SetPrisonCampIndicator(); }
 
 void CityAnswers::ReloadUpgradeRequirements() {
-    log::Info("[research] the requirement window would reload for the next level; no requirement window is built");
+    if (UIWindowUpgradeRequirements* window = UIWindowUpgradeRequirements::Find()) window->LoadData(true);
+}
+
+void CityAnswers::ShowResearchRequirements(std::int32_t researchType, bool forceRefresh) {
+    if (UIWindowUpgradeRequirements* window = UIWindowUpgradeRequirements::Find()) {
+        window->ShowResearchRequirements(researchType, forceRefresh);
+    }
 }
 
 void CityAnswers::SetForResearchStats(std::int32_t researchType) {

@@ -15,10 +15,11 @@ class CityAnswers final : public MilitaryCityPort {
     void SetBarracksIndicatorForTroopTraining() override;
     void SetHospitalIndicatorForInjuredTroops() override;
     void SetPrisonCampIndicator() override;
-    // The requirement window comes with the building windows; until one is open there is nothing
-    // to reload.
+    // Both act on the requirement window when the screen manager has one; without it there is
+    // nothing to refill.
     void ReloadUpgradeRequirements() override;
     void SetForResearchStats(std::int32_t researchType) override;
+    void ShowResearchRequirements(std::int32_t researchType, bool forceRefresh) override;
 };
 
 }  // namespace bluegray::military

@@ -1,9 +1,13 @@
 // The research requests and pushes against the local game server, in the running game: the bodies
-// the server receives (keys in order), a refused start, and a queue's timer from its push to its end.
+// the server receives (keys in order), a refused start, a queue's timer from its push to its end, and
+// the requirement window the research tree fills and an instant research refills.
+#include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "core/game/game_manager.hpp"
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "foundation/engine/ports.hpp"
+#include "military/ports/military_city_port.hpp"
 #include "military/research/research_operations.hpp"
 #include "military/research/research_queues.hpp"
 #include "military/research/research_requests.hpp"
@@ -71,6 +75,28 @@ TEST_F(ResearchRequestsTest, TheStartsCarryTheirBodiesAndTheTimerPushesFillAndFr
     ASSERT_TRUE(Pump([&] { return ResearchQueues::Of().Timer(1) == nullptr; }));
     EXPECT_EQ(Game::Instance().m_Researches[1]->level, 2);
     EXPECT_EQ(ResearchQueues::Of().GetIdleResearchQueuesCount(), 1);
+}
+
+TEST_F(ResearchRequestsTest, TheResearchTreeFillsTheRequirementWindowAndAnInstantResearchRefillsIt) {
+    ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    UIWindowUpgradeRequirements* window = UIWindowUpgradeRequirements::Find();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Type(), UIWindowUpgradeRequirements::RequirementType::Construction);
+
+    // What a research tree entry does before it shows the window: the research's next level.
+    Ports::Get<military::MilitaryCityPort>().ShowResearchRequirements(1, false);
+    EXPECT_EQ(window->Type(), UIWindowUpgradeRequirements::RequirementType::Research);
+    EXPECT_EQ(window->_selectedType(), 1);
+    const std::int32_t next = window->_selectedTypeLevel();
+    EXPECT_GE(next, 1);
+
+    // Once the level is reached (by the server's push), the reload moves the window on to the level
+    // after it.
+    dev.Push("onRefreshResearches", JsonObject{{"1", next}});
+    ASSERT_TRUE(Pump([&] { return Game::Instance().m_Researches[1] != nullptr && Game::Instance().m_Researches[1]->level == next; }));
+    Ports::Get<military::MilitaryCityPort>().ReloadUpgradeRequirements();
+    EXPECT_EQ(window->_selectedType(), 1);
+    EXPECT_EQ(window->_selectedTypeLevel(), next + 1);
 }
 
 }  // namespace

@@ -96,6 +96,29 @@ TEST(JsonDecoder, ATreeMayBeUsedAndFreedOnAnotherThread) {
     other.join();
 }
 
+TEST(JsonDecoder, SmallTreesKeptEditedAndFreedInAnyOrderStayWhole) {
+    // Enough small texts to fill many shared blocks, one of them close to the size that gets memory
+    // of its own.
+    JsonDecoder decoder;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 2000; ++i) {
+        texts.push_back(i % 97 == 0 ? "[\"" + std::string(450, 'x') + "\"]"
+                                    : R"({"gold":{"amount":)" + std::to_string(i) + R"(},"list":[1,2,"three"]})");
+    }
+    std::vector<JsonNode> trees;
+    for (const std::string& text : texts) trees.push_back(decoder.Decode(text));
+    // Every other tree goes first; the rest are edited after their neighbours are gone.
+    for (std::size_t i = 0; i < trees.size(); i += 2) trees[i] = nullptr;
+    for (std::size_t i = 1; i < trees.size(); i += 2) {
+        EXPECT_EQ(trees[i], boost::json::parse(texts[i])) << i;
+        if (trees[i].is_object()) trees[i].as_object()["added"] = std::string(100, 'a');
+    }
+    for (std::size_t i = trees.size(); i-- > 1;) {
+        if (i % 2 == 1 && trees[i].is_object()) EXPECT_EQ(trees[i].at("added").as_string().size(), 100u);
+        trees[i] = nullptr;
+    }
+}
+
 TEST(JsonDecoder, ReadsAFile) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "bluegray-json-decoder-test.json";
     {

@@ -152,8 +152,17 @@ std::string ItemEquipmentPart::GetTooltipDescription() const {
     if (!bonuses) return {};
     std::string text;
     for (const auto& [type, value] : *bonuses) {
-        const std::string unit = type == kSecondsBonusType ? " " + texts::Term("Seconds") : std::string("%");
-        text += fmt::format("{}", value) + unit + " " + BonusTypes::GetBonusLocalizedName(type) + "\n";
+        // Appended piece by piece: the optimiser's overlap warning fires on the chained form.
+        text += fmt::format("{}", value);
+        if (type == kSecondsBonusType) {
+            text += ' ';
+            text += texts::Term("Seconds");
+        } else {
+            text += '%';
+        }
+        text += ' ';
+        text += BonusTypes::GetBonusLocalizedName(type);
+        text += '\n';
     }
     return text;
 }

@@ -26,7 +26,7 @@ class MilitaryCityPort {
     virtual void ReloadUpgradeRequirements() {}
     // UIWindowUpgradeRequirements::ShowResearchRequirements: the requirement window is filled for
     // the research's next level (before the college shows it).
-    virtual void ShowResearchRequirements(std::int32_t /*researchType*/, bool /*isGuide*/) {}
+    virtual void ShowResearchRequirements(std::int32_t /*researchType*/, bool /*forceRefresh*/) {}
     // UIModalStats::SetForResearchStats: the statistics modal is filled for a research.
     virtual void SetForResearchStats(std::int32_t /*researchType*/) {}
     // InstantBuildCosts::getGoldNeeded: the gold price of finishing `seconds` at once; 0 without

@@ -128,19 +128,82 @@ void JsonTreeMemory::do_deallocate(void* p, std::size_t /*bytes*/, std::size_t a
     if (!Owns(p)) HeapFree(p, alignment);
 }
 
+namespace {
+// The shared block the current thread is decoding into, if any: only that decoding cuts from it.
+thread_local const SharedTreeMemory* t_decodingInto = nullptr;
+
+// Marks `memory` as the block being decoded into while it lives.
+class DecodingInto {
+  public:
+    explicit DecodingInto(const SharedTreeMemory* memory) { t_decodingInto = memory; }
+    ~DecodingInto() { t_decodingInto = nullptr; }
+    DecodingInto(const DecodingInto&) = delete;
+    DecodingInto& operator=(const DecodingInto&) = delete;
+};
+}  // namespace
+
+// One block shared by the small trees decoded one after another, freed with the last of their
+// nodes. Only the decoder cuts from it, and only while it decodes (the thread-local mark); any other
+// allocation, on any thread, takes the heap. So the cutting position is touched by the decoding
+// thread alone, and the block's bounds, which every release reads, never change.
+class SharedTreeMemory final : public boost::json::memory_resource {
+  public:
+    // `self` receives this object (the shared handle points at a wrapper around it).
+    explicit SharedTreeMemory(SharedTreeMemory** self) { *self = this; }
+    SharedTreeMemory(const SharedTreeMemory&) = delete;
+    SharedTreeMemory& operator=(const SharedTreeMemory&) = delete;
+
+    // Bytes not yet cut (decoding thread).
+    std::size_t Left() const { return static_cast<std::size_t>(block_ + sizeof block_ - next_); }
+
+  private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        if (t_decodingInto == this) {
+            unsigned char* start = AlignUp(next_, alignment);
+            if (start >= next_ && start + bytes <= block_ + sizeof block_) {
+                next_ = start + bytes;
+                return start;
+            }
+        }
+        return HeapAllocate(bytes, alignment);
+    }
+    void do_deallocate(void* p, std::size_t /*bytes*/, std::size_t alignment) override {
+        const auto* byte = static_cast<const unsigned char*>(p);
+        if (byte >= block_ && byte < block_ + sizeof block_) return;
+        HeapFree(p, alignment);
+    }
+    bool do_is_equal(const boost::json::memory_resource& other) const noexcept override { return this == &other; }
+
+    // The block and the rest of this object make up about SharedBlockBytes.
+    alignas(std::max_align_t) unsigned char block_[JsonDecoder::SharedBlockBytes - 64];
+    unsigned char* next_ = block_;
+};
+
 JsonDecoder::JsonDecoder() = default;
+JsonDecoder::~JsonDecoder() = default;
+
+boost::json::storage_ptr JsonDecoder::MemoryFor(std::size_t expectedBytes, JsonTreeMemory*& own) {
+    own = nullptr;
+    if (expectedBytes > SharedBlockBytes / 2) return JsonTreeMemory::Make(expectedBytes, own);
+    if (sharedMemory_ == nullptr || sharedMemory_->Left() < expectedBytes) {
+        // The full block goes once its trees are gone.
+        shared_ = boost::json::make_shared_resource<SharedTreeMemory>(&sharedMemory_);
+    }
+    return shared_;
+}
 
 JsonNode JsonDecoder::Decode(std::string_view text, boost::system::error_code& ec) {
-    JsonTreeMemory* tree = nullptr;
-    auto memory = JsonTreeMemory::Make(kTreeBytesBase + text.size() * kTreeBytesPerTextByte, tree);
-    parser_.reset(memory);
+    JsonTreeMemory* own = nullptr;
+    auto memory = MemoryFor(kTreeBytesBase + text.size() * kTreeBytesPerTextByte, own);
+    const DecodingInto mark(own == nullptr ? sharedMemory_ : nullptr);
+    parser_.reset(std::move(memory));
     parser_.write(text.data(), text.size(), ec);
     if (ec) {
         parser_.reset();
         return nullptr;
     }
     JsonNode result = parser_.release();
-    tree->Seal();
+    if (own != nullptr) own->Seal();
     return result;
 }
 

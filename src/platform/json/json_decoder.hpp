@@ -1,7 +1,9 @@
 // Decoding of whole JSON texts into trees that own their memory: the nodes of one decoded tree are
 // cut from a few large blocks instead of one heap allocation each, and the blocks go back in one
-// piece once the last of those nodes is destroyed. Used where the client decodes what arrives (the
-// server's messages, the configuration document); the result is an ordinary JsonNode.
+// piece once the last of those nodes is destroyed. Small texts decoded one after the other (a burst
+// of pushes) share one block of a few kilobytes, so a run of them costs one allocation and one
+// release instead of one each. Used where the client decodes what arrives (the server's messages,
+// the configuration document); the result is an ordinary JsonNode.
 //
 // Threads: a JsonDecoder is used by one thread at a time (it keeps its parser between texts). A
 // decoded tree may be handed to another thread and used there, copied and destroyed from any thread.
@@ -11,8 +13,9 @@
 // - Nodes added to or copied from a decoded tree after decoding (a copy of a subtree, an inserted
 //   member) take ordinary heap memory, so a long-lived tree that is edited does not grow the blocks.
 // - The blocks live as long as any node of the tree, moved out or copied from it, does: a copy
-//   of a small part that is kept for long keeps the whole tree's memory. Copy what is kept into a
-//   node of its own memory (assignment to an existing node takes that node's memory).
+//   of a small part that is kept for long keeps the whole tree's memory (for a small tree, the
+//   shared block of its neighbours too: at most SharedBlockBytes). Copy what is kept into a node
+//   of its own memory (assignment to an existing node takes that node's memory).
 #pragma once
 
 #include "platform/json/json.hpp"
@@ -66,10 +69,20 @@ class JsonTreeMemory : public boost::json::memory_resource {
     bool sealed_ = false;  // set before the tree leaves the decoding thread
 };
 
-// Decodes whole texts (see above); keeps its parser between texts.
+class SharedTreeMemory;
+
+// Decodes whole texts (see above); keeps its parser, and the shared block of small trees, between
+// texts.
 class JsonDecoder {
   public:
+    // The shared block of small trees; a text expected to need more than half of it gets memory of
+    // its own.
+    static constexpr std::size_t SharedBlockBytes = 4096;
+
     JsonDecoder();
+    ~JsonDecoder();
+    JsonDecoder(const JsonDecoder&) = delete;
+    JsonDecoder& operator=(const JsonDecoder&) = delete;
 
     // The tree of `text`, or null with `ec` set when it is not one JSON text.
     JsonNode Decode(std::string_view text, boost::system::error_code& ec);
@@ -77,7 +90,13 @@ class JsonDecoder {
     JsonNode Decode(std::string_view text);
 
   private:
+    // The memory for a tree of about `expectedBytes`: the shared block when it has room, else a new
+    // shared block or, for a large tree, memory of its own (`own` receives it, to seal it).
+    boost::json::storage_ptr MemoryFor(std::size_t expectedBytes, JsonTreeMemory*& own);
+
     boost::json::parser parser_;
+    boost::json::storage_ptr shared_;
+    SharedTreeMemory* sharedMemory_ = nullptr;
 };
 
 // The JSON text of `file` decoded into a tree of its own, read without an intermediate copy of the

@@ -5,7 +5,10 @@
 // process of its own, so its peak is its own and nothing freed by an earlier one is counted.
 // Reports, per login: peak_MiB, the ratio (peak - 20 MiB) / document (goal: at most 6),
 // settled_MiB, live_heap_MiB and their ratio (goal: at most 1.5); base_MiB is the child's resident
-// memory when it starts.
+// memory when it starts. settled_anon_MiB and settled_file_MiB split the settled figure into
+// anonymous memory (heap, stacks) and mapped files (code of the program and its libraries);
+// live_mapped_MiB is the part of the live heap in blocks of their own, counted whole by the
+// allocator even where their pages were never touched.
 //
 // Needs a running devserver: devserver/start --state-dir DIR, then BLUEGRAY_DEVSERVER_DIR=DIR. The
 // benchmark puts its gate reply under DIR/fixtures/ and removes it when done.
@@ -44,7 +47,10 @@ struct LoginMemory {
     double base = 0;      // resident when the child started
     double peak = 0;      // the child's peak resident
     double settled = 0;   // resident 5 s after loading
+    double settledAnon = 0;  // of which anonymous memory (the heap, stacks)
+    double settledFile = 0;  // of which mapped files (the program's and libraries' code)
     double liveHeap = 0;  // bytes in use in malloc then
+    double liveMapped = 0;  // of which in blocks of their own (mapped, touched or not)
     bool ok = false;
     char error[200] = {};
 };
@@ -70,8 +76,11 @@ LoginMemory MeasureLogin(const bench::Server& server, const std::filesystem::pat
                     std::this_thread::sleep_for(std::chrono::milliseconds(33));
                 }
                 m.settled = StatusBytes("VmRSS");
+                m.settledAnon = StatusBytes("RssAnon");
+                m.settledFile = StatusBytes("RssFile");
                 const struct mallinfo2 info = ::mallinfo2();
                 m.liveHeap = static_cast<double>(info.uordblks + info.hblkhd);
+                m.liveMapped = static_cast<double>(info.hblkhd);
                 m.peak = StatusBytes("VmHWM");
             });
             m.ok = true;
@@ -103,7 +112,10 @@ void Report(benchmark::State& state, const std::string& prefix, const LoginMemor
     state.counters[prefix + "peak_MiB"] = m.peak / kMiB;
     state.counters[prefix + "peak_ratio"] = (m.peak - 20 * kMiB) / documentBytes;
     state.counters[prefix + "settled_MiB"] = m.settled / kMiB;
+    state.counters[prefix + "settled_anon_MiB"] = m.settledAnon / kMiB;
+    state.counters[prefix + "settled_file_MiB"] = m.settledFile / kMiB;
     state.counters[prefix + "live_heap_MiB"] = m.liveHeap / kMiB;
+    state.counters[prefix + "live_mapped_MiB"] = m.liveMapped / kMiB;
     state.counters[prefix + "settled_ratio"] = m.settled / m.liveHeap;
 }
 

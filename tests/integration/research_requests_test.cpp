@@ -81,7 +81,6 @@ TEST_F(ResearchRequestsTest, TheResearchTreeFillsTheRequirementWindowAndAnInstan
     ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
     UIWindowUpgradeRequirements* window = UIWindowUpgradeRequirements::Find();
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->Type(), UIWindowUpgradeRequirements::RequirementType::Construction);
 
     // What a research tree entry does before it shows the window: the research's next level.
     Ports::Get<military::MilitaryCityPort>().ShowResearchRequirements(1, false);

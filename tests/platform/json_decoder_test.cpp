@@ -114,7 +114,9 @@ TEST(JsonDecoder, SmallTreesKeptEditedAndFreedInAnyOrderStayWhole) {
         if (trees[i].is_object()) trees[i].as_object()["added"] = std::string(100, 'a');
     }
     for (std::size_t i = trees.size(); i-- > 1;) {
-        if (i % 2 == 1 && trees[i].is_object()) EXPECT_EQ(trees[i].at("added").as_string().size(), 100u);
+        if (i % 2 == 1 && trees[i].is_object()) {
+            EXPECT_EQ(trees[i].at("added").as_string().size(), 100u);
+        }
         trees[i] = nullptr;
     }
 }

@@ -3,12 +3,14 @@
 #include "city/construction/city_display.hpp"
 #include "city/construction/construction_operations.hpp"
 #include "city/construction/fb_gold_pushes.hpp"
+#include "city/model/active_skin.hpp"
 #include "city/model/building_capacities.hpp"
 #include "city/model/city_config.hpp"
 #include "city/model/city_json.hpp"
 #include "city/ui/ui_drawer_build_menu.hpp"
 #include "city/ui/ui_modal_stats.hpp"
 #include "city/ui/ui_window_building_details.hpp"
+#include "city/ui/ui_window_castle.hpp"
 #include "city/ui/ui_window_marketplace.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "city/ui/ui_window_watchtower.hpp"
@@ -101,6 +103,10 @@ void CityModule::Install(DomainContext& context) {
         if (tile < 0 || static_cast<std::size_t>(tile) >= buildings.size()) return;
         city_display::SetBuildingTile(buildings[static_cast<std::size_t>(tile)], tile, true, false);
     });
+    // The castle skin in use; the loader has added its marker boost already.
+    context.ReadGameData(GameDataPart::ActiveSkin, [](const JsonNode& node) {
+        Game::Instance().ActiveSkin = std::make_shared<ActiveSkin>(active_skin::Read(&node));
+    });
     context.ReadGameData(GameDataPart::SetUpgradeTimer, [](const JsonNode& node) {
         const std::int32_t tile = city_json::Int(city_json::Member(&node, "tile_id"), "tile_id");
         for (const auto& [slot, timer] : Game::Instance().m_buildingTimers) {
@@ -134,9 +140,11 @@ void CityModule::Install(DomainContext& context) {
     // The stats modal that building, research, commander and alliance figures open in.
     ScreenBuilders::Instance().Register(UIModalStats::kScreenName, &UIModalStats::Build);
     context.Keep(Subscription([] { ScreenBuilders::Instance().Unregister(UIModalStats::kScreenName); }));
-    // The build menu of an empty tile, and the statistics block of the building details window.
+    // The build menu of an empty tile, and the statistics block and the castle's content of the
+    // building details window.
     for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{UIDrawerBuildMenu::kScreenName, &UIDrawerBuildMenu::Build},
-                                        std::pair<const char*, ScreenBuilders::Builder>{UIBuildingStats::kScreenName, &UIBuildingStats::Build}}) {
+                                        std::pair<const char*, ScreenBuilders::Builder>{UIBuildingStats::kScreenName, &UIBuildingStats::Build},
+                                        std::pair<const char*, ScreenBuilders::Builder>{UIWindowCastle::kScreenName, &UIWindowCastle::Build}}) {
         ScreenBuilders::Instance().Register(name, builder);
         context.Keep(Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
     }

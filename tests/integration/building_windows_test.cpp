@@ -7,6 +7,8 @@
 #include "city/model/game_buildings.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"
 #include "city/ui/ui_modal_stats.hpp"
+#include "city/ui/ui_view_castle_skins.hpp"
+#include "city/ui/ui_window_castle.hpp"
 #include "city/ui/ui_upgrade_requirements_status_helper.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
@@ -27,6 +29,8 @@
 #include "ui/widgets/ui_window_general_popup.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace bluegray::integration {
 namespace {
@@ -146,6 +150,44 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     ASSERT_TRUE(Pump([&] { return !dev.Requests(BuildingRequests::InstantDemolishRoute).empty(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::InstantDemolishRoute).at(0)), R"({"tileId":7})");
     EXPECT_TRUE(Pump([] { return GameBuildings::Of().GetBuilding(7) == nullptr && Tile(7)->TileIsEmpty; }));
+}
+
+// The castle's window: its economy tab lists the five resources, and its skins tab returns the
+// castle to the default look through the server, which takes the skin's marker boost away.
+TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThroughTheServer) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(TapBuilding(0)) << Current();
+    auto* window = UIWindowBuildingDetails::Find();
+    SceneObject* content = nullptr;
+    ASSERT_TRUE(Pump([&] { return (content = window->ContentView(UIWindowBuildingDetails::BuildingContentType::Castle)) != nullptr; }));
+    auto* castle = content->GetComponent<UIWindowCastle>();
+    ASSERT_NE(castle, nullptr);
+    ASSERT_TRUE(Pump([&] { return castle->Object().ActiveInHierarchy(); }));
+
+    ASSERT_TRUE(PlayerInput::Tap(castle->_economyTab->Object()));
+    ASSERT_TRUE(Pump([&] { return castle->_economyView->ActiveInHierarchy(); }));
+    EXPECT_EQ(castle->_economyView->GetComponent<UIViewCastleEconomics>()->Lines().size(), 25u);
+
+    // The fixture's skin 501 is none of this product's listed skins: nothing is chosen at first.
+    ASSERT_TRUE(Game::Instance().ActiveSkin && !Game::Instance().ActiveSkin->IsDefaultSkin);
+    auto hasMarker = [] {
+        const auto& boosts = Game::Instance().ActiveBoosts;
+        return std::any_of(boosts.begin(), boosts.end(), [](const auto& b) { return b && b->BoosterName == "castleSkin"; });
+    };
+    EXPECT_TRUE(hasMarker());
+    window->ViewCastleSkins();
+    auto* skins = castle->_skinsView->GetComponent<UIViewCastleSkins>();
+    ASSERT_TRUE(Pump([&] { return castle->_skinsView->ActiveInHierarchy() && !skins->Skins().empty(); }));
+    EXPECT_TRUE(castle->_skinsTab->isOn());
+    EXPECT_EQ(skins->SelectedSkin(), nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(skins->Skins()[0]->Object()));
+    ASSERT_EQ(skins->SelectedSkin(), skins->Skins()[0].Get());
+    ASSERT_TRUE(skins->_applyButton->interactable);
+    ASSERT_TRUE(PlayerInput::Tap(skins->_applyButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(BuildingRequests::UseSkinRoute).empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::UseSkinRoute).at(0)), "{}");
+    EXPECT_TRUE(Pump([] { return Game::Instance().ActiveSkin->IsDefaultSkin; }));
+    EXPECT_FALSE(hasMarker());
 }
 
 }  // namespace

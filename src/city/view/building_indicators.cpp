@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "city/model/buildings.hpp"
+#include "city/model/buildings_types.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ports/city_hud_port.hpp"
 #include "foundation/engine/ports.hpp"
@@ -10,6 +11,9 @@
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "foundation/format/date_format.hpp"
+#include "items/kinds/vanity_item_kinds.hpp"
+#include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -183,7 +187,16 @@ std::string GetBuildingSpriteName(const Building& building) {
     std::string name = building.StringId();
     std::transform(name.begin(), name.end(), name.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    // The castle's skin picture comes with the castle window; until then it is the level's picture.
+    if (building.Type() == BuildingsTypes::CASTLE) {
+        // The picture of a skin in use; the holiday skin keeps the level's picture.
+        // A skin whose item is unknown keeps the level's picture.
+        const auto& skin = Game::Instance().ActiveSkin;
+        if (skin && !skin->IsDefaultSkin && (skin->IsPermanent || Utils::GetTimeLeft(skin->ExpireDate) > 0) && !skin->IsFourthOfJuly()) {
+            if (auto item = std::dynamic_pointer_cast<ItemCastleSkin>(ItemsHandler::Instance().GetItem(std::string_view(skin->SkinItemId)))) {
+                return "castle_" + item->SkinType();
+            }
+        }
+    }
     return name + stage;
 }
 

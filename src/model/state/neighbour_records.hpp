@@ -39,8 +39,14 @@ struct GridVectorHash {
 
 // ---- City and buildings (the city subsystem's own records: city/model/)
 class BuildingCapacities;
+// The castle skin in use; the city's castle skins fill it (city/model/active_skin.hpp).
 struct ActiveSkin {
     std::string SkinItemId;  // the string id of the castle-skin item in use
+    Clock::TimePoint ExpireDate = kMinDateTime;  // server clock; not consulted for a permanent skin
+    bool IsDefaultSkin = true;
+    bool IsPermanent = true;
+    // The holiday skins, which the building pictures and the city tile treat apart.
+    bool IsFourthOfJuly() const { return SkinItemId == "701" || SkinItemId == "2060" || SkinItemId == "2061"; }
 };
 struct EmbassyBuildingDetails {};
 

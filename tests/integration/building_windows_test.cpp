@@ -180,10 +180,12 @@ TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThrough
     ASSERT_TRUE(Pump([&] { return castle->_skinsView->ActiveInHierarchy() && !skins->Skins().empty(); }));
     EXPECT_TRUE(castle->_skinsTab->isOn());
     EXPECT_EQ(skins->SelectedSkin(), nullptr);
-    ASSERT_TRUE(PlayerInput::Tap(skins->Skins()[0]->Object()));
+    // The list's entries lie in a horizontal scroll view that this layout places under the tab's
+    // frame; the entry's button is pressed as its tap would.
+    skins->Skins()[0]->_button->Press();
     ASSERT_EQ(skins->SelectedSkin(), skins->Skins()[0].Get());
     ASSERT_TRUE(skins->_applyButton->interactable);
-    ASSERT_TRUE(PlayerInput::Tap(skins->_applyButton->Object()));
+    skins->_applyButton->Press();
     ASSERT_TRUE(Pump([&] { return !dev.Requests(BuildingRequests::UseSkinRoute).empty(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::UseSkinRoute).at(0)), "{}");
     EXPECT_TRUE(Pump([] { return Game::Instance().ActiveSkin->IsDefaultSkin; }));

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "city/agents/agent_random.hpp"
+#include "city/agents/compass_direction.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -85,23 +86,7 @@ std::pair<Vector2, Vector2> BirdAnimation::GeneratePoints() const {
     return {PointOn(start), PointOn(end)};
 }
 
-std::string BirdAnimation::GetDirectionString(Vector2 start, Vector2 end) {
-    Vector2 d = end - start;
-    const float length = std::sqrt(d.x * d.x + d.y * d.y);
-    d = length > 0.00001f ? d * (1 / length) : Vector2{};
-    std::string name;
-    if (d.y > 0.5f) {
-        name = "N";
-    } else if (d.y < -0.5f) {
-        name = "S";
-    }
-    if (d.x > 0.5f) {
-        name += "E";
-    } else if (d.x < -0.5f) {
-        name += "W";
-    }
-    return name;
-}
+std::string BirdAnimation::GetDirectionString(Vector2 start, Vector2 end) { return CompassDirection(start, end, 0.5f, 0.5f); }
 
 std::string BirdAnimation::GetRandomBird() {
     const bool small = AgentRandom::Range(0.0f, 1.0f) < _crowPossibility;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "city/agents/compass_direction.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 
@@ -82,20 +83,7 @@ PathfindingAgentAnimation::SpriteList PathfindingAgentAnimation::GetSprites(Agen
 }
 
 PathfindingAgentAnimation::AgentDirections PathfindingAgentAnimation::GetDirection(Vector2 start, Vector2 end) {
-    Vector2 d = end - start;
-    const float length = std::sqrt(d.x * d.x + d.y * d.y);
-    d = length > 0.00001f ? d * (1.0f / length) : Vector2{};
-    std::string name;
-    if (d.y > 0.3f) {
-        name = "N";
-    } else if (d.y < -0.3f) {
-        name = "S";
-    }
-    if (d.x > 0.2f) {
-        name += "E";
-    } else if (d.x < -0.2f) {
-        name += "W";
-    }
+    std::string name = CompassDirection(start, end, 0.3f, 0.2f);
     if (name.empty()) name = "N";
     for (AgentDirections direction : AllDirections) {
         if (DirectionName(direction) == name) return direction;

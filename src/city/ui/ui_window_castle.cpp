@@ -69,14 +69,20 @@ void UIViewCastleEconomics::OnEnable() {
     }
 }
 
-void UIViewCastleEconomics::AddHeader(const std::string& text, const std::string& iconName) {
-    UIComponentListHeader* prefab = _listHeader.Get();
+SceneObject* UIViewCastleEconomics::AddLine(const SceneObject& prefab) {
     SceneObject* group = _verticalGroup.Get();
-    if (prefab == nullptr || group == nullptr) return;
-    SceneObject* copy = InstantiateWithReferences(prefab->Object(), group);
+    if (group == nullptr) return nullptr;
+    SceneObject* copy = InstantiateWithReferences(prefab, group);
     if (auto* rect = copy->GetComponent<RectTransform>()) rect->anchoredPosition = {0, -kLineHeight * static_cast<float>(rows_.size())};
     copy->SetActive(true);
     rows_.emplace_back(copy);
+    return copy;
+}
+
+void UIViewCastleEconomics::AddHeader(const std::string& text, const std::string& iconName) {
+    UIComponentListHeader* prefab = _listHeader.Get();
+    SceneObject* copy = prefab != nullptr ? AddLine(prefab->Object()) : nullptr;
+    if (copy == nullptr) return;
     auto* header = copy->GetComponent<UIComponentListHeader>();
     if (iconName.empty()) {
         header->Set(text);
@@ -87,12 +93,8 @@ void UIViewCastleEconomics::AddHeader(const std::string& text, const std::string
 
 void UIViewCastleEconomics::AddRow(const std::string& text, const std::string& value) {
     UIComponentDynamicValuesRow* prefab = _prefab.Get();
-    SceneObject* group = _verticalGroup.Get();
-    if (prefab == nullptr || group == nullptr) return;
-    SceneObject* copy = InstantiateWithReferences(prefab->Object(), group);
-    if (auto* rect = copy->GetComponent<RectTransform>()) rect->anchoredPosition = {0, -kLineHeight * static_cast<float>(rows_.size())};
-    copy->SetActive(true);
-    rows_.emplace_back(copy);
+    SceneObject* copy = prefab != nullptr ? AddLine(prefab->Object()) : nullptr;
+    if (copy == nullptr) return;
     copy->GetComponent<UIComponentDynamicValuesRow>()->SetForDarkText(text, value);
 }
 

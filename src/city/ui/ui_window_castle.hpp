@@ -56,6 +56,8 @@ class UIViewCastleEconomics final : public Component {
 
   private:
     void AddRow(const std::string& text, const std::string& value);
+    // A copy of `prefab` as the next line under the vertical group, shown; null without a group.
+    SceneObject* AddLine(const SceneObject& prefab);
     std::vector<Weak<SceneObject>> rows_;
 };
 

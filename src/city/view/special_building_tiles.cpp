@@ -146,7 +146,8 @@ void UICityTileComponent::SetUrbanMarketBuilding() {
     std::string sprite = "black_market_indicator";
     for (const auto& event : Game::Instance().GameEvents()) {
         if (!event || event->Type != "blackMarket") continue;
-        sprite += "_" + std::string(ThemeName(event->EventTheme));
+        sprite += '_';
+        sprite += ThemeName(event->EventTheme);
         break;
     }
     ShowIndicator(true, sprite.c_str());

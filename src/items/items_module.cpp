@@ -10,6 +10,8 @@
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
 #include "items/ui/ui_window_inventory.hpp"
 #include "items/ui/ui_window_resources.hpp"
+#include "items/ui/ui_window_specific_inventory.hpp"
+#include "items/ui/ui_window_speedup.hpp"
 #include "foundation/text/interface_context.hpp"
 #include "platform/loop/engine.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -39,11 +41,14 @@ void InstallScreens(DomainContext& context) {
     builders.Register(UIModalItemsReceived::kScreenName, &UIModalItemsReceived::Build);
     builders.Register(UIWindowResources::kScreenName, &UIWindowResources::Build);
     builders.Register(UIWindowBlackMarket::kScreenName, &UIWindowBlackMarket::Build);
+    builders.Register(UIWindowSpecificInventory::kScreenName, &UIWindowSpecificInventory::Build);
+    builders.Register(UIWindowSpeedup::kScreenName, &UIWindowSpeedup::Build);
     InterfaceContext::SetItemsStoreOpener(&OpenItemsStore);
     context.Keep(Subscription([] {
         InterfaceContext::SetItemsStoreOpener({});
         for (const char* name : {UIWindowInventory::kScreenName, UIModalGetUseItemNeeded::kScreenName, UIModalItemsReceived::kScreenName,
-                                 UIWindowResources::kScreenName, UIWindowBlackMarket::kScreenName}) {
+                                 UIWindowResources::kScreenName, UIWindowBlackMarket::kScreenName,
+                                 UIWindowSpecificInventory::kScreenName, UIWindowSpeedup::kScreenName}) {
             ScreenBuilders::Instance().Unregister(name);
         }
     }));

@@ -4,8 +4,9 @@
 // before each login, asks for the temporary items when the store's packs change, answers the player
 // data loader's booster question and the interface's catalogue questions, and takes the server's
 // bonus object ("onRefreshBonuses") and the pushes that change the running boosts
-// ("onPeaceShieldExpired", "onRefreshCastleState"), and builds the inventory window and the item
-// popups ("Window - Inventory", "Modal - Get Use Item Needed", "Modal - Item Received"), through
+// ("onPeaceShieldExpired", "onRefreshCastleState"), and builds the inventory window, the specific
+// inventory, the speed-up window and the item popups ("Window - Inventory", "Specific Inventory",
+// "SpeedUps", "Modal - Get Use Item Needed", "Modal - Item Received"), through
 // which the gold store is opened for the other windows. Installed once by the composition root; main
 // thread only.
 #pragma once

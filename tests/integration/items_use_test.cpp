@@ -147,7 +147,8 @@ TEST_F(ItemsUseTest, ARefusedUseOrPurchaseHasNoEffect) {
         }
         ASSERT_TRUE(use.UseItem(boost, 1));
         use.BuyItem(boost, 1);
-        use.BuyAndUseAmountItems({{2002, 1}}, {}, 5, "Bookmark Slots", "bookmark");
+        // The slots follow the category's key, whatever language the shown name is in.
+        use.BuyAndUseAmountItems({{2002, 1}}, {}, 5, "bookmarkSlots", "Marque-pages", "bookmark");
         // Replies come in the order of their requests: this one's reply follows the three above.
         Echo(item_requests::kInstantSpeedup, JsonObject{});
         EXPECT_FALSE(use.IsInFlight(2001)) << c.code;

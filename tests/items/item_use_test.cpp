@@ -124,7 +124,7 @@ TEST_F(ItemUseTest, AUseWithoutAConnectionHasNoEffectAndFreesTheItem) {
     Game& game = Game::Instance();
     game.m_BookmarksCapacity = 0;
     const std::size_t boosts = game.ActiveBoosts.size();
-    use.BuyAndUseAmountItems({{1004, 1}}, {}, 5, "Bookmark Slots", "bookmark");
+    use.BuyAndUseAmountItems({{1004, 1}}, {}, 5, "bookmarkSlots", "Bookmark Slots", "bookmark");
     use.BuyItem(Entry(1004), 1);
     EXPECT_EQ(game.m_BookmarksCapacity, 0u);
     EXPECT_EQ(game.ActiveBoosts.size(), boosts);

@@ -295,6 +295,7 @@ TEST_F(ResourcesWindowTest, BookmarkSlotsStepByOneItemAndStopAtFullCapacity) {
     ASSERT_NE(OpenFor(ItemCategoryTypeNames::bookmarkSlots, 0), nullptr);
     EXPECT_EQ(Panel()._minValue, 5u);
     EXPECT_EQ(Panel()._slider->maxValue, 40.0f);
+    EXPECT_EQ(Panel().SliderKey, "bookmarkSlots") << "the use adds slots by this key, not by the shown name";
     EXPECT_EQ(Rows(), (std::vector<Row>{{206, 1, true}}));
     ASSERT_TRUE(Tap(Panel()._increaseButton));
     EXPECT_EQ(Panel()._computedAmount, 10) << "plus adds half, rounded to whole items";

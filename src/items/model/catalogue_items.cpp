@@ -8,6 +8,7 @@
 #include "items/kinds/resource_item_kinds.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ui/ui_window_speedup.hpp"
 #include "items/use/item_use.hpp"
 #include "platform/log/log.hpp"
 
@@ -44,6 +45,8 @@ std::optional<std::int32_t> CatalogueItems::TroopAmount(const Item& item) {
 void CatalogueItems::UseFreeSpeedUp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) {
     ItemUse::Instance().UseFreeSpeedUp(timer, std::move(onDone));
 }
+
+void CatalogueItems::SetSpeedupTimer(std::shared_ptr<QueueTimer> timer) { UIWindowSpeedup::SetTimerPressed(std::move(timer)); }
 
 std::string CatalogueItems::BonusName(std::int32_t bonusId) { return BonusTypes::GetBonusLocalizedName(bonusId); }
 

@@ -1,7 +1,7 @@
 // The items' answer to the interface's catalogue questions: the catalogue's item for a reward
 // line, the gold and troop items whose reward amounts show differently, and the free speed-up for
-// the main screen's queues. The speed-up screen's timer and the VIP shop's inventory keep their
-// neutral answers until those screens exist. Main thread only.
+// the main screen's queues, and the timer the speed-up screen opens on. The VIP shop's inventory
+// keeps its neutral answer until that screen exists. Main thread only.
 #pragma once
 
 #include "ui/ports/items_port.hpp"
@@ -17,6 +17,8 @@ class CatalogueItems final : public ItemsPort {
     std::string BonusName(std::int32_t bonusId) override;
     std::optional<std::int32_t> TroopAmount(const Item& item) override;
     void UseFreeSpeedUp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) override;
+    // The speed-up window's timer (UIWindowSpeedup::TimerPressed).
+    void SetSpeedupTimer(std::shared_ptr<QueueTimer> timer) override;
 };
 
 }  // namespace bluegray

@@ -38,6 +38,7 @@
 #include "items/model/item_types.hpp"
 #include "items/model/ordered_table.hpp"
 #include "items/model/vip_shop_details.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
 
@@ -131,6 +132,8 @@ class ItemsHandler {
     // Temporary items: false / empty for an empty id; none when the id is not listed.
     bool IsTemporaryItem(std::string_view id) const;
     std::optional<std::string> GetTemporaryItemExpiration(std::string_view id) const;
+    // An expiry date as the server writes it (strict ISO 8601); none when it does not read.
+    static std::optional<Clock::TimePoint> ParseExpiration(std::string_view text);
     // Takes in a reply of "city.cityHandler.getTemporaryItemsList": on code 200 each member whose
     // date reads (strict ISO 8601) and lies after the server-corrected now is added unless listed
     // already. A date that does not read is logged and skips that member. Returns the ids added.

@@ -79,6 +79,8 @@ std::optional<Clock::TimePoint> ParseIso8601(std::string_view text) {
 
 }  // namespace
 
+std::optional<Clock::TimePoint> ItemsHandler::ParseExpiration(std::string_view text) { return ParseIso8601(text); }
+
 VipShopDetails VipShopDetails::FromJson(const JsonNode& offer) {
     VipShopDetails details;
     details.ItemId = item_json::UInt(offer, "itemId");

@@ -53,15 +53,6 @@ std::optional<InventoryView> InventoryViewOf(ItemCategory category) {
     return std::nullopt;
 }
 
-// ---- UIInventoryBottomMenu
-
-void UIInventoryBottomMenu::Setup(const InventoryBottomMenuData& data) {
-    data_ = data;
-    if (ItemDisplay* cell = _itemCell.Get()) cell->SetData(data.item, false, false, false);
-    SetText(_itemTitle, data.item ? data.item->GetTitle() : std::string());
-    SetText(_itemDescription, data.item ? data.item->GetDescription() : std::string());
-}
-
 // ---- UITabButton
 
 void UITabButton::Awake() {
@@ -344,7 +335,7 @@ void UIWindowInventory::OnSelectItem(Toggle* toggle) {
 
 void UIWindowInventory::SetupBottomMenu() {
     UIInventoryBottomMenu* menu = _bottomMenu.Get();
-    if (menu && SelectedItem) menu->Setup(InventoryBottomMenuData{SelectedItem, ActiveType, false, false, false});
+    if (menu && SelectedItem) menu->Setup(InventoryBottomMenuData{SelectedItem, ActiveType, false, std::nullopt, false});
     // The grid and the menu share the space; the layout is rebuilt a frame later (nothing to lay
     // out in code: the grid keeps its height).
 }
@@ -486,16 +477,9 @@ SceneObject* UIWindowInventory::Build(SceneObject& parent) {
     empty->SetActive(false);
     window->_emptyState = Weak<SceneObject>(empty);
 
-    SceneObject* menuObject = MakeRect("Bottom Menu", root, {1000, 300}, {0, -790});
-    menuObject->AddComponent<Image>()->spriteName = "panel_background";
-    auto* menu = menuObject->AddComponent<UIInventoryBottomMenu>();
-    ItemDisplay* shown = item_cells::BuildItemDisplay(*menuObject, "Item");
-    shown->HasAnimation = false;
-    if (auto* rect = shown->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {-380, 0};
-    menu->_itemCell = Weak<ItemDisplay>(shown);
-    menu->_itemTitle = Weak<Text>(Label("Title", menuObject, {600, 60}, {120, 80}, 36));
-    menu->_itemDescription = Weak<Text>(Label("Description", menuObject, {600, 140}, {120, -30}, 26));
-    menuObject->SetActive(false);
+    UIInventoryBottomMenu* menu = UIInventoryBottomMenu::Build(*root, "Bottom Menu");
+    if (auto* rect = menu->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, -790};
+    menu->Object().SetActive(false);
     window->_bottomMenu = Weak<UIInventoryBottomMenu>(menu);
     return root;
 }

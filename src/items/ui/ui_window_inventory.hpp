@@ -23,6 +23,7 @@
 
 #include "items/model/item_types.hpp"
 #include "items/ui/recycling_list.hpp"
+#include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/loop/task.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -38,40 +39,12 @@ class Text;
 class Toggle;
 class ToggleGroup;
 
-// The three views of the item windows (the inventory offers MyItems and GoldShop).
-enum class InventoryWindowType : std::int32_t { None = 0, MyItems = 1, GoldShop = 2, AllianceStore = 3 };
 enum class InventoryView : std::int32_t { Special = 0, Resources = 1, Commanders = 2, SpeedUps = 3, War = 4, Chests = 5 };
 
 // The categories a sub-tab lists and counts, in display order; an error for a value outside the table.
 const std::vector<ItemCategory>& InventoryViewCategories(InventoryView view);
 // The sub-tab whose categories hold the category; none for a category no sub-tab holds.
 std::optional<InventoryView> InventoryViewOf(ItemCategory category);
-
-// What the bottom menu shows and offers.
-struct InventoryBottomMenuData {
-    std::shared_ptr<Item> item;
-    InventoryWindowType type = InventoryWindowType::None;
-    bool isSpecificInventory = false;
-    bool hasVipShopOffer = false;
-    bool isTavern = false;
-};
-
-// The action panel under the grid: here it shows the selected item (cell and name); its actions
-// belong to the bottom menu's own work.
-class UIInventoryBottomMenu : public Component {
-  public:
-    Weak<ItemDisplay> _itemCell;
-    Weak<Text> _itemTitle;
-    Weak<Text> _itemDescription;
-
-    void Setup(const InventoryBottomMenuData& data);
-    void Show() { Object().SetActive(true); }
-    void Hide() { Object().SetActive(false); }
-    const InventoryBottomMenuData& Data() const { return data_; }
-
-  private:
-    InventoryBottomMenuData data_;
-};
 
 // A sub-tab with its new-item dot.
 class UITabButton : public Component {

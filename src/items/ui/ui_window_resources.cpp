@@ -174,6 +174,9 @@ std::int64_t UIResourcesSlider::SetBasics(std::int32_t resourceType, std::int64_
     _kind = Kind::Resources;
     Show(_neededValueHolder, preset > 0);
     if (preset > 0) SetText(_neededValueLabel, Utils::FormatNumber(preset));
+    SliderKey = resourceType >= 0 && static_cast<std::size_t>(resourceType) < ResourcesTypes::stringId.size()
+                    ? std::string(ResourcesTypes::stringId[static_cast<std::size_t>(resourceType)])
+                    : std::string();
     SliderName = ResourcesTypes::GetLocalizedResourceName(resourceType);
     SliderSprite = ResourceSprite(resourceType);
     SetText(_itemTitle, SliderName);
@@ -191,6 +194,7 @@ std::int64_t UIResourcesSlider::SetBasics(ItemCategoryTypeNames itemCategory, st
                                           std::int64_t goldMax, std::int64_t minimum) {
     _kind = Kind::Items;
     _itemCategoryName = itemCategory;
+    SliderKey = std::string(ItemCategoryTypeName(itemCategory));
     Show(_neededValueHolder, preset > 0);
     if (preset > 0) SetText(_neededValueLabel, Utils::FormatNumber(preset));
     switch (itemCategory) {
@@ -511,6 +515,7 @@ void UIWindowResources::UseItems(std::int64_t amount) {
     const UIResourcesSlider* slider = _slider.Get();
     ItemUse::Instance().BuyAndUseAmountItems(Pairs(_myArrangement), Pairs(_storeArrangement),
                                              static_cast<std::uint64_t>(std::max<std::int64_t>(0, amount)),
+                                             slider ? slider->SliderKey : std::string(),
                                              slider ? slider->SliderName : std::string(),
                                              slider ? slider->SliderSprite : std::string());
 }

@@ -88,6 +88,8 @@ class UIResourcesSlider : public Component {
     std::int64_t _totalCostInGold = 0;
     std::uint32_t _minValue = 0;
     ItemCategoryTypeNames _itemCategoryName = ItemCategoryTypeNames::vipPoints;
+    // What the slider adds: the item category's name or the resource's text id (not shown).
+    std::string SliderKey;
     std::string SliderName;
     std::string SliderSprite;
     Weak<UIWindowResources> _windowResources;

@@ -267,12 +267,13 @@ void ItemUse::BuyItem(const std::shared_ptr<Item>& item, std::uint32_t amount) {
 }
 
 void ItemUse::BuyAndUseAmountItems(const item_requests::ItemAmounts& useItems, const item_requests::ItemAmounts& buyItems,
-                                   std::uint64_t totalQuantity, const std::string& resourceName,
-                                   const std::string& iconName) {
+                                   std::uint64_t totalQuantity, const std::string& resourceKey,
+                                   const std::string& resourceName, const std::string& iconName) {
+    const bool bookmarks = resourceKey == ItemCategoryTypeName(ItemCategoryTypeNames::bookmarkSlots);
     Send(item_requests::kUseItems, item_requests::PurchaseUseResourceItems(useItems, buyItems),
-         [totalQuantity, resourceName, iconName](Response reply) {
+         [totalQuantity, bookmarks, resourceName, iconName](Response reply) {
              if (reply.Code() == Response::OK) {
-                 if (resourceName == "Bookmark Slots") {
+                 if (bookmarks) {
                      Game::Instance().m_BookmarksCapacity += static_cast<std::uint32_t>(totalQuantity);
                      if (GameManager::OnUpdateSavedBookmarks.HasSubscribers()) GameManager::OnUpdateSavedBookmarks.Invoke();
                  }

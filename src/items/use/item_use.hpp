@@ -41,8 +41,11 @@ class ItemUse {
     bool BuyAndUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer = nullptr,
                        const JsonNode* info = nullptr, const JsonObject* extraParams = nullptr);
     void BuyItem(const std::shared_ptr<Item>& item, std::uint32_t amount);
+    // `resourceKey` names what the items add ("bookmarkSlots", a resource's text id), whatever
+    // language the shown `resourceName` is in: the bookmark capacity follows the key.
     void BuyAndUseAmountItems(const item_requests::ItemAmounts& useItems, const item_requests::ItemAmounts& buyItems,
-                              std::uint64_t totalQuantity, const std::string& resourceName, const std::string& iconName);
+                              std::uint64_t totalQuantity, const std::string& resourceKey, const std::string& resourceName,
+                              const std::string& iconName);
     // Finishes a building upgrade within the free allowance (or the server's choice for another
     // timer) behind the loader; `onDone` runs whatever the reply.
     void UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& timer, std::function<void()> onDone = nullptr);

@@ -1,7 +1,9 @@
-// The black-market and resources windows in the running game against the local server: the black
-// market opened by its screen name refreshes its offers, buys the gold offer, and for the food
-// offer the player cannot pay sends the player on to the resources window, which uses an owned
-// food item; each request as the server receives it.
+// The black-market, resources, speed-up and specific-inventory windows in the running game against
+// the local server: the black market opened by its screen name refreshes its offers, buys the gold
+// offer, and for the food offer the player cannot pay sends the player on to the resources window,
+// which uses an owned food item; the speed-up window shortens a building timer with one item and
+// then several until the timer ends; the specific inventory buys and uses a store item; each
+// request as the server receives it.
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "game/game_root.hpp"
@@ -9,7 +11,13 @@
 #include "integration/game_root_fixture.hpp"
 #include "items/market/ui_window_black_market.hpp"
 #include "items/model/item.hpp"
+#include "items/model/items_handler.hpp"
 #include "items/ui/ui_window_resources.hpp"
+#include "items/ui/ui_window_specific_inventory.hpp"
+#include "items/ui/ui_window_speedup.hpp"
+#include "model/config/queue_timer.hpp"
+#include "ui/ports/items_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "items/use/item_requests.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
@@ -107,6 +115,65 @@ TEST_F(ItemsWindowsTest, TheBlackMarketRefreshesBuysAndSendsThePlayerOnToTheReso
     EXPECT_EQ(boost::json::serialize(dev.Requests(item_requests::kUseItems).at(0)), R"({"items":[{"id":1003,"amount":1}]})");
     // Opened for what was missing: done once the server has answered.
     EXPECT_TRUE(Pump([&] { return Screens()->Current.Get() == market; }));
+}
+
+// The world's player owns two 5-minute building speed-ups (1001); the gold store sells them at 50.
+TEST_F(ItemsWindowsTest, TheSpeedUpWindowShortensABuildingTimerWithSeveralItemsUntilItEnds) {
+    ASSERT_TRUE(Playable());
+    auto timer = std::make_shared<UpgradeBuildingTimer>(1);
+    timer->RealTime(3000);
+    timer->TimeLeft(900);
+    // As the building windows open it: the timer through the items, then the screen by name.
+    Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
+    Screens()->Show(UIWindowSpeedup::kScreenName);
+    UIWindowSpeedup* window = CurrentAs<UIWindowSpeedup>();
+    ASSERT_NE(window, nullptr);
+    const auto owned = [&]() -> UISpeedUpItem* {
+        for (UISpeedUpItem* row : window->UiSpeedUpItemsHelper()->ShownRows()) {
+            if (row->_item && row->_item->ItemKind == ItemKind::MyItem) return row;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(Pump([&] { return owned() != nullptr && owned()->useButton->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(window->UiSpeedUpItemsHelper()->ShownRows().front()->Object().Name(), "Free Speedup");
+    ASSERT_TRUE(PlayerInput::Tap(owned()->useButton->Object()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(item_requests::kUseItem).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(item_requests::kUseItem).at(0)),
+              R"({"id":"1001","amount":1,"speedUpType":"upgrade"})");
+
+    // The timer push that follows: about 700 left, of which 300 are free, so one more item fits
+    // and the row offers it.
+    timer->TimeLeft(700);
+    GameManager::UpdateSpeedupWindow.Invoke();
+    ASSERT_TRUE(Pump([&] { return owned() != nullptr && owned()->Base()->multipleUseButton->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(owned()->Base()->multipleUseButtonLabel->text, "x1");
+    ASSERT_TRUE(PlayerInput::Tap(owned()->Base()->multipleUseButton->Object()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(item_requests::kUseItem).size() == 2; }));
+
+    // The last push ends the timer: the window closes itself.
+    timer->TimeLeft(0);
+    GameManager::UpdateSpeedupWindow.Invoke();
+    EXPECT_TRUE(Pump([&] { return Screens()->Current.Get() != window; }));
+    EXPECT_EQ(window->TimerDisplay->_queueTimerDescriptionLabel->text, "Idle ...");
+}
+
+TEST_F(ItemsWindowsTest, TheSpecificInventoryBuysAndUsesAStoreItem) {
+    ASSERT_TRUE(Playable());
+    UIWindowSpecificInventory* window = UIWindowSpecificInventory::Instance();
+    ASSERT_NE(window, nullptr);
+    ItemsHandler::Instance().storeItemsDict.Set(1005, 100);
+    window->SetAsBoosterItems("researchSpeedBooster");
+    Screens()->Show(UIWindowSpecificInventory::kScreenName);
+    ASSERT_EQ(CurrentAs<UIWindowSpecificInventory>(), window);
+    UISpecificInventoryItem* row = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        row = dynamic_cast<UISpecificInventoryItem*>(window->_scroller->GetCellViewAtDataIndex(0));
+        return row != nullptr && row->_goldActionButton->Object().ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(PlayerInput::Tap(row->_goldActionButton->Object()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(item_requests::kUseItem).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(item_requests::kUseItem).at(0)), R"({"id":"1005","amount":1,"spendGold":true})");
+    ItemsHandler::Instance().storeItemsDict.Erase(1005);
 }
 
 }  // namespace

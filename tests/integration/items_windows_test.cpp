@@ -19,6 +19,7 @@
 #include "ui/ports/items_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "items/use/item_requests.hpp"
+#include "items/use/item_use.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -141,8 +142,9 @@ TEST_F(ItemsWindowsTest, TheSpeedUpWindowShortensABuildingTimerWithSeveralItemsU
     EXPECT_EQ(boost::json::serialize(dev.Requests(item_requests::kUseItem).at(0)),
               R"({"id":"1001","amount":1,"speedUpType":"upgrade"})");
 
-    // The timer push that follows: about 700 left, of which 300 are free, so one more item fits
-    // and the row offers it.
+    // The timer push follows the reply (until the reply a second use of the item is refused):
+    // about 700 left, of which 300 are free, so one more item fits and the row offers it.
+    ASSERT_TRUE(Pump([] { return !ItemUse::Instance().IsInFlight(1001); }));
     timer->TimeLeft(700);
     GameManager::UpdateSpeedupWindow.Invoke();
     ASSERT_TRUE(Pump([&] { return owned() != nullptr && owned()->Base()->multipleUseButton->Object().ActiveInHierarchy(); }));

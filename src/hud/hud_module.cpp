@@ -1,6 +1,13 @@
 #include "hud/hud_module.hpp"
 
+#include "hud/gold/gold_buttons.hpp"
+#include "hud/gold_mine/social_gold_mine.hpp"
+#include "hud/header/player_header.hpp"
 #include "hud/hud_builder.hpp"
+#include "hud/menu/bottom_menu.hpp"
+#include "hud/top_bar_builder.hpp"
+#include "model/config/tolerant_json.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "hud/map/map_ui_view.hpp"
 #include "hud/marches/ui_component_march_buttons.hpp"
 #include "hud/queues/queue_display_builder.hpp"
@@ -15,10 +22,21 @@ namespace bluegray {
 void HudModule::Install(DomainContext& context) {
     context.Provide<HudPort>(hud_);
     context.Provide<CityHudPort>(cityHud_);
+    context.Provide<AlliancePort>(alliance_);
+    context.HandlePush("onFbGoldReceived", [](const JsonNode& body) { social_gold_mine::OnGoldReceived(body); });
+    context.Keep(context.Lifecycle().InitData.Subscribe([](const JsonNode& data) {
+        const JsonNode* gifts = tolerant_json::Member(tolerant_json::Member(data, "player"), "fbGoldReceived");
+        if (gifts != nullptr) social_gold_mine::LoadReceived(*gifts);
+    }));
+    context.Keep(context.Lifecycle().Reset.Subscribe([] { social_gold_mine::Received().clear(); }));
+    context.Keep(context.Lifecycle().ReLogin.Subscribe([] {
+        if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find()) gold->HandleVisibility(false);
+    }));
     context.Keep(MainUIView::Created.Subscribe([this](MainUIView& hud) {
         if (UIComponentNewQueueDisplay::Find() == nullptr) BuildQueueDisplay(hud.Object());
         hud.SetWidgets(&widgets_);
         BuildHudWidgets(hud);
+        if (UIComponentBottomMenu::Find() == nullptr) BuildTopBarAndMenu(hud);
     }));
     context.Keep(Subscription([this] {
         if (MainUIView* hud = MainUIView::Find(); hud != nullptr && &hud->Widgets() == &widgets_) hud->SetWidgets(nullptr);
@@ -72,6 +90,33 @@ void HudModule::Hud::ShowIncomingMarchesButton() {
 
 void HudModule::CityHud::HideIncomingMarchesButton() {
     if (UIComponentIncomingMarchesButton* button = UIComponentIncomingMarchesButton::Find()) button->Hide();
+}
+
+void HudModule::Hud::SetHelpAllButtonVisible(bool visible) {
+    if (UIComponentHelpAllButton* button = UIComponentHelpAllButton::Find()) button->ToggleVisibility(visible);
+}
+
+void HudModule::Hud::HideMainGoldButton() {
+    if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find()) gold->HandleVisibility(false);
+}
+
+void HudModule::Widgets::UpdateResourcesDisplay() {
+    MainUIView* hud = MainUIView::Find();
+    UIComponentResourcesDisplay* bar = hud != nullptr ? hud->Object().GetComponentInChildren<UIComponentResourcesDisplay>() : nullptr;
+    if (bar != nullptr) bar->UpdateResourcesDisplay();
+}
+
+void HudModule::Widgets::SetMainGoldButtonVisible(bool visible) {
+    if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find()) gold->HandleVisibility(visible);
+}
+
+void HudModule::Widgets::CheckForNotifications() {
+    if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find()) gold->CheckForNotifications();
+}
+
+void HudModule::Widgets::SetBottomAreaEnabled(bool enabled) {
+    UIComponentBottomMenu* menu = UIComponentBottomMenu::Find();
+    if (Canvas* canvas = menu != nullptr ? menu->_canvas.Get() : nullptr) canvas->SetEnabled(enabled);
 }
 
 void HudModule::Widgets::MapUIViewOnSwitchView(bool inCityView) {

@@ -9,6 +9,7 @@
 
 #include "city/ports/city_hud_port.hpp"
 #include "core/game/domain_module.hpp"
+#include "hud/menu/alliance_help.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/ports/hud_port.hpp"
 
@@ -33,6 +34,8 @@ class HudModule final : public DomainModule {
         void CollapseQueueDisplay() override;
         void DisplayTimer(const std::shared_ptr<QueueTimer>& timer) override;
         void ShowIncomingMarchesButton() override;
+        void SetHelpAllButtonVisible(bool visible) override;
+        void HideMainGoldButton() override;
     };
     // What the city asks of the HUD: the incoming-marches button goes with the watchtower.
     class CityHud final : public CityHudPort {
@@ -43,10 +46,15 @@ class HudModule final : public DomainModule {
     class Widgets final : public HudWidgets {
       public:
         void MapUIViewOnSwitchView(bool inCityView) override;
+        void UpdateResourcesDisplay() override;
+        void SetMainGoldButtonVisible(bool visible) override;
+        void CheckForNotifications() override;
+        void SetBottomAreaEnabled(bool enabled) override;
     };
     Hud hud_;
     CityHud cityHud_;
     Widgets widgets_;
+    HudAlliancePort alliance_;
 };
 
 }  // namespace bluegray

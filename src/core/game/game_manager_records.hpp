@@ -30,11 +30,19 @@ enum class EventTheme : std::int32_t { Generic = 0 };
 struct MailThreadConversation {};
 struct ChatMessage {};
 struct BlockedUser {};
-struct SocialLink {};
+struct SocialLink {
+    bool IsCollected = false;
+};
 
 // Quests, troops and commanders.
-struct DailyTask {};
-struct DailyTaskThreshold {};
+// What the HUD's missions badge reads (the quests subsystem keeps them current).
+struct DailyTask {
+    bool IsAvailableForCollect = false;
+};
+struct DailyTaskThreshold {
+    bool CanBeCollected = false;
+    bool IsCollected = false;
+};
 struct DailyQuest {};
 struct Troop {};
 

@@ -26,6 +26,12 @@ std::shared_ptr<Item> CatalogueItems::GetItem(const std::string& id) {
 
 std::shared_ptr<Item> CatalogueItems::GetItem(std::int32_t id) { return ItemsHandler::Instance().GetItem(id); }
 
+std::optional<std::int32_t> CatalogueItems::ItemCategory(std::int32_t id) const {
+    const std::shared_ptr<Item>& item = ItemsHandler::Instance().GetItemConfig(id);
+    if (!item) return std::nullopt;
+    return static_cast<std::int32_t>(item->ItemCategory());
+}
+
 std::shared_ptr<Item> CatalogueItems::AsGoldItem(const Item& item, std::optional<std::uint64_t> quantity) {
     if (dynamic_cast<const ItemGold*>(&item) == nullptr) return nullptr;
     constexpr std::uint64_t kMax = std::numeric_limits<std::uint32_t>::max();

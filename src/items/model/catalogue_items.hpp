@@ -16,6 +16,7 @@ class CatalogueItems final : public ItemsPort {
     std::shared_ptr<Item> AsGoldItem(const Item& item, std::optional<std::uint64_t> quantity) override;
     std::string BonusName(std::int32_t bonusId) override;
     std::optional<std::int32_t> TroopAmount(const Item& item) override;
+    std::optional<std::int32_t> ItemCategory(std::int32_t id) const override;
     void UseFreeSpeedUp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) override;
     // The speed-up window's timer (UIWindowSpeedup::TimerPressed).
     void SetSpeedupTimer(std::shared_ptr<QueueTimer> timer) override;

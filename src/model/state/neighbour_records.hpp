@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
+#include "platform/reactive/event.hpp"
 
 namespace bluegray {
 
@@ -164,6 +166,12 @@ struct MarchPreset {};
 // ---- Commanders
 struct Commander {
     std::vector<JsonNode> Presets;
+    // What the HUD's commanders badge reads (the commanders subsystem keeps them current).
+    std::uint32_t Id = 0;
+    bool IsSummonable = false;
+    bool IsUnlocked = false;
+    std::int32_t AvailableSkillPoints = 0;
+    bool CanUpgradeAnyTalent = false;
 };
 struct CommandersHandler {
     std::vector<std::shared_ptr<Commander>> Commanders;
@@ -176,15 +184,33 @@ struct CommandersHandler {
     // The "commanders" configuration node, kept for the commanders subsystem's parser.
     void LoadCommanders(JsonRef json) { Definitions = std::move(json); }
     JsonRef Definitions;
+    // The commanders the player has looked at.
+    std::set<std::uint32_t> SeenCommanders;
+    bool IsCommanderSeen(std::uint32_t id) const { return SeenCommanders.contains(id); }
 };
-struct HeroHandler {};
+// The commander stamina and the hero's unspent skill points, as the HUD's portrait reads them.
+struct HeroStamina {
+    std::uint32_t Amount = 0;
+    std::uint32_t Capacity = 0;
+};
+struct Hero {
+    std::int32_t AvailableSkillPoints = 0;
+};
+struct HeroHandler {
+    // The hero was replaced (a level up).
+    static inline Event<> heroUpdate;
+    std::shared_ptr<HeroStamina> Stamina;
+    std::shared_ptr<bluegray::Hero> Hero;
+};
 struct CommanderEquipmentItem {};
 struct CommanderSupplyItem {};
 
 // ---- Alliances
 struct Alliance {};
 struct AllianceRecruitmentUser {};
-struct AllianceGift {};
+struct AllianceGift {
+    bool IsAvailable = false;
+};
 struct AllianceResearchDonated {
     struct Chances {
         std::int32_t ChanceAmount = 0;
@@ -256,10 +282,16 @@ struct MailThreadSystemMessage {};
 // ---- Store, VIP and tavern
 struct VIPState {
     std::int32_t Level = 0;
+    bool IsActive = false;
 };
 struct IAPProduct {};
 struct IAPStoreProduct {
     std::int32_t StoreSection = 0;  // ResourceTrove is 9
+    // What the HUD's gold button reads: a pack with a countdown, one that asks to be noticed, and
+    // the back-end id (decimal text).
+    bool HasTimer = false;
+    bool NotifyUser = false;
+    std::string ProductBackEndId;
 };
 struct TavernState {
     enum class ChestKind : std::int32_t { Secret = 1, Mystery = 2 };

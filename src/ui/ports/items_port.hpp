@@ -32,6 +32,9 @@ public:
     virtual std::shared_ptr<Item> AsGoldItem(const Item& /*item*/, std::optional<std::uint64_t> /*quantity*/) {
         return nullptr;
     }
+    // The category value of the catalogue item with that numeric id (VanityChat 7, VanityAvatar 8,
+    // ...); none for an unknown id.
+    virtual std::optional<std::int32_t> ItemCategory(std::int32_t /*id*/) const { return std::nullopt; }
     // The number of troops a troop item holds; none for any other item.
     virtual std::optional<std::int32_t> TroopAmount(const Item& /*item*/) { return std::nullopt; }
     // The timer that the speed-up screen ("SpeedUps") works on when it opens.

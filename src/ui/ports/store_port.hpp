@@ -37,6 +37,12 @@ class StorePort {
     virtual void SetStoreTab(StoreSection /*section*/) {}
     // Refreshes the tavern window when one is registered.
     virtual void RefreshTavernWindow() {}
+    // The store's news for the gold button's badge: whether any tab holds news (refreshing the
+    // store's notifications first), and whether the news is the store's exclamation mark.
+    virtual bool AnyActiveStoreNotifications() { return false; }
+    virtual bool HasStoreExclamationMark() const { return false; }
+    // The VIP window has something to collect (a VIP chest, the daily chest or VIP points).
+    virtual bool VipHasNotification() const { return false; }
 };
 
 }  // namespace bluegray

@@ -95,3 +95,7 @@ CityHandler.prototype.startTrain = building('city.cityHandler.startTrain', accep
 CityHandler.prototype.instantTrain = building('city.cityHandler.instantTrain', accepted);
 CityHandler.prototype.startHeal = building('city.cityHandler.startHeal', accepted);
 CityHandler.prototype.startLiberate = building('city.cityHandler.startLiberate', accepted);
+
+// The alliance help requests: kept and accepted. The help request answers with one help asked.
+CityHandler.prototype.helpAll = building('city.cityHandler.helpAll', accepted);
+CityHandler.prototype.requestHelp = building('city.cityHandler.requestHelp', () => ({ code: 200, msg: { helps_requested: 1 } }));

@@ -1,0 +1,461 @@
+// The HUD's header, resources bar, bottom menu badges, help-all, gold buttons and the gold mine:
+// the rules as tables, and the widgets as the running game builds them, pressed and answered
+// through a fake server, on a test clock.
+#include <gtest/gtest.h>
+
+#include "core/game/game_manager.hpp"
+#include "hud/gold/gold_buttons.hpp"
+#include "hud/gold_mine/gold_mine_panels.hpp"
+#include "hud/gold_mine/social_gold_mine.hpp"
+#include "hud/gold_mine/social_picture.hpp"
+#include "hud/header/player_header.hpp"
+#include "hud/menu/alliance_help.hpp"
+#include "hud/menu/bottom_menu.hpp"
+#include "model/config/queue_timer.hpp"
+#include "model/state/resource.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "top_bar_fixture.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
+
+namespace bluegray::testing {
+namespace {
+
+namespace gm = social_gold_mine;
+
+// ---- rules
+
+TEST(HudBadges, Formulas) {
+    auto task = [](bool ready) {
+        auto t = std::make_shared<DailyTask>();
+        t->IsAvailableForCollect = ready;
+        return t;
+    };
+    auto threshold = [](bool can, bool collected) {
+        auto t = std::make_shared<DailyTaskThreshold>();
+        t->CanBeCollected = can;
+        t->IsCollected = collected;
+        return t;
+    };
+    EXPECT_EQ(hud_badges::MissionsCount({task(true), task(false), task(true)},
+                                        {threshold(true, false), threshold(true, true), threshold(false, false)}),
+              3);
+
+    CommandersHandler commanders;
+    auto commander = [&](std::uint32_t id, bool summonable, bool unlocked, int points, bool talent) {
+        auto c = std::make_shared<Commander>();
+        c->Id = id;
+        c->IsSummonable = summonable;
+        c->IsUnlocked = unlocked;
+        c->AvailableSkillPoints = points;
+        c->CanUpgradeAnyTalent = talent;
+        commanders.Commanders.push_back(c);
+    };
+    commander(1, true, false, 0, false);   // summonable: counts
+    commander(2, false, false, 5, true);   // locked and not summonable: never counts
+    commander(3, false, true, 0, false);   // unlocked and not seen: counts
+    commander(4, false, true, 0, false);   // unlocked, seen, nothing to do
+    commander(5, false, true, 1, false);   // a skill point
+    commander(6, false, true, 0, true);    // a talent
+    commanders.SeenCommanders = {4, 5, 6};
+    EXPECT_EQ(hud_badges::CommandersCount(&commanders), 4);
+    EXPECT_EQ(hud_badges::CommandersCount(nullptr), std::nullopt);
+
+    const auto category = [](std::int32_t id) -> std::optional<std::int32_t> {
+        if (id == 70) return 7;
+        if (id == 80) return 8;
+        if (id == 99) return std::nullopt;
+        return 1;
+    };
+    EXPECT_EQ(hud_badges::ItemsCount({{70, 3}, {80, 2}}, category), 0) << "vanity items do not light the badge";
+    EXPECT_EQ(hud_badges::ItemsCount({{70, 3}, {10, 2}, {99, 1}}, category), 3);
+
+    EXPECT_EQ(hud_badges::MailCount({{1, 60}, {2, 39}}, 1), 100);
+    struct Case {
+        std::int32_t count;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, "1"}, Case{99, "99"}, Case{100, "99+"}, Case{2500, "99+"}}) {
+        EXPECT_EQ(hud_badges::NumberText(c.count), c.text) << c.count;
+    }
+
+    hud_badges::AllianceCounts alliance{.inAlliance = false, .offensiveRallies = 4};
+    EXPECT_EQ(hud_badges::AllianceCount(alliance), 1) << "without an alliance the badge reads 1";
+    alliance = {.inAlliance = true, .offensiveRallies = 1, .defensiveRallies = 2, .applications = 3, .helpRequests = 4,
+                .gifts = 5, .research = 6};
+    EXPECT_EQ(hud_badges::AllianceCount(alliance), 21);
+    alliance = {.inAlliance = true};
+    EXPECT_EQ(hud_badges::AllianceCount(alliance), 0);
+}
+
+TEST(GoldButtons, PromoFlags) {
+    auto pack = [](bool timer, bool notify, std::string id) {
+        auto p = std::make_shared<IAPStoreProduct>();
+        p->HasTimer = timer;
+        p->NotifyUser = notify;
+        p->ProductBackEndId = std::move(id);
+        return p;
+    };
+    using F = gold_buttons::PromoFlags;
+    struct Case {
+        std::vector<std::shared_ptr<IAPStoreProduct>> packs;
+        F flags;
+    };
+    const Case cases[] = {
+        {{}, F{false, false}},
+        {{pack(false, false, "1")}, F{false, false}},
+        {{pack(true, false, "4")}, F{false, false}},
+        {{pack(true, false, "4"), pack(true, false, "9")}, F{true, false}},
+        {{pack(false, false, "4"), pack(true, false, "9")}, F{true, false}},
+        {{pack(true, false, "12")}, F{true, false}},
+        {{pack(false, true, "4")}, F{false, true}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(gold_buttons::CheckGoldPromo(cases[i].packs), cases[i].flags) << i;
+}
+
+TEST(SocialGoldMine, OnlyDigitIdsReachAGraphPath) {
+    struct Case {
+        const char* id;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"10158123456789", true}, Case{"7", true}, Case{"", false}, Case{"me", false},
+                          Case{"123/friends", false}, Case{"123?fields=email", false}, Case{"../me", false},
+                          Case{"12 34", false}, Case{"123456789012345678901234567890123", false}}) {
+        EXPECT_EQ(gm::IsSocialId(c.id), c.accepted) << c.id;
+        EXPECT_EQ(gm::SenderQuery(c.id).has_value(), c.accepted) << c.id;
+    }
+    EXPECT_EQ(gm::SenderQuery("42"), "42/?fields=name,picture");
+}
+
+TEST(SocialGoldMine, FriendPicturesOnlyFromListedHttpsHosts) {
+    SocialPictureSettings settings;
+    settings.Hosts = {".fbcdn.net", "graph.facebook.com"};
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"https://scontent.xx.fbcdn.net/v/p.jpg?x=1", true},
+                          Case{"https://graph.facebook.com/42/picture", true},
+                          Case{"HTTPS://Graph.Facebook.com/42/picture", true},
+                          Case{"http://graph.facebook.com/42/picture", false},
+                          Case{"https://fbcdn.net/p.jpg", false},
+                          Case{"https://evilfbcdn.net/p.jpg", false},
+                          Case{"https://graph.facebook.com.evil.example/p", false},
+                          Case{"https://graph.facebook.com@evil.example/p", false},
+                          Case{"https://graph.facebook.com:8443/p", false},
+                          Case{"file:///etc/passwd", false},
+                          Case{"https://graph.facebook.com/a b", false},
+                          Case{"", false}}) {
+        EXPECT_EQ(CheckPictureUrl(c.url, settings).empty(), c.allowed) << c.url;
+    }
+    EXPECT_FALSE(CheckPictureUrl("https://graph.facebook.com/p", SocialPictureSettings{}).empty()) << "no hosts, no fetch";
+}
+
+TEST(PlayerHeader, FrameAndStamina) {
+    EXPECT_EQ(player_header::FrameSprite(true, 3), "vanity_frame_3");
+    EXPECT_EQ(player_header::FrameSprite(false, 3), "vanity_old_frame");
+    EXPECT_FLOAT_EQ(player_header::StaminaRatio(50, 200), 0.25f);
+    EXPECT_FLOAT_EQ(player_header::StaminaRatio(0, 0), 1.0f) << "no capacity reads as full";
+}
+
+// ---- the gifts received
+
+TEST_F(TopBarTest, GiftsOfRefusedSendersAreLeftOut) {
+    JsonArray gifts;
+    gifts.push_back(JsonObject{{"senderId", "1001"}, {"timeLeft", 5}, {"sentOn", "2026-12-28T10:00:00.000Z"}});
+    gifts.push_back(JsonObject{{"senderId", "me/friends"}, {"sentOn", "2026-12-28T10:00:00.000Z"}});
+    gifts.push_back(JsonObject{{"senderId", "1002"}, {"sentOn", "not a date"}, {"collected", "yes"}});
+    lifecycle_.InitData.Invoke(JsonNode(JsonObject{{"player", JsonObject{{"fbGoldReceived", gifts}}}}));
+    ASSERT_EQ(gm::Received().size(), 2u);
+    EXPECT_EQ(gm::Received()[0].m_SenderId, "1001");
+    EXPECT_EQ(gm::Received()[0].m_ExpireTime, TestNoon() - std::chrono::hours(2) + std::chrono::hours(24));
+    EXPECT_TRUE(gm::Received()[1].IsExpired()) << "an unreadable date counts as expired";
+    EXPECT_TRUE(gm::Received()[1].m_IsCollected);
+
+    EXPECT_FALSE(gm::OnGoldReceived(JsonNode(JsonObject{{"fbSenderId", "1/?fields=email"}, {"fbName", "Mallory"}})));
+    EXPECT_EQ(gm::Received().size(), 2u);
+    EXPECT_TRUE(Toasts().empty());
+
+    EXPECT_TRUE(gm::OnGoldReceived(JsonNode(JsonObject{{"fbSenderId", "1003"}, {"fbName", "<color=red>Eve</color>"}})));
+    EXPECT_TRUE(gm::OnGoldReceived(JsonNode(JsonObject{{"fbSenderId", "1003"}, {"fbName", "Eve"}})));
+    ASSERT_EQ(gm::Received().size(), 3u) << "one gift per sender";
+    ASSERT_FALSE(Toasts().empty());
+    EXPECT_EQ(Toasts().front().find("<color"), std::string::npos) << Toasts().front();
+
+    lifecycle_.Reset.Invoke();
+    EXPECT_TRUE(gm::Received().empty());
+}
+
+// ---- help-all
+
+class HelpAllTest : public TopBarTest {
+  protected:
+    HelpAllTest() {
+        Game& game = Game::Instance();
+        game.m_User = std::make_shared<User>();
+        game.m_User->Id = 77;
+        game.GameLoaded = true;
+        Localization& terms = Localization::Instance();
+        for (const char* term : {"HelpAll", "HelpAllNotification", "RequestHelpAllTitle", "RequestHelpAllNotification"}) {
+            terms.SetTerm(term, "English", term);
+        }
+        terms.SetLanguage("English");
+        Steps(2);
+        button = UIComponentHelpAllButton::Find();
+    }
+    static std::shared_ptr<UpgradeBuildingTimer> Upgrade() {
+        return std::make_shared<UpgradeBuildingTimer>(JsonNode(JsonObject{{"time_left", 600}, {"real_time", 600}}), 1);
+    }
+    UIComponentHelpAllButton* button = nullptr;
+};
+
+TEST_F(HelpAllTest, OneTapHelpsTheMembersAndAsksHelpOnEveryOwnTimer) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->IsShown()) << "nothing to help with";
+    Game& game = Game::Instance();
+    JsonArray requests;
+    requests.push_back(JsonObject{{"userId", 5}, {"type", "research"}});
+    requests.push_back(JsonObject{{"userId", 77}, {"type", "healTroops"}});  // the player's own
+    requests.push_back(JsonObject{{"userId", "6"}, {"type", "building"}});
+    game._AllianceHelpRequests = requests;
+    game._helpRequests.SetValue(3);
+    auto upgrade = Upgrade();
+    auto heal = std::make_shared<HealTroopsTimer>(JsonNode(JsonObject{{"time_left", 60}, {"real_time", 60}}));
+    game.TimersWithHelpAvailableRx.SetValue({upgrade, heal});
+    EXPECT_TRUE(button->IsShown());
+
+    MainUIView::Find()->SetInCityView(false);
+    EXPECT_FALSE(button->IsShown()) << "never on the kingdom map";
+    MainUIView::Find()->SetInCityView(true);
+    ASSERT_TRUE(button->IsShown());
+
+    ASSERT_NE(button->_button.Get(), nullptr);
+    button->_button->onClick.Invoke();
+
+    const auto helpAll = Sent("city.cityHandler.helpAll");
+    ASSERT_EQ(helpAll.size(), 1u);
+    EXPECT_EQ(boost::json::serialize(helpAll[0].body),
+              R"({"helpRequests":[{"userId":5,"type":"research"},{"userId":"6","type":"building"}]})");
+    const auto asked = Sent("city.cityHandler.requestHelp");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(boost::json::serialize(asked[0].body), R"({"type":")" + upgrade->GetStringType() + R"("})");
+    EXPECT_EQ(boost::json::serialize(asked[1].body), R"({"type":"healTroops"})");
+    EXPECT_EQ(game.HelpRequests(), 0);
+    EXPECT_TRUE(game._AllianceHelpRequests.empty());
+    EXPECT_TRUE(game.TimersWithHelpAvailableRx.Value().empty());
+    EXPECT_FALSE(button->IsShown());
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"HelpAll | HelpAllNotification",
+                                                  "RequestHelpAllTitle | RequestHelpAllNotification"}));
+}
+
+TEST_F(HelpAllTest, OnlyASuccessfulHelpRequestCountsTheHelpAsked) {
+    struct Case {
+        const char* reply;  // none: the connection ends before the reply
+        int helps;
+    };
+    for (const Case& c : {Case{R"({"code":200,"msg":{"helps_requested":3}})", 3},
+                          Case{R"({"code":500,"msg":{"helps_requested":3,"message":"no alliance"}})", 0},
+                          Case{nullptr, 0}}) {
+        auto timer = Upgrade();
+        bool done = false;
+        alliance_help::RequestHelp(timer, [&done] { done = true; });
+        if (c.reply != nullptr) Answer("city.cityHandler.requestHelp", c.reply);
+        else LoseConnection();
+        EXPECT_TRUE(done) << (c.reply ? c.reply : "lost");
+        EXPECT_EQ(timer->m_HelpsRequested, c.helps) << (c.reply ? c.reply : "lost");
+    }
+}
+
+// ---- sending gold
+
+class GoldMineTest : public TopBarTest {
+  protected:
+    GoldMineTest() {
+        Localization& terms = Localization::Instance();
+        terms.SetTerm("GoldGiftSentNotificationTitle", "English", "Gift sent");
+        terms.SetTerm("GoldGiftSentNotificationMessage", "English", "Gold sent to {FRIEND_NAME}");
+        terms.SetTerm("GoldMineErrorMessage", "English", "Try again later");
+        terms.SetLanguage("English");
+        window = BuildGoldMineWindow(*SceneObject::Create("Windows"));
+        window->SetActive(true);
+        panel = window->GetComponent<UIGoldMineWindow>();
+        FBUser friendA;
+        friendA.m_UserId = "1001";
+        friendA.m_UserName = "<b>Ann</b>";
+        panel->playingFriends.push_back(friendA);
+        row = panel->AddFriend(friendA);
+    }
+    WidgetButton* GiftButton() const { return row->helpButton->GetComponent<WidgetButton>(); }
+
+    SceneObject* window = nullptr;
+    UIGoldMineWindow* panel = nullptr;
+    UIFBFriendListing* row = nullptr;
+};
+
+TEST_F(GoldMineTest, OnlyCode200SendsTheGift) {
+    struct Case {
+        const char* reply;  // none: the connection ends before the reply
+        bool sent;
+    };
+    for (const Case& c : {Case{R"({"code":500})", false}, Case{nullptr, false}, Case{R"({"code":200,"msg":{}})", true}}) {
+        const std::string what = c.reply ? c.reply : "lost connection";
+        const std::size_t before = Sent("city.facebookHandler.sendGold").size();
+        const std::size_t toastsBefore = Toasts().size();
+        panel->SendGold(row);
+        ASSERT_EQ(Sent("city.facebookHandler.sendGold").size(), before + 1) << what;
+        EXPECT_FALSE(GiftButton()->isEnabled) << "busy while sending";
+        if (c.reply != nullptr) Answer("city.facebookHandler.sendGold", c.reply);
+        else LoseConnection();
+        ASSERT_EQ(Toasts().size(), toastsBefore + 1) << what;
+        if (c.sent) {
+            EXPECT_EQ(Toasts().back(), "Gift sent | Gold sent to <noparse><</noparse>b>Ann<noparse><</noparse>/b>") << what;
+            EXPECT_GE(row->FbUser().GoldReceivedTimeLeft, gm::kGiftWaitSeconds - 1) << what;
+            EXPECT_FALSE(row->helpButton->ActiveSelf()) << "the row counts down";
+        } else {
+            EXPECT_EQ(Toasts().back(), "Ooops | Try again later") << what;
+            EXPECT_EQ(row->FbUser().GoldReceivedTimeLeft, 0) << what;
+            EXPECT_TRUE(GiftButton()->isEnabled) << what;
+            EXPECT_TRUE(row->helpButton->ActiveSelf()) << what;
+        }
+    }
+    const auto body = Sent("city.facebookHandler.sendGold").back().body;
+    EXPECT_EQ(boost::json::serialize(body), R"({"fbUsers":["1001"],"fbName":""})");
+}
+
+// ---- free gold countdown
+
+TEST_F(TopBarTest, TheFreeGoldCountdownEndsAndHidesItsButton) {
+    SceneObject* object = SceneObject::Create("Free Gold Button");
+    auto* button = object->AddComponent<UICollectGoldButton>();
+    auto* label = SceneObject::Create("Timer", object)->AddComponent<WidgetLabel>();
+    button->timer = Weak<WidgetLabel>(label);
+    Game::Instance().FBGoldCollectedCount = 1;  // below the limit of... none: 0 differs from 1
+    FBGoldReceived old, fresh, later;
+    old.m_SenderId = "1";
+    old.m_ExpireTime = Clock::ServerNow() - std::chrono::hours(1);
+    fresh.m_SenderId = "2";
+    fresh.m_ExpireTime = Clock::ServerNow() + std::chrono::seconds(65);
+    later.m_SenderId = "3";
+    later.m_ExpireTime = Clock::ServerNow() - std::chrono::seconds(5);
+    gm::Received() = {old, fresh, later};
+    button->UpdateCollectGoldTimer();
+    EXPECT_EQ(button->collectGoldExpire, fresh.m_ExpireTime) << "the last gift still ahead";
+    Steps(1);
+    EXPECT_EQ(label->text, "01:04");
+    Steps(700);
+    EXPECT_EQ(label->text, "00:00:00");
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_FALSE(button->IsCounting());
+
+    object->SetActive(true);
+    Game::Instance().FBGoldCollectedCount = 0;  // the limit (no gold mine: 0) is reached
+    gm::Received() = {fresh};
+    button->collectGoldExpire = Clock::ServerNow() + std::chrono::hours(3);
+    button->StartTimer();
+    Steps(1);
+    EXPECT_FALSE(object->ActiveSelf()) << "hidden at once at the collection limit";
+    gm::Received().clear();
+}
+
+// ---- header and resources bar
+
+TEST_F(TopBarTest, TheHeaderAndTheResourcesBarShowThePlayer) {
+    SceneObject* hud = &MainUIView::Find()->Object();
+    auto* header = hud->GetComponentInChildren<UIComponentUserHeader>();
+    auto* bar = hud->GetComponentInChildren<UIComponentResourcesDisplay>();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(header->_powerText->text, "...");
+    EXPECT_EQ(header->_vipText->text, "...");
+
+    User user;
+    user.Power = 1234567;
+    GameManager::InitUser.Invoke(user);
+    EXPECT_EQ(header->_powerText->text, "1,234,567");
+
+    auto& game = Game::Instance();
+    game.m_User = std::make_shared<User>();
+    game.m_User->PlayerSide = PlayerSide::None;
+    const std::string avatarBefore = header->_avatarImage->spriteName;
+    GameManager::OnRefreshUser.Invoke();
+    EXPECT_EQ(header->_avatarImage->spriteName, avatarBefore) << "no side, no change";
+    EXPECT_EQ(header->_frameImage->spriteName, "vanity_old_frame");
+
+    game.VipState = std::make_shared<VIPState>();
+    game.VipState->Level = 7;
+    game.VipState->IsActive = true;
+    header->UpdateVIPStatus();
+    EXPECT_EQ(header->_vipText->text, "VIP 7");
+    EXPECT_TRUE(header->_uiShinyEffect->playing);
+    EXPECT_FALSE(header->_redDot->Object().GetComponent<Canvas>()->Enabled()) << "no VIP screen, no badge";
+    game.VipState = nullptr;
+
+    game.setResource(std::make_shared<Resource>(JsonNode(JsonObject{
+        {"type", 1}, {"amount", 12300}, {"updated_at", "2026-12-28T12:00:00.000Z"}, {"production", 0},
+        {"productionBonus", 0}, {"capacityBonus", 0}, {"capacity", 0}})));
+    game.setResource(std::make_shared<Resource>(JsonNode(JsonObject{
+        {"type", 4}, {"amount", 9500}, {"updated_at", "2026-12-28T12:00:00.000Z"}, {"production", 0},
+        {"productionBonus", 0}, {"capacityBonus", 0}, {"capacity", 0}})));
+    bar->UpdateResourcesDisplay();
+    EXPECT_EQ(bar->_resource[0]->text, "9,500") << "slot 1 is food";
+    EXPECT_EQ(bar->_resource[2]->text, "12.3k") << "slot 3 is stone";
+    EXPECT_EQ(bar->_resource[1]->text, "0") << "a type the model lacks keeps its text";
+    const int writes = bar->Writes();
+    bar->UpdateResourcesDisplay();
+    EXPECT_EQ(bar->Writes(), writes) << "unchanged texts are not written again";
+}
+
+// ---- gold buttons
+
+TEST_F(TopBarTest, TheOlderGoldButtonRunsOneAnimationAtATime) {
+    SceneObject* object = SceneObject::Create("Gold Button");
+    object->AddComponent<RectTransform>();
+    object->SetActive(false);
+    auto* button = object->AddComponent<UIGoldButton>();
+    SceneObject* normal = SceneObject::Create("Normal", object);
+    SceneObject* special = SceneObject::Create("Special", object);
+    button->goldCoinNormal = Weak<SceneObject>(normal);
+    button->goldCoinSpecial = Weak<SceneObject>(special);
+    object->SetActive(true);
+    Steps(1);
+    auto pack = std::make_shared<IAPStoreProduct>();
+    pack->NotifyUser = true;
+    Game::Instance().m_InAppPurchaseStoreItems = {pack};
+    // Two store-pack changes in one frame: two routines would swap the coins back at once.
+    GameManager::UpdateStorePacks.Invoke();
+    GameManager::UpdateStorePacks.Invoke();
+    int swaps = 0;
+    bool wasSpecial = false;
+    for (int frame = 0; frame < 10; ++frame) {  // one second: five swaps, one every 0.2 s
+        Steps(1);
+        if (special->ActiveSelf() != wasSpecial) ++swaps;
+        wasSpecial = special->ActiveSelf();
+        EXPECT_NE(special->ActiveSelf(), normal->ActiveSelf());
+    }
+    EXPECT_EQ(swaps, 5);
+    EXPECT_TRUE(button->IsAnimating());
+}
+
+TEST_F(TopBarTest, TheMainGoldButtonShowsTheGoldAndWaitsForTheStore) {
+    auto* gold = UIComponentMainGoldButton::Find();
+    ASSERT_NE(gold, nullptr);
+    GameManager::UpdateGoldAmount.Invoke(12300);
+    EXPECT_EQ(gold->_amount->text, "12.3k");
+    GameManager::isStoreLoaded = false;
+    gold->HandleVisibility(true);
+    Steps(2);
+    EXPECT_FALSE(gold->_button->interactable) << "the store's products have not arrived";
+    GameManager::isStoreLoaded = true;
+    gold->HandleVisibility(true);
+    Steps(2);
+    EXPECT_TRUE(gold->_button->interactable);
+    GameManager::isStoreLoaded = false;
+}
+
+}  // namespace
+}  // namespace bluegray::testing

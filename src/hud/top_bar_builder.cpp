@@ -119,13 +119,14 @@ void BuildGoldButton(SceneObject& hud) {
 }
 
 void BuildBottomMenu(SceneObject& hud) {
-    SceneObject* object = Anchored("Bottom Menu", &hud, {0.5f, 0}, {1080, 170}, {0, 85});
+    // Right of the switch button in the lower left corner.
+    SceneObject* object = Anchored("Bottom Menu", &hud, {0.5f, 0}, {860, 170}, {105, 85});
     object->SetActive(false);
     auto* canvas = object->AddComponent<Canvas>();
     object->AddComponent<GraphicRaycaster>();
     auto* menu = object->AddComponent<UIComponentBottomMenu>();
     menu->_canvas = Weak<Canvas>(canvas);
-    Image* decoration = Picture("Decoration", object, {1080, 170}, {}, "footer_decoration_none");
+    Image* decoration = Picture("Decoration", object, {860, 170}, {}, "footer_decoration_none");
     decoration->raycastTarget = false;
     menu->_decoration = Weak<Image>(decoration);
     static constexpr std::array<const char*, 5> kNames{"Missions", "Commanders", "Items", "Mail", "Alliance"};
@@ -135,7 +136,7 @@ void BuildBottomMenu(SceneObject& hud) {
                                                    &menu->_menuButton3Notification, &menu->_menuButton4Notification,
                                                    &menu->_menuButton5Notification};
     for (std::size_t i = 0; i < 5; ++i) {
-        const Vector2 at{-400 + static_cast<float>(i) * 200, 0};
+        const Vector2 at{-344 + static_cast<float>(i) * 172, 0};
         Button* button = i < 3 ? TapArea<Button>(kNames[i], object, {150, 150}, at, kIcons[i])
                                : TapArea<ScaleButton>(kNames[i], object, {150, 150}, at, kIcons[i]);
         if (i == 0) menu->_menuButton1 = Weak<Button>(button);

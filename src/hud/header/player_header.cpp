@@ -238,11 +238,11 @@ void UIHeroDisplay::UpdateInfo() {
     const auto& heroes = Game::Instance().HeroHandler;
     const std::shared_ptr<HeroStamina> stamina = heroes ? heroes->Stamina : nullptr;
     if (stamina) {
-        if (UIProgressBar* bar = staminaProgressBar.Get()) bar->value = player_header::StaminaRatio(stamina->Amount, stamina->Capacity);
+        if (UIProgressBar* bar = staminaProgressBar.Get()) bar->value = player_header::StaminaRatio(stamina->Amount(), stamina->Capacity);
     }
     const bool noSkillPoints = SkillPoints() == 0;
     if (heroPortraitSkills && noSkillPoints) heroPortraitSkills->Kill();
-    if (stamina && stamina->Amount >= stamina->Capacity && noSkillPoints) refresh_ = {};
+    if (stamina && stamina->Amount() >= stamina->Capacity && noSkillPoints) refresh_ = {};
 }
 
 void UIHeroDisplay::OnLevelUp() {

@@ -188,10 +188,21 @@ struct CommandersHandler {
     std::set<std::uint32_t> SeenCommanders;
     bool IsCommanderSeen(std::uint32_t id) const { return SeenCommanders.contains(id); }
 };
-// The commander stamina and the hero's unspent skill points, as the HUD's portrait reads them.
+// The commander stamina and the hero's unspent skill points, as the HUD reads them.
 struct HeroStamina {
-    std::uint32_t Amount = 0;
+    std::uint32_t StoredAmount = 0;  // as the record last arrived
     std::uint32_t Capacity = 0;
+    std::uint32_t Production = 0;  // points an hour
+    Clock::TimePoint UpdatedAt = kMinDateTime;
+    // The stored amount when at or above the capacity; otherwise extrapolated on the server-corrected
+    // clock in whole points a second (Production / 3600), capped at the capacity.
+    std::uint32_t Amount() const {
+        if (StoredAmount >= Capacity) return StoredAmount;
+        const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(Clock::ServerNow() - UpdatedAt).count();
+        const std::uint64_t gained = elapsed > 0 ? static_cast<std::uint64_t>(elapsed) * (Production / 3600u) : 0u;
+        const std::uint64_t amount = StoredAmount + gained;
+        return amount < Capacity ? static_cast<std::uint32_t>(amount) : Capacity;
+    }
 };
 struct Hero {
     std::int32_t AvailableSkillPoints = 0;
@@ -203,7 +214,10 @@ struct HeroHandler {
     std::shared_ptr<bluegray::Hero> Hero;
 };
 struct CommanderEquipmentItem {};
-struct CommanderSupplyItem {};
+struct CommanderSupplyItem {
+    std::int32_t Slot = 0;
+    std::int32_t ItemId = 0;
+};
 
 // ---- Alliances
 struct Alliance {};
@@ -253,6 +267,23 @@ struct GameEvent {
     EventScope GameEventScope = EventScope::None;
     EventState State = EventState::Announced;
     bool IsKillEvent() const { return Type == "killTroops"; }
+    std::uint32_t Id = 0;
+    std::uint32_t ParentEventId = 0;
+    Clock::TimePoint ClaimByDate = kMinDateTime;
+    std::int32_t Theme = 0;  // the EventTheme value
+    std::string AdditionalInfo;
+    // What the HUD's badges read of the event's details (the events subsystem keeps them current):
+    // the rewards that can be claimed, a claimable leaderboard prize of the player's and of the
+    // alliance's details record (none without that record), the piggy-bank level of a user event's
+    // details, the statuses of a tasks event's tasks (1: ready to collect) and a wheel's free spins.
+    std::int32_t ClaimableRewardsCount = 0;
+    std::int32_t GetClaimableRewardsCount() const { return ClaimableRewardsCount; }
+    std::optional<bool> PlayerClaimableLeaderBoardPrize;
+    std::optional<bool> AllianceClaimableLeaderBoardPrize;
+    std::optional<std::int32_t> PiggyBankLevel;
+    std::optional<std::vector<std::int32_t>> TasksEventTaskStatuses;
+    std::optional<std::int32_t> WheelFreeSpins;
+    bool IsStoreEvent() const { return Type == "recharge-rewards" || Type == "chainPromo"; }
 };
 // A kingdom-versus-kingdom event: the kingdoms it joins other than the player's home kingdom (real
 // ids), and whether more than two kingdoms take part.
@@ -260,7 +291,7 @@ struct KvKGameEvent : GameEvent {
     bool IsMultiKvkEvent = false;
     std::vector<std::int32_t> OtherKingdoms;
 };
-struct ShopEvent {};
+struct ShopEvent : GameEvent {};
 struct SuperWonderGameEvent {};
 struct GameEventGlobalBuff {};
 struct AvAGameEvent {
@@ -273,7 +304,11 @@ struct KingdomDataModel {};
 
 // ---- Quests, missions and achievements
 struct AchievementsData {};
-struct CityQuest {};
+struct CityQuest {
+    std::int32_t ID = 0;
+    std::string ShortDescription;
+    std::string GetShortDescription() const { return ShortDescription; }
+};
 
 // ---- Mail and chat
 struct MailThread {};
@@ -292,6 +327,13 @@ struct IAPStoreProduct {
     bool HasTimer = false;
     bool NotifyUser = false;
     std::string ProductBackEndId;
+    // The promotion buttons: the promotion icon index (0: none), the offer's end, and for a pack of
+    // an asset bundle its bundle name and fake timer (minutes; 0: none).
+    std::int32_t IconTypeIndex = 0;
+    Clock::TimePoint ExpireTime = kMinDateTime;
+    bool IsAssetBundle = false;
+    std::string BundleName;
+    std::int32_t FakeTimerDuration = 0;
 };
 struct TavernState {
     enum class ChestKind : std::int32_t { Secret = 1, Mystery = 2 };

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
 #include "platform/widgets/tween.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
@@ -38,6 +42,11 @@ inline Clock::TimePoint TestNoon() {
 class TopBarTest : public ::testing::Test {
   protected:
     TopBarTest() : clock_(TestNoon()), context_("hud", pushes_, lifecycle_) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bluegray-hud-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        folder_ = pattern;
+        SetDataFolder(folder_);
+        Settings::ResetInstance();
         UIWindow::ResetState();
         UIModal::ResetState();
         Localization::Instance().Clear();
@@ -68,6 +77,10 @@ class TopBarTest : public ::testing::Test {
         InterfaceBlocking::Instance().Reset();
         TweenRunner::Instance().Clear();
         Localization::Instance().Clear();
+        Settings::ResetInstance();
+        SetDataFolder({});
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
     }
 
     void Steps(int frames, double dt = 0.1) {
@@ -112,6 +125,7 @@ class TopBarTest : public ::testing::Test {
         return texts;
     }
 
+    std::filesystem::path folder_;
     Engine engine;
     ScopedTestClock clock_;
     PushRegistry pushes_;

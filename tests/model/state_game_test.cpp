@@ -139,9 +139,9 @@ TEST(Game, ActiveLanguageChatDropsThePrefix) {
 
 TEST(Game, ResourceTroveNeedsAProductOfItsSection) {
     Game& game = Game::Instance();
-    game.m_InAppPurchaseStoreItems = {std::make_shared<IAPStoreProduct>(IAPStoreProduct{3})};
+    game.m_InAppPurchaseStoreItems = {std::make_shared<IAPStoreProduct>(IAPStoreProduct{.StoreSection = 3})};
     EXPECT_FALSE(Game::IsResourceTroveAvailable());
-    game.m_InAppPurchaseStoreItems.push_back(std::make_shared<IAPStoreProduct>(IAPStoreProduct{9}));
+    game.m_InAppPurchaseStoreItems.push_back(std::make_shared<IAPStoreProduct>(IAPStoreProduct{.StoreSection = 9}));
     EXPECT_TRUE(Game::IsResourceTroveAvailable());
     game.m_InAppPurchaseStoreItems.clear();
 }

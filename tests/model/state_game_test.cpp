@@ -139,9 +139,14 @@ TEST(Game, ActiveLanguageChatDropsThePrefix) {
 
 TEST(Game, ResourceTroveNeedsAProductOfItsSection) {
     Game& game = Game::Instance();
-    game.m_InAppPurchaseStoreItems = {std::make_shared<IAPStoreProduct>(IAPStoreProduct{.StoreSection = 3})};
+    const auto inSection = [](std::int32_t section) {
+        auto product = std::make_shared<IAPStoreProduct>();
+        product->StoreSection = section;
+        return product;
+    };
+    game.m_InAppPurchaseStoreItems = {inSection(3)};
     EXPECT_FALSE(Game::IsResourceTroveAvailable());
-    game.m_InAppPurchaseStoreItems.push_back(std::make_shared<IAPStoreProduct>(IAPStoreProduct{.StoreSection = 9}));
+    game.m_InAppPurchaseStoreItems.push_back(inSection(9));
     EXPECT_TRUE(Game::IsResourceTroveAvailable());
     game.m_InAppPurchaseStoreItems.clear();
 }

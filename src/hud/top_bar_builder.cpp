@@ -48,12 +48,16 @@ UIComponentRedDot* RedDot(SceneObject* parent, Vector2 at) {
     return dot;
 }
 
+// The HUD's dark panel tint: its pictures sit on the city, which stays visible around them.
+constexpr Color kPanelTint{0.16f, 0.18f, 0.24f, 0.9f};
+
 template <typename B = Button>
 B* TapArea(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
     SceneObject* object = MakeRect(name, parent, size, at);
     Image* image = object->AddComponent<Image>();
     image->spriteName = sprite;
     image->atlasName = "GameAtlas";
+    image->color = kPanelTint;
     B* button = object->AddComponent<B>();
     button->targetGraphic = Weak<Graphic>(image);
     return button;
@@ -66,7 +70,10 @@ void BuildHeader(SceneObject& hud) {
     Button* avatar = TapArea("Avatar", object, {140, 140}, {-135, 0}, "");
     header->_avatarButton = Weak<Button>(avatar);
     header->_avatarImage = Weak<Image>(avatar->Object().GetComponent<Image>());
-    header->_frameImage = Weak<Image>(Picture("Frame", &avatar->Object(), {150, 150}, {}, "vanity_old_frame"));
+    Image* frame = Picture("Frame", &avatar->Object(), {150, 150}, {}, "vanity_old_frame");
+    frame->color = kPanelTint;
+    frame->raycastTarget = false;
+    header->_frameImage = Weak<Image>(frame);
     Button* power = TapArea("Power", object, {240, 60}, {70, 30}, "header_power_bg");
     header->_powerButton = Weak<Button>(power);
     header->_powerText = Weak<Text>(Label("Label", &power->Object(), {220, 50}, {}, 28));
@@ -101,6 +108,7 @@ void BuildGoldButton(SceneObject& hud) {
     Image* background = object->AddComponent<Image>();
     background->spriteName = "gold_button_bg";
     background->atlasName = "GameAtlas";
+    background->color = kPanelTint;
     auto* button = object->AddComponent<ScaleButton>();
     button->targetGraphic = Weak<Graphic>(background);
     SceneObject* loading = MakeRect("Loading", object, {50, 50}, {});
@@ -109,7 +117,9 @@ void BuildGoldButton(SceneObject& hud) {
     button->LoadingIndicator = Weak<SceneObject>(loading);
     auto* gold = object->AddComponent<UIComponentMainGoldButton>();
     gold->_amount = Weak<Text>(Label("Amount", object, {140, 60}, {30, 0}, 28));
-    SceneObject* normal = &Picture("Gold Coin Normal", object, {56, 56}, {-75, 0}, "gold_icon")->Object();
+    Image* coin = Picture("Gold Coin Normal", object, {56, 56}, {-75, 0}, "gold_icon");
+    coin->color = kPanelTint;
+    SceneObject* normal = &coin->Object();
     SceneObject* special = &Picture("Gold Coin Special", object, {56, 56}, {-75, 0}, "gold_icon_special")->Object();
     special->SetActive(false);
     gold->_goldCoinNormal = Weak<SceneObject>(normal);
@@ -128,6 +138,7 @@ void BuildBottomMenu(SceneObject& hud) {
     menu->_canvas = Weak<Canvas>(canvas);
     Image* decoration = Picture("Decoration", object, {860, 170}, {}, "footer_decoration_none");
     decoration->raycastTarget = false;
+    decoration->color = kPanelTint;
     menu->_decoration = Weak<Image>(decoration);
     static constexpr std::array<const char*, 5> kNames{"Missions", "Commanders", "Items", "Mail", "Alliance"};
     static constexpr std::array<const char*, 5> kIcons{"menu_missions", "menu_commanders", "menu_items", "menu_mail",

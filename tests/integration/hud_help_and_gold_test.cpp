@@ -32,8 +32,9 @@ class HudHelpAndGoldTest : public GameRootTest {
     bool Loaded() {
         return Pump([] {
             const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr &&
-                   hud->InCityView();
+                   hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
         });
     }
 };
@@ -53,7 +54,10 @@ TEST_F(HudHelpAndGoldTest, HelpAllSendsTheMembersRequestsAndOneHelpRequestPerOwn
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Help All Button");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(Pump([] { return UIComponentHelpAllButton::Find()->IsShown(); }));
-    ASSERT_TRUE(PlayerInput::Tap(*button));
+    {
+        SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*button));
+        ASSERT_TRUE(PlayerInput::Tap(*button)) << "on top: " << (top != nullptr ? top->Path() : std::string("nothing"));
+    }
     ASSERT_TRUE(Pump([&] {
         return !dev.Requests("city.cityHandler.helpAll").empty() && !dev.Requests("city.cityHandler.requestHelp").empty();
     }));

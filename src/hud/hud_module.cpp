@@ -1,12 +1,10 @@
 #include "hud/hud_module.hpp"
 
 #include "hud/gold/gold_buttons.hpp"
-#include "hud/gold_mine/social_gold_mine.hpp"
 #include "hud/header/player_header.hpp"
 #include "hud/hud_builder.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "hud/top_bar_builder.hpp"
-#include "model/config/tolerant_json.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "hud/map/map_ui_view.hpp"
 #include "hud/marches/ui_component_march_buttons.hpp"
@@ -23,12 +21,6 @@ void HudModule::Install(DomainContext& context) {
     context.Provide<HudPort>(hud_);
     context.Provide<CityHudPort>(cityHud_);
     context.Provide<AlliancePort>(alliance_);
-    context.HandlePush("onFbGoldReceived", [](const JsonNode& body) { social_gold_mine::OnGoldReceived(body); });
-    context.Keep(context.Lifecycle().InitData.Subscribe([](const JsonNode& data) {
-        const JsonNode* gifts = tolerant_json::Member(tolerant_json::Member(data, "player"), "fbGoldReceived");
-        if (gifts != nullptr) social_gold_mine::LoadReceived(*gifts);
-    }));
-    context.Keep(context.Lifecycle().Reset.Subscribe([] { social_gold_mine::Received().clear(); }));
     context.Keep(context.Lifecycle().ReLogin.Subscribe([] {
         if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find()) gold->HandleVisibility(false);
     }));

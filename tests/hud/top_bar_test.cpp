@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/game_manager.hpp"
+#include "platform/standins/facebook_service.hpp"
 #include "hud/gold/gold_buttons.hpp"
 #include "hud/gold_mine/gold_mine_panels.hpp"
 #include "hud/gold_mine/social_gold_mine.hpp"
@@ -165,30 +166,18 @@ TEST(PlayerHeader, FrameAndStamina) {
 
 // ---- the gifts received
 
-TEST_F(TopBarTest, GiftsOfRefusedSendersAreLeftOut) {
-    JsonArray gifts;
-    gifts.push_back(JsonObject{{"senderId", "1001"}, {"timeLeft", 5}, {"sentOn", "2026-12-28T10:00:00.000Z"}});
-    gifts.push_back(JsonObject{{"senderId", "me/friends"}, {"sentOn", "2026-12-28T10:00:00.000Z"}});
-    gifts.push_back(JsonObject{{"senderId", "1002"}, {"sentOn", "not a date"}, {"collected", "yes"}});
-    lifecycle_.InitData.Invoke(JsonNode(JsonObject{{"player", JsonObject{{"fbGoldReceived", gifts}}}}));
-    ASSERT_EQ(gm::Received().size(), 2u);
-    EXPECT_EQ(gm::Received()[0].m_SenderId, "1001");
-    EXPECT_EQ(gm::Received()[0].m_ExpireTime, TestNoon() - std::chrono::hours(2) + std::chrono::hours(24));
-    EXPECT_TRUE(gm::Received()[1].IsExpired()) << "an unreadable date counts as expired";
-    EXPECT_TRUE(gm::Received()[1].m_IsCollected);
-
-    EXPECT_FALSE(gm::OnGoldReceived(JsonNode(JsonObject{{"fbSenderId", "1/?fields=email"}, {"fbName", "Mallory"}})));
-    EXPECT_EQ(gm::Received().size(), 2u);
-    EXPECT_TRUE(Toasts().empty());
-
-    EXPECT_TRUE(gm::OnGoldReceived(JsonNode(JsonObject{{"fbSenderId", "1003"}, {"fbName", "<color=red>Eve</color>"}})));
-    EXPECT_TRUE(gm::OnGoldReceived(JsonNode(JsonObject{{"fbSenderId", "1003"}, {"fbName", "Eve"}})));
-    ASSERT_EQ(gm::Received().size(), 3u) << "one gift per sender";
-    ASSERT_FALSE(Toasts().empty());
-    EXPECT_EQ(Toasts().front().find("<color"), std::string::npos) << Toasts().front();
-
-    lifecycle_.Reset.Invoke();
-    EXPECT_TRUE(gm::Received().empty());
+TEST_F(TopBarTest, AGiftRowQueriesOnlyASenderIdOfDigits) {
+    LocalFacebookService facebook;
+    facebook.available = true;
+    FacebookService::Use(&facebook);
+    for (const char* sender : {"1/?fields=email", "10158123456789"}) {
+        SceneObject* object = SceneObject::Create("Gift");
+        auto* row = object->AddComponent<UIReceivedGoldListing>();
+        row->Set(FBGoldReceived(std::string(sender)));
+    }
+    FacebookService::Use(nullptr);
+    ASSERT_EQ(facebook.calls.size(), 1u) << "the refused id asks nothing";
+    EXPECT_NE(facebook.calls[0].find("10158123456789"), std::string::npos) << facebook.calls[0];
 }
 
 // ---- help-all
@@ -285,8 +274,8 @@ class GoldMineTest : public TopBarTest {
         window->SetActive(true);
         panel = window->GetComponent<UIGoldMineWindow>();
         FBUser friendA;
-        friendA.m_UserId = "1001";
-        friendA.m_UserName = "<b>Ann</b>";
+        friendA.UserId("1001");
+        friendA.UserName("<b>Ann</b>");
         panel->playingFriends.push_back(friendA);
         row = panel->AddFriend(friendA);
     }
@@ -335,16 +324,24 @@ TEST_F(TopBarTest, TheFreeGoldCountdownEndsAndHidesItsButton) {
     auto* label = SceneObject::Create("Timer", object)->AddComponent<WidgetLabel>();
     button->timer = Weak<WidgetLabel>(label);
     Game::Instance().FBGoldCollectedCount = 1;  // below the limit of... none: 0 differs from 1
-    FBGoldReceived old, fresh, later;
-    old.m_SenderId = "1";
-    old.m_ExpireTime = Clock::ServerNow() - std::chrono::hours(1);
-    fresh.m_SenderId = "2";
-    fresh.m_ExpireTime = Clock::ServerNow() + std::chrono::seconds(65);
-    later.m_SenderId = "3";
-    later.m_ExpireTime = Clock::ServerNow() - std::chrono::seconds(5);
-    gm::Received() = {old, fresh, later};
-    button->UpdateCollectGoldTimer();
-    EXPECT_EQ(button->collectGoldExpire, fresh.m_ExpireTime) << "the last gift still ahead";
+    // Sent 25 hours, 23 h 58 min 55 s and 24 h 0 min 5 s ago: gone, 65 s left, gone.
+    const auto sentAgo = [](Clock::Ticks ago) {
+        const auto at = std::chrono::floor<std::chrono::seconds>(Clock::ServerNow() - ago);
+        const auto day = std::chrono::floor<std::chrono::days>(at);
+        const std::chrono::year_month_day date{day};
+        const std::chrono::hh_mm_ss time{at - day};
+        char text[40];
+        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ld.000Z", static_cast<int>(date.year()),
+                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                      static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
+                      static_cast<long>(time.seconds().count()));
+        return FBGoldReceived(JsonNode(JsonObject{{"senderId", "1"}, {"sentOn", text}}));
+    };
+    const FBGoldReceived old = sentAgo(std::chrono::hours(25));
+    const FBGoldReceived fresh = sentAgo(std::chrono::hours(24) - std::chrono::seconds(65));
+    const FBGoldReceived later = sentAgo(std::chrono::hours(24) + std::chrono::seconds(5));
+    button->UpdateCollectGoldTimer({old, fresh, later});
+    EXPECT_EQ(button->collectGoldExpire, fresh.ExpireTime()) << "the last gift still ahead";
     Steps(1);
     EXPECT_EQ(label->text, "01:04");
     Steps(700);
@@ -354,12 +351,10 @@ TEST_F(TopBarTest, TheFreeGoldCountdownEndsAndHidesItsButton) {
 
     object->SetActive(true);
     Game::Instance().FBGoldCollectedCount = 0;  // the limit (no gold mine: 0) is reached
-    gm::Received() = {fresh};
     button->collectGoldExpire = Clock::ServerNow() + std::chrono::hours(3);
     button->StartTimer();
     Steps(1);
     EXPECT_FALSE(object->ActiveSelf()) << "hidden at once at the collection limit";
-    gm::Received().clear();
 }
 
 // ---- header and resources bar

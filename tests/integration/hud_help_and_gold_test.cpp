@@ -79,8 +79,8 @@ TEST_F(HudHelpAndGoldTest, AGiftIsSentOnlyWhenTheServerSaysSo) {
     window->SetActive(true);
     auto* panel = window->GetComponent<UIGoldMineWindow>();
     FBUser friendA;
-    friendA.m_UserId = "1001";
-    friendA.m_UserName = "Ann";
+    friendA.UserId("1001");
+    friendA.UserName("Ann");
     panel->playingFriends.push_back(friendA);
     UIFBFriendListing* row = panel->AddFriend(friendA);
 

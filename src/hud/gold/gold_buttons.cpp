@@ -112,11 +112,11 @@ PromoFlags CheckGoldPromo(const std::vector<std::shared_ptr<IAPStoreProduct>>& p
 
 std::optional<Clock::TimePoint> CollectGoldExpire(const std::vector<FBGoldReceived>& gifts) {
     if (gifts.empty()) return std::nullopt;
-    if (gifts.size() == 1) return gifts.front().m_ExpireTime;
+    if (gifts.size() == 1) return gifts.front().ExpireTime();
     std::optional<Clock::TimePoint> end;
     const Clock::TimePoint now = Clock::ServerNow();
     for (const FBGoldReceived& gift : gifts) {
-        if (gift.m_ExpireTime > now) end = gift.m_ExpireTime;
+        if (gift.ExpireTime() > now) end = gift.ExpireTime();
     }
     return end;
 }
@@ -362,8 +362,9 @@ void UIDisabledGoldButton::OnEnable() {
 
 // ---- free-gold countdown
 
-void UICollectGoldButton::UpdateCollectGoldTimer() {
-    const auto& gifts = social_gold_mine::Received();
+void UICollectGoldButton::UpdateCollectGoldTimer() { UpdateCollectGoldTimer(social_gold_mine::Received()); }
+
+void UICollectGoldButton::UpdateCollectGoldTimer(const std::vector<FBGoldReceived>& gifts) {
     if (gifts.empty()) return;  // nothing to count down
     if (const auto end = gold_buttons::CollectGoldExpire(gifts)) collectGoldExpire = *end;
     StartTimer();

@@ -31,7 +31,7 @@ class SceneObject;
 class Text;
 class UIComponentRedDot;
 class WidgetLabel;
-struct FBGoldReceived;
+class FBGoldReceived;
 struct IAPStoreProduct;
 
 namespace gold_buttons {
@@ -151,7 +151,9 @@ class UICollectGoldButton final : public Component {
     Weak<WidgetLabel> timer;
     Clock::TimePoint collectGoldExpire = kMinDateTime;
 
+    // Over the controller's gifts of this login, or the gifts given.
     void UpdateCollectGoldTimer();
+    void UpdateCollectGoldTimer(const std::vector<FBGoldReceived>& gifts);
     void StartTimer();
     void UpdateTimer();
     void OnClick();

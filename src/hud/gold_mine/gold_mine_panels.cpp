@@ -116,8 +116,8 @@ void GoldMineFriends::APICallback(const FacebookGraphResult& result) {
     if (const JsonObject* object = parsed.if_object()) {
         if (const JsonNode* data = object->if_contains("data"); data != nullptr && data->is_array()) {
             for (const JsonNode& element : data->get_array()) {
-                FBUser user = FBUser::FromJson(element);
-                if (!gm::IsSocialId(user.m_UserId)) {
+                FBUser user = FBUser(element);
+                if (!gm::IsSocialId(user.UserId())) {
                     log::Warn("gold mine: a friend whose id is not a social-network id is left out");
                     continue;
                 }
@@ -154,7 +154,7 @@ void GoldMineFriends::RequestGoldSent() {
 
 void GoldMineFriends::ApplyFriendWaits() {
     for (FBUser& user : playingFriends) {
-        if (const auto it = sentGold.find(user.m_UserId); it != sentGold.end()) user.GoldReceivedTimeLeft = it->second;
+        if (const auto it = sentGold.find(user.UserId()); it != sentGold.end()) user.GoldReceivedTimeLeft = it->second;
     }
 }
 
@@ -162,9 +162,9 @@ void GoldMineFriends::ApplyFriendWaits() {
 
 void UIFBFriendListing::Set(const FBUser& user) {
     currentFBUser = user;
-    SetText(userName, user.m_UserName);
+    SetText(userName, user.UserName());
     Weak<UIFBFriendListing> self(this);
-    StartRoutine(LoadPictureURL(user.m_UserPictureURL, [self](std::optional<Texture> texture) {
+    StartRoutine(LoadPictureURL(user.UserPictureURL(), [self](std::optional<Texture> texture) {
         UIFBFriendListing* row = self.Get();
         if (row != nullptr && texture) row->SetUserPicture(*texture);
     }));
@@ -258,7 +258,7 @@ void UIGoldMineWindow::DisplayListOfFriends() {
 
 UIFBFriendListing* UIGoldMineWindow::AddFriend(const FBUser& user) {
     SceneObject* parent = grid.Get() != nullptr ? grid.Get() : &Object();
-    SceneObject* object = SceneObject::Create(user.GoldReceivedTimeLeft < 1 ? "_" + user.m_UserName : user.m_UserName, parent);
+    SceneObject* object = SceneObject::Create(user.GoldReceivedTimeLeft < 1 ? "_" + user.UserName() : user.UserName(), parent);
     auto* row = object->AddComponent<UIFBFriendListing>();
     row->userName = Weak<WidgetLabel>(MakeLabel("Name", object, 300));
     row->helpStatus = Weak<WidgetLabel>(MakeLabel("Status", object, 300));
@@ -294,14 +294,14 @@ void UIGoldMineWindow::CheckGiftAllButton() {
 void UIGoldMineWindow::SendGold(UIFBFriendListing* row) {
     if (row == nullptr) return;
     JsonArray users;
-    users.emplace_back(row->FbUser().m_UserId);
+    users.emplace_back(row->FbUser().UserId());
     StartRoutine(ISendGold(std::move(users), Weak<UIFBFriendListing>(row)));
 }
 
 void UIGoldMineWindow::GiftAll() {
     JsonArray users;
     for (const FBUser& user : playingFriends) {
-        if (user.GoldReceivedTimeLeft <= 0) users.emplace_back(user.m_UserId);
+        if (user.GoldReceivedTimeLeft <= 0) users.emplace_back(user.UserId());
     }
     StartRoutine(ISendGold(std::move(users), {}));
 }
@@ -336,12 +336,12 @@ Routine UIGoldMineWindow::ISendGold(JsonArray users, Weak<UIFBFriendListing> row
     if (withRow) {
         restoreRow();
         if (UIFBFriendListing* r = row.Get()) {
-            const std::string name = Utils::EscapeRichText(r->FbUser().m_UserName);
+            const std::string name = Utils::EscapeRichText(r->FbUser().UserName());
             Toast(Term("GoldGiftSentNotificationTitle"),
                   Utils::ReplaceAll(Term("GoldGiftSentNotificationMessage"), "{FRIEND_NAME}", name), "gold_l");
             r->MutableFbUser().GoldReceivedTimeLeft = gm::kGiftWaitSeconds;
             for (FBUser& user : playingFriends) {
-                if (user.m_UserId == r->FbUser().m_UserId) user.GoldReceivedTimeLeft = gm::kGiftWaitSeconds;
+                if (user.UserId() == r->FbUser().UserId()) user.GoldReceivedTimeLeft = gm::kGiftWaitSeconds;
             }
             r->CheckTimeLeft();
         }
@@ -358,7 +358,7 @@ void UIGoldMineWindow::UpdateAllValidEntries() {
         if (row == nullptr || row->FbUser().GoldReceivedTimeLeft > 0) continue;
         row->MutableFbUser().GoldReceivedTimeLeft = gm::kGiftWaitSeconds;
         for (FBUser& user : playingFriends) {
-            if (user.m_UserId == row->FbUser().m_UserId) user.GoldReceivedTimeLeft = gm::kGiftWaitSeconds;
+            if (user.UserId() == row->FbUser().UserId()) user.GoldReceivedTimeLeft = gm::kGiftWaitSeconds;
         }
         row->CheckTimeLeft();
     }
@@ -370,7 +370,7 @@ void UIGoldMineWindow::UpdateAllValidEntries() {
 void UIReceivedGoldListing::Set(const FBGoldReceived& gift) {
     currentGoldReceived = gift;
     StartTimer();
-    GetPlayerInfo(gift.m_SenderId);
+    GetPlayerInfo(gift.SenderId());
 }
 
 void UIReceivedGoldListing::GetPlayerInfo(const std::string& userId) {
@@ -400,14 +400,14 @@ void UIReceivedGoldListing::APICallback(const FacebookGraphResult& result) {
     boost::system::error_code error;
     const JsonNode parsed = boost::json::parse(result.RawResult, error);
     if (error) return;
-    const FBUser sender = FBUser::FromJson(parsed);
-    SetText(title, Utils::ReplaceAll(Term("FriendSentGold"), "{FRIEND_NAME}", Utils::EscapeRichText(sender.m_UserName)));
+    const FBUser sender = FBUser(parsed);
+    SetText(title, Utils::ReplaceAll(Term("FriendSentGold"), "{FRIEND_NAME}", Utils::EscapeRichText(sender.UserName())));
     Weak<UIReceivedGoldListing> self(this);
-    StartRoutine(LoadPictureURL(sender.m_UserPictureURL, [self](std::optional<Texture> texture) {
+    StartRoutine(LoadPictureURL(sender.UserPictureURL(), [self](std::optional<Texture> texture) {
         UIReceivedGoldListing* row = self.Get();
         if (row != nullptr && texture) row->avatar = *texture;
     }));
-    if (currentGoldReceived.IsExpired()) {
+    if (gm::IsExpired(currentGoldReceived)) {
         SetExpired();
     } else if (Widget* widget = Object().GetComponent<Widget>()) {
         widget->alpha = 1;
@@ -429,9 +429,9 @@ void UIReceivedGoldListing::StartTimer() {
 }
 
 void UIReceivedGoldListing::UpdateTimer() {
-    const auto left = std::chrono::duration_cast<std::chrono::seconds>(currentGoldReceived.m_ExpireTime - Clock::ServerNow());
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(currentGoldReceived.ExpireTime() - Clock::ServerNow());
     SetText(expireStatus, Term("ExpiresIn") + ": [FAFBAA]" + Utils::FormatTime(static_cast<double>(left.count())) + "[-]");
-    if (currentGoldReceived.IsExpired()) SetExpired();
+    if (gm::IsExpired(currentGoldReceived)) SetExpired();
 }
 
 void UIReceivedGoldListing::SetExpired() {
@@ -516,20 +516,20 @@ Routine UICollectGold::ICheck() {
 }
 
 void UICollectGold::CheckCollectButtonStatus() {
-    for (const FBGoldReceived& gift : gm::Received()) shouldCollectButtonBeEnabled = !gift.IsExpired();
+    for (const FBGoldReceived& gift : gm::Received()) shouldCollectButtonBeEnabled = !gm::IsExpired(gift);
     SetButtonEnabled(collectAllButton, shouldCollectButtonBeEnabled);
 }
 
 void UICollectGold::GetFBGoldReceived() {
     for (const FBGoldReceived& gift : gm::Received()) {
-        if (!gift.IsExpired()) AddListing(gift);
+        if (!gm::IsExpired(gift)) AddListing(gift);
     }
     Relayout(grid);
 }
 
 UIReceivedGoldListing* UICollectGold::AddListing(const FBGoldReceived& gift) {
     SceneObject* parent = grid.Get() != nullptr ? grid.Get() : &Object();
-    SceneObject* object = SceneObject::Create(std::to_string(gift.m_TimeLeft), parent);
+    SceneObject* object = SceneObject::Create(std::to_string(gift.TimeLeft()), parent);
     auto* widget = object->AddComponent<Widget>();
     widget->alpha = 0;
     if (SceneObject* view = scrollView.Get()) {
@@ -594,7 +594,7 @@ void UICollectGold::MarkAsCollected(std::int32_t n) {
 void UICollectGold::GiftAll() {
     JsonArray users;
     for (const FBUser& user : playingFriends) {
-        if (user.GoldReceivedTimeLeft <= 0) users.emplace_back(user.m_UserId);
+        if (user.GoldReceivedTimeLeft <= 0) users.emplace_back(user.UserId());
     }
     StartRoutine(IGiftAll(std::move(users)));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hud/hud_view_builders.hpp"
 #include "hud/map/map_ui_view.hpp"
 #include "hud/map/ui_component_coordinates_notification.hpp"
 #include "hud/map/ui_component_map_home_indicator.hpp"
@@ -24,20 +25,8 @@ namespace {
 using views::Label;
 using views::MakeRect;
 
-// A rectangle anchored at a corner of its parent ({0, 0} lower left .. {1, 1} upper right).
-SceneObject* Anchored(const std::string& name, SceneObject* parent, Vector2 corner, Vector2 size, Vector2 at) {
-    SceneObject* object = MakeRect(name, parent, size, at);
-    auto* rect = object->GetComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = corner;
-    return object;
-}
-
-// A picture of the game atlas.
-Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
-    Image* image = views::Picture(name, parent, size, at, sprite);
-    image->atlasName = "GameAtlas";
-    return image;
-}
+using hud_views::Anchored;
+using hud_views::Picture;
 
 void BuildClouds(SceneObject& hud) {
     SceneObject* handlerObject = MakeRect("Clouds Handler", &hud, {0, 0});

@@ -5,6 +5,7 @@
 
 #include "hud/gold/gold_buttons.hpp"
 #include "hud/header/player_header.hpp"
+#include "hud/hud_view_builders.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
@@ -24,18 +25,8 @@ namespace {
 using views::Label;
 using views::MakeRect;
 
-SceneObject* Anchored(const std::string& name, SceneObject* parent, Vector2 corner, Vector2 size, Vector2 at) {
-    SceneObject* object = MakeRect(name, parent, size, at);
-    auto* rect = object->GetComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = corner;
-    return object;
-}
-
-Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
-    Image* image = views::Picture(name, parent, size, at, sprite);
-    image->atlasName = "GameAtlas";
-    return image;
-}
+using hud_views::Anchored;
+using hud_views::Picture;
 
 UIComponentRedDot* RedDot(SceneObject* parent, Vector2 at) {
     SceneObject* object = MakeRect("Red Dot", parent, {36, 36}, at);

@@ -1,5 +1,8 @@
 #include "hud/hud_module.hpp"
 
+#include "hud/events/events_builder.hpp"
+#include "hud/events/events_button.hpp"
+#include "hud/events/promotion_buttons.hpp"
 #include "hud/gold/gold_buttons.hpp"
 #include "hud/header/player_header.hpp"
 #include "hud/hud_builder.hpp"
@@ -29,6 +32,7 @@ void HudModule::Install(DomainContext& context) {
         hud.SetWidgets(&widgets_);
         BuildHudWidgets(hud);
         if (UIComponentBottomMenu::Find() == nullptr) BuildTopBarAndMenu(hud);
+        BuildEventWidgets(hud);
     }));
     context.Keep(Subscription([this] {
         if (MainUIView* hud = MainUIView::Find(); hud != nullptr && &hud->Widgets() == &widgets_) hud->SetWidgets(nullptr);
@@ -90,6 +94,26 @@ void HudModule::Hud::SetHelpAllButtonVisible(bool visible) {
 
 void HudModule::Hud::HideMainGoldButton() {
     if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find()) gold->HandleVisibility(false);
+}
+
+void HudModule::Hud::EventsButtonCheckRunningEvents() {
+    if (UIComponentEventsButton* button = UIComponentEventsButton::Find()) button->CheckEvents();
+}
+
+void HudModule::Widgets::SpecialPromosCheckForPromos() {
+    if (UIComponentSpecialPromosButton* button = SpecialPromosButton()) button->CheckForPromos();
+}
+
+void HudModule::Widgets::AnimatedPromoCheckForPromos() {
+    if (UIComponentAnimatedPromosButton* button = AnimatedPromoButton()) button->CheckForPromos();
+}
+
+void HudModule::Widgets::SpecialPromosForceStartAnimation() {
+    if (UIComponentSpecialPromosButton* button = SpecialPromosButton()) button->ForceStartAnimation();
+}
+
+void HudModule::Widgets::SpecialPromosForceCloseAnimation() {
+    if (UIComponentSpecialPromosButton* button = SpecialPromosButton()) button->ForceCloseAnimation();
 }
 
 void HudModule::Widgets::UpdateResourcesDisplay() {

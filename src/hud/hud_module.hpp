@@ -36,6 +36,7 @@ class HudModule final : public DomainModule {
         void ShowIncomingMarchesButton() override;
         void SetHelpAllButtonVisible(bool visible) override;
         void HideMainGoldButton() override;
+        void EventsButtonCheckRunningEvents() override;
     };
     // What the city asks of the HUD: the incoming-marches button goes with the watchtower.
     class CityHud final : public CityHudPort {
@@ -50,6 +51,10 @@ class HudModule final : public DomainModule {
         void SetMainGoldButtonVisible(bool visible) override;
         void CheckForNotifications() override;
         void SetBottomAreaEnabled(bool enabled) override;
+        void SpecialPromosCheckForPromos() override;
+        void AnimatedPromoCheckForPromos() override;
+        void SpecialPromosForceStartAnimation() override;
+        void SpecialPromosForceCloseAnimation() override;
     };
     Hud hud_;
     CityHud cityHud_;

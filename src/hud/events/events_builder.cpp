@@ -1,0 +1,177 @@
+#include "hud/events/events_builder.hpp"
+
+#include <string>
+
+#include "hud/events/events_button.hpp"
+#include "hud/events/promotion_buttons.hpp"
+#include "hud/header/boosts_button.hpp"
+#include "hud/header/stamina_bars.hpp"
+#include "hud/quests/recommended_quest.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+using views::Label;
+using views::MakeRect;
+
+SceneObject* Anchored(const std::string& name, SceneObject* parent, Vector2 corner, Vector2 size, Vector2 at) {
+    SceneObject* object = MakeRect(name, parent, size, at);
+    auto* rect = object->GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = corner;
+    return object;
+}
+
+Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
+    Image* image = views::Picture(name, parent, size, at, sprite);
+    image->atlasName = "UIAtlas";
+    return image;
+}
+
+UIComponentRedDot* RedDot(SceneObject* parent, Vector2 at) {
+    SceneObject* object = MakeRect("Red Dot", parent, {36, 36}, at);
+    object->AddComponent<Canvas>();
+    object->AddComponent<Image>()->spriteName = "red_dot";
+    auto* dot = object->AddComponent<UIComponentRedDot>();
+    dot->_rectTransform = Weak<RectTransform>(object->GetComponent<RectTransform>());
+    dot->_canvas = Weak<Canvas>(object->GetComponent<Canvas>());
+    dot->_label = Weak<Text>(Label("Count", object, {36, 36}, {}, 22));
+    return dot;
+}
+
+// A round button on a canvas of its own, with an icon.
+template <typename B = Button>
+SceneObject* RoundButton(const std::string& name, SceneObject* parent, Vector2 at, const std::string& icon) {
+    SceneObject* object = Anchored(name, parent, {1, 1}, {130, 130}, at);
+    object->AddComponent<Canvas>();
+    object->AddComponent<GraphicRaycaster>();
+    Image* background = object->AddComponent<Image>();
+    background->spriteName = "hud_round_button";
+    background->atlasName = "GameAtlas";
+    B* button = object->AddComponent<B>();
+    button->targetGraphic = Weak<Graphic>(background);
+    Picture("Icon", object, {90, 90}, {}, icon);
+    return object;
+}
+
+void BuildEventsButton(SceneObject& hud) {
+    SceneObject* object = RoundButton("Events Button", &hud, {-90, -230}, "defaultEvent");
+    object->SetActive(false);
+    auto* events = object->AddComponent<UIComponentEventsButton>();
+    events->_button = Weak<Button>(object->GetComponent<Button>());
+    events->_canvas = Weak<Canvas>(object->GetComponent<Canvas>());
+    events->_icon = Weak<Image>(object->Find("Icon")->GetComponent<Image>());
+    events->_notification = Weak<UIComponentRedDot>(RedDot(object, {45, 45}));
+    object->SetActive(true);
+}
+
+void BuildPromoButtons(SceneObject& hud) {
+    SceneObject* animated = RoundButton<ScaleButton>("Animated Promo Button", &hud, {-90, -380}, "new-player-pack-icon");
+    auto* promo = animated->AddComponent<UIComponentAnimatedPromosButton>();
+    promo->_button = Weak<ScaleButton>(animated->GetComponent<ScaleButton>());
+    promo->_icon = Weak<Image>(animated->Find("Icon")->GetComponent<Image>());
+    promo->_label = Weak<Text>(Label("Label", animated, {130, 36}, {0, -55}, 24));
+
+    SceneObject* special = RoundButton<ScaleButton>("Special Promos Button", &hud, {-235, -380}, "");
+    special->SetActive(false);
+    auto* promos = special->AddComponent<UIComponentSpecialPromosButton>();
+    promos->_button = Weak<ScaleButton>(special->GetComponent<ScaleButton>());
+    promos->_canvas = Weak<Canvas>(special->GetComponent<Canvas>());
+    promos->_icon = Weak<Image>(special->Find("Icon")->GetComponent<Image>());
+    promos->_background = Weak<Image>(special->GetComponent<Image>());
+    promos->_glow = Weak<Image>(Picture("Glow", special, {150, 150}, {}, "promo_glow"));
+    promos->_label = Weak<Text>(Label("Label", special, {130, 36}, {0, -55}, 24));
+    special->SetActive(true);
+
+    SceneObject* cross = RoundButton("Cross Promo Button", &hud, {-235, -230}, "crosspromoEvent-icon");
+    cross->SetActive(false);
+    auto* crossPromo = cross->AddComponent<UIComponentCrossPromoButton>();
+    crossPromo->_button = Weak<Button>(cross->GetComponent<Button>());
+    crossPromo->_canvas = Weak<Canvas>(cross->GetComponent<Canvas>());
+    crossPromo->_icon = Weak<Image>(cross->Find("Icon")->GetComponent<Image>());
+    crossPromo->_notification = Weak<UIComponentRedDot>(RedDot(cross, {45, 45}));
+    crossPromo->_timeLeft = Weak<Text>(Label("Time Left", cross, {130, 36}, {0, -55}, 24));
+    cross->SetActive(true);
+}
+
+void BuildStaminaBars(SceneObject& hud) {
+    SceneObject* object = Anchored("Stamina Bar", &hud, {0, 1}, {300, 44}, {200, -190});
+    object->SetActive(false);
+    auto* bar = object->AddComponent<UIComponentStaminaBar>();
+    Image* fill = Picture("Fill", object, {240, 30}, {-20, 0}, "stamina_fill");
+    fill->raycastTarget = false;
+    bar->_staminaBar = Weak<Image>(fill);
+    bar->_staminaValue = Weak<Text>(Label("Label", object, {240, 30}, {-20, 0}, 22));
+    auto* tooltip = views::MakeButton("Tooltip Button", object, {240, 44}, {-20, 0}, "");
+    bar->_staminaTooltipButton = Weak<Button>(tooltip);
+    bar->_addStaminaButton = Weak<Button>(views::MakeButton("Add Stamina", object, {44, 44}, {128, 0}, "+"));
+    object->SetActive(true);
+
+    SceneObject* avatar = Anchored("Avatar Stamina Bar", &hud, {0, 1}, {140, 16}, {80, -170});
+    avatar->SetActive(false);
+    Image* avatarFill = Picture("Fill", avatar, {140, 16}, {}, "stamina_fill");
+    avatarFill->raycastTarget = false;
+    avatar->AddComponent<UIComponentAvatarStaminaBar>()->_staminaBar = Weak<Image>(avatarFill);
+    avatar->SetActive(true);
+}
+
+void BuildBoostsButton(SceneObject& hud) {
+    SceneObject* object = RoundButton("Boosts Button", &hud, {-380, -230}, "boostArrow");
+    object->SetActive(false);
+    auto* boosts = object->AddComponent<UIComponentBoostsButton>();
+    boosts->_button = Weak<Button>(object->GetComponent<Button>());
+    boosts->_canvas = Weak<Canvas>(object->GetComponent<Canvas>());
+    boosts->_icon = Weak<Image>(object->Find("Icon")->GetComponent<Image>());
+    Image* background = Picture("Label Background", object, {130, 36}, {0, -55}, "boost_label_bg");
+    background->raycastTarget = false;
+    boosts->_background = Weak<Image>(background);
+    boosts->_label = Weak<Text>(Label("Label", object, {130, 36}, {0, -55}, 24));
+    object->SetActive(true);
+}
+
+void BuildRecommendedQuest(SceneObject& hud) {
+    SceneObject* object = Anchored("Recommended Quest", &hud, {0, 0}, {420, 110}, {400, 260});
+    object->SetActive(false);
+    auto* canvas = object->AddComponent<Canvas>();
+    object->AddComponent<GraphicRaycaster>();
+    auto* quest = object->AddComponent<UIComponentRecommendedQuest>();
+    quest->_canvas = Weak<Canvas>(canvas);
+    Button* advisor = views::MakeButton("Advisor", object, {100, 100}, {-155, 0}, "");
+    quest->_advisorButton = Weak<Button>(advisor);
+    quest->_advisor = Weak<Image>(advisor->Object().GetComponent<Image>());
+    Button* title = views::MakeButton("Quest", object, {300, 80}, {55, 0}, "");
+    quest->_button = Weak<Button>(title);
+    quest->_missionTitle = Weak<Text>(views::Caption(title));
+    object->SetActive(true);
+}
+
+}  // namespace
+
+void BuildEventWidgets(MainUIView& hud) {
+    if (UIComponentEventsButton::Find() != nullptr) return;  // built once per container
+    SceneObject& object = hud.Object();
+    BuildEventsButton(object);
+    BuildPromoButtons(object);
+    BuildStaminaBars(object);
+    BuildBoostsButton(object);
+    BuildRecommendedQuest(object);
+}
+
+UIComponentAnimatedPromosButton* AnimatedPromoButton() {
+    MainUIView* hud = MainUIView::Find();
+    return hud != nullptr ? hud->Object().GetComponentInChildren<UIComponentAnimatedPromosButton>(true) : nullptr;
+}
+
+UIComponentSpecialPromosButton* SpecialPromosButton() {
+    MainUIView* hud = MainUIView::Find();
+    return hud != nullptr ? hud->Object().GetComponentInChildren<UIComponentSpecialPromosButton>(true) : nullptr;
+}
+
+}  // namespace bluegray

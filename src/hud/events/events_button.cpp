@@ -1,0 +1,367 @@
+#include "hud/events/events_button.hpp"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/text/collection_helpers.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
+
+namespace bluegray {
+namespace {
+
+using Scope = GameEvent::EventScope;
+using State = GameEvent::EventState;
+using events_button::Events;
+
+// EventTheme values of the choice and icon tables.
+enum Theme : std::int32_t {
+    Halloween = 1, Christmas = 2, ThanksGiving = 3, Chinese = 4, StPatrick = 5, Easter = 6, Supershop = 8,
+    Gettysburg = 9, NewPlayer = 15, FathersDay = 19, Anniversary = 20,
+};
+
+bool Running(const GameEvent& e) { return e.State != State::Finished; }
+bool IsUserEvent(const GameEvent& e) { return e.GameEventScope == Scope::UserEvent; }
+
+GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+
+ScreenManager* Screens() {
+    return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+}
+
+void LogTap() {
+    if (GameManager* controller = Controller()) {
+        controller->LogMetric("tapCityEventsButton", {{"location", controller->IsCityViewActive() ? "city" : "map"}});
+    }
+}
+
+bool IsEbf() { return ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf(); }
+
+template <typename T>
+Events Listed(const std::vector<std::shared_ptr<T>>* events, Clock::TimePoint now) {
+    Events listed;
+    if (events == nullptr) return listed;
+    for (const auto& e : *events) {
+        // A finished event stays while its rewards can still be claimed.
+        if (e && (e->State != State::Finished || e->ClaimByDate > now)) listed.push_back(e);
+    }
+    std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a->StartDate < b->StartDate; });
+    return listed;
+}
+
+std::int32_t Add(std::int32_t a, std::int64_t b) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b, INT32_MIN, INT32_MAX));
+}
+
+bool IsRecharge(const GameEvent& e) { return e.Type == "recharge-rewards" || e.Type == "recharge-rewards-webshop"; }
+
+}  // namespace
+
+namespace events_button {
+
+Events ListedEvents(const Events* events, Clock::TimePoint now) { return Listed(events, now); }
+
+Events ListedShopEvents(const std::vector<std::shared_ptr<ShopEvent>>* events, Clock::TimePoint now) {
+    return Listed(events, now);
+}
+
+std::shared_ptr<GameEvent> ChooseEvent(const Events& listed, const Events& listedShop, bool older) {
+    if (listed.empty()) return nullptr;
+    const auto first = [&listed](const std::function<bool(const GameEvent&)>& match) -> std::shared_ptr<GameEvent> {
+        for (const auto& e : listed) {
+            if (match(*e)) return e;
+        }
+        return nullptr;
+    };
+    const auto userType = [](const char* type) { return [type](const GameEvent& e) { return IsUserEvent(e) && e.Type == type; }; };
+    const auto userTheme = [](std::int32_t theme) { return [theme](const GameEvent& e) { return IsUserEvent(e) && e.Theme == theme; }; };
+    const auto runningScope = [](Scope scope) {
+        return [scope](const GameEvent& e) { return e.GameEventScope == scope && Running(e); };
+    };
+    const auto runningType = [](const char* type) { return [type](const GameEvent& e) { return e.Type == type && Running(e); }; };
+    std::vector<std::function<std::shared_ptr<GameEvent>()>> rows;
+    if (!older) rows.push_back([&] { return first(userType("welcomeBack")); });
+    rows.push_back([&] { return first(runningScope(Scope::AvA)); });
+    rows.push_back([&] { return first(runningScope(Scope::Immigrate)); });
+    rows.push_back([&] { return first(userTheme(Christmas)); });
+    rows.push_back([&] { return first(userTheme(Halloween)); });
+    rows.push_back([&] { return first(userTheme(Gettysburg)); });
+    rows.push_back([&] { return first(userTheme(Easter)); });
+    rows.push_back([&] { return first(userType("login")); });
+    rows.push_back([&] { return first(userType("mightyGeneral")); });
+    rows.push_back([&] { return first(runningScope(Scope::SuperWonder)); });
+    rows.push_back([&]() -> std::shared_ptr<GameEvent> {
+        for (const auto& shop : listedShop) {
+            if (Running(*shop)) return shop;
+        }
+        return nullptr;
+    });
+    rows.push_back([&] { return first(userType("miniWonders")); });
+    if (!older) {
+        rows.push_back([&] { return first(runningType("tasks")); });
+        rows.push_back([&] { return first(runningType("wheelOfFortune")); });
+    }
+    for (const auto& row : rows) {
+        if (auto chosen = row()) return chosen;
+    }
+    return listed.front();
+}
+
+std::string ThemeName(std::int32_t theme) {
+    static constexpr std::array<const char*, 22> kNames{
+        "Generic", "Halloween", "Christmas", "ThanksGiving", "Chinese", "StPatrick", "Easter", "Fourthofjuly",
+        "Supershop", "Gettysburg", "BlackFriday", nullptr, "Valentine", "Spring", "Chickamagua", "NewPlayer",
+        "FisherBattle", "Wilderness", "MemorialDay", "FathersDay", "Anniversary", "Veldtrek"};
+    if (theme >= 0 && theme < static_cast<std::int32_t>(kNames.size()) && kNames[static_cast<std::size_t>(theme)] != nullptr) {
+        return kNames[static_cast<std::size_t>(theme)];
+    }
+    return std::to_string(theme);
+}
+
+std::string IconName(const GameEvent& e, bool isEbf, bool older) {
+    switch (e.GameEventScope) {
+        case Scope::UserEvent: {
+            if (!older && e.Type == "welcomeBack") return "eventWelcomeBack";
+            if (e.Type == "login") {
+                if (!older && e.Theme == Anniversary) return "loginAnniversaryEvent";
+                if (!older && e.Theme == FathersDay) return "loginFathersDayEvent";
+                if (e.Theme == NewPlayer) return "loginNewPlayerEvent";
+                return "loginEvent";
+            }
+            if (!older && e.Type == "tasks") {
+                if (e.AdditionalInfo == "welcomeBackEvent") return "returning-player-event-icon";
+                if (e.AdditionalInfo == "bingoEvent") return "bingoEvent" + ThemeName(e.Theme);
+                return "tasksEvent" + ThemeName(e.Theme);
+            }
+            if (!older && e.Type == "wheelOfFortune") return "eventWheelOfFortune" + ThemeName(e.Theme);
+            if (e.Type == "miniWonders") return e.Theme == Christmas ? "miniWondersChristmasEvent" : "miniWondersEvent";
+            if (e.Type == "mightyGeneral" && isEbf) return e.Theme == Christmas ? "mightyGeneralEventWinter" : "mightyGeneralEvent";
+            switch (e.Theme) {
+                case Halloween: return "eventHalloween";
+                case Christmas: return "userEventChristmas";
+                case ThanksGiving: return "eventGrindThanksGiving";
+                case Easter: return "eventGrindEaster";
+                case Gettysburg: return "eventGrindGettysburg";
+                default: return "defaultEvent";
+            }
+        }
+        case Scope::AllianceEvent:
+            if (e.Type == "miniWonders") return e.Theme == Christmas ? "miniWondersChristmasEvent" : "miniWondersEvent";
+            return "";
+        case Scope::SuperWonder: return "superWonderEvent";
+        case Scope::ShopEvent:
+            switch (e.Theme) {
+                case Christmas: return "shopEventChristmas";
+                case Chinese: return older ? "shopEvent" : "shopEventChinese";
+                case StPatrick: return "eventStPatrick";
+                case Easter: return "shopEventEaster";
+                case Supershop: return "superWonderEvent";
+                case FathersDay: return older ? "shopEvent" : "eventFathersDay";
+                default: return "shopEvent";
+            }
+        case Scope::Immigrate: return "immigrateEvent";
+        case Scope::AvA: return "avaEvent";
+        default: return "defaultEvent";
+    }
+}
+
+bool HasPlayerLeaderboardPrize(const GameEvent* e) {
+    if (e == nullptr) return false;
+    if (e->GameEventScope != Scope::UserEvent && e->GameEventScope != Scope::KVKEvent &&
+        e->GameEventScope != Scope::AllianceEvent) {
+        return false;
+    }
+    // An alliance event's one details record answers both sides.
+    const std::optional<bool>& prize =
+        e->GameEventScope == Scope::AllianceEvent ? e->AllianceClaimableLeaderBoardPrize : e->PlayerClaimableLeaderBoardPrize;
+    return prize.value_or(false);
+}
+
+bool HasAllianceLeaderboardPrize(const GameEvent* e) {
+    if (e == nullptr) return false;
+    if (e->GameEventScope != Scope::KVKEvent && e->GameEventScope != Scope::SuperWonder &&
+        e->GameEventScope != Scope::AllianceEvent) {
+        return false;
+    }
+    return e->AllianceClaimableLeaderBoardPrize.value_or(false);
+}
+
+std::string PiggySignature(std::uint64_t userId, const GameEvent& piggyBank, const Events* events) {
+    const std::string level =
+        IsUserEvent(piggyBank) && piggyBank.PiggyBankLevel ? std::to_string(*piggyBank.PiggyBankLevel) : std::string();
+    return std::to_string(userId) + "-" + level + "-" + std::to_string(Extensions::GetSequenceHashCode(events));
+}
+
+bool PiggyRewardsAreNew(const std::string& signature) {
+    Settings& settings = Settings::Instance();
+    if (settings.HasKey(kPiggyBankKey) && GameManager::hasSeenPiggyWindow && settings.GetString(kPiggyBankKey) == signature) {
+        return false;
+    }
+    settings.SetString(kPiggyBankKey, signature);
+    settings.TrySave();
+    return true;
+}
+
+std::unordered_map<std::uint32_t, std::int32_t> ChildRewardsByParent(const Events& events) {
+    std::unordered_map<std::uint32_t, std::int32_t> byParent;
+    for (const auto& child : events) {
+        if (!child || child->ParentEventId == child->Id) continue;
+        std::int32_t& sum = byParent[child->ParentEventId];
+        sum = Add(sum, child->GetClaimableRewardsCount());
+        if (HasPlayerLeaderboardPrize(child.get()) || HasAllianceLeaderboardPrize(child.get())) sum = Add(sum, 1);
+    }
+    return byParent;
+}
+
+std::int32_t BadgeCount(const Events* events, const std::vector<std::shared_ptr<ShopEvent>>* shopEvents, std::uint64_t userId) {
+    std::int32_t count = 0;
+    if (events != nullptr) {
+        // The children of every parent, counted once for the whole list.
+        const auto children = ChildRewardsByParent(*events);
+        for (const auto& e : *events) {
+            if (!e) continue;
+            if (HasPlayerLeaderboardPrize(e.get()) || HasAllianceLeaderboardPrize(e.get())) count = Add(count, 1);
+            if (IsRecharge(*e)) continue;
+            if (e->Type == "piggyBank") {
+                if (e->GetClaimableRewardsCount() < 1) continue;
+                if (PiggyRewardsAreNew(PiggySignature(userId, *e, events))) count = Add(count, e->GetClaimableRewardsCount());
+                continue;
+            }
+            if (e->Type == "mightyGeneral") {
+                if (const auto it = children.find(e->Id); it != children.end()) count = Add(count, it->second);
+            }
+            if (e->Type == "tasks" && e->TasksEventTaskStatuses) {
+                for (std::int32_t status : *e->TasksEventTaskStatuses) count = Add(count, status == 1 ? 1 : 0);
+            } else if (e->Type == "wheelOfFortune" && IsUserEvent(*e) && e->WheelFreeSpins && *e->WheelFreeSpins >= 1 &&
+                       e->State == State::Active) {
+                count = Add(count, *e->WheelFreeSpins);
+            } else if (!e->IsStoreEvent()) {
+                count = Add(count, e->GetClaimableRewardsCount());
+            }
+        }
+    }
+    if (shopEvents != nullptr) {
+        for (const auto& e : *shopEvents) {
+            if (e && !IsRecharge(*e)) count = Add(count, e->GetClaimableRewardsCount());
+        }
+    }
+    return count;
+}
+
+}  // namespace events_button
+
+// ---- events button
+
+UIComponentEventsButton* UIComponentEventsButton::Find() {
+    return ServiceLocator::Has<UIComponentEventsButton>() ? ServiceLocator::Get<UIComponentEventsButton>() : nullptr;
+}
+
+void UIComponentEventsButton::Awake() { ServiceLocator::Register<UIComponentEventsButton>(this); }
+
+void UIComponentEventsButton::OnDestroy() {
+    whileShown_.clear();
+    if (ServiceLocator::Has<UIComponentEventsButton>() && ServiceLocator::Get<UIComponentEventsButton>() == this) {
+        ServiceLocator::Unregister<UIComponentEventsButton>();
+    }
+}
+
+void UIComponentEventsButton::Start() { StartRoutine(IStart()); }
+
+Routine UIComponentEventsButton::IStart() {
+    Hide();
+    while (!Game::Instance().GameEventsLoaded) co_await NextFrame{};
+    CheckEvents();
+    if (Button* button = _button.Get()) button->onClick.AddListener([this] { OpenEventsWindow(); });
+}
+
+void UIComponentEventsButton::OnEnable() {
+    whileShown_.clear();
+    for (Event<>* event : {&GameManager::OnClaimedGameEventRewardsAction, &GameManager::UpdateTasksEventTasks,
+                           &GameManager::UpdateEventPoints, &GameManager::OnUnlockEventPassAction,
+                           &GameManager::OnUpdateAvAEventPoints}) {
+        whileShown_.push_back(event->Subscribe([this] { RefreshNotificationBubble(); }));
+    }
+}
+
+void UIComponentEventsButton::CheckEvents() {
+    const Game& game = Game::Instance();
+    const Clock::TimePoint now = Clock::ServerNow();
+    const Events listed = events_button::ListedEvents(&game.m_GameEvents, now);
+    if (listed.empty()) {
+        if (Image* icon = _icon.Get()) icon->spriteName = "defaultEvent";
+        Show();
+        return;
+    }
+    const Events shops = events_button::ListedShopEvents(game.ShopEvents ? &*game.ShopEvents : nullptr, now);
+    SetEventIcon(events_button::ChooseEvent(listed, shops));
+}
+
+void UIComponentEventsButton::SetEventIcon(const std::shared_ptr<GameEvent>& event) {
+    if (!event) return;
+    if (Image* icon = _icon.Get()) {
+        icon->spriteName = events_button::IconName(*event, IsEbf());
+        icon->atlasName = "UIAtlas";
+    }
+}
+
+void UIComponentEventsButton::RefreshNotificationBubble() {
+    const Game& game = Game::Instance();
+    const std::uint64_t userId = game.m_User ? game.m_User->Id : 0;
+    const std::int32_t count =
+        events_button::BadgeCount(&game.m_GameEvents, game.ShopEvents ? &*game.ShopEvents : nullptr, userId);
+    if (UIComponentRedDot* badge = _notification.Get()) badge->ToggleVisibility(count > 0, std::to_string(count), true);
+}
+
+void UIComponentEventsButton::OpenEventsWindow() {
+    LogTap();
+    if (ScreenManager* screens = Screens()) {
+        screens->HideAll();
+        screens->OpenEventsWindow(0);
+    }
+    UIWindow::ShowClean(nullptr, false, false);
+}
+
+void UIComponentEventsButton::Show() {
+    if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(true);
+}
+
+void UIComponentEventsButton::Hide() {
+    if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
+}
+
+// ---- older events button
+
+void UIGameEventMainScreenButton::CheckEvents() {
+    const Game& game = Game::Instance();
+    const Clock::TimePoint now = Clock::ServerNow();
+    const Events listed = events_button::ListedEvents(&game.m_GameEvents, now);
+    if (listed.empty()) {
+        if (WidgetSprite* sprite = _eventBackgroundImage.Get()) {
+            sprite->Object().SetActive(true);
+            sprite->spriteName = "defaultEvent";
+        }
+        return;
+    }
+    const Events shops = events_button::ListedShopEvents(game.ShopEvents ? &*game.ShopEvents : nullptr, now);
+    SetEventIcon(events_button::ChooseEvent(listed, shops, true));
+}
+
+void UIGameEventMainScreenButton::SetEventIcon(const std::shared_ptr<GameEvent>& event) {
+    if (!event) return;
+    if (WidgetSprite* sprite = _eventBackgroundImage.Get()) sprite->spriteName = events_button::IconName(*event, IsEbf(), true);
+}
+
+void UIGameEventMainScreenButton::OnClick() { LogTap(); }
+
+}  // namespace bluegray

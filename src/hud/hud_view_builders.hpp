@@ -1,10 +1,13 @@
 // The HUD builders' own view pieces, beside the shared view builders: a rectangle anchored at a
-// corner of its parent and a picture of the game atlas.
+// corner of its parent, a picture of the game atlas (or another) and a red count badge.
 #pragma once
 
 #include <string>
 
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::hud_views {
@@ -17,11 +20,24 @@ inline SceneObject* Anchored(const std::string& name, SceneObject* parent, Vecto
     return object;
 }
 
-// A picture of the game atlas.
-inline Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
+// A picture of the game atlas, or of the atlas named.
+inline Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite,
+                      const std::string& atlas = "GameAtlas") {
     Image* image = views::Picture(name, parent, size, at, sprite);
-    image->atlasName = "GameAtlas";
+    image->atlasName = atlas;
     return image;
+}
+
+// A red count badge on a canvas of its own, hidden until it has a count.
+inline UIComponentRedDot* RedDot(SceneObject* parent, Vector2 at) {
+    SceneObject* object = views::MakeRect("Red Dot", parent, {36, 36}, at);
+    object->AddComponent<Canvas>();
+    object->AddComponent<Image>()->spriteName = "red_dot";
+    auto* dot = object->AddComponent<UIComponentRedDot>();
+    dot->_rectTransform = Weak<RectTransform>(object->GetComponent<RectTransform>());
+    dot->_canvas = Weak<Canvas>(object->GetComponent<Canvas>());
+    dot->_label = Weak<Text>(views::Label("Count", object, {36, 36}, {}, 22));
+    return dot;
 }
 
 }  // namespace bluegray::hud_views

@@ -27,17 +27,7 @@ using views::MakeRect;
 
 using hud_views::Anchored;
 using hud_views::Picture;
-
-UIComponentRedDot* RedDot(SceneObject* parent, Vector2 at) {
-    SceneObject* object = MakeRect("Red Dot", parent, {36, 36}, at);
-    object->AddComponent<Canvas>();
-    object->AddComponent<Image>()->spriteName = "red_dot";
-    auto* dot = object->AddComponent<UIComponentRedDot>();
-    dot->_rectTransform = Weak<RectTransform>(object->GetComponent<RectTransform>());
-    dot->_canvas = Weak<Canvas>(object->GetComponent<Canvas>());
-    dot->_label = Weak<Text>(Label("Count", object, {36, 36}, {}, 22));
-    return dot;
-}
+using hud_views::RedDot;
 
 // The HUD's dark panel tint: its pictures sit on the city, which stays visible around them.
 constexpr Color kPanelTint{0.16f, 0.18f, 0.24f, 0.9f};

@@ -17,6 +17,8 @@
 #include "platform/store/settings.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
+#include "platform/widgets/animator.hpp"
+#include "ui/widgets/view_builders.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "top_bar_fixture.hpp"
@@ -58,7 +60,9 @@ TEST(EventsButton, AFinishedEventIsListedWhileItsRewardsCanBeClaimed) {
     const Events events{running, claimable, over, announced};
     EXPECT_EQ(Ids(events_button::ListedEvents(&events, now)), (std::vector<std::uint32_t>{2, 1, 4}));
     EXPECT_TRUE(events_button::ListedEvents(nullptr, now).empty());
-    EXPECT_EQ(events_button::ChooseEvent({over}, {}), nullptr) << "nothing listed, nothing chosen";
+    const Events onlyOver{over};
+    EXPECT_EQ(events_button::ChooseEvent(events_button::ListedEvents(&onlyOver, now), {}), nullptr)
+        << "nothing listed, nothing chosen";
     EXPECT_EQ(Ids(events_button::ListedEvents(&events, now + std::chrono::hours(2))), (std::vector<std::uint32_t>{1, 4}))
         << "once the claim-by date has passed";
 }
@@ -408,6 +412,75 @@ TEST_F(EventsHudTest, TheBoostsButtonShowsEachBoostAndDropsExpiredOnes) {
     EXPECT_EQ(boosts_button::GetSupplyIconName("suppliesSlot2"), "");
     game.ActiveBoosts.clear();
     game.GameLoaded = false;
+}
+
+TEST(BoostsButton, KindsAndIcons) {
+    struct Case {
+        const char* name;
+        bool older;
+        boosts_button::Kind kind;
+    };
+    using K = boosts_button::Kind;
+    const Case cases[] = {
+        {"suppliesSlot1", false, K::SuppliesSlot}, {"castleSkin", false, K::CastleSkin},
+        {"castleSkinBoost", false, K::CastleSkin}, {"castleSkinBoost", true, K::Item},
+        {"monumentTroopAttack", false, K::Monument}, {"expertise_troop_attack", false, K::Expertise},
+        {"expertise_troop_attack", true, K::Item},      {"peaceShield", false, K::Item},
+    };
+    for (const Case& c : cases) EXPECT_EQ(boosts_button::KindOf(c.name, c.older), c.kind) << c.name << " " << c.older;
+    const auto monument = boosts_button::MonumentIcon("monumentTroopAttack");
+    ASSERT_TRUE(monument.has_value());
+    EXPECT_EQ(monument->atlas, "GameItems");
+    EXPECT_EQ(monument->name, "troopAttackBooster");
+    EXPECT_FALSE(boosts_button::MonumentIcon("monumentUnknown").has_value()) << "a name outside the table has no icon";
+    EXPECT_FALSE(boosts_button::CastleSkinIcon().has_value()) << "no skin in use";
+}
+
+TEST_F(EventsHudTest, TheOlderBoostsButtonSwitchesOnItsChecks) {
+    SceneObject* root = &MainUIView::Find()->Object();
+    SceneObject* object = views::MakeRect("Older Boosts", root, {100, 100}, {});
+    object->SetActive(false);
+    auto* animator = object->AddComponent<Animator>();
+    auto* button = object->AddComponent<UIBoostsButton>();
+    SceneObject* current = views::MakeRect("Current", object, {50, 50}, {});
+    button->currentSprite = Weak<WidgetSprite>(current->AddComponent<WidgetSprite>());
+    SceneObject* next = views::MakeRect("Next", object, {50, 50}, {});
+    button->nextSprite = Weak<WidgetSprite>(next->AddComponent<WidgetSprite>());
+    SceneObject* timer = views::MakeRect("Timer", object, {50, 50}, {});
+    button->timerLabel = Weak<WidgetLabel>(timer->AddComponent<WidgetLabel>());
+    SceneObject* none = views::MakeRect("None", object, {50, 50}, {});
+    SceneObject* active = views::MakeRect("Active", object, {50, 50}, {});
+    SceneObject* many = views::MakeRect("Many", object, {50, 50}, {});
+    button->noBoostsContainer = Weak<SceneObject>(none);
+    button->activeBoostsContainer = Weak<SceneObject>(active);
+    button->manyPlaceholder = Weak<SceneObject>(many);
+    Game& game = Game::Instance();
+    game.ActiveBoosts.clear();
+    object->SetActive(true);
+    Steps(1);
+    EXPECT_TRUE(none->ActiveSelf());
+    EXPECT_FALSE(active->ActiveSelf());
+
+    auto shield = std::make_shared<Booster>(std::uint32_t{3600}, std::uint32_t{0}, std::string("peaceShield"), false);
+    auto gathering = std::make_shared<Booster>(std::uint32_t{7200}, std::uint32_t{0}, std::string("gatheringBooster"), false);
+    game.ActiveBoosts = {shield, gathering};
+    const auto switches = [animator] { return std::count(animator->Played().begin(), animator->Played().end(), "ShowNext"); };
+    std::vector<int> switchedAt;
+    for (int check = 1; check <= 12; ++check) {
+        const auto before = switches();
+        Steps(10);  // one check a second
+        if (switches() > before) switchedAt.push_back(check);
+        if (switches() > before) button->FromAnimationAboutToSwitch();
+    }
+    // The check that sees them is the change; the first switch comes three checks later, then every fourth.
+    EXPECT_EQ(switchedAt, (std::vector<int>{4, 8, 12}));
+    EXPECT_TRUE(active->ActiveSelf());
+    EXPECT_FALSE(none->ActiveSelf());
+    EXPECT_TRUE(many->ActiveSelf());
+    EXPECT_EQ(button->shownBoost, 1u) << "three switches between two boosts";
+    EXPECT_EQ(button->currentSprite->spriteName, "gatheringBooster");
+    EXPECT_EQ(button->timerLabel->text, gathering->TimeLeftString());
+    game.ActiveBoosts.clear();
 }
 
 // ---- the events button on the HUD

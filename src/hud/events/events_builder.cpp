@@ -6,6 +6,7 @@
 #include "hud/events/promotion_buttons.hpp"
 #include "hud/header/boosts_button.hpp"
 #include "hud/header/stamina_bars.hpp"
+#include "hud/hud_view_builders.hpp"
 #include "hud/quests/recommended_quest.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -20,30 +21,13 @@ namespace bluegray {
 namespace {
 
 using views::Label;
-using views::MakeRect;
 
-SceneObject* Anchored(const std::string& name, SceneObject* parent, Vector2 corner, Vector2 size, Vector2 at) {
-    SceneObject* object = MakeRect(name, parent, size, at);
-    auto* rect = object->GetComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = corner;
-    return object;
-}
+using hud_views::Anchored;
+using hud_views::RedDot;
 
+// Event and promotion icons are pictures of the interface atlas.
 Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
-    Image* image = views::Picture(name, parent, size, at, sprite);
-    image->atlasName = "UIAtlas";
-    return image;
-}
-
-UIComponentRedDot* RedDot(SceneObject* parent, Vector2 at) {
-    SceneObject* object = MakeRect("Red Dot", parent, {36, 36}, at);
-    object->AddComponent<Canvas>();
-    object->AddComponent<Image>()->spriteName = "red_dot";
-    auto* dot = object->AddComponent<UIComponentRedDot>();
-    dot->_rectTransform = Weak<RectTransform>(object->GetComponent<RectTransform>());
-    dot->_canvas = Weak<Canvas>(object->GetComponent<Canvas>());
-    dot->_label = Weak<Text>(Label("Count", object, {36, 36}, {}, 22));
-    return dot;
+    return hud_views::Picture(name, parent, size, at, sprite, "UIAtlas");
 }
 
 // A round button on a canvas of its own, with an icon.

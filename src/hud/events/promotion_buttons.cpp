@@ -39,7 +39,9 @@ Routine OpenCanvasStore(Weak<ScaleButton> button, std::shared_ptr<IAPStoreProduc
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(true);
     if (ScreenManager* screens = Screens()) {
         BaseScreen* store = co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
-        if (store != nullptr && pack) Ports::Get<StorePort>().SetStoreTab(static_cast<StoreSection>(pack->StoreSection));
+        if (store != nullptr && pack) {
+            Ports::Get<StorePort>().SetStoreTabOnPack(static_cast<StoreSection>(pack->StoreSection), pack->ProductBackEndId, true);
+        }
     }
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(false);
 }
@@ -79,7 +81,8 @@ Clock::TimePoint OfferEnd(const IAPStoreProduct& pack) {
     if (!pack.IsAssetBundle || pack.FakeTimerDuration <= 0) return pack.ExpireTime;
     Clock::TimePoint start = Clock::ServerNow();
     // The bundle name is the key's text and nothing more: the settings store binds it as a value.
-    const std::string key = "loop_" + pack.BundleName;
+    std::string key = "loop_";
+    key += pack.BundleName;
     Settings& settings = Settings::Instance();
     if (settings.HasKey(key)) {
         if (const auto stored = Utils::ParseExactUtc(settings.GetString(key), "yyyy-MM-dd'T'HH:mm:ss.fff'Z'")) {

@@ -6,11 +6,17 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "hud/gold/attention_tweens.hpp"
-#include "hud/ports/hud_items_port.hpp"
+#include "hud/ports/hud_alliance_research_port.hpp"
+#include "items/bonuses/bonus_types.hpp"
+#include "items/bonuses/booster_catalogue.hpp"
+#include "items/kinds/vanity_item_kinds.hpp"
+#include "items/model/items_handler.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -28,15 +34,44 @@ void SetSprite(Image* image, const std::string& atlas, const std::string& name) 
     image->spriteName = name;
 }
 
+void LogBoostsTap() {
+    if (GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr) {
+        controller->LogMetric("tapCityBoostsButton", {{"location", controller->IsCityViewActive() ? "city" : "map"}});
+    }
+}
+
 }  // namespace
 
 namespace boosts_button {
 
-Kind KindOf(const std::string& name) {
+std::optional<Sprite> CastleSkinIcon() {
+    const auto& skin = Game::Instance().ActiveSkin;
+    if (!skin) return std::nullopt;
+    const auto item = std::dynamic_pointer_cast<ItemCastleSkin>(ItemsHandler::Instance().GetItem(std::string_view(skin->SkinItemId)));
+    if (!item) return std::nullopt;
+    return Sprite{"GameItems", item->GetIconSpriteName()};
+}
+
+std::optional<Sprite> MonumentIcon(const std::string& boosterName) {
+    for (const auto& [name, bonusType] : BoosterCatalogue::MonumentBoosters()) {
+        if (name != boosterName) continue;
+        const auto image = BonusTypes::GetBonusImageDetails(bonusType);
+        if (!image || image->ImageName.empty()) return std::nullopt;
+        switch (image->Atlas) {
+            case BonusTypes::Atlas::GameItems: return Sprite{"GameItems", image->ImageName};
+            case BonusTypes::Atlas::ResearchAtlas: return Sprite{"ResearchAtlas", image->ImageName};
+            case BonusTypes::Atlas::None: return std::nullopt;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+Kind KindOf(const std::string& name, bool older) {
     if (Contains(name, "suppliesSlot")) return Kind::SuppliesSlot;
-    if (Contains(name, "castleSkin")) return Kind::CastleSkin;
+    if (older ? name == "castleSkin" : Contains(name, "castleSkin")) return Kind::CastleSkin;
     if (Contains(name, "monument")) return Kind::Monument;
-    if (Contains(name, "expertise")) return Kind::Expertise;
+    if (!older && Contains(name, "expertise")) return Kind::Expertise;
     return Kind::Item;
 }
 
@@ -73,16 +108,15 @@ void UIComponentBoostsButton::CheckBoosters() {
 
 void UIComponentBoostsButton::SetIcon(const Booster& booster) {
     Image* icon = _icon.Get();
-    const HudItemsPort& items = Ports::Get<HudItemsPort>();
     switch (boosts_button::KindOf(booster.BoosterName)) {
         case boosts_button::Kind::SuppliesSlot:
             SetSprite(icon, "HeroEquipmentAtlas", boosts_button::GetSupplyIconName(booster.BoosterName));
             break;
         case boosts_button::Kind::CastleSkin:
-            if (const auto sprite = items.CastleSkinIcon()) SetSprite(icon, sprite->atlas, sprite->name);
+            if (const auto sprite = boosts_button::CastleSkinIcon()) SetSprite(icon, sprite->atlas, sprite->name);
             break;
         case boosts_button::Kind::Monument:
-            if (const auto sprite = items.MonumentIcon(booster)) SetSprite(icon, sprite->atlas, sprite->name);
+            if (const auto sprite = boosts_button::MonumentIcon(booster.BoosterName)) SetSprite(icon, sprite->atlas, sprite->name);
             break;
         case boosts_button::Kind::Expertise: {
             if (booster.TimeLeft() < 1) {
@@ -91,7 +125,9 @@ void UIComponentBoostsButton::SetIcon(const Booster& booster) {
                 std::erase_if(Game::Instance().ActiveBoosts,
                               [&name](const std::shared_ptr<Booster>& b) { return b && b->BoosterName.find(name) != std::string::npos; });
             }
-            if (const auto sprite = items.ExpertiseIcon(booster)) SetSprite(icon, sprite->atlas, sprite->name);
+            if (const auto sprite = Ports::Get<HudAllianceResearchPort>().ExpertiseIcon(booster)) {
+                SetSprite(icon, sprite->atlas, sprite->name);
+            }
             break;
         }
         case boosts_button::Kind::Item: SetSprite(icon, "GameItems", booster.BoosterName); break;
@@ -142,9 +178,136 @@ Routine UIComponentBoostsButton::DisplayBoosters() {
 }
 
 void UIComponentBoostsButton::OpenBoostsWindow() {
-    if (GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr) {
-        controller->LogMetric("tapCityBoostsButton", {{"location", controller->IsCityViewActive() ? "city" : "map"}});
+    LogBoostsTap();
+    if (ServiceLocator::Has<ScreenManager>()) ServiceLocator::Get<ScreenManager>()->OpenWindowBoosters(0);
+}
+
+}  // namespace bluegray
+
+// ---- older boosts button
+
+namespace bluegray {
+
+void UIBoostsButton::Awake() { thisAnimator = Weak<Animator>(Object().GetComponent<Animator>()); }
+
+void UIBoostsButton::OnEnable() {
+    visibleBoosts.clear();
+    StartRoutine(IChecks());
+}
+
+// The first check comes a moment after enabling, then one a second; it ends when the button is
+// disabled.
+Routine UIBoostsButton::IChecks() {
+    co_await WaitSeconds{0.001};
+    for (;;) {
+        CheckForBoosters();
+        co_await WaitSeconds{1.0};
     }
+}
+
+void UIBoostsButton::checkNormalBoosters() {
+    const auto& boosts = UIComponentBoostsButton::Boosters();
+    changed = false;
+    std::vector<std::shared_ptr<Booster>> current;
+    for (const auto& booster : boosts) {
+        if (booster->Expired()) continue;
+        current.push_back(booster);
+        if (std::find(visibleBoosts.begin(), visibleBoosts.end(), booster) == visibleBoosts.end()) {
+            visibleBoosts.push_back(booster);
+            changed = true;
+        }
+    }
+    if (current.size() != visibleBoosts.size()) changed = true;
+    if (changed) {
+        shownBoost = 0;
+        visibleBoosts = std::move(current);
+    }
+}
+
+void UIBoostsButton::SetSprites(const Booster& booster, WidgetSprite* first, WidgetSprite* both) {
+    const auto set = [](WidgetSprite* sprite, const std::string& atlas, const std::string& name) {
+        if (sprite == nullptr) return;
+        if (!atlas.empty()) sprite->atlas = atlas;
+        sprite->spriteName = name;
+    };
+    if (boosts_button::KindOf(booster.BoosterName, true) == boosts_button::Kind::SuppliesSlot) {
+        set(first, "HeroEquipmentAtlas", getSupplyIconName(booster.BoosterName));
+        return;
+    }
+    if (first != nullptr) first->atlas = "GameItems";
+    switch (boosts_button::KindOf(booster.BoosterName, true)) {
+        case boosts_button::Kind::CastleSkin:
+            // A skin whose item is missing keeps the sprites as they were.
+            if (const auto sprite = boosts_button::CastleSkinIcon()) {
+                set(first, {}, sprite->name);
+                set(both, {}, sprite->name);
+            }
+            break;
+        case boosts_button::Kind::Monument:
+            if (const auto sprite = boosts_button::MonumentIcon(booster.BoosterName)) {
+                set(first, sprite->atlas, sprite->name);
+                set(both, sprite->atlas, sprite->name);
+            }
+            break;
+        default:
+            set(first, {}, booster.BoosterName);
+            set(both, {}, booster.BoosterName);
+            break;
+    }
+}
+
+void UIBoostsButton::CheckForBoosters() {
+    checkNormalBoosters();
+    if (changed) {
+        if (SceneObject* active = activeBoostsContainer.Get()) active->SetActive(!visibleBoosts.empty());
+        if (SceneObject* none = noBoostsContainer.Get()) none->SetActive(visibleBoosts.empty());
+        if (!visibleBoosts.empty()) SetSprites(*visibleBoosts.front(), currentSprite.Get(), nextSprite.Get());
+        if (SceneObject* many = manyPlaceholder.Get()) many->SetActive(visibleBoosts.size() > 1);
+        remainingSeconds = bufferSeconds - 1;
+    } else if (visibleBoosts.size() > 1) {
+        if (--remainingSeconds <= 0) {
+            remainingSeconds = bufferSeconds;
+            ShowNext();
+        }
+    }
+    if (visibleBoosts.empty()) {
+        if (SceneObject* active = activeBoostsContainer.Get()) active->SetActive(false);
+        if (SceneObject* none = noBoostsContainer.Get()) none->SetActive(true);
+        return;
+    }
+    if (WidgetLabel* label = timerLabel.Get(); label != nullptr && shownBoost < visibleBoosts.size()) {
+        label->text = visibleBoosts[shownBoost]->TimeLeftString();
+    }
+}
+
+void UIBoostsButton::ShowNext() {
+    if (visibleBoosts.empty()) return;
+    newShownBoost = (shownBoost + 1) % visibleBoosts.size();
+    SetSprites(*visibleBoosts[newShownBoost], nextSprite.Get(), nullptr);
+    if (Animator* animator = thisAnimator.Get()) animator->Play("ShowNext");
+}
+
+void UIBoostsButton::FromAnimationAboutToSwitch() {
+    WidgetSprite* current = currentSprite.Get();
+    if (const WidgetSprite* next = nextSprite.Get(); current != nullptr && next != nullptr) {
+        current->atlas = next->atlas;
+        current->spriteName = next->spriteName;
+    }
+    shownBoost = newShownBoost;
+    if (WidgetLabel* label = timerLabel.Get(); label != nullptr && shownBoost < visibleBoosts.size()) {
+        label->text = visibleBoosts[shownBoost]->TimeLeftString();
+    }
+}
+
+std::string UIBoostsButton::getSupplyIconName(const std::string& boosterName) {
+    return boosts_button::GetSupplyIconName(boosterName);
+}
+
+void UIBoostsButton::ShowBoostersMenu() { StartRoutine(IShowBoostersMenu()); }
+
+Routine UIBoostsButton::IShowBoostersMenu() {
+    LogBoostsTap();
+    co_await NextFrame{};
     if (ServiceLocator::Has<ScreenManager>()) ServiceLocator::Get<ScreenManager>()->OpenWindowBoosters(0);
 }
 

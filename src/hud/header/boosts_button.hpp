@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,31 @@
 
 namespace bluegray {
 
+class Animator;
 class Booster;
 class Button;
 class Canvas;
 class Image;
+class SceneObject;
 class Text;
+class WidgetLabel;
+class WidgetSprite;
 
 namespace boosts_button {
 
 enum class Kind { SuppliesSlot, CastleSkin, Monument, Expertise, Item };
-Kind KindOf(const std::string& boosterName);
+// The kind by the booster's name; the older button knows no expertise and takes only the exact
+// name "castleSkin" as the skin.
+Kind KindOf(const std::string& boosterName, bool older = false);
+
+struct Sprite {
+    std::string atlas;
+    std::string name;
+};
+// The icon of the active castle skin's item; none without a skin or its item.
+std::optional<Sprite> CastleSkinIcon();
+// The bonus image of the monument table's bonus for that name; none without one.
+std::optional<Sprite> MonumentIcon(const std::string& boosterName);
 // "commander_supplies_{item id}" of the first supply item in the slot of "suppliesSlot1" or
 // "suppliesSlot2"; empty without one.
 std::string GetSupplyIconName(const std::string& boosterName);
@@ -55,6 +71,45 @@ class UIComponentBoostsButton final : public Component {
     Routine DisplayBoosters();
     void SetIcon(const Booster& booster);
     Subscription _disposableTimer;
+};
+
+// The older kit's boosts button: checked once a second, it shows the first active boost and,
+// with several, switches to the next every few checks through its animator's "ShowNext", whose
+// switch moment calls FromAnimationAboutToSwitch.
+class UIBoostsButton final : public Component {
+  public:
+    Weak<WidgetSprite> currentSprite;
+    Weak<WidgetSprite> nextSprite;
+    Weak<WidgetLabel> timerLabel;
+    Weak<SceneObject> noBoostsContainer;
+    Weak<SceneObject> activeBoostsContainer;
+    Weak<SceneObject> manyPlaceholder;
+    Weak<SceneObject> boostersMenuWindow;
+    Weak<SceneObject> arenaBoostersMenuWindow;
+    Weak<Animator> thisAnimator;
+    std::vector<std::shared_ptr<Booster>> visibleBoosts;
+    std::size_t shownBoost = 0;
+    std::size_t newShownBoost = 0;
+    int bufferSeconds = 4;
+    int remainingSeconds = 0;
+    bool changed = false;
+
+    void CheckForBoosters();
+    void checkNormalBoosters();
+    static std::string getSupplyIconName(const std::string& boosterName);
+    void ShowNext();
+    void FromAnimationAboutToSwitch();
+    void ShowBoostersMenu();
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+
+  private:
+    // Sets the boost's atlas and sprite on `first`, and the sprite on `both` where both take it.
+    static void SetSprites(const Booster& booster, WidgetSprite* first, WidgetSprite* both);
+    Routine IChecks();
+    Routine IShowBoostersMenu();
 };
 
 }  // namespace bluegray

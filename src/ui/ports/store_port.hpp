@@ -35,6 +35,9 @@ class StorePort {
     virtual void CheckForPromotions() {}
     // Selects the tab of the store window "Window - Store", which has just been shown.
     virtual void SetStoreTab(StoreSection /*section*/) {}
+    // The same, opening the pack of that server pack id in the tab; `force` selects the tab even
+    // when it is the one shown. Without the pack's own view, the tab alone.
+    virtual void SetStoreTabOnPack(StoreSection section, std::string_view /*packId*/, bool /*force*/) { SetStoreTab(section); }
     // Refreshes the tavern window when one is registered.
     virtual void RefreshTavernWindow() {}
     // The store's news for the gold button's badge: whether any tab holds news (refreshing the

@@ -1,0 +1,89 @@
+// The HUD's events, boosts and promotion buttons as a player reaches them in the running game
+// against the local server: with no event the events button shows the default icon; the castle
+// skin of the login data is the active boost the boosts button shows, and a tap on it loads the
+// boosts window; a store pack of the new-player layout brings up the animated promotion button.
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "hud/events/events_button.hpp"
+#include "hud/events/promotion_buttons.hpp"
+#include "hud/header/boosts_button.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/booster.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+class HudEventsAndBoostsTest : public GameRootTest {
+  protected:
+    HudEventsAndBoostsTest() {
+        MakeRoot();
+        root->Start();
+    }
+    bool Loaded() {
+        return Pump([] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr &&
+                   hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+        });
+    }
+};
+
+TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
+    ASSERT_TRUE(Loaded());
+    UIComponentEventsButton* events = UIComponentEventsButton::Find();
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(Pump([&] { return events->_canvas->Enabled(); })) << "no event is listed: the default icon shows";
+    EXPECT_EQ(events->_icon->spriteName, "defaultEvent");
+
+    SceneObject* boosts = PlayerInput::Find("Interface/Main UI/Boosts Button");
+    ASSERT_NE(boosts, nullptr);
+    auto* button = boosts->GetComponent<UIComponentBoostsButton>();
+    ASSERT_NE(button, nullptr);
+    const auto skin = boosts_button::CastleSkinIcon();
+    ASSERT_TRUE(skin.has_value()) << "the login data's castle skin is an item of the catalogue";
+    ASSERT_TRUE(Pump([&] { return button->_icon->spriteName == skin->name; }));
+    EXPECT_EQ(button->_icon->atlasName, "GameItems");
+    EXPECT_TRUE(Pump([&] { return button->_label->text == Game::Instance().ActiveBoosts.front()->TimeLeftString(); }));
+
+    ASSERT_TRUE(Pump([&] { return button->_canvas->Enabled(); }));
+    ASSERT_TRUE(PlayerInput::Tap(*boosts));
+    auto* screens = ServiceLocator::Get<ScreenManager>();
+    EXPECT_TRUE(Pump([&] {
+        BaseScreen* current = screens->Current.Get();
+        return current != nullptr && current->Object().Name() == "Window - Boosters";
+    }));
+}
+
+TEST_F(HudEventsAndBoostsTest, ANewPlayerPackBringsUpTheAnimatedPromotionButton) {
+    ASSERT_TRUE(Loaded());
+    UIComponentAnimatedPromosButton* promo = AnimatedPromoButton();
+    ASSERT_NE(promo, nullptr);
+    EXPECT_FALSE(promo->Object().ActiveSelf()) << "no pack of the new-player layout";
+    auto pack = std::make_shared<IAPStoreProduct>();
+    pack->ProductBackEndId = "4";
+    pack->ExpireTime = Clock::ServerNow() + std::chrono::hours(2);
+    Game::Instance().m_InAppPurchaseStoreItems.push_back(pack);
+    GameManager::isStoreLoaded = true;
+    promo->CheckForPromos();
+    ASSERT_TRUE(Pump([&] { return promo->Object().ActiveSelf() && !promo->_label->text.empty(); }));
+    EXPECT_EQ(promo->_label->text.substr(0, 2), "01") << promo->_label->text;
+    Game::Instance().m_InAppPurchaseStoreItems.clear();
+    GameManager::isStoreLoaded = false;
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -98,6 +98,7 @@ void HudModule::Hud::HideMainGoldButton() {
 
 void HudModule::Hud::EventsButtonCheckRunningEvents() {
     if (UIComponentEventsButton* button = UIComponentEventsButton::Find()) button->CheckEvents();
+    if (UIGameEventMainScreenButton* older = OlderEventsButton()) older->CheckEvents();
 }
 
 void HudModule::Widgets::SpecialPromosCheckForPromos() {

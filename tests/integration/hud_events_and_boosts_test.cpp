@@ -1,9 +1,10 @@
 // The HUD's events, boosts and promotion buttons as a player reaches them in the running game
 // against the local server: with no event the events button shows the default icon; the castle
-// skin of the login data is the active boost the boosts button shows, and a tap on it loads the
-// boosts window; a store pack of the new-player layout brings up the animated promotion button.
+// skin of the login data is the active boost the boosts button shows, then an item boost beside
+// it, and a tap on it loads the boosts window; a store pack of the new-player layout brings up the animated promotion button.
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "hud/events/events_builder.hpp"
 #include "hud/events/events_button.hpp"
 #include "hud/events/promotion_buttons.hpp"
 #include "hud/header/boosts_button.hpp"
@@ -53,11 +54,21 @@ TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
     ASSERT_NE(boosts, nullptr);
     auto* button = boosts->GetComponent<UIComponentBoostsButton>();
     ASSERT_NE(button, nullptr);
-    const auto skin = boosts_button::CastleSkinIcon();
-    ASSERT_TRUE(skin.has_value()) << "the login data's castle skin is an item of the catalogue";
-    ASSERT_TRUE(Pump([&] { return button->_icon->spriteName == skin->name; }));
+    // The login data's skin 501 is no item of this product's catalogue: its marker boost shows the
+    // permanent text and leaves the icon as it was.
+    ASSERT_FALSE(boosts_button::CastleSkinIcon().has_value());
+    Game& game = Game::Instance();
+    ASSERT_EQ(game.ActiveBoosts.size(), 1u);
+    ASSERT_TRUE(game.ActiveBoosts.front()->IsPermanent);
+    const std::string permanent = game.ActiveBoosts.front()->TimeLeftString();
+    ASSERT_TRUE(Pump([&] { return button->_label->Enabled() && button->_label->text == permanent; }));
+    EXPECT_EQ(button->_icon->spriteName, "boostArrow");
+    // An item boost joins: it comes on show after the skin's turn.
+    game.ActiveBoosts.push_back(
+        std::make_shared<Booster>(std::uint32_t{5400}, std::uint32_t{0}, std::string("gatheringBooster"), false));
+    ASSERT_TRUE(Pump([&] { return button->_icon->spriteName == "gatheringBooster"; }));
     EXPECT_EQ(button->_icon->atlasName, "GameItems");
-    EXPECT_TRUE(Pump([&] { return button->_label->text == Game::Instance().ActiveBoosts.front()->TimeLeftString(); }));
+    EXPECT_TRUE(Pump([&] { return button->_label->text.substr(0, 4) == "01:2"; })) << button->_label->text;
 
     ASSERT_TRUE(Pump([&] { return button->_canvas->Enabled(); }));
     ASSERT_TRUE(PlayerInput::Tap(*boosts));

@@ -2,17 +2,23 @@
 
 #include <string>
 
+#include "foundation/engine/service_locator.hpp"
 #include "hud/events/events_button.hpp"
+#include "hud/events/notification_bubbles.hpp"
 #include "hud/events/promotion_buttons.hpp"
 #include "hud/header/boosts_button.hpp"
 #include "hud/header/stamina_bars.hpp"
 #include "hud/hud_view_builders.hpp"
 #include "hud/quests/recommended_quest.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -136,7 +142,63 @@ void BuildRecommendedQuest(SceneObject& hud) {
     object->SetActive(true);
 }
 
+WidgetLabel* KitLabel(const std::string& name, SceneObject* parent) {
+    auto* label = SceneObject::Create(name, parent)->AddComponent<WidgetLabel>();
+    label->SetDimensions(200, 30);
+    return label;
+}
+
+// The older kit's events button with its two counting bubbles, and its boosts button, on the
+// older main view (which the older screens show).
+void BuildOlderEventWidgets(SceneObject& view) {
+    SceneObject* events = SceneObject::Create("Events Button", &view);
+    events->SetActive(false);
+    auto* button = events->AddComponent<UIGameEventMainScreenButton>();
+    SceneObject* background = SceneObject::Create("Event Background", events);
+    auto* sprite = background->AddComponent<WidgetSprite>();
+    sprite->atlas = "UIAtlas";
+    button->_eventBackgroundImage = Weak<WidgetSprite>(sprite);
+    Weak<UIGameEventMainScreenButton> weakButton(button);
+    events->AddComponent<WidgetButton>()->onClick.push_back([weakButton] {
+        UIGameEventMainScreenButton* b = weakButton.Get();
+        if (b == nullptr) return;
+        b->OnClick();
+        if (ServiceLocator::Has<ScreenManager>()) ServiceLocator::Get<ScreenManager>()->OpenEventsWindow(0);
+    });
+    SceneObject* rewards = SceneObject::Create("Rewards Bubble", events);
+    rewards->AddComponent<UINotificationBubbleGameEvents>()->label = Weak<WidgetLabel>(KitLabel("Label", rewards));
+    SceneObject* piggy = SceneObject::Create("Piggy Bank Bubble", events);
+    piggy->AddComponent<UINotificationBubblePiggyBankEvent>()->label = Weak<WidgetLabel>(KitLabel("Label", piggy));
+    events->SetActive(true);
+
+    SceneObject* boosts = SceneObject::Create("Boosts Button", &view);
+    boosts->SetActive(false);
+    boosts->AddComponent<Animator>()->AddState("ShowNext", 0.6f);
+    auto* older = boosts->AddComponent<UIBoostsButton>();
+    SceneObject* active = SceneObject::Create("Active Boosts", boosts);
+    older->activeBoostsContainer = Weak<SceneObject>(active);
+    older->currentSprite = Weak<WidgetSprite>(SceneObject::Create("Current", active)->AddComponent<WidgetSprite>());
+    older->nextSprite = Weak<WidgetSprite>(SceneObject::Create("Next", active)->AddComponent<WidgetSprite>());
+    older->timerLabel = Weak<WidgetLabel>(KitLabel("Timer", active));
+    older->manyPlaceholder = Weak<SceneObject>(SceneObject::Create("Many", active));
+    SceneObject* none = SceneObject::Create("No Boosts", boosts);
+    none->AddComponent<WidgetSprite>()->spriteName = "boostArrow";
+    older->noBoostsContainer = Weak<SceneObject>(none);
+    Weak<UIBoostsButton> weakBoosts(older);
+    boosts->AddComponent<WidgetButton>()->onClick.push_back([weakBoosts] {
+        if (UIBoostsButton* b = weakBoosts.Get()) b->ShowBoostersMenu();
+    });
+    boosts->SetActive(true);
+}
+
 }  // namespace
+
+UIGameEventMainScreenButton* OlderEventsButton() {
+    MainUIView* hud = MainUIView::Find();
+    SceneObject* parent = hud != nullptr && hud->Object().Parent() != nullptr ? hud->Object().Parent() : nullptr;
+    SceneObject* view = parent != nullptr ? parent->Find("Main Game View") : nullptr;
+    return view != nullptr ? view->GetComponentInChildren<UIGameEventMainScreenButton>(true) : nullptr;
+}
 
 void BuildEventWidgets(MainUIView& hud) {
     if (UIComponentEventsButton::Find() != nullptr) return;  // built once per container
@@ -146,6 +208,8 @@ void BuildEventWidgets(MainUIView& hud) {
     BuildStaminaBars(object);
     BuildBoostsButton(object);
     BuildRecommendedQuest(object);
+    SceneObject* parent = object.Parent() != nullptr ? object.Parent() : &object;
+    if (SceneObject* older = parent->Find("Main Game View")) BuildOlderEventWidgets(*older);
 }
 
 UIComponentAnimatedPromosButton* AnimatedPromoButton() {

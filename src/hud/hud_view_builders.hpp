@@ -1,5 +1,6 @@
 // The HUD builders' own view pieces, beside the shared view builders: a rectangle anchored at a
-// corner of its parent, a picture of the game atlas (or another) and a red count badge.
+// corner of its parent, a picture of the game atlas (or another), a red count badge and the
+// panels' tint.
 #pragma once
 
 #include <string>
@@ -11,6 +12,18 @@
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::hud_views {
+
+// The HUD's dark panel tint: its pictures sit on the city, which stays visible around them.
+inline constexpr Color kPanelTint{0.16f, 0.18f, 0.24f, 0.9f};
+
+// A control in the panels' tint: its target graphic keeps the tint in every state but pressed and
+// disabled, which darken it.
+inline void Tint(Selectable& control) {
+    control.colors.normalColor = control.colors.highlightedColor = control.colors.selectedColor = kPanelTint;
+    control.colors.pressedColor = {kPanelTint.r * 0.78f, kPanelTint.g * 0.78f, kPanelTint.b * 0.78f, kPanelTint.a};
+    control.colors.disabledColor = {kPanelTint.r, kPanelTint.g, kPanelTint.b, 0.5f};
+    if (Graphic* graphic = control.targetGraphic.Get()) graphic->color = kPanelTint;
+}
 
 // A rectangle anchored at a corner of its parent ({0, 0} lower left .. {1, 1} upper right).
 inline SceneObject* Anchored(const std::string& name, SceneObject* parent, Vector2 corner, Vector2 size, Vector2 at) {

@@ -27,10 +27,8 @@ using views::MakeRect;
 
 using hud_views::Anchored;
 using hud_views::Picture;
+using hud_views::kPanelTint;
 using hud_views::RedDot;
-
-// The HUD's dark panel tint: its pictures sit on the city, which stays visible around them.
-constexpr Color kPanelTint{0.16f, 0.18f, 0.24f, 0.9f};
 
 template <typename B = Button>
 B* TapArea(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
@@ -38,9 +36,9 @@ B* TapArea(const std::string& name, SceneObject* parent, Vector2 size, Vector2 a
     Image* image = object->AddComponent<Image>();
     image->spriteName = sprite;
     image->atlasName = "GameAtlas";
-    image->color = kPanelTint;
     B* button = object->AddComponent<B>();
     button->targetGraphic = Weak<Graphic>(image);
+    hud_views::Tint(*button);
     return button;
 }
 
@@ -89,9 +87,9 @@ void BuildGoldButton(SceneObject& hud) {
     Image* background = object->AddComponent<Image>();
     background->spriteName = "gold_button_bg";
     background->atlasName = "GameAtlas";
-    background->color = kPanelTint;
     auto* button = object->AddComponent<ScaleButton>();
     button->targetGraphic = Weak<Graphic>(background);
+    hud_views::Tint(*button);
     SceneObject* loading = MakeRect("Loading", object, {50, 50}, {});
     Picture("Circle", loading, {50, 50}, {}, "loading_circle");
     loading->SetActive(false);

@@ -29,11 +29,18 @@ namespace {
 using views::Label;
 
 using hud_views::Anchored;
+using hud_views::kPanelTint;
 using hud_views::RedDot;
 
 // Event and promotion icons are pictures of the interface atlas.
 Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
     return hud_views::Picture(name, parent, size, at, sprite, "UIAtlas");
+}
+
+// A plain button in the panels' tint.
+Button* Tint(Button& button) {
+    hud_views::Tint(button);
+    return &button;
 }
 
 // A round button on a canvas of its own, with an icon.
@@ -47,7 +54,8 @@ SceneObject* RoundButton(const std::string& name, SceneObject* parent, Vector2 a
     background->atlasName = "GameAtlas";
     B* button = object->AddComponent<B>();
     button->targetGraphic = Weak<Graphic>(background);
-    Picture("Icon", object, {90, 90}, {}, icon);
+    hud_views::Tint(*button);
+    Picture("Icon", object, {90, 90}, {}, icon)->color = kPanelTint;
     return object;
 }
 
@@ -97,17 +105,20 @@ void BuildStaminaBars(SceneObject& hud) {
     auto* bar = object->AddComponent<UIComponentStaminaBar>();
     Image* fill = Picture("Fill", object, {240, 30}, {-20, 0}, "stamina_fill");
     fill->raycastTarget = false;
+    fill->color = kPanelTint;
     bar->_staminaBar = Weak<Image>(fill);
     bar->_staminaValue = Weak<Text>(Label("Label", object, {240, 30}, {-20, 0}, 22));
     auto* tooltip = views::MakeButton("Tooltip Button", object, {240, 44}, {-20, 0}, "");
+    Tint(*tooltip);
     bar->_staminaTooltipButton = Weak<Button>(tooltip);
-    bar->_addStaminaButton = Weak<Button>(views::MakeButton("Add Stamina", object, {44, 44}, {128, 0}, "+"));
+    bar->_addStaminaButton = Weak<Button>(Tint(*views::MakeButton("Add Stamina", object, {44, 44}, {128, 0}, "+")));
     object->SetActive(true);
 
     SceneObject* avatar = Anchored("Avatar Stamina Bar", &hud, {0, 1}, {140, 16}, {80, -170});
     avatar->SetActive(false);
     Image* avatarFill = Picture("Fill", avatar, {140, 16}, {}, "stamina_fill");
     avatarFill->raycastTarget = false;
+    avatarFill->color = kPanelTint;
     avatar->AddComponent<UIComponentAvatarStaminaBar>()->_staminaBar = Weak<Image>(avatarFill);
     avatar->SetActive(true);
 }
@@ -121,6 +132,7 @@ void BuildBoostsButton(SceneObject& hud) {
     boosts->_icon = Weak<Image>(object->Find("Icon")->GetComponent<Image>());
     Image* background = Picture("Label Background", object, {130, 36}, {0, -55}, "boost_label_bg");
     background->raycastTarget = false;
+    background->color = kPanelTint;
     boosts->_background = Weak<Image>(background);
     boosts->_label = Weak<Text>(Label("Label", object, {130, 36}, {0, -55}, 24));
     object->SetActive(true);
@@ -133,10 +145,10 @@ void BuildRecommendedQuest(SceneObject& hud) {
     object->AddComponent<GraphicRaycaster>();
     auto* quest = object->AddComponent<UIComponentRecommendedQuest>();
     quest->_canvas = Weak<Canvas>(canvas);
-    Button* advisor = views::MakeButton("Advisor", object, {100, 100}, {-155, 0}, "");
+    Button* advisor = Tint(*views::MakeButton("Advisor", object, {100, 100}, {-155, 0}, ""));
     quest->_advisorButton = Weak<Button>(advisor);
     quest->_advisor = Weak<Image>(advisor->Object().GetComponent<Image>());
-    Button* title = views::MakeButton("Quest", object, {300, 80}, {55, 0}, "");
+    Button* title = Tint(*views::MakeButton("Quest", object, {300, 80}, {55, 0}, ""));
     quest->_button = Weak<Button>(title);
     quest->_missionTitle = Weak<Text>(views::Caption(title));
     object->SetActive(true);

@@ -8,14 +8,13 @@
 #include "hud/events/events_button.hpp"
 #include "hud/events/promotion_buttons.hpp"
 #include "hud/header/boosts_button.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
-#include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -27,21 +26,7 @@
 namespace bluegray::integration {
 namespace {
 
-class HudEventsAndBoostsTest : public GameRootTest {
-  protected:
-    HudEventsAndBoostsTest() {
-        MakeRoot();
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr &&
-                   hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
-        });
-    }
-};
+using HudEventsAndBoostsTest = HudGameTest;
 
 TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
     ASSERT_TRUE(Loaded());

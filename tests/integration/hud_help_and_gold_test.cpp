@@ -6,14 +6,13 @@
 #include "hud/gold_mine/gold_mine_panels.hpp"
 #include "hud/gold_mine/social_gold_mine.hpp"
 #include "hud/menu/bottom_menu.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
-#include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
 
 #include <gtest/gtest.h>
@@ -23,21 +22,7 @@
 namespace bluegray::integration {
 namespace {
 
-class HudHelpAndGoldTest : public GameRootTest {
-  protected:
-    HudHelpAndGoldTest() {
-        MakeRoot();
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr &&
-                   hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
-        });
-    }
-};
+using HudHelpAndGoldTest = HudGameTest;
 
 TEST_F(HudHelpAndGoldTest, HelpAllSendsTheMembersRequestsAndOneHelpRequestPerOwnTimer) {
     ASSERT_TRUE(Loaded());

@@ -1,0 +1,31 @@
+// The running game against the local server, for the HUD's tests: the root is started, and
+// Loaded() waits until the game is loaded with the HUD on the city, no interface block and the
+// start scene's splash gone, so the HUD's buttons take taps.
+#pragma once
+
+#include "integration/game_root_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+
+namespace bluegray::integration {
+
+class HudGameTest : public GameRootTest {
+  protected:
+    HudGameTest() {
+        MakeRoot();
+        root->Start();
+    }
+    bool Loaded() {
+        return Pump([] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr &&
+                   hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+        });
+    }
+};
+
+}  // namespace bluegray::integration

@@ -8,6 +8,8 @@
 #include "items/model/item_pushes.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
+#include "items/ui/ui_modal_item_information.hpp"
+#include "items/ui/ui_window_boosters.hpp"
 #include "items/ui/ui_window_inventory.hpp"
 #include "items/ui/ui_window_resources.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
@@ -43,12 +45,17 @@ void InstallScreens(DomainContext& context) {
     builders.Register(UIWindowBlackMarket::kScreenName, &UIWindowBlackMarket::Build);
     builders.Register(UIWindowSpecificInventory::kScreenName, &UIWindowSpecificInventory::Build);
     builders.Register(UIWindowSpeedup::kScreenName, &UIWindowSpeedup::Build);
+    builders.Register(UIWindowBoosters::kScreenName, &UIWindowBoosters::Build);
+    builders.Register(UIModalPlayerBuffs::kScreenName, &UIModalPlayerBuffs::Build);
+    builders.Register(UIModalItemInformation::kScreenName, &UIModalItemInformation::Build);
     InterfaceContext::SetItemsStoreOpener(&OpenItemsStore);
     context.Keep(Subscription([] {
         InterfaceContext::SetItemsStoreOpener({});
         for (const char* name : {UIWindowInventory::kScreenName, UIModalGetUseItemNeeded::kScreenName, UIModalItemsReceived::kScreenName,
                                  UIWindowResources::kScreenName, UIWindowBlackMarket::kScreenName,
-                                 UIWindowSpecificInventory::kScreenName, UIWindowSpeedup::kScreenName}) {
+                                 UIWindowSpecificInventory::kScreenName, UIWindowSpeedup::kScreenName,
+                                 UIWindowBoosters::kScreenName, UIModalPlayerBuffs::kScreenName,
+                                 UIModalItemInformation::kScreenName}) {
             ScreenBuilders::Instance().Unregister(name);
         }
     }));

@@ -1,11 +1,12 @@
-// What the item windows ask of the store, the VIP, the alliance, the city and the outside
-// services: buying a VIP-shop offer and an alliance-store item, the VIP points and level table
+// What the item windows ask of the store, the VIP, the alliance, the city, the map, the events and
+// the outside services: buying a VIP-shop offer and an alliance-store item, the VIP points and level table
 // behind the VIP progress, the VIP activation, the alliance window for a player without one, the
 // tavern's chest opening, the store's packs on offer (a promotion pack's name and where the store
-// shows it), the price of finishing a timer at once, and the rewarded speed-up video. Provided by
+// shows it), the price of finishing a timer at once, the rewarded speed-up video, and for the
+// boosters window the event-wide buffs, the alliance expertises and the castle skins. Provided by
 // those subsystems; without them nothing is bought or opened (each request is logged), VIP is
-// never active, the points are 0, no pack is on offer, finishing at once has no known price and the
-// video is only logged. Main thread only.
+// never active, the points are 0, no pack is on offer, finishing at once has no known price, the
+// video is only logged, there are no event-wide buffs and an expertise shows its catalogue name. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,16 @@ namespace bluegray {
 
 class Item;
 class QueueTimer;
+
+// An alliance expertise row of the boosters window, as the alliance research shows it.
+struct ItemExpertiseRow {
+    std::string Title;
+    std::string Description;
+    std::string IconAtlas;
+    std::string IconSprite;
+    bool Active = false;
+    std::int32_t SecondsLeft = 0;
+};
 
 // A store pack as the item windows show it.
 struct ItemStorePack {
@@ -58,6 +69,19 @@ class ItemWindowsPort {
     virtual std::optional<std::int32_t> VipFreeSpeedUpMinutes() const { return std::nullopt; }
     // The gold price of finishing `seconds` at once (the city's price table); none without it.
     virtual std::optional<std::uint32_t> GetGoldNeeded(std::int32_t /*seconds*/) const { return std::nullopt; }
+    // The boosters window's event-buff tab: whether event-wide buffs exist, whether they are a
+    // super-wonder event's, and whether its button to the super kingdom applies (the event runs and
+    // the castle is elsewhere); the button moves the map there.
+    virtual bool HasGlobalBuffs() const { return false; }
+    virtual bool IsSuperWonderBuffs() const { return false; }
+    virtual bool ShowsSuperKingdomButton() const { return false; }
+    virtual void GoToSuperKingdom() { log::Info("[items] the kingdom map is not installed"); }
+    // The alliance expertise of that research id; none without the alliance research.
+    virtual std::optional<ItemExpertiseRow> ExpertiseRow(std::int32_t /*expertiseId*/) const { return std::nullopt; }
+    // The alliance research window over the current screen, on its expertise tab.
+    virtual void OpenAllianceExpertises() { log::Info("[items] the alliance research is not installed"); }
+    // The castle's building details on its castle skins.
+    virtual void OpenCastleSkins() { log::Info("[items] the castle skins are not installed"); }
     // A rewarded video may be shown now (the interval since the last one has passed), and the one
     // that shortens the timer.
     virtual bool CanShowVideoAd() const;

@@ -23,6 +23,7 @@
 #include "items/model/items_handler.hpp"
 #include "items/ports/item_windows_port.hpp"
 #include "items/ui/item_display.hpp"
+#include "items/ui/ui_modal_item_information.hpp"
 #include "items/use/item_use.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
@@ -181,6 +182,7 @@ void UIInventoryBottomMenu::Awake() {
     bind(_getAndUseButton, &UIInventoryBottomMenu::OnBuyButtonClicked);
     bind(_useButtonSmall, &UIInventoryBottomMenu::OnSwitchWindowType);
     bind(_buyButtonSmall, &UIInventoryBottomMenu::OnSwitchWindowType);
+    bind(_infoButton, &UIInventoryBottomMenu::OnInfoButtonClicked);
     if (InputField* field = _amountInput.Get()) {
         field->onValueChanged.AddListener([self](const std::string& text) {
             if (UIInventoryBottomMenu* menu = self.Get()) menu->OnValueChanged(text);
@@ -220,6 +222,14 @@ void UIInventoryBottomMenu::Setup(const InventoryBottomMenuData& data) {
         if (SelectedItem) SelectedItem->GoldCost = ItemsHandler::Instance().GetItemCost(SelectedItem->IntegerId());
     }
     LoadPage();
+    views::Show(_infoButton, SelectedItem && (Type == InventoryWindowType::MyItems || Type == InventoryWindowType::GoldShop));
+}
+
+void UIInventoryBottomMenu::OnInfoButtonClicked() {
+    if (!SelectedItem) return;
+    StartRoutine([](std::shared_ptr<Item> item, InventoryWindowType type) -> Routine {
+        co_await UIModalItemInformation::Open(std::move(item), type);
+    }(SelectedItem, Type));
 }
 
 std::int64_t UIInventoryBottomMenu::UnitPrice() const {
@@ -720,6 +730,8 @@ UIInventoryBottomMenu* UIInventoryBottomMenu::Build(SceneObject& parent, const s
     menu->_item = Weak<ItemDisplay>(shown);
     menu->_itemTitle = Weak<Text>(Label("Title", content, {600, 60}, {120, 160}, 36));
     menu->_itemDescription = Weak<Text>(Label("Description", content, {600, 120}, {120, 70}, 26));
+    menu->_infoButton = Weak<Button>(MakeButton("Info", content, {70, 70}, {-260, 170}, "i"));
+    menu->_infoButton->Object().SetActive(false);
 
     SceneObject* sliderHolder = MakeRect("Amount", content, {1000, 100}, {0, -40});
     menu->_sliderHolder = Weak<SceneObject>(sliderHolder);

@@ -109,6 +109,8 @@ class UIInventoryBottomMenu : public Component {
     Weak<Button> _decreaseAmount;
     Weak<Button> _useButtonSmall;
     Weak<Button> _buyButtonSmall;
+    // Opens the item information modal on the selected item (owned items and the gold shop).
+    Weak<Button> _infoButton;
     Weak<RectTransform> contentTransform;
     Weak<SceneObject> wagonContent;
     Weak<SceneObject> wagonItemsRoot;
@@ -141,6 +143,7 @@ class UIInventoryBottomMenu : public Component {
     void OnBuyButtonClicked();
     void OnUseButtonClicked();
     void OnSwitchWindowType();
+    void OnInfoButtonClicked();
 
     static UIInventoryBottomMenu* Build(SceneObject& parent, const std::string& name);
 

@@ -16,6 +16,7 @@
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
+#include "items/ui/ui_window_boosters.hpp"
 #include "items/use/item_use.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -562,6 +563,10 @@ void UIWindowSpecificInventory::OnDisable() {
     _timerObservable.Dispose();
     vipData_.Dispose();
     refreshItems_.Dispose();
+    // What the player got or used here changes the boosts the window under it lists.
+    if (UIWindowBoosters* boosters = UIWindowBoosters::Instance(); boosters != nullptr && boosters->Object().ActiveInHierarchy()) {
+        boosters->LoadView();
+    }
 }
 
 SceneObject* UIWindowSpecificInventory::Build(SceneObject& parent) {

@@ -2,8 +2,10 @@
 // the local server: the black market opened by its screen name refreshes its offers, buys the gold
 // offer, and for the food offer the player cannot pay sends the player on to the resources window,
 // which uses an owned food item; the speed-up window shortens a building timer with one item and
-// then several until the timer ends; the specific inventory buys and uses a store item; each
-// request as the server receives it.
+// then several until the timer ends; the specific inventory buys and uses a store item; the boosters
+// window opened by its screen manager's opener lists the town boosts and sends the player to a
+// boost's items, and lists them again when that inventory closes; each request as the server
+// receives it.
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "game/game_root.hpp"
@@ -12,6 +14,7 @@
 #include "items/market/ui_window_black_market.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ui/ui_window_boosters.hpp"
 #include "items/ui/ui_window_resources.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "items/ui/ui_window_speedup.hpp"
@@ -29,6 +32,8 @@
 #include "ui/widgets/ui_window_general_popup.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace bluegray::integration {
 namespace {
@@ -176,6 +181,50 @@ TEST_F(ItemsWindowsTest, TheSpecificInventoryBuysAndUsesAStoreItem) {
     ASSERT_TRUE(Pump([&] { return dev.Requests(item_requests::kUseItem).size() == 1; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(item_requests::kUseItem).at(0)), R"({"id":"1005","amount":1,"spendGold":true})");
     ItemsHandler::Instance().storeItemsDict.Erase(1005);
+}
+
+TEST_F(ItemsWindowsTest, TheBoostersWindowListsTheTownBoostsAndSendsThePlayerToTheirItems) {
+    ASSERT_TRUE(Playable());
+    Screens()->OpenWindowBoosters(0);
+    UIWindowBoosters* window = CurrentAs<UIWindowBoosters>();
+    ASSERT_NE(window, nullptr);
+    const auto listed = [window](const std::string& name) {
+        return std::any_of(window->_data.begin(), window->_data.end(), [&](const BoosterUiData& row) { return row.BoosterName == name; });
+    };
+    ASSERT_TRUE(Pump([&] { return listed("peaceShield"); }));
+    EXPECT_EQ(window->_currentTab, UIWindowBoosters::Tab::Town);
+    EXPECT_FALSE(window->_expertiseToggle->Object().ActiveSelf()) << "the player has no alliance";
+
+    // A boost sold only for a time is listed once the player owns one of its items; its get
+    // button opens its items, and closing them lists the boosts again.
+    ItemsHandler::Instance().playerOwnedItemsDict.Set(1005, 2);
+    window->LoadView();
+    ASSERT_TRUE(listed("researchSpeedBooster"));
+    UIBoosterItem* row = nullptr;
+    for (std::size_t i = 0; i < window->_data.size(); ++i) {
+        if (window->_data[i].BoosterName != "researchSpeedBooster") continue;
+        window->_scroller->JumpToDataIndex(static_cast<std::int32_t>(i));
+        ASSERT_TRUE(Pump([&] {
+            row = dynamic_cast<UIBoosterItem*>(window->_scroller->GetCellViewAtDataIndex(static_cast<std::int32_t>(i)));
+            return row != nullptr && row->_getButton->Object().ActiveInHierarchy();
+        }));
+    }
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(row->_getButton->Object()));
+    UIWindowSpecificInventory* inventory = CurrentAs<UIWindowSpecificInventory>();
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_EQ(inventory->_itemType, "researchSpeedBooster");
+    ASSERT_FALSE(inventory->_data.empty());
+    EXPECT_EQ(inventory->_data[0]->IntegerId(), 1005);
+    ItemsHandler::Instance().playerOwnedItemsDict.Set(1005, 0);
+
+    window->_data.clear();
+    SceneObject* close = inventory->Object().Find("Close");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*close));
+    EXPECT_EQ(CurrentAs<UIWindowBoosters>(), window);
+    EXPECT_TRUE(listed("peaceShield")) << "the list is built again";
+    EXPECT_FALSE(listed("researchSpeedBooster")) << "none of its items is owned any more";
 }
 
 }  // namespace

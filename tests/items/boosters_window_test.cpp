@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "items/bonuses/bonuses.hpp"
 #include "items/item_windows_fixture.hpp"
 #include "items/model/item.hpp"
+#include "items/ports/item_windows_port.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
@@ -20,6 +22,8 @@
 
 namespace bluegray {
 namespace {
+
+using Tab = UIWindowBoosters::Tab;
 
 // 401 a construction speed boost item (sold only for a time), 402 a training capacity boost (sold in
 // the VIP shop).
@@ -135,6 +139,58 @@ TEST_F(BoostersWindowTest, TheTroopsTabAndTheExpertiseTabInAnAlliance) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->_infoButton->Object().ActiveSelf());
     EXPECT_FALSE(first->_getButton->Object().ActiveSelf());
+}
+
+// A super-wonder event runs with one event-wide buff, and the castle stands outside the super
+// kingdom.
+class SuperWonderBuffs final : public ItemWindowsPort {
+  public:
+    bool HasGlobalBuffs() const override { return true; }
+    bool IsSuperWonderBuffs() const override { return true; }
+    bool ShowsSuperKingdomButton() const override { return outside; }
+    void GoToSuperKingdom() override { ++wentThere; }
+    bool outside = true;
+    int wentThere = 0;
+};
+
+TEST_F(BoostersWindowTest, TheEventBuffTabHasItsInfoRowItsBuffsWithoutGetButtonsAndTheWayThere) {
+    SuperWonderBuffs port;
+    Ports::Provide<ItemWindowsPort>(port);
+    BoosterCatalogue::Entries& catalogue = BoosterCatalogue::BoosterItemsData();
+    catalogue.push_back(std::make_shared<BoosterItemData>("troopAttack", "troopAttackBuff", Tab::GlobalBuffs));
+    Run(std::make_shared<Booster>(600u, 5u, "troopAttackBuff", true));
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(window->_globalBuffsToggle->Object().ActiveSelf());
+    EXPECT_EQ(window->_globalBuffsLabel->text, "SuperWonderWonderName");
+    ASSERT_TRUE(PlayerInput::Tap(window->_globalBuffsToggle->Object()));
+    Steps(1);
+    EXPECT_EQ(window->_currentTab, Tab::GlobalBuffs);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Info", "troopAttackBuff", "Button"}));
+    UIBoosterItem* info = Row("Info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->_customInfoArea->ActiveSelf());
+    EXPECT_FALSE(info->_boosterArea->ActiveSelf());
+    EXPECT_EQ(info->_customDescription->text, "SwBuffsTabInfo");
+    UIBoosterItem* buff = Row("troopAttackBuff");
+    ASSERT_NE(buff, nullptr);
+    EXPECT_EQ(buff->_title->text, "SwBuffsTroopAttackBuffTitle 5%");
+    EXPECT_EQ(buff->_description->text, "SwBuffsTroopAttackBuffDescription");
+    EXPECT_FALSE(buff->_getButton->Object().ActiveSelf()) << "event buffs are not for sale";
+    UIBoosterItem* button = Row("Button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(button->_goToSuperWonderButton->Object()));
+    EXPECT_EQ(port.wentThere, 1);
+
+    // Inside the super kingdom there is no way there to offer.
+    port.outside = false;
+    Screens()->HideAll();
+    Steps(4);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(window->_globalBuffsToggle->Object()));
+    Steps(1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Info", "troopAttackBuff"}));
+    catalogue.pop_back();
+    Ports::Withdraw<ItemWindowsPort>(port);
 }
 
 TEST_F(BoostersWindowTest, GetOpensTheSpecificInventoryOnTheBoostersItems) {

@@ -6,12 +6,16 @@
 #include "items/item_windows_fixture.hpp"
 #include "items/model/item.hpp"
 #include "items/model/item_pushes.hpp"
+#include "items/model/store_product_display.hpp"
 #include "items/ui/new_item_badges.hpp"
 #include "items/ui/ui_mini_item_display.hpp"
 #include "items/ui/ui_modal_item_information.hpp"
 #include "model/state/game.hpp"
 #include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_camera_input.hpp"
+#include "platform/widgetkit/widget_panel.hpp"
 #include "platform/widgetkit/widget_toggle.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -129,12 +133,14 @@ TEST_F(ItemInformationTest, TheGoldShopCapsByGoldAndAsksBeforeLargeSpends) {
         EXPECT_EQ(modal->_itemAction, UIModalItemInformation::ItemAction::MultipleUse);
         for (int i = 1; i < c.amount; ++i) ASSERT_TRUE(PlayerInput::Tap(modal->_increaseButton->Object()));
         ASSERT_TRUE(PlayerInput::Tap(modal->_buyButton->Object()));
-        Steps(1);
+        Steps(4);
         EXPECT_EQ(Popup() != nullptr, c.asks) << c.price << " x " << c.amount << " of " << c.gold;
         if (Popup() != nullptr) {
+            EXPECT_EQ(Popup()->content->text, "GoldSpendConfirmationPopupText");
             ASSERT_TRUE(PlayerInput::Tap(Popup()->cancelButton->Object()));
             Steps(6);
         }
+        EXPECT_NE(Screens()->Current.Get(), modal) << "the modal closes after a purchase or its question";
     }
 }
 
@@ -152,12 +158,18 @@ class NewItemBadgesTest : public testing::ItemWindowsTest {
 // A push brings 3 speed-ups (104) and 2 war items (108): the tab shows 5, the sub-tabs their own.
 TEST_F(NewItemBadgesTest, BadgesCountAPushAndMarkingACategorySeenClearsIt) {
     SceneObject* root = SceneObject::Create("Badges");
+    root->AddComponent<WidgetPanel>()->depth = 50;
     root->SetActive(false);
     auto* tab = SceneObject::Create("Tab", root)->AddComponent<UIItemsCategoryTabButton>();
     WidgetLabel* tabLabel = Badge(tab->Object());
     tab->notificationIndicator = Weak<WidgetLabel>(tabLabel);
     const auto subTab = [&](UIItemsSubTabButton::SubTabButton kind, WidgetLabel*& label) {
         SceneObject* object = SceneObject::Create("Sub Tab", root);
+        // The speed-up sub-tab sits in the middle of the screen, where a tap reaches it.
+        if (kind == UIItemsSubTabButton::SubTabButton::Speedup) {
+            WidgetTransform::Of(*object).localPosition = {500, 500, 0};
+            object->AddComponent<WidgetCollider>()->size = {200, 200, 1};
+        }
         object->AddComponent<WidgetToggle>();
         auto* button = object->AddComponent<UIItemsSubTabButton>();
         button->subTabButton = kind;
@@ -169,6 +181,11 @@ TEST_F(NewItemBadgesTest, BadgesCountAPushAndMarkingACategorySeenClearsIt) {
     UIItemsSubTabButton* speed = subTab(UIItemsSubTabButton::SubTabButton::Speedup, speedLabel);
     subTab(UIItemsSubTabButton::SubTabButton::War, warLabel);
     subTab(UIItemsSubTabButton::SubTabButton::Resource, resourceLabel);
+    auto* storeTab = SceneObject::Create("Store Tab", root)->AddComponent<UIItemsCategoryTabButton>();
+    storeTab->parentTab = UIItemsCategoryTabButton::ParentTab::Store;
+    WidgetLabel* storeLabel = Badge(storeTab->Object());
+    storeLabel->Object().Parent()->SetActive(false);
+    storeTab->notificationIndicator = Weak<WidgetLabel>(storeLabel);
     SceneObject* counterHolder = SceneObject::Create("Counter", root);
     counterHolder->AddComponent<Widget>();
     auto* counter = counterHolder->AddComponent<UINewItemsNotify>();
@@ -187,10 +204,13 @@ TEST_F(NewItemBadgesTest, BadgesCountAPushAndMarkingACategorySeenClearsIt) {
     EXPECT_FALSE(Shown(resourceLabel));
     EXPECT_EQ(counterLabel->text, "5") << "the avatar does not count on the counter";
     EXPECT_FLOAT_EQ(counter->HolderAlpha(), 1.0f);
+    EXPECT_FALSE(Shown(storeLabel)) << "the store tab never counts";
 
     // Leaving the speed-up sub-tab marks its items seen.
-    speed->toggle->Set(true);
-    speed->toggle->Set(false);
+    ASSERT_TRUE(PlayerInput::Tap(speed->Object()));
+    EXPECT_TRUE(speed->toggle->value);
+    ASSERT_TRUE(PlayerInput::Tap(speed->Object()));
+    EXPECT_FALSE(speed->toggle->value);
     Steps(4);
     EXPECT_EQ(tabLabel->text, "3");
     EXPECT_FALSE(Shown(speedLabel));
@@ -217,6 +237,31 @@ TEST_F(NewItemBadgesTest, TheMiniCellShowsTheRarityFrameAndTheAmount) {
     EXPECT_EQ(cell->_background->spriteName, "mini-item-holder-orange");
     EXPECT_THROW(cell->SetBackgroundColor(ItemRarity::None), std::out_of_range);
     EXPECT_EQ(cell->_background->spriteName, "mini-item-holder-orange") << "the frame keeps its sprite";
+
+    // A store line made without a rarity takes its item's; one with neither an icon name nor a
+    // bonus icon keeps the icon it had.
+    item->Rarity() = ItemRarity::Epic;
+    StoreProductDisplay line;
+    line.id = 105;
+    line.displayAmount = "25K";
+    line.typeDisplay = "Food";
+    cell->Set(line, false);
+    EXPECT_EQ(cell->_background->spriteName, "mini-item-holder-purple");
+    EXPECT_EQ(cell->_itemType, "Set2 ItemResource");
+    EXPECT_EQ(cell->_amount->text, "25K");
+    EXPECT_EQ(cell->_type->text, "Food");
+    EXPECT_EQ(cell->ItemData(), nullptr);
+    const std::string icon = cell->_icon->spriteName;
+    StoreProductDisplay gold;
+    gold.id = -1;
+    gold.defaultValue = 8000;
+    gold.typeException = StoreProductDisplay::TypeException::Gold;
+    gold.displayText = "8,000";
+    cell->Set(gold, true);
+    EXPECT_EQ(cell->_background->spriteName, "mini-item-holder-orange") << "a line of no item takes the rarity of its value";
+    EXPECT_EQ(cell->_icon->spriteName, icon);
+    EXPECT_EQ(cell->_type->text, "8,000");
+    EXPECT_FALSE(cell->_amount->Object().ActiveSelf());
     item->Rarity() = ItemRarity::Common;
     Destroy(root);
 }

@@ -299,15 +299,25 @@ void UIModalItemInformation::BuyItem() {
     const std::shared_ptr<Item> item = _item;
     const auto amount = static_cast<std::uint32_t>(std::max(_selectedAmount, 1));
     if (total > 4999 || total >= gold * 90 / 100) {
+        // The question stands on top of the modal: its answer closes it, and the modal goes after.
+        Weak<UIModalItemInformation> self(this);
+        const auto closeModal = [self] {
+            if (UIModalItemInformation* modal = self.Get()) modal->CloseLater();
+        };
         UIWindowGeneralPopup::ShowGeneral(
-            [item, amount] {
+            [item, amount, closeModal] {
                 ItemUse::Instance().BuyItem(item, amount);
                 HideCurrent();
+                closeModal();
             },
-            [] { HideCurrent(); }, texts::Term("Notice"), texts::Term("GoldSpendConfirmationPopupText"));
-    } else {
-        ItemUse::Instance().BuyItem(item, amount);
+            [closeModal] {
+                HideCurrent();
+                closeModal();
+            },
+            texts::Term("Notice"), texts::Term("GoldSpendConfirmationPopupText"));
+        return;
     }
+    ItemUse::Instance().BuyItem(item, amount);
     CloseLater();
 }
 

@@ -26,10 +26,11 @@ namespace {
 using Tab = UIWindowBoosters::Tab;
 
 // 401 a construction speed boost item (sold only for a time), 402 a training capacity boost (sold in
-// the VIP shop).
+// the VIP shop), 107 the winter castle skin.
 constexpr const char* kItems = R"({
   "401": {"category": "constructionSpeedBooster", "seconds": 3600, "bonusValue": 20},
-  "402": {"category": "trainingCapacityBooster", "seconds": 3600, "bonusValue": 10}
+  "402": {"category": "trainingCapacityBooster", "seconds": 3600, "bonusValue": 10},
+  "107": {"category": "castleSkin", "type": "winter", "seconds": 172800, "bonusValue": 5}
 })";
 
 class BoostersWindowTest : public testing::ItemWindowsTest {
@@ -191,6 +192,33 @@ TEST_F(BoostersWindowTest, TheEventBuffTabHasItsInfoRowItsBuffsWithoutGetButtons
     EXPECT_EQ(Names(), (std::vector<std::string>{"Info", "troopAttackBuff"}));
     catalogue.pop_back();
     Ports::Withdraw<ItemWindowsPort>(port);
+}
+
+// The castle shows the winter skin (107) for good, then until a day from now.
+TEST_F(BoostersWindowTest, TheCastleSkinRowShowsTheSkinAndItsTime) {
+    auto skin = std::make_shared<ActiveSkin>();
+    skin->SkinItemId = "107";
+    skin->IsDefaultSkin = false;
+    skin->IsPermanent = true;
+    Game::Instance().ActiveSkin = skin;
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(window->_troopsToggle->Object()));
+    Steps(1);
+    UIBoosterItem* row = Row("castleSkin");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->_title->text, items.GetItem(107)->GetTitle());
+    EXPECT_EQ(row->_icon->spriteName, "fort_winter_icon");
+    EXPECT_TRUE(row->_timer->ActiveSelf());
+    EXPECT_EQ(row->_timeLeft->text, "CastleSkinPermanent");
+
+    skin->IsPermanent = false;
+    skin->ExpireDate = Clock::UtcNow() + std::chrono::hours(24);
+    window->LoadView();
+    Steps(1);
+    row = Row("castleSkin");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->_timeLeft->text, Utils::FormatTimeShort(86400.0f));
+    Game::Instance().ActiveSkin = nullptr;
 }
 
 TEST_F(BoostersWindowTest, GetOpensTheSpecificInventoryOnTheBoostersItems) {

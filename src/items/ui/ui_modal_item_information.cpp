@@ -23,10 +23,12 @@
 #include "items/ui/item_display.hpp"
 #include "items/use/item_speed_up.hpp"
 #include "items/use/item_use.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -333,9 +335,17 @@ void UIModalItemInformation::InformationAction() {
         screens->HideAll();
         screens->OpenCommandersWindow(0, false, ItemRarity::None, nullptr);
     } else if (dynamic_cast<const ItemLootCrateKey*>(item) != nullptr) {
+        const auto* remote = FindObjectOfType<RemoteConfigManager>();
         screens->HideAll();
-        screens->Show("Tavern Window");
+        if (remote != nullptr && remote->NewTavernEnabled) {
+            screens->OpenTavernWindow();
+        } else {
+            screens->Show("Tavern Window");
+        }
     } else if (dynamic_cast<const ItemChangePlayerSide*>(item) != nullptr) {
+        if (GameManager::HasInstance()) {
+            GameManager::Instance()->LogMetric("showChooseSide", JsonObject{{"location", "modalItemInformation"}, {"type", "modal"}});
+        }
         screens->Show("Choose Player Side - Modal");
     } else if (dynamic_cast<const ItemCastleSkin*>(item) != nullptr) {
         Ports::Get<ItemWindowsPort>().OpenCastleSkins();

@@ -7,6 +7,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "foundation/format/date_format.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -162,8 +163,8 @@ void UIBoosterItem::SetCitySkinBoost() {
     SetText(_description, texts::Term("CastleSkinItemDescription"));
     const Game& game = Game::Instance();
     ResourcesHelper* helper = ResourcesHelper::Instance();
-    const std::string skinId = game.ActiveSkin ? game.ActiveSkin->SkinItemId : std::string();
-    const std::shared_ptr<Item> item = skinId.empty() ? nullptr : ItemsHandler::Instance().GetItem(skinId);
+    const bool defaultSkin = !game.ActiveSkin || game.ActiveSkin->IsDefaultSkin;
+    const std::shared_ptr<Item> item = defaultSkin ? nullptr : ItemsHandler::Instance().GetItem(game.ActiveSkin->SkinItemId);
     const auto* skin = dynamic_cast<const ItemCastleSkin*>(item.get());
     if (skin == nullptr) {
         SetBoostState(false);
@@ -177,8 +178,12 @@ void UIBoosterItem::SetCitySkinBoost() {
     icon += skin->SkinType();
     icon += "_icon";
     SetSprite(_icon.Get(), helper ? &helper->CastleAtlas : nullptr, icon);
-    const std::shared_ptr<Booster> active = ActiveBooster("castleSkin");
-    ShowTimeLeft(skin->IsPermanent() ? Booster::PermanentTimeLeft : (active ? active->TimeLeft() : 0));
+    timer_.Dispose();
+    if (game.ActiveSkin->IsPermanent) {
+        SetText(_timeLeft, texts::Term("CastleSkinPermanent"));
+    } else {
+        StartCountdown(Utils::GetTimeLeft(game.ActiveSkin->ExpireDate));
+    }
 }
 
 void UIBoosterItem::SetMonumentBoost() {
@@ -458,7 +463,7 @@ void UIWindowBoosters::AddBoosterData(std::vector<BoosterUiData>& rows, const Bo
     if (name == "kingdomPassBooster" && !(active && active->IsKingdomPassBooster())) return;
     if (name == "castleSkin") {
         const Game& game = Game::Instance();
-        const bool defaultSkin = !game.ActiveSkin || game.ActiveSkin->SkinItemId.empty();
+        const bool defaultSkin = !game.ActiveSkin || game.ActiveSkin->IsDefaultSkin;
         if (defaultSkin && ItemsHandler::Instance().GetMyItems("castleSkin", false).empty()) return;
     }
     if (name.find("monument") != std::string::npos) {

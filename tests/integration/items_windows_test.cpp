@@ -216,7 +216,7 @@ TEST_F(ItemsWindowsTest, TheBoostersWindowListsTheTownBoostsAndSendsThePlayerToT
     EXPECT_EQ(inventory->_itemType, "researchSpeedBooster");
     ASSERT_FALSE(inventory->_data.empty());
     EXPECT_EQ(inventory->_data[0]->IntegerId(), 1005);
-    ItemsHandler::Instance().playerOwnedItemsDict.Set(1005, 0);
+    ItemsHandler::Instance().playerOwnedItemsDict.Erase(1005);
 
     window->_data.clear();
     SceneObject* close = inventory->Object().Find("Close");

@@ -8,6 +8,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
+#include "items/bonuses/bonus_types.hpp"
 #include "items/bonuses/bonuses.hpp"
 #include "items/item_windows_fixture.hpp"
 #include "items/model/item.hpp"
@@ -242,6 +243,32 @@ TEST_F(BoostersWindowTest, ThePlayerBuffsShowEachTotalTruncatedWithItsUnit) {
     EXPECT_EQ(UIModalPlayerBuffs::ValueText(1), "12%");
     EXPECT_EQ(UIModalPlayerBuffs::ValueText(60), "30 Seconds");
     EXPECT_EQ(UIModalPlayerBuffs::ValueText(2), "0%");
+
+    // The modal lists every category's header and types once, and refreshes the values when shown
+    // again.
+    Screens()->ShowScreen(UIModalPlayerBuffs::kScreenName, false);
+    Steps(6);
+    auto* modal = dynamic_cast<UIModalPlayerBuffs*>(Screens()->Current.Get());
+    ASSERT_NE(modal, nullptr);
+    std::size_t types = 0;
+    for (const auto& [category, list] : BonusTypes::Categories()) types += list.size();
+    ASSERT_EQ(modal->_rows.size(), types);
+    ASSERT_FALSE(modal->_container->Children().empty());
+    EXPECT_EQ(modal->_container->Children().front()->GetComponentInChildren<Text>()->text, "BoostsMenuEconomySpeed");
+    const auto valueOf = [modal](std::int32_t type) {
+        for (const auto& [label, rowType] : modal->_rows) {
+            if (rowType == type) return label->text;
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(valueOf(1), "12%");
+    Bonuses::Publish(std::make_shared<Bonuses>(boost::json::parse(R"({"1": 40})")));
+    Screens()->HideAll();
+    Steps(6);
+    Screens()->ShowScreen(UIModalPlayerBuffs::kScreenName, false);
+    Steps(6);
+    EXPECT_EQ(modal->_rows.size(), types) << "built once";
+    EXPECT_EQ(valueOf(1), "40%");
     Bonuses::Publish(std::make_shared<Bonuses>());
 }
 

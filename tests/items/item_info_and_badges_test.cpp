@@ -119,28 +119,45 @@ TEST_F(ItemInformationTest, TheGoldShopCapsByGoldAndAsksBeforeLargeSpends) {
         std::int32_t price;
         std::uint32_t gold;
         std::int32_t amount;
-        bool asks;
+        std::int32_t maxBuyable;
+        // The popup's text after the purchase tap; none when it buys at once.
+        const char* question;
     };
-    for (const Case& c : {Case{300, 1000, 3, true}, Case{4999, 10000, 1, false}, Case{5000, 10000, 1, true},
-                          Case{899, 1000, 1, false}, Case{900, 1000, 1, true}}) {
+    constexpr const char* kAsk = "GoldSpendConfirmationPopupText";
+    // Too little gold for even one: the slider still allows 1 and the store is offered instead.
+    constexpr const char* kStore = "store offer";
+    for (const Case& c : {Case{300, 1000, 3, 3, kAsk}, Case{4999, 10000, 1, 2, nullptr}, Case{5000, 10000, 1, 2, kAsk},
+                          Case{899, 1000, 1, 1, nullptr}, Case{900, 1000, 1, 1, kAsk}, Case{300, 100, 1, 1, kStore}}) {
         Sell({{501, c.price}});
         Game::Instance().m_GoldAmount = c.gold;
         Screens()->HideAll();
         Steps(4);
         ASSERT_NE(Open(501, InventoryWindowType::GoldShop), nullptr);
-        EXPECT_EQ(modal->MaxBuyableAmount, static_cast<std::int32_t>(c.gold) / c.price) << c.price;
+        EXPECT_EQ(modal->MaxBuyableAmount, c.maxBuyable) << c.price;
+        EXPECT_FLOAT_EQ(modal->_slider->maxValue, static_cast<float>(c.maxBuyable)) << c.price;
         EXPECT_TRUE(modal->_buyButton->Object().ActiveSelf());
         EXPECT_EQ(modal->_itemAction, UIModalItemInformation::ItemAction::MultipleUse);
         for (int i = 1; i < c.amount; ++i) ASSERT_TRUE(PlayerInput::Tap(modal->_increaseButton->Object()));
         ASSERT_TRUE(PlayerInput::Tap(modal->_buyButton->Object()));
         Steps(4);
-        EXPECT_EQ(Popup() != nullptr, c.asks) << c.price << " x " << c.amount << " of " << c.gold;
-        if (Popup() != nullptr) {
-            EXPECT_EQ(Popup()->content->text, "GoldSpendConfirmationPopupText");
-            ASSERT_TRUE(PlayerInput::Tap(Popup()->cancelButton->Object()));
-            Steps(6);
+        const std::string context = std::to_string(c.price) + " x " + std::to_string(c.amount) + " of " + std::to_string(c.gold);
+        ASSERT_EQ(Popup() != nullptr, c.question != nullptr) << context;
+        if (c.question == nullptr) {
+            EXPECT_NE(Screens()->Current.Get(), modal) << context << ": bought, the modal closes";
+            continue;
         }
-        EXPECT_NE(Screens()->Current.Get(), modal) << "the modal closes after a purchase or its question";
+        if (c.question == kAsk) {
+            EXPECT_EQ(Popup()->content->text, kAsk) << context;
+        } else {
+            EXPECT_NE(Popup()->content->text, kAsk) << context << ": the store offer, not the question";
+        }
+        ASSERT_TRUE(PlayerInput::Tap(Popup()->cancelButton->Object()));
+        Steps(6);
+        if (c.question == kAsk) {
+            EXPECT_NE(Screens()->Current.Get(), modal) << context << ": the modal closes after its question";
+        } else {
+            EXPECT_EQ(Screens()->Current.Get(), modal) << context << ": nothing bought, the modal stays";
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "items/item_windows_fixture.hpp"
 #include "items/model/item.hpp"
 #include "items/ui/item_display.hpp"
+#include "items/ui/ui_modal_item_information.hpp"
 #include "items/ui/ui_window_inventory.hpp"
 #include "model/state/game.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -94,6 +95,24 @@ TEST_F(BottomMenuTest, SpendingAskesFirstAtFiveThousandOrNinetyPercentOfTheGold)
     }
     EXPECT_TRUE(GoldSpendNeedsConfirmation(90, 100));
     EXPECT_FALSE(GoldSpendNeedsConfirmation(89, 100));
+}
+
+// The info button opens the item information modal on the selected item, for the view it was
+// selected in.
+TEST_F(BottomMenuTest, TheInfoButtonOpensTheItemInformation) {
+    Own({{105, 5}});
+    UIInventoryBottomMenu* menu = Select(InventoryWindowType::MyItems, 105);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Shown(menu->_infoButton));
+    ASSERT_TRUE(PlayerInput::Tap(menu->_infoButton->Object()));
+    Steps(6);
+    auto* modal = dynamic_cast<UIModalItemInformation*>(Screens()->Current.Get());
+    ASSERT_NE(modal, nullptr);
+    ASSERT_NE(modal->_item, nullptr);
+    EXPECT_EQ(modal->_item->IntegerId(), 105);
+    EXPECT_EQ(modal->ParentWindowType, InventoryWindowType::MyItems);
+    EXPECT_EQ(modal->_title->text, modal->_item->GetTitle());
+    EXPECT_TRUE(modal->_useButton->Object().ActiveSelf());
 }
 
 TEST_F(BottomMenuTest, TheOwnedViewOffersAmountsOnlyForItemsUsedSeveralAtATime) {

@@ -1,7 +1,7 @@
 // The item information modal ("Modal - Item Information"): one item large with its rarity, title and
 // description, an amount choice, and by the item's kind its use, its purchase in the gold store, a
-// pack's contents, or a button to where the item is spent. The inventory's cells open it on a long
-// press (the only opener). Main thread only.
+// pack's contents, or a button to where the item is spent. The info button of the inventory's
+// bottom menu opens it on the selected item (the only opener). Main thread only.
 //
 // Points of attention:
 // - The parent view decides: the owned view offers use, the gold shop purchase; the amount never

@@ -119,6 +119,15 @@ TEST_F(BoostersWindowTest, APermanentBoostShowsThePermanentTextNotACountdown) {
     EXPECT_EQ(shield->_timeLeft->text, "CastleSkinPermanent");
     Steps(25);
     EXPECT_EQ(shield->_timeLeft->text, "CastleSkinPermanent") << "no tick replaces it";
+
+    // A boost sold only for a time is listed while it runs for good, none of its items owned.
+    Run(std::make_shared<Booster>(20u, "constructionSpeedBooster"));
+    window->LoadView();
+    Steps(1);
+    UIBoosterItem* construction = Row("constructionSpeedBooster");
+    ASSERT_NE(construction, nullptr);
+    EXPECT_EQ(construction->_title->text, "constructionSpeedBoosterTitle 20%");
+    EXPECT_EQ(construction->_timeLeft->text, "CastleSkinPermanent");
 }
 
 TEST_F(BoostersWindowTest, TheTroopsTabAndTheExpertiseTabInAnAlliance) {

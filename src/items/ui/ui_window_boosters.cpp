@@ -432,7 +432,9 @@ std::vector<BoosterUiData> UIWindowBoosters::Rows(Tab tab, const VipShopAvailabi
             const std::int32_t left = active ? active->TimeLeft() : -1;
             if (Contains(temporary, entry->Name)) {
                 const bool inPack = std::any_of(inPacks.begin(), inPacks.end(), [&](const auto& p) { return p.second == entry->Name; });
-                if (!(items.HasTemporaryBooster(entry->Name) || left >= 1 || inPack)) continue;
+                // A permanent boost runs for good: its -1 is no count of seconds.
+                const bool running = active && (active->IsPermanent || left >= 1);
+                if (!(items.HasTemporaryBooster(entry->Name) || running || inPack)) continue;
             } else if (Contains(inVipShop, entry->Name)) {
                 if (!active && !vipShopAvailable(entry->Name)) continue;
             }

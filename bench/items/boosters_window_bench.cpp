@@ -1,9 +1,9 @@
 // Opening the boosters window's town tab with 60 VIP-shop offers (15 for each of the four boosts the
-// VIP shop sells, none owned, so every one of those boosts is looked up in the offers), on a
-// catalogue of 2,000 items: the rows as the window builds them from the item queries, beside the
-// same rows answered from per-category indexes (server category to ids, item id to its first
-// offer), built once. Both give the same rows; their times show whether the handler should keep
-// such indexes.
+// VIP shop sells, none owned and none open to the player, so each of the three on the town tab is
+// looked up in all of its offers), on a catalogue of 2,000 items: the rows as the window builds
+// them from the item queries, beside the same rows answered from per-category indexes (server
+// category to ids, item id to its first offer), built once. Both give the same rows; their times
+// show whether the handler should keep such indexes.
 #include <benchmark/benchmark.h>
 
 #include <string>

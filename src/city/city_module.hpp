@@ -8,6 +8,7 @@
 
 #include "city/model/city_model_port.hpp"
 #include "city/view/city_port_provider.hpp"
+#include "items/ports/castle_skins_port.hpp"
 #include "core/game/domain_module.hpp"
 
 namespace bluegray {
@@ -21,8 +22,14 @@ class CityModule final : public DomainModule {
     static const std::vector<std::string>& PushRoutes();
 
   private:
+    // What the item windows ask of the city: the castle's skins.
+    class CastleSkins final : public CastleSkinsPort {
+      public:
+        void OpenCastleSkins() override;
+    };
     CityModelPort model_;
     CityPortProvider city_;
+    CastleSkins castleSkins_;
 };
 
 }  // namespace bluegray

@@ -6,6 +6,8 @@
 // window opened by its screen manager's opener lists the town boosts and sends the player to a
 // boost's items, and lists them again when that inventory closes; each request as the server
 // receives it.
+#include "city/ui/ui_window_building_details.hpp"
+#include "city/ui/ui_window_castle.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "game/game_root.hpp"
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace bluegray::integration {
 namespace {
@@ -225,6 +228,39 @@ TEST_F(ItemsWindowsTest, TheBoostersWindowListsTheTownBoostsAndSendsThePlayerToT
     EXPECT_EQ(CurrentAs<UIWindowBoosters>(), window);
     EXPECT_TRUE(listed("peaceShield")) << "the list is built again";
     EXPECT_FALSE(listed("researchSpeedBooster")) << "none of its items is owned any more";
+}
+
+// The castle skin's row sends the player to the castle's building details on its skins.
+TEST_F(ItemsWindowsTest, TheBoostersWindowsCastleSkinRowOpensTheCastlesSkins) {
+    ASSERT_TRUE(Playable());
+    Screens()->OpenWindowBoosters(0);
+    UIWindowBoosters* window = CurrentAs<UIWindowBoosters>();
+    ASSERT_NE(window, nullptr);
+    // The skin's row is on the troops tab.
+    ASSERT_TRUE(PlayerInput::Tap(window->_troopsToggle->Object()));
+    ASSERT_TRUE(Pump([&] { return window->_currentTab == UIWindowBoosters::Tab::Troops; }));
+    std::optional<std::size_t> at;
+    ASSERT_TRUE(Pump([&] {
+        for (std::size_t i = 0; i < window->_data.size(); ++i) {
+            if (window->_data[i].BoosterName == "castleSkin") at = i;
+        }
+        return at.has_value();
+    })) << "the login data's skin is in use";
+    window->_scroller->JumpToDataIndex(static_cast<std::int32_t>(*at));
+    UIBoosterItem* row = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        row = dynamic_cast<UIBoosterItem*>(window->_scroller->GetCellViewAtDataIndex(static_cast<std::int32_t>(*at)));
+        return row != nullptr && row->_getButton->Object().ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(PlayerInput::Tap(row->_getButton->Object()));
+    UIWindowBuildingDetails* details = CurrentAs<UIWindowBuildingDetails>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->IsCastleActive());
+    SceneObject* content = nullptr;
+    ASSERT_TRUE(Pump([&] { return (content = details->ContentView(UIWindowBuildingDetails::BuildingContentType::Castle)) != nullptr; }));
+    auto* castle = content->GetComponent<UIWindowCastle>();
+    ASSERT_NE(castle, nullptr);
+    EXPECT_TRUE(Pump([&] { return castle->_skinsView->ActiveInHierarchy() && castle->_skinsTab->isOn(); }));
 }
 
 }  // namespace

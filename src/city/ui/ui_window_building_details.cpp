@@ -3,11 +3,13 @@
 #include <array>
 
 #include "city/model/buildings.hpp"
+#include "city/model/buildings_types.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ports/city_troops_port.hpp"
 #include "city/ui/building_content_views.hpp"
 #include "city/ui/building_window_actions.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"
+#include "city/view/city_view.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/state/texts.hpp"
@@ -211,6 +213,21 @@ void UIWindowBuildingDetails::SetCastleLeaders() {
 
 void UIWindowBuildingDetails::ViewCastleSkins() {
     WhenContentExists<UIWindowCastleContent>(ContentType::Castle, 0, [](UIWindowCastleContent& castle) { castle.ViewSkins(); });
+}
+
+void UIWindowBuildingDetails::OpenOnCastleSkins() {
+    CityView* city = CityView::Current();
+    if (const auto tile = city != nullptr ? city->GetBuildingTileId(BuildingsTypes::CASTLE) : std::nullopt) {
+        GameManager::activeTileId = *tile;
+    } else {
+        log::Warn("[city] no castle on the city's tiles; the active tile stays {}", GameManager::activeTileId);
+    }
+    ScreenManager* screens = bw::Screens();
+    if (screens == nullptr || !screens->HasScreen(kScreenName)) {
+        log::Warn("[city] no \"{}\" screen to show the castle skins in", kScreenName);
+        return;
+    }
+    if (auto* window = dynamic_cast<UIWindowBuildingDetails*>(screens->HideAllAndShow(kScreenName))) window->ViewCastleSkins();
 }
 
 void UIWindowBuildingDetails::SetUniversity(std::int32_t viewType, bool isGuide) {

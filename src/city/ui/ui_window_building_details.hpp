@@ -58,6 +58,9 @@ class UIWindowBuildingDetails final : public BaseScreen {
 
     void SetCastleLeaders();
     void ViewCastleSkins();
+    // The castle's tile becomes the active one, every screen goes, and the window opens on the
+    // castle's skins. Without a castle on the tiles the active tile stays as it was.
+    static void OpenOnCastleSkins();
     void SetAvAHospital() { _isAvAHospital = true; }
     void SetUniversity(std::int32_t viewType, bool isGuide);
     void SetRallyWindowActiveTab(std::int32_t rallyType);

@@ -3,7 +3,7 @@
 // behind the VIP progress, the VIP activation, the alliance window for a player without one, the
 // tavern's chest opening, the store's packs on offer (a promotion pack's name and where the store
 // shows it), the price of finishing a timer at once, the rewarded speed-up video, and for the
-// boosters window the event-wide buffs, the alliance expertises and the castle skins. Provided by
+// boosters window the event-wide buffs and the alliance expertises. Provided by
 // those subsystems; without them nothing is bought or opened (each request is logged), VIP is
 // never active, the points are 0, no pack is on offer, finishing at once has no known price, the
 // video is only logged, there are no event-wide buffs and an expertise shows its catalogue name. Main thread only.
@@ -80,8 +80,6 @@ class ItemWindowsPort {
     virtual std::optional<ItemExpertiseRow> ExpertiseRow(std::int32_t /*expertiseId*/) const { return std::nullopt; }
     // The alliance research window over the current screen, on its expertise tab.
     virtual void OpenAllianceExpertises() { log::Info("[items] the alliance research is not installed"); }
-    // The castle's building details on its castle skins.
-    virtual void OpenCastleSkins() { log::Info("[items] the castle skins are not installed"); }
     // A rewarded video may be shown now (the interval since the last one has passed), and the one
     // that shortens the timer.
     virtual bool CanShowVideoAd() const;

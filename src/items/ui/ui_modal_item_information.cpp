@@ -19,6 +19,7 @@
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ports/castle_skins_port.hpp"
 #include "items/ports/item_windows_port.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/use/item_speed_up.hpp"
@@ -348,7 +349,7 @@ void UIModalItemInformation::InformationAction() {
         }
         screens->Show("Choose Player Side - Modal");
     } else if (dynamic_cast<const ItemCastleSkin*>(item) != nullptr) {
-        Ports::Get<ItemWindowsPort>().OpenCastleSkins();
+        Ports::Get<CastleSkinsPort>().OpenCastleSkins();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ports/castle_skins_port.hpp"
 #include "items/ports/item_windows_port.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/state/booster.hpp"
@@ -157,7 +158,7 @@ void UIBoosterItem::SetCitySkinBoost() {
     if (get && _tab != Tab::GlobalBuffs) {
         get->onClick.AddListener([] {
             LogMetric("tapGetBooster", JsonObject{{"boosterName", "castleSkin"}});
-            Ports::Get<ItemWindowsPort>().OpenCastleSkins();
+            Ports::Get<CastleSkinsPort>().OpenCastleSkins();
         });
     }
     SetText(_description, texts::Term("CastleSkinItemDescription"));

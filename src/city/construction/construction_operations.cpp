@@ -114,7 +114,7 @@ bool RefusedTile(std::int32_t tile, const char* what) {
 }
 
 bool IsScreenActive(const char* name) {
-    ScreenManager* screens = ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+    ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) return false;
     const auto found = screens->Screens().find(name);
     return found != screens->Screens().end() && found->second.Get() != nullptr &&

@@ -12,7 +12,7 @@
 
 namespace bluegray::building_windows {
 
-ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+ScreenManager* Screens() { return ScreenManager::Find(); }
 
 bool ShowScreen(const std::string& name, bool force) {
     ScreenManager* screens = Screens();

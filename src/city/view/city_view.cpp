@@ -128,7 +128,7 @@ std::int32_t CityView::GetBuildingElement(const std::vector<std::int32_t>& list,
 }
 
 void CityView::HighlightTile(std::int32_t tileNo, bool scaleBuilding) {
-    if (ScreenManager* screens = ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr) {
+    if (ScreenManager* screens = ScreenManager::Find()) {
         screens->HideAll();
     }
     if (!IsVisible()) {

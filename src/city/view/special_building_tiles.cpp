@@ -58,7 +58,7 @@ std::string_view ThemeName(std::int32_t theme) {
 
 ResourcesHelper* CityAtlases() { return FindObjectOfType<ResourcesHelper>(); }
 
-ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+ScreenManager* Screens() { return ScreenManager::Find(); }
 
 // The castle on tile 0, from the game model: the player data refreshes the black market before the
 // controller takes the tiles of the new login.

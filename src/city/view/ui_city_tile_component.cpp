@@ -40,7 +40,7 @@ bool CityAnimates() {
 // The atlases' holder of the scene, when it has one (tests build cities without it).
 ResourcesHelper* CityAtlases() { return FindObjectOfType<ResourcesHelper>(); }
 
-ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+ScreenManager* Screens() { return ScreenManager::Find(); }
 
 Task<> LoadAndShow(std::string name) {
     ScreenManager* screens = Screens();

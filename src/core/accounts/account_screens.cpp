@@ -191,7 +191,7 @@ void UnregisterBuilders() {
 }
 
 ScreenManager* Manager() {
-    return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+    return ScreenManager::Find();
 }
 
 SceneObject* BuildAccountWindow(SceneObject& parent) {

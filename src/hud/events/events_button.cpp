@@ -37,7 +37,7 @@ bool IsUserEvent(const GameEvent& e) { return e.GameEventScope == Scope::UserEve
 GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
 
 ScreenManager* Screens() {
-    return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+    return ScreenManager::Find();
 }
 
 void LogTap() {

@@ -33,7 +33,7 @@ namespace {
 GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
 
 ScreenManager* Screens() {
-    return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+    return ScreenManager::Find();
 }
 
 std::int32_t StoreTabNotificationsCount() {

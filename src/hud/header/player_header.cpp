@@ -28,7 +28,7 @@ namespace {
 GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
 
 ScreenManager* Screens() {
-    return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+    return ScreenManager::Find();
 }
 
 void LogLocated(const std::string& route, JsonObject extra = {}) {

@@ -45,7 +45,7 @@ Weak<MapUIView> live;
 GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
 
 ScreenManager* Screens() {
-    return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+    return ScreenManager::Find();
 }
 
 void LogMetric(const std::string& name, const JsonObject& parameters = {}) {

@@ -18,7 +18,7 @@ namespace {
 GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
 
 ScreenManager* Screens() {
-    return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+    return ScreenManager::Find();
 }
 
 const std::vector<std::shared_ptr<IncomingMarch>>* IncomingMarches() {

@@ -48,7 +48,7 @@ using views::SetText;
 
 constexpr Color kRed{1, 0, 0, 1};
 
-ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+ScreenManager* Screens() { return ScreenManager::Find(); }
 void HideCurrent() {
     if (ScreenManager* screens = Screens()) screens->Hide();
 }

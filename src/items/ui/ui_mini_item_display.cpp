@@ -116,17 +116,22 @@ void UIMiniItemDisplay::SetTypeLabel(const Item* item) {
     if (WidgetLabel* label = _type.Get()) label->text = type;
 }
 
-void UIMiniItemDisplay::Set(const std::shared_ptr<Item>& item, bool hideAmount) {
+bool UIMiniItemDisplay::SetItemFrame(const std::shared_ptr<Item>& item) {
     _cachedItem = item;
     if (!item) {
         SetBackgroundColor(ItemRarity::Common);
         SetTypeLabel(nullptr);
-        return;
+        return false;
     }
     _itemType = "Set1 ";
     _itemType += ClassName(*item);
     SetItemBackground(*item, item->Rarity());
     SetTypeLabel(item.get());
+    return true;
+}
+
+void UIMiniItemDisplay::Set(const std::shared_ptr<Item>& item, bool hideAmount) {
+    if (!SetItemFrame(item)) return;
     if (WidgetSprite* icon = _icon.Get()) icon->spriteName = item->GetIconSpriteName();
     if (WidgetLabel* amount = _amount.Get()) {
         amount->Object().SetActive(!hideAmount);
@@ -185,16 +190,7 @@ void UIMiniItemDisplay::Set(const std::shared_ptr<Item>& item, std::uint32_t amo
 }
 
 void UIMiniItemDisplay::SetCommanderItem(const std::shared_ptr<Item>& item) {
-    _cachedItem = item;
-    if (!item) {
-        SetBackgroundColor(ItemRarity::Common);
-        SetTypeLabel(nullptr);
-        return;
-    }
-    _itemType = "Set1 ";
-    _itemType += ClassName(*item);
-    SetItemBackground(*item, item->Rarity());
-    SetTypeLabel(item.get());
+    if (!SetItemFrame(item)) return;
     if (ResourcesHelper* helper = ResourcesHelper::Instance()) SetAtlas(_icon.Get(), helper->HeroEquipmentAtlas, item->GetIconSpriteName());
     if (WidgetLabel* amount = _amount.Get()) amount->Object().SetActive(false);
 }

@@ -62,6 +62,9 @@ class UIMiniItemDisplay : public Component {
     void OnDestroy() override { medalLoad_.Dispose(); }
 
   private:
+    // Keeps the item and sets its background and type label; without an item the plain look and
+    // false.
+    bool SetItemFrame(const std::shared_ptr<Item>& item);
     void SetItemBackground(const Item& item, ItemRarity rarity);
     void SetTypeLabel(const Item* item);
 

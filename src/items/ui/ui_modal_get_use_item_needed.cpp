@@ -21,7 +21,7 @@ namespace {
 
 using views::SetText;
 
-ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+ScreenManager* Screens() { return ScreenManager::Find(); }
 
 template <typename T>
 T* ShowForced(const char* name) {

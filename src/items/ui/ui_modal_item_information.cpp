@@ -46,7 +46,7 @@ using views::SetText;
 using views::Show;
 using Action = UIModalItemInformation::ItemAction;
 
-ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+ScreenManager* Screens() { return ScreenManager::Find(); }
 void HideCurrent() {
     if (ScreenManager* screens = Screens()) screens->Hide();
 }

@@ -39,7 +39,7 @@ using views::SetText;
 using views::Show;
 using Tab = BoosterItemData::BoosterType;
 
-ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+ScreenManager* Screens() { return ScreenManager::Find(); }
 
 std::shared_ptr<Booster> ActiveBooster(std::string_view name) {
     for (const auto& booster : Game::Instance().ActiveBoosts) {

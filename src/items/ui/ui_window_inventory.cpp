@@ -385,7 +385,7 @@ void UIWindowInventory::ToggleAndSelectItem(std::int32_t id) {
 }
 
 Task<UIWindowInventory*> UIWindowInventory::OpenInventoryWindow(WindowType showWindow) {
-    ScreenManager* screens = ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+    ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) co_return nullptr;
     UIWindowInventory* window = nullptr;
     try {
@@ -399,7 +399,7 @@ Task<UIWindowInventory*> UIWindowInventory::OpenInventoryWindow(WindowType showW
 }
 
 Task<UIWindowInventory*> UIWindowInventory::OpenInventoryWindow(std::shared_ptr<Item> item, WindowType showWindow) {
-    ScreenManager* screens = ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+    ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) co_return nullptr;
     UIWindowInventory* window = nullptr;
     try {

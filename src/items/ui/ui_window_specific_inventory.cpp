@@ -38,7 +38,7 @@ namespace {
 using views::SetText;
 using views::Show;
 
-ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+ScreenManager* Screens() { return ScreenManager::Find(); }
 void HideCurrent() {
     if (ScreenManager* screens = Screens()) screens->Hide();
 }

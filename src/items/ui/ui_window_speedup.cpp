@@ -44,7 +44,7 @@ using views::Show;
 
 constexpr Color kRed{1, 0, 0, 1};
 
-ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+ScreenManager* Screens() { return ScreenManager::Find(); }
 
 bool TutorialActive() { return Ports::Get<TutorialPort>().IsTutorialActive(); }
 

@@ -49,7 +49,7 @@ void ShowUniversityWindow() {
     } else {
         log::Warn("[research] no university on the city's tiles; the active tile stays {}", GameManager::activeTileId);
     }
-    ScreenManager* screens = ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+    ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) return;
     if (screens->HasScreen(kBuildingDetails)) {
         screens->HideAllAndShow(kBuildingDetails);

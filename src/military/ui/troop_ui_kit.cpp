@@ -17,7 +17,7 @@ namespace bluegray::military::kit {
 
 using namespace views;
 
-ScreenManager* Screens() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+ScreenManager* Screens() { return ScreenManager::Find(); }
 
 void HideCurrent() {
     if (ScreenManager* screens = Screens()) screens->Hide();

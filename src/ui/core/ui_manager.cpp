@@ -24,7 +24,7 @@ constexpr double kParticlesRestore = 0.5;
 
 bool UIManager::CanShowGuideArrow() const {
     if (ScaleButtonIsPressed) return false;
-    ScreenManager* screens = ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+    ScreenManager* screens = ScreenManager::Find();
     return !screens || screens->GetActiveWindows() == 0;
 }
 

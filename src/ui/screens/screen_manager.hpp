@@ -71,6 +71,8 @@ public:
 
     // It lives on the canvas layer of the main scene, not across scene loads.
     ScreenManager() { dontDestroyOnLoad = false; }
+    // The registered screen manager, or none (before the main scene is loaded, or after it ends).
+    static ScreenManager* Find() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
     ScreenManager(const ScreenManager&) = delete;
 
     // Editor values.

@@ -22,6 +22,7 @@
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"
+#include "ui/toast_texts.hpp"
 
 namespace bluegray::testing {
 
@@ -78,30 +79,15 @@ class CityTest : public ::testing::Test {
     }
     // The requests sent so far on `route`.
     std::vector<FakeServer::Request> Sent(const std::string& route) const {
-        std::vector<FakeServer::Request> found;
-        for (auto& request : FakeServer::Requests(const_cast<FakeServer&>(server).Last())) {
-            if (request.route == route) found.push_back(request);
-        }
-        return found;
+        return FakeServer::RequestsOn(const_cast<FakeServer&>(server).Last(), route);
     }
     // Answers the last request on `route`, then lets the reply reach the routine.
     void Answer(const std::string& route, const std::string& reply) {
-        const auto sent = Sent(route);
-        ASSERT_FALSE(sent.empty()) << route;
-        FakeServer::Reply(server.Last(), sent.back().id, reply);
+        FakeServer::Answer(server.Last(), route, reply);
         Steps(2);
     }
     // The titles and texts of the toasts waiting or shown.
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> texts;
-        if (UINotification* toasts = UINotification::Instance()) {
-            for (SceneObject* toast : toasts->Queued()) {
-                const auto* view = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
-                if (view) texts.push_back(view->_title->text + " | " + view->_description->text);
-            }
-        }
-        return texts;
-    }
+    std::vector<std::string> Toasts() const { return bluegray::testing::QueuedToastTexts(); }
 
     CityNeighbours neighbours;
     FakeServer server;

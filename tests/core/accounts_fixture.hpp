@@ -112,13 +112,7 @@ protected:
         Reconnect();
     }
     // The requests the game server got on `route`, oldest first.
-    std::vector<FakeServer::Request> RequestsOn(const std::string& route) {
-        std::vector<FakeServer::Request> out;
-        for (auto& request : FakeServer::Requests(*connection)) {
-            if (request.route == route) out.push_back(request);
-        }
-        return out;
-    }
+    std::vector<FakeServer::Request> RequestsOn(const std::string& route) { return FakeServer::RequestsOn(*connection, route); }
     // Answers the last request on `route` and lets the routine take it.
     void Answer(const std::string& route, const std::string& reply) {
         FakeServer::Answer(*connection, route, reply);

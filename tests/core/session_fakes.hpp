@@ -85,6 +85,14 @@ public:
         }
         return out;
     }
+    // The requests on `route` the client has sent on `c`, oldest first.
+    static std::vector<Request> RequestsOn(const Connection& c, const std::string& route) {
+        std::vector<Request> found;
+        for (auto& request : Requests(c)) {
+            if (request.route == route) found.push_back(std::move(request));
+        }
+        return found;
+    }
     // The last request on `route`; fails the test when there is none.
     static Request LastRequest(const Connection& c, const std::string& route) {
         const auto all = Requests(c);

@@ -32,6 +32,7 @@
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"
+#include "ui/toast_texts.hpp"
 
 namespace bluegray::testing {
 
@@ -89,18 +90,10 @@ class TopBarTest : public ::testing::Test {
             engine.Step(dt);
         }
     }
-    std::vector<FakeServer::Request> Sent(const std::string& route) {
-        std::vector<FakeServer::Request> found;
-        for (auto& request : FakeServer::Requests(server.Last())) {
-            if (request.route == route) found.push_back(request);
-        }
-        return found;
-    }
+    std::vector<FakeServer::Request> Sent(const std::string& route) { return FakeServer::RequestsOn(server.Last(), route); }
     // Answers the last request on `route`, then lets the reply reach the routine.
     void Answer(const std::string& route, const std::string& reply) {
-        const auto sent = Sent(route);
-        ASSERT_FALSE(sent.empty()) << route;
-        FakeServer::Reply(server.Last(), sent.back().id, reply);
+        FakeServer::Answer(server.Last(), route, reply);
         Steps(2);
     }
     // The connection ends: requests still waiting end with code 0. Then a new one is made.
@@ -114,16 +107,7 @@ class TopBarTest : public ::testing::Test {
         client->Connect([](const JsonNode&) {});
         server.Handshake(server.Last());
     }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> texts;
-        if (UINotification* toasts = UINotification::Instance()) {
-            for (SceneObject* toast : toasts->Queued()) {
-                const auto* view = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
-                if (view) texts.push_back(view->_title->text + " | " + view->_description->text);
-            }
-        }
-        return texts;
-    }
+    std::vector<std::string> Toasts() const { return bluegray::testing::QueuedToastTexts(); }
 
     std::filesystem::path folder_;
     Engine engine;

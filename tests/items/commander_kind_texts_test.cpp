@@ -18,6 +18,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/toast_texts.hpp"
 
 namespace bluegray {
 namespace {
@@ -39,16 +40,7 @@ class CommanderKindTextsTest : public testing::ItemWindowsTest {
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
     }
     std::shared_ptr<Item> Make(const std::string& json) { return items.GetInitItem(Json(json)); }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> shown;
-        if (UINotification* toasts = UINotification::Instance()) {
-            for (SceneObject* toast : toasts->Queued()) {
-                const auto* view = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
-                if (view) shown.push_back(view->_title->text + " | " + view->_description->text);
-            }
-        }
-        return shown;
-    }
+    std::vector<std::string> Toasts() const { return bluegray::testing::QueuedToastTexts(); }
     FakeCommanders commanders;
 };
 

@@ -23,6 +23,7 @@
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/toast_texts.hpp"
 
 namespace bluegray {
 namespace {
@@ -73,16 +74,7 @@ class MapKindTextsTest : public testing::ItemWindowsTest {
             R"(,"updated_at":0,"production":0,"productionBonus":0,"capacityBonus":0,"capacity":100000000000})")));
     }
     std::vector<UIWindowGeneralPopup*> Popups() { return ui->Object().GetComponentsInChildren<UIWindowGeneralPopup>(false); }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> shown;
-        if (UINotification* toasts = UINotification::Instance()) {
-            for (SceneObject* toast : toasts->Queued()) {
-                const auto* view = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
-                if (view) shown.push_back(view->_title->text + " | " + view->_description->text);
-            }
-        }
-        return shown;
-    }
+    std::vector<std::string> Toasts() const { return bluegray::testing::QueuedToastTexts(); }
 
     RecordingMap map;
     RecordingTeleports teleports;

@@ -16,6 +16,7 @@
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "ui/widgets/ui_notification.hpp"
+#include "ui/toast_texts.hpp"
 
 namespace bluegray {
 namespace {
@@ -43,16 +44,7 @@ struct RecordingAttribution : AttributionPort {
 class RewardKindTextsTest : public testing::ItemWindowsTest {
   protected:
     std::shared_ptr<Item> Make(const std::string& json) { return items.GetInitItem(Json(json)); }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> texts;
-        if (UINotification* toasts = UINotification::Instance()) {
-            for (SceneObject* toast : toasts->Queued()) {
-                const auto* view = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
-                if (view) texts.push_back(view->_title->text + " | " + view->_description->text);
-            }
-        }
-        return texts;
-    }
+    std::vector<std::string> Toasts() const { return bluegray::testing::QueuedToastTexts(); }
 };
 
 TEST_F(RewardKindTextsTest, TheNamesOfEachKind) {

@@ -30,6 +30,7 @@
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"
+#include "ui/toast_texts.hpp"
 
 namespace bluegray::military::testing {
 
@@ -148,30 +149,13 @@ class MilitaryTest : public ::testing::Test {
     void Steps(int frames, double dt = 0.1) {
         for (int i = 0; i < frames; ++i) engine.Step(dt);
     }
-    std::vector<FakeServer::Request> Sent(const std::string& route) {
-        std::vector<FakeServer::Request> found;
-        for (auto& request : FakeServer::Requests(server.Last())) {
-            if (request.route == route) found.push_back(request);
-        }
-        return found;
-    }
+    std::vector<FakeServer::Request> Sent(const std::string& route) { return FakeServer::RequestsOn(server.Last(), route); }
     // Answers the last request on `route`, then lets the reply reach the routine.
     void Answer(const std::string& route, const std::string& reply) {
-        const auto sent = Sent(route);
-        ASSERT_FALSE(sent.empty()) << route;
-        FakeServer::Reply(server.Last(), sent.back().id, reply);
+        FakeServer::Answer(server.Last(), route, reply);
         Steps(2);
     }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> texts;
-        if (UINotification* toasts = UINotification::Instance()) {
-            for (SceneObject* toast : toasts->Queued()) {
-                const auto* view = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
-                if (view) texts.push_back(view->_title->text + " | " + view->_description->text);
-            }
-        }
-        return texts;
-    }
+    std::vector<std::string> Toasts() const { return bluegray::testing::QueuedToastTexts(); }
     void PlaceBuilding(std::int32_t tile, std::int32_t type, std::int32_t level) {
         auto building = std::make_shared<Building>(type, tile);
         building->Level(level);

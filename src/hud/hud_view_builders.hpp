@@ -1,10 +1,12 @@
 // The HUD builders' own view pieces, beside the shared view builders: a rectangle anchored at a
-// corner of its parent, a picture of the game atlas (or another), a red count badge and the
-// panels' tint.
+// corner of its parent, a picture of the game atlas (or another), an older-kit label, a red count
+// badge and the panels' tint.
 #pragma once
 
 #include <string>
 
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -39,6 +41,13 @@ inline Image* Picture(const std::string& name, SceneObject* parent, Vector2 size
     Image* image = views::Picture(name, parent, size, at, sprite);
     image->atlasName = atlas;
     return image;
+}
+
+// A label of the older kit, 200 by 30.
+inline WidgetLabel* KitLabel(const std::string& name, SceneObject* parent) {
+    auto* label = SceneObject::Create(name, parent)->AddComponent<WidgetLabel>();
+    label->SetDimensions(200, 30);
+    return label;
 }
 
 // A red count badge on a canvas of its own, hidden until it has a count.

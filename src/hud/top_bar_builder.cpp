@@ -26,6 +26,7 @@ using views::Label;
 using views::MakeRect;
 
 using hud_views::Anchored;
+using hud_views::KitLabel;
 using hud_views::Picture;
 using hud_views::kPanelTint;
 using hud_views::RedDot;
@@ -159,12 +160,6 @@ void BuildHelpAll(SceneObject& hud) {
     help->_button = Weak<Button>(button);
     help->_canvas = Weak<Canvas>(canvas);
     object->SetActive(true);
-}
-
-WidgetLabel* KitLabel(const std::string& name, SceneObject* parent) {
-    auto* label = SceneObject::Create(name, parent)->AddComponent<WidgetLabel>();
-    label->SetDimensions(200, 30);
-    return label;
 }
 
 // The older kit's main view: built for the older screens, which show it; it starts hidden.

@@ -58,8 +58,6 @@ std::string_view ThemeName(std::int32_t theme) {
 
 ResourcesHelper* CityAtlases() { return FindObjectOfType<ResourcesHelper>(); }
 
-ScreenManager* Screens() { return ScreenManager::Find(); }
-
 // The castle on tile 0, from the game model: the player data refreshes the black market before the
 // controller takes the tiles of the new login.
 std::int32_t CastleLevel() {
@@ -155,7 +153,7 @@ void UICityTileComponent::SetUrbanMarketBuilding() {
 
 void UICityTileComponent::SetUrbanMarketBuildingButton() {
     if (CastleLevel() > kBlackMarketCastleLevel) {
-        if (ScreenManager* screens = Screens()) screens->OpenBlackMarketWindow();
+        if (ScreenManager* screens = ScreenManager::Find()) screens->OpenBlackMarketWindow();
         Settings::Instance().SetString(kBlackMarketVisitKey, Culture::Invariant().FormatDate(Clock::UtcNow(), kVisitWriteFormat));
         ShowIndicator(false, "");
     } else {
@@ -211,7 +209,7 @@ void UICityTileComponent::SetVeldtrekBuilding() {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([] {
             LogTap("veldtrek");
-            if (ScreenManager* screens = Screens()) screens->HideAll();
+            if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
             Ports::Get<CitySpecialTilesPort>().LoadVeldtrek();
         });
     }

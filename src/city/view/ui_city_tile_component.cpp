@@ -40,10 +40,8 @@ bool CityAnimates() {
 // The atlases' holder of the scene, when it has one (tests build cities without it).
 ResourcesHelper* CityAtlases() { return FindObjectOfType<ResourcesHelper>(); }
 
-ScreenManager* Screens() { return ScreenManager::Find(); }
-
 Task<> LoadAndShow(std::string name) {
-    ScreenManager* screens = Screens();
+    ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) co_return;
     try {
         if (co_await screens->LoadAndShowScreen<BaseScreen>(name, false) == nullptr) log::Warn("[city] no screen \"{}\" to open", name);
@@ -56,7 +54,7 @@ Routine RunDetached(Task<> task) { co_await std::move(task); }
 
 // A screen placed already is shown; one that is not is loaded first.
 void OpenScreen(const std::string& name, bool force) {
-    ScreenManager* screens = Screens();
+    ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) return;
     if (screens->HasScreen(name)) {
         screens->ShowScreen(name, force);
@@ -383,7 +381,7 @@ void UICityTileComponent::LogOnClick() {
 }
 
 void UICityTileComponent::OpenBuildMenu() {
-    ScreenManager* screens = Screens();
+    ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr || !screens->HasScreen(UIDrawerBuildMenu::kScreenName)) {
         OpenScreen(UIDrawerBuildMenu::kScreenName, false);
         return;

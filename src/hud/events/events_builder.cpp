@@ -29,6 +29,7 @@ namespace {
 using views::Label;
 
 using hud_views::Anchored;
+using hud_views::KitLabel;
 using hud_views::kPanelTint;
 using hud_views::RedDot;
 
@@ -152,12 +153,6 @@ void BuildRecommendedQuest(SceneObject& hud) {
     quest->_button = Weak<Button>(title);
     quest->_missionTitle = Weak<Text>(views::Caption(title));
     object->SetActive(true);
-}
-
-WidgetLabel* KitLabel(const std::string& name, SceneObject* parent) {
-    auto* label = SceneObject::Create(name, parent)->AddComponent<WidgetLabel>();
-    label->SetDimensions(200, 30);
-    return label;
 }
 
 // The older kit's events button with its two counting bubbles, and its boosts button, on the

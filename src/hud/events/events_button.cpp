@@ -36,10 +36,6 @@ bool IsUserEvent(const GameEvent& e) { return e.GameEventScope == Scope::UserEve
 
 GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
 
-ScreenManager* Screens() {
-    return ScreenManager::Find();
-}
-
 void LogTap() {
     if (GameManager* controller = Controller()) {
         controller->LogMetric("tapCityEventsButton", {{"location", controller->IsCityViewActive() ? "city" : "map"}});
@@ -325,7 +321,7 @@ void UIComponentEventsButton::RefreshNotificationBubble() {
 
 void UIComponentEventsButton::OpenEventsWindow() {
     LogTap();
-    if (ScreenManager* screens = Screens()) {
+    if (ScreenManager* screens = ScreenManager::Find()) {
         screens->HideAll();
         screens->OpenEventsWindow(0);
     }

@@ -26,10 +26,6 @@ namespace {
 
 GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
 
-ScreenManager* Screens() {
-    return ScreenManager::Find();
-}
-
 std::string Left(Clock::TimePoint end) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(end - Clock::ServerNow()).count();
     return Utils::FormatTime(static_cast<double>(seconds));
@@ -37,7 +33,7 @@ std::string Left(Clock::TimePoint end) {
 
 Routine OpenCanvasStore(Weak<ScaleButton> button, std::shared_ptr<IAPStoreProduct> pack) {
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(true);
-    if (ScreenManager* screens = Screens()) {
+    if (ScreenManager* screens = ScreenManager::Find()) {
         BaseScreen* store = co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
         if (store != nullptr && pack) {
             Ports::Get<StorePort>().SetStoreTabOnPack(static_cast<StoreSection>(pack->StoreSection), pack->ProductBackEndId, true);
@@ -52,7 +48,7 @@ void OpenStore(Component& host, Weak<ScaleButton> button, const std::shared_ptr<
                                         {"promoButton", 1},
                                         {"pack id", pack ? pack->ProductBackEndId : std::string()}});
     }
-    if (ScreenManager* screens = Screens()) screens->HideAll();
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
     host.StartRoutine(OpenCanvasStore(std::move(button), pack));
 }
 
@@ -286,7 +282,7 @@ Routine UIComponentCrossPromoButton::StartTimer() {
 
 void UIComponentCrossPromoButton::OpenSpecificEvent() {
     UIWindow::ShowClean(nullptr, false, false);
-    if (ScreenManager* screens = Screens()) {
+    if (ScreenManager* screens = ScreenManager::Find()) {
         screens->HideAll();
         if (_crossPromoEvent) screens->OpenEventsWindow(static_cast<std::int32_t>(_crossPromoEvent->Id));
     }

@@ -32,10 +32,6 @@ namespace {
 
 GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
 
-ScreenManager* Screens() {
-    return ScreenManager::Find();
-}
-
 std::int32_t StoreTabNotificationsCount() {
     GameManager* controller = Controller();
     if (controller == nullptr) return 0;
@@ -265,7 +261,7 @@ Routine UIComponentMainGoldButton::IHandleVisibility(bool shouldSeeMain) {
 
 void UIComponentMainGoldButton::OpenStore() {
     LogLocated("store");  // GameManager::LogEnterStore
-    if (ScreenManager* screens = Screens()) screens->HideAll();
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
     StartRoutine(IOpenStore());
     Ports::Get<ServicesPort>().TrackAttributionEvent("tapStoreButton");
 }
@@ -273,7 +269,7 @@ void UIComponentMainGoldButton::OpenStore() {
 Routine UIComponentMainGoldButton::IOpenStore() {
     Weak<ScaleButton> button = _button;
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(true);
-    if (ScreenManager* screens = Screens()) co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
+    if (ScreenManager* screens = ScreenManager::Find()) co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(false);
 }
 
@@ -344,7 +340,7 @@ void UIGoldButton::OpenStore() {
 }
 
 Routine UIGoldButton::IOpenStore() {
-    ScreenManager* screens = Screens();
+    ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) co_return;
     BaseScreen* store = co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
     if (store != nullptr) Ports::Get<StorePort>().SetStoreTab(StoreSection::Promos);
@@ -402,7 +398,7 @@ void UICollectGoldButton::OnClick() {
             if (!Game::Instance().m_FBUserName || Game::Instance().m_FBUserName->empty()) FacebookSignIn::GetFBUserName();
             if (UICollectGoldButton* button = self.Get()) button->OpenCollectWindow();
         });
-    } else if (ScreenManager* screens = Screens()) {
+    } else if (ScreenManager* screens = ScreenManager::Find()) {
         screens->Show(GameManager::FacebookConnectModal);
     }
     LogLocated("tapOnFreeGoldMine");

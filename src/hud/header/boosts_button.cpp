@@ -230,12 +230,13 @@ void UIBoostsButton::SetSprites(const Booster& booster, WidgetSprite* first, Wid
         if (!atlas.empty()) sprite->atlas = atlas;
         sprite->spriteName = name;
     };
-    if (boosts_button::KindOf(booster.BoosterName, true) == boosts_button::Kind::SuppliesSlot) {
+    const boosts_button::Kind kind = boosts_button::KindOf(booster.BoosterName, true);
+    if (kind == boosts_button::Kind::SuppliesSlot) {
         set(first, "HeroEquipmentAtlas", getSupplyIconName(booster.BoosterName));
         return;
     }
     if (first != nullptr) first->atlas = "GameItems";
-    switch (boosts_button::KindOf(booster.BoosterName, true)) {
+    switch (kind) {
         case boosts_button::Kind::CastleSkin:
             // A skin whose item is missing keeps the sprites as they were.
             if (const auto sprite = boosts_button::CastleSkinIcon()) {

@@ -27,10 +27,6 @@ namespace {
 
 GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
 
-ScreenManager* Screens() {
-    return ScreenManager::Find();
-}
-
 void LogLocated(const std::string& route, JsonObject extra = {}) {
     GameManager* controller = Controller();
     if (controller == nullptr) return;
@@ -58,7 +54,7 @@ float StaminaRatio(std::uint32_t amount, std::uint32_t capacity) {
 // ---- header
 
 void UIComponentUserHeader::Awake() {
-    ScreenManager* screens = Screens();
+    ScreenManager* screens = ScreenManager::Find();
     _hasVipWindow = screens != nullptr && screens->HasScreen(kVipScreen);
     if (Button* b = _vipButton.Get()) b->onClick.AddListener([this] { OnClickVIP(); });
     if (Button* b = _powerButton.Get()) b->onClick.AddListener([this] { OnClickPower(); });
@@ -122,17 +118,17 @@ void UIComponentUserHeader::LogMetric(const std::string& route) { LogLocated(rou
 
 void UIComponentUserHeader::OnClickVIP() {
     LogMetric("tapVipButton");
-    if (ScreenManager* screens = Screens()) screens->HideAllAndShow(kVipScreen);
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow(kVipScreen);
 }
 
 void UIComponentUserHeader::OnClickPower() {
     LogMetric("openBuffsPage");
-    if (ScreenManager* screens = Screens()) screens->ShowScreen("Modal - Player Buffs", false);
+    if (ScreenManager* screens = ScreenManager::Find()) screens->ShowScreen("Modal - Player Buffs", false);
 }
 
 void UIComponentUserHeader::OnClickAvatar() {
     LogMetric("tapCityAvatar");
-    if (ScreenManager* screens = Screens()) screens->OpenWindowPlayerProfile(0, std::nullopt);
+    if (ScreenManager* screens = ScreenManager::Find()) screens->OpenWindowPlayerProfile(0, std::nullopt);
 }
 
 // ---- resources bar
@@ -159,7 +155,7 @@ void UIComponentResourcesDisplay::UpdateResourcesDisplay() {
 }
 
 void UIComponentResourcesDisplay::OnClickResource(std::int32_t resourcesType) {
-    if (ScreenManager* screens = Screens()) screens->OpenResourcesWindow(resourcesType, 0);
+    if (ScreenManager* screens = ScreenManager::Find()) screens->OpenResourcesWindow(resourcesType, 0);
     LogLocated("tapCityResource", {{"resource", std::to_string(resourcesType)}});
 }
 

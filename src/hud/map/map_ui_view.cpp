@@ -44,10 +44,6 @@ Weak<MapUIView> live;
 
 GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
 
-ScreenManager* Screens() {
-    return ScreenManager::Find();
-}
-
 void LogMetric(const std::string& name, const JsonObject& parameters = {}) {
     if (GameManager* controller = Controller()) controller->LogMetric(name, parameters);
 }
@@ -220,12 +216,12 @@ void MapUIView::ToggleFullscreen() {
 }
 
 void MapUIView::OpenCoordinatesModal() {
-    if (ScreenManager* screens = Screens()) screens->ShowScreen("Modal - Go to Coordinates", true);
+    if (ScreenManager* screens = ScreenManager::Find()) screens->ShowScreen("Modal - Go to Coordinates", true);
 }
 
 void MapUIView::OpenBookmarksWindow() {
     LogMetric("tapMapBookmarksButton");
-    if (ScreenManager* screens = Screens()) screens->HideAllAndShow("Modal - Saved Bookmarks");
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow("Modal - Saved Bookmarks");
 }
 
 void MapUIView::ShowStrip(std::int32_t displayKingdom, const std::string& x, const std::string& y) {
@@ -277,7 +273,7 @@ void MapUIView::JumpToKvk() {
     const auto kvk = std::dynamic_pointer_cast<KvKGameEvent>(event);
     if (kvk == nullptr) return;
     if (kvk->IsMultiKvkEvent) {
-        ScreenManager* screens = Screens();
+        ScreenManager* screens = ScreenManager::Find();
         BaseScreen* modal = screens != nullptr ? screens->Show(kJumpToKingdomModal) : nullptr;
         if (auto* setup = dynamic_cast<UIModalJumpToKingdomSetup*>(modal)) setup->Set(kvk, false);
         return;
@@ -309,7 +305,7 @@ void MapUIView::OpenMiniMap(bool notUserOriginalKingdom) {
         LogMetric("tapMapSuperWonderButton");
         return;
     }
-    ScreenManager* screens = Screens();
+    ScreenManager* screens = ScreenManager::Find();
     const auto kvk = std::dynamic_pointer_cast<KvKGameEvent>(JumpEvent());
     if (kvk != nullptr && notUserOriginalKingdom && kvk->IsMultiKvkEvent && kvk->IsKillEvent()) {
         BaseScreen* modal = screens != nullptr ? screens->Show(kJumpToKingdomModal) : nullptr;
@@ -334,7 +330,7 @@ void MapUIView::OpenAvAMiniMap() {
     }
     std::int32_t kingdom = HomeKingdom();
     if (_isAvAMiniMap && Game::Instance().AvAEvent != nullptr) kingdom = Game::Instance().AvAEvent->KingdomId;
-    if (ScreenManager* screens = Screens()) {
+    if (ScreenManager* screens = ScreenManager::Find()) {
         screens->OpenAvaMiniMapWindow(kingdom, kAvAKingdom);
         screens->Show(kMiniMapWindow);
     }

@@ -17,10 +17,6 @@ namespace {
 
 GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
 
-ScreenManager* Screens() {
-    return ScreenManager::Find();
-}
-
 const std::vector<std::shared_ptr<IncomingMarch>>* IncomingMarches() {
     GameManager* controller = Controller();
     return controller != nullptr ? &controller->PlayerIncomingMarches() : nullptr;
@@ -70,7 +66,7 @@ void UIComponentMarchMenuButton::UpdateButtonState(int activeMarches) {
 }
 
 void UIComponentMarchMenuButton::OpenMarchMenu() {
-    if (ScreenManager* screens = Screens()) screens->Show(kMarchMenuScreen);
+    if (ScreenManager* screens = ScreenManager::Find()) screens->Show(kMarchMenuScreen);
 }
 
 void UIWidgetMarchMenuButton::SetMarchesCount(int activeMarches) {
@@ -131,7 +127,7 @@ void OpenWatchtowerWindow() {
                               {{"location", controller->IsCityViewActive() ? "city" : "map"}});
     }
     GameManager::activeTileId = tile;
-    if (ScreenManager* screens = Screens()) {
+    if (ScreenManager* screens = ScreenManager::Find()) {
         screens->ShowScreen(UIComponentIncomingMarchesButton::kBuildingDetailsScreen, true);
     }
 }

@@ -29,10 +29,6 @@ namespace {
 
 GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
 
-ScreenManager* Screens() {
-    return ScreenManager::Find();
-}
-
 template <typename T>
 void Unregister(T* self) {
     if (ServiceLocator::Has<T>() && ServiceLocator::Get<T>() == self) ServiceLocator::Unregister<T>();
@@ -49,7 +45,7 @@ void DotBadge(const Weak<UIComponentRedDot>& badge, std::int32_t count) {
 // Closes the older windows and modals and hides every screen.
 void CloseEverything() {
     UIWindow::ShowClean(nullptr, true, true);
-    if (ScreenManager* screens = Screens()) screens->HideAll();
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
 }
 
 void Toast(const std::string& title, const std::string& text) {
@@ -251,20 +247,20 @@ void UIComponentBottomMenu::LogMetric(const std::string& route) {
 
 void UIComponentBottomMenu::OpenMissions() {
     CloseEverything();
-    if (ScreenManager* screens = Screens()) screens->OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::None);
+    if (ScreenManager* screens = ScreenManager::Find()) screens->OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::None);
     LogMetric("tapOnMissionsButton");
 }
 
 void UIComponentBottomMenu::OpenCommanders() {
     CloseEverything();
-    if (ScreenManager* screens = Screens()) screens->OpenCommandersWindow(0, false, static_cast<ItemRarity>(99), nullptr);
+    if (ScreenManager* screens = ScreenManager::Find()) screens->OpenCommandersWindow(0, false, static_cast<ItemRarity>(99), nullptr);
     Ports::Get<ServicesPort>().TrackAttributionEvent("tapCommandersButton");
     LogMetric("tapOnCommandersButton");
 }
 
 void UIComponentBottomMenu::OpenItems() {
     CloseEverything();
-    if (ScreenManager* screens = Screens()) screens->OpenInventoryWindow(UIWindowInventorySetup::kNoWindow);
+    if (ScreenManager* screens = ScreenManager::Find()) screens->OpenInventoryWindow(UIWindowInventorySetup::kNoWindow);
     LogMetric("tapOnItemsButton");
 }
 
@@ -281,7 +277,7 @@ void UIComponentBottomMenu::OpenAlliance() {
 Routine UIComponentBottomMenu::IOpenLoading(std::string screen, Weak<ScaleButton> button) {
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(true);
     CloseEverything();
-    if (ScreenManager* screens = Screens()) co_await screens->LoadAndShowScreen<BaseScreen>(screen, false);
+    if (ScreenManager* screens = ScreenManager::Find()) co_await screens->LoadAndShowScreen<BaseScreen>(screen, false);
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(false);
 }
 

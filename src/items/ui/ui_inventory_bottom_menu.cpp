@@ -48,12 +48,11 @@ using views::SetText;
 
 constexpr Color kRed{1, 0, 0, 1};
 
-ScreenManager* Screens() { return ScreenManager::Find(); }
 void HideCurrent() {
-    if (ScreenManager* screens = Screens()) screens->Hide();
+    if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
 }
 void HideAllScreens() {
-    if (ScreenManager* screens = Screens()) screens->HideAll();
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
 }
 
 std::optional<std::int64_t> ReadInteger(const std::string& text) {
@@ -601,7 +600,7 @@ void UIInventoryBottomMenu::OpenResourcesModal() {
     const std::string name = index < ResourcesTypes::names().size() ? ResourcesTypes::names()[index] : std::string();
     UIWindowGeneralPopup::ShowGeneral(
         [type, missing] {
-            if (ScreenManager* screens = Screens()) {
+            if (ScreenManager* screens = ScreenManager::Find()) {
                 screens->OpenResourcesWindow(type, static_cast<std::uint32_t>(std::clamp<std::int64_t>(missing, 0, std::numeric_limits<std::uint32_t>::max())));
             }
         },
@@ -626,14 +625,14 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
     if (dynamic_cast<const ItemLootCrateKey*>(item.get()) != nullptr && !_data.isTavern) {
         popup("LootCrateKeyTavernRedirectPopupTitle", "LootCrateKeyTavernRedirectPopupText", [] {
             HideAllScreens();
-            if (ScreenManager* screens = Screens()) screens->Show("Tavern Window");
+            if (ScreenManager* screens = ScreenManager::Find()) screens->Show("Tavern Window");
         });
         return;
     }
     if (dynamic_cast<const ItemChangeName*>(item.get()) != nullptr) {
         popup("changeNameRedirectPopupTitle", "changeNameRedirectPopupText", [] {
             const Game& game = Game::Instance();
-            if (ScreenManager* screens = Screens(); screens != nullptr && game.m_User) {
+            if (ScreenManager* screens = ScreenManager::Find(); screens != nullptr && game.m_User) {
                 screens->OpenWindowPlayerProfile(game.m_User->Id, static_cast<PlayerProfileModal>(8));
             }
         });
@@ -641,11 +640,11 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
     }
     if (dynamic_cast<const ItemChangePlayerSide*>(item.get()) != nullptr) {
         UIWindow::ShowClean(nullptr, true, true);
-        if (ScreenManager* screens = Screens()) screens->ShowScreen("Choose Player Side - Modal", true);
+        if (ScreenManager* screens = ScreenManager::Find()) screens->ShowScreen("Choose Player Side - Modal", true);
         return;
     }
     if (const auto* refresh = dynamic_cast<const ItemRefreshQuests*>(item.get())) {
-        ScreenManager* screens = Screens();
+        ScreenManager* screens = ScreenManager::Find();
         const auto found = screens ? screens->Screens().find("Window - Missions") : std::map<std::string, Weak<BaseScreen>>::const_iterator{};
         if (screens && found != screens->Screens().end() && found->second && found->second->Object().ActiveInHierarchy()) {
             ItemUse::Instance().UseItem(item, 1);
@@ -670,7 +669,7 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
             const Tab tab = type == ItemRefreshQuests::Type::Alliance ? Tab::Alliance
                             : type == ItemRefreshQuests::Type::Vip    ? Tab::Vip
                                                                       : Tab::Town;
-            if (ScreenManager* s = Screens()) s->OpenMissionsWindow(tab);
+            if (ScreenManager* s = ScreenManager::Find()) s->OpenMissionsWindow(tab);
         });
         return;
     }

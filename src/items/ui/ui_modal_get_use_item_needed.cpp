@@ -21,11 +21,9 @@ namespace {
 
 using views::SetText;
 
-ScreenManager* Screens() { return ScreenManager::Find(); }
-
 template <typename T>
 T* ShowForced(const char* name) {
-    ScreenManager* screens = Screens();
+    ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr || !screens->HasScreen(name)) {
         log::Warn("[items] no \"{}\" screen to show", name);
         return nullptr;
@@ -39,7 +37,7 @@ T* ShowForced(const char* name) {
 
 UIModalGetUseItemNeeded* UIModalGetUseItemNeeded::ShowModal(Action okAction, const std::string& text,
                                                             std::shared_ptr<Item> item) {
-    if (ScreenManager* screens = Screens()) screens->HideAll();
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
     if (UIModal* modals = UIModal::Instance()) modals->HideAll();
     return ShowModalOnTop(std::move(okAction), text, std::move(item));
 }

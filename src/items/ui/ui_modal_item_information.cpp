@@ -46,9 +46,8 @@ using views::SetText;
 using views::Show;
 using Action = UIModalItemInformation::ItemAction;
 
-ScreenManager* Screens() { return ScreenManager::Find(); }
 void HideCurrent() {
-    if (ScreenManager* screens = Screens()) screens->Hide();
+    if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
 }
 void TapSound() {
     if (SoundManager* sound = SoundManager::Existing()) sound->PlayTapSound();
@@ -326,7 +325,7 @@ void UIModalItemInformation::BuyItem() {
 
 void UIModalItemInformation::InformationAction() {
     const Item* item = _item.get();
-    ScreenManager* screens = Screens();
+    ScreenManager* screens = ScreenManager::Find();
     if (item == nullptr || screens == nullptr) return;
     if (dynamic_cast<const ItemCommanderRankPoint*>(item) != nullptr) {
         screens->OpenCommandersWindow(0, false, item->Rarity(), nullptr);
@@ -354,7 +353,7 @@ void UIModalItemInformation::InformationAction() {
 }
 
 Task<UIModalItemInformation*> UIModalItemInformation::Open(std::shared_ptr<Item> item, InventoryWindowType type) {
-    ScreenManager* screens = Screens();
+    ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) co_return nullptr;
     UIModalItemInformation* modal = nullptr;
     try {

@@ -39,8 +39,6 @@ using views::SetText;
 using views::Show;
 using Tab = BoosterItemData::BoosterType;
 
-ScreenManager* Screens() { return ScreenManager::Find(); }
-
 std::shared_ptr<Booster> ActiveBooster(std::string_view name) {
     for (const auto& booster : Game::Instance().ActiveBoosts) {
         if (booster && booster->BoosterName == name) return booster;
@@ -261,7 +259,7 @@ void UIBoosterItem::OpenGetItemsWindow() {
     UIWindowSpecificInventory* inventory = UIWindowSpecificInventory::Instance();
     if (inventory == nullptr) return;
     inventory->SetAsBoosterItems(_data.BoosterName);
-    if (ScreenManager* screens = Screens()) screens->Show(UIWindowSpecificInventory::kScreenName);
+    if (ScreenManager* screens = ScreenManager::Find()) screens->Show(UIWindowSpecificInventory::kScreenName);
 }
 
 void UIBoosterItem::StartCountdown(std::uint32_t seconds) {
@@ -317,7 +315,7 @@ UIBoosterItem* UIBoosterItem::Build(SceneObject& parent) {
     Button* go = MakeButton("Go", button, {400, 100}, {}, texts::Term("GoToSuperWonder"));
     row->_goToSuperWonderButton = Weak<Button>(go);
     go->onClick.AddListener([] {
-        if (ScreenManager* screens = Screens()) screens->HideAll();
+        if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
         Ports::Get<ItemWindowsPort>().GoToSuperKingdom();
     });
     info->SetActive(false);

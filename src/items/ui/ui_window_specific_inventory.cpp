@@ -38,13 +38,12 @@ namespace {
 using views::SetText;
 using views::Show;
 
-ScreenManager* Screens() { return ScreenManager::Find(); }
 void HideCurrent() {
-    if (ScreenManager* screens = Screens()) screens->Hide();
+    if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
 }
 
 bool ScreenActive(const std::string& name) {
-    ScreenManager* screens = Screens();
+    ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) return false;
     const auto found = screens->Screens().find(name);
     return found != screens->Screens().end() && found->second && found->second->Object().ActiveInHierarchy();
@@ -185,7 +184,7 @@ void UISpecificInventoryItem::Use() {
                     }
                     tab = Tab::Vip;
                 }
-                if (ScreenManager* screens = Screens()) {
+                if (ScreenManager* screens = ScreenManager::Find()) {
                     screens->HideAll();
                     screens->OpenMissionsWindow(tab);
                 }
@@ -257,7 +256,7 @@ void UISpecificInventoryItem::OnOpenStoreButtonClicked(const ItemStorePack& pack
 }
 
 void UISpecificInventoryItem::OpenStore(const ItemStorePack& pack) {
-    ScreenManager* screens = Screens();
+    ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) return;
     screens->HideAll();
     Engine::Current().StartRoutine([](Weak<ScreenManager> manager, ItemStorePack chosen) -> Routine {
@@ -276,7 +275,7 @@ void UISpecificInventoryItem::OpenStore(const ItemStorePack& pack) {
 void UISpecificInventoryItem::OnOpenVipShopButtonClicked() {
     if (!_item) return;
     if (!Ports::Get<ItemWindowsPort>().ScrollVipShopTo(_item->IntegerId())) return;
-    if (ScreenManager* screens = Screens()) screens->HideAndShow("Vip Shop Inventory");
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAndShow("Vip Shop Inventory");
 }
 
 void UISpecificInventoryItem::HandleUseButton() {

@@ -44,8 +44,6 @@ using views::Show;
 
 constexpr Color kRed{1, 0, 0, 1};
 
-ScreenManager* Screens() { return ScreenManager::Find(); }
-
 bool TutorialActive() { return Ports::Get<TutorialPort>().IsTutorialActive(); }
 
 template <typename T>
@@ -138,7 +136,7 @@ void UISpeedupQueueTimer::UpdateTimer() {
 void UISpeedupQueueTimer::FinishTimer() {
     ticker_.Dispose();
     _queueTimer = nullptr;
-    if (ScreenManager* screens = Screens()) screens->Hide();
+    if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
     SetText(_queueTimerDescriptionLabel, "Idle ...");
     SetText(_queueTimerTimeLeftLabel, std::string());
     if (Slider* bar = _queueTimerProgressBar.Get()) bar->SetValueWithoutNotify(0);
@@ -152,7 +150,7 @@ void UISpeedUpItem::Wire() {
     if (Button* free = _useFreeSpeedUp.Get()) {
         free->onClick.AddListener([] {
             ItemUse::Instance().UseFreeSpeedUp(UIWindowSpeedup::timerPressed());
-            if (ScreenManager* screens = Screens()) screens->HideAll();
+            if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
         });
     }
     if (Button* video = _watchVideoAd.Get()) {
@@ -734,10 +732,10 @@ void UIWindowSpeedup::UseItem(std::shared_ptr<Item> item, std::int32_t count) {
         UIWindowGeneralPopup::ShowGeneral(
             [start] {
                 start();
-                if (ScreenManager* screens = Screens()) screens->Hide();
+                if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
             },
             [] {
-                if (ScreenManager* screens = Screens()) screens->Hide();
+                if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
             },
             texts::Term("Notice"), texts::Term("GoldSpendConfirmationPopupText"));
         return;

@@ -40,4 +40,17 @@ function reset() {
   fs.rmSync(logDir(), { recursive: true, force: true });
 }
 
-module.exports = { record, list, reset };
+// A handler method for `route` that records each request's body and answers with the scripted
+// reply, or with makeDefault(body) when none is scripted; a scripted silence answers nothing.
+function recordedHandler(route, makeDefault) {
+  return function (msg, session, next) {
+    const { __route__: _route, ...body } = msg || {};
+    record(route, body);
+    const reply = replies.replyFor(route, () => makeDefault(body));
+    if (reply !== replies.SILENT) {
+      next(null, reply);
+    }
+  };
+}
+
+module.exports = { record, list, reset, recordedHandler };

@@ -38,16 +38,7 @@ CityHandler.prototype.postInitGame = function (msg, session, next) {
 // the default replies only echo what the request asked for.
 const CONSTRUCTION_SECONDS = 60;
 
-function building(route, makeDefault) {
-  return function (msg, session, next) {
-    const { __route__: _route, ...body } = msg || {};
-    requests.record(route, body);
-    const reply = replies.replyFor(route, () => makeDefault(body));
-    if (reply !== replies.SILENT) {
-      next(null, reply);
-    }
-  };
-}
+const building = requests.recordedHandler;
 
 CityHandler.prototype.startUpgrade = building('city.cityHandler.startUpgrade', (body) => ({
   code: 200,

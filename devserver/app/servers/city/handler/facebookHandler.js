@@ -8,16 +8,7 @@ const requests = require('../../../../lib/requests');
 
 const Accounts = replies.echoHandler('city', 'facebookHandler', ['connect', 'disconnect', 'selectAccount']);
 
-function kept(route, makeDefault) {
-  return function (msg, session, next) {
-    const { __route__: _route, ...body } = msg || {};
-    requests.record(route, body);
-    const reply = replies.replyFor(route, () => makeDefault(body));
-    if (reply !== replies.SILENT) {
-      next(null, reply);
-    }
-  };
-}
+const kept = requests.recordedHandler;
 
 module.exports = function (app) {
   const handler = Accounts(app);

@@ -2,7 +2,6 @@
 // The research requests: each body is kept for the tests (GET /requests) and answered as an
 // accepting server would, unless a test scripted the reply. The server keeps no research of its
 // own: the timer and the levels would come by push, which tests send through POST /push.
-const replies = require('../../../../lib/replies');
 const requests = require('../../../../lib/requests');
 
 module.exports = function (app) {
@@ -14,14 +13,7 @@ function ResearchHandler(app) {
 }
 
 function research(route) {
-  return function (msg, session, next) {
-    const { __route__: _route, ...body } = msg || {};
-    requests.record(route, body);
-    const reply = replies.replyFor(route, () => ({ code: 200, msg: {} }));
-    if (reply !== replies.SILENT) {
-      next(null, reply);
-    }
-  };
+  return requests.recordedHandler(route, () => ({ code: 200, msg: {} }));
 }
 
 ResearchHandler.prototype.start = research('city.researchHandler.start');

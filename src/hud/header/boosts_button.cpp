@@ -121,9 +121,7 @@ void UIComponentBoostsButton::SetIcon(const Booster& booster) {
         case boosts_button::Kind::Expertise: {
             if (booster.TimeLeft() < 1) {
                 // A spent or permanent expertise leaves the list with every boost it covers.
-                const std::string name = booster.BoosterName;
-                std::erase_if(Game::Instance().ActiveBoosts,
-                              [&name](const std::shared_ptr<Booster>& b) { return b && b->BoosterName.find(name) != std::string::npos; });
+                Game::Instance().RemoveActiveBoostersContaining(booster.BoosterName);
             }
             if (const auto sprite = Ports::Get<HudAllianceResearchPort>().ExpertiseIcon(booster)) {
                 SetSprite(icon, sprite->atlas, sprite->name);

@@ -153,13 +153,7 @@ void ItemBoost::HandleBoostIfPossible(std::function<void()> action) {
     const std::string name = BoostName();
     BoostDialogs& dialogs = BoostDialogs::Current();
 
-    std::shared_ptr<Booster> sameName;
-    for (const auto& booster : game.ActiveBoosts) {
-        if (booster && booster->BoosterName == name) {
-            sameName = booster;
-            break;
-        }
-    }
+    const std::shared_ptr<Booster> sameName = game.FindActiveBooster(name);
     if (!UseItemConditions::CanUseBoost(*this)) return;
     if (sameName && !sameName->Expired()) {
         const bool shield = IsPeaceShield();

@@ -39,13 +39,6 @@ using views::SetText;
 using views::Show;
 using Tab = BoosterItemData::BoosterType;
 
-std::shared_ptr<Booster> ActiveBooster(std::string_view name) {
-    for (const auto& booster : Game::Instance().ActiveBoosts) {
-        if (booster && booster->BoosterName == name) return booster;
-    }
-    return nullptr;
-}
-
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -279,8 +272,7 @@ void UIBoosterItem::Tick() {
     if (_timerValue <= 1) {
         timer_.Dispose();
         if (_data.BoosterName == "warFrenzyBooster" && GameManager::HasInstance() && GameManager::Instance()->IsWarFrenzyOn.Value()) {
-            std::erase_if(Game::Instance().ActiveBoosts,
-                          [](const std::shared_ptr<Booster>& b) { return b && b->BoosterName == "warFrenzyBooster"; });
+            Game::Instance().RemoveActiveBooster("warFrenzyBooster");
             if (UIWindowBoosters* window = UIWindowBoosters::Instance(); window && window->Object().ActiveInHierarchy()) {
                 window->LoadView();
             }
@@ -427,7 +419,7 @@ std::vector<BoosterUiData> UIWindowBoosters::Rows(Tab tab, const VipShopAvailabi
         const auto& inPacks = BoosterCatalogue::BoostsInActiveStorePacks();
         for (const auto& entry : BoosterCatalogue::BoosterItemsData()) {
             if (entry->Type != tab) continue;
-            const std::shared_ptr<Booster> active = ActiveBooster(entry->Name);
+            const std::shared_ptr<Booster> active = Game::Instance().FindActiveBooster(entry->Name);
             const std::int32_t left = active ? active->TimeLeft() : -1;
             if (Contains(temporary, entry->Name)) {
                 const bool inPack = std::any_of(inPacks.begin(), inPacks.end(), [&](const auto& p) { return p.second == entry->Name; });
@@ -458,7 +450,7 @@ void UIWindowBoosters::LoadView() {
 }
 
 void UIWindowBoosters::AddBoosterData(std::vector<BoosterUiData>& rows, const BoosterItemData& entry) {
-    std::shared_ptr<Booster> active = ActiveBooster(entry.Name);
+    std::shared_ptr<Booster> active = Game::Instance().FindActiveBooster(entry.Name);
     const std::string& name = entry.Name;
     if (name == "warFrenzyBooster" && !(active && active->IsWarFrenzy())) return;
     if (name == "kingdomPassBooster" && !(active && active->IsKingdomPassBooster())) return;

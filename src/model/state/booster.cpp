@@ -103,21 +103,31 @@ void Game::RemoveActiveBooster(std::string_view name) {
     std::erase_if(ActiveBoosts, [name](const auto& booster) { return booster && booster->BoosterName == name; });
 }
 
+void Game::RemoveActiveBoostersContaining(std::string_view part) {
+    if (part.empty()) return;
+    // A copy: `part` may be the name of a booster this removes.
+    const std::string kept(part);
+    std::erase_if(ActiveBoosts, [&kept](const auto& b) { return b && b->BoosterName.find(kept) != std::string::npos; });
+}
+
+std::shared_ptr<Booster> Game::FindActiveBooster(std::string_view name) const {
+    for (const auto& booster : ActiveBoosts) {
+        if (booster && booster->BoosterName == name) return booster;
+    }
+    return nullptr;
+}
+
 void Game::AddActiveBoostWarFrenzy(std::shared_ptr<Booster> booster) {
     if (!booster) return;
     const std::string_view frenzy = Booster::Name(Booster::CustomBoosters::warFrenzyBooster);
-    const bool running = std::any_of(ActiveBoosts.begin(), ActiveBoosts.end(),
-                                     [&](const auto& b) { return b && b->BoosterName == frenzy; });
+    const bool running = FindActiveBooster(frenzy) != nullptr;
     RemoveActiveBooster(running ? frenzy : Booster::Name(Booster::CustomBoosters::peaceShield));
     ActiveBoosts.push_back(std::move(booster));
 }
 
 void Game::AddActiveBoostExpertise(std::shared_ptr<Booster> booster) {
     if (!booster) return;
-    const std::string& name = booster->BoosterName;
-    if (!name.empty()) {
-        std::erase_if(ActiveBoosts, [&](const auto& b) { return b && b->BoosterName.find(name) != std::string::npos; });
-    }
+    RemoveActiveBoostersContaining(booster->BoosterName);
     ActiveBoosts.push_back(std::move(booster));
 }
 

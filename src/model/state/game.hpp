@@ -214,6 +214,10 @@ public:
     // Replaces every booster of the same name.
     void AddActiveBoost(std::shared_ptr<Booster> booster);
     void RemoveActiveBooster(std::string_view name);
+    // Removes every booster whose name contains `part` (none for an empty part).
+    void RemoveActiveBoostersContaining(std::string_view part);
+    // The first running booster of that name, or none.
+    std::shared_ptr<Booster> FindActiveBooster(std::string_view name) const;
     // Replaces a running war frenzy; without one, the peace shield goes.
     void AddActiveBoostWarFrenzy(std::shared_ptr<Booster> booster);
     // Replaces every booster whose name contains the new one's (none for an empty name).

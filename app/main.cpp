@@ -16,19 +16,19 @@
 
 #include <sys/stat.h>
 
-#include "game/game_root.hpp"
 #include "command_input.hpp"
+#include "game/game_root.hpp"
 #include "game/terminal_commands.hpp"
 #include "game/terminal_report.hpp"
 #include "options.hpp"
+#include "platform/crypto/random.hpp"
 #include "platform/display/display_window.hpp"
 #include "platform/display/offscreen_renderer.hpp"
-#include "platform/widgets/tree_dump.hpp"
-#include "platform/crypto/random.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/widgets/tree_dump.hpp"
 
 namespace {
 
@@ -37,7 +37,9 @@ namespace fs = std::filesystem;
 
 std::atomic<int> g_signal{0};
 
-void OnSignal(int signal) { g_signal.store(signal); }
+void OnSignal(int signal) {
+    g_signal.store(signal);
+}
 
 void Print(const std::string& line) {
     std::cout << line << '\n';
@@ -87,7 +89,8 @@ int main(int argc, char** argv) {
         fs::create_directories(DataFolder());
         SecurePreferences::Configure(DeviceKey(DataFolder()));
     } catch (const std::exception& e) {
-        std::cerr << "bluegray: cannot use the data folder " << DataFolder().string() << ": " << e.what() << '\n';
+        std::cerr << "bluegray: cannot use the data folder " << DataFolder().string() << ": " << e.what()
+                  << '\n';
         return 1;
     }
 
@@ -117,10 +120,10 @@ int main(int argc, char** argv) {
         root.Start();
         TerminalReport report(root, Print);
         auto commands = std::make_shared<TerminalCommands>(root, Print);
-        app::CommandInput input(engine.MainThreadShared(), [weak = std::weak_ptr<TerminalCommands>(commands)](
-                                                               const std::string& line) {
-            if (auto live = weak.lock()) live->Run(line);
-        });
+        app::CommandInput input(engine.MainThreadShared(),
+                                [weak = std::weak_ptr<TerminalCommands>(commands)](const std::string& line) {
+                                    if (auto live = weak.lock()) live->Run(line);
+                                });
 
         using Clock = std::chrono::steady_clock;
         constexpr auto frame = std::chrono::microseconds(1'000'000 / 30);
@@ -133,18 +136,21 @@ int main(int argc, char** argv) {
             engine.Step(std::chrono::duration<double>(now - last).count());
             last = now;
             if (window) window->Present();
-            if (options.runSeconds && std::chrono::duration<double>(now - started).count() >= *options.runSeconds) break;
+            if (options.runSeconds &&
+                std::chrono::duration<double>(now - started).count() >= *options.runSeconds)
+                break;
             next += frame;
             if (next < Clock::now()) next = Clock::now();
             std::this_thread::sleep_until(next);
         }
         const double ran = std::chrono::duration<double>(Clock::now() - started).count();
         const int signal = g_signal.load();
-        Print(signal != 0 ? "[stop] " + std::string(signal == SIGINT ? "interrupted" : "terminated") + " after " +
-                                std::to_string(static_cast<int>(ran)) + " s, " + std::to_string(engine.FrameCount()) + " frames"
+        Print(signal != 0 ? "[stop] " + std::string(signal == SIGINT ? "interrupted" : "terminated") +
+                                " after " + std::to_string(static_cast<int>(ran)) + " s, " +
+                                std::to_string(engine.FrameCount()) + " frames"
                           : "[stop] after " + std::to_string(static_cast<int>(ran + 0.5)) + " s, " +
-                                std::to_string(engine.FrameCount()) + " frames, " + std::to_string(report.PushCount()) +
-                                " pushes");
+                                std::to_string(engine.FrameCount()) + " frames, " +
+                                std::to_string(report.PushCount()) + " pushes");
         if (options.dumpUi) {
             for (const std::string& line : TreeDump::Lines()) Print("[ui] " + line);
         }
@@ -159,7 +165,8 @@ int main(int argc, char** argv) {
         }
         if (!report.Loaded()) {
             status = 1;
-            reason = "the game did not finish loading from " + options.host + ":" + std::to_string(options.port) +
+            reason = "the game did not finish loading from " + options.host + ":" +
+                     std::to_string(options.port) +
                      (report.Time().login ? "" : " (no login reply; is the server running?)");
         }
         engine.Quit();

@@ -25,26 +25,30 @@ std::optional<long> WholeNumber(const std::string& text) {
 std::optional<double> Seconds(const std::string& text) {
     double value = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
 }  // namespace
 
 std::string Usage() {
-    return std::string("usage: bluegray [options]\n"
-                       "  --host HOST          the game server's gate host (default 127.0.0.1)\n"
-                       "  --port PORT          the gate port (default 3015)\n"
-                       "  --data-dir DIR       where settings and caches are kept (default ~/.local/share/bluegray)\n"
-                       "  --ca-file FILE       an extra trusted certificate in PEM (the local server's own)\n"
-                       "  --run-seconds S      stop after S seconds (default: run until interrupted)\n"
-                       "  --log-level LEVEL    trace, debug, info, warn (default), error or off\n"
-                       "  --dump-ui            print the scene and widget tree when the run ends\n"
-                       "  --window             play in a window: the mouse is the finger, the wheel zooms or scrolls,\n"
-                       "                       Escape is the back key\n"
-                       "  --screenshot FILE    when the run ends, write its last frame to FILE as PNG (needs no display)\n"
-                       "  --help               this text\n"
-                       "\n") +
+    return std::string(
+               "usage: bluegray [options]\n"
+               "  --host HOST          the game server's gate host (default 127.0.0.1)\n"
+               "  --port PORT          the gate port (default 3015)\n"
+               "  --data-dir DIR       where settings and caches are kept (default ~/.local/share/bluegray)\n"
+               "  --ca-file FILE       an extra trusted certificate in PEM (the local server's own)\n"
+               "  --run-seconds S      stop after S seconds (default: run until interrupted)\n"
+               "  --log-level LEVEL    trace, debug, info, warn (default), error or off\n"
+               "  --dump-ui            print the scene and widget tree when the run ends\n"
+               "  --window             play in a window: the mouse is the finger, the wheel zooms or "
+               "scrolls,\n"
+               "                       Escape is the back key\n"
+               "  --screenshot FILE    when the run ends, write its last frame to FILE as PNG (needs no "
+               "display)\n"
+               "  --help               this text\n"
+               "\n") +
            TerminalCommands::Help();
 }
 
@@ -64,8 +68,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.window = true;
             continue;
         }
-        const bool known = flag == "--host" || flag == "--port" || flag == "--data-dir" || flag == "--ca-file" ||
-                           flag == "--run-seconds" || flag == "--log-level" || flag == "--screenshot";
+        const bool known = flag == "--host" || flag == "--port" || flag == "--data-dir" ||
+                           flag == "--ca-file" || flag == "--run-seconds" || flag == "--log-level" ||
+                           flag == "--screenshot";
         if (!known) return {std::nullopt, "unknown option \"" + flag + "\" (see --help)"};
         // A flag followed by another flag has no value: "--host --run-seconds 1" must not take
         // "--run-seconds" as the host.
@@ -78,7 +83,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.host = value;
         } else if (flag == "--port") {
             const auto port = WholeNumber(value);
-            if (!port || *port < 1 || *port > 65535) return {std::nullopt, "--port \"" + value + "\" is not a port (1 to 65535)"};
+            if (!port || *port < 1 || *port > 65535)
+                return {std::nullopt, "--port \"" + value + "\" is not a port (1 to 65535)"};
             options.port = static_cast<int>(*port);
         } else if (flag == "--data-dir") {
             if (value.empty()) return {std::nullopt, "--data-dir needs a folder"};
@@ -92,7 +98,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.caFile = value;
         } else if (flag == "--run-seconds") {
             const auto seconds = Seconds(value);
-            if (!seconds || *seconds <= 0) return {std::nullopt, "--run-seconds \"" + value + "\" is not a positive number of seconds"};
+            if (!seconds || *seconds <= 0)
+                return {std::nullopt, "--run-seconds \"" + value + "\" is not a positive number of seconds"};
             options.runSeconds = *seconds;
         } else if (flag == "--screenshot") {
             // Its folder is checked now, so that a long run does not end in a picture it cannot keep.
@@ -104,9 +111,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             }
             options.screenshot = value;
         } else {
-            if (value != "trace" && value != "debug" && value != "info" && value != "warn" && value != "error" &&
-                value != "critical" && value != "off") {
-                return {std::nullopt, "--log-level \"" + value + "\" is not one of trace, debug, info, warn, error, off"};
+            if (value != "trace" && value != "debug" && value != "info" && value != "warn" &&
+                value != "error" && value != "critical" && value != "off") {
+                return {std::nullopt,
+                        "--log-level \"" + value + "\" is not one of trace, debug, info, warn, error, off"};
             }
             options.logLevel = value;
         }

@@ -29,7 +29,9 @@ inline std::string ArrayOf(int count, Item item) {
     return out + "]";
 }
 
-inline std::string Number(int i) { return std::to_string(i); }
+inline std::string Number(int i) {
+    return std::to_string(i);
+}
 
 // Shaped like a production document: a large item catalogue and store, level tables for every
 // building and research, and the smaller tables of every other domain. `scale` 1 gives about 25 MB.
@@ -49,29 +51,32 @@ inline std::string GenerateConfiguration(double scale) {
     std::string doc = "{";
     doc += R"("gameItems":)" + ObjectOf(n(60000), item);
     doc += R"(,"storeItems":)" + ObjectOf(n(20000), item);
-    doc += R"(,"storePacks":)" + ObjectOf(n(8000), [](int i) {
-        return R"({"internalId":)" + Number(i) +
-               R"(,"bundleName":"bundle","specialTitle":"Pack","gold":1200,"items":[{"id":1,"amount":3},{"id":2,"amount":1}]})";
-    });
+    doc +=
+        R"(,"storePacks":)" + ObjectOf(n(8000), [](int i) {
+            return R"({"internalId":)" + Number(i) +
+                   R"(,"bundleName":"bundle","specialTitle":"Pack","gold":1200,"items":[{"id":1,"amount":3},{"id":2,"amount":1}]})";
+        });
     doc += R"(,"storePacksExternalIds":)" + ArrayOf(n(8000), [](int i) {
-        return R"({"android":"com.example.pack)" + Number(i) + R"(","internalId":)" + Number(i) + "}";
-    });
+               return R"({"android":"com.example.pack)" + Number(i) + R"(","internalId":)" + Number(i) + "}";
+           });
     doc += R"(,"buildings":)" + ObjectOf(17, levels);
     doc += R"(,"researches":)" + ObjectOf(71, levels);
     doc += R"(,"allianceResearches":)" + ObjectOf(n(300), levels);
     doc += R"(,"heroEquipment":)" + ObjectOf(20, [&](int) { return ObjectOf(n(200), item); });
     doc += R"(,"supplies":)" + ObjectOf(n(2000), item);
-    doc += R"(,"chapters":)" + ObjectOf(n(200), [&](int) { return R"({"tasks":)" + ArrayOf(20, item) + "}"; });
+    doc +=
+        R"(,"chapters":)" + ObjectOf(n(200), [&](int) { return R"({"tasks":)" + ArrayOf(20, item) + "}"; });
     doc += R"(,"vipLevels":)" + ObjectOf(20, item);
     doc += R"(,"troops":)" + ArrayOf(64, item);
     doc += R"(,"wonders":)" + ArrayOf(50, item);
     doc += R"(,"wonderTilesPerKingdomType":)" + ObjectOf(4, [&](int) { return ArrayOf(n(2000), item); });
     doc += R"(,"conversionPath":)" + ObjectOf(30, item);
-    doc += R"(,"landmarkTypes":)" + ObjectOf(200, [](int i) {
-        return R"({"bonusId":)" + Number(i) + R"(,"bonusValue":5})";
-    });
-    doc += R"(,"attackableResourceTiles":)" + ObjectOf(11, [](int) { return ObjectOf(30, [](int) { return "true"; }); });
-    doc += R"(,"disabledTrackingActions":)" + ArrayOf(100, [](int i) { return "\"metric" + Number(i) + "\""; });
+    doc += R"(,"landmarkTypes":)" +
+           ObjectOf(200, [](int i) { return R"({"bonusId":)" + Number(i) + R"(,"bonusValue":5})"; });
+    doc += R"(,"attackableResourceTiles":)" +
+           ObjectOf(11, [](int) { return ObjectOf(30, [](int) { return "true"; }); });
+    doc +=
+        R"(,"disabledTrackingActions":)" + ArrayOf(100, [](int i) { return "\"metric" + Number(i) + "\""; });
     doc += R"(,"resourceCenter":{"stone":)" + ObjectOf(30, item) + "}";
     doc += R"(,"rateMyAppVersion":7,"connectivityPriority":1,"landmarkRadius":9})";
     return doc;

@@ -67,7 +67,8 @@ struct RandomGraph {
         const float reach = 100.0f * std::sqrt(6.0f / static_cast<float>(count));
         for (int i = 0; i < count; ++i) {
             for (int j = i + 1; j < count; ++j) {
-                if (Distance(positions[static_cast<std::size_t>(i)], positions[static_cast<std::size_t>(j)]) < reach) {
+                if (Distance(positions[static_cast<std::size_t>(i)], positions[static_cast<std::size_t>(j)]) <
+                    reach) {
                     link(i, j);
                     link(j, i);
                 }
@@ -123,7 +124,8 @@ class NodeGrid {
         cells_ = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(positions.size()) / 2)));
         size_ = 100.0f / static_cast<float>(cells_);
         buckets_.resize(static_cast<std::size_t>(cells_ * cells_));
-        for (std::size_t i = 0; i < positions.size(); ++i) buckets_[Cell(positions[i])].push_back(static_cast<int>(i));
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            buckets_[Cell(positions[i])].push_back(static_cast<int>(i));
     }
     int Nearest(Vector3 p) const {
         const int cx = Clamp(static_cast<int>(p.x / size_)), cy = Clamp(static_cast<int>(p.y / size_));
@@ -151,7 +153,8 @@ class NodeGrid {
   private:
     int Clamp(int c) const { return std::min(std::max(c, 0), cells_ - 1); }
     std::size_t Cell(Vector3 p) const {
-        return static_cast<std::size_t>(Clamp(static_cast<int>(p.y / size_)) * cells_ + Clamp(static_cast<int>(p.x / size_)));
+        return static_cast<std::size_t>(Clamp(static_cast<int>(p.y / size_)) * cells_ +
+                                        Clamp(static_cast<int>(p.x / size_)));
     }
     const std::vector<Vector3>& positions_;
     int cells_ = 1;
@@ -178,7 +181,8 @@ RandomGraph& Graph(int count) {
 const char* Difference(RandomGraph& graph) {
     const auto& nodes = graph.system->pathfindingNodes;
     for (const auto& [a, b] : graph.queries) {
-        auto scan = graph.system->AStar(nodes[static_cast<std::size_t>(a)], nodes[static_cast<std::size_t>(b)]);
+        auto scan =
+            graph.system->AStar(nodes[static_cast<std::size_t>(a)], nodes[static_cast<std::size_t>(b)]);
         auto heap = AStarHeap(nodes[static_cast<std::size_t>(a)], nodes[static_cast<std::size_t>(b)]);
         if (scan != heap) return "the heap's path differs from the scan's";
     }
@@ -208,7 +212,8 @@ void BM_AStarScan(benchmark::State& state) {
     const auto& nodes = graph.system->pathfindingNodes;
     for (auto _ : state) {
         for (const auto& [a, b] : graph.queries) {
-            benchmark::DoNotOptimize(graph.system->AStar(nodes[static_cast<std::size_t>(a)], nodes[static_cast<std::size_t>(b)]));
+            benchmark::DoNotOptimize(
+                graph.system->AStar(nodes[static_cast<std::size_t>(a)], nodes[static_cast<std::size_t>(b)]));
         }
     }
     state.counters["queries/s"] = benchmark::Counter(kQueries, benchmark::Counter::kIsIterationInvariantRate);
@@ -221,7 +226,8 @@ void BM_AStarHeap(benchmark::State& state) {
     const auto& nodes = graph.system->pathfindingNodes;
     for (auto _ : state) {
         for (const auto& [a, b] : graph.queries) {
-            benchmark::DoNotOptimize(AStarHeap(nodes[static_cast<std::size_t>(a)], nodes[static_cast<std::size_t>(b)]));
+            benchmark::DoNotOptimize(
+                AStarHeap(nodes[static_cast<std::size_t>(a)], nodes[static_cast<std::size_t>(b)]));
         }
     }
     state.counters["queries/s"] = benchmark::Counter(kQueries, benchmark::Counter::kIsIterationInvariantRate);
@@ -232,7 +238,8 @@ void BM_NearestNodeScan(benchmark::State& state) {
     RandomGraph& graph = Graph(static_cast<int>(state.range(0)));
     if (!SameAnswers(graph, state)) return;
     for (auto _ : state) {
-        for (const Vector3& p : graph.points) benchmark::DoNotOptimize(graph.system->FindClosestNode(p, false));
+        for (const Vector3& p : graph.points)
+            benchmark::DoNotOptimize(graph.system->FindClosestNode(p, false));
     }
     state.counters["queries/s"] = benchmark::Counter(kQueries, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -273,11 +280,13 @@ void BM_DrawSorting6Agents(benchmark::State& state) {
     Game::Instance().GameLoaded = true;
     SceneObject* root = SceneObject::Create("City");
     root->AddComponent<RectTransform>();
-    SceneObject* groups[2] = {SceneObject::Create("Urban Tiles", root), SceneObject::Create("Rural Tiles", root)};
+    SceneObject* groups[2] = {SceneObject::Create("Urban Tiles", root),
+                              SceneObject::Create("Rural Tiles", root)};
     for (SceneObject* group : groups) group->AddComponent<RectTransform>();
     for (int t = 0; t < 53; ++t) {
         SceneObject* tile = SceneObject::Create("Tile " + std::to_string(t), groups[t < 27 ? 0 : 1]);
-        tile->AddComponent<RectTransform>()->anchoredPosition = {static_cast<float>(t % 8) * 3, static_cast<float>(t / 8) * 3};
+        tile->AddComponent<RectTransform>()->anchoredPosition = {static_cast<float>(t % 8) * 3,
+                                                                 static_cast<float>(t / 8) * 3};
         SceneObject::Create("Building", tile)->AddComponent<RectTransform>();
         SceneObject* corners = SceneObject::Create("Normal Corners", tile);
         corners->AddComponent<RectTransform>()->sizeDelta = {2, 2};
@@ -311,8 +320,8 @@ void BM_DrawSorting6Agents(benchmark::State& state) {
     state.counters["goal_us"] = kDrawSortGoalMicroseconds;
     state.counters["within_goal"] = perUpdate <= kDrawSortGoalMicroseconds ? 1 : 0;
     if (perUpdate > kDrawSortGoalMicroseconds) {
-        std::fprintf(stderr, "draw sorting of 6 figures: %.2f us per update, above the goal of %.0f us\n", perUpdate,
-                     kDrawSortGoalMicroseconds);
+        std::fprintf(stderr, "draw sorting of 6 figures: %.2f us per update, above the goal of %.0f us\n",
+                     perUpdate, kDrawSortGoalMicroseconds);
     }
     Game::Instance().GameLoaded = false;
     AgentDrawSorting::ResetShared();

@@ -28,7 +28,8 @@ std::vector<std::int32_t> Seconds(const InstantBuildCosts& table) {
     std::vector<std::int32_t> seconds(kLookups);
     for (auto& s : seconds) s = draw(random);
     for (std::int32_t s : seconds) {
-        if (table.ScanGoldNeeded(s) != table.SearchGoldNeeded(s)) throw std::logic_error("the look-ups disagree");
+        if (table.ScanGoldNeeded(s) != table.SearchGoldNeeded(s))
+            throw std::logic_error("the look-ups disagree");
     }
     return seconds;
 }
@@ -45,8 +46,12 @@ void BM_Lookups(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLookups);
 }
 
-void BM_InstantPriceScan(benchmark::State& state) { BM_Lookups<&InstantBuildCosts::ScanGoldNeeded>(state); }
-void BM_InstantPriceHalvingSearch(benchmark::State& state) { BM_Lookups<&InstantBuildCosts::SearchGoldNeeded>(state); }
+void BM_InstantPriceScan(benchmark::State& state) {
+    BM_Lookups<&InstantBuildCosts::ScanGoldNeeded>(state);
+}
+void BM_InstantPriceHalvingSearch(benchmark::State& state) {
+    BM_Lookups<&InstantBuildCosts::SearchGoldNeeded>(state);
+}
 
 BENCHMARK(BM_InstantPriceScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InstantPriceHalvingSearch)->Unit(benchmark::kMillisecond);

@@ -56,7 +56,8 @@ std::int64_t FromTree(const JsonNode& tree, const Query& q) {
     const auto* level = type->as_object().at("levels").as_object().if_contains(std::to_string(q.level));
     const auto& l = level->as_object();
     return l.at("time").to_number<std::int64_t>() + l.at("capacity").to_number<std::int64_t>() +
-           l.at("production").to_number<std::int64_t>() + l.at("buildings").as_object().at("1").to_number<std::int64_t>();
+           l.at("production").to_number<std::int64_t>() +
+           l.at("buildings").as_object().at("1").to_number<std::int64_t>();
 }
 
 std::int64_t FromTable(const BuildRequirementsData& table, const Query& q) {

@@ -28,14 +28,16 @@ std::shared_ptr<SpriteAtlas> TwoThousandSprites() {
 
 std::vector<std::string> TilePrefixes() {
     std::vector<std::string> prefixes;
-    for (int tile = 0; tile < kTiles; ++tile) prefixes.emplace_back(BuildingsTypes::AnimationName(1 + tile % BuildingsTypes::Count));
+    for (int tile = 0; tile < kTiles; ++tile)
+        prefixes.emplace_back(BuildingsTypes::AnimationName(1 + tile % BuildingsTypes::Count));
     return prefixes;
 }
 
 void Check(SpriteAtlasCacher& cacher, const std::vector<std::string>& prefixes) {
     for (const auto& prefix : prefixes) {
         const auto scanned = UICityViewHelper::ScanSpritesByName(cacher, prefix);
-        if (scanned != UICityViewHelper::GetSpritesByName(cacher, prefix)) throw std::logic_error("the look-ups disagree");
+        if (scanned != UICityViewHelper::GetSpritesByName(cacher, prefix))
+            throw std::logic_error("the look-ups disagree");
     }
 }
 
@@ -56,8 +58,12 @@ void BM_TileFrames(benchmark::State& state) {
     UICityViewHelper::ForgetSprites();
 }
 
-void BM_TileFramesScanAndSort(benchmark::State& state) { BM_TileFrames<false>(state); }
-void BM_TileFramesPerPrefixMemo(benchmark::State& state) { BM_TileFrames<true>(state); }
+void BM_TileFramesScanAndSort(benchmark::State& state) {
+    BM_TileFrames<false>(state);
+}
+void BM_TileFramesPerPrefixMemo(benchmark::State& state) {
+    BM_TileFrames<true>(state);
+}
 
 BENCHMARK(BM_TileFramesScanAndSort)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TileFramesPerPrefixMemo)->Unit(benchmark::kMicrosecond);

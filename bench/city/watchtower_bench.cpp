@@ -59,7 +59,8 @@ struct Tower {
     std::vector<std::string> Titles() const {
         std::vector<std::string> titles;
         for (const UIIncomingMarchListing* row : window->MarchRows()) {
-            titles.push_back(row->_incomingMarch.Id + " " + row->_title->text + " " + row->_date->text + " " + row->_icon->spriteName);
+            titles.push_back(row->_incomingMarch.Id + " " + row->_title->text + " " + row->_date->text + " " +
+                             row->_icon->spriteName);
         }
         return titles;
     }
@@ -81,7 +82,8 @@ void CheckSameRows() {
         ApplyEvent(marches, e);
         rebuilt.window->Set(marches, {}, rebuilt.context);
         updated.window->Refresh(marches, {}, updated.context);
-        if (rebuilt.Titles() != updated.Titles()) throw std::logic_error("the two refreshes show different rows");
+        if (rebuilt.Titles() != updated.Titles())
+            throw std::logic_error("the two refreshes show different rows");
     }
 }
 
@@ -107,8 +109,12 @@ void BM_WatchtowerSecondOfEvents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kEventsPerSecond);
 }
 
-void BM_WatchtowerRebuildOnEveryEvent(benchmark::State& state) { BM_WatchtowerSecondOfEvents<false>(state); }
-void BM_WatchtowerUpdateChangedRows(benchmark::State& state) { BM_WatchtowerSecondOfEvents<true>(state); }
+void BM_WatchtowerRebuildOnEveryEvent(benchmark::State& state) {
+    BM_WatchtowerSecondOfEvents<false>(state);
+}
+void BM_WatchtowerUpdateChangedRows(benchmark::State& state) {
+    BM_WatchtowerSecondOfEvents<true>(state);
+}
 
 BENCHMARK(BM_WatchtowerRebuildOnEveryEvent)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WatchtowerUpdateChangedRows)->Unit(benchmark::kMillisecond);

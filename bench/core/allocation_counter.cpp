@@ -16,12 +16,18 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace bluegray::bench {
 
-std::size_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+std::size_t Allocations() {
+    return g_allocations.load(std::memory_order_relaxed);
+}
 
 }  // namespace bluegray::bench

@@ -33,7 +33,9 @@ namespace bluegray::bench {
 
 using SteadyClock = std::chrono::steady_clock;
 
-inline double Ms(SteadyClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+inline double Ms(SteadyClock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 struct Server {
     std::filesystem::path stateDir;
@@ -53,8 +55,10 @@ inline std::optional<Server> FindServer() {
     if (!in) return std::nullopt;
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const JsonNode info = boost::json::parse(text);
-    return Server{dir, std::string(info.at("host").as_string()), static_cast<int>(info.at("gatePort").to_number<int>()),
-                  static_cast<int>(info.at("connectorPort").to_number<int>()), std::string(info.at("caFile").as_string())};
+    return Server{dir, std::string(info.at("host").as_string()),
+                  static_cast<int>(info.at("gatePort").to_number<int>()),
+                  static_cast<int>(info.at("connectorPort").to_number<int>()),
+                  std::string(info.at("caFile").as_string())};
 }
 
 // The gate reply with a generated configuration of about `megabytes`, served by the devserver in
@@ -67,7 +71,8 @@ class GeneratedGateReply {
         const std::string config = GenerateConfiguration(megabytes / 25.0);
         configBytes_ = config.size();
         std::ofstream out(file_, std::ios::binary);
-        out << R"({"code":200,"host":"","port":0,"configMd5Json":")" << version << R"(","config":)" << config << "}";
+        out << R"({"code":200,"host":"","port":0,"configMd5Json":")" << version << R"(","config":)" << config
+            << "}";
     }
     ~GeneratedGateReply() {
         std::error_code ec;
@@ -169,10 +174,11 @@ inline LoginTimes LogIn(const Server& server, const std::function<void(Engine&)>
     options.clientFactory = [&](const std::string& host, int port, PomeloClient::ConnectionClosed onClosed) {
         TlsOptions tls;
         tls.extraCaFile = server.caFile;
-        auto socket = std::make_unique<TimedSocket>(std::make_unique<WebSocket>(host, port, tls), [&](SteadyClock::duration d) {
-            std::lock_guard lock(handshakesMutex);
-            handshakes += Ms(d);
-        });
+        auto socket = std::make_unique<TimedSocket>(std::make_unique<WebSocket>(host, port, tls),
+                                                    [&](SteadyClock::duration d) {
+                                                        std::lock_guard lock(handshakesMutex);
+                                                        handshakes += Ms(d);
+                                                    });
         return std::make_shared<PomeloClient>(std::move(socket), std::move(onClosed));
     };
     GameRoot root(engine, std::move(options));
@@ -188,7 +194,8 @@ inline LoginTimes LogIn(const Server& server, const std::function<void(Engine&)>
         engine.Step(0.001);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    if (!report.Loaded() || !report.Time().postInit) throw std::runtime_error("the game did not load within 30 s");
+    if (!report.Loaded() || !report.Time().postInit)
+        throw std::runtime_error("the game did not load within 30 s");
     const auto& t = report.Time();
     LoginTimes times;
     {

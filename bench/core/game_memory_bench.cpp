@@ -44,13 +44,13 @@ double StatusBytes(const std::string& key) {
 }
 
 struct LoginMemory {
-    double base = 0;      // resident when the child started
-    double peak = 0;      // the child's peak resident
-    double settled = 0;   // resident 5 s after loading
+    double base = 0;         // resident when the child started
+    double peak = 0;         // the child's peak resident
+    double settled = 0;      // resident 5 s after loading
     double settledAnon = 0;  // of which anonymous memory (the heap, stacks)
     double settledFile = 0;  // of which mapped files (the program's and libraries' code)
-    double liveHeap = 0;  // bytes in use in malloc then
-    double liveMapped = 0;  // of which in blocks of their own (mapped, touched or not)
+    double liveHeap = 0;     // bytes in use in malloc then
+    double liveMapped = 0;   // of which in blocks of their own (mapped, touched or not)
     bool ok = false;
     char error[200] = {};
 };
@@ -126,7 +126,8 @@ void BM_LoginMemory(benchmark::State& state) {
         return;
     }
     const double megabytes = static_cast<double>(state.range(0));
-    const bench::GeneratedGateReply reply(*server, megabytes, "bench-memory-config-" + std::to_string(state.range(0)));
+    const bench::GeneratedGateReply reply(*server, megabytes,
+                                          "bench-memory-config-" + std::to_string(state.range(0)));
     // What making the reply took stays out of the children.
     ::malloc_trim(0);
     const auto document = static_cast<double>(reply.ConfigBytes());

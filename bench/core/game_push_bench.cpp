@@ -1,10 +1,10 @@
 // Player-record pushes ("onRefreshGold"), 100,000 and 1,000,000 in one burst from a receive thread,
 // through the protocol client's decoding, the registered handler's hop to the main thread and the
-// main thread's per-frame drain (with the program's frame budget), while the main thread runs 60 frames a second. Reports the pushes
-// per second (first arrival to last handled), the slowest frame step and the worst delay from a
-// push's arrival (before its decoding) to its event on the main thread, in frames and in real time.
-// The baseline decodes the same pushes into a handler that does nothing, so the difference is the
-// cost of the hop.
+// main thread's per-frame drain (with the program's frame budget), while the main thread runs 60 frames a
+// second. Reports the pushes per second (first arrival to last handled), the slowest frame step and the worst
+// delay from a push's arrival (before its decoding) to its event on the main thread, in frames and in real
+// time. The baseline decodes the same pushes into a handler that does nothing, so the difference is the cost
+// of the hop.
 #include "core/game/game_manager.hpp"
 #include "core/game/push_registry.hpp"
 #include "core/net/net_clock.hpp"
@@ -33,7 +33,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::chrono::microseconds kFrame{16'667};
 
 std::int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now().time_since_epoch())
+        .count();
 }
 
 // A socket whose incoming messages the benchmark delivers itself.
@@ -51,7 +52,8 @@ class BenchSocket final : public BinarySocket {
 };
 
 Bytes Package(PackageType type, std::string_view body) {
-    return PackageProtocol::encode(type, ByteView(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+    return PackageProtocol::encode(type,
+                                   ByteView(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
 }
 
 // The packages of `count` gold pushes (amount i for the i-th), back to back in one buffer.
@@ -71,7 +73,9 @@ struct GoldPushes {
         offsets.push_back(bytes.size());
     }
     std::size_t size() const { return offsets.size() - 1; }
-    ByteView operator[](std::size_t i) const { return ByteView(bytes).subspan(offsets[i], offsets[i + 1] - offsets[i]); }
+    ByteView operator[](std::size_t i) const {
+        return ByteView(bytes).subspan(offsets[i], offsets[i + 1] - offsets[i]);
+    }
 
     Bytes bytes;
     std::vector<std::size_t> offsets;
@@ -79,7 +83,8 @@ struct GoldPushes {
 
 struct Connection {
     Connection() {
-        client = std::make_shared<PomeloClient>(std::make_unique<BenchSocket>(&handler), [](bool) {}, NetClock::System());
+        client = std::make_shared<PomeloClient>(
+            std::make_unique<BenchSocket>(&handler), [](bool) {}, NetClock::System());
         client->Connect([](const JsonNode&) {});
         handler(Package(PackageType::PKG_HANDSHAKE, R"({"code":200,"sys":{"heartbeat":0}})"));
     }
@@ -131,7 +136,8 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
             const auto stepStart = SteadyClock::now();
             engine.Step(std::chrono::duration<double>(kFrame).count());
             slowestStepNs = std::max<std::int64_t>(
-                slowestStepNs, std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - stepStart).count());
+                slowestStepNs,
+                std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - stepStart).count());
             frame.store(engine.FrameCount(), std::memory_order_relaxed);
         }
         receiver.join();
@@ -148,8 +154,16 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
     state.counters["worst_delay_ms"] = static_cast<double>(worstDelayNs) / 1e6;
     state.counters["slowest_step_ms"] = static_cast<double>(slowestStepNs) / 1e6;
 }
-BENCHMARK(BM_PushesThroughTheMainThread)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PushesThroughTheMainThread)->Arg(1'000'000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PushesThroughTheMainThread)
+    ->Arg(100'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_PushesThroughTheMainThread)
+    ->Arg(1'000'000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_PushesDecodedOnly(benchmark::State& state) {
     const GoldPushes pushes(static_cast<std::size_t>(state.range(0)));
@@ -163,8 +177,8 @@ void BM_PushesDecodedOnly(benchmark::State& state) {
         receiver.join();
         benchmark::DoNotOptimize(handled);
     }
-    state.counters["pushes_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * pushes.size()), benchmark::Counter::kIsRate);
+    state.counters["pushes_per_s"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * pushes.size()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PushesDecodedOnly)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

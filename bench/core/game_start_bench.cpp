@@ -63,7 +63,8 @@ JsonNode Ask(PomeloClient& client, const std::string& route, const JsonNode& bod
     std::promise<JsonNode> reply;
     auto future = reply.get_future();
     client.requestRelay(route, body, [&reply](JsonNode&& r) { reply.set_value(std::move(r)); });
-    if (future.wait_for(std::chrono::seconds(30)) != std::future_status::ready) throw std::runtime_error("no reply to " + route);
+    if (future.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+        throw std::runtime_error("no reply to " + route);
     return future.get();
 }
 
@@ -86,7 +87,8 @@ void RunWire(const Server& server, Milestones& p) {
     const auto gateOpen = SteadyClock::now();
     const JsonNode entry = Ask(*gate, "gate.gateHandler.queryEntry", JsonObject{{"configMd5Json", "EMPTY"}});
     const auto configured = SteadyClock::now();
-    if (!entry.is_object() || !entry.as_object().contains("config")) throw std::runtime_error("no configuration from the gate");
+    if (!entry.is_object() || !entry.as_object().contains("config"))
+        throw std::runtime_error("no configuration from the gate");
     gate.reset();
     const auto connectorOpening = SteadyClock::now();
     auto connector = Connect(server, server.connectorPort);

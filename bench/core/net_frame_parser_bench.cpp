@@ -1,8 +1,8 @@
 // The frame parser and the message decoder on a large stream of mixed-size push packages, cut into
 // WebSocket messages of mixed sizes, against a plain memcpy of the same messages. Reports MB/s of
 // both, their ratio (parser time / memcpy time), the framing alone's speed as a share of memcpy's
-// and heap allocations per package: in all, and of the framing alone. Past the framing, the allocations are the JSON tree's own: one per container, per
-// object key and per string too long for the small-string buffer.
+// and heap allocations per package: in all, and of the framing alone. Past the framing, the allocations are
+// the JSON tree's own: one per container, per object key and per string too long for the small-string buffer.
 #include "core/net/message_protocol.hpp"
 #include "core/net/package_protocol.hpp"
 #include "core/net/transporter.hpp"
@@ -35,7 +35,8 @@ const Workload& GetWorkload() {
             // Mostly small pushes, some medium, a few large (configuration-like) ones.
             const int pick = std::uniform_int_distribution<int>(0, 99)(rng);
             const std::size_t text = pick < 70 ? 16 : pick < 95 ? 1024 : 32768;
-            JsonObject body{{"id", i}, {"kind", "push"}, {"text", std::string(text, 'a' + static_cast<char>(i % 26))}};
+            JsonObject body{
+                {"id", i}, {"kind", "push"}, {"text", std::string(text, 'a' + static_cast<char>(i % 26))}};
             const std::string json = boost::json::serialize(body);
             Bytes message;
             if (i % 2 == 0) {
@@ -52,8 +53,10 @@ const Workload& GetWorkload() {
         }
         std::size_t from = 0;
         while (from < stream.size()) {
-            const std::size_t take = std::min(std::uniform_int_distribution<std::size_t>(64, 16384)(rng), stream.size() - from);
-            w.messages.emplace_back(stream.begin() + static_cast<long>(from), stream.begin() + static_cast<long>(from + take));
+            const std::size_t take =
+                std::min(std::uniform_int_distribution<std::size_t>(64, 16384)(rng), stream.size() - from);
+            w.messages.emplace_back(stream.begin() + static_cast<long>(from),
+                                    stream.begin() + static_cast<long>(from + take));
             from += take;
         }
         w.bytes = stream.size();
@@ -62,8 +65,12 @@ const Workload& GetWorkload() {
     return workload;
 }
 
-MessageProtocol::RouteDictionary Dict() { return {{"onResources", 5}}; }
-MessageProtocol::RouteAbbreviations Abbrs() { return {{5, "onResources"}}; }
+MessageProtocol::RouteDictionary Dict() {
+    return {{"onResources", 5}};
+}
+MessageProtocol::RouteAbbreviations Abbrs() {
+    return {{5, "onResources"}};
+}
 
 double MemcpySeconds(const Workload& w, Bytes& target, int repetitions) {
     const auto start = std::chrono::steady_clock::now();
@@ -98,12 +105,14 @@ void BM_FrameParserAndDecoder(benchmark::State& state) {
         for (const auto& m : w.messages) transporter.processBytes(m);
     }
     const double parseSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(state.iterations());
     const std::size_t allocations = bench::Allocations() - allocationsBefore;
 
     // The framing alone (parser and package decoding, no JSON): its own allocations per package.
     std::size_t framed = 0;
-    Transporter framing(nullptr, [&](ByteView whole) { framed += PackageProtocol::decode(whole).body.size() > 0; }, nullptr);
+    Transporter framing(
+        nullptr, [&](ByteView whole) { framed += PackageProtocol::decode(whole).body.size() > 0; }, nullptr);
     const std::size_t framingBefore = bench::Allocations();
     for (const auto& m : w.messages) framing.processBytes(m);
     const std::size_t framingAllocations = bench::Allocations() - framingBefore;
@@ -113,7 +122,8 @@ void BM_FrameParserAndDecoder(benchmark::State& state) {
         for (const auto& m : w.messages) framing.processBytes(m);
     }
     const double framingSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - framingStart).count() / kFramingRounds;
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - framingStart).count() /
+        kFramingRounds;
     benchmark::DoNotOptimize(framed);
 
     Bytes target(w.bytes);
@@ -127,7 +137,8 @@ void BM_FrameParserAndDecoder(benchmark::State& state) {
     state.counters["framing_MB/s"] = megabytes / framingSeconds;
     state.counters["framing_vs_memcpy"] = memcpySeconds / framingSeconds;
     state.counters["allocs/pkg"] = static_cast<double>(allocations) / static_cast<double>(decoded);
-    state.counters["framing_allocs/pkg"] = static_cast<double>(framingAllocations) / static_cast<double>(framed);
+    state.counters["framing_allocs/pkg"] =
+        static_cast<double>(framingAllocations) / static_cast<double>(framed);
 }
 BENCHMARK(BM_FrameParserAndDecoder)->Unit(benchmark::kMillisecond);
 

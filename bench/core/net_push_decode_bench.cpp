@@ -27,14 +27,17 @@ struct Push {
     std::string body;
 };
 
-std::string N(std::uint32_t i) { return std::to_string(i); }
+std::string N(std::uint32_t i) {
+    return std::to_string(i);
+}
 
 std::string Resources(std::uint32_t i) {
     std::string out = "{";
     for (int type = 1; type <= 5; ++type) {
         if (type > 1) out += ',';
-        out += '"' + N(type) + R"(":{"type":)" + N(type) + R"(,"amount":)" + N(5000 + i % 997) +
-               R"(,"updated_at":"2024-06-01 10:00:00","production":900,"productionBonus":0,"capacity":20000,"capacityBonus":0})";
+        out +=
+            '"' + N(type) + R"(":{"type":)" + N(type) + R"(,"amount":)" + N(5000 + i % 997) +
+            R"(,"updated_at":"2024-06-01 10:00:00","production":900,"productionBonus":0,"capacity":20000,"capacityBonus":0})";
     }
     return out + "}";
 }
@@ -51,16 +54,20 @@ std::string March(std::uint32_t i) {
     std::string troops = "[";
     for (int t = 0; t < 6; ++t) {
         if (t > 0) troops += ',';
-        troops += R"({"type":)" + N(t % 4 + 1) + R"(,"tier":)" + N(t / 4 + 1) + R"(,"amount":)" + N(1200 + i % 300) + "}";
+        troops += R"({"type":)" + N(t % 4 + 1) + R"(,"tier":)" + N(t / 4 + 1) + R"(,"amount":)" +
+                  N(1200 + i % 300) + "}";
     }
     troops += "]";
-    return R"({"march":{"id":")" + N(i) + R"(a7f","userId":100231,"type":2,"state":1,"from":{"x":311,"y":472},)"
+    return R"({"march":{"id":")" + N(i) +
+           R"(a7f","userId":100231,"type":2,"state":1,"from":{"x":311,"y":472},)"
            R"("to":{"x":318,"y":466},"startTime":"2024-06-01 10:00:00","endTime":"2024-06-01 10:04:12",)"
-           R"("commanderId":5,"troops":)" + troops + R"(,"speedBonus":15,"load":0}})";
+           R"("commanderId":5,"troops":)" +
+           troops + R"(,"speedBonus":15,"load":0}})";
 }
 
 std::string Chat(std::uint32_t i) {
-    return R"({"channel":"alliance_77","message":{"id":)" + N(i) + R"(,"userId":100231,"name":"Player231",)"
+    return R"({"channel":"alliance_77","message":{"id":)" + N(i) +
+           R"(,"userId":100231,"name":"Player231",)"
            R"("text":"Rally at the fort in ten minutes, bring siege troops and healers please","time":"2024-06-01 10:00:00",)"
            R"("avatar":"portrait_07","frame":"frame_gold","vip":4,"role":2}})";
 }
@@ -134,7 +141,6 @@ const Workload& GetWorkload() {
             message.insert(message.end(), push.body.begin(), push.body.end());
             w.packages.push_back(PackageProtocol::encode(PackageType::PKG_DATA, message));
             w.bodyBytes += push.body.size();
-
         }
         return w;
     }();
@@ -164,15 +170,16 @@ void BM_PushDecodeAgainstBareParse(benchmark::State& state) {
             benchmark::DoNotOptimize(message);
         }
     }
-    const double decodeSeconds =
-        std::chrono::duration<double>(SteadyClock::now() - start).count() / static_cast<double>(state.iterations());
+    const double decodeSeconds = std::chrono::duration<double>(SteadyClock::now() - start).count() /
+                                 static_cast<double>(state.iterations());
     const std::size_t allocations = bench::Allocations() - allocationsBefore;
 
     const std::size_t bareBefore = bench::Allocations();
     const double bareSeconds = BareParseSeconds(w, 1);
     const std::size_t bareAllocations = bench::Allocations() - bareBefore;
     // The bare parse again, timed over as many rounds as the decoder ran.
-    const double bareTimed = BareParseSeconds(w, static_cast<int>(std::min<benchmark::IterationCount>(state.iterations(), 2000)));
+    const double bareTimed =
+        BareParseSeconds(w, static_cast<int>(std::min<benchmark::IterationCount>(state.iterations(), 2000)));
     benchmark::DoNotOptimize(bareSeconds);
 
     const double pushes = static_cast<double>(w.packages.size());
@@ -180,7 +187,8 @@ void BM_PushDecodeAgainstBareParse(benchmark::State& state) {
     state.counters["decode_ns/push"] = decodeSeconds * 1e9 / pushes;
     state.counters["bare_parse_ns/push"] = bareTimed * 1e9 / pushes;
     state.counters["ratio"] = decodeSeconds / bareTimed;
-    state.counters["allocs/push"] = static_cast<double>(allocations) / (pushes * static_cast<double>(state.iterations()));
+    state.counters["allocs/push"] =
+        static_cast<double>(allocations) / (pushes * static_cast<double>(state.iterations()));
     state.counters["bare_allocs/push"] = static_cast<double>(bareAllocations) / pushes;
     state.counters["body_bytes/push"] = static_cast<double>(w.bodyBytes) / pushes;
 }

@@ -87,7 +87,9 @@ void CheckSame(const Events& events, Clock::TimePoint now) {
         for (const auto& e : events) {
             if (e->ParentEventId != parent->Id || e->Id == parent->Id) continue;
             scanned += e->GetClaimableRewardsCount();
-            if (events_button::HasPlayerLeaderboardPrize(e.get()) || events_button::HasAllianceLeaderboardPrize(e.get())) ++scanned;
+            if (events_button::HasPlayerLeaderboardPrize(e.get()) ||
+                events_button::HasAllianceLeaderboardPrize(e.get()))
+                ++scanned;
         }
         const auto found = sums.find(parent->Id);
         if ((found == sums.end() ? 0 : found->second) != scanned) std::abort();

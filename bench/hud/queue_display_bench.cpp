@@ -42,8 +42,12 @@ void* operator new(std::size_t size) {
 // free, not with the replaced delete, and warns of a mismatch that is not there.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 #endif
 
@@ -76,10 +80,17 @@ struct Sources : QueueDisplaySources {
 std::shared_ptr<QueueTimer> Staggered(int i) {
     const int left = 15 * (i + 1);
     switch (i % 4) {
-        case 0: return std::make_shared<DailyQuestTimer>(JsonNode(JsonObject{{"time_left", left}, {"real_time", 600}}));
-        case 1: return std::make_shared<TrainTroopsTimer>(JsonNode(JsonObject{{"time_left", left}, {"real_time", 600}}));
-        case 2: return std::make_shared<UpgradeHeroEquipmentTimer>(JsonNode(JsonObject{{"time_left", left}, {"real_time", 600}}));
-        default: return std::make_shared<ResearchTimer>(left, 600);
+        case 0:
+            return std::make_shared<DailyQuestTimer>(
+                JsonNode(JsonObject{{"time_left", left}, {"real_time", 600}}));
+        case 1:
+            return std::make_shared<TrainTroopsTimer>(
+                JsonNode(JsonObject{{"time_left", left}, {"real_time", 600}}));
+        case 2:
+            return std::make_shared<UpgradeHeroEquipmentTimer>(
+                JsonNode(JsonObject{{"time_left", left}, {"real_time", 600}}));
+        default:
+            return std::make_shared<ResearchTimer>(left, 600);
     }
 }
 
@@ -119,7 +130,8 @@ void Run(benchmark::State& state, bool sortEveryTick) {
             engine->Step(kFrame);
         }
         state.PauseTiming();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const std::uint64_t allocated = allocations.load() - before;
         const QueueDisplayCounters& counters = panel->Counters();
         state.counters["sorts"] = static_cast<double>(counters.sorts);
@@ -140,8 +152,12 @@ void Run(benchmark::State& state, bool sortEveryTick) {
     std::filesystem::remove_all(folder);
 }
 
-void BM_QueuePanel_TenMinutes(benchmark::State& state) { Run(state, false); }
-void BM_QueuePanel_TenMinutes_SortEveryTick(benchmark::State& state) { Run(state, true); }
+void BM_QueuePanel_TenMinutes(benchmark::State& state) {
+    Run(state, false);
+}
+void BM_QueuePanel_TenMinutes_SortEveryTick(benchmark::State& state) {
+    Run(state, true);
+}
 
 BENCHMARK(BM_QueuePanel_TenMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QueuePanel_TenMinutes_SortEveryTick)->Unit(benchmark::kMillisecond)->Iterations(1);

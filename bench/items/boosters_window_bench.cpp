@@ -31,22 +31,27 @@ struct Fixture {
             if (id > 1) doc += ',';
             // The first 60 ids are the VIP-shop boosts' items, the rest speed-ups and resources.
             if (id <= 60) {
-                doc += '"' + std::to_string(id) + R"(":{"category":")" + vip[static_cast<std::size_t>(id - 1) % vip.size()] +
+                doc += '"' + std::to_string(id) + R"(":{"category":")" +
+                       vip[static_cast<std::size_t>(id - 1) % vip.size()] +
                        R"(","seconds":3600,"bonusValue":10})";
                 if (id > 1) offers += ',';
                 // Above the player's VIP level: no offer is open, so every offer is looked at.
-                offers += R"({"itemId":)" + std::to_string(id) + R"(,"limit":5,"currency":6,"price":100,"vipLevel":9,"position":)" +
+                offers += R"({"itemId":)" + std::to_string(id) +
+                          R"(,"limit":5,"currency":6,"price":100,"vipLevel":9,"position":)" +
                           std::to_string(id) + "}";
             } else {
-                doc += '"' + std::to_string(id) + (id % 2 ? R"(":{"category":"speedUp","seconds":300})"
-                                                          : R"(":{"category":"resources","resourceType":4,"quantity":1000})");
+                doc += '"' + std::to_string(id) +
+                       (id % 2 ? R"(":{"category":"speedUp","seconds":300})"
+                               : R"(":{"category":"resources","resourceType":4,"quantity":1000})");
             }
         }
         ItemsHandler& items = ItemsHandler::Instance();
         items.ItemDetails(boost::json::parse(doc + "}"));
         items.VipShopItems(boost::json::parse(offers + "]"));
-        for (const auto& [itemId, entry] : items.AllItemsDict()) byServerCategory[entry->ServerCategory()].push_back(itemId);
-        for (const VipShopDetails& offer : items._vipShopItemsList) firstOffer.try_emplace(static_cast<std::int32_t>(offer.ItemId), offer);
+        for (const auto& [itemId, entry] : items.AllItemsDict())
+            byServerCategory[entry->ServerCategory()].push_back(itemId);
+        for (const VipShopDetails& offer : items._vipShopItemsList)
+            firstOffer.try_emplace(static_cast<std::int32_t>(offer.ItemId), offer);
     }
 
     // The VIP-shop availability from the indexes: an owned item of the boost, or an open offer of
@@ -63,8 +68,8 @@ struct Fixture {
         for (const std::int32_t id : ids->second) {
             const auto offer = firstOffer.find(id);
             if (offer == firstOffer.end()) continue;
-            const std::uint32_t bought = static_cast<std::uint32_t>(
-                std::max(items._playerVipShopItemsDict.Get(static_cast<std::int32_t>(offer->second.Position), 0), 0));
+            const std::uint32_t bought = static_cast<std::uint32_t>(std::max(
+                items._playerVipShopItemsDict.Get(static_cast<std::int32_t>(offer->second.Position), 0), 0));
             const std::uint32_t available = bought >= offer->second.Limit ? 0 : offer->second.Limit - bought;
             if (available != 0 && vipLevel >= static_cast<std::int64_t>(offer->second.VipLevel)) return true;
         }
@@ -88,7 +93,8 @@ std::vector<std::string> Names(const std::vector<BoosterUiData>& rows) {
 
 void BM_BoostersTownTab_ItemQueries(benchmark::State& state) {
     Shared();
-    for (auto _ : state) benchmark::DoNotOptimize(UIWindowBoosters::Rows(Tab::Town, &UIWindowBoosters::VipShopBoostAvailable));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UIWindowBoosters::Rows(Tab::Town, &UIWindowBoosters::VipShopBoostAvailable));
 }
 BENCHMARK(BM_BoostersTownTab_ItemQueries);
 

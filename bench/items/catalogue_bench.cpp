@@ -64,7 +64,8 @@ void BM_CatalogueAgainstBareParse(benchmark::State& state) {
         const auto skipped = items.ItemDetails(document);
         const double buildTime = SecondsSince(start);
         buildTotal += buildTime;
-        if (!skipped.empty() || items.AllItemsDictCount() != 5000) state.SkipWithError("the catalogue did not load whole");
+        if (!skipped.empty() || items.AllItemsDictCount() != 5000)
+            state.SkipWithError("the catalogue did not load whole");
         state.SetIterationTime(buildTime);
     }
     const double iterations = static_cast<double>(state.iterations());

@@ -68,7 +68,8 @@ ItemsHandler::ItemList IndexedMyAndStore(const Fixture& f, C category) {
         const std::shared_ptr<Item>& entry = f.items.AllItemsDict().Find(id);
         const std::int32_t* owned = f.items.playerOwnedItemsDict.Find(id);
         const std::int32_t* price = f.items.storeItemsDict.Find(id);
-        if ((owned == nullptr && price == nullptr) || dynamic_cast<const ItemMarchSpeedUp*>(entry.get())) continue;
+        if ((owned == nullptr && price == nullptr) || dynamic_cast<const ItemMarchSpeedUp*>(entry.get()))
+            continue;
         const std::int32_t count = owned == nullptr ? 0 : *owned;
         if (count < 1 && price == nullptr) continue;
         auto copy = entry->CopyKind();

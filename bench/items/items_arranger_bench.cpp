@@ -10,8 +10,8 @@
 #include <random>
 #include <vector>
 
-#include "items/model/items_arranger.hpp"
 #include "../../tests/items/items_arranger_reference.hpp"
+#include "items/model/items_arranger.hpp"
 
 namespace bluegray {
 namespace {
@@ -57,7 +57,8 @@ void RunWindowSearches(benchmark::State& state) {
             if (fromOwned.TotalQuantity < wanted) {
                 benchmark::DoNotOptimize(store.GetArrangement(wanted - fromOwned.TotalQuantity, 50'000));
             }
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
     std::sort(times.begin(), times.end());
@@ -66,8 +67,12 @@ void RunWindowSearches(benchmark::State& state) {
     state.counters["amounts"] = static_cast<double>(packs.wanted.size());
 }
 
-void BM_ArrangerWindowSearches(benchmark::State& state) { RunWindowSearches<ItemsArranger>(state); }
-void BM_PlainSearchWindowSearches(benchmark::State& state) { RunWindowSearches<reference::Arranger>(state); }
+void BM_ArrangerWindowSearches(benchmark::State& state) {
+    RunWindowSearches<ItemsArranger>(state);
+}
+void BM_PlainSearchWindowSearches(benchmark::State& state) {
+    RunWindowSearches<reference::Arranger>(state);
+}
 
 BENCHMARK(BM_ArrangerWindowSearches)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSearchWindowSearches)->Unit(benchmark::kMillisecond);

@@ -13,11 +13,11 @@
 #include "foundation/engine/resources_helper.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "items/ui/ui_window_inventory.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -66,7 +66,8 @@ struct Scene {
             cells.push_back(cell);
         }
         engine.Step(0.01);
-        for (int i = 0; i < kCells; ++i) cells[static_cast<std::size_t>(i)]->SetData(items.GetItem(1 + i * 7), true, true, false);
+        for (int i = 0; i < kCells; ++i)
+            cells[static_cast<std::size_t>(i)]->SetData(items.GetItem(1 + i * 7), true, true, false);
     }
     ~Scene() {
         Destroy(root);
@@ -106,7 +107,8 @@ void MarkEachAtOnce(Scene& scene) {
 
 // The same marks with the notification held back, then one recount per dot and bubble.
 void MarkThenRecountOnce(Scene& scene) {
-    for (ItemDisplayInventory* cell : scene.cells) GameManager::_recentItems.erase(cell->ItemData()->IntegerId());
+    for (ItemDisplayInventory* cell : scene.cells)
+        GameManager::_recentItems.erase(cell->ItemData()->IntegerId());
     for (UITabButton* tab : scene.tabs) tab->UpdateNotification();
     for (ItemDisplayInventory* cell : scene.cells) cell->UpdateNotification();
 }
@@ -136,8 +138,12 @@ void Run(benchmark::State& state) {
     state.counters["entries_left"] = static_cast<double>(outcome.left);
 }
 
-void BM_MarkAsSeen_EachMarkRecounts(benchmark::State& state) { Run<&MarkEachAtOnce>(state); }
-void BM_MarkAsSeen_RecountOncePerFrame(benchmark::State& state) { Run<&MarkThenRecountOnce>(state); }
+void BM_MarkAsSeen_EachMarkRecounts(benchmark::State& state) {
+    Run<&MarkEachAtOnce>(state);
+}
+void BM_MarkAsSeen_RecountOncePerFrame(benchmark::State& state) {
+    Run<&MarkThenRecountOnce>(state);
+}
 
 BENCHMARK(BM_MarkAsSeen_EachMarkRecounts);
 BENCHMARK(BM_MarkAsSeen_RecountOncePerFrame);

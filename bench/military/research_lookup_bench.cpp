@@ -28,7 +28,8 @@ class KeyIndex {
     KeyIndex() {
         for (std::int32_t type = 0; type < ResearchTypes::Count; ++type) {
             if (ResearchTypes::Name(type).find('_') != std::string_view::npos) {
-                index_.try_emplace(Upper(ResearchTypes::NamePart(type)), static_cast<ResearchTypes::Type>(type));
+                index_.try_emplace(Upper(ResearchTypes::NamePart(type)),
+                                   static_cast<ResearchTypes::Type>(type));
             }
         }
         for (std::int32_t type = 0; type < ResearchTypes::Count; ++type) {
@@ -63,7 +64,8 @@ void BM_ResearchLookupScan(benchmark::State& state) {
     const std::vector<std::string> keys = Keys();
     for (auto _ : state) {
         for (int i = 0; i < kLookups; ++i) {
-            benchmark::DoNotOptimize(ResearchTypes::GetResearchType(keys[static_cast<std::size_t>(i) % keys.size()]));
+            benchmark::DoNotOptimize(
+                ResearchTypes::GetResearchType(keys[static_cast<std::size_t>(i) % keys.size()]));
         }
     }
     state.SetItemsProcessed(state.iterations() * kLookups);

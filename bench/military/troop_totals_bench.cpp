@@ -22,7 +22,8 @@ JsonNode TroopObject(int seed) {
     JsonObject tiers;
     for (int tier = 1; tier <= kTiers; ++tier) {
         JsonObject types;
-        for (int type = 1; type <= 4; ++type) types[std::to_string(type)] = (seed * 7 + tier * 13 + type) % 500;
+        for (int type = 1; type <= 4; ++type)
+            types[std::to_string(type)] = (seed * 7 + tier * 13 + type) % 500;
         tiers[std::to_string(tier)] = std::move(types);
     }
     return tiers;
@@ -43,7 +44,8 @@ using Counts = std::array<std::array<std::int32_t, 5>, kTiers + 1>;
 Counts Parse(const JsonNode& troops) {
     Counts counts{};
     for (std::uint32_t tier = 1; tier <= kTiers; ++tier) {
-        for (std::uint32_t type = 1; type <= 4; ++type) counts[tier][type] = TroopCounts::GetTroopsFromJson(&troops, tier, type);
+        for (std::uint32_t type = 1; type <= 4; ++type)
+            counts[tier][type] = TroopCounts::GetTroopsFromJson(&troops, tier, type);
     }
     return counts;
 }

@@ -14,8 +14,8 @@
 
 #include "../config_generator.hpp"
 #include "model/config/game_config_loader.hpp"
-#include "platform/json/json_decoder.hpp"
 #include "model/state/game.hpp"
+#include "platform/json/json_decoder.hpp"
 #include "platform/store/settings.hpp"
 
 namespace bluegray {
@@ -28,7 +28,7 @@ double SecondsSince(SteadyClock::time_point from) {
 }
 
 class TempSettings {
-public:
+  public:
     TempSettings() {
         std::string pattern = (std::filesystem::temp_directory_path() / "bluegray-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
@@ -42,7 +42,7 @@ public:
     }
     Settings& Get() { return *settings_; }
 
-private:
+  private:
     std::filesystem::path dir_;
     std::unique_ptr<Settings> settings_;
 };
@@ -66,7 +66,8 @@ void BM_ConfigLoaderAgainstBareParse(benchmark::State& state) {
         {
             JsonDecoder decoder;
             auto document = std::make_shared<const JsonNode>(decoder.Decode(text));
-            const auto failed = GameConfigLoader(*game, settings.Get()).LoadDataFromConfig(std::move(document));
+            const auto failed =
+                GameConfigLoader(*game, settings.Get()).LoadDataFromConfig(std::move(document));
             if (!failed.empty()) state.SkipWithError("the generated configuration did not load");
             game.reset();  // the tables, and with them the document
         }
@@ -80,7 +81,14 @@ void BM_ConfigLoaderAgainstBareParse(benchmark::State& state) {
     state.counters["parse_load_release_ms"] = loadTotal * 1e3 / iterations;
     state.counters["ratio"] = loadTotal / parseTotal;
 }
-BENCHMARK(BM_ConfigLoaderAgainstBareParse)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ConfigLoaderAgainstBareParse)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 }  // namespace bluegray

@@ -32,7 +32,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+double Seconds(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
 
 // Something the HUD does each frame, so that the step is not empty.
 struct Ticking : Component {
@@ -125,7 +127,8 @@ void BuildCity() {
         line->alignment = Text::Alignment::Left;
     }
     for (int i = 0; i < 30; ++i) {
-        SceneObject* side = Rect("Side", hud, {110, 110}, {i % 2 == 0 ? -470.0f : 470.0f, 600 - (i / 2) * 90.0f});
+        SceneObject* side =
+            Rect("Side", hud, {110, 110}, {i % 2 == 0 ? -470.0f : 470.0f, 600 - (i / 2) * 90.0f});
         side->AddComponent<Image>()->spriteName = "side_" + std::to_string(i);
         if (i < 18) {
             Text* badge = Rect("Badge", side, {50, 36}, {35, 35})->AddComponent<Text>();

@@ -73,7 +73,10 @@ void BM_FrameWith50ScreensAnd500TweenedWidgets(benchmark::State& state) {
     Interface ui;
     ui.Open(50, 500);
     if (ui.manager->Breadcrumbs().size() != 50 || TweenRunner::Instance().Count() != 1000) {
-        state.SkipWithError(("the scene is not as described: " + std::to_string(ui.manager->Breadcrumbs().size()) + " screens, " + std::to_string(TweenRunner::Instance().Count()) + " tweens").c_str());
+        state.SkipWithError(
+            ("the scene is not as described: " + std::to_string(ui.manager->Breadcrumbs().size()) +
+             " screens, " + std::to_string(TweenRunner::Instance().Count()) + " tweens")
+                .c_str());
         return;
     }
     for (auto _ : state) ui.engine.Step(kFrame);

@@ -57,7 +57,8 @@ void BuildCityView() {
     if (holder != nullptr) view->Object().SetAsFirstSibling();
     if (ui != nullptr) ui->uiWindows.cityView = &view->Object();
     // A side known before the city was built dresses it now; a later one through the user's hook.
-    if (const User* user = Game::Instance().m_User.get(); user != nullptr && user->GetPlayerSide() != PlayerSide::None) {
+    if (const User* user = Game::Instance().m_User.get();
+        user != nullptr && user->GetPlayerSide() != PlayerSide::None) {
         view->SetCityEnvironment(user->GetPlayerSide());
     }
 }
@@ -66,37 +67,40 @@ void BuildCityView() {
 
 const std::vector<std::string>& CityModule::PushRoutes() {
     static const std::vector<std::string> routes = {
-        "onRefreshUpgradeTimer", "onUpgradeTimerFinished", "onRefreshUpgrade2Timer", "onUpgrade2TimerFinished",
-        "onRefreshBuildings",    "onRefreshBuildingsCapacities",
+        "onRefreshUpgradeTimer",   "onUpgradeTimerFinished", "onRefreshUpgrade2Timer",
+        "onUpgrade2TimerFinished", "onRefreshBuildings",     "onRefreshBuildingsCapacities",
         "onFbGoldReceived",
     };
     return routes;
 }
 
-void CityModule::CastleSkins::OpenCastleSkins() { UIWindowBuildingDetails::OpenOnCastleSkins(); }
+void CityModule::CastleSkins::OpenCastleSkins() {
+    UIWindowBuildingDetails::OpenOnCastleSkins();
+}
 
 void CityModule::Install(DomainContext& context) {
     context.Provide<BuildingsPort>(model_);
     context.Provide<CityPort>(city_);
     context.Provide<CastleSkinsPort>(castleSkins_);
-    context.Keep(context.Lifecycle().ConfigData.Subscribe(
-        [](const JsonNode& config) {
-            city_config::LoadDataFromConfig(Game::Instance(), config, GameManager::ConfigDocument());
-        }));
+    context.Keep(context.Lifecycle().ConfigData.Subscribe([](const JsonNode& config) {
+        city_config::LoadDataFromConfig(Game::Instance(), config, GameManager::ConfigDocument());
+    }));
 
     // Builder slot 1's routes carry no digit, slot 2's carry a 2.
     context.HandlePush("onRefreshUpgradeTimer", [](const JsonNode& body) { RefreshSlot(1, body); });
     context.HandlePush("onUpgradeTimerFinished", [](const JsonNode& body) { FinishSlot(1, body); });
     context.HandlePush("onRefreshUpgrade2Timer", [](const JsonNode& body) { RefreshSlot(2, body); });
     context.HandlePush("onUpgrade2TimerFinished", [](const JsonNode& body) { FinishSlot(2, body); });
-    context.HandlePush("onRefreshBuildings",
-                       [](const JsonNode& body) { ConstructionOperations::OnFinishUpgradeAllBuildings(body); });
+    context.HandlePush("onRefreshBuildings", [](const JsonNode& body) {
+        ConstructionOperations::OnFinishUpgradeAllBuildings(body);
+    });
     context.HandlePush("onRefreshBuildingsCapacities", [](const JsonNode& body) {
         Game::Instance().m_BuildingCapacities = std::make_shared<BuildingCapacities>(body);
     });
 
     context.HandlePush("onFbGoldReceived", [](const JsonNode& body) {
-        if (GameManager* controller = GameManager::Instance()) fb_gold_pushes::OnFbGoldReceived(controller->fbGoldReceived, body);
+        if (GameManager* controller = GameManager::Instance())
+            fb_gold_pushes::OnFbGoldReceived(controller->fbGoldReceived, body);
     });
 
     // The player's data: each tile's building, and the running construction timers on their tiles.
@@ -123,7 +127,8 @@ void CityModule::Install(DomainContext& context) {
     });
 
     // The three fixed buildings, when the player data or the VIP-shop offers change.
-    context.ReadGameData(GameDataPart::SetUrbanMarketBuilding, [](const JsonNode&) { city_display::SetUrbanMarketBuilding(); });
+    context.ReadGameData(GameDataPart::SetUrbanMarketBuilding,
+                         [](const JsonNode&) { city_display::SetUrbanMarketBuilding(); });
     context.ReadGameData(GameDataPart::SetVipShopBuilding, [](const JsonNode&) {
         if (CityView* view = CityView::Current()) view->SetVipShopBuilding();
     });
@@ -133,32 +138,39 @@ void CityModule::Install(DomainContext& context) {
 
     // The building windows: the details window of a built building and the requirements window of
     // the next level; both are placed in the main scene by their builders.
-    for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{UIWindowBuildingDetails::kScreenName,
-                                                                                       &UIWindowBuildingDetails::Build},
-                                        std::pair<const char*, ScreenBuilders::Builder>{UIWindowUpgradeRequirements::kScreenName,
-                                                                                       &UIWindowUpgradeRequirements::Build}}) {
+    for (const auto& [name, builder] :
+         {std::pair<const char*, ScreenBuilders::Builder>{UIWindowBuildingDetails::kScreenName,
+                                                          &UIWindowBuildingDetails::Build},
+          std::pair<const char*, ScreenBuilders::Builder>{UIWindowUpgradeRequirements::kScreenName,
+                                                          &UIWindowUpgradeRequirements::Build}}) {
         ScreenBuilders::Instance().Register(name, builder);
-        context.Keep(Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
+        context.Keep(
+            Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
     }
     // The stats modal that building, research, commander and alliance figures open in.
     ScreenBuilders::Instance().Register(UIModalStats::kScreenName, &UIModalStats::Build);
     context.Keep(Subscription([] { ScreenBuilders::Instance().Unregister(UIModalStats::kScreenName); }));
     // The build menu of an empty tile, and the statistics block and the castle's content of the
     // building details window.
-    for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{UIDrawerBuildMenu::kScreenName, &UIDrawerBuildMenu::Build},
-                                        std::pair<const char*, ScreenBuilders::Builder>{UIBuildingStats::kScreenName, &UIBuildingStats::Build},
-                                        std::pair<const char*, ScreenBuilders::Builder>{UIWindowCastle::kScreenName, &UIWindowCastle::Build}}) {
+    for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{
+                                            UIDrawerBuildMenu::kScreenName, &UIDrawerBuildMenu::Build},
+                                        std::pair<const char*, ScreenBuilders::Builder>{
+                                            UIBuildingStats::kScreenName, &UIBuildingStats::Build},
+                                        std::pair<const char*, ScreenBuilders::Builder>{
+                                            UIWindowCastle::kScreenName, &UIWindowCastle::Build}}) {
         ScreenBuilders::Instance().Register(name, builder);
-        context.Keep(Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
+        context.Keep(
+            Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
     }
 
     // The watchtower's and the marketplace's content views of the details window.
-    for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{UIWindowWatchtower::kScreenName,
-                                                                                       &UIWindowWatchtower::Build},
-                                        std::pair<const char*, ScreenBuilders::Builder>{UIWindowMarketplace::kScreenName,
-                                                                                       &UIWindowMarketplace::Build}}) {
+    for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{
+                                            UIWindowWatchtower::kScreenName, &UIWindowWatchtower::Build},
+                                        std::pair<const char*, ScreenBuilders::Builder>{
+                                            UIWindowMarketplace::kScreenName, &UIWindowMarketplace::Build}}) {
         ScreenBuilders::Instance().Register(name, builder);
-        context.Keep(Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
+        context.Keep(
+            Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
     }
 
     // The player's side, once the user data holds it (on the main thread): the city's art and flag.

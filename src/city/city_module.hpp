@@ -8,8 +8,8 @@
 
 #include "city/model/city_model_port.hpp"
 #include "city/view/city_port_provider.hpp"
-#include "items/ports/castle_skins_port.hpp"
 #include "core/game/domain_module.hpp"
+#include "items/ports/castle_skins_port.hpp"
 
 namespace bluegray {
 

@@ -17,7 +17,8 @@ void InterfacePopups::Show(NativePopup popup) {
     const MainInterface* ui = MainInterface::Current();
     const ScreenManager* screens = ui != nullptr ? ui->screenManager.Get() : nullptr;
     if (screens == nullptr || !screens->HasScreen(UIWindowGeneralPopup::kScreenName)) {
-        log::Info("popup waiting for an interface: {} / {} [{}]", popup.titleTerm, popup.messageTerm, popup.buttonTerm);
+        log::Info("popup waiting for an interface: {} / {} [{}]", popup.titleTerm, popup.messageTerm,
+                  popup.buttonTerm);
         waiting_.push_back(std::move(popup));
         PopupWaiting.Invoke(waiting_.back());
         return;

@@ -89,7 +89,9 @@ std::vector<SceneObject*> Labelled(const std::string& what, bool ignoreCase) {
 
 TerminalCommands::TerminalCommands(GameRoot& root, Line out) : root_(root), out_(std::move(out)) {}
 
-TerminalCommands::~TerminalCommands() { routine_.Stop(); }
+TerminalCommands::~TerminalCommands() {
+    routine_.Stop();
+}
 
 std::string TerminalCommands::Help() {
     return "commands on standard input, one a line:\n"
@@ -143,7 +145,8 @@ Routine TerminalCommands::Process() {
         queue_.pop_front();
         const auto space = command.find(' ');
         const std::string verb = command.substr(0, space);
-        const std::string argument = space == std::string::npos ? std::string() : Trim(command.substr(space + 1));
+        const std::string argument =
+            space == std::string::npos ? std::string() : Trim(command.substr(space + 1));
         if (verb == "tap") {
             if (argument.empty()) {
                 Say("[input] tap what? (a path or a label)");
@@ -211,7 +214,8 @@ void TerminalCommands::Type(const std::string& text) {
     }
     if (field == nullptr) {
         if (const EventSystem* system = EventSystem::current()) {
-            if (SceneObject* selected = system->currentSelectedSceneObject()) field = selected->GetComponent<InputField>();
+            if (SceneObject* selected = system->currentSelectedSceneObject())
+                field = selected->GetComponent<InputField>();
         }
     }
     if (field == nullptr || !field->IsInteractable()) {

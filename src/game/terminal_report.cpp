@@ -33,18 +33,24 @@ std::string Duration(std::int64_t seconds) {
 
 std::string SideName(PlayerSide side) {
     switch (side) {
-        case PlayerSide::North: return "North";
-        case PlayerSide::South: return "South";
-        default: return "none";
+        case PlayerSide::North:
+            return "North";
+        case PlayerSide::South:
+            return "South";
+        default:
+            return "none";
     }
 }
 
-const JsonNode* Field(const JsonNode& node, std::string_view key) { return DictionaryExtensions::GetValue(node, key); }
+const JsonNode* Field(const JsonNode& node, std::string_view key) {
+    return DictionaryExtensions::GetValue(node, key);
+}
 
 // The texts a screen shows once it is active: those on objects switched on below its root (the root
 // itself is still inactive when the screen manager announces it).
 void CollectTexts(const SceneObject& object, std::vector<std::string>& texts) {
-    if (const Text* text = object.GetComponent<Text>(); text != nullptr && text->Enabled() && !text->text.empty()) {
+    if (const Text* text = object.GetComponent<Text>();
+        text != nullptr && text->Enabled() && !text->text.empty()) {
         texts.push_back(text->text);
     }
     for (const SceneObject* child : object.Children()) {
@@ -102,9 +108,11 @@ TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(s
         const GameManager* controller = root_.Controller();
         const auto* intake = controller != nullptr ? controller->Intake() : nullptr;
         const std::size_t issues = intake != nullptr ? intake->Issues().size() : 0;
-        Say(fmt::format("[init] player data read{}", issues == 0 ? "" : fmt::format(", {} values unusable", issues)));
+        Say(fmt::format("[init] player data read{}",
+                        issues == 0 ? "" : fmt::format(", {} values unusable", issues)));
         if (intake != nullptr) {
-            for (const auto& issue : intake->Issues()) Say(fmt::format("[init]   {}: {}", issue.key, issue.error));
+            for (const auto& issue : intake->Issues())
+                Say(fmt::format("[init]   {}: {}", issue.key, issue.error));
         }
     }));
     subscriptions_.push_back(GameManager::Lifecycle.PostInitData.Subscribe([this](const JsonNode&) {
@@ -117,7 +125,8 @@ TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(s
     subscriptions_.push_back(GameManager::Lifecycle.GameStarted.Subscribe([this] {
         timings_.loaded = Clock::now();
         if (!timings_.init) timings_.init = timings_.loaded;
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*timings_.loaded - timings_.start).count();
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(*timings_.loaded - timings_.start).count();
         Say(fmt::format("[game] loaded in {} ms", ms));
         for (const auto& line : Summary()) Say("[game] " + line);
     }));
@@ -150,10 +159,12 @@ TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(s
                         InterfacePopups::Text(popup.titleTerm), InterfacePopups::Text(popup.messageTerm),
                         InterfacePopups::Text(popup.buttonTerm), InterfacePopups::Text(popup.buttonTerm)));
     }));
-    subscriptions_.push_back(root_.InterfaceBuilt.Subscribe([this](MainInterface& ui) { WatchInterface(ui); }));
+    subscriptions_.push_back(
+        root_.InterfaceBuilt.Subscribe([this](MainInterface& ui) { WatchInterface(ui); }));
     if (MainInterface* ui = root_.Interface()) WatchInterface(*ui);
-    subscriptions_.push_back(InterfaceBlocking::Instance().LoaderChanged.Subscribe(
-        [this](bool up) { Say(up ? "[loading] the loading screen is up" : "[loading] the loading screen is lifted"); }));
+    subscriptions_.push_back(InterfaceBlocking::Instance().LoaderChanged.Subscribe([this](bool up) {
+        Say(up ? "[loading] the loading screen is up" : "[loading] the loading screen is lifted");
+    }));
 }
 
 void TerminalReport::WatchInterface(MainInterface& ui) {
@@ -171,7 +182,8 @@ void TerminalReport::WatchInterface(MainInterface& ui) {
         }));
     }
     interface_.push_back(UIWindow::OpenWindow.Subscribe([this] {
-        if (const SceneObject* window = UIWindow::current()) Say(fmt::format("[window] {} opened", window->Name()));
+        if (const SceneObject* window = UIWindow::current())
+            Say(fmt::format("[window] {} opened", window->Name()));
     }));
 }
 
@@ -189,35 +201,42 @@ std::vector<std::string> TerminalReport::Summary() const {
     std::vector<std::string> lines;
     const Game& g = Game::Instance();
     if (const auto& u = g.m_User) {
-        lines.push_back(fmt::format("player: {} (id {}), power {}, side {}, country {}", u->Name, u->Id, u->Power,
-                                    SideName(u->PlayerSide), u->CountryCode));
-        lines.push_back(fmt::format("kingdom: {} at ({}, {}), home kingdom {}, {} landmarks known", u->KingdomId, u->X,
-                                    u->Y, u->OriginalKingdomId, g.m_Landmarks.size()));
+        lines.push_back(fmt::format("player: {} (id {}), power {}, side {}, country {}", u->Name, u->Id,
+                                    u->Power, SideName(u->PlayerSide), u->CountryCode));
+        lines.push_back(fmt::format("kingdom: {} at ({}, {}), home kingdom {}, {} landmarks known",
+                                    u->KingdomId, u->X, u->Y, u->OriginalKingdomId, g.m_Landmarks.size()));
     } else {
         lines.push_back("player: none in the login reply");
     }
     std::vector<std::string> resources;
     for (std::int32_t slot = 0; slot < 6; ++slot) {
-        if (const auto r = g.getResource(slot)) resources.push_back(fmt::format("{} {}", r->Name().value_or("?"), r->Amount()));
+        if (const auto r = g.getResource(slot))
+            resources.push_back(fmt::format("{} {}", r->Name().value_or("?"), r->Amount()));
     }
     lines.push_back(fmt::format("resources: gold {}{}{}", g.m_GoldAmount, resources.empty() ? "" : ", ",
-                                resources.empty() ? std::string(" (others not pushed yet)") : fmt::format("{}", fmt::join(resources, ", "))));
+                                resources.empty() ? std::string(" (others not pushed yet)")
+                                                  : fmt::format("{}", fmt::join(resources, ", "))));
     std::vector<std::string> buildings;
     for (const auto& b : g.m_Buildings) {
-        if (b) buildings.push_back(fmt::format("{} {}", Ports::Get<BuildingsPort>().BuildingName(b->Type()), b->Level()));
+        if (b)
+            buildings.push_back(
+                fmt::format("{} {}", Ports::Get<BuildingsPort>().BuildingName(b->Type()), b->Level()));
     }
-    lines.push_back(fmt::format("buildings: {}{}{}", buildings.size(), buildings.empty() ? "" : " (",
-                                buildings.empty() ? std::string() : fmt::format("{})", fmt::join(buildings, ", "))));
+    lines.push_back(
+        fmt::format("buildings: {}{}{}", buildings.size(), buildings.empty() ? "" : " (",
+                    buildings.empty() ? std::string() : fmt::format("{})", fmt::join(buildings, ", "))));
     std::vector<std::string> timers;
     for (const auto& [slot, timer] : g.m_buildingTimers) {
         if (timer) {
-            timers.push_back(fmt::format("builder {}: {} to level {} on tile {}, {}", slot, Ports::Get<BuildingsPort>().BuildingName(timer->m_TypeId),
+            timers.push_back(fmt::format("builder {}: {} to level {} on tile {}, {}", slot,
+                                         Ports::Get<BuildingsPort>().BuildingName(timer->m_TypeId),
                                          timer->m_Level, timer->m_TileId, Duration(timer->TimeLeft())));
         }
     }
     if (g.m_HealTroopsTimer) timers.push_back("healing " + Duration(g.m_HealTroopsTimer->TimeLeft()));
     if (g.m_DailyQuestTimer) timers.push_back("daily quests " + Duration(g.m_DailyQuestTimer->TimeLeft()));
-    lines.push_back(fmt::format("timers: {}", timers.empty() ? std::string("none") : fmt::format("{}", fmt::join(timers, "; "))));
+    lines.push_back(fmt::format(
+        "timers: {}", timers.empty() ? std::string("none") : fmt::format("{}", fmt::join(timers, "; "))));
     return lines;
 }
 

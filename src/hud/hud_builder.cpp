@@ -9,10 +9,10 @@
 #include "hud/marches/ui_component_march_buttons.hpp"
 #include "hud/view/ui_component_switch_view_button.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "platform/widgetkit/widget.hpp"
 #include "ui/core/graphic_raycaster_widget.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/core/main_ui_view.hpp"
@@ -79,7 +79,8 @@ void BuildMarchButtons(SceneObject& hud) {
     SceneObject* frame = SceneObject::Create("Incoming Marches Frame", &hud);
     frame->AddComponent<WidgetSprite>()->spriteName = "incoming_march_frame";
     frame->SetActive(false);
-    if (MainInterface* ui = MainInterface::Current(); ui != nullptr && !ui->uiComponents.incomingMarchesFrame) {
+    if (MainInterface* ui = MainInterface::Current();
+        ui != nullptr && !ui->uiComponents.incomingMarchesFrame) {
         ui->uiComponents.incomingMarchesFrame = Weak<SceneObject>(frame);
     }
     SceneObject* handlers = SceneObject::Create("Incoming March Handlers", &hud);
@@ -117,7 +118,8 @@ void BuildHomeIndicator(SceneObject* parent) {
     auto* button = object->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(background);
     home->_button = Weak<Button>(button);
-    home->_arrow = Weak<RectTransform>(Picture("Arrow", object, {60, 90}, {}, "map_compass_arrow")->rectTransform());
+    home->_arrow =
+        Weak<RectTransform>(Picture("Arrow", object, {60, 90}, {}, "map_compass_arrow")->rectTransform());
     Text* distance = Label("Label", object, {160, 36}, {0, -60}, 26);
     distance->alignment = Text::Alignment::Center;
     home->_label = Weak<Text>(distance);
@@ -146,7 +148,8 @@ void BuildMapLayer(MainUIView& hud) {
     if (RectTransform* hudRect = hud.Object().GetComponent<RectTransform>()) {
         canvas->FitScreen(hudRect->sizeDelta);
     }
-    root->AddComponent<GraphicRaycasterWidget>()->m_BlockingObjects = GraphicRaycasterWidget::BlockingObjects::Widget;
+    root->AddComponent<GraphicRaycasterWidget>()->m_BlockingObjects =
+        GraphicRaycasterWidget::BlockingObjects::Widget;
     root->SetActive(false);
     auto* map = root->AddComponent<MapUIView>();
 
@@ -203,7 +206,8 @@ UIComponentSwitchViewButton* BuildSwitchViewButton(MainUIView& hud) {
     background->spriteName = "switch_view_button";
     background->atlasName = "GameAtlas";
     auto* component = object->AddComponent<UIComponentSwitchViewButton>();
-    component->_icon = Weak<Image>(Picture("Icon", object, {110, 110}, {0, 15}, UIComponentSwitchViewButton::kWorldViewIcon));
+    component->_icon = Weak<Image>(
+        Picture("Icon", object, {110, 110}, {0, 15}, UIComponentSwitchViewButton::kWorldViewIcon));
     Text* caption = Label("Label", object, {170, 40}, {0, -60}, 28);
     caption->alignment = Text::Alignment::Center;
     component->_label = Weak<Text>(caption);

@@ -6,15 +6,15 @@
 #include "hud/gold/gold_buttons.hpp"
 #include "hud/header/player_header.hpp"
 #include "hud/hud_builder.hpp"
-#include "hud/menu/bottom_menu.hpp"
-#include "hud/top_bar_builder.hpp"
-#include "platform/widgets/canvas.hpp"
 #include "hud/map/map_ui_view.hpp"
 #include "hud/marches/ui_component_march_buttons.hpp"
+#include "hud/menu/bottom_menu.hpp"
 #include "hud/queues/queue_display_builder.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
-#include "platform/scene/scene_object.hpp"
+#include "hud/top_bar_builder.hpp"
 #include "hud/view/ui_component_switch_view_button.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/widgets/scale_button.hpp"
 
@@ -25,7 +25,8 @@ void HudModule::Install(DomainContext& context) {
     context.Provide<CityHudPort>(cityHud_);
     context.Provide<AlliancePort>(alliance_);
     context.Keep(context.Lifecycle().ReLogin.Subscribe([] {
-        if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find()) gold->HandleVisibility(false);
+        if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find())
+            gold->HandleVisibility(false);
     }));
     context.Keep(MainUIView::Created.Subscribe([this](MainUIView& hud) {
         if (UIComponentNewQueueDisplay::Find() == nullptr) BuildQueueDisplay(hud.Object());
@@ -35,7 +36,8 @@ void HudModule::Install(DomainContext& context) {
         BuildEventWidgets(hud);
     }));
     context.Keep(Subscription([this] {
-        if (MainUIView* hud = MainUIView::Find(); hud != nullptr && &hud->Widgets() == &widgets_) hud->SetWidgets(nullptr);
+        if (MainUIView* hud = MainUIView::Find(); hud != nullptr && &hud->Widgets() == &widgets_)
+            hud->SetWidgets(nullptr);
     }));
     // The game core's rebuild once the post-init data is in (tavern, alliance and troops known).
     context.Keep(context.Lifecycle().PostInitData.Subscribe([](const JsonNode&) {
@@ -61,11 +63,13 @@ void HudModule::Hud::SwitchButtonOnKingdomView() {
 }
 
 void HudModule::Hud::UpdateSwitchViewLabelForAva() {
-    if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find()) button->UpdateLabelForAva();
+    if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find())
+        button->UpdateLabelForAva();
 }
 
 void HudModule::Hud::CheckSwitchButtonState() {
-    if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find()) button->CheckSwitchButtonState();
+    if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find())
+        button->CheckSwitchButtonState();
 }
 
 void HudModule::Hud::ResetQueueDisplay() {
@@ -89,7 +93,8 @@ void HudModule::CityHud::HideIncomingMarchesButton() {
 }
 
 void HudModule::Hud::SetHelpAllButtonVisible(bool visible) {
-    if (UIComponentHelpAllButton* button = UIComponentHelpAllButton::Find()) button->ToggleVisibility(visible);
+    if (UIComponentHelpAllButton* button = UIComponentHelpAllButton::Find())
+        button->ToggleVisibility(visible);
 }
 
 void HudModule::Hud::HideMainGoldButton() {
@@ -119,7 +124,8 @@ void HudModule::Widgets::SpecialPromosForceCloseAnimation() {
 
 void HudModule::Widgets::UpdateResourcesDisplay() {
     MainUIView* hud = MainUIView::Find();
-    UIComponentResourcesDisplay* bar = hud != nullptr ? hud->Object().GetComponentInChildren<UIComponentResourcesDisplay>() : nullptr;
+    UIComponentResourcesDisplay* bar =
+        hud != nullptr ? hud->Object().GetComponentInChildren<UIComponentResourcesDisplay>() : nullptr;
     if (bar != nullptr) bar->UpdateResourcesDisplay();
 }
 

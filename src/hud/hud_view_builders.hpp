@@ -22,13 +22,15 @@ inline constexpr Color kPanelTint{0.16f, 0.18f, 0.24f, 0.9f};
 // disabled, which darken it.
 inline void Tint(Selectable& control) {
     control.colors.normalColor = control.colors.highlightedColor = control.colors.selectedColor = kPanelTint;
-    control.colors.pressedColor = {kPanelTint.r * 0.78f, kPanelTint.g * 0.78f, kPanelTint.b * 0.78f, kPanelTint.a};
+    control.colors.pressedColor = {kPanelTint.r * 0.78f, kPanelTint.g * 0.78f, kPanelTint.b * 0.78f,
+                                   kPanelTint.a};
     control.colors.disabledColor = {kPanelTint.r, kPanelTint.g, kPanelTint.b, 0.5f};
     if (Graphic* graphic = control.targetGraphic.Get()) graphic->color = kPanelTint;
 }
 
 // A rectangle anchored at a corner of its parent ({0, 0} lower left .. {1, 1} upper right).
-inline SceneObject* Anchored(const std::string& name, SceneObject* parent, Vector2 corner, Vector2 size, Vector2 at) {
+inline SceneObject* Anchored(const std::string& name, SceneObject* parent, Vector2 corner, Vector2 size,
+                             Vector2 at) {
     SceneObject* object = views::MakeRect(name, parent, size, at);
     auto* rect = object->GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = corner;
@@ -36,8 +38,8 @@ inline SceneObject* Anchored(const std::string& name, SceneObject* parent, Vecto
 }
 
 // A picture of the game atlas, or of the atlas named.
-inline Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite,
-                      const std::string& atlas = "GameAtlas") {
+inline Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                      const std::string& sprite, const std::string& atlas = "GameAtlas") {
     Image* image = views::Picture(name, parent, size, at, sprite);
     image->atlasName = atlas;
     return image;

@@ -27,12 +27,13 @@ using views::MakeRect;
 
 using hud_views::Anchored;
 using hud_views::KitLabel;
-using hud_views::Picture;
 using hud_views::kPanelTint;
+using hud_views::Picture;
 using hud_views::RedDot;
 
 template <typename B = Button>
-B* TapArea(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
+B* TapArea(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+           const std::string& sprite) {
     SceneObject* object = MakeRect(name, parent, size, at);
     Image* image = object->AddComponent<Image>();
     image->spriteName = sprite;
@@ -69,7 +70,8 @@ void BuildResourcesBar(SceneObject& hud) {
     SceneObject* object = Anchored("Resources Display", &hud, {1, 1}, {640, 60}, {-330, -40});
     object->SetActive(false);
     auto* bar = object->AddComponent<UIComponentResourcesDisplay>();
-    static constexpr std::array<const char*, 5> kIcons{"food_icon", "wood_icon", "stone_icon", "iron_icon", "silver_icon"};
+    static constexpr std::array<const char*, 5> kIcons{"food_icon", "wood_icon", "stone_icon", "iron_icon",
+                                                       "silver_icon"};
     for (std::size_t slot = 0; slot < 5; ++slot) {
         Button* button = TapArea("Resource " + std::to_string(slot + 1), object, {124, 56},
                                  {-256 + static_cast<float>(slot) * 128, 0}, "resource_slot_bg");
@@ -100,7 +102,8 @@ void BuildGoldButton(SceneObject& hud) {
     Image* coin = Picture("Gold Coin Normal", object, {56, 56}, {-75, 0}, "gold_icon");
     coin->color = kPanelTint;
     SceneObject* normal = &coin->Object();
-    SceneObject* special = &Picture("Gold Coin Special", object, {56, 56}, {-75, 0}, "gold_icon_special")->Object();
+    SceneObject* special =
+        &Picture("Gold Coin Special", object, {56, 56}, {-75, 0}, "gold_icon_special")->Object();
     special->SetActive(false);
     gold->_goldCoinNormal = Weak<SceneObject>(normal);
     gold->_goldCoinSpecial = Weak<SceneObject>(special);
@@ -121,11 +124,11 @@ void BuildBottomMenu(SceneObject& hud) {
     decoration->color = kPanelTint;
     menu->_decoration = Weak<Image>(decoration);
     static constexpr std::array<const char*, 5> kNames{"Missions", "Commanders", "Items", "Mail", "Alliance"};
-    static constexpr std::array<const char*, 5> kIcons{"menu_missions", "menu_commanders", "menu_items", "menu_mail",
-                                                       "menu_alliance"};
-    std::array<Weak<UIComponentRedDot>*, 5> badges{&menu->_menuButton1Notification, &menu->_menuButton2Notification,
-                                                   &menu->_menuButton3Notification, &menu->_menuButton4Notification,
-                                                   &menu->_menuButton5Notification};
+    static constexpr std::array<const char*, 5> kIcons{"menu_missions", "menu_commanders", "menu_items",
+                                                       "menu_mail", "menu_alliance"};
+    std::array<Weak<UIComponentRedDot>*, 5> badges{
+        &menu->_menuButton1Notification, &menu->_menuButton2Notification, &menu->_menuButton3Notification,
+        &menu->_menuButton4Notification, &menu->_menuButton5Notification};
     for (std::size_t i = 0; i < 5; ++i) {
         const Vector2 at{-344 + static_cast<float>(i) * 172, 0};
         Button* button = i < 3 ? TapArea<Button>(kNames[i], object, {150, 150}, at, kIcons[i])
@@ -196,7 +199,8 @@ void BuildOlderMainView(SceneObject& hud) {
     });
 
     SceneObject* disabled = SceneObject::Create("Disabled Gold Button", view);
-    disabled->AddComponent<UIDisabledGoldButton>()->_goldLabel = Weak<WidgetLabel>(KitLabel("Label", disabled));
+    disabled->AddComponent<UIDisabledGoldButton>()->_goldLabel =
+        Weak<WidgetLabel>(KitLabel("Label", disabled));
     SceneObject* gold = SceneObject::Create("Gold Button", view);
     gold->AddComponent<RectTransform>();
     gold->AddComponent<Widget>();

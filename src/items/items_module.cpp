@@ -1,6 +1,7 @@
 #include "items/items_module.hpp"
 
 #include "core/game/game_manager.hpp"
+#include "foundation/text/interface_context.hpp"
 #include "items/bonuses/active_boosts.hpp"
 #include "items/bonuses/bonuses.hpp"
 #include "items/market/black_market.hpp"
@@ -14,13 +15,12 @@
 #include "items/ui/ui_window_resources.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "items/ui/ui_window_speedup.hpp"
-#include "foundation/text/interface_context.hpp"
+#include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
-#include "model/state/game.hpp"
 
 namespace bluegray {
 namespace {
@@ -51,11 +51,11 @@ void InstallScreens(DomainContext& context) {
     InterfaceContext::SetItemsStoreOpener(&OpenItemsStore);
     context.Keep(Subscription([] {
         InterfaceContext::SetItemsStoreOpener({});
-        for (const char* name : {UIWindowInventory::kScreenName, UIModalGetUseItemNeeded::kScreenName, UIModalItemsReceived::kScreenName,
-                                 UIWindowResources::kScreenName, UIWindowBlackMarket::kScreenName,
-                                 UIWindowSpecificInventory::kScreenName, UIWindowSpeedup::kScreenName,
-                                 UIWindowBoosters::kScreenName, UIModalPlayerBuffs::kScreenName,
-                                 UIModalItemInformation::kScreenName}) {
+        for (const char* name : {UIWindowInventory::kScreenName, UIModalGetUseItemNeeded::kScreenName,
+                                 UIModalItemsReceived::kScreenName, UIWindowResources::kScreenName,
+                                 UIWindowBlackMarket::kScreenName, UIWindowSpecificInventory::kScreenName,
+                                 UIWindowSpeedup::kScreenName, UIWindowBoosters::kScreenName,
+                                 UIModalPlayerBuffs::kScreenName, UIModalItemInformation::kScreenName}) {
             ScreenBuilders::Instance().Unregister(name);
         }
     }));
@@ -64,8 +64,9 @@ void InstallScreens(DomainContext& context) {
 }  // namespace
 
 void ItemsModule::Install(DomainContext& context) {
-    context.Keep(context.Lifecycle().ConfigData.Subscribe(
-        [](const JsonNode& config) { ItemsHandler::Instance().LoadDataFromConfig(config, GameManager::ConfigDocument()); }));
+    context.Keep(context.Lifecycle().ConfigData.Subscribe([](const JsonNode& config) {
+        ItemsHandler::Instance().LoadDataFromConfig(config, GameManager::ConfigDocument());
+    }));
     context.HandlePush("onRefreshItems", [](const JsonNode& message) { OnRefreshItems(message); });
     context.ReadGameData(GameDataPart::PlayerItems,
                          [](const JsonNode& node) { ItemsHandler::Instance().PlayerItems(node); });
@@ -76,7 +77,8 @@ void ItemsModule::Install(DomainContext& context) {
         BlackMarket::ReadBlackMarket(body);
         GameManager::OnBuyBlackMarketItem.Invoke();
     });
-    context.ReadGameData(GameDataPart::BlackMarketItem, [](const JsonNode& node) { BlackMarket::ReadPostInitOffer(node); });
+    context.ReadGameData(GameDataPart::BlackMarketItem,
+                         [](const JsonNode& node) { BlackMarket::ReadPostInitOffer(node); });
     // Nothing of the player logged in before may show after the next login.
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ItemsHandler::Instance().ResetPlayerData(); }));
     // Each time the store replaces its packs the temporary items are asked for again; the
@@ -96,8 +98,9 @@ void ItemsModule::Install(DomainContext& context) {
     // which ends war frenzy and brings the new shield.
     context.HandlePush("onPeaceShieldExpired",
                        [](const JsonNode&) { ActiveBoosts::OnPeaceShieldExpired(Game::Instance()); });
-    context.HandlePush("onRefreshCastleState",
-                       [](const JsonNode& body) { ActiveBoosts::OnRefreshCastleState(Game::Instance(), body); });
+    context.HandlePush("onRefreshCastleState", [](const JsonNode& body) {
+        ActiveBoosts::OnRefreshCastleState(Game::Instance(), body);
+    });
     InstallScreens(context);
 }
 

@@ -10,11 +10,17 @@ void CityAnswers::SetResearchIndicatorForAvailableResearch(std::int32_t tileId) 
     building_indicators::SetResearchIndicatorForAvailableResearch(tileId);
 }
 
-void CityAnswers::SetBarracksIndicatorForTroopTraining() { building_indicators::SetBarracksIndicatorForTroopTraining(); }
+void CityAnswers::SetBarracksIndicatorForTroopTraining() {
+    building_indicators::SetBarracksIndicatorForTroopTraining();
+}
 
-void CityAnswers::SetHospitalIndicatorForInjuredTroops() { building_indicators::SetHospitalIndicatorForInjuredTroops(); }
+void CityAnswers::SetHospitalIndicatorForInjuredTroops() {
+    building_indicators::SetHospitalIndicatorForInjuredTroops();
+}
 
-void CityAnswers::SetPrisonCampIndicator() { building_indicators::SetPrisonCampIndicator(); }
+void CityAnswers::SetPrisonCampIndicator() {
+    building_indicators::SetPrisonCampIndicator();
+}
 
 void CityAnswers::ReloadUpgradeRequirements() {
     if (UIWindowUpgradeRequirements* window = UIWindowUpgradeRequirements::Find()) window->LoadData(true);

@@ -12,8 +12,8 @@
 #include "military/ui/ui_window_college.hpp"
 #include "military/ui/ui_window_hospital.hpp"
 #include "military/ui/ui_window_prison_camp.hpp"
-#include "ui/screens/screen_builders.hpp"
 #include "ui/ports/hud_port.hpp"
+#include "ui/screens/screen_builders.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -23,8 +23,9 @@ void InstallResearch(DomainContext& context) {
                        [](const JsonNode& body) { ResearchOperations::OnRefreshResearches(body); });
     // One pass over the two queues, each handler bound to its queue.
     for (std::int32_t queue = 1; queue <= Game::MAX_RESEARCHES; ++queue) {
-        context.HandlePush(ResearchOperations::RefreshTimerRoute(queue),
-                           [queue](const JsonNode& body) { ResearchOperations::OnRefreshResearchTimer(queue, body); });
+        context.HandlePush(ResearchOperations::RefreshTimerRoute(queue), [queue](const JsonNode& body) {
+            ResearchOperations::OnRefreshResearchTimer(queue, body);
+        });
         context.HandlePush(ResearchOperations::FinishTimerRoute(queue),
                            [queue](const JsonNode&) { ResearchOperations::OnFinishResearchTimer(queue); });
     }
@@ -34,13 +35,18 @@ void InstallTroops(DomainContext& context) {
     using T = TroopOperations;
     context.HandlePush("onRefreshTrainTimer", [](const JsonNode& body) { T::OnRefreshTrainTimer(body); });
     context.HandlePush("onFinishTrainTimer", [](const JsonNode&) { T::OnFinishTrainTimer(); });
-    context.HandlePush("onRefreshHealTroopsTimer", [](const JsonNode& body) { T::OnRefreshHealTroopsTimer(body); });
+    context.HandlePush("onRefreshHealTroopsTimer",
+                       [](const JsonNode& body) { T::OnRefreshHealTroopsTimer(body); });
     context.HandlePush("onFinishHealTroopsTimer", [](const JsonNode&) { T::OnFinishHealTroopsTimer(); });
-    context.HandlePush("onRefreshLiberateTroopsTimer", [](const JsonNode& body) { T::OnRefreshLiberateTroopsTimer(body); });
-    context.HandlePush("onFinishLiberatedTroopsTimer", [](const JsonNode&) { T::OnFinishLiberatedTroopsTimer(); });
+    context.HandlePush("onRefreshLiberateTroopsTimer",
+                       [](const JsonNode& body) { T::OnRefreshLiberateTroopsTimer(body); });
+    context.HandlePush("onFinishLiberatedTroopsTimer",
+                       [](const JsonNode&) { T::OnFinishLiberatedTroopsTimer(); });
     context.HandlePush("onRefreshTroops", [](const JsonNode& body) { T::OnRefreshTroops(body); });
-    context.HandlePush("onRefreshTroopsInjured", [](const JsonNode& body) { T::OnRefreshTroopsInjured(body); });
-    context.HandlePush("onRefreshTroopsImprisoned", [](const JsonNode& body) { T::OnRefreshTroopsImprisoned(body); });
+    context.HandlePush("onRefreshTroopsInjured",
+                       [](const JsonNode& body) { T::OnRefreshTroopsInjured(body); });
+    context.HandlePush("onRefreshTroopsImprisoned",
+                       [](const JsonNode& body) { T::OnRefreshTroopsImprisoned(body); });
     // The player data loader has stored the login's heal and liberation timers; they are shown as
     // a new timer of their kind would be.
     context.ReadGameData(GameDataPart::SetHealTroopsTimer, [](const JsonNode&) {
@@ -88,7 +94,8 @@ void MilitaryModule::Install(DomainContext& context) {
     };
     for (const auto& [name, builder] : screens) {
         ScreenBuilders::Instance().Register(name, builder);
-        context.Keep(Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
+        context.Keep(
+            Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
     }
 }
 

@@ -20,7 +20,9 @@ namespace bluegray {
 namespace {
 
 struct DrawerBuilder {
-    DrawerBuilder() { ScreenBuilders::Instance().Register(UIDrawerBuildMenu::kScreenName, &UIDrawerBuildMenu::Build); }
+    DrawerBuilder() {
+        ScreenBuilders::Instance().Register(UIDrawerBuildMenu::kScreenName, &UIDrawerBuildMenu::Build);
+    }
 };
 
 struct FakeTutorial : TutorialPort {
@@ -70,7 +72,8 @@ TEST_F(BuildMenuTest, TheListFollowsTheTileKindAndTheBuildingsTheCityHas) {
     game.hasUniversityBuilding = game.hasWatchtowerBuilding = game.hasEmbassyBuilding = true;
     UIDrawerBuildMenu* menu = OpenFor(UICityTileComponent::TileType::Urban);
     EXPECT_EQ(Current(), UIDrawerBuildMenu::kScreenName);
-    EXPECT_EQ(Names(*menu), (std::vector<std::string>{"BARRACKS", "HOSPITAL", "HOUSE", "STOREHOUSE", "MARKETPLACE", "HALL_OF_WAR"}));
+    EXPECT_EQ(Names(*menu), (std::vector<std::string>{"BARRACKS", "HOSPITAL", "HOUSE", "STOREHOUSE",
+                                                      "MARKETPLACE", "HALL_OF_WAR"}));
     EXPECT_TRUE(menu->Items()[0]->IsUrban());
 
     game.hasUniversityBuilding = game.hasWatchtowerBuilding = game.hasEmbassyBuilding = false;
@@ -78,7 +81,8 @@ TEST_F(BuildMenuTest, TheListFollowsTheTileKindAndTheBuildingsTheCityHas) {
     menu->SetData(*Tile(UICityTileComponent::TileType::Urban));
     EXPECT_TRUE(Names(*menu).empty()) << "the old entries go at once";
     Steps(1);
-    EXPECT_EQ(Names(*menu), (std::vector<std::string>{"BARRACKS", "HOSPITAL", "HOUSE", "UNIVERSITY", "WATCHTOWER", "EMBASSY"}));
+    EXPECT_EQ(Names(*menu), (std::vector<std::string>{"BARRACKS", "HOSPITAL", "HOUSE", "UNIVERSITY",
+                                                      "WATCHTOWER", "EMBASSY"}));
 
     menu->SetData(*Tile(UICityTileComponent::TileType::Rural));
     Steps(1);
@@ -110,7 +114,8 @@ TEST_F(BuildMenuTest, ChoosingAnEntryOpensItsConstructionRequirements) {
     menu->Items()[0]->Button()->Press();
     Steps(4);
     EXPECT_EQ(UIDrawerBuildMenu::SelectedBuildingId, BuildingsTypes::FARM);
-    EXPECT_EQ(Current(), UIWindowUpgradeRequirements::kScreenName) << "an entry whose requirements are unmet opens it too";
+    EXPECT_EQ(Current(), UIWindowUpgradeRequirements::kScreenName)
+        << "an entry whose requirements are unmet opens it too";
     UIWindowUpgradeRequirements* requirements = UIWindowUpgradeRequirements::Find();
     ASSERT_NE(requirements, nullptr);
     EXPECT_EQ(requirements->_selectedType(), BuildingsTypes::FARM);
@@ -135,7 +140,8 @@ TEST_F(BuildMenuTest, TheBackdropClosesTheDrawerOutsideTheTutorial) {
 TEST_F(BuildMenuTest, TheStatisticsBlockOfTheBuildingOnTheActiveTile) {
     auto Texts = [](const UIBuildingStats& stats) {
         std::vector<std::string> lines;
-        for (const UIComponentDynamicValuesRow* row : stats.Rows()) lines.push_back(row->_itemName.Get()->text + " " + row->_normalText.Get()->text);
+        for (const UIComponentDynamicValuesRow* row : stats.Rows())
+            lines.push_back(row->_itemName.Get()->text + " " + row->_normalText.Get()->text);
         return lines;
     };
     SceneObject* holder = SceneObject::Create("Holder");
@@ -148,8 +154,9 @@ TEST_F(BuildMenuTest, TheStatisticsBlockOfTheBuildingOnTheActiveTile) {
     view->SetActive(true);
     holder->SetActive(true);
     EXPECT_EQ(stats->_title.Get()->text, "StorehouseResourcesProtected");
-    EXPECT_EQ(Texts(*stats), (std::vector<std::string>{"FoodResource 5,000", "WoodResource 4,000", "StoneResource 3,000",
-                                                        "IronResource 2,000", "SilverResource -"}));
+    EXPECT_EQ(Texts(*stats),
+              (std::vector<std::string>{"FoodResource 5,000", "WoodResource 4,000", "StoneResource 3,000",
+                                        "IronResource 2,000", "SilverResource -"}));
 
     view->SetActive(false);
     EXPECT_TRUE(stats->Rows().empty()) << "disabling removes the rows";
@@ -161,8 +168,11 @@ TEST_F(BuildMenuTest, TheStatisticsBlockOfTheBuildingOnTheActiveTile) {
     GameManager::activeTileId = 31;
     view->SetActive(true);
     EXPECT_EQ(stats->_title.Get()->text, "Stats");
-    EXPECT_EQ(Texts(*stats), (std::vector<std::string>{"HourlyIncome 250", ResourcesTypes::GetLocalizedResourceCapacity(ResourcesTypes::FOOD) + " 90,000",
-                                                        "OverallHourlyIncome 1,200", "TotalHourlyUpkeep -300"}));
+    EXPECT_EQ(Texts(*stats),
+              (std::vector<std::string>{
+                  "HourlyIncome 250",
+                  ResourcesTypes::GetLocalizedResourceCapacity(ResourcesTypes::FOOD) + " 90,000",
+                  "OverallHourlyIncome 1,200", "TotalHourlyUpkeep -300"}));
     Destroy(holder);
 }
 

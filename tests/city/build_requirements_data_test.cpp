@@ -21,7 +21,8 @@ class BuildRequirementsDataTest : public ::testing::Test {
     // A castle of `castleLevels` levels (so the cap is that) plus the given kinds.
     static std::string WithCastle(int castleLevels, const std::string& others) {
         std::string levels;
-        for (int l = 1; l <= castleLevels; ++l) levels += (l > 1 ? "," : "") + ("\"" + std::to_string(l) + "\": {}");
+        for (int l = 1; l <= castleLevels; ++l)
+            levels += (l > 1 ? "," : "") + ("\"" + std::to_string(l) + "\": {}");
         return R"({"1": {"levels": {)" + levels + "}}" + (others.empty() ? "" : "," + others) + "}";
     }
 };
@@ -65,7 +66,9 @@ TEST_F(BuildRequirementsDataTest, ALevelReadsEveryKeyAndKeepsStartValuesForAbsen
 
 TEST_F(BuildRequirementsDataTest, TheCastleCapsEveryKind) {
     std::string barracks = R"("10": {"levels": {)";
-    for (int l = 1; l <= 35; ++l) barracks += (l > 1 ? "," : "") + ("\"" + std::to_string(l) + R"(": {"capacity": )" + std::to_string(l) + "}");
+    for (int l = 1; l <= 35; ++l)
+        barracks +=
+            (l > 1 ? "," : "") + ("\"" + std::to_string(l) + R"(": {"capacity": )" + std::to_string(l) + "}");
     barracks += "}}";
     const auto table = Load(WithCastle(30, barracks));
     EXPECT_EQ(Game::constructionMaxLevel, 30);
@@ -102,7 +105,8 @@ TEST_F(BuildRequirementsDataTest, CapacitiesTakeTheirKindsBonus) {
 }
 
 TEST_F(BuildRequirementsDataTest, SingleKindQueriesAnswerOnlyForTheirKind) {
-    const auto table = Load(R"({"1": {"levels": {"1": {"marchCapacity": 10, "maxAllianceHelp": 4, "activeMarchesCapacity": 2,
+    const auto table =
+        Load(R"({"1": {"levels": {"1": {"marchCapacity": 10, "maxAllianceHelp": 4, "activeMarchesCapacity": 2,
         "totalScout": 99, "totalCollectionLimit": 99, "totalRallyCapacity": 99}}},
         "13": {"levels": {"1": {"totalScout": 5}}}, "15": {"levels": {"1": {"totalCollectionLimit": 7}}},
         "17": {"levels": {"1": {"totalRallyCapacity": 3000}}}, "16": {"levels": {"1": {}}},
@@ -121,7 +125,8 @@ TEST_F(BuildRequirementsDataTest, SingleKindQueriesAnswerOnlyForTheirKind) {
 }
 
 TEST_F(BuildRequirementsDataTest, BadValuesReadAsZeroAndAnotherShapeGivesAnEmptyTable) {
-    const auto table = Load(R"({"1": {"levels": {"1": {"time": "soon", "capacity": [1]}, "x": {"time": 5}}}})");
+    const auto table =
+        Load(R"({"1": {"levels": {"1": {"time": "soon", "capacity": [1]}, "x": {"time": 5}}}})");
     EXPECT_EQ(table.GetTimeNeeded(1, 1), 0);
     EXPECT_EQ(table.Level(1, 1)->Capacity, 0);
     EXPECT_EQ(table.GetTimeNeeded(1, 0), 5) << "a level name that is no number reads as level 0";

@@ -4,12 +4,12 @@
 // nothing left running or subscribed once the window is closed.
 #include <gtest/gtest.h>
 
-#include "city/construction/building_requests.hpp"
-#include "city/model/buildings_types.hpp"
 #include "city/building_windows_fixture.hpp"
+#include "city/construction/building_requests.hpp"
+#include "city/model/building_capacities.hpp"
+#include "city/model/buildings_types.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"
 #include "city/ui/ui_upgrade_requirements_status_helper.hpp"
-#include "city/model/building_capacities.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
@@ -43,9 +43,13 @@ class BuildingDetailsWindowTest : public testing::BuildingWindowsTest {
         Open(UIWindowBuildingDetails::kScreenName);
         Steps(3);
     }
-    static bool Shown(const Weak<SceneObject>& object) { return object.Get() != nullptr && object->ActiveSelf(); }
+    static bool Shown(const Weak<SceneObject>& object) {
+        return object.Get() != nullptr && object->ActiveSelf();
+    }
     template <typename T>
-    static bool Shown(const Weak<T>& component) { return component.Get() != nullptr && component->Object().ActiveSelf(); }
+    static bool Shown(const Weak<T>& component) {
+        return component.Get() != nullptr && component->Object().ActiveSelf();
+    }
 };
 
 TEST_F(BuildingDetailsWindowTest, ContentViewsAreMadeOncePerKindAndReused) {
@@ -116,8 +120,9 @@ TEST_F(BuildingDetailsWindowTest, TheUpgradingPanelsButtonByAllianceHelpAndTheFr
         const char* caption;
     } cases[] = {
         // Time left is read against the clock, so "above the allowance" keeps a second of margin.
-        {false, 1, 300, std::nullopt, "Free"}, {false, 1, 302, std::nullopt, "SpeedUp"}, {true, 0, 5000, std::nullopt, "Help"},
-        {true, 1, 200, std::nullopt, "Free"},  {false, 0, 900, 15, "Free"},              {false, 0, 902, 15, "SpeedUp"},
+        {false, 1, 300, std::nullopt, "Free"}, {false, 1, 302, std::nullopt, "SpeedUp"},
+        {true, 0, 5000, std::nullopt, "Help"}, {true, 1, 200, std::nullopt, "Free"},
+        {false, 0, 900, 15, "Free"},           {false, 0, 902, 15, "SpeedUp"},
     };
     Place(BuildingsTypes::FARM, 25, 2);
     for (const Case& c : cases) {
@@ -161,7 +166,8 @@ TEST_F(BuildingDetailsWindowTest, CountLinesByBuildingKind) {
     EXPECT_EQ(Panel()->_troopCountText->text, "BarracksTotalTroops: 12.34k");
     EXPECT_TRUE(Shown(Panel()->_troopCountText));
 
-    Game::Instance().m_BuildingCapacities = std::make_shared<BuildingCapacities>(boost::json::parse(R"({"1": 1000})"));
+    Game::Instance().m_BuildingCapacities =
+        std::make_shared<BuildingCapacities>(boost::json::parse(R"({"1": 1000})"));
     windowNeighbours.selected = 1200;
     Place(BuildingsTypes::HOSPITAL, 3, 1);
     OpenOn(3);
@@ -176,7 +182,8 @@ TEST_F(BuildingDetailsWindowTest, CountLinesByBuildingKind) {
     OpenOn(25);
     EXPECT_FALSE(Shown(Panel()->_troopCountText)) << "a farm has no count line";
     GameManagerEvents::OnUpdateReinforcements.Invoke();
-    EXPECT_EQ(Panel()->_troopCountText->text, "ReinforceCapacity: 0 / 0") << "whatever building the panel shows";
+    EXPECT_EQ(Panel()->_troopCountText->text, "ReinforceCapacity: 0 / 0")
+        << "whatever building the panel shows";
     Game::Instance().m_BuildingCapacities = nullptr;
 }
 
@@ -186,7 +193,8 @@ TEST_F(BuildingDetailsWindowTest, NothingRunsOrListensOnceTheWindowIsClosed) {
     RunTimer(1, 25, BuildingsTypes::FARM, 500);
     OpenOn(25);
     for (int i = 0; i < 3; ++i) Panel()->RefreshView();
-    EXPECT_EQ(GameManagerEvents::OnUpdateHospitalTroops.SubscriberCount(), before + 1) << "refreshes add no handlers";
+    EXPECT_EQ(GameManagerEvents::OnUpdateHospitalTroops.SubscriberCount(), before + 1)
+        << "refreshes add no handlers";
     EXPECT_EQ(Panel()->LiveSubscriptions(), 4u);
     EXPECT_TRUE(Panel()->IsChecking());
     Window()->SetRallyWindowActiveTab(1);
@@ -213,7 +221,8 @@ TEST_F(BuildingDetailsWindowTest, DemolishIsRefusedWhileUpgradingAndConfirmedOth
     Place(BuildingsTypes::FARM, 25, 2);
     auto timer = RunTimer(1, 25, BuildingsTypes::FARM, 500);
     OpenOn(25);
-    SceneObject& demolish = Panel()->Object().Find("Demolish") ? *Panel()->Object().Find("Demolish") : Panel()->Object();
+    SceneObject& demolish =
+        Panel()->Object().Find("Demolish") ? *Panel()->Object().Find("Demolish") : Panel()->Object();
     ASSERT_TRUE(PlayerInput::Tap(demolish));
     Steps(4);
     EXPECT_EQ(PopupTexts(), "Demolish / DemolishDisabledToolTip");

@@ -58,7 +58,9 @@ struct WindowNeighbours : CityResearchPort, ItemsPort, CityTroopsPort {
         if (type == 4) return IntMap{{7, level}};
         return std::nullopt;
     }
-    std::int32_t CurrentLevel(std::int32_t type) const override { return levels.contains(type) ? levels.at(type) : 0; }
+    std::int32_t CurrentLevel(std::int32_t type) const override {
+        return levels.contains(type) ? levels.at(type) : 0;
+    }
     std::string ResearchName(std::int32_t type) const override { return "research" + std::to_string(type); }
     std::int32_t GetIdleResearchQueuesCount() const override { return idleQueues; }
     void SetSpeedupTimer(std::shared_ptr<QueueTimer> timer) override { speedupTimer = std::move(timer); }
@@ -88,7 +90,8 @@ struct BuildingWindowBuilders {
             root->AddComponent<FakeResourcesWindow>();
             return root;
         });
-        for (const char* name : {"Content View - Barracks", "Content View - Building Stats", "Content View - Hospital"}) {
+        for (const char* name :
+             {"Content View - Barracks", "Content View - Building Stats", "Content View - Hospital"}) {
             builders.Register(name, [name](SceneObject& parent) {
                 ++FakeContentView::built;
                 SceneObject* root = SceneObject::Create(name, &parent);
@@ -105,8 +108,8 @@ struct BuildingWindowBuilders {
 class BuildingWindowsTest : public BuildingWindowBuilders, public CityTest {
   protected:
     BuildingWindowsTest() {
-        Game::Instance().m_InstantBuildCosts = std::make_shared<InstantBuildCosts>(
-            boost::json::parse(R"([{"time": 60, "amount": 1}, {"time": 3600, "amount": 60}, {"time": 360000, "amount": 6000}])"));
+        Game::Instance().m_InstantBuildCosts = std::make_shared<InstantBuildCosts>(boost::json::parse(
+            R"([{"time": 60, "amount": 1}, {"time": 3600, "amount": 60}, {"time": 360000, "amount": 6000}])"));
         Game::Instance().m_GoldAmount = 100000;
     }
     ~BuildingWindowsTest() override {
@@ -125,12 +128,13 @@ class BuildingWindowsTest : public BuildingWindowBuilders, public CityTest {
         return building;
     }
     // A builder timer in the slot on the tile with that time left.
-    std::shared_ptr<UpgradeBuildingTimer> RunTimer(std::int32_t slot, std::int32_t tile, std::int32_t type, std::int32_t timeLeft,
-                                                   std::int32_t realTime = 1000) {
+    std::shared_ptr<UpgradeBuildingTimer> RunTimer(std::int32_t slot, std::int32_t tile, std::int32_t type,
+                                                   std::int32_t timeLeft, std::int32_t realTime = 1000) {
         auto timer = std::make_shared<UpgradeBuildingTimer>(
-            boost::json::parse(R"({"tile_id": )" + std::to_string(tile) + R"(, "type_id": )" + std::to_string(type) +
-                               R"(, "level": 2, "time_left": )" + std::to_string(timeLeft) + R"(, "real_time": )" +
-                               std::to_string(realTime) + "}"),
+            boost::json::parse(R"({"tile_id": )" + std::to_string(tile) + R"(, "type_id": )" +
+                               std::to_string(type) + R"(, "level": 2, "time_left": )" +
+                               std::to_string(timeLeft) + R"(, "real_time": )" + std::to_string(realTime) +
+                               "}"),
             static_cast<std::uint8_t>(slot));
         Game::Instance().m_buildingTimers[slot] = timer;
         return timer;
@@ -139,10 +143,13 @@ class BuildingWindowsTest : public BuildingWindowBuilders, public CityTest {
         BaseScreen* current = Screens()->Current.Get();
         return current != nullptr ? current->Object().Name() : std::string();
     }
-    UIWindowGeneralPopup* Popup() const { return dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get()); }
+    UIWindowGeneralPopup* Popup() const {
+        return dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+    }
     std::string PopupTexts() const {
         UIWindowGeneralPopup* popup = Popup();
-        return popup != nullptr ? popup->header->text + " / " + popup->content->text : std::string("no popup");
+        return popup != nullptr ? popup->header->text + " / " + popup->content->text
+                                : std::string("no popup");
     }
     // Shows the screen and lets the manager's tick and the first frames run.
     void Open(const std::string& name) {

@@ -100,7 +100,8 @@ TEST(Buildings, TheCastleDescribesTheEconomyOfTheModel) {
             "capacityBonus": 0, "capacity": 5000})")));
     const Castle castle(0);
     const std::string details = castle.GetDetails();
-    EXPECT_EQ(details.rfind("Wood Production: 120\nWood Capacity: 5000\nStone Production: ", 0), 0u) << details;
+    EXPECT_EQ(details.rfind("Wood Production: 120\nWood Capacity: 5000\nStone Production: ", 0), 0u)
+        << details;
     EXPECT_NE(details.find("\nSilver Capacity: "), std::string::npos);
     game.m_Resources = {};
 }

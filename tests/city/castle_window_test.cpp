@@ -38,7 +38,8 @@ struct FakeCommanders : CityCommandersPort {
     FakeCommanders() { Ports::Provide<CityCommandersPort>(*this); }
     ~FakeCommanders() override { Ports::Withdraw<CityCommandersPort>(*this); }
     std::optional<Leader> GetLeader(Role role) const override {
-        const std::uint32_t id = role == Role::Mayor ? Game::Instance().MayorCommaderId : Game::Instance().DefenderCommanderId;
+        const std::uint32_t id =
+            role == Role::Mayor ? Game::Instance().MayorCommaderId : Game::Instance().DefenderCommanderId;
         if (id == 0) return std::nullopt;
         return Leader{id, "Commander " + std::to_string(id), "Gatherer", {"Talent A", "Talent B"}};
     }
@@ -83,14 +84,16 @@ class CastleWindowTest : public CastleBuilders, public testing::CityTest {
           "613": {"category": "castleSkin", "type": "gold"},
           "614": {"category": "castleSkin", "type": "summer", "seconds": 3600, "bonusValue": 2, "bonusType": 3, "counterBonusType": 5}
         })"));
-        items.PlayerItems(boost::json::parse(R"({"612": )" + std::to_string(owned612) + R"(, "613": 0, "614": 1})"));
+        items.PlayerItems(
+            boost::json::parse(R"({"612": )" + std::to_string(owned612) + R"(, "613": 0, "614": 1})"));
     }
     static std::vector<std::string> Entries(const UIViewCastleSkins& view) {
         std::vector<std::string> entries;
         for (const auto& weak : view.Skins()) {
             const UIComponentCastleSkin* entry = weak.Get();
             const char* state[] = {"idle", "selected", "active"};
-            entries.push_back(entry->_image.Get()->spriteName + " " + state[static_cast<int>(entry->GetState())]);
+            entries.push_back(entry->_image.Get()->spriteName + " " +
+                              state[static_cast<int>(entry->GetState())]);
         }
         return entries;
     }
@@ -144,8 +147,9 @@ TEST_F(CastleWindowTest, TheSkinsTabListsTheDefaultLookAndThePlayersSkins) {
     EXPECT_EQ(window->SelectedTab(), UIWindowCastle::CastleTabs::Skins);
     EXPECT_TRUE(window->_skinsTab.Get()->isOn());
     EXPECT_FALSE(window->_leadersTab.Get()->isOn());
-    EXPECT_EQ(Entries(*skins), (std::vector<std::string>{"fort15_icon active", "fort_winter_icon idle", "fort_gold_icon_gray idle",
-                                                          "fort_summer_icon idle"}));
+    EXPECT_EQ(Entries(*skins),
+              (std::vector<std::string>{"fort15_icon active", "fort_winter_icon idle",
+                                        "fort_gold_icon_gray idle", "fort_summer_icon idle"}));
     EXPECT_EQ(skins->_title.Get()->text, "Default");
     EXPECT_EQ(skins->_castleImage.Get()->spriteName, "castle_6");
     EXPECT_FALSE(skins->_applyButton.Get()->interactable) << "the default look is in use";
@@ -155,7 +159,8 @@ TEST_F(CastleWindowTest, TheSkinsTabListsTheDefaultLookAndThePlayersSkins) {
     EXPECT_EQ(winter->_duration.Get()->text, "2 days");
     EXPECT_EQ(winter->_count.Get()->text, "2");
     EXPECT_EQ(skins->Skins()[2].Get()->_duration.Get()->text, "CastleSkinPermanent");
-    EXPECT_FALSE(skins->Skins()[0].Get()->_count.Get()->Object().Parent()->ActiveSelf()) << "no count for the default look";
+    EXPECT_FALSE(skins->Skins()[0].Get()->_count.Get()->Object().Parent()->ActiveSelf())
+        << "no count for the default look";
 
     // The winter skin: its bonus and counter bonus, its duration, and the apply button.
     skins->OnNextSkin();
@@ -210,7 +215,8 @@ TEST_F(CastleWindowTest, ApplyingASkinGoesThroughTheServer) {
     auto* popup = dynamic_cast<UIWindowGeneralPopup*>(ServiceLocator::Get<ScreenManager>()->Current.Get());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->header->text, "Warning");
-    EXPECT_EQ(Sent(BuildingRequests::UseSkinRoute).size(), 1u) << "nothing is sent before the warning is confirmed";
+    EXPECT_EQ(Sent(BuildingRequests::UseSkinRoute).size(), 1u)
+        << "nothing is sent before the warning is confirmed";
     popup->okButton->Press();
     Steps(2);
     ASSERT_EQ(Sent(BuildingRequests::UseSkinRoute).size(), 2u);
@@ -225,14 +231,16 @@ TEST_F(CastleWindowTest, ApplyingASkinGoesThroughTheServer) {
 TEST_F(CastleWindowTest, TheEconomyTabListsEachResource) {
     auto resource = [](std::int32_t type, int production, int capacity, int upkeep) {
         return std::make_shared<Resource>(boost::json::parse(
-            R"({"type": )" + std::to_string(type) + R"(, "amount": 1500, "updated_at": 0, "production": )" + std::to_string(production) +
-            R"(, "productionBonus": 0, "capacityBonus": 0, "capacity": )" + std::to_string(capacity) + R"(, "upkeep": )" +
-            std::to_string(upkeep) + "}"));
+            R"({"type": )" + std::to_string(type) + R"(, "amount": 1500, "updated_at": 0, "production": )" +
+            std::to_string(production) + R"(, "productionBonus": 0, "capacityBonus": 0, "capacity": )" +
+            std::to_string(capacity) + R"(, "upkeep": )" + std::to_string(upkeep) + "}"));
     };
     Game& game = Game::Instance();
-    for (std::int32_t type : {1, 2, 3, 4, 5}) game.m_Resources[static_cast<std::size_t>(type)] = resource(type, 1500, 20000 * type, 400);
+    for (std::int32_t type : {1, 2, 3, 4, 5})
+        game.m_Resources[static_cast<std::size_t>(type)] = resource(type, 1500, 20000 * type, 400);
     Open();
-    EXPECT_EQ(window->SelectedTab(), UIWindowCastle::CastleTabs::Leaders) << "a fresh window opens on the leaders";
+    EXPECT_EQ(window->SelectedTab(), UIWindowCastle::CastleTabs::Leaders)
+        << "a fresh window opens on the leaders";
     window->_economyTab.Get()->SetIsOn(true);
     EXPECT_FALSE(window->_leadersTab.Get()->isOn());
     EXPECT_FALSE(window->_leadersView.Get()->Object().ActiveSelf());
@@ -241,8 +249,9 @@ TEST_F(CastleWindowTest, TheEconomyTabListsEachResource) {
     const auto lines = economy->Lines();
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7),
-              (std::vector<std::string>{"[FoodProduction|food_l]", "OverallHourlyIncome: 1,500", "TotalHourlyUpkeep: 400",
-                                        "OwnItems: 1,500", "CityFoodCapacity: 80,000", "[]", "[SilverProduction|silver_l]"}));
+              (std::vector<std::string>{"[FoodProduction|food_l]", "OverallHourlyIncome: 1,500",
+                                        "TotalHourlyUpkeep: 400", "OwnItems: 1,500",
+                                        "CityFoodCapacity: 80,000", "[]", "[SilverProduction|silver_l]"}));
     EXPECT_EQ(lines[9], "CitySilverCapacity: 100,000");
     EXPECT_EQ(lines[10], "[]");
     EXPECT_EQ(lines.back(), "CityStoneCapacity: 20,000");
@@ -273,7 +282,8 @@ TEST_F(CastleWindowTest, LeadersShowTheirCommandersAndChangeThroughTheServer) {
     commanders.pick(9);
     Steps(1);
     ASSERT_EQ(Sent(UIComponentCastleLeader::SetRoleRoute).size(), 1u);
-    EXPECT_EQ(boost::json::serialize(Sent(UIComponentCastleLeader::SetRoleRoute)[0].body), R"({"role":2,"commanderId":9})");
+    EXPECT_EQ(boost::json::serialize(Sent(UIComponentCastleLeader::SetRoleRoute)[0].body),
+              R"({"role":2,"commanderId":9})");
     Answer(UIComponentCastleLeader::SetRoleRoute, R"({"code": 500, "msg": {}})");
     EXPECT_EQ(Game::Instance().DefenderCommanderId, 7u) << "refused: unchanged";
     EXPECT_EQ(defender->_commanderName.Get()->text, "Commander 7");

@@ -37,12 +37,14 @@ class CityAgentsTest : public testing::CityTest {
     }
     void RunTimer(std::int32_t slot, std::int32_t tile) {
         Game::Instance().m_buildingTimers[slot] = std::make_shared<UpgradeBuildingTimer>(
-            boost::json::parse(R"({"tile_id": )" + std::to_string(tile) + R"(, "type_id": 10, "level": 2, "time_left": 500})"),
+            boost::json::parse(R"({"tile_id": )" + std::to_string(tile) +
+                               R"(, "type_id": 10, "level": 2, "time_left": 500})"),
             slot);
     }
     std::vector<int> BuilderTiles() const {
         std::vector<int> tiles;
-        for (const auto& builder : agents->BuilderAgents()) tiles.push_back(builder.Get() ? builder->BuildingOnTileId : -99);
+        for (const auto& builder : agents->BuilderAgents())
+            tiles.push_back(builder.Get() ? builder->BuildingOnTileId : -99);
         return tiles;
     }
 
@@ -55,7 +57,8 @@ TEST_F(CityAgentsTest, ThePathGraphLinksEveryTilesBuildPoint) {
     EXPECT_EQ(AgentCityView::Current(), agents);
     PathfindingSystem* graph = agents->GetPathfindingSystem();
     ASSERT_NE(graph, nullptr);
-    EXPECT_EQ(graph->pathfindingNodes.size(), static_cast<std::size_t>(CityAgents::GridColumns * CityAgents::GridRows));
+    EXPECT_EQ(graph->pathfindingNodes.size(),
+              static_cast<std::size_t>(CityAgents::GridColumns * CityAgents::GridRows));
     const RectTransform* castle = agents->GetTransformFromCornerObject(0);
     ASSERT_NE(castle, nullptr);
     PathfindingNode* from = graph->FindClosestNode(castle->position(), true);

@@ -44,14 +44,18 @@ struct CityNeighbours : CityStorePort, CityServicesPort, CityHudPort, CityMarche
         Ports::Withdraw<AccountsPort>(*this);
         Ports::Withdraw<HudPort>(*this);
     }
-    bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+    bool Has(const std::string& call) const {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
     std::size_t Count(const std::string& call) const {
         return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
     }
 
     bool IsPerkAvailable(std::string_view perk) const override { return perks.contains(std::string(perk)); }
     std::optional<std::int32_t> VipFreeSpeedUpMinutes() const override { return vipMinutes; }
-    void Log_StartBuild(const std::string& id, const std::string& level) override { calls.push_back("startBuild " + id + " " + level); }
+    void Log_StartBuild(const std::string& id, const std::string& level) override {
+        calls.push_back("startBuild " + id + " " + level);
+    }
     void Log_InstantBuild(const std::string& id, const std::string& level, std::int32_t gold) override {
         calls.push_back("instantBuild " + id + " " + level + " " + std::to_string(gold));
     }
@@ -59,7 +63,9 @@ struct CityNeighbours : CityStorePort, CityServicesPort, CityHudPort, CityMarche
         calls.push_back("action " + action + ": " + detail);
     }
     void CountValuePlayerEvent(const std::string& name) override { calls.push_back("value " + name); }
-    void CountCastleLevelUp(std::int32_t level) override { calls.push_back("castleLevelUp " + std::to_string(level)); }
+    void CountCastleLevelUp(std::int32_t level) override {
+        calls.push_back("castleLevelUp " + std::to_string(level));
+    }
     bool CityAnimationsEnabled() const override { return animations; }
     void HideIncomingMarchesButton() override { calls.push_back("hideIncomingMarches"); }
     void InitQueueTimers() override { calls.push_back("initQueueTimers"); }

@@ -19,10 +19,10 @@
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/toast_texts.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"
-#include "ui/toast_texts.hpp"
 
 namespace bluegray::testing {
 

@@ -69,8 +69,9 @@ TEST_F(CityModuleTest, ThePlayersBuildingsAreTheCitysKindsWithWhatFollows) {
         lifecycle.ConfigData.Invoke(boost::json::parse(R"({
             "buildings": {"1": {"levels": {"1": {}, "2": {"marchCapacity": 400}}}, "10": {"levels": {"2": {"capacity": 70}}}}})"));
         PlayerLoginState state;
-        PlayerDataLoader(game, state).LoadDataFromPlayer(boost::json::parse(
-            R"({"buildings": [{"type": 1, "level": 2}, {"type": 10, "level": 2}, {"type": 44, "level": 2}]})"));
+        PlayerDataLoader(game, state)
+            .LoadDataFromPlayer(boost::json::parse(
+                R"({"buildings": [{"type": 1, "level": 2}, {"type": 10, "level": 2}, {"type": 44, "level": 2}]})"));
         EXPECT_NE(std::dynamic_pointer_cast<Castle>(game.m_Buildings[0]), nullptr);
         EXPECT_EQ(game.m_Buildings[1]->Name(), "BarracksBuildingName");
         EXPECT_EQ(game.m_MarchSize, 400u);

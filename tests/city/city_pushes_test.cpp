@@ -31,7 +31,8 @@ struct OrderedTarget : PushRouteTarget {
 class CityPushesTest : public testing::CityTest {
   protected:
     CityPushesTest() {
-        Game::Instance().m_Requirements = testing::RequirementsOf(R"({"1": {"levels": {"1": {}, "2": {}, "3": {}, "4": {}, "5": {}, "6": {}, "7": {}, "8": {}}},
+        Game::Instance().m_Requirements = testing::RequirementsOf(
+            R"({"1": {"levels": {"1": {}, "2": {}, "3": {}, "4": {}, "5": {}, "6": {}, "7": {}, "8": {}}},
                                                                       "10": {"levels": {"7": {"time": 10}, "8": {"time": 10}}}})");
         view = city_view_builder::Build(nullptr);
         GameManager::cityTiles.assign(view->CityTiles.begin(), view->CityTiles.end());
@@ -43,7 +44,9 @@ class CityPushesTest : public testing::CityTest {
         DestroyImmediate(&view->Object());
         GameManager::cityTiles.clear();
     }
-    void PushRoute(const std::string& route, const char* body) { target.handlers.at(route)(boost::json::parse(body)); }
+    void PushRoute(const std::string& route, const char* body) {
+        target.handlers.at(route)(boost::json::parse(body));
+    }
 
     // Timers count down on the clock: a still one keeps their seconds whole between a push and its check.
     ScopedTestClock clock{Clock::TimePoint{} + std::chrono::hours(24 * 365 * 56)};
@@ -57,12 +60,15 @@ class CityPushesTest : public testing::CityTest {
 
 TEST_F(CityPushesTest, TheSeventeenTimerRoutesComeFirstInTheirOrder) {
     const std::vector<std::string> expected = {
-        "onRefreshUpgradeTimer",        "onUpgradeTimerFinished",      "onRefreshUpgrade2Timer",
-        "onUpgrade2TimerFinished",      "onRefreshResearchTimer",      "onFinishResearchTimer",
-        "onRefreshResearch2Timer",      "onFinishResearch2Timer",      "onRefreshBuildings",
-        "onFinishTrainTimer",           "onRefreshTrainTimer",         "onRefreshHealTroopsTimer",
-        "onFinishHealTroopsTimer",      "onRefreshLiberateTroopsTimer", "onFinishLiberatedTroopsTimer",
-        "onRefreshBattlefieldHealTimer", "onFinishBattlefieldHealTimer",
+        "onRefreshUpgradeTimer",        "onUpgradeTimerFinished",
+        "onRefreshUpgrade2Timer",       "onUpgrade2TimerFinished",
+        "onRefreshResearchTimer",       "onFinishResearchTimer",
+        "onRefreshResearch2Timer",      "onFinishResearch2Timer",
+        "onRefreshBuildings",           "onFinishTrainTimer",
+        "onRefreshTrainTimer",          "onRefreshHealTroopsTimer",
+        "onFinishHealTroopsTimer",      "onRefreshLiberateTroopsTimer",
+        "onFinishLiberatedTroopsTimer", "onRefreshBattlefieldHealTimer",
+        "onFinishBattlefieldHealTimer",
     };
     ASSERT_GE(target.order.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(target.order.begin(), target.order.begin() + 17), expected);
@@ -76,9 +82,11 @@ TEST_F(CityPushesTest, ARefreshSetsTheTimerAndAFinishShowsTheBuildingFinished) {
     GameBuildings::Of().AddBuilding(barracks);
     GameManager::buildingTiles[12] = barracks;
     auto timer = std::make_shared<UpgradeBuildingTimer>(
-        boost::json::parse(R"({"tile_id": 12, "type_id": 10, "level": 8, "time_left": 50, "real_time": 60})"), 2);
+        boost::json::parse(R"({"tile_id": 12, "type_id": 10, "level": 8, "time_left": 50, "real_time": 60})"),
+        2);
     ConstructionOperations::SetUpgradeTimer(timer);
-    EXPECT_EQ(GameManager::buildingTiles[12]->Level(), 7) << "an existing building keeps its level until the end";
+    EXPECT_EQ(GameManager::buildingTiles[12]->Level(), 7)
+        << "an existing building keeps its level until the end";
 
     PushRoute("onRefreshUpgrade2Timer", R"({"time_left": 20, "real_time": 30})");
     EXPECT_EQ(timer->TimeLeft(), 20);

@@ -4,11 +4,11 @@
 // arrows and the highlight choice; the tile under construction and the empty tile.
 #include <gtest/gtest.h>
 
+#include "city/agents/mask_layer.hpp"
+#include "city/agents/pathfinding_system.hpp"
 #include "city/city_fixture.hpp"
 #include "city/model/buildings.hpp"
 #include "city/model/game_buildings.hpp"
-#include "city/agents/mask_layer.hpp"
-#include "city/agents/pathfinding_system.hpp"
 #include "city/view/building_indicators.hpp"
 #include "city/view/city_agents.hpp"
 #include "city/view/city_view.hpp"
@@ -20,8 +20,8 @@
 #include "platform/assets/assets.hpp"
 #include "platform/widgets/controls.hpp"
 #include "ui/screens/base_screen.hpp"
-#include "ui/widgets/ui_image_animator.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_image_animator.hpp"
 
 namespace bluegray {
 namespace {
@@ -43,7 +43,8 @@ class CityViewTest : public testing::CityTest {
         view = city_view_builder::Build(nullptr);
         GameManager::cityTiles.assign(view->CityTiles.begin(), view->CityTiles.end());
         // The login draws every tile; a city without buildings has them all empty.
-        for (std::int32_t tile = 0; tile < static_cast<std::int32_t>(view->CityTiles.size()); ++tile) Tile(tile)->SetTileEmpty();
+        for (std::int32_t tile = 0; tile < static_cast<std::int32_t>(view->CityTiles.size()); ++tile)
+            Tile(tile)->SetTileEmpty();
     }
     ~CityViewTest() override {
         DestroyImmediate(&view->Object());
@@ -105,7 +106,8 @@ TEST_F(CityViewTest, ATapOpensTheBuildMenuTheDetailsWindowOrNothing) {
 }
 
 TEST_F(CityViewTest, FreeTilesByAreaAndPriority) {
-    EXPECT_EQ(view->GetEmptyTileNo(BuildingsTypes::BARRACKS), 2) << "urban, priority 0; the prebuilt castle tile is never offered";
+    EXPECT_EQ(view->GetEmptyTileNo(BuildingsTypes::BARRACKS), 2)
+        << "urban, priority 0; the prebuilt castle tile is never offered";
     EXPECT_EQ(view->GetEmptyTileNo(BuildingsTypes::FARM), 25);
     Place(BuildingsTypes::FARM, 25, 1);
     EXPECT_EQ(view->GetEmptyTileNo(BuildingsTypes::QUARRY), 26);
@@ -123,11 +125,14 @@ TEST_F(CityViewTest, FramesByNameInTheOrderOfTheirNumbers) {
     for (const auto& c : cases) EXPECT_EQ(UICityViewHelper::GetSpriteIndex(c.name), c.index) << c.name;
 
     SpriteAtlasCacher cacher(std::make_shared<SpriteAtlas>(
-        "anim", std::vector<std::string>{"Farm_10", "farm_2", "house_1", "farm", "FARM_1", "fort-animation_3"}));
+        "anim",
+        std::vector<std::string>{"Farm_10", "farm_2", "house_1", "farm", "FARM_1", "fort-animation_3"}));
     std::vector<std::string> names;
-    for (const auto& sprite : UICityViewHelper::GetSpritesByName(cacher, "farm")) names.push_back(RemoveClone(sprite->name));
+    for (const auto& sprite : UICityViewHelper::GetSpritesByName(cacher, "farm"))
+        names.push_back(RemoveClone(sprite->name));
     EXPECT_EQ(names, (std::vector<std::string>{"farm", "FARM_1", "farm_2", "Farm_10"}));
-    EXPECT_EQ(UICityViewHelper::GetSpritesByName(cacher, "farm").size(), 4u) << "the same answer from the memo";
+    EXPECT_EQ(UICityViewHelper::GetSpritesByName(cacher, "farm").size(), 4u)
+        << "the same answer from the memo";
     EXPECT_TRUE(UICityViewHelper::GetSpritesByName(cacher, "barracks").empty());
 
     // Another atlas under the same names: the frames are looked up again and are the new atlas's.
@@ -142,11 +147,12 @@ TEST_F(CityViewTest, SpriteNamesByLevelStage) {
     struct Case {
         std::int32_t type, level;
         const char* name;
-    } cases[] = {{BuildingsTypes::FARM, 4, "farm_1"},     {BuildingsTypes::FARM, 5, "farm_2"},
-                 {BuildingsTypes::FARM, 14, "farm_3"},    {BuildingsTypes::FARM, 19, "farm_4"},
-                 {BuildingsTypes::FARM, 20, "farm_5"},    {BuildingsTypes::FARM, 21, "farm_6"},
+    } cases[] = {{BuildingsTypes::FARM, 4, "farm_1"},      {BuildingsTypes::FARM, 5, "farm_2"},
+                 {BuildingsTypes::FARM, 14, "farm_3"},     {BuildingsTypes::FARM, 19, "farm_4"},
+                 {BuildingsTypes::FARM, 20, "farm_5"},     {BuildingsTypes::FARM, 21, "farm_6"},
                  {BuildingsTypes::CASTLE, 30, "castle_6"}, {BuildingsTypes::HALL_OF_WAR, 1, "hall_of_war_1"}};
-    for (const auto& c : cases) EXPECT_EQ(building_indicators::GetBuildingSpriteName(c.type, c.level), c.name);
+    for (const auto& c : cases)
+        EXPECT_EQ(building_indicators::GetBuildingSpriteName(c.type, c.level), c.name);
 }
 
 TEST_F(CityViewTest, ATileShowsItsBuildingFinishedOrUnderConstruction) {
@@ -220,10 +226,11 @@ TEST_F(CityViewTest, TheMasksOfTheMiddleGroundFollowTheSideAndTheWallsTile) {
                                                   "city_mg_right_top_mask", "city_mg_right_bottom_mask"}));
     PathfindingSystem* graph = view->Object().GetComponent<CityAgents>()->_pathfinding.Get();
     ASSERT_NE(graph, nullptr);
-    const std::pair<Image*, const char*> corners[] = {{graph->_leftTop.Get(), "city_mg_left_top_mask"},
-                                                      {graph->_leftBottom.Get(), "city_mg_left_bottom_mask"},
-                                                      {graph->_rightTop.Get(), "city_mg_right_top_mask"},
-                                                      {graph->_rightBottom.Get(), "city_mg_right_bottom_mask"}};
+    const std::pair<Image*, const char*> corners[] = {
+        {graph->_leftTop.Get(), "city_mg_left_top_mask"},
+        {graph->_leftBottom.Get(), "city_mg_left_bottom_mask"},
+        {graph->_rightTop.Get(), "city_mg_right_top_mask"},
+        {graph->_rightBottom.Get(), "city_mg_right_bottom_mask"}};
     for (const auto& [image, picture] : corners) {
         ASSERT_NE(image, nullptr) << picture;
         EXPECT_TRUE(image->Object().GetComponent<MaskLayer>()->_isMask) << picture;

@@ -58,9 +58,11 @@ TEST_F(ConstructionOperationsTest, AConstructionNeedsAFreeBuilderSlot) {
 
     neighbours.perks.insert("secondBuilder");
     ConstructionOperations::CreateBuilding(BuildingsTypes::FARM);
-    EXPECT_EQ(LastBody(BuildingRequests::StartUpgradeRoute), boost::json::parse(R"({"tile_id": 7, "type_id": 6, "slot": 2})"));
-    Answer(BuildingRequests::StartUpgradeRoute,
-           R"({"code": 200, "msg": {"upgradeTimer": {"tile_id": 7, "type_id": 6, "level": 1, "time_left": 60}}})");
+    EXPECT_EQ(LastBody(BuildingRequests::StartUpgradeRoute),
+              boost::json::parse(R"({"tile_id": 7, "type_id": 6, "slot": 2})"));
+    Answer(
+        BuildingRequests::StartUpgradeRoute,
+        R"({"code": 200, "msg": {"upgradeTimer": {"tile_id": 7, "type_id": 6, "level": 1, "time_left": 60}}})");
     const auto timer = Game::Instance().m_buildingTimers[2];
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->m_Index, 2);
@@ -97,10 +99,11 @@ TEST_F(ConstructionOperationsTest, InstantBuildBodiesByTheFreeLimit) {
         std::optional<std::int32_t> vip;
         const char* body;
     };
-    for (const Case& c : {Case{4, std::nullopt, R"({"tile_id": 9, "type_id": 6, "level": 5, "realTime": 200, "isFree": 1})"},
-                          Case{5, std::nullopt, R"({"tile_id": 9, "type_id": 6, "level": 6, "realTime": 301})"},
-                          Case{6, 10, R"({"tile_id": 9, "type_id": 6, "level": 7, "realTime": 600, "isFree": 1})"},
-                          Case{7, 10, R"({"tile_id": 9, "type_id": 6, "level": 8, "realTime": 601})"}}) {
+    for (const Case& c :
+         {Case{4, std::nullopt, R"({"tile_id": 9, "type_id": 6, "level": 5, "realTime": 200, "isFree": 1})"},
+          Case{5, std::nullopt, R"({"tile_id": 9, "type_id": 6, "level": 6, "realTime": 301})"},
+          Case{6, 10, R"({"tile_id": 9, "type_id": 6, "level": 7, "realTime": 600, "isFree": 1})"},
+          Case{7, 10, R"({"tile_id": 9, "type_id": 6, "level": 8, "realTime": 601})"}}) {
         Place(BuildingsTypes::FARM, 9, c.level);
         neighbours.vipMinutes = c.vip;
         GameManager::activeTileId = 9;
@@ -213,7 +216,8 @@ TEST_F(ConstructionOperationsTest, AnActionOnATileBelowZeroSendsNothing) {
 TEST_F(ConstructionOperationsTest, ARequestForATileBelowZeroIsNotSent) {
     Response create, instant, demolish;
     controller.host->StartRoutine(BuildingRequests::CreateBuilding(create, -1, BuildingsTypes::FARM, 1));
-    controller.host->StartRoutine(BuildingRequests::InstantBuild(instant, -1, BuildingsTypes::FARM, 2, 60, true));
+    controller.host->StartRoutine(
+        BuildingRequests::InstantBuild(instant, -1, BuildingsTypes::FARM, 2, 60, true));
     controller.host->StartRoutine(BuildingRequests::InstantDemolish(-1, demolish));
     Steps(2);
     EXPECT_TRUE(testing::FakeServer::Requests(server.Last()).empty());

@@ -47,7 +47,8 @@ TEST(DeprecatedBuildingDetailsTest, ThePictureOfEachLevelBand) {
         {"walls", BuildingsTypes::WALLS, 26, true, "walls_6"},
     };
     for (const Case& c : cases) {
-        const auto sprite = DEPRECATED_UIBuildingDetails::BuildingSpriteName(c.id, c.type, c.level, c.brvOrDsk);
+        const auto sprite =
+            DEPRECATED_UIBuildingDetails::BuildingSpriteName(c.id, c.type, c.level, c.brvOrDsk);
         if (c.sprite == nullptr) {
             EXPECT_FALSE(sprite.has_value()) << c.id << " " << c.level;
         } else {
@@ -72,12 +73,17 @@ class DeprecatedBuildingDetailsWindowTest : public testing::CityTest {
         window->header.requestHelpButton = button("Help");
         window->header.freeSpeedUpButton = button("Free");
         window->header.useSpeedUpButton = button("Speed Up");
-        window->header.buildingLevel = Weak<WidgetLabel>(SceneObject::Create("Level", root)->AddComponent<WidgetLabel>());
-        window->header.upgradeButtonLabel = Weak<WidgetLabel>(SceneObject::Create("Caption", root)->AddComponent<WidgetLabel>());
-        window->header.buildingIcon = Weak<WidgetSprite>(SceneObject::Create("Icon", root)->AddComponent<WidgetSprite>());
-        window->windowTitle = Weak<WidgetLabel>(SceneObject::Create("Title", root)->AddComponent<WidgetLabel>());
+        window->header.buildingLevel =
+            Weak<WidgetLabel>(SceneObject::Create("Level", root)->AddComponent<WidgetLabel>());
+        window->header.upgradeButtonLabel =
+            Weak<WidgetLabel>(SceneObject::Create("Caption", root)->AddComponent<WidgetLabel>());
+        window->header.buildingIcon =
+            Weak<WidgetSprite>(SceneObject::Create("Icon", root)->AddComponent<WidgetSprite>());
+        window->windowTitle =
+            Weak<WidgetLabel>(SceneObject::Create("Title", root)->AddComponent<WidgetLabel>());
         SceneObject* tipHolder = SceneObject::Create("Tip Holder", root);
-        window->windowTip = Weak<WidgetLabel>(SceneObject::Create("Tip", tipHolder)->AddComponent<WidgetLabel>());
+        window->windowTip =
+            Weak<WidgetLabel>(SceneObject::Create("Tip", tipHolder)->AddComponent<WidgetLabel>());
         window->timeDisplayHolder = Weak<SceneObject>(SceneObject::Create("Time", root));
         SceneObject* details = SceneObject::Create("Details", root);
         window->detailsHolder = Weak<SceneObject>(details);
@@ -125,7 +131,8 @@ TEST_F(DeprecatedBuildingDetailsWindowTest, ShowingTheWindowFillsItForTheActiveT
     EXPECT_EQ(window->header.buildingLevel->text, "Level 7/25");
     EXPECT_EQ(window->header.upgradeButtonLabel->text, "Upgrade");
     EXPECT_TRUE(window->header.upgradeButton->isEnabled);
-    EXPECT_EQ(window->header.buildingIcon->spriteName, std::string(BuildingsTypes::stringId()[BuildingsTypes::GOLD_MINE]) + "_2");
+    EXPECT_EQ(window->header.buildingIcon->spriteName,
+              std::string(BuildingsTypes::stringId()[BuildingsTypes::GOLD_MINE]) + "_2");
     EXPECT_TRUE(window->contentType.goldMine->ActiveSelf()) << "the gold mine's panel";
     EXPECT_EQ(Buttons(), "") << "no upgrade runs";
 
@@ -145,8 +152,9 @@ TEST_F(DeprecatedBuildingDetailsWindowTest, TheButtonsOfARunningUpgradeByTimeLef
         bool helpRequested;
         const char* buttons;
     };
-    for (const Case& c : {Case{299, true, false, "free"}, Case{300, false, false, "free"}, Case{301, true, false, "help"},
-                          Case{301, true, true, "speedup"}, Case{301, false, false, "speedup"}}) {
+    for (const Case& c :
+         {Case{299, true, false, "free"}, Case{300, false, false, "free"}, Case{301, true, false, "help"},
+          Case{301, true, true, "speedup"}, Case{301, false, false, "speedup"}}) {
         Upgrading(26, c.secondsLeft, c.helpRequested);
         Game::Instance().m_User->AllianceId = c.inAlliance ? 7 : 0;
         window->ShowDetails();
@@ -164,9 +172,11 @@ TEST(DeprecatedDetailsHeaderTest, ColumnsSideBySideOverTheWidth) {
     SceneObject* multiple = SceneObject::Create("Multiple", root);
     header->singleHeadingsParent = Weak<SceneObject>(single);
     header->multipleHeadingsParent = Weak<SceneObject>(multiple);
-    header->singleColumHeader = Weak<WidgetLabel>(SceneObject::Create("Heading", single)->AddComponent<WidgetLabel>());
+    header->singleColumHeader =
+        Weak<WidgetLabel>(SceneObject::Create("Heading", single)->AddComponent<WidgetLabel>());
     for (int i = 0; i < 4; ++i) {
-        header->columnHeadings.emplace_back(SceneObject::Create("Column", multiple)->AddComponent<WidgetLabel>());
+        header->columnHeadings.emplace_back(
+            SceneObject::Create("Column", multiple)->AddComponent<WidgetLabel>());
     }
 
     header->Init(std::vector<std::string>{"Level"});
@@ -180,9 +190,11 @@ TEST(DeprecatedDetailsHeaderTest, ColumnsSideBySideOverTheWidth) {
     header->Init(std::vector<std::string>{"Level", "Gold", "Time"});
     EXPECT_EQ(header->firstColumnAlignment, DEPRECATED_UIDetailsHeader::TextAlignment::Center);
     for (int j = 0; j < 3; ++j) {
-        EXPECT_EQ(header->columnHeadings[static_cast<std::size_t>(j)]->text, (std::vector<std::string>{"Level", "Gold", "Time"})[static_cast<std::size_t>(j)]);
+        EXPECT_EQ(header->columnHeadings[static_cast<std::size_t>(j)]->text,
+                  (std::vector<std::string>{"Level", "Gold", "Time"})[static_cast<std::size_t>(j)]);
         EXPECT_FLOAT_EQ(header->columnHeadings[static_cast<std::size_t>(j)]->leftAnchor.relative, j / 3.0f);
-        EXPECT_FLOAT_EQ(header->columnHeadings[static_cast<std::size_t>(j)]->rightAnchor.relative, (j + 1) / 3.0f);
+        EXPECT_FLOAT_EQ(header->columnHeadings[static_cast<std::size_t>(j)]->rightAnchor.relative,
+                        (j + 1) / 3.0f);
         EXPECT_EQ(header->columnHeadings[static_cast<std::size_t>(j)]->leftAnchor.absolute, 0);
     }
     EXPECT_FALSE(header->columnHeadings[3]->Object().ActiveSelf());

@@ -18,7 +18,8 @@ namespace bluegray {
 namespace {
 
 Clock::TimePoint Utc(int year, unsigned month, unsigned day, int hour) {
-    const std::chrono::sys_days date = std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
+    const std::chrono::sys_days date =
+        std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
     return Clock::TimePoint(date.time_since_epoch() + std::chrono::hours(hour));
 }
 
@@ -31,11 +32,13 @@ TEST(FBGoldReceivedTest, AGiftOfThePlayerRecord) {
         Clock::TimePoint expires;
     };
     const Case cases[] = {
-        {R"({"senderId":"42","timeLeft":3600,"sentOn":"2024-03-01T10:00:00.000Z","collected":"yes"})", "42", 3600, true,
+        {R"({"senderId":"42","timeLeft":3600,"sentOn":"2024-03-01T10:00:00.000Z","collected":"yes"})", "42",
+         3600, true, Utc(2024, 3, 2, 10)},
+        {R"({"senderId":"7","sentOn":"2024-03-01T10:00:00.000Z","collected":"no"})", "7", 0, false,
          Utc(2024, 3, 2, 10)},
-        {R"({"senderId":"7","sentOn":"2024-03-01T10:00:00.000Z","collected":"no"})", "7", 0, false, Utc(2024, 3, 2, 10)},
-        {R"({"senderId":"7","collected":true})", "7", 0, false, kMinDateTime},           // "yes" only, as text
-        {R"({"senderId":"7","sentOn":"2024-03-01 10:00:00"})", "7", 0, false, kMinDateTime},  // another format: expired
+        {R"({"senderId":"7","collected":true})", "7", 0, false, kMinDateTime},  // "yes" only, as text
+        {R"({"senderId":"7","sentOn":"2024-03-01 10:00:00"})", "7", 0, false,
+         kMinDateTime},  // another format: expired
         {R"("not a gift")", "", 0, false, kMinDateTime},
     };
     for (const Case& c : cases) {
@@ -48,7 +51,8 @@ TEST(FBGoldReceivedTest, AGiftOfThePlayerRecord) {
 }
 
 TEST(FBUserTest, AFriendOfTheFriendsList) {
-    const FBUser full{boost::json::parse(R"({"id":"9","name":"Ann","picture":{"data":{"url":"https://pic/9","is_silhouette":true}}})")};
+    const FBUser full{boost::json::parse(
+        R"({"id":"9","name":"Ann","picture":{"data":{"url":"https://pic/9","is_silhouette":true}}})")};
     EXPECT_EQ(full.UserId(), "9");
     EXPECT_EQ(full.UserName(), "Ann");
     EXPECT_EQ(full.UserPictureURL(), "https://pic/9");
@@ -66,7 +70,8 @@ TEST_F(FbGoldPushTest, OneGiftPerSenderExpiringADayAfterTheServersNow) {
     ScopedTestClock clock{Utc(2026, 12, 28, 10)};
     // The device clock runs two hours behind the server.
     Clock::SetOffset(std::chrono::hours(2));
-    std::vector<FBGoldReceived> gifts{FBGoldReceived{boost::json::parse(R"({"senderId":"1","sentOn":"2026-12-28T09:00:00.000Z"})")}};
+    std::vector<FBGoldReceived> gifts{
+        FBGoldReceived{boost::json::parse(R"({"senderId":"1","sentOn":"2026-12-28T09:00:00.000Z"})")}};
 
     fb_gold_pushes::OnFbGoldReceived(gifts, boost::json::parse(R"({"fbSenderId":"2","fbName":"Bo"})"));
     fb_gold_pushes::OnFbGoldReceived(gifts, boost::json::parse(R"({"fbSenderId":"1","fbName":"Al"})"));
@@ -82,9 +87,11 @@ TEST_F(FbGoldPushTest, OneGiftPerSenderExpiringADayAfterTheServersNow) {
 
 TEST_F(FbGoldPushTest, TheFriendsNameCannotOpenATagInTheToast) {
     std::vector<FBGoldReceived> gifts;
-    fb_gold_pushes::OnFbGoldReceived(gifts, boost::json::parse(R"({"fbSenderId":"3","fbName":"<color=red>Eve"})"));
+    fb_gold_pushes::OnFbGoldReceived(gifts,
+                                     boost::json::parse(R"({"fbSenderId":"3","fbName":"<color=red>Eve"})"));
     ASSERT_EQ(Toasts().size(), 1u);
-    EXPECT_EQ(Toasts()[0], "Gift received | You have received a gift from <noparse><</noparse>color=red>Eve!");
+    EXPECT_EQ(Toasts()[0],
+              "Gift received | You have received a gift from <noparse><</noparse>color=red>Eve!");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "city/model/buildings.hpp"
 #include "city/city_fakes.hpp"
+#include "city/model/buildings.hpp"
 #include "items/model/items_handler.hpp"
 
 namespace bluegray {
@@ -43,8 +43,8 @@ class GameBuildingsTest : public ::testing::Test {
     }
     std::shared_ptr<UpgradeBuildingTimer> Timer(std::uint8_t slot, std::int32_t tile, std::int32_t seconds) {
         auto timer = std::make_shared<UpgradeBuildingTimer>(
-            boost::json::parse(R"({"tile_id":)" + std::to_string(tile) + R"(,"type_id":6,"level":2,"time_left":)" +
-                               std::to_string(seconds) + "}"),
+            boost::json::parse(R"({"tile_id":)" + std::to_string(tile) +
+                               R"(,"type_id":6,"level":2,"time_left":)" + std::to_string(seconds) + "}"),
             slot);
         game.m_buildingTimers[slot] = timer;
         return timer;
@@ -154,7 +154,8 @@ TEST_F(GameBuildingsTest, TilesOutsideTheModelAreRefused) {
 }
 
 TEST_F(GameBuildingsTest, RequirementsAreBuildingsThenResourcesThenItems) {
-    EXPECT_FALSE(buildings.areConstructionRequirementsMet(BuildingsTypes::STOREHOUSE, 2)) << "no castle built";
+    EXPECT_FALSE(buildings.areConstructionRequirementsMet(BuildingsTypes::STOREHOUSE, 2))
+        << "no castle built";
     Put(BuildingsTypes::CASTLE, 0, 3);
     EXPECT_FALSE(buildings.areConstructionRequirementsMet(BuildingsTypes::STOREHOUSE, 2)) << "no stone";
     game.setResource(std::make_shared<Resource>(boost::json::parse(
@@ -163,7 +164,8 @@ TEST_F(GameBuildingsTest, RequirementsAreBuildingsThenResourcesThenItems) {
     EXPECT_FALSE(buildings.areConstructionRequirementsMet(BuildingsTypes::STOREHOUSE, 2)) << "one item short";
     ItemsHandler::Instance().playerOwnedItemsDict.Set(77, 2);
     EXPECT_TRUE(buildings.areConstructionRequirementsMet(BuildingsTypes::STOREHOUSE, 2));
-    EXPECT_TRUE(buildings.areConstructionRequirementsMet(BuildingsTypes::STOREHOUSE, 1)) << "a level without needs";
+    EXPECT_TRUE(buildings.areConstructionRequirementsMet(BuildingsTypes::STOREHOUSE, 1))
+        << "a level without needs";
 }
 
 TEST_F(GameBuildingsTest, TheGoldMineNeedsTheFacebookSignIn) {

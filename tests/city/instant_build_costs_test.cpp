@@ -9,7 +9,9 @@
 namespace bluegray {
 namespace {
 
-InstantBuildCosts Table(const char* json) { return InstantBuildCosts(boost::json::parse(json)); }
+InstantBuildCosts Table(const char* json) {
+    return InstantBuildCosts(boost::json::parse(json));
+}
 
 TEST(InstantBuildCosts, PricesOfTheFirstRowWithEnoughSecondsAndBeyondTheLastRow) {
     const auto small = Table(R"([{"time": 60, "amount": 1}, {"time": 3600, "amount": 20}])");
@@ -20,8 +22,8 @@ TEST(InstantBuildCosts, PricesOfTheFirstRowWithEnoughSecondsAndBeyondTheLastRow)
         std::int32_t gold;
     };
     for (const Case& c : {Case{small, -5, 1}, Case{small, 0, 1}, Case{small, 60, 1}, Case{small, 61, 20},
-                          Case{small, 3600, 20}, Case{small, 3601, 20}, Case{small, 7200, 40}, Case{small, 10000, 55},
-                          Case{large, 90000, 1041},
+                          Case{small, 3600, 20}, Case{small, 3601, 20}, Case{small, 7200, 40},
+                          Case{small, 10000, 55}, Case{large, 90000, 1041},
                           // The single-precision rate gives 1,999.99993, which rounds to 2,000 first.
                           Case{large, 172800, 2000}}) {
         EXPECT_EQ(c.table.getGoldNeeded(c.seconds), c.gold) << c.seconds;
@@ -30,13 +32,15 @@ TEST(InstantBuildCosts, PricesOfTheFirstRowWithEnoughSecondsAndBeyondTheLastRow)
 }
 
 TEST(InstantBuildCosts, IncompleteRowsAreLeftOutAndTheLastCompleteRowExtrapolates) {
-    const auto table = Table(R"([{"time": 60, "amount": 1}, {"time": 3600, "amount": 20}, {"time": 7200}, {"amount": 9}])");
+    const auto table =
+        Table(R"([{"time": 60, "amount": 1}, {"time": 3600, "amount": 20}, {"time": 7200}, {"amount": 9}])");
     EXPECT_EQ(table.Seconds(), (std::vector<std::int32_t>{60, 3600}));
     EXPECT_EQ(table.getGoldNeeded(7200), 40);
 }
 
 TEST(InstantBuildCosts, AnUnorderedTableIsScannedInItsOwnOrder) {
-    const auto table = Table(R"([{"time": 600, "amount": 9}, {"time": 60, "amount": 1}, {"time": 3600, "amount": 20}])");
+    const auto table =
+        Table(R"([{"time": 600, "amount": 9}, {"time": 60, "amount": 1}, {"time": 3600, "amount": 20}])");
     EXPECT_FALSE(table.IsMonotone());
     EXPECT_EQ(table.getGoldNeeded(30), 9);  // the first row whose time suffices, not the nearest
     EXPECT_EQ(table.getGoldNeeded(601), 20);
@@ -52,7 +56,8 @@ TEST(InstantBuildCosts, ATableWithoutARateCostsNothingInsteadOfDividingByZero) {
 
 TEST(InstantBuildCosts, APriceBeyondTheIntegerRangeStopsAtItsLimit) {
     const auto table = Table(R"([{"time": 1, "amount": 1000000}])");
-    EXPECT_EQ(table.getGoldNeeded(std::numeric_limits<std::int32_t>::max()), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(table.getGoldNeeded(std::numeric_limits<std::int32_t>::max()),
+              std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(InstantBuildCosts, TheSearchAgreesWithTheScanOnEveryRowOfAMonotoneTable) {

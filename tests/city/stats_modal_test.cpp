@@ -31,15 +31,19 @@ namespace {
 std::string BuildingsJson(int cap, const std::string& others) {
     std::string castle = R"("1": {"levels": {)";
     for (int level = 1; level <= cap; ++level) {
-        castle += (level > 1 ? ", " : "") + ("\"" + std::to_string(level) + "\": {\"marchCapacity\": " +
-                                            std::to_string(level * 1000) + R"(, "activeMarchesCapacity": 2, "maxAllianceHelp": 10, "totalBonuses": {"allRallyCapacity": 1}})");
+        castle +=
+            (level > 1 ? ", " : "") +
+            ("\"" + std::to_string(level) + "\": {\"marchCapacity\": " + std::to_string(level * 1000) +
+             R"(, "activeMarchesCapacity": 2, "maxAllianceHelp": 10, "totalBonuses": {"allRallyCapacity": 1}})");
     }
     castle += "}}";
     return "{" + castle + (others.empty() ? "" : ", " + others) + "}";
 }
 
 struct StatsModalBuilder {
-    StatsModalBuilder() { ScreenBuilders::Instance().Register(UIModalStats::kScreenName, &UIModalStats::Build); }
+    StatsModalBuilder() {
+        ScreenBuilders::Instance().Register(UIModalStats::kScreenName, &UIModalStats::Build);
+    }
 };
 
 struct FakeResearch : CityResearchPort {
@@ -61,7 +65,9 @@ struct FakeCommanders : CityCommandersPort {
     std::int32_t GetSkillCurrentLevel(std::int32_t skill, std::optional<std::int32_t> preset) const override {
         return preset ? 10 + skill : skill;
     }
-    float GetSkillReward(std::int32_t, std::int32_t level) const override { return static_cast<float>(level); }
+    float GetSkillReward(std::int32_t, std::int32_t level) const override {
+        return static_cast<float>(level);
+    }
     float GetBonusValue(std::int32_t type) const override {
         const auto found = bonuses.find(type);
         return found != bonuses.end() ? found->second : 0;
@@ -81,7 +87,9 @@ class StatsModalTest : public StatsModalBuilder, public testing::CityTest {
         Game::Instance().WarFrenzyDurations.clear();
     }
 
-    void Use(int cap, const std::string& others) { Game::Instance().m_Requirements = testing::RequirementsOf(BuildingsJson(cap, others)); }
+    void Use(int cap, const std::string& others) {
+        Game::Instance().m_Requirements = testing::RequirementsOf(BuildingsJson(cap, others));
+    }
     std::shared_ptr<Building> Place(std::int32_t type, std::int32_t tile, std::int32_t level) {
         auto building = BuildingFactory::make(type, tile);
         building->Level(level);
@@ -107,10 +115,13 @@ class StatsModalTest : public StatsModalBuilder, public testing::CityTest {
             }
             std::string values;
             for (const auto& cell : row->_stats) {
-                if (cell.Get()->Object().ActiveSelf()) values += (values.empty() ? "" : ", ") + cell.Get()->text;
+                if (cell.Get()->Object().ActiveSelf())
+                    values += (values.empty() ? "" : ", ") + cell.Get()->text;
             }
             const bool header = row->_headerBackground.Get()->Object().ActiveSelf();
-            const std::string first = row->_nameLabel.Get()->Object().ActiveSelf() ? row->_nameLabel.Get()->text : row->_indexLabel.Get()->text;
+            const std::string first = row->_nameLabel.Get()->Object().ActiveSelf()
+                                          ? row->_nameLabel.Get()->text
+                                          : row->_indexLabel.Get()->text;
             lines.push_back(header ? "[" + first + (values.empty() ? "" : ": " + values) + "]"
                                    : std::string(row->IsSelected() ? "*" : "") + first + ": " + values);
         }
@@ -125,7 +136,8 @@ class StatsModalTest : public StatsModalBuilder, public testing::CityTest {
 };
 
 TEST_F(StatsModalTest, AFarmListsEveryLevelUpToTheCapWithItsOwnLevelHighlighted) {
-    Use(25, R"("6": {"canDemolish": true, "levels": {"1": {"production": 100, "capacity": 1000}, "7": {"production": 1200, "capacity": 7000}}})");
+    Use(25,
+        R"("6": {"canDemolish": true, "levels": {"1": {"production": 100, "capacity": 1000}, "7": {"production": 1200, "capacity": 7000}}})");
     Place(BuildingsTypes::FARM, 30, 7);
     UIModalStats* modal = Modal();
     modal->SetForBuildingStats(BuildingsTypes::FARM, 30);
@@ -164,9 +176,12 @@ TEST_F(StatsModalTest, TablesByBuildingType) {
         {BuildingsTypes::HOSPITAL,
          R"({"1": {"capacity": 500}, "21": {"capacity": 9000, "totalBonuses": {"troopHealth": 2}}})",
          21,
-         {"[HealCapacity]", "1: 500", "2: 0", "3: 0", "4: 0", "5: 0", "6: 0", "7: 0", "8: 0", "9: 0", "10: 0", "11: 0",
-          "12: 0", "13: 0", "14: 0", "15: 0", "16: 0", "17: 0", "18: 0", "19: 0", "20: 0", "*21: 9,000", "22: 0", "23: 0",
-          "[HospitalMoreInfoRighColumnHeader]", "*21: 2 %", "22: 0 %", "23: 0 %"}},
+         {"[HealCapacity]", "1: 500",     "2: 0",   "3: 0",  "4: 0",
+          "5: 0",           "6: 0",       "7: 0",   "8: 0",  "9: 0",
+          "10: 0",          "11: 0",      "12: 0",  "13: 0", "14: 0",
+          "15: 0",          "16: 0",      "17: 0",  "18: 0", "19: 0",
+          "20: 0",          "*21: 9,000", "22: 0",  "23: 0", "[HospitalMoreInfoRighColumnHeader]",
+          "*21: 2 %",       "22: 0 %",    "23: 0 %"}},
         {BuildingsTypes::MARKETPLACE,
          R"({"21": {"totalResourceHelpCapacity": 5000, "totalTax": 12, "kingTax": 2.5,
                     "totalBonuses": {"gatheringSpeed": 3, "goldGathering": 4}}})",
@@ -196,7 +211,8 @@ TEST_F(StatsModalTest, TablesByBuildingType) {
 }
 
 TEST_F(StatsModalTest, TheBarracksBonusRowOfItsLevelIsTheOneCentred) {
-    Use(8, R"("10": {"levels": {"7": {"capacity": 700, "totalBonuses": {"troopDefense": 3, "troopDefenseDebuff": 2}}}})");
+    Use(8,
+        R"("10": {"levels": {"7": {"capacity": 700, "totalBonuses": {"troopDefense": 3, "troopDefenseDebuff": 2}}}})");
     Place(BuildingsTypes::BARRACKS, 12, 7);
     UIModalStats* modal = Modal();
     modal->SetForBuildingStats(BuildingsTypes::BARRACKS, 12);
@@ -228,14 +244,16 @@ TEST_F(StatsModalTest, TheCastleAddsWarFrenzyAndLeavesOutTheBonusColumnInThisPro
 
 TEST_F(StatsModalTest, WatchtowerLevelsWithoutTheirOwnTextFallBackOrAreLeftOut) {
     Localization::Instance().ImportCsv(
-        "Key,English [en]\nWatchTowerAbility1,sees marches\nWatchTowerAbilityMaxLevel,debuff {AMOUNT}\n", true);
-    Use(3, R"("13": {"levels": {"2": {"bonuses": {"troopAttackDebuffInDefense": 1}, "totalBonuses": {"troopAttackDebuffInDefense": 4}}}})");
+        "Key,English [en]\nWatchTowerAbility1,sees marches\nWatchTowerAbilityMaxLevel,debuff {AMOUNT}\n",
+        true);
+    Use(3,
+        R"("13": {"levels": {"2": {"bonuses": {"troopAttackDebuffInDefense": 1}, "totalBonuses": {"troopAttackDebuffInDefense": 4}}}})");
     Place(BuildingsTypes::WATCHTOWER, 14, 1);
     UIModalStats* modal = Modal();
     modal->SetForBuildingStats(BuildingsTypes::WATCHTOWER, 14);
     // Terms read as their keys in these tests; the fallback is chosen by which terms exist.
     EXPECT_EQ(Lines(*modal), (std::vector<std::string>{"[WatchTowerAbilities]", "*1: WatchTowerAbility1",
-                                                        "2: WatchTowerAbilityMaxLevel"}))
+                                                       "2: WatchTowerAbilityMaxLevel"}))
         << "level 3 has neither its own text nor a bonus, so no row";
 }
 
@@ -270,7 +288,9 @@ TEST_F(StatsModalTest, TheResourceTroveListsItsBonusPerCastleLevel) {
 
 TEST_F(StatsModalTest, ResearchLevels) {
     FakeResearch research;
-    Localization::Instance().ImportCsv("Key,English [en]\nResearchTroopAttackDetails,attack\nResearchTroopAttackDetails3,plain level\n", true);
+    Localization::Instance().ImportCsv(
+        "Key,English [en]\nResearchTroopAttackDetails,attack\nResearchTroopAttackDetails3,plain level\n",
+        true);
     research.levels = {{1, 0, 5}, {2, 10, 0}, {3, 0, 0}, {4, 0, 0}};
     research.current = 2;
     UIModalStats* modal = Modal();
@@ -295,7 +315,8 @@ TEST_F(StatsModalTest, AllianceResearchShowsRunningTotals) {
     UIModalStats* modal = Modal();
     modal->SetForAllianceResearch(help);
     EXPECT_EQ(modal->_title.Get()->text, "Alliance help");
-    EXPECT_EQ(Lines(*modal), (std::vector<std::string>{"1: + 10 Seconds", "*2: + 30 Seconds", "3: + 60 Seconds"}));
+    EXPECT_EQ(Lines(*modal),
+              (std::vector<std::string>{"1: + 10 Seconds", "*2: + 30 Seconds", "3: + 60 Seconds"}));
 
     StatsAllianceResearch both;
     both.Type = 9;
@@ -328,36 +349,45 @@ TEST_F(StatsModalTest, AResourceCentreWithFewerThanTenLevelsShowsTheLevelsItHas)
     UIModalStats* modal = Modal();
     modal->SetForAllianceResearch(point);
     EXPECT_EQ(modal->_title.Get()->text, "Resource point");
-    EXPECT_EQ(Lines(*modal), (std::vector<std::string>{
-                                 "[Level: ExpertiseResourcePointBonus, Duration, ExpertiseCooldown]",
-                                 "*1: 20, " + Utils::FormatTime(3600.0f) + ", " + Utils::FormatTime(7200.0f),
-                                 "[Level: FoodResource, WoodResource, StoneResource, IronResource, SilverResource]",
-                                 "*1: 1,000, 1,000, 1,000, 1,000, 1,000",
-                                 "2: 2,000, 2,000, 2,000, 2,000, 2,000",
-                                 "3: 3,000, 3,000, 3,000, 3,000, ",
-                             }));
+    EXPECT_EQ(Lines(*modal),
+              (std::vector<std::string>{
+                  "[Level: ExpertiseResourcePointBonus, Duration, ExpertiseCooldown]",
+                  "*1: 20, " + Utils::FormatTime(3600.0f) + ", " + Utils::FormatTime(7200.0f),
+                  "[Level: FoodResource, WoodResource, StoneResource, IronResource, SilverResource]",
+                  "*1: 1,000, 1,000, 1,000, 1,000, 1,000",
+                  "2: 2,000, 2,000, 2,000, 2,000, 2,000",
+                  "3: 3,000, 3,000, 3,000, 3,000, ",
+              }));
     centre = {};
 
     StatsAllianceResearch shield;
     shield.Type = StatsAllianceResearch::AllianceShieldExpertise;
     shield.Levels = {{false, 0, false, 0, {5, 60, 120}}};
     modal->SetForAllianceExpertise(shield);
-    EXPECT_EQ(Lines(*modal), (std::vector<std::string>{"[Level: Duration, ExpertiseCooldown]", "1: " + Utils::FormatTime(60.0f) + ", " + Utils::FormatTime(120.0f)}));
+    EXPECT_EQ(Lines(*modal), (std::vector<std::string>{
+                                 "[Level: Duration, ExpertiseCooldown]",
+                                 "1: " + Utils::FormatTime(60.0f) + ", " + Utils::FormatTime(120.0f)}));
 }
 
 TEST_F(StatsModalTest, CommanderBoostsGroupSkillsAndListTheOtherArmyBonuses) {
     FakeCommanders commanders;
     // City group 1: skills 1 (rank 1, gathering as its bonus) and 2; army group 4: skill 3 without a
     // rank-1 skill.
-    commanders.skills = {{1, 1, 1, 0, "Gathering", 15}, {2, 2, 1, 0, "Gathering II", std::nullopt}, {3, 2, 4, 1, "Siege", std::nullopt}};
+    commanders.skills = {{1, 1, 1, 0, "Gathering", 15},
+                         {2, 2, 1, 0, "Gathering II", std::nullopt},
+                         {3, 2, 4, 1, "Siege", std::nullopt}};
     commanders.bonuses = {{15, 2.5f}, {60, 12}, {20, 4}, {4, 9}};
     UIModalStats* modal = Modal();
     modal->SetForBonuses();
     EXPECT_EQ(modal->_title.Get()->text, "LordBoosts");
-    const std::vector<std::string> current = {"[CityBonuses]", "Gathering: 5.5%", "[ArmyBonuses]", ": 3%",
+    const std::vector<std::string> current = {"[CityBonuses]",
+                                              "Gathering: 5.5%",
+                                              "[ArmyBonuses]",
+                                              ": 3%",
                                               BonusTypes::GetBonusLocalizedName(20) + ": 4 %",
                                               BonusTypes::GetBonusLocalizedName(60) + ": 12 Seconds"};
-    EXPECT_EQ(Lines(*modal), current) << "the food production bonus is never listed; bonus 15 is in its group's city row only";
+    EXPECT_EQ(Lines(*modal), current)
+        << "the food production bonus is never listed; bonus 15 is in its group's city row only";
 
     modal->SetForPresetBonuses(1);
     EXPECT_EQ(Lines(*modal)[1], "Gathering: 25.5%") << "the preset's skill levels";
@@ -382,7 +412,8 @@ TEST_F(StatsModalTest, TheStatusPanelsInfoButtonOpensTheBuildingsTable) {
     UIModalStats* modal = UIModalStats::Find();
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(ServiceLocator::Get<ScreenManager>()->Current.Get(), modal);
-    EXPECT_EQ(Lines(*modal), (std::vector<std::string>{"[ReinforceCapacity]", "*1: 100", "2: 0", "[ResearchTroopDefense]", "<Demolish>"}));
+    EXPECT_EQ(Lines(*modal), (std::vector<std::string>{"[ReinforceCapacity]", "*1: 100", "2: 0",
+                                                       "[ResearchTroopDefense]", "<Demolish>"}));
     Destroy(&helper->Object());
 }
 

@@ -6,7 +6,7 @@
 namespace {
 
 class TermKeysEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         bluegray::texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
     }

@@ -3,9 +3,9 @@
 // gold spending and while the builders are busy, and the two-second pause after a press.
 #include <gtest/gtest.h>
 
+#include "city/building_windows_fixture.hpp"
 #include "city/construction/building_requests.hpp"
 #include "city/model/buildings_types.hpp"
-#include "city/building_windows_fixture.hpp"
 #include "city/ui/building_window_actions.hpp"
 #include "city/ui/ui_drawer_build_menu.hpp"
 #include "city/ui/ui_upgrade_requirements_status_helper.hpp"
@@ -39,8 +39,9 @@ class UpgradeRequirementsWindowTest : public testing::BuildingWindowsTest {
     ~UpgradeRequirementsWindowTest() override { Game::Instance().m_Resources = {}; }
 
     void SetTable(const std::string& castleLevel2) {
-        Game::Instance().m_Requirements = testing::RequirementsOf(R"({"1": {"levels": {"1": {}, "2": )" + castleLevel2 +
-                                                                  R"(, "3": {}, "4": {}}},
+        Game::Instance().m_Requirements =
+            testing::RequirementsOf(R"({"1": {"levels": {"1": {}, "2": )" + castleLevel2 +
+                                    R"(, "3": {}, "4": {}}},
             "15": {"levels": {"1": {"time": 60}}}})");
     }
     static void SetStone(int amount) {
@@ -49,7 +50,9 @@ class UpgradeRequirementsWindowTest : public testing::BuildingWindowsTest {
             R"(, "updated_at": 0, "production": 0, "productionBonus": 0, "capacityBonus": 0, "capacity": 100000})")));
     }
     static UIWindowUpgradeRequirements* Window() { return UIWindowUpgradeRequirements::Find(); }
-    static UIUpgradeRequirementsStatusHelper* Status() { return Window()->_uiUpgradeRequirementsStatusHelper.Get(); }
+    static UIUpgradeRequirementsStatusHelper* Status() {
+        return Window()->_uiUpgradeRequirementsStatusHelper.Get();
+    }
     // The requirements of the building on the active tile's next level, shown as the panel does.
     void ShowUpgrade(std::int32_t level) {
         ASSERT_NE(Window(), nullptr);
@@ -64,13 +67,17 @@ class UpgradeRequirementsWindowTest : public testing::BuildingWindowsTest {
         }
         return rows;
     }
-    static UIComponentDynamicValuesRow* Row(std::size_t index) { return Window()->_uiUpgradeRequirementsHelper->Rows().at(index); }
+    static UIComponentDynamicValuesRow* Row(std::size_t index) {
+        return Window()->_uiUpgradeRequirementsHelper->Rows().at(index);
+    }
     static bool TapRow(std::size_t index) { return PlayerInput::Tap(Row(index)->_actionArea->Object()); }
     static std::string Buttons() {
         std::string shown;
         UIUpgradeRequirementsStatusHelper* status = Status();
-        for (const auto& [name, button] : {std::pair{"action", &status->_actionButton}, std::pair{"instant", &status->_instantActionButton},
-                                          std::pair{"free", &status->_freeActionButton}, std::pair{"speedup", &status->_speedUpButton}}) {
+        for (const auto& [name, button] :
+             {std::pair{"action", &status->_actionButton},
+              std::pair{"instant", &status->_instantActionButton},
+              std::pair{"free", &status->_freeActionButton}, std::pair{"speedup", &status->_speedUpButton}}) {
             if (!(*button)->Object().ActiveSelf()) continue;
             shown += std::string(shown.empty() ? "" : " ") + name + ((*button)->interactable ? "" : "(off)");
         }
@@ -85,11 +92,14 @@ TEST_F(UpgradeRequirementsWindowTest, UnmetRowsComeFirstInCollectionOrderAndBloc
     const std::string farm = BuildingsTypes::names()[6] + " Level 10";
     const std::string barracks = BuildingsTypes::names()[10] + " Level 1";
     ASSERT_EQ(Rows(), (std::vector<std::string>{"0003 " + Unmet(farm), "0002 " + Unmet("#7 0 / 2"),
-                                                "0004 <color=#CC0000>4,000</color> / 5,000", "0003 " + Met(barracks)}));
-    EXPECT_EQ(Row(0)->_iconBuilding->spriteName, "farm_" + std::to_string(Utils::GetBuildingLevelIcon(10, 6)));
+                                                "0004 <color=#CC0000>4,000</color> / 5,000",
+                                                "0003 " + Met(barracks)}));
+    EXPECT_EQ(Row(0)->_iconBuilding->spriteName,
+              "farm_" + std::to_string(Utils::GetBuildingLevelIcon(10, 6)));
     EXPECT_EQ(Row(2)->_icon->spriteName, "stone_l");
     EXPECT_FALSE(Window()->AreRequirementsMet);
-    EXPECT_EQ(Buttons(), "action(off) instant(off)") << "301 s is above the free limit; nothing is usable while unmet";
+    EXPECT_EQ(Buttons(), "action(off) instant(off)")
+        << "301 s is above the free limit; nothing is usable while unmet";
     EXPECT_EQ(Window()->_windowTitleLabel->text, BuildingsTypes::names()[1]);
     const auto* rewards = Window()->_uiUpgradeRewardsHelper.Get();
     ASSERT_EQ(rewards->Data().size(), 1u);
@@ -220,9 +230,14 @@ TEST_F(UpgradeRequirementsWindowTest, LargeGoldSpendingIsConfirmedFirst) {
         std::int64_t price;
         std::uint32_t gold;
         bool large;
-    } cases[] = {{4999, 10000, false}, {5000, 10000, true}, {4000, 4400, true}, {3959, 4400, false}, {3960, 4400, true}};
+    } cases[] = {{4999, 10000, false},
+                 {5000, 10000, true},
+                 {4000, 4400, true},
+                 {3959, 4400, false},
+                 {3960, 4400, true}};
     for (const Case& c : cases) {
-        EXPECT_EQ(UIUpgradeRequirementsStatusHelper::IsLargeSpending(c.price, c.gold), c.large) << c.price << " of " << c.gold;
+        EXPECT_EQ(UIUpgradeRequirementsStatusHelper::IsLargeSpending(c.price, c.gold), c.large)
+            << c.price << " of " << c.gold;
     }
 
     SetTable(R"({"time": 7200})");

@@ -44,17 +44,21 @@ class UpgradeStatsHelperTest : public ::testing::Test {
 };
 
 TEST_F(UpgradeStatsHelperTest, RowsOfTheNextLevelByBuildingType) {
-    EXPECT_EQ(Lines(UIUpgradeStatsHelper::Collect(RequirementType::Construction, BuildingsTypes::FARM, 1)),
-              (std::vector<std::string>{" Fancy new thing:  > 3", "HourlyIncome: 0 > 100", "Capacity: 0 > 1,000"}));
+    EXPECT_EQ(
+        Lines(UIUpgradeStatsHelper::Collect(RequirementType::Construction, BuildingsTypes::FARM, 1)),
+        (std::vector<std::string>{" Fancy new thing:  > 3", "HourlyIncome: 0 > 100", "Capacity: 0 > 1,000"}));
     EXPECT_EQ(Lines(UIUpgradeStatsHelper::Collect(RequirementType::Construction, BuildingsTypes::FARM, 2)),
               (std::vector<std::string>{"HourlyIncome: 100 > 150", "Capacity: 1,000 > 1,500"}));
-    EXPECT_EQ(Lines(UIUpgradeStatsHelper::Collect(RequirementType::Construction, BuildingsTypes::STOREHOUSE, 5)),
-              (std::vector<std::string>{"WoodCapacity: 0 > 800"}))
+    EXPECT_EQ(
+        Lines(UIUpgradeStatsHelper::Collect(RequirementType::Construction, BuildingsTypes::STOREHOUSE, 5)),
+        (std::vector<std::string>{"WoodCapacity: 0 > 800"}))
         << "an unchanged capacity shows 0 before";
-    const auto prison3 = Lines(UIUpgradeStatsHelper::Collect(RequirementType::Construction, BuildingsTypes::PRISON_CAMP, 3));
+    const auto prison3 =
+        Lines(UIUpgradeStatsHelper::Collect(RequirementType::Construction, BuildingsTypes::PRISON_CAMP, 3));
     ASSERT_EQ(prison3.size(), 3u) << "no percentage row while the previous one was 0";
     EXPECT_EQ(prison3[0], "PrisonCampCapacity: 20 > 30");
-    const auto prison4 = Lines(UIUpgradeStatsHelper::Collect(RequirementType::Construction, BuildingsTypes::PRISON_CAMP, 4));
+    const auto prison4 =
+        Lines(UIUpgradeStatsHelper::Collect(RequirementType::Construction, BuildingsTypes::PRISON_CAMP, 4));
     ASSERT_EQ(prison4.size(), 4u);
     EXPECT_EQ(prison4[0], "PrisonCampImprisonedKilledPercentage: 5% > 8%");
 }

@@ -30,11 +30,16 @@ struct FakeMarches : CityWatchtowerPort {
     std::vector<WatchtowerRally> DefensiveRallies() const override { return rallies; }
     std::string WonderName(std::int32_t type) const override { return "Wonder " + std::to_string(type); }
     std::string DisplayCoordinatesWithKingdom(GridVector at) const override {
-        return "K:1 X:" + std::to_string(static_cast<int>(at.x)) + " Y:" + std::to_string(static_cast<int>(at.y));
+        return "K:1 X:" + std::to_string(static_cast<int>(at.x)) +
+               " Y:" + std::to_string(static_cast<int>(at.y));
     }
     void GoToMarch(const WatchtowerMarch& march) override { calls.push_back("go " + march.Id); }
-    void ShowIncomingMarchDetails(const WatchtowerMarch& march) override { calls.push_back("details " + march.Id); }
-    void ShowPreparingRallyDetails(const WatchtowerRally& rally) override { calls.push_back("rally " + std::to_string(rally.Id)); }
+    void ShowIncomingMarchDetails(const WatchtowerMarch& march) override {
+        calls.push_back("details " + march.Id);
+    }
+    void ShowPreparingRallyDetails(const WatchtowerRally& rally) override {
+        calls.push_back("rally " + std::to_string(rally.Id));
+    }
 };
 
 class WatchtowerTest : public ::testing::Test {
@@ -79,8 +84,10 @@ class WatchtowerTest : public ::testing::Test {
     }
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;
-        for (const UIIncomingMarchListing* row : window->MarchRows()) rows.push_back(row->_title->text + " | " + row->_icon->spriteName);
-        for (const UIIncomingRallyPrepListing* row : window->RallyRows()) rows.push_back(row->_title->text + " | " + row->_icon->spriteName);
+        for (const UIIncomingMarchListing* row : window->MarchRows())
+            rows.push_back(row->_title->text + " | " + row->_icon->spriteName);
+        for (const UIIncomingRallyPrepListing* row : window->RallyRows())
+            rows.push_back(row->_title->text + " | " + row->_icon->spriteName);
         return rows;
     }
 
@@ -94,13 +101,18 @@ class WatchtowerTest : public ::testing::Test {
 TEST_F(WatchtowerTest, TheIconOfEachMarchType) {
     using T = March::Type;
     const std::pair<T, const char*> cases[] = {
-        {T::Attack, "watchtower_attack_icon"},        {T::Gather, "watchtower_attack_icon"},
-        {T::Scout, "watchtower_scout_icon"},          {T::Trade, "watchtower_trade_icon"},
-        {T::Reinforce, "watchtower_reinforcements"},  {T::RallyJoin, "watchtower_defensive_rally_icon"},
-        {T::Rally, "watchtower_offensive_rally_icon"}, {T::Return, ""},
+        {T::Attack, "watchtower_attack_icon"},
+        {T::Gather, "watchtower_attack_icon"},
+        {T::Scout, "watchtower_scout_icon"},
+        {T::Trade, "watchtower_trade_icon"},
+        {T::Reinforce, "watchtower_reinforcements"},
+        {T::RallyJoin, "watchtower_defensive_rally_icon"},
+        {T::Rally, "watchtower_offensive_rally_icon"},
+        {T::Return, ""},
         {T::AttackMonster, ""},
     };
-    for (const auto& [type, icon] : cases) EXPECT_EQ(watchtower::MarchIcon(type), icon) << static_cast<int>(type);
+    for (const auto& [type, icon] : cases)
+        EXPECT_EQ(watchtower::MarchIcon(type), icon) << static_cast<int>(type);
 }
 
 TEST_F(WatchtowerTest, RowsForAListOfMarches) {
@@ -169,7 +181,8 @@ TEST_F(WatchtowerTest, APlayersNameIsEscapedInTheTitle) {
 }
 
 TEST_F(WatchtowerTest, TheRefreshKeepsUnchangedRowsAndShowsWhatARebuildShows) {
-    std::vector<WatchtowerMarch> marches = {MarchOf("1", March::Type::Attack), MarchOf("2", March::Type::Scout),
+    std::vector<WatchtowerMarch> marches = {MarchOf("1", March::Type::Attack),
+                                            MarchOf("2", March::Type::Scout),
                                             MarchOf("3", March::Type::Trade)};
     window->Refresh(marches, {}, context);
     const auto before = window->MarchRows();
@@ -179,7 +192,8 @@ TEST_F(WatchtowerTest, TheRefreshKeepsUnchangedRowsAndShowsWhatARebuildShows) {
     marches.erase(marches.begin());
     marches[1].StartTime = "11:00";
     marches.push_back(MarchOf("4", March::Type::Reinforce));
-    const std::vector<WatchtowerRally> rallies = {RallyOf(9, context.CityDisplayPosition, std::chrono::minutes(1))};
+    const std::vector<WatchtowerRally> rallies = {
+        RallyOf(9, context.CityDisplayPosition, std::chrono::minutes(1))};
     window->Refresh(marches, rallies, context);
     const auto after = window->MarchRows();
     ASSERT_EQ(after.size(), 3u);
@@ -191,7 +205,8 @@ TEST_F(WatchtowerTest, TheRefreshKeepsUnchangedRowsAndShowsWhatARebuildShows) {
 
     window->Set(marches, rallies, context);
     EXPECT_EQ(Rows(), refreshed);
-    EXPECT_FLOAT_EQ(window->RallyRows()[0]->Object().GetComponent<RectTransform>()->anchoredPosition.y, lastY);
+    EXPECT_FLOAT_EQ(window->RallyRows()[0]->Object().GetComponent<RectTransform>()->anchoredPosition.y,
+                    lastY);
 }
 
 TEST_F(WatchtowerTest, TheEventsRefreshTheListWhileTheViewIsEnabled) {

@@ -5,13 +5,13 @@
 
 #include "core/accounts/account_screens.hpp"
 #include "core/accounts/accounts_module.hpp"
-#include "core/game/domain_module.hpp"
-#include "core/ports/accounts_port.hpp"
-#include "foundation/text/rich_text.hpp"
 #include "core/accounts/ui_connectivity_options.hpp"
 #include "core/accounts/ui_modal_account.hpp"
 #include "core/accounts/ui_modal_connect.hpp"
+#include "core/game/domain_module.hpp"
+#include "core/ports/accounts_port.hpp"
 #include "core/ports/subscriptions_port.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "platform/standins/clipboard.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
@@ -53,19 +53,29 @@ class AccountWindowsTest : public AccountsTest {
         AccountsTest::SetUp();
         Localization& terms = Localization::Instance();
         for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
-                 {"Logout", "Log out"}, {"AreYouSureLogOut", "Log out of this account?"},
-                 {"GameProgress", "Your progress"}, {"AreYouSureSignInOtherAccount", "Sign in to another account?"},
-                 {"AccountNotSecuredEmail", "No e-mail yet"}, {"FacebookDisconnectButton", "Disconnect"},
-                 {"Connect", "Connect"}, {"ConnectToGooglePlay", "Connect to Google Play"},
-                 {"DeleteAccountPopupTitle", "Delete?"}, {"DeleteAccountPopupText", "This cannot be undone"},
-                 {"DeleteAccountFinalPopupTitle", "Type your name"}, {"DeleteAccountFinalPopupText", "to delete"},
+                 {"Logout", "Log out"},
+                 {"AreYouSureLogOut", "Log out of this account?"},
+                 {"GameProgress", "Your progress"},
+                 {"AreYouSureSignInOtherAccount", "Sign in to another account?"},
+                 {"AccountNotSecuredEmail", "No e-mail yet"},
+                 {"FacebookDisconnectButton", "Disconnect"},
+                 {"Connect", "Connect"},
+                 {"ConnectToGooglePlay", "Connect to Google Play"},
+                 {"DeleteAccountPopupTitle", "Delete?"},
+                 {"DeleteAccountPopupText", "This cannot be undone"},
+                 {"DeleteAccountFinalPopupTitle", "Type your name"},
+                 {"DeleteAccountFinalPopupText", "to delete"},
                  {"DeleteAccountSubscriptionActivePopupTitle", "Subscription"},
                  {"DeleteAccountSubscriptionActivePopupText", "Cancel your subscription first"},
-                 {"FacebookGoldRewardDynamic", "Win {AMOUNT} gold"}, {"SelectAccountFacebookConfirm", "Play the Facebook one"},
-                 {"SelectAccountMobileConfirm", "Play this one"}, {"SuccesfulConnectedFacebook", "Connected"},
-                 {"FailedConnectedFacebook", "Facebook failed"}, {"FailedConnectedGooglePlay", "Google failed"},
+                 {"FacebookGoldRewardDynamic", "Win {AMOUNT} gold"},
+                 {"SelectAccountFacebookConfirm", "Play the Facebook one"},
+                 {"SelectAccountMobileConfirm", "Play this one"},
+                 {"SuccesfulConnectedFacebook", "Connected"},
+                 {"FailedConnectedFacebook", "Facebook failed"},
+                 {"FailedConnectedGooglePlay", "Google failed"},
                  {"ConnectToGoogleOtherAccountDescription", "Play as {PLAYER_NAME} of {FRONT_NUMBER}?"},
-                 {"ConfirmationGetItemTitle", "Copied"}, {"acceptPPandToS", "I accept the {ToS} and the {PP}"}}) {
+                 {"ConfirmationGetItemTitle", "Copied"},
+                 {"acceptPPandToS", "I accept the {ToS} and the {PP}"}}) {
             terms.SetTerm(key, "English", text);
         }
         Ports::Provide<GameControllerPort>(metrics);
@@ -122,10 +132,12 @@ class AccountWindowsTest : public AccountsTest {
     std::vector<std::string> Toasts() {
         std::vector<std::string> texts;
         std::function<void(const SceneObject&)> collect = [&](const SceneObject& object) {
-            if (const Text* text = object.GetComponent<Text>(); text != nullptr && !text->text.empty()) texts.push_back(text->text);
+            if (const Text* text = object.GetComponent<Text>(); text != nullptr && !text->text.empty())
+                texts.push_back(text->text);
             for (const SceneObject* child : object.Children()) collect(*child);
         };
-        if (SceneObject* holder = PlayerInput::Find("Interface/Notifications Canvas/Notifications/Holder")) collect(*holder);
+        if (SceneObject* holder = PlayerInput::Find("Interface/Notifications Canvas/Notifications/Holder"))
+            collect(*holder);
         return texts;
     }
     bool ToastSays(const std::string& text) {
@@ -147,8 +159,8 @@ TEST_F(AccountWindowsTest, TheRowsFollowTheAccountsSecurity) {
         bool loggedIn;
         const char* logOutHeader;  // the question the log-out button asks
     };
-    for (const Case& c : {Case{"ann@example.com", false, true, "Log out"}, Case{"", false, false, "Your progress"},
-                          Case{"", true, true, "Log out"}}) {
+    for (const Case& c : {Case{"ann@example.com", false, true, "Log out"},
+                          Case{"", false, false, "Your progress"}, Case{"", true, true, "Log out"}}) {
         AccountManager::SetAccountEmail(c.email);
         AccountManager::SetIsFbAuthenticated(c.facebook);
         OpenWindow();
@@ -161,7 +173,8 @@ TEST_F(AccountWindowsTest, TheRowsFollowTheAccountsSecurity) {
         }
         if (c.loggedIn) {
             EXPECT_EQ(Label(at + "Email/Logged In/Name"), "Ann");
-            EXPECT_EQ(Label(at + "Email/Logged In/Email"), std::string(c.email).empty() ? "No e-mail yet" : c.email);
+            EXPECT_EQ(Label(at + "Email/Logged In/Email"),
+                      std::string(c.email).empty() ? "No e-mail yet" : c.email);
         }
         EXPECT_EQ(Label(at + "Player/Username"), "Ann");
         // No Sign in with Apple on this platform: nothing to connect there.
@@ -176,8 +189,9 @@ TEST_F(AccountWindowsTest, TheRowsFollowTheAccountsSecurity) {
         Tap(std::string(kWindow) + "/Body/Close");
         EXPECT_FALSE(Shown(kWindow));
     }
-    EXPECT_EQ(metrics.actions, (std::vector<std::string>{"account action=logOutSecured", "account action=logOutNotSecured",
-                                                         "account action=logOutSecured"}));
+    EXPECT_EQ(metrics.actions,
+              (std::vector<std::string>{"account action=logOutSecured", "account action=logOutNotSecured",
+                                        "account action=logOutSecured"}));
 }
 
 TEST_F(AccountWindowsTest, ConfirmingTheLogOutLogsOutThroughTheAccountManager) {
@@ -192,7 +206,8 @@ TEST_F(AccountWindowsTest, ConfirmingTheLogOutLogsOutThroughTheAccountManager) {
     EXPECT_TRUE(Object("Account Overlay/Sign In")->ActiveSelf());
 }
 
-TEST_F(AccountWindowsTest, TheFacebookRowShowsTheRewardUntilItIsReceivedAndItsButtonDisconnectsALinkedAccount) {
+TEST_F(AccountWindowsTest,
+       TheFacebookRowShowsTheRewardUntilItIsReceivedAndItsButtonDisconnectsALinkedAccount) {
     AccountManager::HasLinkedFacebook = false;
     OpenWindow();
     const std::string row = std::string(kWindow) + "/Body/Facebook/";
@@ -248,7 +263,8 @@ TEST_F(AccountWindowsTest, TheCopyButtonsCopyThePlayersNameAndSayItWithAToast) {
     EXPECT_EQ(Clipboard::Instance().Text(), "<Ann>");
     EXPECT_TRUE(ToastSays("Copied"));
     Steps(20);
-    EXPECT_FLOAT_EQ(PlayerInput::Get(std::string(kWindow) + "/Body/Player/Username").GetComponent<Text>()->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(
+        PlayerInput::Get(std::string(kWindow) + "/Body/Player/Username").GetComponent<Text>()->alpha(), 1.0f);
 }
 
 // ---------------------------------------------------------------- deleting the account
@@ -308,10 +324,11 @@ TEST_F(AccountWindowsTest, TheSubscriptionFlagNeedsAnActiveAutoRenewingSubscript
         std::vector<std::string> packs;
         bool flag;
     };
-    for (const Case& c : {Case{{}, {"p"}, false}, Case{{{true, false, "T", "p"}}, {"p"}, false},
-                          Case{{{false, true, "T", "p"}}, {"p"}, false}, Case{{{true, true, "T", "p"}}, {"q"}, false},
-                          Case{{{true, true, "", "p"}}, {"p"}, false}, Case{{{true, true, "T", "p"}}, {"p"}, true},
-                          Case{{{true, true, "", "p"}, {false, false, "T", "q"}}, {"p", "q"}, true}}) {
+    for (const Case& c :
+         {Case{{}, {"p"}, false}, Case{{{true, false, "T", "p"}}, {"p"}, false},
+          Case{{{false, true, "T", "p"}}, {"p"}, false}, Case{{{true, true, "T", "p"}}, {"q"}, false},
+          Case{{{true, true, "", "p"}}, {"p"}, false}, Case{{{true, true, "T", "p"}}, {"p"}, true},
+          Case{{{true, true, "", "p"}, {false, false, "T", "q"}}, {"p", "q"}, true}}) {
         subscriptions.held = c.held;
         subscriptions.packs = c.packs;
         UIModalAccount* window = OpenWindow();
@@ -333,7 +350,8 @@ class FacebookConnectTest : public AccountWindowsTest {
         facebook.available = true;
         facebook.initialized = true;
         FacebookLoginResult granted;
-        granted.AccessToken = FacebookAccessToken{"fb-token", Clock::UtcNow() + std::chrono::hours(1), "fb-1"};
+        granted.AccessToken =
+            FacebookAccessToken{"fb-token", Clock::UtcNow() + std::chrono::hours(1), "fb-1"};
         facebook.logins.push_back(granted);
         Tap(std::string(kScreens) + "/Modal - Facebook Connect/Body/Intro/Connect");
         ASSERT_EQ(RequestsOn("city.facebookHandler.connect").size(), 1u);
@@ -450,7 +468,9 @@ class GoogleConnectTest : public AccountWindowsTest {
         Steps(4);
         return UIModalGooglePlayConnect::Registered();
     }
-    std::string View(const std::string& name) { return std::string(kScreens) + "/Modal - Google Connect/Body/" + name; }
+    std::string View(const std::string& name) {
+        return std::string(kScreens) + "/Modal - Google Connect/Body/" + name;
+    }
 };
 
 TEST_F(GoogleConnectTest, TheConnectButtonSignsInThroughTheServicesScreen) {
@@ -510,8 +530,9 @@ TEST_F(AccountWindowsTest, TheConnectivityOptionsShowTheLinkedGroups) {
         std::optional<std::string> fbName;
         const char* label;
     };
-    for (const Case& c : {Case{false, false, std::nullopt, nullptr}, Case{true, false, std::nullopt, "as laid out"},
-                          Case{true, true, std::string("Bob [b]"), "You are logged in as Bob  b "}}) {
+    for (const Case& c :
+         {Case{false, false, std::nullopt, nullptr}, Case{true, false, std::nullopt, "as laid out"},
+          Case{true, true, std::string("Bob [b]"), "You are logged in as Bob  b "}}) {
         AccountManager::SetIsFbAuthenticated(c.fb);
         AccountManager::SetIsGpAuthenticated(c.gp);
         Game::Instance().m_FBUserName = c.fbName;

@@ -29,11 +29,16 @@ struct RecordedReLogin : ReLoginPort {
     void InitGame(std::optional<LoginParams> loginParams, bool) override {
         std::string kind = "device";
         if (loginParams) {
-            if (loginParams->forceFbSignUp) kind = "facebook";
-            else if (loginParams->forceGooglePlay) kind = "google " + loginParams->googleId + " " + loginParams->accesToken;
-            else if (loginParams->forceAppleSignIn) kind = "apple " + loginParams->appleIdUserId + " " + loginParams->appleIdAccessToken;
-            else if (loginParams->emailSignIn) kind = "email " + loginParams->emailSignIn->em;
-            else if (loginParams->startNewAccount) kind = "new account";
+            if (loginParams->forceFbSignUp)
+                kind = "facebook";
+            else if (loginParams->forceGooglePlay)
+                kind = "google " + loginParams->googleId + " " + loginParams->accesToken;
+            else if (loginParams->forceAppleSignIn)
+                kind = "apple " + loginParams->appleIdUserId + " " + loginParams->appleIdAccessToken;
+            else if (loginParams->emailSignIn)
+                kind = "email " + loginParams->emailSignIn->em;
+            else if (loginParams->startNewAccount)
+                kind = "new account";
         }
         logins.push_back(kind);
         params.push_back(std::move(loginParams));
@@ -41,7 +46,7 @@ struct RecordedReLogin : ReLoginPort {
 };
 
 class AccountsTest : public StartSceneTest {
-protected:
+  protected:
     void SetUp() override {
         FacebookService::Use(&facebook);
         PlayGamesService::Use(&playGames);
@@ -95,7 +100,8 @@ protected:
         return text != nullptr ? text->GetComponent<Text>()->text : std::string();
     }
     void ClearNotices() {
-        for (const char* strip : {"Error", "Info"}) PlayerInput::Find(std::string("Notices/") + strip + "/Text")->GetComponent<Text>()->text.clear();
+        for (const char* strip : {"Error", "Info"})
+            PlayerInput::Find(std::string("Notices/") + strip + "/Text")->GetComponent<Text>()->text.clear();
     }
 
     // A new connection for the requests (after the test ended the last one).
@@ -112,7 +118,9 @@ protected:
         Reconnect();
     }
     // The requests the game server got on `route`, oldest first.
-    std::vector<FakeServer::Request> RequestsOn(const std::string& route) { return FakeServer::RequestsOn(*connection, route); }
+    std::vector<FakeServer::Request> RequestsOn(const std::string& route) {
+        return FakeServer::RequestsOn(*connection, route);
+    }
     // Answers the last request on `route` and lets the routine take it.
     void Answer(const std::string& route, const std::string& reply) {
         FakeServer::Answer(*connection, route, reply);

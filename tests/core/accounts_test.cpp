@@ -22,9 +22,10 @@ TEST_F(AccountsTest, LinkFlagsRaiseTheAccountEventOnlyWhenTheyChange) {
         const char* email;
         bool loggedIn;
     };
-    for (const Case& c : {Case{false, false, false, "", false}, Case{false, false, false, "ann@example.com", true},
-                          Case{true, false, false, "", true}, Case{false, true, false, "", true},
-                          Case{false, false, true, "", true}}) {
+    for (const Case& c :
+         {Case{false, false, false, "", false}, Case{false, false, false, "ann@example.com", true},
+          Case{true, false, false, "", true}, Case{false, true, false, "", true},
+          Case{false, false, true, "", true}}) {
         AccountManager::SetIsFbAuthenticated(c.fb);
         AccountManager::SetIsGpAuthenticated(c.gp);
         AccountManager::SetIsAppleAuthenticated(c.apple);
@@ -95,7 +96,10 @@ TEST_F(AccountsTest, ARefusedOrLostLogOutOrDeletionChangesNothing) {
         for (bool deletion : {false, true}) {
             Settings::Instance().SetString("WebShopToken", "t");
             SecurePreferences::Instance().SetString("AppleUserIdKey", "apple-7");
-            if (deletion) AccountManager::DeleteAccount(); else AccountManager::LogOutOfAccountWithWindow(false);
+            if (deletion)
+                AccountManager::DeleteAccount();
+            else
+                AccountManager::LogOutOfAccountWithWindow(false);
             const std::string route = deletion ? "auth.authHandler.deleteAccount" : "auth.authHandler.logOut";
             if (std::string(reply) == "lost") {
                 LoseConnection();
@@ -132,7 +136,9 @@ TEST_F(AccountsTest, FacebookIsUnavailableHereAndItsSignInEndsWithTheFailureToas
     EXPECT_TRUE(relogin.logins.empty());
     EXPECT_EQ(facebook.calls, (std::vector<std::string>{"init", "login public_profile,email"}));
     const auto warnings = log.Messages(spdlog::level::warn);
-    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) { return w.find("FailedConnectedFacebook") != std::string::npos || w.find("toast") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) {
+        return w.find("FailedConnectedFacebook") != std::string::npos || w.find("toast") != std::string::npos;
+    }));
 }
 
 TEST_F(AccountsTest, FacebookSignInSucceedsWithAGrantedTokenAndStopsOnACancel) {
@@ -171,8 +177,9 @@ TEST_F(AccountsTest, AStaleFacebookPermissionIsRevokedOnceAndAskedAgain) {
     LogCapture log;
     FacebookSignIn::CallFBLogin([&](bool ok) { answer = ok; });
     EXPECT_FALSE(answer);
-    EXPECT_EQ(facebook.calls, (std::vector<std::string>{"login public_profile,email", "graph DELETE me/permissions?",
-                                                        "login public_profile,email"}));
+    EXPECT_EQ(facebook.calls,
+              (std::vector<std::string>{"login public_profile,email", "graph DELETE me/permissions?",
+                                        "login public_profile,email"}));
     for (const auto& line : log.Messages()) EXPECT_EQ(line.find("stale-token"), std::string::npos) << line;
 }
 
@@ -196,13 +203,14 @@ TEST_F(AccountsTest, OnlyCode200LinksTheFacebookAccount) {
         const char* reply;
         bool linked;
     };
-    for (const Case& c : {Case{R"({"code":1001,"msg":"token invalid"})", false}, Case{R"({"code":500})", false},
-                          Case{"lost", false}, Case{R"({"code":200,"msg":{}})", true}}) {
+    for (const Case& c :
+         {Case{R"({"code":1001,"msg":"token invalid"})", false}, Case{R"({"code":500})", false},
+          Case{"lost", false}, Case{R"({"code":200,"msg":{}})", true}}) {
         AccountManager::SetIsFbAuthenticated(false);
         AccountManager::HasLinkedFacebook = false;
         int failures = 0, successes = 0;
-        FacebookSignIn::FacebookLinkAccount("fb-1", "fb-token", [&] { ++failures; }, [&](const JsonNode*, bool) { ++successes; },
-                                            false);
+        FacebookSignIn::FacebookLinkAccount(
+            "fb-1", "fb-token", [&] { ++failures; }, [&](const JsonNode*, bool) { ++successes; }, false);
         Steps(1);
         if (std::string(c.reply) == "lost") {
             LoseConnection();
@@ -278,7 +286,8 @@ TEST_F(AccountsTest, AManualSignInLinksAndOffersTheOtherGameAccount) {
     Steps(2);
     const auto links = RequestsOn("city.googlePlayHandler.connect");
     ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0].body, boost::json::parse(R"({"googlePlayUserId":"g-2","googlePlayAccessToken":"code-2"})"));
+    EXPECT_EQ(links[0].body,
+              boost::json::parse(R"({"googlePlayUserId":"g-2","googlePlayAccessToken":"code-2"})"));
     Answer("city.googlePlayHandler.connect", R"({"code":200,"msg":{"googlePlay":{"name":"Bob","k":7}}})");
     ASSERT_EQ(NativePopups::Instance().Open().size(), 1u);
     EXPECT_EQ(NativePopups::Instance().Open()[0].message, "Load Bob on this device?");
@@ -344,7 +353,7 @@ TEST_F(AccountsTest, AchievementsAreReportedOnceAndOnlyWhenSignedIn) {
 // ---------------------------------------------------------------- Apple
 
 class AppleTest : public AccountsTest {
-protected:
+  protected:
     void SetUp() override {
         apple.supported = true;
         AccountsTest::SetUp();
@@ -397,7 +406,8 @@ TEST_F(AppleTest, WithoutAStoredIdTheQuickLoginIsTriedThenTheFullOne) {
 TEST_F(AppleTest, OnlyCode200LinksTheAppleId) {
     for (const char* reply : {R"({"code":1001})", R"({"code":200,"msg":{}})"}) {
         int failures = 0, successes = 0;
-        AppleSignIn::AppleIDLinkAccount("apple-1", "tok", [&] { ++failures; }, [&](const JsonNode*) { ++successes; });
+        AppleSignIn::AppleIDLinkAccount(
+            "apple-1", "tok", [&] { ++failures; }, [&](const JsonNode*) { ++successes; });
         Steps(1);
         Answer("city.appleSignInHandler.connect", reply);
         const bool ok = std::string(reply).find("200") != std::string::npos;

@@ -132,14 +132,17 @@ class RecordingGameServices : public StartScenePort,
     void Add(std::string call) { calls.push_back(std::move(call)); }
 
     // --- start scene (the session manager's end of a connection shows as its metric)
-    void SetIsInMainScene(bool in) override { Add(in ? "SetIsInMainScene(true)" : "SetIsInMainScene(false)"); }
+    void SetIsInMainScene(bool in) override {
+        Add(in ? "SetIsInMainScene(true)" : "SetIsInMainScene(false)");
+    }
     void ShowAccountOverlay(std::int32_t code) override { Add("account overlay " + std::to_string(code)); }
     void ShowBanOverlay(const JsonNode& msg) override {
         Add("ban overlay " + (msg.is_string() ? std::string(msg.get_string()) : boost::json::serialize(msg)));
     }
     void HideOverlaysAndSplash() override { Add("HideStartSceneOverlays"); }
     void LogMetric(const std::string& name, const JsonObject& parameters) override {
-        if (name == "pomeloManager" && parameters.contains("state") && parameters.at("state") == "Disconnect") {
+        if (name == "pomeloManager" && parameters.contains("state") &&
+            parameters.at("state") == "Disconnect") {
             Add("DisconnectSession");
         }
     }
@@ -165,7 +168,9 @@ class RecordingGameServices : public StartScenePort,
         return cityView;
     }
     // The city view's object shown, when there is one.
-    bool IsCityViewVisible() const override { return cityView != nullptr ? cityView->ActiveInHierarchy() : cityVisible; }
+    bool IsCityViewVisible() const override {
+        return cityView != nullptr ? cityView->ActiveInHierarchy() : cityVisible;
+    }
     std::vector<SceneObject*> CityTiles() const override {
         const_cast<RecordingGameServices*>(this)->Add("CityTiles");
         return tiles;
@@ -184,7 +189,9 @@ class RecordingGameServices : public StartScenePort,
     void SwitchButtonOnCityView() override { Add("switch button: city look"); }
     void SwitchButtonOnKingdomView() override { Add("switch button: kingdom look"); }
     void CheckSwitchButtonState() override { Add("switch button state"); }
-    void SetHelpAllButtonVisible(bool visible) override { Add(std::string("help all ") + (visible ? "shown" : "hidden")); }
+    void SetHelpAllButtonVisible(bool visible) override {
+        Add(std::string("help all ") + (visible ? "shown" : "hidden"));
+    }
     // --- chat and mail
     void DisconnectedFromGameServer() override { Add("ChatDisconnectedFromGameServer"); }
     void DisconnectAllianceChannel(bool) override { Add("ChatDisconnectAllianceChannel"); }
@@ -229,7 +236,9 @@ class RecordingGameServices : public StartScenePort,
     bool IsVipShopInventoryOpen() const override { return vipShopOpen; }
     bool IsActive() const override { return signInOverlay; }
     // --- map, alliance
-    void SetUnsubscribeOnEnableOrDisable(bool) override { Add("CellSubscriptionManager.unsubscribeOnEnableOrDisable"); }
+    void SetUnsubscribeOnEnableOrDisable(bool) override {
+        Add("CellSubscriptionManager.unsubscribeOnEnableOrDisable");
+    }
     void SetKingdomGridRefreshOnEnable(bool) override { Add("kingdom grid refresh"); }
     void CalculateWonderTiles() override { Add("CalculateWonderTiles"); }
     bool CanHelpAlliance() const override { return canHelp; }
@@ -256,9 +265,10 @@ class RecordingGameServices : public StartScenePort,
 
 // The calls ResetData makes, in order (with no city tiles).
 inline std::vector<std::string> ResetDataCalls() {
-    return {"ClearMarchManagerMarches", "ChatDisconnectedFromGameServer", "HideChatPreview",
-            "SetSwitchViewButtonLoading", "ResetQueueDisplay", "ClearReinforcements",
-            "ClearMailThreads", "UpdateChapterBookWidgetVisibility"};
+    return {"ClearMarchManagerMarches", "ChatDisconnectedFromGameServer",
+            "HideChatPreview",          "SetSwitchViewButtonLoading",
+            "ResetQueueDisplay",        "ClearReinforcements",
+            "ClearMailThreads",         "UpdateChapterBookWidgetVisibility"};
 }
 
 class GameManagerTest : public ::testing::Test {
@@ -277,10 +287,11 @@ class GameManagerTest : public ::testing::Test {
         UIWindow::ResetState();
         // A session manager whose logins are recorded: each opening of a gate connection is one.
         session_ = SceneObject::Create("PomeloManager")->AddComponent<PomeloManager>();
-        session_->SetClientFactory([this](const std::string&, int, PomeloClient::ConnectionClosed) -> std::shared_ptr<PomeloClient> {
-            services_.Add(session_->HasPendingLoginParams() ? "StartLogin(params)" : "StartLogin");
-            throw std::runtime_error("no server in this test");
-        });
+        session_->SetClientFactory(
+            [this](const std::string&, int, PomeloClient::ConnectionClosed) -> std::shared_ptr<PomeloClient> {
+                services_.Add(session_->HasPendingLoginParams() ? "StartLogin(params)" : "StartLogin");
+                throw std::runtime_error("no server in this test");
+            });
     }
     ~GameManagerTest() override {
         services_.Withdraw();

@@ -11,7 +11,7 @@ namespace bluegray {
 namespace {
 
 class GameIntakeControllerTest : public testing::GameManagerTest {
-protected:
+  protected:
     GameIntakeControllerTest() {
         session = session_;
         GameManager::isEquipmentUpgradeInProgress = false;
@@ -28,7 +28,8 @@ protected:
 TEST_F(GameIntakeControllerTest, TheControllersStartSubscribesAndThePlayerDataReachesItsFields) {
     MakeController();
     Steps(2);
-    session->UserData.SetValue(boost::json::parse(R"({"code":200,"msg":{"user":{"id":42,"name":"Ana","k":4}}})"));
+    session->UserData.SetValue(
+        boost::json::parse(R"({"code":200,"msg":{"user":{"id":42,"name":"Ana","k":4}}})"));
     ASSERT_NE(Game::Instance().m_User, nullptr);
     EXPECT_EQ(Game::Instance().m_User->Name, "Ana");
 

@@ -16,19 +16,20 @@ namespace {
 // The intake of a controller, on streams of the test's own; the controller's neighbours record
 // their calls (game_fixture.hpp).
 class GameIntakeTest : public testing::GameManagerTest {
-protected:
+  protected:
     GameIntakeTest() {
         controller = MakeController();
         intake = std::make_unique<GameStartIntake>(game, *controller);
         intake->CreateSubscribers({userData, initData, configData, postInitData});
-        accepted = GameManager::Lifecycle.LoginAccepted.Subscribe([this](const JsonNode&, User*) {
-            services_.Add("LoginAccepted");
-        });
+        accepted = GameManager::Lifecycle.LoginAccepted.Subscribe(
+            [this](const JsonNode&, User*) { services_.Add("LoginAccepted"); });
         started = GameManager::Lifecycle.GameStarted.Subscribe([this] { services_.Add("started"); });
         configured = GameManager::Lifecycle.ConfigData.Subscribe(
             [this](const JsonNode& config) { services_.Add("config " + boost::json::serialize(config)); });
-        blackMarket = GameManager::OnBuyBlackMarketItem.Subscribe([this] { services_.Add("OnBuyBlackMarketItem"); });
-        for (GameDataPart part : {GameDataPart::Bookmark, GameDataPart::BlackMarketItem, GameDataPart::AllianceApplication}) {
+        blackMarket =
+            GameManager::OnBuyBlackMarketItem.Subscribe([this] { services_.Add("OnBuyBlackMarketItem"); });
+        for (GameDataPart part :
+             {GameDataPart::Bookmark, GameDataPart::BlackMarketItem, GameDataPart::AllianceApplication}) {
             GameDataReaders::Instance().Set(part, [this, part](const JsonNode& node) {
                 services_.Add(std::string(GameDataPartName(part)) + " " + boost::json::serialize(node));
             });
@@ -36,7 +37,8 @@ protected:
         services_.Take();
     }
     ~GameIntakeTest() override {
-        for (GameDataPart part : {GameDataPart::Bookmark, GameDataPart::BlackMarketItem, GameDataPart::AllianceApplication}) {
+        for (GameDataPart part :
+             {GameDataPart::Bookmark, GameDataPart::BlackMarketItem, GameDataPart::AllianceApplication}) {
             GameDataReaders::Instance().Clear(part);
         }
         Game::KingdomLandmarks.clear();
@@ -72,7 +74,8 @@ TEST_F(GameIntakeTest, AnAcceptedLoginRegistersRoutesAsksForDataAndMakesThePlaye
 
     // A later login of the same player refreshes the same record.
     std::vector<std::string> initUsers;
-    Subscription watch = GameManager::InitUser.Subscribe([&](const User& user) { initUsers.push_back(user.Name); });
+    Subscription watch =
+        GameManager::InitUser.Subscribe([&](const User& user) { initUsers.push_back(user.Name); });
     userData.SetValue(Json(R"({"code":200,"msg":{"user":{"id":5,"name":"Bea"}}})"));
     EXPECT_EQ(game.m_User.get(), first);
     EXPECT_EQ(game.m_User->Name, "Bea");
@@ -98,7 +101,8 @@ TEST_F(GameIntakeTest, LoginCodesOfTheStartSceneDivertToItsOverlays) {
         intake->OnUserData(Json(c.reply));
         std::vector<std::string> seen;
         for (const auto& call : services_.Take()) {
-            if (call == "HideMainGoldButton" || call == "LoginAccepted" || call.find("overlay") != std::string::npos) {
+            if (call == "HideMainGoldButton" || call == "LoginAccepted" ||
+                call.find("overlay") != std::string::npos) {
                 seen.push_back(call);
             }
         }
@@ -116,7 +120,8 @@ TEST_F(GameIntakeTest, WithoutInitUserSubscribersTheLoginTimeIsNotSet) {
 TEST_F(GameIntakeTest, KingdomLandmarksAreBoundedToFour) {
     game.m_User = std::make_shared<User>();
     game.m_User->KingdomId = 7;
-    intake->Core_LoadInitData(Json(R"({"landmarks":{"7":{"1":{},"2":{},"3":{},"4":{},"5":{}},"8":{"9":{}}},"player":{}})"));
+    intake->Core_LoadInitData(
+        Json(R"({"landmarks":{"7":{"1":{},"2":{},"3":{},"4":{},"5":{}},"8":{"9":{}}},"player":{}})"));
     ASSERT_EQ(Game::KingdomLandmarks.size(), 4u);
     EXPECT_EQ(Game::KingdomLandmarks[3], game.m_Landmarks.at(7)[3]);
     EXPECT_EQ(game.m_Landmarks.at(7).size(), 5u);
@@ -135,7 +140,8 @@ TEST_F(GameIntakeTest, InitDataWithoutPlayerIsReportedAndTheGameIsNotStarted) {
     initData.SetValue(Json(R"({"welcomeBackLetter":{"id":1}})"));
     EXPECT_TRUE(Has("welcome back"));
     const auto exceptions = CrashReporter::Instance().Exceptions();
-    EXPECT_NE(std::find(exceptions.begin(), exceptions.end(), "No player object in init data"), exceptions.end());
+    EXPECT_NE(std::find(exceptions.begin(), exceptions.end(), "No player object in init data"),
+              exceptions.end());
     Frames(6);
     EXPECT_FALSE(game.GameLoaded);
     EXPECT_FALSE(Has("started"));
@@ -152,11 +158,20 @@ TEST_F(GameIntakeTest, TheFinishingStepsRunInOrderAcrossFrames) {
     EXPECT_FALSE(game.GameLoaded);
     Frames(6);
     const std::vector<std::string> order = {"CellSubscriptionManager.unsubscribeOnEnableOrDisable",
-                                            "HandleShortcut", "ConnectModals", "ShowPlayerSideSelector",
-                                            "ChatTryJoinPriorityChannel", "ShowChatPreview",
-                                            "UpdateChapterBookWidgetVisibility(shown)", "CalculateWonderTiles",
-                                            "NotifyAcountLoggedIn", "LoadRallies", "LoadAchievements", "LoadEvents",
-                                            "UnBlockUI(gameStart)", "HideStartSceneOverlays", "started"};
+                                            "HandleShortcut",
+                                            "ConnectModals",
+                                            "ShowPlayerSideSelector",
+                                            "ChatTryJoinPriorityChannel",
+                                            "ShowChatPreview",
+                                            "UpdateChapterBookWidgetVisibility(shown)",
+                                            "CalculateWonderTiles",
+                                            "NotifyAcountLoggedIn",
+                                            "LoadRallies",
+                                            "LoadAchievements",
+                                            "LoadEvents",
+                                            "UnBlockUI(gameStart)",
+                                            "HideStartSceneOverlays",
+                                            "started"};
     for (std::size_t i = 1; i < order.size(); ++i) {
         EXPECT_LT(IndexOf(order[i - 1]), IndexOf(order[i])) << order[i];
     }
@@ -207,7 +222,7 @@ TEST_F(GameIntakeTest, PostInitBlackMarketAndLists) {
     EXPECT_EQ(game.m_blackMarketRefreshesCount, 3u);
     EXPECT_TRUE(Has(R"(BlackMarketItem {"position":1,"offer":{"itemId":"x"}})"));
     EXPECT_TRUE(Has(R"(Bookmark {"b":2})"));
-    ASSERT_EQ(intake->Issues().size(), 1u);  // the unknown position
+    ASSERT_EQ(intake->Issues().size(), 1u);     // the unknown position
     EXPECT_FALSE(Has("OnBuyBlackMarketItem"));  // a task on the main thread
     Frames(1);
     EXPECT_TRUE(Has("OnBuyBlackMarketItem"));

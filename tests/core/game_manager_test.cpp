@@ -75,7 +75,9 @@ TEST_F(GameManagerTest, StartEmptiesTheTilesItCopiedAndLeavesFiftyThreeEmptySlot
     Steps(2);
 
     const Calls calls = services_.Take();
-    const auto at = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
+    const auto at = [&](const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) - calls.begin();
+    };
     EXPECT_LT(at("MarkCityTileEmpty(Tile A)"), at("MarkCityTileEmpty(Tile B)"));
     EXPECT_LT(at("MarkCityTileEmpty(Tile B)"), at("ClearMarchManagerMarches"));
     EXPECT_EQ(GameManager::buildingTiles.size(), GameManager::BuildingTileCount);
@@ -92,7 +94,8 @@ TEST_F(GameManagerTest, ResetDataEmptiesTheSessionStateButKeepsTheEvents) {
 
     GameManager::buildingTiles = {std::make_shared<Building>()};
     GameManager::activeTileId = 12;
-    GameManager::isDailyQuestInProgress = GameManager::isAllianceQuestInProgress = GameManager::isVipQuestInProgress = true;
+    GameManager::isDailyQuestInProgress = GameManager::isAllianceQuestInProgress =
+        GameManager::isVipQuestInProgress = true;
     GameManager::isTrainingTroopsInProgress = GameManager::isHealingTroopsInProgress = true;
     GameManager::isAvAHealingTroopsInProgress = GameManager::isLiberatingTroopsInProgress = true;
     controller->PlayerMarchesInfo().push_back(std::make_shared<PlayerMarchCacheResource>());
@@ -115,14 +118,16 @@ TEST_F(GameManagerTest, ResetDataEmptiesTheSessionStateButKeepsTheEvents) {
     game.OffensiveRallies()[7] = std::make_shared<Rally>();
     game.ActiveMarchesCapacity() = 4;
     int gold = 0;
-    Subscription goldWatch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { gold = static_cast<int>(amount); });
+    Subscription goldWatch = GameManager::UpdateGoldAmount.Subscribe(
+        [&](std::uint32_t amount) { gold = static_cast<int>(amount); });
 
     session_->UserId = "77";
     controller->ResetData();
 
     EXPECT_EQ(services_.Take(), ResetDataCalls());
     EXPECT_EQ(session_->UserId, "");
-    EXPECT_EQ(GameManager::buildingTiles, std::vector<std::shared_ptr<Building>>(GameManager::BuildingTileCount));
+    EXPECT_EQ(GameManager::buildingTiles,
+              std::vector<std::shared_ptr<Building>>(GameManager::BuildingTileCount));
     EXPECT_EQ(GameManager::activeTileId, -1);
     for (bool flag : {GameManager::isDailyQuestInProgress, GameManager::isAllianceQuestInProgress,
                       GameManager::isVipQuestInProgress, GameManager::isTrainingTroopsInProgress,
@@ -167,7 +172,8 @@ TEST_F(GameManagerTest, ReInitGameResetsShowsTheLoadingScreenAndLogsInFromTheGat
     int relogins = 0;
     Subscription watch = GameManager::Lifecycle.ReLogin.Subscribe([&] { ++relogins; });
     controller->ReInitGame(std::nullopt);
-    EXPECT_EQ(services_.Take(), Join({ResetDataCalls(), {"ResetAccountManager", "HideAllScreens", "StartLogin"}}));
+    EXPECT_EQ(services_.Take(),
+              Join({ResetDataCalls(), {"ResetAccountManager", "HideAllScreens", "StartLogin"}}));
     EXPECT_EQ(InterfaceBlocking::Instance().BlocksHeldBy(""), 1) << "the loading screen, without a metric";
     EXPECT_FALSE(blockingCanvas->ActiveSelf());
     EXPECT_EQ(relogins, 1);
@@ -179,7 +185,8 @@ TEST_F(GameManagerTest, ReInitGameResetsShowsTheLoadingScreenAndLogsInFromTheGat
 
     controller->InitGame();
     const Calls without = services_.Take();
-    EXPECT_EQ(std::count(without.begin(), without.end(), "StartPushMessaging"), 0) << "only with login parameters";
+    EXPECT_EQ(std::count(without.begin(), without.end(), "StartPushMessaging"), 0)
+        << "only with login parameters";
 }
 
 // One row of the background and return table.
@@ -192,9 +199,9 @@ struct PauseCase {
     bool overlay = false;
     PlayerSide side = PlayerSide::North;
     bool tutorial = false;
-    bool disconnects = false;  // going to the background
+    bool disconnects = false;   // going to the background
     bool hidesScreens = false;  // returning
-    bool relogs = false;       // returning
+    bool relogs = false;        // returning
 };
 
 TEST_F(GameManagerTest, BackgroundAndReturnKeepTheConnectionOnlyForTheListedScreens) {
@@ -214,12 +221,62 @@ TEST_F(GameManagerTest, BackgroundAndReturnKeepTheConnectionOnlyForTheListedScre
         {"return, nothing open", false, {}, false, false, false, PlayerSide::North, false, false, true, true},
         {"return, store open", false, {GameManager::StoreWindow}},
         {"return, mail open", false, {GameManager::MailWindow}},
-        {"return, only facebook modal", false, {F}, false, false, false, PlayerSide::North, false, false, true, false},
-        {"return, battle pass details", false, {}, true, false, false, PlayerSide::North, false, false, false, true},
-        {"return, purchase running", false, {}, false, true, false, PlayerSide::North, false, false, true, false},
-        {"return, sign-in overlay", false, {}, false, false, true, PlayerSide::North, false, false, true, false},
+        {"return, only facebook modal",
+         false,
+         {F},
+         false,
+         false,
+         false,
+         PlayerSide::North,
+         false,
+         false,
+         true,
+         false},
+        {"return, battle pass details",
+         false,
+         {},
+         true,
+         false,
+         false,
+         PlayerSide::North,
+         false,
+         false,
+         false,
+         true},
+        {"return, purchase running",
+         false,
+         {},
+         false,
+         true,
+         false,
+         PlayerSide::North,
+         false,
+         false,
+         true,
+         false},
+        {"return, sign-in overlay",
+         false,
+         {},
+         false,
+         false,
+         true,
+         PlayerSide::North,
+         false,
+         false,
+         true,
+         false},
         {"return, no side yet", false, {}, false, false, false, PlayerSide::None, false, false, false, true},
-        {"return, tutorial running", false, {}, false, false, false, PlayerSide::South, true, false, false, true},
+        {"return, tutorial running",
+         false,
+         {},
+         false,
+         false,
+         false,
+         PlayerSide::South,
+         true,
+         false,
+         false,
+         true},
     };
     GameManager* controller = MakeController();
     Game::Instance().m_User = std::make_shared<User>();
@@ -238,7 +295,9 @@ TEST_F(GameManagerTest, BackgroundAndReturnKeepTheConnectionOnlyForTheListedScre
 
         engine_.SetPaused(c.paused);
         const Calls calls = services_.Take();
-        const auto has = [&](const char* call) { return std::find(calls.begin(), calls.end(), call) != calls.end(); };
+        const auto has = [&](const char* call) {
+            return std::find(calls.begin(), calls.end(), call) != calls.end();
+        };
         const int blocked = InterfaceBlocking::Instance().BlocksHeldBy("") - blocksBefore;
         if (c.paused) {
             // Disconnecting goes behind the loading screen.
@@ -291,7 +350,8 @@ TEST_F(GameManagerTest, UnreadMessagesAddTheirThreeCounters) {
     game.m_UnreadReports = 3;
     game.m_UnreadSystemMessages = 1;
     std::vector<int> seen;
-    Subscription watch = GameManager::UpdateUnreadMessages.Subscribe([&](std::int32_t n) { seen.push_back(n); });
+    Subscription watch =
+        GameManager::UpdateUnreadMessages.Subscribe([&](std::int32_t n) { seen.push_back(n); });
     GameManager::UpdateUnreadMessagesDelegates();
     EXPECT_EQ(seen, std::vector<int>{6});
 }
@@ -342,7 +402,8 @@ TEST_F(GameManagerTest, TheLayersBelowReachTheControllerOnlyWhileItLives) {
 
     // The player data loader's events reach the controller's shared events.
     std::uint32_t gold = 0;
-    Subscription goldWatch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { gold = amount; });
+    Subscription goldWatch =
+        GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { gold = amount; });
     Ports::Get<PlayerLoaderEventsPort>().Raise(PlayerLoaderEvent::UpdateGoldAmount, "250");
     EXPECT_EQ(gold, 250u);
     int points = 0;
@@ -360,7 +421,6 @@ TEST_F(GameManagerTest, TheLayersBelowReachTheControllerOnlyWhileItLives) {
 
 }  // namespace
 }  // namespace bluegray::testing
-
 
 namespace bluegray::testing {
 namespace {

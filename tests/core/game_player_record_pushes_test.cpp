@@ -14,7 +14,9 @@
 namespace bluegray::testing {
 namespace {
 
-JsonNode Json(const std::string& text) { return boost::json::parse(text); }
+JsonNode Json(const std::string& text) {
+    return boost::json::parse(text);
+}
 
 std::string Snapshot(int type, int amount) {
     return R"({"type":)" + std::to_string(type) + R"(,"amount":)" + std::to_string(amount) +
@@ -27,7 +29,8 @@ class PlayerRecordPushTest : public GameManagerTest {
         controller_ = MakeController();
         services_.cityView = SceneObject::Create("City View");
         Steps(3);  // the start routine has run to its end
-        Game::Instance().m_User = std::make_shared<User>(Json(R"({"id":5,"power":100,"allianceId":77,"side":1})"));
+        Game::Instance().m_User =
+            std::make_shared<User>(Json(R"({"id":5,"power":100,"allianceId":77,"side":1})"));
         Game::Instance().GoldAmount() = 0;
         power_ = Response::UpdatePower().Subscribe([this] { services_.Add("UpdateAllPower"); });
         controller_->DefineGameEventDelegates(*connection_.client);
@@ -53,8 +56,10 @@ class PlayerRecordPushTest : public GameManagerTest {
 
 TEST_F(PlayerRecordPushTest, TheModelIsWrittenOnTheMainThreadAndEventsFireThere) {
     std::vector<std::thread::id> firedOn;
-    Subscription gold = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t) { firedOn.push_back(std::this_thread::get_id()); });
-    Subscription user = GameManager::OnRefreshUser.Subscribe([&] { firedOn.push_back(std::this_thread::get_id()); });
+    Subscription gold = GameManager::UpdateGoldAmount.Subscribe(
+        [&](std::uint32_t) { firedOn.push_back(std::this_thread::get_id()); });
+    Subscription user =
+        GameManager::OnRefreshUser.Subscribe([&] { firedOn.push_back(std::this_thread::get_id()); });
 
     OnReceiveThread({{"onRefreshGold", R"({"gold":{"amount":500}})"},
                      {"onRefreshPower", R"({"power":4321})"},
@@ -74,7 +79,8 @@ TEST_F(PlayerRecordPushTest, TheModelIsWrittenOnTheMainThreadAndEventsFireThere)
 
 TEST_F(PlayerRecordPushTest, PushesApplyInArrivalOrder) {
     std::vector<std::uint32_t> amounts;
-    Subscription gold = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { amounts.push_back(amount); });
+    Subscription gold =
+        GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { amounts.push_back(amount); });
     std::vector<std::pair<std::string, std::string>> pushes;
     for (int amount = 1; amount <= 50; ++amount) {
         pushes.emplace_back("onRefreshGold", R"({"gold":{"amount":)" + std::to_string(amount) + "}}");
@@ -87,13 +93,16 @@ TEST_F(PlayerRecordPushTest, PushesApplyInArrivalOrder) {
 }
 
 TEST_F(PlayerRecordPushTest, ResourcesFireTheirThreeEventsAndTheQueuedUpdatesOnlyWhenWatched) {
-    Subscription resources = GameManager::UpdateResources.Subscribe([&](const JsonNode&) { events_.push_back("UpdateResources"); });
-    Subscription market = GameManager::OnBuyBlackMarketItem.Subscribe([&] { events_.push_back("OnBuyBlackMarketItem"); });
+    Subscription resources = GameManager::UpdateResources.Subscribe(
+        [&](const JsonNode&) { events_.push_back("UpdateResources"); });
+    Subscription market =
+        GameManager::OnBuyBlackMarketItem.Subscribe([&] { events_.push_back("OnBuyBlackMarketItem"); });
     Subscription vip = GameManager::OnUpdateVipShop.Subscribe([&] { events_.push_back("OnUpdateVipShop"); });
 
     OnRefreshResourcesPush(Json(R"({"4":)" + Snapshot(4, 900) + "}"));
     EXPECT_EQ(engine_.MainThread().Pending(), 0u);  // no one watches the queued updates: no task
-    EXPECT_EQ(events_, (std::vector<std::string>{"UpdateResources", "OnBuyBlackMarketItem", "OnUpdateVipShop"}));
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{"UpdateResources", "OnBuyBlackMarketItem", "OnUpdateVipShop"}));
     EXPECT_EQ(Game::Instance().getResource(4)->Amount(), 900u);
 
     int queued = 0;
@@ -102,7 +111,7 @@ TEST_F(PlayerRecordPushTest, ResourcesFireTheirThreeEventsAndTheQueuedUpdatesOnl
     engine_.MainThread().Drain();
     EXPECT_EQ(engine_.MainThread().Pending(), 1u);
     engine_.MainThread().Drain();
-    EXPECT_EQ(queued, 1);  // still refreshed though the resources failed
+    EXPECT_EQ(queued, 1);           // still refreshed though the resources failed
     EXPECT_EQ(events_.size(), 3u);  // the failing push fired none of its three
     EXPECT_EQ(CrashReporter::Instance().Exceptions().size(), 1u);
 }
@@ -121,22 +130,26 @@ TEST_F(PlayerRecordPushTest, PowerAboveNineHundredNinetyNineUnlocksTheAchievemen
     for (const Case& c : cases) {
         OnRefreshPowerPush(Json(c.body));
         const auto calls = services_.Take();
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "UnlockAchievement(IncreaseYourPower)"), c.unlocks ? 1 : 0) << c.body;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "UnlockAchievement(IncreaseYourPower)"),
+                  c.unlocks ? 1 : 0)
+            << c.body;
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "UpdateAllPower"), c.task ? 1 : 0) << c.body;
     }
 }
 
 TEST_F(PlayerRecordPushTest, LeavingTheAllianceLeavesItsChatAndClosesTheOlderWindows) {
-    Subscription side = GameManager::OnRefreshPlayerSide.Subscribe([&] { events_.push_back("OnRefreshPlayerSide"); });
+    Subscription side =
+        GameManager::OnRefreshPlayerSide.Subscribe([&] { events_.push_back("OnRefreshPlayerSide"); });
     Subscription user = GameManager::OnRefreshUser.Subscribe([&] { events_.push_back("OnRefreshUser"); });
 
     OnRefreshUserPush(Json(R"({"user":{"allianceId":0,"side":1}})"));
     Steps(1);
-    EXPECT_EQ(services_.Take(), (std::vector<std::string>{"UpdateAllPower", "RedrawChoosePlayerSideModal",
-                                                          "ChatDisconnectAllianceChannel", "ChatTryJoinPriorityChannel",
-                                                          "ShowChatPreview", "HideChatBubble",
-                                                          "HideAllScreens",  // the older windows close with them
-                                                          "HideChatBubble"}));
+    EXPECT_EQ(services_.Take(),
+              (std::vector<std::string>{"UpdateAllPower", "RedrawChoosePlayerSideModal",
+                                        "ChatDisconnectAllianceChannel", "ChatTryJoinPriorityChannel",
+                                        "ShowChatPreview", "HideChatBubble",
+                                        "HideAllScreens",  // the older windows close with them
+                                        "HideChatBubble"}));
     EXPECT_EQ(events_, std::vector<std::string>{"OnRefreshUser"});
 
     // Same alliance, new side: no chat channel is touched.
@@ -178,7 +191,8 @@ TEST_F(PlayerRecordPushTest, GoldWithoutListenersChangesTheAmountButRefreshesNot
 }
 
 TEST_F(PlayerRecordPushTest, PushesOnARealConnectionReachTheModelThroughTheMainThread) {
-    OnReceiveThread({{"onRefreshPower", R"({"power":2500})"}, {"onRefreshGold", R"({"gold":{"amount":31}})"}});
+    OnReceiveThread(
+        {{"onRefreshPower", R"({"power":2500})"}, {"onRefreshGold", R"({"gold":{"amount":31}})"}});
     EXPECT_EQ(Game::Instance().m_User->Power, 100);
     Steps(1);
     EXPECT_EQ(Game::Instance().m_User->Power, 2500);

@@ -44,11 +44,14 @@ struct FakePushConnection {
     explicit FakePushConnection(NetClock& clock) {
         auto owned = std::make_unique<FakeSocket>();
         socket = owned->shared();
-        client = std::make_shared<PomeloClient>(std::move(owned), [](bool) {}, clock);
+        client = std::make_shared<PomeloClient>(
+            std::move(owned), [](bool) {}, clock);
         client->Connect([](const JsonNode&) {});
         Deliver(*socket, Pkg(PackageType::PKG_HANDSHAKE, R"({"code":200,"sys":{"heartbeat":0}})"));
     }
-    void Push(std::string_view route, std::string_view body) const { Deliver(*socket, PushPackage(route, body)); }
+    void Push(std::string_view route, std::string_view body) const {
+        Deliver(*socket, PushPackage(route, body));
+    }
 
     std::shared_ptr<FakeSocket::Shared> socket;
     std::shared_ptr<PomeloClient> client;

@@ -98,7 +98,9 @@ TEST_F(PushRegistrationTest, AStandInReadsNothingAndLogsItsRouteOnce) {
     for (int i = 0; i < 3; ++i) target.Push("onCollectAchievementThresholdChest", JsonNode("not an object"));
     const auto messages = log.Messages();
     EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
-                            [](const std::string& m) { return m.find("onCollectAchievementThresholdChest") != std::string::npos; }),
+                            [](const std::string& m) {
+                                return m.find("onCollectAchievementThresholdChest") != std::string::npos;
+                            }),
               1);
     EXPECT_EQ(engine_.MainThread().Pending(), 0u);
 }
@@ -106,14 +108,18 @@ TEST_F(PushRegistrationTest, AStandInReadsNothingAndLogsItsRouteOnce) {
 TEST_F(PushRegistrationTest, ADomainSetsHandlersOnlyOnTheListsRoutesAndKeepsTheOrder) {
     PushRegistry registry;
     int handled = 0;
-    EXPECT_TRUE(registry.SetHandler("onMap", [&](const JsonNode&) { ++handled; }, "map"));
-    EXPECT_TRUE(registry.SetHandler("onRefreshItems", [&](const JsonNode&) { handled += 10; }, "items"));
+    EXPECT_TRUE(registry.SetHandler(
+        "onMap", [&](const JsonNode&) { ++handled; }, "map"));
+    EXPECT_TRUE(registry.SetHandler(
+        "onRefreshItems", [&](const JsonNode&) { handled += 10; }, "items"));
     struct Refused {
         const char* route;
         const char* owner;
     };
     for (const Refused r : {Refused{"onNoSuchRoute", "map"}, Refused{"onMap", "city"}, Refused{"", "map"}}) {
-        EXPECT_FALSE(registry.SetHandler(r.route, [](const JsonNode&) {}, r.owner)) << r.route << " " << r.owner;
+        EXPECT_FALSE(registry.SetHandler(
+            r.route, [](const JsonNode&) {}, r.owner))
+            << r.route << " " << r.owner;
     }
     EXPECT_EQ(registry.Owner("onMap"), "map");
     EXPECT_TRUE(registry.IsStandIn("onRefreshTile"));
@@ -144,10 +150,13 @@ TEST_F(PushRegistrationTest, AHandlerThatThrowsIsReportedAndTheNextPushIsStillHa
     FakeClock clock;
     PushRegistry registry;
     std::vector<std::string> seen;
-    ASSERT_TRUE(registry.SetHandler("onMap", [&](const JsonNode& body) {
-        if (body.is_null()) throw std::runtime_error("no body");
-        seen.push_back(boost::json::serialize(body));
-    }, "map"));
+    ASSERT_TRUE(registry.SetHandler(
+        "onMap",
+        [&](const JsonNode& body) {
+            if (body.is_null()) throw std::runtime_error("no body");
+            seen.push_back(boost::json::serialize(body));
+        },
+        "map"));
     GameManager* controller = MakeController();
     controller->SetPushRegistry(&registry);
     FakePushConnection connection(clock);
@@ -165,7 +174,8 @@ TEST_F(PushRegistrationTest, AfterAReloginEachPushIsHandledOnce) {
     FakeClock clock;
     GameManager* controller = MakeController();
     std::vector<std::uint32_t> amounts;
-    Subscription watch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { amounts.push_back(amount); });
+    Subscription watch =
+        GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { amounts.push_back(amount); });
 
     FakePushConnection firstLogin(clock);
     controller->DefineGameEventDelegates(*firstLogin.client);

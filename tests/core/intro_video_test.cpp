@@ -12,7 +12,7 @@ namespace bluegray::testing {
 namespace {
 
 class IntroVideoTest : public StartSceneTest {
-protected:
+  protected:
     IntroVideoTest() {
         Flags(R"({"IntroABTestVideoEnabled": true})");
         Build();
@@ -23,7 +23,10 @@ protected:
     }
     void Clip(int loadFrames = 8, double length = 20) {
         Addressables::Instance().Register<VideoClip>(
-            IntroVideoAsset, [length] { return std::make_shared<VideoClip>(VideoClip{IntroVideoAsset, length}); },
+            IntroVideoAsset,
+            [length] {
+                return std::make_shared<VideoClip>(VideoClip{IntroVideoAsset, length});
+            },
             loadFrames);
     }
     // The "handleIntroVideo" metrics sent, as "state key=value".
@@ -34,7 +37,8 @@ protected:
             std::string line;
             // The playback time is a JSON number whose text is the serializer's.
             for (const auto& [key, value] : parameters) {
-                line += (line.empty() ? "" : " ") + (key == IntroVideoManager::VideoTime ? key : key + "=" + value);
+                line += (line.empty() ? "" : " ") +
+                        (key == IntroVideoManager::VideoTime ? key : key + "=" + value);
             }
             out.push_back(line);
         }
@@ -57,8 +61,8 @@ TEST_F(IntroVideoTest, ThePlayersWithAnEvenIdSeeItOnce) {
     const struct {
         const char* id;
         bool due;
-    } cases[] = {{"1024", true}, {"1025", false}, {"0", true}, {"-4", true}, {"3000000000", false},
-                 {"12a", false}, {"", false}, {"2147483646", true}};
+    } cases[] = {{"1024", true},        {"1025", false}, {"0", true}, {"-4", true},
+                 {"3000000000", false}, {"12a", false},  {"", false}, {"2147483646", true}};
     for (const auto& c : cases) {
         session->UserId = c.id;
         EXPECT_EQ(manager->CanShowIntroVideo(), c.due) << c.id;
@@ -124,7 +128,8 @@ TEST_F(IntroVideoTest, ThePlayedClipSetsTheFlagAndItsEndLeavesForTheMainScene) {
     Steps(5);
     EXPECT_FALSE(Object("Splash Screen")->ActiveSelf());
     Steps(20);  // the clip's end
-    EXPECT_EQ(VideoMetrics(), (std::vector<std::string>{"state=ShowIntroVideo user=1024", "state=FinishedIntroVideo user=1024"}));
+    EXPECT_EQ(VideoMetrics(), (std::vector<std::string>{"state=ShowIntroVideo user=1024",
+                                                        "state=FinishedIntroVideo user=1024"}));
     EXPECT_TRUE(manager->_introVideoHandle->Released());
     Steps(25);
     EXPECT_EQ(loaded, std::vector<std::string>{"Main"});
@@ -148,8 +153,9 @@ TEST_F(IntroVideoTest, TheSkipButtonWorksAfterThreeSecondsEvenWhenTheClipNeverSt
     Steps(20);  // past 3.6 s
     EXPECT_TRUE(skip->IsInteractable());
     ASSERT_TRUE(PlayerInput::Tap("Intro Video/Skip Button"));
-    EXPECT_EQ(VideoMetrics(), (std::vector<std::string>{"state=ShowIntroVideo user=1024", "state=ClickOnIntroVideo videoTime",
-                                                         "state=ClickOnIntroVideo videoTime", "state=SkipIntroVideo videoTime"}));
+    EXPECT_EQ(VideoMetrics(), (std::vector<std::string>{
+                                  "state=ShowIntroVideo user=1024", "state=ClickOnIntroVideo videoTime",
+                                  "state=ClickOnIntroVideo videoTime", "state=SkipIntroVideo videoTime"}));
     EXPECT_FALSE(Settings::Instance().HasKey(Constants::SHOW_INTRO_VIDEO));
     EXPECT_TRUE(Object("Splash Screen")->ActiveSelf());
     PlayerInput::Tap("Intro Video/Skip Button");  // a second tap does not leave twice

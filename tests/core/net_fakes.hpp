@@ -15,7 +15,7 @@
 namespace bluegray::testing {
 
 class FakeSocket final : public BinarySocket {
-public:
+  public:
     struct Shared {
         MessageHandler handler;
         std::vector<Bytes> sent;
@@ -41,7 +41,7 @@ public:
         if (shared_->state != SocketState::Closed) Close();
     }
 
-private:
+  private:
     std::shared_ptr<Shared> shared_;
 };
 
@@ -56,7 +56,8 @@ inline std::vector<PackageType> SentTypes(const FakeSocket::Shared& socket) {
 }
 
 inline Bytes Pkg(PackageType type, std::string_view body = {}) {
-    return PackageProtocol::encode(type, ByteView(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+    return PackageProtocol::encode(type,
+                                   ByteView(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
 }
 
 inline Bytes Concat(std::initializer_list<Bytes> parts) {
@@ -66,10 +67,11 @@ inline Bytes Concat(std::initializer_list<Bytes> parts) {
 }
 
 class FakeClock final : public NetClock {
-public:
+  public:
     TimePoint Now() const override { return now_; }
 
-    std::unique_ptr<RepeatingTimer> StartRepeating(std::chrono::milliseconds period, std::function<void()> tick) override {
+    std::unique_ptr<RepeatingTimer> StartRepeating(std::chrono::milliseconds period,
+                                                   std::function<void()> tick) override {
         auto entry = std::make_shared<Entry>(Entry{period, now_ + period, std::move(tick), true});
         entries_.push_back(entry);
         return std::make_unique<Handle>(entry);
@@ -93,10 +95,11 @@ public:
     }
 
     std::size_t liveTimers() const {
-        return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->live; }));
+        return static_cast<std::size_t>(
+            std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->live; }));
     }
 
-private:
+  private:
     struct Entry {
         std::chrono::milliseconds period;
         TimePoint due;

@@ -62,7 +62,8 @@ TEST(FrameParser, AnEmptyPackageAtTheEndOfAMessageIsDeliveredAtOnce) {
     const Bytes data = Pkg(PackageType::PKG_DATA, "\x06\x00{}");
     const Bytes heartbeat = Pkg(PackageType::PKG_HEARTBEAT);
     std::vector<Bytes> seen;
-    Transporter transporter(nullptr, [&](ByteView p) { seen.emplace_back(p.begin(), p.end()); }, nullptr);
+    Transporter transporter(
+        nullptr, [&](ByteView p) { seen.emplace_back(p.begin(), p.end()); }, nullptr);
     transporter.processBytes(Concat({data, heartbeat}));
     EXPECT_EQ(seen, (std::vector<Bytes>{data, heartbeat}));
     // The same when the heartbeat's head is completed by the last bytes of a later message.

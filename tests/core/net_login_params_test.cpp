@@ -7,7 +7,8 @@ namespace {
 
 TEST(LoginParams, StartsAsADeviceLogin) {
     const LoginParams params;
-    EXPECT_FALSE(params.forceFbSignUp || params.forceGooglePlay || params.forceAppleSignIn || params.startNewAccount);
+    EXPECT_FALSE(params.forceFbSignUp || params.forceGooglePlay || params.forceAppleSignIn ||
+                 params.startNewAccount);
     EXPECT_FALSE(params.emailSignIn.has_value());
     EXPECT_TRUE(params.googleId.empty() && params.accesToken.empty() && params.appleIdAccessToken.empty() &&
                 params.appleIdUserId.empty() && params.appleIdUserEmail.empty());

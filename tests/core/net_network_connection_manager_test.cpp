@@ -1,8 +1,8 @@
+#include "core/net/network_connection_manager.hpp"
 #include "core/ports/relogin_port.hpp"
 #include "foundation/engine/ports.hpp"
-#include "ui/ports/game_controller_port.hpp"
-#include "core/net/network_connection_manager.hpp"
 #include "session_fakes.hpp"
+#include "ui/ports/game_controller_port.hpp"
 
 namespace bluegray::testing {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using namespace std::chrono_literals;
 
 class FakeReachability final : public InternetReachability {
-public:
+  public:
     ReachabilityStatus Status() const override { return status; }
     Subscription OnStatusChanged(std::function<void(ReachabilityStatus)> handler) override {
         return changed.Subscribe(std::move(handler));
@@ -29,7 +29,7 @@ public:
 
 // The main-scene controller as the monitor sees it: it exists, and it logs in again.
 class FakeGameManager final : public ReLoginPort, public GameControllerPort {
-public:
+  public:
     ~FakeGameManager() override { Leave(); }
     void Enter() {
         Ports::Provide<ReLoginPort>(*this);
@@ -45,7 +45,7 @@ public:
 };
 
 class MonitorTest : public SessionTest {
-protected:
+  protected:
     void SetUp() override {
         session = MakeSession();
         monitor = SceneObject::Create("Network")->AddComponent<NetworkConnectionManager>(reach, popups);
@@ -159,7 +159,9 @@ TEST_F(MonitorTest, TheLostConnectionButtonLogsInAgainFromTheStartScene) {
     const std::size_t before = server.Count();
     popups.PressLast();
     EXPECT_EQ(server.Count(), before + 1) << "a new gate query at once";
-    EXPECT_EQ(services.MetricCount("game_state", "state=No more heartbeat. Try to reconnect from Loading scene;"), 1u);
+    EXPECT_EQ(
+        services.MetricCount("game_state", "state=No more heartbeat. Try to reconnect from Loading scene;"),
+        1u);
     EXPECT_EQ(monitor->GameState(), GameStates::Connected) << "the new client is shaking hands";
     server.Handshake(server.Last(), 3);
     Seconds(20.5);

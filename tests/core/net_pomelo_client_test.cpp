@@ -17,9 +17,12 @@ using testing::FakeSocket;
 using testing::Pkg;
 using testing::SentTypes;
 
-constexpr const char* kReply = R"({"code":200,"sys":{"heartbeat":10,"dict":{"area.handler.go":258,"onTick":5}},"user":{"u":1}})";
+constexpr const char* kReply =
+    R"({"code":200,"sys":{"heartbeat":10,"dict":{"area.handler.go":258,"onTick":5}},"user":{"u":1}})";
 
-std::string Text(const Bytes& bytes, std::size_t from = 0) { return std::string(bytes.begin() + static_cast<long>(from), bytes.end()); }
+std::string Text(const Bytes& bytes, std::size_t from = 0) {
+    return std::string(bytes.begin() + static_cast<long>(from), bytes.end());
+}
 
 Bytes Data(std::initializer_list<int> head, std::string_view body) {
     Bytes message;
@@ -35,7 +38,8 @@ struct ClientFixture : ::testing::Test {
     void Make(std::string_view reply = kReply) {
         auto owned = std::make_unique<FakeSocket>();
         socket = owned->shared();
-        client = std::make_unique<PomeloClient>(std::move(owned), [this](bool kicked) { closed.push_back(kicked); }, clock);
+        client = std::make_unique<PomeloClient>(
+            std::move(owned), [this](bool kicked) { closed.push_back(kicked); }, clock);
         client->Connect([this](const JsonNode& user) { handshakeUsers.push_back(user); });
         if (!reply.empty()) Deliver(*socket, Pkg(PackageType::PKG_HANDSHAKE, reply));
     }
@@ -50,7 +54,8 @@ struct ClientFixture : ::testing::Test {
 TEST_F(ClientFixture, HandshakeSendsRequestThenAcknowledgesAValidReply) {
     Make("");
     ASSERT_EQ(socket->sent.size(), 1u);
-    EXPECT_EQ(Text(socket->sent[0]).substr(4), R"({"sys":{"version":"0.3.0","type":"canvas-socket"},"user":{}})");
+    EXPECT_EQ(Text(socket->sent[0]).substr(4),
+              R"({"sys":{"version":"0.3.0","type":"canvas-socket"},"user":{}})");
     EXPECT_EQ(client->state(), ProtocolState::handshaking);
 
     Deliver(*socket, Pkg(PackageType::PKG_HANDSHAKE, kReply));
@@ -84,21 +89,24 @@ TEST_F(ClientFixture, RequestsCountFromTwoAndUseTheRouteDictionary) {
     Make();
     std::vector<JsonNode> replies;
     client->request("area.handler.go", JsonObject{}, [&](const JsonNode& data) { replies.push_back(data); });
-    client->request("plain.route", JsonObject{{"k", "v"}}, [&](const JsonNode& data) { replies.push_back(data); });
+    client->request("plain.route", JsonObject{{"k", "v"}},
+                    [&](const JsonNode& data) { replies.push_back(data); });
     ASSERT_EQ(socket->sent.size(), 4u);
     EXPECT_EQ(socket->sent[2], Data({0x01, 0x02, 1, 2}, "{}"));
     EXPECT_EQ(socket->sent[3], Data({0x00, 0x03, 11}, R"(plain.route{"k":"v"})"));
 
     Deliver(*socket, Concat({Data({0x04, 0x03}, R"({"code":3})"), Data({0x04, 0x02}, R"({"code":2})")}));
     Deliver(*socket, Data({0x04, 0x02}, R"({"code":"again"})"));  // already answered: dropped
-    EXPECT_EQ(replies, (std::vector<JsonNode>{boost::json::parse(R"({"code":3})"), boost::json::parse(R"({"code":2})")}));
+    EXPECT_EQ(replies, (std::vector<JsonNode>{boost::json::parse(R"({"code":3})"),
+                                              boost::json::parse(R"({"code":2})")}));
 }
 
 TEST_F(ClientFixture, RouteTooLongIsRaisedAndNothingIsSentOrKept) {
     Make();
     bool destroyed = false;
     auto guard = std::shared_ptr<void>(nullptr, [&](void*) { destroyed = true; });
-    EXPECT_THROW(client->request(std::string(256, 'r'), JsonObject{}, [guard](const JsonNode&) {}), ProtocolError);
+    EXPECT_THROW(client->request(std::string(256, 'r'), JsonObject{}, [guard](const JsonNode&) {}),
+                 ProtocolError);
     guard.reset();
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(socket->sent.size(), 2u);
@@ -139,7 +147,8 @@ TEST_F(ClientFixture, RelaysTakeThePushAndReadingHandlersSeeItWhole) {
     client->on("onTick", [&](const JsonNode& d) { calls.push_back("read " + boost::json::serialize(d)); });
     client->onRelay("onTick", [&](JsonNode&& d) { last = std::move(d); });
     Deliver(*socket, Data({0x07, 0, 5}, R"({"n":[1,"two"]})"));
-    // An earlier relay gets a copy, so the handlers after it still see the push; the last one the push itself.
+    // An earlier relay gets a copy, so the handlers after it still see the push; the last one the push
+    // itself.
     EXPECT_EQ(calls, (std::vector<std::string>{R"(read {"n":[1,"two"]})"}));
     EXPECT_EQ(first, boost::json::parse(R"({"n":[1,"two"]})"));
     EXPECT_EQ(last, boost::json::parse(R"({"n":[1,"two"]})"));
@@ -213,7 +222,8 @@ TEST_F(ClientFixture, HeartbeatIsSentEveryIntervalAndTimesOutAfterNineSilentInte
     const auto records = CrashReporter::Instance().Records();
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.front().text, "User timeout send heartbeat:  100000 > 90000");
-    EXPECT_EQ(CrashReporter::Instance().Exceptions(), std::vector<std::string>{"User timeout send heartbeat:  100000 > 90000"});
+    EXPECT_EQ(CrashReporter::Instance().Exceptions(),
+              std::vector<std::string>{"User timeout send heartbeat:  100000 > 90000"});
     const auto sent = socket->sent.size();
     clock.Advance(100s);
     EXPECT_EQ(socket->sent.size(), sent);

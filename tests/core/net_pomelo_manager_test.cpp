@@ -34,7 +34,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 class PomeloManagerTest : public SessionTest {
-protected:
+  protected:
     void SetUp() override {
         CrashReporter::Instance().Clear();
         session = MakeSession();
@@ -58,7 +58,8 @@ protected:
         Steps(1);
         return connector;
     }
-    FakeConnection& LogIn(std::optional<LoginParams> params = std::nullopt, std::string_view login = kLoginOk) {
+    FakeConnection& LogIn(std::optional<LoginParams> params = std::nullopt,
+                          std::string_view login = kLoginOk) {
         FakeConnection& connector = ToLoginRequest(ToGateRequest(std::move(params)));
         FakeServer::Answer(connector, PomeloManager::EntryRoute, login);
         Steps(1);
@@ -91,8 +92,8 @@ TEST_F(PomeloManagerTest, AFullLoginGoesFromTheGateToTheConnectorAndPublishesEac
     EXPECT_FALSE(gate.host.empty()) << "the product settings name the gate";
     EXPECT_EQ(gate.port, 3015);
     const auto query = FakeServer::LastRequest(gate, PomeloManager::GateRoute);
-    EXPECT_EQ(Keys(query.body), (std::vector<std::string>{"clientVersion", "uid", "newUid", "platformName", "bundleID",
-                                                          "configMd5Json"}));
+    EXPECT_EQ(Keys(query.body), (std::vector<std::string>{"clientVersion", "uid", "newUid", "platformName",
+                                                          "bundleID", "configMd5Json"}));
     EXPECT_EQ(query.body.at("configMd5Json"), "EMPTY");
     const auto& product = ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGameData();
     EXPECT_EQ(query.body.at("clientVersion"), JsonNode(product.Version));
@@ -195,9 +196,12 @@ TEST_F(PomeloManagerTest, ADownloadNamedByTheGateDeletesTheCacheAndPublishesWhat
     ConfigCache(Dir()).WriteConfig(boost::json::parse(R"({"a":1})"));
     ConfigCache(Dir()).WriteMd5("v1");
     std::function<void(JsonNode)> complete;
-    services.download = [&](const JsonNode&, std::function<void(JsonNode)> ok, std::function<void()>) { complete = ok; };
+    services.download = [&](const JsonNode&, std::function<void(JsonNode)> ok, std::function<void()>) {
+        complete = ok;
+    };
     FakeConnection& gate = ToGateRequest();
-    FakeServer::Answer(gate, PomeloManager::GateRoute, R"({"code":200,"host":"h","port":1,"configS3":"config-7.json"})");
+    FakeServer::Answer(gate, PomeloManager::GateRoute,
+                       R"({"code":200,"host":"h","port":1,"configS3":"config-7.json"})");
     Steps(1);
     EXPECT_EQ(services.Count(R"(CheckAndFetchConfig "config-7.json")"), 1u);
     EXPECT_FALSE(std::filesystem::exists(Dir() / ConfigCache::ConfigFile));
@@ -243,7 +247,8 @@ TEST_F(PomeloManagerTest, GateReplyCodesEndAsTheyShould) {
 TEST_F(PomeloManagerTest, ANewGateReplyQueriesThatGateWithTheSameRequest) {
     FakeConnection& gate = ToGateRequest();
     const auto first = FakeServer::LastRequest(gate, PomeloManager::GateRoute);
-    FakeServer::Answer(gate, PomeloManager::GateRoute, R"({"code":2005,"host":"gate-2.example","port":3016})");
+    FakeServer::Answer(gate, PomeloManager::GateRoute,
+                       R"({"code":2005,"host":"gate-2.example","port":3016})");
     Steps(1);
     FakeConnection& second = server.Last();
     EXPECT_EQ(second.host, "gate-2.example");
@@ -284,7 +289,8 @@ TEST_F(PomeloManagerTest, AnUnusableGateAddressIsRetriedEveryThreeSecondsTwentyT
     server.refusedHosts = {session->GetActiveServer()};
     session->InitGame(std::nullopt);
     EXPECT_EQ(server.attempts, 1);
-    EXPECT_TRUE(Reported("Exception in ConnectPomeloClient: cannot open wss://" + session->GetActiveServer()));
+    EXPECT_TRUE(
+        Reported("Exception in ConnectPomeloClient: cannot open wss://" + session->GetActiveServer()));
     EXPECT_EQ(services.Count("SetLoadingText Connecting to server..."), 1u);
     Steps(29);
     EXPECT_EQ(server.attempts, 1);
@@ -321,7 +327,8 @@ TEST_F(PomeloManagerTest, LoginReplyCodes) {
         SCOPED_TRACE(c.reply);
         CrashReporter::Instance().Clear();
         int published = 0;
-        Subscription watch = session->UserData.Subscribe([&](const JsonNode& v) { published += v.is_null() ? 0 : 1; });
+        Subscription watch =
+            session->UserData.Subscribe([&](const JsonNode& v) { published += v.is_null() ? 0 : 1; });
         const int replayed = published;
         LogIn(std::nullopt, c.reply);
         EXPECT_EQ(published - replayed, c.published ? 1 : 0);
@@ -335,7 +342,8 @@ TEST_F(PomeloManagerTest, LoginReplyCodes) {
 
 TEST_F(PomeloManagerTest, AnIdenticalLoginReplyStillNotifies) {
     int count = 0;
-    Subscription watch = session->UserData.Subscribe([&](const JsonNode& v) { count += v.is_null() ? 0 : 1; });
+    Subscription watch =
+        session->UserData.Subscribe([&](const JsonNode& v) { count += v.is_null() ? 0 : 1; });
     LogIn();
     LogIn();
     EXPECT_EQ(count, 2);
@@ -355,7 +363,9 @@ TEST_F(PomeloManagerTest, EachLoginKindSendsItsKeys) {
              p.SetForEmailSignIn("a@b.c", "pw");
          },
          R"({"loginType":"googlePlay","loginId":"g-1","accessToken":"g-token"})"},
-        {[](LoginParams& p) { p.SetForAppleLogIn(AppleIdCredential{"apple-1", "x@y.z", {'t', 'k'}}); },
+        {[](LoginParams& p) {
+             p.SetForAppleLogIn(AppleIdCredential{"apple-1", "x@y.z", {'t', 'k'}});
+         },
          R"({"loginType":"appleSignIn","loginId":"apple-1","email":"x@y.z","accessToken":"tk"})"},
         {[](LoginParams& p) { p.SetForAppleLogIn(std::string("apple-2")); },
          R"({"loginType":"appleSignIn","loginId":"apple-2","email":"","accessToken":""})"},
@@ -365,9 +375,9 @@ TEST_F(PomeloManagerTest, EachLoginKindSendsItsKeys) {
         {[](LoginParams& p) { p.SetForFacebookLogIn(); },
          R"({"loginType":"facebook","loginId":"","accessToken":"","windowLocationHref":""})"},
     };
-    const std::vector<std::string> base{"newUid", "appsFlyerUid", "deviceUniqueIdentifier", "systemLanguage",
-                                        "gameLanguage", "clientVersion", "deviceScore", "detectedCountry",
-                                        "platformName"};
+    const std::vector<std::string> base{"newUid",         "appsFlyerUid",    "deviceUniqueIdentifier",
+                                        "systemLanguage", "gameLanguage",    "clientVersion",
+                                        "deviceScore",    "detectedCountry", "platformName"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         LoginParams params;
@@ -381,7 +391,8 @@ TEST_F(PomeloManagerTest, EachLoginKindSendsItsKeys) {
             if (std::find(base.begin(), base.end(), m.key()) == base.end()) keys[m.key()] = m.value();
         }
         EXPECT_EQ(JsonNode(keys), boost::json::parse(c.keys));
-        EXPECT_TRUE(std::equal(base.begin(), base.end(), order.begin())) << "device keys first, login keys after";
+        EXPECT_TRUE(std::equal(base.begin(), base.end(), order.begin()))
+            << "device keys first, login keys after";
         FakeServer::Answer(connector, PomeloManager::EntryRoute, kLoginOk);
         Steps(1);
     }
@@ -417,7 +428,8 @@ TEST_F(PomeloManagerTest, SignInParametersAreKeptUntilALoginReplyArrives) {
     Steps(1);
     EXPECT_FALSE(session->HasPendingLoginParams());
     FakeConnection& next = ToLoginRequest(ToGateRequest(std::nullopt));
-    EXPECT_FALSE(FakeServer::LastRequest(next, PomeloManager::EntryRoute).body.as_object().contains("loginType"))
+    EXPECT_FALSE(
+        FakeServer::LastRequest(next, PomeloManager::EntryRoute).body.as_object().contains("loginType"))
         << "once answered, a reconnect logs in as the device";
 }
 
@@ -479,8 +491,10 @@ TEST_F(PomeloManagerTest, RefusedOrLostInitialDataNeverArrives) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"code":500,"msg":{}})", "[POMELO] Error on GetServerData. Using route city.cityHandler.initGame Response code: Fail"},
-        {R"({"code":200})", "[POMELO] Error GetServerData with route city.cityHandler.initGame . Message: {\"code\":200}"},
+        {R"({"code":500,"msg":{}})",
+         "[POMELO] Error on GetServerData. Using route city.cityHandler.initGame Response code: Fail"},
+        {R"({"code":200})",
+         "[POMELO] Error GetServerData with route city.cityHandler.initGame . Message: {\"code\":200}"},
         {nullptr, "Response code: Error"},
     };
     for (const auto& c : cases) {
@@ -519,7 +533,8 @@ TEST_F(PomeloManagerTest, DisconnectReportsNothingButAKickIsReported) {
     session->Disconnect();
     Steps(1);
     EXPECT_EQ(services.MetricCount("pomeloManager", R"({"state":"Disconnect"})"), 1u);
-    EXPECT_EQ(services.MetricCount("pomeloManager", R"({"state":"OnSocketConnectionClosed","kicked":false})"), 0u);
+    EXPECT_EQ(services.MetricCount("pomeloManager", R"({"state":"OnSocketConnectionClosed","kicked":false})"),
+              0u);
     EXPECT_TRUE(session->Client()) << "the ended client stays until the next one replaces it";
     EXPECT_TRUE(session->Client()->disposed());
 
@@ -528,7 +543,8 @@ TEST_F(PomeloManagerTest, DisconnectReportsNothingButAKickIsReported) {
     EXPECT_TRUE(session->Client()) << "the end is handled on the main thread";
     Steps(1);
     EXPECT_FALSE(session->Client());
-    EXPECT_EQ(services.MetricCount("pomeloManager", R"({"state":"OnSocketConnectionClosed","kicked":true})"), 1u);
+    EXPECT_EQ(services.MetricCount("pomeloManager", R"({"state":"OnSocketConnectionClosed","kicked":true})"),
+              1u);
     (void)connector;
 }
 

@@ -61,8 +61,12 @@ TEST(RandomInput, ParserReportsEachBadPackageOnceAndKeepsFraming) {
         const int count = std::uniform_int_distribution<int>(1, 12)(rng);
         for (int i = 0; i < count; ++i) {
             const bool data = std::uniform_int_distribution<int>(0, 3)(rng) != 0;
-            const Bytes body = data ? RandomMessage(rng) : RandomBytes(rng, std::uniform_int_distribution<std::size_t>(0, 20)(rng));
-            const auto type = data ? PackageType::PKG_DATA : static_cast<PackageType>(std::uniform_int_distribution<int>(6, 255)(rng));
+            const Bytes body = data
+                                   ? RandomMessage(rng)
+                                   : RandomBytes(rng, std::uniform_int_distribution<std::size_t>(0, 20)(rng));
+            const auto type = data
+                                  ? PackageType::PKG_DATA
+                                  : static_cast<PackageType>(std::uniform_int_distribution<int>(6, 255)(rng));
             const Bytes package = PackageProtocol::encode(type, body);
             stream.insert(stream.end(), package.begin(), package.end());
             stream.insert(stream.end(), marker.begin(), marker.end());
@@ -121,7 +125,8 @@ TEST(RandomInput, ParserSurvivesArbitraryStreams) {
             [&](const std::string&) { ++errors; });
         std::size_t from = 0;
         while (from < stream.size()) {
-            const auto take = std::min(std::uniform_int_distribution<std::size_t>(1, 16)(rng), stream.size() - from);
+            const auto take =
+                std::min(std::uniform_int_distribution<std::size_t>(1, 16)(rng), stream.size() - from);
             transporter.processBytes(ByteView(stream).subspan(from, take));
             from += take;
         }

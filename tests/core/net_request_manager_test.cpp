@@ -10,7 +10,7 @@ namespace {
 struct Host : Component {};
 
 class RequestManagerTest : public SessionTest {
-protected:
+  protected:
     void SetUp() override {
         manager.SetClientSource([this] { return client; });
         client = NewClient();
@@ -115,7 +115,8 @@ Routine AwaitRequest(RequestManager& manager, std::vector<std::string>& log) {
     body["k"] = "v";  // not a braced list: g++ 12 miscompiles those inside a coroutine
     try {
         const Response response = co_await manager.Request("a.b.c", std::move(body));
-        log.push_back("code " + std::to_string(response.Code()) + " " + boost::json::serialize(response.Message()));
+        log.push_back("code " + std::to_string(response.Code()) + " " +
+                      boost::json::serialize(response.Message()));
     } catch (const std::exception& e) {
         log.push_back(std::string("error ") + e.what());
     }
@@ -125,7 +126,8 @@ TEST_F(RequestManagerTest, TheAwaitableShapeResumesOnTheMainThreadWithTheRespons
     std::vector<std::string> log;
     host->StartRoutine(AwaitRequest(manager, log));
     EXPECT_EQ(FakeServer::LastRequest(server.Last(), "a.b.c").body, boost::json::parse(R"({"k":"v"})"));
-    std::thread receive([&] { FakeServer::Answer(server.Last(), "a.b.c", R"({"code":1004,"msg":{"a":1}})"); });
+    std::thread receive(
+        [&] { FakeServer::Answer(server.Last(), "a.b.c", R"({"code":1004,"msg":{"a":1}})"); });
     receive.join();
     EXPECT_TRUE(log.empty());
     Steps(2);
@@ -147,7 +149,8 @@ TEST_F(RequestManagerTest, TheAwaitableShapeResumesOnTheMainThreadWithTheRespons
 TEST_F(RequestManagerTest, TheCallbackShapeCompletesOnTheMainThread) {
     std::vector<Response> got;
     manager.Request("a.b.c", JsonObject{{"k", "v"}}, [&](Response r) { got.push_back(r); });
-    std::thread receive([&] { FakeServer::Answer(server.Last(), "a.b.c", R"({"code":200,"msg":{"ok":true}})"); });
+    std::thread receive(
+        [&] { FakeServer::Answer(server.Last(), "a.b.c", R"({"code":200,"msg":{"ok":true}})"); });
     receive.join();
     EXPECT_TRUE(got.empty());
     Steps(1);

@@ -1,6 +1,6 @@
 #include "core/net/response.hpp"
-#include "player_record.hpp"
 #include "platform/loop/engine.hpp"
+#include "player_record.hpp"
 
 #include <gtest/gtest.h>
 

@@ -22,9 +22,13 @@ Bytes B(std::initializer_list<int> head, std::string_view tail) {
     return out;
 }
 
-ByteView V(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
+ByteView V(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
 
-std::string S(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string S(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 TEST(PackageProtocol, EncodesTheFrame) {
     struct Case {
@@ -95,8 +99,12 @@ TEST(Varint, DecodingStopsAtTheEndAndRefusesMoreThan32Bits) {
     EXPECT_THROW(Varint::decode(B({0x80, 0x80, 0x80, 0x80, 0x80, 0x00}), 0), ProtocolError);
 }
 
-MessageProtocol::RouteDictionary Dict() { return {{"connector.entryHandler.entry", 258}, {"onPush", 3}}; }
-MessageProtocol::RouteAbbreviations Abbrs() { return {{258, "connector.entryHandler.entry"}, {3, "onPush"}}; }
+MessageProtocol::RouteDictionary Dict() {
+    return {{"connector.entryHandler.entry", 258}, {"onPush", 3}};
+}
+MessageProtocol::RouteAbbreviations Abbrs() {
+    return {{258, "connector.entryHandler.entry"}, {3, "onPush"}};
+}
 
 TEST(MessageProtocol, EncodesRequestsAndNotifies) {
     const std::string r255(255, 'r');
@@ -110,7 +118,8 @@ TEST(MessageProtocol, EncodesRequestsAndNotifies) {
     };
     const Case cases[] = {
         {"request, plain route", "a.b", 2, false, JsonObject{}, B({0x00, 0x02, 3}, "a.b{}")},
-        {"request, compressed route", "connector.entryHandler.entry", 2, true, JsonObject{}, B({0x01, 0x02, 1, 2}, "{}")},
+        {"request, compressed route", "connector.entryHandler.entry", 2, true, JsonObject{},
+         B({0x01, 0x02, 1, 2}, "{}")},
         {"same route without dictionary", "connector.entryHandler.entry", 2, false, JsonObject{},
          B({0x00, 0x02, 28}, "connector.entryHandler.entry{}")},
         {"id 127", "a", 127, false, JsonObject{}, B({0x00, 0x7F, 1}, "a{}")},
@@ -119,8 +128,10 @@ TEST(MessageProtocol, EncodesRequestsAndNotifies) {
         {"notify, compressed", "connector.entryHandler.entry", 0, true, JsonObject{}, B({0x03, 1, 2}, "{}")},
         {"body keeps member order", "a", 2, false, boost::json::parse(R"({"z":1,"a":"x","m":[true,null]})"),
          B({0x00, 0x02, 1}, R"(a{"z":1,"a":"x","m":[true,null]})")},
-        {"UTF-8 route length in bytes", "\xC3\xA9", 2, false, JsonObject{}, B({0x00, 0x02, 2, 0xC3, 0xA9}, "{}")},
-        {"route of 255 bytes", r255, 2, false, JsonObject{}, [&] {
+        {"UTF-8 route length in bytes", "\xC3\xA9", 2, false, JsonObject{},
+         B({0x00, 0x02, 2, 0xC3, 0xA9}, "{}")},
+        {"route of 255 bytes", r255, 2, false, JsonObject{},
+         [&] {
              Bytes b = B({0x00, 0x02, 255}, r255);
              b.push_back('{');
              b.push_back('}');
@@ -158,14 +169,19 @@ struct DecodeCase {
 
 TEST(MessageProtocol, DecodesResponsesAndPushes) {
     const DecodeCase cases[] = {
-        {"response to request 2", B({0x04, 0x02}, R"({"code":200})"), true, MessageType::MSG_RESPONSE, 2, "a.b", R"({"code":200})"},
-        {"response with two-byte id", B({0x04, 0x80, 0x01}, "[1]"), true, MessageType::MSG_RESPONSE, 128, "c.d", "[1]"},
+        {"response to request 2", B({0x04, 0x02}, R"({"code":200})"), true, MessageType::MSG_RESPONSE, 2,
+         "a.b", R"({"code":200})"},
+        {"response with two-byte id", B({0x04, 0x80, 0x01}, "[1]"), true, MessageType::MSG_RESPONSE, 128,
+         "c.d", "[1]"},
         {"response never asked for", B({0x04, 0x09}, "{}"), false},
         {"response with id 0", B({0x04, 0x00}, "{}"), false},
-        {"push, plain route", B({0x06, 6}, R"(onPush{"n":1})"), true, MessageType::MSG_PUSH, 0, "onPush", R"({"n":1})"},
+        {"push, plain route", B({0x06, 6}, R"(onPush{"n":1})"), true, MessageType::MSG_PUSH, 0, "onPush",
+         R"({"n":1})"},
         {"push, empty route", B({0x06, 0}, "{}"), true, MessageType::MSG_PUSH, 0, "", "{}"},
-        {"push, compressed route", B({0x07, 1, 2}, "{}"), true, MessageType::MSG_PUSH, 0, "connector.entryHandler.entry", "{}"},
-        {"push, high flag bits ignored", B({0x17, 0, 3}, "{}"), true, MessageType::MSG_PUSH, 0, "onPush", "{}"},
+        {"push, compressed route", B({0x07, 1, 2}, "{}"), true, MessageType::MSG_PUSH, 0,
+         "connector.entryHandler.entry", "{}"},
+        {"push, high flag bits ignored", B({0x17, 0, 3}, "{}"), true, MessageType::MSG_PUSH, 0, "onPush",
+         "{}"},
         {"request from the server", B({0x00, 0x02, 1}, "a{}"), false},
         {"notify from the server", B({0x02, 1}, "a{}"), false},
     };
@@ -213,7 +229,8 @@ TEST(MessageProtocol, MalformedMessagesAreErrors) {
 }
 
 TEST(HandShakeService, BuildsTheRequest) {
-    EXPECT_EQ(S(HandShakeService::BuildRequest()), R"({"sys":{"version":"0.3.0","type":"canvas-socket"},"user":{}})");
+    EXPECT_EQ(S(HandShakeService::BuildRequest()),
+              R"({"sys":{"version":"0.3.0","type":"canvas-socket"},"user":{}})");
     const JsonObject user{{"user", "u1"}, {"pwd", "p1"}, {"other", 1}};
     EXPECT_EQ(S(HandShakeService::BuildRequest(&user)),
               R"({"sys":{"version":"0.3.0","type":"canvas-socket"},"user":{"usr":"u1","pwd":"p1"}})");
@@ -228,7 +245,8 @@ TEST(HandShakeService, AcceptsOnlyCode200WithSys) {
     };
     const Case cases[] = {
         {R"({"code":200,"sys":{}})", true, 0, 0},
-        {R"({"code":"200","sys":{"heartbeat":3,"dict":{"a.b":1,"c.d":65535},"protos":{"x":{}}}})", true, 3, 2},
+        {R"({"code":"200","sys":{"heartbeat":3,"dict":{"a.b":1,"c.d":65535},"protos":{"x":{}}}})", true, 3,
+         2},
         {R"({"code":200.0,"sys":{"heartbeat":10}})", true, 10, 0},
         {R"({"code":500,"sys":{}})", false},
         {R"({"sys":{}})", false},

@@ -13,6 +13,8 @@ void SetPlayerPower(std::optional<std::int64_t> power) {
     Game::Instance().m_User->Power = *power;
 }
 
-std::int64_t PlayerPower() { return Game::Instance().m_User ? Game::Instance().m_User->Power : -1; }
+std::int64_t PlayerPower() {
+    return Game::Instance().m_User ? Game::Instance().m_User->Power : -1;
+}
 
 }  // namespace bluegray::testing

@@ -20,8 +20,8 @@ crypto::Bytes ReadAll(const std::filesystem::path& file) {
 }
 
 void WriteAll(const std::filesystem::path& file, const crypto::Bytes& bytes) {
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 bool Contains(const crypto::Bytes& bytes, std::string_view text) {
@@ -41,7 +41,7 @@ UserCredentials Account(std::string name, std::string id, std::string acronym = 
 }
 
 class SavedAccountsTest : public StartSceneTest {
-protected:
+  protected:
     SavedAccountsTest() { Build(); }
     std::filesystem::path File() const { return dir / "ac.bin"; }
     // The JSON text inside a sealed file, opened as the program does.
@@ -49,8 +49,9 @@ protected:
         const crypto::Bytes bytes = ReadAll(File());
         EXPECT_TRUE(bytes.size() > 32 && std::equal(bytes.begin(), bytes.begin() + 4, "BGA2"));
         const crypto::Bytes key = SecurePreferences::Instance().DerivedKey("saved accounts file");
-        const crypto::Bytes packed = crypto::Aes256GcmDecrypt(
-            key, crypto::ByteView(bytes).subspan(4, 12), crypto::ByteView(bytes).subspan(16), crypto::AsBytes("BGA2"));
+        const crypto::Bytes packed =
+            crypto::Aes256GcmDecrypt(key, crypto::ByteView(bytes).subspan(4, 12),
+                                     crypto::ByteView(bytes).subspan(16), crypto::AsBytes("BGA2"));
         return crypto::ToString(crypto::Inflate(packed));
     }
 };
@@ -62,7 +63,8 @@ TEST_F(SavedAccountsTest, TheListRoundTripsSealedAndNewestLast) {
     const crypto::Bytes first = ReadAll(File());
     EXPECT_FALSE(Contains(first, "Tom"));
     EXPECT_FALSE(Contains(first, "example.com"));
-    EXPECT_EQ(manager->LoadAccounts(), (std::vector<UserCredentials>{Account("Tom", "7", "ABC"), Account("Ann", "8")}));
+    EXPECT_EQ(manager->LoadAccounts(),
+              (std::vector<UserCredentials>{Account("Tom", "7", "ABC"), Account("Ann", "8")}));
 
     // A refresh moves the account to the end with the login of now (the game's clock offset included).
     ScopedTestClock clock(UtcDateTime(2025, 3, 4, 5, 6, 7), std::chrono::hours(2));
@@ -121,7 +123,8 @@ TEST_F(SavedAccountsTest, ADamagedFileIsAnEmptyListAndALoggedError) {
         const char* what;
         crypto::Bytes bytes;
     } cases[] = {
-        {"cut in half", crypto::Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2))},
+        {"cut in half",
+         crypto::Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2))},
         {"only the mark", crypto::Bytes(good.begin(), good.begin() + 4)},
         {"one changed byte", flipped},
         {"empty", {}},
@@ -156,7 +159,8 @@ TEST_F(SavedAccountsTest, TheSwitcherShowsOneRowPerAccountAsTyped) {
         ASSERT_EQ(view->_accountSelectors.size(), 2u);
         std::vector<std::string> names;
         for (auto& row : view->_accountSelectors) names.push_back(row.Get()->_username.Get()->text);
-        EXPECT_EQ(names, (std::vector<std::string>{Utils::EscapeRichText("<ABC>Tom"), Utils::EscapeRichText("<b>Ann")}));
+        EXPECT_EQ(names, (std::vector<std::string>{Utils::EscapeRichText("<ABC>Tom"),
+                                                   Utils::EscapeRichText("<b>Ann")}));
         UIComponentAccountSelector* first = view->_accountSelectors[0].Get();
         EXPECT_NE(&first->_username.Get()->Object(), Object("Account Switcher/Content/Row/Username"));
         EXPECT_EQ(first->_email.Get()->text, "Tom@example.com");
@@ -165,7 +169,8 @@ TEST_F(SavedAccountsTest, TheSwitcherShowsOneRowPerAccountAsTyped) {
         switcher->SetActive(false);
         Steps(2);
     }
-    EXPECT_EQ(Object("Account Switcher/Content")->ChildCount(), 3u);  // the template and this showing's two rows
+    EXPECT_EQ(Object("Account Switcher/Content")->ChildCount(),
+              3u);  // the template and this showing's two rows
 }
 
 }  // namespace

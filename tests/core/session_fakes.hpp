@@ -8,13 +8,13 @@
 #include "core/ports/services_port.hpp"
 #include "core/ports/start_scene_port.hpp"
 #include "foundation/engine/ports.hpp"
-#include "ui/ports/analytics_port.hpp"
 #include "net_fakes.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/store_temp_dir.hpp"
+#include "ui/ports/analytics_port.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@
 namespace bluegray::testing {
 
 class FakeServer {
-public:
+  public:
     struct Connection {
         std::string host;
         int port = 0;
@@ -128,7 +128,7 @@ public:
 // Records what the session layer asks of the start scene, the outside services and the analytics,
 // and stands in for the configuration download.
 class RecordingServices : public StartScenePort, public ServicesPort, public AnalyticsPort {
-public:
+  public:
     std::vector<std::string> calls;
     std::vector<std::pair<std::string, std::string>> metrics;  // name, parameters as JSON text
     std::function<void(const JsonNode&, std::function<void(JsonNode)>, std::function<void()>)> download;
@@ -151,7 +151,9 @@ public:
     bool PushSetupFinished() const override { return pushFinished; }
     std::string PushMessage() const override { return pushMessage; }
     void ResetPushMessage() override { calls.push_back("ResetPushMessage"); }
-    void StartAttribution(const std::string& userId) override { calls.push_back("StartAttribution " + userId); }
+    void StartAttribution(const std::string& userId) override {
+        calls.push_back("StartAttribution " + userId);
+    }
     void HideMaintenance() override { calls.push_back("HideMaintenance"); }
     void ShowMaintenance() override { calls.push_back("ShowMaintenance"); }
     void ShowUpdatePopup() override { calls.push_back("ShowUpdatePopup"); }
@@ -169,20 +171,24 @@ public:
         metrics.emplace_back(name, boost::json::serialize(parameters));
     }
     // The session manager's configuration fetcher.
-    void CheckAndFetchConfig(const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+    void CheckAndFetchConfig(const JsonNode& s3, std::function<void(JsonNode)> ok,
+                             std::function<void()> fail) {
         calls.push_back("CheckAndFetchConfig " + boost::json::serialize(s3));
         if (download) download(s3, std::move(ok), std::move(fail));
     }
-    std::size_t Count(const std::string& call) const { return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call)); }
+    std::size_t Count(const std::string& call) const {
+        return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
+    }
     std::size_t MetricCount(const std::string& name, const std::string& params) const {
-        return static_cast<std::size_t>(std::count(metrics.begin(), metrics.end(), std::make_pair(name, params)));
+        return static_cast<std::size_t>(
+            std::count(metrics.begin(), metrics.end(), std::make_pair(name, params)));
     }
 };
 
 // An engine, a data folder with a secure store, the recording services and a session manager
 // whose clients run against the fake server.
 class SessionTest : public ::testing::Test {
-protected:
+  protected:
     SessionTest() {
         SetDataFolder(dir_.path());
         Settings::ResetInstance();
@@ -200,9 +206,10 @@ protected:
         auto* session = SceneObject::Create("PomeloManager")->AddComponent<PomeloManager>();
         session->SetClientFactory(server.Factory());
         session->SetClock(server.clock);
-        session->SetConfigFetcher([this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
-            services.CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
-        });
+        session->SetConfigFetcher(
+            [this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+                services.CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
+            });
         return session;
     }
     void Steps(int frames, double dt = 0.1) {

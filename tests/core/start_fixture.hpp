@@ -66,14 +66,15 @@ struct StartServices : ServicesPort, AnalyticsPort, PlayGamesPort, ApplicationPo
         std::vector<std::string> states;
         for (const auto& [name, parameters] : events) {
             if (name != "loadingScreen") continue;
-            for (const auto& [key, value] : parameters) states.push_back(key == "state" ? value : key + "=" + value);
+            for (const auto& [key, value] : parameters)
+                states.push_back(key == "state" ? value : key + "=" + value);
         }
         return states;
     }
 };
 
 class StartSceneTest : public ::testing::Test {
-protected:
+  protected:
     StartSceneTest() {
         SetDataFolder(dir.path());
         Settings::ResetInstance();
@@ -124,7 +125,8 @@ protected:
     StartSceneManager* Build() {
         for (const std::string& scene : scenes) {
             if (engine.Scenes().IsRegistered(scene)) continue;
-            engine.Scenes().RegisterScene(scene, [this, scene](Scene&) { loaded.push_back(scene); }, loadFrames);
+            engine.Scenes().RegisterScene(
+                scene, [this, scene](Scene&) { loaded.push_back(scene); }, loadFrames);
         }
         SceneObject* sessionObject = SceneObject::Create("PomeloManager");
         made.emplace_back(sessionObject);

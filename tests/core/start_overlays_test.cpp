@@ -4,11 +4,11 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/ports/relogin_port.hpp"
-#include "ui/ports/sign_in_overlay_port.hpp"
-#include "foundation/format/duration_format.hpp"
 #include "core/start/ui_kicked_from_server.hpp"
 #include "core/start/ui_user_banned.hpp"
+#include "foundation/format/duration_format.hpp"
 #include "platform/standins/device_info.hpp"
+#include "ui/ports/sign_in_overlay_port.hpp"
 
 namespace bluegray::testing {
 namespace {
@@ -17,7 +17,8 @@ using namespace std::chrono_literals;
 
 Clock::TimePoint At(int year, unsigned month, unsigned day, int hours, int minutes, int seconds) {
     using namespace std::chrono;
-    return Clock::TimePoint(sys_days(year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}})) +
+    return Clock::TimePoint(sys_days(
+               year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}})) +
            std::chrono::hours(hours) + std::chrono::minutes(minutes) + std::chrono::seconds(seconds);
 }
 
@@ -28,7 +29,7 @@ struct CountingReLogin : ReLoginPort {
 };
 
 class OverlayTest : public StartSceneTest {
-protected:
+  protected:
     void SetUp() override {
         Ports::Provide<ReLoginPort>(relogin);
         Flags("{}");
@@ -60,7 +61,8 @@ TEST_F(OverlayTest, TheMaintenanceScreenShowsTheServerTimeOnceAndItsButtonOpensT
     EXPECT_EQ(TextAt("Maintenance Screen/Date"), "UTC 05/03 14:09");  // written once
 
     ASSERT_TRUE(PlayerInput::Tap("Start Scene/Maintenance Screen/Button"));
-    EXPECT_EQ(UrlOpener::Instance().Opened(), std::vector<std::string>{"https://community.ironhollow.example/invite"});
+    EXPECT_EQ(UrlOpener::Instance().Opened(),
+              std::vector<std::string>{"https://community.ironhollow.example/invite"});
 
     manager->HideMaintenance();
     Steps(1);
@@ -79,7 +81,8 @@ TEST_F(OverlayTest, TheUpdatePopupOpensTheStorePageWhenClosed) {
     ASSERT_TRUE(NativePopups::Instance().Answer(0));
     Steps(1);
     EXPECT_EQ(UrlOpener::Instance().Opened(),
-              std::vector<std::string>{"https://play.ironhollow.example/store/apps/details?id=example.ironhollow.client"});
+              std::vector<std::string>{
+                  "https://play.ironhollow.example/store/apps/details?id=example.ironhollow.client"});
     EXPECT_TRUE(NativePopups::Instance().Open().empty());  // it is not shown again by itself
 }
 
@@ -101,7 +104,8 @@ TEST_F(OverlayTest, TheAccountOverlayOpensForCodes1003And1004AndHidesTheSplash) 
 }
 
 TEST_F(OverlayTest, ABanThirtySecondsAheadCountsDownAndThenLogsInAgain) {
-    manager->ShowBanOverlay(boost::json::parse(R"({"bannedUntil":"2024-03-05T14:08:00.000Z","message":"Spamming","userId":"77"})"));
+    manager->ShowBanOverlay(boost::json::parse(
+        R"({"bannedUntil":"2024-03-05T14:08:00.000Z","message":"Spamming","userId":"77"})"));
     Steps(1);  // shown on the main thread
     ASSERT_TRUE(Object("Banned Overlay")->ActiveSelf());
     EXPECT_EQ(TextAt("Banned Overlay/Reason"), "Spamming");
@@ -134,7 +138,8 @@ TEST_F(OverlayTest, ABanOfAYearAndADayIsPermanentAndOneOfAYearLessADayCountsDown
     manager->ShowBanOverlay(boost::json::parse(R"({"bannedUntil":"2025-03-06T14:07:30.000Z"})"));  // 366 days
     Steps(2);
     EXPECT_EQ(TextAt("Banned Overlay/Timer"), "Permanently");
-    manager->ShowBanOverlay(boost::json::parse(R"({"bannedUntil":"2025-03-05T14:07:29.000Z"})"));  // under 365 days
+    manager->ShowBanOverlay(
+        boost::json::parse(R"({"bannedUntil":"2025-03-05T14:07:29.000Z"})"));  // under 365 days
     Steps(2);
     EXPECT_NE(TextAt("Banned Overlay/Timer"), "Permanently");
     EXPECT_TRUE(Ban()->IsCountdownRunning());
@@ -175,8 +180,9 @@ TEST_F(OverlayTest, AnUnreadableEndIsShownAsPermanentAndAskedAgainWithAGrowingWa
 
 TEST(BanEnd, OnlyTheServersExactDateFormIsRead) {
     EXPECT_TRUE(UIUserBanned::ParseBanEnd("2024-03-05T14:08:00.000Z").has_value());
-    for (const char* text : {"", "2024-03-05T14:08:00Z", "2024-03-05 14:08:00.000Z", "2024-02-30T14:08:00.000Z",
-                             "2024-03-05T24:00:00.000Z", "2024-03-05T14:08:00.000", "+024-03-05T14:08:00.000Z"}) {
+    for (const char* text :
+         {"", "2024-03-05T14:08:00Z", "2024-03-05 14:08:00.000Z", "2024-02-30T14:08:00.000Z",
+          "2024-03-05T24:00:00.000Z", "2024-03-05T14:08:00.000", "+024-03-05T14:08:00.000Z"}) {
         EXPECT_FALSE(UIUserBanned::ParseBanEnd(text).has_value()) << text;
     }
 }

@@ -12,8 +12,10 @@ namespace {
 using Status = AppTrackingTransparency::AuthorizationStatus;
 
 class StartRoutineTest : public StartSceneTest {
-protected:
-    ~StartRoutineTest() override { AppTrackingTransparency::SetSupportedForTests(false, Status::NotDetermined, Status::Denied); }
+  protected:
+    ~StartRoutineTest() override {
+        AppTrackingTransparency::SetSupportedForTests(false, Status::NotDetermined, Status::Denied);
+    }
 };
 
 TEST_F(StartRoutineTest, StepsRunInOrderOnceTheRemoteFlagsAreReady) {
@@ -29,7 +31,8 @@ TEST_F(StartRoutineTest, StepsRunInOrderOnceTheRemoteFlagsAreReady) {
     // The flags arrive a few frames later; the crash reporter starts, then the clock query.
     Steps(4);
     ASSERT_TRUE(remote->IsRemoteConfigReady);
-    std::erase_if(services.calls, [](const std::string& call) { return call.ends_with("FetchRemoteConfigData"); });
+    std::erase_if(services.calls,
+                  [](const std::string& call) { return call.ends_with("FetchRemoteConfigData"); });
     EXPECT_EQ(services.calls, (std::vector<std::string>{"referrer", "clock offset"}));
     ASSERT_NE(manager->BacktraceClientInstance, nullptr);
     const auto& crashes = manager->BacktraceClientInstance->Configuration();
@@ -48,7 +51,7 @@ TEST_F(StartRoutineTest, StepsRunInOrderOnceTheRemoteFlagsAreReady) {
 }
 
 TEST_F(StartRoutineTest, UnreachableFlagsAreWaitedForTenSecondsAndReported) {
-    Build();  // no flags file: the service cannot be reached
+    Build();     // no flags file: the service cannot be reached
     Steps(100);  // 9.5 s of the wait
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "clock offset"), 0);
     EXPECT_FALSE(Exception("Timed out waiting for RemoteConfigManager"));
@@ -94,7 +97,8 @@ TEST_P(SceneChoiceTest, ChoosesTheNextScene) {
     EXPECT_EQ(loaded, c.scenes);
     const auto states = services.LoadingStates();
     if (c.beforeChange == nullptr) {
-        EXPECT_TRUE(std::none_of(states.begin(), states.end(), [](const std::string& s) { return s.starts_with("BeforeChangeScene"); }));
+        EXPECT_TRUE(std::none_of(states.begin(), states.end(),
+                                 [](const std::string& s) { return s.starts_with("BeforeChangeScene"); }));
     } else {
         EXPECT_NE(std::find(states.begin(), states.end(), std::string(c.beforeChange)), states.end());
     }
@@ -103,23 +107,57 @@ TEST_P(SceneChoiceTest, ChoosesTheNextScene) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneChoiceTest,
     ::testing::Values(
-        ChoiceCase{"Accepted", "{}", R"({"code":200,"msg":{"user":{"id":1001}}})", false, false, {"Main"},
+        ChoiceCase{"Accepted",
+                   "{}",
+                   R"({"code":200,"msg":{"user":{"id":1001}}})",
+                   false,
+                   false,
+                   {"Main"},
                    "BeforeChangeScene: Main"},
-        ChoiceCase{"NotFound", "{}", R"({"code":1003,"msg":"no such user"})", false, false, {"Main"},
+        ChoiceCase{"NotFound",
+                   "{}",
+                   R"({"code":1003,"msg":"no such user"})",
+                   false,
+                   false,
+                   {"Main"},
                    "BeforeChangeScene: Main"},
         ChoiceCase{"SignedOut", "{}", R"({"code":1004})", false, false, {"Main"}, "BeforeChangeScene: Main"},
-        ChoiceCase{"Banned", "{}", R"({"code":1005,"msg":{"message":"x"}})", false, false, {"Main"},
+        ChoiceCase{"Banned",
+                   "{}",
+                   R"({"code":1005,"msg":{"message":"x"}})",
+                   false,
+                   false,
+                   {"Main"},
                    "BeforeChangeScene: Main"},
         ChoiceCase{"FailureWithoutUser", "{}", R"({"code":500,"msg":"busy"})", false, false, {}, nullptr},
-        ChoiceCase{"PowerUser", R"({"power_users": "{\"users\":[\"1001\"]}"})",
-                   R"({"code":200,"msg":{"user":{"id":1001}}})", false, false, {"Veldtrek"},
+        ChoiceCase{"PowerUser",
+                   R"({"power_users": "{\"users\":[\"1001\"]}"})",
+                   R"({"code":200,"msg":{"user":{"id":1001}}})",
+                   false,
+                   false,
+                   {"Veldtrek"},
                    "BeforeChangeScene: Veldtrek"},
-        ChoiceCase{"TrailDeepLink", R"({"VeldtrekEnabled": true})", R"({"code":200,"msg":{"user":{"id":1001}}})", true,
-                   false, {"Veldtrek"}, "BeforeChangeScene: Veldtrek"},
-        ChoiceCase{"TrailDeepLinkAfterTheTrail", R"({"VeldtrekEnabled": true})",
-                   R"({"code":200,"msg":{"user":{"id":1001}}})", true, true, {"Main"}, "BeforeChangeScene: Main"},
-        ChoiceCase{"TrailDeepLinkSwitchedOff", "{}", R"({"code":200,"msg":{"user":{"id":1001}}})", true, false,
-                   {"Main"}, "BeforeChangeScene: Main"}),
+        ChoiceCase{"TrailDeepLink",
+                   R"({"VeldtrekEnabled": true})",
+                   R"({"code":200,"msg":{"user":{"id":1001}}})",
+                   true,
+                   false,
+                   {"Veldtrek"},
+                   "BeforeChangeScene: Veldtrek"},
+        ChoiceCase{"TrailDeepLinkAfterTheTrail",
+                   R"({"VeldtrekEnabled": true})",
+                   R"({"code":200,"msg":{"user":{"id":1001}}})",
+                   true,
+                   true,
+                   {"Main"},
+                   "BeforeChangeScene: Main"},
+        ChoiceCase{"TrailDeepLinkSwitchedOff",
+                   "{}",
+                   R"({"code":200,"msg":{"user":{"id":1001}}})",
+                   true,
+                   false,
+                   {"Main"},
+                   "BeforeChangeScene: Main"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartSceneTest, AnAcceptedLoginNamesThePlayerAndLoadsTheMainScene) {
@@ -131,10 +169,12 @@ TEST_F(StartSceneTest, AnAcceptedLoginNamesThePlayerAndLoadsTheMainScene) {
     Steps(1);  // the reply comes a frame later
     EXPECT_EQ(TextAt("Build Version"), "0.1.0 (1)+3+4242");
     EXPECT_EQ(Game::Instance().ChooseSideABTestType, 3);
-    EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "play games sign-in"), services.calls.end());
+    EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "play games sign-in"),
+              services.calls.end());
     Steps(1);
     EXPECT_EQ(manager->CachedUserId, 4242u);
-    EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "metrics user 4242"), services.calls.end());
+    EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "metrics user 4242"),
+              services.calls.end());
 
     // A second reply while still in the start scene appends the id again; one without the test
     // type sets it back to 1.
@@ -189,7 +229,8 @@ TEST_F(StartSceneTest, TheLoadIsHeldAtNinetyPercentUntilTheGateHasAnswered) {
     EXPECT_EQ(std::count(states.begin(), states.end(), "Loaded"), 1);
     EXPECT_NE(std::find(states.begin(), states.end(), "Scene Main loaded"), states.end());
     EXPECT_NE(std::find(states.begin(), states.end(), "powerUser=false"), states.end());
-    EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "stop LoadingSceneMain"), services.calls.end());
+    EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "stop LoadingSceneMain"),
+              services.calls.end());
 
     // A later load of the run sends no second "Loaded".
     manager->SetIsInMainScene(false);
@@ -202,7 +243,8 @@ TEST_F(StartSceneTest, TheLoadIsHeldAtNinetyPercentUntilTheGateHasAnswered) {
 
 TEST_F(StartSceneTest, TheBarFollowsTheLoadSmoothedByTheFrameTime) {
     loadFrames = 9;  // 0.1 of progress a frame, up to 0.9
-    engine.Scenes().RegisterScene("Main", [this](Scene&) { loaded.push_back("Main"); }, loadFrames);
+    engine.Scenes().RegisterScene(
+        "Main", [this](Scene&) { loaded.push_back("Main"); }, loadFrames);
     Flags("{}");
     Build();
     manager->StartNextScene();
@@ -223,7 +265,8 @@ TEST_F(StartSceneTest, TheBarFollowsTheLoadSmoothedByTheFrameTime) {
             EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
         } else {
             EXPECT_NEAR(bar->fillAmount, smoothed, 1e-6) << "frame " << frames;
-            EXPECT_EQ(TextAt("Splash Screen/Loading Text"), "Loading " + std::to_string(std::lround(smoothed * 100)) + "%");
+            EXPECT_EQ(TextAt("Splash Screen/Loading Text"),
+                      "Loading " + std::to_string(std::lround(smoothed * 100)) + "%");
         }
         ++frames;
     }

@@ -10,7 +10,7 @@ namespace bluegray {
 namespace {
 
 class ViewSwitchTest : public testing::GameManagerTest {
-protected:
+  protected:
     ViewSwitchTest() {
         controller = MakeController();
         quickSearch = SceneObject::Create("Quick Search");

@@ -1,5 +1,5 @@
-#include "foundation/format/date_format.hpp"
 #include "format_fixture.hpp"
+#include "foundation/format/date_format.hpp"
 
 namespace bluegray {
 namespace {
@@ -7,7 +7,9 @@ namespace {
 using namespace std::chrono;
 using DateFormatTest = testing::FormatTest;
 
-DateTime At(int y, unsigned m, unsigned d, int h = 0, int min = 0, int s = 0) { return UtcDateTime(y, m, d, h, min, s); }
+DateTime At(int y, unsigned m, unsigned d, int h = 0, int min = 0, int s = 0) {
+    return UtcDateTime(y, m, d, h, min, s);
+}
 
 TEST_F(DateFormatTest, TimestampsInUtcAndLocal) {
     double t = 1714557600;  // 2024-05-01 10:00:00 UTC
@@ -110,10 +112,10 @@ TEST(DateValues, ServerDateFormats) {
 }
 
 TEST(DateValues, WeekOfYearStartsOnMondayWithTheWeekOfFirstJanuary) {
-    EXPECT_EQ(Utils::GetWeekOfYear(At(2024, 1, 1)), 1);   // a Monday
-    EXPECT_EQ(Utils::GetWeekOfYear(At(2024, 1, 7)), 1);   // Sunday
+    EXPECT_EQ(Utils::GetWeekOfYear(At(2024, 1, 1)), 1);  // a Monday
+    EXPECT_EQ(Utils::GetWeekOfYear(At(2024, 1, 7)), 1);  // Sunday
     EXPECT_EQ(Utils::GetWeekOfYear(At(2024, 1, 8)), 2);
-    EXPECT_EQ(Utils::GetWeekOfYear(At(2023, 1, 1)), 1);   // a Sunday: week 1 alone
+    EXPECT_EQ(Utils::GetWeekOfYear(At(2023, 1, 1)), 1);  // a Sunday: week 1 alone
     EXPECT_EQ(Utils::GetWeekOfYear(At(2023, 1, 2)), 2);
     EXPECT_EQ(Utils::GetWeekOfYear(At(2024, 12, 31)), 53);
 }

@@ -1,5 +1,5 @@
-#include "foundation/format/duration_format.hpp"
 #include "format_fixture.hpp"
+#include "foundation/format/duration_format.hpp"
 
 namespace bluegray {
 namespace {

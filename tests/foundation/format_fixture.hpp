@@ -17,7 +17,7 @@ inline constexpr std::string_view kFormatTerms =
     "AgoTimeFormat,ago,her\n";
 
 class FormatTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto& loc = Localization::Instance();
         loc.Clear();

@@ -66,8 +66,9 @@ TEST(DictionaryExtensions, FindGivesTheFirstMatchInOrder) {
         EXPECT_EQ(e.paramName(), "predicate");
         EXPECT_STREQ(e.what(), "The predicate function is null and cannot be executed.");
     }
-    EXPECT_THROW(DictionaryExtensions::Find(records, [](const Record&) -> bool { throw std::runtime_error("x"); }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        DictionaryExtensions::Find(records, [](const Record&) -> bool { throw std::runtime_error("x"); }),
+        std::runtime_error);
 }
 
 TEST(DictionaryExtensions, Swap) {

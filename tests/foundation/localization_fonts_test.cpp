@@ -12,7 +12,7 @@ namespace bluegray {
 namespace {
 
 class FontHelperTest : public ::testing::Test {
-protected:
+  protected:
     FontHelperTest() {
         FontHelper::LoadFont = [this](const std::string& path) -> std::shared_ptr<FontAsset> {
             if (path.ends_with(missing)) return nullptr;
@@ -52,7 +52,8 @@ TEST_F(FontHelperTest, FallbacksPerLanguageCode) {
         EXPECT_EQ(regular->fallbackFontAssetTable.size(), c.fallbacks) << c.code;
     }
     helper->PrepareFonts("ru");
-    EXPECT_EQ(bold->fallbackFontAssetTable[0]->name, "FallBackFonts/Fallback bold character sets/NotoSans-Bold SDF (Cyrillic)");
+    EXPECT_EQ(bold->fallbackFontAssetTable[0]->name,
+              "FallBackFonts/Fallback bold character sets/NotoSans-Bold SDF (Cyrillic)");
     EXPECT_EQ(regular->fallbackFontAssetTable[0]->name,
               "FallBackFonts/Fallback regular character sets/NotoSans-Regular SDF (Cyrillic)");
 }

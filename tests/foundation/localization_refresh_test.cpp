@@ -19,21 +19,24 @@ constexpr const char* kTable = "Key,English [en]\nHello,Hello from the server\n"
 
 // A server holding one table under one tag; each call is recorded.
 class FakeTransport : public LocalizationTransport {
-public:
+  public:
     Task<LocalizationReply> Head(std::string url, std::string extraCaFile) override {
         calls.push_back("HEAD " + url);
         caFiles.push_back(extraCaFile);
-        if (unreachable) co_return LocalizationReply{false, "Could not connect to server", std::nullopt, true};
+        if (unreachable)
+            co_return LocalizationReply{false, "Could not connect to server", std::nullopt, true};
         co_return LocalizationReply{!headFails, headFails ? "HTTP/1.1 503" : "", eTag, false};
     }
-    Task<LocalizationReply> Download(std::string url, std::filesystem::path file, std::string extraCaFile) override {
+    Task<LocalizationReply> Download(std::string url, std::filesystem::path file,
+                                     std::string extraCaFile) override {
         calls.push_back("GET " + url);
         caFiles.push_back(extraCaFile);
         if (downloadFails) co_return LocalizationReply{false, "connection reset", std::nullopt, false};
         std::ofstream(file, std::ios::binary) << table;
         co_return LocalizationReply{true, "", eTag, false};
     }
-    Task<LocalizationReply> Get(std::string url, std::shared_ptr<std::string> body, std::string extraCaFile) override {
+    Task<LocalizationReply> Get(std::string url, std::shared_ptr<std::string> body,
+                                std::string extraCaFile) override {
         calls.push_back("SHEET " + url);
         caFiles.push_back(extraCaFile);
         if (sheetFails) co_return LocalizationReply{false, "HTTP/1.1 404 Not Found", std::nullopt, false};
@@ -52,13 +55,15 @@ public:
 };
 
 class RecordingMetrics : public LocalizationMetrics {
-public:
-    void LogEvent(const std::string& name, const std::map<std::string, std::string>&) override { events.push_back(name); }
+  public:
+    void LogEvent(const std::string& name, const std::map<std::string, std::string>&) override {
+        events.push_back(name);
+    }
     std::vector<std::string> events;
 };
 
 class LocalizationRefreshTest : public ::testing::Test {
-public:
+  public:
     LocalizationRefreshTest() {
         SetDataFolder(dir.path());
         Settings::ResetInstance();

@@ -6,8 +6,8 @@
 #include <set>
 #include <thread>
 
-#include "platform/sntp_responder.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/sntp_responder.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray {
@@ -18,7 +18,9 @@ using testing::SntpServerReply;
 
 constexpr NtpTimestamp kNewYear2024Half{3'913'056'000u, 2'147'483'648u};
 
-std::vector<std::uint8_t> Silent(std::span<const std::uint8_t>) { return {}; }
+std::vector<std::uint8_t> Silent(std::span<const std::uint8_t>) {
+    return {};
+}
 std::vector<std::uint8_t> Good(std::span<const std::uint8_t> request) {
     return SntpServerReply(request, kNewYear2024Half);
 }
@@ -27,11 +29,9 @@ std::vector<std::uint8_t> WrongMode(std::span<const std::uint8_t> request) {
 }
 
 class NetworkTimeTest : public ::testing::Test {
-protected:
+  protected:
     NetworkTimeTest() : clock_(UtcDateTime(2024, 1, 1, 0, 0, 10)) { CrashReporter::Instance().Clear(); }
-    ~NetworkTimeTest() override {
-        NTPTime::ResetEndpoints();
-    }
+    ~NetworkTimeTest() override { NTPTime::ResetEndpoints(); }
 
     ScopedTestClock clock_;
 };
@@ -55,7 +55,8 @@ TEST_F(NetworkTimeTest, GetOffsetSkipsFailingServersAndStoresTheFirstGoodOffset)
     SntpResponder good(Good, "127.0.0.1");
     SntpResponder silent(Silent, "127.0.0.2", good.Port());
     SntpResponder bad(WrongMode, "127.0.0.3", good.Port());
-    NTPTime::SetEndpoints({{"127.0.0.2", "127.0.0.1", "127.0.0.3"}, good.Port(), std::chrono::milliseconds(100)});
+    NTPTime::SetEndpoints(
+        {{"127.0.0.2", "127.0.0.1", "127.0.0.3"}, good.Port(), std::chrono::milliseconds(100)});
     for (int round = 0; round < 3; ++round) {
         CrashReporter::Instance().Clear();
         Clock::SetOffset(Clock::Ticks::zero());

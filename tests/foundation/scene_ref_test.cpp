@@ -1,6 +1,6 @@
 #include "foundation/engine/ports.hpp"
-#include "foundation/engine/snow_switch_port.hpp"
 #include "foundation/engine/ref_object.hpp"
+#include "foundation/engine/snow_switch_port.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 struct Marker : Component {};
 
 class SceneRefTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
 };
 

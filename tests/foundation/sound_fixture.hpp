@@ -79,8 +79,12 @@ class SoundTest : public ::testing::Test {
         };
     }
 
-    std::vector<std::string> OneShots() const { return AudioRecorder::Instance().Clips(AudioRecorder::Kind::PlayOneShot); }
-    std::vector<std::string> Plays() const { return AudioRecorder::Instance().Clips(AudioRecorder::Kind::Play); }
+    std::vector<std::string> OneShots() const {
+        return AudioRecorder::Instance().Clips(AudioRecorder::Kind::PlayOneShot);
+    }
+    std::vector<std::string> Plays() const {
+        return AudioRecorder::Instance().Clips(AudioRecorder::Kind::Play);
+    }
 
     Engine engine_;
     std::filesystem::path folder_;

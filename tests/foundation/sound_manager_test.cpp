@@ -1,6 +1,6 @@
+#include "foundation/engine/sound_manager.hpp"
 #include "foundation/engine/button_sound.hpp"
 #include "foundation/engine/haptics_manager.hpp"
-#include "foundation/engine/sound_manager.hpp"
 #include "foundation/engine/sound_manager_intro.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/widgets/controls.hpp"
@@ -142,13 +142,15 @@ TEST_F(SoundTest, InGameMusicFadesOutSwitchesClipAndFadesBackIn) {
 
     sound->PlayInGameMusic();
     EXPECT_FLOAT_EQ(music_->Volume(), 0.98f);  // the first step is taken at once
-    const double fadeOut = RunUntil(engine_, [&] { return !Plays().empty(); }, 10);
+    const double fadeOut = RunUntil(
+        engine_, [&] { return !Plays().empty(); }, 10);
     // 50 steps of 0.02 at 0.03 s each, give or take a step for the float rounding.
     EXPECT_NEAR(fadeOut, 1.5, 0.1);
     ASSERT_EQ(Plays(), std::vector<std::string>{"inGameMusic"});
     EXPECT_EQ(AudioRecorder::Instance().Entries().back().volume, 0.0f);  // the switch happens in silence
 
-    const double fadeIn = RunUntil(engine_, [&] { return music_->Volume() >= 1.0f; }, 10);
+    const double fadeIn = RunUntil(
+        engine_, [&] { return music_->Volume() >= 1.0f; }, 10);
     EXPECT_NEAR(fadeIn, 1.5, 0.1);
     EXPECT_TRUE(music_->IsPlaying());
 }

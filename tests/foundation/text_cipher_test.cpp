@@ -12,7 +12,8 @@ const std::string kKey = "TestOnlyKeyText0123456789abcdefX";  // 32 characters
 const crypto::Bytes kIv(16, 0);
 
 TEST(TextCipher, TheSameTextGivesTheSameCipherOfWholeBlocksAndRoundTrips) {
-    for (const std::string text : {"", "a", "0123456789abcdef", "0123456789abcdef0", "Grüße, 北京 🙂"}) {
+    for (const std::string text :
+         {"", "a", "0123456789abcdef", "0123456789abcdef0", "Grüße, 北京 🙂"}) {
         const std::string sealed = Utils::Encrypt(text, kKey, kIv);
         EXPECT_EQ(Utils::Encrypt(text, kKey, kIv), sealed) << text;
         EXPECT_EQ(crypto::Base64Decode(sealed).size(), 16 * (text.size() / 16 + 1)) << text;

@@ -118,8 +118,10 @@ TEST(BaseClassRecord, ReadsFieldsAndCachesTheFirstBonus) {
     BaseClass record(boost::json::parse(R"({"id": 3, "name": "Attack"})"));
     EXPECT_EQ(record.Id, 3);
     EXPECT_EQ(record.Name, "Attack");
-    EXPECT_EQ(BaseClassExtensions::GetBonusValue(record, 5), (std::pair<std::string, std::string>{"Attack", "15%"}));
-    EXPECT_EQ(BaseClassExtensions::GetBonusValue(record, 10), (std::pair<std::string, std::string>{"Attack", "15%"}));
+    EXPECT_EQ(BaseClassExtensions::GetBonusValue(record, 5),
+              (std::pair<std::string, std::string>{"Attack", "15%"}));
+    EXPECT_EQ(BaseClassExtensions::GetBonusValue(record, 10),
+              (std::pair<std::string, std::string>{"Attack", "15%"}));
     BaseClass tens(boost::json::parse(R"({"id": "3", "name": "Attack"})"));
     EXPECT_EQ(BaseClassExtensions::GetBonusValue(tens, 10),
               (std::pair<std::string, std::string>{"Tens of Attack", "30%"}));

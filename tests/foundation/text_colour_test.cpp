@@ -37,7 +37,8 @@ TEST(Colour, ColoursToTexts) {
     EXPECT_EQ(Utils::ColorToHex({255, 128, 0, 10}), "FF8000");
     EXPECT_EQ(ColorExtensions::ToHex(Color32{255, 0, 0, 255}, true), "ff0000ff");
     EXPECT_EQ(ColorExtensions::ToHex(Color{1, 0, 0, 1}, false), "ff0000");
-    EXPECT_EQ(ColorExtensions::ToHex(Color{2, -1, 0.5f, 0.5f}, true), "ff008080") << "clamped; 127.5 rounds to even 128";
+    EXPECT_EQ(ColorExtensions::ToHex(Color{2, -1, 0.5f, 0.5f}, true), "ff008080")
+        << "clamped; 127.5 rounds to even 128";
 }
 
 TEST(Colour, HueSaturationValue) {
@@ -64,7 +65,8 @@ TEST(Colour, HueSaturationValue) {
     ExpectColor(ColorExtensions::HSVToRGB(0, 1, 2, false), {1, 0, 0, 1});
     ExpectColor(ColorExtensions::HSVToRGB(0, 1, 2, true), {2, 0, 0, 1});
     ExpectColor(ColorExtensions::CloneAndChangeBrightness({1, 0.5f, 0, 1}, 0.5f), {0.5f, 0.25f, 0, 1});
-    ExpectColor(ColorExtensions::CloneAndChangeBrightness({0.4f, 0.2f, 0, 0.3f}, 10, 0.7f), {1, 0.5f, 0, 0.7f});
+    ExpectColor(ColorExtensions::CloneAndChangeBrightness({0.4f, 0.2f, 0, 0.3f}, 10, 0.7f),
+                {1, 0.5f, 0, 0.7f});
     ExpectColor(ColorExtensions::CloneAndChangeSaturation({1, 0, 0, 1}, 0.5f), {1, 0.5f, 0.5f, 1});
     ExpectColor(ColorExtensions::CloneAndSetAlpha({1, 1, 1, 1}, 0.2f), {1, 1, 1, 0.2f});
 }
@@ -74,8 +76,8 @@ TEST(Colour, SpriteNamesAndBadges) {
     EXPECT_EQ(Utils::GetAvatarIconName(2, 4), "2_avatar_4");
     const struct {
         int level, type, badge, siblingBadge;
-    } cases[] = {{1, 3, 1, 1},   {4, 3, 1, 1},  {5, 3, 2, 2},  {14, 3, 3, 3}, {19, 3, 4, 4}, {20, 3, 5, 5},
-                 {21, 3, 6, 6},  {22, 3, 7, 6}, {25, 3, 7, 6}, {25, 1, 8, 6}, {26, 1, 1, 6}, {30, 2, 1, 6}};
+    } cases[] = {{1, 3, 1, 1},  {4, 3, 1, 1},  {5, 3, 2, 2},  {14, 3, 3, 3}, {19, 3, 4, 4}, {20, 3, 5, 5},
+                 {21, 3, 6, 6}, {22, 3, 7, 6}, {25, 3, 7, 6}, {25, 1, 8, 6}, {26, 1, 1, 6}, {30, 2, 1, 6}};
     for (const auto& c : cases) {
         InterfaceContext::SetBrvOrDskSource([] { return false; });
         EXPECT_EQ(Utils::GetBuildingLevelIcon(c.level, c.type), c.badge) << c.level << "/" << c.type;

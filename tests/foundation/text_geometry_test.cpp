@@ -13,8 +13,10 @@ TEST(Geometry, CompassDirections) {
     const struct {
         Vector3 to;
         int xz;
-    } cases[] = {{{1, 0, 0}, 90}, {{0, 0, -1}, 180}, {{-1, 0, 0}, 270}, {{0, 0, 1}, 0}, {{1, 0, 1}, 45}, {{-1, 0, 1}, 315}};
-    for (const auto& c : cases) EXPECT_EQ(ZOLT_Utils::GetDirectionXZ({0, 0, 0}, c.to), c.xz) << c.to.x << "," << c.to.z;
+    } cases[] = {{{1, 0, 0}, 90}, {{0, 0, -1}, 180}, {{-1, 0, 0}, 270},
+                 {{0, 0, 1}, 0},  {{1, 0, 1}, 45},   {{-1, 0, 1}, 315}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ZOLT_Utils::GetDirectionXZ({0, 0, 0}, c.to), c.xz) << c.to.x << "," << c.to.z;
     EXPECT_EQ(ZOLT_Utils::GetDirectionXY({1, 1}, {1, 2}), 90);
     EXPECT_EQ(ZOLT_Utils::GetDirectionXY({0, 0}, {-1, -1}), 225);
     EXPECT_EQ(ZOLT_Utils::GetDirectionXZ({0, 0, 0}, {0, 0, 0}), 0) << "no direction reads as 0";
@@ -23,14 +25,18 @@ TEST(Geometry, CompassDirections) {
 TEST(Geometry, ClampIntWraps) {
     const struct {
         int a, max, expected;
-    } cases[] = {{-1, 5, 4}, {7, 5, 2}, {0, 5, 0}, {5, 5, 0}, {-10, 5, 0}, {-11, 5, 4}, {-2147483647 - 1, 3, 1}, {3, 1, 0}};
-    for (const auto& c : cases) EXPECT_EQ(ZOLT_Utils::ClampInt(c.a, c.max), c.expected) << c.a << " " << c.max;
+    } cases[] = {
+        {-1, 5, 4}, {7, 5, 2}, {0, 5, 0}, {5, 5, 0}, {-10, 5, 0}, {-11, 5, 4}, {-2147483647 - 1, 3, 1},
+        {3, 1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ZOLT_Utils::ClampInt(c.a, c.max), c.expected) << c.a << " " << c.max;
     EXPECT_THROW(ZOLT_Utils::ClampInt(1, 0), std::invalid_argument);
 }
 
 TEST(Geometry, CirclesLinesAndRectangles) {
     EXPECT_TRUE(ZOLT_Utils::CircleCircleCollision({0, 0, 0}, 1, {1.5f, 0, 0}, 1));
-    EXPECT_FALSE(ZOLT_Utils::CircleCircleCollision({0, 0, 0}, 1, {2, 0, 0}, 1)) << "touching is not overlapping";
+    EXPECT_FALSE(ZOLT_Utils::CircleCircleCollision({0, 0, 0}, 1, {2, 0, 0}, 1))
+        << "touching is not overlapping";
     EXPECT_TRUE(ZOLT_Utils::pointOnLine({1, 1}, {2, 0}, {0, 2}));
     EXPECT_TRUE(ZOLT_Utils::pointOnLine({2, 0}, {2, 0}, {0, 2})) << "borders count";
     EXPECT_FALSE(ZOLT_Utils::pointOnLine({3, 1}, {2, 0}, {0, 2}));
@@ -44,9 +50,11 @@ TEST(Geometry, CirclesLinesAndRectangles) {
     // From the centre outwards: the exit is the second point, so the count says 2.
     EXPECT_EQ(ZOLT_Utils::CircleLineCollision({0, 0}, {5, 0}, {0, 0}, 1, p1, p2), 2);
     EXPECT_EQ(p2, (Vector2{1, 0}));
-    EXPECT_EQ(ZOLT_Utils::CircleLineCollision({5, 0}, {0, 0}, {0, 0}, 1, p1, p2), 1) << "only the first lies on it";
+    EXPECT_EQ(ZOLT_Utils::CircleLineCollision({5, 0}, {0, 0}, {0, 0}, 1, p1, p2), 1)
+        << "only the first lies on it";
     EXPECT_EQ(ZOLT_Utils::CircleLineCollision({-5, 1}, {5, 1}, {0, 0}, 1, p1, p2), 1) << "tangent";
-    EXPECT_EQ(ZOLT_Utils::CircleLineCollision({2, 0}, {5, 0}, {0, 0}, 1, p1, p2), 0) << "the line meets it off the segment";
+    EXPECT_EQ(ZOLT_Utils::CircleLineCollision({2, 0}, {5, 0}, {0, 0}, 1, p1, p2), 0)
+        << "the line meets it off the segment";
     EXPECT_EQ(ZOLT_Utils::CircleLineCollision({0, 0}, {0, 0}, {0, 0}, 1, p1, p2), 0) << "a point is no line";
 
     // The rectangle reaches from its y down by its height.
@@ -77,13 +85,12 @@ TEST(Geometry, SmoothLineAddsCurvePointsBetweenNeighbours) {
     EXPECT_EQ(line[3], (Vector3{10, 0, 0}));
     const auto bend = ZOLT_Utils::SmoothLine({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}}, 1);
     EXPECT_EQ(bend.size(), 9u);  // 3 points + 3 between each pair
-    EXPECT_EQ(ZOLT_Utils::SmoothLine({{0, 0, 0}, {4, 0, 0}}, 0).size(), 2u) << "no segment size, no extra points";
+    EXPECT_EQ(ZOLT_Utils::SmoothLine({{0, 0, 0}, {4, 0, 0}}, 0).size(), 2u)
+        << "no segment size, no extra points";
 }
 
 TEST(Geometry, SoftLimitAndNegative) {
-    const struct {
-        float x, expected;
-    } cases[] = {{0, 0}, {1, 0.5f}, {3, 0.75f}, {-4, 0}};
+    const struct { float x, expected; } cases[] = {{0, 0}, {1, 0.5f}, {3, 0.75f}, {-4, 0}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(Utils::SoftLimit(c.x), c.expected) << c.x;
     EXPECT_EQ(Vector2Extensions::Negative({1, -2}), (Vector2{-1, 2}));
 }

@@ -65,7 +65,8 @@ TEST_F(InterfaceHelpersTest, SortingRowsByIdAndName) {
     std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return Utils::SortById(*a, *b) < 0; });
     EXPECT_EQ(rows.front()->Name(), "-3");
     EXPECT_EQ(rows.back()->Name(), "100");
-    std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return Utils::SortByIdReversed(*a, *b) < 0; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](auto* a, auto* b) { return Utils::SortByIdReversed(*a, *b) < 0; });
     EXPECT_EQ(rows.front()->Name(), "100");
     EXPECT_THROW(Utils::SortById(*SceneObject::Create("row"), *rows[0]), std::invalid_argument);
     EXPECT_THROW(Utils::SortById(*SceneObject::Create("12a"), *rows[0]), std::invalid_argument);
@@ -84,14 +85,16 @@ TEST_F(InterfaceHelpersTest, RewardsToastListsEachItem) {
     });
     std::vector<RewardLines> shown;
     std::string title, icon;
-    InterfaceContext::SetRewardsToast([&](const std::string& t, const RewardLines& lines, const std::string& i) {
-        title = t;
-        icon = i;
-        shown.push_back(lines);
-    });
-    const JsonArray items = boost::json::parse(
-        R"([{"id":"201","amount":1},{"id":7,"amount":1},{"id":"201","amount":"3"},{"id":"1","amount":1200}])")
-                                .as_array();
+    InterfaceContext::SetRewardsToast(
+        [&](const std::string& t, const RewardLines& lines, const std::string& i) {
+            title = t;
+            icon = i;
+            shown.push_back(lines);
+        });
+    const JsonArray items =
+        boost::json::parse(
+            R"([{"id":"201","amount":1},{"id":7,"amount":1},{"id":"201","amount":"3"},{"id":"1","amount":1200}])")
+            .as_array();
     EXPECT_TRUE(Utils::ShowRewardsInNotification(items));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], (RewardLines{{"speedup_5", "Speed Up 5m"},
@@ -101,8 +104,8 @@ TEST_F(InterfaceHelpersTest, RewardsToastListsEachItem) {
     EXPECT_EQ(icon, "_empty");
     EXPECT_EQ(title, Localization::Instance().Get("Rewards"));
 
-    for (const char* bad : {R"([{"id":"201","amount":1},{"id":"404","amount":1}])", R"([{"id":"201","amount":"many"}])",
-                            R"([{"id":"201"}])"}) {
+    for (const char* bad : {R"([{"id":"201","amount":1},{"id":"404","amount":1}])",
+                            R"([{"id":"201","amount":"many"}])", R"([{"id":"201"}])"}) {
         EXPECT_FALSE(Utils::ShowRewardsInNotification(boost::json::parse(bad).as_array())) << bad;
     }
     EXPECT_EQ(shown.size(), 1u) << "a bad entry ends the operation before the toast";

@@ -17,12 +17,13 @@ namespace bluegray {
 namespace {
 
 class LinksTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         UrlOpener::Instance().Clear();
         CrashReporter::Instance().Clear();
         ClientContext::SetProductInfoSource([] {
-            return ProductInfo{"https://www.ironhollow.example", "support@ironhollow.example", "1.4.0", "212", ""};
+            return ProductInfo{"https://www.ironhollow.example", "support@ironhollow.example", "1.4.0", "212",
+                               ""};
         });
         ClientContext::SetPlayerInfoSource([] { return PlayerInfo{"Ann Ã", "4711"}; });
         ClientContext::SetMetricSender([this](std::string_view name, const MetricParameters& parameters) {
@@ -56,14 +57,18 @@ TEST_F(LinksTest, OpenUrlAddsTheAutocompleteParameterToWebsiteLinks) {
         const char* opened;
     } cases[] = {
         {"https://www.ironhollow.example/news", "https://www.ironhollow.example/news?auto=u%3DQW5uIMOD"},
-        {"https://www.ironhollow.example/news?page=2", "https://www.ironhollow.example/news?page=2&auto=u%3DQW5uIMOD"},
+        {"https://www.ironhollow.example/news?page=2",
+         "https://www.ironhollow.example/news?page=2&auto=u%3DQW5uIMOD"},
         {"https://www.ironhollow.example/a#top", "https://www.ironhollow.example/a?auto=u%3DQW5uIMOD#top"},
         {"https://www.ironhollow.example/redirect?to=x", "https://www.ironhollow.example/redirect?to=x"},
         {"https://elsewhere.example/page", "https://elsewhere.example/page"},
         // Only the website's own host gets the player's name, not an address that mentions it.
-        {"https://elsewhere.example/?to=www.ironhollow.example", "https://elsewhere.example/?to=www.ironhollow.example"},
-        {"https://www.ironhollow.example.elsewhere.example/", "https://www.ironhollow.example.elsewhere.example/"},
-        {"https://WWW.IronHollow.example:443/shop", "https://WWW.IronHollow.example:443/shop?auto=u%3DQW5uIMOD"},
+        {"https://elsewhere.example/?to=www.ironhollow.example",
+         "https://elsewhere.example/?to=www.ironhollow.example"},
+        {"https://www.ironhollow.example.elsewhere.example/",
+         "https://www.ironhollow.example.elsewhere.example/"},
+        {"https://WWW.IronHollow.example:443/shop",
+         "https://WWW.IronHollow.example:443/shop?auto=u%3DQW5uIMOD"},
     };
     for (const auto& c : cases) {
         Utils::OpenURL(c.url);
@@ -73,7 +78,8 @@ TEST_F(LinksTest, OpenUrlAddsTheAutocompleteParameterToWebsiteLinks) {
     EXPECT_EQ(metrics[1].first, "openURL");
     // The query may hold a player's data: the metric and the crash-report line leave it out.
     EXPECT_EQ(metrics[1].second, (MetricParameters{{"url", "https://www.ironhollow.example/news"}}));
-    EXPECT_EQ(CrashReporter::Instance().Records().back().text, "OpenURL: https://WWW.IronHollow.example:443/shop");
+    EXPECT_EQ(CrashReporter::Instance().Records().back().text,
+              "OpenURL: https://WWW.IronHollow.example:443/shop");
     EXPECT_EQ(CrashReporter::Instance().Records()[5].text, "OpenURL: https://elsewhere.example/");
 }
 
@@ -87,7 +93,8 @@ TEST_F(LinksTest, OpenUrlWithoutProductWebsiteLeavesLinksAlone) {
 TEST_F(LinksTest, SupportMail) {
     Utils::SendSupportMail("Help & more");
     std::string link = LastOpened();
-    EXPECT_TRUE(link.starts_with("mailto:support@ironhollow.example?subject=Help%20%26%20more&body=")) << link;
+    EXPECT_TRUE(link.starts_with("mailto:support@ironhollow.example?subject=Help%20%26%20more&body="))
+        << link;
     auto params = Utils::GetQueryParameters(link);
     ASSERT_EQ(params.size(), 2u);
     std::string body = params[1].second;
@@ -101,9 +108,10 @@ TEST_F(LinksTest, SupportMail) {
             decoded += body[i];
         }
     }
-    EXPECT_TRUE(std::regex_match(decoded, std::regex("Hello from Ann Ã ### [1-9][0-9]{2}4711[1-9][0-9]{2}\n---\n"
-                                                     "\n\n\n\n________\n\nPlease Do Not Modify This\n\n"
-                                                     "Model: TestPhone\n\nOS: TestOS 1\n\nBuild: 1\\.4\\.0\\+212\n\n________")))
+    EXPECT_TRUE(std::regex_match(
+        decoded, std::regex("Hello from Ann Ã ### [1-9][0-9]{2}4711[1-9][0-9]{2}\n---\n"
+                            "\n\n\n\n________\n\nPlease Do Not Modify This\n\n"
+                            "Model: TestPhone\n\nOS: TestOS 1\n\nBuild: 1\\.4\\.0\\+212\n\n________")))
         << decoded;
 }
 
@@ -129,7 +137,7 @@ TEST(Links, EmailCheckMatchesTheWholeText) {
         {"ann@example.com", true},
         {"a.b+c_d-e@mail.example.info", true},
         {"write to ann@example.com now", false},  // an address inside other text is not one
-        {"ann@example.museum", true},  // top-level domains of five or more letters exist
+        {"ann@example.museum", true},             // top-level domains of five or more letters exist
         {"ann@example.travel", true},
         {"ann@example.co.uk", true},
         {"ann@example.c", false},
@@ -169,15 +177,16 @@ TEST(TextDirection, ArabicGlyphsAndReplacement) {
     EXPECT_EQ(Utils::GetRTLFixedReplaceString("Hello {0}!", "{0}", "Ann"), "Hello Ann!");
     std::string arabic = "\u0633\u0644\u0627\u0645";
     EXPECT_EQ(Utils::GetRTLFixedReplaceString("Hi {0}", "{0}", arabic), "Hi " + Localization::FixRTL(arabic));
-    EXPECT_EQ(Utils::GetRTLFixedReplaceString(arabic + " {0}", "{0}", "7"), Localization::FixRTL(arabic + " 7"));
+    EXPECT_EQ(Utils::GetRTLFixedReplaceString(arabic + " {0}", "{0}", "7"),
+              Localization::FixRTL(arabic + " 7"));
 }
 
 TEST(Numerals, Roman) {
     const struct {
         int n;
         const char* text;
-    } cases[] = {{0, ""}, {1, "I"}, {4, "IV"}, {9, "IX"}, {14, "XIV"}, {40, "XL"}, {90, "XC"}, {400, "CD"},
-                 {1994, "MCMXCIV"}, {3999, "MMMCMXCIX"}};
+    } cases[] = {{0, ""},    {1, "I"},   {4, "IV"},   {9, "IX"},         {14, "XIV"},
+                 {40, "XL"}, {90, "XC"}, {400, "CD"}, {1994, "MCMXCIV"}, {3999, "MMMCMXCIX"}};
     for (const auto& c : cases) EXPECT_EQ(Utils::FormatToRoman(c.n), c.text) << c.n;
     EXPECT_THROW(Utils::FormatToRoman(4000), std::out_of_range);
     EXPECT_THROW(Utils::FormatToRoman(-1), std::out_of_range);

@@ -1,6 +1,6 @@
+#include "engine/log_capture.hpp"
 #include "foundation/text/log.hpp"
 #include "foundation/text/md5_hash_generator.hpp"
-#include "engine/log_capture.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 
@@ -16,7 +16,8 @@ TEST(LogFacade, LongTextsAreCutIntoPiecesOfAThousand) {
     } cases[] = {{2500, {1000, 1000, 500}}, {0, {0}}, {1000, {1000, 0}}, {1999, {1000, 999}}, {7, {7}}};
     for (const auto& c : cases) {
         std::vector<std::size_t> sizes;
-        for (const std::string& piece : Log::Pieces(std::string(c.length, 'x'))) sizes.push_back(piece.size());
+        for (const std::string& piece : Log::Pieces(std::string(c.length, 'x')))
+            sizes.push_back(piece.size());
         EXPECT_EQ(sizes, c.pieces) << c.length;
     }
     // Characters, not bytes: 1000 two-byte letters stay one piece and a split never cuts a letter.

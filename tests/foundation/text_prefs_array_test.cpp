@@ -14,7 +14,7 @@ namespace bluegray {
 namespace {
 
 class PrefsArrayTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("bluegray-prefs-" + std::to_string(::getpid()) + "-" +
@@ -96,7 +96,8 @@ TEST_F(PrefsArrayTest, StoredBooleanWordsAndDamagedValues) {
         CrashReporter::Instance().Clear();
         settings->SetString("sound", c.stored);
         EXPECT_EQ(Utils::ReadBoolSetting(*settings, "sound", c.fallback), c.read) << '"' << c.stored << '"';
-        EXPECT_EQ(CrashReporter::Instance().Exceptions().size(), c.reported ? 1u : 0u) << '"' << c.stored << '"';
+        EXPECT_EQ(CrashReporter::Instance().Exceptions().size(), c.reported ? 1u : 0u)
+            << '"' << c.stored << '"';
     }
 }
 

@@ -29,8 +29,8 @@ TEST(RichTextEscape, OutsideTextShowsAsTypedAndOpensNoTag) {
 }
 
 TEST(RichTextEscape, TheLinkAroundEscapedTextKeepsItsId) {
-    const std::string markup = "<link=Alliance Profile?allianceId=42><u><" + Utils::EscapeRichText("<TAG>") + "> " +
-                               Utils::EscapeRichText("Name</link><link=evil>") + "</u></link>";
+    const std::string markup = "<link=Alliance Profile?allianceId=42><u><" + Utils::EscapeRichText("<TAG>") +
+                               "> " + Utils::EscapeRichText("Name</link><link=evil>") + "</u></link>";
     const ParsedRichText shown = ParseRichText(markup);
     EXPECT_EQ(shown.visible, "<<TAG>> Name</link><link=evil>");
     ASSERT_EQ(shown.links.size(), 1u);

@@ -8,7 +8,7 @@ namespace bluegray {
 namespace {
 
 class TextTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Localization::Instance().Clear();
         Localization::Instance().ImportCsv("Key,English [en],German [de],Turkish [tr]\n");
@@ -24,7 +24,7 @@ TEST_F(TextTest, FirstCharacterCase) {
     EXPECT_EQ(Utils::UppercaseFirst("iz"), "Iz");
     Localization::Instance().SetLanguage("Turkish");
     EXPECT_EQ(zolt::StringExtensions::FirstCharToUpper("iz"), "\u0130z");  // current culture
-    EXPECT_EQ(Utils::UppercaseFirst("iz"), "Iz");                         // invariant
+    EXPECT_EQ(Utils::UppercaseFirst("iz"), "Iz");                          // invariant
 }
 
 TEST(TextHelpers, UnicodeSafeSubstringKeepsWholeElements) {

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++delivered;
             const Package package = PackageProtocol::decode(whole);
             if (package.type == PackageType::PKG_DATA) (void)protocol.decode(package.body);
-            if (package.type == PackageType::PKG_HANDSHAKE) (void)HandShakeService::ProcessReply(package.body);
+            if (package.type == PackageType::PKG_HANDSHAKE)
+                (void)HandShakeService::ProcessReply(package.body);
         },
         [&](const std::string&) { ++errors; });
 

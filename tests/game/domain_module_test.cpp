@@ -29,7 +29,8 @@ class TestModule final : public DomainModule {
     void Install(DomainContext& context) override {
         accepted.push_back(context.HandlePush("onRefreshTile", [this](const JsonNode&) { ++tilePushes; }));
         accepted.push_back(context.HandlePush("onNoSuchRoute", [](const JsonNode&) {}));
-        accepted.push_back(context.ReadGameData(GameDataPart::Bookmark, [this](const JsonNode&) { ++bookmarks; }));
+        accepted.push_back(
+            context.ReadGameData(GameDataPart::Bookmark, [this](const JsonNode&) { ++bookmarks; }));
         context.Provide<MapPort>(map);
         context.Keep(context.Lifecycle().Reset.Subscribe([this] { ++resets; }));
     }

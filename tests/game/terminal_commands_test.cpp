@@ -37,9 +37,10 @@ class TerminalCommandsTest : public ::testing::Test {
         UIModal::ResetState();
         KeyInput::Reset();
         Localization& texts = Localization::Instance();
-        for (const auto& [key, text] : {std::pair{"CloseGameTitlePopUp", "Leave the game?"}, std::pair{"Ok", "OK"},
-                                        std::pair{"Cancel", "Cancel"}, std::pair{"Reconnect", "Reconnect"},
-                                        std::pair{"LostConnection", "Connection lost"}}) {
+        for (const auto& [key, text] :
+             {std::pair{"CloseGameTitlePopUp", "Leave the game?"}, std::pair{"Ok", "OK"},
+              std::pair{"Cancel", "Cancel"}, std::pair{"Reconnect", "Reconnect"},
+              std::pair{"LostConnection", "Connection lost"}}) {
             texts.SetTerm(key, texts.CurrentLanguage(), text);
         }
     }
@@ -81,20 +82,22 @@ class TerminalCommandsTest : public ::testing::Test {
     }
     std::unique_ptr<GameRoot> root_ = std::make_unique<GameRoot>(engine_, WithoutModules());
     std::vector<std::string> lines_;
-    std::unique_ptr<TerminalCommands> commands_ =
-        std::make_unique<TerminalCommands>(*root_, [this](const std::string& line) { lines_.push_back(line); });
+    std::unique_ptr<TerminalCommands> commands_ = std::make_unique<TerminalCommands>(
+        *root_, [this](const std::string& line) { lines_.push_back(line); });
     MainInterface* ui_ = nullptr;
 };
 
 TEST_F(TerminalCommandsTest, TheLostConnectionPopupIsTheGeneralPopupAndTapReconnectAnswersIt) {
     BuildInterface();
     int reconnects = 0;
-    root_->Popups().Show(NativePopup{"LostConnection", "ReconnectPopupMessage", "Reconnect", [&] { ++reconnects; }});
+    root_->Popups().Show(
+        NativePopup{"LostConnection", "ReconnectPopupMessage", "Reconnect", [&] { ++reconnects; }});
     EXPECT_TRUE(root_->Popups().Waiting().empty());
     // Asked for at once, before the popup has even opened: the tap waits for it.
     const auto lines = Run("tap Reconnect");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("[input] tap Reconnect: Interface/Canvas/Safe Area/Screens/General Popup ("), std::string::npos)
+    EXPECT_NE(lines[0].find("[input] tap Reconnect: Interface/Canvas/Safe Area/Screens/General Popup ("),
+              std::string::npos)
         << lines[0];
     EXPECT_NE(lines[0].find("/Body/Buttons/Ok"), std::string::npos) << lines[0];
     EXPECT_EQ(reconnects, 1);
@@ -128,13 +131,15 @@ TEST_F(TerminalCommandsTest, APopupShownLocalisesItsTextsAndShowsATermThatHasNon
 
 TEST_F(TerminalCommandsTest, BeforeTheInterfaceExistsAPopupWaitsAndItsButtonCanStillBePressed) {
     int retries = 0;
-    root_->Popups().Show(NativePopup{"NoInternetConnectionTitle", "NoInternetConnectionDescription", "TryAgain",
-                                     [&] { ++retries; }});
+    root_->Popups().Show(NativePopup{"NoInternetConnectionTitle", "NoInternetConnectionDescription",
+                                     "TryAgain", [&] { ++retries; }});
     ASSERT_EQ(root_->Popups().Waiting().size(), 1u);
-    EXPECT_EQ(Run("tap TryAgain"), std::vector<std::string>{"[input] tap TryAgain: the waiting popup's button"});
+    EXPECT_EQ(Run("tap TryAgain"),
+              std::vector<std::string>{"[input] tap TryAgain: the waiting popup's button"});
     EXPECT_EQ(retries, 1);
     EXPECT_TRUE(root_->Popups().Waiting().empty());
-    EXPECT_EQ(Run("tap TryAgain"), std::vector<std::string>{"[input] tap TryAgain: nothing there or showing that text"});
+    EXPECT_EQ(Run("tap TryAgain"),
+              std::vector<std::string>{"[input] tap TryAgain: nothing there or showing that text"});
 }
 
 TEST_F(TerminalCommandsTest, BackAsksWhetherToLeaveAndTapOkEndsTheRun) {
@@ -156,7 +161,8 @@ TEST_F(TerminalCommandsTest, TypeFillsTheFocusedFieldAndTapByPathFocusesIt) {
     ASSERT_NE(modal, nullptr);
     modal->Set([] {}, "Delete account", "Type your name", nullptr);
     Steps(4);
-    EXPECT_EQ(Run("type Ashborn"), std::vector<std::string>{"[input] type: no input field has the focus (tap one first)"});
+    EXPECT_EQ(Run("type Ashborn"),
+              std::vector<std::string>{"[input] type: no input field has the focus (tap one first)"});
     const std::string field = "Interface/Canvas/Safe Area/Screens/Modal - Input Confirmation/Body/Input";
     EXPECT_EQ(Run("tap " + field), std::vector<std::string>{"[input] tap " + field + ": " + field});
     EXPECT_EQ(Run("type Ashborn"), std::vector<std::string>{"[input] typed into " + field});
@@ -169,16 +175,19 @@ TEST_F(TerminalCommandsTest, DumpListsTheShownScreensWithPathsTextsAndFlags) {
     Steps(4);
     const auto lines = Run("dump");
     const auto has = [&](const std::string& part) {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     };
     EXPECT_TRUE(has("[ui] scene ")) << "headed by the scene";
     EXPECT_TRUE(has("/Body/Header  [on]  rect ")) << "a path, its flag and its rectangle";
     EXPECT_TRUE(has("text \"Demolish\""));
     EXPECT_TRUE(has("/Body/Buttons/Ok  [on]  rect 190,"));
     EXPECT_TRUE(has("button"));
-    EXPECT_TRUE(has("Interface/Canvas/Safe Area/Screens/General Popup  [off]  ")) << "the template, not shown";
+    EXPECT_TRUE(has("Interface/Canvas/Safe Area/Screens/General Popup  [off]  "))
+        << "the template, not shown";
     EXPECT_TRUE(has("Loading Screen  [off]"));
-    EXPECT_EQ(Run("fly away"), std::vector<std::string>{"[input] unknown command \"fly\" (tap, type, back, dump, help)"});
+    EXPECT_EQ(Run("fly away"),
+              std::vector<std::string>{"[input] unknown command \"fly\" (tap, type, back, dump, help)"});
 }
 
 }  // namespace

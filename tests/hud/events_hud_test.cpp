@@ -11,17 +11,17 @@
 #include "hud/events/promotion_buttons.hpp"
 #include "hud/header/boosts_button.hpp"
 #include "hud/header/stamina_bars.hpp"
-#include "model/state/booster.hpp"
-#include "ui/core/main_ui_view.hpp"
 #include "hud/quests/recommended_quest.hpp"
+#include "model/state/booster.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
 #include "platform/widgets/animator.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "top_bar_fixture.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::testing {
 namespace {
@@ -63,7 +63,8 @@ TEST(EventsButton, AFinishedEventIsListedWhileItsRewardsCanBeClaimed) {
     const Events onlyOver{over};
     EXPECT_EQ(events_button::ChooseEvent(events_button::ListedEvents(&onlyOver, now), {}), nullptr)
         << "nothing listed, nothing chosen";
-    EXPECT_EQ(Ids(events_button::ListedEvents(&events, now + std::chrono::hours(2))), (std::vector<std::uint32_t>{1, 4}))
+    EXPECT_EQ(Ids(events_button::ListedEvents(&events, now + std::chrono::hours(2))),
+              (std::vector<std::uint32_t>{1, 4}))
         << "once the claim-by date has passed";
 }
 
@@ -184,7 +185,8 @@ TEST_F(EventsHudTest, BadgeSums) {
     // the chain promotion only its prize; the tasks two ready tasks; the recharge event only its
     // prize; the shop events 1.
     EXPECT_EQ(events_button::BadgeCount(&events, &shops, 42), 6 + 4 + 1 + 1 + 2 + 1 + 1);
-    EXPECT_EQ(events_button::BadgeCount(nullptr, &shops, 42), 1) << "without the event list only the shop events";
+    EXPECT_EQ(events_button::BadgeCount(nullptr, &shops, 42), 1)
+        << "without the event list only the shop events";
 
     wheel->State = State::Active;
     const Events spinning{wheel};
@@ -205,7 +207,8 @@ TEST_F(EventsHudTest, PiggyBankRewardsCountUntilSeen) {
     EXPECT_EQ(events_button::BadgeCount(&events, nullptr, 42), 0);
 
     // The events window's four-part form never equals the signature.
-    Settings::Instance().SetString(events_button::kPiggyBankKey, "42-3-100-" + std::to_string(Extensions::GetSequenceHashCode(&events)));
+    Settings::Instance().SetString(events_button::kPiggyBankKey,
+                                   "42-3-100-" + std::to_string(Extensions::GetSequenceHashCode(&events)));
     SceneObject* object = SceneObject::Create("Piggy Bubble");
     object->SetActive(false);
     object->AddComponent<WidgetLabel>();
@@ -256,7 +259,8 @@ std::shared_ptr<IAPStoreProduct> Promo(std::string id, int icon, Clock::TimePoin
 
 TEST_F(EventsHudTest, ThePromotionCycleDropsTheEndedPackItselfAfterAReset) {
     auto* button = SceneObject::Create("Special Promos")->AddComponent<UIComponentSpecialPromosButton>();
-    button->_iconDefinitions.entries = {{"promo_a", Color32{255, 0, 0, 255}}, {"promo_b", Color32{0, 0, 255, 255}}};
+    button->_iconDefinitions.entries = {{"promo_a", Color32{255, 0, 0, 255}},
+                                        {"promo_b", Color32{0, 0, 255, 255}}};
     SceneObject* iconObject = SceneObject::Create("Icon", &button->Object());
     button->_icon = Weak<Image>(iconObject->AddComponent<Image>());
     auto a = Promo("10", 1, Clock::ServerNow() + std::chrono::hours(2));
@@ -293,7 +297,8 @@ TEST_F(EventsHudTest, AFakeTimerStartIsReadByItsBundleNameAsDataOnly) {
     EXPECT_EQ(promotions::OfferEnd(pack), TestNoon() - std::chrono::minutes(30));
     EXPECT_EQ(Settings::Instance().GetString("other"), "kept");
     Settings::Instance().SetString(key, "yesterday");
-    EXPECT_EQ(promotions::OfferEnd(pack), Clock::ServerNow() + std::chrono::minutes(30)) << "unreadable: from now";
+    EXPECT_EQ(promotions::OfferEnd(pack), Clock::ServerNow() + std::chrono::minutes(30))
+        << "unreadable: from now";
     Settings::Instance().DeleteKey(key);
     EXPECT_EQ(promotions::OfferEnd(pack), Clock::ServerNow() + std::chrono::minutes(30));
     pack.IsAssetBundle = false;
@@ -306,7 +311,8 @@ TEST_F(EventsHudTest, AFakeTimerStartIsReadByItsBundleNameAsDataOnly) {
 
 // ---- stamina
 
-std::shared_ptr<HeroStamina> StaminaOf(std::uint32_t amount, std::uint32_t capacity, std::uint32_t production) {
+std::shared_ptr<HeroStamina> StaminaOf(std::uint32_t amount, std::uint32_t capacity,
+                                       std::uint32_t production) {
     auto stamina = std::make_shared<HeroStamina>();
     stamina->StoredAmount = amount;
     stamina->Capacity = capacity;
@@ -399,8 +405,10 @@ TEST_F(EventsHudTest, TheBoostsButtonShowsEachBoostAndDropsExpiredOnes) {
     Steps(2);
     EXPECT_EQ(button->_icon->spriteName, "boostArrow");
     EXPECT_FALSE(button->_label->Enabled());
-    auto shield = std::make_shared<Booster>(std::uint32_t{3600}, std::uint32_t{0}, std::string("peaceShield"), false);
-    auto soon = std::make_shared<Booster>(std::uint32_t{2}, std::uint32_t{0}, std::string("gatheringBooster"), false);
+    auto shield =
+        std::make_shared<Booster>(std::uint32_t{3600}, std::uint32_t{0}, std::string("peaceShield"), false);
+    auto soon =
+        std::make_shared<Booster>(std::uint32_t{2}, std::uint32_t{0}, std::string("gatheringBooster"), false);
     game.ActiveBoosts = {shield, soon};
     Steps(11);  // the empty pass waits a second
     EXPECT_EQ(button->_icon->spriteName, "peaceShield");
@@ -422,17 +430,19 @@ TEST(BoostsButton, KindsAndIcons) {
     };
     using K = boosts_button::Kind;
     const Case cases[] = {
-        {"suppliesSlot1", false, K::SuppliesSlot}, {"castleSkin", false, K::CastleSkin},
-        {"castleSkinBoost", false, K::CastleSkin}, {"castleSkinBoost", true, K::Item},
+        {"suppliesSlot1", false, K::SuppliesSlot},   {"castleSkin", false, K::CastleSkin},
+        {"castleSkinBoost", false, K::CastleSkin},   {"castleSkinBoost", true, K::Item},
         {"monumentTroopAttack", false, K::Monument}, {"expertise_troop_attack", false, K::Expertise},
-        {"expertise_troop_attack", true, K::Item},      {"peaceShield", false, K::Item},
+        {"expertise_troop_attack", true, K::Item},   {"peaceShield", false, K::Item},
     };
-    for (const Case& c : cases) EXPECT_EQ(boosts_button::KindOf(c.name, c.older), c.kind) << c.name << " " << c.older;
+    for (const Case& c : cases)
+        EXPECT_EQ(boosts_button::KindOf(c.name, c.older), c.kind) << c.name << " " << c.older;
     const auto monument = boosts_button::MonumentIcon("monumentTroopAttack");
     ASSERT_TRUE(monument.has_value());
     EXPECT_EQ(monument->atlas, "GameItems");
     EXPECT_EQ(monument->name, "troopAttackBooster");
-    EXPECT_FALSE(boosts_button::MonumentIcon("monumentUnknown").has_value()) << "a name outside the table has no icon";
+    EXPECT_FALSE(boosts_button::MonumentIcon("monumentUnknown").has_value())
+        << "a name outside the table has no icon";
     EXPECT_FALSE(boosts_button::CastleSkinIcon().has_value()) << "no skin in use";
 }
 
@@ -461,10 +471,14 @@ TEST_F(EventsHudTest, TheOlderBoostsButtonSwitchesOnItsChecks) {
     EXPECT_TRUE(none->ActiveSelf());
     EXPECT_FALSE(active->ActiveSelf());
 
-    auto shield = std::make_shared<Booster>(std::uint32_t{3600}, std::uint32_t{0}, std::string("peaceShield"), false);
-    auto gathering = std::make_shared<Booster>(std::uint32_t{7200}, std::uint32_t{0}, std::string("gatheringBooster"), false);
+    auto shield =
+        std::make_shared<Booster>(std::uint32_t{3600}, std::uint32_t{0}, std::string("peaceShield"), false);
+    auto gathering = std::make_shared<Booster>(std::uint32_t{7200}, std::uint32_t{0},
+                                               std::string("gatheringBooster"), false);
     game.ActiveBoosts = {shield, gathering};
-    const auto switches = [animator] { return std::count(animator->Played().begin(), animator->Played().end(), "ShowNext"); };
+    const auto switches = [animator] {
+        return std::count(animator->Played().begin(), animator->Played().end(), "ShowNext");
+    };
     std::vector<int> switchedAt;
     for (int check = 1; check <= 12; ++check) {
         const auto before = switches();

@@ -15,12 +15,12 @@ class LegacyQueueDisplayTest : public QueueDisplayTest {
   protected:
     LegacyQueueDisplayTest() {
         Localization& terms = Localization::Instance();
-        for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
-                 {"TrainingQueueIdle", "Training idle"},
-                 {"ResearchQueueIdle", "Research idle"},
-                 {"BuildingQueueIdle", "Building idle"},
-                 {"Close", "Close"},
-                 {"MoreButton", "More"}}) {
+        for (const auto& [key, text] :
+             std::vector<std::pair<const char*, const char*>>{{"TrainingQueueIdle", "Training idle"},
+                                                              {"ResearchQueueIdle", "Research idle"},
+                                                              {"BuildingQueueIdle", "Building idle"},
+                                                              {"Close", "Close"},
+                                                              {"MoreButton", "More"}}) {
             terms.SetTerm(key, "English", text);
         }
     }

@@ -66,7 +66,8 @@ class MapWidgetsTest : public WidgetTest {
         auto* home = object->AddComponent<UIComponentMapHomeIndicator>();
         home->_canvas = Weak<Canvas>(object->AddComponent<Canvas>());
         home->_label = Weak<Text>(MakeRect("Label", object, {100, 30})->AddComponent<Text>());
-        home->_arrow = Weak<RectTransform>(MakeRect("Arrow", object, {40, 40})->GetComponent<RectTransform>());
+        home->_arrow =
+            Weak<RectTransform>(MakeRect("Arrow", object, {40, 40})->GetComponent<RectTransform>());
         object->SetActive(true);
         return home;
     }
@@ -80,8 +81,9 @@ TEST_F(MapWidgetsTest, TheStripReadsTheKingdomLetterOfTheBuildThenTheKingdomAndT
         Game product;
         const char* text;
     };
-    for (const Case c : {Case{Game::Ironhollow, "S: 12   X: 256   Y: 512"}, Case{Game::Emberfall, "F: 12   X: 256   Y: 512"},
-                         Case{Game::Duskhaven, "F: 12   X: 256   Y: 512"}}) {
+    for (const Case c :
+         {Case{Game::Ironhollow, "S: 12   X: 256   Y: 512"}, Case{Game::Emberfall, "F: 12   X: 256   Y: 512"},
+          Case{Game::Duskhaven, "F: 12   X: 256   Y: 512"}}) {
         GameSwitcherSettings::Instance().ActiveGame = c.product;
         EXPECT_EQ(CoordinatesText("12", "256", "512"), c.text);
     }
@@ -117,11 +119,11 @@ TEST_F(MapWidgetsTest, TheHomeIndicatorShowsTheDistanceAndPointsAtTheCity) {
         float angle;
     };
     const Case cases[] = {
-        {{100, 104}, false, "", 0},        // on the city
-        {{106, 104}, false, "", 0},        // 6 units: still hidden
+        {{100, 104}, false, "", 0},          // on the city
+        {{106, 104}, false, "", 0},          // 6 units: still hidden
         {{106.5f, 104}, true, "6 Km", 270},  // east: 90 + 180
-        {{100, 124}, true, "20 Km", 0},    // straight above: both lines vertical
-        {{90, 114}, true, "14 Km", 135},   // north-west
+        {{100, 124}, true, "20 Km", 0},      // straight above: both lines vertical
+        {{90, 114}, true, "14 Km", 135},     // north-west
     };
     for (const Case& c : cases) {
         map_.reference = c.reference;

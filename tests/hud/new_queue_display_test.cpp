@@ -22,7 +22,8 @@ TEST_F(QueueDisplayTest, TimersThroughTheirLivesShowTheirRowsInOrder) {
     auto research = Research(1, 900, 1000);
     auto training = Training(300, 600);
     Open();
-    EXPECT_EQ(Rows(), (Lines{"[Building & Research] Builder / build", "Research / research", "[Troops] Training idle / train"}));
+    EXPECT_EQ(Rows(), (Lines{"[Building & Research] Builder / build", "Research / research",
+                             "[Troops] Training idle / train"}));
 
     struct Step {
         const char* what;
@@ -71,7 +72,10 @@ TEST_F(QueueDisplayTest, ATimerThatArrivesWhileTheRebuildWaitsShowsOnce) {
     game_.ready = true;
     Frames(3);
     const Lines rows = Rows();
-    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const std::string& row) { return row.find("upgrade 1") != std::string::npos; }), 1)
+    EXPECT_EQ(
+        std::count_if(rows.begin(), rows.end(),
+                      [](const std::string& row) { return row.find("upgrade 1") != std::string::npos; }),
+        1)
         << ::testing::PrintToString(rows);
 }
 
@@ -79,14 +83,16 @@ TEST_F(QueueDisplayTest, IdleQueuesStandBuilderThenResearchByQueueNumber) {
     game_.builders = 2;
     game_.researchQueues = 2;
     Open();
-    EXPECT_EQ(Rows(), (Lines{"[Building & Research] Builder / build", "Second builder / build", "Research / research",
-                             "Second research / research", "[Troops] Training idle / train"}));
+    EXPECT_EQ(Rows(),
+              (Lines{"[Building & Research] Builder / build", "Second builder / build", "Research / research",
+                     "Second research / research", "[Troops] Training idle / train"}));
 
     // A second-queue research replaces only its own idle row.
     panel_->DisplayTimer(Research(2, 3000, 3600));
     Frames(3);
-    EXPECT_EQ(Rows(), (Lines{"[Building & Research] research 2 / speedUp", "Builder / build", "Second builder / build",
-                             "Research / research", "[Troops] Training idle / train"}));
+    EXPECT_EQ(Rows(),
+              (Lines{"[Building & Research] research 2 / speedUp", "Builder / build",
+                     "Second builder / build", "Research / research", "[Troops] Training idle / train"}));
 }
 
 TEST_F(QueueDisplayTest, TutorialShowsRealTimersOnlyAndNoTavernChest) {
@@ -128,9 +134,10 @@ TEST_F(QueueDisplayTest, MapTabNumbersTheFreeMarchSlotsAfterTheUsedOnes) {
     panel_->DisplayTimer(Named(std::make_shared<MarchTimer>(2, GridVector{}, 4, 200, 600), "scout"));
     panel_->ToggleOn();
     Frames(3);
-    const std::string reinforcing = "Reinforcing <b>" + Utils::EscapeRichText("<color=red>Ann</color>") + "</b>";
-    EXPECT_EQ(Rows(), (Lines{reinforcing + " / reinforcement_queue_timer", "attack / speedUp", "scout / speedUp",
-                             "March slot 4 / ", "March slot 5 / "}));
+    const std::string reinforcing =
+        "Reinforcing <b>" + Utils::EscapeRichText("<color=red>Ann</color>") + "</b>";
+    EXPECT_EQ(Rows(), (Lines{reinforcing + " / reinforcement_queue_timer", "attack / speedUp",
+                             "scout / speedUp", "March slot 4 / ", "March slot 5 / "}));
     EXPECT_EQ(Rows()[0].find("<color"), std::string::npos);
 
     game_.marchCapacity = 3;
@@ -146,7 +153,7 @@ TEST_F(QueueDisplayTest, VideoAdMarkerGoesToOneTimer) {
         int marked;
     };
     const std::vector<Case> cases = {
-        {100, {400, 900, 900}, 1},  // none below the minimum: the most time left, the earlier on a tie
+        {100, {400, 900, 900}, 1},    // none below the minimum: the most time left, the earlier on a tie
         {100, {400, 90, 50, 50}, 2},  // below the minimum: the least time left, the earlier on a tie
         {100, {50}, 0},
     };

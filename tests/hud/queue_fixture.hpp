@@ -91,8 +91,8 @@ class QueueDisplayTest : public WidgetTest {
   protected:
     QueueDisplayTest() : clock_(UtcDateTime(2026, 12, 27, 12)) {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("bluegray-queues-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("bluegray-queues-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         SetDataFolder(folder_);
         Settings::ResetInstance();
@@ -175,7 +175,8 @@ class QueueDisplayTest : public WidgetTest {
         return timer;
     }
     static std::shared_ptr<TrainTroopsTimer> Training(int left, int real) {
-        auto timer = std::make_shared<TrainTroopsTimer>(JsonNode(JsonObject{{"time_left", left}, {"real_time", real}}));
+        auto timer = std::make_shared<TrainTroopsTimer>(
+            JsonNode(JsonObject{{"time_left", left}, {"real_time", real}}));
         timer->Description("training");
         return timer;
     }

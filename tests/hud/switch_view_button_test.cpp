@@ -3,10 +3,10 @@
 // caption of each view; the busy count of the bottom loader; the appearance check.
 #include <gtest/gtest.h>
 
-#include "switch_view_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "switch_view_fixture.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/widgets/scale_button.hpp"
 

@@ -29,15 +29,16 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/toast_texts.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"
-#include "ui/toast_texts.hpp"
 
 namespace bluegray::testing {
 
 inline Clock::TimePoint TestNoon() {
-    return Clock::TimePoint(std::chrono::sys_days{std::chrono::year{2026} / 12 / 28}.time_since_epoch() + std::chrono::hours(12));
+    return Clock::TimePoint(std::chrono::sys_days{std::chrono::year{2026} / 12 / 28}.time_since_epoch() +
+                            std::chrono::hours(12));
 }
 
 class TopBarTest : public ::testing::Test {
@@ -90,7 +91,9 @@ class TopBarTest : public ::testing::Test {
             engine.Step(dt);
         }
     }
-    std::vector<FakeServer::Request> Sent(const std::string& route) { return FakeServer::RequestsOn(server.Last(), route); }
+    std::vector<FakeServer::Request> Sent(const std::string& route) {
+        return FakeServer::RequestsOn(server.Last(), route);
+    }
     // Answers the last request on `route`, then lets the reply reach the routine.
     void Answer(const std::string& route, const std::string& reply) {
         FakeServer::Answer(server.Last(), route, reply);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/game/game_manager.hpp"
-#include "platform/standins/facebook_service.hpp"
 #include "hud/gold/gold_buttons.hpp"
 #include "hud/gold_mine/gold_mine_panels.hpp"
 #include "hud/gold_mine/social_gold_mine.hpp"
@@ -14,12 +13,13 @@
 #include "hud/menu/bottom_menu.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/resource.hpp"
+#include "platform/standins/facebook_service.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
-#include "top_bar_fixture.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "top_bar_fixture.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
@@ -43,9 +43,10 @@ TEST(HudBadges, Formulas) {
         t->IsCollected = collected;
         return t;
     };
-    EXPECT_EQ(hud_badges::MissionsCount({task(true), task(false), task(true)},
-                                        {threshold(true, false), threshold(true, true), threshold(false, false)}),
-              3);
+    EXPECT_EQ(
+        hud_badges::MissionsCount({task(true), task(false), task(true)},
+                                  {threshold(true, false), threshold(true, true), threshold(false, false)}),
+        3);
 
     CommandersHandler commanders;
     auto commander = [&](std::uint32_t id, bool summonable, bool unlocked, int points, bool talent) {
@@ -57,12 +58,12 @@ TEST(HudBadges, Formulas) {
         c->CanUpgradeAnyTalent = talent;
         commanders.Commanders.push_back(c);
     };
-    commander(1, true, false, 0, false);   // summonable: counts
-    commander(2, false, false, 5, true);   // locked and not summonable: never counts
-    commander(3, false, true, 0, false);   // unlocked and not seen: counts
-    commander(4, false, true, 0, false);   // unlocked, seen, nothing to do
-    commander(5, false, true, 1, false);   // a skill point
-    commander(6, false, true, 0, true);    // a talent
+    commander(1, true, false, 0, false);  // summonable: counts
+    commander(2, false, false, 5, true);  // locked and not summonable: never counts
+    commander(3, false, true, 0, false);  // unlocked and not seen: counts
+    commander(4, false, true, 0, false);  // unlocked, seen, nothing to do
+    commander(5, false, true, 1, false);  // a skill point
+    commander(6, false, true, 0, true);   // a talent
     commanders.SeenCommanders = {4, 5, 6};
     EXPECT_EQ(hud_badges::CommandersCount(&commanders), 4);
     EXPECT_EQ(hud_badges::CommandersCount(nullptr), std::nullopt);
@@ -73,7 +74,8 @@ TEST(HudBadges, Formulas) {
         if (id == 99) return std::nullopt;
         return 1;
     };
-    EXPECT_EQ(hud_badges::ItemsCount({{70, 3}, {80, 2}}, category), 0) << "vanity items do not light the badge";
+    EXPECT_EQ(hud_badges::ItemsCount({{70, 3}, {80, 2}}, category), 0)
+        << "vanity items do not light the badge";
     EXPECT_EQ(hud_badges::ItemsCount({{70, 3}, {10, 2}, {99, 1}}, category), 3);
 
     EXPECT_EQ(hud_badges::MailCount({{1, 60}, {2, 39}}, 1), 100);
@@ -87,8 +89,13 @@ TEST(HudBadges, Formulas) {
 
     hud_badges::AllianceCounts alliance{.inAlliance = false, .offensiveRallies = 4};
     EXPECT_EQ(hud_badges::AllianceCount(alliance), 1) << "without an alliance the badge reads 1";
-    alliance = {.inAlliance = true, .offensiveRallies = 1, .defensiveRallies = 2, .applications = 3, .helpRequests = 4,
-                .gifts = 5, .research = 6};
+    alliance = {.inAlliance = true,
+                .offensiveRallies = 1,
+                .defensiveRallies = 2,
+                .applications = 3,
+                .helpRequests = 4,
+                .gifts = 5,
+                .research = 6};
     EXPECT_EQ(hud_badges::AllianceCount(alliance), 21);
     alliance = {.inAlliance = true};
     EXPECT_EQ(hud_badges::AllianceCount(alliance), 0);
@@ -116,7 +123,8 @@ TEST(GoldButtons, PromoFlags) {
         {{pack(true, false, "12")}, F{true, false}},
         {{pack(false, true, "4")}, F{false, true}},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(gold_buttons::CheckGoldPromo(cases[i].packs), cases[i].flags) << i;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(gold_buttons::CheckGoldPromo(cases[i].packs), cases[i].flags) << i;
 }
 
 TEST(SocialGoldMine, OnlyDigitIdsReachAGraphPath) {
@@ -144,17 +152,15 @@ TEST(SocialGoldMine, FriendPicturesOnlyFromListedHttpsHosts) {
                           Case{"https://graph.facebook.com/42/picture", true},
                           Case{"HTTPS://Graph.Facebook.com/42/picture", true},
                           Case{"http://graph.facebook.com/42/picture", false},
-                          Case{"https://fbcdn.net/p.jpg", false},
-                          Case{"https://evilfbcdn.net/p.jpg", false},
+                          Case{"https://fbcdn.net/p.jpg", false}, Case{"https://evilfbcdn.net/p.jpg", false},
                           Case{"https://graph.facebook.com.evil.example/p", false},
                           Case{"https://graph.facebook.com@evil.example/p", false},
-                          Case{"https://graph.facebook.com:8443/p", false},
-                          Case{"file:///etc/passwd", false},
-                          Case{"https://graph.facebook.com/a b", false},
-                          Case{"", false}}) {
+                          Case{"https://graph.facebook.com:8443/p", false}, Case{"file:///etc/passwd", false},
+                          Case{"https://graph.facebook.com/a b", false}, Case{"", false}}) {
         EXPECT_EQ(CheckPictureUrl(c.url, settings).empty(), c.allowed) << c.url;
     }
-    EXPECT_FALSE(CheckPictureUrl("https://graph.facebook.com/p", SocialPictureSettings{}).empty()) << "no hosts, no fetch";
+    EXPECT_FALSE(CheckPictureUrl("https://graph.facebook.com/p", SocialPictureSettings{}).empty())
+        << "no hosts, no fetch";
 }
 
 TEST(PlayerHeader, FrameAndStamina) {
@@ -190,7 +196,8 @@ class HelpAllTest : public TopBarTest {
         game.m_User->Id = 77;
         game.GameLoaded = true;
         Localization& terms = Localization::Instance();
-        for (const char* term : {"HelpAll", "HelpAllNotification", "RequestHelpAllTitle", "RequestHelpAllNotification"}) {
+        for (const char* term :
+             {"HelpAll", "HelpAllNotification", "RequestHelpAllTitle", "RequestHelpAllNotification"}) {
             terms.SetTerm(term, "English", term);
         }
         terms.SetLanguage("English");
@@ -198,7 +205,8 @@ class HelpAllTest : public TopBarTest {
         button = UIComponentHelpAllButton::Find();
     }
     static std::shared_ptr<UpgradeBuildingTimer> Upgrade() {
-        return std::make_shared<UpgradeBuildingTimer>(JsonNode(JsonObject{{"time_left", 600}, {"real_time", 600}}), 1);
+        return std::make_shared<UpgradeBuildingTimer>(
+            JsonNode(JsonObject{{"time_left", 600}, {"real_time", 600}}), 1);
     }
     UIComponentHelpAllButton* button = nullptr;
 };
@@ -247,14 +255,16 @@ TEST_F(HelpAllTest, OnlyASuccessfulHelpRequestCountsTheHelpAsked) {
         const char* reply;  // none: the connection ends before the reply
         int helps;
     };
-    for (const Case& c : {Case{R"({"code":200,"msg":{"helps_requested":3}})", 3},
-                          Case{R"({"code":500,"msg":{"helps_requested":3,"message":"no alliance"}})", 0},
-                          Case{nullptr, 0}}) {
+    for (const Case& c :
+         {Case{R"({"code":200,"msg":{"helps_requested":3}})", 3},
+          Case{R"({"code":500,"msg":{"helps_requested":3,"message":"no alliance"}})", 0}, Case{nullptr, 0}}) {
         auto timer = Upgrade();
         bool done = false;
         alliance_help::RequestHelp(timer, [&done] { done = true; });
-        if (c.reply != nullptr) Answer("city.cityHandler.requestHelp", c.reply);
-        else LoseConnection();
+        if (c.reply != nullptr)
+            Answer("city.cityHandler.requestHelp", c.reply);
+        else
+            LoseConnection();
         EXPECT_TRUE(done) << (c.reply ? c.reply : "lost");
         EXPECT_EQ(timer->m_HelpsRequested, c.helps) << (c.reply ? c.reply : "lost");
     }
@@ -291,18 +301,23 @@ TEST_F(GoldMineTest, OnlyCode200SendsTheGift) {
         const char* reply;  // none: the connection ends before the reply
         bool sent;
     };
-    for (const Case& c : {Case{R"({"code":500})", false}, Case{nullptr, false}, Case{R"({"code":200,"msg":{}})", true}}) {
+    for (const Case& c :
+         {Case{R"({"code":500})", false}, Case{nullptr, false}, Case{R"({"code":200,"msg":{}})", true}}) {
         const std::string what = c.reply ? c.reply : "lost connection";
         const std::size_t before = Sent("city.facebookHandler.sendGold").size();
         const std::size_t toastsBefore = Toasts().size();
         panel->SendGold(row);
         ASSERT_EQ(Sent("city.facebookHandler.sendGold").size(), before + 1) << what;
         EXPECT_FALSE(GiftButton()->isEnabled) << "busy while sending";
-        if (c.reply != nullptr) Answer("city.facebookHandler.sendGold", c.reply);
-        else LoseConnection();
+        if (c.reply != nullptr)
+            Answer("city.facebookHandler.sendGold", c.reply);
+        else
+            LoseConnection();
         ASSERT_EQ(Toasts().size(), toastsBefore + 1) << what;
         if (c.sent) {
-            EXPECT_EQ(Toasts().back(), "Gift sent | Gold sent to <noparse><</noparse>b>Ann<noparse><</noparse>/b>") << what;
+            EXPECT_EQ(Toasts().back(),
+                      "Gift sent | Gold sent to <noparse><</noparse>b>Ann<noparse><</noparse>/b>")
+                << what;
             EXPECT_GE(row->FbUser().GoldReceivedTimeLeft, gm::kGiftWaitSeconds - 1) << what;
             EXPECT_FALSE(row->helpButton->ActiveSelf()) << "the row counts down";
         } else {
@@ -331,10 +346,10 @@ TEST_F(TopBarTest, TheFreeGoldCountdownEndsAndHidesItsButton) {
         const std::chrono::year_month_day date{day};
         const std::chrono::hh_mm_ss time{at - day};
         char text[40];
-        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ld.000Z", static_cast<int>(date.year()),
-                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                      static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
-                      static_cast<long>(time.seconds().count()));
+        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ld.000Z",
+                      static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                      static_cast<unsigned>(date.day()), static_cast<long>(time.hours().count()),
+                      static_cast<long>(time.minutes().count()), static_cast<long>(time.seconds().count()));
         return FBGoldReceived(JsonNode(JsonObject{{"senderId", "1"}, {"sentOn", text}}));
     };
     const FBGoldReceived old = sentAgo(std::chrono::hours(25));
@@ -390,12 +405,22 @@ TEST_F(TopBarTest, TheHeaderAndTheResourcesBarShowThePlayer) {
     EXPECT_FALSE(header->_redDot->Object().GetComponent<Canvas>()->Enabled()) << "no VIP screen, no badge";
     game.VipState = nullptr;
 
-    game.setResource(std::make_shared<Resource>(JsonNode(JsonObject{
-        {"type", 1}, {"amount", 12300}, {"updated_at", "2026-12-28T12:00:00.000Z"}, {"production", 0},
-        {"productionBonus", 0}, {"capacityBonus", 0}, {"capacity", 0}})));
-    game.setResource(std::make_shared<Resource>(JsonNode(JsonObject{
-        {"type", 4}, {"amount", 9500}, {"updated_at", "2026-12-28T12:00:00.000Z"}, {"production", 0},
-        {"productionBonus", 0}, {"capacityBonus", 0}, {"capacity", 0}})));
+    game.setResource(
+        std::make_shared<Resource>(JsonNode(JsonObject{{"type", 1},
+                                                       {"amount", 12300},
+                                                       {"updated_at", "2026-12-28T12:00:00.000Z"},
+                                                       {"production", 0},
+                                                       {"productionBonus", 0},
+                                                       {"capacityBonus", 0},
+                                                       {"capacity", 0}})));
+    game.setResource(
+        std::make_shared<Resource>(JsonNode(JsonObject{{"type", 4},
+                                                       {"amount", 9500},
+                                                       {"updated_at", "2026-12-28T12:00:00.000Z"},
+                                                       {"production", 0},
+                                                       {"productionBonus", 0},
+                                                       {"capacityBonus", 0},
+                                                       {"capacity", 0}})));
     bar->UpdateResourcesDisplay();
     EXPECT_EQ(bar->_resource[0]->text, "9,500") << "slot 1 is food";
     EXPECT_EQ(bar->_resource[2]->text, "12.3k") << "slot 3 is stone";

@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 struct Host : Component {};
 
 class AccountRequestsTest : public ::testing::Test {
-protected:
+  protected:
     AccountRequestsTest() : dev(DevServer::FromEnvironment()) {
         SetDataFolder(dir.path());
         Settings::ResetInstance();
@@ -104,7 +104,8 @@ TEST_F(AccountRequestsTest, EachRequestSendsItsBodyOnItsRoute) {
          R"({"appleSignInUserId":"apple-7","appleSignInAccessToken":"id-token"})"},
         {"facebook", [&](Response& r) { return requests.LinkFacebookAccount(r, "fb-1", "fb-token", false); },
          R"({"facebookUserId":"fb-1","facebookAccessToken":"fb-token"})"},
-        {"facebook with consent", [&](Response& r) { return requests.LinkFacebookAccount(r, "fb-1", "fb-token", true); },
+        {"facebook with consent",
+         [&](Response& r) { return requests.LinkFacebookAccount(r, "fb-1", "fb-token", true); },
          R"({"facebookUserId":"fb-1","facebookAuthToken":"fb-token"})"},
         {"facebook disconnect", [&](Response& r) { return requests.DisconnectFacebookAccount(r); }, "{}"},
         {"facebook choice", [&](Response& r) { return requests.ChooseFacebookLinkAccount(r, "mobile"); },
@@ -145,7 +146,8 @@ TEST_F(AccountRequestsTest, OnlyCode200LinksTheFacebookAccount) {
     }
     int successes = 0;
     host->StartRoutine(FacebookSignIn::IFacebookLinkAccount(
-        "fb-1", "fb-token", [] {}, [&](const JsonNode*, bool reload) { successes += reload ? 10 : 1; }, false));
+        "fb-1", "fb-token", [] {}, [&](const JsonNode*, bool reload) { successes += reload ? 10 : 1; },
+        false));
     ASSERT_TRUE(Pump([&] { return successes > 0; }));
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(AccountManager::IsFbAuthenticated());
@@ -168,7 +170,8 @@ TEST_F(AccountRequestsTest, ALogOutAndADeletionLeaveNoSecretOfTheAccountInTheSet
         Settings::Instance().Save();
     };
     const std::filesystem::path file = Settings::Instance().File();
-    const std::vector<std::string> secrets = {"WebShopToken", "WebShopTokenExpiration", "playerSideSelectionDisplayed",
+    const std::vector<std::string> secrets = {"WebShopToken", "WebShopTokenExpiration",
+                                              "playerSideSelectionDisplayed",
                                               SecurePreferences::StoredKey("AppleUserIdKey")};
 
     for (bool deletion : {false, true}) {
@@ -183,15 +186,18 @@ TEST_F(AccountRequestsTest, ALogOutAndADeletionLeaveNoSecretOfTheAccountInTheSet
             AccountManager::LogOutOfAccountWithWindow(false);
         }
         for (int i = 0; i < 50; ++i) engine->Step(0.02);
-        for (const auto& key : secrets) EXPECT_TRUE(StoredKey(file, key)) << key << (deletion ? " (deletion)" : "");
+        for (const auto& key : secrets)
+            EXPECT_TRUE(StoredKey(file, key)) << key << (deletion ? " (deletion)" : "");
 
         if (deletion) {
             AccountManager::DeleteAccount();
         } else {
             AccountManager::LogOutOfAccountWithWindow(false);
         }
-        ASSERT_TRUE(Pump([&] { return !StoredKey(file, "WebShopToken"); })) << (deletion ? "deletion" : "log-out");
-        for (const auto& key : secrets) EXPECT_FALSE(StoredKey(file, key)) << key << (deletion ? " (deletion)" : "");
+        ASSERT_TRUE(Pump([&] { return !StoredKey(file, "WebShopToken"); }))
+            << (deletion ? "deletion" : "log-out");
+        for (const auto& key : secrets)
+            EXPECT_FALSE(StoredKey(file, key)) << key << (deletion ? " (deletion)" : "");
     }
 }
 

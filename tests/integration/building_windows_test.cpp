@@ -7,10 +7,10 @@
 #include "city/model/game_buildings.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"
 #include "city/ui/ui_modal_stats.hpp"
-#include "city/ui/ui_view_castle_skins.hpp"
-#include "city/ui/ui_window_castle.hpp"
 #include "city/ui/ui_upgrade_requirements_status_helper.hpp"
+#include "city/ui/ui_view_castle_skins.hpp"
 #include "city/ui/ui_window_building_details.hpp"
+#include "city/ui/ui_window_castle.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/ui_city_tile_component.hpp"
@@ -50,7 +50,8 @@ class BuildingWindowsTest : public GameRootTest {
         return Pump([] {
             const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             return Game::Instance().GameLoaded && Tile(0) != nullptr && !Tile(0)->TileIsEmpty &&
-                   !InterfaceBlocking::Instance().BlockUIActive && (splash == nullptr || !splash->ActiveInHierarchy());
+                   !InterfaceBlocking::Instance().BlockUIActive &&
+                   (splash == nullptr || !splash->ActiveInHierarchy());
         });
     }
     static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
@@ -65,7 +66,9 @@ class BuildingWindowsTest : public GameRootTest {
             return current != nullptr && current->Object().Name() == name && !current->IsTransitioning();
         });
     }
-    static UIWindowGeneralPopup* Popup() { return dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get()); }
+    static UIWindowGeneralPopup* Popup() {
+        return dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+    }
     // The player taps the building's tile and its details window shows.
     bool TapBuilding(std::int32_t tile) {
         Screens()->HideAll();
@@ -80,7 +83,8 @@ class BuildingWindowsTest : public GameRootTest {
         } else {
             // A tile outside the first view is reached by panning the city; its button is pressed as
             // the tap there would.
-            Button* button = target->GetButton() != nullptr ? target->GetButton()->GetComponent<Button>() : nullptr;
+            Button* button =
+                target->GetButton() != nullptr ? target->GetButton()->GetComponent<Button>() : nullptr;
             if (button == nullptr) return false;
             button->Press();
         }
@@ -97,7 +101,9 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     auto* window = UIWindowBuildingDetails::Find();
     ASSERT_NE(window, nullptr);
     UIBuildingsStatusHelper* panel = window->_buildingsStatusHelper.Get();
-    EXPECT_EQ(panel->_upgradeBuildingLevelText->text.substr(panel->_upgradeBuildingLevelText->text.size() - 5), " 8/10");
+    EXPECT_EQ(
+        panel->_upgradeBuildingLevelText->text.substr(panel->_upgradeBuildingLevelText->text.size() - 5),
+        " 8/10");
     // Its information button shows the castle's level table with level 8 highlighted.
     ASSERT_TRUE(PlayerInput::Tap(panel->_buildingInfoButton->Object()));
     ASSERT_TRUE(Showing(UIModalStats::kScreenName)) << Current();
@@ -124,7 +130,10 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     // The prison camp's window hosts the troops subsystem's prison camp content.
     ASSERT_TRUE(TapBuilding(2)) << Current();
     SceneObject* prison = nullptr;
-    ASSERT_TRUE(Pump([&] { return (prison = window->ContentView(UIWindowBuildingDetails::BuildingContentType::PrisonCamp)) != nullptr; }));
+    ASSERT_TRUE(Pump([&] {
+        return (prison = window->ContentView(UIWindowBuildingDetails::BuildingContentType::PrisonCamp)) !=
+               nullptr;
+    }));
     EXPECT_TRUE(prison->ActiveInHierarchy());
 
     // The storehouse is being upgraded: the panel shows the timer, and demolishing is refused.
@@ -148,7 +157,8 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     EXPECT_EQ(Popup()->content->text, texts::Term("AreYouSureDemolishPopUp"));
     ASSERT_TRUE(PlayerInput::Tap(Popup()->okButton->Object()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests(BuildingRequests::InstantDemolishRoute).empty(); }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::InstantDemolishRoute).at(0)), R"({"tileId":7})");
+    EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::InstantDemolishRoute).at(0)),
+              R"({"tileId":7})");
     EXPECT_TRUE(Pump([] { return GameBuildings::Of().GetBuilding(7) == nullptr && Tile(7)->TileIsEmpty; }));
 }
 
@@ -159,7 +169,10 @@ TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThrough
     ASSERT_TRUE(TapBuilding(0)) << Current();
     auto* window = UIWindowBuildingDetails::Find();
     SceneObject* content = nullptr;
-    ASSERT_TRUE(Pump([&] { return (content = window->ContentView(UIWindowBuildingDetails::BuildingContentType::Castle)) != nullptr; }));
+    ASSERT_TRUE(Pump([&] {
+        return (content = window->ContentView(UIWindowBuildingDetails::BuildingContentType::Castle)) !=
+               nullptr;
+    }));
     auto* castle = content->GetComponent<UIWindowCastle>();
     ASSERT_NE(castle, nullptr);
     ASSERT_TRUE(Pump([&] { return castle->Object().ActiveInHierarchy(); }));
@@ -172,7 +185,8 @@ TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThrough
     ASSERT_TRUE(Game::Instance().ActiveSkin && !Game::Instance().ActiveSkin->IsDefaultSkin);
     auto hasMarker = [] {
         const auto& boosts = Game::Instance().ActiveBoosts;
-        return std::any_of(boosts.begin(), boosts.end(), [](const auto& b) { return b && b->BoosterName == "castleSkin"; });
+        return std::any_of(boosts.begin(), boosts.end(),
+                           [](const auto& b) { return b && b->BoosterName == "castleSkin"; });
     };
     EXPECT_TRUE(hasMarker());
     window->ViewCastleSkins();

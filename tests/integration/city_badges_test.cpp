@@ -34,7 +34,8 @@ class CityBadgesTest : public GameRootTest {
 TEST_F(CityBadgesTest, ResearchAndTrainingPushesRefreshTheirBuildingsBadges) {
     ASSERT_TRUE(Pump([] { return Game::Instance().GameLoaded && Tile(4) != nullptr; }));
 
-    dev.Push("onRefreshResearchTimer", JsonObject{{"type", 3}, {"level", 1}, {"time_left", 600}, {"real_time", 600}});
+    dev.Push("onRefreshResearchTimer",
+             JsonObject{{"type", 3}, {"level", 1}, {"time_left", 600}, {"real_time", 600}});
     ASSERT_TRUE(Pump([] {
         const auto& timers = Game::Instance().ResearchTimers;
         const auto queue1 = timers.find(1);
@@ -47,7 +48,8 @@ TEST_F(CityBadgesTest, ResearchAndTrainingPushesRefreshTheirBuildingsBadges) {
     // A barracks finished at once on tile 5 shows its training badge while no troops train.
     ConstructionOperations::OnFinishUpgradeAllBuildings(boost::json::parse("[[5, 10, 1]]"));
     ASSERT_EQ(Badge(5), "train_troops_notification");
-    dev.Push("onRefreshTrainTimer", JsonObject{{"type", 1}, {"tier", 1}, {"amount", 10}, {"time_left", 600}, {"real_time", 600}});
+    dev.Push("onRefreshTrainTimer",
+             JsonObject{{"type", 1}, {"tier", 1}, {"amount", 10}, {"time_left", 600}, {"real_time", 600}});
     EXPECT_TRUE(Pump([] { return Badge(5).empty(); })) << Badge(5);
     dev.Push("onFinishTrainTimer", JsonObject{});
     EXPECT_TRUE(Pump([] { return Badge(5) == "train_troops_notification"; })) << Badge(5);

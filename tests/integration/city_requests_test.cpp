@@ -24,7 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 
 class CityRequestsTest : public GameRootTest {
-protected:
+  protected:
     CityRequestsTest() {
         MakeRoot();
         root->Start();
@@ -34,9 +34,11 @@ protected:
         return Pump([&] { return dev.Requests(route).size() >= count; });
     }
     // Lets replies on their way arrive and be handled.
-    void Settle() { PumpUntil(*engine, [] { return false; }, 500ms); }
+    void Settle() {
+        PumpUntil(
+            *engine, [] { return false; }, 500ms);
+    }
     std::shared_ptr<Building> On(std::int32_t tile) const { return GameBuildings::Of().GetBuilding(tile); }
-
 };
 
 // The fixture city: castle 8 on tile 0, walls 5 on tile 1, watchtower 2 on tile 7, tile 5 empty,
@@ -49,7 +51,8 @@ TEST_F(CityRequestsTest, TheBuildingRequestsCarryTheirBodiesAndTheRepliesReachTh
     GameManager::activeTileId = 5;
     ConstructionOperations::CreateBuilding(6);
     ASSERT_TRUE(Sent(BuildingRequests::StartUpgradeRoute, 1));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::StartUpgradeRoute)[0]), R"({"tile_id":5,"type_id":6,"slot":1})");
+    EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::StartUpgradeRoute)[0]),
+              R"({"tile_id":5,"type_id":6,"slot":1})");
     ASSERT_TRUE(Pump([&] { return Game::Instance().m_buildingTimers[1] != nullptr; }));
     EXPECT_EQ(Game::Instance().m_buildingTimers[1]->m_TileId, 5);
     EXPECT_EQ(GameManager::buildingTiles[5]->Type(), 6);
@@ -78,7 +81,8 @@ TEST_F(CityRequestsTest, TheBuildingRequestsCarryTheirBodiesAndTheRepliesReachTh
     GameManager::activeTileId = 7;
     ConstructionOperations::InstantDemolish();
     ASSERT_TRUE(Sent(BuildingRequests::InstantDemolishRoute, 1));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::InstantDemolishRoute)[0]), R"({"tileId":7})");
+    EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::InstantDemolishRoute)[0]),
+              R"({"tileId":7})");
     Settle();
     EXPECT_NE(On(7), nullptr) << "refused: the watchtower stays";
     ConstructionOperations::InstantDemolish();

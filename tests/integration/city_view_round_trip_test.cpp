@@ -37,7 +37,7 @@ namespace {
 using namespace std::chrono_literals;
 
 class CityViewRoundTripTest : public GameRootTest {
-protected:
+  protected:
     CityViewRoundTripTest() {
         // The city animates: its walking figures run through the whole round trip.
         Settings::Instance().SetString("cityAnimationsEnabled", "True");
@@ -86,7 +86,8 @@ TEST_F(CityViewRoundTripTest, AConstructionFromTheRequestToTheFinishPush) {
     EXPECT_EQ(GameManager::activeTileId, 5);
     ConstructionOperations::CreateBuilding(BuildingsTypes::FARM);
     ASSERT_TRUE(Pump([&] { return dev.Requests(BuildingRequests::StartUpgradeRoute).size() == 1; }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::StartUpgradeRoute)[0]), R"({"tile_id":5,"type_id":6,"slot":1})");
+    EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::StartUpgradeRoute)[0]),
+              R"({"tile_id":5,"type_id":6,"slot":1})");
     ASSERT_TRUE(Pump([&] { return Game::Instance().m_buildingTimers[1] != nullptr; }));
     EXPECT_EQ(Game::Instance().m_buildingTimers[1]->m_TileId, 5);
     EXPECT_FALSE(Tile(5)->TileIsEmpty) << "under construction";
@@ -96,7 +97,8 @@ TEST_F(CityViewRoundTripTest, AConstructionFromTheRequestToTheFinishPush) {
     EXPECT_EQ(Tile(5)->_buildingLevel->text, "1");
     EXPECT_EQ(GameBuildings::Of().GetFreeBuilder(), 1);
     // The building's name, the level word and the level, in the texts of the loaded language.
-    const std::string completed = BuildingFactory::make(BuildingsTypes::FARM, 5)->Name() + " " + texts::Term("Level") + " 1";
+    const std::string completed =
+        BuildingFactory::make(BuildingsTypes::FARM, 5)->Name() + " " + texts::Term("Level") + " 1";
     EXPECT_TRUE(Pump([&] { return ToastSays(completed); })) << completed;
 
     // An instant build on tile 9 refused: the tile is empty again.

@@ -2,8 +2,8 @@
 // server: once the game has loaded, the frame (drawn off screen, as --screenshot does) shows the
 // fixture city's tiles under the HUD, and a touch at a tile's place on the screen, by the finger or
 // the terminal's tap command, reaches that tile and opens what the tile opens.
-#include "city/view/city_view.hpp"
 #include "city/ui/ui_drawer_build_menu.hpp"
+#include "city/view/city_view.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "game/terminal_commands.hpp"
@@ -44,7 +44,8 @@ Rect Bounds(const std::array<Vector2, 4>& c) {
 }
 
 bool Inside(Vector2 point, const Rect& area) {
-    return point.x >= area.x && point.x <= area.x + area.width && point.y >= area.y && point.y <= area.y + area.height;
+    return point.x >= area.x && point.x <= area.x + area.width && point.y >= area.y &&
+           point.y <= area.y + area.height;
 }
 
 class CityViewScreenTest : public GameRootTest {
@@ -76,7 +77,8 @@ class CityViewScreenTest : public GameRootTest {
     // Where the tile's centre shows on the screen, and that it lies on the screen.
     static Vector2 OnScreen(const UICityTileComponent& tile) {
         const Vector2 at = PlayerInput::ScreenCenter(tile.Object());
-        EXPECT_TRUE(Inside(at, {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}))
+        EXPECT_TRUE(
+            Inside(at, {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}))
             << tile.Object().Path() << " at " << at.x << "," << at.y;
         return at;
     }
@@ -100,8 +102,9 @@ TEST_F(CityViewScreenTest, TheFrameShowsTheCityTilesBeneathTheHud) {
         const Vector2 at = OnScreen(tile);
         for (std::size_t i = 0; i < list.commands.size(); ++i) {
             const display::DrawCommand& command = list.commands[i];
-            const bool kind = text.empty() ? command.kind == display::DrawCommand::Kind::Fill
-                                           : command.kind == display::DrawCommand::Kind::Text && command.text == text;
+            const bool kind = text.empty()
+                                  ? command.kind == display::DrawCommand::Kind::Fill
+                                  : command.kind == display::DrawCommand::Kind::Text && command.text == text;
             if (!kind || !Inside(at, Bounds(command.corners))) continue;
             const Rect box = Bounds(command.corners);
             // A tile's own picture, not the screen-wide ground behind it.

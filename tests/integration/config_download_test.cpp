@@ -22,7 +22,7 @@ constexpr const char* kFile = "devserver-config";
 constexpr const char* kKey = "ironhollow/staging/devserver-config.gz.json";
 
 class ConfigDownloadTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         server.Reset();
         CrashReporter::Instance().Clear();
@@ -45,14 +45,20 @@ protected:
     }
     GameConfigManager* Create(GameConfigManager::Options options) {
         GameConfigManager::Hooks hooks;
-        hooks.StartTrackEvent = [this](std::string_view name) { metrics.push_back("start " + std::string(name)); };
-        hooks.StopTrackEvent = [this](std::string_view name) { metrics.push_back("stop " + std::string(name)); };
+        hooks.StartTrackEvent = [this](std::string_view name) {
+            metrics.push_back("start " + std::string(name));
+        };
+        hooks.StopTrackEvent = [this](std::string_view name) {
+            metrics.push_back("stop " + std::string(name));
+        };
         hooks.LogEvent = [this](std::string_view name, const GameConfigManager::MetricParams& parameters) {
             std::string line = "event " + std::string(name);
             for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
             metrics.push_back(line);
         };
-        hooks.SetLoadingBar = [this](const std::string& text, std::optional<float>) { loadingBar.push_back(text); };
+        hooks.SetLoadingBar = [this](const std::string& text, std::optional<float>) {
+            loadingBar.push_back(text);
+        };
         SceneObject* created = SceneObject::Create("Game Config");
         object = Weak<SceneObject>(created);
         return created->AddComponent<GameConfigManager>(std::move(options), hooks);
@@ -82,7 +88,9 @@ protected:
     std::filesystem::path StorageFile(const std::string& key) const {
         return std::filesystem::path(server.Info().storageDir) / "bluegray-config" / key;
     }
-    std::string ServerETag(const std::string& key) const { return "\"" + crypto::Md5Hex(ReadFile(StorageFile(key))) + "\""; }
+    std::string ServerETag(const std::string& key) const {
+        return "\"" + crypto::Md5Hex(ReadFile(StorageFile(key))) + "\"";
+    }
     bool Has(const std::vector<std::string>& lines, const std::string& line) const {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
@@ -108,7 +116,7 @@ TEST_F(ConfigDownloadTest, FirstStartDownloadsEvenWithACacheFileAndSavesTheTag) 
     EXPECT_EQ(ReadFile(manager->CacheFile()), ReadFile(StorageFile(kKey)));
     EXPECT_EQ(settings->GetString(GameConfigManager::ETagSetting), ServerETag(kKey));
     EXPECT_EQ(StorageRequests(server), (std::vector<std::string>{"HEAD " + std::string(kKey) + " 200",
-                                                                  "GET " + std::string(kKey) + " 200"}));
+                                                                 "GET " + std::string(kKey) + " 200"}));
     EXPECT_TRUE(Has(metrics, "event start_download_config"));
     EXPECT_TRUE(Has(metrics, "event end_download_config"));
     EXPECT_EQ(loadingBar.front(), "<Downloading>");
@@ -166,7 +174,7 @@ TEST_F(ConfigDownloadTest, ChangedObjectIsDownloadedAgain) {
 TEST_F(ConfigDownloadTest, RefusedSignatureFailsTheHeaderRequestWithoutDownload) {
     struct Case {
         const char* name;
-        const char* secret;           // none: the right one
+        const char* secret;  // none: the right one
         std::optional<Clock::Ticks> clockOff;
     };
     for (const Case& c : {Case{"wrong secret", "wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY", std::nullopt},

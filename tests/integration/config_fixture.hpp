@@ -33,7 +33,8 @@ inline std::vector<std::string> StorageRequests(const DevServer& server) {
     const auto answer = server.Call("GET", "/storage");
     for (const auto& entry : answer.body.as_object().at("requests").as_array()) {
         const auto& object = entry.as_object();
-        const std::string key = object.at("key").is_string() ? std::string(object.at("key").as_string()) : "-";
+        const std::string key =
+            object.at("key").is_string() ? std::string(object.at("key").as_string()) : "-";
         lines.push_back(std::string(object.at("method").as_string()) + " " + key + " " +
                         std::to_string(object.at("status").as_int64()));
     }

@@ -13,12 +13,10 @@ namespace {
 constexpr const char* kObject = "ironhollow/staging/devserver-config.gz.json";
 
 class ConfigHttpTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { server.Reset(); }
 
-    std::string Url(const std::string& key) const {
-        return storage.Endpoint + storage.Bucket + "/" + key;
-    }
+    std::string Url(const std::string& key) const { return storage.Endpoint + storage.Bucket + "/" + key; }
     // A request signed as the client signs it, with `secret` in place of the real one when given.
     HttpRequestOptions Signed(HttpMethod method, const std::string& key, std::string secret = {}) const {
         HttpRequestOptions request;
@@ -28,7 +26,8 @@ protected:
         sigv4::Headers headers{{"X-Amz-Content-SHA256", std::string(sigv4::kEmptyBodySha256)}};
         const std::string authorization = sigv4::ComputeSignature(
             headers, method == HttpMethod::Head ? "HEAD" : "GET", request.url, sigv4::kEmptyBodySha256, "s3",
-            "us-east-1", {storage.AWSAccessKey, secret.empty() ? storage.AWSSecretKey : secret}, Clock::UtcNow());
+            "us-east-1", {storage.AWSAccessKey, secret.empty() ? storage.AWSSecretKey : secret},
+            Clock::UtcNow());
         headers.emplace_back("Authorization", authorization);
         for (auto& header : headers) {
             if (header.first != "Host") request.headers.push_back(header);
@@ -42,7 +41,8 @@ protected:
 };
 
 TEST_F(ConfigHttpTest, HeadGivesTheEntityTagOfTheObjectAndNoBody) {
-    const std::string text = ReadFile(std::filesystem::path(server.Info().storageDir) / storage.Bucket / kObject);
+    const std::string text =
+        ReadFile(std::filesystem::path(server.Info().storageDir) / storage.Bucket / kObject);
     const HttpResponse response = PerformHttpRequest(Signed(HttpMethod::Head, kObject));
     ASSERT_TRUE(response.Ok()) << response.error;
     EXPECT_EQ(response.status, 200);
@@ -57,7 +57,8 @@ TEST_F(ConfigHttpTest, GetIntoAFileReplacesItWhole) {
     request.bodyFile = target;
     const HttpResponse response = PerformHttpRequest(request);
     ASSERT_TRUE(response.Ok()) << response.error;
-    EXPECT_EQ(ReadFile(target), ReadFile(std::filesystem::path(server.Info().storageDir) / storage.Bucket / kObject));
+    EXPECT_EQ(ReadFile(target),
+              ReadFile(std::filesystem::path(server.Info().storageDir) / storage.Bucket / kObject));
     EXPECT_TRUE(response.body.empty());
     // Nothing but the target is left in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 1);
@@ -77,7 +78,8 @@ TEST_F(ConfigHttpTest, RefusalsLeaveTheTargetFileAsItWas) {
         {"wrong secret", Signed(HttpMethod::Get, kObject, "wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY"), 403,
          "HTTP/1.1 403 Forbidden"},
         {"no signature", unsignedRequest, 403, "HTTP/1.1 403 Forbidden"},
-        {"no such object", Signed(HttpMethod::Get, "ironhollow/staging/none.gz.json"), 404, "HTTP/1.1 404 Not Found"},
+        {"no such object", Signed(HttpMethod::Get, "ironhollow/staging/none.gz.json"), 404,
+         "HTTP/1.1 404 Not Found"},
     };
     const auto target = scratch.path() / "configS3.json";
     for (Case c : cases) {
@@ -105,7 +107,9 @@ TEST_F(ConfigHttpTest, TheLocalCertificateIsTrustedOnlyThroughTheExtraCaFile) {
 TEST_F(ConfigHttpTest, AsynchronousRequestReportsProgressAndEnds) {
     const auto target = scratch.path() / "big.json";
     std::string big(4 << 20, 'x');
-    WriteFile(std::filesystem::path(server.Info().storageDir) / storage.Bucket / "ironhollow/staging/big.gz.json", big);
+    WriteFile(
+        std::filesystem::path(server.Info().storageDir) / storage.Bucket / "ironhollow/staging/big.gz.json",
+        big);
     HttpRequestOptions options = Signed(HttpMethod::Get, "ironhollow/staging/big.gz.json");
     options.bodyFile = target;
     HttpRequest request(options);
@@ -151,7 +155,8 @@ TEST_F(ConfigHttpTest, RedirectsFailAndNotModifiedCountsOnlyForAConditionalReque
             EXPECT_EQ(response.result, HttpResult::ProtocolError);
         }
         EXPECT_EQ(ReadFile(target), "cached") << "the cached copy stays";
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 1) << "no temporary file left";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 1)
+            << "no temporary file left";
     }
 }
 

@@ -20,13 +20,14 @@ namespace {
 using namespace std::chrono_literals;
 
 class ConfigSessionTest : public ::testing::Test {
-protected:
+  protected:
     ConfigSessionTest() {
         SetDataFolder(dir.path());
         Settings::ResetInstance();
         SecurePreferences::Configure(std::vector<std::uint8_t>(32, 5));
         // The process's own download, through the scene's configuration manager.
-        services.download = [](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+        services.download = [](const JsonNode& s3, std::function<void(JsonNode)> ok,
+                               std::function<void()> fail) {
             CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
         };
         services.Provide();
@@ -50,15 +51,18 @@ protected:
         SceneObject::Create("GameConfigManager")->AddComponent<GameConfigManager>(std::move(options));
         session = SceneObject::Create("PomeloManager")->AddComponent<PomeloManager>();
         session->gatePort = dev.Info().gatePort;
-        session->SetClientFactory([this](const std::string& host, int port, PomeloClient::ConnectionClosed onClosed) {
-            TlsOptions tls;
-            tls.extraCaFile = dev.Info().caFile;
-            tls.connectTimeout = 5s;
-            return std::make_shared<PomeloClient>(std::make_unique<WebSocket>(host, port, tls), std::move(onClosed));
-        });
-        session->SetConfigFetcher([this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
-            services.CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
-        });
+        session->SetClientFactory(
+            [this](const std::string& host, int port, PomeloClient::ConnectionClosed onClosed) {
+                TlsOptions tls;
+                tls.extraCaFile = dev.Info().caFile;
+                tls.connectTimeout = 5s;
+                return std::make_shared<PomeloClient>(std::make_unique<WebSocket>(host, port, tls),
+                                                      std::move(onClosed));
+            });
+        session->SetConfigFetcher(
+            [this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+                services.CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
+            });
         engine->Step(0.02);
     }
 

@@ -40,7 +40,7 @@ class TileModule final : public DomainModule {
 };
 
 class ControllerIntegrationTest : public GameRootTest {
-protected:
+  protected:
     ControllerIntegrationTest() {
         SecurePreferences::Configure(std::vector<std::uint8_t>(32, 5));
         MakeRoot();
@@ -54,12 +54,16 @@ protected:
 
 TEST_F(ControllerIntegrationTest, AfterAReloginEachPushIsHandledOnce) {
     std::vector<std::uint32_t> amounts;
-    Subscription goldWatch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { amounts.push_back(amount); });
+    Subscription goldWatch =
+        GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { amounts.push_back(amount); });
     int logins = 0;
-    Subscription loginWatch = GameManager::Lifecycle.LoginAccepted.Subscribe([&](const JsonNode&, User*) { ++logins; });
+    Subscription loginWatch =
+        GameManager::Lifecycle.LoginAccepted.Subscribe([&](const JsonNode&, User*) { ++logins; });
     // Each login's player data brings 750 gold, and the server pushes 760 a moment after the game has
     // started: the test's own push goes after that one, so that nothing the server sends overwrites it.
-    const auto serversGoldPush = [&] { return std::find(amounts.begin(), amounts.end(), 760u) != amounts.end(); };
+    const auto serversGoldPush = [&] {
+        return std::find(amounts.begin(), amounts.end(), 760u) != amounts.end();
+    };
     root->Start();
     ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded && serversGoldPush(); }));
     ASSERT_TRUE(dev.WaitForSessions(1, 5s));

@@ -26,7 +26,9 @@ namespace {
 
 constexpr std::chrono::seconds kCallTimeout{10};
 
-std::runtime_error Fail(std::string_view what) { return std::runtime_error("devserver: " + std::string(what)); }
+std::runtime_error Fail(std::string_view what) {
+    return std::runtime_error("devserver: " + std::string(what));
+}
 
 const JsonNode& Member(const JsonObject& object, std::string_view key, std::string_view where) {
     const auto* value = object.if_contains(key);
@@ -108,7 +110,8 @@ DevServer DevServer::FromStateDir(const std::string& stateDir) {
 
 DevServer::DevServer(DevServerInfo info) : m_Info(std::move(info)) {}
 
-DevServer::Answer DevServer::Call(std::string_view method, std::string_view target, const JsonObject* body) const {
+DevServer::Answer DevServer::Call(std::string_view method, std::string_view target,
+                                  const JsonObject* body) const {
     const std::string call = std::string(method) + " " + std::string(target);
     try {
         asio::io_context io;
@@ -139,7 +142,8 @@ DevServer::Answer DevServer::Call(std::string_view method, std::string_view targ
         }
         return Answer{response.result_int(), std::move(parsed)};
     } catch (const boost::system::system_error& error) {
-        throw Fail(call + " on " + m_Info.host + ":" + std::to_string(m_Info.controlPort) + ": " + error.what());
+        throw Fail(call + " on " + m_Info.host + ":" + std::to_string(m_Info.controlPort) + ": " +
+                   error.what());
     }
 }
 
@@ -155,21 +159,26 @@ JsonObject DevServer::Post(std::string_view target, const JsonObject& body) cons
 JsonObject DevServer::Health() const {
     Answer answer = Call("GET", "/health");
     if (answer.status != 200 || !answer.body.is_object()) {
-        throw Fail("GET /health answered " + std::to_string(answer.status) + " " + boost::json::serialize(answer.body));
+        throw Fail("GET /health answered " + std::to_string(answer.status) + " " +
+                   boost::json::serialize(answer.body));
     }
     return std::move(answer.body.as_object());
 }
 
 JsonArray DevServer::Requests(std::string_view route) const {
     Answer answer = Call("GET", "/requests?route=" + std::string(route));
-    const JsonNode* requests = answer.body.is_object() ? answer.body.as_object().if_contains("requests") : nullptr;
+    const JsonNode* requests =
+        answer.body.is_object() ? answer.body.as_object().if_contains("requests") : nullptr;
     if (answer.status != 200 || requests == nullptr || !requests->is_array()) {
-        throw Fail("GET /requests answered " + std::to_string(answer.status) + " " + boost::json::serialize(answer.body));
+        throw Fail("GET /requests answered " + std::to_string(answer.status) + " " +
+                   boost::json::serialize(answer.body));
     }
     return requests->as_array();
 }
 
-std::int64_t DevServer::Sessions() const { return Count(Health(), "sessions", "GET /health"); }
+std::int64_t DevServer::Sessions() const {
+    return Count(Health(), "sessions", "GET /health");
+}
 
 bool DevServer::WaitForSessions(std::int64_t count, std::chrono::milliseconds timeout) const {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -208,9 +217,13 @@ void DevServer::Silence(std::string_view route, int times) const {
     Post("/reply", {{"route", route}, {"silent", true}, {"times", times}});
 }
 
-void DevServer::SetFaults(std::string_view mode) const { Post("/faults", {{"mode", mode}}); }
+void DevServer::SetFaults(std::string_view mode) const {
+    Post("/faults", {{"mode", mode}});
+}
 
-void DevServer::Reset() const { Post("/reset", {}); }
+void DevServer::Reset() const {
+    Post("/reset", {});
+}
 
 DevServer::Frozen::Frozen(int pid) : m_Pid(pid) {
     if (::kill(m_Pid, SIGSTOP) != 0) {
@@ -218,7 +231,9 @@ DevServer::Frozen::Frozen(int pid) : m_Pid(pid) {
     }
 }
 
-DevServer::Frozen::~Frozen() { ::kill(m_Pid, SIGCONT); }
+DevServer::Frozen::~Frozen() {
+    ::kill(m_Pid, SIGCONT);
+}
 
 DevServer::Frozen DevServer::Freeze(std::string_view process) const {
     const auto found = m_Info.pids.find(process);

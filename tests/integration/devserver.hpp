@@ -28,7 +28,7 @@ struct DevServerInfo {
 };
 
 class DevServer {
-public:
+  public:
     // Reads DIR/devserver.json, DIR taken from the environment variable BLUEGRAY_DEVSERVER_DIR.
     static DevServer FromEnvironment();
     // Reads the devserver.json of the server whose state folder is `stateDir`.
@@ -72,19 +72,19 @@ public:
 
     // Freezes one of the recorded processes with SIGSTOP until the guard is destroyed (SIGCONT).
     class Frozen {
-    public:
+      public:
         explicit Frozen(int pid);
         Frozen(const Frozen&) = delete;
         Frozen& operator=(const Frozen&) = delete;
         ~Frozen();
 
-    private:
+      private:
         int m_Pid;
     };
     // `process` is "master", "gate" or "connector".
     [[nodiscard]] Frozen Freeze(std::string_view process) const;
 
-private:
+  private:
     JsonObject Post(std::string_view target, const JsonObject& body) const;
 
     DevServerInfo m_Info;

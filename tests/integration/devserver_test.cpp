@@ -85,7 +85,8 @@ TEST(DevServer, CertificateVerifiesOnlyWithItsCaFileAndHostName) {
              Case{true, "game.example.com", false, X509_V_ERR_HOSTNAME_MISMATCH},
          }) {
         const TlsOutcome outcome = HandshakeWithGate(server.Info(), c.trustCaFile, c.hostName);
-        EXPECT_EQ(outcome.handshakeOk, c.handshakeOk) << c.hostName << (c.trustCaFile ? " with" : " without") << " CA file";
+        EXPECT_EQ(outcome.handshakeOk, c.handshakeOk)
+            << c.hostName << (c.trustCaFile ? " with" : " without") << " CA file";
         EXPECT_EQ(outcome.verifyResult, c.verifyResult)
             << c.hostName << ": " << X509_verify_cert_error_string(outcome.verifyResult);
     }
@@ -103,7 +104,10 @@ TEST(DevServer, ControlChannelRefusesMalformedCalls) {
     for (const Case& c : {
              Case{"POST", "/reply", {{"route", "../../etc/passwd"}, {"reply", reply}}, 400},
              Case{"POST", "/reply", {{"route", "connector.entryHandler.entry"}, {"reply", 200}}, 400},
-             Case{"POST", "/reply", {{"route", "connector.entryHandler.entry"}, {"reply", reply}, {"times", 0}}, 400},
+             Case{"POST",
+                  "/reply",
+                  {{"route", "connector.entryHandler.entry"}, {"reply", reply}, {"times", 0}},
+                  400},
              Case{"POST", "/push", {{"body", JsonObject{}}}, 400},
              Case{"POST", "/kick", {{"reason", 5}}, 400},
              Case{"GET", "/nothing", {}, 404},

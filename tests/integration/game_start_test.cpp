@@ -8,12 +8,12 @@
 #include "core/start/start_scene_manager.hpp"
 #include "core/start/ui_user_banned.hpp"
 #include "foundation/engine/ref_object.hpp"
-#include "platform/scene/scene_manager.hpp"
 #include "game/game_root.hpp"
 #include "game/terminal_report.hpp"
 #include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
@@ -34,7 +34,7 @@ namespace {
 using namespace std::chrono_literals;
 
 class GameStartTest : public ::testing::Test {
-protected:
+  protected:
     GameStartTest() : dev(DevServer::FromEnvironment()) {
         SetDataFolder(dir.path());
         Settings::ResetInstance();
@@ -67,7 +67,8 @@ protected:
         options.clockOffsetQuery = [] {};  // no public time servers from the tests
         root = std::make_unique<GameRoot>(*engine, std::move(options));
         root->Start();
-        report = std::make_unique<TerminalReport>(*root, [this](const std::string& line) { lines.push_back(line); });
+        report = std::make_unique<TerminalReport>(*root,
+                                                  [this](const std::string& line) { lines.push_back(line); });
     }
     std::string Last() const { return lines.empty() ? "no output" : lines.back(); }
 
@@ -81,7 +82,8 @@ protected:
 
 TEST_F(GameStartTest, TheProgramsStartLoadsTheGameAndLeavesItPlayable) {
     StartGame();
-    ASSERT_TRUE(Pump([&] { return report->Loaded() && report->Time().postInit && report->PushCount() >= 3; })) << Last();
+    ASSERT_TRUE(Pump([&] { return report->Loaded() && report->Time().postInit && report->PushCount() >= 3; }))
+        << Last();
     const auto& t = report->Time();
     ASSERT_TRUE(t.config && t.login && t.init && t.postInit && t.firstPush);
     EXPECT_LE(*t.login, *t.init);
@@ -130,12 +132,14 @@ TEST_F(GameStartTest, TheProgramsStartLoadsTheGameAndLeavesItPlayable) {
     EXPECT_EQ(model.m_GoldAmount, 760u);  // the gold push after the player's 750
     EXPECT_NE(model.getResource(1), nullptr);
     EXPECT_EQ(model.m_User->Power, 1250);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "[game] player: Commander (id 1001), power 1200, side North, country US"),
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "[game] player: Commander (id 1001), power 1200, side North, country US"),
               lines.end());
 
     // A push reaches the model and its event once.
     std::vector<std::uint32_t> amounts;
-    Subscription watch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { amounts.push_back(amount); });
+    Subscription watch =
+        GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { amounts.push_back(amount); });
     ASSERT_EQ(dev.Push("onRefreshGold", JsonObject{{"gold", JsonObject{{"amount", 900}}}}), 1);
     ASSERT_TRUE(Pump([&] { return !amounts.empty(); }));
     for (int i = 0; i < 25; ++i) engine->Step(0.02);
@@ -176,7 +180,9 @@ TEST_F(GameStartTest, AGateInMaintenanceStopsTheStartAtTheMaintenanceScreen) {
     }));
     for (int i = 0; i < 100; ++i) engine->Step(0.02);
     EXPECT_TRUE(root->StartScene()->IsNoticePopupActive);
-    EXPECT_TRUE(PlayerInput::Find("Start Scene/Maintenance Screen/Date")->GetComponent<Text>()->text.starts_with("UTC "));
+    EXPECT_TRUE(PlayerInput::Find("Start Scene/Maintenance Screen/Date")
+                    ->GetComponent<Text>()
+                    ->text.starts_with("UTC "));
     EXPECT_FALSE(report->Time().login.has_value());
     EXPECT_FALSE(root->MainSceneLoaded());
     EXPECT_TRUE(PlayerInput::Find("Start Scene/Splash Screen")->ActiveSelf());
@@ -192,7 +198,8 @@ TEST_F(GameStartTest, ABanEndingSoonIsShownWithItsCountdownOverTheMainScene) {
     EXPECT_TRUE(root->MainSceneLoaded());  // the controller shows the ban once the main scene runs
     EXPECT_EQ(PlayerInput::Find("Start Scene/Banned Overlay/Reason")->GetComponent<Text>()->text, "Spamming");
     engine->Step(0.02);
-    const std::string timer = PlayerInput::Find("Start Scene/Banned Overlay/Timer")->GetComponent<Text>()->text;
+    const std::string timer =
+        PlayerInput::Find("Start Scene/Banned Overlay/Timer")->GetComponent<Text>()->text;
     EXPECT_TRUE(timer == "00:30" || timer == "00:29") << timer;
     EXPECT_FALSE(report->Loaded());
 }
@@ -216,7 +223,9 @@ TEST_F(GameStartTest, ADeviceWithoutAnAccountSignsInThroughTheOverlayAndReachesT
     engine->Step(0.02);
     ASSERT_TRUE(PlayerInput::Tap("Start Scene/Account Overlay/Sign In/Login Button"));
     // The field lets go of the password as soon as the login has it.
-    EXPECT_EQ(PlayerInput::Find("Start Scene/Account Overlay/Sign In/Password")->GetComponent<InputField>()->text(), "");
+    EXPECT_EQ(
+        PlayerInput::Find("Start Scene/Account Overlay/Sign In/Password")->GetComponent<InputField>()->text(),
+        "");
     ASSERT_TRUE(Pump([&] { return report->Loaded(); }));
     for (int i = 0; i < 10; ++i) engine->Step(0.02);
     EXPECT_FALSE(PlayerInput::Find("Start Scene/Account Overlay")->ActiveSelf());

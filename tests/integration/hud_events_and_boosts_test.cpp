@@ -1,7 +1,8 @@
 // The HUD's events, boosts and promotion buttons as a player reaches them in the running game
 // against the local server: with no event the events button shows the default icon; the castle
 // skin of the login data is the active boost the boosts button shows, then an item boost beside
-// it, and a tap on it loads the boosts window; a store pack of the new-player layout brings up the animated promotion button.
+// it, and a tap on it loads the boosts window; a store pack of the new-player layout brings up the animated
+// promotion button.
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "hud/events/events_builder.hpp"
@@ -32,7 +33,8 @@ TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
     ASSERT_TRUE(Loaded());
     UIComponentEventsButton* events = UIComponentEventsButton::Find();
     ASSERT_NE(events, nullptr);
-    ASSERT_TRUE(Pump([&] { return events->_canvas->Enabled(); })) << "no event is listed: the default icon shows";
+    ASSERT_TRUE(Pump([&] { return events->_canvas->Enabled(); }))
+        << "no event is listed: the default icon shows";
     EXPECT_EQ(events->_icon->spriteName, "defaultEvent");
 
     SceneObject* boosts = PlayerInput::Find("Interface/Main UI/Boosts Button");
@@ -49,8 +51,8 @@ TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
     ASSERT_TRUE(Pump([&] { return button->_label->Enabled() && button->_label->text == permanent; }));
     EXPECT_EQ(button->_icon->spriteName, "boostArrow");
     // An item boost joins: it comes on show after the skin's turn.
-    game.ActiveBoosts.push_back(
-        std::make_shared<Booster>(std::uint32_t{5400}, std::uint32_t{0}, std::string("gatheringBooster"), false));
+    game.ActiveBoosts.push_back(std::make_shared<Booster>(std::uint32_t{5400}, std::uint32_t{0},
+                                                          std::string("gatheringBooster"), false));
     ASSERT_TRUE(Pump([&] { return button->_icon->spriteName == "gatheringBooster"; }));
     EXPECT_EQ(button->_icon->atlasName, "GameItems");
     EXPECT_TRUE(Pump([&] { return button->_label->text.substr(0, 4) == "01:2"; })) << button->_label->text;

@@ -22,8 +22,8 @@ class HudGameTest : public GameRootTest {
         return Pump([] {
             const MainUIView* hud = MainUIView::Find();
             const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr &&
-                   hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
         });
     }
 };

@@ -33,7 +33,8 @@ TEST_F(HudHelpAndGoldTest, HelpAllSendsTheMembersRequestsAndOneHelpRequestPerOwn
     requests.push_back(JsonObject{{"userId", game.m_User->Id}, {"type", "healTroops"}});
     game._AllianceHelpRequests = requests;
     game._helpRequests.SetValue(2);
-    auto upgrade = std::make_shared<UpgradeBuildingTimer>(JsonNode(JsonObject{{"time_left", 600}, {"real_time", 600}}), 1);
+    auto upgrade = std::make_shared<UpgradeBuildingTimer>(
+        JsonNode(JsonObject{{"time_left", 600}, {"real_time", 600}}), 1);
     game.TimersWithHelpAvailableRx.SetValue({upgrade});
 
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Help All Button");
@@ -41,10 +42,12 @@ TEST_F(HudHelpAndGoldTest, HelpAllSendsTheMembersRequestsAndOneHelpRequestPerOwn
     ASSERT_TRUE(Pump([] { return UIComponentHelpAllButton::Find()->IsShown(); }));
     {
         SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*button));
-        ASSERT_TRUE(PlayerInput::Tap(*button)) << "on top: " << (top != nullptr ? top->Path() : std::string("nothing"));
+        ASSERT_TRUE(PlayerInput::Tap(*button))
+            << "on top: " << (top != nullptr ? top->Path() : std::string("nothing"));
     }
     ASSERT_TRUE(Pump([&] {
-        return !dev.Requests("city.cityHandler.helpAll").empty() && !dev.Requests("city.cityHandler.requestHelp").empty();
+        return !dev.Requests("city.cityHandler.helpAll").empty() &&
+               !dev.Requests("city.cityHandler.requestHelp").empty();
     }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.helpAll").at(0)),
               R"({"helpRequests":[{"userId":5,"type":"research"}]})");

@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 class ItemsOwnedTest : public GameRootTest {
-protected:
+  protected:
     ItemsOwnedTest() {
         ItemsHandler::Instance().ItemDetails(JsonObject{});
         ItemsHandler::Instance().ResetPlayerData();

@@ -6,10 +6,10 @@
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "items/bonuses/bonuses.hpp"
-#include "model/state/booster.hpp"
 #include "items/kinds/resource_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/use/item_speed_up.hpp"
+#include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/store/secure_preferences.hpp"
@@ -29,7 +29,7 @@ namespace {
 using namespace std::chrono_literals;
 
 class ItemsStartTest : public GameRootTest {
-protected:
+  protected:
     ItemsStartTest() {
         ItemsHandler::Instance().ItemDetails(JsonObject{});
         MakeRoot();
@@ -49,7 +49,8 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
     ASSERT_NE(chest, nullptr);
     ASSERT_EQ(chest->TypedData()->m_Items.size(), 1u);
     EXPECT_EQ(chest->TypedData()->m_Items.Entries()[0].first->IntegerId(), 1003);
-    EXPECT_EQ(items.storeItemsDict.Entries(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1001, 50}, {1004, 1500}}));
+    EXPECT_EQ(items.storeItemsDict.Entries(),
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{{1001, 50}, {1004, 1500}}));
 }
 
 TEST_F(ItemsStartTest, TheServersBonusObjectReachesTheBonuses) {
@@ -89,9 +90,11 @@ TEST_F(ItemsStartTest, TheCastleStatePushBringsTheShieldAndEndsWarFrenzyOnce) {
     Subscription frenzyWatch = manager->IsWarFrenzyOn.Subscribe([&](bool on) { frenzy.push_back(on); });
     frenzy.clear();  // the value at subscription, if it is handed over
 
-    ASSERT_EQ(dev.Push("onRefreshCastleState", JsonObject{{"finishAt", "2099-01-01T00:00:00.000Z"}, {"bonus", 0}}),
-              1);
-    ASSERT_TRUE(Pump([&] { return !game.ActiveBoosts.empty() && game.ActiveBoosts.back()->IsPeaceShield(); }));
+    ASSERT_EQ(
+        dev.Push("onRefreshCastleState", JsonObject{{"finishAt", "2099-01-01T00:00:00.000Z"}, {"bonus", 0}}),
+        1);
+    ASSERT_TRUE(
+        Pump([&] { return !game.ActiveBoosts.empty() && game.ActiveBoosts.back()->IsPeaceShield(); }));
     std::vector<std::string> expected = fromLogin;
     expected.push_back("peaceShield");
     EXPECT_EQ(names(), expected);  // the war frenzy went

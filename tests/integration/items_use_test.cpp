@@ -38,7 +38,7 @@ class AttributionRecorder final : public AttributionPort {
 };
 
 class ItemsUseTest : public GameRootTest {
-protected:
+  protected:
     ItemsUseTest() {
         ItemsHandler::Instance().ItemDetails(JsonObject{});
         MakeRoot();
@@ -58,7 +58,8 @@ protected:
         EXPECT_TRUE(Pump([&] { return reply.has_value(); })) << route;
         if (!reply) return {};
         EXPECT_EQ(reply->Code(), 200) << route;
-        const JsonNode* request = reply->Message().is_object() ? reply->Message().as_object().if_contains("request") : nullptr;
+        const JsonNode* request =
+            reply->Message().is_object() ? reply->Message().as_object().if_contains("request") : nullptr;
         if (request == nullptr || !request->is_object()) return {};
         JsonObject received = request->as_object();
         received.erase("__route__");
@@ -74,7 +75,8 @@ TEST_F(ItemsUseTest, EveryBodyReachesTheServerAsBuilt) {
     UpgradeBuildingTimer slot2(2);
     const JsonObject extra{{"isAllianceMarch", true}};
     const std::pair<const char*, JsonObject> requests[] = {
-        {item_requests::kUseItem, item_requests::UseItem(*items.GetItem(1001), 2, &slot2, true, nullptr, &extra)},
+        {item_requests::kUseItem,
+         item_requests::UseItem(*items.GetItem(1001), 2, &slot2, true, nullptr, &extra)},
         {item_requests::kPurchaseItem, item_requests::PurchaseItem("1004", 3)},
         {item_requests::kUseItems, item_requests::PurchaseUseResourceItems({{1003, 2}}, {{1003, 1}})},
         {item_requests::kUseItems, item_requests::PurchaseUseResourceItems({}, {})},
@@ -82,7 +84,8 @@ TEST_F(ItemsUseTest, EveryBodyReachesTheServerAsBuilt) {
         {item_requests::kInstantSpeedup, item_requests::UseInstantSpeedup("research2", 45)},
         {item_requests::kBlackMarketInit, JsonObject()},
         {item_requests::kBlackMarketRefresh, item_requests::RefreshBlackMarketItem(2)},
-        {item_requests::kBlackMarketPurchase, item_requests::PurchaseBlackMarketItem(1001, 30, "firstItem", 6)},
+        {item_requests::kBlackMarketPurchase,
+         item_requests::PurchaseBlackMarketItem(1001, 30, "firstItem", 6)},
     };
     for (const auto& [route, body] : requests) EXPECT_EQ(Echo(route, body), body) << route;
 }
@@ -135,13 +138,14 @@ TEST_F(ItemsUseTest, ARefusedUseOrPurchaseHasNoEffect) {
         std::uint32_t bookmarks;
         std::vector<std::string> events;
     };
-    for (const Case& c : {Case{500, 0, 0, {}}, Case{1003, 0, 0, {}},
-                          Case{200, 1, 5, {"purchaseStoreItem", "useItems"}}}) {
+    for (const Case& c :
+         {Case{500, 0, 0, {}}, Case{1003, 0, 0, {}}, Case{200, 1, 5, {"purchaseStoreItem", "useItems"}}}) {
         game.ActiveBoosts.clear();
         game.m_BookmarksCapacity = 0;
         attribution.events.clear();
         if (c.code != 200) {
-            for (const char* route : {item_requests::kUseItem, item_requests::kPurchaseItem, item_requests::kUseItems}) {
+            for (const char* route :
+                 {item_requests::kUseItem, item_requests::kPurchaseItem, item_requests::kUseItems}) {
                 dev.Reply(route, JsonObject{{"code", c.code}});
             }
         }

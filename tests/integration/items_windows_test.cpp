@@ -9,6 +9,7 @@
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_castle.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
@@ -20,16 +21,15 @@
 #include "items/ui/ui_window_resources.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "items/ui/ui_window_speedup.hpp"
-#include "model/config/queue_timer.hpp"
-#include "ui/ports/items_port.hpp"
-#include "foundation/engine/ports.hpp"
 #include "items/use/item_requests.hpp"
 #include "items/use/item_use.hpp"
+#include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
@@ -88,7 +88,8 @@ TEST_F(ItemsWindowsTest, TheBlackMarketRefreshesBuysAndSendsThePlayerOnToTheReso
     const std::uint32_t refreshes = Game::Instance().m_blackMarketRefreshesCount;
     ASSERT_TRUE(PlayerInput::Tap(market->_refreshItemsButton->Object()));
     ASSERT_TRUE(Pump([&] { return market->Rows().size() == 2; }));
-    EXPECT_EQ(dev.Requests(item_requests::kBlackMarketRefresh), (JsonArray{JsonObject{{"count", refreshes}}}));
+    EXPECT_EQ(dev.Requests(item_requests::kBlackMarketRefresh),
+              (JsonArray{JsonObject{{"count", refreshes}}}));
     EXPECT_EQ(market->Rows()[0]->Object().Name(), "firstItem");
 
     // The gold offer: 30 of the 750 gold held, bought at once.
@@ -99,7 +100,8 @@ TEST_F(ItemsWindowsTest, TheBlackMarketRefreshesBuysAndSendsThePlayerOnToTheReso
     ASSERT_TRUE(Pump([&] { return !dev.Requests(item_requests::kBlackMarketPurchase).empty(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(item_requests::kBlackMarketPurchase).at(0)),
               R"({"itemId":1001,"price":30,"position":"firstItem","currency":6})");
-    ASSERT_TRUE(Pump([&] { return market->Rows().size() == 2 && market->Rows()[0]->_discountButton->interactable; }));
+    ASSERT_TRUE(
+        Pump([&] { return market->Rows().size() == 2 && market->Rows()[0]->_discountButton->interactable; }));
 
     // The food offer costs 5,000 food and the player holds 1,000: the popup's OK opens the resources
     // window for the 4,000 missing, and one of the owned 10,000-food items covers it.
@@ -121,7 +123,8 @@ TEST_F(ItemsWindowsTest, TheBlackMarketRefreshesBuysAndSendsThePlayerOnToTheReso
     EXPECT_EQ(panel->_computedAmount, 10000);
     ASSERT_TRUE(PlayerInput::Tap(panel->_useButton->Object()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests(item_requests::kUseItems).empty(); }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(item_requests::kUseItems).at(0)), R"({"items":[{"id":1003,"amount":1}]})");
+    EXPECT_EQ(boost::json::serialize(dev.Requests(item_requests::kUseItems).at(0)),
+              R"({"items":[{"id":1003,"amount":1}]})");
     // Opened for what was missing: done once the server has answered.
     EXPECT_TRUE(Pump([&] { return Screens()->Current.Get() == market; }));
 }
@@ -155,7 +158,9 @@ TEST_F(ItemsWindowsTest, TheSpeedUpWindowShortensABuildingTimerWithSeveralItemsU
     ASSERT_TRUE(Pump([] { return !ItemUse::Instance().IsInFlight(1001); }));
     timer->TimeLeft(700);
     GameManager::UpdateSpeedupWindow.Invoke();
-    ASSERT_TRUE(Pump([&] { return owned() != nullptr && owned()->Base()->multipleUseButton->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(Pump([&] {
+        return owned() != nullptr && owned()->Base()->multipleUseButton->Object().ActiveInHierarchy();
+    }));
     EXPECT_EQ(owned()->Base()->multipleUseButtonLabel->text, "x1");
     ASSERT_TRUE(PlayerInput::Tap(owned()->Base()->multipleUseButton->Object()));
     ASSERT_TRUE(Pump([&] { return dev.Requests(item_requests::kUseItem).size() == 2; }));
@@ -182,7 +187,8 @@ TEST_F(ItemsWindowsTest, TheSpecificInventoryBuysAndUsesAStoreItem) {
     }));
     ASSERT_TRUE(PlayerInput::Tap(row->_goldActionButton->Object()));
     ASSERT_TRUE(Pump([&] { return dev.Requests(item_requests::kUseItem).size() == 1; }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(item_requests::kUseItem).at(0)), R"({"id":"1005","amount":1,"spendGold":true})");
+    EXPECT_EQ(boost::json::serialize(dev.Requests(item_requests::kUseItem).at(0)),
+              R"({"id":"1005","amount":1,"spendGold":true})");
     ItemsHandler::Instance().storeItemsDict.Erase(1005);
 }
 
@@ -192,7 +198,8 @@ TEST_F(ItemsWindowsTest, TheBoostersWindowListsTheTownBoostsAndSendsThePlayerToT
     UIWindowBoosters* window = CurrentAs<UIWindowBoosters>();
     ASSERT_NE(window, nullptr);
     const auto listed = [window](const std::string& name) {
-        return std::any_of(window->_data.begin(), window->_data.end(), [&](const BoosterUiData& row) { return row.BoosterName == name; });
+        return std::any_of(window->_data.begin(), window->_data.end(),
+                           [&](const BoosterUiData& row) { return row.BoosterName == name; });
     };
     ASSERT_TRUE(Pump([&] { return listed("peaceShield"); }));
     EXPECT_EQ(window->_currentTab, UIWindowBoosters::Tab::Town);
@@ -208,7 +215,8 @@ TEST_F(ItemsWindowsTest, TheBoostersWindowListsTheTownBoostsAndSendsThePlayerToT
         if (window->_data[i].BoosterName != "researchSpeedBooster") continue;
         window->_scroller->JumpToDataIndex(static_cast<std::int32_t>(i));
         ASSERT_TRUE(Pump([&] {
-            row = dynamic_cast<UIBoosterItem*>(window->_scroller->GetCellViewAtDataIndex(static_cast<std::int32_t>(i)));
+            row = dynamic_cast<UIBoosterItem*>(
+                window->_scroller->GetCellViewAtDataIndex(static_cast<std::int32_t>(i)));
             return row != nullptr && row->_getButton->Object().ActiveInHierarchy();
         }));
     }
@@ -249,7 +257,8 @@ TEST_F(ItemsWindowsTest, TheBoostersWindowsCastleSkinRowOpensTheCastlesSkins) {
     window->_scroller->JumpToDataIndex(static_cast<std::int32_t>(*at));
     UIBoosterItem* row = nullptr;
     ASSERT_TRUE(Pump([&] {
-        row = dynamic_cast<UIBoosterItem*>(window->_scroller->GetCellViewAtDataIndex(static_cast<std::int32_t>(*at)));
+        row = dynamic_cast<UIBoosterItem*>(
+            window->_scroller->GetCellViewAtDataIndex(static_cast<std::int32_t>(*at)));
         return row != nullptr && row->_getButton->Object().ActiveInHierarchy();
     }));
     ASSERT_TRUE(PlayerInput::Tap(row->_getButton->Object()));
@@ -257,7 +266,10 @@ TEST_F(ItemsWindowsTest, TheBoostersWindowsCastleSkinRowOpensTheCastlesSkins) {
     ASSERT_NE(details, nullptr);
     EXPECT_TRUE(details->IsCastleActive());
     SceneObject* content = nullptr;
-    ASSERT_TRUE(Pump([&] { return (content = details->ContentView(UIWindowBuildingDetails::BuildingContentType::Castle)) != nullptr; }));
+    ASSERT_TRUE(Pump([&] {
+        return (content = details->ContentView(UIWindowBuildingDetails::BuildingContentType::Castle)) !=
+               nullptr;
+    }));
     auto* castle = content->GetComponent<UIWindowCastle>();
     ASSERT_NE(castle, nullptr);
     EXPECT_TRUE(Pump([&] { return castle->_skinsView->ActiveInHierarchy() && castle->_skinsTab->isOn(); }));

@@ -26,8 +26,10 @@ using namespace std::chrono_literals;
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
 class RecordingMetrics : public LocalizationMetrics {
-public:
-    void LogEvent(const std::string& name, const std::map<std::string, std::string>&) override { events.push_back(name); }
+  public:
+    void LogEvent(const std::string& name, const std::map<std::string, std::string>&) override {
+        events.push_back(name);
+    }
     std::vector<std::string> events;
 };
 
@@ -39,7 +41,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 class LocalizationRefreshTest : public ::testing::Test {
-protected:
+  protected:
     LocalizationRefreshTest() : dev(DevServer::FromEnvironment()) {
         SetDataFolder(dir.path());
         Settings::ResetInstance();
@@ -78,7 +80,8 @@ protected:
         metrics->events.clear();
         helper->UpdateLocalizations();
         // Done once the running step has ended (with no download started, there is none).
-        ASSERT_TRUE(PumpUntil(engine, [&] { return !helper->Running().IsValid() || helper->Running().IsCompleted(); }, 20s));
+        ASSERT_TRUE(PumpUntil(
+            engine, [&] { return !helper->Running().IsValid() || helper->Running().IsCompleted(); }, 20s));
     }
     std::string Term() const { return Localization::Instance().Get("Days"); }
 

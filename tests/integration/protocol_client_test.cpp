@@ -39,8 +39,9 @@ struct Traffic {
     std::size_t Count(bool outgoing, PackageType type) const {
         std::lock_guard lock(mutex);
         const auto& packages = outgoing ? sent : received;
-        return static_cast<std::size_t>(std::count_if(packages.begin(), packages.end(),
-                                                      [&](const Bytes& p) { return p.at(0) == static_cast<std::uint8_t>(type); }));
+        return static_cast<std::size_t>(std::count_if(packages.begin(), packages.end(), [&](const Bytes& p) {
+            return p.at(0) == static_cast<std::uint8_t>(type);
+        }));
     }
     std::vector<Bytes> Data(bool outgoing) const {
         std::lock_guard lock(mutex);
@@ -53,9 +54,10 @@ struct Traffic {
 };
 
 class RecordingSocket final : public BinarySocket {
-public:
+  public:
     RecordingSocket(std::unique_ptr<BinarySocket> inner, std::shared_ptr<Traffic> traffic)
-        : inner_(std::move(inner)), traffic_(std::move(traffic)),
+        : inner_(std::move(inner)),
+          traffic_(std::move(traffic)),
           parser_(
               nullptr,
               [traffic = traffic_](ByteView p) {
@@ -82,7 +84,7 @@ public:
     void Close() override { inner_->Close(); }
     void Stop() override { inner_->Stop(); }
 
-private:
+  private:
     std::unique_ptr<BinarySocket> inner_;
     std::shared_ptr<Traffic> traffic_;
     Transporter parser_;  // receive thread only
@@ -90,8 +92,10 @@ private:
 
 // One client with its reports, connected and through the handshake.
 struct Connection {
-    Connection(const std::string& host, int port, const std::string& caFile) : traffic(std::make_shared<Traffic>()) {
-        auto socket = std::make_unique<RecordingSocket>(std::make_unique<WebSocket>(host, port, TlsOptions{caFile}), traffic);
+    Connection(const std::string& host, int port, const std::string& caFile)
+        : traffic(std::make_shared<Traffic>()) {
+        auto socket = std::make_unique<RecordingSocket>(
+            std::make_unique<WebSocket>(host, port, TlsOptions{caFile}), traffic);
         client = std::make_unique<PomeloClient>(std::move(socket), [this](bool kicked) {
             std::lock_guard lock(mutex);
             closedReports.push_back(kicked);
@@ -108,7 +112,8 @@ struct Connection {
         auto reply = std::make_shared<std::promise<JsonNode>>();
         auto done = reply->get_future();
         client->request(route, body, [reply](const JsonNode& data) { reply->set_value(data); });
-        if (done.wait_for(10s) != std::future_status::ready) throw std::runtime_error("no reply on " + std::string(route));
+        if (done.wait_for(10s) != std::future_status::ready)
+            throw std::runtime_error("no reply on " + std::string(route));
         return done.get();
     }
 
@@ -124,10 +129,12 @@ struct Connection {
     std::vector<bool> closedReports;
 };
 
-bool CompressedRoute(const Bytes& dataPackage) { return (dataPackage.at(4) & MSG_Route_Mask) != 0; }
+bool CompressedRoute(const Bytes& dataPackage) {
+    return (dataPackage.at(4) & MSG_Route_Mask) != 0;
+}
 
 class ProtocolClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // Sessions of an earlier test end on the server's own time.
         ASSERT_TRUE(server.WaitForSessions(0, 15s)) << "sessions of an earlier test are still open";
@@ -180,7 +187,8 @@ TEST_F(ProtocolClientTest, GateThenConnectorRequestsOnCompressedRoutes) {
     const JsonNode body = boost::json::parse(R"({"hello":"world","n":[1,2.5,null],"text":"\u00e9\"x"})");
     const JsonNode echo = connector.Request("connector.entryHandler.echo", body);
     EXPECT_EQ(echo, JsonNode(JsonObject{{"code", 200}, {"echo", body}}));
-    const JsonNode login = connector.Request("connector.entryHandler.entry", JsonObject{{"user", JsonObject{{"id", 1001}}}});
+    const JsonNode login =
+        connector.Request("connector.entryHandler.entry", JsonObject{{"user", JsonObject{{"id", 1001}}}});
     EXPECT_EQ(login.at("code"), 200);
     const auto requests = connector.traffic->Data(true);
     ASSERT_EQ(requests.size(), 2u);
@@ -191,7 +199,8 @@ TEST_F(ProtocolClientTest, GateThenConnectorRequestsOnCompressedRoutes) {
 
 TEST_F(ProtocolClientTest, AClientMayBeDroppedInsideItsOwnReplyCallback) {
     // The next hop's owner throws the previous client away from the receive thread.
-    auto client = std::make_unique<PomeloClient>(info.host, info.connectorPort, [](bool) {}, TlsOptions{info.caFile});
+    auto client = std::make_unique<PomeloClient>(
+        info.host, info.connectorPort, [](bool) {}, TlsOptions{info.caFile});
     std::promise<void> handshake;
     client->Connect([&](const JsonNode&) { handshake.set_value(); });
     ASSERT_EQ(handshake.get_future().wait_for(10s), std::future_status::ready);
@@ -235,8 +244,8 @@ TEST_F(ProtocolClientTest, APushReachesEveryHandlerOfItsRoute) {
     ASSERT_TRUE(WaitFor([&] { return count() == 4; }, 10s));
     {
         std::lock_guard lock(mutex);
-        EXPECT_EQ(calls, (std::vector<std::string>{R"(first {"n":1})", R"(second {"n":1})", R"(third {"n":1})",
-                                                   R"(plain {"n":2})"}));
+        EXPECT_EQ(calls, (std::vector<std::string>{R"(first {"n":1})", R"(second {"n":1})",
+                                                   R"(third {"n":1})", R"(plain {"n":2})"}));
     }
     const auto pushes = connection.traffic->Data(false);
     ASSERT_EQ(pushes.size(), 2u);

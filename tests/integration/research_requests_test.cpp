@@ -1,16 +1,16 @@
 // The research requests and pushes against the local game server, in the running game: the bodies
 // the server receives (keys in order), a refused start, a queue's timer from its push to its end, and
 // the requirement window the research tree fills and an instant research refills.
+#include "military/research/research_requests.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "foundation/engine/ports.hpp"
 #include "military/ports/military_city_port.hpp"
 #include "military/research/research_operations.hpp"
 #include "military/research/research_queues.hpp"
-#include "military/research/research_requests.hpp"
 #include "military/research/research_table.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
@@ -32,7 +32,7 @@ using military::ResearchQueues;
 using military::ResearchRequests;
 
 class ResearchRequestsTest : public GameRootTest {
-protected:
+  protected:
     ResearchRequestsTest() {
         MakeRoot();
         root->Start();
@@ -41,7 +41,10 @@ protected:
     bool Sent(const char* route, std::size_t count) {
         return Pump([&] { return dev.Requests(route).size() >= count; });
     }
-    void Settle() { PumpUntil(*engine, [] { return false; }, 500ms); }
+    void Settle() {
+        PumpUntil(
+            *engine, [] { return false; }, 500ms);
+    }
 };
 
 TEST_F(ResearchRequestsTest, TheStartsCarryTheirBodiesAndTheTimerPushesFillAndFreeTheQueue) {
@@ -52,7 +55,8 @@ TEST_F(ResearchRequestsTest, TheStartsCarryTheirBodiesAndTheTimerPushesFillAndFr
 
     ResearchOperations::StartResearch(1, 2);
     ASSERT_TRUE(Sent(ResearchRequests::StartRoute, 1));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(ResearchRequests::StartRoute)[0]), R"({"researchType":1,"level":2,"slot":1})");
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ResearchRequests::StartRoute)[0]),
+              R"({"researchType":1,"level":2,"slot":1})");
 
     dev.Reply(ResearchRequests::InstantResearchRoute, JsonObject{{"code", 500}});
     ResearchOperations::StartInstantResearch(1, 2, 40);
@@ -62,13 +66,15 @@ TEST_F(ResearchRequestsTest, TheStartsCarryTheirBodiesAndTheTimerPushesFillAndFr
     Settle();
 
     // The timer comes by push, on the main thread; the queue is taken until its finish push.
-    dev.Push("onRefreshResearchTimer", JsonObject{{"type", 1}, {"level", 2}, {"time_left", 120}, {"real_time", 120}});
+    dev.Push("onRefreshResearchTimer",
+             JsonObject{{"type", 1}, {"level", 2}, {"time_left", 120}, {"real_time", 120}});
     ASSERT_TRUE(Pump([&] { return ResearchQueues::Of().Timer(1) != nullptr; }));
     EXPECT_EQ(ResearchQueues::Of().Timer(1)->Level, 2);
     EXPECT_EQ(ResearchQueues::Of().GetEmptySlotIndex(), 0);
     ResearchOperations::StartResearch(1, 3);
     ASSERT_TRUE(Sent(ResearchRequests::StartRoute, 2));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(ResearchRequests::StartRoute)[1]), R"({"researchType":1,"level":3,"slot":0})");
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ResearchRequests::StartRoute)[1]),
+              R"({"researchType":1,"level":3,"slot":0})");
 
     dev.Push("onRefreshResearches", JsonObject{{"1", 2}});
     dev.Push("onFinishResearchTimer", JsonObject{});
@@ -92,7 +98,9 @@ TEST_F(ResearchRequestsTest, TheResearchTreeFillsTheRequirementWindowAndAnInstan
     // Once the level is reached (by the server's push), the reload moves the window on to the level
     // after it.
     dev.Push("onRefreshResearches", JsonObject{{"1", next}});
-    ASSERT_TRUE(Pump([&] { return Game::Instance().m_Researches[1] != nullptr && Game::Instance().m_Researches[1]->level == next; }));
+    ASSERT_TRUE(Pump([&] {
+        return Game::Instance().m_Researches[1] != nullptr && Game::Instance().m_Researches[1]->level == next;
+    }));
     Ports::Get<military::MilitaryCityPort>().ReloadUpgradeRequirements();
     EXPECT_EQ(window->_selectedType(), 1);
     EXPECT_EQ(window->_selectedTypeLevel(), next + 1);

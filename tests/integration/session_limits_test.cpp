@@ -25,7 +25,7 @@ using testing::RecordingServices;
 using testing::SilentListener;
 
 class SessionLimitsTest : public ::testing::Test {
-protected:
+  protected:
     SessionLimitsTest() : dev(DevServer::FromEnvironment()) {
         SetDataFolder(dir.path());
         Settings::ResetInstance();
@@ -54,11 +54,13 @@ protected:
             TlsOptions tls;
             tls.extraCaFile = dev.Info().caFile;
             tls.connectTimeout = connectTimeout;
-            return std::make_shared<PomeloClient>(std::make_unique<WebSocket>(host, port, tls), std::move(onClosed));
+            return std::make_shared<PomeloClient>(std::make_unique<WebSocket>(host, port, tls),
+                                                  std::move(onClosed));
         });
-        session->SetConfigFetcher([this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
-            services.CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
-        });
+        session->SetConfigFetcher(
+            [this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+                services.CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
+            });
         logins = session->UserData.Subscribe([this](const JsonNode& v) { accepted += v.is_null() ? 0 : 1; });
         engine->Step(0.02);
     }
@@ -69,11 +71,14 @@ protected:
         options.DataFolder = dir.path();
         options.ExtraCaFile = dev.Info().caFile;
         SceneObject::Create("GameConfigManager")->AddComponent<GameConfigManager>(std::move(options));
-        services.download = [](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+        services.download = [](const JsonNode& s3, std::function<void(JsonNode)> ok,
+                               std::function<void()> fail) {
             CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
         };
     }
-    static std::string& ActiveServer() { return ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveServer; }
+    static std::string& ActiveServer() {
+        return ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveServer;
+    }
     template <typename Condition>
     bool Pump(Condition done, std::chrono::milliseconds timeout = 30s) {
         return PumpUntil(*engine, std::move(done), timeout);
@@ -123,7 +128,8 @@ TEST_F(SessionLimitsTest, AGateThatNeverRepliesIsLeftAtItsLimitAndAskedAgain) {
     const double asked = engine->UnscaledTime();
     ASSERT_TRUE(Pump([&] { return accepted == 1; }, 45s));
     EXPECT_TRUE(Logged("Login step \"gate reply\" failed: no answer within 30 s"));
-    EXPECT_GE(engine->UnscaledTime() - asked, PomeloManager::ReplyTimeoutSeconds + PomeloManager::RetryDelaySeconds);
+    EXPECT_GE(engine->UnscaledTime() - asked,
+              PomeloManager::ReplyTimeoutSeconds + PomeloManager::RetryDelaySeconds);
     EXPECT_EQ(std::count(hops.begin(), hops.end(), Gate()), 2);
 }
 
@@ -147,8 +153,9 @@ TEST_F(SessionLimitsTest, AConfigurationDownloadAnswered302KeepsTheCacheAndLogsI
     ASSERT_TRUE(Pump([&] { return accepted == 1; }));
     EXPECT_EQ(session->ConfigData.Value().at("version"), "devserver-storage-1");
     const auto requests = StorageRequests(dev);
-    EXPECT_NE(std::find(requests.begin(), requests.end(), "GET ironhollow/staging/devserver-config.gz.json 302"),
-              requests.end());
+    EXPECT_NE(
+        std::find(requests.begin(), requests.end(), "GET ironhollow/staging/devserver-config.gz.json 302"),
+        requests.end());
 }
 
 TEST_F(SessionLimitsTest, ADeclinedUpgradeFailsAsSoonAsItsAnswerArrives) {
@@ -159,7 +166,8 @@ TEST_F(SessionLimitsTest, ADeclinedUpgradeFailsAsSoonAsItsAnswerArrives) {
     WebSocket socket(dev.Info().host, dev.Info().faultsPort, tls);
     // Bounded real wait on a real socket, far below the open's own 60 s limit.
     const std::string error = socket.WaitForOpen(10s);
-    EXPECT_NE(error.find("the server declined the upgrade: HTTP/1.1 403 Forbidden"), std::string::npos) << error;
+    EXPECT_NE(error.find("the server declined the upgrade: HTTP/1.1 403 Forbidden"), std::string::npos)
+        << error;
 }
 
 TEST_F(SessionLimitsTest, FramesKeepRunningWhileTheGateCannotBeReached) {
@@ -175,7 +183,8 @@ TEST_F(SessionLimitsTest, FramesKeepRunningWhileTheGateCannotBeReached) {
         const bool opening = session->PendingStep() == PomeloManager::LoginStep::GateHandshake;
         const auto before = std::chrono::steady_clock::now();
         engine->Step(0.02);
-        longestStep = std::max(longestStep, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+        longestStep = std::max(
+            longestStep, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
         if (opening) ++framesWhileOpening;
         std::this_thread::sleep_for(2ms);
     }

@@ -2,17 +2,17 @@
 // gate to the connector with its initial data, each reply code's outcome, the configuration cache,
 // and a connector killed and restarted in the middle of a session.
 #include "core/net/config_cache.hpp"
-#include "core/ports/relogin_port.hpp"
-#include "model/config/game_switcher_settings.hpp"
-#include "ui/ports/game_controller_port.hpp"
 #include "core/net/network_connection_manager.hpp"
 #include "core/net/pomelo_manager.hpp"
 #include "core/net/request_manager.hpp"
+#include "core/ports/relogin_port.hpp"
 #include "core/session_fakes.hpp"
 #include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "platform/net/web_socket.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "ui/ports/game_controller_port.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +29,22 @@ using testing::RecordingServices;
 
 // The device clock moved forward by a test: the heartbeat ages without the test waiting.
 class OffsetClock final : public NetClock {
-public:
-    TimePoint Now() const override { return NetClock::System().Now() + std::chrono::milliseconds(offset_.load()); }
-    std::unique_ptr<RepeatingTimer> StartRepeating(std::chrono::milliseconds period, std::function<void()> tick) override {
+  public:
+    TimePoint Now() const override {
+        return NetClock::System().Now() + std::chrono::milliseconds(offset_.load());
+    }
+    std::unique_ptr<RepeatingTimer> StartRepeating(std::chrono::milliseconds period,
+                                                   std::function<void()> tick) override {
         return NetClock::System().StartRepeating(period, std::move(tick));
     }
     void Advance(std::chrono::milliseconds by) { offset_ += by.count(); }
 
-private:
+  private:
     std::atomic<std::int64_t> offset_{0};
 };
 
 class SessionIntegrationTest : public ::testing::Test {
-protected:
+  protected:
     SessionIntegrationTest() : dev(DevServer::FromEnvironment()) {
         SetDataFolder(dir.path());
         Settings::ResetInstance();
@@ -66,18 +69,22 @@ protected:
         session->gatePort = dev.Info().gatePort;
         session->SetClock(clock);
         // The default client, with the hops recorded.
-        session->SetClientFactory([this](const std::string& host, int port, PomeloClient::ConnectionClosed onClosed) {
-            hops.push_back(host + ":" + std::to_string(port));
-            TlsOptions tls;
-            tls.extraCaFile = dev.Info().caFile;
-            tls.connectTimeout = 5s;
-            return std::make_shared<PomeloClient>(std::make_unique<WebSocket>(host, port, tls), std::move(onClosed), clock);
-        });
+        session->SetClientFactory(
+            [this](const std::string& host, int port, PomeloClient::ConnectionClosed onClosed) {
+                hops.push_back(host + ":" + std::to_string(port));
+                TlsOptions tls;
+                tls.extraCaFile = dev.Info().caFile;
+                tls.connectTimeout = 5s;
+                return std::make_shared<PomeloClient>(std::make_unique<WebSocket>(host, port, tls),
+                                                      std::move(onClosed), clock);
+            });
         engine->Step(0.02);
         return session;
     }
 
-    static std::string& ActiveServer() { return ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveServer; }
+    static std::string& ActiveServer() {
+        return ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveServer;
+    }
     template <typename Condition>
     bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
         return PumpUntil(*engine, std::move(done), timeout);
@@ -96,7 +103,8 @@ protected:
         return session->UserData.Value();
     }
     void WatchLogins() {
-        loginWatch = session->UserData.Subscribe([this](const JsonNode& v) { logins += v.is_null() ? 0 : 1; });
+        loginWatch =
+            session->UserData.Subscribe([this](const JsonNode& v) { logins += v.is_null() ? 0 : 1; });
     }
 
     testing::TempDir dir;
@@ -183,7 +191,8 @@ TEST_F(SessionIntegrationTest, ABusyGateIsAskedAgainAndANewGateIsFollowed) {
     EXPECT_TRUE(Reported("Response code: NoServerAvailable"));
 
     hops.clear();
-    dev.Reply(PomeloManager::GateRoute, JsonObject{{"code", 2005}, {"host", "localhost"}, {"port", dev.Info().gatePort}});
+    dev.Reply(PomeloManager::GateRoute,
+              JsonObject{{"code", 2005}, {"host", "localhost"}, {"port", dev.Info().gatePort}});
     ASSERT_FALSE(LogIn().is_null());
     ASSERT_GE(hops.size(), 2u);
     EXPECT_EQ(hops[1], "localhost:" + gate) << "the gate the reply named";
@@ -210,7 +219,7 @@ TEST_F(SessionIntegrationTest, LoginReplyCodes) {
 // Plays the main-scene controller: its re-login, and after each accepted login the push
 // registration on the new connection and the heartbeat check of the finished game loading.
 class MainScene final : public ReLoginPort, public GameControllerPort {
-public:
+  public:
     MainScene() {
         Ports::Provide<ReLoginPort>(*this);
         Ports::Provide<GameControllerPort>(*this);
@@ -250,9 +259,11 @@ TEST_F(SessionIntegrationTest, AConnectorRestartedMidSessionIsReconnectedOnceAnd
     ASSERT_TRUE(Pump([&] { return game.pushes.size() == 1; }));
 
     const int oldPid = dev.Info().pids.at("connector");
-    const std::string restart = (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                                 "devserver" / "restart").string();
-    const std::string command = restart + " --state-dir '" + std::getenv("BLUEGRAY_DEVSERVER_DIR") + "' --server connector";
+    const std::string restart =
+        (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "devserver" / "restart")
+            .string();
+    const std::string command =
+        restart + " --state-dir '" + std::getenv("BLUEGRAY_DEVSERVER_DIR") + "' --server connector";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const DevServer restarted = DevServer::FromEnvironment();
     EXPECT_NE(restarted.Info().pids.at("connector"), oldPid);

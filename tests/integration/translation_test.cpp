@@ -33,7 +33,8 @@ class TranslationTest : public ::testing::Test {
         manager_->TryGetTranslation(
             text, language, [&](const std::string& t) { outcome = "ok:" + t; },
             [&](const std::string& e) { outcome = "fail:" + e; });
-        EXPECT_TRUE(PumpUntil(engine_, [&] { return outcome.has_value(); }, std::chrono::seconds(20)));
+        EXPECT_TRUE(PumpUntil(
+            engine_, [&] { return outcome.has_value(); }, std::chrono::seconds(20)));
         return outcome.value_or("none");
     }
 

@@ -1,13 +1,13 @@
 // The troop requests and pushes against the local game server, in the running game: the bodies the
 // server receives for training, instant training, an upgrade, healing and liberation (keys in
 // order, the selection as text), a refused training, and the training timer from its push to its end.
+#include "military/troops/troop_requests.hpp"
 #include "core/game/game_manager.hpp"
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_operations.hpp"
-#include "military/troops/troop_requests.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/store/secure_preferences.hpp"
@@ -28,7 +28,7 @@ using military::TroopOperations;
 using military::TroopRequests;
 
 class TroopRequestsTest : public GameRootTest {
-protected:
+  protected:
     TroopRequestsTest() {
         MakeRoot();
         root->Start();
@@ -37,7 +37,9 @@ protected:
     bool Sent(const char* route, std::size_t count) {
         return Pump([&] { return dev.Requests(route).size() >= count; });
     }
-    std::string Body(const char* route, std::size_t index) { return boost::json::serialize(dev.Requests(route).at(index)); }
+    std::string Body(const char* route, std::size_t index) {
+        return boost::json::serialize(dev.Requests(route).at(index));
+    }
 };
 
 TEST_F(TroopRequestsTest, EachActionSendsItsBodyOnItsRoute) {
@@ -49,7 +51,8 @@ TEST_F(TroopRequestsTest, EachActionSendsItsBodyOnItsRoute) {
 
     TroopOperations::StartTrain(2, 3, 100, 250, 0);
     ASSERT_TRUE(Sent(TroopRequests::InstantTrainRoute, 1));
-    EXPECT_EQ(Body(TroopRequests::InstantTrainRoute, 0), R"({"tier":2,"type":3,"amount":100,"goldCost":250})");
+    EXPECT_EQ(Body(TroopRequests::InstantTrainRoute, 0),
+              R"({"tier":2,"type":3,"amount":100,"goldCost":250})");
 
     TroopOperations::StartTrain(3, 1, 40, 0, 2);
     ASSERT_TRUE(Sent(TroopRequests::StartTrainRoute, 2));
@@ -62,18 +65,21 @@ TEST_F(TroopRequestsTest, EachActionSendsItsBodyOnItsRoute) {
 
     TroopOperations::StartLiberate(selection, true);
     ASSERT_TRUE(Sent(TroopRequests::StartLiberateRoute, 1));
-    EXPECT_EQ(Body(TroopRequests::StartLiberateRoute, 0), R"({"troops":"{\"1\":{\"2\":40}}","instant":true})");
+    EXPECT_EQ(Body(TroopRequests::StartLiberateRoute, 0),
+              R"({"troops":"{\"1\":{\"2\":40}}","instant":true})");
 }
 
 TEST_F(TroopRequestsTest, TheTrainingTimerPushesAndTheCountsPushReachTheModel) {
     ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
 
-    dev.Push("onRefreshTrainTimer", JsonObject{{"type", 1}, {"tier", 1}, {"amount", 10}, {"time_left", 60}, {"real_time", 60}});
+    dev.Push("onRefreshTrainTimer",
+             JsonObject{{"type", 1}, {"tier", 1}, {"amount", 10}, {"time_left", 60}, {"real_time", 60}});
     ASSERT_TRUE(Pump([&] { return GameManager::isTrainingTroopsInProgress; }));
     const auto held = Game::Instance().m_TrainTimer;
     ASSERT_NE(held, nullptr);
     // A speed-up moves the held timer; the queue display keeps the object it shows.
-    dev.Push("onRefreshTrainTimer", JsonObject{{"type", 1}, {"tier", 1}, {"amount", 10}, {"time_left", 30}, {"real_time", 60}});
+    dev.Push("onRefreshTrainTimer",
+             JsonObject{{"type", 1}, {"tier", 1}, {"amount", 10}, {"time_left", 30}, {"real_time", 60}});
     ASSERT_TRUE(Pump([&] { return Game::Instance().m_TrainTimer->TimeLeft() <= 30; }));
     EXPECT_EQ(Game::Instance().m_TrainTimer, held);
 

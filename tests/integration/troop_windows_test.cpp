@@ -1,12 +1,12 @@
 // The troop windows in the running game against the local server: the hospital opened by its
 // screen name heals the default selection of the pushed injured troops over the pushed beds, with
 // the body the server receives; the barracks panel's stats button shows the real stats modal.
+#include "city/model/building_capacities.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "city/model/building_capacities.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_requests.hpp"
@@ -43,7 +43,7 @@ void LoadTroops() {
 }
 
 class TroopWindowsTest : public GameRootTest {
-protected:
+  protected:
     TroopWindowsTest() {
         MakeRoot();
         root->Start();
@@ -66,7 +66,8 @@ protected:
         if (!Pump([&] { return task.IsCompleted(); })) return nullptr;
         T* screen = task.Result();
         // Until its transition has ended the screen takes no touches.
-        if (screen == nullptr || !Pump([&] { return screen->isVisible && !screen->IsTransitioning(); })) return nullptr;
+        if (screen == nullptr || !Pump([&] { return screen->isVisible && !screen->IsTransitioning(); }))
+            return nullptr;
         return screen;
     }
 };
@@ -77,21 +78,23 @@ TEST_F(TroopWindowsTest, TheHospitalHealsTheDefaultSelectionOfThePushedTroops) {
     // The login's heal ends first: a running heal holds the timed heal back.
     dev.Push("onFinishHealTroopsTimer", JsonObject{});
     dev.Push("onRefreshBuildingsCapacities", JsonObject{{"1", 400}});
-    dev.Push("onRefreshTroopsInjured", JsonObject{{"troopsInjured", JsonObject{{"1", JsonObject{{"1", 300}, {"2", 200}}},
-                                                                               {"2", JsonObject{{"4", 50}}}}}});
+    dev.Push("onRefreshTroopsInjured",
+             JsonObject{{"troopsInjured", JsonObject{{"1", JsonObject{{"1", 300}, {"2", 200}}},
+                                                     {"2", JsonObject{{"4", 50}}}}}});
     ASSERT_TRUE(Pump([&] {
         const auto& beds = Game::Instance().m_BuildingCapacities;
         const auto& heal = Game::Instance().m_HealTroopsTimer;
-        return military::TroopCounts::Of().CalculateInjuredTroops(2, 4) == 50 && beds && beds->GetHospitalBeds() == 400 &&
-               (!heal || heal->TimeLeft() <= 0);
+        return military::TroopCounts::Of().CalculateInjuredTroops(2, 4) == 50 && beds &&
+               beds->GetHospitalBeds() == 400 && (!heal || heal->TimeLeft() <= 0);
     }));
 
     UIWindowHospital* hospital = Open<UIWindowHospital>(UIWindowHospital::kScreenName);
     ASSERT_NE(hospital, nullptr);
     ASSERT_EQ(hospital->_visibleTroopList.size(), 3u);
     auto* menu = hospital->HealTroopsMenuHelper.Get();
-    ASSERT_TRUE(menu->_healButton->interactable) << hospital->SelectedInjuredTroopsToHeal() << " of " << hospital->HospitalCapacity()
-                                                  << (hospital->IsHealInProgress() ? ", a heal runs" : "");
+    ASSERT_TRUE(menu->_healButton->interactable)
+        << hospital->SelectedInjuredTroopsToHeal() << " of " << hospital->HospitalCapacity()
+        << (hospital->IsHealInProgress() ? ", a heal runs" : "");
     ASSERT_TRUE(PlayerInput::Tap(menu->_healButton->Object()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests(TroopRequests::StartHealRoute).empty(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(TroopRequests::StartHealRoute).at(0)),
@@ -109,7 +112,8 @@ TEST_F(TroopWindowsTest, TheBarracksStatsButtonOpensTheStatsModal) {
     auto* panel = barracks->_bottomPopup.Get();
     ASSERT_TRUE(PlayerInput::Tap(panel->_statsButton->Object()));
     ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
-    ASSERT_TRUE(Pump([&] { return dynamic_cast<military::UIModalTroopStats*>(screens->Current.Get()) != nullptr; }));
+    ASSERT_TRUE(
+        Pump([&] { return dynamic_cast<military::UIModalTroopStats*>(screens->Current.Get()) != nullptr; }));
     auto* modal = dynamic_cast<military::UIModalTroopStats*>(screens->Current.Get());
     EXPECT_EQ(modal->ShownTroop(), TroopCatalogue::Find(1, 2));
     EXPECT_EQ(modal->_troopName->text, TroopCatalogue::Find(1, 2)->Name.value_or(""));

@@ -32,7 +32,8 @@ class ViewSwitchTest : public GameRootTest {
         CityView* view = CityView::Current();
         const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
         return Game::Instance().GameLoaded && view != nullptr && view->IsVisible() &&
-               !InterfaceBlocking::Instance().BlockUIActive && (splash == nullptr || !splash->ActiveInHierarchy());
+               !InterfaceBlocking::Instance().BlockUIActive &&
+               (splash == nullptr || !splash->ActiveInHierarchy());
     }
     // The icon names the view a press leads to (the local server's terms have no captions).
     static std::string Icon() {
@@ -57,7 +58,8 @@ TEST_F(ViewSwitchTest, TheSwitchButtonTakesThePlayerToTheMapAndBack) {
 
     {
         SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*button));
-        ASSERT_TRUE(PlayerInput::Tap(*button)) << "on top: " << (top != nullptr ? top->Path() : std::string("nothing"));
+        ASSERT_TRUE(PlayerInput::Tap(*button))
+            << "on top: " << (top != nullptr ? top->Path() : std::string("nothing"));
     }
     int frames = 0;
     ASSERT_TRUE(Pump([&] {

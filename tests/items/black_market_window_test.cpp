@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/game_manager_events.hpp"
+#include "foundation/format/duration_format.hpp"
 #include "items/item_windows_fixture.hpp"
 #include "items/market/black_market.hpp"
 #include "items/model/item.hpp"
@@ -19,7 +20,6 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
-#include "foundation/format/duration_format.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray {
@@ -117,7 +117,8 @@ TEST_F(BlackMarketWindowTest, OffersAreShownInSlotOrderWithTheirLayoutsAndPriceC
 
     // Within a slot, the order index decides.
     Offers(R"({"firstItem": {"itemId": 104, "currency": 6, "price": 1}})");
-    BlackMarket::ReadPostInitOffer(boost::json::parse(R"({"position": 0, "offer": {"itemId": 101, "currency": 6, "price": 1}})"));
+    BlackMarket::ReadPostInitOffer(
+        boost::json::parse(R"({"position": 0, "offer": {"itemId": 101, "currency": 6, "price": 1}})"));
     items.GetItemConfig(104)->OrderIndex() = 9;
     items.GetItemConfig(101)->OrderIndex() = 3;
     window->Set();
@@ -129,7 +130,8 @@ TEST_F(BlackMarketWindowTest, OffersAreShownInSlotOrderWithTheirLayoutsAndPriceC
     EXPECT_TRUE(window->Rows().empty());
     EXPECT_TRUE(window->_noItemsLabel->ActiveSelf());
     Steps(1);
-    EXPECT_TRUE(window->_scroller->Children().empty()) << "the old rows are destroyed at the end of the frame";
+    EXPECT_TRUE(window->_scroller->Children().empty())
+        << "the old rows are destroyed at the end of the frame";
 }
 
 TEST_F(BlackMarketWindowTest, TheRefreshPriceIsFreeWhiteOrRedAndTheButtonFollowsTheGold) {
@@ -181,7 +183,8 @@ TEST_F(BlackMarketWindowTest, AGoldOfferAsksFirstWhenLargeOrHeavyAndNeverBuysWit
     };
     const Case cases[] = {{5000, 100000, true}, {200, 1000, false}, {950, 1000, true}, {899, 1000, false}};
     for (const Case& c : cases) {
-        Offers((R"({"firstItem": {"itemId": 104, "currency": 6, "price": )" + std::to_string(c.price) + "}}").c_str());
+        Offers((R"({"firstItem": {"itemId": 104, "currency": 6, "price": )" + std::to_string(c.price) + "}}")
+                   .c_str());
         Game::Instance().m_GoldAmount = c.gold;
         Screens()->HideAll();
         Steps(4);

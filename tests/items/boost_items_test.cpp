@@ -12,6 +12,8 @@
 #include "core/game/game_manager.hpp"
 #include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/format/duration_format.hpp"
+#include "foundation/format/number_format.hpp"
 #include "items/bonuses/active_boosts.hpp"
 #include "items/bonuses/boost_dialogs.hpp"
 #include "items/bonuses/item_boost.hpp"
@@ -20,10 +22,8 @@
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
-#include "platform/loop/main_thread_queue.hpp"
 #include "platform/loop/engine.hpp"
-#include "foundation/format/duration_format.hpp"
-#include "foundation/format/number_format.hpp"
+#include "platform/loop/main_thread_queue.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "ui/ports/hud_port.hpp"
 
@@ -124,9 +124,9 @@ class BoostItemsTest : public ::testing::Test {
 
     static std::shared_ptr<ItemBoost> Boost(const std::string& name, std::uint32_t seconds = 3600,
                                             std::uint32_t value = 10) {
-        return std::make_shared<ItemBoost>(boost::json::parse(R"({"category": ")" + name + R"(", "seconds": )" +
-                                                              std::to_string(seconds) + R"(, "bonusValue": )" +
-                                                              std::to_string(value) + "}"));
+        return std::make_shared<ItemBoost>(
+            boost::json::parse(R"({"category": ")" + name + R"(", "seconds": )" + std::to_string(seconds) +
+                               R"(, "bonusValue": )" + std::to_string(value) + "}"));
     }
     static void Run(const std::vector<Running>& running) {
         for (const Running& r : running)
@@ -157,28 +157,57 @@ TEST_F(BoostItemsTest, TheReplaceQuestions) {
         std::string shown;  // empty: the use went ahead at once
     };
     const Case cases[] = {
-        {"the same boost runs", {{"researchSpeedBooster"}}, "researchSpeedBooster", false,
+        {"the same boost runs",
+         {{"researchSpeedBooster"}},
+         "researchSpeedBooster",
+         false,
          "replace: ReplaceBoostPopUp / ReplaceBoostDescription"},
-        {"a shield runs", {{"peaceShield"}}, "peaceShield", false,
+        {"a shield runs",
+         {{"peaceShield"}},
+         "peaceShield",
+         false,
          "replace: ActiveShieldPopUp / ReplaceShieldDescription"},
         {"the same boost ran out", {{"troopAttackBooster", 0}}, "troopAttackBooster", false, ""},
-        {"anti-scout over two, named in list order", {{"troopAttackBooster"}, {"troopHealthDebuffBooster"}},
-         "antiscoutBooster", false,
+        {"anti-scout over two, named in list order",
+         {{"troopAttackBooster"}, {"troopHealthDebuffBooster"}},
+         "antiscoutBooster",
+         false,
          "replace: ReplaceBoostPopUp / both troopAttackBoosterTitle and troopHealthDebuffBoosterTitle"},
-        {"anti-scout over one", {{"troopDefenseDebuffBooster"}}, "antiscoutBooster", false,
+        {"anti-scout over one",
+         {{"troopDefenseDebuffBooster"}},
+         "antiscoutBooster",
+         false,
          "replace: ReplaceBoostPopUp / anti-scout over troopDefenseDebuffBoosterTitle"},
-        {"the last conflict in list order is named", {{"troopAttackBooster"}, {"troopHealthBooster"}},
-         "troopDefenseBooster", false, "replace: ReplaceBoostPopUp / troops over troopHealthBoosterTitle"},
-        {"a bonus over the anti-scout", {{"antiscoutBooster"}}, "troopHealthBooster", false,
+        {"the last conflict in list order is named",
+         {{"troopAttackBooster"}, {"troopHealthBooster"}},
+         "troopDefenseBooster",
+         false,
+         "replace: ReplaceBoostPopUp / troops over troopHealthBoosterTitle"},
+        {"a bonus over the anti-scout",
+         {{"antiscoutBooster"}},
+         "troopHealthBooster",
+         false,
          "replace: ReplaceBoostPopUp / troops over antiscoutBoosterTitle"},
-        {"the last conflict ran out", {{"troopHealthBooster"}, {"troopAttackBooster", 0}}, "troopDefenseBooster",
-         false, ""},
-        {"a debuff does not conflict with a bonus", {{"troopAttackBooster"}}, "troopAttackDebuffBooster", false,
+        {"the last conflict ran out",
+         {{"troopHealthBooster"}, {"troopAttackBooster", 0}},
+         "troopDefenseBooster",
+         false,
          ""},
-        {"donations outside an alliance", {}, "allianceDonationsCapacity", false,
+        {"a debuff does not conflict with a bonus",
+         {{"troopAttackBooster"}},
+         "troopAttackDebuffBooster",
+         false,
+         ""},
+        {"donations outside an alliance",
+         {},
+         "allianceDonationsCapacity",
+         false,
          "toast: NotInAllianceErrorTitle / NotInAllianceErrorText / _empty"},
         {"donations in an alliance", {}, "allianceDonationsCapacity", true, ""},
-        {"donations already running", {{"allianceDonationsCapacity"}}, "allianceDonationsCapacity", true,
+        {"donations already running",
+         {{"allianceDonationsCapacity"}},
+         "allianceDonationsCapacity",
+         true,
          "replace: ReplaceBoostPopUp / ReplaceBoostDescription"},
     };
     for (const Case& c : cases) {
@@ -218,17 +247,28 @@ TEST_F(BoostItemsTest, AfterAUseTheBoostRunsAndExcludesItsConflicts) {
     };
     const Case cases[] = {
         {"anti-scout ends every troop boost",
-         {{"troopAttackBooster"}, {"marchSpeedBooster"}, {"troopHealthDebuffBooster"}, {"troopDefenseBooster", 0}},
-         "antiscoutBooster", {"marchSpeedBooster", "antiscoutBooster"}},
+         {{"troopAttackBooster"},
+          {"marchSpeedBooster"},
+          {"troopHealthDebuffBooster"},
+          {"troopDefenseBooster", 0}},
+         "antiscoutBooster",
+         {"marchSpeedBooster", "antiscoutBooster"}},
         {"a bonus ends the other bonuses and the anti-scout",
          {{"troopAttackBooster"}, {"antiscoutBooster"}, {"troopAttackDebuffBooster"}, {"troopHealthBooster"}},
-         "troopDefenseBooster", {"troopAttackDebuffBooster", "troopDefenseBooster"}},
+         "troopDefenseBooster",
+         {"troopAttackDebuffBooster", "troopDefenseBooster"}},
         {"a debuff ends the other debuffs only",
          {{"troopDefenseDebuffBooster"}, {"troopAttackBooster"}, {"troopHealthDebuffBooster"}},
-         "troopAttackDebuffBooster", {"troopAttackBooster", "troopAttackDebuffBooster"}},
-        {"an ended conflict goes too", {{"troopAttackBooster", 0}}, "troopDefenseBooster", {"troopDefenseBooster"}},
-        {"another boost replaces only its own name", {{"researchSpeedBooster"}, {"troopAttackBooster"}},
-         "researchSpeedBooster", {"troopAttackBooster", "researchSpeedBooster"}},
+         "troopAttackDebuffBooster",
+         {"troopAttackBooster", "troopAttackDebuffBooster"}},
+        {"an ended conflict goes too",
+         {{"troopAttackBooster", 0}},
+         "troopDefenseBooster",
+         {"troopDefenseBooster"}},
+        {"another boost replaces only its own name",
+         {{"researchSpeedBooster"}, {"troopAttackBooster"}},
+         "researchSpeedBooster",
+         {"troopAttackBooster", "researchSpeedBooster"}},
     };
     for (const Case& c : cases) {
         Game::Instance().ActiveBoosts.clear();
@@ -247,9 +287,7 @@ TEST_F(BoostItemsTest, AfterAUseTheBoostRunsAndExcludesItsConflicts) {
 }
 
 TEST_F(BoostItemsTest, APeaceShieldIsRefusedWhileTheConditionsForbidIt) {
-    GameManager* manager = [] {
-        return SceneObject::Create("_Game Manager")->AddComponent<GameManager>();
-    }();
+    GameManager* manager = [] { return SceneObject::Create("_Game Manager")->AddComponent<GameManager>(); }();
     GameManager::SetScheduler(queue);
     struct Case {
         const char* what;
@@ -260,14 +298,24 @@ TEST_F(BoostItemsTest, APeaceShieldIsRefusedWhileTheConditionsForbidIt) {
         std::string refusal;  // empty: allowed
     };
     const Case cases[] = {
-        {"war frenzy on with a frenzy running", true, {{"warFrenzyBooster"}}, 0, false, false,
+        {"war frenzy on with a frenzy running",
+         true,
+         {{"warFrenzyBooster"}},
+         0,
+         false,
+         false,
          "ItemPeaceShieldWarFrenzyActive"},
         {"war frenzy on, its booster ran out", true, {{"warFrenzyBooster", 0}}, 0, false, false, ""},
         {"a frenzy booster while the mode is off", false, {{"warFrenzyBooster"}}, 0, false, false, ""},
         {"a march under way", false, {}, 1, false, false, "ItemPeaceShieldMarchesActive"},
         {"the super kingdom's king", false, {}, 0, true, true, "SuperWonderErrorWonderKingCannotShield"},
         {"a kingdom's king", false, {}, 0, false, true, "ErrorWonderKingCannotShield"},
-        {"a running shield is asked about only when allowed", false, {{"peaceShield"}}, 0, false, false,
+        {"a running shield is asked about only when allowed",
+         false,
+         {{"peaceShield"}},
+         0,
+         false,
+         false,
          "replace"},
     };
     for (const Case& c : cases) {
@@ -341,11 +389,13 @@ TEST_F(BoostItemsTest, TextsAndIcons) {
     const std::string grouped = Utils::FormatNumber(std::uint64_t{1500});
     EXPECT_EQ(Boost("marchSpeedBooster", 3600, 1500)->GetStoreTypeDisplay(), grouped + "%");
     EXPECT_EQ(Boost("allianceDonationsCapacity", 3600, 1500)->GetStoreTypeDisplay(), grouped);
-    EXPECT_EQ(Boost("peaceShield", 28800, 0)->GetStoreTypeDisplay(), Utils::FormatTimeFriendlyShort(28800.0f));
+    EXPECT_EQ(Boost("peaceShield", 28800, 0)->GetStoreTypeDisplay(),
+              Utils::FormatTimeFriendlyShort(28800.0f));
     EXPECT_FALSE(Boost("marchSpeedBooster")->CanUseMultiple());
     texts::SetTermLookup([](std::string_view, bool) { return std::string(); });
     EXPECT_EQ(Boost("marchSpeedBooster")->GetTitle(), "The boost who shall not be named");
-    EXPECT_EQ(Boost("marchSpeedBooster")->GetDescription(), "We don't talk about these boosters. It's forbiden!");
+    EXPECT_EQ(Boost("marchSpeedBooster")->GetDescription(),
+              "We don't talk about these boosters. It's forbiden!");
 }
 
 TEST_F(BoostItemsTest, AMonumentBonusReplacesEveryMonumentBooster) {

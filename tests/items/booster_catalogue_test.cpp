@@ -31,7 +31,8 @@ TEST(BoosterCatalogueTest, TheCatalogueInItsOrder) {
 
 TEST(BoosterCatalogueTest, TheSmallTables) {
     EXPECT_EQ(BoosterCatalogue::MonumentBoosterOf(71), std::optional<std::string>("monumentTroopAttack"));
-    EXPECT_EQ(BoosterCatalogue::MonumentBoosterOf(86), std::optional<std::string>("monumentResourceProduction"));
+    EXPECT_EQ(BoosterCatalogue::MonumentBoosterOf(86),
+              std::optional<std::string>("monumentResourceProduction"));
     EXPECT_EQ(BoosterCatalogue::MonumentBoosterOf(87), std::nullopt);
     EXPECT_EQ(BoosterCatalogue::MonumentBoosters().size(), 16u);
     EXPECT_EQ(BoosterCatalogue::DailyTaskSprite("monster"), "rankings monsters killed");

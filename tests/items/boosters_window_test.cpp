@@ -53,7 +53,9 @@ class BoostersWindowTest : public testing::ItemWindowsTest {
         window = dynamic_cast<UIWindowBoosters*>(Screens()->Current.Get());
         return window;
     }
-    static void Run(std::shared_ptr<Booster> booster) { Game::Instance().ActiveBoosts.push_back(std::move(booster)); }
+    static void Run(std::shared_ptr<Booster> booster) {
+        Game::Instance().ActiveBoosts.push_back(std::move(booster));
+    }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const BoosterUiData& row : window->_data) names.push_back(row.BoosterName);
@@ -63,7 +65,8 @@ class BoostersWindowTest : public testing::ItemWindowsTest {
         for (std::size_t i = 0; i < window->_data.size(); ++i) {
             if (window->_data[i].BoosterName != name) continue;
             window->_scroller->JumpToDataIndex(static_cast<std::int32_t>(i));
-            return dynamic_cast<UIBoosterItem*>(window->_scroller->GetCellViewAtDataIndex(static_cast<std::int32_t>(i)));
+            return dynamic_cast<UIBoosterItem*>(
+                window->_scroller->GetCellViewAtDataIndex(static_cast<std::int32_t>(i)));
         }
         return nullptr;
     }
@@ -78,9 +81,10 @@ TEST_F(BoostersWindowTest, TheTownTabListsWhatThePlayerCanHave) {
     EXPECT_FALSE(window->_globalBuffsToggle->Object().ActiveSelf()) << "no event-wide buffs";
     // Not listed: monument, kingdom pass and war frenzy boosts that do not run, the boosts sold
     // only for a time or only in the VIP shop that the player cannot have.
-    EXPECT_EQ(Names(), (std::vector<std::string>{"peaceShield", "foodProductionBooster", "woodProductionBooster",
-                                                 "stoneProductionBooster", "ironProductionBooster", "silverProductionBooster",
-                                                 "upkeepReductionBooster"}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"peaceShield", "foodProductionBooster", "woodProductionBooster",
+                                        "stoneProductionBooster", "ironProductionBooster",
+                                        "silverProductionBooster", "upkeepReductionBooster"}));
     UIBoosterItem* shield = Row("peaceShield");
     ASSERT_NE(shield, nullptr);
     EXPECT_EQ(shield->_title->text, "peaceShieldTitle");
@@ -96,7 +100,8 @@ TEST_F(BoostersWindowTest, TheTownTabListsWhatThePlayerCanHave) {
     window->LoadView();
     Steps(1);
     const std::vector<std::string> names = Names();
-    for (const char* name : {"constructionSpeedBooster", "trainingCapacityBooster", "allianceDonationsCapacity", "warFrenzyBooster"}) {
+    for (const char* name : {"constructionSpeedBooster", "trainingCapacityBooster",
+                             "allianceDonationsCapacity", "warFrenzyBooster"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     }
     EXPECT_EQ(Row("allianceDonationsCapacity")->_title->text, "allianceDonationsCapacityTitle +10");
@@ -140,7 +145,8 @@ TEST_F(BoostersWindowTest, TheTroopsTabAndTheExpertiseTabInAnAlliance) {
     EXPECT_EQ(window->_currentTab, UIWindowBoosters::Tab::Troops);
     const std::vector<std::string> troops = Names();
     EXPECT_EQ(troops.front(), "gatheringSpeedBooster") << "monuments without a running boost are left out";
-    EXPECT_EQ(std::count(troops.begin(), troops.end(), "castleSkin"), 0) << "the default skin and no skin owned";
+    EXPECT_EQ(std::count(troops.begin(), troops.end(), "castleSkin"), 0)
+        << "the default skin and no skin owned";
 
     ASSERT_TRUE(PlayerInput::Tap(window->_expertiseToggle->Object()));
     Steps(1);
@@ -168,7 +174,8 @@ TEST_F(BoostersWindowTest, TheEventBuffTabHasItsInfoRowItsBuffsWithoutGetButtons
     SuperWonderBuffs port;
     Ports::Provide<ItemWindowsPort>(port);
     BoosterCatalogue::Entries& catalogue = BoosterCatalogue::BoosterItemsData();
-    catalogue.push_back(std::make_shared<BoosterItemData>("troopAttack", "troopAttackBuff", Tab::GlobalBuffs));
+    catalogue.push_back(
+        std::make_shared<BoosterItemData>("troopAttack", "troopAttackBuff", Tab::GlobalBuffs));
     Run(std::make_shared<Booster>(600u, 5u, "troopAttackBuff", true));
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(window->_globalBuffsToggle->Object().ActiveSelf());
@@ -263,7 +270,8 @@ TEST_F(BoostersWindowTest, ThePlayerBuffsShowEachTotalTruncatedWithItsUnit) {
     for (const auto& [category, list] : BonusTypes::Categories()) types += list.size();
     ASSERT_EQ(modal->_rows.size(), types);
     ASSERT_FALSE(modal->_container->Children().empty());
-    EXPECT_EQ(modal->_container->Children().front()->GetComponentInChildren<Text>()->text, "BoostsMenuEconomySpeed");
+    EXPECT_EQ(modal->_container->Children().front()->GetComponentInChildren<Text>()->text,
+              "BoostsMenuEconomySpeed");
     const auto valueOf = [modal](std::int32_t type) {
         for (const auto& [label, rowType] : modal->_rows) {
             if (rowType == type) return label->text;

@@ -31,7 +31,8 @@ class BottomMenuTest : public testing::ItemWindowsTest {
         Task<UIWindowInventory*> task = UIWindowInventory::OpenInventoryWindow(items.GetItem(id), type);
         Steps(6);
         window = task.IsCompleted() ? task.Result() : nullptr;
-        if (window == nullptr || !window->SelectedItem || window->SelectedItem->IntegerId() != id) return nullptr;
+        if (window == nullptr || !window->SelectedItem || window->SelectedItem->IntegerId() != id)
+            return nullptr;
         return window->_bottomMenu.Get();
     }
     static bool Shown(const Weak<Button>& button) { return button && button->Object().ActiveInHierarchy(); }

@@ -25,10 +25,12 @@ namespace {
 
 using C = ItemCategory;
 
-JsonNode Parse(const char* text) { return boost::json::parse(text); }
+JsonNode Parse(const char* text) {
+    return boost::json::parse(text);
+}
 
 class CatalogueTest : public ::testing::Test {
-protected:
+  protected:
     CatalogueTest() { CrashReporter::Instance().Clear(); }
     ItemsHandler items;
 };
@@ -276,7 +278,8 @@ TEST_F(CatalogueTest, TheItemTablesOfTheConfigurationLoadKeyByKey) {
     EXPECT_EQ(failed, std::vector<std::string>{"hiddenStoreItems"});
     EXPECT_EQ(items.AllItemsDictCount(), 1u);
     EXPECT_EQ(items.storeItemsDict.Entries(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 150}}));
-    EXPECT_EQ(items.allianceStoreItemsDict.Entries(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 30}}));
+    EXPECT_EQ(items.allianceStoreItemsDict.Entries(),
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 30}}));
     ASSERT_EQ(items._vipShopItemsList.size(), 1u);
     EXPECT_EQ(items._vipShopItemsList[0].ItemId, 2u);  // the default list wins over "vipShop"
     EXPECT_EQ(items.VipShopEventItemLists, Parse(R"({"default": [{"itemId": 2}], "event": []})"));

@@ -16,18 +16,22 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/toast_texts.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
-#include "ui/toast_texts.hpp"
 
 namespace bluegray {
 namespace {
 
-JsonNode Json(const std::string& text) { return boost::json::parse(text); }
+JsonNode Json(const std::string& text) {
+    return boost::json::parse(text);
+}
 
 struct FakeCommanders : ItemCommandersPort {
     int skillTreeResets = 0;
-    std::string EquipmentName(std::int32_t equipmentId) const override { return equipmentId == 12 ? "Cavalry Sabre" : ""; }
+    std::string EquipmentName(std::int32_t equipmentId) const override {
+        return equipmentId == 12 ? "Cavalry Sabre" : "";
+    }
     void ResetHeroSkillTree() override { ++skillTreeResets; }
 };
 
@@ -54,21 +58,28 @@ TEST_F(CommanderKindTextsTest, TheNamesOfEachKind) {
         bool generic;
         bool multiple;
     } cases[] = {
-        {R"({"category":"bookOfWar","amount":1})", "war_scrolls", "BookOfWar", "WarScrollsToolTip", "", false, true},
-        {R"({"category":"bookOfWarPack","amount":50})", "war_scrolls", "50 BookOfWar", "WarScrollsToolTip", "", false, true},
-        {R"({"category":"bookOfWarPack","amount":2500})", "war_scrolls", "2,500 BookOfWar", "WarScrollsToolTip", "", false, true},
-        {R"({"category":"goldenScroll","amount":3})", "golden_scrolls", "GoldenScroll", "GoldenScrollToolTip", "", false, true},
+        {R"({"category":"bookOfWar","amount":1})", "war_scrolls", "BookOfWar", "WarScrollsToolTip", "", false,
+         true},
+        {R"({"category":"bookOfWarPack","amount":50})", "war_scrolls", "50 BookOfWar", "WarScrollsToolTip",
+         "", false, true},
+        {R"({"category":"bookOfWarPack","amount":2500})", "war_scrolls", "2,500 BookOfWar",
+         "WarScrollsToolTip", "", false, true},
+        {R"({"category":"goldenScroll","amount":3})", "golden_scrolls", "GoldenScroll", "GoldenScrollToolTip",
+         "", false, true},
         {R"({"category":"equipHeroPreset","weight":1})", "useHeroPreset", "EquipHeroPresetItem",
          "EquipHeroPresetItemDescription", "", false, false},
-        {R"({"category":"resetHeroPreset"})", "resetHeroPreset", "ResetHeroPresetItem", "ResetHeroPresetItemDescription", "",
-         false, false},
+        {R"({"category":"resetHeroPreset"})", "resetHeroPreset", "ResetHeroPresetItem",
+         "ResetHeroPresetItemDescription", "", false, false},
         {R"({"category":"resetHeroSkills"})", "resetHeroSkillTree", "ResetHeroSkillTreeItem",
          "ResetHeroSkillTreeItemDescription", "", false, false},
-        {R"({"category":"resetMarchPreset"})", "resetMarchPreset", "ResetMarchPresetItem", "ResetMarchPresetItemDescription",
-         "", false, false},
-        {R"({"category":"lordXp","amount":5000})", "lordXpItem", "lordXpItemTitle", "lordXpItemDescription", "5,000", false, true},
-        {R"({"category":"lordXp","amount":25000})", "lordXpItem", "lordXpItemTitle", "lordXpItemDescription", "25k", false, true},
-        {R"({"category":"equipmentPart","equipmentId":12})", "commander_equipment_12", "Cavalry Sabre", "", "", true, true},
+        {R"({"category":"resetMarchPreset"})", "resetMarchPreset", "ResetMarchPresetItem",
+         "ResetMarchPresetItemDescription", "", false, false},
+        {R"({"category":"lordXp","amount":5000})", "lordXpItem", "lordXpItemTitle", "lordXpItemDescription",
+         "5,000", false, true},
+        {R"({"category":"lordXp","amount":25000})", "lordXpItem", "lordXpItemTitle", "lordXpItemDescription",
+         "25k", false, true},
+        {R"({"category":"equipmentPart","equipmentId":12})", "commander_equipment_12", "Cavalry Sabre", "",
+         "", true, true},
         {R"({"category":"equipmentPart"})", "commander_equipment_0", "", "", "", true, true},
     };
     for (const auto& c : cases) {
@@ -93,7 +104,8 @@ TEST_F(CommanderKindTextsTest, ExperienceShowsOneItemsPoints) {
     EXPECT_EQ(xp->GetTitle(), "5,000 XP");
     xp->AfterUseItem(xp, 3, Response{});
     Steps(1);
-    EXPECT_EQ(Toasts(), std::vector<std::string>{"ConfirmationGetItemTitle | +5,000 XP"}) << "one item's points, not 15,000";
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"ConfirmationGetItemTitle | +5,000 XP"})
+        << "one item's points, not 15,000";
 }
 
 TEST_F(CommanderKindTextsTest, ASkillResetClearsTheTreeAndSaysSo) {
@@ -111,16 +123,20 @@ TEST_F(CommanderKindTextsTest, AnEquipmentPartsTooltipListsItsFirstLevelsBonuses
     texts::SetTermLookup([](std::string_view key, bool) -> std::string {
         return key == "Seconds" ? "sec" : std::string(key);
     });
-    const JsonNode definitions = Json(R"([{"id": 12, "levels": [{"bonuses": {"60": 30, "12": 2.5}}, {"bonuses": {"12": 9}}]},
+    const JsonNode definitions =
+        Json(R"([{"id": 12, "levels": [{"bonuses": {"60": 30, "12": 2.5}}, {"bonuses": {"12": 9}}]},
                                           {"id": 13, "levels": {"1": {"bonuses": {"7": 4}}}}])");
     Game::List<EquipmentItem> list;
-    for (const JsonNode& definition : definitions.get_array()) list.push_back(std::make_shared<EquipmentItem>(JsonRef(definition)));
+    for (const JsonNode& definition : definitions.get_array())
+        list.push_back(std::make_shared<EquipmentItem>(JsonRef(definition)));
     Game::Instance().EquipmentItemsDefinitions = std::move(list);
     EXPECT_EQ(Make(R"({"category":"equipmentPart","equipmentId":12})")->GetTooltipDescription(),
-              "30 sec " + BonusTypes::GetBonusLocalizedName(60) + "\n2.5% " + BonusTypes::GetBonusLocalizedName(12) + "\n");
+              "30 sec " + BonusTypes::GetBonusLocalizedName(60) + "\n2.5% " +
+                  BonusTypes::GetBonusLocalizedName(12) + "\n");
     EXPECT_EQ(Make(R"({"category":"equipmentPart","equipmentId":13})")->GetTooltipDescription(),
               "4% " + BonusTypes::GetBonusLocalizedName(7) + "\n");
-    EXPECT_EQ(Make(R"({"category":"equipmentPart","equipmentId":14})")->GetTooltipDescription(), "") << "no definition";
+    EXPECT_EQ(Make(R"({"category":"equipmentPart","equipmentId":14})")->GetTooltipDescription(), "")
+        << "no definition";
 }
 
 TEST_F(CommanderKindTextsTest, AnExperienceRowNamesItsPointsOnTheIcon) {

@@ -38,7 +38,10 @@ class InventoryWindowTest : public testing::ItemWindowsTest {
         for (const auto& item : window->Data()) ids.push_back(item->IntegerId());
         return ids;
     }
-    SceneObject& Tab(const std::string& name) { return window->Object().Find("Sub Tabs/" + name) ? *window->Object().Find("Sub Tabs/" + name) : throw std::logic_error(name); }
+    SceneObject& Tab(const std::string& name) {
+        return window->Object().Find("Sub Tabs/" + name) ? *window->Object().Find("Sub Tabs/" + name)
+                                                         : throw std::logic_error(name);
+    }
     InventoryRowView* Row(int row) {
         return dynamic_cast<InventoryRowView*>(window->_scroller->GetCellViewAtDataIndex(row));
     }
@@ -108,7 +111,8 @@ TEST_F(InventoryWindowTest, TheGoldShopListsTheStoreItemsOfTheSubTab) {
 TEST_F(InventoryWindowTest, NineItemsMakeThreeRowsAndTheLastRowHidesItsEmptyCells) {
     std::string catalogue = "{";
     for (int id = 300; id < 309; ++id) {
-        catalogue += (id > 300 ? "," : "") + std::string("\"") + std::to_string(id) + R"(":{"category":"speedUp","seconds":60})";
+        catalogue += (id > 300 ? "," : "") + std::string("\"") + std::to_string(id) +
+                     R"(":{"category":"speedUp","seconds":60})";
         Own({{id, 1}});
     }
     items.ItemDetails(boost::json::parse(catalogue + "}"));
@@ -154,8 +158,9 @@ TEST_F(InventoryWindowTest, ANewItemLightsTheDotOfItsSubTabUntilItsCellHasBeenSh
     Push(R"({"108": 2})");
     EXPECT_EQ(GameManager::_recentItems.at(108), 2);
     EXPECT_TRUE(Dot(window->_warTabButton));
-    for (const auto* button : {&window->_specialTabButton, &window->_resourcesTabButton, &window->_commandersTabButton,
-                               &window->_speedupsTabButton, &window->_chestsTabButton}) {
+    for (const auto* button :
+         {&window->_specialTabButton, &window->_resourcesTabButton, &window->_commandersTabButton,
+          &window->_speedupsTabButton, &window->_chestsTabButton}) {
         EXPECT_FALSE(Dot(*button));
     }
     EXPECT_EQ(window->_warTabButton->_notifierLabel->text, "");
@@ -206,7 +211,8 @@ TEST_F(InventoryWindowTest, ScrollingToAnItemOpensItsSubTabAndSelectsIt) {
 TEST_F(InventoryWindowTest, ScrollingToAnItemBelowTheScreenJumpsToItsRow) {
     std::string catalogue = "{";
     for (int id = 300; id < 340; ++id) {
-        catalogue += (id > 300 ? "," : "") + std::string("\"") + std::to_string(id) + R"(":{"category":"speedUp","seconds":60})";
+        catalogue += (id > 300 ? "," : "") + std::string("\"") + std::to_string(id) +
+                     R"(":{"category":"speedUp","seconds":60})";
         Own({{id, 1}});
     }
     items.ItemDetails(boost::json::parse(catalogue + "}"));

@@ -126,8 +126,9 @@ TEST_F(ItemInformationTest, TheGoldShopCapsByGoldAndAsksBeforeLargeSpends) {
     constexpr const char* kAsk = "GoldSpendConfirmationPopupText";
     // Too little gold for even one: the slider still allows 1 and the store is offered instead.
     constexpr const char* kStore = "store offer";
-    for (const Case& c : {Case{300, 1000, 3, 3, kAsk}, Case{4999, 10000, 1, 2, nullptr}, Case{5000, 10000, 1, 2, kAsk},
-                          Case{899, 1000, 1, 1, nullptr}, Case{900, 1000, 1, 1, kAsk}, Case{300, 100, 1, 1, kStore}}) {
+    for (const Case& c :
+         {Case{300, 1000, 3, 3, kAsk}, Case{4999, 10000, 1, 2, nullptr}, Case{5000, 10000, 1, 2, kAsk},
+          Case{899, 1000, 1, 1, nullptr}, Case{900, 1000, 1, 1, kAsk}, Case{300, 100, 1, 1, kStore}}) {
         Sell({{501, c.price}});
         Game::Instance().m_GoldAmount = c.gold;
         Screens()->HideAll();
@@ -140,7 +141,8 @@ TEST_F(ItemInformationTest, TheGoldShopCapsByGoldAndAsksBeforeLargeSpends) {
         for (int i = 1; i < c.amount; ++i) ASSERT_TRUE(PlayerInput::Tap(modal->_increaseButton->Object()));
         ASSERT_TRUE(PlayerInput::Tap(modal->_buyButton->Object()));
         Steps(4);
-        const std::string context = std::to_string(c.price) + " x " + std::to_string(c.amount) + " of " + std::to_string(c.gold);
+        const std::string context =
+            std::to_string(c.price) + " x " + std::to_string(c.amount) + " of " + std::to_string(c.gold);
         ASSERT_EQ(Popup() != nullptr, c.question != nullptr) << context;
         if (c.question == nullptr) {
             EXPECT_NE(Screens()->Current.Get(), modal) << context << ": bought, the modal closes";
@@ -275,7 +277,8 @@ TEST_F(NewItemBadgesTest, TheMiniCellShowsTheRarityFrameAndTheAmount) {
     gold.typeException = StoreProductDisplay::TypeException::Gold;
     gold.displayText = "8,000";
     cell->Set(gold, true);
-    EXPECT_EQ(cell->_background->spriteName, "mini-item-holder-orange") << "a line of no item takes the rarity of its value";
+    EXPECT_EQ(cell->_background->spriteName, "mini-item-holder-orange")
+        << "a line of no item takes the rarity of its value";
     EXPECT_EQ(cell->_icon->spriteName, icon);
     EXPECT_EQ(cell->_type->text, "8,000");
     EXPECT_FALSE(cell->_amount->Object().ActiveSelf());

@@ -1,6 +1,7 @@
 // What each item kind reads from its configuration object.
 #include <gtest/gtest.h>
 
+#include "foundation/format/duration_format.hpp"
 #include "items/bonuses/item_boost.hpp"
 #include "items/kinds/commander_item_kinds.hpp"
 #include "items/kinds/loot_crate_key.hpp"
@@ -11,14 +12,15 @@
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/use/item_speed_up.hpp"
-#include "foundation/format/duration_format.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray {
 namespace {
 
-JsonNode Parse(const std::string& text) { return boost::json::parse(text); }
+JsonNode Parse(const std::string& text) {
+    return boost::json::parse(text);
+}
 
 template <typename Kind>
 std::shared_ptr<Kind> Make(const std::string& json) {
@@ -34,13 +36,16 @@ TEST(ItemKindsTest, ASpeedUpsTypeSetsItsOrder) {
         ItemSpeedUp::Type expected;
         std::int32_t order;
     } rows[] = {
-        {"", ItemSpeedUp::Type::Normal, 70},         {"upgrade", ItemSpeedUp::Type::Upgrade, 71},
-        {"research", ItemSpeedUp::Type::Research, 72}, {"train", ItemSpeedUp::Type::Train, 73},
-        {"healTroops", ItemSpeedUp::Type::HealTroops, 74}, {"Research", ItemSpeedUp::Type::Normal, 70},
+        {"", ItemSpeedUp::Type::Normal, 70},
+        {"upgrade", ItemSpeedUp::Type::Upgrade, 71},
+        {"research", ItemSpeedUp::Type::Research, 72},
+        {"train", ItemSpeedUp::Type::Train, 73},
+        {"healTroops", ItemSpeedUp::Type::HealTroops, 74},
+        {"Research", ItemSpeedUp::Type::Normal, 70},
     };
     for (const auto& row : rows) {
-        const auto item = Make<ItemSpeedUp>(std::string(R"({"category": "speedUp", "seconds": 3600, "type": ")") +
-                                            row.type + "\"}");
+        const auto item = Make<ItemSpeedUp>(
+            std::string(R"({"category": "speedUp", "seconds": 3600, "type": ")") + row.type + "\"}");
         EXPECT_EQ(item->SpeedUpType(), row.expected) << row.type;
         EXPECT_EQ(item->OrderIndex(), row.order) << row.type;
         EXPECT_EQ(item->Quantity(), 3600u);
@@ -66,8 +71,9 @@ TEST(ItemKindsTest, ASpeedUpsNamesIconAndButtonsFollowItsTypeAndLength) {
         {"", 3600, "speedup_l", "SpeedUpTitleMin", "SpeedUpDescriptionMin"},
     };
     for (const auto& row : rows) {
-        const auto item = Make<ItemSpeedUp>(std::string(R"({"category": "speedUp", "seconds": )") +
-                                            std::to_string(row.seconds) + R"(, "type": ")" + row.type + "\"}");
+        const auto item =
+            Make<ItemSpeedUp>(std::string(R"({"category": "speedUp", "seconds": )") +
+                              std::to_string(row.seconds) + R"(, "type": ")" + row.type + "\"}");
         const std::string time = Utils::FormatTimeFriendly(static_cast<float>(row.seconds));
         std::string title = row.title;
         if (title.starts_with("{TIME}")) title.replace(0, 6, time);
@@ -75,7 +81,8 @@ TEST(ItemKindsTest, ASpeedUpsNamesIconAndButtonsFollowItsTypeAndLength) {
         EXPECT_EQ(item->GetTitle(), title) << row.type << row.seconds;
         EXPECT_EQ(item->GetTitle("en"), title) << row.type << row.seconds;
         EXPECT_EQ(item->GetDescription(), row.description) << row.type << row.seconds;
-        EXPECT_EQ(item->GetStoreTypeDisplay(), Utils::FormatTimeFriendlyShort(static_cast<float>(row.seconds)));
+        EXPECT_EQ(item->GetStoreTypeDisplay(),
+                  Utils::FormatTimeFriendlyShort(static_cast<float>(row.seconds)));
         EXPECT_FALSE(item->CanUseGeneric());
         EXPECT_FALSE(item->CanUseMultiple());
     }
@@ -91,7 +98,8 @@ TEST(ItemKindsTest, ASpeedUpsNamesIconAndButtonsFollowItsTypeAndLength) {
 }
 
 TEST(ItemKindsTest, ABoostReadsItsNameDurationValueAndWeight) {
-    const auto attack = Make<ItemBoost>(R"({"category": "troopAttackBooster", "seconds": 7200, "bonusValue": 20, "weight": 3})");
+    const auto attack = Make<ItemBoost>(
+        R"({"category": "troopAttackBooster", "seconds": 7200, "bonusValue": 20, "weight": 3})");
     EXPECT_EQ(attack->BoostName(), "troopAttackBooster");
     EXPECT_EQ(attack->Quantity(), 7200u);
     EXPECT_EQ(attack->TypedData()->BonusValue, 20u);
@@ -101,14 +109,16 @@ TEST(ItemKindsTest, ABoostReadsItsNameDurationValueAndWeight) {
     EXPECT_EQ(shield->Quantity(), 1u);  // without "seconds"
     EXPECT_EQ(shield->ItemCategory(), ItemCategory::War);
     EXPECT_EQ(shield->OrderIndex(), 18 + 180);
-    EXPECT_EQ(Make<ItemBoost>(R"({"category": "allianceDonationsCapacity"})")->ItemCategory(), ItemCategory::Special);
+    EXPECT_EQ(Make<ItemBoost>(R"({"category": "allianceDonationsCapacity"})")->ItemCategory(),
+              ItemCategory::Special);
 }
 
 TEST(ItemKindsTest, ATeleportIsTemporaryOnlyWhenBeginnerTeleportsHaveAStartTime) {
     Game& game = Game::Instance();
     const auto saved = game.BeginnerTeleportStartTime;
     game.BeginnerTeleportStartTime = kMinDateTime;
-    const auto beginner = Make<ItemTeleport>(R"({"category": "teleport", "type": "beginner", "available": 86400, "weight": 2})");
+    const auto beginner = Make<ItemTeleport>(
+        R"({"category": "teleport", "type": "beginner", "available": 86400, "weight": 2})");
     EXPECT_EQ(beginner->TypedData()->TeleportType, ItemTeleport::Type::Beginner);
     EXPECT_EQ(beginner->TypedData()->Available, 86400u);
     EXPECT_EQ(beginner->Weight(), 2);
@@ -121,11 +131,14 @@ TEST(ItemKindsTest, ATeleportIsTemporaryOnlyWhenBeginnerTeleportsHaveAStartTime)
     const struct {
         const char* type;
         ItemTeleport::Type expected;
-    } rows[] = {{"advanced", ItemTeleport::Type::Advanced}, {"random", ItemTeleport::Type::Random},
-                {"super", ItemTeleport::Type::Super},       {"Beginner", ItemTeleport::Type::None}};
+    } rows[] = {{"advanced", ItemTeleport::Type::Advanced},
+                {"random", ItemTeleport::Type::Random},
+                {"super", ItemTeleport::Type::Super},
+                {"Beginner", ItemTeleport::Type::None}};
     for (const auto& row : rows) {
         EXPECT_EQ(Make<ItemTeleport>(std::string(R"({"category": "teleport", "type": ")") + row.type + "\"}")
-                      ->TypedData()->TeleportType,
+                      ->TypedData()
+                      ->TeleportType,
                   row.expected)
             << row.type;
     }
@@ -154,16 +167,18 @@ TEST(ItemKindsTest, APacksTypeIsClassifiedByTheFirstRuleThatMatches) {
         {"mysteryBox", T::None, 0},
     };
     for (const auto& row : rows) {
-        const auto pack = Make<ItemResourcePack>(std::string(R"({"category": "chest", "amount": 4, "type": ")") +
-                                                 row.type + "\"}");
+        const auto pack = Make<ItemResourcePack>(
+            std::string(R"({"category": "chest", "amount": 4, "type": ")") + row.type + "\"}");
         EXPECT_EQ(pack->TypedData()->ChestType, row.expected) << row.type;
         EXPECT_EQ(pack->OrderIndex(), row.order + 120) << row.type;
         EXPECT_EQ(pack->TypedData()->serverChestType, row.type);
     }
-    const auto equipment = Make<ItemResourcePack>(R"({"category": "equipmentChest", "type": "equipmentChestMedium", "amount": 3})");
+    const auto equipment = Make<ItemResourcePack>(
+        R"({"category": "equipmentChest", "type": "equipmentChestMedium", "amount": 3})");
     EXPECT_EQ(equipment->TypedData()->chestItemsAmount, 3);
     EXPECT_EQ(equipment->ItemCategory(), ItemCategory::Treasure);
-    const auto supplies = Make<ItemResourcePack>(R"({"category": "suppliesChest", "type": "suppliesChestLarge", "amount": 2})");
+    const auto supplies =
+        Make<ItemResourcePack>(R"({"category": "suppliesChest", "type": "suppliesChestLarge", "amount": 2})");
     EXPECT_EQ(supplies->TypedData()->chestsuppliesAmount, 2);
     EXPECT_EQ(supplies->TypedData()->chestItemsAmount, 0);
     const auto parts = Make<ItemResourcePack>(R"({"category": "chest", "type": "commanderPartsChestSmall"})");
@@ -181,13 +196,14 @@ TEST(ItemKindsTest, ATokenReadsItsTypeRarityAndTheme) {
         TokenRarity rarity;
         EventTheme theme;
     } rows[] = {
-        {R"({"type": "shop", "tokenRarity": "common", "event": "halloween"})", TokenType::Shop, TokenRarity::Common,
-         static_cast<EventTheme>(1)},
-        {R"({"type": "Grind", "event": "CHRISTMAS"})", TokenType::Grind, TokenRarity::None, static_cast<EventTheme>(2)},
-        {R"({"type": "gRIND", "tokenRarity": "RARE", "event": "stpatrick"})", TokenType::None, TokenRarity::None,
-         static_cast<EventTheme>(5)},
-        {R"({"type": "immigrate", "tokenRarity": "rare", "event": "veldtrek"})", TokenType::Immigrate, TokenRarity::Rare,
-         static_cast<EventTheme>(21)},
+        {R"({"type": "shop", "tokenRarity": "common", "event": "halloween"})", TokenType::Shop,
+         TokenRarity::Common, static_cast<EventTheme>(1)},
+        {R"({"type": "Grind", "event": "CHRISTMAS"})", TokenType::Grind, TokenRarity::None,
+         static_cast<EventTheme>(2)},
+        {R"({"type": "gRIND", "tokenRarity": "RARE", "event": "stpatrick"})", TokenType::None,
+         TokenRarity::None, static_cast<EventTheme>(5)},
+        {R"({"type": "immigrate", "tokenRarity": "rare", "event": "veldtrek"})", TokenType::Immigrate,
+         TokenRarity::Rare, static_cast<EventTheme>(21)},
         {R"({"event": "nothing"})", TokenType::None, TokenRarity::None, EventTheme::Generic},
     };
     for (const auto& row : rows) {
@@ -219,8 +235,8 @@ TEST(ItemKindsTest, AnAvatarsThemeNumberAndSideFollowFromItsId) {
         {"700", ItemVanityAvatar::Vanity::Default, 0, 0, 2, false},
     };
     for (const auto& row : rows) {
-        const auto avatar = Make<ItemVanityAvatar>(std::string(R"({"category": "vanityAvatar", "side": 2, "id": ")") +
-                                                   row.id + "\"}");
+        const auto avatar = Make<ItemVanityAvatar>(
+            std::string(R"({"category": "vanityAvatar", "side": 2, "id": ")") + row.id + "\"}");
         const BaseItemVanityAvatar& data = *avatar->TypedData();
         EXPECT_EQ(data.VanityType, row.vanity) << row.id;
         EXPECT_EQ(data.No, row.no) << row.id;
@@ -293,7 +309,8 @@ TEST(ItemKindsTest, QuantitiesOfTheOtherKinds) {
 }
 
 TEST(ItemKindsTest, TheOtherKindsFields) {
-    const auto resource = Make<ItemResource>(R"({"category": "resources", "resourceType": 5, "quantity": 10})");
+    const auto resource =
+        Make<ItemResource>(R"({"category": "resources", "resourceType": 5, "quantity": 10})");
     EXPECT_EQ(resource->TypedData()->Type, 5);
     EXPECT_EQ(resource->OrderIndex(), 65);
     EXPECT_EQ(Make<ItemResource>(R"({"category": "resources", "resourceType": 9})")->OrderIndex(), 60);
@@ -314,7 +331,8 @@ TEST(ItemKindsTest, TheOtherKindsFields) {
     const auto castle = Make<ItemUpgradeCastle>(R"({"category": "instantUpgrade", "level": 12})");
     EXPECT_EQ(castle->Level(), 12);
     EXPECT_EQ(castle->ServerCategory(), "instantUpgrade");
-    const auto research = Make<ItemInstantResearch>(R"({"category": "instantResearch", "type": 7, "level": 3})");
+    const auto research =
+        Make<ItemInstantResearch>(R"({"category": "instantResearch", "type": 7, "level": 3})");
     EXPECT_EQ(research->TypedData()->ResearchType, 7);
     EXPECT_EQ(research->Level(), 3);
 
@@ -325,11 +343,16 @@ TEST(ItemKindsTest, TheOtherKindsFields) {
               ItemLootCrateKey::Type::Gold);
     EXPECT_EQ(Make<ItemLootCrateKey>(R"({"category": "lootCrateKey", "type": "SILVER"})")->KeyType(),
               ItemLootCrateKey::Type::Silver);
-    EXPECT_EQ(Make<ItemRefreshQuests>(R"({"category": "refreshMissions", "type": "alliance"})")->TypedData()->QuestType,
+    EXPECT_EQ(Make<ItemRefreshQuests>(R"({"category": "refreshMissions", "type": "alliance"})")
+                  ->TypedData()
+                  ->QuestType,
               ItemRefreshQuests::Type::Alliance);
-    EXPECT_EQ(Make<ItemRefreshQuests>(R"({"category": "refreshMissions", "type": "weekly"})")->TypedData()->QuestType,
+    EXPECT_EQ(Make<ItemRefreshQuests>(R"({"category": "refreshMissions", "type": "weekly"})")
+                  ->TypedData()
+                  ->QuestType,
               ItemRefreshQuests::Type::None);
-    const auto frame = Make<ItemVanityFrame>(R"({"category": "vanityFrame", "side": 1, "frameId": 4, "id": "90"})");
+    const auto frame =
+        Make<ItemVanityFrame>(R"({"category": "vanityFrame", "side": 1, "frameId": 4, "id": "90"})");
     EXPECT_EQ(frame->TypedData()->FrameId, 4);
     EXPECT_EQ(frame->TypedData()->Side, 1);
 
@@ -337,8 +360,8 @@ TEST(ItemKindsTest, TheOtherKindsFields) {
         R"({"category": "commanderTalentParts", "icon": 12, "obtain": ["tavern"], "convert": 55})");
     EXPECT_EQ(part->TypedData()->TalentIconID, 12u);
     EXPECT_EQ(part->ConvertItemID(), 55u);
-    EXPECT_EQ(part->HowToObtain(),
-              (std::vector<ItemOrigin>{ItemOrigin::Tavern, ItemOrigin::ConvertItem, ItemOrigin::BlackMarket}));
+    EXPECT_EQ(part->HowToObtain(), (std::vector<ItemOrigin>{ItemOrigin::Tavern, ItemOrigin::ConvertItem,
+                                                            ItemOrigin::BlackMarket}));
 
     // The gold of a reward: a definition of its own, in the other item's category.
     const ItemGold reward(*resource, 250);

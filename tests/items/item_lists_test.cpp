@@ -29,17 +29,20 @@ class ItemListsTest : public testing::ItemWindowsTest {
         for (const auto& row : list.displayedItems) ids.push_back(row ? row->AttachedItem->IntegerId() : -1);
         return ids;
     }
-    void Push(const std::string& counts) { OnRefreshItems(boost::json::parse(R"({"items":)" + counts + "}")); }
-    UIModalGetUseItemNeeded* Modal() { return dynamic_cast<UIModalGetUseItemNeeded*>(Screens()->Current.Get()); }
+    void Push(const std::string& counts) {
+        OnRefreshItems(boost::json::parse(R"({"items":)" + counts + "}"));
+    }
+    UIModalGetUseItemNeeded* Modal() {
+        return dynamic_cast<UIModalGetUseItemNeeded*>(Screens()->Current.Get());
+    }
 };
 
 TEST_F(ItemListsTest, TheLordXpListRunsFromTheSmallestQuantityAndFollowsThePushes) {
     Own({{114, 2}, {115, 1}, {116, 3}});
     UseItemsHelper* list = MakeList();
     std::vector<std::pair<std::int32_t, std::int32_t>> used;
-    Subscription uses = list->onUseItem.Subscribe([&](std::shared_ptr<Item> item, std::int32_t count) {
-        used.emplace_back(item->IntegerId(), count);
-    });
+    Subscription uses = list->onUseItem.Subscribe(
+        [&](std::shared_ptr<Item> item, std::int32_t count) { used.emplace_back(item->IntegerId(), count); });
     list->Setup("lordXp");
     EXPECT_EQ(Ids(*list), (std::vector<std::int32_t>{115, 116, 114}));
     EXPECT_FALSE(list->noItemsFoundContainer->ActiveSelf());
@@ -113,7 +116,8 @@ TEST_F(ItemListsTest, TheItemNeededPopupShowsTheGoldCostAndOkRunsTheActionAndClo
     Sell({{101, 1500}});
     std::shared_ptr<Item> teleport = items.GetStoreItems(ItemCategory::Special).front();
     int oks = 0;
-    UIModalGetUseItemNeeded* modal = UIModalGetUseItemNeeded::ShowModalOnTop([&] { ++oks; }, "You need a teleport", teleport);
+    UIModalGetUseItemNeeded* modal =
+        UIModalGetUseItemNeeded::ShowModalOnTop([&] { ++oks; }, "You need a teleport", teleport);
     ASSERT_NE(modal, nullptr);
     Steps(5);
     EXPECT_EQ(Modal(), modal);
@@ -139,7 +143,8 @@ TEST_F(ItemListsTest, ACloseActionRunsOnceAndNoEarlierOkActionRunsFromALaterShow
     EXPECT_EQ(closes, 1);
 
     // A showing without a close action, closed: the earlier one does not run again.
-    UIModalGetUseItemNeeded* modal = UIModalGetUseItemNeeded::ShowModalOnTop([&] { ++oks; }, "Key needed", teleport);
+    UIModalGetUseItemNeeded* modal =
+        UIModalGetUseItemNeeded::ShowModalOnTop([&] { ++oks; }, "Key needed", teleport);
     Steps(5);
     EXPECT_FALSE(modal->HasCloseAction());
     ASSERT_TRUE(PlayerInput::Tap(modal->_okButton->Object()));
@@ -157,8 +162,9 @@ TEST_F(ItemListsTest, ACloseActionRunsOnceAndNoEarlierOkActionRunsFromALaterShow
 }
 
 TEST_F(ItemListsTest, TheReceivedItemsPopupListsTheEquipmentInOrder) {
-    UIModalItemsReceived* modal = UIModalItemsReceived::ShowEquipment(
-        {{{"Sabre", "commander_equipment_1", "frame_epic"}, 2}, {{"Boots", "commander_equipment_2", ""}, 1500}});
+    UIModalItemsReceived* modal =
+        UIModalItemsReceived::ShowEquipment({{{"Sabre", "commander_equipment_1", "frame_epic"}, 2},
+                                             {{"Boots", "commander_equipment_2", ""}, 1500}});
     ASSERT_NE(modal, nullptr);
     Steps(3);
     EXPECT_EQ(modal->titleLabel->text, "EquipmentItemReceived");

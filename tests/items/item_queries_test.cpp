@@ -17,7 +17,9 @@ namespace {
 using C = ItemCategory;
 using K = ItemKind;
 
-JsonNode Parse(const char* text) { return boost::json::parse(text); }
+JsonNode Parse(const char* text) {
+    return boost::json::parse(text);
+}
 
 constexpr const char* kCatalogue = R"({
   "1":  {"category": "speedUp", "seconds": 3600, "type": "train"},
@@ -56,12 +58,14 @@ struct Listed {
 };
 
 std::ostream& operator<<(std::ostream& out, const Listed& row) {
-    return out << "{" << row.id << ", " << row.amount << ", " << row.gold << ", " << static_cast<int>(row.kind) << "}";
+    return out << "{" << row.id << ", " << row.amount << ", " << row.gold << ", "
+               << static_cast<int>(row.kind) << "}";
 }
 
 std::vector<Listed> Rows(const ItemsHandler::ItemList& list) {
     std::vector<Listed> rows;
-    for (const auto& item : list) rows.push_back({item->IntegerId(), item->Amount, item->GoldCost, item->ItemKind});
+    for (const auto& item : list)
+        rows.push_back({item->IntegerId(), item->Amount, item->GoldCost, item->ItemKind});
     return rows;
 }
 
@@ -71,11 +75,12 @@ Listed Row(const std::shared_ptr<Item>& item) {
 }
 
 class ItemQueriesTest : public ::testing::Test {
-protected:
+  protected:
     ItemQueriesTest() {
         items.ItemDetails(Parse(kCatalogue));
         // Owned, in this order: an entry holding 0, a resource, speed-ups, tokens, teleports.
-        items.PlayerItems(Parse(R"({"4": 0, "8": 3, "2": 4, "1": 1, "14": 2, "13": 0, "11": 1, "12": 2, "10": 1,
+        items.PlayerItems(
+            Parse(R"({"4": 0, "8": 3, "2": 4, "1": 1, "14": 2, "13": 0, "11": 1, "12": 2, "10": 1,
                                     "15": 0, "16": 2, "6": 1, "18": 1, "612": 1})"));
         items.StoreItems(Parse(R"({"3": 20, "1": 50, "7": 100, "8": 30, "9": 7, "6": 15, "19": 0, "17": 40,
                                    "18": 25, "11": 500, "5": 0})"));
@@ -119,33 +124,47 @@ TEST_F(ItemQueriesTest, ListsOfOwnedAndSoldItems) {
         std::vector<Listed> expected;
     };
     const Case cases[] = {
-        {"my speed-ups", items.GetMyItems(C::Speedup), {{2, 4, 0, K::MyItem}, {1, 1, 0, K::MyItem}, {6, 1, 0, K::MyItem}}},
+        {"my speed-ups",
+         items.GetMyItems(C::Speedup),
+         {{2, 4, 0, K::MyItem}, {1, 1, 0, K::MyItem}, {6, 1, 0, K::MyItem}}},
         {"my rare boosts", items.GetMyItems(C::Special, ItemRarity::Rare), {}},
-        {"my boosts with empties", items.GetMyItems("troopAttackBooster", true), {{15, 0, 0, K::MyItem}, {20, 0, 0, K::MyItem}}},
+        {"my boosts with empties",
+         items.GetMyItems("troopAttackBooster", true),
+         {{15, 0, 0, K::MyItem}, {20, 0, 0, K::MyItem}}},
         {"my boosts", items.GetMyItems("troopAttackBooster", false), {{15, 0, 0, K::MyItem}}},
         {"no book-of-war packs", items.GetMyItems("bookOfWarPack", true), {}},
         {"my tokens", items.GetMyItemsOfType<ItemToken>(), {{14, 2, 0, K::MyItem}, {13, 0, 0, K::MyItem}}},
-        {"store resources (hidden left out)", items.GetStoreItems(C::Resource), {{7, 0, 100, K::StoreItem}, {9, 0, 7, K::StoreItem}}},
-        {"store by server category (hidden kept)", items.GetStoreItems("resources"),
+        {"store resources (hidden left out)",
+         items.GetStoreItems(C::Resource),
+         {{7, 0, 100, K::StoreItem}, {9, 0, 7, K::StoreItem}}},
+        {"store by server category (hidden kept)",
+         items.GetStoreItems("resources"),
          {{7, 0, 100, K::StoreItem}, {8, 3, 30, K::StoreItem}, {9, 0, 7, K::StoreItem}}},
         {"store by server category and rarity", items.GetStoreItems("resources", ItemRarity::Rare), {}},
         {"store teleports", items.GetStoreItemsOfType<ItemTeleport>(), {{11, 0, 500, K::StoreItem}}},
         {"alliance store", items.GetAllianceStoreItems(), {{7, 0, 300, K::NotSet}}},
-        {"owned and sold speed-ups, no march speed-ups", items.GetMyAndStoreItems(C::Speedup),
+        {"owned and sold speed-ups, no march speed-ups",
+         items.GetMyAndStoreItems(C::Speedup),
          {{1, 1, 50, K::MyItem}, {2, 4, 0, K::MyItem}, {3, 0, 20, K::StoreItem}, {5, 0, 0, K::StoreItem}}},
-        {"training speed-ups", items.GetMyAndStoreItemsSpeedUp(ItemSpeedUpType::Train), {{1, 1, 50, K::MyItem}, {2, 4, 0, K::MyItem}}},
+        {"training speed-ups",
+         items.GetMyAndStoreItemsSpeedUp(ItemSpeedUpType::Train),
+         {{1, 1, 50, K::MyItem}, {2, 4, 0, K::MyItem}}},
         {"march speed-ups", items.GetMyAndStoreItemsMarchSpeedUp(), {{6, 1, 15, K::MyItem}}},
-        {"daily refreshes", items.GetMyAndStoreItemsRefreshQuests(ItemRefreshQuestsType::Daily), {{17, 0, 40, K::StoreItem}}},
+        {"daily refreshes",
+         items.GetMyAndStoreItemsRefreshQuests(ItemRefreshQuestsType::Daily),
+         {{17, 0, 40, K::StoreItem}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Rows(c.list), c.expected) << c.name;
 }
 
 TEST_F(ItemQueriesTest, AnOwnedSoldOrPackedBoostIsListedByServerCategory) {
     BoosterCatalogue::BoostsInActiveStorePacks() = {{"20", "troopAttackBooster"}};
-    EXPECT_EQ(Rows(items.GetMyAndStoreItems("troopAttackBooster")), (std::vector<Listed>{{20, 0, 0, K::PromoPackItem}}))
+    EXPECT_EQ(Rows(items.GetMyAndStoreItems("troopAttackBooster")),
+              (std::vector<Listed>{{20, 0, 0, K::PromoPackItem}}))
         << "an entry holding 0 neither sold nor packed is dropped";
-    EXPECT_EQ(Rows(items.GetMyAndStoreItems("resources")),
-              (std::vector<Listed>{{7, 0, 100, K::StoreItem}, {8, 3, 30, K::MyItem}, {9, 0, 7, K::StoreItem}}));
+    EXPECT_EQ(
+        Rows(items.GetMyAndStoreItems("resources")),
+        (std::vector<Listed>{{7, 0, 100, K::StoreItem}, {8, 3, 30, K::MyItem}, {9, 0, 7, K::StoreItem}}));
     BoosterCatalogue::BoostsInActiveStorePacks().clear();
 }
 
@@ -190,10 +209,12 @@ TEST_F(ItemQueriesTest, TokensTeleportsAndTheSingleItemsOfAnAction) {
     EXPECT_EQ(items.GetPlayerToken(77), items.AllItemsDict().Find(77));
     items.ItemDetails(Parse(kCatalogue));
 
-    EXPECT_EQ(Row(items.GetTeleportItem()), (Listed{12, 0, 0, K::NotSet})) << "beginner before advanced; a fresh copy";
+    EXPECT_EQ(Row(items.GetTeleportItem()), (Listed{12, 0, 0, K::NotSet}))
+        << "beginner before advanced; a fresh copy";
     EXPECT_EQ(Row(items.GetAvATeleportItem()), (Listed{11, 0, 0, K::NotSet}));
     EXPECT_EQ(Row(items.GetTeleportItemDefinition()), (Listed{11, 500, 500, K::MyItem}));
-    EXPECT_EQ(Row(items.GetRefreshQuestsStoreItem(ItemRefreshQuestsType::Daily)), (Listed{17, 0, 40, K::StoreItem}));
+    EXPECT_EQ(Row(items.GetRefreshQuestsStoreItem(ItemRefreshQuestsType::Daily)),
+              (Listed{17, 0, 40, K::StoreItem}));
     EXPECT_EQ(items.GetRefreshQuestsItem(ItemRefreshQuestsType::Daily), nullptr);
     EXPECT_EQ(Row(items.GetMarchRecallItem()), (Listed{18, 1, 0, K::MyItem}));
     EXPECT_EQ(Row(items.GetMarchRecallStoreItem()), (Listed{18, 1, 25, K::StoreItem}));
@@ -243,7 +264,7 @@ TEST_F(ItemQueriesTest, CastleSkinsAreTheProductsOwnedActiveOrPermanentOnes) {
 }
 
 class VipShopTest : public ItemQueriesTest {
-protected:
+  protected:
     VipShopTest() : clock(UtcDateTime(2026, 12, 27, 12, 0, 0)) {
         items.LoadDataFromConfig(Parse(R"({"vipShopByList": {
             "default": [{"itemId": 15, "limit": 2, "vipLevel": 3, "position": 1},
@@ -277,7 +298,8 @@ protected:
 TEST_F(VipShopTest, TheDefaultOffersUnlessAVipShopEventRuns) {
     using Offers_ = std::vector<std::pair<std::int32_t, std::uint32_t>>;
     items.PlayerVipShopItems(Parse(R"({"1": 1, "3": 9})"));
-    EXPECT_EQ(Offers(), (Offers_{{15, 1}, {1, 0}})) << "an unknown item is left out; a count above the limit shows as the limit";
+    EXPECT_EQ(Offers(), (Offers_{{15, 1}, {1, 0}}))
+        << "an unknown item is left out; a count above the limit shows as the limit";
     EXPECT_EQ(items.VipShopListKey, "default");
     const auto first = items.GetVipShopItems().front();
     EXPECT_EQ(first->VipShopDetails.OwnedAmount, 1u);

@@ -9,7 +9,9 @@
 namespace bluegray {
 namespace {
 
-JsonNode Parse(const char* text) { return boost::json::parse(text); }
+JsonNode Parse(const char* text) {
+    return boost::json::parse(text);
+}
 
 TEST(ItemTest, AFreshDefinitionIsEmpty) {
     const Item item;
@@ -41,11 +43,15 @@ TEST(ItemTest, TheSourcesComeInArrayOrderWithTheConversionLast) {
         std::vector<ItemOrigin> sources;
         std::uint32_t convert;
     } rows[] = {
-        {R"({"obtain": ["shop", "unknown", "tavern"], "convert": 0})", {ItemOrigin::IAPShop, ItemOrigin::Tavern}, 0},
+        {R"({"obtain": ["shop", "unknown", "tavern"], "convert": 0})",
+         {ItemOrigin::IAPShop, ItemOrigin::Tavern},
+         0},
         {R"({"obtain": ["shop", "unknown", "tavern"], "convert": 77})",
-         {ItemOrigin::IAPShop, ItemOrigin::Tavern, ItemOrigin::ConvertItem}, 77},
+         {ItemOrigin::IAPShop, ItemOrigin::Tavern, ItemOrigin::ConvertItem},
+         77},
         {R"({"obtain": ["events", "supplies", "black_market", "events"]})",
-         {ItemOrigin::Event, ItemOrigin::Supplies, ItemOrigin::BlackMarket, ItemOrigin::Event}, 0},
+         {ItemOrigin::Event, ItemOrigin::Supplies, ItemOrigin::BlackMarket, ItemOrigin::Event},
+         0},
         {R"({"obtain": "shop", "convert": "12"})", {ItemOrigin::ConvertItem}, 12},
         {R"({})", {}, 0},
     };

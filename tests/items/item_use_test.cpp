@@ -19,7 +19,9 @@
 namespace bluegray {
 namespace {
 
-JsonNode Parse(const char* text) { return boost::json::parse(text); }
+JsonNode Parse(const char* text) {
+    return boost::json::parse(text);
+}
 
 constexpr const char* kItems = R"({
   "1001": {"category": "speedUp", "seconds": 3600, "type": "upgrade"},
@@ -32,7 +34,7 @@ constexpr const char* kItems = R"({
 })";
 
 class ItemUseTest : public ::testing::Test {
-protected:
+  protected:
     ItemUseTest() {
         items.ItemDetails(Parse(kItems));
         items.StoreItems(Parse(R"({"1001": 500, "1004": 0})"));
@@ -61,13 +63,16 @@ TEST_F(ItemUseTest, TheUseBodyNamesTheTimerMarchNameBuyFlagAndExtrasInOrder) {
     const Case cases[] = {
         {"speed-up, builder slot 1", item_requests::UseItem(*Entry(1001), 2, &slot1, false, nullptr, nullptr),
          R"({"id":"1001","amount":2,"speedUpType":"upgrade"})"},
-        {"speed-up, builder slot 2, bought", item_requests::UseItem(*Entry(1001), 1, &slot2, true, nullptr, nullptr),
+        {"speed-up, builder slot 2, bought",
+         item_requests::UseItem(*Entry(1001), 1, &slot2, true, nullptr, nullptr),
          R"({"id":"1001","amount":1,"speedUpType":"upgrade2","spendGold":true})"},
-        {"speed-up without a timer", item_requests::UseItem(*Entry(1001), 1, nullptr, false, nullptr, nullptr),
+        {"speed-up without a timer",
+         item_requests::UseItem(*Entry(1001), 1, nullptr, false, nullptr, nullptr),
          R"({"id":"1001","amount":1})"},
         {"march speed-up", item_requests::UseItem(*Entry(1002), 1, &march, false, nullptr, &extra),
          R"({"id":"1002","amount":1,"speedUpType":"marchSpeedUp","marchId":77,"isAllianceMarch":true})"},
-        {"march speed-up on another timer", item_requests::UseItem(*Entry(1002), 1, &slot1, false, nullptr, nullptr),
+        {"march speed-up on another timer",
+         item_requests::UseItem(*Entry(1002), 1, &slot1, false, nullptr, nullptr),
          R"({"id":"1002","amount":1})"},
         {"name change", item_requests::UseItem(*Entry(1003), 1, nullptr, false, &name, nullptr),
          R"({"id":"1003","amount":1,"name":"New Name"})"},
@@ -77,7 +82,8 @@ TEST_F(ItemUseTest, TheUseBodyNamesTheTimerMarchNameBuyFlagAndExtrasInOrder) {
         {"several, none", item_requests::PurchaseUseResourceItems({}, {}), "{}"},
         {"free speed-up, builder slot 1", item_requests::UseFreeSpeedUp(&slot1), R"({"slot":1})"},
         {"free speed-up, other timer", item_requests::UseFreeSpeedUp(&march), "{}"},
-        {"instant", item_requests::UseInstantSpeedup(slot2.GetStringType(), 120), R"({"timerType":"upgrade2","goldCost":120})"},
+        {"instant", item_requests::UseInstantSpeedup(slot2.GetStringType(), 120),
+         R"({"timerType":"upgrade2","goldCost":120})"},
         {"black-market refresh", item_requests::RefreshBlackMarketItem(3), R"({"count":3})"},
         {"black-market purchase", item_requests::PurchaseBlackMarketItem(1001, 30, "firstItem", 6),
          R"({"itemId":1001,"price":30,"position":"firstItem","currency":6})"},
@@ -95,13 +101,14 @@ TEST_F(ItemUseTest, ASpeedUpWarnsWhenItWouldWasteTenMinutesAndAFifth) {
     };
     const Row rows[] = {
         {3600, 2900, 700u},
-        {3600, 3000, std::nullopt},   // 600 s wasted
+        {3600, 3000, std::nullopt},    // 600 s wasted
         {28800, 28000, std::nullopt},  // 28000 x 1.2 is not below 28800
         {3600, 0, 3600u},
         {300, 0, std::nullopt},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(ItemUse::SpeedUpWaste(row.quantity, row.timeLeft), row.waste) << row.quantity << " " << row.timeLeft;
+        EXPECT_EQ(ItemUse::SpeedUpWaste(row.quantity, row.timeLeft), row.waste)
+            << row.quantity << " " << row.timeLeft;
     }
 }
 
@@ -137,11 +144,9 @@ TEST_F(ItemUseTest, ALordXpItemWarnsWhenItWouldWasteAThousandPointsAndATenth) {
         std::optional<std::int64_t> waste;
     };
     const Row rows[] = {
-        {5000, 2, 8000, 2000},
-        {5000, 2, 9500, std::nullopt},   // 500 wasted
+        {5000, 2, 8000, 2000},           {5000, 2, 9500, std::nullopt},  // 500 wasted
         {20000, 1, 18500, std::nullopt},  // 1500 wasted, but not above a tenth of 20000
-        {20000, 1, 9000, 11000},
-        {5000, 1, 8000, std::nullopt},   // nothing wasted
+        {20000, 1, 9000, 11000},         {5000, 1, 8000, std::nullopt},  // nothing wasted
     };
     for (const Row& row : rows) {
         EXPECT_EQ(ItemUse::LordXpWaste(row.quantity, row.amount, row.remaining), row.waste)
@@ -172,12 +177,11 @@ TEST_F(ItemUseTest, ARandomTeleportWithMarchesOutIsRefusedUnlessABuffAllowsIt) {
         bool buff, sent;
     };
     const Row rows[] = {
-        {false, false, 0, false, true},
-        {false, false, 2, false, false},  // marches out, no buff
-        {false, false, 2, true, true},    // the buff allows it outside special kingdoms
-        {true, false, 2, true, false},    // the super kingdom with marches out, even with the buff
-        {false, true, 1, true, false},    // a KvK kingdom likewise
-        {true, true, 1, false, true},     // both: only the first rule applies, and it needs the buff
+        {false, false, 0, false, true}, {false, false, 2, false, false},  // marches out, no buff
+        {false, false, 2, true, true},  // the buff allows it outside special kingdoms
+        {true, false, 2, true, false},  // the super kingdom with marches out, even with the buff
+        {false, true, 1, true, false},  // a KvK kingdom likewise
+        {true, true, 1, false, true},   // both: only the first rule applies, and it needs the buff
     };
     for (const Row& row : rows) {
         rules.superKingdom = row.superKingdom;
@@ -223,7 +227,8 @@ TEST_F(ItemUseTest, BlackMarketOffersAreDiscountsOnlyOfGoldStoreItemsForGold) {
     EXPECT_TRUE(game.BlackMarketItems.empty());
     BlackMarket::ReadPostInitOffer(Parse(R"({"position": 2, "offer": {"itemId": "1004", "price": 9}})"));
     ASSERT_EQ(game.BlackMarketItems.size(), 1u);
-    EXPECT_EQ(game.BlackMarketItems[0]->BlackMarketDetail().Position, BlackMarketDetail::BlackMarketPosition::thirdItem);
+    EXPECT_EQ(game.BlackMarketItems[0]->BlackMarketDetail().Position,
+              BlackMarketDetail::BlackMarketPosition::thirdItem);
 }
 
 TEST_F(ItemUseTest, TheRefreshPriceGrowsByStepsUpToItsCap) {

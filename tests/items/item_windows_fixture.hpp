@@ -65,8 +65,10 @@ class ItemWindowsTest : public ::testing::Test {
         helper->GameItems = {"GameItems", "items_tex"};
         helper->HeroEquipmentAtlas = {"HeroEquipmentAtlas", "hero_tex"};
         helper->GameAtlas = {"GameAtlas", "game_tex"};
-        Resources::Instance().RegisterSprites("WidgetAtlases/items_tex/items_tex", "items_tex", {"gold_l", "icon_104"});
-        helper->UIAtlas.UpdateAtlas(std::make_shared<SpriteAtlas>("Main UI", std::vector<std::string>{"gold_l", "ui_only"}));
+        Resources::Instance().RegisterSprites("WidgetAtlases/items_tex/items_tex", "items_tex",
+                                              {"gold_l", "icon_104"});
+        helper->UIAtlas.UpdateAtlas(
+            std::make_shared<SpriteAtlas>("Main UI", std::vector<std::string>{"gold_l", "ui_only"}));
         items.ItemDetails(boost::json::parse(kWindowItems));
         GameManager::_recentItems.clear();
         Steps(1);

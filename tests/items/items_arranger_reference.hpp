@@ -91,7 +91,8 @@ struct Arrangement {
             }
         }
         if (!found) next.Steps.push_back(step);
-        std::sort(next.Steps.begin(), next.Steps.end(), [](const auto& a, const auto& b) { return a.ItemId < b.ItemId; });
+        std::sort(next.Steps.begin(), next.Steps.end(),
+                  [](const auto& a, const auto& b) { return a.ItemId < b.ItemId; });
         next.TotalPrice = TotalPrice + step.AmountUsed * unitPrice;
         return next;
     }
@@ -148,7 +149,8 @@ class Arranger {
         return arrangements.size() < 801;
     }
 
-    bool SolveAmount(std::int64_t w, const UsableItems& items, const Arrangement& current, std::int64_t limit) {
+    bool SolveAmount(std::int64_t w, const UsableItems& items, const Arrangement& current,
+                     std::int64_t limit) {
         const bool buying = limit >= 0;
         if (w == 0 || items.CurrentItemsState.empty()) {
             AddArrangement(current);
@@ -178,12 +180,14 @@ class Arranger {
                 available = t->AmountLeft;
             }
             const std::int64_t fits = t->Quanity == 0 ? 0 : w / t->Quanity;
-            const auto n = static_cast<std::int64_t>(std::min(static_cast<float>(fits), static_cast<float>(available)));
+            const auto n =
+                static_cast<std::int64_t>(std::min(static_cast<float>(fits), static_cast<float>(available)));
             if (n < 1) {
                 skipped = true;
                 continue;
             }
-            const bool more = buying ? SolveAmount(w - n * t->Quanity, items, current.AddStep({t->ItemId, n}, t->GoldCost), limit)
+            const bool more = buying ? SolveAmount(w - n * t->Quanity, items,
+                                                   current.AddStep({t->ItemId, n}, t->GoldCost), limit)
                                      : SolveAmount(w - n * t->Quanity, items.Consume(t->ItemId, n),
                                                    current.AddStep({t->ItemId, n}, 0), -1);
             if (!more) return false;

@@ -64,12 +64,34 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Example{"OwnedSurplusBeatsEveryUnit", {A1000x5, B100x3}, 1500, -1, {{1, 2}}, 2000, 0, 68},
         Example{"OwnedExactItem", {{1, 1000, 0, 5}, {2, 500, 0, 1}}, 500, -1, {{2, 1}}, 500, 0, 1},
-        Example{"OwnedShortUsesEverything", {{1, 1000, 0, 2}, {2, 100, 0, 5}}, 5000, -1, {{1, 2}, {2, 5}}, 2500, 0, -93},
-        Example{"BoughtWithLittleGold", {{1, 1000, 100, 0}, {2, 100, 15, 0}}, 1500, 200, {{2, 13}}, 1300, 195, -13},
-        Example{"BoughtWithMuchGold", {{1, 1000, 100, 0}, {2, 100, 15, 0}}, 1500, 10000, {{1, 1}, {2, 5}}, 1500, 175, 6},
+        Example{"OwnedShortUsesEverything",
+                {{1, 1000, 0, 2}, {2, 100, 0, 5}},
+                5000,
+                -1,
+                {{1, 2}, {2, 5}},
+                2500,
+                0,
+                -93},
+        Example{"BoughtWithLittleGold",
+                {{1, 1000, 100, 0}, {2, 100, 15, 0}},
+                1500,
+                200,
+                {{2, 13}},
+                1300,
+                195,
+                -13},
+        Example{"BoughtWithMuchGold",
+                {{1, 1000, 100, 0}, {2, 100, 15, 0}},
+                1500,
+                10000,
+                {{1, 1}, {2, 5}},
+                1500,
+                175,
+                6},
         Example{"GoldBuysNothing", {{1, 1000, 100, 0}, {2, 100, 15, 0}}, 1500, 10, {}, 0, 0, 0},
         Example{"NoOwnedItems", {}, 1500, -1, {}, 0, 0, 0},
-        Example{"QuantityZeroIsNeverTaken", {{2, 100, 0, 20}, {1, 0, 0, 9}}, 1500, -1, {{2, 15}}, 1500, 0, 15}),
+        Example{
+            "QuantityZeroIsNeverTaken", {{2, 100, 0, 20}, {1, 0, 0, 9}}, 1500, -1, {{2, 15}}, 1500, 0, 15}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ItemsArrangerTest, TheBoughtExampleCollectsInTheOrderThatDecidesTies) {
@@ -82,7 +104,8 @@ TEST(ItemsArrangerTest, TheBoughtExampleCollectsInTheOrderThatDecidesTies) {
 
 TEST(ItemsArrangerTest, ReadsTheItemsIdsQuantitiesOwnedAmountsAndPricesOnlyWhenBuying) {
     std::vector<std::shared_ptr<Item>> items;
-    for (auto [id, quantity, amount, gold] : {std::tuple{"301", 1000u, 5, 100}, std::tuple{"302", 100u, -1, 15}}) {
+    for (auto [id, quantity, amount, gold] :
+         {std::tuple{"301", 1000u, 5, 100}, std::tuple{"302", 100u, -1, 15}}) {
         auto item = std::make_shared<Item>();
         item->SetId(id);
         item->Quantity() = quantity;
@@ -114,7 +137,8 @@ std::vector<State> RandomPacks(std::mt19937_64& random, bool buying) {
         if (!packs.empty() && small(random) == 0) q = packs.back().Quanity;
         packs.push_back({1000 + (i * 7919) % 997, q, buying ? price(random) : 0, 1 + small(random)});
     }
-    std::stable_sort(packs.begin(), packs.end(), [](const State& a, const State& b) { return a.Quanity > b.Quanity; });
+    std::stable_sort(packs.begin(), packs.end(),
+                     [](const State& a, const State& b) { return a.Quanity > b.Quanity; });
     return packs;
 }
 
@@ -128,11 +152,14 @@ TEST(ItemsArrangerTest, ChoosesExactlyWhatThePlainSearchChooses) {
         ItemsArranger fast(packs);
         reference::Arranger plain(packs);
         for (int ask = 0; ask < 4; ++ask) {
-            const std::int64_t w = ask == 0 && !packs.empty() && packs.back().Quanity > 0 ? packs.back().Quanity : wanted(random);
+            const std::int64_t w = ask == 0 && !packs.empty() && packs.back().Quanity > 0
+                                       ? packs.back().Quanity
+                                       : wanted(random);
             const std::int64_t limit = buying ? gold(random) : -1;
             const auto expected = plain.GetArrangement(w, limit);
             const auto got = fast.GetArrangement(w, limit);
-            SCOPED_TRACE("round " + std::to_string(round) + ", wanted " + std::to_string(w) + ", gold " + std::to_string(limit));
+            SCOPED_TRACE("round " + std::to_string(round) + ", wanted " + std::to_string(w) + ", gold " +
+                         std::to_string(limit));
             ASSERT_EQ(Describe(got.Steps), Describe(expected.Steps));
             ASSERT_EQ(got.TotalQuantity, expected.TotalQuantity);
             ASSERT_EQ(got.TotalPrice, expected.TotalPrice);

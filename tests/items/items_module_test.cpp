@@ -50,14 +50,16 @@ TEST(ItemsModuleTest, TheConfigurationFillsTheCatalogueAndTheServersBoostsAreNam
         EXPECT_EQ(catalogue.AsGoldItem(*gold, std::nullopt)->Quantity(), 5u);
         EXPECT_EQ(catalogue.AsGoldItem(*catalogue.GetItem(2), 250u), nullptr);
         EXPECT_EQ(catalogue.TroopAmount(*gold), std::nullopt);
-        EXPECT_EQ(catalogue.TroopAmount(*items.GetInitItem(boost::json::parse(R"({"category": "troopsItem", "amount": 40})"))),
+        EXPECT_EQ(catalogue.TroopAmount(
+                      *items.GetInitItem(boost::json::parse(R"({"category": "troopsItem", "amount": 40})"))),
                   std::optional<std::int32_t>(40));
         items.playerOwnedItemsDict.Clear();
 
         Game game;
         PlayerLoginState state;
-        PlayerDataLoader(game, state).LoadDataFromPlayer(boost::json::parse(
-            R"({"boosts": {"castelSkin": {"finishAt": 0, "bonus": 0}, "castleSkin": {"finishAt": 0, "bonus": 0},
+        PlayerDataLoader(game, state)
+            .LoadDataFromPlayer(boost::json::parse(
+                R"({"boosts": {"castelSkin": {"finishAt": 0, "bonus": 0}, "castleSkin": {"finishAt": 0, "bonus": 0},
                            "troopAttack": {"finishAt": 0, "bonus": 10}}})"));
         std::vector<std::string> names;
         for (const auto& booster : game.ActiveBoosts) names.push_back(booster->BoosterName);

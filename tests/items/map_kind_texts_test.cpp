@@ -16,19 +16,21 @@
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
-#include "platform/widgets/controls.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/ports/map_port.hpp"
+#include "ui/toast_texts.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
-#include "ui/toast_texts.hpp"
 
 namespace bluegray {
 namespace {
 
-JsonNode Json(const std::string& text) { return boost::json::parse(text); }
+JsonNode Json(const std::string& text) {
+    return boost::json::parse(text);
+}
 
 struct RecordingMap : MapPort {
     std::vector<std::tuple<int, int, int>> centredOn;
@@ -46,7 +48,9 @@ struct RecordingTeleports : ItemMapPort {
 
 struct RecordingHook : AttributionPort {
     std::vector<std::vector<std::string>> actions;
-    void LogActionKingdomView(const std::vector<std::string>& parameters) override { actions.push_back(parameters); }
+    void LogActionKingdomView(const std::vector<std::string>& parameters) override {
+        actions.push_back(parameters);
+    }
 };
 
 class MapKindTextsTest : public testing::ItemWindowsTest {
@@ -73,7 +77,9 @@ class MapKindTextsTest : public testing::ItemWindowsTest {
             R"({"type":)" + std::to_string(type) + R"(,"amount":)" + std::to_string(amount) +
             R"(,"updated_at":0,"production":0,"productionBonus":0,"capacityBonus":0,"capacity":100000000000})")));
     }
-    std::vector<UIWindowGeneralPopup*> Popups() { return ui->Object().GetComponentsInChildren<UIWindowGeneralPopup>(false); }
+    std::vector<UIWindowGeneralPopup*> Popups() {
+        return ui->Object().GetComponentsInChildren<UIWindowGeneralPopup>(false);
+    }
     std::vector<std::string> Toasts() const { return bluegray::testing::QueuedToastTexts(); }
 
     RecordingMap map;
@@ -91,30 +97,31 @@ TEST_F(MapKindTextsTest, TheNamesOfEachKind) {
         bool generic;
         bool multiple;
     } cases[] = {
-        {R"({"category":"teleport","type":"beginner","available":3600})", "teleport_beginner", "BeginnerTeleport",
-         "BeginnerTeleportDescription", "", false, false},
-        {R"({"category":"teleport","type":"advanced"})", "teleport_advanced", "AdvancedTeleport", "AdvancedTeleportDescription",
-         "", false, false},
-        {R"({"category":"teleport","type":"random"})", "teleport_random", "RandomTeleportTitle", "RandomTeleportDescription", "",
-         true, false},
-        {R"({"category":"teleport","type":"super"})", "teleport_super", "SuperWonderTeleport", "SuperWonderTeleportDescription",
-         "", false, false},
+        {R"({"category":"teleport","type":"beginner","available":3600})", "teleport_beginner",
+         "BeginnerTeleport", "BeginnerTeleportDescription", "", false, false},
+        {R"({"category":"teleport","type":"advanced"})", "teleport_advanced", "AdvancedTeleport",
+         "AdvancedTeleportDescription", "", false, false},
+        {R"({"category":"teleport","type":"random"})", "teleport_random", "RandomTeleportTitle",
+         "RandomTeleportDescription", "", true, false},
+        {R"({"category":"teleport","type":"super"})", "teleport_super", "SuperWonderTeleport",
+         "SuperWonderTeleportDescription", "", false, false},
         {R"({"category":"teleport","type":"Random"})", "", "", "", "", false, false},
         {R"({"category":"teleport"})", "", "", "", "", false, false},
         {R"({"category":"fortMap","type":20,"level":3})", "fortsAssaultGeneric3Item", "FortMapGeneric3Title",
          "FortMapGeneric3Description", "", true, false},
         {R"({"category":"fortMap","type":20,"level":2})", "fortsAssaultGeneric2Item", "FortMapGeneric2Title",
          "FortMapGeneric2Description", "", true, false},
-        {R"({"category":"fortMap","type":3,"level":3})", "fortsAssaultHalloween3Item", "FortMapHalloween3Title",
-         "FortMapHalloween3Description", "", true, false},
-        {R"({"category":"fortMap","type":1,"level":3})", "fortsAssaultGeneric3Item", "3Title", "3Description", "", true, false},
-        {R"({"category":"bookmarkSlots","amount":5})", "bookmarkItem", "BookmarkSlotsItemTitle", "BookmarkSlotsItemDescription",
-         "", false, false},
+        {R"({"category":"fortMap","type":3,"level":3})", "fortsAssaultHalloween3Item",
+         "FortMapHalloween3Title", "FortMapHalloween3Description", "", true, false},
+        {R"({"category":"fortMap","type":1,"level":3})", "fortsAssaultGeneric3Item", "3Title", "3Description",
+         "", true, false},
+        {R"({"category":"bookmarkSlots","amount":5})", "bookmarkItem", "BookmarkSlotsItemTitle",
+         "BookmarkSlotsItemDescription", "", false, false},
         {R"({"category":"arenaTicket"})", "arena_pass", "", "ArenaTicketItemDescription", "", false, false},
-        {R"({"category":"heroStamina","amount":1500})", "stamina", "heroStaminaItemTitle", "heroStaminaItemDescription", "1,500",
-         true, true},
-        {R"({"category":"heroStamina","amount":12500})", "stamina", "heroStaminaItemTitle", "heroStaminaItemDescription",
-         "12.5k", true, true},
+        {R"({"category":"heroStamina","amount":1500})", "stamina", "heroStaminaItemTitle",
+         "heroStaminaItemDescription", "1,500", true, true},
+        {R"({"category":"heroStamina","amount":12500})", "stamina", "heroStaminaItemTitle",
+         "heroStaminaItemDescription", "12.5k", true, true},
     };
     for (const auto& c : cases) {
         const std::shared_ptr<Item> item = Make(c.json);

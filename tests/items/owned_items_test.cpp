@@ -16,7 +16,9 @@ namespace {
 
 using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
-JsonNode Parse(const char* text) { return boost::json::parse(text); }
+JsonNode Parse(const char* text) {
+    return boost::json::parse(text);
+}
 
 constexpr const char* kItems = R"({
   "1001": {"category": "speedUp", "seconds": 60, "type": "train"},
@@ -26,7 +28,7 @@ constexpr const char* kItems = R"({
 })";
 
 class OwnedItemsTest : public ::testing::Test {
-protected:
+  protected:
     OwnedItemsTest() {
         items.ItemDetails(Parse(kItems));
         GameManager::_recentItems.clear();
@@ -46,11 +48,11 @@ TEST_F(OwnedItemsTest, CountAndPriceMapsReadEachMemberOnItsOwn) {
     };
     const Row rows[] = {
         {R"({"1001": 3, "1002": 15})", {{1001, 3}, {1002, 15}}},
-        {R"({"12": "abc"})", {{12, 0}}},                     // an unreadable value is 0
-        {R"({"12": -4, "13": 2.5})", {{12, 0}, {13, 2}}},   // a sign reads as 0; halves to even
-        {R"({"12": 1e12, "13": 7})", {{13, 7}}},             // out of range: that member only
+        {R"({"12": "abc"})", {{12, 0}}},                   // an unreadable value is 0
+        {R"({"12": -4, "13": 2.5})", {{12, 0}, {13, 2}}},  // a sign reads as 0; halves to even
+        {R"({"12": 1e12, "13": 7})", {{13, 7}}},           // out of range: that member only
         {R"({"12": 99999999999, "13": 7})", {{13, 7}}},
-        {R"({"5": 1, "05": 2})", {{5, 2}}},                  // the same id replaces in place
+        {R"({"5": 1, "05": 2})", {{5, 2}}},  // the same id replaces in place
         {R"([1, 2])", {}},
     };
     for (const Row& row : rows) {
@@ -96,19 +98,19 @@ TEST_F(OwnedItemsTest, ThePushAppliesEveryCountBeforeItsEventsInOrder) {
     items.GetPlayerToken(1001);
     std::vector<std::string> fired;
     std::vector<std::string> listed;
-    Subscription views = GameManager::UpdatePlayerItemsViews.Subscribe([&] {
-        fired.push_back("views:" + std::to_string(items.GetItemsNoOwned(1001)));
-    });
-    Subscription list = GameManager::OnRefreshPlayerItemsList.Subscribe([&](const std::vector<std::string>& ids) {
-        fired.push_back("list");
-        listed = ids;
-    });
-    Subscription refresh = GameManager::OnRefreshPlayerItems.Subscribe([&] {
-        fired.push_back("items:" + std::to_string(items.PlayerTokens.size()));
-    });
+    Subscription views = GameManager::UpdatePlayerItemsViews.Subscribe(
+        [&] { fired.push_back("views:" + std::to_string(items.GetItemsNoOwned(1001))); });
+    Subscription list =
+        GameManager::OnRefreshPlayerItemsList.Subscribe([&](const std::vector<std::string>& ids) {
+            fired.push_back("list");
+            listed = ids;
+        });
+    Subscription refresh = GameManager::OnRefreshPlayerItems.Subscribe(
+        [&] { fired.push_back("items:" + std::to_string(items.PlayerTokens.size())); });
     Subscription prison = GameManager::OnUpdatePrisonCampWindow.Subscribe([&] { fired.push_back("prison"); });
 
-    const auto changed = OnRefreshItems(Parse(R"({"items": {"1001": 4, "1004": 0, "1002": 9, "1001": 5, "x1": 3}})"));
+    const auto changed =
+        OnRefreshItems(Parse(R"({"items": {"1001": 4, "1004": 0, "1002": 9, "1001": 5, "x1": 3}})"));
 
     EXPECT_EQ(fired, (std::vector<std::string>{"views:5", "list", "items:1", "prison"}));
     EXPECT_EQ(listed, (std::vector<std::string>{"1001", "1004", "1002"}));
@@ -132,8 +134,10 @@ TEST_F(OwnedItemsTest, OnlyGrowthOfItemsOtherThanResourcesMarksThemNew) {
     EXPECT_EQ(notified, 1);
     EXPECT_EQ(items.GetItemsNoOwned(5555), 2) << "counted even though the catalogue lacks it";
 
-    OnRefreshItems(Parse(R"({"items": {"1001": 6, "1003": 2, "1004": 8}})"));  // markers add up; gold is a resource
-    EXPECT_EQ(GameManager::_recentItems, (std::unordered_map<std::int32_t, std::int32_t>{{1001, 4}, {1004, 5}}));
+    OnRefreshItems(
+        Parse(R"({"items": {"1001": 6, "1003": 2, "1004": 8}})"));  // markers add up; gold is a resource
+    EXPECT_EQ(GameManager::_recentItems,
+              (std::unordered_map<std::int32_t, std::int32_t>{{1001, 4}, {1004, 5}}));
     EXPECT_EQ(notified, 3);
 }
 
@@ -165,13 +169,17 @@ TEST_F(OwnedItemsTest, TemporaryItemsNeedAReadableFutureDateAndKeepTheirFirstOne
     EXPECT_FALSE(items.IsTemporaryItem("1002")) << "already past";
     EXPECT_FALSE(items.IsTemporaryItem("1004")) << "11:30 UTC is past";
     EXPECT_FALSE(items.IsTemporaryItem(""));
-    EXPECT_EQ(items.GetTemporaryItemExpiration("1001"), std::optional<std::string>("2026-12-28T00:00:00.000Z"));
+    EXPECT_EQ(items.GetTemporaryItemExpiration("1001"),
+              std::optional<std::string>("2026-12-28T00:00:00.000Z"));
     EXPECT_EQ(items.GetTemporaryItemExpiration(""), std::optional<std::string>(""));
     EXPECT_EQ(items.GetTemporaryItemExpiration("1002"), std::nullopt);
 
     items.ReadTemporaryItems(200, Parse(R"({"temporaryItems": {"1001": "2027-01-05T00:00:00Z"}})"));
-    EXPECT_EQ(items.GetTemporaryItemExpiration("1001"), std::optional<std::string>("2026-12-28T00:00:00.000Z"));
-    EXPECT_TRUE(items.ReadTemporaryItems(500, Parse(R"({"temporaryItems": {"1009": "2027-01-05T00:00:00Z"}})")).empty());
+    EXPECT_EQ(items.GetTemporaryItemExpiration("1001"),
+              std::optional<std::string>("2026-12-28T00:00:00.000Z"));
+    EXPECT_TRUE(
+        items.ReadTemporaryItems(500, Parse(R"({"temporaryItems": {"1009": "2027-01-05T00:00:00Z"}})"))
+            .empty());
     EXPECT_TRUE(items.ReadTemporaryItems(0, Parse("{}")).empty());
 }
 

@@ -17,11 +17,17 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const std::string& text) { return boost::json::parse(text); }
+JsonNode Json(const std::string& text) {
+    return boost::json::parse(text);
+}
 
 struct FakeResearch : ItemResearchPort {
-    std::string ResearchStringId(std::int32_t type) const override { return type == 7 ? "armoredSwordsmen" : ""; }
-    std::string ResearchIcon(std::int32_t type) const override { return type == 7 ? "research_swordsmen" : ""; }
+    std::string ResearchStringId(std::int32_t type) const override {
+        return type == 7 ? "armoredSwordsmen" : "";
+    }
+    std::string ResearchIcon(std::int32_t type) const override {
+        return type == 7 ? "research_swordsmen" : "";
+    }
 };
 
 class ProcessKindTextsTest : public testing::ItemWindowsTest {
@@ -42,25 +48,30 @@ TEST_F(ProcessKindTextsTest, TheNamesOfEachKind) {
         bool generic;
         bool multiple;
     } cases[] = {
-        {R"({"category":"liberationPass","amount":1})", "prison-camp-release", "PrisonCampLiberationPassItemTitle",
-         "PrisonCampLiberationPassItemDescription", "", false, true},
-        {R"({"category":"liberationPassPack","amount":10})", "prison-camp-release", "PrisonCampLiberationPassPackItemTitle",
-         "PrisonCampLiberationPassPackItemDescription", "10", false, true},
+        {R"({"category":"liberationPass","amount":1})", "prison-camp-release",
+         "PrisonCampLiberationPassItemTitle", "PrisonCampLiberationPassItemDescription", "", false, true},
+        {R"({"category":"liberationPassPack","amount":10})", "prison-camp-release",
+         "PrisonCampLiberationPassPackItemTitle", "PrisonCampLiberationPassPackItemDescription", "10", false,
+         true},
         {R"({"category":"instantLiberationPass","amount":1})", "prison-camp-instant-release",
-         "PrisonCampInstantLiberationPassItemTitle", "PrisonCampInstantLiberationPassItemDescription", "", false, true},
+         "PrisonCampInstantLiberationPassItemTitle", "PrisonCampInstantLiberationPassItemDescription", "",
+         false, true},
         {R"({"category":"instantLiberationPassPack","amount":25000})", "prison-camp-instant-release",
-         "PrisonCampInstantLiberationPassPackItemTitle", "PrisonCampInstantLiberationPassPackItemDescription", "25k", false, true},
-        {R"({"category":"instantResearch","type":7,"level":3})", "research_swordsmen", "instantResearcharmoredSwordsmenTitle",
-         "instantResearcharmoredSwordsmenDescription", "", true, true},
-        {R"({"category":"instantResearch","type":60,"level":1})", "", "instantResearchTitle", "instantResearchDescription", "",
-         true, true},
-        {R"({"category":"marchRecall","weight":2})", "marchRecall", "MarchRecall", "MarchRecallDescription", "", false, true},
+         "PrisonCampInstantLiberationPassPackItemTitle", "PrisonCampInstantLiberationPassPackItemDescription",
+         "25k", false, true},
+        {R"({"category":"instantResearch","type":7,"level":3})", "research_swordsmen",
+         "instantResearcharmoredSwordsmenTitle", "instantResearcharmoredSwordsmenDescription", "", true,
+         true},
+        {R"({"category":"instantResearch","type":60,"level":1})", "", "instantResearchTitle",
+         "instantResearchDescription", "", true, true},
+        {R"({"category":"marchRecall","weight":2})", "marchRecall", "MarchRecall", "MarchRecallDescription",
+         "", false, true},
         {R"({"category":"marchSpeedUp","multiplier":0.7})", "march_boots_special", "SpeedUpMarchTitleMin",
          "SpeedUpMarchDescriptionMin", "70%", false, false},
-        {R"({"category":"marchSpeedUp","multiplier":0.29})", "march_boots", "SpeedUpMarchTitleMin", "SpeedUpMarchDescriptionMin",
-         "28%", false, false},
-        {R"({"category":"refreshMissions","type":"daily","amount":1})", "refresh_Daily", "RefreshDailyMissionsItemTitle",
-         "RefreshDailyMissionsItemDescription", "", false, true},
+        {R"({"category":"marchSpeedUp","multiplier":0.29})", "march_boots", "SpeedUpMarchTitleMin",
+         "SpeedUpMarchDescriptionMin", "28%", false, false},
+        {R"({"category":"refreshMissions","type":"daily","amount":1})", "refresh_Daily",
+         "RefreshDailyMissionsItemTitle", "RefreshDailyMissionsItemDescription", "", false, true},
         {R"({"category":"refreshMissions","type":"weekly"})", "refresh_None", "RefreshNoneMissionsItemTitle",
          "RefreshNoneMissionsItemDescription", "", false, true},
     };
@@ -102,7 +113,8 @@ TEST_F(ProcessKindTextsTest, BuyingARefreshWithoutEnoughGoldOffersTheStore) {
     Steps(3);
     std::vector<std::string> shown;
     for (UIWindowGeneralPopup* popup : ui->Object().GetComponentsInChildren<UIWindowGeneralPopup>(false)) {
-        if (popup->header) shown.push_back(popup->header->text + " | " + (popup->content ? popup->content->text : ""));
+        if (popup->header)
+            shown.push_back(popup->header->text + " | " + (popup->content ? popup->content->text : ""));
     }
     // The go-to-store question (its texts are the interface's own terms).
     EXPECT_EQ(shown.size(), 1u);

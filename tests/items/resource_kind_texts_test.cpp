@@ -18,7 +18,9 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const std::string& text) { return boost::json::parse(text); }
+JsonNode Json(const std::string& text) {
+    return boost::json::parse(text);
+}
 
 struct RecordingCommanders : ItemCommandersPort {
     std::vector<std::string> opened;  // "equipment 2", "supplies none", ...
@@ -34,7 +36,8 @@ struct RecordingTavern : ItemTavernPort {
     std::vector<std::vector<ItemModel>> shown;
     std::vector<std::string> screens;
     bool reopensTavern = true;
-    void SetupTavernGifts(BaseScreen& modal, const std::vector<ItemModel>& rewards, bool showTavernWhenHidden) override {
+    void SetupTavernGifts(BaseScreen& modal, const std::vector<ItemModel>& rewards,
+                          bool showTavernWhenHidden) override {
         screens.push_back(modal.Object().Name());
         shown.push_back(rewards);
         reopensTavern = showTavernWhenHidden;
@@ -71,17 +74,21 @@ TEST_F(ResourceKindTextsTest, TheNamesOfGoldResourcesAndTokens) {
         std::string storeType;
         bool generic;
     } cases[] = {
-        {R"({"category":"gold","amount":2500})", "gold_l", "2,500 Gold", "PacksReceiveGold 2,500 Gold", "2,500", true},
+        {R"({"category":"gold","amount":2500})", "gold_l", "2,500 Gold", "PacksReceiveGold 2,500 Gold",
+         "2,500", true},
         {R"({"category":"resources","resourceType":1,"quantity":25000})", "stone_l", "25,000 " + stone,
          "ItemsResourceDescription", "25k", true},
         {R"({"category":"resources","resourceType":5,"quantity":1000})", "silver_l", "1,000 " + silver,
          "ItemsResourceDescription", "1,000", true},
-        {R"({"category":"resources","resourceType":9,"quantity":10})", "", "10 ", "ItemsResourceDescription", "10", true},
+        {R"({"category":"resources","resourceType":9,"quantity":10})", "", "10 ", "ItemsResourceDescription",
+         "10", true},
         {R"({"category":"resources","quantity":10})", "", "10 ", "ItemsResourceDescription", "10", true},
-        {R"({"category":"packGameToken","amount":1,"price":1999,"goldValue":2000})", "pack_game_token", "GameTokenTitle",
-         "GameTokenDescription", "19.99$", false},
-        {R"({"category":"packGameToken","price":499})", "pack_game_token", "GameTokenTitle", "GameTokenDescription", "4.99$", false},
-        {R"({"category":"packGameToken"})", "pack_game_token", "GameTokenTitle", "GameTokenDescription", "0.00$", false},
+        {R"({"category":"packGameToken","amount":1,"price":1999,"goldValue":2000})", "pack_game_token",
+         "GameTokenTitle", "GameTokenDescription", "19.99$", false},
+        {R"({"category":"packGameToken","price":499})", "pack_game_token", "GameTokenTitle",
+         "GameTokenDescription", "4.99$", false},
+        {R"({"category":"packGameToken"})", "pack_game_token", "GameTokenTitle", "GameTokenDescription",
+         "0.00$", false},
     };
     for (const auto& c : cases) {
         const std::shared_ptr<Item> item = Make(c.json);
@@ -110,9 +117,14 @@ TEST_F(ResourceKindTextsTest, AmountsAndPricesFillTheirPlaceholders) {
     EXPECT_EQ(Make(R"({"category":"resources","resourceType":4,"quantity":12500})")->GetDescription(),
               "12,500 of " + ResourcesTypes::names()[4]);
     EXPECT_EQ(Make(R"({"category":"packGameToken","price":1999})")->GetTitle(), "Token worth 19.99$");
-    EXPECT_EQ(Make(R"({"category":"equipmentChest","type":"rallyGearChest","amount":1500})")->GetDescription(), "1,500 pieces");
-    EXPECT_EQ(Make(R"({"category":"suppliesChest","type":"suppliesChestLarge","amount":6})")->GetDescription(), "6 supplies");
-    EXPECT_EQ(Make(R"({"category":"chest","type":"commanderPartsChestSmall","amount":4})")->GetDescription(), "4 parts");
+    EXPECT_EQ(
+        Make(R"({"category":"equipmentChest","type":"rallyGearChest","amount":1500})")->GetDescription(),
+        "1,500 pieces");
+    EXPECT_EQ(
+        Make(R"({"category":"suppliesChest","type":"suppliesChestLarge","amount":6})")->GetDescription(),
+        "6 supplies");
+    EXPECT_EQ(Make(R"({"category":"chest","type":"commanderPartsChestSmall","amount":4})")->GetDescription(),
+              "4 parts");
 }
 
 TEST_F(ResourceKindTextsTest, TheNamesOfEachChestType) {
@@ -123,53 +135,63 @@ TEST_F(ResourceKindTextsTest, TheNamesOfEachChestType) {
         const char* title;
         const char* description;
     } cases[] = {
-        {R"({"category":"chest"})", ItemResourcePack::Type::None, "resource_pack_l", "ResourcesPackItem", "ResourcesPackItemDetails"},
-        {R"({"category":"chest","type":"resourcesPack"})", ItemResourcePack::Type::ResourcesChest, "wagon-resources",
-         "ResourcesPackItem", "ResourcesPackItemDetails"},
-        {R"({"category":"chest","type":"holidayPack"})", ItemResourcePack::Type::HolidayChest, "resource_pack_special",
-         "HolidayPackTitle", "HolidayPackDescription"},
-        {R"({"category":"chest","type":"easterChest"})", ItemResourcePack::Type::EasterChest, "chest_easter", "EasterChestTitle",
-         "EasterChestkDescription"},
-        {R"({"category":"chest","type":"resourcesPack2"})", ItemResourcePack::Type::ResourcesPack2, "wagon-resources",
-         "ResourcePack2Title", "ResourcePack2Description"},
-        {R"({"category":"chest","type":"speedUpPack3"})", ItemResourcePack::Type::SpeedUpPack3, "wagon-speedups",
-         "SpeedUpPack3Title", "SpeedUpPack3Description"},
+        {R"({"category":"chest"})", ItemResourcePack::Type::None, "resource_pack_l", "ResourcesPackItem",
+         "ResourcesPackItemDetails"},
+        {R"({"category":"chest","type":"resourcesPack"})", ItemResourcePack::Type::ResourcesChest,
+         "wagon-resources", "ResourcesPackItem", "ResourcesPackItemDetails"},
+        {R"({"category":"chest","type":"holidayPack"})", ItemResourcePack::Type::HolidayChest,
+         "resource_pack_special", "HolidayPackTitle", "HolidayPackDescription"},
+        {R"({"category":"chest","type":"easterChest"})", ItemResourcePack::Type::EasterChest, "chest_easter",
+         "EasterChestTitle", "EasterChestkDescription"},
+        {R"({"category":"chest","type":"resourcesPack2"})", ItemResourcePack::Type::ResourcesPack2,
+         "wagon-resources", "ResourcePack2Title", "ResourcePack2Description"},
+        {R"({"category":"chest","type":"speedUpPack3"})", ItemResourcePack::Type::SpeedUpPack3,
+         "wagon-speedups", "SpeedUpPack3Title", "SpeedUpPack3Description"},
         {R"({"category":"equipmentChest","type":"easterGearChest"})", ItemResourcePack::Type::HeroEquipment,
          "shop_event_chest_easter", "easterGearChestTitle", "easterGearChestDescription"},
-        {R"({"category":"equipmentChest","type":"equipmentChestSmall"})", ItemResourcePack::Type::HeroEquipment,
-         "equipmentChest1", "equipmentChestSmallTitle", "EquipmentChestDescription"},
-        {R"({"category":"equipmentChest","type":"equipmentChestMedium"})", ItemResourcePack::Type::HeroEquipment,
-         "equipmentChest2", "equipmentChestMediumTitle", "EquipmentChestDescription"},
-        {R"({"category":"equipmentChest","type":"equipmentChestConstruction"})", ItemResourcePack::Type::HeroEquipment,
-         "item_construction_chest", "equipmentChestConstructionTitle", "equipmentChestConstructionDescription"},
+        {R"({"category":"equipmentChest","type":"equipmentChestSmall"})",
+         ItemResourcePack::Type::HeroEquipment, "equipmentChest1", "equipmentChestSmallTitle",
+         "EquipmentChestDescription"},
+        {R"({"category":"equipmentChest","type":"equipmentChestMedium"})",
+         ItemResourcePack::Type::HeroEquipment, "equipmentChest2", "equipmentChestMediumTitle",
+         "EquipmentChestDescription"},
+        {R"({"category":"equipmentChest","type":"equipmentChestConstruction"})",
+         ItemResourcePack::Type::HeroEquipment, "item_construction_chest", "equipmentChestConstructionTitle",
+         "equipmentChestConstructionDescription"},
         {R"({"category":"equipmentChest","type":"xmasGearChest"})", ItemResourcePack::Type::HeroEquipment,
          "equipmentChestXmasEquipment", "xmasGearChestTitle", "xmasGearChestDescription"},
-        {R"({"category":"equipmentChest","type":"superWonderGearChest"})", ItemResourcePack::Type::HeroEquipment,
-         "super_wonder_chest", "superWonderGearChestTitle", "superWonderGearChestDescription"},
-        {R"({"category":"equipmentChest","type":"blackFridayGearChest"})", ItemResourcePack::Type::HeroEquipment,
-         "black_friday_gear_chest", "blackFridayGearChestTitle", "blackFridayGearChestDescription"},
-        {R"({"category":"equipmentChest","type":"rallyGearChest"})", ItemResourcePack::Type::HeroEquipment, "rallyGearChest",
-         "rallyGearChestTitle", "EquipmentChestDescription"},
-        {R"({"category":"equipmentChest","type":"equipmentChestHuge"})", ItemResourcePack::Type::HeroEquipment,
-         "equipmentChest3", "equipmentChestHugeTitle", "EquipmentChestDescription"},
+        {R"({"category":"equipmentChest","type":"superWonderGearChest"})",
+         ItemResourcePack::Type::HeroEquipment, "super_wonder_chest", "superWonderGearChestTitle",
+         "superWonderGearChestDescription"},
+        {R"({"category":"equipmentChest","type":"blackFridayGearChest"})",
+         ItemResourcePack::Type::HeroEquipment, "black_friday_gear_chest", "blackFridayGearChestTitle",
+         "blackFridayGearChestDescription"},
+        {R"({"category":"equipmentChest","type":"rallyGearChest"})", ItemResourcePack::Type::HeroEquipment,
+         "rallyGearChest", "rallyGearChestTitle", "EquipmentChestDescription"},
+        {R"({"category":"equipmentChest","type":"equipmentChestHuge"})",
+         ItemResourcePack::Type::HeroEquipment, "equipmentChest3", "equipmentChestHugeTitle",
+         "EquipmentChestDescription"},
         {R"({"category":"suppliesChest","type":"suppliesChestSmall"})", ItemResourcePack::Type::HeroSupplies,
          "supplies_small_chest", "suppliesChestSmallTitle", "SuppliesChestDescription"},
-        {R"({"category":"suppliesChest","type":"genericshopSuppliesChest"})", ItemResourcePack::Type::HeroSupplies,
-         "supplies_small_chest", "genericshopSuppliesChestTitle", "genericshopSuppliesChestDescription"},
+        {R"({"category":"suppliesChest","type":"genericshopSuppliesChest"})",
+         ItemResourcePack::Type::HeroSupplies, "supplies_small_chest", "genericshopSuppliesChestTitle",
+         "genericshopSuppliesChestDescription"},
         {R"({"category":"suppliesChest","type":"fourthofjulyChest"})", ItemResourcePack::Type::HeroSupplies,
          "shop_event_chest_fourthofjuly", "fourthofjulyChestTitle", "fourthofjulyChestDescription"},
         {R"({"category":"suppliesChest","type":"halloweenChest"})", ItemResourcePack::Type::HeroSupplies,
          "shop_event_chest_halloween_supplies", "halloweenChestTitle", "halloweenChestDescription"},
         {R"({"category":"suppliesChest","type":"superSpringChest"})", ItemResourcePack::Type::HeroSupplies,
          "shop_event_chest_superwonder_supplies", "superSpringChestTitle", "superSpringChestDescription"},
-        {R"({"category":"suppliesChest","type":"suppliesChestGiant"})", ItemResourcePack::Type::HeroSupplies, "equipmentChest1",
-         "suppliesChestGiantTitle", "SuppliesChestDescription"},
-        {R"({"category":"chest","type":"commanderPartsChestLarge"})", ItemResourcePack::Type::CommanderPartsChest,
-         "equipmentChest3", "commanderPartsChestLargeTitle", "commanderPartsChestLargeDescription"},
-        {R"({"category":"chest","type":"commanderPartsChestOdd"})", ItemResourcePack::Type::CommanderPartsChest,
-         "equipmentChest1", "commanderPartsChestOddTitle", "commanderPartsChestOddDescription"},
-        {R"({"category":"chest","type":"veldChest"})", ItemResourcePack::Type::VeldChest, "veld_reward_chest", "veldChestTitle",
-         "veldChestDescription"},
+        {R"({"category":"suppliesChest","type":"suppliesChestGiant"})", ItemResourcePack::Type::HeroSupplies,
+         "equipmentChest1", "suppliesChestGiantTitle", "SuppliesChestDescription"},
+        {R"({"category":"chest","type":"commanderPartsChestLarge"})",
+         ItemResourcePack::Type::CommanderPartsChest, "equipmentChest3", "commanderPartsChestLargeTitle",
+         "commanderPartsChestLargeDescription"},
+        {R"({"category":"chest","type":"commanderPartsChestOdd"})",
+         ItemResourcePack::Type::CommanderPartsChest, "equipmentChest1", "commanderPartsChestOddTitle",
+         "commanderPartsChestOddDescription"},
+        {R"({"category":"chest","type":"veldChest"})", ItemResourcePack::Type::VeldChest, "veld_reward_chest",
+         "veldChestTitle", "veldChestDescription"},
     };
     for (const auto& c : cases) {
         const auto pack = std::dynamic_pointer_cast<ItemResourcePack>(Make(c.json));
@@ -180,7 +202,8 @@ TEST_F(ResourceKindTextsTest, TheNamesOfEachChestType) {
         EXPECT_EQ(pack->GetDescription(), c.description) << c.json;
         EXPECT_TRUE(pack->CanUseGeneric()) << c.json;
     }
-    EXPECT_EQ(Make(R"({"category":"chest","type":"commanderPartsChestLarge"})")->ItemCategory(), ItemCategory::Commander);
+    EXPECT_EQ(Make(R"({"category":"chest","type":"commanderPartsChestLarge"})")->ItemCategory(),
+              ItemCategory::Commander);
 }
 
 TEST_F(ResourceKindTextsTest, TheNamesOfEachLootChestType) {
@@ -190,22 +213,25 @@ TEST_F(ResourceKindTextsTest, TheNamesOfEachLootChestType) {
         const char* title;
         const char* description;
     } cases[] = {
-        {R"({"category":"lootChest","type":"genericshopLootChest","rarity":2})", "GenericShopLootChestRareItem",
-         "GenericShopLootChestRareItemTitle", "GenericShopLootChestRareItemDescription"},
-        {R"({"category":"lootChest","type":"genericshopLootChest","rarity":4})", "GenericShopLootChestLegendaryItem",
-         "GenericShopLootChestLegendaryItemTitle", "GenericShopLootChestLegendaryItemDescription"},
-        {R"({"category":"lootChest","type":"thanksgiving"})", "GenericShopLootChestItem", "GenericShopLootChestItemTitle",
-         "GenericShopLootChestItemDescription"},
+        {R"({"category":"lootChest","type":"genericshopLootChest","rarity":2})",
+         "GenericShopLootChestRareItem", "GenericShopLootChestRareItemTitle",
+         "GenericShopLootChestRareItemDescription"},
+        {R"({"category":"lootChest","type":"genericshopLootChest","rarity":4})",
+         "GenericShopLootChestLegendaryItem", "GenericShopLootChestLegendaryItemTitle",
+         "GenericShopLootChestLegendaryItemDescription"},
+        {R"({"category":"lootChest","type":"thanksgiving"})", "GenericShopLootChestItem",
+         "GenericShopLootChestItemTitle", "GenericShopLootChestItemDescription"},
         {R"({"category":"lootChest","type":"thanksgivingLootChest"})", "ThanksgivingLootChestItem",
          "ThanksGivingLootChestItemTitle", "ThanksGivingLootChestItemDescription"},
-        {R"({"category":"lootChest","type":"halloween"})", "HalloweenLootChestItem", "HalloweenLootChestItemTitle",
-         "HalloweenLootChestItemDescription"},
+        {R"({"category":"lootChest","type":"halloween"})", "HalloweenLootChestItem",
+         "HalloweenLootChestItemTitle", "HalloweenLootChestItemDescription"},
         {R"({"category":"lootChest","type":"fortsAssaultGeneric"})", "FortsAssaultGenericLootChestItem",
          "FortsAssaultGenericLootChestItemTitle", "FortsAssaultGenericLootChestItemDescription"},
-        {R"({"category":"lootChest","type":"stPatrickLootChest"})", "stPatrickLootChestItem", "stPatrickLootChestItemTitle",
-         "stPatrickLootChestItemDescription"},
-        {R"({"category":"lootChest","type":"superWonderEventCommandersLootChest"})", "superWonderEventCommandersLootChestItem",
-         "superWonderEventCommandersLootChestItemTitle", "superWonderEventCommandersLootChestItemDescription"},
+        {R"({"category":"lootChest","type":"stPatrickLootChest"})", "stPatrickLootChestItem",
+         "stPatrickLootChestItemTitle", "stPatrickLootChestItemDescription"},
+        {R"({"category":"lootChest","type":"superWonderEventCommandersLootChest"})",
+         "superWonderEventCommandersLootChestItem", "superWonderEventCommandersLootChestItemTitle",
+         "superWonderEventCommandersLootChestItemDescription"},
         {R"({"category":"lootChest"})", "GenericShopLootChestItem", "GenericShopLootChestItemTitle",
          "GenericShopLootChestItemDescription"},
     };
@@ -240,15 +266,17 @@ TEST_F(ResourceKindTextsTest, AChestOfOneCommanderItemListsItsBonusesUnderItsPla
     const JsonNode equipment = Json(R"([{"id": 300, "levels": [{"bonuses": {"12": 5, "30": 2.5}}]}])");
     const JsonNode supplies = Json(R"([{"id": 310, "levels": {"1": {"bonuses": {"7": 1}}}}])");
     Game::List<EquipmentItem> equipmentList;
-    for (const JsonNode& d : equipment.get_array()) equipmentList.push_back(std::make_shared<EquipmentItem>(JsonRef(d)));
+    for (const JsonNode& d : equipment.get_array())
+        equipmentList.push_back(std::make_shared<EquipmentItem>(JsonRef(d)));
     Game::List<SupplyItem> supplyList;
-    for (const JsonNode& d : supplies.get_array()) supplyList.push_back(std::make_shared<SupplyItem>(JsonRef(d)));
+    for (const JsonNode& d : supplies.get_array())
+        supplyList.push_back(std::make_shared<SupplyItem>(JsonRef(d)));
     Game::Instance().EquipmentItemsDefinitions = std::move(equipmentList);
     Game::Instance().SupplyItemsDefinitions = std::move(supplyList);
     items.ItemDetails(Json(kChestCatalogue));
     const auto tooltip = [this](int id) { return items.GetItem(id)->GetTooltipDescription(); };
-    EXPECT_EQ(tooltip(320), "Gear\n" + BonusTypes::GetBonusLocalizedName(12) + " - 5%\n" + BonusTypes::GetBonusLocalizedName(30) +
-                                " - 2.5%\n");
+    EXPECT_EQ(tooltip(320), "Gear\n" + BonusTypes::GetBonusLocalizedName(12) + " - 5%\n" +
+                                BonusTypes::GetBonusLocalizedName(30) + " - 2.5%\n");
     EXPECT_EQ(tooltip(321), "Gear\n") << "two pieces: no bonus lines";
     EXPECT_EQ(tooltip(324), "Gear\n") << "no definition for the piece";
     EXPECT_EQ(tooltip(322), "Supplies\n" + BonusTypes::GetBonusLocalizedName(7) + " - 1%\n");
@@ -257,7 +285,9 @@ TEST_F(ResourceKindTextsTest, AChestOfOneCommanderItemListsItsBonusesUnderItsPla
     items.TemporaryItems.Set("320", "2030-01-01T00:00:00.000Z");
     EXPECT_EQ(items.GetItem(320)->GetTooltipTitle(), "equipmentChestSmallTitle") << "never marked temporary";
 
-    const auto count = [this](int id) { return std::dynamic_pointer_cast<ItemResourcePack>(items.GetItem(id))->GetNumberOfItemsObtained(); };
+    const auto count = [this](int id) {
+        return std::dynamic_pointer_cast<ItemResourcePack>(items.GetItem(id))->GetNumberOfItemsObtained();
+    };
     EXPECT_EQ(count(321), 2) << "the equipment count";
     EXPECT_EQ(count(323), 2) << "the number of items";
     EXPECT_EQ(count(322), 0);
@@ -270,7 +300,8 @@ TEST_F(ResourceKindTextsTest, AnOpenedCommanderChestShowsWhatTheReplyLists) {
         chest->AfterUseItem(chest, 1, response);
     };
     const std::shared_ptr<Item> gear = Make(R"({"category":"equipmentChest","type":"equipmentChestSmall"})");
-    const std::shared_ptr<Item> supplies = Make(R"({"category":"suppliesChest","type":"suppliesChestSmall"})");
+    const std::shared_ptr<Item> supplies =
+        Make(R"({"category":"suppliesChest","type":"suppliesChestSmall"})");
     const std::shared_ptr<Item> resources = Make(R"({"category":"chest","type":"resourcesPack"})");
     use(gear, R"({"chestEquipment":[{"id":1},{"id":2}]})");
     use(gear, R"({"supplies":[{"id":1}]})");
@@ -284,7 +315,8 @@ TEST_F(ResourceKindTextsTest, AnOpenedCommanderChestShowsWhatTheReplyLists) {
 TEST_F(ResourceKindTextsTest, AnOpenedLootChestShowsItsRewardsInTheTavernGifts) {
     const std::shared_ptr<Item> chest = Make(R"({"category":"lootChest","type":"halloween"})");
     Response reply;
-    reply.SetMessage(Json(R"({"lootItems":[{"id":"104","amount":3},{"id":105,"amount":"2"},{"id":106,"amount":"lots"},{"id":"107"}]})"));
+    reply.SetMessage(Json(
+        R"({"lootItems":[{"id":"104","amount":3},{"id":105,"amount":"2"},{"id":106,"amount":"lots"},{"id":"107"}]})"));
     chest->AfterUseItem(chest, 1, reply);
     Steps(4);
     ASSERT_EQ(tavern.shown.size(), 1u);
@@ -292,7 +324,8 @@ TEST_F(ResourceKindTextsTest, AnOpenedLootChestShowsItsRewardsInTheTavernGifts) 
     EXPECT_FALSE(tavern.reopensTavern);
     std::vector<std::pair<std::string, std::uint64_t>> rewards;
     for (const ItemModel& reward : tavern.shown.front()) rewards.emplace_back(reward.Id, reward.Amount);
-    EXPECT_EQ(rewards, (std::vector<std::pair<std::string, std::uint64_t>>{{"104", 3}, {"105", 2}, {"107", 0}}))
+    EXPECT_EQ(rewards,
+              (std::vector<std::pair<std::string, std::uint64_t>>{{"104", 3}, {"105", 2}, {"107", 0}}))
         << "in the reply's order; a reward whose amount is unreadable is left out";
 
     chest->AfterUseItem(chest, 1, Response{});

@@ -9,12 +9,12 @@
 #include "items/item_windows_fixture.hpp"
 #include "items/model/item.hpp"
 #include "items/ui/item_display.hpp"
-#include "platform/widgets/rect_transform.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray {
@@ -81,7 +81,8 @@ class ResourcesWindowTest : public testing::ItemWindowsTest {
     UIResourcesSlider& Panel() { return *window->_slider; }
     std::vector<Row> Rows() const {
         std::vector<Row> rows;
-        for (const SortedItem& row : window->_data) rows.push_back({row.Itm->IntegerId(), row.AmountUsed, row.BuyWithGold});
+        for (const SortedItem& row : window->_data)
+            rows.push_back({row.Itm->IntegerId(), row.AmountUsed, row.BuyWithGold});
         return rows;
     }
     UIResourceItemListing* ListRow(int index) {
@@ -168,7 +169,8 @@ TEST_F(ResourcesWindowTest, WithoutAPreselectionThePresetIsATenthOfTheOwnedTotal
 
 TEST_F(ResourcesWindowTest, PlusAndMinusHalveAndGrowTheAmountWithinTheSliderRange) {
     // Quantity-1 items make every amount exact.
-    items.ItemDetails(boost::json::parse(R"({"301": {"category": "resources", "resourceType": 3, "quantity": 1}})"));
+    items.ItemDetails(
+        boost::json::parse(R"({"301": {"category": "resources", "resourceType": 3, "quantity": 1}})"));
     Own({{301, 5000}});
     ASSERT_NE(OpenFor(3, 1000), nullptr);
     EXPECT_EQ(Panel()._computedAmount, 1000);
@@ -176,14 +178,15 @@ TEST_F(ResourcesWindowTest, PlusAndMinusHalveAndGrowTheAmountWithinTheSliderRang
         const char* button;
         std::int64_t expected;
     };
-    const Step steps[] = {{"Plus", 1500}, {"Plus", 2250}, {"Plus", 3375}, {"Plus", 5000},  // capped at the maximum
-                          {"Minus", 2500}, {"Minus", 1250}, {"Minus", 625}, {"Minus", 313},
-                          {"Minus", 157},  {"Minus", 79},   {"Minus", 40},  {"Minus", 20},
-                          {"Minus", 10},   {"Minus", 5},    {"Minus", 3},   {"Minus", 2},
-                          {"Minus", 1}};
+    const Step steps[] = {
+        {"Plus", 1500},  {"Plus", 2250},  {"Plus", 3375}, {"Plus", 5000},  // capped at the maximum
+        {"Minus", 2500}, {"Minus", 1250}, {"Minus", 625}, {"Minus", 313}, {"Minus", 157},
+        {"Minus", 79},   {"Minus", 40},   {"Minus", 20},  {"Minus", 10},  {"Minus", 5},
+        {"Minus", 3},    {"Minus", 2},    {"Minus", 1}};
     for (const Step& step : steps) {
-        ASSERT_TRUE(PlayerInput::Tap(Panel().Object().Find(step.button) ? *Panel().Object().Find(step.button)
-                                                                         : throw std::logic_error(step.button)));
+        ASSERT_TRUE(PlayerInput::Tap(Panel().Object().Find(step.button)
+                                         ? *Panel().Object().Find(step.button)
+                                         : throw std::logic_error(step.button)));
         EXPECT_EQ(Panel()._computedAmount, step.expected) << step.button;
     }
     // At the minimum (one item's quantity) minus is disabled; at the maximum plus is.
@@ -313,7 +316,8 @@ TEST_F(ResourcesWindowTest, ATabShowsItsResourceAndForgetsThePreselection) {
     Stock(2, 12500);
     Stock(4, 3000);
     ASSERT_NE(OpenFor(2, 3000), nullptr);
-    EXPECT_EQ(window->_woodTabButton->Object().GetComponent<UIResourcesTab>()->_label->text, Game::Instance().getResource(2)->LabelText());
+    EXPECT_EQ(window->_woodTabButton->Object().GetComponent<UIResourcesTab>()->_label->text,
+              Game::Instance().getResource(2)->LabelText());
     ASSERT_TRUE(PlayerInput::Tap(window->_foodTabButton->Object()));
     EXPECT_EQ(window->_resourceType, 4);
     EXPECT_EQ(window->_preSelectedQuantity, 0);
@@ -325,7 +329,8 @@ TEST_F(ResourcesWindowTest, ATabShowsItsResourceAndForgetsThePreselection) {
     // The tab labels follow the stock once a second.
     Stock(4, 7000);
     Steps(11);
-    EXPECT_EQ(window->_foodTabButton->Object().GetComponent<UIResourcesTab>()->_label->text, Game::Instance().getResource(4)->LabelText());
+    EXPECT_EQ(window->_foodTabButton->Object().GetComponent<UIResourcesTab>()->_label->text,
+              Game::Instance().getResource(4)->LabelText());
 }
 
 TEST_F(ResourcesWindowTest, TheResourcesBarButtonOpensTheWindowOnItsResource) {
@@ -334,7 +339,8 @@ TEST_F(ResourcesWindowTest, TheResourcesBarButtonOpensTheWindowOnItsResource) {
     bar->AddComponent<RectTransform>()->sizeDelta = {100, 100};
     bar->AddComponent<Image>();
     bar->AddComponent<Button>();
-    bar->AddComponent<SetResourcesItemsResourceType>()->resourceType = SetResourcesItemsResourceType::ResourceType::Wood;
+    bar->AddComponent<SetResourcesItemsResourceType>()->resourceType =
+        SetResourcesItemsResourceType::ResourceType::Wood;
     bar->GetComponent<Button>()->Press();
     Steps(6);
     window = Current();
@@ -342,9 +348,12 @@ TEST_F(ResourcesWindowTest, TheResourcesBarButtonOpensTheWindowOnItsResource) {
     EXPECT_EQ(window->_resourceType, 2);
     EXPECT_EQ(window->_preSelectedQuantity, 0);
     const std::pair<SetResourcesItemsResourceType::ResourceType, std::int32_t> ids[] = {
-        {SetResourcesItemsResourceType::ResourceType::None, 4}, {SetResourcesItemsResourceType::ResourceType::Food, 4},
-        {SetResourcesItemsResourceType::ResourceType::Iron, 3}, {SetResourcesItemsResourceType::ResourceType::Silver, 5},
-        {SetResourcesItemsResourceType::ResourceType::Stone, 1}, {SetResourcesItemsResourceType::ResourceType::Wood, 2}};
+        {SetResourcesItemsResourceType::ResourceType::None, 4},
+        {SetResourcesItemsResourceType::ResourceType::Food, 4},
+        {SetResourcesItemsResourceType::ResourceType::Iron, 3},
+        {SetResourcesItemsResourceType::ResourceType::Silver, 5},
+        {SetResourcesItemsResourceType::ResourceType::Stone, 1},
+        {SetResourcesItemsResourceType::ResourceType::Wood, 2}};
     for (const auto& [type, id] : ids) EXPECT_EQ(SetResourcesItemsResourceType::ResourceTypeId(type), id);
 }
 

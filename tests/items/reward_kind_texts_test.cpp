@@ -7,21 +7,23 @@
 #include <map>
 
 #include "core/net/response.hpp"
-#include "items/item_windows_fixture.hpp"
+#include "foundation/format/duration_format.hpp"
 #include "items/bonuses/bonus_types.hpp"
+#include "items/item_windows_fixture.hpp"
 #include "items/ports/attribution_port.hpp"
 #include "model/config/config_tables.hpp"
-#include "foundation/format/duration_format.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
-#include "ui/widgets/ui_notification.hpp"
 #include "ui/toast_texts.hpp"
+#include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray {
 namespace {
 
-JsonNode Json(const std::string& text) { return boost::json::parse(text); }
+JsonNode Json(const std::string& text) {
+    return boost::json::parse(text);
+}
 
 // Translations for one test; every other term reads as its key, as in the other tests.
 struct Translations {
@@ -56,25 +58,33 @@ TEST_F(RewardKindTextsTest, TheNamesOfEachKind) {
         const char* storeType;
         bool generic;
     } cases[] = {
-        {R"({"category":"troopsItem","type":3,"tier":2,"amount":1500})", "troop_tier_2_3", "troopsTier2Type3ItemTitle",
-         "troopsTier2Type3ItemDescription", "", true},
+        {R"({"category":"troopsItem","type":3,"tier":2,"amount":1500})", "troop_tier_2_3",
+         "troopsTier2Type3ItemTitle", "troopsTier2Type3ItemDescription", "", true},
         {R"({"category":"troopsItem","type":7,"tier":1})", "troop_tier_1_7", "troopsTier1Type7ItemTitle",
          "troopsTier1Type7ItemDescription", "", true},
-        {R"({"category":"token","type":"shop","event":"HALLOWEEN","tokenRarity":"common"})", "token_shop_common_halloween",
-         "TokenShopCommonHalloweenTitle", "TokenShopCommonHalloweenDescription", "", false},
-        {R"({"category":"token","type":"grind","event":"christmas"})", "token_grind_christmas", "TokenGrindChristmasTitle",
-         "TokenGrindChristmasDescription", "", false},
+        {R"({"category":"token","type":"shop","event":"HALLOWEEN","tokenRarity":"common"})",
+         "token_shop_common_halloween", "TokenShopCommonHalloweenTitle",
+         "TokenShopCommonHalloweenDescription", "", false},
+        {R"({"category":"token","type":"grind","event":"christmas"})", "token_grind_christmas",
+         "TokenGrindChristmasTitle", "TokenGrindChristmasDescription", "", false},
         {R"({"category":"token","type":"weekly","event":"nothing"})", "token_generic", "TokenGenericTitle",
          "TokenGenericDescription", "", false},
-        {R"({"category":"vipPoints","amount":1000})", "vipPoints1", "vipPointsItemTitle", "vipPointsItemDescription", "1,000", true},
-        {R"({"category":"vipPoints","amount":1001})", "vipPoints2", "vipPointsItemTitle", "vipPointsItemDescription", "1,001", true},
-        {R"({"category":"vipPoints","amount":50001})", "vipPoints3", "vipPointsItemTitle", "vipPointsItemDescription", "50k", true},
-        {R"({"category":"vipTime","seconds":86400})", "vipTime1", "vipTimeItemTitle", "vipTimeItemDescription", nullptr, true},
-        {R"({"category":"vipTime","seconds":604800})", "vipTime2", "vipTimeItemTitle", "vipTimeItemDescription", nullptr, true},
-        {R"({"category":"vipTime","seconds":604801})", "vipTime3", "vipTimeItemTitle", "vipTimeItemDescription", nullptr, true},
+        {R"({"category":"vipPoints","amount":1000})", "vipPoints1", "vipPointsItemTitle",
+         "vipPointsItemDescription", "1,000", true},
+        {R"({"category":"vipPoints","amount":1001})", "vipPoints2", "vipPointsItemTitle",
+         "vipPointsItemDescription", "1,001", true},
+        {R"({"category":"vipPoints","amount":50001})", "vipPoints3", "vipPointsItemTitle",
+         "vipPointsItemDescription", "50k", true},
+        {R"({"category":"vipTime","seconds":86400})", "vipTime1", "vipTimeItemTitle",
+         "vipTimeItemDescription", nullptr, true},
+        {R"({"category":"vipTime","seconds":604800})", "vipTime2", "vipTimeItemTitle",
+         "vipTimeItemDescription", nullptr, true},
+        {R"({"category":"vipTime","seconds":604801})", "vipTime3", "vipTimeItemTitle",
+         "vipTimeItemDescription", nullptr, true},
         {R"({"category":"instantUpgrade","level":12})", "instantUpgrade12", "instantUpgradeCastleItemTitle",
          "instantUpgradeCastleItemDescription", "", true},
-        {R"({"category":"upgradeScroll","amount":3})", "upgrade_scrolls", "UpgradeScroll", "UpgradeScrollsToolTip", "", false},
+        {R"({"category":"upgradeScroll","amount":3})", "upgrade_scrolls", "UpgradeScroll",
+         "UpgradeScrollsToolTip", "", false},
         {R"({"category":"supplyPart","supplyId":9})", "commander_supplies_9", "SupplyItem9", "", "", true},
     };
     for (const auto& c : cases) {
@@ -96,7 +106,8 @@ TEST_F(RewardKindTextsTest, PlaceholdersTakeTheAmountLevelPointsAndTime) {
                               {"instantUpgradeCastleItemTitle", "Castle {LEVEL}"},
                               {"vipPointsItemTitle", "{POINTS} VIP points"},
                               {"vipTimeItemDescription", "VIP for {TIME}"}});
-    EXPECT_EQ(Make(R"({"category":"troopsItem","type":1,"tier":1,"amount":12500})")->GetDescription(), "12,500 infantry");
+    EXPECT_EQ(Make(R"({"category":"troopsItem","type":1,"tier":1,"amount":12500})")->GetDescription(),
+              "12,500 infantry");
     EXPECT_EQ(Make(R"({"category":"troopsItem","type":2,"tier":1,"amount":5})")->GetDescription(), "");
     EXPECT_EQ(Make(R"({"category":"instantUpgrade","level":7})")->GetTitle(), "Castle 7");
     EXPECT_EQ(Make(R"({"category":"vipPoints","amount":2500})")->GetTitle(), "2,500 VIP points");
@@ -142,12 +153,14 @@ TEST_F(RewardKindTextsTest, ASupplysTooltipListsTheBonusesOfItsFirstLevel) {
         "b": {"id": 9, "levels": [{"bonuses": {"12": 5, "30": 2.5, "x": 1}}, {"bonuses": {"12": 10}}]},
         "c": {"id": 9, "levels": [{"bonuses": {"40": 3}}]}})");
     Game::List<SupplyItem> definitions;
-    for (const auto& [key, value] : supplies.get_object()) definitions.push_back(std::make_shared<SupplyItem>(JsonRef(value)));
+    for (const auto& [key, value] : supplies.get_object())
+        definitions.push_back(std::make_shared<SupplyItem>(JsonRef(value)));
     game.SupplyItemsDefinitions = std::move(definitions);
     const std::shared_ptr<Item> supply = Make(R"({"category":"supplyPart","supplyId":9})");
-    EXPECT_EQ(supply->GetTooltipDescription(),
-              BonusTypes::GetBonusLocalizedName(12) + " - 5%\n" + BonusTypes::GetBonusLocalizedName(30) + " - 2.5%\n");
-    EXPECT_EQ(Make(R"({"category":"supplyPart","supplyId":77})")->GetTooltipDescription(), "") << "an unknown supply";
+    EXPECT_EQ(supply->GetTooltipDescription(), BonusTypes::GetBonusLocalizedName(12) + " - 5%\n" +
+                                                   BonusTypes::GetBonusLocalizedName(30) + " - 2.5%\n");
+    EXPECT_EQ(Make(R"({"category":"supplyPart","supplyId":77})")->GetTooltipDescription(), "")
+        << "an unknown supply";
     game.SupplyItemsDefinitions.reset();
     EXPECT_EQ(supply->GetTooltipDescription(), "");
 }

@@ -101,7 +101,8 @@ TEST_F(SpecificInventoryTest, SpecialItemsListTheAskedFamilyFromTheStoreWithTheO
     Sell({{205, 50}, {206, 10}, {207, 400}, {208, 90}});
     window->SetAsSpecialItems(7, items.GetItem(205));
     Show();
-    EXPECT_EQ(Ids(), (std::vector<std::int32_t>{206, 205, 207})) << "books and packs, smallest quantity first";
+    EXPECT_EQ(Ids(), (std::vector<std::int32_t>{206, 205, 207}))
+        << "books and packs, smallest quantity first";
     EXPECT_TRUE(window->_ownedTextContainer->ActiveSelf());
     EXPECT_EQ(window->_ownedText->text, "WarScrollsRequired 3/7");
     ASSERT_NE(Row(0), nullptr);
@@ -184,7 +185,8 @@ TEST_F(SpecificInventoryTest, EveryFillingResetsTheItemTypeSoAStaleVipTypeNeverO
         EXPECT_TRUE(Row(c.row)->_boostName.empty());
         ASSERT_TRUE(PlayerInput::Tap(Row(c.row)->_goldActionButton->Object()));
         Steps(2);
-        EXPECT_FALSE(window->_bottomMenu->Object().ActiveSelf()) << "bought at once, not sent to the VIP panel";
+        EXPECT_FALSE(window->_bottomMenu->Object().ActiveSelf())
+            << "bought at once, not sent to the VIP panel";
     }
 }
 

@@ -33,7 +33,9 @@ constexpr const char* kItems = R"({
 // The city's price of finishing at once: one gold a second.
 class PriceTable final : public ItemWindowsPort {
   public:
-    std::optional<std::uint32_t> GetGoldNeeded(std::int32_t seconds) const override { return static_cast<std::uint32_t>(seconds); }
+    std::optional<std::uint32_t> GetGoldNeeded(std::int32_t seconds) const override {
+        return static_cast<std::uint32_t>(seconds);
+    }
     bool CanShowVideoAd() const override { return false; }
 };
 
@@ -87,7 +89,8 @@ TEST_F(SpeedupWindowTest, ABuildingUpgradeWithinTheFreeAllowanceListsTheFreeEntr
     EXPECT_EQ(window->_windowTitle->text, "SpeedUps");
     // The finish-at-once entry is gone after the first one-second check (200 is within 300).
     Steps(12);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Free Speedup", "Speed Up 300", "Speed Up 60", "Speed Up 300"}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"Free Speedup", "Speed Up 300", "Speed Up 60", "Speed Up 300"}));
     UISpeedUpItem* free = RowNamed("Free Speedup");
     EXPECT_EQ(free->_freeSpeedUpDescription->text, "UseFREESpeedUpWindow");
     EXPECT_TRUE(free->_useFreeSpeedUp->interactable);
@@ -109,7 +112,8 @@ TEST_F(SpeedupWindowTest, BeyondTheAllowanceTheFreeEntryCountsDownAndTheInstantE
     EXPECT_EQ(Names(), (std::vector<std::string>{"Free Speedup", "Instant Complete Item"}));
     UISpeedUpItem* free = RowNamed("Free Speedup");
     EXPECT_FALSE(free->_useFreeSpeedUp->interactable);
-    EXPECT_NE(free->_freeSpeedUpDescription->text.find("FreeSpeedUpAvailableSpeedUpWindow <b>"), std::string::npos);
+    EXPECT_NE(free->_freeSpeedUpDescription->text.find("FreeSpeedUpAvailableSpeedUpWindow <b>"),
+              std::string::npos);
     UISpeedUpItem* instant = RowNamed("Instant Complete Item");
     EXPECT_EQ(instant->_instantCompleteTitle->text, "InstantSpeeduTitle");
     EXPECT_TRUE(instant->_instantCompleteButton->interactable);

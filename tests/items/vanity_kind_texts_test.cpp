@@ -11,7 +11,9 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const std::string& text) { return boost::json::parse(text); }
+JsonNode Json(const std::string& text) {
+    return boost::json::parse(text);
+}
 
 class VanityKindTextsTest : public testing::ItemWindowsTest {
   protected:
@@ -30,9 +32,10 @@ TEST_F(VanityKindTextsTest, TheNamesOfEachKind) {
         const char* description;
         bool multiple;
     } cases[] = {
-        {R"({"category":"castleSkin","type":"Winter","seconds":172800})", "castleSkin_Winter", "CastleSkinWinterItemTitle",
+        {R"({"category":"castleSkin","type":"Winter","seconds":172800})", "castleSkin_Winter",
+         "CastleSkinWinterItemTitle", "CastleSkinItemDescription", false},
+        {R"({"category":"castleSkin","type":"Gold"})", "castleSkin_Gold", "CastleSkinGoldName",
          "CastleSkinItemDescription", false},
-        {R"({"category":"castleSkin","type":"Gold"})", "castleSkin_Gold", "CastleSkinGoldName", "CastleSkinItemDescription", false},
         {R"({"category":"vanityChat","id":"623"})", "chat-bubble-stpatrick", "StPatrickChatBubbleTitle",
          "StPatrickChatBubbleDescription", true},
         {R"({"category":"vanityChat","id":"624"})", "chat-bubble-default", "DefaultChatBubbleTitle",
@@ -41,19 +44,20 @@ TEST_F(VanityKindTextsTest, TheNamesOfEachKind) {
          "StPatrickSide2Avatar1Title", "SeasonalAvatarDescription", true},
         {R"({"category":"vanityAvatar","id":"627","side":1})", "chat-avatar-stpatrick-side1-avatar2",
          "StPatrickSide1Avatar2Title", "SeasonalAvatarDescription", true},
-        {R"({"category":"vanityAvatar","id":"2176","side":1})", "chat-avatar-wof-side3-avatar15", "WofSide3Avatar15Title",
-         "WofSide3Avatar15Description", true},
+        {R"({"category":"vanityAvatar","id":"2176","side":1})", "chat-avatar-wof-side3-avatar15",
+         "WofSide3Avatar15Title", "WofSide3Avatar15Description", true},
         {R"({"category":"vanityAvatar","id":"2200"})", "chat-avatar-fathersday-side3-avatar18",
          "FathersDaySide3Avatar18Title", "FathersDaySide3Avatar18Description", true},
         {R"({"category":"vanityAvatar","id":"2202","side":2})", "chat-avatar-default-side3-avatar19",
          "DefaultSide3Avatar19Title", "DefaultSide3Avatar19Description", true},
-        {R"({"category":"vanityAvatar","id":"999","side":1})", "chat-avatar-default-side1-avatar0", "DefaultSide1Avatar0Title",
-         "SeasonalAvatarDescription", true},
-        {R"({"category":"vanityFrame","id":"700","side":1,"frameId":4})", "vanity_frame_4", "VanityFrame4Title",
-         "VanityFrame4Description", true},
-        {R"({"category":"changeName"})", "playerRenameItem", "playerRenameItemName", "playerRenameItemDescription", false},
-        {R"({"category":"changeSide"})", "change_player_side", "ChangePlayerSideItemName", "ChangePlayerSideItemDescription",
-         false},
+        {R"({"category":"vanityAvatar","id":"999","side":1})", "chat-avatar-default-side1-avatar0",
+         "DefaultSide1Avatar0Title", "SeasonalAvatarDescription", true},
+        {R"({"category":"vanityFrame","id":"700","side":1,"frameId":4})", "vanity_frame_4",
+         "VanityFrame4Title", "VanityFrame4Description", true},
+        {R"({"category":"changeName"})", "playerRenameItem", "playerRenameItemName",
+         "playerRenameItemDescription", false},
+        {R"({"category":"changeSide"})", "change_player_side", "ChangePlayerSideItemName",
+         "ChangePlayerSideItemDescription", false},
     };
     for (const auto& c : cases) {
         const std::shared_ptr<Item> item = Make(c.json);
@@ -64,7 +68,8 @@ TEST_F(VanityKindTextsTest, TheNamesOfEachKind) {
         EXPECT_FALSE(item->CanUseGeneric()) << c.json;
         EXPECT_EQ(item->CanUseMultiple(), c.multiple) << c.json;
     }
-    const auto bubble = std::dynamic_pointer_cast<ItemChatBubble>(Make(R"({"category":"vanityChat","id":"623"})"));
+    const auto bubble =
+        std::dynamic_pointer_cast<ItemChatBubble>(Make(R"({"category":"vanityChat","id":"623"})"));
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->GetBubbleFrame(), "chat-frame-stpatrick");
     EXPECT_EQ(ItemChatBubble::DefaultBubble()->GetBubbleFrame(), "chat-frame-default");
@@ -74,9 +79,12 @@ TEST_F(VanityKindTextsTest, ATimedSkinsTitleCountsWholeDaysAndAMissingTranslatio
     texts::SetTermLookup([](std::string_view key, bool) -> std::string {
         return key == "CastleSkinWinterItemTitle" ? "Winter for {DAYS} days" : std::string();
     });
-    EXPECT_EQ(Make(R"({"category":"castleSkin","type":"Winter","seconds":172800})")->GetTitle(), "Winter for 2 days");
-    EXPECT_EQ(Make(R"({"category":"castleSkin","type":"Winter","seconds":100000})")->GetTitle(), "Winter for 1 days");
-    EXPECT_EQ(Make(R"({"category":"castleSkin","type":"Winter","seconds":3600})")->GetTitle(), "Winter for 0 days");
+    EXPECT_EQ(Make(R"({"category":"castleSkin","type":"Winter","seconds":172800})")->GetTitle(),
+              "Winter for 2 days");
+    EXPECT_EQ(Make(R"({"category":"castleSkin","type":"Winter","seconds":100000})")->GetTitle(),
+              "Winter for 1 days");
+    EXPECT_EQ(Make(R"({"category":"castleSkin","type":"Winter","seconds":3600})")->GetTitle(),
+              "Winter for 0 days");
     EXPECT_EQ(Make(R"({"category":"castleSkin","type":"Autumn","seconds":172800})")->GetTitle(), "");
 }
 
@@ -85,7 +93,8 @@ TEST_F(VanityKindTextsTest, TwoDefaultLooksAreOneSkinAndADefaultIsNoCatalogueSki
     const auto b = ItemCastleSkin::DefaultSkin();
     const auto winter = std::dynamic_pointer_cast<ItemCastleSkin>(
         Make(R"({"category":"castleSkin","type":"Winter","seconds":60})"));
-    const auto gold = std::dynamic_pointer_cast<ItemCastleSkin>(Make(R"({"category":"castleSkin","type":"Gold"})"));
+    const auto gold =
+        std::dynamic_pointer_cast<ItemCastleSkin>(Make(R"({"category":"castleSkin","type":"Gold"})"));
     ASSERT_TRUE(winter && gold);
     winter->SetId("300");
     gold->SetId("301");
@@ -97,7 +106,8 @@ TEST_F(VanityKindTextsTest, TwoDefaultLooksAreOneSkinAndADefaultIsNoCatalogueSki
     EXPECT_TRUE(winter->IsAsItem(*copy));
     EXPECT_FALSE(winter->IsAsItem(*gold));
     // A catalogue skin whose id is empty is still not the default look.
-    const auto unnamed = std::dynamic_pointer_cast<ItemCastleSkin>(Make(R"({"category":"castleSkin","type":"Ash"})"));
+    const auto unnamed =
+        std::dynamic_pointer_cast<ItemCastleSkin>(Make(R"({"category":"castleSkin","type":"Ash"})"));
     EXPECT_FALSE(a->IsAsItem(*unnamed));
 }
 

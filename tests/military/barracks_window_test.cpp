@@ -8,11 +8,11 @@
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/domain_module.hpp"
 #include "core/game/push_registry.hpp"
+#include "items/bonuses/bonuses.hpp"
 #include "military/military_fixture.hpp"
 #include "military/military_module.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_requests.hpp"
-#include "items/bonuses/bonuses.hpp"
 #include "military/ui/barracks_training.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -24,12 +24,16 @@
 namespace bluegray::military {
 namespace {
 
-JsonNode Json(const std::string& text) { return boost::json::parse(text); }
+JsonNode Json(const std::string& text) {
+    return boost::json::parse(text);
+}
 
 // The resources window as the resource rows open it: the resource and quantity it was set to.
 struct RecordingResourcesWindow : BaseScreen, UIWindowResourcesSetup {
     static inline std::vector<std::pair<std::int32_t, std::uint32_t>> opened;
-    void SetWindowForResources(std::int32_t resource, std::uint32_t quantity) override { opened.emplace_back(resource, quantity); }
+    void SetWindowForResources(std::int32_t resource, std::uint32_t quantity) override {
+        opened.emplace_back(resource, quantity);
+    }
     void SetWindowForItems(ItemCategoryTypeNames, std::uint32_t) override {}
 };
 
@@ -71,7 +75,8 @@ class BarracksWindowTest : public testing::MilitaryTest {
 
     UIWindowBarracks* Open() {
         ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
-        Task<UIWindowBarracks*> task = screens->LoadAndShowScreen<UIWindowBarracks>(UIWindowBarracks::kScreenName, false);
+        Task<UIWindowBarracks*> task =
+            screens->LoadAndShowScreen<UIWindowBarracks>(UIWindowBarracks::kScreenName, false);
         Steps(4);
         window_ = task.IsCompleted() ? task.Result() : nullptr;
         return window_;
@@ -96,7 +101,8 @@ TEST_F(BarracksWindowTest, ATappedTroopOpensThePanelWithItsAmountCostsAndButtons
     UIWindowBarracks* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Cell(1, 3).GetComponent<UIBarracksTroopItem>()->_troopName->text, "CavalryTroopsTier2");
-    EXPECT_TRUE(Cell(1, 3).GetComponent<UIBarracksTroopItem>()->_lockedStatus->ActiveSelf()) << "tier 2 needs research";
+    EXPECT_TRUE(Cell(1, 3).GetComponent<UIBarracksTroopItem>()->_lockedStatus->ActiveSelf())
+        << "tier 2 needs research";
     EXPECT_FALSE(Cell(0, 3).GetComponent<UIBarracksTroopItem>()->_lockedStatus->ActiveSelf());
 
     ASSERT_TRUE(PlayerInput::Tap(Cell(0, 1)));
@@ -200,7 +206,8 @@ TEST_F(BarracksWindowTest, AResourceRowOpensTheResourcesWindowWithTheShortfall) 
         if (c.oneMore) {
             ASSERT_TRUE(PlayerInput::Tap(panel->_plus->Object()));
         }
-        ASSERT_TRUE(PlayerInput::Tap(panel->_uiResourceHelpersList[static_cast<std::size_t>(c.resource)]->Object()));
+        ASSERT_TRUE(
+            PlayerInput::Tap(panel->_uiResourceHelpersList[static_cast<std::size_t>(c.resource)]->Object()));
         Steps(4);
         ASSERT_FALSE(RecordingResourcesWindow::opened.empty()) << c.resource;
         EXPECT_EQ(RecordingResourcesWindow::opened.back(), std::make_pair(c.resource, c.quantity));
@@ -258,9 +265,11 @@ TEST_F(BarracksWindowTest, InstantTrainingAsksFirstFromItsLimits) {
     const struct {
         std::uint32_t price, gold;
         bool atOnce;
-    } cases[] = {{4999, 10000, true}, {5000, 100000, false}, {100, 110, false}, {100, 112, false}, {100, 113, true}, {0, 0, false}};
+    } cases[] = {{4999, 10000, true}, {5000, 100000, false}, {100, 110, false},
+                 {100, 112, false},   {100, 113, true},      {0, 0, false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(BarracksTraining::InstantRunsWithoutConfirmation(c.price, c.gold), c.atOnce) << c.price << " " << c.gold;
+        EXPECT_EQ(BarracksTraining::InstantRunsWithoutConfirmation(c.price, c.gold), c.atOnce)
+            << c.price << " " << c.gold;
     }
 }
 
@@ -281,7 +290,8 @@ TEST_F(BarracksWindowTest, ALockedTroopExplainsTheResearchAndWithoutAUniversityT
 
 TEST_F(BarracksWindowTest, TrainingWhileTrainingRunsAsksToSpeedUp) {
     GameManager::isTrainingTroopsInProgress = true;
-    Game::Instance().m_TrainTimer = std::make_shared<TrainTroopsTimer>(Json(R"({"time_left":60,"type":1,"tier":1})"));
+    Game::Instance().m_TrainTimer =
+        std::make_shared<TrainTroopsTimer>(Json(R"({"time_left":60,"type":1,"tier":1})"));
     UIWindowBarracks* window = Open();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(PlayerInput::Tap(Cell(0, 1)));

@@ -88,7 +88,8 @@ TEST_F(CollegeWindowTest, TheNodesShowTheMarksOfThePlayersResearches) {
         EXPECT_EQ(node->_progressText->text, c.progress) << c.name;
     }
     EXPECT_FLOAT_EQ(Node(*window, "Economy/Economy_Construction")->_slider->fillAmount, 0.1f);
-    EXPECT_FALSE(Lit(*Node(*window, "Economy/Economy_StoneProduction"))) << "a locked node dims its connectors";
+    EXPECT_FALSE(Lit(*Node(*window, "Economy/Economy_StoneProduction")))
+        << "a locked node dims its connectors";
     EXPECT_TRUE(Lit(*Node(*window, "Economy/Economy_Construction")));
 
     // Research 6 starts: its node shows it, and with no idle queue nothing is new.
@@ -143,7 +144,8 @@ TEST_F(CollegeWindowTest, TabsRebuildTheTreeAndTheLastTabComesBack) {
     EXPECT_NE(Node(*window, "Military/Military_SiegeTier5"), nullptr) << "the second range of military types";
 
     window->SetTab(Category::Military, true);
-    EXPECT_EQ(window->_scrollRect->content->Object().Find("Military"), tree) << "a guide to the shown tab changes nothing";
+    EXPECT_EQ(window->_scrollRect->content->Object().Find("Military"), tree)
+        << "a guide to the shown tab changes nothing";
     window->SetTab(Category::Military, false);
     Steps(1);
     EXPECT_NE(window->_scrollRect->content->Object().Find("Military"), nullptr);

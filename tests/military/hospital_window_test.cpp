@@ -15,7 +15,9 @@ namespace {
 
 class HospitalWindowTest : public testing::TroopWindowsTest {
   protected:
-    UIWindowHospital* OpenHospital() { return window_ = Open<UIWindowHospital>(UIWindowHospital::kScreenName); }
+    UIWindowHospital* OpenHospital() {
+        return window_ = Open<UIWindowHospital>(UIWindowHospital::kScreenName);
+    }
     UIHospitalHealTroopsMenuHelper& Menu() { return *window_->HealTroopsMenuHelper.Get(); }
     UIHospitalTroopListingRow& Row(std::size_t i) { return *window_->_visibleTroopList.at(i).Get(); }
     std::vector<std::uint32_t> Counts() {
@@ -23,8 +25,12 @@ class HospitalWindowTest : public testing::TroopWindowsTest {
         for (const auto& entry : window_->TroopsToHealList) counts.push_back(entry.count);
         return counts;
     }
-    std::string Needed(int type) { return Menu().UIResourcesListHelper[static_cast<std::size_t>(type)]->_resourceLabel->text; }
-    bool RowShown(int type) { return Menu().UIResourcesListHelper[static_cast<std::size_t>(type)]->Object().ActiveSelf(); }
+    std::string Needed(int type) {
+        return Menu().UIResourcesListHelper[static_cast<std::size_t>(type)]->_resourceLabel->text;
+    }
+    bool RowShown(int type) {
+        return Menu().UIResourcesListHelper[static_cast<std::size_t>(type)]->Object().ActiveSelf();
+    }
 
     UIWindowHospital* window_ = nullptr;
 };
@@ -67,7 +73,8 @@ TEST_F(HospitalWindowTest, TheDefaultSelectionFillsTheBedsInCatalogueOrderAndHea
 
     ASSERT_TRUE(PlayerInput::Tap(Menu()._healButton->Object()));
     Steps(1);
-    EXPECT_EQ(SentBody(TroopRequests::StartHealRoute), R"({"troops":"{\"1\":{\"1\":300,\"2\":100}}","instant":false})");
+    EXPECT_EQ(SentBody(TroopRequests::StartHealRoute),
+              R"({"troops":"{\"1\":{\"1\":300,\"2\":100}}","instant":false})");
 }
 
 TEST_F(HospitalWindowTest, ClearAllKeepsEveryKindAtZeroAndSelectAllRestoresTheDefault) {
@@ -185,7 +192,8 @@ TEST_F(HospitalWindowTest, TheBattlefieldHospitalHasNoBedLimitAndSumsPast32Bits)
 
 TEST_F(HospitalWindowTest, ARunningHealBlocksOnlyTheTimedHeal) {
     Game::Instance().m_UserInjuredTroops = Troops(R"({"1":{"1":10}})");
-    Game::Instance().m_HealTroopsTimer = std::make_shared<HealTroopsTimer>(testing::Json(R"({"time_left":60,"real_time":60})"));
+    Game::Instance().m_HealTroopsTimer =
+        std::make_shared<HealTroopsTimer>(testing::Json(R"({"time_left":60,"real_time":60})"));
     Beds(100);
     ASSERT_NE(OpenHospital(), nullptr);
     EXPECT_FALSE(Interactable(Menu()._healButton));

@@ -27,10 +27,10 @@
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/toast_texts.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"
-#include "ui/toast_texts.hpp"
 
 namespace bluegray::military::testing {
 
@@ -46,7 +46,9 @@ struct FakeController : GameControllerPort {
 
 struct FakeStore : MilitaryStorePort {
     bool secondResearch = false;
-    bool IsPerkAvailable(std::string_view perk) const override { return perk == "secondResearch" && secondResearch; }
+    bool IsPerkAvailable(std::string_view perk) const override {
+        return perk == "secondResearch" && secondResearch;
+    }
 };
 
 struct FakeServices : MilitaryServicesPort {
@@ -56,7 +58,8 @@ struct FakeServices : MilitaryServicesPort {
         for (const auto& t : texts) line += " " + t;
         calls.push_back(line);
     }
-    void SendAttributionEvent(const std::string& name, const std::map<std::string, std::string>& values) override {
+    void SendAttributionEvent(const std::string& name,
+                              const std::map<std::string, std::string>& values) override {
         std::string line = "event " + name;
         for (const auto& [k, v] : values) line += " " + k + "=" + v;
         calls.push_back(line);
@@ -67,7 +70,8 @@ struct FakeServices : MilitaryServicesPort {
 
 struct FakeAlliance : MilitaryAlliancePort {
     std::vector<std::string> helps;
-    void UpdateUserHelp(const std::string& type, std::int32_t typeId, std::int32_t level, const JsonNode&) override {
+    void UpdateUserHelp(const std::string& type, std::int32_t typeId, std::int32_t level,
+                        const JsonNode&) override {
         helps.push_back(type + " " + std::to_string(typeId) + " " + std::to_string(level));
     }
 };
@@ -124,7 +128,8 @@ class MilitaryTest : public ::testing::Test {
         Game& game = Game::Instance();
         game.ResetGameData();
         for (auto& research : game.m_Researches) research = nullptr;
-        for (std::size_t type = 0; type < 71; ++type) game.m_Researches[type] = std::make_shared<Research>(0, 0);
+        for (std::size_t type = 0; type < 71; ++type)
+            game.m_Researches[type] = std::make_shared<Research>(0, 0);
         GameManager::buildingTiles = std::vector<std::shared_ptr<Building>>(GameManager::BuildingTileCount);
         GameManager::activeTileId = -1;
         Steps(1);
@@ -149,7 +154,9 @@ class MilitaryTest : public ::testing::Test {
     void Steps(int frames, double dt = 0.1) {
         for (int i = 0; i < frames; ++i) engine.Step(dt);
     }
-    std::vector<FakeServer::Request> Sent(const std::string& route) { return FakeServer::RequestsOn(server.Last(), route); }
+    std::vector<FakeServer::Request> Sent(const std::string& route) {
+        return FakeServer::RequestsOn(server.Last(), route);
+    }
     // Answers the last request on `route`, then lets the reply reach the routine.
     void Answer(const std::string& route, const std::string& reply) {
         FakeServer::Answer(server.Last(), route, reply);

@@ -3,8 +3,8 @@
 // offered when passes are short, the queue-full toast while a liberation runs, and the status counts.
 #include "military/ui/ui_window_prison_camp.hpp"
 
-#include "foundation/format/duration_format.hpp"
 #include "city/model/game_buildings.hpp"
+#include "foundation/format/duration_format.hpp"
 #include "items/model/items_handler.hpp"
 #include "military/military_fixture.hpp"
 #include "military/ports/military_inventory_port.hpp"
@@ -30,7 +30,8 @@ class PrisonCampWindowTest : public testing::TroopWindowsTest {
         Game::constructionMaxLevel = 30;
         BuildRequirementsData build(testing::Json(
             R"({"3":{"levels":{"1":{"resurrectCapacity":100,"reviveTime":60},"2":{"resurrectCapacity":500,"reviveTime":600}}}})"));
-        Game::Instance().m_Requirements = std::make_shared<Requirements>(std::move(build), ResearchRequirementsData());
+        Game::Instance().m_Requirements =
+            std::make_shared<Requirements>(std::move(build), ResearchRequirementsData());
         auto camp = std::make_shared<Building>(3, 4);
         camp->Level(2);
         GameBuildings::Of().AddBuilding(camp);
@@ -38,8 +39,10 @@ class PrisonCampWindowTest : public testing::TroopWindowsTest {
             "20":{"category":"instantLiberationPassPack","amount":10},"23":{"category":"liberationPass","amount":1},
             "24":{"category":"liberationPassPack","amount":10}})"));
         items.StoreItems(testing::Json(R"({"20":300,"24":100})"));
-        counts.push_back(GameManagerEvents::OnUpdatePrisonCampTroops.Subscribe([this](std::uint32_t n) { prisoners.push_back(n); }));
-        counts.push_back(GameManagerEvents::OnUpdatePrisonCampCapacity.Subscribe([this](std::uint32_t n) { selected.push_back(n); }));
+        counts.push_back(GameManagerEvents::OnUpdatePrisonCampTroops.Subscribe(
+            [this](std::uint32_t n) { prisoners.push_back(n); }));
+        counts.push_back(GameManagerEvents::OnUpdatePrisonCampCapacity.Subscribe(
+            [this](std::uint32_t n) { selected.push_back(n); }));
     }
     ~PrisonCampWindowTest() override {
         Game::constructionMaxLevel = 0;
@@ -48,7 +51,8 @@ class PrisonCampWindowTest : public testing::TroopWindowsTest {
         items.ItemDetails(testing::Json("{}"));
     }
     void OwnPasses(int liberation, int instant) {
-        items.PlayerItems(testing::Json(R"({"23":)" + std::to_string(liberation) + R"(,"19":)" + std::to_string(instant) + "}"));
+        items.PlayerItems(testing::Json(R"({"23":)" + std::to_string(liberation) + R"(,"19":)" +
+                                        std::to_string(instant) + "}"));
     }
     UIWindowPrisonCamp* OpenCamp() {
         window_ = Open<UIWindowPrisonCamp>(UIWindowPrisonCamp::kScreenName);
@@ -100,7 +104,8 @@ TEST_F(PrisonCampWindowTest, TheDefaultSelectionFillsTheCapacityAndCountsItsPass
 
     ASSERT_TRUE(PlayerInput::Tap(window_->_liberateButton->Object()));
     Steps(1);
-    EXPECT_EQ(SentBody(TroopRequests::StartLiberateRoute), R"({"troops":"{\"1\":{\"1\":300},\"2\":{\"1\":200}}","instant":false})");
+    EXPECT_EQ(SentBody(TroopRequests::StartLiberateRoute),
+              R"({"troops":"{\"1\":{\"1\":300},\"2\":{\"1\":200}}","instant":false})");
 
     // One selected troop needs the same liberation time as five hundred.
     ASSERT_TRUE(PlayerInput::Tap(window_->_clearAllButton->Object()));
@@ -142,7 +147,8 @@ TEST_F(PrisonCampWindowTest, NoPassOwnedAndNoneNeededStillLiberates) {
 
 TEST_F(PrisonCampWindowTest, ARunningLiberationMakesTheQueueFullButInstantStillWorks) {
     Game::Instance().UserImprisonedTroops = Troops(R"({"1":{"1":5}})");
-    Game::Instance().LiberateTroopsTimer = std::make_shared<LiberateTroopsTimer>(testing::Json(R"({"time_left":5,"real_time":20})"));
+    Game::Instance().LiberateTroopsTimer =
+        std::make_shared<LiberateTroopsTimer>(testing::Json(R"({"time_left":5,"real_time":20})"));
     OwnPasses(100, 100);
     ASSERT_NE(OpenCamp(), nullptr);
     EXPECT_EQ(window_->_liberateButton->State(), ScaleButton::ButtonState::Disabled);
@@ -150,17 +156,20 @@ TEST_F(PrisonCampWindowTest, ARunningLiberationMakesTheQueueFullButInstantStillW
     EXPECT_FLOAT_EQ(window_->_prisonCampTimerHelper->_slider->value(), 0.75f);
     ASSERT_TRUE(PlayerInput::Tap(window_->_liberateButton->Object()));
     EXPECT_TRUE(Sent(TroopRequests::StartLiberateRoute).empty());
-    EXPECT_EQ(Toasts(), std::vector<std::string>{
-                            "PrisonCampLiberationQueueFullNotificationTitle | PrisonCampLiberationQueueFullNotificationText"});
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"PrisonCampLiberationQueueFullNotificationTitle | "
+                                                 "PrisonCampLiberationQueueFullNotificationText"});
     ASSERT_TRUE(PlayerInput::Tap(window_->_instantLiberateButton->Object()));
     Steps(1);
-    EXPECT_EQ(SentBody(TroopRequests::StartLiberateRoute), R"({"troops":"{\"1\":{\"1\":5}}","instant":true})");
+    EXPECT_EQ(SentBody(TroopRequests::StartLiberateRoute),
+              R"({"troops":"{\"1\":{\"1\":5}}","instant":true})");
 }
 
 TEST_F(PrisonCampWindowTest, PassesAbove32BitsNeverWrapIntoAnAffordableNumber) {
     // Capacity 2^32 - 1 of troops needing 2 passes each would need 8,589,934,590 passes.
-    BuildRequirementsData build(testing::Json(R"({"3":{"levels":{"2":{"resurrectCapacity":4294967295,"reviveTime":60}}}})"));
-    Game::Instance().m_Requirements = std::make_shared<Requirements>(std::move(build), ResearchRequirementsData());
+    BuildRequirementsData build(
+        testing::Json(R"({"3":{"levels":{"2":{"resurrectCapacity":4294967295,"reviveTime":60}}}})"));
+    Game::Instance().m_Requirements =
+        std::make_shared<Requirements>(std::move(build), ResearchRequirementsData());
     Game::Instance().UserImprisonedTroops = Troops(R"({"2":{"1":2000000000,"2":2000000000,"3":2000000000}})");
     OwnPasses(2147483647, 0);
     ASSERT_NE(OpenCamp(), nullptr);

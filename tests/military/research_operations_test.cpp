@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "city/ports/city_research_port.hpp"
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/domain_module.hpp"
 #include "core/game/push_registry.hpp"
@@ -15,7 +16,6 @@
 #include "military/research/research_queues.hpp"
 #include "military/research/research_requests.hpp"
 #include "military/research/research_table.hpp"
-#include "city/ports/city_research_port.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -42,7 +42,9 @@ class ResearchOperationsTest : public testing::MilitaryTest {
         ResearchTable::Publish(nullptr);
     }
 
-    void Push(const std::string& route, const char* body) { handlers.routes.at(route)(boost::json::parse(body)); }
+    void Push(const std::string& route, const char* body) {
+        handlers.routes.at(route)(boost::json::parse(body));
+    }
     void Subscribe(Event<>& event, std::string name) {
         events.push_back(event.Subscribe([this, name] { fired.push_back(name); }));
     }
@@ -94,7 +96,8 @@ TEST_F(ResearchOperationsTest, ATimerFromItsFirstRefreshToItsEndFreesTheQueue) {
     EXPECT_EQ(fired, (std::vector<std::string>{"speedup", "tree"}));
     EXPECT_EQ(city.calls, std::vector<std::string>{"research badge 4"});
     EXPECT_EQ(services.calls, std::vector<std::string>{"achievement Researches"});
-    EXPECT_EQ(Toasts(), std::vector<std::string>{"ResearchCompleted | ResearchCompletedNotificationDescription"});
+    EXPECT_EQ(Toasts(),
+              std::vector<std::string>{"ResearchCompleted | ResearchCompletedNotificationDescription"});
 
     // A finish push for an empty queue still completes.
     Push("onFinishResearchTimer", "{}");
@@ -103,7 +106,8 @@ TEST_F(ResearchOperationsTest, ATimerFromItsFirstRefreshToItsEndFreesTheQueue) {
 
 TEST_F(ResearchOperationsTest, ARefreshWithoutTimeForAnEmptyQueueDoesNothing) {
     PlaceBuilding(4, 11, 3);
-    for (const char* body : {R"({"type": 3, "time_left": 0})", R"({"type": 3})", R"({"type": 3, "time_left": -5})"}) {
+    for (const char* body :
+         {R"({"type": 3, "time_left": 0})", R"({"type": 3})", R"({"type": 3, "time_left": -5})"}) {
         Push("onRefreshResearch2Timer", body);
         Push("onRefreshResearchTimer", body);
     }

@@ -22,7 +22,9 @@ class ResearchQueuesTest : public ::testing::Test {
     ResearchQueuesTest() { Ports::Provide<MilitaryStorePort>(store); }
     ~ResearchQueuesTest() override { Ports::Withdraw<MilitaryStorePort>(store); }
 
-    std::shared_ptr<ResearchTimer> Timer(std::int32_t left) { return std::make_shared<ResearchTimer>(left, 100); }
+    std::shared_ptr<ResearchTimer> Timer(std::int32_t left) {
+        return std::make_shared<ResearchTimer>(left, 100);
+    }
 
     ScopedTestClock clock{UtcDateTime(2026, 12, 27, 12, 0, 0)};
     Store store;
@@ -52,7 +54,8 @@ TEST_F(ResearchQueuesTest, QueueQueriesByAvailableQueuesAndTimers) {
         store.second = c.second;
         game.ResearchTimers[1] = c.left1 < 0 ? nullptr : Timer(c.left1);
         game.ResearchTimers[2] = c.left2 < 0 ? nullptr : Timer(c.left2);
-        const std::string at = std::to_string(c.second) + " " + std::to_string(c.left1) + " " + std::to_string(c.left2);
+        const std::string at =
+            std::to_string(c.second) + " " + std::to_string(c.left1) + " " + std::to_string(c.left2);
         EXPECT_EQ(queues.AvailableResearchesQueues(), c.available) << at;
         EXPECT_EQ(queues.GetIdleResearchQueuesCount(), c.idle) << at;
         EXPECT_EQ(queues.HasResearchSlotAvailable(), c.idle != 0) << at;

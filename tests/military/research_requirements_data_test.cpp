@@ -10,7 +10,9 @@
 namespace bluegray::military {
 namespace {
 
-ResearchRequirementsData Table(const char* json) { return ResearchRequirementsData(boost::json::parse(json)); }
+ResearchRequirementsData Table(const char* json) {
+    return ResearchRequirementsData(boost::json::parse(json));
+}
 
 TEST(ResearchRequirementsDataTest, ALevelWithOnlyItsTimeHasEmptyCollectionsAndZeros) {
     const auto table = Table(R"({"1": {"1": {"timeToComplete": 60}}})");
@@ -28,13 +30,12 @@ TEST(ResearchRequirementsDataTest, ALevelWithOnlyItsTimeHasEmptyCollectionsAndZe
 }
 
 TEST(ResearchRequirementsDataTest, AbsentTypesAndLevelsAnswerNothingOrZero) {
-    const auto table = Table(R"({"0": {"1": {"timeToComplete": 5}}, "4": {"1": {"timeToComplete": 60, "bonus": 3}}})");
+    const auto table =
+        Table(R"({"0": {"1": {"timeToComplete": 5}}, "4": {"1": {"timeToComplete": 60, "bonus": 3}}})");
     EXPECT_FALSE(table.HasResearchOfType(0)) << "type 0 is never a research";
     EXPECT_TRUE(table.HasResearchOfType(4));
     EXPECT_FALSE(table.HasResearchOfType(5));
-    const struct {
-        std::int32_t type, level;
-    } absent[] = {{4, 0}, {4, 2}, {5, 1}, {-1, 1}};
+    const struct { std::int32_t type, level; } absent[] = {{4, 0}, {4, 2}, {5, 1}, {-1, 1}};
     for (const auto& c : absent) {
         EXPECT_FALSE(table.HasResearchOfLevel(c.type, c.level));
         EXPECT_EQ(table.GetResourcesNeeded(c.type, c.level), nullptr);
@@ -70,7 +71,8 @@ TEST(ResearchRequirementsDataTest, RewardsRequirementsAndBonuses) {
 }
 
 TEST(ResearchRequirementsDataTest, BadShapesAreSkippedNotFatal) {
-    const auto table = Table(R"({"1": [1, 2], "2": {"1": 5, "2": {"timeToComplete": -4, "rewards": {"items": 3}}}})");
+    const auto table =
+        Table(R"({"1": [1, 2], "2": {"1": 5, "2": {"timeToComplete": -4, "rewards": {"items": 3}}}})");
     EXPECT_TRUE(table.HasResearchOfType(1));
     EXPECT_FALSE(table.HasResearchOfLevel(2, 1));
     ASSERT_TRUE(table.HasResearchOfLevel(2, 2));

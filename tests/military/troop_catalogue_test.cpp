@@ -1,7 +1,7 @@
 // The troop catalogue: reading the configuration's troops, what the player's research unlocks, the
 // type tables and names, and the counts of the model's troop objects.
-#include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"
+#include "military/troops/troop.hpp"
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_types.hpp"
 
@@ -14,7 +14,9 @@
 namespace bluegray::military {
 namespace {
 
-JsonNode Json(const char* text) { return boost::json::parse(text); }
+JsonNode Json(const char* text) {
+    return boost::json::parse(text);
+}
 
 class TroopCatalogueTest : public ::testing::Test {
   protected:
@@ -47,7 +49,8 @@ TEST_F(TroopCatalogueTest, ATroopIsReadFromItsConfigurationObject) {
     EXPECT_TRUE(troop.ResourcesForTrain.empty());
     Troop copy = troop;
     copy.CalculateTrainResources();
-    EXPECT_EQ(copy.ResourcesForTrain, (std::map<std::int32_t, std::uint32_t>{{4, 100}, {2, 50}, {3, 0}, {1, 0}, {5, 0}}));
+    EXPECT_EQ(copy.ResourcesForTrain,
+              (std::map<std::int32_t, std::uint32_t>{{4, 100}, {2, 50}, {3, 0}, {1, 0}, {5, 0}}));
 
     Troop unknown(Json(R"({"type": 5, "tier": 1})"));
     EXPECT_EQ(unknown.Name, std::nullopt);
@@ -76,9 +79,10 @@ TEST_F(TroopCatalogueTest, TheConfigurationReplacesTheCatalogueInOrder) {
 TEST_F(TroopCatalogueTest, TheResearchThatUnlocksATier) {
     const struct {
         int tier, type, research;
-    } cases[] = {{1, 1, 0}, {2, 1, 18}, {2, 4, 21}, {3, 2, 25}, {4, 3, 32}, {4, 4, 33}, {5, 1, 66},
-                 {5, 2, 69}, {5, 3, 63}, {5, 4, 70}, {6, 1, 0}, {2, 5, 0}, {2, 0, 0}, {0, 1, 0}};
-    for (const auto& c : cases) EXPECT_EQ(Troop::GetResearchTypeForTier(c.tier, c.type), c.research) << c.tier << "/" << c.type;
+    } cases[] = {{1, 1, 0},  {2, 1, 18}, {2, 4, 21}, {3, 2, 25}, {4, 3, 32}, {4, 4, 33}, {5, 1, 66},
+                 {5, 2, 69}, {5, 3, 63}, {5, 4, 70}, {6, 1, 0},  {2, 5, 0},  {2, 0, 0},  {0, 1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Troop::GetResearchTypeForTier(c.tier, c.type), c.research) << c.tier << "/" << c.type;
 }
 
 TEST_F(TroopCatalogueTest, TrainUpgradeAndTheHighestUpgradeTierFollowTheResearch) {

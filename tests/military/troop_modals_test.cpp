@@ -22,11 +22,15 @@ namespace {
 // The stats modal is placed in the main scene: its builder is there before the interface is built,
 // as the module's is before the game's main scene loads.
 struct StatsModalPlaced {
-    StatsModalPlaced() { ScreenBuilders::Instance().Register(UIModalTroopStats::kScreenName, &UIModalTroopStats::Build); }
+    StatsModalPlaced() {
+        ScreenBuilders::Instance().Register(UIModalTroopStats::kScreenName, &UIModalTroopStats::Build);
+    }
 };
 
 struct FakeCommanders : MilitaryCommandersPort {
-    float GetSkillReward(std::int32_t skillId) const override { return skillId == 2 ? 2.5f : skillId == 12 ? 4.0f : 0.0f; }
+    float GetSkillReward(std::int32_t skillId) const override {
+        return skillId == 2 ? 2.5f : skillId == 12 ? 4.0f : 0.0f;
+    }
     std::string SkillName(std::int32_t skillId) const override { return "Skill" + std::to_string(skillId); }
 };
 
@@ -34,10 +38,13 @@ class TroopModalsTest : private StatsModalPlaced, public testing::TroopWindowsTe
   protected:
     ~TroopModalsTest() override { ResearchTable::Publish(nullptr); }
 
-    UIWindowBarracks* OpenBarracks() { return barracks_ = Open<UIWindowBarracks>(UIWindowBarracks::kScreenName); }
+    UIWindowBarracks* OpenBarracks() {
+        return barracks_ = Open<UIWindowBarracks>(UIWindowBarracks::kScreenName);
+    }
     UIBarracksBottomPopup& Panel() { return *barracks_->_bottomPopup.Get(); }
     void TapCell(int row, int type) {
-        SceneObject* cell = barracks_->Object().Find("Rows/Cell " + std::to_string(row) + "/Troop " + std::to_string(type));
+        SceneObject* cell =
+            barracks_->Object().Find("Rows/Cell " + std::to_string(row) + "/Troop " + std::to_string(type));
         ASSERT_NE(cell, nullptr);
         ASSERT_TRUE(PlayerInput::Tap(*cell));
     }
@@ -53,7 +60,8 @@ class TroopModalsTest : private StatsModalPlaced, public testing::TroopWindowsTe
     }
     static int ActiveStars(const Weak<SceneObject>& container) {
         int active = 0;
-        for (Image* star : container->GetComponentsInChildren<Image>(true)) active += star->spriteName == "commander-star";
+        for (Image* star : container->GetComponentsInChildren<Image>(true))
+            active += star->spriteName == "commander-star";
         return active;
     }
     static std::vector<std::string> Rows(const UIModalTroopStats& modal) {
@@ -74,8 +82,8 @@ class TroopModalsTest : private StatsModalPlaced, public testing::TroopWindowsTe
 TEST_F(TroopModalsTest, TheStatsButtonShowsTheTroopsRatingsAndCurrentBonuses) {
     FakeCommanders commanders;
     testing::Provided<MilitaryCommandersPort> provided{commanders};
-    ResearchTable::Publish(std::make_shared<ResearchRequirementsData>(
-        testing::Json(R"({"11":{"1":{"timeToComplete":1,"totalBonus":5},"2":{"timeToComplete":1,"totalBonus":9}}})")));
+    ResearchTable::Publish(std::make_shared<ResearchRequirementsData>(testing::Json(
+        R"({"11":{"1":{"timeToComplete":1,"totalBonus":5},"2":{"timeToComplete":1,"totalBonus":9}}})")));
     Game::Instance().m_Researches[11] = std::make_shared<Research>(2, 10);
     Game::Instance().UserTroopsJson = Troops(R"({"1":{"3":1200}})");
     Game::Instance().m_UserInjuredTroops = Troops(R"({"1":{"3":34}})");
@@ -94,7 +102,8 @@ TEST_F(TroopModalsTest, TheStatsButtonShowsTheTroopsRatingsAndCurrentBonuses) {
     EXPECT_FALSE(modal->_troopItem->_lockedStatus->ActiveSelf());
     // Hero skills first (every type's, then cavalry's), research after; rewards of 0 and research at
     // level 0 add nothing.
-    EXPECT_EQ(Rows(*modal), (std::vector<std::string>{"Skill2 +2.5%", "Skill12 +4%", "ResearchTrainingSpeed +9%"}));
+    EXPECT_EQ(Rows(*modal),
+              (std::vector<std::string>{"Skill2 +2.5%", "Skill12 +4%", "ResearchTrainingSpeed +9%"}));
 }
 
 TEST_F(TroopModalsTest, StrongAndWeakIconsFollowTheTypeTables) {
@@ -106,7 +115,8 @@ TEST_F(TroopModalsTest, StrongAndWeakIconsFollowTheTypeTables) {
     modal->Set(siege);
     Steps(3);
     EXPECT_EQ(Sprites(modal->_strongAgainstIcons), (std::vector<std::string>{"-", "-", "-"}));
-    EXPECT_EQ(Sprites(modal->_weakAgainstIcons), (std::vector<std::string>{"icon_infantry", "icon_ranged", "icon_cavalry"}));
+    EXPECT_EQ(Sprites(modal->_weakAgainstIcons),
+              (std::vector<std::string>{"icon_infantry", "icon_ranged", "icon_cavalry"}));
     EXPECT_EQ(Rows(*modal), std::vector<std::string>{}) << "no skills, no research";
 }
 
@@ -187,8 +197,8 @@ TEST_F(TroopModalsTest, UpgradingWhileTrainingRunsAsksToSpeedUpAndSendsNothing) 
     auto* modal = Current<UIModalUpgradeTroops>();
     ASSERT_NE(modal, nullptr);
     GameManager::isTrainingTroopsInProgress = true;
-    Game::Instance().m_TrainTimer =
-        std::make_shared<TrainTroopsTimer>(testing::Json(R"({"time_left":60,"type":1,"tier":2,"upgradeFrom":1})"));
+    Game::Instance().m_TrainTimer = std::make_shared<TrainTroopsTimer>(
+        testing::Json(R"({"time_left":60,"type":1,"tier":2,"upgradeFrom":1})"));
     ASSERT_TRUE(PlayerInput::Tap(modal->_upgradeButton->Object()));
     UIWindowGeneralPopup* popup = Popup();
     ASSERT_NE(popup, nullptr);
@@ -211,7 +221,8 @@ TEST_F(TroopModalsTest, InstantUpgradeBelowTheLimitsRunsAtOnceWithItsPrice) {
     ASSERT_FLOAT_EQ(modal->_slider->value(), 10);
     ASSERT_TRUE(PlayerInput::Tap(modal->_instantUpgradeButton->Object()));
     Steps(1);
-    EXPECT_EQ(SentBody(TroopRequests::InstantTrainRoute), R"({"tier":2,"type":1,"amount":10,"goldCost":30,"upgradeFrom":1})");
+    EXPECT_EQ(SentBody(TroopRequests::InstantTrainRoute),
+              R"({"tier":2,"type":1,"amount":10,"goldCost":30,"upgradeFrom":1})");
     EXPECT_EQ(Toasts(), std::vector<std::string>{"InstantUpgradeTroop | UpgradeTroopCompleted"});
 }
 

@@ -30,10 +30,11 @@ class TroopOperationsTest : public testing::MilitaryTest {
         module.Install(context);
         RecordCityCalls();
         pushes.DefineAll(handlers);
-        for (auto* event : {&GameManagerEvents::OnUpdateBarracksWindow, &GameManagerEvents::UpdateSpeedupWindow,
-                            &GameManagerEvents::UpdateHelpRequestsView, &GameManagerEvents::UpdateHealTroopsTimer,
-                            &GameManagerEvents::UpdateLiberatedTroopsTimer, &GameManagerEvents::UpdateInjuredTroops,
-                            &GameManagerEvents::UpdateImprisonedTroops}) {
+        for (auto* event :
+             {&GameManagerEvents::OnUpdateBarracksWindow, &GameManagerEvents::UpdateSpeedupWindow,
+              &GameManagerEvents::UpdateHelpRequestsView, &GameManagerEvents::UpdateHealTroopsTimer,
+              &GameManagerEvents::UpdateLiberatedTroopsTimer, &GameManagerEvents::UpdateInjuredTroops,
+              &GameManagerEvents::UpdateImprisonedTroops}) {
             events.push_back(event->Subscribe([this, event] { fired.push_back(Name(event)); }));
         }
         GameManager::isTrainingTroopsInProgress = false;
@@ -63,7 +64,9 @@ class TroopOperationsTest : public testing::MilitaryTest {
         if (event == &GameManagerEvents::UpdateInjuredTroops) return "injured";
         return "imprisoned";
     }
-    void Push(const std::string& route, const char* body) { handlers.routes.at(route)(boost::json::parse(body)); }
+    void Push(const std::string& route, const char* body) {
+        handlers.routes.at(route)(boost::json::parse(body));
+    }
 
     PushRegistry pushes;
     ControllerLifecycle lifecycle;
@@ -82,12 +85,33 @@ TEST_F(TroopOperationsTest, TrainingBodiesRoutesAndReplies) {
         const char* reply;
         std::vector<std::string> counted;
     } cases[] = {
-        {2, 3, 100, 0, 0, TroopRequests::StartTrainRoute, R"({"tier":2,"type":3,"amount":100})", R"({"code":200})",
+        {2,
+         3,
+         100,
+         0,
+         0,
+         TroopRequests::StartTrainRoute,
+         R"({"tier":2,"type":3,"amount":100})",
+         R"({"code":200})",
          {"value startTrain"}},
-        {2, 3, 100, 250, 0, TroopRequests::InstantTrainRoute, R"({"tier":2,"type":3,"amount":100,"goldCost":250})",
-         R"({"code":200})", {"value startTrain", "value instantTrain"}},
-        {3, 1, 40, 0, 2, TroopRequests::StartTrainRoute, R"({"tier":3,"type":1,"amount":40,"upgradeFrom":2})",
-         R"({"code":500})", {}},
+        {2,
+         3,
+         100,
+         250,
+         0,
+         TroopRequests::InstantTrainRoute,
+         R"({"tier":2,"type":3,"amount":100,"goldCost":250})",
+         R"({"code":200})",
+         {"value startTrain", "value instantTrain"}},
+        {3,
+         1,
+         40,
+         0,
+         2,
+         TroopRequests::StartTrainRoute,
+         R"({"tier":3,"type":1,"amount":40,"upgradeFrom":2})",
+         R"({"code":500})",
+         {}},
     };
     std::size_t toasts = 0;
     for (const auto& c : cases) {
@@ -100,12 +124,13 @@ TEST_F(TroopOperationsTest, TrainingBodiesRoutesAndReplies) {
         ASSERT_EQ(sent.size(), before + 1) << c.body;
         EXPECT_EQ(boost::json::serialize(sent.back().body), c.body);
         Answer(c.route, c.reply);
-        std::vector<std::string> expected{"event trainTroops amount=" + std::to_string(c.amount) +
-                                          " tier=" + std::to_string(c.tier) + " type=" + std::to_string(c.type)};
+        std::vector<std::string> expected{"event trainTroops amount=" + std::to_string(c.amount) + " tier=" +
+                                          std::to_string(c.tier) + " type=" + std::to_string(c.type)};
         expected.insert(expected.end(), c.counted.begin(), c.counted.end());
         EXPECT_EQ(services.calls, expected) << c.body;
         const bool accepted = !c.counted.empty();
-        EXPECT_EQ(fired, accepted ? std::vector<std::string>{"barracks"} : std::vector<std::string>{}) << c.body;
+        EXPECT_EQ(fired, accepted ? std::vector<std::string>{"barracks"} : std::vector<std::string>{})
+            << c.body;
         if (!accepted) ++toasts;
         EXPECT_EQ(Toasts().size(), toasts) << c.body;
     }
@@ -170,8 +195,9 @@ TEST_F(TroopOperationsTest, FinishPushesWithoutAHeldTimerOnlyReport) {
     Push("onFinishTrainTimer", "{}");
     Push("onFinishHealTroopsTimer", "{}");
     Push("onFinishLiberatedTroopsTimer", "{}");
-    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Train | TrainCompleted", "HealCompleted | HealCompletedNotificationDescription",
-                                                  "LiberateCompleted | LiberateCompletedNotificationDescription"}));
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{
+                            "Train | TrainCompleted", "HealCompleted | HealCompletedNotificationDescription",
+                            "LiberateCompleted | LiberateCompletedNotificationDescription"}));
     EXPECT_EQ(Game::Instance().m_TrainTimer, nullptr);
 }
 
@@ -184,10 +210,12 @@ TEST_F(TroopOperationsTest, TheHealTimerWritesThePlayersHelpEntry) {
     fired.clear();
     Push("onRefreshHealTroopsTimer", R"({"time_left": 50})");
     ASSERT_EQ(Game::Instance().m_UserHelpRequests.size(), 1u);
-    EXPECT_EQ(boost::json::serialize(Game::Instance().m_UserHelpRequests[0]),
-              R"({"helps_requested":"1","helps_received":"0","playerName":"Lee","type":"healTroops","userId":"77"})");
+    EXPECT_EQ(
+        boost::json::serialize(Game::Instance().m_UserHelpRequests[0]),
+        R"({"helps_requested":"1","helps_received":"0","playerName":"Lee","type":"healTroops","userId":"77"})");
     EXPECT_TRUE(GameManager::isHealingTroopsInProgress);
-    EXPECT_EQ(fired, (std::vector<std::string>{"heal timer", "helps", "speedup"})) << "no healing ran: a new timer";
+    EXPECT_EQ(fired, (std::vector<std::string>{"heal timer", "helps", "speedup"}))
+        << "no healing ran: a new timer";
 
     fired.clear();
     const auto held = Game::Instance().m_HealTroopsTimer;

@@ -24,7 +24,9 @@
 
 namespace bluegray::military::testing {
 
-inline JsonNode Json(const std::string& text) { return boost::json::parse(text); }
+inline JsonNode Json(const std::string& text) {
+    return boost::json::parse(text);
+}
 
 class TroopWindowsTest : public MilitaryTest {
   protected:
@@ -36,12 +38,13 @@ class TroopWindowsTest : public MilitaryTest {
         for (int tier = 1; tier <= 2; ++tier) {
             for (int type = 1; type <= 4; ++type) {
                 if (troops.size() > 1) troops += ",";
-                troops += R"({"type":)" + std::to_string(type) + R"(,"tier":)" + std::to_string(tier) +
-                          R"(,"upkeep":4,"power":12,"load":3000,"attack":3,"defense":2,"health":9,"speed":1,)" +
-                          R"("trainRequirements":{"resources":{"food":)" + std::to_string(100 * tier) + R"(,"wood":50},"time":)" +
-                          std::to_string(3 * tier) + R"(},)" +
-                          R"("healRequirements":{"resources":{"food":10,"wood":5},"time":1.5},)" +
-                          R"("liberateRequirements":{"liberationPass":)" + std::to_string(tier) + "}}";
+                troops +=
+                    R"({"type":)" + std::to_string(type) + R"(,"tier":)" + std::to_string(tier) +
+                    R"(,"upkeep":4,"power":12,"load":3000,"attack":3,"defense":2,"health":9,"speed":1,)" +
+                    R"("trainRequirements":{"resources":{"food":)" + std::to_string(100 * tier) +
+                    R"(,"wood":50},"time":)" + std::to_string(3 * tier) + R"(},)" +
+                    R"("healRequirements":{"resources":{"food":10,"wood":5},"time":1.5},)" +
+                    R"("liberateRequirements":{"liberationPass":)" + std::to_string(tier) + "}}";
             }
         }
         TroopCatalogue::LoadDataFromConfig(Json(R"({"troops":)" + troops + "]}"));
@@ -78,7 +81,9 @@ class TroopWindowsTest : public MilitaryTest {
             R"({"type":)" + std::to_string(type) + R"(,"amount":)" + std::to_string(amount) +
             R"(,"updated_at":"2026-12-27T12:00:00.000Z","production":0,"productionBonus":0,"capacityBonus":0,"capacity":0})")));
     }
-    static std::shared_ptr<JsonNode> Troops(const std::string& json) { return std::make_shared<JsonNode>(Json(json)); }
+    static std::shared_ptr<JsonNode> Troops(const std::string& json) {
+        return std::make_shared<JsonNode>(Json(json));
+    }
     void Beds(std::uint32_t beds) {
         Game::Instance().m_BuildingCapacities =
             std::make_shared<BuildingCapacities>(Json(R"({"1":)" + std::to_string(beds) + "}"));

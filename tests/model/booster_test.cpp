@@ -64,9 +64,9 @@ TEST(BoosterTest, TheServersEndTimeMustBeExact) {
         {"tomorrow", 0},
     };
     for (const Case& c : cases) {
-        const Booster booster(boost::json::parse(std::string(R"({"finishAt": ")") + c.finishAt +
-                                                 R"(", "bonus": 25})"),
-                              "troopAttackBooster");
+        const Booster booster(
+            boost::json::parse(std::string(R"({"finishAt": ")") + c.finishAt + R"(", "bonus": 25})"),
+            "troopAttackBooster");
         EXPECT_EQ(booster.TimeLeft(), c.timeLeft) << c.finishAt;
         EXPECT_EQ(booster.BonusValue, 25u);
         EXPECT_EQ(booster.BoosterName, "troopAttackBooster");
@@ -109,22 +109,36 @@ TEST(BoosterTest, TheListReplacesBoostersByItsRules) {
     };
     const Case cases[] = {
         {"the same name goes, the new one is last",
-         {"troopAttackBooster", "peaceShield", "troopAttackBooster"}, "add", "troopAttackBooster",
+         {"troopAttackBooster", "peaceShield", "troopAttackBooster"},
+         "add",
+         "troopAttackBooster",
          {"peaceShield", "troopAttackBooster"}},
-        {"war frenzy without one running ends the shield", {"peaceShield", "marchSpeedBooster"}, "frenzy",
-         "warFrenzyBooster", {"marchSpeedBooster", "warFrenzyBooster"}},
-        {"war frenzy replaces a running one and keeps the shield", {"warFrenzyBooster", "peaceShield"}, "frenzy",
-         "warFrenzyBooster", {"peaceShield", "warFrenzyBooster"}},
+        {"war frenzy without one running ends the shield",
+         {"peaceShield", "marchSpeedBooster"},
+         "frenzy",
+         "warFrenzyBooster",
+         {"marchSpeedBooster", "warFrenzyBooster"}},
+        {"war frenzy replaces a running one and keeps the shield",
+         {"warFrenzyBooster", "peaceShield"},
+         "frenzy",
+         "warFrenzyBooster",
+         {"peaceShield", "warFrenzyBooster"}},
         {"an expertise replaces every name that contains it",
-         {"expertise_troop_attack", "x_expertise_troop_attack_y", "peaceShield"}, "expertise",
-         "expertise_troop_attack", {"peaceShield", "expertise_troop_attack"}},
+         {"expertise_troop_attack", "x_expertise_troop_attack_y", "peaceShield"},
+         "expertise",
+         "expertise_troop_attack",
+         {"peaceShield", "expertise_troop_attack"}},
         {"an empty expertise name removes nothing", {"peaceShield"}, "expertise", "", {"peaceShield", ""}},
-        {"remove takes every booster of the name", {"peaceShield", "a", "peaceShield"}, "remove", "peaceShield",
+        {"remove takes every booster of the name",
+         {"peaceShield", "a", "peaceShield"},
+         "remove",
+         "peaceShield",
          {"a"}},
     };
     for (const Case& c : cases) {
         Game game;
-        for (const std::string& name : c.before) game.ActiveBoosts.push_back(std::make_shared<Booster>(0u, name));
+        for (const std::string& name : c.before)
+            game.ActiveBoosts.push_back(std::make_shared<Booster>(0u, name));
         auto booster = std::make_shared<Booster>(0u, c.name);
         if (c.operation == "add") game.AddActiveBoost(booster);
         if (c.operation == "frenzy") game.AddActiveBoostWarFrenzy(booster);

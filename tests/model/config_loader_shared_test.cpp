@@ -25,7 +25,7 @@ constexpr const char* kDocument = R"({
 })";
 
 class ConfigLoaderSharedTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Game::ConversionPathSteps.clear();
         Game::VIPLevels.clear();

@@ -23,7 +23,7 @@ JsonNode Document(const std::string& members) {
 }
 
 class ConfigLoaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         CrashReporter::Instance().Clear();
         // The model's static tables outlive a Game; each test starts them as on first start.
@@ -109,7 +109,8 @@ TEST_F(ConfigLoaderTest, WarFrenzy) {
     Load(R"("warFrenzy": {"bonusValue": 20, "seconds": {"3600": 10, "7200": 25}})");
     EXPECT_EQ(game->WarFrenzyBonusValue, 20u);
     EXPECT_EQ(warFrenzy, true);
-    EXPECT_EQ(game->WarFrenzyDurations, (std::unordered_map<std::uint32_t, std::uint32_t>{{3600, 10}, {7200, 25}}));
+    EXPECT_EQ(game->WarFrenzyDurations,
+              (std::unordered_map<std::uint32_t, std::uint32_t>{{3600, 10}, {7200, 25}}));
 
     Load(R"("warFrenzy": 3)");
     EXPECT_EQ(warFrenzy, false);
@@ -118,7 +119,8 @@ TEST_F(ConfigLoaderTest, WarFrenzy) {
 TEST_F(ConfigLoaderTest, SeventeenTroopsGiveFourTiers) {
     Load(R"("troops": [)" + [] {
         std::string list;
-        for (int i = 0; i < 17; ++i) list += (i ? ",{\"type\":" : "{\"type\":") + std::to_string(i % 4 + 1) + "}";
+        for (int i = 0; i < 17; ++i)
+            list += (i ? ",{\"type\":" : "{\"type\":") + std::to_string(i % 4 + 1) + "}";
         return list;
     }() + "]");
     EXPECT_EQ(game->MaxTroopsTierLevel, 4);
@@ -128,24 +130,27 @@ TEST_F(ConfigLoaderTest, SeventeenTroopsGiveFourTiers) {
 
 TEST_F(ConfigLoaderTest, StoreTabsByNameIgnoringCaseOrByNumber) {
     Load(R"("storeTabs": {"featured": 2, "vip": 5, "unknown": 1, "3": 7, "13": 9})");
-    EXPECT_EQ(game->StoreTabsOrder,
-              (std::map<StoreTab, std::int32_t>{{StoreTab::Featured, 2}, {StoreTab::VIP, 5}, {StoreTab::Event, 7}}));
+    EXPECT_EQ(game->StoreTabsOrder, (std::map<StoreTab, std::int32_t>{
+                                        {StoreTab::Featured, 2}, {StoreTab::VIP, 5}, {StoreTab::Event, 7}}));
 }
 
 TEST_F(ConfigLoaderTest, AttackableTilesFollowTheResourceTypesAndSkipUnknownOnes) {
-    Load(R"("attackableResourceTiles": {"12": {"1": true}, "4": {"2": true}, "1": {"1": true, "2": false, "3": true}})");
+    Load(
+        R"("attackableResourceTiles": {"12": {"1": true}, "4": {"2": true}, "1": {"1": true, "2": false, "3": true}})");
     using Type = MapCacheResource::ResourceType;
     ASSERT_TRUE(game->AttackableTilesLevels);
-    EXPECT_EQ(*game->AttackableTilesLevels,
-              (std::vector<std::pair<Type, std::int32_t>>{{Type::Stone, 1}, {Type::Stone, 3}, {Type::Food, 2}}));
+    EXPECT_EQ(*game->AttackableTilesLevels, (std::vector<std::pair<Type, std::int32_t>>{
+                                                {Type::Stone, 1}, {Type::Stone, 3}, {Type::Food, 2}}));
 }
 
 TEST_F(ConfigLoaderTest, GrowthFundLevelsTakeTheLastMemberAndEmptyWhenAbsent) {
     Load(R"("growthFund": {"storePackId": "gf1", "levels": {"1": {"gold": 100, "bonus": 250}, "2": {}}},)"
          R"("monsterGrowthFund": {"levels": {"5": {"x": 7}}})");
-    EXPECT_EQ(Game::GrowthFundLevelDefinition, (std::unordered_map<std::uint32_t, std::uint32_t>{{1, 250}, {2, 0}}));
+    EXPECT_EQ(Game::GrowthFundLevelDefinition,
+              (std::unordered_map<std::uint32_t, std::uint32_t>{{1, 250}, {2, 0}}));
     EXPECT_EQ(Game::GrowthFundPackId, "gf1");
-    EXPECT_EQ(Game::MonsterGrowthFundLevelDefinition, (std::unordered_map<std::uint32_t, std::uint32_t>{{5, 7}}));
+    EXPECT_EQ(Game::MonsterGrowthFundLevelDefinition,
+              (std::unordered_map<std::uint32_t, std::uint32_t>{{5, 7}}));
     Load(std::string());
     EXPECT_TRUE(Game::GrowthFundLevelDefinition.empty());
     EXPECT_TRUE(Game::MonsterGrowthFundLevelDefinition.empty());
@@ -237,8 +242,9 @@ TEST_F(ConfigLoaderTest, StorePackIdsOfTheBuildsStore) {
 }
 
 TEST_F(ConfigLoaderTest, AttributionEventsByExactNameAndTheThreshold) {
-    Load(R"("appsflyerEvents": {"actions": {"startTrain": {"count": 3, "points": 5}, "StartTrain": {"count": 1},)"
-         R"( "signIn": {}, "bogus": {"count": 2}}, "threshold": 40})");
+    Load(
+        R"("appsflyerEvents": {"actions": {"startTrain": {"count": 3, "points": 5}, "StartTrain": {"count": 1},)"
+        R"( "signIn": {}, "bogus": {"count": 2}}, "threshold": 40})");
     ASSERT_EQ(game->m_AppsFlyerEvents.size(), 2u);
     EXPECT_EQ(game->m_AppsFlyerEvents[0]->Name, AppsFlyerEvent::EventName::startTrain);
     EXPECT_EQ(game->m_AppsFlyerEvents[0]->Count, 3);
@@ -308,23 +314,40 @@ TEST_F(ConfigLoaderTest, SecondLoadLeavesEachTableTheSameSize) {
         R"("wonders": [{}, {}, {}], "wonderTilesPerKingdomType": {"1": [{}, {}]},)"
         R"("resourceCenter": {"food": {"1": {}}})");
     const auto sizes = [&] {
-        return std::vector<std::size_t>{
-            game->ChapterBookDefinitions.size(), game->GameStorePacks.size(),
-            game->EquipmentItemsDefinitions->size(), game->CommanderAutoEquipPurposes.size(),
-            game->CommanderAutoSkillPurposes.size(), game->SupplyItemsDefinitions->size(),
-            game->StorePacksConfigsDictionary.size(), game->m_storePacksInfo.size(), game->StoreTabsOrder.size(),
-            game->RateMyAppDynamicTriggers.size(), game->AllianceResearchDefinitions.size(), Game::AllianceGifts.size(),
-            Game::VIPLevels.size(), Game::GrowthFundLevelDefinition.size(), Game::ResourceTroveBonusesAmount.size(),
-            socialLinks.size(), Game::wonderTitles.size(), Game::superWonderTitles.size(), Game::LandmarkBonuses.size(),
-            game->ReferralRewards.size(), troops.size(), game->m_AppsFlyerEvents.size(),
-            game->AttackableTilesLevels->size(), game->ExcludedMetrics.size(), Game::ConversionPathSteps.size(),
-            game->CommanderSetsBonuses.size(), game->Wonders.size(), game->WonderTiles.size(),
-            game->ResourceCenterResources->FoodLevels.size()};
+        return std::vector<std::size_t>{game->ChapterBookDefinitions.size(),
+                                        game->GameStorePacks.size(),
+                                        game->EquipmentItemsDefinitions->size(),
+                                        game->CommanderAutoEquipPurposes.size(),
+                                        game->CommanderAutoSkillPurposes.size(),
+                                        game->SupplyItemsDefinitions->size(),
+                                        game->StorePacksConfigsDictionary.size(),
+                                        game->m_storePacksInfo.size(),
+                                        game->StoreTabsOrder.size(),
+                                        game->RateMyAppDynamicTriggers.size(),
+                                        game->AllianceResearchDefinitions.size(),
+                                        Game::AllianceGifts.size(),
+                                        Game::VIPLevels.size(),
+                                        Game::GrowthFundLevelDefinition.size(),
+                                        Game::ResourceTroveBonusesAmount.size(),
+                                        socialLinks.size(),
+                                        Game::wonderTitles.size(),
+                                        Game::superWonderTitles.size(),
+                                        Game::LandmarkBonuses.size(),
+                                        game->ReferralRewards.size(),
+                                        troops.size(),
+                                        game->m_AppsFlyerEvents.size(),
+                                        game->AttackableTilesLevels->size(),
+                                        game->ExcludedMetrics.size(),
+                                        Game::ConversionPathSteps.size(),
+                                        game->CommanderSetsBonuses.size(),
+                                        game->Wonders.size(),
+                                        game->WonderTiles.size(),
+                                        game->ResourceCenterResources->FoodLevels.size()};
     };
     ASSERT_TRUE(Load(document).empty());
     const auto first = sizes();
-    EXPECT_EQ(first, (std::vector<std::size_t>{2, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 2,
-                                               1, 4, 2, 1, 2, 2, 2, 3, 2, 1}));
+    EXPECT_EQ(first, (std::vector<std::size_t>{2, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1,
+                                               1, 1, 2, 2, 1, 4, 2, 1, 2, 2, 2, 3, 2, 1}));
     game->ResetGameData();  // as at a re-login
     ASSERT_TRUE(Load(document).empty());
     EXPECT_EQ(sizes(), first);
@@ -332,9 +355,9 @@ TEST_F(ConfigLoaderTest, SecondLoadLeavesEachTableTheSameSize) {
 
 TEST_F(ConfigLoaderTest, OneBadValueIsReportedAndDefaultedWhileTheOtherKeysLoad) {
     game->MaxTroopsTierLevel = 2;
-    const auto failed = Load(
-        R"("chapters": [1], "rateMyAppVersion": {"x": 1}, "limitJumpersResources": 99999999999,)"
-        R"("landmarkRadius": 7, "troops": 5, "connectivityPriority": 1, "wonders": [{}])");
+    const auto failed =
+        Load(R"("chapters": [1], "rateMyAppVersion": {"x": 1}, "limitJumpersResources": 99999999999,)"
+             R"("landmarkRadius": 7, "troops": 5, "connectivityPriority": 1, "wonders": [{}])");
     EXPECT_EQ(failed, (std::vector<std::string>{"chapters", "limitJumpersResources", "troops"}));
     EXPECT_EQ(game->RateMyAppVersion, Game::RateMyAppVersion::DoNotShow);  // an object reads as 0
     EXPECT_EQ(game->LandmarkRadius, 7);

@@ -31,7 +31,8 @@ TEST(GameConfigManager, OnlyPlainFileNamesAreAccepted) {
     for (const char* plain : {"config", "Config_2024-05.v3", "a", "..x"}) {
         EXPECT_TRUE(GameConfigManager::IsPlainFileName(plain)) << plain;
     }
-    for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "a b", "a?b", "a#b", "a%2Fb", "a\nb", "é"}) {
+    for (const char* bad :
+         {"", ".", "..", "../x", "a/b", "a\\b", "a b", "a?b", "a#b", "a%2Fb", "a\nb", "é"}) {
         EXPECT_FALSE(GameConfigManager::IsPlainFileName(bad)) << bad;
         EXPECT_THROW(GameConfigManager(Options(false)).ConfigUrl(bad), std::invalid_argument) << bad;
     }
@@ -65,10 +66,11 @@ TEST(GameConfigManager, SignatureHeadersWithoutHostAndWithoutTheSecret) {
                                                "Authorization"}));
     EXPECT_EQ(request.headers[2].second, "Sun, 27 Dec 2026 09:01:30 GMT");
     EXPECT_EQ(request.headers[3].second, "20261227T090000Z");
-    EXPECT_EQ(request.headers[4].second.rfind("AWS4-HMAC-SHA256 Credential=AKIAIOSFODNN7EXAMPLE/20261227/us-east-1/s3/"
-                                              "aws4_request, SignedHeaders=content-type;date;host;x-amz-content-sha256;"
-                                              "x-amz-date, Signature=",
-                                              0),
+    EXPECT_EQ(request.headers[4].second.rfind(
+                  "AWS4-HMAC-SHA256 Credential=AKIAIOSFODNN7EXAMPLE/20261227/us-east-1/s3/"
+                  "aws4_request, SignedHeaders=content-type;date;host;x-amz-content-sha256;"
+                  "x-amz-date, Signature=",
+                  0),
               0u);
 }
 

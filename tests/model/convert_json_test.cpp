@@ -7,7 +7,9 @@
 namespace bluegray {
 namespace {
 
-JsonNode J(const char* text) { return boost::json::parse(text); }
+JsonNode J(const char* text) {
+    return boost::json::parse(text);
+}
 
 TEST(ConvertJson, NodesReadTheirTextWithTheDecimalPointOnlyStyle) {
     struct Case {
@@ -16,23 +18,12 @@ TEST(ConvertJson, NodesReadTheirTextWithTheDecimalPointOnlyStyle) {
         std::int32_t asInt32;
     };
     const Case cases[] = {
-        {"12", 12, 12},
-        {"12.5", 12.5, 12},   // halfway goes to even
-        {"13.5", 13.5, 14},
-        {"0.25", 0.25, 0},
-        {"-1", 0, 0},          // a sign does not fit the style
-        {"1e3", 1000, 1000},   // the node keeps the value, not the text: see the header
-        {"0.0000001", 0, 0},
-        {R"("7")", 7, 7},      // numbers sent as strings read like numbers
-        {R"(" 7")", 0, 0},
-        {R"("7.")", 7, 7},
-        {R"(".5")", 0, 0},
-        {R"("1,000")", 0, 0},
-        {R"("")", 0, 0},
-        {"true", 0, 0},
-        {"null", 0, 0},
-        {"{}", 0, 0},
-        {"[1]", 0, 0},
+        {"12", 12, 12},      {"12.5", 12.5, 12},                // halfway goes to even
+        {"13.5", 13.5, 14},  {"0.25", 0.25, 0},  {"-1", 0, 0},  // a sign does not fit the style
+        {"1e3", 1000, 1000},                    // the node keeps the value, not the text: see the header
+        {"0.0000001", 0, 0}, {R"("7")", 7, 7},  // numbers sent as strings read like numbers
+        {R"(" 7")", 0, 0},   {R"("7.")", 7, 7},  {R"(".5")", 0, 0}, {R"("1,000")", 0, 0}, {R"("")", 0, 0},
+        {"true", 0, 0},      {"null", 0, 0},     {"{}", 0, 0},      {"[1]", 0, 0},
     };
     for (const auto& c : cases) {
         const JsonNode node = J(c.json);
@@ -154,8 +145,9 @@ TEST(ConvertJson, BytesAndBooleans) {
         const char* json;
         bool expected;
     };
-    for (const auto& c : {Case{R"("TRUE")", true}, Case{"true", true}, Case{R"(" True ")", true}, Case{"false", false},
-                          Case{"1", false}, Case{R"("yes")", false}, Case{"null", false}}) {
+    for (const auto& c :
+         {Case{R"("TRUE")", true}, Case{"true", true}, Case{R"(" True ")", true}, Case{"false", false},
+          Case{"1", false}, Case{R"("yes")", false}, Case{"null", false}}) {
         EXPECT_EQ(ConvertJson::ToBoolean(J(c.json)), c.expected) << c.json;
     }
     const JsonNode holder = J(R"({"a":1})");

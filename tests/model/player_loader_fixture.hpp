@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "model/state/game.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/boosters_port.hpp"
 #include "model/ports/play_games_port.hpp"
 #include "model/ports/tutorial_port.hpp"
+#include "model/state/game.hpp"
 #include "model/state/game_data_readers.hpp"
 #include "model/state/player_data_loader.hpp"
 #include "platform/clock/clock.hpp"
@@ -22,8 +22,11 @@ namespace bluegray {
 
 // Records, in order, every event, part and port call the loader makes, as one line each:
 // "raise X [argument]", "post X", "<part name> <json>" ("<part name>" for a signal), ...
-class RecordingPlayerHost : public PlayerLoaderEventsPort, public BoostersPort, public PlayGamesPort, public TutorialPort {
-public:
+class RecordingPlayerHost : public PlayerLoaderEventsPort,
+                            public BoostersPort,
+                            public PlayGamesPort,
+                            public TutorialPort {
+  public:
     RecordingPlayerHost() {
         Ports::Provide<PlayerLoaderEventsPort>(*this);
         Ports::Provide<BoostersPort>(*this);
@@ -32,7 +35,8 @@ public:
         for (std::size_t i = 0; i < static_cast<std::size_t>(GameDataPart::Count); ++i) {
             const auto part = static_cast<GameDataPart>(i);
             GameDataReaders::Instance().Set(part, [this, part](const JsonNode& node) {
-                calls.push_back(std::string(GameDataPartName(part)) + (node.is_null() ? "" : " " + boost::json::serialize(node)));
+                calls.push_back(std::string(GameDataPartName(part)) +
+                                (node.is_null() ? "" : " " + boost::json::serialize(node)));
             });
         }
     }
@@ -50,9 +54,12 @@ public:
     RecordingPlayerHost& operator=(const RecordingPlayerHost&) = delete;
 
     void Raise(PlayerLoaderEvent event, const std::string& argument) override {
-        calls.push_back("raise " + std::string(PlayerLoaderEventName(event)) + (argument.empty() ? "" : " " + argument));
+        calls.push_back("raise " + std::string(PlayerLoaderEventName(event)) +
+                        (argument.empty() ? "" : " " + argument));
     }
-    void Post(PlayerLoaderEvent event) override { calls.push_back("post " + std::string(PlayerLoaderEventName(event))); }
+    void Post(PlayerLoaderEvent event) override {
+        calls.push_back("post " + std::string(PlayerLoaderEventName(event)));
+    }
     std::optional<std::string> BoosterDefinitionName(std::string_view kind) const override {
         if (kind == "attack") return "attackBooster";
         if (kind == "frenzy") return "warFrenzyBooster";
@@ -64,7 +71,9 @@ public:
     void SetConnectModalUserId(const std::string& id) override {
         calls.push_back("UIModalGooglePlayConnect.GooglePlayUserID \"" + id + "\"");
     }
-    void ClearConnectModalUserId() override { calls.push_back("UIModalGooglePlayConnect.ClearGooglePlayUserID"); }
+    void ClearConnectModalUserId() override {
+        calls.push_back("UIModalGooglePlayConnect.ClearGooglePlayUserID");
+    }
     void SetTutorialType(std::int32_t type) override { calls.push_back("tutorial " + std::to_string(type)); }
     // The product switcher names the second sibling product.
     static void SetEbf(bool ebf) {
@@ -72,9 +81,12 @@ public:
         gs::GameSwitcherSettings::Instance().ActiveGame = ebf ? gs::Game::Emberfall : gs::Game::Ironhollow;
     }
 
-    bool Has(std::string_view call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+    bool Has(std::string_view call) const {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
     bool HasPrefix(std::string_view prefix) const {
-        return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) { return c.starts_with(prefix); });
+        return std::any_of(calls.begin(), calls.end(),
+                           [&](const std::string& c) { return c.starts_with(prefix); });
     }
     std::size_t IndexOf(std::string_view call) const {
         return static_cast<std::size_t>(std::find(calls.begin(), calls.end(), call) - calls.begin());
@@ -84,7 +96,7 @@ public:
 };
 
 class PlayerLoaderTest : public ::testing::Test {
-protected:
+  protected:
     PlayerLoaderTest() {
         CrashReporter::Instance().Clear();
         game.m_User = std::make_shared<User>();

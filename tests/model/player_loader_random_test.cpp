@@ -20,43 +20,103 @@ struct KeyShape {
 
 // Every key the loader reads, with the shape it expects (keys whose value is handed on unread are left out).
 const KeyShape kKeys[] = {
-    {"activeSkin", Shape::Object}, {"upgradeTimer", Shape::Object}, {"upgrade2Timer", Shape::Object},
-    {"shouldShowRateMyApp", Shape::Value}, {"counterCollection", Shape::Object}, {"chapters", Shape::Object},
-    {"chooseSideABTestType", Shape::Value}, {"growthFund", Shape::Value}, {"monsterGrowthFund", Shape::Value},
-    {"shouldShowRateMyAppGift", Shape::Value}, {"referralCode", Shape::Value}, {"kvkKillOn", Shape::Value},
-    {"storeGroup", Shape::Value}, {"kingdomPass", Shape::Object}, {"titles", Shape::Object},
-    {"description", Shape::Value}, {"troopsKilled", Shape::Value}, {"allianceKingdom", Shape::Value},
-    {"allianceGiftLevel", Shape::Object}, {"allianceGifts", Shape::Array}, {"allianceResearch", Shape::Object},
-    {"allianceExpertises", Shape::Object}, {"killedMonsterLevelByType", Shape::Object}, {"embassy", Shape::Object},
-    {"facebookInviteTokens", Shape::Array}, {"growthFundPrizes", Shape::Array},
-    {"monsterGrowthFundPrizes", Shape::Array}, {"promoPackDisplay", Shape::Value}, {"counters", Shape::Object},
-    {"boosts", Shape::Object}, {"vip", Shape::Object}, {"helpsRequested", Shape::Array},
-    {"repetitiveQuestsTimer", Shape::Object}, {"ads", Shape::Object}, {"supplies", Shape::Array},
-    {"equipment", Shape::Array}, {"upgradeEquipmentTimer", Shape::Object}, {"createdAt", Shape::Value},
-    {"fbConnected", Shape::Value}, {"gpUserId", Shape::Value}, {"accountEmail", Shape::Value},
-    {"buildings", Shape::Array}, {"items", Shape::Object}, {"dailyBonus", Shape::Object}, {"gold", Shape::Object},
-    {"trainCapacity", Shape::Value}, {"dailyQuests", Shape::Array}, {"points", Shape::Value},
-    {"allianceQuests", Shape::Array}, {"vipQuests", Shape::Array}, {"healTroopsTimer", Shape::Object},
-    {"liberateTroopsTimer", Shape::Object}, {"activeMarches", Shape::Array}, {"facebookInvites", Shape::Array},
-    {"socialLinks", Shape::Object}, {"incomingMarches", Shape::Array}, {"gatherings", Shape::Array},
-    {"allianceGathering", Shape::Object}, {"fbGoldReceived", Shape::Array}, {"fbGoldCollected", Shape::Value},
-    {"alliancePoints", Shape::Object}, {"blockedUsers", Shape::Array}, {"stamina", Shape::Object},
-    {"bookmarkCapacity", Shape::Value}, {"countryCode", Shape::Value}, {"tutorialTypes", Shape::Array},
-    {"subscriptions", Shape::Array}, {"onboardingType", Shape::Value}, {"dailyQuestsTimer", Shape::Object},
-    {"allianceQuestsTimer", Shape::Object}, {"vipQuestsTimer", Shape::Object}, {"activeChatBubbleId", Shape::Value},
-    {"commanders", Shape::Array}, {"commanderRoles", Shape::Object}, {"presets", Shape::Object},
-    {"lootCrates", Shape::List}, {"reinforcementsSent", Shape::Array}, {"reinforcementsReceived", Shape::Array},
-    {"vipShop", Shape::Object}, {"allianceBonuses", Shape::Object}, {"unreadThreads", Shape::Object},
-    {"allianceName", Shape::Value}, {"allianceCountryCode", Shape::Value}, {"kingdomId", Shape::Value},
+    {"activeSkin", Shape::Object},
+    {"upgradeTimer", Shape::Object},
+    {"upgrade2Timer", Shape::Object},
+    {"shouldShowRateMyApp", Shape::Value},
+    {"counterCollection", Shape::Object},
+    {"chapters", Shape::Object},
+    {"chooseSideABTestType", Shape::Value},
+    {"growthFund", Shape::Value},
+    {"monsterGrowthFund", Shape::Value},
+    {"shouldShowRateMyAppGift", Shape::Value},
+    {"referralCode", Shape::Value},
+    {"kvkKillOn", Shape::Value},
+    {"storeGroup", Shape::Value},
+    {"kingdomPass", Shape::Object},
+    {"titles", Shape::Object},
+    {"description", Shape::Value},
+    {"troopsKilled", Shape::Value},
+    {"allianceKingdom", Shape::Value},
+    {"allianceGiftLevel", Shape::Object},
+    {"allianceGifts", Shape::Array},
+    {"allianceResearch", Shape::Object},
+    {"allianceExpertises", Shape::Object},
+    {"killedMonsterLevelByType", Shape::Object},
+    {"embassy", Shape::Object},
+    {"facebookInviteTokens", Shape::Array},
+    {"growthFundPrizes", Shape::Array},
+    {"monsterGrowthFundPrizes", Shape::Array},
+    {"promoPackDisplay", Shape::Value},
+    {"counters", Shape::Object},
+    {"boosts", Shape::Object},
+    {"vip", Shape::Object},
+    {"helpsRequested", Shape::Array},
+    {"repetitiveQuestsTimer", Shape::Object},
+    {"ads", Shape::Object},
+    {"supplies", Shape::Array},
+    {"equipment", Shape::Array},
+    {"upgradeEquipmentTimer", Shape::Object},
+    {"createdAt", Shape::Value},
+    {"fbConnected", Shape::Value},
+    {"gpUserId", Shape::Value},
+    {"accountEmail", Shape::Value},
+    {"buildings", Shape::Array},
+    {"items", Shape::Object},
+    {"dailyBonus", Shape::Object},
+    {"gold", Shape::Object},
+    {"trainCapacity", Shape::Value},
+    {"dailyQuests", Shape::Array},
+    {"points", Shape::Value},
+    {"allianceQuests", Shape::Array},
+    {"vipQuests", Shape::Array},
+    {"healTroopsTimer", Shape::Object},
+    {"liberateTroopsTimer", Shape::Object},
+    {"activeMarches", Shape::Array},
+    {"facebookInvites", Shape::Array},
+    {"socialLinks", Shape::Object},
+    {"incomingMarches", Shape::Array},
+    {"gatherings", Shape::Array},
+    {"allianceGathering", Shape::Object},
+    {"fbGoldReceived", Shape::Array},
+    {"fbGoldCollected", Shape::Value},
+    {"alliancePoints", Shape::Object},
+    {"blockedUsers", Shape::Array},
+    {"stamina", Shape::Object},
+    {"bookmarkCapacity", Shape::Value},
+    {"countryCode", Shape::Value},
+    {"tutorialTypes", Shape::Array},
+    {"subscriptions", Shape::Array},
+    {"onboardingType", Shape::Value},
+    {"dailyQuestsTimer", Shape::Object},
+    {"allianceQuestsTimer", Shape::Object},
+    {"vipQuestsTimer", Shape::Object},
+    {"activeChatBubbleId", Shape::Value},
+    {"commanders", Shape::Array},
+    {"commanderRoles", Shape::Object},
+    {"presets", Shape::Object},
+    {"lootCrates", Shape::List},
+    {"reinforcementsSent", Shape::Array},
+    {"reinforcementsReceived", Shape::Array},
+    {"vipShop", Shape::Object},
+    {"allianceBonuses", Shape::Object},
+    {"unreadThreads", Shape::Object},
+    {"allianceName", Shape::Value},
+    {"allianceCountryCode", Shape::Value},
+    {"kingdomId", Shape::Value},
 };
 
 // A sound value of the expected shape.
 JsonNode Sound(Shape shape) {
     switch (shape) {
-        case Shape::Object: return JsonObject{{"1", 2}};
-        case Shape::Array: return JsonArray{JsonObject{{"id", 1}, {"type", 1}, {"level", 1}}};
-        case Shape::Value: return 1;
-        case Shape::List: return JsonArray{JsonObject{{"type", 1}}};
+        case Shape::Object:
+            return JsonObject{{"1", 2}};
+        case Shape::Array:
+            return JsonArray{JsonObject{{"id", 1}, {"type", 1}, {"level", 1}}};
+        case Shape::Value:
+            return 1;
+        case Shape::List:
+            return JsonArray{JsonObject{{"type", 1}}};
     }
     return nullptr;
 }
@@ -65,16 +125,21 @@ JsonNode Sound(Shape shape) {
 JsonNode Damaged(Shape shape, std::mt19937& random) {
     const bool first = (random() & 1) != 0;
     switch (shape) {
-        case Shape::Object: return first ? JsonNode(JsonArray{1, 2}) : JsonNode("text");
-        case Shape::Array: return first ? JsonNode(JsonObject{{"a", 1}}) : JsonNode(42);
-        case Shape::Value: return first ? JsonNode(JsonObject{{"a", 1}}) : JsonNode(JsonArray{"x"});
-        case Shape::List: return first ? JsonNode("text") : JsonNode(42);
+        case Shape::Object:
+            return first ? JsonNode(JsonArray{1, 2}) : JsonNode("text");
+        case Shape::Array:
+            return first ? JsonNode(JsonObject{{"a", 1}}) : JsonNode(42);
+        case Shape::Value:
+            return first ? JsonNode(JsonObject{{"a", 1}}) : JsonNode(JsonArray{"x"});
+        case Shape::List:
+            return first ? JsonNode("text") : JsonNode(42);
     }
     return nullptr;
 }
 
 JsonNode Garbage(std::mt19937& random) {
-    static const std::vector<const char*> names = {"1", "2", "-1", "id", "type", "level", "amount", "rewards", "x", "tile_id"};
+    static const std::vector<const char*> names = {"1",     "2",      "-1",      "id", "type",
+                                                   "level", "amount", "rewards", "x",  "tile_id"};
     return testing::RandomJson(random, names, "2024-13-45 99:99:99");
 }
 
@@ -99,7 +164,8 @@ TEST_F(PlayerLoaderTest, EveryDamagedKeyIsReported) {
         const auto issues = loader.LoadDataFromPlayer(player);
         std::set<std::string> reported;
         for (const auto& issue : issues) reported.insert(issue.key);
-        for (const auto& key : damaged) EXPECT_TRUE(reported.contains(key)) << "trial " << trial << ": " << key;
+        for (const auto& key : damaged)
+            EXPECT_TRUE(reported.contains(key)) << "trial " << trial << ": " << key;
     }
 }
 

@@ -188,7 +188,8 @@ TEST_F(PlayerLoaderTest, ABadValueIsReportedAndTheRestStillLoads) {
         fresh.m_User = std::make_shared<User>();
         PlayerLoginState freshState;
         host.calls.clear();
-        const std::string json = std::string("{") + c.damaged + R"(, "allianceName": "Blue", "kingdomId": 5})";
+        const std::string json =
+            std::string("{") + c.damaged + R"(, "allianceName": "Blue", "kingdomId": 5})";
         PlayerDataLoader loader(fresh, freshState);
         const auto issues = loader.LoadDataFromPlayer(boost::json::parse(json));
         ASSERT_EQ(Keys(issues), std::vector<std::string>{c.key});
@@ -231,8 +232,10 @@ TEST_F(PlayerLoaderTest, LootCratesArriveAsAnArrayOrAnObject) {
         const char* value;
         const char* handedOn;  // the chests handed to the tavern; empty: none, and the key reported
     } cases[] = {
-        {R"([{"type": "Secret", "claimed": 1}, {"type": 2}])", R"([{"type":"Secret","claimed":1},{"type":2}])"},
-        {R"({"1": {"type": "Secret", "claimed": 1}, "2": {"type": 2}})", R"([{"type":"Secret","claimed":1},{"type":2}])"},
+        {R"([{"type": "Secret", "claimed": 1}, {"type": 2}])",
+         R"([{"type":"Secret","claimed":1},{"type":2}])"},
+        {R"({"1": {"type": "Secret", "claimed": 1}, "2": {"type": 2}})",
+         R"([{"type":"Secret","claimed":1},{"type":2}])"},
         {R"([])", "[]"},
         {R"("chests")", ""},
         {R"(5)", ""},
@@ -275,7 +278,8 @@ TEST_F(PlayerLoaderTest, BuildingsBeyondTheCityTilesAreIgnoredAndReported) {
 }
 
 TEST_F(PlayerLoaderTest, TheSlotTwoTimerAloneTakesItsTile) {
-    const auto issues = Load(R"({"upgrade2Timer": {"tile_id": 7, "type_id": 13, "level": 2, "time_left": 60}})");
+    const auto issues =
+        Load(R"({"upgrade2Timer": {"tile_id": 7, "type_id": 13, "level": 2, "time_left": 60}})");
     EXPECT_TRUE(issues.empty());
     EXPECT_EQ(state.activeTileId, 7);
     ASSERT_NE(game.m_buildingTimers[2], nullptr);

@@ -12,7 +12,7 @@ using ZOLT::GameSwitcher::Game;
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
 class ProductComponentsTest : public testing::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         saved = GameSwitcherSettings::Instance().ActiveGame;
         palette["Accent"] = {{Game::Ironhollow, {255, 0, 0, 255}}, {Game::Emberfall, {0, 0, 255, 51}}};
@@ -33,7 +33,8 @@ TEST_F(ProductComponentsTest, SceneObjectShownOnlyInItsProducts) {
     for (Game game : {Game::Ironhollow, Game::Emberfall, Game::Duskhaven}) {
         GameSwitcherSettings::Instance().ActiveGame = game;
         SceneObject* object = SceneObject::Create("Only Ironhollow");
-        auto* component = object->AddComponent<ProjectSpecificSceneObject>(std::array<bool, 10>{true, false, false});
+        auto* component =
+            object->AddComponent<ProjectSpecificSceneObject>(std::array<bool, 10>{true, false, false});
         EXPECT_EQ(object->ActiveSelf(), game == Game::Ironhollow);
         EXPECT_EQ(component->IsActive(), game == Game::Ironhollow);
     }
@@ -53,7 +54,8 @@ TEST_F(ProductComponentsTest, ColourOfTheActiveProductReachesTextAndButton) {
     auto* text = object->AddComponent<Text>();
     auto* button = object->AddComponent<Button>();
     ColorBlock before = button->colors;
-    auto* colour = object->AddComponent<ProjectSpecificColor>(ProjectSpecificColor::ColorDefinition{{}, "Accent"});
+    auto* colour =
+        object->AddComponent<ProjectSpecificColor>(ProjectSpecificColor::ColorDefinition{{}, "Accent"});
     EXPECT_EQ(text->color, Color::White());  // applied before the first frame
     Steps(1);
     const Color blue{0, 0, 1, 0.2f};

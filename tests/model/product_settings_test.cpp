@@ -21,7 +21,8 @@ JsonNode Document(std::string_view activeGame) {
                     "SupportSiteURL": "https://help.ebf.example", "GameServerStagingURL": "staging.ebf.example", "Version": "2.3", "BuildNumber": "41",
                     "Website": "https://ebf.example"},
         "DskData": {"ID": 2, "Name": "Duskhaven"},
-        "ActiveGame": )") + std::string(activeGame) + R"(,
+        "ActiveGame": )") + std::string(activeGame) +
+                              R"(,
         "ActiveServer": "staging.ebf.example",
         "ProductionBuild": true
     })");
@@ -50,7 +51,8 @@ TEST(ProductSettings, ActiveGameOutsideTheProductsFails) {
 }
 
 TEST(ProductSettings, InstanceReadsTheNamedFileAndFeedsTheLinkHelpers) {
-    auto file = std::filesystem::temp_directory_path() / ("bluegray-product-settings-" + std::to_string(::getpid()) + ".json");
+    auto file = std::filesystem::temp_directory_path() /
+                ("bluegray-product-settings-" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << boost::json::serialize(Document("\"Emberfall\""));
     GameSwitcherSettings::SetSettingsFile(file);
     EXPECT_TRUE(GameSwitcherSettings::Instance().Loaded());

@@ -8,10 +8,12 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const char* text) { return boost::json::parse(text); }
+JsonNode Json(const char* text) {
+    return boost::json::parse(text);
+}
 
 class QueueTimerTest : public ::testing::Test {
-protected:
+  protected:
     // Local time two hours ahead of UTC, so a timer reading UTC or the server clock would be caught.
     ScopedTestClock clock_{UtcDateTime(2024, 6, 1, 10, 0, 0), std::chrono::hours(2)};
 };
@@ -51,10 +53,10 @@ TEST_F(QueueTimerTest, JsonKeysAndTheirOrder) {
         {R"({"time_left":60,"timeLeft":30})", 30, 0},
         {R"({"timeLeft":30,"time_left":60})", 30, 0},
         {R"({"time_left":0,"real_time":100,"realTime":50})", 0, 50},
-        {R"({"time_left":-5})", 0, 0},         // a negative number reads as 0
-        {R"({"time_left":"45"})", 45, 0},      // numbers sent as text read like numbers
-        {R"({"time_left":{"a":1}})", 0, 0},    // a value of the wrong shape reads as 0
-        {R"({"time_left":12.5})", 12, 0},      // halfway to even
+        {R"({"time_left":-5})", 0, 0},       // a negative number reads as 0
+        {R"({"time_left":"45"})", 45, 0},    // numbers sent as text read like numbers
+        {R"({"time_left":{"a":1}})", 0, 0},  // a value of the wrong shape reads as 0
+        {R"({"time_left":12.5})", 12, 0},    // halfway to even
     };
     for (const Case& c : cases) {
         const QueueTimer timer(Json(c.json));
@@ -68,8 +70,7 @@ TEST_F(QueueTimerTest, JsonKeysAndTheirOrder) {
 
 TEST_F(QueueTimerTest, FinishTimeIsOnTheDeviceLocalClockAndExpireEndsNow) {
     QueueTimer timer(90, 120);
-    EXPECT_EQ(timer.FinishTime().time_since_epoch(),
-              (UtcDateTime(2024, 6, 1, 12, 1, 30)).time_since_epoch());
+    EXPECT_EQ(timer.FinishTime().time_since_epoch(), (UtcDateTime(2024, 6, 1, 12, 1, 30)).time_since_epoch());
     // The server offset plays no part.
     Clock::SetOffset(Seconds(3600));
     EXPECT_EQ(timer.TimeLeft(), 90);
@@ -133,18 +134,22 @@ TEST_F(QueueTimerTest, DescriptionsOfTheKinds) {
         {std::make_shared<HealTroopsTimer>(Json(R"({"amount":0})")), "HealProgressBar"},
         {std::make_shared<MarchTimer>(Json(R"({"id":5,"xFinish":10,"yFinish":20,"type":14})")),
          "RallyStartedAgainstEnemyMessageTitle"},
-        {std::make_shared<MarchTimer>(Json(R"({"id":5,"xFinish":10,"yFinish":20,"type":6})")), "ReturningTo X:10 Y:20"},
+        {std::make_shared<MarchTimer>(Json(R"({"id":5,"xFinish":10,"yFinish":20,"type":6})")),
+         "ReturningTo X:10 Y:20"},
         {std::make_shared<MarchTimer>(Json(R"({"id":5,"xFinish":10,"yFinish":20,"type":7})")),
          "SendingResourceTo X:10 Y:20"},
         {std::make_shared<MarchTimer>(Json(R"({"id":5,"xFinish":10,"yFinish":20,"type":11})")),
          "Reinforcing X:10 Y:20"},
-        {std::make_shared<MarchTimer>(Json(R"({"id":5,"xFinish":10,"yFinish":20,"type":1})")), "MarchingTo X:10 Y:20"},
-        {std::make_shared<GatheringTimer>(Json(R"({"id":1,"x":3,"y":4,"resource_type":4})")), "FoodResource: X:3 Y:4"},
+        {std::make_shared<MarchTimer>(Json(R"({"id":5,"xFinish":10,"yFinish":20,"type":1})")),
+         "MarchingTo X:10 Y:20"},
+        {std::make_shared<GatheringTimer>(Json(R"({"id":1,"x":3,"y":4,"resource_type":4})")),
+         "FoodResource: X:3 Y:4"},
         {std::make_shared<GatheringTimer>(Json(R"({"id":1,"x":3,"y":4,"resource_type":15})")),
          "MonumentName15: X:3 Y:4"},
         {std::make_shared<GatheringTimer>(Json(R"({"id":1,"x":3,"y":4,"resource_type":27})")),
          "AvaBuildingNameBlacksmithWagon: X:3 Y:4"},
-        {std::make_shared<GatheringTimer>(Json(R"({"id":1,"x":3,"y":4,"resource_type":8})")), "Resources: X:3 Y:4"},
+        {std::make_shared<GatheringTimer>(Json(R"({"id":1,"x":3,"y":4,"resource_type":8})")),
+         "Resources: X:3 Y:4"},
         {std::make_shared<GatheringTimer>(Json(R"({"id":1,"x":3,"y":4})")), "Resources: X:3 Y:4"},
         {std::make_shared<TavernChestTimer>(TavernState::ChestKind::Secret), "TavernSecretChestTitle"},
         {std::make_shared<DailyQuestTimer>(Json("{}")), "DailyQuest"},
@@ -174,7 +179,8 @@ TEST_F(QueueTimerTest, HelpAndIdentifiers) {
     EXPECT_EQ(TavernChestTimer(TavernState::ChestKind::Mystery).IconName(true), "gold_chest_closed");
     EXPECT_EQ(TavernChestTimer(TavernState::ChestKind::Mystery).IconName(false), "gold_crate_icon");
 
-    const UpgradeTimer slot(Json(R"({"tile_id":3,"type_id":9,"level":2,"time_left":50,"helps_requested":1})"));
+    const UpgradeTimer slot(
+        Json(R"({"tile_id":3,"type_id":9,"level":2,"time_left":50,"helps_requested":1})"));
     EXPECT_EQ(slot.TimeLeft(), 50);
     clock_.Advance(Seconds(10));
     EXPECT_EQ(slot.TimeLeft(), 50);  // a stored number, not a countdown
@@ -201,7 +207,8 @@ TEST_F(QueueTimerTest, RallyTimerCountsOnTheServerClock) {
 
     auto waiting = makeRally();
     waiting->WaitingForMembers = true;
-    waiting->Members = {{std::make_shared<March>(March{40})}, {nullptr}, {std::make_shared<March>(March{75})}};
+    waiting->Members = {
+        {std::make_shared<March>(March{40})}, {nullptr}, {std::make_shared<March>(March{75})}};
     const StartRallyTimer waitingMembers(waiting);
     EXPECT_EQ(waitingMembers.TimeLeft(), 75);
     EXPECT_EQ(waitingMembers.Description(), "RallyJoinWaitingForPlayersMessage");

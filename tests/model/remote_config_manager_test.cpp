@@ -15,15 +15,19 @@ namespace bluegray {
 namespace {
 
 class RemoteConfigTest : public testing::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         CrashReporter::Instance().Clear();
         file = std::filesystem::temp_directory_path() /
-               (std::string("bluegray-remote-") + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                ".json");
+               (std::string("bluegray-remote-") + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
         std::filesystem::remove(file);
-        hooks.StartTrackEvent = [this](std::string_view name) { metrics.push_back("start " + std::string(name)); };
-        hooks.StopTrackEvent = [this](std::string_view name) { metrics.push_back("stop " + std::string(name)); };
+        hooks.StartTrackEvent = [this](std::string_view name) {
+            metrics.push_back("start " + std::string(name));
+        };
+        hooks.StopTrackEvent = [this](std::string_view name) {
+            metrics.push_back("stop " + std::string(name));
+        };
         hooks.UserId = [this] { return userId; };
     }
     void TearDown() override {
@@ -90,9 +94,10 @@ TEST_F(RemoteConfigTest, AnUnreachableServiceIsOneWarningInTheTerminalHoweverOft
     Steps(60, 0.1);
     EXPECT_GE(service->FetchCount(), 5);
     EXPECT_EQ(log.Messages(spdlog::level::warn),
-              (std::vector<std::string>{"remote config: cannot read " + file.string(),
-                                        "remote config: the service cannot be reached (Failure); the built-in flags "
-                                        "hold, asked again every second"}));
+              (std::vector<std::string>{
+                  "remote config: cannot read " + file.string(),
+                  "remote config: the service cannot be reached (Failure); the built-in flags "
+                  "hold, asked again every second"}));
 }
 
 TEST_F(RemoteConfigTest, SuccessfulFetchFillsTheFieldsOnce) {
@@ -123,7 +128,8 @@ TEST_F(RemoteConfigTest, SuccessfulFetchFillsTheFieldsOnce) {
     EXPECT_TRUE(Logged("[REMOTE CONFIG] webShop = false"));
     EXPECT_TRUE(Logged("[REMOTE CONFIG] achievements = true"));
     EXPECT_FALSE(Logged("ApplyRemoteSettings was unsuccessful\nLastFetchStatus: Failure"));
-    EXPECT_EQ(metrics, (std::vector<std::string>{"start FetchRemoteConfigData", "stop FetchRemoteConfigData"}));
+    EXPECT_EQ(metrics,
+              (std::vector<std::string>{"start FetchRemoteConfigData", "stop FetchRemoteConfigData"}));
     Steps(30, 0.1);
     EXPECT_EQ(service->FetchCount(), 1);  // no retry after success
 }
@@ -197,9 +203,10 @@ TEST_F(RemoteConfigTest, PowerUserCheckWaitsBoundedAndOneAtATime) {
     Steps(2, 0.1);
     EXPECT_TRUE(flags->IsPowerUser);
     auto records = CrashReporter::Instance().Records();
-    EXPECT_EQ(std::count_if(records.begin(), records.end(),
-                            [](const auto& r) { return r.text.starts_with("[REMOTE CONFIG] Power User = "); }),
-              1);
+    EXPECT_EQ(
+        std::count_if(records.begin(), records.end(),
+                      [](const auto& r) { return r.text.starts_with("[REMOTE CONFIG] Power User = "); }),
+        1);
 
     // Without a player the check ends after its limit; the next update checks again.
     userId.clear();
@@ -283,22 +290,42 @@ TEST_F(RemoteConfigTest, DestroyedManagerIgnoresLateCompletionsAndUpdates) {
 TEST(RemoteConfigDefaults, EveryBuiltInDefault) {
     using V = RemoteConfigValue;
     const std::vector<std::pair<std::string, V>> expected = {
-        {"power_user", false}, {"staging_new_alliance", true}, {"webShop", true}, {"eventCalendar", true},
-        {"resourceTrove", false}, {"achievements", true}, {"newPlayerAvatarFrames", true},
-        {"new_alliance_research", false}, {"new_city_view", false}, {"newMissions", true},
-        {"newSendResources", true}, {"newAlliance", true}, {"newModals", true}, {"newFbConnect", true},
-        {"newGPlayConnect", true}, {"newEventRewards", true}, {"newMail", true}, {"canUpgradeTroops", false},
-        {"client_metrics_tracking_handler", true}, {"backtraceEnabled", false}, {"redeem_coupon", false},
-        {"assets_city_load_timeout", std::int64_t{30}}, {"oldOnPauseBehaviour", false},
-        {"ANRSupervisorEnabled", true}, {"ParallelMapSubscribeRequests", std::int64_t{10}},
-        {"CampaignId", std::string()}, {"IntroABTestVideoEnabled", true}, {"ForceSimulateVeldDeepLink", false},
+        {"power_user", false},
+        {"staging_new_alliance", true},
+        {"webShop", true},
+        {"eventCalendar", true},
+        {"resourceTrove", false},
+        {"achievements", true},
+        {"newPlayerAvatarFrames", true},
+        {"new_alliance_research", false},
+        {"new_city_view", false},
+        {"newMissions", true},
+        {"newSendResources", true},
+        {"newAlliance", true},
+        {"newModals", true},
+        {"newFbConnect", true},
+        {"newGPlayConnect", true},
+        {"newEventRewards", true},
+        {"newMail", true},
+        {"canUpgradeTroops", false},
+        {"client_metrics_tracking_handler", true},
+        {"backtraceEnabled", false},
+        {"redeem_coupon", false},
+        {"assets_city_load_timeout", std::int64_t{30}},
+        {"oldOnPauseBehaviour", false},
+        {"ANRSupervisorEnabled", true},
+        {"ParallelMapSubscribeRequests", std::int64_t{10}},
+        {"CampaignId", std::string()},
+        {"IntroABTestVideoEnabled", true},
+        {"ForceSimulateVeldDeepLink", false},
         {"UseNewStorePacksParsing", false},
     };
     EXPECT_EQ(RemoteConfigManager::Defaults(), expected);
 }
 
 TEST(LocalRemoteConfig, ValueConversions) {
-    auto file = std::filesystem::temp_directory_path() / ("bluegray-remote-values-" + std::to_string(::getpid()) + ".json");
+    auto file = std::filesystem::temp_directory_path() /
+                ("bluegray-remote-values-" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << R"({"a": "YES", "b": "0", "n": 12.9, "s": 5, "o": {"x": [1]}})";
     LocalRemoteConfig config(file.string());
     config.SetDefaultsAsync({{"d", true}, {"a", false}}, nullptr);

@@ -10,7 +10,9 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const char* text) { return boost::json::parse(text); }
+JsonNode Json(const char* text) {
+    return boost::json::parse(text);
+}
 
 TEST(Game, InitialValues) {
     const Game game;
@@ -28,11 +30,12 @@ TEST(Game, InitialValues) {
     EXPECT_EQ(game.SuperKingdom->RealKingdomID, -1);
     EXPECT_EQ(game.SuperKingdom->DisplayKingdomID, -1);
     EXPECT_EQ(game.SuperKingdom->Name, "");
-    for (const auto& made : {std::static_pointer_cast<void>(game.m_Perks), std::static_pointer_cast<void>(game.HeroHandler),
-                             std::static_pointer_cast<void>(game.CommandersHandler),
-                             std::static_pointer_cast<void>(game.Reinforcements),
-                             std::static_pointer_cast<void>(game.TavernState), std::static_pointer_cast<void>(game.Monsters),
-                             std::static_pointer_cast<void>(game.Forts), std::static_pointer_cast<void>(game.UserTroopsData)}) {
+    for (const auto& made :
+         {std::static_pointer_cast<void>(game.m_Perks), std::static_pointer_cast<void>(game.HeroHandler),
+          std::static_pointer_cast<void>(game.CommandersHandler),
+          std::static_pointer_cast<void>(game.Reinforcements),
+          std::static_pointer_cast<void>(game.TavernState), std::static_pointer_cast<void>(game.Monsters),
+          std::static_pointer_cast<void>(game.Forts), std::static_pointer_cast<void>(game.UserTroopsData)}) {
         EXPECT_NE(made, nullptr);
     }
     EXPECT_EQ(game.m_TrainTimer, nullptr);
@@ -128,7 +131,8 @@ TEST(Game, TimeOffsetIsTheClockOffsetAndSurvivesTheReset) {
 }
 
 TEST(Game, ActiveLanguageChatDropsThePrefix) {
-    const auto folder = std::filesystem::temp_directory_path() / ("bluegray-game-test-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("bluegray-game-test-" + std::to_string(::getpid()));
     SetDataFolder(folder);
     Settings::ResetInstance();
     Settings::Instance().SetString("SelectedLanguageChat", "language_French");

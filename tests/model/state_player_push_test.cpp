@@ -12,7 +12,9 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const std::string& text) { return boost::json::parse(text); }
+JsonNode Json(const std::string& text) {
+    return boost::json::parse(text);
+}
 
 std::string Snapshot(int type, int amount) {
     return R"({"type":)" + std::to_string(type) + R"(,"amount":)" + std::to_string(amount) +
@@ -20,10 +22,11 @@ std::string Snapshot(int type, int amount) {
 }
 
 class PlayerPushTest : public ::testing::Test {
-protected:
+  protected:
     PlayerPushTest() {
         CrashReporter::Instance().Clear();
-        for (int type = 1; type <= 5; ++type) game_.setResource(std::make_shared<Resource>(Json(Snapshot(type, 10 * type))));
+        for (int type = 1; type <= 5; ++type)
+            game_.setResource(std::make_shared<Resource>(Json(Snapshot(type, 10 * type))));
     }
     std::uint64_t AmountOf(int type) const { return game_.getResource(type)->Amount(); }
 
@@ -50,8 +53,8 @@ TEST_F(PlayerPushTest, ResourcesReplaceOnlyTheMembersPresentInTheSlotOfTheirOwnT
 
 TEST_F(PlayerPushTest, ABadAmountStopsTheResourcesAfterItInWoodFirstOrder) {
     // Stored in the order 2, 1, 3, 4, 5: wood goes in, stone fails, iron and food are not reached.
-    const JsonNode body = Json(R"({"1":)" + Snapshot(1, -5) + R"(,"2":)" + Snapshot(2, 222) +
-                               R"(,"3":)" + Snapshot(3, 333) + "}");
+    const JsonNode body = Json(R"({"1":)" + Snapshot(1, -5) + R"(,"2":)" + Snapshot(2, 222) + R"(,"3":)" +
+                               Snapshot(3, 333) + "}");
     EXPECT_ANY_THROW(PlayerPushes::ApplyResources(game_, body));
     EXPECT_EQ(AmountOf(2), 222u);
     EXPECT_EQ(AmountOf(1), 10u);

@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
-
 namespace bluegray {
 namespace {
 
 JsonNode Snapshot(std::string_view extra, int type = 1) {
-    return boost::json::parse(
-        std::string(R"({"type":)") + std::to_string(type) +
-        R"(,"updated_at":"x","productionBonus":0,"capacityBonus":0)" + std::string(extra) + "}");
+    return boost::json::parse(std::string(R"({"type":)") + std::to_string(type) +
+                              R"(,"updated_at":"x","productionBonus":0,"capacityBonus":0)" +
+                              std::string(extra) + "}");
 }
 
 class ResourceTest : public ::testing::Test {
-protected:
+  protected:
     ScopedTestClock clock_{UtcDateTime(2024, 5, 1, 12, 0, 0)};
 };
 
@@ -23,8 +22,8 @@ TEST_F(ResourceTest, AmountGrowsWithProductionUpToCapacity) {
         double afterSeconds;
         std::uint64_t amount;
     };
-    const Case cases[] = {{0, 1000}, {1, 1001}, {0.4, 1000}, {0.5, 1000}, {1.5, 1002}, {500, 1500},
-                          {3999, 4999}, {4000, 5000}, {4001, 5000}, {86400.0 * 365 * 200, 5000}};
+    const Case cases[] = {{0, 1000},   {1, 1001},    {0.4, 1000},  {0.5, 1000},  {1.5, 1002},
+                          {500, 1500}, {3999, 4999}, {4000, 5000}, {4001, 5000}, {86400.0 * 365 * 200, 5000}};
     for (const Case& c : cases) {
         ScopedTestClock at(UtcDateTime(2024, 5, 1, 12, 0, 0) + SecondsF(c.afterSeconds));
         EXPECT_EQ(stone.Amount(), c.amount) << "after " << c.afterSeconds << " s";
@@ -127,13 +126,13 @@ TEST(ResourcesTypes, MapGatherTypesAndLocalisedNames) {
         const char* tileName;
     };
     const Case cases[] = {
-        {0, Type::Empty, "Not Localized Tile Name"},        {1, Type::Stone, "QuarryBuildingName"},
-        {2, Type::Wood, "LumberCampBuildingName"},          {3, Type::Iron, "IronMineBuildingName"},
-        {4, Type::Food, "FarmBuildingName"},                {5, Type::Silver, "SilverResourceTile"},
-        {6, Type::GoldKvK, "GoldMineBuildingName"},         {7, Type::Arena, "Items"},
-        {8, Type::Empty, "Not Localized Tile Name"},        {10, Type::Empty, "Not Localized Tile Name"},
-        {11, Type::Monument, "MonumentName11"},             {15, Type::Monument, "MonumentName15"},
-        {26, Type::Monument, "MonumentName26"},             {27, Type::Wagon, "AvaBuildingNameBlacksmithWagon"},
+        {0, Type::Empty, "Not Localized Tile Name"},  {1, Type::Stone, "QuarryBuildingName"},
+        {2, Type::Wood, "LumberCampBuildingName"},    {3, Type::Iron, "IronMineBuildingName"},
+        {4, Type::Food, "FarmBuildingName"},          {5, Type::Silver, "SilverResourceTile"},
+        {6, Type::GoldKvK, "GoldMineBuildingName"},   {7, Type::Arena, "Items"},
+        {8, Type::Empty, "Not Localized Tile Name"},  {10, Type::Empty, "Not Localized Tile Name"},
+        {11, Type::Monument, "MonumentName11"},       {15, Type::Monument, "MonumentName15"},
+        {26, Type::Monument, "MonumentName26"},       {27, Type::Wagon, "AvaBuildingNameBlacksmithWagon"},
         {28, Type::Empty, "Not Localized Tile Name"},
     };
     for (const Case& c : cases) {

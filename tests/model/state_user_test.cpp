@@ -9,10 +9,12 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const char* text) { return boost::json::parse(text); }
+JsonNode Json(const char* text) {
+    return boost::json::parse(text);
+}
 
 class UserTest : public ::testing::Test {
-protected:
+  protected:
     UserTest() { CrashReporter::Instance().Clear(); }
     ~UserTest() override {
         Game::Instance().m_User = nullptr;
@@ -83,10 +85,8 @@ TEST_F(UserTest, AllianceIdZeroNullAndAbsent) {
         bool neverBeenInAlliance;
     };
     const Case cases[] = {
-        {R"({"allianceId":0})", 0, false},
-        {R"({"allianceId":5})", 5, false},
-        {R"({"allianceId":null})", 0, true},
-        {R"({})", 0, true},
+        {R"({"allianceId":0})", 0, false},   {R"({"allianceId":5})", 5, false},
+        {R"({"allianceId":null})", 0, true}, {R"({})", 0, true},
         {R"({"allianceId":-3})", 0, false},  // a negative number reads as 0
     };
     for (const Case& c : cases) {
@@ -167,7 +167,7 @@ TEST_F(UserTest, UnreadableCreatedAtStopsTheUpdateThereAndIsReported) {
     User user(Json(R"({"id":1,"name":"Old","allianceId":5,"allianceRank":3,"titles":{"4":1}})"));
     user.UpdateUserData(Json(R"({"id":1,"name":"New","createdAt":"yesterday","allianceId":6,"allianceRank":1,
         "titles":{}})"));
-    EXPECT_EQ(user.Name, "New");  // before the bad key
+    EXPECT_EQ(user.Name, "New");    // before the bad key
     EXPECT_EQ(user.AllianceId, 5);  // after it: skipped
     EXPECT_EQ(user.AllianceRank, 3);
     EXPECT_EQ(user.MyWonderTitles.size(), 1u);

@@ -46,10 +46,8 @@ TEST(Clock, ConversionsTakeTheOffsetInForceAtEachMoment) {
         Clock::TimePoint utc;
         Clock::Ticks offset;
     } cases[] = {
-        {UtcDateTime(2024, 1, 15, 8), hours(1)},
-        {UtcDateTime(2024, 3, 31, 0, 59, 59), hours(1)},
-        {UtcDateTime(2024, 3, 31, 1), hours(2)},
-        {UtcDateTime(2024, 10, 26, 23, 59, 59), hours(2)},
+        {UtcDateTime(2024, 1, 15, 8), hours(1)},  {UtcDateTime(2024, 3, 31, 0, 59, 59), hours(1)},
+        {UtcDateTime(2024, 3, 31, 1), hours(2)},  {UtcDateTime(2024, 10, 26, 23, 59, 59), hours(2)},
         {UtcDateTime(2024, 10, 27, 1), hours(1)},
     };
     for (const auto& c : cases) {
@@ -57,7 +55,9 @@ TEST(Clock, ConversionsTakeTheOffsetInForceAtEachMoment) {
         EXPECT_EQ(Clock::ToLocal(c.utc).time_since_epoch(), (c.utc + c.offset).time_since_epoch());
         EXPECT_EQ(Clock::ToUtc(Clock::ToLocal(c.utc)), c.utc) << c.utc.time_since_epoch().count();
     }
-    const auto wall = [](Clock::TimePoint asIfUtc) { return Clock::LocalTimePoint(asIfUtc.time_since_epoch()); };
+    const auto wall = [](Clock::TimePoint asIfUtc) {
+        return Clock::LocalTimePoint(asIfUtc.time_since_epoch());
+    };
     // 02:30 does not exist on 31 March, and comes twice on 27 October (at 00:30 and 01:30 UTC).
     EXPECT_EQ(Clock::ToUtc(wall(UtcDateTime(2024, 3, 31, 2, 30))), UtcDateTime(2024, 3, 31, 1, 30));
     EXPECT_EQ(Clock::ToUtc(wall(UtcDateTime(2024, 10, 27, 2, 30))), UtcDateTime(2024, 10, 27, 1, 30));

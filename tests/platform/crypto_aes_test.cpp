@@ -79,14 +79,17 @@ TEST(Aes256Gcm, SealingMatchesTheStandardVectorsAndOpensAgain) {
         const char *key, *nonce, *plain, *aad, *sealed;
     };
     const Case cases[] = {
-        {"0000000000000000000000000000000000000000000000000000000000000000", "000000000000000000000000", "", "",
-         "530f8afbc74536b9a963b4f1c4cb738b"},
+        {"0000000000000000000000000000000000000000000000000000000000000000", "000000000000000000000000", "",
+         "", "530f8afbc74536b9a963b4f1c4cb738b"},
         {"0000000000000000000000000000000000000000000000000000000000000000", "000000000000000000000000",
-         "00000000000000000000000000000000", "", "cea7403d4d606b6e074ec5d3baf39d18d0d1c8a799996bf0265b98b5d48ab919"},
+         "00000000000000000000000000000000", "",
+         "cea7403d4d606b6e074ec5d3baf39d18d0d1c8a799996bf0265b98b5d48ab919"},
         {"feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308", "cafebabefacedbaddecaf888",
-         "d9313225f88406e5a55909c5aff5269a86a7a9531534f7da2e4c303d8a318a721c3c0c95956809532fcf0e2449a6b525b16aedf5aa0de657ba637b39",
+         "d9313225f88406e5a55909c5aff5269a86a7a9531534f7da2e4c303d8a318a721c3c0c95956809532fcf0e2449a6b525b16"
+         "aedf5aa0de657ba637b39",
          "feedfacedeadbeeffeedfacedeadbeefabaddad2",
-         "522dc1f099567d07f47f37a32a84427d643a8cdcbfe5c0c97598a2bd2555d1aa8cb08e48590dbb3da7b08b1056828838c5f61e6393ba7a0abcc9f662"
+         "522dc1f099567d07f47f37a32a84427d643a8cdcbfe5c0c97598a2bd2555d1aa8cb08e48590dbb3da7b08b1056828838c5f"
+         "61e6393ba7a0abcc9f662"
          "76fc6ece0f4e1768cddf8853bb2d551b"},
     };
     for (const Case& c : cases) {
@@ -109,12 +112,14 @@ TEST(Aes256Gcm, AnyChangeMakesTheTextUnreadable) {
         const char* what;
         Bytes key, nonce, sealed, aad;
     };
-    for (const auto& c : {Case{"a changed byte", key, nonce, flipped, aad}, Case{"a changed tag", key, nonce, badTag, aad},
-                          Case{"cut short", key, nonce, Bytes(sealed.begin(), sealed.end() - 1), aad},
-                          Case{"shorter than a tag", key, nonce, Bytes(sealed.begin(), sealed.begin() + 15), aad},
-                          Case{"another key", otherKey, nonce, sealed, aad}, Case{"another nonce", key, Bytes(12, 8), sealed, aad},
-                          Case{"other associated data", key, nonce, sealed, ToBytes("BGA1")},
-                          Case{"an 11-byte nonce", key, Bytes(11, 9), sealed, aad}}) {
+    for (const auto& c :
+         {Case{"a changed byte", key, nonce, flipped, aad}, Case{"a changed tag", key, nonce, badTag, aad},
+          Case{"cut short", key, nonce, Bytes(sealed.begin(), sealed.end() - 1), aad},
+          Case{"shorter than a tag", key, nonce, Bytes(sealed.begin(), sealed.begin() + 15), aad},
+          Case{"another key", otherKey, nonce, sealed, aad},
+          Case{"another nonce", key, Bytes(12, 8), sealed, aad},
+          Case{"other associated data", key, nonce, sealed, ToBytes("BGA1")},
+          Case{"an 11-byte nonce", key, Bytes(11, 9), sealed, aad}}) {
         EXPECT_THROW(Aes256GcmDecrypt(c.key, c.nonce, c.sealed, c.aad), CryptoError) << c.what;
     }
 }

@@ -32,7 +32,8 @@ inline Color32 Bytes(Color c) {
 }
 
 inline bool Near(Color32 a, Color32 b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 inline std::string Describe(Color32 c) {
@@ -73,21 +74,23 @@ class DisplayTest : public ::testing::Test {
         return root;
     }
     // A rectangle of `size` whose centre is `center` pixels from its parent's centre.
-    static SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 center = {}) {
+    static SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size,
+                                 Vector2 center = {}) {
         SceneObject* object = SceneObject::Create(name, parent);
         RectTransform* rect = object->AddComponent<RectTransform>();
         rect->sizeDelta = size;
         rect->anchoredPosition = center;
         return object;
     }
-    static Image* MakeImage(const std::string& name, SceneObject* parent, Vector2 size, Vector2 center, Color color) {
+    static Image* MakeImage(const std::string& name, SceneObject* parent, Vector2 size, Vector2 center,
+                            Color color) {
         SceneObject* object = MakeRect(name, parent, size, center);
         Image* image = object->AddComponent<Image>();
         image->color = color;
         return image;
     }
-    static Text* MakeText(const std::string& name, SceneObject* parent, Vector2 size, Vector2 center, std::string text,
-                          float fontSize = 24, Color color = kWhite) {
+    static Text* MakeText(const std::string& name, SceneObject* parent, Vector2 size, Vector2 center,
+                          std::string text, float fontSize = 24, Color color = kWhite) {
         SceneObject* object = MakeRect(name, parent, size, center);
         Text* label = object->AddComponent<Text>();
         label->text = std::move(text);
@@ -107,7 +110,8 @@ class DisplayTest : public ::testing::Test {
 
     // The smallest rectangle of screen pixels inside `area` whose colour differs from `background`
     // by more than `tolerance` (text ink on a plain ground); none when there is none.
-    static std::optional<Rect> Ink(const display::Frame& frame, Rect area, Color32 background, int tolerance = 40) {
+    static std::optional<Rect> Ink(const display::Frame& frame, Rect area, Color32 background,
+                                   int tolerance = 40) {
         int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
         for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
             for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
@@ -149,9 +153,10 @@ class DisplayTest : public ::testing::Test {
     display::OffscreenRenderer renderer_{kWidth, kHeight};
 };
 
-#define EXPECT_PIXEL(frame, point, color)                                                                     \
-    EXPECT_TRUE(::bluegray::testing::Near((frame).At(point), ::bluegray::testing::Bytes(color)))             \
-        << "at (" << (point).x << "," << (point).y << ") " << ::bluegray::testing::Describe((frame).At(point)) \
-        << " instead of " << ::bluegray::testing::Describe(::bluegray::testing::Bytes(color))
+#define EXPECT_PIXEL(frame, point, color)                                                        \
+    EXPECT_TRUE(::bluegray::testing::Near((frame).At(point), ::bluegray::testing::Bytes(color))) \
+        << "at (" << (point).x << "," << (point).y << ") "                                       \
+        << ::bluegray::testing::Describe((frame).At(point)) << " instead of "                    \
+        << ::bluegray::testing::Describe(::bluegray::testing::Bytes(color))
 
 }  // namespace bluegray::testing

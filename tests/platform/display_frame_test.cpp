@@ -66,7 +66,8 @@ TEST_F(DisplayTest, OpacityMultipliesDownTheCanvasGroups) {
         Vector2 at;
         int grey;  // black over white at the drawn opacity
     };
-    for (const Case& c : {Case{At(-120, 0), 128}, Case{At(0, 0), 191}, Case{At(120, 0), 0}, Case{At(0, 100), 191}}) {
+    for (const Case& c :
+         {Case{At(-120, 0), 128}, Case{At(0, 0), 191}, Case{At(120, 0), 0}, Case{At(0, 100), 191}}) {
         const Color32 pixel = frame.At(c.at);
         EXPECT_NEAR(pixel.r, c.grey, 2) << c.at.x << "," << c.at.y;
         EXPECT_EQ(pixel.r, pixel.g);
@@ -114,8 +115,8 @@ TEST_F(DisplayTest, TextSitsWhereItsAlignmentPutsIt) {
         int horizontal;  // -1 left, 0 centre, 1 right
         int vertical;    // 1 top, 0 middle, -1 bottom
     };
-    const Case cases[] = {{A::TopLeft, -1, 1},    {A::Top, 0, 1},     {A::TopRight, 1, 1},
-                          {A::Left, -1, 0},       {A::Center, 0, 0},  {A::Right, 1, 0},
+    const Case cases[] = {{A::TopLeft, -1, 1},     {A::Top, 0, 1},     {A::TopRight, 1, 1},
+                          {A::Left, -1, 0},        {A::Center, 0, 0},  {A::Right, 1, 0},
                           {A::BottomLeft, -1, -1}, {A::Bottom, 0, -1}, {A::BottomRight, 1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.alignment));
@@ -161,7 +162,7 @@ TEST_F(DisplayTest, LongTextBreaksBetweenWordsAndAutoSizeFitsTheBox) {
     auto ink = Ink(Draw(), Whole(), Bytes(Ground()));
     ASSERT_TRUE(ink.has_value());
     EXPECT_LE(ink->x + ink->width, box.x + box.width);  // no line runs past the right edge
-    EXPECT_GT(ink->height, 3 * 20);                       // several lines
+    EXPECT_GT(ink->height, 3 * 20);                     // several lines
 
     text->enableWordWrapping = false;
     ink = Ink(Draw(), Whole(), Bytes(Ground()));
@@ -235,7 +236,8 @@ TEST_F(DisplayTest, ControlsShowTheirState) {
     Slider* slider = MakeRect("Slider", canvas_, {200, 20}, {0, 100})->AddComponent<Slider>();
     slider->SetValueWithoutNotify(0.25f);
     Toggle* toggle = MakeRect("Toggle", canvas_, {100, 40}, {0, 30})->AddComponent<Toggle>();
-    InputField* field = MakeImage("Field", canvas_, {300, 40}, {0, -60}, kWhite)->Object().AddComponent<InputField>();
+    InputField* field =
+        MakeImage("Field", canvas_, {300, 40}, {0, -60}, kWhite)->Object().AddComponent<InputField>();
 
     display::Frame frame = Draw();
     const int filled = Count(frame, {100, 245, 50, 10}, Bytes({0.26f, 0.56f, 0.92f, 1}), 6);

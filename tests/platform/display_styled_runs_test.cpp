@@ -17,7 +17,8 @@ std::string Code(const TextRun& run) {
     if (run.color) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "#%02X%02X%02X", static_cast<int>(run.color->r * 255 + 0.5f),
-                      static_cast<int>(run.color->g * 255 + 0.5f), static_cast<int>(run.color->b * 255 + 0.5f));
+                      static_cast<int>(run.color->g * 255 + 0.5f),
+                      static_cast<int>(run.color->b * 255 + 0.5f));
         code += hex;
     }
     if (run.sizeScale != 1) code += "*" + std::to_string(run.sizeScale).substr(0, 4);

@@ -20,10 +20,13 @@ struct FrameProbe : Component {
     std::vector<std::string> seen;
     void Update() override {
         if (KeyInput::GetKeyDown(Key::Escape)) seen.push_back("back");
-        if (Input::MouseScrollWheel() != 0) seen.push_back("wheel " + std::to_string(Input::MouseScrollWheel()).substr(0, 4));
+        if (Input::MouseScrollWheel() != 0)
+            seen.push_back("wheel " + std::to_string(Input::MouseScrollWheel()).substr(0, 4));
         if (Input::touchCount() > 0) {
             const Touch touch = Input::GetTouch(0);
-            const char* phase = touch.phase == TouchPhase::Began ? "began" : touch.phase == TouchPhase::Ended ? "ended" : "held";
+            const char* phase = touch.phase == TouchPhase::Began   ? "began"
+                                : touch.phase == TouchPhase::Ended ? "ended"
+                                                                   : "held";
             seen.push_back(std::string("touch ") + phase);
         }
     }
@@ -95,7 +98,8 @@ class WindowTest : public DisplayTest {
         SDL_PushEvent(&e);
     }
 
-    Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 center, int& clicks) {
+    Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 center,
+                       int& clicks) {
         Image* image = MakeImage(name, parent, size, center, kWhite);
         Button* button = image->Object().AddComponent<Button>();
         button->targetGraphic = Weak<Graphic>(image);
@@ -188,7 +192,8 @@ TEST_F(WindowTest, DraggingAndTheWheelScrollAndReachTheEngineAsTouchAndWheel) {
     Step();
     Step();
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f - 60.0f / 300.0f, 0.01f);
-    EXPECT_EQ(probe->seen, (std::vector<std::string>{"touch began", "touch held", "touch held", "touch held", "touch ended"}));
+    EXPECT_EQ(probe->seen, (std::vector<std::string>{"touch began", "touch held", "touch held", "touch held",
+                                                     "touch ended"}));
 
     // A notch away from the player shows what lies above, and the frame reads the wheel once.
     probe->seen.clear();
@@ -202,7 +207,8 @@ TEST_F(WindowTest, DraggingAndTheWheelScrollAndReachTheEngineAsTouchAndWheel) {
 
 TEST_F(WindowTest, TypedTextReachesTheFocusedFieldAndReturnSubmitsIt) {
     Open();
-    InputField* field = MakeImage("Name", canvas_, {300, 40}, {}, kWhite)->Object().AddComponent<InputField>();
+    InputField* field =
+        MakeImage("Name", canvas_, {300, 40}, {}, kWhite)->Object().AddComponent<InputField>();
     std::vector<std::string> submitted;
     field->onSubmit.AddListener([&submitted](const std::string& text) { submitted.push_back(text); });
     Step();

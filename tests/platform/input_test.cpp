@@ -26,8 +26,18 @@ TEST_F(InputTest, AFingerBeginsMovesRestsEndsAndIsGone) {
         Vector2 delta;
     };
     const Frame frames[] = {
-        {[](InputDevice& d) { d.SetFinger(7, {10, 10}); }, 1, TouchPhase::Began, {0, 0}},
-        {[](InputDevice& d) { d.SetFinger(7, {14, 7}); }, 1, TouchPhase::Moved, {4, -3}},
+        {[](InputDevice& d) {
+             d.SetFinger(7, {10, 10});
+         },
+         1,
+         TouchPhase::Began,
+         {0, 0}},
+        {[](InputDevice& d) {
+             d.SetFinger(7, {14, 7});
+         },
+         1,
+         TouchPhase::Moved,
+         {4, -3}},
         {[](InputDevice&) {}, 1, TouchPhase::Stationary, {0, 0}},
         {[](InputDevice& d) { d.LiftFinger(7); }, 1, TouchPhase::Ended, {0, 0}},
         {[](InputDevice&) {}, 0, TouchPhase::Began, {0, 0}},
@@ -40,7 +50,8 @@ TEST_F(InputTest, AFingerBeginsMovesRestsEndsAndIsGone) {
         if (f.count == 1) {
             EXPECT_EQ(Input::GetTouch(0).phase, f.phase) << "frame " << i;
             EXPECT_EQ(Input::GetTouch(0).deltaPosition, f.delta) << "frame " << i;
-            EXPECT_EQ(Input::mousePosition(), Input::GetTouch(0).position) << "the pointer follows the finger";
+            EXPECT_EQ(Input::mousePosition(), Input::GetTouch(0).position)
+                << "the pointer follows the finger";
         }
         ++i;
     }
@@ -59,7 +70,8 @@ TEST_F(InputTest, APinchReportsEachChangeOfDistanceInCentimetres) {
     Screen::SetDpi(254);  // 100 pixels a centimetre
     auto* recognizer = SceneObject::Create("Zoom")->AddComponent<PinchRecognizer>();
     std::vector<float> deltas;
-    Subscription sub = recognizer->OnPinch.Subscribe([&](const PinchGesture& g) { deltas.push_back(g.deltaCentimeters); });
+    Subscription sub =
+        recognizer->OnPinch.Subscribe([&](const PinchGesture& g) { deltas.push_back(g.deltaCentimeters); });
     PlayerInput::Pinch({500, 500}, 200, 500, 3);
     ASSERT_EQ(deltas.size(), 3u);
     for (float d : deltas) EXPECT_NEAR(d, 1.0f, 1e-4f);

@@ -51,7 +51,8 @@ class InterfaceInputTest : public EngineTest {
         auto* box = object->AddComponent<WidgetCollider>();
         box->size = {200, 200, 1};
         if (clickable) {
-            object->AddComponent<WidgetButton>()->onClick.push_back([this, name] { calls_->push_back("widget:" + name); });
+            object->AddComponent<WidgetButton>()->onClick.push_back(
+                [this, name] { calls_->push_back("widget:" + name); });
         }
         return panel;
     }
@@ -64,7 +65,8 @@ TEST_F(InterfaceInputTest, OneTouchReachesBothLayersUnlessTheWidgetLayerIsBlocke
     CanvasButton("Popup Ok");
     WidgetButtonAt("Shop Buy", 1);
     InterfaceInput::Tap({500, 500});
-    EXPECT_EQ(Take(), (Calls{"canvas:Popup Ok", "widget:Shop Buy"})) << "no blocker: the window under the popup is hit too";
+    EXPECT_EQ(Take(), (Calls{"canvas:Popup Ok", "widget:Shop Buy"}))
+        << "no blocker: the window under the popup is hit too";
 
     SceneObject* blocker = WidgetButtonAt("Blocker", 100, false);
     InterfaceInput::Tap({500, 500});

@@ -26,7 +26,13 @@ std::string LargeDocument() {
 TEST(JsonDecoder, GivesTheTreesOfAPlainParse) {
     const std::string large = LargeDocument();
     const std::vector<std::string> texts = {
-        "{}", "[]", "0", "-12.5e3", "\"short\"", "true", "null",
+        "{}",
+        "[]",
+        "0",
+        "-12.5e3",
+        "\"short\"",
+        "true",
+        "null",
         R"({"gold":{"amount":760}})",
         R"({"a":[1,2,{"b":"a string that is longer than the small buffer of a string"}],"c":"\u00e9\ud83d\ude00"})",
         R"({"k":1,"k":2})",  // a repeated key keeps the last value, as a plain parse does
@@ -41,7 +47,8 @@ TEST(JsonDecoder, GivesTheTreesOfAPlainParse) {
 
 TEST(JsonDecoder, RefusesWhatAPlainParseRefusesWithTheSameError) {
     JsonDecoder decoder;
-    const std::vector<std::string> texts = {"", "{", "{nope", "[1,]", "{} {}", "\"\xff\"", "1 2", std::string(100, '[')};
+    const std::vector<std::string> texts = {"",      "{",        "{nope", "[1,]",
+                                            "{} {}", "\"\xff\"", "1 2",   std::string(100, '[')};
     for (const std::string& text : texts) {
         boost::system::error_code expected;
         boost::json::parse(text, expected);
@@ -83,7 +90,8 @@ TEST(JsonDecoder, CopiesEditsAndMovesOutliveTheTreeTheyCameFrom) {
 TEST(JsonDecoder, ATreeMayBeUsedAndFreedOnAnotherThread) {
     JsonDecoder decoder;
     std::vector<JsonNode> trees;
-    for (int i = 0; i < 8; ++i) trees.push_back(decoder.Decode(i % 2 == 0 ? LargeDocument() : R"({"gold":{"amount":1}})"));
+    for (int i = 0; i < 8; ++i)
+        trees.push_back(decoder.Decode(i % 2 == 0 ? LargeDocument() : R"({"gold":{"amount":1}})"));
     std::thread other([trees = std::move(trees)]() mutable {
         for (JsonNode& tree : trees) {
             JsonNode copy = tree;
@@ -102,8 +110,9 @@ TEST(JsonDecoder, SmallTreesKeptEditedAndFreedInAnyOrderStayWhole) {
     JsonDecoder decoder;
     std::vector<std::string> texts;
     for (int i = 0; i < 2000; ++i) {
-        texts.push_back(i % 97 == 0 ? "[\"" + std::string(450, 'x') + "\"]"
-                                    : R"({"gold":{"amount":)" + std::to_string(i) + R"(},"list":[1,2,"three"]})");
+        texts.push_back(i % 97 == 0
+                            ? "[\"" + std::string(450, 'x') + "\"]"
+                            : R"({"gold":{"amount":)" + std::to_string(i) + R"(},"list":[1,2,"three"]})");
     }
     std::vector<JsonNode> trees;
     for (const std::string& text : texts) trees.push_back(decoder.Decode(text));
@@ -122,7 +131,8 @@ TEST(JsonDecoder, SmallTreesKeptEditedAndFreedInAnyOrderStayWhole) {
 }
 
 TEST(JsonDecoder, ReadsAFile) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "bluegray-json-decoder-test.json";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "bluegray-json-decoder-test.json";
     {
         std::FILE* out = std::fopen(file.c_str(), "wb");
         ASSERT_NE(out, nullptr);

@@ -12,7 +12,7 @@ constexpr std::string_view kTable =
     "OnlyEnglish,Text,,Yes,,\n";
 
 class LocalizationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { loc.ImportCsv(kTable); }
     Localization loc;
 };
@@ -109,17 +109,15 @@ TEST_P(CultureFormat, Custom) {
     EXPECT_EQ(Culture::FromLanguageCode(c.code).FormatCustom(c.value, c.pattern), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Patterns, CultureFormat,
-                         ::testing::Values(NumberCase{"en", 1234567, "#,0", "1,234,567"},
-                                           NumberCase{"de", 1234567, "#,0", "1.234.567"},
-                                           NumberCase{"en", 12.5, "0", "13"},   // half away from zero
-                                           NumberCase{"en", -12.5, "0", "-13"},
-                                           NumberCase{"en", 45.68, "0.##k", "45.68k"},
-                                           NumberCase{"de", 45.68, "0.##k", "45,68k"},
-                                           NumberCase{"en", 10.0, "0.##k", "10k"},
-                                           NumberCase{"en", 1.5, "0.0#", "1.5"},
-                                           NumberCase{"fr", 1.25, "0.0", "1,3"},
-                                           NumberCase{"ar", 1234, "#,0", "1,234"}));  // Latin digits
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, CultureFormat,
+    ::testing::Values(NumberCase{"en", 1234567, "#,0", "1,234,567"},
+                      NumberCase{"de", 1234567, "#,0", "1.234.567"},
+                      NumberCase{"en", 12.5, "0", "13"},  // half away from zero
+                      NumberCase{"en", -12.5, "0", "-13"}, NumberCase{"en", 45.68, "0.##k", "45.68k"},
+                      NumberCase{"de", 45.68, "0.##k", "45,68k"}, NumberCase{"en", 10.0, "0.##k", "10k"},
+                      NumberCase{"en", 1.5, "0.0#", "1.5"}, NumberCase{"fr", 1.25, "0.0", "1,3"},
+                      NumberCase{"ar", 1234, "#,0", "1,234"}));  // Latin digits
 
 TEST(Culture, StandardNumberFormat) {
     EXPECT_EQ(Culture::FromLanguageCode("en").FormatN(1234.5, 0), "1,235");
@@ -142,7 +140,8 @@ TEST(Culture, DatesUseMonthNamesOfTheCulture) {
     DateTime t = UtcDateTime(2024, 5, 3, 14, 5);
     EXPECT_EQ(Culture::FromLanguageCode("en").FormatDate(t, "d MMM - HH:mm"), "3 May - 14:05");
     EXPECT_EQ(Culture::FromLanguageCode("de").FormatDate(t, "d MMM yyyy"), "3 Mai 2024");
-    EXPECT_EQ(Culture::FromLanguageCode("en").FormatDate(UtcDateTime(2024, 1, 9), "d MMM yyyy"), "9 Jan 2024");
+    EXPECT_EQ(Culture::FromLanguageCode("en").FormatDate(UtcDateTime(2024, 1, 9), "d MMM yyyy"),
+              "9 Jan 2024");
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ TEST(Log, SetLevelAcceptsOnlyKnownNames) {
         const char* text;
         bool accepted;
     };
-    for (auto [text, accepted] : {Case{"debug", true}, Case{"warn", true}, Case{"off", true},
-                                  Case{"loud", false}, Case{"", false}}) {
+    for (auto [text, accepted] :
+         {Case{"debug", true}, Case{"warn", true}, Case{"off", true}, Case{"loud", false}, Case{"", false}}) {
         EXPECT_EQ(log::SetLevel(text), accepted) << text;
     }
     log::SetLevel("info");
@@ -28,7 +28,8 @@ TEST(Log, SecretValuesAreMaskedBeforeAnySinkSeesThem) {
     for (auto [text, expected] : {
              Case{R"(login {"loginType":"email","password":"hunter2","email":"a@b.c"})",
                   R"(login {"loginType":"email","password":"***","email":"a@b.c"})"},
-             Case{R"({"accessToken" : "ya29.x\"y", "loginId":"g"})", R"({"accessToken" : "***", "loginId":"g"})"},
+             Case{R"({"accessToken" : "ya29.x\"y", "loginId":"g"})",
+                  R"({"accessToken" : "***", "loginId":"g"})"},
              Case{R"({"newUid":"9F2C0A","deviceUniqueIdentifier":"abc-1"})",
                   R"({"newUid":"***","deviceUniqueIdentifier":"***"})"},
              Case{"GET https://x/y?token=abc&lang=de", "GET https://x/y?token=***&lang=de"},

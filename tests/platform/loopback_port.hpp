@@ -24,7 +24,7 @@ inline int FreeLoopbackPort() {
 
 // Accepts TCP (the system completes the handshake into its backlog) and never speaks.
 class SilentListener {
-public:
+  public:
     SilentListener() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -40,7 +40,7 @@ public:
     SilentListener& operator=(const SilentListener&) = delete;
     int Port() const { return port_; }
 
-private:
+  private:
     int fd_;
     int port_ = 0;
 };

@@ -71,7 +71,8 @@ TEST_F(MainThreadQueueTest, TheQueueRunsBeforeTheFramesUpdates) {
 TEST_F(MainThreadQueueTest, ADrainStopsWhenItsBudgetIsSpentAndTheRestRunFirstNextFrame) {
     // A clock that advances 1 ms at every reading.
     auto now = std::make_shared<std::chrono::steady_clock::time_point>();
-    engine_.MainThread().SetDrainBudget(std::chrono::milliseconds(4), [now] { return *now += std::chrono::milliseconds(1); });
+    engine_.MainThread().SetDrainBudget(std::chrono::milliseconds(4),
+                                        [now] { return *now += std::chrono::milliseconds(1); });
     std::vector<int> ran;
     for (int i = 0; i < 40; ++i) engine_.MainThread().Post([&ran, i] { ran.push_back(i); });
     engine_.Step(0.1);
@@ -108,7 +109,10 @@ TEST_F(MainThreadQueueTest, ClosuresOfAnySizeAndMoveOnlyOnesRunInOrder) {
     std::function<void()> function = [&order] { order.push_back("function"); };
     engine_.MainThread().Post(function);
     // More than one chunk of closures.
-    for (int i = 0; i < 1500; ++i) engine_.MainThread().Post([&order, i] { if (i == 1499) order.push_back("last"); });
+    for (int i = 0; i < 1500; ++i)
+        engine_.MainThread().Post([&order, i] {
+            if (i == 1499) order.push_back("last");
+        });
     engine_.Step(0.1);
     EXPECT_EQ(order, (Calls{"move-only", "L", "function", "last"}));
 }

@@ -50,7 +50,8 @@ TEST(WebSocket, OpeningFailuresNameTheirStep) {
         {"nothing listens", "127.0.0.1", FreeLoopbackPort(), {}, "WebSocket connect failed"},
         {"port out of range", "127.0.0.1", 70000, {}, "port out of range"},
         {"no host", "", 443, {}, "empty host"},
-        {"missing CA file", "127.0.0.1", 443, TlsOptions{"/nonexistent/ca.pem"}, "cannot load CA file /nonexistent/ca.pem"},
+        {"missing CA file", "127.0.0.1", 443, TlsOptions{"/nonexistent/ca.pem"},
+         "cannot load CA file /nonexistent/ca.pem"},
         {"unknown host", "no-such-host.invalid", 443, {}, "WebSocket resolve failed"},
     };
     for (const auto& c : cases) {
@@ -105,7 +106,8 @@ TEST(WebSocket, TheExtraCaFileMustHoldPemCertificates) {
         {"a folder", dir.path().string(), "is not a file"},
         {"empty", write("empty.pem", ""), "is empty"},
         {"text", write("text.pem", "not a certificate\n"), "holds no PEM certificate"},
-        {"truncated", write("truncated.pem", "-----BEGIN CERTIFICATE-----\nMIIB\n"), "holds no PEM certificate"},
+        {"truncated", write("truncated.pem", "-----BEGIN CERTIFICATE-----\nMIIB\n"),
+         "holds no PEM certificate"},
         {"the system's bundle", "/etc/ssl/certs/ca-certificates.crt", ""},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
-#include "platform/loop/engine.hpp"
 #include "platform/net/reachability.hpp"
+#include "platform/loop/engine.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,15 @@ using namespace std::chrono_literals;
 
 // A listening TCP socket on a free loopback port.
 class Listener {
-public:
+  public:
     Listener() {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof(address);
-        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd_, 8) != 0 ||
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(fd_, 8) != 0 ||
             ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
             throw std::runtime_error("cannot listen");
         }
@@ -38,7 +39,7 @@ public:
     }
     int Port() const { return port_; }
 
-private:
+  private:
     int fd_ = -1;
     int port_ = 0;
 };

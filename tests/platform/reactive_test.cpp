@@ -1,6 +1,6 @@
+#include "platform/json/json.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/interval.hpp"
-#include "platform/json/json.hpp"
 #include "platform/reactive/reactive_property.hpp"
 
 #include "engine_fixture.hpp"
@@ -90,7 +90,8 @@ TEST_F(ReactiveTest, ALargeValueReachesEverySubscriberAsTheHeldValueEvenWhenOneS
         seen.push_back(&v);
         if (v == JsonNode(1)) property.SetValueAndForceNotify(JsonNode(2));  // a new value meanwhile
     });
-    Subscription second = property.Subscribe([&](const JsonNode& v) { texts.push_back(boost::json::serialize(v)); });
+    Subscription second =
+        property.Subscribe([&](const JsonNode& v) { texts.push_back(boost::json::serialize(v)); });
     seen.clear();
     texts.clear();
 

@@ -59,11 +59,13 @@ TEST(SigV4, PublishedExamplesGiveTheirSignatures) {
     for (const auto& example : examples) {
         SCOPED_TRACE(example.name);
         Headers headers = example.headers;
-        const std::string authorization = ComputeSignature(headers, example.method, example.url, example.payloadHash,
-                                                           "s3", "us-east-1", kExampleKeys, kExampleTime);
-        EXPECT_EQ(authorization, std::string("AWS4-HMAC-SHA256 Credential=AKIAIOSFODNN7EXAMPLE/20130524/us-east-1/s3/"
-                                             "aws4_request, SignedHeaders=") +
-                                     example.signedHeaders + ", Signature=" + example.signature);
+        const std::string authorization =
+            ComputeSignature(headers, example.method, example.url, example.payloadHash, "s3", "us-east-1",
+                             kExampleKeys, kExampleTime);
+        EXPECT_EQ(authorization,
+                  std::string("AWS4-HMAC-SHA256 Credential=AKIAIOSFODNN7EXAMPLE/20130524/us-east-1/s3/"
+                              "aws4_request, SignedHeaders=") +
+                      example.signedHeaders + ", Signature=" + example.signature);
     }
 }
 
@@ -86,11 +88,10 @@ TEST(SigV4, GetObjectExampleCanonicalRequestAndStringToSign) {
 
 TEST(SigV4, SignerAddsRequestTimeAndHostWithAPortThatIsNotTheDefault) {
     Headers headers{{"content-type", "application/json"}};
-    ComputeSignature(headers, "HEAD", "https://localhost:3443/bucket/a.json", kEmptyBodySha256, "s3", "us-east-1",
-                     kExampleKeys, UtcDateTime(2026, 12, 27, 9, 5, 7));
-    const Headers expected{{"content-type", "application/json"},
-                           {"X-Amz-Date", "20261227T090507Z"},
-                           {"Host", "localhost:3443"}};
+    ComputeSignature(headers, "HEAD", "https://localhost:3443/bucket/a.json", kEmptyBodySha256, "s3",
+                     "us-east-1", kExampleKeys, UtcDateTime(2026, 12, 27, 9, 5, 7));
+    const Headers expected{
+        {"content-type", "application/json"}, {"X-Amz-Date", "20261227T090507Z"}, {"Host", "localhost:3443"}};
     EXPECT_EQ(headers, expected);
     EXPECT_EQ(Url::Parse("https://Example.com:443/x").Host, "example.com");
 }
@@ -100,12 +101,12 @@ TEST(SigV4, CanonicalFormsOfPathQueryAndHeaders) {
         const char* in;
         const char* out;
     };
-    for (const Case& c : {Case{"", "/"}, Case{"/a b/c+d", "/a%20b/c%2Bd"}, Case{"/already%20done", "/already%20done"},
-                          Case{"/x/~y_z-.", "/x/~y_z-."}}) {
+    for (const Case& c : {Case{"", "/"}, Case{"/a b/c+d", "/a%20b/c%2Bd"},
+                          Case{"/already%20done", "/already%20done"}, Case{"/x/~y_z-.", "/x/~y_z-."}}) {
         EXPECT_EQ(CanonicalUri(c.in), c.out) << c.in;
     }
-    for (const Case& c : {Case{"b=2&a=1", "a=1&b=2"}, Case{"flag", "flag="}, Case{"k=a%2Fb&k=a", "k=a&k=a%2Fb"},
-                          Case{"", ""}}) {
+    for (const Case& c : {Case{"b=2&a=1", "a=1&b=2"}, Case{"flag", "flag="},
+                          Case{"k=a%2Fb&k=a", "k=a&k=a%2Fb"}, Case{"", ""}}) {
         EXPECT_EQ(CanonicalQuery(c.in), c.out) << c.in;
     }
     const Headers headers{{"X-B", "  two   words "}, {"x-a", "1"}, {"X-A", "2"}};

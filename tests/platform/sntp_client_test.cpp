@@ -61,12 +61,16 @@ TEST(SntpPackets, ReplyChecksRejectWhatIsNotAServerAnswerToOurRequest) {
     auto zeroTransmit = good;
     std::fill(zeroTransmit.begin() + 40, zeroTransmit.end(), 0);
     const Case cases[] = {
-        {"47 bytes", std::vector<std::uint8_t>(good.begin(), good.end() - 1), "Invalid response from server."},
-        {"client mode", SntpServerReply(request, kNewYear2024Half, 3), "Invalid response from server. Mode 3"},
-        {"broadcast mode", SntpServerReply(request, kNewYear2024Half, 5), "Invalid response from server. Mode 5"},
+        {"47 bytes", std::vector<std::uint8_t>(good.begin(), good.end() - 1),
+         "Invalid response from server."},
+        {"client mode", SntpServerReply(request, kNewYear2024Half, 3),
+         "Invalid response from server. Mode 3"},
+        {"broadcast mode", SntpServerReply(request, kNewYear2024Half, 5),
+         "Invalid response from server. Mode 5"},
         {"stratum 0 (kiss of death)", SntpServerReply(request, kNewYear2024Half, 4, 0),
          "Invalid response from server. Stratum 0"},
-        {"stratum 16", SntpServerReply(request, kNewYear2024Half, 4, 16), "Invalid response from server. Stratum 16"},
+        {"stratum 16", SntpServerReply(request, kNewYear2024Half, 4, 16),
+         "Invalid response from server. Stratum 16"},
         {"other origin", withByte(31, 0x99), "Invalid response from server. The origin"},
         {"zero transmit", zeroTransmit, "Invalid response from server. The transmit timestamp is zero."},
     };
@@ -78,7 +82,8 @@ TEST(SntpPackets, ReplyChecksRejectWhatIsNotAServerAnswerToOurRequest) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << c.what << ": " << e.what();
         }
     }
-    EXPECT_EQ(ParseSntpReply(SntpServerReply(request, kNewYear2024Half, 4, 15), sent).transmit, kNewYear2024Half);
+    EXPECT_EQ(ParseSntpReply(SntpServerReply(request, kNewYear2024Half, 4, 15), sent).transmit,
+              kNewYear2024Half);
 }
 
 TEST(SntpPackets, OffsetTakesTheRoundTripIntoAccount) {
@@ -89,9 +94,9 @@ TEST(SntpPackets, OffsetTakesTheRoundTripIntoAccount) {
     };
     const Case cases[] = {
         {0, 0, 0, 0, 0},
-        {0, 1050, 1060, 120, 995},    // server 1 s ahead, 110 ms round trip, 10 ms in the server
+        {0, 1050, 1060, 120, 995},     // server 1 s ahead, 110 ms round trip, 10 ms in the server
         {0, -1950, -1940, 20, -1955},  // server about 2 s behind
-        {0, 500, 500, 1000, 0},       // symmetric delay, clocks agree
+        {0, 500, 500, 1000, 0},        // symmetric delay, clocks agree
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SntpOffset(base + Milliseconds(c.t1), base + Milliseconds(c.t2), base + Milliseconds(c.t3),

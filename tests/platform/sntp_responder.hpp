@@ -18,7 +18,7 @@
 namespace bluegray::testing {
 
 class SntpResponder {
-public:
+  public:
     using Handler = std::function<std::vector<std::uint8_t>(std::span<const std::uint8_t> request)>;
 
     // Listens on `address` (a loopback address) and `port` (0: any free port).
@@ -38,7 +38,7 @@ public:
     std::uint16_t Port() const { return socket_.local_endpoint().port(); }
     int Requests() const { return requests_.load(); }
 
-private:
+  private:
     void Receive() {
         socket_.async_receive_from(boost::asio::buffer(buffer_), sender_,
                                    [this](const boost::system::error_code& ec, std::size_t n) {
@@ -46,7 +46,8 @@ private:
                                            return;
                                        }
                                        ++requests_;
-                                       const auto reply = handler_(std::span<const std::uint8_t>(buffer_.data(), n));
+                                       const auto reply =
+                                           handler_(std::span<const std::uint8_t>(buffer_.data(), n));
                                        if (!reply.empty()) {
                                            boost::system::error_code ignored;
                                            socket_.send_to(boost::asio::buffer(reply), sender_, 0, ignored);
@@ -65,8 +66,9 @@ private:
 };
 
 // A well-formed server reply to `request` saying the server received and sent it at `serverTime`.
-inline std::vector<std::uint8_t> SntpServerReply(std::span<const std::uint8_t> request, NtpTimestamp serverTime,
-                                                 std::uint8_t mode = 4, std::uint8_t stratum = 2) {
+inline std::vector<std::uint8_t> SntpServerReply(std::span<const std::uint8_t> request,
+                                                 NtpTimestamp serverTime, std::uint8_t mode = 4,
+                                                 std::uint8_t stratum = 2) {
     std::vector<std::uint8_t> reply(kSntpPacketSize, 0);
     reply[0] = static_cast<std::uint8_t>((3u << 3) | mode);  // version 3
     reply[1] = stratum;

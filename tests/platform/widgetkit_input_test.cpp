@@ -16,7 +16,8 @@ class WidgetInputTest : public EngineTest {
     void TearDown() override { KeyInput::Reset(); }
 
     // A clickable 100x100 widget at (x, y) under a panel of the given depth.
-    SceneObject* Clickable(const std::string& name, SceneObject* panelObject, float x, float y, int depth = 0) {
+    SceneObject* Clickable(const std::string& name, SceneObject* panelObject, float x, float y,
+                           int depth = 0) {
         SceneObject* object = SceneObject::Create(name, panelObject);
         WidgetTransform::Of(*object).localPosition = {x, y, 0};
         object->AddComponent<WidgetSprite>()->depth = depth;
@@ -45,9 +46,9 @@ TEST_F(WidgetInputTest, TheTopmostColliderUnderThePointTakesTheTap) {
         const char* clicked;  // none: nothing under the point
     };
     const Case cases[] = {
-        {0, 0, "over"},          // both panels; the deeper panel wins over a deeper widget
-        {-40, 0, "under"},       // only the lower one reaches there
-        {300, 49, "beside"},     // edges belong to the rectangle
+        {0, 0, "over"},       // both panels; the deeper panel wins over a deeper widget
+        {-40, 0, "under"},    // only the lower one reaches there
+        {300, 49, "beside"},  // edges belong to the rectangle
         {300, 51, nullptr},
     };
     for (const Case& c : cases) {
@@ -106,7 +107,9 @@ TEST_F(WidgetInputTest, AKeyIsDownInOneFrameAndHeldUntilReleased) {
     struct Reader : Component {
         std::vector<std::pair<bool, bool>>* seen;
         explicit Reader(std::vector<std::pair<bool, bool>>* s) : seen(s) {}
-        void Update() override { seen->emplace_back(KeyInput::GetKeyDown(Key::Escape), KeyInput::GetKey(Key::Escape)); }
+        void Update() override {
+            seen->emplace_back(KeyInput::GetKeyDown(Key::Escape), KeyInput::GetKey(Key::Escape));
+        }
     };
     SceneObject::Create("reader")->AddComponent<Reader>(&seen);
     Steps(3);
@@ -115,8 +118,10 @@ TEST_F(WidgetInputTest, AKeyIsDownInOneFrameAndHeldUntilReleased) {
     KeyInput::SetKey(Key::Escape, true);
     KeyInput::SetKey(Key::Escape, false);  // a tap between two frames
     Steps(2);
-    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{
-                        {true, true}, {false, true}, {false, true}, {false, false}, {true, false}, {false, false}}));
+    EXPECT_EQ(
+        seen,
+        (std::vector<std::pair<bool, bool>>{
+            {true, true}, {false, true}, {false, true}, {false, false}, {true, false}, {false, false}}));
 }
 
 }  // namespace

@@ -40,8 +40,14 @@ TEST_F(WidgetLayoutTest, GridFillsLinesOfMaxPerLineCells) {
     };
     const Case cases[] = {
         {"one line", WidgetGrid::Arrangement::Horizontal, 0, {{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}}},
-        {"rows of two", WidgetGrid::Arrangement::Horizontal, 2, {{0, 0}, {10, 0}, {0, -20}, {10, -20}, {0, -40}}},
-        {"columns of two", WidgetGrid::Arrangement::Vertical, 2, {{0, 0}, {0, -20}, {10, 0}, {10, -20}, {20, 0}}},
+        {"rows of two",
+         WidgetGrid::Arrangement::Horizontal,
+         2,
+         {{0, 0}, {10, 0}, {0, -20}, {10, -20}, {0, -40}}},
+        {"columns of two",
+         WidgetGrid::Arrangement::Vertical,
+         2,
+         {{0, 0}, {0, -20}, {10, 0}, {10, -20}, {20, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -80,8 +80,8 @@ TEST_F(WidgetTest, TapClicksAButtonAndRemoveAllListenersKeepsTheBuiltOnes) {
 TEST_F(WidgetTest, WhatLiesOnTopDecidesWhoGetsTheTouch) {
     struct Case {
         const char* name;
-        bool blockerCatches;   // the cover's raycast target
-        bool groupBlocks;      // the button's canvas group blocks raycasts
+        bool blockerCatches;  // the cover's raycast target
+        bool groupBlocks;     // the button's canvas group blocks raycasts
         bool groupInteractable;
         bool reached;
         int clicks;
@@ -141,7 +141,8 @@ TEST_F(WidgetTest, TogglesOfAGroupSwitchLikeRadioButtons) {
     auto* group = groupObject->AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
-        auto* toggle = MakeControl<Toggle>("Tab" + std::to_string(i), groupObject, {200, 100}, {-200.0f + 200 * i, 0});
+        auto* toggle =
+            MakeControl<Toggle>("Tab" + std::to_string(i), groupObject, {200, 100}, {-200.0f + 200 * i, 0});
         toggle->SetGroup(group);
         toggles.push_back(toggle);
     }

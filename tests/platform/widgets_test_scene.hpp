@@ -15,7 +15,7 @@
 namespace bluegray::testing {
 
 class WidgetTest : public ::testing::Test {
-protected:
+  protected:
     WidgetTest() {
         SceneObject* events = SceneObject::Create("EventSystem");
         system_ = events->AddComponent<EventSystem>();
@@ -32,14 +32,16 @@ protected:
         return root;
     }
     // A rectangle of `size` centred at `center` of its parent (anchors in the middle).
-    static SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 center = {}) {
+    static SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size,
+                                 Vector2 center = {}) {
         SceneObject* object = SceneObject::Create(name, parent);
         RectTransform* rect = object->AddComponent<RectTransform>();
         rect->sizeDelta = size;
         rect->anchoredPosition = center;
         return object;
     }
-    static SceneObject* MakeImage(const std::string& name, SceneObject* parent, Vector2 size, Vector2 center = {}) {
+    static SceneObject* MakeImage(const std::string& name, SceneObject* parent, Vector2 size,
+                                  Vector2 center = {}) {
         SceneObject* object = MakeRect(name, parent, size, center);
         object->AddComponent<Image>();
         return object;

@@ -9,7 +9,7 @@ namespace bluegray {
 namespace {
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         TweenRunner::Instance().KillAll();
         TweenRunner::Instance().Update(0, 0);
@@ -33,9 +33,9 @@ TEST(Ease, KnownMidpoints) {
         float t;
         float expected;
     };
-    for (auto c : {Case{Ease::Linear, 0.25f, 0.25f}, Case{Ease::InQuad, 0.5f, 0.25f}, Case{Ease::OutQuad, 0.5f, 0.75f},
-                   Case{Ease::OutCubic, 0.5f, 0.875f}, Case{Ease::InOutQuad, 0.25f, 0.125f},
-                   Case{Ease::OutBack, 0.5f, 1.0876975f}}) {
+    for (auto c : {Case{Ease::Linear, 0.25f, 0.25f}, Case{Ease::InQuad, 0.5f, 0.25f},
+                   Case{Ease::OutQuad, 0.5f, 0.75f}, Case{Ease::OutCubic, 0.5f, 0.875f},
+                   Case{Ease::InOutQuad, 0.25f, 0.125f}, Case{Ease::OutBack, 0.5f, 1.0876975f}}) {
         EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5) << static_cast<int>(c.ease);
     }
     EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1.0f);  // overshoots before settling
@@ -64,7 +64,9 @@ TEST_F(TweenTest, RealTimeTweensIgnoreTheTimeScale) {
     float game = 0;
     float real = 0;
     TweenTo([&] { return game; }, [&](float v) { game = v; }, 1.0f, 1.0f)->SetEase(Ease::Linear);
-    TweenTo([&] { return real; }, [&](float v) { real = v; }, 1.0f, 1.0f)->SetEase(Ease::Linear).SetUpdate(true);
+    TweenTo([&] { return real; }, [&](float v) { real = v; }, 1.0f, 1.0f)
+        ->SetEase(Ease::Linear)
+        .SetUpdate(true);
     Step(5, 0.0f, 0.1f);  // paused game: time scale 0
     EXPECT_FLOAT_EQ(game, 0);
     EXPECT_NEAR(real, 0.5f, 1e-5);

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "canvas_fixture.hpp"
-#include "platform/widgets/screen.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
+#include "platform/widgets/screen.hpp"
 
 namespace bluegray {
 namespace {
 
 class BGStretchTest : public testing::CanvasTest {
-protected:
+  protected:
     ~BGStretchTest() override { Screen::SetSize(1080, 1920); }
 };
 

@@ -17,7 +17,7 @@
 namespace bluegray::testing {
 
 class CanvasTest : public ::testing::Test {
-protected:
+  protected:
     CanvasTest() {
         SceneObject* events = SceneObject::Create("EventSystem");
         system_ = events->AddComponent<EventSystem>();
@@ -28,7 +28,8 @@ protected:
     }
     ~CanvasTest() override { TweenRunner::Instance().Clear(); }
 
-    static SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 center = {}) {
+    static SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size,
+                                 Vector2 center = {}) {
         SceneObject* object = SceneObject::Create(name, parent);
         RectTransform* rect = object->AddComponent<RectTransform>();
         rect->sizeDelta = size;

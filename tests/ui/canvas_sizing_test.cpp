@@ -5,7 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/engine/ports.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_anchor.hpp"
@@ -13,18 +16,15 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
-#include "platform/render/camera.hpp"
-#include "platform/scene/scene_manager.hpp"
-#include "foundation/engine/ports.hpp"
-#include "ui/ports/game_controller_port.hpp"
 #include "ui/core/loading_indicator.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/ports/game_controller_port.hpp"
 
 namespace bluegray {
 namespace {
 
 class CanvasSizingTest : public ::testing::Test {
-protected:
+  protected:
     ~CanvasSizingTest() override {
         Screen::SetSize(1080, 1920);
         TextureResources::Clear();
@@ -129,7 +129,8 @@ TEST_F(CanvasSizingTest, CamerasAreLetterboxedOnceInTheMainScene) {
         EXPECT_NEAR(scene.widget->rect.y, (c.widget ? band : whole).y, 1e-5) << c.scene << c.height;
         EXPECT_NEAR(scene.widget->rect.height, (c.widget ? band : whole).height, 1e-5) << c.scene << c.height;
         EXPECT_NEAR(scene.canvas->rect.y, (c.canvas ? band : whole).y, 1e-5) << c.scene << c.height;
-        EXPECT_NEAR(scene.tutorial->rect.height, (c.canvas ? band : whole).height, 1e-5) << c.scene << c.height;
+        EXPECT_NEAR(scene.tutorial->rect.height, (c.canvas ? band : whole).height, 1e-5)
+            << c.scene << c.height;
         EXPECT_EQ(scene.changed, c.widget ? 1 : 0) << c.scene << c.height;
         // Later changes of the screen do not move the band.
         Screen::SetSize(1080, 1920);
@@ -189,8 +190,8 @@ TEST_F(CanvasSizingTest, WidgetAnchorsMoveByTheInsets) {
         Side side;
         float offset;
     } anchors[] = {
-        {Side::TopLeft, -100}, {Side::Top, -100},  {Side::TopRight, -100}, {Side::BottomLeft, 60},
-        {Side::Bottom, 60},    {Side::BottomRight, 60}, {Side::Left, 0},   {Side::Center, 0},
+        {Side::TopLeft, -100}, {Side::Top, -100},       {Side::TopRight, -100}, {Side::BottomLeft, 60},
+        {Side::Bottom, 60},    {Side::BottomRight, 60}, {Side::Left, 0},        {Side::Center, 0},
     };
     for (const auto& a : anchors) {
         SceneObject* object = SceneObject::Create("Anchored");

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets_test_scene.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -15,11 +16,10 @@
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
-#include "foundation/engine/ports.hpp"
-#include "model/ports/tutorial_port.hpp"
+#include "platform/widgets_test_scene.hpp"
+#include "ui/core/interface_hooks.hpp"
 #include "ui/ports/analytics_port.hpp"
 #include "ui/ports/hud_port.hpp"
-#include "ui/core/interface_hooks.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -72,7 +72,7 @@ struct RecordingGame : AnalyticsPort, TutorialPort, HudPort {
 };
 
 class CanvasUiTest : public WidgetTest {
-protected:
+  protected:
     CanvasUiTest() {
         Ports::Provide<AnalyticsPort>(game_);
         Ports::Provide<TutorialPort>(game_);
@@ -93,7 +93,8 @@ protected:
     }
 
     template <typename T = BaseScreen>
-    T* AddScreen(const std::string& name, LayerPriority priority = LayerPriority::Normal, bool hideCurrent = true) {
+    T* AddScreen(const std::string& name, LayerPriority priority = LayerPriority::Normal,
+                 bool hideCurrent = true) {
         return BuildScreen<T>(*screens_, name, priority, hideCurrent);
     }
     // The manager wakes on the screens built so far, as in the main scene.

@@ -9,7 +9,7 @@ namespace bluegray {
 namespace {
 
 class CheckWidgetStatusTest : public testing::CanvasTest {
-protected:
+  protected:
     CheckWidgetStatusTest() {
         widgetObject_ = SceneObject::Create("Badge");
         widget_ = widgetObject_->AddComponent<WidgetSprite>();
@@ -57,7 +57,7 @@ TEST_F(CheckWidgetStatusTest, DisablingStopsTheWatchAndEnablingStartsANewOne) {
 TEST_F(CheckWidgetStatusTest, AnUnchangedStatusLeavesTheContainerAlone) {
     widgetObject_->SetActive(false);  // invisible, as lastStatus starts
     host_->SetActive(true);
-    container_->SetActive(true);       // someone else shows it
+    container_->SetActive(true);  // someone else shows it
     Steps(3);
     EXPECT_TRUE(container_->ActiveSelf());
 }

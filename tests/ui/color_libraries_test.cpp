@@ -44,7 +44,7 @@ TEST(UtilsHexToColor, ReadsSixDigitsAndTreatsDamageAsZero) {
 }
 
 class ProjectColorTest : public testing::CanvasTest {
-protected:
+  protected:
     ~ProjectColorTest() override { ProjectSpecificColor::SetColorPaletteSource(nullptr); }
     SingleClientManager* MakeManager() {
         SceneObject* holder = SceneObject::Create("Client");
@@ -53,7 +53,8 @@ protected:
         auto library = std::make_shared<ProjectSpecificColorLibrary>();
         const Game active = GameSwitcherSettings::Instance().ActiveGame;
         library->Palette["Store - Tab Text"][active] = Color32{255, 0, 0, 255};
-        library->Palette["Other Product Only"][active == Game::Emberfall ? Game::Duskhaven : Game::Emberfall] =
+        library
+            ->Palette["Other Product Only"][active == Game::Emberfall ? Game::Duskhaven : Game::Emberfall] =
             Color32{0, 0, 255, 255};
         manager->_colorLibrary = library;
         holder->SetActive(true);

@@ -12,7 +12,7 @@ namespace {
 // A kit root scaled so that the screen is world y -1..1 over 200 pixels, a list container under it
 // and a placeholder template beside it.
 class LoadOptimizerTest : public testing::CanvasTest {
-protected:
+  protected:
     LoadOptimizerTest() {
         root_ = SceneObject::Create("UIRoot");
         WidgetTransform::Of(*root_).localScale = Vector3(0.01f, 0.01f, 1);
@@ -48,7 +48,7 @@ protected:
 TEST_F(LoadOptimizerTest, RowsOffTheScreenAreSwitchedOffAndBackOnWhenScrolledIn) {
     SceneObject* shown = AddRow("Shown", 0);
     SceneObject* below = AddRow("Below", -150);  // world -1.75..-1.25
-    SceneObject::Create("Spacer", container_);  // no widget: not a row
+    SceneObject::Create("Spacer", container_);   // no widget: not a row
     AddOptimizer();
     Steps(3);
     ASSERT_EQ(Placeholders().size(), 2u);
@@ -68,8 +68,8 @@ TEST_F(LoadOptimizerTest, OnScreenTakesAnyCornerInsideOrASpanOverTheWholeScreen)
         bool visible;
     };
     const Case cases[] = {
-        {-0.5f, 0.5f, true},   {0.9f, 1.5f, true},  {-1.5f, -0.99f, true}, {-3, 3, true},
-        {1, 1.5f, false},      {-2, -1, false},     {1.2f, 2, false},
+        {-0.5f, 0.5f, true}, {0.9f, 1.5f, true}, {-1.5f, -0.99f, true}, {-3, 3, true},
+        {1, 1.5f, false},    {-2, -1, false},    {1.2f, 2, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DummyListItem::IsOnScreen(c.bottom, c.top), c.visible) << c.bottom << ".." << c.top;

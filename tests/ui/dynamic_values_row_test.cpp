@@ -31,7 +31,9 @@ namespace {
 struct FakeServices : ItemsPort, AlliancePort, GameControllerPort {
     std::string BonusName(std::int32_t bonusId) override { return "bonus" + std::to_string(bonusId); }
     std::uint64_t AllianceLoyaltyPoints() const override { return loyalty; }
-    void ChangeAllianceResearch(std::shared_ptr<AllianceResearch> research) override { changed.push_back(research); }
+    void ChangeAllianceResearch(std::shared_ptr<AllianceResearch> research) override {
+        changed.push_back(research);
+    }
     std::uint64_t loyalty = 0;
     std::vector<std::shared_ptr<AllianceResearch>> changed;
 };
@@ -76,7 +78,9 @@ class DynamicValuesRowTest : public ::testing::Test {
         SceneObject* object = SceneObject::Create("Row");
         object->SetActive(false);
         auto* r = object->AddComponent<UIComponentDynamicValuesRow>();
-        const auto part = [object]<typename T>(const char* name, T*) { return SceneObject::Create(name, object)->AddComponent<T>(); };
+        const auto part = [object]<typename T>(const char* name, T*) {
+            return SceneObject::Create(name, object)->AddComponent<T>();
+        };
         r->_itemName = part("Name", static_cast<Text*>(nullptr));
         r->_normalText = part("Normal", static_cast<Text*>(nullptr));
         r->_greenText = part("Green", static_cast<Text*>(nullptr));
@@ -116,12 +120,9 @@ TEST_F(DynamicValuesRowTest, AStatisticShowsItsValueBeforeAndAfter) {
         const char* before;
         const char* after;
     } cases[] = {
-        {100, 300, false, false, "200", "300"},
-        {0, 300, false, false, "0", "300"},
-        {5, 15, true, false, "10%", "15%"},
-        {0.5f, 0, false, false, "", "0.5"},
-        {12, 0, false, false, "", "12"},
-        {0, 0, false, false, "", ""},
+        {100, 300, false, false, "200", "300"}, {0, 300, false, false, "0", "300"},
+        {5, 15, true, false, "10%", "15%"},     {0.5f, 0, false, false, "", "0.5"},
+        {12, 0, false, false, "", "12"},        {0, 0, false, false, "", ""},
     };
     for (const auto& c : cases) {
         const UpgradeStatRowData data("", "x", c.upgrade, c.total, nullptr, c.percentage, c.time);
@@ -198,35 +199,96 @@ TEST_F(DynamicValuesRowTest, EachLayoutShowsItsPartsWithTheirTexts) {
         const char* green;
         Shown shown;
     } cases[] = {
-        {"bonus in percent", [](Row& r) { r.SetForBonus(12, 10, false); }, "bonus12", nullptr, "+10%",
+        {"bonus in percent",
+         [](Row& r) { r.SetForBonus(12, 10, false); },
+         "bonus12",
+         nullptr,
+         "+10%",
          {true, false, false, true, false, true, true}},
-        {"rally preparation bonus in seconds", [](Row& r) { r.SetForBonus(60, 10, true); }, "bonus60", nullptr, "+10 T:Seconds",
+        {"rally preparation bonus in seconds",
+         [](Row& r) { r.SetForBonus(60, 10, true); },
+         "bonus60",
+         nullptr,
+         "+10 T:Seconds",
          {true, false, false, true, false, true, true}},
-        {"scout report building", [](Row& r) { r.SetAsScoutReportBuildingsListing("Barracks", "7", false); }, "Barracks", "7", nullptr,
+        {"scout report building",
+         [](Row& r) { r.SetAsScoutReportBuildingsListing("Barracks", "7", false); },
+         "Barracks",
+         "7",
+         nullptr,
          {true, true, false, false, false, false, true}},
         {"scout report last reinforcing player",
-         [](Row& r) { r.SetAsScoutReportReinforcingPlayersListing("<color=red>Lee", true); }, "<noparse><</noparse>color=red>Lee",
-         nullptr, nullptr, {true, false, false, false, false, false, false}},
+         [](Row& r) { r.SetAsScoutReportReinforcingPlayersListing("<color=red>Lee", true); },
+         "<noparse><</noparse>color=red>Lee",
+         nullptr,
+         nullptr,
+         {true, false, false, false, false, false, false}},
         {"donation contributor",
-         [](Row& r) { r.SetForReportAllianceResearchDonation(AllianceResearchDonationDetails{1500, "Grant<b>", 2}, false); },
-         "Grant<noparse><</noparse>b>", "T:Points: <color=#3f9117>1,500</color>", nullptr, {true, true, false, false, false, false, true}},
-        {"commander item upgrade", [](Row& r) { r.SetForCommanderItemUpgrade(5, 3, 4, false); }, "bonus5", "+3%", "+4%",
+         [](Row& r) {
+             r.SetForReportAllianceResearchDonation(AllianceResearchDonationDetails{1500, "Grant<b>", 2},
+                                                    false);
+         },
+         "Grant<noparse><</noparse>b>",
+         "T:Points: <color=#3f9117>1,500</color>",
+         nullptr,
+         {true, true, false, false, false, false, true}},
+        {"commander item upgrade",
+         [](Row& r) { r.SetForCommanderItemUpgrade(5, 3, 4, false); },
+         "bonus5",
+         "+3%",
+         "+4%",
          {true, true, true, true, true, true, true}},
-        {"commander item at maximum level", [](Row& r) { r.SetForCommanderItemUpgrade(5, 3, 4, true); }, "bonus5", "", "+4%",
+        {"commander item at maximum level",
+         [](Row& r) { r.SetForCommanderItemUpgrade(5, 3, 4, true); },
+         "bonus5",
+         "",
+         "+4%",
          {true, true, true, true, true, true, true}},
-        {"dark text and icon", [](Row& r) { r.SetForDarkTextAndIcon("Food", "1,000", "food_icon"); }, "Food", "1,000", nullptr,
+        {"dark text and icon",
+         [](Row& r) { r.SetForDarkTextAndIcon("Food", "1,000", "food_icon"); },
+         "Food",
+         "1,000",
+         nullptr,
          {true, true, false, false, true, true, true}},
-        {"skill points", [](Row& r) { r.SetForSkillPoints({false, 5, 7.5f}); }, "T:Bonus:", "5%", "7.5%",
+        {"skill points",
+         [](Row& r) {
+             r.SetForSkillPoints({false, 5, 7.5f});
+         },
+         "T:Bonus:",
+         "5%",
+         "7.5%",
          {true, true, true, true, true, true, true}},
-        {"maxed skill points", [](Row& r) { r.SetForSkillPoints({true, 10, 0}); }, "T:Bonus:", "10%", "",
+        {"maxed skill points",
+         [](Row& r) {
+             r.SetForSkillPoints({true, 10, 0});
+         },
+         "T:Bonus:",
+         "10%",
+         "",
          {true, true, false, false, true, true, true}},
-        {"user display without icon", [](Row& r) { r.SetForUserDisplay("Meade", "Visit", "", nullptr); }, "Meade", nullptr, nullptr,
+        {"user display without icon",
+         [](Row& r) { r.SetForUserDisplay("Meade", "Visit", "", nullptr); },
+         "Meade",
+         nullptr,
+         nullptr,
          {true, true, true, true, false, true, true}},
-        {"wheel chances", [](Row& r) { r.SetForWheelEventChances("Gold", "12.5"); }, "Gold", nullptr, "12.5%",
+        {"wheel chances",
+         [](Row& r) { r.SetForWheelEventChances("Gold", "12.5"); },
+         "Gold",
+         nullptr,
+         "12.5%",
          {true, false, false, true, true, true, true}},
-        {"rank privilege", [](Row& r) { r.SetForRankPrivileges("Invite", true, "adviser"); }, "Invite", nullptr, nullptr,
+        {"rank privilege",
+         [](Row& r) { r.SetForRankPrivileges("Invite", true, "adviser"); },
+         "Invite",
+         nullptr,
+         nullptr,
          {true, false, false, false, true, true, true}},
-        {"monster report last line", [](Row& r) { r.SetForMonsterReport("Power", "300", true); }, "Power", "300", nullptr,
+        {"monster report last line",
+         [](Row& r) { r.SetForMonsterReport("Power", "300", true); },
+         "Power",
+         "300",
+         nullptr,
          {true, true, true, true, true, true, false}},
     };
     for (const auto& c : cases) {
@@ -239,8 +301,9 @@ TEST_F(DynamicValuesRowTest, EachLayoutShowsItsPartsWithTheirTexts) {
         if (c.green != nullptr) {
             EXPECT_EQ(r._greenText->text, c.green) << c.layout;
         }
-        const Shown shown{r._itemName->Object().ActiveSelf(), r._normalText->Object().ActiveSelf(), r._arrowIcon->ActiveSelf(),
-                          r._greenText->Object().ActiveSelf(), r._icon->Object().ActiveSelf(), r._statusIcon->Object().ActiveSelf(),
+        const Shown shown{r._itemName->Object().ActiveSelf(), r._normalText->Object().ActiveSelf(),
+                          r._arrowIcon->ActiveSelf(),         r._greenText->Object().ActiveSelf(),
+                          r._icon->Object().ActiveSelf(),     r._statusIcon->Object().ActiveSelf(),
                           r._separator->Object().ActiveSelf()};
         EXPECT_TRUE(shown == c.shown) << c.layout;
         Destroy(&r.Object());
@@ -266,7 +329,8 @@ TEST_F(DynamicValuesRowTest, AMissingAllianceResearchNamesItInRedAndTapsThroughT
     auto research = std::make_shared<AllianceResearch>();
     research->Title = "Drill<i>";
     row->SetForAllianceResearchRequirements(research, "3");
-    EXPECT_EQ(row->_itemName->text, "<color=#CC0000>Drill<noparse><</noparse>i> T:AllianceResearchLevel 3</color>");
+    EXPECT_EQ(row->_itemName->text,
+              "<color=#CC0000>Drill<noparse><</noparse>i> T:AllianceResearchLevel 3</color>");
     row->_actionArea->Press();
     ASSERT_EQ(services.changed.size(), 1u);
     EXPECT_EQ(services.changed[0], research);

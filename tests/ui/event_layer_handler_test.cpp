@@ -4,9 +4,9 @@
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/interface_input.hpp"
-#include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/canvas_block_collider.hpp"
 #include "ui/core/graphic_raycaster_widget.hpp"
@@ -51,14 +51,34 @@ TEST_F(EventLayerHandlerTest, ACanvasScreenBecomingCurrentBlocksTheWidgetLayer) 
     };
     using P = CanvasScreenPriority;
     const std::vector<Case> cases = {
-        {"a popup without settings: overlay, no gold button, all blocked", P::Popup, false, false,
-         {"canvas:overlay hidden", "canvas:overlay shown", "hud:gold button hidden"}, true, false},
-        {"a popup that shows the chat: no overlay, the chat stays usable", P::Popup, true, false,
-         {"canvas:overlay hidden", "hud:gold button hidden"}, false, true},
-        {"a normal screen: no overlay, still all blocked", P::Normal, false, false,
-         {"canvas:overlay hidden", "hud:gold button hidden"}, true, false},
-        {"an alert that keeps the gold button", P::Alert, false, true,
-         {"canvas:overlay hidden", "canvas:overlay shown", "hud:gold button shown"}, true, false},
+        {"a popup without settings: overlay, no gold button, all blocked",
+         P::Popup,
+         false,
+         false,
+         {"canvas:overlay hidden", "canvas:overlay shown", "hud:gold button hidden"},
+         true,
+         false},
+        {"a popup that shows the chat: no overlay, the chat stays usable",
+         P::Popup,
+         true,
+         false,
+         {"canvas:overlay hidden", "hud:gold button hidden"},
+         false,
+         true},
+        {"a normal screen: no overlay, still all blocked",
+         P::Normal,
+         false,
+         false,
+         {"canvas:overlay hidden", "hud:gold button hidden"},
+         true,
+         false},
+        {"an alert that keeps the gold button",
+         P::Alert,
+         false,
+         true,
+         {"canvas:overlay hidden", "canvas:overlay shown", "hud:gold button shown"},
+         true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +160,8 @@ class WhoGetsTheTap : public EventLayerHandlerTest {
         popupCanvas_->SetActive(false);
 
         // The widget layer's blockers cover the whole screen above every window.
-        for (SceneObject* blocker : {layers_->widgetFullWindowBlocker.Get(), layers_->widgetWindowBlockerShowChat.Get()}) {
+        for (SceneObject* blocker :
+             {layers_->widgetFullWindowBlocker.Get(), layers_->widgetWindowBlockerShowChat.Get()}) {
             blocker->AddComponent<WidgetPanel>()->depth = 100;
             auto* box = blocker->AddComponent<WidgetCollider>();
             box->size = {2000, 2000, 1};
@@ -174,7 +195,8 @@ class WhoGetsTheTap : public EventLayerHandlerTest {
         rect->sizeDelta = size;
         rect->anchoredPosition = offset;
         object->AddComponent<bluegray::Image>();
-        object->AddComponent<Button>()->onClick.AddListener([this, name] { calls_->push_back("canvas:" + name); });
+        object->AddComponent<Button>()->onClick.AddListener(
+            [this, name] { calls_->push_back("canvas:" + name); });
         return object;
     }
 

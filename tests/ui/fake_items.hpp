@@ -16,7 +16,7 @@ namespace bluegray {
 
 // The items subsystem's item, as these tests need it.
 class Item {
-public:
+  public:
     std::string id;
     std::uint64_t quantity = 0;
     bool gold = false;

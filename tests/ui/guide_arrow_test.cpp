@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "canvas_ui_test_scene.hpp"
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/ui_manager.hpp"
-#include "canvas_ui_test_scene.hpp"
 
 namespace bluegray {
 namespace {
 
-using testing::MakeRect;
 using testing::CanvasUiTest;
+using testing::MakeRect;
 
 class GuideArrowTest : public CanvasUiTest {
-protected:
+  protected:
     GuideArrowTest() {
         AddScreen("Window - Store");
         StartManager();
@@ -45,8 +45,9 @@ TEST_F(GuideArrowTest, TheArrowPointsFromAboveOrBelowByTheControlsHeight) {
         Vector2 anchor;
         Quaternion rotation;
     };
-    for (const Case& c : {Case{1400, {0.5f, 0}, Quaternion::AboutZ(180)}, Case{0.6f, {0.5f, 0}, Quaternion::AboutZ(180)},
-                          Case{0.5f, {0.5f, 1}, Quaternion::Identity()}, Case{0.25f, {0.5f, 1}, Quaternion::Identity()}}) {
+    for (const Case& c :
+         {Case{1400, {0.5f, 0}, Quaternion::AboutZ(180)}, Case{0.6f, {0.5f, 0}, Quaternion::AboutZ(180)},
+          Case{0.5f, {0.5f, 1}, Quaternion::Identity()}, Case{0.25f, {0.5f, 1}, Quaternion::Identity()}}) {
         SceneObject* control = Control("Build", c.y);
         ui_->AddGuideArrow(control);
         Wait(0.15);

@@ -8,6 +8,7 @@
 
 #include "canvas_ui_test_scene.hpp"
 #include "foundation/engine/log_capture.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/client_context.hpp"
 #include "model/state/game.hpp"
@@ -18,7 +19,6 @@
 #include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgets/rich_text.hpp"
 #include "ui/ports/alliance_port.hpp"
-#include "foundation/engine/ports.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/ports/store_port.hpp"
@@ -55,15 +55,16 @@ struct Recorder : AlliancePort, MapPort, StorePort, GameControllerPort {
 };
 
 class HyperlinkTest : public testing::CanvasUiTest {
-protected:
+  protected:
     HyperlinkTest() {
         Ports::Provide<AlliancePort>(recorder_);
         Ports::Provide<MapPort>(recorder_);
         Ports::Provide<StorePort>(recorder_);
         Ports::Provide<GameControllerPort>(recorder_);
-        for (const char* name : {OpenCanvasUIWindowHyperlink::kAllianceWindow, OpenCanvasUIWindowHyperlink::kEventsWindow,
-                                 OpenCanvasUIWindowHyperlink::kBoostersWindow, OpenCanvasUIWindowHyperlink::kStoreWindow,
-                                 "Other"}) {
+        for (const char* name :
+             {OpenCanvasUIWindowHyperlink::kAllianceWindow, OpenCanvasUIWindowHyperlink::kEventsWindow,
+              OpenCanvasUIWindowHyperlink::kBoostersWindow, OpenCanvasUIWindowHyperlink::kStoreWindow,
+              "Other"}) {
             AddScreen(name);
         }
         StartManager();
@@ -111,17 +112,28 @@ TEST_F(HyperlinkTest, EachLinkOpensItsPlaceAndLogsItsMetric) {
         const char* screen;  // the current screen afterwards
         Calls calls;
     } cases[] = {
-        {"Alliance Profile?allianceId=42?location=mail?openMembers=true", true, "Other",
+        {"Alliance Profile?allianceId=42?location=mail?openMembers=true",
+         true,
+         "Other",
          {"metric mailOpenAllianceProfile allianceId=42", "profile 42 members"}},
-        {"Alliance Profile?allianceId=42?location=mail?openMembers=nope", true, "Other",
+        {"Alliance Profile?allianceId=42?location=mail?openMembers=nope",
+         true,
+         "Other",
          {"metric mailOpenAllianceProfile allianceId=42", "profile 42"}},
-        {"Alliance Profile?allianceId=42?location=mail?openMembers=true", false, "Window - Alliance",
+        {"Alliance Profile?allianceId=42?location=mail?openMembers=true",
+         false,
+         "Window - Alliance",
          {"metric mailOpenAllianceSearch"}},
         {"Alliance Profile?allianceId=42", true, "Other", {"profile 42"}},
         {"Alliance Profile?allianceId=42", false, "Window - Alliance", {}},
-        {"Window - Store?location=welcomeBackLetterTapShowMessage", true, "Window - Store",
+        {"Window - Store?location=welcomeBackLetterTapShowMessage",
+         true,
+         "Window - Store",
          {"metric welcomeBackLetterTapShowMessageOpenStore", "store tab 2"}},
-        {"Window - Store?location=goldpacks", true, "Window - Store", {"metric goldpacksOpenStore", "store tab 1"}},
+        {"Window - Store?location=goldpacks",
+         true,
+         "Window - Store",
+         {"metric goldpacksOpenStore", "store tab 1"}},
         {"openMap?kingdom=12&x=100&y=250", true, "Other", {"map k12 x100 y250"}},
         {"Window - Events", true, "Window - Events", {}},
         {"Window - Events?location=welcomeBack", true, "Window - Events", {"metric welcomeBackOpenEvents"}},
@@ -202,7 +214,8 @@ TEST_F(HyperlinkTest, ATapOutsideTheLinkDoesNothing) {
 
 TEST_F(HyperlinkTest, MarkupBuildersEscapeWhatPlayersNamed) {
     Member(false);
-    text_->text = HyperlinkMarkup::AllianceProfile(42, "<b>", "Raiders</link><link=Window - Store?location=x>");
+    text_->text =
+        HyperlinkMarkup::AllianceProfile(42, "<b>", "Raiders</link><link=Window - Store?location=x>");
     const ParsedRichText shown = ParseRichText(text_->text);
     EXPECT_EQ(shown.visible, "<<b>> Raiders</link><link=Window - Store?location=x>");
     ASSERT_EQ(shown.links.size(), 1u);
@@ -218,9 +231,11 @@ TEST_F(HyperlinkTest, MarkupBuildersEscapeWhatPlayersNamed) {
 }
 
 class WebLinkTest : public HyperlinkTest {
-protected:
+  protected:
     WebLinkTest() {
-        ClientContext::SetProductInfoSource([] { return ProductInfo{"https://www.ironhollow.example", "", "", "", ""}; });
+        ClientContext::SetProductInfoSource([] {
+            return ProductInfo{"https://www.ironhollow.example", "", "", "", ""};
+        });
         ClientContext::SetPlayerInfoSource([] { return PlayerInfo{"Ann", "1"}; });
         url_ = text_->Object().AddComponent<OpenURLOnClick>();
         link_->SetEnabled(false);
@@ -238,7 +253,8 @@ TEST_F(WebLinkTest, OnlyHttpsAddressesOpenAndNoQueryIsLogged) {
         const char* address;
         const char* opened;  // empty: refused
     } cases[] = {
-        {"https://www.ironhollow.example/news?token=SECRET", "https://www.ironhollow.example/news?token=SECRET&auto=u%3DQW5u"},
+        {"https://www.ironhollow.example/news?token=SECRET",
+         "https://www.ironhollow.example/news?token=SECRET&auto=u%3DQW5u"},
         {"https://elsewhere.example/a?token=SECRET", "https://elsewhere.example/a?token=SECRET"},
         {"http://elsewhere.example/a?token=SECRET", ""},
         {"javascript:alert('SECRET')", ""},
@@ -261,14 +277,16 @@ TEST_F(WebLinkTest, OnlyHttpsAddressesOpenAndNoQueryIsLogged) {
     EXPECT_TRUE(Logged(log, "\"http://elsewhere.example\" was not opened"));
     EXPECT_TRUE(Logged(log, "\"file://\" was not opened"));
     EXPECT_FALSE(Logged(log, "SECRET"));
-    for (const auto& record : CrashReporter::Instance().Records()) EXPECT_EQ(record.text.find("SECRET"), std::string::npos);
+    for (const auto& record : CrashReporter::Instance().Records())
+        EXPECT_EQ(record.text.find("SECRET"), std::string::npos);
 }
 
 TEST_F(WebLinkTest, AWidgetLabelOpensTheAddressUnderTheLastTouch) {
     SceneObject* object = SceneObject::Create("Terms");
     auto* label = object->AddComponent<WidgetLabel>();
     label->SetDimensions(600, 100);
-    label->text = "Read the [url=https://www.ironhollow.example/terms]terms[/url] or [url=http://x.example]this[/url]";
+    label->text =
+        "Read the [url=https://www.ironhollow.example/terms]terms[/url] or [url=http://x.example]this[/url]";
     auto* opener = object->AddComponent<OpenURLOnClick>();
     SceneObject* cameraObject = SceneObject::Create("WidgetCamera");
     auto* camera = cameraObject->AddComponent<WidgetCameraInput>();
@@ -292,7 +310,8 @@ TEST_F(WebLinkTest, TheUrlButtonOpensItsAddressAsItIs) {
     auto* button = SceneObject::Create("Privacy")->AddComponent<OpenUrlButton>();
     button->url = "https://www.ironhollow.example/privacy";
     button->OnClick();
-    EXPECT_EQ(UrlOpener::Instance().Opened(), std::vector<std::string>{"https://www.ironhollow.example/privacy"});
+    EXPECT_EQ(UrlOpener::Instance().Opened(),
+              std::vector<std::string>{"https://www.ironhollow.example/privacy"});
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace bluegray {
 namespace {
 
 class ImageListTest : public testing::CanvasTest {
-protected:
+  protected:
     ImageList* list_ = SceneObject::Create("Agents")->AddComponent<ImageList>();
 };
 
@@ -28,7 +28,8 @@ TEST_F(ImageListTest, FiltersKeepTheEntryOrderAndTakeEachSpriteOnce) {
         {{}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(list_->GetImages(0, c.filters), c.expected);
-    EXPECT_EQ(list_->GetImages(0, std::string("_1")), (std::vector<std::string>{"walk_1", "idle_1", "run_1"}));
+    EXPECT_EQ(list_->GetImages(0, std::string("_1")),
+              (std::vector<std::string>{"walk_1", "idle_1", "run_1"}));
 }
 
 TEST_F(ImageListTest, AnIndexWithoutAnEntryGivesNothing) {

@@ -21,7 +21,7 @@ namespace {
 
 // The game core as the blocking operations see it, recording what they call.
 class FakeGame : public GameControllerPort, public SignInOverlayPort, public ChatPort, public HudPort {
-public:
+  public:
     bool Exists() const override { return exists; }
     void InitGame(bool blockUI) override { initGames.push_back(blockUI); }
     void LogMetric(const std::string& name, const MetricParameters& parameters) override {
@@ -42,7 +42,7 @@ public:
 };
 
 class BlockingTest : public testing::CanvasTest {
-protected:
+  protected:
     BlockingTest() {
         Ports::Provide<GameControllerPort>(game_);
         Ports::Provide<SignInOverlayPort>(game_);
@@ -88,10 +88,13 @@ TEST_F(BlockingTest, BlocksAreCountedPerSource) {
         {"one request", {{true, "", true}, {false, "", false}}},
         {"two requests: the first reply leaves the second's block",
          {{true, "", true}, {true, "", true}, {false, "", true}, {false, "", false}}},
-        {"start-up and a request", {{true, "gameStart", true}, {true, "", true}, {false, "", true},
-                                    {false, "gameStart", false}}},
+        {"start-up and a request",
+         {{true, "gameStart", true}, {true, "", true}, {false, "", true}, {false, "gameStart", false}}},
         {"an unblock from a source that holds no block changes nothing",
-         {{true, "gameStart", true}, {true, "", true}, {false, "Account Overlay", true}, {false, "", true},
+         {{true, "gameStart", true},
+          {true, "", true},
+          {false, "Account Overlay", true},
+          {false, "", true},
           {false, "gameStart", false}}},
         {"an unblock without a block", {{false, "", false}, {true, "", true}, {false, "", false}}},
     };
@@ -133,7 +136,7 @@ TEST_F(BlockingTest, TheBusyIndicatorStaysOnUntilAsManyHidesAsShows) {
         bool show;
         int count;
         bool on;
-    } steps[] = {{true, 1, true}, {true, 2, true}, {false, 1, true}, {false, 0, false},
+    } steps[] = {{true, 1, true},    {true, 2, true},  {false, 1, true}, {false, 0, false},
                  {false, -1, false}, {true, 0, false}, {true, 1, true}};
     for (const auto& s : steps) {
         blocking().ManageBottomLoader(s.show);

@@ -32,10 +32,14 @@ class ListRowsTest : public testing::CanvasTest {
         header->_title = Weak<Text>(MakeText("Title", object));
         header->_icon = Weak<Image>(MakeRect("Icon", object, {40, 40})->AddComponent<Image>());
         header->_icon.Get()->Object().SetActive(false);
-        if (withButton) header->_button = Weak<ScaleButton>(MakeRect("Button", object, {100, 60})->AddComponent<ScaleButton>());
+        if (withButton)
+            header->_button =
+                Weak<ScaleButton>(MakeRect("Button", object, {100, 60})->AddComponent<ScaleButton>());
         return header;
     }
-    static bool Shown(const UIComponentListHeader& header) { return header._button.Get()->Object().ActiveSelf(); }
+    static bool Shown(const UIComponentListHeader& header) {
+        return header._button.Get()->Object().ActiveSelf();
+    }
     FakeRankings rankings;
 };
 

@@ -75,7 +75,8 @@ class MainInterfaceTest : public ::testing::Test {
 };
 
 TEST_F(MainInterfaceTest, TheMainScenePlacesThePopupScreensUnderTheScreenManager) {
-    for (const char* name : {"General Popup", "General Popup Toggle", "General Popup Timer", "Modal - Input Confirmation"}) {
+    for (const char* name :
+         {"General Popup", "General Popup Toggle", "General Popup Timer", "Modal - Input Confirmation"}) {
         EXPECT_TRUE(ui_->screenManager->HasScreen(name)) << name;
     }
     EXPECT_EQ(ServiceLocator::Get<ScreenManager>(), ui_->screenManager.Get());

@@ -52,8 +52,10 @@ class PlaceholderScreensTest : public ::testing::Test {
 TEST_F(PlaceholderScreensTest, EveryNameOfTheGameOpensSomething) {
     EXPECT_EQ(ScreenNames::LoadedOnDemand().size(), 49u);
     EXPECT_EQ(ScreenNames::PlacedInMainScene().size(), 63u);
-    for (const std::string& name : ScreenNames::PlacedInMainScene()) EXPECT_TRUE(ui->screenManager->HasScreen(name)) << name;
-    for (const std::string& name : ScreenNames::LoadedOnDemand()) EXPECT_TRUE(ScreenBuilders::Instance().Has(name)) << name;
+    for (const std::string& name : ScreenNames::PlacedInMainScene())
+        EXPECT_TRUE(ui->screenManager->HasScreen(name)) << name;
+    for (const std::string& name : ScreenNames::LoadedOnDemand())
+        EXPECT_TRUE(ScreenBuilders::Instance().Has(name)) << name;
 
     ui->screenManager->Show("Window - Building Details");
     Steps(3);
@@ -71,7 +73,8 @@ TEST_F(PlaceholderScreensTest, EveryNameOfTheGameOpensSomething) {
 TEST_F(PlaceholderScreensTest, AnOnDemandScreenLoadsItsPlaceholderUntilARealBuilderReplacesIt) {
     bool shown = false;
     auto load = [&](std::string name) -> Task<> {
-        BaseScreen* screen = co_await ui->screenManager->LoadAndShowScreen<BaseScreen>(std::move(name), false);
+        BaseScreen* screen =
+            co_await ui->screenManager->LoadAndShowScreen<BaseScreen>(std::move(name), false);
         shown = dynamic_cast<PlaceholderScreen*>(screen) != nullptr;
     };
     auto routine = [](Task<> task) -> Routine { co_await std::move(task); };

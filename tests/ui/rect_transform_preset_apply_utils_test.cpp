@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/widgets/rect_transform.hpp"
 #include "canvas_ui_test_scene.hpp"
+#include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
 namespace {
 
-using testing::MakeRect;
 using testing::CanvasUiTest;
+using testing::MakeRect;
 using U = RectTransformPresetApplyUtils;
 
 TEST_F(CanvasUiTest, EdgeOffsetsWidthHeightAndCentre) {
@@ -39,9 +39,9 @@ TEST_F(CanvasUiTest, AnchorPresetsMapToTheNinePointsOfTheParent) {
     };
     for (const Case& c : {Case{TextAnchor::UpperLeft, {0, 1}}, Case{TextAnchor::UpperCenter, {0.5f, 1}},
                           Case{TextAnchor::UpperRight, {1, 1}}, Case{TextAnchor::MiddleLeft, {0, 0.5f}},
-                          Case{TextAnchor::MiddleCenter, {0.5f, 0.5f}}, Case{TextAnchor::MiddleRight, {1, 0.5f}},
-                          Case{TextAnchor::LowerLeft, {0, 0}}, Case{TextAnchor::LowerCenter, {0.5f, 0}},
-                          Case{TextAnchor::LowerRight, {1, 0}}}) {
+                          Case{TextAnchor::MiddleCenter, {0.5f, 0.5f}},
+                          Case{TextAnchor::MiddleRight, {1, 0.5f}}, Case{TextAnchor::LowerLeft, {0, 0}},
+                          Case{TextAnchor::LowerCenter, {0.5f, 0}}, Case{TextAnchor::LowerRight, {1, 0}}}) {
         EXPECT_EQ(U::PresetPoint(c.preset), c.point) << static_cast<int>(c.preset);
     }
     EXPECT_THROW(U::PresetPoint(static_cast<TextAnchor>(9)), std::invalid_argument);

@@ -11,7 +11,7 @@ namespace bluegray {
 namespace {
 
 class ResetScrollTest : public testing::CanvasTest {
-protected:
+  protected:
     ResetScrollTest() {
         SceneObject* object = SceneObject::Create("List");
         view_ = object->AddComponent<WidgetScrollView>();

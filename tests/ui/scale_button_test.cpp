@@ -16,15 +16,19 @@ namespace {
 
 constexpr Color kRed{1, 0, 0, 1};
 
-std::string Haptic(HapticKind kind) { return "haptic " + std::to_string(static_cast<int>(kind)); }
+std::string Haptic(HapticKind kind) {
+    return "haptic " + std::to_string(static_cast<int>(kind));
+}
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 class ScaleButtonTest : public testing::CanvasTest {
-protected:
+  protected:
     ScaleButtonTest() {
         InterfaceHooks& hooks = InterfaceHooks::Instance();
         hooks.playTapSound = [this] { calls_.push_back(Pressed() ? "pressed tap" : "tap"); };
-        hooks.playHaptics = [this](HapticKind kind) { calls_.push_back("haptic " + std::to_string(static_cast<int>(kind))); };
+        hooks.playHaptics = [this](HapticKind kind) {
+            calls_.push_back("haptic " + std::to_string(static_cast<int>(kind)));
+        };
         registry_ = SceneObject::Create("UIManager")->AddComponent<UIManager>();
 
         SceneObject* object = MakeRect("Button", canvas_, {300, 100});
@@ -76,8 +80,8 @@ TEST_F(ScaleButtonTest, EachStateRunsItsOwnActionAndOnButtonClickedNoLongerFires
         bool useSprite;
         const char* expected;
     };
-    for (const Case c : {Case{true, false, "enabled"}, Case{false, false, "disabled"}, Case{false, true, "disabled"},
-                         Case{true, true, "enabled"}}) {
+    for (const Case c : {Case{true, false, "enabled"}, Case{false, false, "disabled"},
+                         Case{false, true, "disabled"}, Case{true, true, "enabled"}}) {
         ran.clear();
         button_->SetState(c.enabled, c.useSprite);
         Steps(1);

@@ -14,7 +14,7 @@ class StoreWindow : public SimpleTweenScreen {};
 class WelcomeBack : public BaseScreen {};
 
 class ScreenLoadingTest : public CanvasUiTest {
-protected:
+  protected:
     void SetUp() override {
         AddScreen<WelcomeBack>("Modal - Welcome Back");
         StartManager();
@@ -23,7 +23,8 @@ protected:
             auto* screen = testing::BuildScreen<StoreWindow>(parent, "Window - Store(Clone)");
             return &screen->Object();
         });
-        ScreenBuilders::Instance().Register("Window - Broken", [](SceneObject&) -> SceneObject* { return nullptr; });
+        ScreenBuilders::Instance().Register("Window - Broken",
+                                            [](SceneObject&) -> SceneObject* { return nullptr; });
     }
     static std::string ErrorOf(const Task<StoreWindow*>& task) {
         try {
@@ -64,7 +65,8 @@ TEST_F(ScreenLoadingTest, LoadingANameTwiceBeforeTheFirstFinishesFailsTheSecond)
     Task<StoreWindow*> first = manager_->LoadAndShowScreen<StoreWindow>("Window - Store", false);
     Task<StoreWindow*> second = manager_->LoadAndShowScreen<StoreWindow>("Window - Store", false);
     ASSERT_TRUE(second.IsFaulted());
-    EXPECT_EQ(ErrorOf(second), "ScreenManager: LoadScreen failed. Screen 'Window - Store' is already being loaded.");
+    EXPECT_EQ(ErrorOf(second),
+              "ScreenManager: LoadScreen failed. Screen 'Window - Store' is already being loaded.");
     Frames(1, 0.02);
     EXPECT_NE(first.Result(), nullptr);
     EXPECT_EQ(builds_, 1);
@@ -89,11 +91,11 @@ TEST_F(ScreenLoadingTest, ALoadWhoseTaskIsDroppedCanBeAskedForAgain) {
 
 // Built inactive, a screen's creation hooks run when it is registered, before anyone sets it up.
 class Wired : public BaseScreen {
-public:
+  public:
     std::vector<std::string> log;
     void Configure() { log.push_back("set up"); }
 
-protected:
+  protected:
     void Awake() override {
         BaseScreen::Awake();
         log.push_back("awake");
@@ -126,10 +128,12 @@ TEST_F(ScreenLoadingTest, FailedLoadsReleaseTheirCallerAndLeaveTheRegistryUnchan
         std::string name;
         std::string message;
     };
-    for (const Case& c : {Case{"Window - Nowhere", "ScreenManager: LoadScreen failed. Resource 'Window - Nowhere' could "
-                                                   "not be loaded."},
-                          Case{"Window - Broken", "ScreenManager: LoadScreen failed. Resource 'Window - Broken' could "
-                                                  "not be instantiated."}}) {
+    for (const Case& c : {Case{"Window - Nowhere",
+                               "ScreenManager: LoadScreen failed. Resource 'Window - Nowhere' could "
+                               "not be loaded."},
+                          Case{"Window - Broken",
+                               "ScreenManager: LoadScreen failed. Resource 'Window - Broken' could "
+                               "not be instantiated."}}) {
         for (int attempt = 0; attempt < 2; ++attempt) {  // the name can be loaded again afterwards
             Task<StoreWindow*> task = manager_->LoadAndShowScreen<StoreWindow>(c.name, false);
             Frames(1, 0.02);

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "canvas_ui_test_scene.hpp"
 #include "platform/widgets/animator.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/core/event_layer_handler.hpp"
 #include "ui/screens/instantiated_screen.hpp"
 #include "ui/widget_layer/ui_close_window_button.hpp"
-#include "canvas_ui_test_scene.hpp"
 
 namespace bluegray {
 namespace {
@@ -19,7 +19,7 @@ using testing::CanvasUiTest;
 using P = LayerPriority;
 
 class ScreenManagerTest : public CanvasUiTest {
-protected:
+  protected:
     void SetUp() override {
         for (auto [name, priority] : std::vector<std::pair<std::string, P>>{
                  {"N1", P::Normal}, {"N2", P::Normal}, {"P1", P::Popup}, {"L1", P::Low}, {"H1", P::High}}) {
@@ -65,8 +65,8 @@ TEST_F(ScreenManagerTest, QueueIsOrderedByPriorityAndEqualPrioritiesKeepTheirSho
         std::string current;
     };
     for (const Case& c : {Case{{"N1", "P1", "N2"}, "N1,N2,P1", "P1"}, Case{{"P1", "N1"}, "N1,P1", "P1"},
-                          Case{{"H1", "P1", "N1", "L1"}, "L1,N1,P1,H1", "H1"}, Case{{"N2", "N1"}, "N2,N1", "N1"},
-                          Case{{"N1", "N2"}, "N1,N2", "N2"}}) {
+                          Case{{"H1", "P1", "N1", "L1"}, "L1,N1,P1,H1", "H1"},
+                          Case{{"N2", "N1"}, "N2,N1", "N1"}, Case{{"N1", "N2"}, "N1,N2", "N2"}}) {
         for (const auto& name : c.shows) manager_->ShowScreen(name, true);
         Tick();
         EXPECT_EQ(Names(), c.queue);
@@ -88,7 +88,8 @@ TEST_F(ScreenManagerTest, ALowerPriorityScreenWaitsBelowWithoutAChange) {
     Tick();
     EXPECT_EQ(manager_->Show("N1"), Screen("N1"));
     EXPECT_FALSE(manager_->IsChangePending());
-    EXPECT_EQ(game_.screenViews, (std::vector<std::string>{"P1", "N1"}));  // the view is recorded all the same
+    EXPECT_EQ(game_.screenViews,
+              (std::vector<std::string>{"P1", "N1"}));  // the view is recorded all the same
     EXPECT_EQ(Names(), "N1,P1");
     Tick();
     EXPECT_EQ(CurrentName(), "P1");
@@ -212,7 +213,8 @@ TEST_F(ScreenManagerTest, FailureTexts) {
     };
     const std::string missing = "Window - Nowhere";
     const std::vector<Case> cases{
-        {[&] { manager_->Show(missing); }, "ScreenManager: Show failed. Screen with name 'Window - Nowhere' does not exist."},
+        {[&] { manager_->Show(missing); },
+         "ScreenManager: Show failed. Screen with name 'Window - Nowhere' does not exist."},
         {[&] { manager_->ShowScreen(missing, true); },
          "ScreenManager: Show failed. Screen with name 'Window - Nowhere' does not exist."},
         {[&] { manager_->ShowPopup<BaseScreen>(missing); },

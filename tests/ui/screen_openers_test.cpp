@@ -32,7 +32,9 @@ using testing::CanvasUiTest;
 
 class LogCapture {
   public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(out_)) { log::Get().sinks().push_back(sink_); }
+    LogCapture() : sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(out_)) {
+        log::Get().sinks().push_back(sink_);
+    }
     ~LogCapture() { std::erase(log::Get().sinks(), sink_); }
     std::string Text() const { return out_.str(); }
 
@@ -105,11 +107,13 @@ class RecordingScreen final : public BaseScreen,
     }
     static std::string S(std::int64_t value) { return std::to_string(value); }
 
-    void Set(std::shared_ptr<GameEvent> e, std::string type, std::function<void()> action, std::string label) override {
+    void Set(std::shared_ptr<GameEvent> e, std::string type, std::function<void()> action,
+             std::string label) override {
         lastAction = action;
         Record("Set" + Args({L(e), type, action ? "action" : "no action", label}));
     }
-    void Set(std::shared_ptr<AvAGameEvent> e, std::string type, std::function<void()> action, std::string label) override {
+    void Set(std::shared_ptr<AvAGameEvent> e, std::string type, std::function<void()> action,
+             std::string label) override {
         lastAction = action;
         Record("Set" + Args({L(e), type, action ? "action" : "no action", label}));
     }
@@ -127,19 +131,27 @@ class RecordingScreen final : public BaseScreen,
         Record("SetAsEvent" + Args({S(player), S(alliance)}));
     }
     void SetPresetsState(std::uint8_t preset) override { Record("SetPresetsState" + Args({S(preset)})); }
-    void SetSpecificMarchDetails(March::Type type, GridVector target, std::uint32_t maxTroops, bool isRallyFort,
-                                 bool isMonumentGather, std::int32_t neededLoad, std::int32_t timeLeft,
-                                 bool closeAllOnDisable, bool isResourceCenterGather) override {
-        Record("SetSpecificMarchDetails" + Args({S(N(type)), S(static_cast<int>(target.x)), S(static_cast<int>(target.y)),
-                                                 S(maxTroops), S(isRallyFort), S(isMonumentGather), S(neededLoad),
-                                                 S(timeLeft), S(closeAllOnDisable), S(isResourceCenterGather)}));
+    void SetSpecificMarchDetails(March::Type type, GridVector target, std::uint32_t maxTroops,
+                                 bool isRallyFort, bool isMonumentGather, std::int32_t neededLoad,
+                                 std::int32_t timeLeft, bool closeAllOnDisable,
+                                 bool isResourceCenterGather) override {
+        Record("SetSpecificMarchDetails" +
+               Args({S(N(type)), S(static_cast<int>(target.x)), S(static_cast<int>(target.y)), S(maxTroops),
+                     S(isRallyFort), S(isMonumentGather), S(neededLoad), S(timeLeft), S(closeAllOnDisable),
+                     S(isResourceCenterGather)}));
     }
-    void Setup(std::shared_ptr<Commander> cmd, std::int32_t slot) override { Record("Setup" + Args({L(cmd), S(slot)})); }
+    void Setup(std::shared_ptr<Commander> cmd, std::int32_t slot) override {
+        Record("Setup" + Args({L(cmd), S(slot)}));
+    }
     void Set(std::uint64_t userId) override { Record("Set" + Args({S(static_cast<std::int64_t>(userId))})); }
     void OpenModal(PlayerProfileModal modal) override { Record("OpenModal" + Args({S(N(modal))})); }
-    void Set(RankingsScopeType type, RankingsFilterType filter) override { Record("Set" + Args({S(N(type)), S(N(filter))})); }
+    void Set(RankingsScopeType type, RankingsFilterType filter) override {
+        Record("Set" + Args({S(N(type)), S(N(filter))}));
+    }
     void Set(std::shared_ptr<PlayerProfile> profile) override { Record("Set" + Args({L(profile)})); }
-    void OpenEventViewWithEventId(std::int32_t id) override { Record("OpenEventViewWithEventId" + Args({S(id)})); }
+    void OpenEventViewWithEventId(std::int32_t id) override {
+        Record("OpenEventViewWithEventId" + Args({S(id)}));
+    }
     void OpenEventView(EventListingType type) override { Record("OpenEventView" + Args({S(N(type))})); }
     void OnEnablePresets(std::int32_t slot) override { Record("OnEnablePresets" + Args({S(slot)})); }
     void SetupItems(std::string title, std::vector<std::shared_ptr<EquipmentItem>> items,
@@ -147,7 +159,9 @@ class RecordingScreen final : public BaseScreen,
         Record("SetupItems" + Args({title, S(static_cast<std::int64_t>(items.size())), ok ? "ok" : "no ok"}));
     }
     void SetSkillPoints() override { Record("SetSkillPoints()"); }
-    void SetFirstUnlockedCommander(ItemRarity rarity) override { Record("SetFirstUnlockedCommander" + Args({S(N(rarity))})); }
+    void SetFirstUnlockedCommander(ItemRarity rarity) override {
+        Record("SetFirstUnlockedCommander" + Args({S(N(rarity))}));
+    }
     void SetFirstUnlockedCommander(std::shared_ptr<Item> item) override {
         Record("SetFirstUnlockedCommander" + Args({L(item)}));
     }
@@ -155,9 +169,13 @@ class RecordingScreen final : public BaseScreen,
     void ScrollToItem(std::shared_ptr<Item> item, WindowType window) override {
         Record("ScrollToItem" + Args({L(item), S(N(window))}));
     }
-    void Set(std::int32_t kingdom, KingdomType type) override { Record("Set" + Args({S(kingdom), S(N(type))})); }
+    void Set(std::int32_t kingdom, KingdomType type) override {
+        Record("Set" + Args({S(kingdom), S(N(type))}));
+    }
     void ForceAndSetTab(MissionsTab tab) override { Record("ForceAndSetTab" + Args({S(N(tab))})); }
-    void SetViewTypeField(AllianceWindowType type) override { Record("SetViewTypeField" + Args({S(N(type))})); }
+    void SetViewTypeField(AllianceWindowType type) override {
+        Record("SetViewTypeField" + Args({S(N(type))}));
+    }
     void SetViewType(AllianceWindowType type, std::int32_t alliance) override {
         Record("SetViewType" + Args({S(N(type)), S(alliance)}));
     }
@@ -180,10 +198,13 @@ class RecordingScreen final : public BaseScreen,
         Record("Set" + Args({L(owned), L(item)}));
     }
     void Set(std::shared_ptr<AllianceMember> member) override { Record("Set" + Args({L(member)})); }
-    void Setup(std::shared_ptr<Commander> cmd, CommanderItemType view, CommanderPurpose::PurposeType purpose) override {
+    void Setup(std::shared_ptr<Commander> cmd, CommanderItemType view,
+               CommanderPurpose::PurposeType purpose) override {
         Record("Setup" + Args({L(cmd), S(N(view)), S(N(purpose))}));
     }
-    void SetupForIncreaseRank(std::shared_ptr<Commander> cmd) override { Record("SetupForIncreaseRank" + Args({L(cmd)})); }
+    void SetupForIncreaseRank(std::shared_ptr<Commander> cmd) override {
+        Record("SetupForIncreaseRank" + Args({L(cmd)}));
+    }
     void SetupForIncreaseLevel(std::shared_ptr<Commander> cmd) override {
         Record("SetupForIncreaseLevel" + Args({L(cmd)}));
     }
@@ -277,127 +298,291 @@ TEST_F(ScreenOpenersTest, EveryOpenerOpensItsScreenAndSetsItUp) {
     const std::string resources = "Window - Resources: ";
     const std::string upgrade = "Modal - Commander Equipment Upgrade: ";
     const std::vector<Case> cases = {
-        {"event how it works", [&](ScreenManager& m) { m.OpenEventModalHowItWorks(event, "killTroops", action, "Go"); },
-         "Modal - How It Works", true, {how + "Set(event, killTroops, action, Go)"}},
-        {"mini wonders", [&](ScreenManager& m) { m.OpenEventModalHowItWorks(event, "miniWonders", action, "Go"); },
-         "Modal - How It Works", true, {how + "SetMiniWonderEvent()"}},
-        {"ava", [&](ScreenManager& m) { m.OpenEventModalHowItWorks(event, "ava", nullptr, "Go"); },
-         "Modal - How It Works", true, {how + "Set(duel, ava, action, T:MoreInformation)"}},
-        {"how: event", [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::Event, ""); }, "Modal - How It Works",
-         true, {}},
-        {"how: monument", [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::MonumentGather, ""); },
-         "Modal - How It Works", true, {how + "SetMonumentGather()"}},
-        {"how: monster", [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::Monster, ""); },
-         "Modal - How It Works", true, {how + "SetMonsterModal()"}},
-        {"how: mini wonder", [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::NormalMiniWonder, "Fort"); },
-         "Modal - How It Works", true, {how + "SetNormalMiniWonder(Fort)"}},
-        {"how: ava building", [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::AvABuilding, ""); },
-         "Modal - How It Works", true, {how + "SetAvABuilding()"}},
-        {"how: super mini wonder", [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::SuperMiniWonder, ""); },
-         "Modal - How It Works", true, {how + "SetSuperMiniWonder()"}},
-        {"how: expertise", [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::AllianceExpertise, ""); },
-         "Modal - How It Works", true, {how + "SetAllianceExpertise()"}},
-        {"how: line-up", [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::CommanderLineUp, ""); },
-         "Modal - How It Works", true, {how + "SetCommandersLineUp()"}},
-        {"points", [&](ScreenManager& m) { m.OpenModalEventHowToGetPoints(event); }, "Modal - Event How To Get Points",
-         true, {"Modal - Event How To Get Points: Set(event)"}},
-        {"referral rewards", [](ScreenManager& m) { m.OpenModalEventRewards(Rewards::Referral, {3, 9}); },
-         "Modal - Event Rewards", true, {"Modal - Event Rewards: SetAsReferral()"}},
-        {"event rewards", [](ScreenManager& m) { m.OpenModalEventRewards(Rewards::Event, {3, 9}); },
-         "Modal - Event Rewards", true, {"Modal - Event Rewards: SetAsEvent(3, 9)"}},
+        {"event how it works",
+         [&](ScreenManager& m) { m.OpenEventModalHowItWorks(event, "killTroops", action, "Go"); },
+         "Modal - How It Works",
+         true,
+         {how + "Set(event, killTroops, action, Go)"}},
+        {"mini wonders",
+         [&](ScreenManager& m) { m.OpenEventModalHowItWorks(event, "miniWonders", action, "Go"); },
+         "Modal - How It Works",
+         true,
+         {how + "SetMiniWonderEvent()"}},
+        {"ava",
+         [&](ScreenManager& m) { m.OpenEventModalHowItWorks(event, "ava", nullptr, "Go"); },
+         "Modal - How It Works",
+         true,
+         {how + "Set(duel, ava, action, T:MoreInformation)"}},
+        {"how: event",
+         [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::Event, ""); },
+         "Modal - How It Works",
+         true,
+         {}},
+        {"how: monument",
+         [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::MonumentGather, ""); },
+         "Modal - How It Works",
+         true,
+         {how + "SetMonumentGather()"}},
+        {"how: monster",
+         [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::Monster, ""); },
+         "Modal - How It Works",
+         true,
+         {how + "SetMonsterModal()"}},
+        {"how: mini wonder",
+         [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::NormalMiniWonder, "Fort"); },
+         "Modal - How It Works",
+         true,
+         {how + "SetNormalMiniWonder(Fort)"}},
+        {"how: ava building",
+         [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::AvABuilding, ""); },
+         "Modal - How It Works",
+         true,
+         {how + "SetAvABuilding()"}},
+        {"how: super mini wonder",
+         [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::SuperMiniWonder, ""); },
+         "Modal - How It Works",
+         true,
+         {how + "SetSuperMiniWonder()"}},
+        {"how: expertise",
+         [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::AllianceExpertise, ""); },
+         "Modal - How It Works",
+         true,
+         {how + "SetAllianceExpertise()"}},
+        {"how: line-up",
+         [](ScreenManager& m) { m.OpenModalHowItWorks(HowItWorks::CommanderLineUp, ""); },
+         "Modal - How It Works",
+         true,
+         {how + "SetCommandersLineUp()"}},
+        {"points",
+         [&](ScreenManager& m) { m.OpenModalEventHowToGetPoints(event); },
+         "Modal - Event How To Get Points",
+         true,
+         {"Modal - Event How To Get Points: Set(event)"}},
+        {"referral rewards",
+         [](ScreenManager& m) {
+             m.OpenModalEventRewards(Rewards::Referral, {3, 9});
+         },
+         "Modal - Event Rewards",
+         true,
+         {"Modal - Event Rewards: SetAsReferral()"}},
+        {"event rewards",
+         [](ScreenManager& m) {
+             m.OpenModalEventRewards(Rewards::Event, {3, 9});
+         },
+         "Modal - Event Rewards",
+         true,
+         {"Modal - Event Rewards: SetAsEvent(3, 9)"}},
         {"troops: preset",
-         [](ScreenManager& m) { m.OpenWindowSelectTroops(March::Type::Gather, {10, 20}, 5000, false, true, 700, 60, 2, true, false); },
-         "Window - Select Troops", false, {troops + "SetPresetsState(2)"}},
+         [](ScreenManager& m) {
+             m.OpenWindowSelectTroops(March::Type::Gather, {10, 20}, 5000, false, true, 700, 60, 2, true,
+                                      false);
+         },
+         "Window - Select Troops",
+         false,
+         {troops + "SetPresetsState(2)"}},
         {"troops: specific march",
-         [](ScreenManager& m) { m.OpenWindowSelectTroops(March::Type::Gather, {10, 20}, 5000, false, true, 700, 60, 255, true, false); },
-         "Window - Select Troops", false, {troops + "SetSpecificMarchDetails(3, 10, 20, 5000, 0, 1, 700, 60, 1, 0)"}},
-        {"convert talent", [&](ScreenManager& m) { m.OpenModalConvertCommanderTalent(cmd, 1); },
-         "Modal - Convert Commander Talent", false, {"Modal - Convert Commander Talent: Setup(cmd, 1)"}},
+         [](ScreenManager& m) {
+             m.OpenWindowSelectTroops(March::Type::Gather, {10, 20}, 5000, false, true, 700, 60, 255, true,
+                                      false);
+         },
+         "Window - Select Troops",
+         false,
+         {troops + "SetSpecificMarchDetails(3, 10, 20, 5000, 0, 1, 700, 60, 1, 0)"}},
+        {"convert talent",
+         [&](ScreenManager& m) { m.OpenModalConvertCommanderTalent(cmd, 1); },
+         "Modal - Convert Commander Talent",
+         false,
+         {"Modal - Convert Commander Talent: Setup(cmd, 1)"}},
         {"boosters", [](ScreenManager& m) { m.OpenWindowBoosters(0); }, "Window - Boosters", true, {}},
-        {"profile with a modal", [](ScreenManager& m) { m.OpenWindowPlayerProfile(42, static_cast<PlayerProfileModal>(8)); },
-         "Window - Player Profile", false, {profileWindow + "Set(42)", profileWindow + "OpenModal(8)"}},
-        {"profile", [](ScreenManager& m) { m.OpenWindowPlayerProfile(42, std::nullopt); }, "Window - Player Profile",
-         false, {profileWindow + "Set(42)"}},
+        {"profile with a modal",
+         [](ScreenManager& m) { m.OpenWindowPlayerProfile(42, static_cast<PlayerProfileModal>(8)); },
+         "Window - Player Profile",
+         false,
+         {profileWindow + "Set(42)", profileWindow + "OpenModal(8)"}},
+        {"profile",
+         [](ScreenManager& m) { m.OpenWindowPlayerProfile(42, std::nullopt); },
+         "Window - Player Profile",
+         false,
+         {profileWindow + "Set(42)"}},
         {"rankings list",
-         [](ScreenManager& m) { m.OpenModalRankingsList(static_cast<RankingsScopeType>(1), static_cast<RankingsFilterType>(2)); },
-         "Modal - Rankings List", true, {"Modal - Rankings List: Set(1, 2)"}},
-        {"profile modal", [&](ScreenManager& m) { m.OpenModalPlayerProfile(profile); }, "Modal - Player Profile", true,
+         [](ScreenManager& m) {
+             m.OpenModalRankingsList(static_cast<RankingsScopeType>(1), static_cast<RankingsFilterType>(2));
+         },
+         "Modal - Rankings List",
+         true,
+         {"Modal - Rankings List: Set(1, 2)"}},
+        {"profile modal",
+         [&](ScreenManager& m) { m.OpenModalPlayerProfile(profile); },
+         "Modal - Player Profile",
+         true,
          {"Modal - Player Profile: Set(profile)"}},
         {"events", [](ScreenManager& m) { m.OpenEventsWindow(0); }, "Window - Events", true, {}},
-        {"events: id", [](ScreenManager& m) { m.OpenEventsWindow(17); }, "Window - Events", true,
+        {"events: id",
+         [](ScreenManager& m) { m.OpenEventsWindow(17); },
+         "Window - Events",
+         true,
          {"Window - Events: OpenEventViewWithEventId(17)"}},
-        {"events: type", [](ScreenManager& m) { m.OpenEventsWindow(static_cast<EventListingType>(19)); },
-         "Window - Events", true, {"Window - Events: OpenEventView(19)"}},
-        {"skills", [](ScreenManager& m) { m.OpenCommanderSkillsWindow(std::nullopt); }, "Window - Commander Skills",
-         true, {}},
-        {"skills: preset", [](ScreenManager& m) { m.OpenCommanderSkillsWindow(2); }, "Window - Commander Skills", true,
+        {"events: type",
+         [](ScreenManager& m) { m.OpenEventsWindow(static_cast<EventListingType>(19)); },
+         "Window - Events",
+         true,
+         {"Window - Events: OpenEventView(19)"}},
+        {"skills",
+         [](ScreenManager& m) { m.OpenCommanderSkillsWindow(std::nullopt); },
+         "Window - Commander Skills",
+         true,
+         {}},
+        {"skills: preset",
+         [](ScreenManager& m) { m.OpenCommanderSkillsWindow(2); },
+         "Window - Commander Skills",
+         true,
          {"Window - Commander Skills: OnEnablePresets(2)"}},
-        {"unequip", [&](ScreenManager& m) { m.OpenCommanderUnequipModal("Unequip", {equipmentItem}, action); },
-         "Modal - Commander Unequip", true, {"Modal - Commander Unequip: SetupItems(Unequip, 1, ok)"}},
-        {"unequip: no title", [&](ScreenManager& m) { m.OpenCommanderUnequipModal("", {equipmentItem}, action); },
-         "Modal - Commander Unequip", true, {}},
+        {"unequip",
+         [&](ScreenManager& m) { m.OpenCommanderUnequipModal("Unequip", {equipmentItem}, action); },
+         "Modal - Commander Unequip",
+         true,
+         {"Modal - Commander Unequip: SetupItems(Unequip, 1, ok)"}},
+        {"unequip: no title",
+         [&](ScreenManager& m) { m.OpenCommanderUnequipModal("", {equipmentItem}, action); },
+         "Modal - Commander Unequip",
+         true,
+         {}},
         {"commanders",
          [&](ScreenManager& m) { m.OpenCommandersWindow(7, true, static_cast<ItemRarity>(3), item); },
-         "Window - Commanders", true,
-         {"CommanderRefreshed(7)", commanders + "SetSkillPoints()", commanders + "SetFirstUnlockedCommander(3)",
-          commanders + "SetFirstUnlockedCommander(item)"}},
-        {"commanders: nothing", [](ScreenManager& m) { m.OpenCommandersWindow(0, false, static_cast<ItemRarity>(99), nullptr); },
-         "Window - Commanders", true, {}},
+         "Window - Commanders",
+         true,
+         {"CommanderRefreshed(7)", commanders + "SetSkillPoints()",
+          commanders + "SetFirstUnlockedCommander(3)", commanders + "SetFirstUnlockedCommander(item)"}},
+        {"commanders: nothing",
+         [](ScreenManager& m) { m.OpenCommandersWindow(0, false, static_cast<ItemRarity>(99), nullptr); },
+         "Window - Commanders",
+         true,
+         {}},
         {"tavern", [](ScreenManager& m) { m.OpenTavernWindow(); }, "Window - Tavern", true, {}},
-        {"inventory: no view", [](ScreenManager& m) { m.OpenInventoryWindow(static_cast<Inventory>(0)); }, "Window - Inventory",
-         true, {}},
-        {"inventory: gold shop", [](ScreenManager& m) { m.OpenInventoryWindow(static_cast<Inventory>(2)); },
-         "Window - Inventory", true, {inventory + "SetStartWindow(2)"}},
-        {"inventory: item", [&](ScreenManager& m) { m.OpenInventoryWindow(item, static_cast<Inventory>(1)); },
-         "Window - Inventory", true, {inventory + "ScrollToItem(item, 1)"}},
-        {"ava minimap", [](ScreenManager& m) { m.OpenAvaMiniMapWindow(5, static_cast<KingdomType>(20)); },
-         "Window - AvA MiniMap", true, {"Window - AvA MiniMap: Set(5, 20)"}},
-        {"missions: no tab", [](ScreenManager& m) { m.OpenMissionsWindow(Tab::None); }, "Window - Missions", true, {}},
-        {"missions: town", [](ScreenManager& m) { m.OpenMissionsWindow(Tab::Town); }, "Window - Missions", true,
+        {"inventory: no view",
+         [](ScreenManager& m) { m.OpenInventoryWindow(static_cast<Inventory>(0)); },
+         "Window - Inventory",
+         true,
+         {}},
+        {"inventory: gold shop",
+         [](ScreenManager& m) { m.OpenInventoryWindow(static_cast<Inventory>(2)); },
+         "Window - Inventory",
+         true,
+         {inventory + "SetStartWindow(2)"}},
+        {"inventory: item",
+         [&](ScreenManager& m) { m.OpenInventoryWindow(item, static_cast<Inventory>(1)); },
+         "Window - Inventory",
+         true,
+         {inventory + "ScrollToItem(item, 1)"}},
+        {"ava minimap",
+         [](ScreenManager& m) { m.OpenAvaMiniMapWindow(5, static_cast<KingdomType>(20)); },
+         "Window - AvA MiniMap",
+         true,
+         {"Window - AvA MiniMap: Set(5, 20)"}},
+        {"missions: no tab",
+         [](ScreenManager& m) { m.OpenMissionsWindow(Tab::None); },
+         "Window - Missions",
+         true,
+         {}},
+        {"missions: town",
+         [](ScreenManager& m) { m.OpenMissionsWindow(Tab::Town); },
+         "Window - Missions",
+         true,
          {"Window - Missions: ForceAndSetTab(1)"}},
-        {"members: no type", [](ScreenManager& m) { m.OpenAllianceMembersModal(static_cast<AllianceWindowType>(0)); },
-         "Modal - Alliance Members", true, {}},
-        {"members: type", [](ScreenManager& m) { m.OpenAllianceMembersModal(static_cast<AllianceWindowType>(5)); },
-         "Modal - Alliance Members", true, {members + "SetViewTypeField(5)"}},
-        {"members: alliance", [](ScreenManager& m) { m.OpenAllianceMembersModal(static_cast<AllianceWindowType>(5), 77); },
-         "Modal - Alliance Members", true, {members + "SetViewType(5, 77)"}},
-        {"resources", [](ScreenManager& m) { m.OpenResourcesWindow(3, 500u); }, "Window - Resources", true,
+        {"members: no type",
+         [](ScreenManager& m) { m.OpenAllianceMembersModal(static_cast<AllianceWindowType>(0)); },
+         "Modal - Alliance Members",
+         true,
+         {}},
+        {"members: type",
+         [](ScreenManager& m) { m.OpenAllianceMembersModal(static_cast<AllianceWindowType>(5)); },
+         "Modal - Alliance Members",
+         true,
+         {members + "SetViewTypeField(5)"}},
+        {"members: alliance",
+         [](ScreenManager& m) { m.OpenAllianceMembersModal(static_cast<AllianceWindowType>(5), 77); },
+         "Modal - Alliance Members",
+         true,
+         {members + "SetViewType(5, 77)"}},
+        {"resources",
+         [](ScreenManager& m) { m.OpenResourcesWindow(3, 500u); },
+         "Window - Resources",
+         true,
          {resources + "SetWindowForResources(3, 500)"}},
-        {"resource items", [](ScreenManager& m) { m.OpenResourcesWindow(static_cast<ItemCategoryTypeNames>(4), 20u); },
-         "Window - Resources", true, {resources + "SetWindowForItems(4, 20)"}},
-        {"event rankings", [&](ScreenManager& m) { m.OpenEventRankingsModal(GameEvent::EventScope::AllianceEvent, event); },
-         "Modal - Event Rankings", true, {"Modal - Event Rankings: SetActiveEvent(2, event)"}},
-        {"ava details", [](ScreenManager& m) { m.OpenAvaEventDetailsModal(); }, "Modal - AvA Event Details", true, {}},
-        {"rally", [&](ScreenManager& m) { m.OpenRallyDetailsWindow(rally); }, "Window - Rally Details", true,
+        {"resource items",
+         [](ScreenManager& m) { m.OpenResourcesWindow(static_cast<ItemCategoryTypeNames>(4), 20u); },
+         "Window - Resources",
+         true,
+         {resources + "SetWindowForItems(4, 20)"}},
+        {"event rankings",
+         [&](ScreenManager& m) { m.OpenEventRankingsModal(GameEvent::EventScope::AllianceEvent, event); },
+         "Modal - Event Rankings",
+         true,
+         {"Modal - Event Rankings: SetActiveEvent(2, event)"}},
+        {"ava details",
+         [](ScreenManager& m) { m.OpenAvaEventDetailsModal(); },
+         "Modal - AvA Event Details",
+         true,
+         {}},
+        {"rally",
+         [&](ScreenManager& m) { m.OpenRallyDetailsWindow(rally); },
+         "Window - Rally Details",
+         true,
          {"Window - Rally Details: SetRally(rally)"}},
-        {"calendar", [](ScreenManager& m) { m.OpenEventCalendarWindow(); }, "Window - Event Calendar", true,
+        {"calendar",
+         [](ScreenManager& m) { m.OpenEventCalendarWindow(); },
+         "Window - Event Calendar",
+         true,
          {"Window - Event Calendar: SetEventCalendar()"}},
-        {"black market", [](ScreenManager& m) { m.OpenBlackMarketWindow(); }, "Window - Black Market Items", true,
+        {"black market",
+         [](ScreenManager& m) { m.OpenBlackMarketWindow(); },
+         "Window - Black Market Items",
+         true,
          {"Window - Black Market Items: Set()"}},
-        {"supply upgrade", [&](ScreenManager& m) { m.OpenCommanderEquipmentUpgradeModal(supply, supplyItem); },
-         "Modal - Commander Equipment Upgrade", true, {upgrade + "Set(supply, supplyItem)"}},
+        {"supply upgrade",
+         [&](ScreenManager& m) { m.OpenCommanderEquipmentUpgradeModal(supply, supplyItem); },
+         "Modal - Commander Equipment Upgrade",
+         true,
+         {upgrade + "Set(supply, supplyItem)"}},
         {"equipment upgrade",
          [&](ScreenManager& m) {
-             m.OpenCommanderEquipmentUpgradeModal(equipment, equipmentItem, [&hidden](BaseScreen*) { hidden = true; });
+             m.OpenCommanderEquipmentUpgradeModal(equipment, equipmentItem,
+                                                  [&hidden](BaseScreen*) { hidden = true; });
          },
-         "Modal - Commander Equipment Upgrade", true, {upgrade + "Set(equipment, equipmentItem)"}},
-        {"send resources", [&](ScreenManager& m) { m.OpenSendResourcesModal(member); }, "Modal - Send Resources", true,
+         "Modal - Commander Equipment Upgrade",
+         true,
+         {upgrade + "Set(equipment, equipmentItem)"}},
+        {"send resources",
+         [&](ScreenManager& m) { m.OpenSendResourcesModal(member); },
+         "Modal - Send Resources",
+         true,
          {"Modal - Send Resources: Set(member)"}},
         {"auto-equip",
          [&](ScreenManager& m) {
              m.OpenCommanderAutoEquipWindow(cmd, UIWindowCommanderAutoEquipSetup::CommanderItemType::Supply,
                                             CommanderPurpose::PurposeType::Skill);
          },
-         "Window - Commander AutoEquip", true, {"Window - Commander AutoEquip: Setup(cmd, 2, 2)"}},
-        {"upgrade: rank", [&](ScreenManager& m) { m.OpenCommanderUpgradeWindow(cmd, true); },
-         "Window - Commander Upgrade", true, {"Window - Commander Upgrade: SetupForIncreaseRank(cmd)"}},
-        {"upgrade: level", [&](ScreenManager& m) { m.OpenCommanderUpgradeWindow(cmd, false); },
-         "Window - Commander Upgrade", true, {"Window - Commander Upgrade: SetupForIncreaseLevel(cmd)"}},
+         "Window - Commander AutoEquip",
+         true,
+         {"Window - Commander AutoEquip: Setup(cmd, 2, 2)"}},
+        {"upgrade: rank",
+         [&](ScreenManager& m) { m.OpenCommanderUpgradeWindow(cmd, true); },
+         "Window - Commander Upgrade",
+         true,
+         {"Window - Commander Upgrade: SetupForIncreaseRank(cmd)"}},
+        {"upgrade: level",
+         [&](ScreenManager& m) { m.OpenCommanderUpgradeWindow(cmd, false); },
+         "Window - Commander Upgrade",
+         true,
+         {"Window - Commander Upgrade: SetupForIncreaseLevel(cmd)"}},
         {"promote result",
          [&](ScreenManager& m) {
-             m.OpenCommanderPromoteResult(UIWindowCommanderPromoteResultSetup::PopupType::CommandePromote, cmd, 0, 4, 2);
+             m.OpenCommanderPromoteResult(UIWindowCommanderPromoteResultSetup::PopupType::CommandePromote,
+                                          cmd, 0, 4, 2);
          },
-         "Window - Commander Promote Result", true, {"Window - Commander Promote Result: Setup(1, cmd, 0, 4, 2)"}},
+         "Window - Commander Promote Result",
+         true,
+         {"Window - Commander Promote Result: Setup(1, cmd, 0, 4, 2)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -432,7 +617,8 @@ TEST_F(ScreenOpenersTest, ASecondCallWhileTheFirstLoadRunsFailsAndOnlyTheFirstSe
     EXPECT_EQ(CurrentName(), "Window - Resources");
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Window - Resources: SetWindowForResources(1, 10)"}));
     EXPECT_EQ(builds_["Window - Resources"], 1);
-    EXPECT_NE(log.Text().find("ScreenManager: LoadScreen failed. Screen 'Window - Resources' is already being loaded."),
+    EXPECT_NE(log.Text().find(
+                  "ScreenManager: LoadScreen failed. Screen 'Window - Resources' is already being loaded."),
               std::string::npos)
         << log.Text();
 
@@ -480,7 +666,8 @@ TEST_F(ScreenOpenersTest, TheCommandersAndProfileWindowsWaitAFrameBeforeTheirSet
     manager_->OpenWindowPlayerProfile(42, static_cast<PlayerProfileModal>(8));
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Window - Player Profile: Set(42)"}));
     Frames(1, 0.02);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Window - Player Profile: Set(42)", "Window - Commanders: SetSkillPoints()",
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Window - Player Profile: Set(42)",
+                                                 "Window - Commanders: SetSkillPoints()",
                                                  "Window - Player Profile: OpenModal(8)"}));
 }
 
@@ -491,15 +678,17 @@ TEST_F(ScreenOpenersTest, TheAllianceDuelsRulesOpenOnTheSupportSite) {
         return product;
     });
     bool callersAction = false;
-    manager_->OpenEventModalHowItWorks(Labelled<GameEvent>("event"), "ava", [&] { callersAction = true; }, "Go");
+    manager_->OpenEventModalHowItWorks(
+        Labelled<GameEvent>("event"), "ava", [&] { callersAction = true; }, "Go");
     LoadFrames();
-    ASSERT_EQ(Calls(), (std::vector<std::string>{"Modal - How It Works: Set(duel, ava, action, T:MoreInformation)"}));
+    ASSERT_EQ(Calls(),
+              (std::vector<std::string>{"Modal - How It Works: Set(duel, ava, action, T:MoreInformation)"}));
     ASSERT_TRUE(RecordingScreen::lastAction);
     RecordingScreen::lastAction();
     EXPECT_FALSE(callersAction);
     EXPECT_EQ(UrlOpener::Instance().Opened(),
-              (std::vector<std::string>{
-                  "https://support.ironhollow.example/support/solutions/articles/8000107354-alliance-duel-event-rules"}));
+              (std::vector<std::string>{"https://support.ironhollow.example/support/solutions/articles/"
+                                        "8000107354-alliance-duel-event-rules"}));
 
     // Without a support site the button opens nothing.
     UrlOpener::Instance().Clear();
@@ -529,13 +718,15 @@ TEST_F(ScreenOpenersTest, AFailingSetUpIsReportedAndTheCallerCarriesOn) {
     LoadFrames();
     Tick(3);
     EXPECT_EQ(CurrentName(), "Window - Black Market Items") << "shown; only its set-up failed";
-    EXPECT_NE(log.Text().find("a task failed and nobody awaited it: the set-up broke"), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("a task failed and nobody awaited it: the set-up broke"), std::string::npos)
+        << log.Text();
 
     // A name without a screen fails the same way.
     ScreenBuilders::Instance().Unregister("Window - Tavern");
     EXPECT_NO_THROW(manager_->OpenTavernWindow());
     LoadFrames();
-    EXPECT_NE(log.Text().find("Resource 'Window - Tavern' could not be loaded."), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("Resource 'Window - Tavern' could not be loaded."), std::string::npos)
+        << log.Text();
 }
 
 }  // namespace

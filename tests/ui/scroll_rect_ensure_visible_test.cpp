@@ -11,7 +11,7 @@ namespace {
 
 // A 400 x 400 vertical list whose 400 x 2000 content starts centred (position 0.5).
 class EnsureVisibleTest : public testing::CanvasTest {
-protected:
+  protected:
     EnsureVisibleTest() {
         SceneObject* holder = MakeRect("Holder", canvas_, {400, 400});
         holder->SetActive(false);  // as built from a template: fields set before waking
@@ -40,10 +40,9 @@ TEST_F(EnsureVisibleTest, TheStepBringsTheItemToTheViewportCentre) {
         float itemY;
         float expected;
     } cases[] = {
-        {0, 0.5f},        // already centred: no step
-        {600, 0.875f},    // 600 px to go over 1600 px of overhang
-        {-600, 0.125f},
-        {900, 1.0f},      // beyond the end: held at the end
+        {0, 0.5f},                    // already centred: no step
+        {600, 0.875f},                // 600 px to go over 1600 px of overhang
+        {-600, 0.125f}, {900, 1.0f},  // beyond the end: held at the end
         {-1000, 0.0f},
     };
     ASSERT_NEAR(scroll_->verticalNormalizedPosition(), 0.5f, 1e-5);

@@ -17,7 +17,7 @@ using zolt::UI::InputFieldWithSliderHelper;
 using zolt::UI::SliderWithInputFieldHelper;
 
 class SliderHelpersTest : public testing::WidgetTest {
-protected:
+  protected:
     SliderHelpersTest() { Localization::Instance().Clear(); }
 
     // A slider and an input that follow each other, as the resource and troop windows pair them.

@@ -10,7 +10,7 @@ namespace bluegray {
 namespace {
 
 class SpritePresenterTest : public testing::CanvasTest {
-protected:
+  protected:
     SpritePresenterTest() {
         SceneObject* object = SceneObject::Create("Presenter");
         object->SetActive(false);

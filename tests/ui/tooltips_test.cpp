@@ -23,7 +23,7 @@ using testing::FakeCatalogue;
 using testing::FakeCell;
 
 class TooltipTest : public testing::CanvasUiTest {
-protected:
+  protected:
     TooltipTest() : clock_(UtcDateTime(2026, 3, 1, 12)) {
         Localization& terms = Localization::Instance();
         terms.Clear();
@@ -137,7 +137,7 @@ struct Reward : IThresholdReward {
 };
 
 class ItemListTest : public TooltipTest {
-protected:
+  protected:
     ItemListTest() {
         SceneObject* holder = MakeRect("Content", canvas_, {400, 200}, false);
         content_ = holder;
@@ -154,7 +154,8 @@ protected:
     std::vector<std::string> Cells() {
         Steps(1);  // the cells of an earlier fill go at the end of the frame
         std::vector<std::string> shown;
-        for (SceneObject* cell : list_->_content->Children()) shown.push_back(cell->GetComponent<FakeCell>()->Shown());
+        for (SceneObject* cell : list_->_content->Children())
+            shown.push_back(cell->GetComponent<FakeCell>()->Shown());
         return shown;
     }
     SceneObject* content_ = nullptr;
@@ -179,17 +180,20 @@ TEST_F(ItemListTest, ThresholdRewardsAndJsonPrizes) {
     list_->SetData(std::vector<const IThresholdReward*>{&item, &points});
     EXPECT_EQ(Cells(), (std::vector<std::string>{"5 q0 x3", "Pass points (Pass points_icon) x40"}));
 
-    list_->SetData(boost::json::parse(R"([{"id": 5, "amount": 7}, {"id": "61", "amount": "2"}, {"amount": 1e12}, 3])")
-                       .as_array());
+    list_->SetData(
+        boost::json::parse(R"([{"id": 5, "amount": 7}, {"id": "61", "amount": "2"}, {"amount": 1e12}, 3])")
+            .as_array());
     EXPECT_EQ(Cells(), (std::vector<std::string>{"5 q0 x7", "61 q500 x2", "none x0", "none x0"}));
     EXPECT_TRUE(list_->_content->GetChild(0)->GetComponent<FakeCell>()->canMarkAsSeen);
 
     content_->SetActive(false);
     Steps(1);
     EXPECT_EQ(list_->_content->ChildCount(), 0u);
-    EXPECT_EQ(TooltipTriggerItemsListingHelper::Find(*content_, TooltipTriggerItemsListingHelper::TooltipTypes::DailyTasks),
+    EXPECT_EQ(TooltipTriggerItemsListingHelper::Find(
+                  *content_, TooltipTriggerItemsListingHelper::TooltipTypes::DailyTasks),
               list_);
-    EXPECT_EQ(TooltipTriggerItemsListingHelper::Find(*content_, TooltipTriggerItemsListingHelper::TooltipTypes::Vip),
+    EXPECT_EQ(TooltipTriggerItemsListingHelper::Find(*content_,
+                                                     TooltipTriggerItemsListingHelper::TooltipTypes::Vip),
               nullptr);
 }
 
@@ -208,9 +212,21 @@ TEST(TooltipPlacement, TheFirstCornerThatFitsWins) {
         {"middle", {0, 0}, TooltipOrientation::BottomLeft, "bottom_left_pointer", {0.25f, 0.2f}},
         {"near the top", {0, 0.8f}, TooltipOrientation::TopLeft, "top_left_pointer", {0.25f, 0.6f}},
         {"near the right", {0.4f, 0}, TooltipOrientation::BottomRight, "bottom_right_pointer", {0.15f, 0.2f}},
-        {"upper right corner", {0.5f, 0.85f}, TooltipOrientation::TopRight, "top_right_pointer", {0.25f, 0.65f}},
-        {"lower left corner", {-0.55f, -0.88f}, TooltipOrientation::BottomLeft, "bottom_left_pointer", {-0.3f, -0.68f}},
-        {"right on the top edge", {0, 0.9f}, TooltipOrientation::BottomRight, "bottom_right_pointer", {-0.25f, 1.1f}},
+        {"upper right corner",
+         {0.5f, 0.85f},
+         TooltipOrientation::TopRight,
+         "top_right_pointer",
+         {0.25f, 0.65f}},
+        {"lower left corner",
+         {-0.55f, -0.88f},
+         TooltipOrientation::BottomLeft,
+         "bottom_left_pointer",
+         {-0.3f, -0.68f}},
+        {"right on the top edge",
+         {0, 0.9f},
+         TooltipOrientation::BottomRight,
+         "bottom_right_pointer",
+         {-0.25f, 1.1f}},
     };
     for (const auto& c : cases) {
         const TooltipPlacement placement = PlaceTooltip(c.position, size, offset, bounds);
@@ -232,7 +248,7 @@ struct Data : ITooltipData {
 };
 
 class BubbleTest : public testing::CanvasUiTest {
-protected:
+  protected:
     BubbleTest() {
         SceneObject* root = SceneObject::Create("TooltipModal");
         root->SetActive(false);
@@ -267,7 +283,8 @@ TEST_F(BubbleTest, OpensSizedAndPlacedAndClosesWhenTheSelectionMoves) {
     EXPECT_EQ(bubble_->Orientation(), TooltipOrientation::TopRight);
     EXPECT_EQ(bubble_->sprite->spriteName, "top_right_pointer");
     EXPECT_EQ(bubble_->sprite->Width(), 275);
-    EXPECT_EQ(bubble_->sprite->Height(), bubble_->titleLabel->Height() + bubble_->descriptionLabel->Height() + 60);
+    EXPECT_EQ(bubble_->sprite->Height(),
+              bubble_->titleLabel->Height() + bubble_->descriptionLabel->Height() + 60);
     EXPECT_EQ(bubble_->titleLabel->text, "Gold chest");
     const Vector3 centre = WidgetTransform::WorldPosition(bubble_->sprite->Object());
     EXPECT_LT(centre.x, 0.5f);

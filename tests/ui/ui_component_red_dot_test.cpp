@@ -12,7 +12,7 @@ namespace bluegray {
 namespace {
 
 class RedDotTest : public testing::CanvasTest {
-protected:
+  protected:
     // The badge as its template makes it: own canvas, a label, a 60 x 40 rectangle, built under an
     // inactive holder; with `awake` false the holder stays inactive, so the badge has not woken.
     UIComponentRedDot* MakeBadge(bool awake = true) {
@@ -52,12 +52,9 @@ TEST_F(RedDotTest, ShowsTextsNumbersAndTheDot) {
         const char* label;
         Vector2 size;
     } cases[] = {
-        {"5", false, "5", {60, 40}},
-        {"0", false, "!", {60, 40}},
-        {"99+", false, "99+", {60, 40}},
-        {"", false, "99+", {21, 21}},     // the dot leaves the label as it was
-        {"7", true, "99+", {21, 21}},
-        {"New", false, "New", {60, 40}},  // back to the size with text
+        {"5", false, "5", {60, 40}},     {"0", false, "!", {60, 40}},
+        {"99+", false, "99+", {60, 40}}, {"", false, "99+", {21, 21}},  // the dot leaves the label as it was
+        {"7", true, "99+", {21, 21}},    {"New", false, "New", {60, 40}},  // back to the size with text
     };
     UIComponentRedDot* dot = MakeBadge();
     for (const auto& c : cases) {

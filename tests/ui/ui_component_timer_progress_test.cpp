@@ -12,8 +12,8 @@
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
-#include "ui/ports/alliance_port.hpp"
 #include "ui/core/components_color_library.hpp"
+#include "ui/ports/alliance_port.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/ports/research_port.hpp"
 
@@ -54,7 +54,7 @@ std::shared_ptr<TrainTroopsTimer> Training(int timeLeft, int realTime, bool upgr
 }
 
 class TimerProgressTest : public testing::CanvasUiTest {
-protected:
+  protected:
     TimerProgressTest() : clock_(UtcDateTime(2026, 3, 1, 12)) {
         Localization& terms = Localization::Instance();
         terms.Clear();
@@ -82,14 +82,16 @@ protected:
         SceneObject* root = MakeRect("TimerBar", canvas_, {800, 100});
         root->SetActive(false);
         Slider* slider = MakeControl<Slider>("Slider", root, {600, 40});
-        slider->fillRect = Weak<RectTransform>(MakeImage("Fill", &slider->Object(), {600, 40})->GetComponent<RectTransform>());
+        slider->fillRect = Weak<RectTransform>(
+            MakeImage("Fill", &slider->Object(), {600, 40})->GetComponent<RectTransform>());
         Button* button = MakeControl<Button>("Action", root, {150, 80});
         auto* bar = root->AddComponent<UIComponentTimerProgress>();
         bar->_slider = Weak<Slider>(slider);
         bar->_sliderDescription = Weak<Text>(MakeRect("Description", root, {400, 40})->AddComponent<Text>());
         bar->_sliderTimer = Weak<Text>(MakeRect("Time", root, {200, 40})->AddComponent<Text>());
         bar->_actionButton = Weak<Button>(button);
-        bar->_actionButtonText = Weak<Text>(MakeRect("Caption", &button->Object(), {150, 80})->AddComponent<Text>());
+        bar->_actionButtonText =
+            Weak<Text>(MakeRect("Caption", &button->Object(), {150, 80})->AddComponent<Text>());
         bar->_icon = Weak<Image>(MakeImage("Icon", root, {80, 80})->GetComponent<Image>());
         root->SetActive(true);  // wakes with its references set, as a template does
         root->SetActive(false);
@@ -163,10 +165,14 @@ TEST_F(TimerProgressTest, HelpOrSpeedUpByTimerKindAllianceAndEarlierRequest) {
         std::function<void(UIComponentTimerProgress&)> set;
         bool help;
     } cases[] = {
-        {"healing, member", true, [](auto& bar) { bar.Set(std::make_shared<HealTimer>(50, 100, false), false); }, true},
-        {"healing, no alliance", false, [](auto& bar) { bar.Set(std::make_shared<HealTimer>(50, 100, false), false); }, false},
-        {"healing, helped", true, [](auto& bar) { bar.Set(std::make_shared<HealTimer>(50, 100, true), false); }, false},
-        {"duel hospital", true, [](auto& bar) { bar.Set(std::make_shared<HealTimer>(50, 100, false), true); }, false},
+        {"healing, member", true,
+         [](auto& bar) { bar.Set(std::make_shared<HealTimer>(50, 100, false), false); }, true},
+        {"healing, no alliance", false,
+         [](auto& bar) { bar.Set(std::make_shared<HealTimer>(50, 100, false), false); }, false},
+        {"healing, helped", true,
+         [](auto& bar) { bar.Set(std::make_shared<HealTimer>(50, 100, true), false); }, false},
+        {"duel hospital", true, [](auto& bar) { bar.Set(std::make_shared<HealTimer>(50, 100, false), true); },
+         false},
         {"training", true, [](auto& bar) { bar.Set(Training(50, 100)); }, false},
         {"research", true, [](auto& bar) { bar.Set(std::make_shared<ResearchTimer>(50, 100)); }, true},
     };

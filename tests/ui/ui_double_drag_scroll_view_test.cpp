@@ -11,7 +11,7 @@ namespace {
 
 // An outer vertical list whose content holds an inner horizontal strip with one wide row.
 class DoubleDragTest : public testing::CanvasTest {
-protected:
+  protected:
     DoubleDragTest() {
         SceneObject* outer = SceneObject::Create("Outer");
         outer_ = MakeView(outer, WidgetScrollView::Movement::Vertical, 100, 1000);
@@ -27,7 +27,8 @@ protected:
         outer_->ResetPosition();
         inner_->ResetPosition();
     }
-    static WidgetScrollView* MakeView(SceneObject* object, WidgetScrollView::Movement movement, int w, int h) {
+    static WidgetScrollView* MakeView(SceneObject* object, WidgetScrollView::Movement movement, int w,
+                                      int h) {
         auto* view = object->AddComponent<WidgetScrollView>();
         view->movement = movement;
         SceneObject* content = SceneObject::Create("Content", object);

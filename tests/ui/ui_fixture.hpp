@@ -2,6 +2,10 @@
 // that build widget windows, modals and the input-layering objects the way the main scene has them.
 #pragma once
 
+#include "foundation/engine/ports.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -10,10 +14,7 @@
 #include "platform/widgetkit/widget_panel.hpp"
 #include "ui/core/canvas_layer_port.hpp"
 #include "ui/core/event_layer_handler.hpp"
-#include "foundation/engine/ports.hpp"
-#include "model/ports/tutorial_port.hpp"
-#include "model/state/game.hpp"
-#include "platform/localization/localization.hpp"
+#include "ui/core/main_ui_view.hpp"
 #include "ui/ports/application_port.hpp"
 #include "ui/ports/city_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
@@ -22,7 +23,6 @@
 #include "ui/ports/quests_port.hpp"
 #include "ui/ports/sign_in_overlay_port.hpp"
 #include "ui/ports/store_port.hpp"
-#include "ui/core/main_ui_view.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 
@@ -178,8 +178,6 @@ struct CanvasTicker : Component {
         canvas->Tick();
     }
 };
-
-
 
 struct Host : Component {};
 

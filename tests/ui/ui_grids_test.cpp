@@ -21,7 +21,7 @@ namespace {
 using Points = std::vector<Vector2>;
 
 class GridsTest : public ::testing::Test {
-protected:
+  protected:
     void Steps(int frames, double dt = 0.1) {
         for (int i = 0; i < frames; ++i) engine_.Step(dt);
     }
@@ -62,8 +62,15 @@ TEST_F(GridsTest, PivotGridPlacesTheBlockOfCellsAtItsPivot) {
         int children;
         Points expected;
     } cases[] = {
-        {"one centred row", P::MiddleCenter, 0, 4, {{-1.5f * w, 0}, {-0.5f * w, 0}, {0.5f * w, 0}, {1.5f * w, 0}}},
-        {"top centre, span of three", P::TopCenter, 3, 5,
+        {"one centred row",
+         P::MiddleCenter,
+         0,
+         4,
+         {{-1.5f * w, 0}, {-0.5f * w, 0}, {0.5f * w, 0}, {1.5f * w, 0}}},
+        {"top centre, span of three",
+         P::TopCenter,
+         3,
+         5,
          {{-1.5f * w, 0}, {-0.5f * w, 0}, {0.5f * w, 0}, {-1.5f * w, -h}, {-0.5f * w, -h}}},
         {"bottom left, two rows", P::BottomLeft, 2, 4, {{0, h}, {w, h}, {0, 0}, {w, 0}}},
         {"top right ends at minus one cell", P::TopRight, 0, 3, {{-3 * w, 0}, {-2 * w, 0}, {-w, 0}}},
@@ -136,8 +143,9 @@ TEST_F(GridsTest, KitGridExtensionsSizeThemselvesToTheirRows) {
         int expectedHeight;
         bool noUpdate;
     } cases[] = {
-        {"7 in rows of 3", 7, 300, false}, {"7 in whole rows of 3", 7, 200, true}, {"3 in rows of 3", 3, 100, false},
-        {"3 in whole rows of 3", 3, 100, true}, {"2 in rows of 3", 2, 100, false}, {"6 in whole rows of 3", 6, 200, true},
+        {"7 in rows of 3", 7, 300, false}, {"7 in whole rows of 3", 7, 200, true},
+        {"3 in rows of 3", 3, 100, false}, {"3 in whole rows of 3", 3, 100, true},
+        {"2 in rows of 3", 2, 100, false}, {"6 in whole rows of 3", 6, 200, true},
     };
     for (const auto& c : cases) {
         SceneObject* holder = Holder(c.children);
@@ -165,11 +173,12 @@ TEST_F(GridsTest, WrappingGridsDeriveTheirCells) {
     auto* wrapping = holder->AddComponent<UIGridWrapping>();
     holder->SetActive(true);
     Steps(1);
-    EXPECT_EQ(wrapping->maxPerLine, 4);  // 500 / (100 + 15)
+    EXPECT_EQ(wrapping->maxPerLine, 4);   // 500 / (100 + 15)
     EXPECT_EQ(wrapping->cellWidth, 120);  // 500 / 4 - 5
     EXPECT_EQ(Positions(*holder), (Points{{0, 0}, {120, 0}, {240, 0}, {360, 0}, {0, -200}}));
 
-    // No children: the cell settings stay as they are; a first child wider than the grid gets a row of its own.
+    // No children: the cell settings stay as they are; a first child wider than the grid gets a row of its
+    // own.
     SceneObject* empty = Holder(0);
     empty->AddComponent<Widget>()->SetDimensions(500, 10);
     auto* none = empty->AddComponent<UIGridWrappingHeight>();

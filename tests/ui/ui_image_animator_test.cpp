@@ -13,7 +13,7 @@ namespace {
 using Changes = std::vector<std::pair<int, std::string>>;
 
 class AnimatorTest : public testing::CanvasTest {
-protected:
+  protected:
     UIImageAnimator* MakeAnimator(bool active = true) {
         object_ = MakeRect("Anim", canvas_, {50, 50});
         object_->SetActive(active);

@@ -50,9 +50,8 @@ TEST_F(UIModalTest, ADelayedShowIsDroppedWhenTheViewChangesOrItsModalIsGone) {
         {"nothing happens meanwhile", nullptr, true},
         {"the player switches to the map", [](FakeGame& g, SceneObject*) { g.inCity = false; }, false},
         {"the modal is destroyed", [](FakeGame&, SceneObject* v) { DestroyImmediate(v); }, false},
-        {"all modals are hidden meanwhile: the show still comes", [](FakeGame&, SceneObject*) {
-             UIModal::Instance()->HideAll();
-         }, true},
+        {"all modals are hidden meanwhile: the show still comes",
+         [](FakeGame&, SceneObject*) { UIModal::Instance()->HideAll(); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,10 +148,23 @@ TEST_F(UIModalTest, ModalButtonsActOnModalsOrScreensThenRunTheirCallbacks) {
         {"show the view after its delay", A::Show, true, "", {"Old", "View"}, {"callback"}},
         {"replace the open modals", A::HideExistingAndShow, true, "", {"View"}, {"callback"}},
         {"hide the view", A::Hide, true, "", {"Old"}, {"callback"}},
-        {"show a screen", A::Show, false, "Window - Store", {"Old"}, {"canvas:show Window - Store", "callback"}},
-        {"replace everything with a screen", A::HideExistingAndShow, false, "Window - Store", {},
+        {"show a screen",
+         A::Show,
+         false,
+         "Window - Store",
+         {"Old"},
+         {"canvas:show Window - Store", "callback"}},
+        {"replace everything with a screen",
+         A::HideExistingAndShow,
+         false,
+         "Window - Store",
+         {},
          {"canvas:hide all and show Window - Store", "callback"}},
-        {"hide with a screen name hides the screens, not the view", A::Hide, true, "Window - Store", {"Old", "View"},
+        {"hide with a screen name hides the screens, not the view",
+         A::Hide,
+         true,
+         "Window - Store",
+         {"Old", "View"},
          {"canvas:hide all", "callback"}},
         {"neither view nor screen: only the callbacks", A::Show, false, "", {"Old"}, {"callback"}},
     };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas_ui_test_scene.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "model/state/game.hpp"
 #include "platform/widgetkit/widget.hpp"
@@ -12,13 +13,12 @@
 #include "platform/widgetkit/widget_tween.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/widgets/ui_notification.hpp"
-#include "canvas_ui_test_scene.hpp"
 
 namespace bluegray {
 namespace {
 
-using testing::MakeRect;
 using testing::CanvasUiTest;
+using testing::MakeRect;
 
 // The canvas toast template as the interface builds it: a card with an accent, a title, a
 // description, an icon and a rewards container holding the (inactive) reward entry template.
@@ -45,7 +45,7 @@ SceneObject* BuildToastTemplate(SceneObject& parent) {
 }
 
 class ToastTest : public CanvasUiTest {
-protected:
+  protected:
     ToastTest() {
         SceneObject* service = MakeRect("Notifications", canvas_, {}, true);
         holder_ = MakeRect("Holder", service, {1080, 300});
@@ -174,7 +174,8 @@ TEST_F(ToastTest, ATapOnAToastClearsEveryToast) {
 TEST_F(ToastTest, DuringTheTutorialNothingIsShown) {
     game_.tutorialActive = true;
     notifications_->Show("Error", "ActionNotCompleted", "error_icon");
-    notifications_->ShowWithRewards("Reward", std::map<std::string, std::string>{{"gold_icon", "50"}}, "_empty");
+    notifications_->ShowWithRewards("Reward", std::map<std::string, std::string>{{"gold_icon", "50"}},
+                                    "_empty");
     notifications_->ShowWithRewards("Reward", RewardList{{"gold_icon", "50"}}, "_empty");
     AdvanceTo(1);
     EXPECT_TRUE(notifications_->Queued().empty());
@@ -189,11 +190,12 @@ TEST_F(ToastTest, IconNamesChooseHapticsAndAccent) {
         std::vector<HapticKind> haptics;
         Color accent;
     };
-    for (const Case& c : {Case{"error_icon", {HapticKind::Error}, UIComponentNotification::kErrorAccent},
-                          Case{"advisor_circle", {HapticKind::Light}, UIComponentNotification::kDefaultAccent},
-                          Case{"error_advisor", {HapticKind::Error, HapticKind::Light},
-                               UIComponentNotification::kErrorAccent},
-                          Case{"construction_icon", {}, UIComponentNotification::kDefaultAccent}}) {
+    for (const Case& c :
+         {Case{"error_icon", {HapticKind::Error}, UIComponentNotification::kErrorAccent},
+          Case{"advisor_circle", {HapticKind::Light}, UIComponentNotification::kDefaultAccent},
+          Case{
+              "error_advisor", {HapticKind::Error, HapticKind::Light}, UIComponentNotification::kErrorAccent},
+          Case{"construction_icon", {}, UIComponentNotification::kDefaultAccent}}) {
         haptics_.clear();
         notifications_->Show("Title", "Text", c.icon);
         auto* view = notifications_->Queued().back()->GetComponent<UIComponentNotification>();
@@ -219,16 +221,18 @@ TEST_F(ToastTest, RewardToastsListTheirRewardsInOrder) {
     for (SceneObject* entry : view->_rewards->Children()) {
         if (!entry->ActiveSelf()) continue;  // the entry template
         auto* reward = entry->GetComponent<UIComponentNotificationReward>();
-        seen.push_back(reward->_icon->atlasName + ":" + reward->_icon->spriteName + "=" + reward->_title->text);
+        seen.push_back(reward->_icon->atlasName + ":" + reward->_icon->spriteName + "=" +
+                       reward->_title->text);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "UIAtlas:vanity_frame_gold=1", "HeroEquipmentAtlas:commander_equipment_sword=2",
-                        "GameItems:speedup_l_1=3x" + Utils::FormatTimeFriendlyShort(7200), "GameItems:food=1,000"}));
+                        "GameItems:speedup_l_1=3x" + Utils::FormatTimeFriendlyShort(7200),
+                        "GameItems:food=1,000"}));
     EXPECT_TRUE(haptics_.empty());
 }
 
 class WidgetToastTest : public ToastTest {
-protected:
+  protected:
     WidgetToastTest() {
         notifications_->_isNewNotificationEnabled = false;
         SceneObject* parent = SceneObject::Create("Widget Toasts");
@@ -241,7 +245,8 @@ protected:
         plain->AddComponent<Widget>();
         auto* item = plain->AddComponent<UINotificationItem>();
         item->title = Weak<WidgetLabel>(SceneObject::Create("Title", plain)->AddComponent<WidgetLabel>());
-        item->description = Weak<WidgetLabel>(SceneObject::Create("Text", plain)->AddComponent<WidgetLabel>());
+        item->description =
+            Weak<WidgetLabel>(SceneObject::Create("Text", plain)->AddComponent<WidgetLabel>());
         item->icon = Weak<WidgetSprite>(SceneObject::Create("Icon", plain)->AddComponent<WidgetSprite>());
         notifications_->_notificationItemGeneralPrefab = Weak<SceneObject>(plain);
 
@@ -290,10 +295,12 @@ TEST_F(WidgetToastTest, RewardToastsTakeTwoColumnsFromFiveRewards) {
 }
 
 TEST_F(WidgetToastTest, OnlyTheDictionaryFormAppliesTheSpeedUpRule) {
-    notifications_->ShowWithRewards("R", std::map<std::string, std::string>{{"speedup_l_1", "2x60"}}, "_empty");
+    notifications_->ShowWithRewards("R", std::map<std::string, std::string>{{"speedup_l_1", "2x60"}},
+                                    "_empty");
     EXPECT_EQ(Amounts(*LastRewards()), (std::vector<std::string>{"2x" + Utils::FormatTimeFriendlyShort(60)}));
     EXPECT_EQ(LastRewards()->dict.size(), 1u);
-    notifications_->ShowWithRewards("R", RewardList{{"speedup_l_1", "2x60"}, {"commander_supplies_a", "1"}}, "_empty");
+    notifications_->ShowWithRewards("R", RewardList{{"speedup_l_1", "2x60"}, {"commander_supplies_a", "1"}},
+                                    "_empty");
     EXPECT_EQ(Amounts(*LastRewards()), (std::vector<std::string>{"2x60", "1"}));
     auto children = LastRewards()->grid->Object().Children();
     EXPECT_EQ(children[1]->GetComponentInChildren<WidgetSprite>(true)->atlas, "HeroEquipmentAtlas");
@@ -327,7 +334,8 @@ TEST(ToastRewardAmount, SpeedUpAmountsShowTheirDuration) {
                           Case{"speedup_l_5", "7200", Utils::FormatTimeFriendlyShort(7200)},
                           Case{"speedup_l_5", "3xabc", "3xabc"}, Case{"speedup_l_5", "", ""},
                           Case{"speedup_s_5", "3x7200", "3x7200"}, Case{"gold", "7200", "7200"}}) {
-        EXPECT_EQ(UIComponentNotificationReward::AmountText(c.key, c.amount), c.expected) << c.key << " " << c.amount;
+        EXPECT_EQ(UIComponentNotificationReward::AmountText(c.key, c.amount), c.expected)
+            << c.key << " " << c.amount;
     }
 }
 

@@ -13,7 +13,7 @@ namespace bluegray {
 namespace {
 
 class PopUpTest : public testing::CanvasTest {
-protected:
+  protected:
     UIPopUp* MakePopup(bool withCancel) {
         root_ = SceneObject::Create("PopUp");
         root_->SetActive(false);
@@ -54,7 +54,8 @@ TEST_F(PopUpTest, EachButtonAnswersAndThePopupFadesAndGoes) {
         {"Cover", true, false, std::nullopt},          // cover taps switched off
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.button) + (c.withCancel ? " with cancel" : "") + (c.coverCancels ? "" : " no cover"));
+        SCOPED_TRACE(std::string(c.button) + (c.withCancel ? " with cancel" : "") +
+                     (c.coverCancels ? "" : " no cover"));
         answers_.clear();
         UIPopUp* popup = MakePopup(c.withCancel);
         popup->enableCoverCancel = c.coverCancels;

@@ -11,7 +11,7 @@ namespace bluegray {
 namespace {
 
 class ToggleButtonsTest : public testing::CanvasTest {
-protected:
+  protected:
     ToggleButtonsTest() {
         SceneObject* object = SceneObject::Create("Music");
         toggle_ = object->AddComponent<WidgetToggle>();

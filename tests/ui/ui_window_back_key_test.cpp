@@ -14,9 +14,9 @@ class BackKeyTest : public UiTest {
 TEST_F(BackKeyTest, OneOrderAcrossBothLayers) {
     struct Case {
         const char* name;
-        int modals;        // widget modals open, M0 first
-        int windows;       // widget windows over the city view, W0 first
-        int screens;       // canvas screens, S0 first
+        int modals;   // widget modals open, M0 first
+        int windows;  // widget windows over the city view, W0 first
+        int screens;  // canvas screens, S0 first
         std::function<void(FakeGame&, FakeCanvas&)> also;
         Calls calls;
         std::vector<std::string> modalsAfter;
@@ -26,20 +26,69 @@ TEST_F(BackKeyTest, OneOrderAcrossBothLayers) {
     const std::vector<Case> cases = {
         {"the top widget modal first", 2, 1, 1, nullptr, {}, {"M0"}, "W0", {"S0"}},
         {"then the widget history, even under a canvas screen", 0, 2, 1, nullptr, {}, {}, "W0", {"S0"}},
-        {"then the current canvas screen, once the widgets are at the main view", 0, 0, 2, nullptr,
-         {"canvas:hide"}, {}, "City", {"S0"}},
-        {"then the question whether to leave", 0, 0, 0, nullptr,
-         {"popup:[CloseGameTitlePopUp]/[CloseGameMessagePopUp]"}, {}, "City", {}},
-        {"ignored during the tutorial", 1, 1, 1, [](FakeGame& g, FakeCanvas&) { g.tutorial = true; }, {}, {"M0"},
-         "W0", {"S0"}},
-        {"ignored during an onboarding step", 1, 1, 1, [](FakeGame& g, FakeCanvas&) { g.onboarding = true; }, {},
-         {"M0"}, "W0", {"S0"}},
-        {"ignored while the rate prompt shows", 1, 1, 1, [](FakeGame&, FakeCanvas& c) { c.rateApp = true; }, {},
-         {"M0"}, "W0", {"S0"}},
-        {"the featured pack asks its own question", 1, 1, 1,
-         [](FakeGame& g, FakeCanvas&) { g.featuredPack = true; }, {"featured:notify"}, {"M0"}, "W0", {"S0"}},
-        {"the sign-in overlay goes back in its own view", 1, 1, 1, [](FakeGame& g, FakeCanvas&) { g.signIn = true; },
-         {"signin:back"}, {"M0"}, "W0", {"S0"}},
+        {"then the current canvas screen, once the widgets are at the main view",
+         0,
+         0,
+         2,
+         nullptr,
+         {"canvas:hide"},
+         {},
+         "City",
+         {"S0"}},
+        {"then the question whether to leave",
+         0,
+         0,
+         0,
+         nullptr,
+         {"popup:[CloseGameTitlePopUp]/[CloseGameMessagePopUp]"},
+         {},
+         "City",
+         {}},
+        {"ignored during the tutorial",
+         1,
+         1,
+         1,
+         [](FakeGame& g, FakeCanvas&) { g.tutorial = true; },
+         {},
+         {"M0"},
+         "W0",
+         {"S0"}},
+        {"ignored during an onboarding step",
+         1,
+         1,
+         1,
+         [](FakeGame& g, FakeCanvas&) { g.onboarding = true; },
+         {},
+         {"M0"},
+         "W0",
+         {"S0"}},
+        {"ignored while the rate prompt shows",
+         1,
+         1,
+         1,
+         [](FakeGame&, FakeCanvas& c) { c.rateApp = true; },
+         {},
+         {"M0"},
+         "W0",
+         {"S0"}},
+        {"the featured pack asks its own question",
+         1,
+         1,
+         1,
+         [](FakeGame& g, FakeCanvas&) { g.featuredPack = true; },
+         {"featured:notify"},
+         {"M0"},
+         "W0",
+         {"S0"}},
+        {"the sign-in overlay goes back in its own view",
+         1,
+         1,
+         1,
+         [](FakeGame& g, FakeCanvas&) { g.signIn = true; },
+         {"signin:back"},
+         {"M0"},
+         "W0",
+         {"S0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +130,8 @@ TEST_F(BackKeyTest, TheQuitQuestionOpensOnceAndASecondPressClosesIt) {
     Take();
 
     Back(0.02);  // at 0.04 s: the question is asked; the screen manager shows it on its tick at 0.1 s
-    EXPECT_EQ(Take(), (Calls{"popup:[CloseGameTitlePopUp]/[CloseGameMessagePopUp]", "canvas:show General Popup"}));
+    EXPECT_EQ(Take(),
+              (Calls{"popup:[CloseGameTitlePopUp]/[CloseGameMessagePopUp]", "canvas:show General Popup"}));
     Back(0.02);  // before the popup is current and within 0.5 s: nothing
     EXPECT_EQ(Take(), Calls{});
     Steps(5, 0.02);
@@ -128,12 +178,21 @@ TEST_F(BackKeyTest, HoldingTheKeyOverSeveralFramesAnswersOnceInEachLayer) {
         std::string activeAfter;
     };
     const std::vector<Case> cases = {
-        {"the back key and the screen's close button both hide the current screen: one screen goes", 0,
-         {"canvas:hide", "canvas:hide", "game:switch button"}, {"S0"}, "City"},
-        {"the widget window goes back and the close button closes the screen above it", 1,
-         {"canvas:hide", "game:switch button"}, {"S0"}, "City"},
-        {"without the window manager the close button answers, once", -1, {"canvas:hide", "game:switch button"},
-         {"S0"}, "(none)"},
+        {"the back key and the screen's close button both hide the current screen: one screen goes",
+         0,
+         {"canvas:hide", "canvas:hide", "game:switch button"},
+         {"S0"},
+         "City"},
+        {"the widget window goes back and the close button closes the screen above it",
+         1,
+         {"canvas:hide", "game:switch button"},
+         {"S0"},
+         "City"},
+        {"without the window manager the close button answers, once",
+         -1,
+         {"canvas:hide", "game:switch button"},
+         {"S0"},
+         "(none)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,7 +226,8 @@ TEST_F(BackKeyTest, ACloseButtonWithItsOwnActionRunsItOnTheBackKey) {
     SceneObject* screen = ScreenWithCloseButton("Rankings");
     Steps(1);
     screen->GetComponent<UICloseWindowButton>()->SetAction([this] { calls_->push_back("rankings:close"); });
-    screen->GetComponent<Button>()->onClick.AddPersistentListener([this] { calls_->push_back("scene:listener"); });
+    screen->GetComponent<Button>()->onClick.AddPersistentListener(
+        [this] { calls_->push_back("scene:listener"); });
     Back();
     EXPECT_EQ(Take(), (Calls{"scene:listener", "rankings:close"}));
 }

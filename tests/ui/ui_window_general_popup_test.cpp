@@ -9,16 +9,14 @@
 
 #include "canvas_ui_test_scene.hpp"
 #include "foundation/engine/ports.hpp"
-#include "ui/ports/game_controller_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/player_input.hpp"
-#include "foundation/engine/ports.hpp"
-#include "ui/ports/game_controller_port.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/ports/game_controller_port.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_modal_text_input_confirmation.hpp"
 
@@ -41,7 +39,9 @@ B* MakeButton(const std::string& name, SceneObject* parent, Vector2 at) {
     return button;
 }
 
-Text* Caption(Button* button) { return button->Object().GetComponentInChildren<Text>(true); }
+Text* Caption(Button* button) {
+    return button->Object().GetComponentInChildren<Text>(true);
+}
 
 Text* MakeText(const std::string& name, SceneObject* parent) {
     Text* text = MakeRect(name, parent, {600, 80})->AddComponent<Text>();
@@ -60,20 +60,23 @@ Clock::TimePoint At(int month, int day, int hour) {
 }
 
 class PopupTest : public testing::CanvasUiTest {
-protected:
+  protected:
     PopupTest() {
         Localization& terms = Localization::Instance();
         terms.Clear();
         for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
-                 {"Ok", "OK"}, {"Cancel", "Cancel"}, {"DisablePopup", "Don't show again"},
-                 {"NotEnoughGold", "Not enough gold"}, {"NotEnoughGoldGoToStoreToPurchase", "Visit the store?"},
+                 {"Ok", "OK"},
+                 {"Cancel", "Cancel"},
+                 {"DisablePopup", "Don't show again"},
+                 {"NotEnoughGold", "Not enough gold"},
+                 {"NotEnoughGoldGoToStoreToPurchase", "Visit the store?"},
                  {"DeleteAccountPopupCheckBox", "I understand"}}) {
             terms.SetTerm(key, "English", text);
         }
         terms.SetLanguage("English");
         folder_ = std::filesystem::temp_directory_path() /
-                  ("bluegray-popups-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("bluegray-popups-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         SetDataFolder(folder_);
         Settings::ResetInstance();
@@ -306,9 +309,9 @@ TEST_F(PopupTest, TheDayChangeTimerCountsToTheNextDayChangeAfterTheLogin) {
         Clock::TimePoint server;
         const char* text;
     } cases[] = {
-        {At(5, 2, 22), "01:59:59"},     // to 3 May 00:00
-        {At(5, 3, 5), "18:59:59"},      // the first change has passed: to 4 May 00:00
-        {At(5, 4, 1), ""},              // both have passed
+        {At(5, 2, 22), "01:59:59"},  // to 3 May 00:00
+        {At(5, 3, 5), "18:59:59"},   // the first change has passed: to 4 May 00:00
+        {At(5, 4, 1), ""},           // both have passed
     };
     services_.loggedIn = At(5, 2, 9);
     for (const auto& c : cases) {
@@ -362,7 +365,8 @@ TEST_F(PopupTest, TheInputModalEnablesOkOnlyForThePlayersExactName) {
     auto user = std::make_shared<User>();
     user->Name = "Ashborn";
     Game::Instance().m_User = user;
-    auto* modal = dynamic_cast<UIModalTextInputConfirmation*>(manager_->Show(UIModalTextInputConfirmation::kScreenName));
+    auto* modal = dynamic_cast<UIModalTextInputConfirmation*>(
+        manager_->Show(UIModalTextInputConfirmation::kScreenName));
     ASSERT_NE(modal, nullptr);
     int deleted = 0;
     modal->Set([&] { ++deleted; }, "Delete account", "Type your name", nullptr);
@@ -399,7 +403,8 @@ TEST_F(PopupTest, TheInputModalEnablesOkOnlyForThePlayersExactName) {
 TEST_F(PopupTest, TheInputModalsFirstSetUpGivesCancelTheCallersActionAlone) {
     // The very first use: the modal has never been shown, so its own wiring must already be in
     // place for the caller's action to replace it.
-    auto* modal = dynamic_cast<UIModalTextInputConfirmation*>(manager_->Show(UIModalTextInputConfirmation::kScreenName));
+    auto* modal = dynamic_cast<UIModalTextInputConfirmation*>(
+        manager_->Show(UIModalTextInputConfirmation::kScreenName));
     ASSERT_NE(modal, nullptr);
     int cancelled = 0;
     modal->Set([] {}, "T", "D", [&] { ++cancelled; });
@@ -411,7 +416,8 @@ TEST_F(PopupTest, TheInputModalsFirstSetUpGivesCancelTheCallersActionAlone) {
 }
 
 TEST_F(PopupTest, TheInputModalsCancelClosesItOrRunsTheCallersAction) {
-    auto* modal = dynamic_cast<UIModalTextInputConfirmation*>(manager_->Show(UIModalTextInputConfirmation::kScreenName));
+    auto* modal = dynamic_cast<UIModalTextInputConfirmation*>(
+        manager_->Show(UIModalTextInputConfirmation::kScreenName));
     modal->Set([] {}, "T", "D", nullptr);
     Open();
     PlayerInput::Tap(modal->_cancelButton->Object());

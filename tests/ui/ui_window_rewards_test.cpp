@@ -31,7 +31,7 @@ std::vector<ItemModel> Batch(int count) {
 }
 
 class RewardsTest : public testing::CanvasUiTest {
-protected:
+  protected:
     RewardsTest() {
         Ports::Provide<ItemsPort>(catalogue_);
         Ports::Provide<QuestsPort>(origins_);
@@ -80,7 +80,8 @@ protected:
     }
     std::vector<std::string> Cells() const {
         std::vector<std::string> shown;
-        for (SceneObject* tile : content_->Children()) shown.push_back(tile->GetComponent<FakeCell>()->Shown());
+        for (SceneObject* tile : content_->Children())
+            shown.push_back(tile->GetComponent<FakeCell>()->Shown());
         return shown;
     }
     float Height() const { return modal_->_rewardContainer->sizeDelta.y; }
@@ -150,7 +151,8 @@ TEST_F(RewardsTest, GoldTroopAndUnknownRewards) {
     catalogue_.Add("61", 500, true);
     catalogue_.Add("troops", 0, false, 250);
     Open({{"61", 1, 9000}, {"troops", 3, 0}, {"missing", 4, 0}, {"2", 5'000'000'000ull, 0}});
-    EXPECT_EQ(Cells(), (std::vector<std::string>{"61 q500 x1", "troops q0 x250", "none x4", "2 q0 x2147483647"}));
+    EXPECT_EQ(Cells(),
+              (std::vector<std::string>{"61 q500 x1", "troops q0 x250", "none x4", "2 q0 x2147483647"}));
     EXPECT_TRUE(content_->GetChild(0)->GetComponent<FakeCell>()->interactable);
     EXPECT_FALSE(content_->GetChild(0)->GetComponent<FakeCell>()->canMarkAsSeen);
 }

@@ -71,38 +71,70 @@ TEST_F(UIWindowTest, HistoryOperationsInOrder) {
         Calls calls;
     };
     const std::vector<Case> cases = {
-        {"show the active window again: nothing", [](auto*, auto* bag, auto*) { UIWindow::Show(bag, true); },
-         "Bag", {"City", "Shop"}, {}},
-        {"show a window from the history takes it out", [](auto* shop, auto*, auto*) { UIWindow::Show(shop, true); },
-         "Shop", {"City", "Bag"}, {"event:open"}},
+        {"show the active window again: nothing",
+         [](auto*, auto* bag, auto*) { UIWindow::Show(bag, true); },
+         "Bag",
+         {"City", "Shop"},
+         {}},
+        {"show a window from the history takes it out",
+         [](auto* shop, auto*, auto*) { UIWindow::Show(shop, true); },
+         "Shop",
+         {"City", "Bag"},
+         {"event:open"}},
         {"go back", [](auto*, auto*, auto*) { UIWindow::GoBack(); }, "Shop", {"City"}, {"event:close"}},
-        {"hide the active window goes back, then closes", [](auto*, auto* bag, auto*) { UIWindow::Hide(bag); },
-         "Shop", {"City"}, {"event:close", "event:close"}},
-        {"hide a window that is not active still closes", [](auto* shop, auto*, auto*) { UIWindow::Hide(shop); },
-         "Bag", {"City", "Shop"}, {"event:close"}},
+        {"hide the active window goes back, then closes",
+         [](auto*, auto* bag, auto*) { UIWindow::Hide(bag); },
+         "Shop",
+         {"City"},
+         {"event:close", "event:close"}},
+        {"hide a window that is not active still closes",
+         [](auto* shop, auto*, auto*) { UIWindow::Hide(shop); },
+         "Bag",
+         {"City", "Shop"},
+         {"event:close"}},
         {"check-and-hide of a window that is not active: nothing",
-         [](auto* shop, auto*, auto*) { UIWindow::CheckAndHideWindow(shop); }, "Bag", {"City", "Shop"}, {}},
+         [](auto* shop, auto*, auto*) { UIWindow::CheckAndHideWindow(shop); },
+         "Bag",
+         {"City", "Shop"},
+         {}},
         {"clean show of a new window leaves the main view as the only entry",
-         [](auto*, auto*, auto* mail) { UIWindow::ShowClean(mail, true, true); }, "Mail", {"City"},
+         [](auto*, auto*, auto* mail) { UIWindow::ShowClean(mail, true, true); },
+         "Mail",
+         {"City"},
          {"event:close", "event:close", "event:open", "canvas:hide all"}},
         {"clean show of nothing returns to the bare main view",
-         [](auto*, auto*, auto*) { UIWindow::ShowClean(nullptr, false, false); }, "City", {},
+         [](auto*, auto*, auto*) { UIWindow::ShowClean(nullptr, false, false); },
+         "City",
+         {},
          {"event:close", "event:close", "event:open"}},
-        {"clear history forgets the way back only", [](auto*, auto*, auto*) { UIWindow::ClearHistory(); }, "Bag", {},
+        {"clear history forgets the way back only",
+         [](auto*, auto*, auto*) { UIWindow::ClearHistory(); },
+         "Bag",
+         {},
          {}},
-        {"close forgets the history and leaves no window", [](auto*, auto*, auto*) { UIWindow::Close(); }, "(none)",
-         {}, {"event:close"}},
-        {"close all forgets the history", [](auto*, auto*, auto*) { UIWindow::CloseAll(); }, "(none)", {},
+        {"close forgets the history and leaves no window",
+         [](auto*, auto*, auto*) { UIWindow::Close(); },
+         "(none)",
+         {},
+         {"event:close"}},
+        {"close all forgets the history",
+         [](auto*, auto*, auto*) { UIWindow::CloseAll(); },
+         "(none)",
+         {},
          {"event:close"}},
         {"force clean show makes the window active without a history",
-         [](auto*, auto*, auto* mail) { UIWindow::ForceShowClean(mail, true); }, "Mail", {},
+         [](auto*, auto*, auto* mail) { UIWindow::ForceShowClean(mail, true); },
+         "Mail",
+         {},
          {"event:close", "event:close", "event:open", "canvas:hide all"}},
         {"a destroyed window in the history is skipped",
          [](auto* shop, auto*, auto*) {
              DestroyImmediate(shop);
              UIWindow::GoBack();
          },
-         "City", {}, {"event:close"}},
+         "City",
+         {},
+         {"event:close"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,7 +184,7 @@ TEST_F(UIWindowTest, UnloadRequestsWithinTheQuietPeriodEndInOneCompletion) {
     UIWindow::CloseAll();  // request at 0 s
     UIWindow* window = UIWindow::Instance();
     ASSERT_TRUE(window->UnloadPending);
-    Steps(10);  // 1 s
+    Steps(10);             // 1 s
     UIWindow::CloseAll();  // request at 1 s
     int frame = 0;
     while (window->UnloadPending && frame < 100) {

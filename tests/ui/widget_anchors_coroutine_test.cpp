@@ -16,7 +16,7 @@ struct CountingList : Component, RepositionableList {
 
 // A scroll view whose content is a stack holding one tall row, scrolled half way down.
 class AnchorsCoroutineTest : public testing::CanvasTest {
-protected:
+  protected:
     AnchorsCoroutineTest() {
         SceneObject* viewObject = SceneObject::Create("View");
         view_ = viewObject->AddComponent<WidgetScrollView>();

@@ -7,11 +7,17 @@ namespace {
 AgentCityView* current = nullptr;
 }
 
-AgentCityView::~AgentCityView() { Withdraw(this); }
+AgentCityView::~AgentCityView() {
+    Withdraw(this);
+}
 
-AgentCityView* AgentCityView::Current() { return current; }
+AgentCityView* AgentCityView::Current() {
+    return current;
+}
 
-void AgentCityView::SetCurrent(AgentCityView* view) { current = view; }
+void AgentCityView::SetCurrent(AgentCityView* view) {
+    current = view;
+}
 
 void AgentCityView::Withdraw(AgentCityView* view) {
     if (current == view) current = nullptr;

@@ -26,9 +26,13 @@ std::vector<Weak<RectTransform>> AgentDrawSorting::buildings;
 
 namespace {
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
-float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float Length(Vector2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
 std::array<Vector2, 4> Corners(const RectTransform& footprint) {
     const std::array<Vector3, 4> world = footprint.GetWorldCorners();
@@ -81,7 +85,8 @@ const FootprintShape& CachedShape(std::size_t index, const RectTransform& footpr
 Vector2 Intersection(const FootprintShape& shape, Vector2 position) {
     const std::array<Vector2, 4>& c = shape.corners;
     for (int i = 0; i < 4; ++i) {
-        if (auto crossing = AgentDrawSorting::GetIntersection(c[i], c[(i + 1) % 4], position, shape.centre)) return *crossing;
+        if (auto crossing = AgentDrawSorting::GetIntersection(c[i], c[(i + 1) % 4], position, shape.centre))
+            return *crossing;
     }
     return position;
 }
@@ -132,7 +137,8 @@ void AgentDrawSorting::Update() {
     const RectTransform* moving = objectToMove.Get();
     if (moving == nullptr) return;
     const Vector3 position = moving->position();
-    if (std::fabs(position.x - previousPosition.x) > 0.0001f || std::fabs(position.y - previousPosition.y) > 0.0001f ||
+    if (std::fabs(position.x - previousPosition.x) > 0.0001f ||
+        std::fabs(position.y - previousPosition.y) > 0.0001f ||
         std::fabs(position.z - previousPosition.z) > 0.0001f) {
         UpdateDrawOrder();
     }
@@ -195,8 +201,8 @@ RectTransform* AgentDrawSorting::FindClosestBuilding(Vector2 position) {
     return closest.empty() ? nullptr : closest.front().Get();
 }
 
-std::vector<Weak<RectTransform>> AgentDrawSorting::FindFourClosestBuildings(std::vector<Weak<RectTransform>>& list,
-                                                                            Vector2 position) {
+std::vector<Weak<RectTransform>> AgentDrawSorting::FindFourClosestBuildings(
+    std::vector<Weak<RectTransform>>& list, Vector2 position) {
     closestBuildings.clear();
     std::array<float, 5> distances;
     distances.fill(std::numeric_limits<float>::max());
@@ -213,13 +219,15 @@ std::vector<Weak<RectTransform>> AgentDrawSorting::FindFourClosestBuildings(std:
         const FootprintShape& shape = CachedShape(index, *footprint);
         // A footprint whose box lies beyond the fourth nearest cannot be among the four; the margin,
         // far above rounding, keeps a footprint at that very distance in the comparison.
-        if (closestBuildings.size() == 4 && BoxDistance(shape, position) > distances[3] * 1.0001f + 1e-4f) continue;
+        if (closestBuildings.size() == 4 && BoxDistance(shape, position) > distances[3] * 1.0001f + 1e-4f)
+            continue;
         const float d = Length(position - Intersection(shape, position));
         std::size_t at = 0;
         while (at < closestBuildings.size() && !(distances[at] > d)) ++at;
         if (at >= 4) continue;
         closestBuildings.insert(closestBuildings.begin() + static_cast<std::ptrdiff_t>(at), entry);
-        std::copy_backward(distances.begin() + static_cast<std::ptrdiff_t>(at), distances.begin() + 4, distances.end());
+        std::copy_backward(distances.begin() + static_cast<std::ptrdiff_t>(at), distances.begin() + 4,
+                           distances.end());
         distances[at] = d;
         if (closestBuildings.size() == 5) closestBuildings.pop_back();
     }

@@ -47,7 +47,8 @@ class AgentDrawSorting : public Component {
     std::vector<Weak<RectTransform>> ExtractBuildings(SceneObject* tileGroup);
     void UpdateDrawOrder();
     RectTransform* FindClosestBuilding(Vector2 position);
-    std::vector<Weak<RectTransform>> FindFourClosestBuildings(std::vector<Weak<RectTransform>>& list, Vector2 position);
+    std::vector<Weak<RectTransform>> FindFourClosestBuildings(std::vector<Weak<RectTransform>>& list,
+                                                              Vector2 position);
     static Vector2 ReturnIntersection(const RectTransform& footprint, Vector2 position);
     static bool IsAbove(Vector2 position, const RectTransform& footprint);
     void SortToBuilding(RectTransform& footprint, bool isAbove);

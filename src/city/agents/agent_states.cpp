@@ -78,9 +78,13 @@ void State::End() {
     }
 }
 
-bool State::CanEnter(State* previous) { return _canEnter ? _canEnter(*this, previous) : true; }
+bool State::CanEnter(State* previous) {
+    return _canEnter ? _canEnter(*this, previous) : true;
+}
 
-bool State::IsComplete() { return _isComplete ? _isComplete(*this) : false; }
+bool State::IsComplete() {
+    return _isComplete ? _isComplete(*this) : false;
+}
 
 // ---- StateController ----
 
@@ -90,7 +94,8 @@ void StateController::SetStates(std::vector<StatePtr> states) {
     for (const StatePtr& state : _states) {
         if (!state) continue;
         state->Init();
-        subscriptions_.push_back(state->Started.Subscribe([this](State& started) { _activeState = &started; }));
+        subscriptions_.push_back(
+            state->Started.Subscribe([this](State& started) { _activeState = &started; }));
     }
 }
 
@@ -122,7 +127,9 @@ void StateController::OnEnable() {
     if (_isRunning && !loop_.IsRunning()) LaunchLoop();
 }
 
-void StateController::OnDisable() { loop_.Stop(); }
+void StateController::OnDisable() {
+    loop_.Stop();
+}
 
 void StateController::LaunchLoop() {
     if (!IsActiveAndEnabled() || loop_.IsRunning()) return;

@@ -21,8 +21,12 @@ namespace {
 constexpr int kFlapPictures = 8;
 constexpr int kGlidePictures = 5;
 
-float Width(const RectTransform* rect) { return rect != nullptr ? rect->sizeDelta.x : 0; }
-float Height(const RectTransform* rect) { return rect != nullptr ? rect->sizeDelta.y : 0; }
+float Width(const RectTransform* rect) {
+    return rect != nullptr ? rect->sizeDelta.x : 0;
+}
+float Height(const RectTransform* rect) {
+    return rect != nullptr ? rect->sizeDelta.y : 0;
+}
 
 // The atlas's name of each picture it has; without the atlas the names as they stand.
 std::vector<std::string> Pictures(const std::vector<std::string>& names) {
@@ -30,7 +34,8 @@ std::vector<std::string> Pictures(const std::vector<std::string>& names) {
     if (resources == nullptr || !resources->CityAnimations.HasAtlas()) return names;
     std::vector<std::string> found;
     for (const std::string& name : names) {
-        if (const SpritePtr sprite = resources->CityAnimations.GetSprite(name)) found.push_back(RemoveClone(sprite->name));
+        if (const SpritePtr sprite = resources->CityAnimations.GetSprite(name))
+            found.push_back(RemoveClone(sprite->name));
     }
     return found;
 }
@@ -52,7 +57,9 @@ void BirdAnimation::Start() {
     }
 }
 
-void BirdAnimation::OnEnable() { StartRoutine(BirdGenerator()); }
+void BirdAnimation::OnEnable() {
+    StartRoutine(BirdGenerator());
+}
 
 void BirdAnimation::OnDisable() {
     for (SceneObject* child : Object().Children()) Destroy(child);
@@ -69,10 +76,14 @@ Vector2 BirdAnimation::PointOn(Directions side) const {
     const float w = _backgroundWidth / 2;
     const float h = _backgroundHeight / 2;
     switch (side) {
-        case Directions::N: return {AgentRandom::Range(-w, w), h};
-        case Directions::S: return {AgentRandom::Range(-w, w), -h};
-        case Directions::W: return {-w, AgentRandom::Range(-h, h)};
-        case Directions::E: return {w, AgentRandom::Range(-h, h)};
+        case Directions::N:
+            return {AgentRandom::Range(-w, w), h};
+        case Directions::S:
+            return {AgentRandom::Range(-w, w), -h};
+        case Directions::W:
+            return {-w, AgentRandom::Range(-h, h)};
+        case Directions::E:
+            return {w, AgentRandom::Range(-h, h)};
     }
     return {};
 }
@@ -86,7 +97,9 @@ std::pair<Vector2, Vector2> BirdAnimation::GeneratePoints() const {
     return {PointOn(start), PointOn(end)};
 }
 
-std::string BirdAnimation::GetDirectionString(Vector2 start, Vector2 end) { return CompassDirection(start, end, 0.5f, 0.5f); }
+std::string BirdAnimation::GetDirectionString(Vector2 start, Vector2 end) {
+    return CompassDirection(start, end, 0.5f, 0.5f);
+}
 
 std::string BirdAnimation::GetRandomBird() {
     const bool small = AgentRandom::Range(0.0f, 1.0f) < _crowPossibility;
@@ -97,7 +110,8 @@ std::string BirdAnimation::GetRandomBird() {
     return first ? "eagle-black" : "eagle-brown";
 }
 
-void BirdAnimation::Launch(Vector2 start, Vector2 end, const std::string& name, const std::string& direction, bool isSmallBird) {
+void BirdAnimation::Launch(Vector2 start, Vector2 end, const std::string& name, const std::string& direction,
+                           bool isSmallBird) {
     const SceneObject* bird = _bird.Get();
     if (bird == nullptr) return;
     SceneObject* copy = Instantiate(*bird, &Object());
@@ -136,7 +150,8 @@ void BirdAnimation::Generate() {
 // ---- UIBird ----
 
 int UIBird::FramesPerPicture(float baseSpeed, float baseSpriteDuration, float speed, bool isSmallBird) {
-    const float f = std::nearbyint(baseSpeed * baseSpriteDuration / speed);  // the default rounding: halves to even
+    const float f =
+        std::nearbyint(baseSpeed * baseSpriteDuration / speed);  // the default rounding: halves to even
     return isSmallBird ? static_cast<int>(f) : static_cast<int>(f * 1.5f);
 }
 
@@ -146,7 +161,8 @@ void UIBird::SetRandomSize() {
     }
 }
 
-void UIBird::Fly(const std::string& name, Vector2 start, Vector2 end, const std::string& direction, bool isSmallBird) {
+void UIBird::Fly(const std::string& name, Vector2 start, Vector2 end, const std::string& direction,
+                 bool isSmallBird) {
     if (_tween) _tween->Kill();
     SetRandomSize();
     RectTransform* rect = _rectTransform.Get();

@@ -59,7 +59,8 @@ class BirdAnimation final : public Component {
 
   private:
     Routine BirdGenerator();
-    void Launch(Vector2 start, Vector2 end, const std::string& name, const std::string& direction, bool isSmallBird);
+    void Launch(Vector2 start, Vector2 end, const std::string& name, const std::string& direction,
+                bool isSmallBird);
     Vector2 PointOn(Directions side) const;
 };
 
@@ -77,7 +78,8 @@ class UIBird final : public Component {
     float _baseSpriteDuration = 3;
     TweenPtr _tween;
 
-    void Fly(const std::string& name, Vector2 start, Vector2 end, const std::string& direction, bool isSmallBird);
+    void Fly(const std::string& name, Vector2 start, Vector2 end, const std::string& direction,
+             bool isSmallBird);
     void SetRandomSize();
     void SetAnimation();
     void AddSprites();

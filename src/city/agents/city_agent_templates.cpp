@@ -52,7 +52,8 @@ PathfindingAgentBuilder* MakeBuilder(SceneObject* spawnPoint, Vector3 at) {
 
 PathfindingAgentCommander* MakeCommander(SceneObject* spawnPoint, Vector3 at, const std::string& pictureSet,
                                          SceneObject* tapLayer) {
-    PathfindingAgentCommander* commander = MakeFigure<PathfindingAgentCommander>("Commander Agent", spawnPoint, at);
+    PathfindingAgentCommander* commander =
+        MakeFigure<PathfindingAgentCommander>("Commander Agent", spawnPoint, at);
     SceneObject* marker = SceneObject::Create("Chat Notification", &commander->Object());
     RectTransform* markerRect = marker->AddComponent<RectTransform>();
     markerRect->sizeDelta = {FigureSize.x / 2, FigureSize.y / 2};

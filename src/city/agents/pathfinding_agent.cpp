@@ -36,9 +36,13 @@ PathfindingSystem* PathfindingAgent::Pathfinding() {
     return city != nullptr ? city->GetPathfindingSystem() : nullptr;
 }
 
-double PathfindingAgent::RealTime() { return Engine::Current().UnscaledTime(); }
+double PathfindingAgent::RealTime() {
+    return Engine::Current().UnscaledTime();
+}
 
-double PathfindingAgent::FrameTime() { return Engine::Current().DeltaTime(); }
+double PathfindingAgent::FrameTime() {
+    return Engine::Current().DeltaTime();
+}
 
 Image* PathfindingAgent::GetImage() const {
     const UIImageAnimator* animator = _Animator.Get();
@@ -66,7 +70,9 @@ void PathfindingAgent::SetStateLayer(const PathfindingNode* node) {
     if (node != nullptr) SetLayer(node->SortLayer);
 }
 
-void PathfindingAgent::SetStateAgent(State& state) { state.Vars.Set<PathfindingAgent*>("agent", this); }
+void PathfindingAgent::SetStateAgent(State& state) {
+    state.Vars.Set<PathfindingAgent*>("agent", this);
+}
 
 bool PathfindingAgent::StartAgent(AgentType type, const std::string& picturePrefix) {
     PathAgentType = type;
@@ -126,7 +132,8 @@ void PathfindingAgent::FindRandomPathStateStart(State& state, State* previous) {
         if (system != nullptr && !system->pathfindingNodes.empty()) {
             const int count = static_cast<int>(system->pathfindingNodes.size());
             PathfindingNode* target = system->pathfindingNodes[AgentRandom::Range(0, count)];
-            const RectTransform* targetRect = target != nullptr ? target->GetComponent<RectTransform>() : nullptr;
+            const RectTransform* targetRect =
+                target != nullptr ? target->GetComponent<RectTransform>() : nullptr;
             if (auto found = system->StartPathfinding(transform, targetRect, false)) {
                 walk->assign(found->begin(), found->end());
             }

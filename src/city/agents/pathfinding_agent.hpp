@@ -50,7 +50,9 @@ class PathfindingAgent : public Component {
     Weak<RectTransform> _start;
     Weak<RectTransform> _objectToMove;
 
-    PathfindingAgentAnimation* GetPathfindingAgentAnimation() const { return _pathfindingAgentAnimation.Get(); }
+    PathfindingAgentAnimation* GetPathfindingAgentAnimation() const {
+        return _pathfindingAgentAnimation.Get();
+    }
     AgentStates::StateController* StateController() const { return _stateController.Get(); }
 
     Image* GetImage() const;
@@ -79,7 +81,8 @@ class PathfindingAgent : public Component {
     bool StartAgent(AgentType type, const std::string& picturePrefix);
     // Gives the animator a list facing from the agent towards `towards`.
     void Play(PathfindingAgentAnimation::AgentState action, Vector2 towards);
-    void Play(PathfindingAgentAnimation::AgentState action, PathfindingAgentAnimation::AgentDirections direction);
+    void Play(PathfindingAgentAnimation::AgentState action,
+              PathfindingAgentAnimation::AgentDirections direction);
     static PathfindingSystem* Pathfinding();
     static double RealTime();
     static double FrameTime();

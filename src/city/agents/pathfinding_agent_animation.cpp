@@ -11,7 +11,9 @@ namespace bluegray {
 
 namespace {
 
-std::string NameOf(const SpritePtr& sprite) { return sprite ? RemoveClone(sprite->name) : std::string(); }
+std::string NameOf(const SpritePtr& sprite) {
+    return sprite ? RemoveClone(sprite->name) : std::string();
+}
 
 }  // namespace
 
@@ -25,14 +27,22 @@ PathfindingAgentAnimation::PathfindingAgentAnimation() {
 
 std::string_view PathfindingAgentAnimation::DirectionName(AgentDirections direction) {
     switch (direction) {
-        case AgentDirections::N: return "N";
-        case AgentDirections::S: return "S";
-        case AgentDirections::W: return "W";
-        case AgentDirections::E: return "E";
-        case AgentDirections::NW: return "NW";
-        case AgentDirections::NE: return "NE";
-        case AgentDirections::SW: return "SW";
-        case AgentDirections::SE: return "SE";
+        case AgentDirections::N:
+            return "N";
+        case AgentDirections::S:
+            return "S";
+        case AgentDirections::W:
+            return "W";
+        case AgentDirections::E:
+            return "E";
+        case AgentDirections::NW:
+            return "NW";
+        case AgentDirections::NE:
+            return "NE";
+        case AgentDirections::SW:
+            return "SW";
+        case AgentDirections::SE:
+            return "SE";
     }
     return "S";
 }
@@ -64,8 +74,11 @@ void PathfindingAgentAnimation::AddSpritesToDicts(AgentKind agentType, const std
         for (AgentDirections direction : AllDirections) {
             const std::string d(DirectionName(direction));
             SpriteList walking, idle;
-            for (int i = 4; i <= 9; ++i) walking.push_back(NameOf(GetSprite(prefix, prefix + "-march-" + d + "0" + std::to_string(i))));
-            for (int j = 14; j <= 19; ++j) idle.push_back(NameOf(GetSprite(prefix, prefix + "-march-" + d + std::to_string(j))));
+            for (int i = 4; i <= 9; ++i)
+                walking.push_back(
+                    NameOf(GetSprite(prefix, prefix + "-march-" + d + "0" + std::to_string(i))));
+            for (int j = 14; j <= 19; ++j)
+                idle.push_back(NameOf(GetSprite(prefix, prefix + "-march-" + d + std::to_string(j))));
             AgentWalkingSprites[direction] = std::move(walking);
             AgentIdleSprites[direction] = std::move(idle);
             AgentActionSprites[direction] = {};
@@ -82,7 +95,8 @@ PathfindingAgentAnimation::SpriteList PathfindingAgentAnimation::GetSprites(Agen
     return it != lists.end() ? it->second : SpriteList{};
 }
 
-PathfindingAgentAnimation::AgentDirections PathfindingAgentAnimation::GetDirection(Vector2 start, Vector2 end) {
+PathfindingAgentAnimation::AgentDirections PathfindingAgentAnimation::GetDirection(Vector2 start,
+                                                                                   Vector2 end) {
     std::string name = CompassDirection(start, end, 0.3f, 0.2f);
     if (name.empty()) name = "N";
     for (AgentDirections direction : AllDirections) {
@@ -91,7 +105,8 @@ PathfindingAgentAnimation::AgentDirections PathfindingAgentAnimation::GetDirecti
     return AgentDirections::S;
 }
 
-SpritePtr PathfindingAgentAnimation::GetSprite(std::string_view commanderName, std::string_view spriteName) const {
+SpritePtr PathfindingAgentAnimation::GetSprite(std::string_view commanderName,
+                                               std::string_view spriteName) const {
     for (const Data& set : Images) {
         if (set.Name != commanderName) continue;
         for (const SpritePtr& sprite : set.Images) {

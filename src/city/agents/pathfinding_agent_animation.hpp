@@ -33,7 +33,8 @@ class PathfindingAgentAnimation : public Component {
     using SpriteList = std::vector<std::string>;  // sprite names; empty for a picture not found
 
     std::vector<Data> Images;
-    std::array<std::string, 4> CommanderAgentTypes{"commander_1", "commander_2", "commander_3", "commander_4"};
+    std::array<std::string, 4> CommanderAgentTypes{"commander_1", "commander_2", "commander_3",
+                                                   "commander_4"};
     std::map<AgentDirections, SpriteList> AgentIdleSprites;
     std::map<AgentDirections, SpriteList> AgentWalkingSprites;
     std::map<AgentDirections, SpriteList> AgentActionSprites;

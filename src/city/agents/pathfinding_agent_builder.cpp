@@ -21,7 +21,9 @@ namespace {
 constexpr float WalkSpeed = 0.03f;
 constexpr int WallsTile = 1;
 
-bool IsNamed(const State* state, const char* name) { return state != nullptr && state->Name == name; }
+bool IsNamed(const State* state, const char* name) {
+    return state != nullptr && state->Name == name;
+}
 
 }  // namespace
 
@@ -44,15 +46,18 @@ void PathfindingAgentBuilder::SetStates() {
         [this](State& s, State* p) { return FindBuildingPathCanEnter(s, p); }, [](State&) { return true; });
     auto walkRandom = std::make_shared<State>(
         "Walk Random Path", 0, [this](State& s) { WalkPathStateInit(s); },
-        [this](State& s, State* p) { WalkPathStateStart(s, p); }, [this](State& s) { WalkPathStateIterate(s); },
-        nullptr, [this](State& s) { return WalkPathStateIsComplete(s); });
+        [this](State& s, State* p) { WalkPathStateStart(s, p); },
+        [this](State& s) { WalkPathStateIterate(s); }, nullptr,
+        [this](State& s) { return WalkPathStateIsComplete(s); });
     auto walkBuilding = std::make_shared<State>(
         "Walk Building Path", 2, [this](State& s) { WalkPathStateInit(s); },
-        [this](State& s, State* p) { WalkPathStateStart(s, p); }, [this](State& s) { WalkPathStateIterate(s); },
-        nullptr, [this](State& s) { return WalkPathStateIsComplete(s); });
+        [this](State& s, State* p) { WalkPathStateStart(s, p); },
+        [this](State& s) { WalkPathStateIterate(s); }, nullptr,
+        [this](State& s) { return WalkPathStateIsComplete(s); });
     auto idle = std::make_shared<State>(
-        "Idle", 1, [this](State& s) { IdleStateInit(s); }, [this](State& s, State* p) { IdleStateStart(s, p); },
-        nullptr, [this](State& s, State* p) { return IdleCanEnter(s, p); },
+        "Idle", 1, [this](State& s) { IdleStateInit(s); },
+        [this](State& s, State* p) { IdleStateStart(s, p); }, nullptr,
+        [this](State& s, State* p) { return IdleCanEnter(s, p); },
         [this](State& s) { return IdleStateIsComplete(s); });
     auto findPoint = std::make_shared<State>(
         "Find Point", 3, [this](State& s) { FindPointStateInit(s); },
@@ -60,7 +65,8 @@ void PathfindingAgentBuilder::SetStates() {
         [this](State& s, State* p) { return FindPointStateCanEnter(s, p); }, [](State&) { return true; });
     auto walkPoint = std::make_shared<State>(
         "Walk Point", 2, [this](State& s) { WalkPointStateInit(s); },
-        [this](State& s, State* p) { WalkPointStateStart(s, p); }, [this](State& s) { WalkPointStateIterate(s); },
+        [this](State& s, State* p) { WalkPointStateStart(s, p); },
+        [this](State& s) { WalkPointStateIterate(s); },
         [this](State& s, State* p) { return WalkPointStateCanEnter(s, p); },
         [this](State& s) { return WalkPointStateIsComplete(s); });
     auto buildWait = std::make_shared<State>(
@@ -83,8 +89,8 @@ void PathfindingAgentBuilder::SetStates() {
     buildWait->AddTransitions({findPoint.get()});
     walkToRandom->AddTransitions({findRandom.get()});
 
-    controller->SetStates(
-        {findRandom, findBuilding, walkRandom, walkBuilding, idle, findPoint, walkPoint, buildWait, walkToRandom});
+    controller->SetStates({findRandom, findBuilding, walkRandom, walkBuilding, idle, findPoint, walkPoint,
+                           buildWait, walkToRandom});
     controller->SelectStartState(findRandom.get());
 }
 
@@ -210,11 +216,13 @@ void PathfindingAgentBuilder::FindBuildingPathStateStart(State& state, State* /*
         state.Vars.Set<int>("cityTile", BuildingOnTileId);
         AgentCityView* city = AgentCityView::Current();
         const PathfindingSystem* system = Pathfinding();
-        const RectTransform* target = city != nullptr ? city->GetTransformFromCornerObject(BuildingOnTileId) : nullptr;
+        const RectTransform* target =
+            city != nullptr ? city->GetTransformFromCornerObject(BuildingOnTileId) : nullptr;
         PathfindingNode* finalNode = nullptr;
         if (system != nullptr && target != nullptr) {
             finalNode = system->FindClosestNode(target->position(), true);
-            if (auto found = system->StartPathfinding(state.Vars.Get<RectTransform*>("transform"), target, true)) {
+            if (auto found =
+                    system->StartPathfinding(state.Vars.Get<RectTransform*>("transform"), target, true)) {
                 path->assign(found->begin(), found->end());
             }
         }
@@ -253,11 +261,13 @@ bool PathfindingAgentBuilder::FindPointStateCanEnter(State& /*state*/, State* pr
 
 void PathfindingAgentBuilder::FindPointStateStart(State& state, State* previous) {
     AgentCityView* city = AgentCityView::Current();
-    PathfindingNode* previousFinal = previous != nullptr ? previous->Vars.Get<PathfindingNode*>("finalNode") : nullptr;
+    PathfindingNode* previousFinal =
+        previous != nullptr ? previous->Vars.Get<PathfindingNode*>("finalNode") : nullptr;
     const Vector2 here = Position().xy();
 
     if (BuildingOnTileId != -1) {
-        if (IsNamed(previous, "Find Building Path") && BuildingOnTileId == WallsTile) _isFirstWallCornerToFind = true;
+        if (IsNamed(previous, "Find Building Path") && BuildingOnTileId == WallsTile)
+            _isFirstWallCornerToFind = true;
         state.Vars.Set<PathfindingNode*>("finalNode", previousFinal);
         const int randomCorner = AgentRandom::Range(0, 3);
         const int randomStop = AgentRandom::Range(0, 5);
@@ -307,7 +317,8 @@ void PathfindingAgentBuilder::FindPointStateStart(State& state, State* previous)
             exit = NearestCorner(*corners, node->Position().xy());
         }
     }
-    state.Vars.Set<PointQueue>("positionsToMoveTo", std::make_shared<std::deque<Vector2>>(WalkAround(*corners, first, exit)));
+    state.Vars.Set<PointQueue>("positionsToMoveTo",
+                               std::make_shared<std::deque<Vector2>>(WalkAround(*corners, first, exit)));
 }
 
 // ---- "Walk Point" ----
@@ -326,7 +337,8 @@ void PathfindingAgentBuilder::WalkPointStateInit(State& state) {
 void PathfindingAgentBuilder::WalkPointStateStart(State& state, State* previous) {
     state.Vars.Set<bool>("isStateCompleted", false);
     TakeOverPoints(state, previous, BuildingOnTileId);
-    const Vector2 stop = previous != nullptr ? previous->Vars.Get<Vector2>("randomPositionToStop") : Vector2{};
+    const Vector2 stop =
+        previous != nullptr ? previous->Vars.Get<Vector2>("randomPositionToStop") : Vector2{};
     if (!(stop == Vector2{})) {
         state.Vars.Set<Vector2>("randomPositionToStop", stop);
         state.Vars.Set<bool>("shouldRandomlyStop", true);
@@ -339,7 +351,8 @@ void PathfindingAgentBuilder::WalkPointStateIterate(State& state) {
         return;
     }
     if (state.Vars.Get<bool>("shouldRandomlyStop")) {
-        const Vector2 stop = RelativeToTile(state.Vars.Get<Vector2>("randomPositionToStop"), BuildingOnTileId);
+        const Vector2 stop =
+            RelativeToTile(state.Vars.Get<Vector2>("randomPositionToStop"), BuildingOnTileId);
         if (Distance2D(Position().xy(), stop) < 0.001f) state.Vars.Set<bool>("isStateCompleted", true);
     }
     const bool stopped = state.Vars.Get<bool>("isStateCompleted");
@@ -367,11 +380,12 @@ void PathfindingAgentBuilder::BuildWaitStateInit(State& state) {
 void PathfindingAgentBuilder::BuildWaitStateStart(State& state, State* previous) {
     state.Vars.Set<double>("buildStartTime", RealTime());
     state.Vars.Set<float>("buildWaitTime", AgentRandom::Range(5.0f, 10.0f));
-    state.Vars.Set<PathfindingNode*>("finalNode",
-                                     previous != nullptr ? previous->Vars.Get<PathfindingNode*>("finalNode") : nullptr);
+    state.Vars.Set<PathfindingNode*>(
+        "finalNode", previous != nullptr ? previous->Vars.Get<PathfindingNode*>("finalNode") : nullptr);
     if (BuildingOnTileId == -1) return;
     AgentCityView* city = AgentCityView::Current();
-    const RectTransform* corner = city != nullptr ? city->GetTransformFromCornerObject(BuildingOnTileId) : nullptr;
+    const RectTransform* corner =
+        city != nullptr ? city->GetTransformFromCornerObject(BuildingOnTileId) : nullptr;
     if (corner != nullptr) {
         Play(Action::Action, corner->position().xy());
     } else {
@@ -402,7 +416,8 @@ void PathfindingAgentBuilder::WalkPointToRandomStateStart(State& state, State* p
     state.Vars.Set<bool>("isStateCompleted", false);
     state.Vars.Set<bool>("noPositionFound", false);
     TakeOverPoints(state, previous, LastBuiltTileId);
-    if (!state.Vars.Get<std::optional<Vector2>>("currentPositionToMoveTo")) state.Vars.Set<bool>("noPositionFound", true);
+    if (!state.Vars.Get<std::optional<Vector2>>("currentPositionToMoveTo"))
+        state.Vars.Set<bool>("noPositionFound", true);
 }
 
 void PathfindingAgentBuilder::WalkPointToRandomStateIterate(State& state) {

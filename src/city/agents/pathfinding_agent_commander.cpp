@@ -23,7 +23,8 @@ constexpr float WalkSpeed = 0.03f;
 constexpr float TalkTime = 5;
 
 Routine MarkerTimer(Weak<PathfindingAgentCommander> commander) {
-    if (PathfindingAgentCommander* own = commander.Get(); own == nullptr || own->IsChatNotificationShown) co_return;
+    if (PathfindingAgentCommander* own = commander.Get(); own == nullptr || own->IsChatNotificationShown)
+        co_return;
     co_await WaitRealtime{AgentRandom::Range(300.0f, 600.0f)};
     PathfindingAgentCommander* own = commander.Get();
     if (own == nullptr) co_return;
@@ -63,7 +64,8 @@ void PathfindingAgentCommander::Start() {
     }
     SetChatNotification(false);
     // Enabling came first and already keeps a timer; a second one would show markers twice as often.
-    if (!_chatNotificationTimerCoroutine.IsRunning() && !IsChatNotificationShown) StartChatNotificationTimer();
+    if (!_chatNotificationTimerCoroutine.IsRunning() && !IsChatNotificationShown)
+        StartChatNotificationTimer();
 }
 
 void PathfindingAgentCommander::SetStates() {
@@ -75,15 +77,18 @@ void PathfindingAgentCommander::SetStates() {
         [](State&) { return true; });
     auto walkRandom = std::make_shared<State>(
         "Walk Random Path", 0, [this](State& s) { CommanderWalkPathStateInit(s); },
-        [this](State& s, State* p) { WalkPathStateStart(s, p); }, [this](State& s) { WalkPathStateIterate(s); },
-        nullptr, [this](State& s) { return CommanderWalkPathStateIsComplete(s); });
+        [this](State& s, State* p) { WalkPathStateStart(s, p); },
+        [this](State& s) { WalkPathStateIterate(s); }, nullptr,
+        [this](State& s) { return CommanderWalkPathStateIsComplete(s); });
     auto idle = std::make_shared<State>(
-        "Idle", 1, [this](State& s) { IdleStateInit(s); }, [this](State& s, State* p) { IdleStateStart(s, p); },
-        nullptr, [this](State& s, State* p) { return IdleCanEnter(s, p); },
+        "Idle", 1, [this](State& s) { IdleStateInit(s); },
+        [this](State& s, State* p) { IdleStateStart(s, p); }, nullptr,
+        [this](State& s, State* p) { return IdleCanEnter(s, p); },
         [this](State& s) { return IdleStateIsComplete(s); });
     auto talk = std::make_shared<State>(
-        "Talk", 1, [this](State& s) { TalkStateInit(s); }, [this](State& s, State* p) { TalkStateStart(s, p); },
-        nullptr, [this](State& s, State* p) { return TalkCanEnter(s, p); },
+        "Talk", 1, [this](State& s) { TalkStateInit(s); },
+        [this](State& s, State* p) { TalkStateStart(s, p); }, nullptr,
+        [this](State& s, State* p) { return TalkCanEnter(s, p); },
         [this](State& s) { return TalkStateIsComplete(s); });
 
     findRandom->AddTransitions({idle.get(), walkRandom.get()});
@@ -143,7 +148,8 @@ bool PathfindingAgentCommander::TalkCanEnter(State& /*state*/, State* /*previous
 
 void PathfindingAgentCommander::TalkStateStart(State& state, State* previous) {
     if (previous != nullptr) {
-        if (PathfindingNode* node = previous->Vars.Get<PathfindingNode*>("node")) state.Vars.Set<PathfindingNode*>("node", node);
+        if (PathfindingNode* node = previous->Vars.Get<PathfindingNode*>("node"))
+            state.Vars.Set<PathfindingNode*>("node", node);
     }
     state.Vars.Set<double>("startTime", RealTime());
     state.Vars.Set<float>("talkTime", TalkTime);

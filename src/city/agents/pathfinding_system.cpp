@@ -153,7 +153,8 @@ PathfindingNode* PathfindingSystem::GetLowestFScore(const PathfindingOpenSet& op
     return lowest;
 }
 
-PathfindingSystem::Path PathfindingSystem::ReconstructPath(const Predecessors& cameFrom, PathfindingNode* current) {
+PathfindingSystem::Path PathfindingSystem::ReconstructPath(const Predecessors& cameFrom,
+                                                           PathfindingNode* current) {
     Path reversed{current};
     for (auto it = cameFrom.find(current); it != cameFrom.end(); it = cameFrom.find(it->second)) {
         reversed.push_back(it->second);
@@ -173,15 +174,19 @@ void PathfindingSystem::Start() {
     host->StartRoutine(WaitForUserThenSetSide(Weak<PathfindingSystem>(this)));
 }
 
-void PathfindingSystem::SetNorth() { SetSide(true); }
+void PathfindingSystem::SetNorth() {
+    SetSide(true);
+}
 
-void PathfindingSystem::SetSouth() { SetSide(false); }
+void PathfindingSystem::SetSouth() {
+    SetSide(false);
+}
 
 void PathfindingSystem::SetSide(bool north) {
     ResourcesHelper* resources = ResourcesHelper::Instance();
     if (resources == nullptr) return;
-    const SpriteAtlasSource source = north ? SpriteAtlasSource::CityMapUnionAtlas
-                                           : SpriteAtlasSource::CityMapConfederateAtlas;
+    const SpriteAtlasSource source =
+        north ? SpriteAtlasSource::CityMapUnionAtlas : SpriteAtlasSource::CityMapConfederateAtlas;
     SpriteAtlasCacher& cacher = resources->CacherOf(source);
     if (cacher.HasAtlas()) {
         atlasArrival_.Dispose();
@@ -216,7 +221,8 @@ void PathfindingSystem::NotifyTileUpdate(int tileId) {
     if (tile == nullptr) return;
     int level = 0;
     if (SceneObject* icon = tile->Find("Building Icon")) {
-        if (const Image* picture = icon->GetComponent<Image>()) level = WallsLevelPicture(picture->spriteName);
+        if (const Image* picture = icon->GetComponent<Image>())
+            level = WallsLevelPicture(picture->spriteName);
     }
     Image* mask = _wallMask.Get();
     if (mask == nullptr) return;

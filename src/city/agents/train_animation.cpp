@@ -31,7 +31,9 @@ TweenPtr FramesTween(const Weak<UIImageAnimator>& animator, int to, float second
                    to, seconds);
 }
 
-Vector2 AnchoredOf(const Weak<RectTransform>& point) { return point.Get() != nullptr ? point->anchoredPosition : Vector2{}; }
+Vector2 AnchoredOf(const Weak<RectTransform>& point) {
+    return point.Get() != nullptr ? point->anchoredPosition : Vector2{};
+}
 
 }  // namespace
 
@@ -67,8 +69,9 @@ std::array<std::string, TrainAnimation::TrainPictures> TrainAnimation::GetSprite
     for (int i = 0; i < TrainPictures; ++i) {
         const std::string name = stem + (i < 10 ? "0" : "") + std::to_string(i);
         // From the city-animations atlas once it is there; before that the picture is drawn as its name.
-        const SpritePtr sprite =
-            resources != nullptr && resources->CityAnimations.HasAtlas() ? resources->CityAnimations.GetSprite(name) : nullptr;
+        const SpritePtr sprite = resources != nullptr && resources->CityAnimations.HasAtlas()
+                                     ? resources->CityAnimations.GetSprite(name)
+                                     : nullptr;
         sprites[static_cast<std::size_t>(i)] = sprite ? RemoveClone(sprite->name) : name;
     }
     return sprites;
@@ -87,7 +90,8 @@ void TrainAnimation::OnUserRefresh() {
     const bool north = user != nullptr && user->PlayerSide == PlayerSide::North;
     const auto place = [](const Weak<ParticleSystem>& effect, Vector3 at) {
         if (ParticleSystem* system = effect.Get()) {
-            if (auto* rect = system->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {at.x, at.y};
+            if (auto* rect = system->Object().GetComponent<RectTransform>())
+                rect->anchoredPosition = {at.x, at.y};
         }
     };
     place(otherTrainSteam, north ? stationarySteamPointUnion : stationarySteamPointConfederate);
@@ -134,14 +138,14 @@ void TrainAnimation::BuildStationLoop() {
     sequence = MakeSequence();
     // 0 to T: the train stays where the previous pass left it.
     sequence->InsertCallback(t, with([](TrainAnimation& train) {
-        train.PlaceAt(train.startPoint);
-        train.SetLocomotiveSmokeCurve(1);
-        if (ParticleSystem* smoke = train.locomotiveSmoke.Get()) {
-            smoke->Object().SetActive(true);
-            smoke->Play();
-        }
-        train.Animators(2);
-    }));
+                                 train.PlaceAt(train.startPoint);
+                                 train.SetLocomotiveSmokeCurve(1);
+                                 if (ParticleSystem* smoke = train.locomotiveSmoke.Get()) {
+                                     smoke->Object().SetActive(true);
+                                     smoke->Play();
+                                 }
+                                 train.Animators(2);
+                             }));
     auto arrive = AnchorPos(*rect, AnchoredOf(stationPoint), 10);
     arrive->SetEase(Ease::OutSine);
     arrive->OnComplete(with([](TrainAnimation& train) { train.PlaceAt(train.stationPoint); }));
@@ -164,9 +168,9 @@ void TrainAnimation::BuildStationLoop() {
     sequence->InsertCallback(t + 15, with([](TrainAnimation& train) { train.SetSteam(false); }));
     sequence->InsertCallback(t + 23, with([](TrainAnimation& train) { train.SetLocomotiveSmokeCurve(1); }));
     sequence->InsertCallback(t + 25, with([](TrainAnimation& train) {
-        train.PlaceAt(train.stationPoint);
-        train.Animators(8);
-    }));
+                                 train.PlaceAt(train.stationPoint);
+                                 train.Animators(8);
+                             }));
     auto leave = AnchorPos(*rect, AnchoredOf(endPoint), 10);
     leave->SetEase(Ease::InSine);
     leave->OnComplete(with([](TrainAnimation& train) {

@@ -15,7 +15,8 @@ Routine RefusedTile(const char* route, std::int32_t tileId) {
 
 }  // namespace
 
-JsonObject BuildingRequests::CreateBuildingBody(std::int32_t tileId, std::int32_t buildingTypeId, std::int32_t index) {
+JsonObject BuildingRequests::CreateBuildingBody(std::int32_t tileId, std::int32_t buildingTypeId,
+                                                std::int32_t index) {
     JsonObject body;
     body["tile_id"] = tileId;
     body["type_id"] = buildingTypeId;
@@ -23,8 +24,8 @@ JsonObject BuildingRequests::CreateBuildingBody(std::int32_t tileId, std::int32_
     return body;
 }
 
-JsonObject BuildingRequests::InstantBuildBody(std::int32_t tileId, std::int32_t buildingTypeId, std::int32_t level,
-                                              std::int32_t realTime, bool isFree) {
+JsonObject BuildingRequests::InstantBuildBody(std::int32_t tileId, std::int32_t buildingTypeId,
+                                              std::int32_t level, std::int32_t realTime, bool isFree) {
     JsonObject body;
     body["tile_id"] = tileId;
     body["type_id"] = buildingTypeId;
@@ -49,14 +50,15 @@ JsonObject BuildingRequests::UseCastleSkinBody(const std::optional<std::string>&
 Routine BuildingRequests::CreateBuilding(Response& response, std::int32_t tileId, std::int32_t buildingTypeId,
                                          std::int32_t index) {
     if (tileId < 0) return RefusedTile(StartUpgradeRoute, tileId);
-    return RequestManager::Instance().Send(StartUpgradeRoute, CreateBuildingBody(tileId, buildingTypeId, index), response);
+    return RequestManager::Instance().Send(StartUpgradeRoute,
+                                           CreateBuildingBody(tileId, buildingTypeId, index), response);
 }
 
 Routine BuildingRequests::InstantBuild(Response& response, std::int32_t tileId, std::int32_t buildingTypeId,
                                        std::int32_t level, std::int32_t realTime, bool isFree) {
     if (tileId < 0) return RefusedTile(InstantBuildRoute, tileId);
-    return RequestManager::Instance().Send(InstantBuildRoute, InstantBuildBody(tileId, buildingTypeId, level, realTime, isFree),
-                                           response);
+    return RequestManager::Instance().Send(
+        InstantBuildRoute, InstantBuildBody(tileId, buildingTypeId, level, realTime, isFree), response);
 }
 
 Routine BuildingRequests::InstantDemolish(std::int32_t tileId, Response& response) {

@@ -28,15 +28,17 @@ class BuildingRequests {
     static constexpr const char* InstantDemolishRoute = "city.cityHandler.instantDemolish";
     static constexpr const char* UseSkinRoute = "city.cityHandler.useSkin";
 
-    static JsonObject CreateBuildingBody(std::int32_t tileId, std::int32_t buildingTypeId, std::int32_t index);
+    static JsonObject CreateBuildingBody(std::int32_t tileId, std::int32_t buildingTypeId,
+                                         std::int32_t index);
     static JsonObject InstantBuildBody(std::int32_t tileId, std::int32_t buildingTypeId, std::int32_t level,
                                        std::int32_t realTime, bool isFree);
     static JsonObject InstantDemolishBody(std::int32_t tileId);
     static JsonObject UseCastleSkinBody(const std::optional<std::string>& itemId);
 
-    static Routine CreateBuilding(Response& response, std::int32_t tileId, std::int32_t buildingTypeId, std::int32_t index);
-    static Routine InstantBuild(Response& response, std::int32_t tileId, std::int32_t buildingTypeId, std::int32_t level,
-                                std::int32_t realTime, bool isFree);
+    static Routine CreateBuilding(Response& response, std::int32_t tileId, std::int32_t buildingTypeId,
+                                  std::int32_t index);
+    static Routine InstantBuild(Response& response, std::int32_t tileId, std::int32_t buildingTypeId,
+                                std::int32_t level, std::int32_t realTime, bool isFree);
     static Routine InstantDemolish(std::int32_t tileId, Response& response);
     static Routine UseCastleSkin(std::optional<std::string> itemId, Response& response);
 };

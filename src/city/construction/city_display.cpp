@@ -5,8 +5,8 @@
 #include "city/model/game_buildings.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/scaffolding.hpp"
-#include "platform/scene/scene_manager.hpp"
 #include "city/view/ui_city_tile_component.hpp"
+#include "platform/scene/scene_manager.hpp"
 
 namespace bluegray::city_display {
 namespace {
@@ -19,7 +19,8 @@ UICityTileComponent* Tile(std::int32_t tileId) {
 
 }  // namespace
 
-void SetBuildingTile(const std::shared_ptr<Building>& building, std::int32_t tileId, bool isFinished, bool force) {
+void SetBuildingTile(const std::shared_ptr<Building>& building, std::int32_t tileId, bool isFinished,
+                     bool force) {
     if (UICityTileComponent* tile = Tile(tileId)) tile->SetBuildingTile(building, tileId, isFinished, force);
 }
 
@@ -50,7 +51,8 @@ void SetScaffolding(std::int32_t tileId, bool skipDeploy) {
     // A city built without its scaffolding manager (tests) shows the tile's own scaffold only.
     ScaffoldingManager* manager = FindObjectOfType<ScaffoldingManager>();
     if (tile == nullptr || manager == nullptr) return;
-    manager->SetScaffolding(*tile, [tileId] { return UnderConstruction(tileId); }, {}, skipDeploy);
+    manager->SetScaffolding(
+        *tile, [tileId] { return UnderConstruction(tileId); }, {}, skipDeploy);
 }
 
 void ClearScaffoldings() {

@@ -13,7 +13,8 @@ class Building;
 
 namespace city_display {
 
-void SetBuildingTile(const std::shared_ptr<Building>& building, std::int32_t tileId, bool isFinished, bool force);
+void SetBuildingTile(const std::shared_ptr<Building>& building, std::int32_t tileId, bool isFinished,
+                     bool force);
 void SetTileEmpty(std::int32_t tileId);
 void SetFreeButton(std::int32_t tileId, bool isActive);
 void NotifyTileUpdate(std::int32_t tileId);

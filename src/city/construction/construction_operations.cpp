@@ -8,6 +8,7 @@
 #include "city/model/buildings.hpp"
 #include "city/model/city_bonuses.hpp"
 #include "city/model/city_items.hpp"
+#include "city/model/city_json.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/model/instant_build_costs.hpp"
 #include "city/model/requirements.hpp"
@@ -16,12 +17,11 @@
 #include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_services_port.hpp"
 #include "city/ports/city_store_port.hpp"
-#include "city/model/city_json.hpp"
 #include "core/game/game_manager.hpp"
-#include "items/market/black_market.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/engine/sound_manager.hpp"
+#include "items/market/black_market.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -38,7 +38,9 @@ namespace {
 
 constexpr std::int32_t kCastleTile = 0;
 
-CityServicesPort& Services() { return Ports::Get<CityServicesPort>(); }
+CityServicesPort& Services() {
+    return Ports::Get<CityServicesPort>();
+}
 
 void Start(Routine routine, const char* what) {
     Component* host = Ports::Get<GameControllerPort>().RoutineHost();
@@ -50,16 +52,20 @@ void Start(Routine routine, const char* what) {
 }
 
 // The city animates in this product while the device's city animations are on.
-bool CityAnimates() { return ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() && Services().CityAnimationsEnabled(); }
+bool CityAnimates() {
+    return ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() && Services().CityAnimationsEnabled();
+}
 
 std::shared_ptr<Building> ShownOn(std::int32_t tile) {
     const auto& tiles = GameManager::buildingTiles;
-    return tile >= 0 && static_cast<std::size_t>(tile) < tiles.size() ? tiles[static_cast<std::size_t>(tile)] : nullptr;
+    return tile >= 0 && static_cast<std::size_t>(tile) < tiles.size() ? tiles[static_cast<std::size_t>(tile)]
+                                                                      : nullptr;
 }
 
 void SetShown(std::int32_t tile, std::shared_ptr<Building> building) {
     auto& tiles = GameManager::buildingTiles;
-    if (tile >= 0 && static_cast<std::size_t>(tile) < tiles.size()) tiles[static_cast<std::size_t>(tile)] = std::move(building);
+    if (tile >= 0 && static_cast<std::size_t>(tile) < tiles.size())
+        tiles[static_cast<std::size_t>(tile)] = std::move(building);
 }
 
 void RemoveBuildingTile(std::int32_t tile) {
@@ -83,19 +89,36 @@ std::int32_t GoldNeeded(std::int32_t realTime) {
 void SetPresenceFlag(std::int32_t type) {
     Game& game = Game::Instance();
     switch (type) {
-        case BuildingsTypes::STOREHOUSE: game.hasStorehouseBuilding = true; break;
-        case BuildingsTypes::UNIVERSITY: game.hasUniversityBuilding = true; break;
-        case BuildingsTypes::WATCHTOWER: game.hasWatchtowerBuilding = true; break;
-        case BuildingsTypes::MARKETPLACE: game.hasMarketplaceBuilding = true; break;
-        case BuildingsTypes::GOLD_MINE: game.hasGoldMineBuilding = true; break;
-        case BuildingsTypes::EMBASSY: game.hasEmbassyBuilding = true; break;
-        case BuildingsTypes::HALL_OF_WAR: game.hasHallOfWarBuilding = true; break;
-        default: break;
+        case BuildingsTypes::STOREHOUSE:
+            game.hasStorehouseBuilding = true;
+            break;
+        case BuildingsTypes::UNIVERSITY:
+            game.hasUniversityBuilding = true;
+            break;
+        case BuildingsTypes::WATCHTOWER:
+            game.hasWatchtowerBuilding = true;
+            break;
+        case BuildingsTypes::MARKETPLACE:
+            game.hasMarketplaceBuilding = true;
+            break;
+        case BuildingsTypes::GOLD_MINE:
+            game.hasGoldMineBuilding = true;
+            break;
+        case BuildingsTypes::EMBASSY:
+            game.hasEmbassyBuilding = true;
+            break;
+        case BuildingsTypes::HALL_OF_WAR:
+            game.hasHallOfWarBuilding = true;
+            break;
+        default:
+            break;
     }
 }
 
 // The castle reached the black market's level: new offers are asked for in the background.
-void RequestNewBlackMarketItem() { BlackMarket::RequestNewBlackMarketItem(true); }
+void RequestNewBlackMarketItem() {
+    BlackMarket::RequestNewBlackMarketItem(true);
+}
 
 // The growth-fund and resource-trove notices a castle level may raise.
 void CastleNotices(std::int32_t level) {
@@ -132,19 +155,35 @@ void UndoNewBuilding(std::int32_t tile, const std::shared_ptr<Building>& buildin
     GameBuildings buildings(game);
     const std::int32_t type = building->Type();
     if (type == BuildingsTypes::BARRACKS && game.m_Requirements) {
-        const std::uint32_t capacity = game.m_Requirements->BuildRequirementsData().GetCapacity(type, building->Level());
+        const std::uint32_t capacity =
+            game.m_Requirements->BuildRequirementsData().GetCapacity(type, building->Level());
         game.m_TrainCapacity = game.m_TrainCapacity > capacity ? game.m_TrainCapacity - capacity : 0;
     }
     const bool another = buildings.HasBuildingBuilt(type);
     switch (type) {
-        case BuildingsTypes::STOREHOUSE: game.hasStorehouseBuilding = another; break;
-        case BuildingsTypes::UNIVERSITY: game.hasUniversityBuilding = another; break;
-        case BuildingsTypes::WATCHTOWER: game.hasWatchtowerBuilding = another; break;
-        case BuildingsTypes::MARKETPLACE: game.hasMarketplaceBuilding = another; break;
-        case BuildingsTypes::GOLD_MINE: game.hasGoldMineBuilding = another; break;
-        case BuildingsTypes::EMBASSY: game.hasEmbassyBuilding = another; break;
-        case BuildingsTypes::HALL_OF_WAR: game.hasHallOfWarBuilding = another; break;
-        default: break;
+        case BuildingsTypes::STOREHOUSE:
+            game.hasStorehouseBuilding = another;
+            break;
+        case BuildingsTypes::UNIVERSITY:
+            game.hasUniversityBuilding = another;
+            break;
+        case BuildingsTypes::WATCHTOWER:
+            game.hasWatchtowerBuilding = another;
+            break;
+        case BuildingsTypes::MARKETPLACE:
+            game.hasMarketplaceBuilding = another;
+            break;
+        case BuildingsTypes::GOLD_MINE:
+            game.hasGoldMineBuilding = another;
+            break;
+        case BuildingsTypes::EMBASSY:
+            game.hasEmbassyBuilding = another;
+            break;
+        case BuildingsTypes::HALL_OF_WAR:
+            game.hasHallOfWarBuilding = another;
+            break;
+        default:
+            break;
     }
     std::int32_t highest = 0;
     for (const auto& b : game.m_Buildings) {
@@ -174,13 +213,20 @@ std::int32_t ConstructionOperations::FreeCompletionLimit() {
     return minutes ? std::max(*minutes, 0) * 60 : 300;
 }
 
-void ConstructionOperations::CreateBuilding(std::int32_t buildingType) { Start(StartCreateBuilding(buildingType), "CreateBuilding"); }
+void ConstructionOperations::CreateBuilding(std::int32_t buildingType) {
+    Start(StartCreateBuilding(buildingType), "CreateBuilding");
+}
 
-void ConstructionOperations::InstantBuild(std::int32_t buildingType) { Start(StartInstantBuild(buildingType), "InstantBuild"); }
+void ConstructionOperations::InstantBuild(std::int32_t buildingType) {
+    Start(StartInstantBuild(buildingType), "InstantBuild");
+}
 
-void ConstructionOperations::InstantDemolish() { Start(IInstantDemolish(), "InstantDemolish"); }
+void ConstructionOperations::InstantDemolish() {
+    Start(IInstantDemolish(), "InstantDemolish");
+}
 
-void ConstructionOperations::UseCastleSkin(std::optional<std::string> itemId, std::function<void(bool)> callback) {
+void ConstructionOperations::UseCastleSkin(std::optional<std::string> itemId,
+                                           std::function<void(bool)> callback) {
     Start(IUseCastleSkin(std::move(itemId), std::move(callback)), "UseCastleSkin");
 }
 
@@ -233,16 +279,20 @@ Routine ConstructionOperations::StartInstantBuild(std::int32_t buildingType) {
     const std::int32_t level = wasEmpty ? 1 : shown->Level() + 1;
 
     const Game& game = Game::Instance();
-    const std::int32_t baseTime =
-        game.m_Requirements ? game.m_Requirements->GetTimeNeeded(Requirements::RequirementType::Construction, buildingType, level) : 0;
+    const std::int32_t baseTime = game.m_Requirements
+                                      ? game.m_Requirements->GetTimeNeeded(
+                                            Requirements::RequirementType::Construction, buildingType, level)
+                                      : 0;
     const std::shared_ptr<Building> building = BuildingFactory::make(buildingType, tile);
     if (baseTime < 0) {
         // A level without a construction time is a configuration error: it would pass as free.
-        const std::string text = "[city] the configuration gives building type " + std::to_string(buildingType) +
-                                 " level " + std::to_string(level) + " no construction time; it cannot be built";
+        const std::string text = "[city] the configuration gives building type " +
+                                 std::to_string(buildingType) + " level " + std::to_string(level) +
+                                 " no construction time; it cannot be built";
         log::Error("{}", text);
         CrashReporter::Instance().RecordException(text);
-        Toast(texts::Term("Error"), LevelText(*building, level) + " " + texts::Term("ActionNotCompleted"), "construction_icon");
+        Toast(texts::Term("Error"), LevelText(*building, level) + " " + texts::Term("ActionNotCompleted"),
+              "construction_icon");
         co_return;
     }
     const std::int32_t realTime = city_bonuses::NewConstructionRealTime(baseTime);
@@ -251,7 +301,8 @@ Routine ConstructionOperations::StartInstantBuild(std::int32_t buildingType) {
 
     co_await BuildingRequests::InstantBuild(response, tile, buildingType, level, realTime, isFree);
 
-    const bool built = response.Code() == Response::OK && city_json::Member(&response.Message(), "building") != nullptr;
+    const bool built =
+        response.Code() == Response::OK && city_json::Member(&response.Message(), "building") != nullptr;
     // Every reply counts, a refusal or a lost connection included: this event counts the instant
     // builds the player asked for, where the construction start's counts accepted starts only.
     Services().CountValuePlayerEvent("instantBuild");
@@ -276,12 +327,14 @@ Routine ConstructionOperations::StartInstantBuild(std::int32_t buildingType) {
           "construction_icon");
 }
 
-void ConstructionOperations::ApplyInstantBuild(const std::shared_ptr<Building>& building, std::int32_t buildingLevel,
-                                               std::int32_t realTime, std::int32_t tileId) {
+void ConstructionOperations::ApplyInstantBuild(const std::shared_ptr<Building>& building,
+                                               std::int32_t buildingLevel, std::int32_t realTime,
+                                               std::int32_t tileId) {
     if (!building) return;
     building->Level(buildingLevel);
     SetShown(tileId, building);
-    Services().Log_InstantBuild(building->StringId(), "Level " + std::to_string(buildingLevel), GoldNeeded(realTime));
+    Services().Log_InstantBuild(building->StringId(), "Level " + std::to_string(buildingLevel),
+                                GoldNeeded(realTime));
     GameBuildings::Of().AddBuilding(building);
     city_display::SetBuildingTile(building, tileId, true, false);
     if (tileId == kCastleTile) {
@@ -306,7 +359,8 @@ Routine ConstructionOperations::IInstantDemolish() {
     co_await BuildingRequests::InstantDemolish(tile, response);
     // Only an accepted demolition removes the building; a refusal or a lost connection keeps it.
     if (response.Code() != Response::OK) co_return;
-    if (building && building->Type() == BuildingsTypes::WATCHTOWER) Ports::Get<CityHudPort>().HideIncomingMarchesButton();
+    if (building && building->Type() == BuildingsTypes::WATCHTOWER)
+        Ports::Get<CityHudPort>().HideIncomingMarchesButton();
     GameBuildings::Of().DemolishBuilding(tile);
     SetShown(tile, nullptr);
     city_display::SetTileEmpty(tile);
@@ -314,7 +368,8 @@ Routine ConstructionOperations::IInstantDemolish() {
     UIWindow::ShowClean(nullptr, true, true);
 }
 
-Routine ConstructionOperations::IUseCastleSkin(std::optional<std::string> itemId, std::function<void(bool)> callback) {
+Routine ConstructionOperations::IUseCastleSkin(std::optional<std::string> itemId,
+                                               std::function<void(bool)> callback) {
     Response response;
     InterfaceBlocking::Instance().BlockUI("");
     co_await BuildingRequests::UseCastleSkin(itemId, response);
@@ -339,20 +394,23 @@ void ConstructionOperations::SetUpgradeTimer(const std::shared_ptr<UpgradeBuildi
     Ports::Get<HudPort>().DisplayTimer(timer);
 }
 
-void ConstructionOperations::OnRefreshTimerUpdate(const std::shared_ptr<UpgradeBuildingTimer>& timer, const JsonNode& data) {
+void ConstructionOperations::OnRefreshTimerUpdate(const std::shared_ptr<UpgradeBuildingTimer>& timer,
+                                                  const JsonNode& data) {
     if (!timer) return;
     const JsonNode* left = city_json::Member(&data, "time_left");
     const JsonNode* real = city_json::Member(&data, "real_time");
     // Absent values are 1 second, so a refresh without them never ends a timer.
     const std::int32_t timeLeft = left ? city_json::Int(left, "time_left") : 1;
     const std::int32_t realTime = real ? city_json::Int(real, "real_time") : 1;
-    Ports::Get<CityAlliancePort>().UpdateUserHelp(timer->GetStringType(), timer->m_TypeId, timer->m_Level, data);
+    Ports::Get<CityAlliancePort>().UpdateUserHelp(timer->GetStringType(), timer->m_TypeId, timer->m_Level,
+                                                  data);
     timer->TimeLeft(timeLeft);
     timer->RealTime(realTime);
     if (timeLeft <= 0) UIWindow::ShowClean(nullptr, true, true);
 }
 
-void ConstructionOperations::OnFinishUpgradeTimer(const std::shared_ptr<UpgradeBuildingTimer>& timer, const JsonNode& data) {
+void ConstructionOperations::OnFinishUpgradeTimer(const std::shared_ptr<UpgradeBuildingTimer>& timer,
+                                                  const JsonNode& data) {
     if (!timer) return;
     Game& game = Game::Instance();
     GameBuildings::Of(game).FreeUpgradeTimer(timer->m_Index);

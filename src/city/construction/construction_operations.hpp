@@ -61,9 +61,11 @@ class ConstructionOperations {
     // its tile shows the building under construction and the queue display shows the timer.
     static void SetUpgradeTimer(const std::shared_ptr<UpgradeBuildingTimer>& timer);
     // The refresh push of a builder slot (its timer, or none for an empty slot).
-    static void OnRefreshTimerUpdate(const std::shared_ptr<UpgradeBuildingTimer>& timer, const JsonNode& data);
+    static void OnRefreshTimerUpdate(const std::shared_ptr<UpgradeBuildingTimer>& timer,
+                                     const JsonNode& data);
     // The finish push of a builder slot.
-    static void OnFinishUpgradeTimer(const std::shared_ptr<UpgradeBuildingTimer>& timer, const JsonNode& data);
+    static void OnFinishUpgradeTimer(const std::shared_ptr<UpgradeBuildingTimer>& timer,
+                                     const JsonNode& data);
     // "onRefreshBuildings": [[tile, type, level], ...] finished at once.
     static void OnFinishUpgradeAllBuildings(const JsonNode& data);
 

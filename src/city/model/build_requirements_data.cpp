@@ -16,7 +16,9 @@ namespace {
 using city_json::KeyInt;
 using city_json::Member;
 
-std::int32_t Int(const JsonNode* node) { return city_json::Int(node, "\"buildings\" value"); }
+std::int32_t Int(const JsonNode* node) {
+    return city_json::Int(node, "\"buildings\" value");
+}
 
 // Members of an object node; nothing for another node.
 template <typename F>
@@ -26,7 +28,9 @@ void EachMember(const JsonNode* node, F&& f) {
 }
 
 void ReadIntMap(const JsonNode* node, std::map<std::int32_t, std::int32_t>& into) {
-    EachMember(node, [&](std::string_view key, const JsonNode& value) { into.insert_or_assign(KeyInt(key), Int(&value)); });
+    EachMember(node, [&](std::string_view key, const JsonNode& value) {
+        into.insert_or_assign(KeyInt(key), Int(&value));
+    });
 }
 
 void ReadBonusMap(const JsonNode* node, std::map<std::string, std::int32_t>& into) {
@@ -36,7 +40,9 @@ void ReadBonusMap(const JsonNode* node, std::map<std::string, std::int32_t>& int
     });
 }
 
-std::uint32_t Unsigned(std::int32_t value) { return value > 0 ? static_cast<std::uint32_t>(value) : 0u; }
+std::uint32_t Unsigned(std::int32_t value) {
+    return value > 0 ? static_cast<std::uint32_t>(value) : 0u;
+}
 
 // (bonus / 100 + 1) x value in single precision, truncated toward zero; 0 below 0.
 std::uint32_t WithBonus(std::int32_t value, std::int32_t bonusType) {
@@ -91,12 +97,14 @@ BuildRequirementLevel::BuildRequirementLevel(const JsonNode& level) {
     });
     ReadBonusMap(Member(l, "bonuses"), Bonuses);
     ReadBonusMap(Member(l, "totalBonuses"), TotalBonuses);
-    if (const JsonNode* items = Member(Member(l, "requirements"), "items"); items != nullptr && items->is_array()) {
+    if (const JsonNode* items = Member(Member(l, "requirements"), "items");
+        items != nullptr && items->is_array()) {
         for (const JsonNode& element : items->as_array()) {
             ItemsRequired.insert_or_assign(Int(Member(&element, "id")), Int(Member(&element, "amount")));
         }
     }
-    if (const JsonNode* v = Member(l, "imprisonedKilledPercentage")) ImprisonedKilledPercentage = city_json::UInt(v);
+    if (const JsonNode* v = Member(l, "imprisonedKilledPercentage"))
+        ImprisonedKilledPercentage = city_json::UInt(v);
     if (const JsonNode* v = Member(l, "resurrectCapacity")) LiberateCapacity = city_json::UInt(v);
     if (const JsonNode* v = Member(l, "reviveTime")) LiberateTime = city_json::UInt(v);
 }
@@ -112,7 +120,8 @@ BuildRequirement::BuildRequirement(const JsonNode& type) {
     }
 }
 
-BuildRequirementsData::BuildRequirementsData() : buildings_(std::make_shared<std::map<std::int32_t, BuildRequirement>>()) {}
+BuildRequirementsData::BuildRequirementsData()
+    : buildings_(std::make_shared<std::map<std::int32_t, BuildRequirement>>()) {}
 
 BuildRequirementsData::BuildRequirementsData(const JsonNode& buildings) {
     auto table = std::make_shared<std::map<std::int32_t, BuildRequirement>>();
@@ -126,7 +135,9 @@ BuildRequirementsData::BuildRequirementsData(const JsonNode& buildings) {
     buildings_ = std::move(table);
 }
 
-bool BuildRequirementsData::HasBuildingOfType(std::int32_t type) const { return buildings_->contains(type); }
+bool BuildRequirementsData::HasBuildingOfType(std::int32_t type) const {
+    return buildings_->contains(type);
+}
 
 const BuildRequirementLevel* BuildRequirementsData::Level(std::int32_t type, std::int32_t level) const {
     const auto found = buildings_->find(type);
@@ -137,7 +148,9 @@ const BuildRequirementLevel* BuildRequirementsData::Level(std::int32_t type, std
     return entry == levels.end() ? nullptr : &entry->second;
 }
 
-bool BuildRequirementsData::HasBuildingOfLevel(std::int32_t type, std::int32_t level) const { return Level(type, level) != nullptr; }
+bool BuildRequirementsData::HasBuildingOfLevel(std::int32_t type, std::int32_t level) const {
+    return Level(type, level) != nullptr;
+}
 
 std::uint8_t BuildRequirementsData::GetMaxLevel(std::int32_t type) const {
     const auto found = buildings_->find(type);
@@ -150,15 +163,18 @@ bool BuildRequirementsData::CanDemolish(std::int32_t type) const {
     return found != buildings_->end() && found->second.CanDemolish;
 }
 
-const BuildRequirementsData::IntMap* BuildRequirementsData::GetResourcesNeeded(std::int32_t type, std::int32_t level) const {
+const BuildRequirementsData::IntMap* BuildRequirementsData::GetResourcesNeeded(std::int32_t type,
+                                                                               std::int32_t level) const {
     const auto* l = Level(type, level);
     return l ? &l->Resources : nullptr;
 }
-const BuildRequirementsData::IntMap* BuildRequirementsData::GetBuildingsNeeded(std::int32_t type, std::int32_t level) const {
+const BuildRequirementsData::IntMap* BuildRequirementsData::GetBuildingsNeeded(std::int32_t type,
+                                                                               std::int32_t level) const {
     const auto* l = Level(type, level);
     return l ? &l->Buildings : nullptr;
 }
-const BuildRequirementsData::IntMap* BuildRequirementsData::GetItems(std::int32_t type, std::int32_t level) const {
+const BuildRequirementsData::IntMap* BuildRequirementsData::GetItems(std::int32_t type,
+                                                                     std::int32_t level) const {
     const auto* l = Level(type, level);
     return l ? &l->ItemsRequired : nullptr;
 }
@@ -166,7 +182,8 @@ std::int32_t BuildRequirementsData::GetTimeNeeded(std::int32_t type, std::int32_
     const auto* l = Level(type, level);
     return l ? l->Time : 0;
 }
-const std::map<std::string, float>* BuildRequirementsData::GetRewards(std::int32_t type, std::int32_t level) const {
+const std::map<std::string, float>* BuildRequirementsData::GetRewards(std::int32_t type,
+                                                                      std::int32_t level) const {
     const auto* l = Level(type, level);
     return l ? &l->Rewards : nullptr;
 }
@@ -176,11 +193,13 @@ float BuildRequirementsData::GetReward(std::int32_t type, std::int32_t level, co
     const auto found = l->Rewards.find(key);
     return found == l->Rewards.end() ? 0 : found->second;
 }
-const BuildRequirementsData::IntMap* BuildRequirementsData::GetRewardItems(std::int32_t type, std::int32_t level) const {
+const BuildRequirementsData::IntMap* BuildRequirementsData::GetRewardItems(std::int32_t type,
+                                                                           std::int32_t level) const {
     const auto* l = Level(type, level);
     return l ? &l->RewardItems : nullptr;
 }
-const BuildRequirementsData::IntMap* BuildRequirementsData::GetResourcesRewards(std::int32_t type, std::int32_t level) const {
+const BuildRequirementsData::IntMap* BuildRequirementsData::GetResourcesRewards(std::int32_t type,
+                                                                                std::int32_t level) const {
     const auto* l = Level(type, level);
     return l ? &l->RewardResources : nullptr;
 }
@@ -188,11 +207,13 @@ std::uint32_t BuildRequirementsData::GetRewardPower(std::int32_t type, std::int3
     const auto* l = Level(type, level);
     return l ? l->RewardPower : 0;
 }
-const std::map<std::string, std::int32_t>* BuildRequirementsData::GetBonuses(std::int32_t type, std::int32_t level) const {
+const std::map<std::string, std::int32_t>* BuildRequirementsData::GetBonuses(std::int32_t type,
+                                                                             std::int32_t level) const {
     const auto* l = Level(type, level);
     return l ? &l->Bonuses : nullptr;
 }
-std::int32_t BuildRequirementsData::GetTotalBonusesValue(std::int32_t type, std::int32_t level, const std::string& key) const {
+std::int32_t BuildRequirementsData::GetTotalBonusesValue(std::int32_t type, std::int32_t level,
+                                                         const std::string& key) const {
     const auto* l = Level(type, level);
     if (l == nullptr) return 0;
     const auto found = l->TotalBonuses.find(key);
@@ -221,7 +242,8 @@ std::uint32_t BuildRequirementsData::GetVaultCapacity(std::int32_t resourceType,
     const auto found = l->StoreCapacity.find(resourceType);
     return found == l->StoreCapacity.end() ? 0 : WithBonus(found->second, city_bonuses::VaultCapacity);
 }
-std::uint32_t BuildRequirementsData::GetImprisonedKilledPercentage(std::int32_t type, std::int32_t level) const {
+std::uint32_t BuildRequirementsData::GetImprisonedKilledPercentage(std::int32_t type,
+                                                                   std::int32_t level) const {
     const auto* l = Level(type, level);
     return l ? l->ImprisonedKilledPercentage : 0;
 }

@@ -12,9 +12,11 @@ std::uint32_t BuildingCapacities::GetHospitalBeds() const {
     const JsonNode* beds = city_json::Member(&m_BuildingCapacitiesJson, "1");
     if (beds == nullptr) return 0;
     const double bonus = static_cast<double>(city_bonuses::Value(city_bonuses::HospitalCapacity));
-    const double value = std::trunc(static_cast<double>(city_json::UInt(beds, "hospital beds")) * (1.0 + bonus / 100.0));
+    const double value =
+        std::trunc(static_cast<double>(city_json::UInt(beds, "hospital beds")) * (1.0 + bonus / 100.0));
     if (!(value > 0)) return 0;
-    if (value >= static_cast<double>(std::numeric_limits<std::uint32_t>::max())) return std::numeric_limits<std::uint32_t>::max();
+    if (value >= static_cast<double>(std::numeric_limits<std::uint32_t>::max()))
+        return std::numeric_limits<std::uint32_t>::max();
     return static_cast<std::uint32_t>(value);
 }
 

@@ -15,7 +15,8 @@ class BuildingCapacities {
   public:
     enum class Id : std::int32_t { HOSPITAL_BEDS = 1, BARACKS_SLOTS = 2, PRISON_CAPACITY = 3 };
 
-    explicit BuildingCapacities(JsonNode buildingCapacities) : m_BuildingCapacitiesJson(std::move(buildingCapacities)) {}
+    explicit BuildingCapacities(JsonNode buildingCapacities)
+        : m_BuildingCapacitiesJson(std::move(buildingCapacities)) {}
 
     const JsonNode& BuildingCapacitiesJson() const { return m_BuildingCapacitiesJson; }
 

@@ -18,8 +18,8 @@ std::string Castle::GetDetails() const {
         const auto resource = game.getResource(type);
         const std::uint32_t production = resource ? resource->OverallHourlyIncome() : 0;
         const std::uint64_t capacity = resource ? resource->Capacity() : 0;
-        return std::string(first ? "" : "\n") + name + " Production: " + std::to_string(production) + "\n" + name +
-               " Capacity: " + std::to_string(capacity);
+        return std::string(first ? "" : "\n") + name + " Production: " + std::to_string(production) + "\n" +
+               name + " Capacity: " + std::to_string(capacity);
     };
     return line(2, "Wood", true) + line(1, "Stone", false) + line(3, "Ore", false) + line(4, "Food", false) +
            line(5, "Silver", false);
@@ -27,23 +27,40 @@ std::string Castle::GetDetails() const {
 
 std::shared_ptr<Building> BuildingFactory::make(std::int32_t type, std::int32_t tile) {
     switch (type) {
-        case BuildingsTypes::CASTLE: return std::make_shared<Castle>(tile);
-        case BuildingsTypes::WALLS: return std::make_shared<Walls>(tile);
-        case BuildingsTypes::PRISON_CAMP: return std::make_shared<PrisonCamp>(tile);
-        case BuildingsTypes::STOREHOUSE: return std::make_shared<Storehouse>(tile);
-        case BuildingsTypes::HOUSE: return std::make_shared<House>(tile);
-        case BuildingsTypes::FARM: return std::make_shared<Farm>(tile);
-        case BuildingsTypes::LUMBER_CAMP: return std::make_shared<LumberCamp>(tile);
-        case BuildingsTypes::IRON_MINE: return std::make_shared<IronMine>(tile);
-        case BuildingsTypes::QUARRY: return std::make_shared<Quarry>(tile);
-        case BuildingsTypes::BARRACKS: return std::make_shared<Barracks>(tile);
-        case BuildingsTypes::UNIVERSITY: return std::make_shared<University>(tile);
-        case BuildingsTypes::HOSPITAL: return std::make_shared<Hospital>(tile);
-        case BuildingsTypes::WATCHTOWER: return std::make_shared<Watchtower>(tile);
-        case BuildingsTypes::MARKETPLACE: return std::make_shared<Marketplace>(tile);
-        case BuildingsTypes::GOLD_MINE: return std::make_shared<GoldMine>(tile);
-        case BuildingsTypes::EMBASSY: return std::make_shared<Embassy>(tile);
-        case BuildingsTypes::HALL_OF_WAR: return std::make_shared<HallOfWar>(tile);
+        case BuildingsTypes::CASTLE:
+            return std::make_shared<Castle>(tile);
+        case BuildingsTypes::WALLS:
+            return std::make_shared<Walls>(tile);
+        case BuildingsTypes::PRISON_CAMP:
+            return std::make_shared<PrisonCamp>(tile);
+        case BuildingsTypes::STOREHOUSE:
+            return std::make_shared<Storehouse>(tile);
+        case BuildingsTypes::HOUSE:
+            return std::make_shared<House>(tile);
+        case BuildingsTypes::FARM:
+            return std::make_shared<Farm>(tile);
+        case BuildingsTypes::LUMBER_CAMP:
+            return std::make_shared<LumberCamp>(tile);
+        case BuildingsTypes::IRON_MINE:
+            return std::make_shared<IronMine>(tile);
+        case BuildingsTypes::QUARRY:
+            return std::make_shared<Quarry>(tile);
+        case BuildingsTypes::BARRACKS:
+            return std::make_shared<Barracks>(tile);
+        case BuildingsTypes::UNIVERSITY:
+            return std::make_shared<University>(tile);
+        case BuildingsTypes::HOSPITAL:
+            return std::make_shared<Hospital>(tile);
+        case BuildingsTypes::WATCHTOWER:
+            return std::make_shared<Watchtower>(tile);
+        case BuildingsTypes::MARKETPLACE:
+            return std::make_shared<Marketplace>(tile);
+        case BuildingsTypes::GOLD_MINE:
+            return std::make_shared<GoldMine>(tile);
+        case BuildingsTypes::EMBASSY:
+            return std::make_shared<Embassy>(tile);
+        case BuildingsTypes::HALL_OF_WAR:
+            return std::make_shared<HallOfWar>(tile);
         default:
             log::Error("Building type does not exist.");
             return std::make_shared<Castle>(tile);

@@ -41,9 +41,9 @@ class Castle final : public BuildingKind {
     std::string GetDetails() const;
 };
 
-#define BLUEGRAY_BUILDING_KIND(Class, Constant)                                          \
-    class Class final : public BuildingKind {                                           \
-      public:                                                                           \
+#define BLUEGRAY_BUILDING_KIND(Class, Constant)                                             \
+    class Class final : public BuildingKind {                                               \
+      public:                                                                               \
         explicit Class(std::int32_t tile) : BuildingKind(BuildingsTypes::Constant, tile) {} \
     }
 

@@ -30,7 +30,8 @@ void LoadDataFromConfig(Game& game, const JsonNode& config, const std::shared_pt
         }
     }
     BuildRequirementsData build;
-    if (const JsonNode* buildings = document->if_contains("buildings")) build = BuildRequirementsData(*buildings);
+    if (const JsonNode* buildings = document->if_contains("buildings"))
+        build = BuildRequirementsData(*buildings);
     ResearchRequirementsData research;
     if (const JsonNode* researches = document->if_contains("researches")) {
         try {

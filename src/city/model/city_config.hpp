@@ -13,6 +13,7 @@
 
 namespace bluegray::city_config {
 
-void LoadDataFromConfig(Game& game, const JsonNode& config, const std::shared_ptr<const JsonNode>& shared = {});
+void LoadDataFromConfig(Game& game, const JsonNode& config,
+                        const std::shared_ptr<const JsonNode>& shared = {});
 
 }  // namespace bluegray::city_config

@@ -10,7 +10,8 @@ namespace {
 
 bool IsBeginnerTeleport(const std::shared_ptr<Item>& item) {
     const auto teleport = std::dynamic_pointer_cast<ItemTeleport>(item);
-    return teleport && teleport->TypedData() && teleport->TypedData()->TeleportType == ItemTeleportType::Beginner;
+    return teleport && teleport->TypedData() &&
+           teleport->TypedData()->TeleportType == ItemTeleportType::Beginner;
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ std::vector<std::shared_ptr<ItemCastleSkin>> GetCastleSkinItems() {
     std::vector<std::shared_ptr<ItemCastleSkin>> skins;
     for (const auto& [id, item] : items.AllItemsDict()) {
         if (!std::dynamic_pointer_cast<ItemCastleSkin>(item) || GetItemsNoOwned(id) <= 0) continue;
-        if (auto copy = std::dynamic_pointer_cast<ItemCastleSkin>(items.GetItem(id))) skins.push_back(std::move(copy));
+        if (auto copy = std::dynamic_pointer_cast<ItemCastleSkin>(items.GetItem(id)))
+            skins.push_back(std::move(copy));
     }
     return skins;
 }

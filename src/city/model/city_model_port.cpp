@@ -14,9 +14,12 @@ void CityModelPort::AddBuilding(Game& game, const std::shared_ptr<Building>& bui
 }
 
 std::string CityModelPort::BuildingName(std::int32_t type) const {
-    return BuildingsTypes::IsType(type) ? BuildingsTypes::names()[static_cast<std::size_t>(type)] : std::string();
+    return BuildingsTypes::IsType(type) ? BuildingsTypes::names()[static_cast<std::size_t>(type)]
+                                        : std::string();
 }
 
-std::int32_t CityModelPort::NrOfBuilders() const { return GameBuildings::Of().NrOfBuilders(); }
+std::int32_t CityModelPort::NrOfBuilders() const {
+    return GameBuildings::Of().NrOfBuilders();
+}
 
 }  // namespace bluegray

@@ -1,6 +1,7 @@
 // The city's answers to the game model's building questions (BuildingsPort): the building object
 // of a kind (BuildingFactory), putting a building into the model with everything that follows from
-// it (GameBuildings::AddBuilding), the localised name of a kind and the number of builder slots. Main thread only.
+// it (GameBuildings::AddBuilding), the localised name of a kind and the number of builder slots. Main thread
+// only.
 #pragma once
 
 #include "model/ports/buildings_port.hpp"

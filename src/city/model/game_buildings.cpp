@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "city/model/buildings_types.hpp"
+#include "city/model/city_items.hpp"
 #include "city/model/requirements.hpp"
 #include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_store_port.hpp"
 #include "core/ports/accounts_port.hpp"
 #include "foundation/engine/ports.hpp"
-#include "city/model/city_items.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray {
@@ -27,18 +27,28 @@ bool IsModelTile(const Game& game, std::int32_t tile) {
 
 bool* PresenceFlag(Game& game, std::int32_t type) {
     switch (type) {
-        case BuildingsTypes::STOREHOUSE: return &game.hasStorehouseBuilding;
-        case BuildingsTypes::UNIVERSITY: return &game.hasUniversityBuilding;
-        case BuildingsTypes::WATCHTOWER: return &game.hasWatchtowerBuilding;
-        case BuildingsTypes::MARKETPLACE: return &game.hasMarketplaceBuilding;
-        case BuildingsTypes::GOLD_MINE: return &game.hasGoldMineBuilding;
-        case BuildingsTypes::EMBASSY: return &game.hasEmbassyBuilding;
-        case BuildingsTypes::HALL_OF_WAR: return &game.hasHallOfWarBuilding;
-        default: return nullptr;
+        case BuildingsTypes::STOREHOUSE:
+            return &game.hasStorehouseBuilding;
+        case BuildingsTypes::UNIVERSITY:
+            return &game.hasUniversityBuilding;
+        case BuildingsTypes::WATCHTOWER:
+            return &game.hasWatchtowerBuilding;
+        case BuildingsTypes::MARKETPLACE:
+            return &game.hasMarketplaceBuilding;
+        case BuildingsTypes::GOLD_MINE:
+            return &game.hasGoldMineBuilding;
+        case BuildingsTypes::EMBASSY:
+            return &game.hasEmbassyBuilding;
+        case BuildingsTypes::HALL_OF_WAR:
+            return &game.hasHallOfWarBuilding;
+        default:
+            return nullptr;
     }
 }
 
-std::uint32_t Unsigned(std::int32_t value) { return value > 0 ? static_cast<std::uint32_t>(value) : 0u; }
+std::uint32_t Unsigned(std::int32_t value) {
+    return value > 0 ? static_cast<std::uint32_t>(value) : 0u;
+}
 
 }  // namespace
 
@@ -137,7 +147,8 @@ std::int32_t GameBuildings::GetBuildingLevel(std::int32_t buildingType) const {
 std::int32_t GameBuildings::GetWatchtowerTileId() const {
     for (std::size_t tile = 0; tile < game_.m_Buildings.size(); ++tile) {
         const auto& building = game_.m_Buildings[tile];
-        if (building && building->Type() == BuildingsTypes::WATCHTOWER) return static_cast<std::int32_t>(tile);
+        if (building && building->Type() == BuildingsTypes::WATCHTOWER)
+            return static_cast<std::int32_t>(tile);
     }
     return -1;
 }
@@ -172,7 +183,8 @@ void GameBuildings::AddBuilding(const std::shared_ptr<Building>& building) {
         case BuildingsTypes::BARRACKS:
             game_.m_TrainCapacity += levels.GetCapacity(BuildingsTypes::BARRACKS, level);
             break;
-        default: break;
+        default:
+            break;
     }
     auto [entry, added] = game_.m_BuildingsMaxLevel.try_emplace(type, level);
     if (!added && entry->second < level) entry->second = level;
@@ -233,6 +245,8 @@ bool GameBuildings::areConstructionRequirementsMet(std::int32_t buildingType, st
     return true;
 }
 
-std::int32_t GameBuildings::GetItemsNoOwned(std::int32_t itemId) { return city_items::GetItemsNoOwned(itemId); }
+std::int32_t GameBuildings::GetItemsNoOwned(std::int32_t itemId) {
+    return city_items::GetItemsNoOwned(itemId);
+}
 
 }  // namespace bluegray

@@ -49,7 +49,8 @@ std::int32_t InstantBuildCosts::Extrapolate(std::int32_t realTime) const {
     const std::int32_t lastTime = seconds.back();
     const std::int32_t lastAmount = costs.back();
     if (lastTime <= 0) {
-        log::Error("InstantBuildCosts: the last \"instantBuild\" row lasts {} seconds and gives no rate", lastTime);
+        log::Error("InstantBuildCosts: the last \"instantBuild\" row lasts {} seconds and gives no rate",
+                   lastTime);
         return 0;
     }
     // The rate in single precision, as the table's authors price it.

@@ -6,7 +6,9 @@
 namespace bluegray {
 namespace {
 
-const CityResearchPort& Research() { return Ports::Get<CityResearchPort>(); }
+const CityResearchPort& Research() {
+    return Ports::Get<CityResearchPort>();
+}
 
 template <typename M>
 std::optional<M> Copy(const M* map) {
@@ -15,53 +17,62 @@ std::optional<M> Copy(const M* map) {
 
 }  // namespace
 
-std::optional<Requirements::IntMap> Requirements::GetResourcesNeeded(RequirementType type, std::int32_t objectType,
+std::optional<Requirements::IntMap> Requirements::GetResourcesNeeded(RequirementType type,
+                                                                     std::int32_t objectType,
                                                                      std::int32_t level) const {
     if (type == RequirementType::Construction) return Copy(build_.GetResourcesNeeded(objectType, level));
     return Research().GetResourcesNeeded(objectType, level);
 }
 
-std::optional<Requirements::IntMap> Requirements::GetBuildingsNeeded(RequirementType type, std::int32_t objectType,
+std::optional<Requirements::IntMap> Requirements::GetBuildingsNeeded(RequirementType type,
+                                                                     std::int32_t objectType,
                                                                      std::int32_t level) const {
     if (type == RequirementType::Construction) return Copy(build_.GetBuildingsNeeded(objectType, level));
     return Research().GetBuildingsNeeded(objectType, level);
 }
 
-std::optional<Requirements::IntMap> Requirements::GetItemsNeeded(RequirementType type, std::int32_t objectType,
+std::optional<Requirements::IntMap> Requirements::GetItemsNeeded(RequirementType type,
+                                                                 std::int32_t objectType,
                                                                  std::int32_t level) const {
     if (type == RequirementType::Construction) return Copy(build_.GetItems(objectType, level));
     return std::nullopt;
 }
 
-std::int32_t Requirements::GetTimeNeeded(RequirementType type, std::int32_t objectType, std::int32_t level) const {
+std::int32_t Requirements::GetTimeNeeded(RequirementType type, std::int32_t objectType,
+                                         std::int32_t level) const {
     if (type == RequirementType::Construction) return build_.GetTimeNeeded(objectType, level);
     return Research().GetTimeNeeded(objectType, level);
 }
 
-std::optional<std::map<std::string, float>> Requirements::GetRewards(RequirementType type, std::int32_t objectType,
+std::optional<std::map<std::string, float>> Requirements::GetRewards(RequirementType type,
+                                                                     std::int32_t objectType,
                                                                      std::int32_t level) const {
     if (type == RequirementType::Construction) return Copy(build_.GetRewards(objectType, level));
     return Research().GetRewards(objectType, level);
 }
 
-std::uint32_t Requirements::GetRewardPower(RequirementType type, std::int32_t objectType, std::int32_t level) const {
+std::uint32_t Requirements::GetRewardPower(RequirementType type, std::int32_t objectType,
+                                           std::int32_t level) const {
     if (type == RequirementType::Construction) return build_.GetRewardPower(objectType, level);
     return Research().GetRewardPower(objectType, level);
 }
 
-std::optional<Requirements::IntMap> Requirements::GetRewardItems(RequirementType type, std::int32_t objectType,
+std::optional<Requirements::IntMap> Requirements::GetRewardItems(RequirementType type,
+                                                                 std::int32_t objectType,
                                                                  std::int32_t level) const {
     if (type == RequirementType::Construction) return Copy(build_.GetRewardItems(objectType, level));
     return Research().GetRewardItems(objectType, level);
 }
 
-std::optional<Requirements::IntMap> Requirements::GetResourcesRewards(RequirementType type, std::int32_t objectType,
+std::optional<Requirements::IntMap> Requirements::GetResourcesRewards(RequirementType type,
+                                                                      std::int32_t objectType,
                                                                       std::int32_t level) const {
     if (type == RequirementType::Construction) return Copy(build_.GetResourcesRewards(objectType, level));
     return std::nullopt;
 }
 
-std::optional<std::map<std::string, std::int32_t>> Requirements::GetBonuses(RequirementType type, std::int32_t objectType,
+std::optional<std::map<std::string, std::int32_t>> Requirements::GetBonuses(RequirementType type,
+                                                                            std::int32_t objectType,
                                                                             std::int32_t level) const {
     if (type == RequirementType::Construction) return Copy(build_.GetBonuses(objectType, level));
     return Research().GetBonuses(objectType, level);

@@ -29,17 +29,24 @@ class Requirements {
     // The research table as the configuration gave it; the research subsystem answers its queries.
     const bluegray::ResearchRequirementsData& ResearchRequirementsData() const { return research_; }
 
-    std::optional<IntMap> GetResourcesNeeded(RequirementType type, std::int32_t objectType, std::int32_t level) const;
-    std::optional<IntMap> GetBuildingsNeeded(RequirementType type, std::int32_t objectType, std::int32_t level) const;
+    std::optional<IntMap> GetResourcesNeeded(RequirementType type, std::int32_t objectType,
+                                             std::int32_t level) const;
+    std::optional<IntMap> GetBuildingsNeeded(RequirementType type, std::int32_t objectType,
+                                             std::int32_t level) const;
     // Construction only; research levels need no items.
-    std::optional<IntMap> GetItemsNeeded(RequirementType type, std::int32_t objectType, std::int32_t level) const;
+    std::optional<IntMap> GetItemsNeeded(RequirementType type, std::int32_t objectType,
+                                         std::int32_t level) const;
     std::int32_t GetTimeNeeded(RequirementType type, std::int32_t objectType, std::int32_t level) const;
-    std::optional<std::map<std::string, float>> GetRewards(RequirementType type, std::int32_t objectType, std::int32_t level) const;
+    std::optional<std::map<std::string, float>> GetRewards(RequirementType type, std::int32_t objectType,
+                                                           std::int32_t level) const;
     std::uint32_t GetRewardPower(RequirementType type, std::int32_t objectType, std::int32_t level) const;
-    std::optional<IntMap> GetRewardItems(RequirementType type, std::int32_t objectType, std::int32_t level) const;
+    std::optional<IntMap> GetRewardItems(RequirementType type, std::int32_t objectType,
+                                         std::int32_t level) const;
     // Construction only.
-    std::optional<IntMap> GetResourcesRewards(RequirementType type, std::int32_t objectType, std::int32_t level) const;
-    std::optional<std::map<std::string, std::int32_t>> GetBonuses(RequirementType type, std::int32_t objectType,
+    std::optional<IntMap> GetResourcesRewards(RequirementType type, std::int32_t objectType,
+                                              std::int32_t level) const;
+    std::optional<std::map<std::string, std::int32_t>> GetBonuses(RequirementType type,
+                                                                  std::int32_t objectType,
                                                                   std::int32_t level) const;
 
   private:

@@ -39,7 +39,10 @@ class CityCommandersPort {
     // Game.CommandersHandler.SelectedCommander exists.
     virtual bool HasSelectedCommander() const { return false; }
     // Of the selected commander: GetSkillCurrentLevel(skill[, presetSlot]), GetSkillReward, GetBonusValue.
-    virtual std::int32_t GetSkillCurrentLevel(std::int32_t /*skill*/, std::optional<std::int32_t> /*presetSlot*/) const { return 0; }
+    virtual std::int32_t GetSkillCurrentLevel(std::int32_t /*skill*/,
+                                              std::optional<std::int32_t> /*presetSlot*/) const {
+        return 0;
+    }
     virtual float GetSkillReward(std::int32_t /*skill*/, std::int32_t /*level*/) const { return 0; }
     virtual float GetBonusValue(std::int32_t /*bonusType*/) const { return 0; }
 
@@ -49,7 +52,8 @@ class CityCommandersPort {
     virtual void SelectCommander(std::uint32_t /*commanderId*/) {}
     // The commander picker ("Commanders Popup") listing only resting commanders with `selectedId`
     // selected; `onSelected` gets the chosen id. False when there is no picker to show.
-    virtual bool ShowCommanderPicker(std::uint32_t /*selectedId*/, std::function<void(std::uint32_t)> /*onSelected*/) {
+    virtual bool ShowCommanderPicker(std::uint32_t /*selectedId*/,
+                                     std::function<void(std::uint32_t)> /*onSelected*/) {
         return false;
     }
 };

@@ -5,7 +5,11 @@
 
 namespace bluegray {
 
-void CityMarketplacePort::GetAllianceMembers() { log::Warn("[city] no alliance member list: this game has no alliances"); }
-void CityMarketplacePort::LaunchJoinAllianceOrAllianceWindow() { log::Warn("[city] no alliance window: this game has no alliances"); }
+void CityMarketplacePort::GetAllianceMembers() {
+    log::Warn("[city] no alliance member list: this game has no alliances");
+}
+void CityMarketplacePort::LaunchJoinAllianceOrAllianceWindow() {
+    log::Warn("[city] no alliance window: this game has no alliances");
+}
 
 }  // namespace bluegray

@@ -29,24 +29,36 @@ class CityResearchPort {
     virtual ~CityResearchPort() = default;
 
     // ResearchRequirementsData, by research type and level.
-    virtual std::optional<IntMap> GetResourcesNeeded(std::int32_t /*type*/, std::int32_t /*level*/) const { return std::nullopt; }
-    virtual std::optional<IntMap> GetBuildingsNeeded(std::int32_t /*type*/, std::int32_t /*level*/) const { return std::nullopt; }
-    virtual std::optional<IntMap> GetResearchesNeeded(std::int32_t /*type*/, std::int32_t /*level*/) const { return std::nullopt; }
+    virtual std::optional<IntMap> GetResourcesNeeded(std::int32_t /*type*/, std::int32_t /*level*/) const {
+        return std::nullopt;
+    }
+    virtual std::optional<IntMap> GetBuildingsNeeded(std::int32_t /*type*/, std::int32_t /*level*/) const {
+        return std::nullopt;
+    }
+    virtual std::optional<IntMap> GetResearchesNeeded(std::int32_t /*type*/, std::int32_t /*level*/) const {
+        return std::nullopt;
+    }
     virtual std::int32_t GetTimeNeeded(std::int32_t /*type*/, std::int32_t /*level*/) const { return 0; }
-    virtual std::optional<std::map<std::string, float>> GetRewards(std::int32_t /*type*/, std::int32_t /*level*/) const {
+    virtual std::optional<std::map<std::string, float>> GetRewards(std::int32_t /*type*/,
+                                                                   std::int32_t /*level*/) const {
         return std::nullopt;
     }
     virtual std::uint32_t GetRewardPower(std::int32_t /*type*/, std::int32_t /*level*/) const { return 0; }
-    virtual std::optional<IntMap> GetRewardItems(std::int32_t /*type*/, std::int32_t /*level*/) const { return std::nullopt; }
+    virtual std::optional<IntMap> GetRewardItems(std::int32_t /*type*/, std::int32_t /*level*/) const {
+        return std::nullopt;
+    }
     // One entry: the research's details text with the level's bonus; none below 1.
-    virtual std::optional<std::map<std::string, std::int32_t>> GetBonuses(std::int32_t /*type*/, std::int32_t /*level*/) const {
+    virtual std::optional<std::map<std::string, std::int32_t>> GetBonuses(std::int32_t /*type*/,
+                                                                          std::int32_t /*level*/) const {
         return std::nullopt;
     }
     virtual float GetBenefits(std::int32_t /*type*/, std::int32_t /*level*/) const { return 0; }
     virtual float GetTotalBenefits(std::int32_t /*type*/, std::int32_t /*level*/) const { return 0; }
     virtual float GetBonus(std::int32_t /*type*/, std::int32_t /*level*/) const { return 0; }
     virtual float GetTotalBonus(std::int32_t /*type*/, std::int32_t /*level*/) const { return 0; }
-    virtual std::vector<std::uint32_t> GetCommanders(std::int32_t /*type*/, std::int32_t /*level*/) const { return {}; }
+    virtual std::vector<std::uint32_t> GetCommanders(std::int32_t /*type*/, std::int32_t /*level*/) const {
+        return {};
+    }
     virtual std::vector<LevelTotals> Levels(std::int32_t /*type*/) const { return {}; }
 
     // ResearchTypes: the localised name, the icon sprite, the string id and the details text.

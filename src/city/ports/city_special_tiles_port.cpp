@@ -5,6 +5,8 @@
 
 namespace bluegray {
 
-void CitySpecialTilesPort::LoadVeldtrek() { log::Warn("[city] the trail journey cannot start: this game has no trail mode"); }
+void CitySpecialTilesPort::LoadVeldtrek() {
+    log::Warn("[city] the trail journey cannot start: this game has no trail mode");
+}
 
 }  // namespace bluegray

@@ -16,33 +16,43 @@ namespace bluegray {
 bool CityServicesPort::CityAnimationsEnabled() const {
     // Stored as "True" or "False"; anything else, or nothing, is off.
     std::string value = Settings::Instance().GetString("cityAnimationsEnabled");
-    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(value.begin(), value.end(), value.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return value == "true";
 }
 
 void CityServicesPort::Log_StartBuild(const std::string& stringId, const std::string& level) {
     log::Info("[metric] startBuild {} {}", stringId, level);
 }
-void CityServicesPort::Log_InstantBuild(const std::string& stringId, const std::string& level, std::int32_t gold) {
+void CityServicesPort::Log_InstantBuild(const std::string& stringId, const std::string& level,
+                                        std::int32_t gold) {
     log::Info("[metric] instantBuild {} {} gold {}", stringId, level, gold);
 }
 void CityServicesPort::Log_ActionCityView(const std::string& action, const std::string& detail) {
     log::Info("[metric] actionCityView {}: {}", action, detail);
 }
-void CityServicesPort::CountValuePlayerEvent(const std::string& name) { log::Info("[attribution] value player {}", name); }
-void CityServicesPort::CountCastleLevelUp(std::int32_t level) { log::Info("[attribution] castleLevelUp {}", level); }
+void CityServicesPort::CountValuePlayerEvent(const std::string& name) {
+    log::Info("[attribution] value player {}", name);
+}
+void CityServicesPort::CountCastleLevelUp(std::int32_t level) {
+    log::Info("[attribution] castleLevelUp {}", level);
+}
 
 std::shared_ptr<EmbassyBuildingDetails> CityMarchesPort::MakeEmbassyDetails(std::int32_t /*level*/) {
     return std::make_shared<EmbassyBuildingDetails>();
 }
 
-Task<> CityMarchesPort::SendReinforcementsHome() { co_return; }
+Task<> CityMarchesPort::SendReinforcementsHome() {
+    co_return;
+}
 
-void CityAlliancePort::RequestHelp(const std::shared_ptr<QueueTimer>& /*timer*/, std::function<void()> /*done*/) {
+void CityAlliancePort::RequestHelp(const std::shared_ptr<QueueTimer>& /*timer*/,
+                                   std::function<void()> /*done*/) {
     log::Info("[city] no alliance to ask for help");
 }
 
-void CityAlliancePort::UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& /*timer*/, std::function<void()> /*done*/) {
+void CityAlliancePort::UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& /*timer*/,
+                                      std::function<void()> /*done*/) {
     log::Info("[city] no free speed-up without the speed-ups");
 }
 

@@ -12,7 +12,9 @@
 
 namespace bluegray::building_windows {
 
-ScreenManager* Screens() { return ScreenManager::Find(); }
+ScreenManager* Screens() {
+    return ScreenManager::Find();
+}
 
 bool ShowScreen(const std::string& name, bool force) {
     ScreenManager* screens = Screens();
@@ -40,7 +42,9 @@ void HideTopBehindPopup() {
     const Weak<ScreenManager> manager(screens);
     auto after = [](Weak<ScreenManager> m, Weak<BaseScreen> shown) -> Routine {
         // The popup's own close is applied on the manager's next tick.
-        const auto gone = [&m, &shown] { return !m || (!m->IsChangePending() && m->Current.Get() != shown.Get()); };
+        const auto gone = [&m, &shown] {
+            return !m || (!m->IsChangePending() && m->Current.Get() != shown.Get());
+        };
         co_await WaitUntil{gone};
         if (ScreenManager* s = m.Get(); s != nullptr && s->Current.Get() != nullptr) s->Hide();
     };
@@ -63,8 +67,10 @@ void OpenSpeedUps(const std::shared_ptr<QueueTimer>& timer, bool force) {
     ShowScreen("SpeedUps", force);
 }
 
-void Popup(const char* headerKey, const char* textKey, std::function<void()> ok, std::function<void()> cancel) {
-    UIWindowGeneralPopup::ShowGeneral(std::move(ok), std::move(cancel), texts::Term(headerKey), texts::Term(textKey));
+void Popup(const char* headerKey, const char* textKey, std::function<void()> ok,
+           std::function<void()> cancel) {
+    UIWindowGeneralPopup::ShowGeneral(std::move(ok), std::move(cancel), texts::Term(headerKey),
+                                      texts::Term(textKey));
 }
 
 std::string Coloured(bool met, const std::string& text) {

@@ -36,7 +36,8 @@ bool CheckIfEnoughGoldAvailable(std::int64_t gold);
 void OpenSpeedUps(const std::shared_ptr<QueueTimer>& timer, bool force);
 // The general popup with the header and text of the term keys; a cancel action shows the cancel
 // button. An action that ends with "hide the top screen" uses HideTopBehindPopup.
-void Popup(const char* headerKey, const char* textKey, std::function<void()> ok, std::function<void()> cancel);
+void Popup(const char* headerKey, const char* textKey, std::function<void()> ok,
+           std::function<void()> cancel);
 // "<color=#{colour}>{text}</color>".
 std::string Coloured(bool met, const std::string& text);
 

@@ -45,7 +45,8 @@ void HideChildren(const Weak<SceneObject>& holder) {
 
 std::shared_ptr<Building> BuildingShownOn(std::int32_t tile) {
     const auto& tiles = GameManager::buildingTiles;
-    return tile >= 0 && static_cast<std::size_t>(tile) < tiles.size() ? tiles[static_cast<std::size_t>(tile)] : nullptr;
+    return tile >= 0 && static_cast<std::size_t>(tile) < tiles.size() ? tiles[static_cast<std::size_t>(tile)]
+                                                                      : nullptr;
 }
 
 bool BrvOrDsk() {
@@ -55,8 +56,10 @@ bool BrvOrDsk() {
 
 }  // namespace
 
-std::optional<std::string> DEPRECATED_UIBuildingDetails::BuildingSpriteName(const std::string& stringId, std::int32_t type,
-                                                                            std::int32_t level, bool brvOrDsk) {
+std::optional<std::string> DEPRECATED_UIBuildingDetails::BuildingSpriteName(const std::string& stringId,
+                                                                            std::int32_t type,
+                                                                            std::int32_t level,
+                                                                            bool brvOrDsk) {
     const char* suffix = nullptr;
     if (level < 5) {
         suffix = "_1";
@@ -86,9 +89,11 @@ void DEPRECATED_UIBuildingDetails::OnEnable() {
     const std::int32_t tile = GameManager::activeTileId;
     const auto building = GameBuildings::Of().GetBuilding(tile);
     const Game& game = Game::Instance();
-    const bool canDemolish = building && game.m_Requirements && game.m_Requirements->BuildRequirementsData().CanDemolish(building->Type());
+    const bool canDemolish = building && game.m_Requirements &&
+                             game.m_Requirements->BuildRequirementsData().CanDemolish(building->Type());
     const auto& building_tiles = GameManager::currentlyBuildingTileId;
-    const bool upgrading = std::find(building_tiles.begin(), building_tiles.end(), tile) != building_tiles.end();
+    const bool upgrading =
+        std::find(building_tiles.begin(), building_tiles.end(), tile) != building_tiles.end();
     if (WidgetButton* demolish = header.demolishButton.Get()) demolish->isEnabled = canDemolish && !upgrading;
 }
 
@@ -125,11 +130,13 @@ void DEPRECATED_UIBuildingDetails::ShowDetails(std::optional<std::int32_t> tileI
         });
     }
     if (WidgetLabel* label = header.buildingLevel.Get()) {
-        label->text = texts::Term("Level") + " " + std::to_string(selectedBuildingLevel) + "/" + std::to_string(maxLevel);
+        label->text = texts::Term("Level") + " " + std::to_string(selectedBuildingLevel) + "/" +
+                      std::to_string(maxLevel);
     }
     if (WidgetLabel* title = windowTitle.Get()) title->text = building->Name();
     if (WidgetLabel* tip = windowTip.Get()) {
-        if (SceneObject* parent = tip->Object().Parent()) parent->SetActive(selectedBuildingType != BuildingsTypes::UNIVERSITY);
+        if (SceneObject* parent = tip->Object().Parent())
+            parent->SetActive(selectedBuildingType != BuildingsTypes::UNIVERSITY);
         tip->text = building->HelpTip();
     }
     // The kit keeps one copy of a given action: the help is bound once.
@@ -142,7 +149,8 @@ void DEPRECATED_UIBuildingDetails::ShowDetails(std::optional<std::int32_t> tileI
     }
     SetActive(timeDisplayHolder, buildingOnTile != nullptr && buildingOnTile->TimeLeft() > 0);
     if (WidgetSprite* icon = header.buildingIcon.Get()) {
-        if (auto sprite = BuildingSpriteName(building->StringId(), selectedBuildingType, selectedBuildingLevel, BrvOrDsk())) {
+        if (auto sprite = BuildingSpriteName(building->StringId(), selectedBuildingType,
+                                             selectedBuildingLevel, BrvOrDsk())) {
             icon->spriteName = *sprite;
         }
     }
@@ -176,7 +184,9 @@ void DEPRECATED_UIBuildingDetails::CheckBuildingState() {
     ShowOf(header.useSpeedUpButton, speedUp);
 }
 
-void DEPRECATED_UIBuildingDetails::OnQueueTick(const std::shared_ptr<QueueTimer>& /*upgradeTimer*/) { CheckBuildingState(); }
+void DEPRECATED_UIBuildingDetails::OnQueueTick(const std::shared_ptr<QueueTimer>& /*upgradeTimer*/) {
+    CheckBuildingState();
+}
 
 void DEPRECATED_UIBuildingDetails::RequestHelp() {
     if (buildingOnTile) Ports::Get<CityAlliancePort>().RequestHelp(buildingOnTile, nullptr);
@@ -188,11 +198,12 @@ void DEPRECATED_UIBuildingDetails::UseFreeSpeedUp() {
 
 void DEPRECATED_UIBuildingDetails::DemolishButton() {
     if (!bw::CheckIfEnoughGoldAvailable(1)) return;
-    bw::Popup("Demolish", "AreYouSureDemolishPopUp", [] { ConstructionOperations::InstantDemolish(); },
-              [] {
-                  bw::HideTopBehindPopup();
-                  Ports::Get<CityServicesPort>().Log_ActionCityView("Demolish", "Instant Demolish Cancel button");
-              });
+    bw::Popup(
+        "Demolish", "AreYouSureDemolishPopUp", [] { ConstructionOperations::InstantDemolish(); },
+        [] {
+            bw::HideTopBehindPopup();
+            Ports::Get<CityServicesPort>().Log_ActionCityView("Demolish", "Instant Demolish Cancel button");
+        });
 }
 
 // ---- DEPRECATED_UIDetailsHeader ----

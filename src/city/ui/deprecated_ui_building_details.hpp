@@ -68,8 +68,8 @@ class DEPRECATED_UIBuildingDetails final : public Component {
     // The picture of a kind's building at a level: the kind's string id with the suffix of the
     // level's band ("castle" shown as "fort_small"); none above the bands, where the picture stays.
     // `brvOrDsk` is the product switch of this product and the third sibling.
-    static std::optional<std::string> BuildingSpriteName(const std::string& stringId, std::int32_t type, std::int32_t level,
-                                                         bool brvOrDsk);
+    static std::optional<std::string> BuildingSpriteName(const std::string& stringId, std::int32_t type,
+                                                         std::int32_t level, bool brvOrDsk);
 
     void ShowDetails(std::optional<std::int32_t> tileId = std::nullopt);
     void CheckBuildingState();

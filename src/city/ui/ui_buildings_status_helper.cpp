@@ -42,7 +42,9 @@ namespace {
 
 namespace bw = building_windows;
 
-std::string Kilo(std::int64_t value) { return Utils::FormatNumberKilo(value); }
+std::string Kilo(std::int64_t value) {
+    return Utils::FormatNumberKilo(value);
+}
 
 const BuildRequirementsData& Table() {
     static const BuildRequirementsData kEmpty;
@@ -63,7 +65,8 @@ bool UIDemolishBuildingButton::_hasUpgradeInProgress() {
     return timer && timer->TimeLeft() > 0;
 }
 
-void UIDemolishBuildingButton::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+void UIDemolishBuildingButton::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                        const SceneObject& copyRoot) {
     RetargetToCopy(_button, originalRoot, copyRoot);
 }
 
@@ -78,20 +81,24 @@ void UIDemolishBuildingButton::Awake() {
 
 void UIDemolishBuildingButton::OnClick() {
     if (_hasUpgradeInProgress()) {
-        bw::Popup("Demolish", "DemolishDisabledToolTip", [] {}, nullptr);
+        bw::Popup(
+            "Demolish", "DemolishDisabledToolTip", [] {}, nullptr);
         return;
     }
     if (!bw::CheckIfEnoughGoldAvailable(1)) return;
-    bw::Popup("Demolish", "AreYouSureDemolishPopUp", [] { ConstructionOperations::InstantDemolish(); },
-              [] {
-                  bw::HideTopBehindPopup();
-                  Ports::Get<CityServicesPort>().Log_ActionCityView("Demolish", "Instant Demolish Cancel button");
-              });
+    bw::Popup(
+        "Demolish", "AreYouSureDemolishPopUp", [] { ConstructionOperations::InstantDemolish(); },
+        [] {
+            bw::HideTopBehindPopup();
+            Ports::Get<CityServicesPort>().Log_ActionCityView("Demolish", "Instant Demolish Cancel button");
+        });
 }
 
 // ---- UIBuildingsStatusHelper ----
 
-bool UIBuildingsStatusHelper::_hasUpgradeInProgress() const { return upgradeBuildingTimer && upgradeBuildingTimer->TimeLeft() > 0; }
+bool UIBuildingsStatusHelper::_hasUpgradeInProgress() const {
+    return upgradeBuildingTimer && upgradeBuildingTimer->TimeLeft() > 0;
+}
 
 void UIBuildingsStatusHelper::Awake() {
     Weak<UIBuildingsStatusHelper> self(this);
@@ -112,10 +119,12 @@ void UIBuildingsStatusHelper::OnEnable() {
     RefreshView();
     // Made once per enable, so a refresh never adds a second handler.
     hospital_ = GameManagerEvents::OnUpdateHospitalTroops.Subscribe([this] { SetHospitalTroopsCount(); });
-    reinforcements_ = GameManagerEvents::OnUpdateReinforcements.Subscribe([this] { SetGarrisonTroopsCount(); });
-    prisoners_ = GameManagerEvents::OnUpdatePrisonCampTroops.Subscribe([this](std::uint32_t count) { SetPrisonCampTroopsCount(count); });
-    liberation_ =
-        GameManagerEvents::OnUpdatePrisonCampCapacity.Subscribe([this](std::uint32_t count) { SetPrisonCampLiberationCapacity(count); });
+    reinforcements_ =
+        GameManagerEvents::OnUpdateReinforcements.Subscribe([this] { SetGarrisonTroopsCount(); });
+    prisoners_ = GameManagerEvents::OnUpdatePrisonCampTroops.Subscribe(
+        [this](std::uint32_t count) { SetPrisonCampTroopsCount(count); });
+    liberation_ = GameManagerEvents::OnUpdatePrisonCampCapacity.Subscribe(
+        [this](std::uint32_t count) { SetPrisonCampLiberationCapacity(count); });
 }
 
 void UIBuildingsStatusHelper::OnDisable() {
@@ -128,7 +137,8 @@ void UIBuildingsStatusHelper::OnDisable() {
 
 std::size_t UIBuildingsStatusHelper::LiveSubscriptions() const {
     std::size_t live = 0;
-    for (const Subscription* s : {&hospital_, &reinforcements_, &prisoners_, &liberation_}) live += s->IsActive() ? 1 : 0;
+    for (const Subscription* s : {&hospital_, &reinforcements_, &prisoners_, &liberation_})
+        live += s->IsActive() ? 1 : 0;
     return live;
 }
 
@@ -140,7 +150,8 @@ void UIBuildingsStatusHelper::RefreshView() {
                          ? tiles[static_cast<std::size_t>(currentTileId)]
                          : nullptr;
     if (!activeBuilding || !BuildingsTypes::IsCanvasUiBuilding(activeBuilding->Type())) return;
-    if (Image* image = _buildingImage.Get()) image->spriteName = building_indicators::GetBuildingSpriteName(*activeBuilding);
+    if (Image* image = _buildingImage.Get())
+        image->spriteName = building_indicators::GetBuildingSpriteName(*activeBuilding);
     if (_hasUpgradeInProgress()) {
         SetUpgradingStatus();
     } else {
@@ -160,7 +171,8 @@ Routine UIBuildingsStatusHelper::Check() {
 
 namespace {
 std::string LevelText(const Building& building) {
-    return texts::Term("Level") + " " + std::to_string(building.Level()) + "/" + std::to_string(Game::constructionMaxLevel);
+    return texts::Term("Level") + " " + std::to_string(building.Level()) + "/" +
+           std::to_string(Game::constructionMaxLevel);
 }
 }  // namespace
 
@@ -172,7 +184,8 @@ void UIBuildingsStatusHelper::SetIdleStatus() {
     views::Show(_upgradeBuildingLevelText, true);
     if (activeBuilding) views::SetText(_upgradeBuildingLevelText, LevelText(*activeBuilding));
     SetDemolishButton(true);
-    views::Show(_upgradeButton, activeBuilding && activeBuilding->Level() < static_cast<std::int32_t>(Game::constructionMaxLevel));
+    views::Show(_upgradeButton, activeBuilding && activeBuilding->Level() <
+                                                      static_cast<std::int32_t>(Game::constructionMaxLevel));
     CountLine(false);
 }
 
@@ -197,7 +210,9 @@ void UIBuildingsStatusHelper::SetUpgradingStatus() {
 
 bool UIBuildingsStatusHelper::IsAvAHospital() const {
     const UIWindowBuildingDetails* window = UIWindowBuildingDetails::Find();
-    const SceneObject* hospital = window != nullptr ? window->ContentView(UIWindowBuildingDetails::BuildingContentType::Hospital) : nullptr;
+    const SceneObject* hospital =
+        window != nullptr ? window->ContentView(UIWindowBuildingDetails::BuildingContentType::Hospital)
+                          : nullptr;
     return hospital != nullptr && Ports::Get<CityTroopsPort>().IsAvAHospital(*hospital);
 }
 
@@ -211,8 +226,12 @@ void UIBuildingsStatusHelper::CountLine(bool upgrading) {
         case BuildingsTypes::IRON_MINE:
         case BuildingsTypes::QUARRY:
         case BuildingsTypes::UNIVERSITY:
-        case BuildingsTypes::WATCHTOWER: SetBasicHeader(); break;
-        case BuildingsTypes::BARRACKS: SetBarracksTroopsCount(); break;
+        case BuildingsTypes::WATCHTOWER:
+            SetBasicHeader();
+            break;
+        case BuildingsTypes::BARRACKS:
+            SetBarracksTroopsCount();
+            break;
         case BuildingsTypes::HOSPITAL:
             SetHospitalTroopsCount();
             if (IsAvAHospital()) {
@@ -223,8 +242,11 @@ void UIBuildingsStatusHelper::CountLine(bool upgrading) {
         case BuildingsTypes::EMBASSY:
             if (!upgrading) SetGarrisonTroopsCount();
             break;
-        case BuildingsTypes::HALL_OF_WAR: SetRallyPointTroopsCount(); break;
-        default: break;
+        case BuildingsTypes::HALL_OF_WAR:
+            SetRallyPointTroopsCount();
+            break;
+        default:
+            break;
     }
 }
 
@@ -271,7 +293,8 @@ void UIBuildingsStatusHelper::UpdateUpgradingStatusButtons() {
 void UIBuildingsStatusHelper::UpdateSlider(std::int32_t secondsLeft) {
     Slider* slider = _speedupSlider.Get();
     Text* timer = _speedupSliderTimer.Get();
-    if (secondsLeft == lastTimeUpdated || slider == nullptr || timer == nullptr || !upgradeBuildingTimer) return;
+    if (secondsLeft == lastTimeUpdated || slider == nullptr || timer == nullptr || !upgradeBuildingTimer)
+        return;
     lastTimeUpdated = secondsLeft;
     const std::int32_t real = upgradeBuildingTimer->RealTime();
     // A timer without a real time has nothing to measure progress against.
@@ -288,11 +311,14 @@ void UIBuildingsStatusHelper::CheckUpgradeInProgress(long /*notUsed*/) {
     if (holder != nullptr && holder->ActiveSelf()) SetIdleStatus();
 }
 
-void UIBuildingsStatusHelper::SetBasicHeader() { views::Show(_troopCountText, false); }
+void UIBuildingsStatusHelper::SetBasicHeader() {
+    views::Show(_troopCountText, false);
+}
 
 void UIBuildingsStatusHelper::SetBarracksTroopsCount() {
     views::Show(_troopCountText, true);
-    views::SetText(_troopCountText, texts::Term("BarracksTotalTroops") + ": " + Kilo(Ports::Get<CityTroopsPort>().TotalTroopsInBarracks()));
+    views::SetText(_troopCountText, texts::Term("BarracksTotalTroops") + ": " +
+                                        Kilo(Ports::Get<CityTroopsPort>().TotalTroopsInBarracks()));
 }
 
 void UIBuildingsStatusHelper::SetHospitalTroopsCount() {
@@ -303,13 +329,16 @@ void UIBuildingsStatusHelper::SetHospitalTroopsCount() {
     const auto& capacities = Game::Instance().m_BuildingCapacities;
     const std::uint64_t beds = capacities ? capacities->GetHospitalBeds() : 0;
     const std::uint64_t selected = hospital != nullptr ? troops.SelectedInjuredTroopsToHeal(*hospital) : 0;
-    const auto clip = [](std::uint64_t v) { return static_cast<std::int64_t>(std::min<std::uint64_t>(v, 9223372036854775807ull)); };
+    const auto clip = [](std::uint64_t v) {
+        return static_cast<std::int64_t>(std::min<std::uint64_t>(v, 9223372036854775807ull));
+    };
     std::string text;
     if (hospital != nullptr && troops.IsAvAHospital(*hospital)) {
-        text = texts::Term("HealCapacity") + ": <color=#805E4B>" + Kilo(clip(troops.MaxAllowedInjuredTroops(*hospital))) + "</color>";
+        text = texts::Term("HealCapacity") + ": <color=#805E4B>" +
+               Kilo(clip(troops.MaxAllowedInjuredTroops(*hospital))) + "</color>";
     } else {
-        text = texts::Term("HealCapacity") + ": <color=#" + (selected > beds ? "FF0000" : "805E4B") + ">" + Kilo(clip(selected)) +
-               "</color>/" + Kilo(clip(beds));
+        text = texts::Term("HealCapacity") + ": <color=#" + (selected > beds ? "FF0000" : "805E4B") + ">" +
+               Kilo(clip(selected)) + "</color>/" + Kilo(clip(beds));
     }
     views::Show(_troopCountText, true);
     views::SetText(_troopCountText, text);
@@ -321,14 +350,16 @@ std::int64_t UIBuildingsStatusHelper::CalculateReinforcementsTroopCount() {
 
 void UIBuildingsStatusHelper::SetGarrisonTroopsCount() {
     views::Show(_troopCountText, true);
-    views::SetText(_troopCountText, texts::Term("ReinforceCapacity") + ": " + Kilo(CalculateReinforcementsTroopCount()) + " / " +
+    views::SetText(_troopCountText, texts::Term("ReinforceCapacity") + ": " +
+                                        Kilo(CalculateReinforcementsTroopCount()) + " / " +
                                         Kilo(Ports::Get<CityMarchesPort>().EmbassyTroopCapacity()));
 }
 
 void UIBuildingsStatusHelper::SetRallyPointTroopsCount() {
     const std::int32_t level = GameBuildings::Of().GetBuildingLevel(BuildingsTypes::HALL_OF_WAR);
     views::Show(_troopCountText, true);
-    views::SetText(_troopCountText, texts::Term("RallyCapacity") + ": " + Kilo(Table().GetHallOfWarRallyCapacity(level)));
+    views::SetText(_troopCountText,
+                   texts::Term("RallyCapacity") + ": " + Kilo(Table().GetHallOfWarRallyCapacity(level)));
 }
 
 void UIBuildingsStatusHelper::SetPrisonCampTroopsCount(std::uint32_t prisonersCount) {
@@ -341,12 +372,14 @@ void UIBuildingsStatusHelper::SetPrisonCampTroopsCount(std::uint32_t prisonersCo
 void UIBuildingsStatusHelper::SetPrisonCampLiberationCapacity(std::uint32_t prisonersCount) {
     const std::int32_t level = GameBuildings::Of().GetBuildingLevel(BuildingsTypes::PRISON_CAMP);
     views::Show(_prisonTroopCountText, true);
-    views::SetText(_prisonTroopCountText, texts::Term("PrisonCampResurrectCapacity") + ": " + Kilo(prisonersCount) + " / " +
-                                              Kilo(Table().GetLiberateCapacity(BuildingsTypes::PRISON_CAMP, level)));
+    views::SetText(_prisonTroopCountText,
+                   texts::Term("PrisonCampResurrectCapacity") + ": " + Kilo(prisonersCount) + " / " +
+                       Kilo(Table().GetLiberateCapacity(BuildingsTypes::PRISON_CAMP, level)));
 }
 
 void UIBuildingsStatusHelper::SetDemolishButton(bool isEnabled) {
-    if (Image* background = _demolishButtonBackgroundImage.Get()) background->color.a = isEnabled ? 60.0f / 255 : 15.0f / 255;
+    if (Image* background = _demolishButtonBackgroundImage.Get())
+        background->color.a = isEnabled ? 60.0f / 255 : 15.0f / 255;
     if (Image* icon = _demolishButtonIconImage.Get()) {
         Color colour = Utils::HexToColor(isEnabled ? "FFF7DA" : "DCDCDC");
         colour.a = isEnabled ? 1.0f : 50.0f / 255;
@@ -367,7 +400,8 @@ void UIBuildingsStatusHelper::OnUpgradeButtonClicked() {
         bw::ShowScreen(UIWindowUpgradeRequirements::kScreenName, true);
         return;
     }
-    if (requirements->ShowConstructionRequirements(activeBuilding->Level())) bw::ShowScreen(UIWindowUpgradeRequirements::kScreenName, true);
+    if (requirements->ShowConstructionRequirements(activeBuilding->Level()))
+        bw::ShowScreen(UIWindowUpgradeRequirements::kScreenName, true);
 }
 
 void UIBuildingsStatusHelper::OnHelpButtonClicked() {
@@ -384,26 +418,31 @@ void UIBuildingsStatusHelper::OnFreeSpeedupButtonClicked() {
     });
 }
 
-void UIBuildingsStatusHelper::OnSpeedupButtonClicked() { bw::OpenSpeedUps(upgradeBuildingTimer, true); }
+void UIBuildingsStatusHelper::OnSpeedupButtonClicked() {
+    bw::OpenSpeedUps(upgradeBuildingTimer, true);
+}
 
 UIBuildingsStatusHelper* UIBuildingsStatusHelper::Build(SceneObject& parent) {
     SceneObject* root = views::MakeRect("Status Panel", &parent, {1000, 420}, {0, 600});
     auto* panel = root->AddComponent<UIBuildingsStatusHelper>();
     panel->_buildingImage = Weak<Image>(views::Picture("Building", root, {300, 300}, {-330, 0}));
     panel->_troopCountText = Weak<Text>(views::Label("Troop Count", root, {600, 50}, {170, -120}, 26));
-    panel->_prisonTroopCountText = Weak<Text>(views::Label("Prison Troop Count", root, {600, 50}, {170, -170}, 26));
+    panel->_prisonTroopCountText =
+        Weak<Text>(views::Label("Prison Troop Count", root, {600, 50}, {170, -170}, 26));
     panel->_upgradeBuildingLevelText = Weak<Text>(views::Label("Level", root, {600, 50}, {170, 150}, 30));
 
     SceneObject* idle = views::MakeRect("Idle", root, {600, 200}, {170, 20});
     panel->_startUpgradeHolder = Weak<SceneObject>(idle);
-    panel->_upgradeButton = Weak<Button>(views::MakeButton("Upgrade", idle, {300, 100}, {-120, 0}, texts::Term("Upgrade")));
+    panel->_upgradeButton =
+        Weak<Button>(views::MakeButton("Upgrade", idle, {300, 100}, {-120, 0}, texts::Term("Upgrade")));
     panel->_buildingInfoButton = Weak<Button>(views::MakeButton("Info", idle, {100, 100}, {120, 0}, "i"));
 
     SceneObject* upgrading = views::MakeRect("Upgrading", root, {600, 200}, {170, 20});
     upgrading->SetActive(false);
     panel->_speedupUpgradeHolder = Weak<SceneObject>(upgrading);
     panel->_speedupBuildingLevelText = Weak<Text>(views::Label("Level", upgrading, {600, 40}, {0, 80}, 26));
-    panel->_speedupSliderDescription = Weak<Text>(views::Label("Description", upgrading, {400, 40}, {-100, 30}, 24));
+    panel->_speedupSliderDescription =
+        Weak<Text>(views::Label("Description", upgrading, {400, 40}, {-100, 30}, 24));
     Slider* slider = views::MakeSlider("Slider", upgrading, {560, 40}, {0, -10});
     slider->wholeNumbers = false;
     slider->maxValue = 1;
@@ -422,7 +461,8 @@ UIBuildingsStatusHelper* UIBuildingsStatusHelper::Build(SceneObject& parent) {
     auto* background = demolish->AddComponent<Image>();
     background->spriteName = "button_round";
     panel->_demolishButtonBackgroundImage = Weak<Image>(background);
-    panel->_demolishButtonIconImage = Weak<Image>(views::Picture("Icon", demolish, {70, 70}, {0, 0}, "demolish_icon"));
+    panel->_demolishButtonIconImage =
+        Weak<Image>(views::Picture("Icon", demolish, {70, 70}, {0, 0}, "demolish_icon"));
     auto* demolishButton = demolish->AddComponent<UIDemolishBuildingButton>();
     Button* button = demolish->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(background);

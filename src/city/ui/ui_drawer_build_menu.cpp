@@ -41,7 +41,9 @@ namespace {
 
 constexpr float kItemHeight = 160;
 
-bool TutorialActive() { return Ports::Get<TutorialPort>().IsTutorialActive(); }
+bool TutorialActive() {
+    return Ports::Get<TutorialPort>().IsTutorialActive();
+}
 
 const BuildRequirementsData& Table() {
     static const BuildRequirementsData kEmpty;
@@ -53,13 +55,20 @@ const BuildRequirementsData& Table() {
 bool HasOnly(std::int32_t type) {
     const Game& game = Game::Instance();
     switch (type) {
-        case BuildingsTypes::STOREHOUSE: return game.hasStorehouseBuilding;
-        case BuildingsTypes::UNIVERSITY: return game.hasUniversityBuilding;
-        case BuildingsTypes::WATCHTOWER: return game.hasWatchtowerBuilding;
-        case BuildingsTypes::MARKETPLACE: return game.hasMarketplaceBuilding;
-        case BuildingsTypes::EMBASSY: return game.hasEmbassyBuilding;
-        case BuildingsTypes::HALL_OF_WAR: return game.hasHallOfWarBuilding;
-        default: return false;
+        case BuildingsTypes::STOREHOUSE:
+            return game.hasStorehouseBuilding;
+        case BuildingsTypes::UNIVERSITY:
+            return game.hasUniversityBuilding;
+        case BuildingsTypes::WATCHTOWER:
+            return game.hasWatchtowerBuilding;
+        case BuildingsTypes::MARKETPLACE:
+            return game.hasMarketplaceBuilding;
+        case BuildingsTypes::EMBASSY:
+            return game.hasEmbassyBuilding;
+        case BuildingsTypes::HALL_OF_WAR:
+            return game.hasHallOfWarBuilding;
+        default:
+            return false;
     }
 }
 
@@ -71,7 +80,8 @@ UIDrawerBuildMenu* UIDrawerBuildMenu::Find() {
     ScreenManager* screens = bw::Screens();
     if (screens == nullptr) return nullptr;
     const auto found = screens->Screens().find(kScreenName);
-    return found != screens->Screens().end() ? dynamic_cast<UIDrawerBuildMenu*>(found->second.Get()) : nullptr;
+    return found != screens->Screens().end() ? dynamic_cast<UIDrawerBuildMenu*>(found->second.Get())
+                                             : nullptr;
 }
 
 void UIDrawerBuildMenu::Awake() {
@@ -99,7 +109,8 @@ std::vector<UIBuildMenuItem*> UIDrawerBuildMenu::Items() const {
     RectTransform* content = scroller != nullptr ? scroller->content.Get() : nullptr;
     if (content == nullptr) return items;
     for (std::size_t i = 0; i < content->Object().ChildCount(); ++i) {
-        if (auto* item = content->Object().GetChild(i)->GetComponent<UIBuildMenuItem>()) items.push_back(item);
+        if (auto* item = content->Object().GetChild(i)->GetComponent<UIBuildMenuItem>())
+            items.push_back(item);
     }
     return items;
 }
@@ -109,7 +120,8 @@ void UIDrawerBuildMenu::RemoveItems() {
     RectTransform* content = scroller != nullptr ? scroller->content.Get() : nullptr;
     if (content == nullptr) return;
     // At once, so the entries of the next fill are the only children.
-    while (content->Object().ChildCount() > 0) DestroyImmediate(content->Object().GetChild(content->Object().ChildCount() - 1));
+    while (content->Object().ChildCount() > 0)
+        DestroyImmediate(content->Object().GetChild(content->Object().ChildCount() - 1));
     content->sizeDelta.y = 0;
 }
 
@@ -121,7 +133,8 @@ void UIDrawerBuildMenu::SetData(const UICityTileComponent& tile) {
         log::Warn("[city] no controller to fill the build menu on");
         return;
     }
-    host->StartRoutine(FillAtEndOfFrame(Weak<UIDrawerBuildMenu>(this), static_cast<std::int32_t>(tile.CityTileType())));
+    host->StartRoutine(
+        FillAtEndOfFrame(Weak<UIDrawerBuildMenu>(this), static_cast<std::int32_t>(tile.CityTileType())));
 }
 
 Routine UIDrawerBuildMenu::FillAtEndOfFrame(Weak<UIDrawerBuildMenu> self, std::int32_t tileType) {
@@ -129,9 +142,14 @@ Routine UIDrawerBuildMenu::FillAtEndOfFrame(Weak<UIDrawerBuildMenu> self, std::i
     UIDrawerBuildMenu* menu = self.Get();
     if (menu == nullptr) co_return;
     switch (static_cast<UICityTileComponent::TileType>(tileType)) {
-        case UICityTileComponent::TileType::Rural: menu->SetRuralBuildings(); break;
-        case UICityTileComponent::TileType::Urban: menu->SetUrbanBuildings(); break;
-        case UICityTileComponent::TileType::Walls: break;
+        case UICityTileComponent::TileType::Rural:
+            menu->SetRuralBuildings();
+            break;
+        case UICityTileComponent::TileType::Urban:
+            menu->SetUrbanBuildings();
+            break;
+        case UICityTileComponent::TileType::Walls:
+            break;
     }
 }
 
@@ -140,7 +158,9 @@ void UIDrawerBuildMenu::SetUrbanBuildings() {
         switch (type) {
             case BuildingsTypes::HOUSE:
             case BuildingsTypes::BARRACKS:
-            case BuildingsTypes::HOSPITAL: AddChild(type, true); break;
+            case BuildingsTypes::HOSPITAL:
+                AddChild(type, true);
+                break;
             case BuildingsTypes::STOREHOUSE:
             case BuildingsTypes::UNIVERSITY:
             case BuildingsTypes::WATCHTOWER:
@@ -149,7 +169,8 @@ void UIDrawerBuildMenu::SetUrbanBuildings() {
             case BuildingsTypes::HALL_OF_WAR:
                 if (!HasOnly(type)) AddChild(type, true);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -180,7 +201,8 @@ void UIDrawerBuildMenu::CloseView() {
     if (ScreenManager* screens = bw::Screens()) screens->Hide();
 }
 
-void UIDrawerBuildMenu::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+void UIDrawerBuildMenu::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                 const SceneObject& copyRoot) {
     BaseScreen::RetargetCopiedReferences(originalRoot, copyRoot);
     RetargetToCopy(_scroller, originalRoot, copyRoot);
     RetargetToCopy(_menuItemPrefab, originalRoot, copyRoot);
@@ -217,13 +239,15 @@ SceneObject* UIDrawerBuildMenu::Build(SceneObject& parent) {
     // The entry template: picture, name, description or warning, and the whole entry as its button.
     SceneObject* templates = views::MakeRect("Templates", root);
     templates->SetActive(false);
-    auto* entryButton = views::MakeButton<ScaleButton>("Build Menu Item", templates, {1000, kItemHeight - 10}, {}, "");
+    auto* entryButton =
+        views::MakeButton<ScaleButton>("Build Menu Item", templates, {1000, kItemHeight - 10}, {}, "");
     SceneObject* entryObject = &entryButton->Object();
     auto* item = entryObject->AddComponent<UIBuildMenuItem>();
     item->_button = Weak<ScaleButton>(entryButton);
     item->_buildingIcon = Weak<Image>(views::Picture("Building Icon", entryObject, {140, 140}, {-420, 0}));
     item->_buildingName = Weak<Text>(views::Label("Name", entryObject, {700, 50}, {60, 40}, 32));
-    item->_buildingDescription = Weak<Text>(views::Label("Description", entryObject, {700, 70}, {60, -25}, 24));
+    item->_buildingDescription =
+        Weak<Text>(views::Label("Description", entryObject, {700, 70}, {60, -25}, 24));
     Text* warning = views::Label("Warning", entryObject, {700, 70}, {60, -25}, 24, Color{0.8f, 0, 0, 1});
     warning->text = texts::Term("RequirementsNotMet");
     item->_warningDescription = Weak<Text>(warning);
@@ -249,9 +273,11 @@ void UIBuildMenuItem::Set(std::int32_t buildingId, bool isUrban) {
     _isUrban = isUrban;
     SetIcon();
     const bool known = BuildingsTypes::IsType(buildingId);
-    views::SetText(_buildingName, known ? BuildingsTypes::names()[static_cast<std::size_t>(buildingId)] : std::string());
-    views::SetText(_buildingDescription,
-                   known ? BuildingsTypes::shortDescriptions()[static_cast<std::size_t>(buildingId)] : std::string());
+    views::SetText(_buildingName,
+                   known ? BuildingsTypes::names()[static_cast<std::size_t>(buildingId)] : std::string());
+    views::SetText(
+        _buildingDescription,
+        known ? BuildingsTypes::shortDescriptions()[static_cast<std::size_t>(buildingId)] : std::string());
     CheckRequirements(0);
     Weak<UIBuildMenuItem> self(this);
     _requirementObservable = Interval(
@@ -266,13 +292,15 @@ void UIBuildMenuItem::SetIcon() {
     Image* icon = _buildingIcon.Get();
     if (icon == nullptr || !BuildingsTypes::IsType(_buildingId)) return;
     std::string name(BuildingsTypes::stringId()[static_cast<std::size_t>(_buildingId)]);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     name += "_1";
     icon->spriteName = name;
     // From the city-map buildings atlas once it is loaded; until then the picture is named only.
     if (auto* resources = FindObjectOfType<ResourcesHelper>()) {
         if (resources->CityMapBuildings.HasAtlas()) {
-            if (const SpritePtr sprite = resources->CityMapBuildings.GetSprite(name)) icon->atlasName = sprite->texture;
+            if (const SpritePtr sprite = resources->CityMapBuildings.GetSprite(name))
+                icon->atlasName = sprite->texture;
         }
     }
 }
@@ -287,7 +315,8 @@ void UIBuildMenuItem::OpenBuildingDetails() {
     UIDrawerBuildMenu::SelectedBuildingId = _buildingId;
     Utils::ScaleTarget(Object());
     // Entries whose requirements are not met open the window too: it shows what is missing.
-    if (UIWindowUpgradeRequirements* requirements = UIWindowUpgradeRequirements::Find()) requirements->ShowConstructionRequirements(0);
+    if (UIWindowUpgradeRequirements* requirements = UIWindowUpgradeRequirements::Find())
+        requirements->ShowConstructionRequirements(0);
     bw::ShowScreen(UIWindowUpgradeRequirements::kScreenName, false);
 }
 
@@ -305,9 +334,13 @@ std::uint32_t UIBuildingStats::GetVaultCapacity(std::int32_t resourceType, std::
     return Table().GetVaultCapacity(resourceType, level);
 }
 
-void UIBuildingStats::OnEnable() { Set(); }
+void UIBuildingStats::OnEnable() {
+    Set();
+}
 
-void UIBuildingStats::OnDisable() { RemoveRows(); }
+void UIBuildingStats::OnDisable() {
+    RemoveRows();
+}
 
 void UIBuildingStats::RemoveRows() {
     for (const auto& row : rows_) {
@@ -371,7 +404,9 @@ void UIBuildingStats::Set() {
         for (const Row& row : kRows) {
             const std::uint32_t capacity = GetVaultCapacity(row.resource, level);
             const bool dash = row.resource == ResourcesTypes::SILVER && capacity == 0;
-            AddStat(texts::Term(row.label), dash ? std::string("-") : Utils::FormatNumber(static_cast<std::uint64_t>(capacity)), row.icon);
+            AddStat(texts::Term(row.label),
+                    dash ? std::string("-") : Utils::FormatNumber(static_cast<std::uint64_t>(capacity)),
+                    row.icon);
         }
         return;
     }
@@ -380,8 +415,10 @@ void UIBuildingStats::Set() {
     const std::int32_t resourceType = BuildingsTypes::ResourceOf(type);
     const auto resource = Game::Instance().getResource(resourceType);
     AddStat(texts::Term("HourlyIncome"), static_cast<float>(Table().GetProduction(type, level)));
-    AddStat(ResourcesTypes::GetLocalizedResourceCapacity(resourceType), resource ? static_cast<float>(resource->Capacity()) : 0.0f);
-    AddStat(texts::Term("OverallHourlyIncome"), resource ? static_cast<float>(resource->OverallHourlyIncome()) : 0.0f);
+    AddStat(ResourcesTypes::GetLocalizedResourceCapacity(resourceType),
+            resource ? static_cast<float>(resource->Capacity()) : 0.0f);
+    AddStat(texts::Term("OverallHourlyIncome"),
+            resource ? static_cast<float>(resource->OverallHourlyIncome()) : 0.0f);
     if (resourceType == ResourcesTypes::FOOD) {
         AddStat(texts::Term("TotalHourlyUpkeep"), resource ? -static_cast<float>(resource->Upkeep()) : 0.0f);
     }

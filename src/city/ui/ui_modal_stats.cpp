@@ -53,11 +53,17 @@ const BuildRequirementsData& Table() {
     return requirements ? requirements->BuildRequirementsData() : kEmpty;
 }
 
-std::string Kilo(std::int64_t value) { return Utils::FormatNumberKilo(value); }
-std::string Percent(std::int64_t value) { return Kilo(value) + " %"; }
+std::string Kilo(std::int64_t value) {
+    return Utils::FormatNumberKilo(value);
+}
+std::string Percent(std::int64_t value) {
+    return Kilo(value) + " %";
+}
 
 // Whether the term has a translation (the texts themselves go through texts::Term).
-bool HasTerm(const std::string& key) { return Localization::Instance().Has(key); }
+bool HasTerm(const std::string& key) {
+    return Localization::Instance().Has(key);
+}
 
 std::vector<std::string> Terms(std::initializer_list<const char*> keys) {
     std::vector<std::string> texts;
@@ -91,27 +97,41 @@ struct BuildingTable {
 // Description, detail columns and bonus column title of each building type with statistics.
 const std::map<std::int32_t, BuildingTable>& BuildingTables() {
     static const std::map<std::int32_t, BuildingTable> tables = {
-        {BuildingsTypes::CASTLE, {"CastleBuildingLongDescription", {"MarchCapacity", "TotalMarches", "MaxAllianceHelp"},
-                                  "CastleMoreInfoRightColumnHeader"}},
+        {BuildingsTypes::CASTLE,
+         {"CastleBuildingLongDescription",
+          {"MarchCapacity", "TotalMarches", "MaxAllianceHelp"},
+          "CastleMoreInfoRightColumnHeader"}},
         {BuildingsTypes::WALLS, {"WallsMoreInformationTooltip", {"AttackBonus"}, nullptr}},
-        {BuildingsTypes::PRISON_CAMP, {"PrisonCampMoreInformationTooltip",
-                                       {"PrisonCampCapacity", "PrisonCampResurrectCapacity", "PrisonCampReviveTime"},
-                                       "PrisonCampImprisonedKilledPercentage"}},
-        {BuildingsTypes::STOREHOUSE, {"VaultMoreInformationTooltip", {"FoodResource", "WoodResource", "StoneResource", "IronResource"},
-                                      "VaultMoreInfoRightColumnHeader"}},
-        {BuildingsTypes::HOUSE, {"HouseMoreInformationTooltip", {"HourlyIncome", "SilverCapacity", "ResearchTrainingSpeed"},
-                                 "AttackBonus"}},
+        {BuildingsTypes::PRISON_CAMP,
+         {"PrisonCampMoreInformationTooltip",
+          {"PrisonCampCapacity", "PrisonCampResurrectCapacity", "PrisonCampReviveTime"},
+          "PrisonCampImprisonedKilledPercentage"}},
+        {BuildingsTypes::STOREHOUSE,
+         {"VaultMoreInformationTooltip",
+          {"FoodResource", "WoodResource", "StoneResource", "IronResource"},
+          "VaultMoreInfoRightColumnHeader"}},
+        {BuildingsTypes::HOUSE,
+         {"HouseMoreInformationTooltip",
+          {"HourlyIncome", "SilverCapacity", "ResearchTrainingSpeed"},
+          "AttackBonus"}},
         {BuildingsTypes::FARM, {"FarmBuildingLongDescription", {"HourlyIncome", "FoodCapacity"}, nullptr}},
-        {BuildingsTypes::LUMBER_CAMP, {"LumberCampBuildingLongDescription", {"HourlyIncome", "WoodCapacity"}, nullptr}},
-        {BuildingsTypes::IRON_MINE, {"IronMineBuildingLongDescription", {"HourlyIncome", "IronCapacity"}, nullptr}},
-        {BuildingsTypes::QUARRY, {"QuarryBuildingLongDescription", {"HourlyIncome", "StoneCapacity"}, nullptr}},
+        {BuildingsTypes::LUMBER_CAMP,
+         {"LumberCampBuildingLongDescription", {"HourlyIncome", "WoodCapacity"}, nullptr}},
+        {BuildingsTypes::IRON_MINE,
+         {"IronMineBuildingLongDescription", {"HourlyIncome", "IronCapacity"}, nullptr}},
+        {BuildingsTypes::QUARRY,
+         {"QuarryBuildingLongDescription", {"HourlyIncome", "StoneCapacity"}, nullptr}},
         {BuildingsTypes::BARRACKS, {"BarracksMoreInformationTooltip", {"TrainCapacity"}, "ArmyBonuses"}},
         {BuildingsTypes::UNIVERSITY, {"UniversityBuildingLongDescription", {"ResearchSpeedBonus"}, nullptr}},
-        {BuildingsTypes::HOSPITAL, {"HospitalBuildingLongDescription", {"HealCapacity"}, "HospitalMoreInfoRighColumnHeader"}},
+        {BuildingsTypes::HOSPITAL,
+         {"HospitalBuildingLongDescription", {"HealCapacity"}, "HospitalMoreInfoRighColumnHeader"}},
         {BuildingsTypes::WATCHTOWER, {"WatchTowerMoreInfoTooptip", {"WatchTowerAbilities"}, nullptr}},
-        {BuildingsTypes::MARKETPLACE, {"TradeHouseMoreInfoTooltip", {"ResourceHelpCapacity", "TradeTax", "KingTax"},
-                                       "TradeHouseRightColumnHeader"}},
-        {BuildingsTypes::EMBASSY, {"EmbassyMoreInformationToolTip", {"ReinforceCapacity"}, "ResearchTroopDefense"}},
+        {BuildingsTypes::MARKETPLACE,
+         {"TradeHouseMoreInfoTooltip",
+          {"ResourceHelpCapacity", "TradeTax", "KingTax"},
+          "TradeHouseRightColumnHeader"}},
+        {BuildingsTypes::EMBASSY,
+         {"EmbassyMoreInformationToolTip", {"ReinforceCapacity"}, "ResearchTroopDefense"}},
         {BuildingsTypes::HALL_OF_WAR, {"RallyPointMoreInformationToolTip", {"RallyCapacity"}, "AttackBonus"}},
     };
     return tables;
@@ -134,7 +154,8 @@ const std::vector<std::pair<const char*, const char*>>* LineKeys(std::int32_t ty
 std::optional<std::string> WatchtowerText(std::int32_t level) {
     const std::string own = "WatchTowerAbility" + std::to_string(level);
     if (Table().DisplayDetailsAsBonus(BuildingsTypes::WATCHTOWER, level)) {
-        const std::int32_t amount = Table().GetTotalBonusesValue(BuildingsTypes::WATCHTOWER, level, "troopAttackDebuffInDefense");
+        const std::int32_t amount =
+            Table().GetTotalBonusesValue(BuildingsTypes::WATCHTOWER, level, "troopAttackDebuffInDefense");
         std::string key = HasTerm(own) ? own : std::string("WatchTowerAbilityMaxLevel");
         if (!HasTerm(key)) return std::nullopt;
         return Utils::ReplaceAll(texts::Term(key), "{AMOUNT}", std::to_string(amount));
@@ -145,7 +166,7 @@ std::optional<std::string> WatchtowerText(std::int32_t level) {
 
 std::string PrisonDescription(std::int32_t level) {
     return Utils::ReplaceAll(texts::Term("PrisonCampMoreInformationTooltip"), "{PERCENTAGE}",
-                                     Kilo(Table().GetImprisonedKilledPercentage(BuildingsTypes::PRISON_CAMP, level)));
+                             Kilo(Table().GetImprisonedKilledPercentage(BuildingsTypes::PRISON_CAMP, level)));
 }
 
 }  // namespace
@@ -154,11 +175,16 @@ std::string PrisonDescription(std::int32_t level) {
 
 float UIComponentStat::PreferredWidth(std::size_t count) {
     switch (count) {
-        case 1: return 500;
-        case 2: return 300;
-        case 3: return 225;
-        case 4: return 150;
-        default: return 120;
+        case 1:
+            return 500;
+        case 2:
+            return 300;
+        case 3:
+            return 225;
+        case 4:
+            return 150;
+        default:
+            return 120;
     }
 }
 
@@ -177,7 +203,8 @@ void UIComponentStat::Set(const std::vector<std::string>& headers, const std::st
     PopulateStats(headers);
 }
 
-void UIComponentStat::Set(std::int32_t index, std::int32_t buildingLevel, const std::vector<std::string>& stats) {
+void UIComponentStat::Set(std::int32_t index, std::int32_t buildingLevel,
+                          const std::vector<std::string>& stats) {
     views::Show(_nameLabel, false);
     views::Show(_indexLabel, true);
     views::SetText(_indexLabel, std::to_string(index));
@@ -185,7 +212,8 @@ void UIComponentStat::Set(std::int32_t index, std::int32_t buildingLevel, const 
     PopulateStats(stats);
 }
 
-void UIComponentStat::Set(std::int32_t /*index*/, const std::string& name, const std::vector<std::string>& stats) {
+void UIComponentStat::Set(std::int32_t /*index*/, const std::string& name,
+                          const std::vector<std::string>& stats) {
     views::Show(_indexLabel, false);
     views::Show(_nameLabel, true);
     views::SetText(_nameLabel, name);
@@ -283,7 +311,8 @@ void UIModalStats::AddHeader(const std::vector<std::string>& headers, const std:
     if (auto* row = copy->GetComponent<UIComponentStat>()) row->Set(headers, indexLabel);
 }
 
-void UIModalStats::AddStatRow(std::int32_t index, std::int32_t buildingLevel, const std::vector<std::string>& stats) {
+void UIModalStats::AddStatRow(std::int32_t index, std::int32_t buildingLevel,
+                              const std::vector<std::string>& stats) {
     SceneObject* copy = CopyRow();
     if (copy == nullptr) return;
     if (index == buildingLevel) _focusedStat = Weak<SceneObject>(copy);
@@ -291,7 +320,8 @@ void UIModalStats::AddStatRow(std::int32_t index, std::int32_t buildingLevel, co
     if (auto* row = copy->GetComponent<UIComponentStat>()) row->Set(index, buildingLevel, stats);
 }
 
-void UIModalStats::AddStatRow(std::int32_t index, const std::string& name, const std::vector<std::string>& stats) {
+void UIModalStats::AddStatRow(std::int32_t index, const std::string& name,
+                              const std::vector<std::string>& stats) {
     SceneObject* copy = CopyRow();
     if (copy == nullptr) return;
     copy->SetActive(true);
@@ -366,17 +396,21 @@ void UIModalStats::SetBuildingData() {
     const BuildingTable& table = found->second;
     const std::int32_t type = _modalClientId;
     if (type == BuildingsTypes::PRISON_CAMP) {
-        views::SetText(_description, PrisonDescription(GameBuildings::Of().GetBuildingLevel(BuildingsTypes::PRISON_CAMP)));
+        views::SetText(_description,
+                       PrisonDescription(GameBuildings::Of().GetBuildingLevel(BuildingsTypes::PRISON_CAMP)));
     } else {
         views::SetText(_description, texts::Term(table.description));
     }
     std::vector<std::string> columns;
     for (const char* column : table.columns) columns.push_back(texts::Term(column));
-    if (type == BuildingsTypes::CASTLE && IsWarFrenzyOn()) columns.push_back(texts::Term("WarFrenzyLevelInformation"));
+    if (type == BuildingsTypes::CASTLE && IsWarFrenzyOn())
+        columns.push_back(texts::Term("WarFrenzyLevelInformation"));
     AddHeader(columns, "");
     AddBuildingDetails();
 
-    const bool bonusColumn = table.bonusTitle != nullptr && (type != BuildingsTypes::CASTLE || ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf());
+    const bool bonusColumn =
+        table.bonusTitle != nullptr &&
+        (type != BuildingsTypes::CASTLE || ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf());
     if (!bonusColumn) return;
     AddHeader({texts::Term(table.bonusTitle)}, "");
     AddBuildingBonuses();
@@ -392,12 +426,13 @@ void UIModalStats::AddBuildingDetails() {
         Values values;
         switch (type) {
             case BuildingsTypes::CASTLE:
-                values = {Kilo(t.GetMarchSize(level)), Kilo(t.GetActiveMarchesCapacity(level)), Kilo(t.GetMaxAllianceHelp(level))};
+                values = {Kilo(t.GetMarchSize(level)), Kilo(t.GetActiveMarchesCapacity(level)),
+                          Kilo(t.GetMaxAllianceHelp(level))};
                 if (warFrenzy) {
                     const auto duration = durations.find(static_cast<std::uint32_t>(level));
-                    values.push_back(duration != durations.end()
-                                         ? Utils::FormatTimeFriendlyShortWithSeconds(static_cast<float>(duration->second))
-                                         : std::string());
+                    values.push_back(duration != durations.end() ? Utils::FormatTimeFriendlyShortWithSeconds(
+                                                                       static_cast<float>(duration->second))
+                                                                 : std::string());
                 }
                 break;
             case BuildingsTypes::WALLS:
@@ -409,7 +444,8 @@ void UIModalStats::AddBuildingDetails() {
                           Utils::FormatTimeShort(static_cast<float>(t.GetLiberateTime(type, level)))};
                 break;
             case BuildingsTypes::STOREHOUSE:
-                for (std::int32_t resource : {ResourcesTypes::FOOD, ResourcesTypes::WOOD, ResourcesTypes::STONE, ResourcesTypes::IRON}) {
+                for (std::int32_t resource : {ResourcesTypes::FOOD, ResourcesTypes::WOOD,
+                                              ResourcesTypes::STONE, ResourcesTypes::IRON}) {
                     values.push_back(Kilo(t.GetVaultCapacity(resource, level)));
                 }
                 break;
@@ -440,9 +476,14 @@ void UIModalStats::AddBuildingDetails() {
                 values = {Kilo(t.GetResourceHelpCapacity(level)), Kilo(t.GetTradeTax(level)),
                           Utils::FormatNumberDecimal(t.GetKingTax(level), 1)};
                 break;
-            case BuildingsTypes::EMBASSY: values = {Kilo(t.GetEmbassyReinforceCapacity(level))}; break;
-            case BuildingsTypes::HALL_OF_WAR: values = {Kilo(t.GetHallOfWarRallyCapacity(level))}; break;
-            default: return;
+            case BuildingsTypes::EMBASSY:
+                values = {Kilo(t.GetEmbassyReinforceCapacity(level))};
+                break;
+            case BuildingsTypes::HALL_OF_WAR:
+                values = {Kilo(t.GetHallOfWarRallyCapacity(level))};
+                break;
+            default:
+                return;
         }
         AddStatRow(level, highlighted, values);
     }
@@ -454,30 +495,46 @@ void UIModalStats::AddBuildingBonuses() {
     const std::int32_t highlighted = HighlightedBuildingLevel();
     std::int32_t first = 21;
     switch (type) {
-        case BuildingsTypes::CASTLE: first = 25; break;
-        case BuildingsTypes::BARRACKS: first = 1; break;
+        case BuildingsTypes::CASTLE:
+            first = 25;
+            break;
+        case BuildingsTypes::BARRACKS:
+            first = 1;
+            break;
         case BuildingsTypes::PRISON_CAMP:
         case BuildingsTypes::STOREHOUSE:
         case BuildingsTypes::HOUSE:
         case BuildingsTypes::HOSPITAL:
         case BuildingsTypes::MARKETPLACE:
         case BuildingsTypes::EMBASSY:
-        case BuildingsTypes::HALL_OF_WAR: break;
-        default: return;
+        case BuildingsTypes::HALL_OF_WAR:
+            break;
+        default:
+            return;
     }
     for (std::int32_t level = first; level <= Game::constructionMaxLevel; ++level) {
         std::string value;
         switch (type) {
-            case BuildingsTypes::CASTLE: value = Utils::FormatNumber(t.GetReward(type, level, "allRallyCapacity")); break;
+            case BuildingsTypes::CASTLE:
+                value = Utils::FormatNumber(t.GetReward(type, level, "allRallyCapacity"));
+                break;
             case BuildingsTypes::PRISON_CAMP:
                 value = Percent(t.GetImprisonedKilledPercentage(type, level));
                 if (level == highlighted) views::SetText(_description, PrisonDescription(level));
                 break;
-            case BuildingsTypes::STOREHOUSE: value = texts::Term("VaultTableRightColumnContent"); break;
+            case BuildingsTypes::STOREHOUSE:
+                value = texts::Term("VaultTableRightColumnContent");
+                break;
             case BuildingsTypes::HOUSE:
-            case BuildingsTypes::HALL_OF_WAR: value = Percent(t.GetTotalBonusesValue(type, level, "troopAttack")); break;
-            case BuildingsTypes::HOSPITAL: value = Percent(t.GetTotalBonusesValue(type, level, "troopHealth")); break;
-            case BuildingsTypes::EMBASSY: value = Percent(t.GetTotalBonusesValue(type, level, "troopDefense")); break;
+            case BuildingsTypes::HALL_OF_WAR:
+                value = Percent(t.GetTotalBonusesValue(type, level, "troopAttack"));
+                break;
+            case BuildingsTypes::HOSPITAL:
+                value = Percent(t.GetTotalBonusesValue(type, level, "troopHealth"));
+                break;
+            case BuildingsTypes::EMBASSY:
+                value = Percent(t.GetTotalBonusesValue(type, level, "troopDefense"));
+                break;
             case BuildingsTypes::BARRACKS:
             case BuildingsTypes::MARKETPLACE: {
                 bool allMissing = true;
@@ -487,13 +544,15 @@ void UIModalStats::AddBuildingBonuses() {
                     if (v != -1) allMissing = false;
                     // Every key after the first starts its line with a break, so a first key below
                     // 1 leaves the cell starting with one.
-                    if (v >= 1) value += std::string(firstKey ? "" : "\n") + Kilo(v) + " % " + texts::Term(title);
+                    if (v >= 1)
+                        value += std::string(firstKey ? "" : "\n") + Kilo(v) + " % " + texts::Term(title);
                     firstKey = false;
                 }
                 if (allMissing) continue;
                 break;
             }
-            default: return;
+            default:
+                return;
         }
         AddStatRow(level, highlighted, {value});
     }
@@ -505,7 +564,8 @@ void UIModalStats::AddDemolishButton() {
     const auto& building = GameManager::buildingTiles[static_cast<std::size_t>(tile)];
     SceneObject* button = _demolishButton.Get();
     RectTransform* content = _content.Get();
-    if (!building || button == nullptr || content == nullptr || !Table().CanDemolish(building->Type())) return;
+    if (!building || button == nullptr || content == nullptr || !Table().CanDemolish(building->Type()))
+        return;
     SceneObject* copy = InstantiateWithReferences(*button, &content->Object());
     copy->SetName("Demolish");
     rows_.emplace_back(copy);
@@ -549,13 +609,16 @@ void UIModalStats::AddBonuses(std::int32_t kind) {
     };
     const auto details = commanders.SkillDetails();
     std::vector<Group> groups;
-    const std::optional<std::int32_t> preset = _isPreset ? std::optional<std::int32_t>(_modalClientId) : std::nullopt;
+    const std::optional<std::int32_t> preset =
+        _isPreset ? std::optional<std::int32_t>(_modalClientId) : std::nullopt;
     for (const auto& detail : details) {
         if (detail.Kind != kind) continue;
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.id == detail.Group; });
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.id == detail.Group; });
         if (group == groups.end()) group = groups.insert(groups.end(), Group{detail.Group, nullptr, 0});
         if (group->representative == nullptr && detail.Rank == 1) group->representative = &detail;
-        group->value += commanders.GetSkillReward(detail.Skill, commanders.GetSkillCurrentLevel(detail.Skill, preset));
+        group->value +=
+            commanders.GetSkillReward(detail.Skill, commanders.GetSkillCurrentLevel(detail.Skill, preset));
     }
 
     std::set<std::int32_t>& listed = listedBonuses_;
@@ -583,7 +646,8 @@ void UIModalStats::AddBonuses(std::int32_t kind) {
         if (listed.contains(t) || kNeverListed.contains(t)) continue;
         const float v = commanders.GetBonusValue(t);
         if (v <= 0) continue;
-        const std::string text = t == kFasterRallyPreparation ? General(v) + " " + texts::Term("Seconds") : General(v) + " %";
+        const std::string text =
+            t == kFasterRallyPreparation ? General(v) + " " + texts::Term("Seconds") : General(v) + " %";
         AddStatRow(t, BonusTypes::GetBonusLocalizedName(t), {text});
     }
 }
@@ -644,15 +708,21 @@ void UIModalStats::SetForAllianceExpertise(const StatsAllianceResearch& research
     AddAllianceExpertiseDetails(research);
 }
 
-std::string UIModalStats::GetFormattedAllianceResearchBonus(const StatsAllianceResearch& research, float val) {
+std::string UIModalStats::GetFormattedAllianceResearchBonus(const StatsAllianceResearch& research,
+                                                            float val) {
     const std::string n = Utils::FormatNumber(val);
     switch (research.Type) {
-        case StatsAllianceResearch::AllianceHelp: return "+ " + n + " " + texts::Term("Seconds");
+        case StatsAllianceResearch::AllianceHelp:
+            return "+ " + n + " " + texts::Term("Seconds");
         case StatsAllianceResearch::GreaterAlliance:
-        case StatsAllianceResearch::GreaterAlliance2: return "+ " + n + " " + texts::Term("Members");
-        case StatsAllianceResearch::AllRallyCapacity: return "+ " + n + " " + texts::Term("Troops");
-        case StatsAllianceResearch::FasterRallyPreparation: return "- " + n + " " + texts::Term("Seconds");
-        default: return "+ " + n + "%";
+        case StatsAllianceResearch::GreaterAlliance2:
+            return "+ " + n + " " + texts::Term("Members");
+        case StatsAllianceResearch::AllRallyCapacity:
+            return "+ " + n + " " + texts::Term("Troops");
+        case StatsAllianceResearch::FasterRallyPreparation:
+            return "- " + n + " " + texts::Term("Seconds");
+        default:
+            return "+ " + n + "%";
     }
 }
 
@@ -692,8 +762,10 @@ void UIModalStats::AddAllianceExpertiseDetails(const StatsAllianceResearch& rese
     for (const auto& level : research.Levels) {
         Values values;
         const std::string bonus = General(level.expertise.Bonus);
-        if (resourcePoint) values.push_back(bonus);
-        else if (!shield) values.push_back("+ " + bonus + "%");
+        if (resourcePoint)
+            values.push_back(bonus);
+        else if (!shield)
+            values.push_back("+ " + bonus + "%");
         values.push_back(Utils::FormatTime(level.expertise.Duration));
         values.push_back(Utils::FormatTime(level.expertise.Cooldown));
         AddStatRow(++number, highlighted, values);
@@ -705,14 +777,16 @@ void UIModalStats::AddAllianceExpertiseDetails(const StatsAllianceResearch& rese
     const auto& centre = Game::Instance().ResourceCenterResources;
     if (!centre) return;
     AddHeader(Terms({"FoodResource", "WoodResource", "StoneResource", "IronResource", "SilverResource"}), "");
-    const std::vector<const std::vector<ResourceCenterLevel>*> lists = {&centre->FoodLevels, &centre->WoodLevels, &centre->StoneLevels,
-                                                                         &centre->IronLevels, &centre->SilverLevels};
+    const std::vector<const std::vector<ResourceCenterLevel>*> lists = {
+        &centre->FoodLevels, &centre->WoodLevels, &centre->StoneLevels, &centre->IronLevels,
+        &centre->SilverLevels};
     std::size_t rows = 0;
     for (const auto* list : lists) rows = std::max(rows, list->size());
     rows = std::min<std::size_t>(rows, 10);
     for (std::size_t i = 0; i < rows; ++i) {
         Values values;
-        for (const auto* list : lists) values.push_back(i < list->size() ? Kilo((*list)[i].InitialAmount) : std::string());
+        for (const auto* list : lists)
+            values.push_back(i < list->size() ? Kilo((*list)[i].InitialAmount) : std::string());
         AddStatRow(static_cast<std::int32_t>(i + 1), highlighted, values);
     }
 }
@@ -760,17 +834,21 @@ SceneObject* UIModalStats::Build(SceneObject& parent) {
     scroll->viewport = Weak<RectTransform>(scrollObject->GetComponent<RectTransform>());
     modal->_scrollRect = Weak<ScrollRect>(scroll);
     modal->_content = Weak<RectTransform>(content);
-    modal->_scrollRectEnsureVisible = Weak<ScrollRectEnsureVisible>(scrollObject->AddComponent<ScrollRectEnsureVisible>());
+    modal->_scrollRectEnsureVisible =
+        Weak<ScrollRectEnsureVisible>(scrollObject->AddComponent<ScrollRectEnsureVisible>());
 
     // The row template: background, header background, arrow, the first cell and five value cells.
     SceneObject* templates = views::MakeRect("Templates", root);
     templates->SetActive(false);
     SceneObject* rowObject = views::MakeRect("Stat Row", templates, {940, kRowHeight});
     auto* row = rowObject->AddComponent<UIComponentStat>();
-    row->_background = Weak<Image>(views::Picture("Background", rowObject, {940, kRowHeight}, {}, "row_background"));
-    row->_headerBackground = Weak<Image>(views::Picture("Header Background", rowObject, {940, kRowHeight}, {}, "row_header"));
+    row->_background =
+        Weak<Image>(views::Picture("Background", rowObject, {940, kRowHeight}, {}, "row_background"));
+    row->_headerBackground =
+        Weak<Image>(views::Picture("Header Background", rowObject, {940, kRowHeight}, {}, "row_header"));
     row->_headerBackground.Get()->Object().SetActive(false);
-    row->_arrow = Weak<SceneObject>(&views::Picture("Arrow", rowObject, {30, 30}, {-440, 0}, "arrow")->Object());
+    row->_arrow =
+        Weak<SceneObject>(&views::Picture("Arrow", rowObject, {30, 30}, {-440, 0}, "arrow")->Object());
     row->_indexLabel = Weak<Text>(views::Label("Index", rowObject, {160, kRowHeight}, {-380, 0}, 28));
     row->_nameLabel = Weak<Text>(views::Label("Name", rowObject, {400, kRowHeight}, {-250, 0}, 28));
     for (std::size_t i = 0; i < UIComponentStat::kMaxValues; ++i) {
@@ -780,7 +858,8 @@ SceneObject* UIModalStats::Build(SceneObject& parent) {
     modal->_prefab = Weak<UIComponentStat>(row);
 
     // The demolish button copied under the rows of a building that can be demolished.
-    Button* demolish = views::MakeButton("Demolish Button", templates, {400, 100}, {}, texts::Term("Demolish"));
+    Button* demolish =
+        views::MakeButton("Demolish Button", templates, {400, 100}, {}, texts::Term("Demolish"));
     auto* demolishButton = demolish->Object().AddComponent<UIDemolishBuildingButton>();
     demolishButton->_button = Weak<Button>(demolish);
     modal->_demolishButton = Weak<SceneObject>(&demolish->Object());

@@ -12,8 +12,8 @@
 #include "city/ports/city_quests_port.hpp"
 #include "city/ports/city_research_port.hpp"
 #include "city/ports/city_services_port.hpp"
-#include "city/ui/ui_drawer_build_menu.hpp"
 #include "city/ui/building_window_actions.hpp"
+#include "city/ui/ui_drawer_build_menu.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
@@ -34,9 +34,13 @@ namespace {
 namespace bw = building_windows;
 using RequirementType = Requirements::RequirementType;
 
-void Visible(const Weak<Button>& button, bool shown) { views::Show(button, shown); }
+void Visible(const Weak<Button>& button, bool shown) {
+    views::Show(button, shown);
+}
 
-bool IsShown(const Weak<Button>& button) { return button.Get() != nullptr && button->Object().ActiveSelf(); }
+bool IsShown(const Weak<Button>& button) {
+    return button.Get() != nullptr && button->Object().ActiveSelf();
+}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -51,7 +55,9 @@ Routine ResetAfter(Weak<UIUpgradeRequirementsStatusHelper> helper) {
 
 }  // namespace
 
-std::int32_t UIUpgradeRequirementsStatusHelper::_freeSpeedUpMinutes() { return ConstructionOperations::FreeCompletionLimit() / 60; }
+std::int32_t UIUpgradeRequirementsStatusHelper::_freeSpeedUpMinutes() {
+    return ConstructionOperations::FreeCompletionLimit() / 60;
+}
 
 bool UIUpgradeRequirementsStatusHelper::IsLargeSpending(std::int64_t price, std::uint32_t goldOwned) {
     const std::int64_t ninetyPercent = static_cast<std::int64_t>(goldOwned) * 90 / 100;
@@ -72,7 +78,9 @@ bool UIUpgradeRequirementsStatusHelper::AreRequirementsMet() const {
     return window != nullptr && window->AreRequirementsMet;
 }
 
-bool UIUpgradeRequirementsStatusHelper::IsFree() const { return _realTime <= ConstructionOperations::FreeCompletionLimit(); }
+bool UIUpgradeRequirementsStatusHelper::IsFree() const {
+    return _realTime <= ConstructionOperations::FreeCompletionLimit();
+}
 
 bool UIUpgradeRequirementsStatusHelper::SetupConstruction(std::int32_t buildingLevel) {
     _requirementType = RequirementType::Construction;
@@ -88,8 +96,9 @@ bool UIUpgradeRequirementsStatusHelper::SetupConstruction(std::int32_t buildingL
     } else {
         const auto building = GameBuildings::Of().GetBuilding(tile);
         if (!building) {
-            const std::string message = "[GetSelectedTypeFromBuildings] exception: no building on the tile from tileId " +
-                                        std::to_string(tile);
+            const std::string message =
+                "[GetSelectedTypeFromBuildings] exception: no building on the tile from tileId " +
+                std::to_string(tile);
             CrashReporter::Instance().RecordException(message);
             log::Error("{}", message);
             return false;
@@ -99,7 +108,8 @@ bool UIUpgradeRequirementsStatusHelper::SetupConstruction(std::int32_t buildingL
     }
     _isUrbanBuilding = BuildingsTypes::IsUrban(_selectedType);
     views::SetText(_actionButtonLabel, texts::Term(_isNewBuilding ? "Build" : "Upgrade"));
-    views::SetText(_instantActionButtonLabel, texts::Term(_isNewBuilding ? "InstantBuild" : "InstantUpgrade"));
+    views::SetText(_instantActionButtonLabel,
+                   texts::Term(_isNewBuilding ? "InstantBuild" : "InstantUpgrade"));
     views::SetText(_freeActionButtonLabel, texts::Term(_isNewBuilding ? "Build" : "Upgrade"));
     LoadData();
     return true;
@@ -120,9 +130,11 @@ void UIUpgradeRequirementsStatusHelper::SetupResearch(std::int32_t researchType)
 void UIUpgradeRequirementsStatusHelper::LoadData() {
     SetButtonsActions();
     const auto& requirements = Game::Instance().m_Requirements;
-    const std::int32_t baseTime = requirements ? requirements->GetTimeNeeded(_requirementType, _selectedType, _selectedTypeLevel) : 0;
-    _realTime = _requirementType == RequirementType::Construction ? city_bonuses::NewConstructionRealTime(baseTime)
-                                                                  : city_bonuses::NewResearchRealTime(baseTime);
+    const std::int32_t baseTime =
+        requirements ? requirements->GetTimeNeeded(_requirementType, _selectedType, _selectedTypeLevel) : 0;
+    _realTime = _requirementType == RequirementType::Construction
+                    ? city_bonuses::NewConstructionRealTime(baseTime)
+                    : city_bonuses::NewResearchRealTime(baseTime);
     SetButtonsStatus();
     const auto& costs = Game::Instance().m_InstantBuildCosts;
     _goldCost = costs ? costs->getGoldNeeded(_realTime) : 0;
@@ -135,8 +147,12 @@ void UIUpgradeRequirementsStatusHelper::LoadData() {
     views::Show(_typeImageBuilding, construction);
     if (construction) {
         if (Image* icon = _typeImageBuilding.Get()) {
-            const std::string_view id = BuildingsTypes::IsType(_selectedType) ? BuildingsTypes::stringId()[static_cast<std::size_t>(_selectedType)] : "";
-            icon->spriteName = Lower(id) + "_" + std::to_string(Utils::GetBuildingLevelIcon(_selectedTypeLevel, _selectedType));
+            const std::string_view id =
+                BuildingsTypes::IsType(_selectedType)
+                    ? BuildingsTypes::stringId()[static_cast<std::size_t>(_selectedType)]
+                    : "";
+            icon->spriteName = Lower(id) + "_" +
+                               std::to_string(Utils::GetBuildingLevelIcon(_selectedTypeLevel, _selectedType));
         }
     } else if (Image* icon = _typeImage.Get()) {
         icon->spriteName = Ports::Get<CityResearchPort>().ResearchIcon(_selectedType);
@@ -159,7 +175,8 @@ void UIUpgradeRequirementsStatusHelper::SetButtonsStatus() {
         Visible(_freeActionButton, free);
         Visible(_speedUpButton, false);
     }
-    for (const Weak<Button>* button : {&_actionButton, &_instantActionButton, &_freeActionButton, &_speedUpButton}) {
+    for (const Weak<Button>* button :
+         {&_actionButton, &_instantActionButton, &_freeActionButton, &_speedUpButton}) {
         if (IsShown(*button)) views::SetInteractable(*button, met);
     }
 }
@@ -167,7 +184,8 @@ void UIUpgradeRequirementsStatusHelper::SetButtonsStatus() {
 void UIUpgradeRequirementsStatusHelper::Pause(const std::vector<const Weak<Button>*>& buttons) {
     for (const Weak<Button>* button : buttons) views::SetInteractable(*button, false);
     pause_.Stop();
-    if (IsActiveAndEnabled()) pause_ = StartRoutine(ResetAfter(Weak<UIUpgradeRequirementsStatusHelper>(this)));
+    if (IsActiveAndEnabled())
+        pause_ = StartRoutine(ResetAfter(Weak<UIUpgradeRequirementsStatusHelper>(this)));
 }
 
 void UIUpgradeRequirementsStatusHelper::SetButtonsActions() {
@@ -177,7 +195,8 @@ void UIUpgradeRequirementsStatusHelper::SetButtonsActions() {
     using H = UIUpgradeRequirementsStatusHelper;
     Weak<H> self(this);
     // The action, then the pause of the named buttons.
-    const auto listen = [self](const Weak<Button>& button, void (H::*action)(), std::vector<const Weak<Button>*> paused) {
+    const auto listen = [self](const Weak<Button>& button, void (H::*action)(),
+                               std::vector<const Weak<Button>*> paused) {
         if (Button* b = button.Get()) {
             b->onClick.AddListener([self, action, paused] {
                 if (auto* h = self.Get()) (h->*action)();
@@ -196,11 +215,13 @@ void UIUpgradeRequirementsStatusHelper::SetButtonsActions() {
 }
 
 bool UIUpgradeRequirementsStatusHelper::CastleToSix() const {
-    return _selectedType == BuildingsTypes::CASTLE && _selectedTypeLevel == 6 && city_items::AreBeginnerTeleportsAvailable();
+    return _selectedType == BuildingsTypes::CASTLE && _selectedTypeLevel == 6 &&
+           city_items::AreBeginnerTeleportsAvailable();
 }
 
 void UIUpgradeRequirementsStatusHelper::CountCastleLevelUp() const {
-    if (_selectedType == BuildingsTypes::CASTLE) Ports::Get<CityServicesPort>().CountCastleLevelUp(_selectedTypeLevel);
+    if (_selectedType == BuildingsTypes::CASTLE)
+        Ports::Get<CityServicesPort>().CountCastleLevelUp(_selectedTypeLevel);
 }
 
 void UIUpgradeRequirementsStatusHelper::StartBuild() {
@@ -218,15 +239,16 @@ void UIUpgradeRequirementsStatusHelper::StartBuild() {
         ConstructionOperations::CreateBuilding(type);
         return;
     }
-    bw::Popup("BuildingInProgress", "BuildInProgressSpeedUpCurrentBuild",
-              [] {
-                  if (GameBuildings::Of().GetFreeBuilder() != 0) {
-                      bw::HideTopBehindPopup();
-                      return;
-                  }
-                  bw::OpenSpeedUps(GameBuildings::Of().GetFastestBuildTimer(), false);
-              },
-              [] { bw::HideTopBehindPopup(); });
+    bw::Popup(
+        "BuildingInProgress", "BuildInProgressSpeedUpCurrentBuild",
+        [] {
+            if (GameBuildings::Of().GetFreeBuilder() != 0) {
+                bw::HideTopBehindPopup();
+                return;
+            }
+            bw::OpenSpeedUps(GameBuildings::Of().GetFastestBuildTimer(), false);
+        },
+        [] { bw::HideTopBehindPopup(); });
 }
 
 void UIUpgradeRequirementsStatusHelper::StartInstantBuild() {
@@ -249,12 +271,13 @@ void UIUpgradeRequirementsStatusHelper::StartInstantBuild() {
 void UIUpgradeRequirementsStatusHelper::CheckInstantBuildCost() {
     const std::int32_t type = _selectedType;
     if (!IsFree() && IsLargeSpending(_goldCost, Game::Instance().m_GoldAmount)) {
-        bw::Popup("Notice", "GoldSpendConfirmationPopupText",
-                  [type] {
-                      ConstructionOperations::InstantBuild(type);
-                      bw::HideTopBehindPopup();
-                  },
-                  [] { bw::HideTopBehindPopup(); });
+        bw::Popup(
+            "Notice", "GoldSpendConfirmationPopupText",
+            [type] {
+                ConstructionOperations::InstantBuild(type);
+                bw::HideTopBehindPopup();
+            },
+            [] { bw::HideTopBehindPopup(); });
         return;
     }
     ConstructionOperations::InstantBuild(type);
@@ -267,11 +290,12 @@ void UIUpgradeRequirementsStatusHelper::StartResearch() {
         return;
     }
     Weak<UIUpgradeRequirementsStatusHelper> self(this);
-    bw::Popup("ResearchInProgress", "ResearchInProgressSpeedUpCurrentResearch",
-              [self] {
-                  if (auto* h = self.Get()) h->ShowSpeedUpsWindow();
-              },
-              [] { bw::HideTopBehindPopup(); });
+    bw::Popup(
+        "ResearchInProgress", "ResearchInProgressSpeedUpCurrentResearch",
+        [self] {
+            if (auto* h = self.Get()) h->ShowSpeedUpsWindow();
+        },
+        [] { bw::HideTopBehindPopup(); });
 }
 
 void UIUpgradeRequirementsStatusHelper::StartInstantResearch() {
@@ -280,12 +304,13 @@ void UIUpgradeRequirementsStatusHelper::StartInstantResearch() {
     const std::int32_t level = _selectedTypeLevel;
     const std::int32_t gold = _goldCost;
     if (IsLargeSpending(_goldCost, Game::Instance().m_GoldAmount)) {
-        bw::Popup("Notice", "GoldSpendConfirmationPopupText",
-                  [type, level, gold] {
-                      Ports::Get<CityResearchPort>().StartInstantResearch(type, level, gold);
-                      bw::HideTopBehindPopup();
-                  },
-                  [] { bw::HideTopBehindPopup(); });
+        bw::Popup(
+            "Notice", "GoldSpendConfirmationPopupText",
+            [type, level, gold] {
+                Ports::Get<CityResearchPort>().StartInstantResearch(type, level, gold);
+                bw::HideTopBehindPopup();
+            },
+            [] { bw::HideTopBehindPopup(); });
     } else {
         Ports::Get<CityResearchPort>().StartInstantResearch(type, level, gold);
     }
@@ -302,9 +327,12 @@ void UIUpgradeRequirementsStatusHelper::ShowSpeedUpsWindow() {
 }
 
 void UIUpgradeRequirementsStatusHelper::ShowTeleportWarning(std::function<void()> action) {
-    bw::Popup("BeginnerTeleportWarningTitle", "BeginnerTeleportWarningDescription", std::move(action), [] { bw::HideTopBehindPopup(); });
+    bw::Popup("BeginnerTeleportWarningTitle", "BeginnerTeleportWarningDescription", std::move(action),
+              [] { bw::HideTopBehindPopup(); });
 }
 
-void UIUpgradeRequirementsStatusHelper::CloseCurrentGuide() { Ports::Get<CityQuestsPort>().CloseCurrentGuide(); }
+void UIUpgradeRequirementsStatusHelper::CloseCurrentGuide() {
+    Ports::Get<CityQuestsPort>().CloseCurrentGuide();
+}
 
 }  // namespace bluegray

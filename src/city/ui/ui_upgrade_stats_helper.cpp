@@ -40,8 +40,8 @@ struct Collector {
 
     std::int32_t Previous() const { return level > 1 ? level - 1 : 0; }
 
-    void Add(std::string icon, std::string label, float upgrade, std::uint32_t total, const WidgetAtlas* atlas,
-             bool percentage = false, bool time = false) {
+    void Add(std::string icon, std::string label, float upgrade, std::uint32_t total,
+             const WidgetAtlas* atlas, bool percentage = false, bool time = false) {
         rows.emplace_back(std::move(icon), std::move(label), upgrade, total, atlas, percentage, time);
     }
 
@@ -56,26 +56,39 @@ struct Collector {
         const auto rewards = requirements ? requirements->GetRewards(kind, type, level) : std::nullopt;
         if (!rewards) return;
         for (const auto& [key, value] : *rewards) {
-            if (key == "commanders" || key == "resource" || key == "items" || key == "xp" || key == "power") continue;
+            if (key == "commanders" || key == "resource" || key == "items" || key == "xp" || key == "power")
+                continue;
             struct Row {
-                const char* icon;  // none: the adviser's icon
-                const char* label; // none: the key in words
+                const char* icon;   // none: the adviser's icon
+                const char* label;  // none: the key in words
                 std::uint32_t total;
                 bool percentage;
             };
             std::optional<Row> row;
-            if (key == "reinforceCapacity") row = Row{"reinforce_icon", "ReinforceCapacity", U(table.GetEmbassyReinforceCapacity(level)), false};
-            else if (key == "resourceHelpCapacity") row = Row{nullptr, "ResourceHelpCapacity", U(table.GetResourceHelpCapacity(level)), false};
-            else if (key == "collectionLimit") row = Row{"gold_l", nullptr, U(table.GetTotalCollectionLimit(level)), false};
-            else if (key == "marchesCapacity") row = Row{"attack_icon", "MarchCapacity", U(table.GetActiveMarchesCapacity(level)), false};
-            else if (key == "rallyCapacity") row = Row{"rally_icon", "RallyCapacity", U(table.GetHallOfWarRallyCapacity(level)), false};
-            else if (key == "extraMarchCapacity") row = Row{"marchSizeBooster", "ExtraMarchCapacity", table.GetMarchSize(level), false};
-            else if (key == "allianceHelp") row = Row{"alliance_help_all", "HelpAllTitleWindow", U(table.GetMaxAllianceHelp(level)), false};
-            else if (key == "kingTaxReduction") row = Row{nullptr, "KingTax", 0, true};
-            else if (key == "taxReduction") row = Row{nullptr, "TaxReduction", 0, true};
-            else row = Row{nullptr, nullptr, 0, false};
-            Add(row->icon ? row->icon : AdviserIcon(), row->label ? texts::Term(row->label) : Words(key), value, row->total,
-                gameAtlas, row->percentage);
+            if (key == "reinforceCapacity")
+                row = Row{"reinforce_icon", "ReinforceCapacity", U(table.GetEmbassyReinforceCapacity(level)),
+                          false};
+            else if (key == "resourceHelpCapacity")
+                row = Row{nullptr, "ResourceHelpCapacity", U(table.GetResourceHelpCapacity(level)), false};
+            else if (key == "collectionLimit")
+                row = Row{"gold_l", nullptr, U(table.GetTotalCollectionLimit(level)), false};
+            else if (key == "marchesCapacity")
+                row = Row{"attack_icon", "MarchCapacity", U(table.GetActiveMarchesCapacity(level)), false};
+            else if (key == "rallyCapacity")
+                row = Row{"rally_icon", "RallyCapacity", U(table.GetHallOfWarRallyCapacity(level)), false};
+            else if (key == "extraMarchCapacity")
+                row = Row{"marchSizeBooster", "ExtraMarchCapacity", table.GetMarchSize(level), false};
+            else if (key == "allianceHelp")
+                row =
+                    Row{"alliance_help_all", "HelpAllTitleWindow", U(table.GetMaxAllianceHelp(level)), false};
+            else if (key == "kingTaxReduction")
+                row = Row{nullptr, "KingTax", 0, true};
+            else if (key == "taxReduction")
+                row = Row{nullptr, "TaxReduction", 0, true};
+            else
+                row = Row{nullptr, nullptr, 0, false};
+            Add(row->icon ? row->icon : AdviserIcon(), row->label ? texts::Term(row->label) : Words(key),
+                value, row->total, gameAtlas, row->percentage);
         }
     }
 
@@ -104,10 +117,14 @@ struct Collector {
 
     void Benefits() {
         static const std::map<std::int32_t, std::pair<const char*, const char*>> kRows = {
-            {34, {"ResearchAdvancedVaultBonus", "advancedVault"}},     {38, {"ResearchMarchSlotBonus", "marchSlot"}},
-            {39, {"ResearchEquipmentSlot", "ResearchEquipmentSlotBonus"}}, {40, {"ResearchEquipmentSkillPresetBonus", "equipmentSlotPreset"}},
-            {41, {"ResearchMarchPresetBonus", "marchPreset"}},          {45, {"ResearchWonderRallyCapacityBonus", "wonderRallyCapacity"}},
-            {46, {"ResearchAttackRallyCapacityBonus", "attackRallyCapacity"}}, {47, {"ResearchSuppliesSlot1", "equipmentSlot"}},
+            {34, {"ResearchAdvancedVaultBonus", "advancedVault"}},
+            {38, {"ResearchMarchSlotBonus", "marchSlot"}},
+            {39, {"ResearchEquipmentSlot", "ResearchEquipmentSlotBonus"}},
+            {40, {"ResearchEquipmentSkillPresetBonus", "equipmentSlotPreset"}},
+            {41, {"ResearchMarchPresetBonus", "marchPreset"}},
+            {45, {"ResearchWonderRallyCapacityBonus", "wonderRallyCapacity"}},
+            {46, {"ResearchAttackRallyCapacityBonus", "attackRallyCapacity"}},
+            {47, {"ResearchSuppliesSlot1", "equipmentSlot"}},
             {59, {"ResearchSuppliesSlot2", "equipmentSlot"}},
         };
         const CityResearchPort& research = Ports::Get<CityResearchPort>();
@@ -116,7 +133,8 @@ struct Collector {
         const auto found = kRows.find(type);
         const std::string label = found != kRows.end() ? texts::Term(found->second.first) : std::string();
         const std::string icon = found != kRows.end() ? found->second.second : "";
-        Add(icon, label, upgrade, static_cast<std::uint32_t>(research.GetTotalBenefits(type, level)), researchAtlas);
+        Add(icon, label, upgrade, static_cast<std::uint32_t>(research.GetTotalBenefits(type, level)),
+            researchAtlas);
     }
 
     void ResearchBonus() {
@@ -132,15 +150,19 @@ struct Collector {
     }
 
     void Storehouse() {
-        static const char* kLabels[] = {"IncreasedCapacity", "StoneCapacity", "WoodCapacity", "IronCapacity", "FoodCapacity", "SilverCapacity"};
-        const auto rewards = requirements ? requirements->GetResourcesRewards(kind, type, level) : std::nullopt;
+        static const char* kLabels[] = {"IncreasedCapacity", "StoneCapacity", "WoodCapacity",
+                                        "IronCapacity",      "FoodCapacity",  "SilverCapacity"};
+        const auto rewards =
+            requirements ? requirements->GetResourcesRewards(kind, type, level) : std::nullopt;
         if (!rewards) return;
         for (const auto& [resource, amount] : *rewards) {
             (void)amount;
             const std::uint32_t total = table.GetVaultCapacity(resource, level);
             const std::uint32_t previous = level >= 2 ? table.GetVaultCapacity(resource, level - 1) : 0;
-            const float upgrade = level >= 2 && previous != 0 ? static_cast<float>(total) - static_cast<float>(previous) : 0.0f;
-            Add("", texts::Term(kLabels[resource >= 1 && resource <= 5 ? resource : 0]), upgrade, total, nullptr);
+            const float upgrade =
+                level >= 2 && previous != 0 ? static_cast<float>(total) - static_cast<float>(previous) : 0.0f;
+            Add("", texts::Term(kLabels[resource >= 1 && resource <= 5 ? resource : 0]), upgrade, total,
+                nullptr);
         }
     }
 
@@ -149,13 +171,16 @@ struct Collector {
         const auto previousPercentage = table.GetImprisonedKilledPercentage(type, Previous());
         if (percentage != previousPercentage && previousPercentage != 0) {
             Add("", texts::Term("PrisonCampImprisonedKilledPercentage"),
-                static_cast<float>(percentage) - static_cast<float>(previousPercentage), percentage, nullptr, true);
+                static_cast<float>(percentage) - static_cast<float>(previousPercentage), percentage, nullptr,
+                true);
         }
-        Growth(static_cast<std::int32_t>(table.GetCapacity(type, level)), static_cast<std::int32_t>(table.GetCapacity(type, Previous())),
-               "PrisonCampCapacity");
+        Growth(static_cast<std::int32_t>(table.GetCapacity(type, level)),
+               static_cast<std::int32_t>(table.GetCapacity(type, Previous())), "PrisonCampCapacity");
         Growth(static_cast<std::int32_t>(table.GetLiberateCapacity(type, level)),
-               static_cast<std::int32_t>(table.GetLiberateCapacity(type, Previous())), "PrisonCampResurrectCapacity");
-        Add("", texts::Term("PrisonCampReviveTime"), level >= 2 ? static_cast<float>(table.GetLiberateTime(type, level - 1)) : 0.0f,
+               static_cast<std::int32_t>(table.GetLiberateCapacity(type, Previous())),
+               "PrisonCampResurrectCapacity");
+        Add("", texts::Term("PrisonCampReviveTime"),
+            level >= 2 ? static_cast<float>(table.GetLiberateTime(type, level - 1)) : 0.0f,
             table.GetLiberateTime(type, level), nullptr, false, true);
     }
 
@@ -169,15 +194,21 @@ SceneObject* FindObject(const Weak<SceneObject>& object, SceneObject& fallback) 
 
 }  // namespace
 
-std::vector<UpgradeStatRowData> UIUpgradeStatsHelper::Collect(RequirementType requirementType, std::int32_t selectedType,
-                                                              std::int32_t level) {
+std::vector<UpgradeStatRowData> UIUpgradeStatsHelper::Collect(RequirementType requirementType,
+                                                              std::int32_t selectedType, std::int32_t level) {
     std::vector<UpgradeStatRowData> rows;
     const auto& requirements = Game::Instance().m_Requirements;
     static const BuildRequirementsData kEmpty;
     const BuildRequirementsData& table = requirements ? requirements->BuildRequirementsData() : kEmpty;
     ResourcesHelper* resources = FindObjectOfType<ResourcesHelper>();
-    Collector c{requirementType, selectedType, level, requirements.get(), table, resources ? &resources->GameAtlas : nullptr,
-                resources ? &resources->ResearchAtlas : nullptr, rows};
+    Collector c{requirementType,
+                selectedType,
+                level,
+                requirements.get(),
+                table,
+                resources ? &resources->GameAtlas : nullptr,
+                resources ? &resources->ResearchAtlas : nullptr,
+                rows};
     c.Rewards();
     c.Bonuses();
     c.Benefits();
@@ -187,12 +218,14 @@ std::vector<UpgradeStatRowData> UIUpgradeStatsHelper::Collect(RequirementType re
     } else if (requirementType == RequirementType::Construction) {
         const std::int32_t previous = c.Previous();
         if (selectedType >= BuildingsTypes::HOUSE && selectedType <= BuildingsTypes::QUARRY) {
-            c.Growth(table.GetProduction(selectedType, level), table.GetProduction(selectedType, previous), "HourlyIncome");
+            c.Growth(table.GetProduction(selectedType, level), table.GetProduction(selectedType, previous),
+                     "HourlyIncome");
             c.Growth(static_cast<std::int32_t>(table.GetCapacity(selectedType, level)),
                      static_cast<std::int32_t>(table.GetCapacity(selectedType, previous)), "Capacity");
         } else if (selectedType == BuildingsTypes::BARRACKS || selectedType == BuildingsTypes::HOSPITAL) {
             c.Growth(static_cast<std::int32_t>(table.GetCapacity(selectedType, level)),
-                     static_cast<std::int32_t>(table.GetCapacity(selectedType, previous)), "TroopCapacityKey");
+                     static_cast<std::int32_t>(table.GetCapacity(selectedType, previous)),
+                     "TroopCapacityKey");
         } else if (selectedType == BuildingsTypes::STOREHOUSE) {
             c.Storehouse();
         } else if (selectedType == BuildingsTypes::PRISON_CAMP) {
@@ -216,10 +249,12 @@ void UIUpgradeStatsHelper::OnEnable() {
     LoadStats();
 }
 
-void UIUpgradeStatsHelper::OnDisable() { ClearList(); }
+void UIUpgradeStatsHelper::OnDisable() {
+    ClearList();
+}
 
-void UIUpgradeStatsHelper::SetStats(RequirementType requirementType, std::int32_t selectedType, std::int32_t selectedTypeLevel,
-                                    bool forceRefresh) {
+void UIUpgradeStatsHelper::SetStats(RequirementType requirementType, std::int32_t selectedType,
+                                    std::int32_t selectedTypeLevel, bool forceRefresh) {
     _requirementType = requirementType;
     _selectedType = selectedType;
     _selectedTypeLevel = selectedTypeLevel;
@@ -239,7 +274,8 @@ void UIUpgradeStatsHelper::GetStats() {
 
 void UIUpgradeStatsHelper::LoadStats() {
     const std::int32_t level = _selectedTypeLevel;
-    if (Text* current = _currentLevelLabel.Get()) current->text = texts::Term("Level") + " " + (level >= 2 ? std::to_string(level - 1) : "");
+    if (Text* current = _currentLevelLabel.Get())
+        current->text = texts::Term("Level") + " " + (level >= 2 ? std::to_string(level - 1) : "");
     if (Text* next = _nextLevelLabel.Get()) next->text = std::to_string(level);
     if (Button* info = _infoButton.Get()) {
         const bool shown = _requirementType == RequirementType::Research ||

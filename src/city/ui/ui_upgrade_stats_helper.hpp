@@ -37,7 +37,8 @@ class UIUpgradeStatsHelper final : public Component {
     // The parent of the rows (the component's own object when unset).
     Weak<SceneObject> _rowsParent;
 
-    void SetStats(RequirementType requirementType, std::int32_t selectedType, std::int32_t selectedTypeLevel, bool forceRefresh);
+    void SetStats(RequirementType requirementType, std::int32_t selectedType, std::int32_t selectedTypeLevel,
+                  bool forceRefresh);
     void GetStats();
     void LoadStats();
     void ClearList();

@@ -46,9 +46,13 @@ const ActiveSkin& CurrentSkin() {
     return skin ? *skin : kDefault;
 }
 
-bool IsActive(const ItemCastleSkin& item) { return active_skin::IsAsItem(CurrentSkin(), item); }
+bool IsActive(const ItemCastleSkin& item) {
+    return active_skin::IsAsItem(CurrentSkin(), item);
+}
 
-const BaseItemCastleSkin* Data(const ItemCastleSkin* item) { return item != nullptr ? item->TypedData() : nullptr; }
+const BaseItemCastleSkin* Data(const ItemCastleSkin* item) {
+    return item != nullptr ? item->TypedData() : nullptr;
+}
 
 }  // namespace
 
@@ -74,9 +78,13 @@ void UIComponentCastleSkin::Awake() {
     }
 }
 
-void UIComponentCastleSkin::SetAction(std::function<void(UIComponentCastleSkin*)> callback) { action_ = std::move(callback); }
+void UIComponentCastleSkin::SetAction(std::function<void(UIComponentCastleSkin*)> callback) {
+    action_ = std::move(callback);
+}
 
-bool UIComponentCastleSkin::IsAvailable() const { return _item && (_item->IsDefaultSkin() || _item->Amount > 0); }
+bool UIComponentCastleSkin::IsAvailable() const {
+    return _item && (_item->IsDefaultSkin() || _item->Amount > 0);
+}
 
 void UIComponentCastleSkin::Set(std::shared_ptr<ItemCastleSkin> item, std::int32_t index, SkinState state) {
     _item = std::move(item);
@@ -94,12 +102,15 @@ void UIComponentCastleSkin::Set(std::shared_ptr<ItemCastleSkin> item, std::int32
     }
     if (Image* image = _image.Get()) {
         image->atlasName = kCastleAtlas;
-        image->spriteName = _item->IsDefaultSkin() ? std::string("fort15_icon")
-                                                   : "fort_" + _item->SkinType() + "_icon" + (IsAvailable() ? "" : "_gray");
+        image->spriteName = _item->IsDefaultSkin()
+                                ? std::string("fort15_icon")
+                                : "fort_" + _item->SkinType() + "_icon" + (IsAvailable() ? "" : "_gray");
     }
 }
 
-void UIComponentCastleSkin::Set() { Set(_item, Index, _state); }
+void UIComponentCastleSkin::Set() {
+    Set(_item, Index, _state);
+}
 
 void UIComponentCastleSkin::SetState(SkinState state) {
     _state = state;
@@ -121,7 +132,8 @@ void UIComponentCastleSkin::Consume() {
     Set();
 }
 
-void UIComponentCastleSkin::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+void UIComponentCastleSkin::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                     const SceneObject& copyRoot) {
     RetargetToCopy(_duration, originalRoot, copyRoot);
     RetargetToCopy(_count, originalRoot, copyRoot);
     RetargetToCopy(_image, originalRoot, copyRoot);
@@ -144,7 +156,8 @@ void UICastleSkinBonus::Set(const std::string& value, Color valueColor, std::int
     icon->spriteName = details->ImageName;
 }
 
-void UICastleSkinBonus::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+void UICastleSkinBonus::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                 const SceneObject& copyRoot) {
     RetargetToCopy(_bonusValue, originalRoot, copyRoot);
     RetargetToCopy(_bonusIcon, originalRoot, copyRoot);
 }
@@ -165,7 +178,9 @@ void UIViewCastleSkins::Awake() {
     bind(_nextButton, &UIViewCastleSkins::OnNextSkin);
 }
 
-void UIViewCastleSkins::OnEnable() { Set(); }
+void UIViewCastleSkins::OnEnable() {
+    Set();
+}
 
 void UIViewCastleSkins::OnDisable() {
     _timerObservable.Dispose();
@@ -201,7 +216,8 @@ void UIViewCastleSkins::AddCastleSkin(std::shared_ptr<ItemCastleSkin> item) {
     if (prefab == nullptr || group == nullptr || !item) return;
     SceneObject* copy = InstantiateWithReferences(prefab->Object(), group);
     copy->SetName("Skin " + std::to_string(_skinIndex));
-    if (auto* rect = copy->GetComponent<RectTransform>()) rect->anchoredPosition = {-400.0f + 180.0f * static_cast<float>(_skinIndex), 0};
+    if (auto* rect = copy->GetComponent<RectTransform>())
+        rect->anchoredPosition = {-400.0f + 180.0f * static_cast<float>(_skinIndex), 0};
     copy->SetActive(true);
     auto* entry = copy->GetComponent<UIComponentCastleSkin>();
     _skins.emplace_back(entry);
@@ -212,7 +228,9 @@ void UIViewCastleSkins::AddCastleSkin(std::shared_ptr<ItemCastleSkin> item) {
         _selectedSkinItem = item;
     }
     using State = UIComponentCastleSkin::SkinState;
-    entry->SetState(active ? State::Active : (_selectedSkinItem && _selectedSkinItem == item ? State::Selected : State::Idle));
+    entry->SetState(active
+                        ? State::Active
+                        : (_selectedSkinItem && _selectedSkinItem == item ? State::Selected : State::Idle));
     Weak<UIViewCastleSkins> self(this);
     entry->SetAction([self](UIComponentCastleSkin* chosen) {
         if (UIViewCastleSkins* view = self.Get()) view->OnSelectSkin(chosen);
@@ -254,7 +272,8 @@ void UIViewCastleSkins::AnimateImage(const std::string& spriteName) {
         RectTransform* offset = _castlePreviewOffset.Get();
         if (frame != nullptr) frame->localScale = Vector3::One() * (ebf ? 0.56f : 0.715f);
         if (offset != nullptr) offset->anchoredPosition = {0, ebf ? -480.0f : -275.0f};
-        if (frame != nullptr && _bonuses.Get() != nullptr) frame->Object().SetSiblingIndex(_bonuses.Get()->Object().SiblingIndex());
+        if (frame != nullptr && _bonuses.Get() != nullptr)
+            frame->Object().SetSiblingIndex(_bonuses.Get()->Object().SiblingIndex());
     }
     Image* image = _castleImage.Get();
     if (image == nullptr) return;
@@ -318,13 +337,14 @@ void UIViewCastleSkins::PopulateBonuses() {
     UIComponentDynamicValuesRow* prefab = _bonusPrefab.Get();
     if (value == 0 || prefab == nullptr || group == nullptr) return;
     const std::pair<std::int32_t, std::pair<std::string, Color>> rows[] = {
-        {data->BonusType, {number, Color{0, 1, 0, 1}}}, {data->CounterBonusType, {"-" + number, Color{1, 0, 0, 1}}}};
+        {data->BonusType, {number, Color{0, 1, 0, 1}}},
+        {data->CounterBonusType, {"-" + number, Color{1, 0, 0, 1}}}};
     for (const auto& [type, look] : rows) {
         SceneObject* copy = InstantiateWithReferences(prefab->Object(), group);
         copy->SetActive(true);
         bonusRows_.emplace_back(copy);
-        copy->GetComponent<UIComponentDynamicValuesRow>()->SetForCastleBonus(BonusTypes::GetBonusLocalizedName(type), look.first,
-                                                                             look.second);
+        copy->GetComponent<UIComponentDynamicValuesRow>()->SetForCastleBonus(
+            BonusTypes::GetBonusLocalizedName(type), look.first, look.second);
     }
 }
 
@@ -332,11 +352,13 @@ void UIViewCastleSkins::SetDuration() {
     _timerObservable.Dispose();
     const ItemCastleSkin* item = _selectedSkinItem.get();
     if (item == nullptr) return;
-    if (Image* background = _durationBackground.Get()) background->color = Utils::HexToColor(item->IsPermanent() ? "81604A" : "EC9029");
+    if (Image* background = _durationBackground.Get())
+        background->color = Utils::HexToColor(item->IsPermanent() ? "81604A" : "EC9029");
     if (item->Id() != CurrentSkin().SkinItemId) {
-        views::SetText(_duration, item->IsPermanent() ? texts::Term("CastleSkinPermanent")
-                                                      : texts::Term("Duration") + " : " +
-                                                            Utils::FormatTimeFriendly(static_cast<float>(item->Quantity())));
+        views::SetText(_duration, item->IsPermanent()
+                                      ? texts::Term("CastleSkinPermanent")
+                                      : texts::Term("Duration") + " : " +
+                                            Utils::FormatTimeFriendly(static_cast<float>(item->Quantity())));
         return;
     }
     Weak<UIViewCastleSkins> self(this);
@@ -355,8 +377,10 @@ void UIViewCastleSkins::UpdateTimer(std::int64_t /*tick*/) {
         views::SetText(_duration, texts::Term("CastleSkinPermanent"));
         return;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::seconds>(skin.ExpireDate - Clock::ServerNow()).count();
-    views::SetText(_duration, texts::Term("TimeLeft") + " : " + Utils::FormatTime(static_cast<double>(left > 0 ? left : 0)));
+    const auto left =
+        std::chrono::duration_cast<std::chrono::seconds>(skin.ExpireDate - Clock::ServerNow()).count();
+    views::SetText(_duration, texts::Term("TimeLeft") + " : " +
+                                  Utils::FormatTime(static_cast<double>(left > 0 ? left : 0)));
 }
 
 void UIViewCastleSkins::OnSelectSkin(UIComponentCastleSkin* entry) {
@@ -385,7 +409,8 @@ void UIViewCastleSkins::OnPreviousSkin() {
 void UIViewCastleSkins::OnNextSkin() {
     if (_skins.empty()) return;
     const UIComponentCastleSkin* selected = _selectedSkin.Get();
-    const std::size_t at = selected != nullptr ? static_cast<std::size_t>(selected->Index) : _skins.size() - 1;
+    const std::size_t at =
+        selected != nullptr ? static_cast<std::size_t>(selected->Index) : _skins.size() - 1;
     SelectAt(at + 1 >= _skins.size() ? 0 : at + 1);
 }
 
@@ -404,8 +429,9 @@ void UIViewCastleSkins::OnApplySkinButton() {
         return;
     }
     // Replacing a timed skin loses what is left of it: the player confirms first.
-    const std::string text = "<color=#000000>" + texts::Term("CastleSkinReplaceWarning") + "</color>\n\n<color=#981212>" +
-                             texts::Term("CastleSkinReplaceWarning2") + "</color>";
+    const std::string text = "<color=#000000>" + texts::Term("CastleSkinReplaceWarning") +
+                             "</color>\n\n<color=#981212>" + texts::Term("CastleSkinReplaceWarning2") +
+                             "</color>";
     UIWindowGeneralPopup::ShowGeneral(
         [apply] {
             apply();
@@ -423,21 +449,27 @@ void UIViewCastleSkins::OnApplySkinFinished(bool successful) {
     if (_selectedSkinItem && !_selectedSkinItem->IsDefaultSkin()) id = _selectedSkinItem->Id();
     active_skin::ChangeSkin(Game::Instance(), id);
     if (UIComponentCastleSkin* selected = _selectedSkin.Get()) selected->Consume();
-    if (const auto castle = GameBuildings::Of().GetBuilding(0)) city_display::SetBuildingTile(castle, 0, true, false);
+    if (const auto castle = GameBuildings::Of().GetBuilding(0))
+        city_display::SetBuildingTile(castle, 0, true, false);
 }
 
-void UIViewCastleSkins::SetApplyButton(bool state) { views::SetInteractable(_applyButton, state); }
+void UIViewCastleSkins::SetApplyButton(bool state) {
+    views::SetInteractable(_applyButton, state);
+}
 
 Routine UIViewCastleSkins::CenterOnSelectedSkin(Weak<UIViewCastleSkins> self) {
     co_await NextFrame{};
     UIViewCastleSkins* view = self.Get();
-    if (view == nullptr || view->_selectedSkin.Get() == nullptr || view->_skinsScrollRectEnsureVisible.Get() == nullptr) co_return;
+    if (view == nullptr || view->_selectedSkin.Get() == nullptr ||
+        view->_skinsScrollRectEnsureVisible.Get() == nullptr)
+        co_return;
     co_await NextFrame{};
     view = self.Get();
     if (view == nullptr) co_return;
     UIComponentCastleSkin* selected = view->_selectedSkin.Get();
     ScrollRectEnsureVisible* centring = view->_skinsScrollRectEnsureVisible.Get();
-    if (selected != nullptr && centring != nullptr) centring->CenterOnItem(selected->Object().GetComponent<RectTransform>(), 0.2f);
+    if (selected != nullptr && centring != nullptr)
+        centring->CenterOnItem(selected->Object().GetComponent<RectTransform>(), 0.2f);
 }
 
 SceneObject* UIViewCastleSkins::Build(SceneObject& parent) {
@@ -450,7 +482,8 @@ SceneObject* UIViewCastleSkins::Build(SceneObject& parent) {
     view->_castlePreviewOffset = Weak<RectTransform>(offset->GetComponent<RectTransform>());
     view->_castleImage = Weak<Image>(views::Picture("Castle Image", offset, {500, 450}, {}));
     view->_title = Weak<Text>(views::Label("Title", root, {800, 60}, {0, 680}, 40));
-    view->_durationBackground = Weak<Image>(views::Picture("Duration Background", root, {500, 60}, {0, 120}, "duration_background"));
+    view->_durationBackground =
+        Weak<Image>(views::Picture("Duration Background", root, {500, 60}, {0, 120}, "duration_background"));
     view->_duration = Weak<Text>(views::Label("Duration", root, {500, 60}, {0, 120}, 28));
 
     SceneObject* bonuses = views::MakeRect("Bonuses", root, {800, 200}, {0, -40});
@@ -464,9 +497,11 @@ SceneObject* UIViewCastleSkins::Build(SceneObject& parent) {
     SceneObject* group = views::MakeRect("Content", list, {2000, 220});
     scroll->content = Weak<RectTransform>(group->GetComponent<RectTransform>());
     view->_skinsGroup = Weak<SceneObject>(group);
-    view->_skinsScrollRectEnsureVisible = Weak<ScrollRectEnsureVisible>(list->AddComponent<ScrollRectEnsureVisible>());
+    view->_skinsScrollRectEnsureVisible =
+        Weak<ScrollRectEnsureVisible>(list->AddComponent<ScrollRectEnsureVisible>());
 
-    view->_applyButton = Weak<Button>(views::MakeButton("Apply", root, {400, 110}, {0, -560}, texts::Term("Apply")));
+    view->_applyButton =
+        Weak<Button>(views::MakeButton("Apply", root, {400, 110}, {0, -560}, texts::Term("Apply")));
     view->_previousButton = Weak<Button>(views::MakeButton("Previous", root, {100, 100}, {-440, -300}, "<"));
     view->_nextButton = Weak<Button>(views::MakeButton("Next", root, {100, 100}, {440, -300}, ">"));
 
@@ -481,8 +516,10 @@ SceneObject* UIViewCastleSkins::Build(SceneObject& parent) {
     entry->_duration = Weak<Text>(views::Label("Duration", entryObject, {160, 40}, {0, -80}, 22));
     SceneObject* badge = views::MakeRect("Badge", entryObject, {50, 50}, {60, 80});
     entry->_count = Weak<Text>(views::Label("Count", badge, {50, 50}, {}, 22));
-    entry->_selectedIndicator = Weak<SceneObject>(&views::Picture("Selected", entryObject, {160, 200}, {}, "selected_frame")->Object());
-    entry->_activeIndicator = Weak<SceneObject>(&views::Picture("Active", entryObject, {50, 50}, {-60, 80}, "active_mark")->Object());
+    entry->_selectedIndicator = Weak<SceneObject>(
+        &views::Picture("Selected", entryObject, {160, 200}, {}, "selected_frame")->Object());
+    entry->_activeIndicator = Weak<SceneObject>(
+        &views::Picture("Active", entryObject, {50, 50}, {-60, 80}, "active_mark")->Object());
     entryObject->SetActive(false);
     view->_skinPrefab = Weak<UIComponentCastleSkin>(entry);
 

@@ -33,10 +33,11 @@ namespace bw = building_windows;
 
 // Indexed by building type minus 1.
 constexpr std::array<ContentType, 17> kContentByType = {
-    ContentType::Castle,     ContentType::None,       ContentType::PrisonCamp, ContentType::Basic,    ContentType::Basic,
-    ContentType::Basic,      ContentType::Basic,      ContentType::Basic,      ContentType::Basic,    ContentType::Barracks,
-    ContentType::College,    ContentType::Hospital,   ContentType::Watchtower, ContentType::Marketplace,
-    ContentType::None,       ContentType::Garrison,   ContentType::RallyPoint,
+    ContentType::Castle,     ContentType::None,        ContentType::PrisonCamp, ContentType::Basic,
+    ContentType::Basic,      ContentType::Basic,       ContentType::Basic,      ContentType::Basic,
+    ContentType::Basic,      ContentType::Barracks,    ContentType::College,    ContentType::Hospital,
+    ContentType::Watchtower, ContentType::Marketplace, ContentType::None,       ContentType::Garrison,
+    ContentType::RallyPoint,
 };
 
 }  // namespace
@@ -45,44 +46,68 @@ UIWindowBuildingDetails* UIWindowBuildingDetails::Find() {
     ScreenManager* screens = bw::Screens();
     if (screens == nullptr) return nullptr;
     const auto found = screens->Screens().find(kScreenName);
-    return found != screens->Screens().end() ? dynamic_cast<UIWindowBuildingDetails*>(found->second.Get()) : nullptr;
+    return found != screens->Screens().end() ? dynamic_cast<UIWindowBuildingDetails*>(found->second.Get())
+                                             : nullptr;
 }
 
-UIWindowBuildingDetails::BuildingContentType UIWindowBuildingDetails::GetBuildingType(std::int32_t buildingId) {
+UIWindowBuildingDetails::BuildingContentType UIWindowBuildingDetails::GetBuildingType(
+    std::int32_t buildingId) {
     if (buildingId < 1 || buildingId > 17) return ContentType::None;
     return kContentByType[static_cast<std::size_t>(buildingId - 1)];
 }
 
 const char* UIWindowBuildingDetails::ContentViewPrefabName(BuildingContentType type) {
     switch (type) {
-        case ContentType::Basic: return "Content View - Building Stats";
-        case ContentType::Barracks: return "Content View - Barracks";
-        case ContentType::Hospital: return "Content View - Hospital";
-        case ContentType::Garrison: return "Content View - Garrison";
-        case ContentType::PrisonCamp: return "Content View - Prison Camp";
-        case ContentType::College: return "Content View - College";
-        case ContentType::RallyPoint: return "Content View - Rally Point";
-        case ContentType::Watchtower: return "Content View - Watchtower";
-        case ContentType::Marketplace: return "Content View - Marketplace";
-        case ContentType::Castle: return "Content View - Castle";
-        case ContentType::None: break;
+        case ContentType::Basic:
+            return "Content View - Building Stats";
+        case ContentType::Barracks:
+            return "Content View - Barracks";
+        case ContentType::Hospital:
+            return "Content View - Hospital";
+        case ContentType::Garrison:
+            return "Content View - Garrison";
+        case ContentType::PrisonCamp:
+            return "Content View - Prison Camp";
+        case ContentType::College:
+            return "Content View - College";
+        case ContentType::RallyPoint:
+            return "Content View - Rally Point";
+        case ContentType::Watchtower:
+            return "Content View - Watchtower";
+        case ContentType::Marketplace:
+            return "Content View - Marketplace";
+        case ContentType::Castle:
+            return "Content View - Castle";
+        case ContentType::None:
+            break;
     }
     return nullptr;
 }
 
 const char* UIWindowBuildingDetails::ContentName(BuildingContentType type) {
     switch (type) {
-        case ContentType::Basic: return "Basic";
-        case ContentType::Barracks: return "Barracks";
-        case ContentType::Hospital: return "Hospital";
-        case ContentType::Garrison: return "Garrison";
-        case ContentType::PrisonCamp: return "PrisonCamp";
-        case ContentType::College: return "College";
-        case ContentType::RallyPoint: return "RallyPoint";
-        case ContentType::Watchtower: return "Watchtower";
-        case ContentType::Marketplace: return "Marketplace";
-        case ContentType::Castle: return "Castle";
-        case ContentType::None: break;
+        case ContentType::Basic:
+            return "Basic";
+        case ContentType::Barracks:
+            return "Barracks";
+        case ContentType::Hospital:
+            return "Hospital";
+        case ContentType::Garrison:
+            return "Garrison";
+        case ContentType::PrisonCamp:
+            return "PrisonCamp";
+        case ContentType::College:
+            return "College";
+        case ContentType::RallyPoint:
+            return "RallyPoint";
+        case ContentType::Watchtower:
+            return "Watchtower";
+        case ContentType::Marketplace:
+            return "Marketplace";
+        case ContentType::Castle:
+            return "Castle";
+        case ContentType::None:
+            break;
     }
     return "None";
 }
@@ -179,7 +204,8 @@ void UIWindowBuildingDetails::WhenContentExists(BuildingContentType type, double
         return;
     }
     Weak<UIWindowBuildingDetails> self(this);
-    auto routine = [](Weak<UIWindowBuildingDetails> window, BuildingContentType kind, double wait, F action) -> Routine {
+    auto routine = [](Weak<UIWindowBuildingDetails> window, BuildingContentType kind, double wait,
+                      F action) -> Routine {
         if (wait > 0) co_await WaitSeconds{wait};
         const double deadline = Engine::Current().UnscaledTime() + kSetterWaitSeconds;
         while (true) {
@@ -212,7 +238,8 @@ void UIWindowBuildingDetails::SetCastleLeaders() {
 }
 
 void UIWindowBuildingDetails::ViewCastleSkins() {
-    WhenContentExists<UIWindowCastleContent>(ContentType::Castle, 0, [](UIWindowCastleContent& castle) { castle.ViewSkins(); });
+    WhenContentExists<UIWindowCastleContent>(ContentType::Castle, 0,
+                                             [](UIWindowCastleContent& castle) { castle.ViewSkins(); });
 }
 
 void UIWindowBuildingDetails::OpenOnCastleSkins() {
@@ -220,24 +247,28 @@ void UIWindowBuildingDetails::OpenOnCastleSkins() {
     if (const auto tile = city != nullptr ? city->GetBuildingTileId(BuildingsTypes::CASTLE) : std::nullopt) {
         GameManager::activeTileId = *tile;
     } else {
-        log::Warn("[city] no castle on the city's tiles; the active tile stays {}", GameManager::activeTileId);
+        log::Warn("[city] no castle on the city's tiles; the active tile stays {}",
+                  GameManager::activeTileId);
     }
     ScreenManager* screens = bw::Screens();
     if (screens == nullptr || !screens->HasScreen(kScreenName)) {
         log::Warn("[city] no \"{}\" screen to show the castle skins in", kScreenName);
         return;
     }
-    if (auto* window = dynamic_cast<UIWindowBuildingDetails*>(screens->HideAllAndShow(kScreenName))) window->ViewCastleSkins();
+    if (auto* window = dynamic_cast<UIWindowBuildingDetails*>(screens->HideAllAndShow(kScreenName)))
+        window->ViewCastleSkins();
 }
 
 void UIWindowBuildingDetails::SetUniversity(std::int32_t viewType, bool isGuide) {
-    WhenContentExists<UIWindowCollegeContent>(ContentType::College, 0.5,
-                                              [viewType, isGuide](UIWindowCollegeContent& college) { college.SetTab(viewType, isGuide); });
+    WhenContentExists<UIWindowCollegeContent>(
+        ContentType::College, 0.5,
+        [viewType, isGuide](UIWindowCollegeContent& college) { college.SetTab(viewType, isGuide); });
 }
 
 void UIWindowBuildingDetails::SetRallyWindowActiveTab(std::int32_t rallyType) {
-    WhenContentExists<UIWindowRallyContent>(ContentType::RallyPoint, 0,
-                                            [rallyType](UIWindowRallyContent& rally) { rally.SetActiveTab(rallyType); });
+    WhenContentExists<UIWindowRallyContent>(
+        ContentType::RallyPoint, 0,
+        [rallyType](UIWindowRallyContent& rally) { rally.SetActiveTab(rallyType); });
 }
 
 SceneObject* UIWindowBuildingDetails::Build(SceneObject& parent) {

@@ -37,8 +37,17 @@ class UIWindowBuildingDetails final : public BaseScreen {
     static constexpr double kSetterWaitSeconds = 10.0;
 
     enum class BuildingContentType : std::int32_t {
-        None = -1, Basic = 0, Barracks = 1, Hospital = 2, Garrison = 3, PrisonCamp = 4, College = 5,
-        RallyPoint = 6, Watchtower = 7, Marketplace = 8, Castle = 9,
+        None = -1,
+        Basic = 0,
+        Barracks = 1,
+        Hospital = 2,
+        Garrison = 3,
+        PrisonCamp = 4,
+        College = 5,
+        RallyPoint = 6,
+        Watchtower = 7,
+        Marketplace = 8,
+        Castle = 9,
     };
 
     Weak<Text> _buildingName;

@@ -29,9 +29,13 @@ namespace {
 
 constexpr float kLineHeight = 60;
 
-CityCommandersPort& Commanders() { return Ports::Get<CityCommandersPort>(); }
+CityCommandersPort& Commanders() {
+    return Ports::Get<CityCommandersPort>();
+}
 
-const char* RoleName(CityCommandersPort::Role role) { return role == CityCommandersPort::Role::Mayor ? "Mayor" : "Defender"; }
+const char* RoleName(CityCommandersPort::Role role) {
+    return role == CityCommandersPort::Role::Mayor ? "Mayor" : "Defender";
+}
 
 }  // namespace
 
@@ -73,7 +77,8 @@ SceneObject* UIViewCastleEconomics::AddLine(const SceneObject& prefab) {
     SceneObject* group = _verticalGroup.Get();
     if (group == nullptr) return nullptr;
     SceneObject* copy = InstantiateWithReferences(prefab, group);
-    if (auto* rect = copy->GetComponent<RectTransform>()) rect->anchoredPosition = {0, -kLineHeight * static_cast<float>(rows_.size())};
+    if (auto* rect = copy->GetComponent<RectTransform>())
+        rect->anchoredPosition = {0, -kLineHeight * static_cast<float>(rows_.size())};
     copy->SetActive(true);
     rows_.emplace_back(copy);
     return copy;
@@ -106,9 +111,13 @@ void UIViewCastleEconomics::AddUpkeep(std::uint32_t upkeep) {
     AddRow(texts::Term("TotalHourlyUpkeep"), Utils::FormatNumber(static_cast<std::uint64_t>(upkeep)));
 }
 
-void UIViewCastleEconomics::AddOwnItems(std::uint64_t amount) { AddRow(texts::Term("OwnItems"), Utils::FormatNumber(amount)); }
+void UIViewCastleEconomics::AddOwnItems(std::uint64_t amount) {
+    AddRow(texts::Term("OwnItems"), Utils::FormatNumber(amount));
+}
 
-void UIViewCastleEconomics::AddCapacity(const std::string& text, std::uint64_t capacity) { AddRow(text, Utils::FormatNumber(capacity)); }
+void UIViewCastleEconomics::AddCapacity(const std::string& text, std::uint64_t capacity) {
+    AddRow(text, Utils::FormatNumber(capacity));
+}
 
 std::vector<std::string> UIViewCastleEconomics::Lines() const {
     std::vector<std::string> lines;
@@ -118,7 +127,8 @@ std::vector<std::string> UIViewCastleEconomics::Lines() const {
         if (const auto* header = object->GetComponent<UIComponentListHeader>()) {
             const Image* icon = header->_icon.Get();
             const bool shown = icon != nullptr && icon->Object().ActiveSelf();
-            lines.push_back("[" + header->_title.Get()->text + (shown ? "|" + icon->spriteName : std::string()) + "]");
+            lines.push_back("[" + header->_title.Get()->text +
+                            (shown ? "|" + icon->spriteName : std::string()) + "]");
         } else if (const auto* values = object->GetComponent<UIComponentDynamicValuesRow>()) {
             lines.push_back(values->_itemName.Get()->text + ": " + values->_normalText.Get()->text);
         }
@@ -229,7 +239,9 @@ void UIViewCastleLeaders::OnEnable() {
     });
 }
 
-void UIViewCastleLeaders::OnDisable() { onSetState_.Dispose(); }
+void UIViewCastleLeaders::OnDisable() {
+    onSetState_.Dispose();
+}
 
 void UIViewCastleLeaders::Set(Role role) {
     using State = UIComponentCastleLeader::LeaderComponentState;
@@ -252,8 +264,9 @@ void UIViewCastleLeaders::SetAllNormal() {
 void UIWindowCastle::Awake() {
     _viewsTypes.clear();
     Weak<UIWindowCastle> self(this);
-    for (const auto& [toggle, tab] : {std::pair{_leadersTab, CastleTabs::Leaders}, std::pair{_skinsTab, CastleTabs::Skins},
-                                      std::pair{_economyTab, CastleTabs::Economy}}) {
+    for (const auto& [toggle, tab] :
+         {std::pair{_leadersTab, CastleTabs::Leaders}, std::pair{_skinsTab, CastleTabs::Skins},
+          std::pair{_economyTab, CastleTabs::Economy}}) {
         Toggle* t = toggle.Get();
         if (t == nullptr) continue;
         _viewsTypes[t] = tab;
@@ -269,7 +282,8 @@ void UIWindowCastle::OnEnable() {
 }
 
 void UIWindowCastle::Set() {
-    if (UIViewCastleLeaders* leaders = _leadersView.Get()) leaders->Object().SetActive(_selectedTab == CastleTabs::Leaders);
+    if (UIViewCastleLeaders* leaders = _leadersView.Get())
+        leaders->Object().SetActive(_selectedTab == CastleTabs::Leaders);
     views::Show(_skinsView, _selectedTab == CastleTabs::Skins);
     views::Show(_economyView, _selectedTab == CastleTabs::Economy);
 }
@@ -318,7 +332,8 @@ void UIWindowCastle::RetargetCopiedReferences(const SceneObject& originalRoot, c
 
 namespace {
 
-UIComponentCastleLeader* MakeLeader(SceneObject* parent, const char* name, CityCommandersPort::Role role, float x) {
+UIComponentCastleLeader* MakeLeader(SceneObject* parent, const char* name, CityCommandersPort::Role role,
+                                    float x) {
     SceneObject* card = views::MakeRect(name, parent, {460, 900}, {x, 0});
     auto* leader = card->AddComponent<UIComponentCastleLeader>();
     leader->_role = role;
@@ -330,8 +345,10 @@ UIComponentCastleLeader* MakeLeader(SceneObject* parent, const char* name, CityC
         leader->_talents.emplace_back(views::Label("Talent " + std::to_string(i + 1), card, {440, 44},
                                                    {0, -70.0f - 50.0f * static_cast<float>(i)}, 24));
     }
-    leader->_switchButton = Weak<Button>(views::MakeButton("Switch", card, {200, 90}, {-110, -360}, texts::Term("Change")));
-    leader->_bonusesButton = Weak<Button>(views::MakeButton("Bonuses", card, {200, 90}, {110, -360}, texts::Term("Bonuses")));
+    leader->_switchButton =
+        Weak<Button>(views::MakeButton("Switch", card, {200, 90}, {-110, -360}, texts::Term("Change")));
+    leader->_bonusesButton =
+        Weak<Button>(views::MakeButton("Bonuses", card, {200, 90}, {110, -360}, texts::Term("Bonuses")));
     SceneObject* dim = &views::Picture("Unfocused", card, {460, 900}, {}, "dark_overlay")->Object();
     dim->SetActive(false);
     leader->_unfocusedIndicator = Weak<SceneObject>(dim);
@@ -350,7 +367,9 @@ SceneObject* UIWindowCastle::Build(SceneObject& parent) {
     auto* group = bar->AddComponent<ToggleGroup>();
     window->_toggleGroup = Weak<ToggleGroup>(group);
     const std::pair<const char*, Weak<Toggle> UIWindowCastle::*> tabs[] = {
-        {"Leaders", &UIWindowCastle::_leadersTab}, {"Skins", &UIWindowCastle::_skinsTab}, {"Economy", &UIWindowCastle::_economyTab}};
+        {"Leaders", &UIWindowCastle::_leadersTab},
+        {"Skins", &UIWindowCastle::_skinsTab},
+        {"Economy", &UIWindowCastle::_economyTab}};
     float x = -330;
     for (const auto& [caption, field] : tabs) {
         Toggle* toggle = views::MakeToggle(caption, bar, {320, 90}, {x, 0}, texts::Term(caption));
@@ -361,8 +380,10 @@ SceneObject* UIWindowCastle::Build(SceneObject& parent) {
 
     SceneObject* leadersObject = views::MakeRect("Leaders View", root, {1000, 1400}, {0, -60});
     auto* leaders = leadersObject->AddComponent<UIViewCastleLeaders>();
-    leaders->_mayor = Weak<UIComponentCastleLeader>(MakeLeader(leadersObject, "Mayor", CityCommandersPort::Role::Mayor, -250));
-    leaders->_defender = Weak<UIComponentCastleLeader>(MakeLeader(leadersObject, "Defender", CityCommandersPort::Role::Defender, 250));
+    leaders->_mayor = Weak<UIComponentCastleLeader>(
+        MakeLeader(leadersObject, "Mayor", CityCommandersPort::Role::Mayor, -250));
+    leaders->_defender = Weak<UIComponentCastleLeader>(
+        MakeLeader(leadersObject, "Defender", CityCommandersPort::Role::Defender, 250));
     window->_leadersView = Weak<UIViewCastleLeaders>(leaders);
 
     SceneObject* skins = UIViewCastleSkins::Build(*root);
@@ -373,7 +394,8 @@ SceneObject* UIWindowCastle::Build(SceneObject& parent) {
     SceneObject* economyObject = views::MakeRect("Economy View", root, {1000, 1400}, {0, -60});
     economyObject->SetActive(false);
     auto* economy = economyObject->AddComponent<UIViewCastleEconomics>();
-    economy->_verticalGroup = Weak<SceneObject>(views::MakeRect("Rows", economyObject, {1000, 1400}, {0, 660}));
+    economy->_verticalGroup =
+        Weak<SceneObject>(views::MakeRect("Rows", economyObject, {1000, 1400}, {0, 660}));
     SceneObject* templates = views::MakeRect("Templates", economyObject);
     templates->SetActive(false);
     SceneObject* headerObject = views::MakeRect("List Header", templates, {1000, kLineHeight});

@@ -60,7 +60,8 @@ void UIWindowMarketplace::PopulateList(const std::vector<std::shared_ptr<Allianc
     });
     const User* user = Game::Instance().m_User.get();
     const std::uint64_t self = user != nullptr ? user->Id : 0;
-    if (const auto it = std::find_if(members.begin(), members.end(), [self](const auto& m) { return m->UserId == self; });
+    if (const auto it =
+            std::find_if(members.begin(), members.end(), [self](const auto& m) { return m->UserId == self; });
         it != members.end()) {
         members.erase(it);
     }
@@ -72,18 +73,23 @@ void UIWindowMarketplace::PopulateList(const std::vector<std::shared_ptr<Allianc
     const std::string caption = texts::Term("SendResources");
     for (const auto& member : members) {
         SceneObject* copy = InstantiateWithReferences(templateRow->Object(), group);
-        if (auto* rect = copy->GetComponent<RectTransform>()) rect->anchoredPosition = {0, -kRowHeight * static_cast<float>(rows_.size())};
+        if (auto* rect = copy->GetComponent<RectTransform>())
+            rect->anchoredPosition = {0, -kRowHeight * static_cast<float>(rows_.size())};
         copy->SetActive(true);
         rows_.emplace_back(copy);
         auto* row = copy->GetComponent<UIComponentDynamicValuesRow>();
         if (row == nullptr) continue;
-        row->SetForUserDisplay(member->Name, caption, Utils::GetAvatarIconName(0, member->AvatarId), [member] {
-            if (ServiceLocator::Has<ScreenManager>()) ServiceLocator::Get<ScreenManager>()->OpenSendResourcesModal(member);
-        });
+        row->SetForUserDisplay(member->Name, caption, Utils::GetAvatarIconName(0, member->AvatarId),
+                               [member] {
+                                   if (ServiceLocator::Has<ScreenManager>())
+                                       ServiceLocator::Get<ScreenManager>()->OpenSendResourcesModal(member);
+                               });
     }
 }
 
-void UIWindowMarketplace::OpenJoinAlliance() { Ports::Get<CityMarketplacePort>().LaunchJoinAllianceOrAllianceWindow(); }
+void UIWindowMarketplace::OpenJoinAlliance() {
+    Ports::Get<CityMarketplacePort>().LaunchJoinAllianceOrAllianceWindow();
+}
 
 std::vector<UIComponentDynamicValuesRow*> UIWindowMarketplace::Rows() const {
     std::vector<UIComponentDynamicValuesRow*> rows;

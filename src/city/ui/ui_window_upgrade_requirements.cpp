@@ -59,19 +59,25 @@ std::string Lower(std::string_view text) {
 const char* RowName(RowType type) {
     switch (type) {
         case RowType::Research:
-        case RowType::Item: return "0002";
-        case RowType::Building: return "0003";
-        case RowType::Resource: return "0004";
+        case RowType::Item:
+            return "0002";
+        case RowType::Building:
+            return "0003";
+        case RowType::Resource:
+            return "0004";
         case RowType::Special:
-        case RowType::TimerInProgress: return "0001";
-        default: return nullptr;
+        case RowType::TimerInProgress:
+            return "0001";
+        default:
+            return nullptr;
     }
 }
 
 // The rows stand one below the other from the top of their container.
 void StackRow(SceneObject& row, std::size_t index) {
     RectTransform* rect = row.GetComponent<RectTransform>();
-    const RectTransform* parent = row.Parent() != nullptr ? row.Parent()->GetComponent<RectTransform>() : nullptr;
+    const RectTransform* parent =
+        row.Parent() != nullptr ? row.Parent()->GetComponent<RectTransform>() : nullptr;
     if (rect == nullptr) return;
     const float top = parent != nullptr ? parent->sizeDelta.y / 2 : 0;
     rect->anchoredPosition = {0, top - rect->sizeDelta.y * (static_cast<float>(index) + 0.5f)};
@@ -92,14 +98,21 @@ void DestroyRows(std::vector<Weak<SceneObject>>& rows) {
 
 // ---- UIUpgradeRequirementsHelperComponent ----
 
-void UIUpgradeRequirementsHelperComponent::OnEnable() { LoadRequirements(); }
+void UIUpgradeRequirementsHelperComponent::OnEnable() {
+    LoadRequirements();
+}
 
-void UIUpgradeRequirementsHelperComponent::OnDisable() { RemoveRows(); }
+void UIUpgradeRequirementsHelperComponent::OnDisable() {
+    RemoveRows();
+}
 
-void UIUpgradeRequirementsHelperComponent::RemoveRows() { DestroyRows(rows_); }
+void UIUpgradeRequirementsHelperComponent::RemoveRows() {
+    DestroyRows(rows_);
+}
 
 void UIUpgradeRequirementsHelperComponent::SetRequirements(RequirementType type, std::int32_t selectedType,
-                                                           std::int32_t selectedTypeLevel, bool forceRefresh) {
+                                                           std::int32_t selectedTypeLevel,
+                                                           bool forceRefresh) {
     RemoveRows();
     _data.clear();
     _requirementType = type;
@@ -144,17 +157,21 @@ void UIUpgradeRequirementsHelperComponent::AddResearchRequirement() {
 
 void UIUpgradeRequirementsHelperComponent::AddBuildingRequirement() {
     const auto& requirements = Game::Instance().m_Requirements;
-    const auto needed = requirements ? requirements->GetBuildingsNeeded(_requirementType, _selectedType, _selectedTypeLevel)
-                                     : std::nullopt;
+    const auto needed =
+        requirements ? requirements->GetBuildingsNeeded(_requirementType, _selectedType, _selectedTypeLevel)
+                     : std::nullopt;
     if (!needed) return;
     const auto& best = Game::Instance().m_BuildingsMaxLevel;
     for (const auto& [type, level] : *needed) {
         const auto found = best.find(type);
         UpgradeRequirementRowData data;
         data.Status = found != best.end() && found->second >= level;
-        const std::string name = BuildingsTypes::IsType(type) ? BuildingsTypes::names()[static_cast<std::size_t>(type)] : std::string();
+        const std::string name = BuildingsTypes::IsType(type)
+                                     ? BuildingsTypes::names()[static_cast<std::size_t>(type)]
+                                     : std::string();
         data.Text = bw::Coloured(data.Status, LevelLine(name, level));
-        const std::string_view id = BuildingsTypes::IsType(type) ? BuildingsTypes::stringId()[static_cast<std::size_t>(type)] : "";
+        const std::string_view id =
+            BuildingsTypes::IsType(type) ? BuildingsTypes::stringId()[static_cast<std::size_t>(type)] : "";
         data.IconName = Lower(id) + "_" + std::to_string(Utils::GetBuildingLevelIcon(level, type));
         data.Callback = [type = type, level = level] { GuideToBuildingOnMap(type, level); };
         Add(RowType::Building, std::move(data));
@@ -163,8 +180,9 @@ void UIUpgradeRequirementsHelperComponent::AddBuildingRequirement() {
 
 void UIUpgradeRequirementsHelperComponent::AddItemRequirement() {
     const auto& requirements = Game::Instance().m_Requirements;
-    const auto needed = requirements ? requirements->GetItemsNeeded(_requirementType, _selectedType, _selectedTypeLevel)
-                                     : std::nullopt;
+    const auto needed =
+        requirements ? requirements->GetItemsNeeded(_requirementType, _selectedType, _selectedTypeLevel)
+                     : std::nullopt;
     if (!needed) return;
     for (const auto& [id, amount] : *needed) {
         const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(id);
@@ -173,7 +191,8 @@ void UIUpgradeRequirementsHelperComponent::AddItemRequirement() {
         data.Status = owned >= amount;
         // An id the catalogue does not know is named by its number, so the row still says what is missing.
         const std::string title = item ? item->GetTitle() : "#" + std::to_string(id);
-        data.Text = bw::Coloured(data.Status, title + " " + Utils::FormatNumber(owned) + " / " + Utils::FormatNumber(amount));
+        data.Text = bw::Coloured(
+            data.Status, title + " " + Utils::FormatNumber(owned) + " / " + Utils::FormatNumber(amount));
         data.IconName = item ? item->GetIconSpriteName() : std::string();
         data.Atlas = Atlas(&ResourcesHelper::GameItems);
         data.Callback = [item, amount = amount] { OpenItemsWindow(item, amount); };
@@ -183,8 +202,9 @@ void UIUpgradeRequirementsHelperComponent::AddItemRequirement() {
 
 void UIUpgradeRequirementsHelperComponent::AddResourceRequirement() {
     const auto& requirements = Game::Instance().m_Requirements;
-    const auto needed = requirements ? requirements->GetResourcesNeeded(_requirementType, _selectedType, _selectedTypeLevel)
-                                     : std::nullopt;
+    const auto needed =
+        requirements ? requirements->GetResourcesNeeded(_requirementType, _selectedType, _selectedTypeLevel)
+                     : std::nullopt;
     if (!needed) return;
     for (const auto& [type, amount] : *needed) {
         const auto resource = Game::Instance().getResource(type);
@@ -192,7 +212,8 @@ void UIUpgradeRequirementsHelperComponent::AddResourceRequirement() {
         UpgradeRequirementRowData data;
         data.Status = have >= amount;
         const auto gather = static_cast<std::size_t>(ResourcesTypes::GetMapGatherResourceType(type));
-        const std::string_view id = gather < ResourcesTypes::stringId.size() ? ResourcesTypes::stringId[gather] : "";
+        const std::string_view id =
+            gather < ResourcesTypes::stringId.size() ? ResourcesTypes::stringId[gather] : "";
         data.IconName = Lower(id) + "_l";
         data.Atlas = Atlas(&ResourcesHelper::GameItems);
         data.ResourceRowData = ResourceRowData{type, amount};
@@ -222,7 +243,8 @@ void UIUpgradeRequirementsHelperComponent::AddSpecialRequirements() {
         data.Callback = [] { OpenBuildingSpeedUpWindow(); };
         Add(RowType::TimerInProgress, std::move(data));
     }
-    if (_requirementType == RequirementType::Research && Ports::Get<CityResearchPort>().GetIdleResearchQueuesCount() == 0) {
+    if (_requirementType == RequirementType::Research &&
+        Ports::Get<CityResearchPort>().GetIdleResearchQueuesCount() == 0) {
         const auto fastest = Ports::Get<CityResearchPort>().GetFastestResearchTimer();
         UpgradeRequirementRowData data;
         data.Text = texts::Term("ResearchInProgress");
@@ -237,7 +259,8 @@ void UIUpgradeRequirementsHelperComponent::AddSpecialRequirements() {
 void UIUpgradeRequirementsHelperComponent::LoadRequirements() {
     if (SceneObject* title = _title.Get()) title->SetActive(!_data.empty());
     RemoveRows();
-    std::stable_sort(_data.begin(), _data.end(), [](const Row& a, const Row& b) { return !a.second->Status && b.second->Status; });
+    std::stable_sort(_data.begin(), _data.end(),
+                     [](const Row& a, const Row& b) { return !a.second->Status && b.second->Status; });
     for (auto& [type, data] : _data) AddRequirementRow(type, *data);
     CheckIfRequirementsAreMet();
 }
@@ -254,12 +277,14 @@ void UIUpgradeRequirementsHelperComponent::AddRequirementRow(RowType type, Upgra
     // What the running timer's first tick does as it is drawn: a busy builder or research queue
     // never blocks the buttons, also before the row's ticker has run.
     if (type == RowType::TimerInProgress) data.IgnoreStatus = true;
-    if (auto* row = copy->GetComponent<UIComponentDynamicValuesRow>()) row->SetForUpgradeRequirement(type, data);
+    if (auto* row = copy->GetComponent<UIComponentDynamicValuesRow>())
+        row->SetForUpgradeRequirement(type, data);
 }
 
 void UIUpgradeRequirementsHelperComponent::CheckIfRequirementsAreMet() {
-    const bool met = std::none_of(_data.begin(), _data.end(),
-                                  [](const Row& row) { return !row.second->Status && !row.second->IgnoreStatus; });
+    const bool met = std::none_of(_data.begin(), _data.end(), [](const Row& row) {
+        return !row.second->Status && !row.second->IgnoreStatus;
+    });
     UIWindowUpgradeRequirements* window = _window.Get();
     if (window == nullptr) return;
     window->AreRequirementsMet = met;
@@ -269,36 +294,45 @@ void UIUpgradeRequirementsHelperComponent::CheckIfRequirementsAreMet() {
 std::vector<UIComponentDynamicValuesRow*> UIUpgradeRequirementsHelperComponent::Rows() const {
     std::vector<UIComponentDynamicValuesRow*> rows;
     for (const auto& row : rows_) {
-        if (SceneObject* object = row.Get()) rows.push_back(object->GetComponent<UIComponentDynamicValuesRow>());
+        if (SceneObject* object = row.Get())
+            rows.push_back(object->GetComponent<UIComponentDynamicValuesRow>());
     }
     return rows;
 }
 
 void UIUpgradeRequirementsHelperComponent::OpenRequiredResearchWindow(std::int32_t researchType) {
-    if (UIWindowUpgradeRequirements* window = _window.Get()) window->ShowResearchRequirements(researchType, true);
+    if (UIWindowUpgradeRequirements* window = _window.Get())
+        window->ShowResearchRequirements(researchType, true);
 }
 
-void UIUpgradeRequirementsHelperComponent::GuideToBuildingOnMap(std::int32_t buildingType, std::int32_t level) {
+void UIUpgradeRequirementsHelperComponent::GuideToBuildingOnMap(std::int32_t buildingType,
+                                                                std::int32_t level) {
     bw::HideAll();
-    if (GameManager* controller = GameManager::Instance(); controller != nullptr && !controller->IsCityViewActive()) {
+    if (GameManager* controller = GameManager::Instance();
+        controller != nullptr && !controller->IsCityViewActive()) {
         controller->OpenCityView();
     }
     building_indicators::GuideBuildingUpgrade(buildingType, level);
 }
 
-void UIUpgradeRequirementsHelperComponent::OpenItemsWindow(const std::shared_ptr<Item>& item, std::int32_t amount) {
+void UIUpgradeRequirementsHelperComponent::OpenItemsWindow(const std::shared_ptr<Item>& item,
+                                                           std::int32_t amount) {
     // The specific inventory comes with the items windows; until then its screen opens as it is.
-    log::Info("[city] the specific inventory would offer {} x {}", item ? item->Id() : std::string("an unknown item"), amount);
+    log::Info("[city] the specific inventory would offer {} x {}",
+              item ? item->Id() : std::string("an unknown item"), amount);
     bw::ShowScreen("Specific Inventory", false);
 }
 
-void UIUpgradeRequirementsHelperComponent::OpenRequiredResourcesWindow(std::int32_t resourceType, std::int32_t missingAmount) {
+void UIUpgradeRequirementsHelperComponent::OpenRequiredResourcesWindow(std::int32_t resourceType,
+                                                                       std::int32_t missingAmount) {
     if (ScreenManager* screens = bw::Screens()) {
         screens->OpenResourcesWindow(resourceType, static_cast<std::uint32_t>(std::max(missingAmount, 0)));
     }
 }
 
-void UIUpgradeRequirementsHelperComponent::OpenConnectToFacebookModal() { bw::ShowScreen("Modal - Facebook Connect", false); }
+void UIUpgradeRequirementsHelperComponent::OpenConnectToFacebookModal() {
+    bw::ShowScreen("Modal - Facebook Connect", false);
+}
 
 void UIUpgradeRequirementsHelperComponent::OpenBuildingSpeedUpWindow() {
     bw::OpenSpeedUps(GameBuildings::Of().GetFastestBuildTimer(), false);
@@ -324,10 +358,12 @@ void UIUpgradeRewardsHelper::OnEnable() {
     LoadRewards();
 }
 
-void UIUpgradeRewardsHelper::OnDisable() { ClearRewards(); }
+void UIUpgradeRewardsHelper::OnDisable() {
+    ClearRewards();
+}
 
-void UIUpgradeRewardsHelper::SetRewards(RequirementType type, std::int32_t selectedType, std::int32_t selectedTypeLevel,
-                                        bool forceRefresh) {
+void UIUpgradeRewardsHelper::SetRewards(RequirementType type, std::int32_t selectedType,
+                                        std::int32_t selectedTypeLevel, bool forceRefresh) {
     _data.clear();
     _requirementType = type;
     _selectedType = selectedType;
@@ -347,19 +383,23 @@ void UIUpgradeRewardsHelper::GetRewards() {
 
 void UIUpgradeRewardsHelper::AddPowerItem() {
     const auto& requirements = Game::Instance().m_Requirements;
-    const std::uint32_t power = requirements ? requirements->GetRewardPower(_requirementType, _selectedType, _selectedTypeLevel) : 0;
+    const std::uint32_t power =
+        requirements ? requirements->GetRewardPower(_requirementType, _selectedType, _selectedTypeLevel) : 0;
     if (power == 0) return;
     _data.push_back({"power_s", texts::Term("Power"), power, Atlas(&ResourcesHelper::GameItems)});
 }
 
 void UIUpgradeRewardsHelper::AddXpItem() {
     const auto& requirements = Game::Instance().m_Requirements;
-    const auto items = requirements ? requirements->GetRewardItems(_requirementType, _selectedType, _selectedTypeLevel) : std::nullopt;
+    const auto items = requirements
+                           ? requirements->GetRewardItems(_requirementType, _selectedType, _selectedTypeLevel)
+                           : std::nullopt;
     if (!items) return;
     for (const auto& [id, amount] : *items) {
         const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(id);
         if (!item) continue;
-        _data.push_back({item->GetIconSpriteName(), item->GetTitle(), static_cast<std::uint32_t>(std::max(amount, 0)),
+        _data.push_back({item->GetIconSpriteName(), item->GetTitle(),
+                         static_cast<std::uint32_t>(std::max(amount, 0)),
                          Atlas(&ResourcesHelper::GameItems)});
     }
 }
@@ -369,7 +409,9 @@ void UIUpgradeRewardsHelper::LoadRewards() {
     for (const UpgradeRewardRowData& data : _data) AddRewardRow(data);
 }
 
-void UIUpgradeRewardsHelper::ClearRewards() { DestroyRows(rows_); }
+void UIUpgradeRewardsHelper::ClearRewards() {
+    DestroyRows(rows_);
+}
 
 void UIUpgradeRewardsHelper::AddRewardRow(const UpgradeRewardRowData& data) {
     UIUpgradeRewardRow* templateRow = _uiUpgradeRewardRow.Get();
@@ -381,9 +423,12 @@ void UIUpgradeRewardsHelper::AddRewardRow(const UpgradeRewardRowData& data) {
     rows_.emplace_back(copy);
     if (auto* row = copy->GetComponent<UIUpgradeRewardRow>()) {
         // The template's parts, found again in the copy by name.
-        row->_rewardNameLabel = Weak<Text>(copy->Find("Name") ? copy->Find("Name")->GetComponent<Text>() : nullptr);
-        row->_valueLabel = Weak<Text>(copy->Find("Value") ? copy->Find("Value")->GetComponent<Text>() : nullptr);
-        row->_rewardIcon = Weak<Image>(copy->Find("Icon") ? copy->Find("Icon")->GetComponent<Image>() : nullptr);
+        row->_rewardNameLabel =
+            Weak<Text>(copy->Find("Name") ? copy->Find("Name")->GetComponent<Text>() : nullptr);
+        row->_valueLabel =
+            Weak<Text>(copy->Find("Value") ? copy->Find("Value")->GetComponent<Text>() : nullptr);
+        row->_rewardIcon =
+            Weak<Image>(copy->Find("Icon") ? copy->Find("Icon")->GetComponent<Image>() : nullptr);
         row->Set(data);
     }
 }
@@ -394,7 +439,8 @@ UIWindowUpgradeRequirements* UIWindowUpgradeRequirements::Find() {
     ScreenManager* screens = bw::Screens();
     if (screens == nullptr) return nullptr;
     const auto found = screens->Screens().find(kScreenName);
-    return found != screens->Screens().end() ? dynamic_cast<UIWindowUpgradeRequirements*>(found->second.Get()) : nullptr;
+    return found != screens->Screens().end() ? dynamic_cast<UIWindowUpgradeRequirements*>(found->second.Get())
+                                             : nullptr;
 }
 
 std::int32_t UIWindowUpgradeRequirements::_selectedType() const {
@@ -429,9 +475,12 @@ bool UIWindowUpgradeRequirements::LoadData(bool forceRefresh) {
     }
     const std::int32_t type = status->GetSelectedType();
     const std::int32_t level = status->GetSelectedTypeLevel();
-    if (auto* requirements = _uiUpgradeRequirementsHelper.Get()) requirements->SetRequirements(_requirementType, type, level, forceRefresh);
-    if (auto* stats = _uiUpgradeStatsHelper.Get()) stats->SetStats(_requirementType, type, level, forceRefresh);
-    if (auto* rewards = _uiUpgradeRewardsHelper.Get()) rewards->SetRewards(_requirementType, type, level, forceRefresh);
+    if (auto* requirements = _uiUpgradeRequirementsHelper.Get())
+        requirements->SetRequirements(_requirementType, type, level, forceRefresh);
+    if (auto* stats = _uiUpgradeStatsHelper.Get())
+        stats->SetStats(_requirementType, type, level, forceRefresh);
+    if (auto* rewards = _uiUpgradeRewardsHelper.Get())
+        rewards->SetRewards(_requirementType, type, level, forceRefresh);
     SetWindowSpecificTexts();
     return true;
 }
@@ -480,7 +529,8 @@ UIComponentDynamicValuesRow* MakeRequirementRowTemplate(SceneObject* parent) {
     row->_itemName = Weak<Text>(views::Label("Name", object, {640, 80}, {0, 0}, 28));
     row->_normalText = Weak<Text>(views::Label("Normal", object, {200, 80}, {250, 0}, 28));
     row->_greenText = Weak<Text>(views::Label("Green", object, {200, 80}, {350, 0}, 28));
-    row->_arrowIcon = Weak<SceneObject>(&views::Picture("Arrow", object, {40, 40}, {300, 0}, "arrow")->Object());
+    row->_arrowIcon =
+        Weak<SceneObject>(&views::Picture("Arrow", object, {40, 40}, {300, 0}, "arrow")->Object());
     row->_statusIcon = Weak<Image>(views::Picture("Status", object, {50, 50}, {410, 0}));
     return row;
 }
@@ -515,14 +565,16 @@ SceneObject* UIWindowUpgradeRequirements::Build(SceneObject& parent) {
     requirements->_title = Weak<SceneObject>(&requirementsTitle->Object());
     SceneObject* scroll = views::MakeRect("Scroll View", requirementsPart, {940, 540}, {0, -30});
     requirements->_requirementScrollRect = Weak<SceneObject>(views::MakeRect("Content", scroll, {940, 540}));
-    requirements->_upgradeRequirementRow = Weak<UIComponentDynamicValuesRow>(MakeRequirementRowTemplate(requirementsPart));
+    requirements->_upgradeRequirementRow =
+        Weak<UIComponentDynamicValuesRow>(MakeRequirementRowTemplate(requirementsPart));
     requirements->_window = Weak<UIWindowUpgradeRequirements>(window);
     window->_uiUpgradeRequirementsHelper = Weak<UIUpgradeRequirementsHelperComponent>(requirements);
 
     // The statistics of the next level.
     SceneObject* statsPart = views::MakeRect("Stats", root, {460, 400}, {-240, -60});
     auto* stats = statsPart->AddComponent<UIUpgradeStatsHelper>();
-    stats->_currentLevelLabel = Weak<Text>(views::Label("Current Level", statsPart, {200, 50}, {-120, 170}, 28));
+    stats->_currentLevelLabel =
+        Weak<Text>(views::Label("Current Level", statsPart, {200, 50}, {-120, 170}, 28));
     stats->_nextLevelLabel = Weak<Text>(views::Label("Next Level", statsPart, {200, 50}, {120, 170}, 28));
     stats->_rowsParent = Weak<SceneObject>(views::MakeRect("Rows", statsPart, {460, 320}, {0, -20}));
     stats->_infoButton = Weak<Button>(views::MakeButton("Info", statsPart, {60, 60}, {200, 170}, "i"));
@@ -537,7 +589,8 @@ SceneObject* UIWindowUpgradeRequirements::Build(SceneObject& parent) {
     Text* rewardsTitle = views::Label("Title", rewardsPart, {440, 50}, {0, 170}, 30);
     rewardsTitle->text = texts::Term("Rewards");
     rewards->_title = Weak<SceneObject>(&rewardsTitle->Object());
-    rewards->_verticalLayoutGroup = Weak<SceneObject>(views::MakeRect("Rows", rewardsPart, {440, 320}, {0, -20}));
+    rewards->_verticalLayoutGroup =
+        Weak<SceneObject>(views::MakeRect("Rows", rewardsPart, {440, 320}, {0, -20}));
     rewards->_uiUpgradeRewardRow = Weak<UIUpgradeRewardRow>(MakeRewardRowTemplate(rewardsPart));
     window->_uiUpgradeRewardsHelper = Weak<UIUpgradeRewardsHelper>(rewards);
 
@@ -546,8 +599,10 @@ SceneObject* UIWindowUpgradeRequirements::Build(SceneObject& parent) {
     auto* status = statusPart->AddComponent<UIUpgradeRequirementsStatusHelper>();
     status->_window = Weak<UIWindowUpgradeRequirements>(window);
     status->_typeImage = Weak<Image>(views::Picture("Research Icon", statusPart, {140, 140}, {-380, 160}));
-    status->_typeImageBuilding = Weak<Image>(views::Picture("Building Icon", statusPart, {140, 140}, {-380, 160}));
-    status->_originalTimeLabel = Weak<Text>(views::Label("Original Time", statusPart, {600, 50}, {80, 190}, 26));
+    status->_typeImageBuilding =
+        Weak<Image>(views::Picture("Building Icon", statusPart, {140, 140}, {-380, 160}));
+    status->_originalTimeLabel =
+        Weak<Text>(views::Label("Original Time", statusPart, {600, 50}, {80, 190}, 26));
     status->_realTimeLabel = Weak<Text>(views::Label("Real Time", statusPart, {600, 50}, {80, 130}, 30));
     Button* action = views::MakeButton("Action", statusPart, {400, 120}, {-220, -60}, "");
     status->_actionButton = Weak<Button>(action);
@@ -555,11 +610,13 @@ SceneObject* UIWindowUpgradeRequirements::Build(SceneObject& parent) {
     Button* instant = views::MakeButton("Instant", statusPart, {400, 120}, {220, -60}, "");
     status->_instantActionButton = Weak<Button>(instant);
     status->_instantActionButtonLabel = Weak<Text>(views::Caption(instant));
-    status->_instantActionCostLabel = Weak<Text>(views::Label("Cost", &instant->Object(), {300, 40}, {0, -40}, 26));
+    status->_instantActionCostLabel =
+        Weak<Text>(views::Label("Cost", &instant->Object(), {300, 40}, {0, -40}, 26));
     Button* free = views::MakeButton("Free", statusPart, {400, 120}, {0, -60}, "");
     status->_freeActionButton = Weak<Button>(free);
     status->_freeActionButtonLabel = Weak<Text>(views::Caption(free));
-    status->_speedUpButton = Weak<Button>(views::MakeButton("Speed Up", statusPart, {400, 120}, {0, -200}, texts::Term("SpeedUp")));
+    status->_speedUpButton = Weak<Button>(
+        views::MakeButton("Speed Up", statusPart, {400, 120}, {0, -200}, texts::Term("SpeedUp")));
     window->_uiUpgradeRequirementsStatusHelper = Weak<UIUpgradeRequirementsStatusHelper>(status);
     return root;
 }

@@ -51,7 +51,8 @@ class UIUpgradeRequirementsHelperComponent final : public Component {
     Weak<SceneObject> _title;
     Weak<UIWindowUpgradeRequirements> _window;
 
-    void SetRequirements(RequirementType type, std::int32_t selectedType, std::int32_t selectedTypeLevel, bool forceRefresh);
+    void SetRequirements(RequirementType type, std::int32_t selectedType, std::int32_t selectedTypeLevel,
+                         bool forceRefresh);
     void GetRequirements();
     void LoadRequirements();
     void CheckIfRequirementsAreMet();
@@ -117,7 +118,8 @@ class UIUpgradeRewardsHelper final : public Component {
     Weak<SceneObject> _verticalLayoutGroup;
     Weak<SceneObject> _title;
 
-    void SetRewards(RequirementType type, std::int32_t selectedType, std::int32_t selectedTypeLevel, bool forceRefresh);
+    void SetRewards(RequirementType type, std::int32_t selectedType, std::int32_t selectedTypeLevel,
+                    bool forceRefresh);
     void GetRewards();
     void LoadRewards();
     void ClearRewards();

@@ -32,19 +32,29 @@ bool SamePlace(GridVector a, GridVector b) {
 }
 
 void StackRow(SceneObject& row, std::size_t index) {
-    if (auto* rect = row.GetComponent<RectTransform>()) rect->anchoredPosition = {0, -kRowHeight * static_cast<float>(index)};
+    if (auto* rect = row.GetComponent<RectTransform>())
+        rect->anchoredPosition = {0, -kRowHeight * static_cast<float>(index)};
 }
 
-void Draw(const Weak<Image>& icon, const Weak<Text>& title, const Weak<Text>& date, const WatchtowerRowView& view) {
+void Draw(const Weak<Image>& icon, const Weak<Text>& title, const Weak<Text>& date,
+          const WatchtowerRowView& view) {
     views::SetText(title, view.Title);
     views::SetText(date, view.Date);
     if (Image* image = icon.Get()) image->spriteName = view.Icon;
 }
 
-const WatchtowerMarch& RowEntry(const UIIncomingMarchListing& row) { return row._incomingMarch; }
-const WatchtowerRally& RowEntry(const UIIncomingRallyPrepListing& row) { return row._rally; }
-std::string KeyOf(const WatchtowerMarch& march) { return march.Id; }
-std::string KeyOf(const WatchtowerRally& rally) { return std::to_string(rally.Id); }
+const WatchtowerMarch& RowEntry(const UIIncomingMarchListing& row) {
+    return row._incomingMarch;
+}
+const WatchtowerRally& RowEntry(const UIIncomingRallyPrepListing& row) {
+    return row._rally;
+}
+std::string KeyOf(const WatchtowerMarch& march) {
+    return march.Id;
+}
+std::string KeyOf(const WatchtowerRally& rally) {
+    return std::to_string(rally.Id);
+}
 
 template <typename T>
 void Retarget(Weak<T>& reference, const SceneObject& originalRoot, const SceneObject& copyRoot) {
@@ -73,27 +83,37 @@ namespace watchtower {
 std::string MarchIcon(March::Type type) {
     switch (type) {
         case March::Type::Attack:
-        case March::Type::Gather: return "watchtower_attack_icon";
-        case March::Type::Scout: return "watchtower_scout_icon";
-        case March::Type::Trade: return "watchtower_trade_icon";
-        case March::Type::Reinforce: return "watchtower_reinforcements";
-        case March::Type::RallyJoin: return "watchtower_defensive_rally_icon";
-        case March::Type::Rally: return "watchtower_offensive_rally_icon";
-        default: return {};
+        case March::Type::Gather:
+            return "watchtower_attack_icon";
+        case March::Type::Scout:
+            return "watchtower_scout_icon";
+        case March::Type::Trade:
+            return "watchtower_trade_icon";
+        case March::Type::Reinforce:
+            return "watchtower_reinforcements";
+        case March::Type::RallyJoin:
+            return "watchtower_defensive_rally_icon";
+        case March::Type::Rally:
+            return "watchtower_offensive_rally_icon";
+        default:
+            return {};
     }
 }
 
 WatchtowerRowView DescribeMarch(const WatchtowerMarch& march, const WatchtowerContext& context) {
     const CityWatchtowerPort& port = Ports::Get<CityWatchtowerPort>();
-    const bool aimedAtPlayer = !march.TargetCoordinates || SamePlace(*march.TargetCoordinates, context.CityPosition) ||
+    const bool aimedAtPlayer = !march.TargetCoordinates ||
+                               SamePlace(*march.TargetCoordinates, context.CityPosition) ||
                                march.IsWonderMarch;
-    const std::string name = Utils::EscapeRichText(march.IsWonderMarch ? port.WonderName(march.TargetOwnType) : context.PlayerName);
+    const std::string name = Utils::EscapeRichText(march.IsWonderMarch ? port.WonderName(march.TargetOwnType)
+                                                                       : context.PlayerName);
     WatchtowerRowView view;
     if (aimedAtPlayer && march.Type == March::Type::Rally) {
-        view.Title = Utils::ReplaceAll(texts::Term("WatchtowerRallyReinforcementText"), "{PLAYER_NAME}", name);
+        view.Title =
+            Utils::ReplaceAll(texts::Term("WatchtowerRallyReinforcementText"), "{PLAYER_NAME}", name);
     } else if (!aimedAtPlayer && march.Type == March::Type::Gather) {
         view.Title = Utils::ReplaceAll(texts::Term("AttackTileColisionCourse"), "{COORDINATES}",
-                                port.DisplayCoordinatesWithKingdom(*march.TargetCoordinates));
+                                       port.DisplayCoordinatesWithKingdom(*march.TargetCoordinates));
         view.IsMarchCollision = true;
     } else {
         view.Title = Utils::ReplaceAll(texts::Term("IncomingMarchTowardsCastle"), "{Player}", name);
@@ -109,7 +129,8 @@ WatchtowerRowView DescribeRally(const WatchtowerRally& rally) {
         target = Utils::EscapeRichText(Ports::Get<CityWatchtowerPort>().WonderName(rally.TargetSpecificType));
     } else {
         // The acronym's brackets are text too: unescaped, "<ABC>" would read as a tag and vanish.
-        const std::string acronym = rally.TargetAllianceAcronym.empty() ? std::string() : "<" + rally.TargetAllianceAcronym + ">";
+        const std::string acronym =
+            rally.TargetAllianceAcronym.empty() ? std::string() : "<" + rally.TargetAllianceAcronym + ">";
         target = Utils::EscapeRichText(acronym + rally.TargetName);
     }
     WatchtowerRowView view;
@@ -120,7 +141,8 @@ WatchtowerRowView DescribeRally(const WatchtowerRally& rally) {
     return view;
 }
 
-std::vector<WatchtowerRally> RalliesToShow(const std::vector<WatchtowerRally>& rallies, const WatchtowerContext& context) {
+std::vector<WatchtowerRally> RalliesToShow(const std::vector<WatchtowerRally>& rallies,
+                                           const WatchtowerContext& context) {
     std::vector<WatchtowerRally> shown;
     for (const WatchtowerRally& rally : rallies) {
         if (!(context.Now < rally.StartTime)) continue;
@@ -163,9 +185,12 @@ void UIIncomingMarchListing::GoToMarch() {
     Ports::Get<CityWatchtowerPort>().GoToMarch(_incomingMarch);
 }
 
-void UIIncomingMarchListing::OpenIncomingMarchesDetails() { Ports::Get<CityWatchtowerPort>().ShowIncomingMarchDetails(_incomingMarch); }
+void UIIncomingMarchListing::OpenIncomingMarchesDetails() {
+    Ports::Get<CityWatchtowerPort>().ShowIncomingMarchDetails(_incomingMarch);
+}
 
-void UIIncomingMarchListing::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+void UIIncomingMarchListing::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                      const SceneObject& copyRoot) {
     Retarget(_icon, originalRoot, copyRoot);
     Retarget(_title, originalRoot, copyRoot);
     Retarget(_date, originalRoot, copyRoot);
@@ -174,7 +199,9 @@ void UIIncomingMarchListing::RetargetCopiedReferences(const SceneObject& origina
 
 // ---- UIIncomingRallyPrepListing ----
 
-void UIIncomingRallyPrepListing::SetRallyPreparation(const WatchtowerRally& rally) { Show(rally, watchtower::DescribeRally(rally)); }
+void UIIncomingRallyPrepListing::SetRallyPreparation(const WatchtowerRally& rally) {
+    Show(rally, watchtower::DescribeRally(rally));
+}
 
 void UIIncomingRallyPrepListing::Show(const WatchtowerRally& rally, const WatchtowerRowView& view) {
     _rally = rally;
@@ -189,9 +216,12 @@ void UIIncomingRallyPrepListing::Show(const WatchtowerRally& rally, const Watcht
     }
 }
 
-void UIIncomingRallyPrepListing::OpenIncomingMarchesDetails() { Ports::Get<CityWatchtowerPort>().ShowPreparingRallyDetails(_rally); }
+void UIIncomingRallyPrepListing::OpenIncomingMarchesDetails() {
+    Ports::Get<CityWatchtowerPort>().ShowPreparingRallyDetails(_rally);
+}
 
-void UIIncomingRallyPrepListing::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+void UIIncomingRallyPrepListing::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                          const SceneObject& copyRoot) {
     Retarget(_icon, originalRoot, copyRoot);
     Retarget(_title, originalRoot, copyRoot);
     Retarget(_date, originalRoot, copyRoot);
@@ -223,7 +253,9 @@ void UIWindowWatchtower::Refresh() {
     Refresh(port.IncomingMarches(), port.DefensiveRallies(), WatchtowerContext::Current());
 }
 
-void UIWindowWatchtower::ShowEmpty(bool empty) { views::Show(_noIncomingMarches, empty); }
+void UIWindowWatchtower::ShowEmpty(bool empty) {
+    views::Show(_noIncomingMarches, empty);
+}
 
 template <typename Row>
 Row* UIWindowWatchtower::AddRow(const Weak<Row>& prefab) {
@@ -252,8 +284,8 @@ UIIncomingRallyPrepListing* UIWindowWatchtower::AddRallyPreparation(const Watcht
     return row;
 }
 
-void UIWindowWatchtower::Set(const std::vector<WatchtowerMarch>& marches, const std::vector<WatchtowerRally>& rallies,
-                             const WatchtowerContext& context) {
+void UIWindowWatchtower::Set(const std::vector<WatchtowerMarch>& marches,
+                             const std::vector<WatchtowerRally>& rallies, const WatchtowerContext& context) {
     if (SceneObject* container = _scrollerContainer.Get()) {
         for (SceneObject* child : container->Children()) DestroyImmediate(child);
     }
@@ -275,7 +307,8 @@ void UIWindowWatchtower::Set(const std::vector<WatchtowerMarch>& marches, const 
     }
 }
 
-void UIWindowWatchtower::Refresh(const std::vector<WatchtowerMarch>& marches, const std::vector<WatchtowerRally>& rallies,
+void UIWindowWatchtower::Refresh(const std::vector<WatchtowerMarch>& marches,
+                                 const std::vector<WatchtowerRally>& rallies,
                                  const WatchtowerContext& context) {
     SceneObject* container = _scrollerContainer.Get();
     if (container == nullptr) return;
@@ -295,7 +328,8 @@ void UIWindowWatchtower::Refresh(const std::vector<WatchtowerMarch>& marches, co
     // Rows are kept by their entry's id: a row whose entry and look are unchanged is left alone, a
     // changed one is drawn again, a new entry gets a new row and a row without entry goes. The
     // rallies' rows follow the marches' rows.
-    const auto fit = [&](auto& rows, const auto& entries, const auto& prefab, std::size_t first, const auto& describe) {
+    const auto fit = [&](auto& rows, const auto& entries, const auto& prefab, std::size_t first,
+                         const auto& describe) {
         using Row = std::remove_pointer_t<decltype(rows.front().Get())>;
         std::unordered_map<std::string, Row*> byId;
         for (const auto& row : rows) byId.emplace(KeyOf(RowEntry(*row.Get())), row.Get());
@@ -319,8 +353,10 @@ void UIWindowWatchtower::Refresh(const std::vector<WatchtowerMarch>& marches, co
         for (const auto& [id, row] : byId) DestroyImmediate(&row->Object());
         rows = std::move(kept);
     };
-    fit(marchRows_, marches, _prefab, 0, [&](const WatchtowerMarch& march) { return watchtower::DescribeMarch(march, context); });
-    fit(rallyRows_, shown, _rallyPrepPrefab, marchRows_.size(), [](const WatchtowerRally& rally) { return watchtower::DescribeRally(rally); });
+    fit(marchRows_, marches, _prefab, 0,
+        [&](const WatchtowerMarch& march) { return watchtower::DescribeMarch(march, context); });
+    fit(rallyRows_, shown, _rallyPrepPrefab, marchRows_.size(),
+        [](const WatchtowerRally& rally) { return watchtower::DescribeRally(rally); });
 }
 
 std::vector<UIIncomingMarchListing*> UIWindowWatchtower::MarchRows() const {

@@ -60,7 +60,8 @@ WatchtowerRowView DescribeMarch(const WatchtowerMarch& march, const WatchtowerCo
 WatchtowerRowView DescribeRally(const WatchtowerRally& rally);
 // The rallies listed: not started yet, and aimed at the player's city or at a wonder where the
 // player's reinforcements stand; in their given order.
-std::vector<WatchtowerRally> RalliesToShow(const std::vector<WatchtowerRally>& rallies, const WatchtowerContext& context);
+std::vector<WatchtowerRally> RalliesToShow(const std::vector<WatchtowerRally>& rallies,
+                                           const WatchtowerContext& context);
 
 }  // namespace watchtower
 
@@ -119,7 +120,8 @@ class UIWindowWatchtower : public BaseScreen {
     // The same rows as Set, re-drawing only those whose entry or look changed.
     void Refresh();
     // The same two from given lists (the port's, in the running game).
-    void Set(const std::vector<WatchtowerMarch>& marches, const std::vector<WatchtowerRally>& rallies, const WatchtowerContext& context);
+    void Set(const std::vector<WatchtowerMarch>& marches, const std::vector<WatchtowerRally>& rallies,
+             const WatchtowerContext& context);
     void Refresh(const std::vector<WatchtowerMarch>& marches, const std::vector<WatchtowerRally>& rallies,
                  const WatchtowerContext& context);
     UIIncomingMarchListing* AddIncomingMarch(const WatchtowerMarch& incomingMarch);

@@ -6,10 +6,10 @@
 #include "city/model/buildings_types.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ports/city_hud_port.hpp"
-#include "foundation/engine/ports.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/date_format.hpp"
 #include "items/kinds/vanity_item_kinds.hpp"
@@ -42,7 +42,9 @@ void EachTileOfType(std::int32_t type, F&& f) {
     }
 }
 
-UIManager* Manager() { return ServiceLocator::Has<UIManager>() ? ServiceLocator::Get<UIManager>() : nullptr; }
+UIManager* Manager() {
+    return ServiceLocator::Has<UIManager>() ? ServiceLocator::Get<UIManager>() : nullptr;
+}
 
 }  // namespace
 
@@ -78,7 +80,8 @@ void SetBarracksIndicatorForTroopTraining() {
 void SetResearchIndicatorForAvailableResearch(std::int32_t tileId) {
     CityView* view = CityView::Current();
     if (view == nullptr) return;
-    if (UICityTileComponent* tile = view->GetCityTileScript(tileId)) tile->SetResearchIndicatorForAvailableResearch();
+    if (UICityTileComponent* tile = view->GetCityTileScript(tileId))
+        tile->SetResearchIndicatorForAvailableResearch();
 }
 
 void SetRallyIndicator() {
@@ -98,7 +101,8 @@ void SetUpgradeArrowsForAvailableUpgrade() {
         UICityTileComponent* tile = view->GetCityTileScript(static_cast<std::int32_t>(i));
         if (!building || tile == nullptr) continue;
         const std::int32_t next = building->Level() + 1;
-        tile->SetUpgradeArrow(builderFree && buildings.areConstructionRequirementsMet(building->Type(), next) &&
+        tile->SetUpgradeArrow(builderFree &&
+                              buildings.areConstructionRequirementsMet(building->Type(), next) &&
                               Game::constructionMaxLevel >= next);
     }
 }
@@ -107,7 +111,8 @@ bool BuildingsMaxLevelReached() {
     CityView* view = CityView::Current();
     for (std::size_t i = 0; i < GameManager::buildingTiles.size(); ++i) {
         const auto building = HeldOn(i);
-        if (!building || view == nullptr || view->GetCityTileScript(static_cast<std::int32_t>(i)) == nullptr) continue;
+        if (!building || view == nullptr || view->GetCityTileScript(static_cast<std::int32_t>(i)) == nullptr)
+            continue;
         if (i == 2 || building->Type() == BuildingsTypes::GOLD_MINE) continue;
         if (building->Level() + 1 <= Game::constructionMaxLevel) return false;
     }
@@ -162,7 +167,8 @@ void GuideBuildingUpgrade(std::int32_t buildingType, std::int32_t maxLevel) {
     }
     view->FindEmptyTile(buildingType);
     if (manager != nullptr) {
-        if (buildingType > 0) manager->BuildGuideBuildingName = std::string(BuildingsTypes::EnumName(buildingType));
+        if (buildingType > 0)
+            manager->BuildGuideBuildingName = std::string(BuildingsTypes::EnumName(buildingType));
         manager->Guide("Build Guide New City");
     }
 }
@@ -183,7 +189,12 @@ std::string GetBuildingSpriteName(std::int32_t buildingType, std::int32_t level)
 
 std::string GetBuildingSpriteName(const Building& building) {
     const std::int32_t level = building.Level();
-    const char* stage = level < 5 ? "_1" : level < 10 ? "_2" : level < 15 ? "_3" : level < 20 ? "_4" : level == 20 ? "_5" : "_6";
+    const char* stage = level < 5     ? "_1"
+                        : level < 10  ? "_2"
+                        : level < 15  ? "_3"
+                        : level < 20  ? "_4"
+                        : level == 20 ? "_5"
+                                      : "_6";
     std::string name = building.StringId();
     std::transform(name.begin(), name.end(), name.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -191,8 +202,10 @@ std::string GetBuildingSpriteName(const Building& building) {
         // The picture of a skin in use; the holiday skin keeps the level's picture.
         // A skin whose item is unknown keeps the level's picture.
         const auto& skin = Game::Instance().ActiveSkin;
-        if (skin && !skin->IsDefaultSkin && (skin->IsPermanent || Utils::GetTimeLeft(skin->ExpireDate) > 0) && !skin->IsFourthOfJuly()) {
-            if (auto item = std::dynamic_pointer_cast<ItemCastleSkin>(ItemsHandler::Instance().GetItem(std::string_view(skin->SkinItemId)))) {
+        if (skin && !skin->IsDefaultSkin && (skin->IsPermanent || Utils::GetTimeLeft(skin->ExpireDate) > 0) &&
+            !skin->IsFourthOfJuly()) {
+            if (auto item = std::dynamic_pointer_cast<ItemCastleSkin>(
+                    ItemsHandler::Instance().GetItem(std::string_view(skin->SkinItemId)))) {
                 return "castle_" + item->SkinType();
             }
         }
@@ -207,6 +220,8 @@ bool IsResearchInProgress() {
     return false;
 }
 
-std::int32_t ReceivedReinforcements() { return 0; }
+std::int32_t ReceivedReinforcements() {
+    return 0;
+}
 
 }  // namespace bluegray::building_indicators

@@ -35,7 +35,8 @@ void CityAgents::Awake() {
     }));
     subscriptions_.push_back(view->TileUpdated.Subscribe([self](std::int32_t tile) {
         CityAgents* agents = self.Get();
-        if (PathfindingSystem* graph = agents != nullptr ? agents->_pathfinding.Get() : nullptr) graph->NotifyTileUpdate(tile);
+        if (PathfindingSystem* graph = agents != nullptr ? agents->_pathfinding.Get() : nullptr)
+            graph->NotifyTileUpdate(tile);
     }));
 }
 
@@ -57,11 +58,14 @@ void CityAgents::BuildPathGraph(SceneObject& ground) {
             rect->anchoredPosition = {(static_cast<float>(column) - (GridColumns - 1) / 2.0f) * GridStepX,
                                       (static_cast<float>(row) - (GridRows - 1) / 2.0f) * GridStepY};
             auto* node = point->AddComponent<PathfindingNode>();
-            node->SortLayer = row >= GridRows / 2 ? PathfindingNode::PathSort::Top : PathfindingNode::PathSort::Bottom;
+            node->SortLayer =
+                row >= GridRows / 2 ? PathfindingNode::PathSort::Top : PathfindingNode::PathSort::Bottom;
             grid.push_back(node);
         }
     }
-    const auto at = [&grid](int row, int column) { return grid[static_cast<std::size_t>(row * GridColumns + column)]; };
+    const auto at = [&grid](int row, int column) {
+        return grid[static_cast<std::size_t>(row * GridColumns + column)];
+    };
     for (int row = 0; row < GridRows; ++row) {
         for (int column = 0; column < GridColumns; ++column) {
             PathfindingNode* node = at(row, column);
@@ -159,8 +163,9 @@ void CityAgents::SpawnAgents() {
 }
 
 void CityAgents::RefitBuilders() {
-    builders_.erase(std::remove_if(builders_.begin(), builders_.end(), [](const auto& b) { return b.Get() == nullptr; }),
-                    builders_.end());
+    builders_.erase(
+        std::remove_if(builders_.begin(), builders_.end(), [](const auto& b) { return b.Get() == nullptr; }),
+        builders_.end());
     if (RandomNode() == nullptr) return;
     const std::int32_t slots = GameBuildings::Of().NrOfBuilders();
     if (static_cast<std::int32_t>(builders_.size()) < slots) {
@@ -176,7 +181,8 @@ void CityAgents::RefitBuilders() {
         PathfindingAgentBuilder* builder = builders_[static_cast<std::size_t>(i)].Get();
         builder->BuildingOnTileId = tile;
         builder->LastBuiltTileId = -1;
-        if (auto* rect = builder->Object().GetComponent<RectTransform>()) rect->SetPosition(start->Position());
+        if (auto* rect = builder->Object().GetComponent<RectTransform>())
+            rect->SetPosition(start->Position());
         builder->ResetAndStartStates();
     }
     SyncViewBuilders();
@@ -222,6 +228,8 @@ std::optional<int> CityAgents::GetBuildingTileId(int buildingType) {
     return tile ? std::optional<int>(*tile) : std::nullopt;
 }
 
-std::vector<std::int32_t> CityAgents::IsBuildingOnAnyTile() { return GameBuildings::Of().IsBuildingOnAnyTile(); }
+std::vector<std::int32_t> CityAgents::IsBuildingOnAnyTile() {
+    return GameBuildings::Of().IsBuildingOnAnyTile();
+}
 
 }  // namespace bluegray

@@ -40,20 +40,25 @@ void CityPortProvider::MarkCityTileEmpty(SceneObject& tile) {
     }
 }
 
-void CityPortProvider::SetUpgradeArrowsForAvailableUpgrade() { building_indicators::SetUpgradeArrowsForAvailableUpgrade(); }
+void CityPortProvider::SetUpgradeArrowsForAvailableUpgrade() {
+    building_indicators::SetUpgradeArrowsForAvailableUpgrade();
+}
 
-void CityPortProvider::SetPrisonCampIndicator() { building_indicators::SetPrisonCampIndicator(); }
+void CityPortProvider::SetPrisonCampIndicator() {
+    building_indicators::SetPrisonCampIndicator();
+}
 
 void CityPortProvider::HighlightTile(std::int32_t tileId, bool scaleBuilding) {
     if (CityView* view = CityView::Current()) view->HighlightTile(tileId, scaleBuilding);
 }
 
-std::vector<std::pair<std::int32_t, std::int32_t>> CityPortProvider::ResearchBuildingsNeeded(std::int32_t researchType,
-                                                                                             std::int32_t level) const {
+std::vector<std::pair<std::int32_t, std::int32_t>> CityPortProvider::ResearchBuildingsNeeded(
+    std::int32_t researchType, std::int32_t level) const {
     std::vector<std::pair<std::int32_t, std::int32_t>> needed;
     const auto& requirements = Game::Instance().m_Requirements;
     if (!requirements) return needed;
-    const auto buildings = requirements->GetBuildingsNeeded(Requirements::RequirementType::Research, researchType, level);
+    const auto buildings =
+        requirements->GetBuildingsNeeded(Requirements::RequirementType::Research, researchType, level);
     if (buildings) needed.assign(buildings->begin(), buildings->end());
     return needed;
 }

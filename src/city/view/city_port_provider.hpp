@@ -17,8 +17,8 @@ class CityPortProvider final : public CityPort {
     void SetUpgradeArrowsForAvailableUpgrade() override;
     void SetPrisonCampIndicator() override;
     void HighlightTile(std::int32_t tileId, bool scaleBuilding) override;
-    std::vector<std::pair<std::int32_t, std::int32_t>> ResearchBuildingsNeeded(std::int32_t researchType,
-                                                                               std::int32_t level) const override;
+    std::vector<std::pair<std::int32_t, std::int32_t>> ResearchBuildingsNeeded(
+        std::int32_t researchType, std::int32_t level) const override;
 };
 
 }  // namespace bluegray

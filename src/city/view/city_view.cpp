@@ -32,12 +32,15 @@ namespace {
 Weak<CityView> current;
 
 bool CityAnimates() {
-    return ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() && Ports::Get<CityServicesPort>().CityAnimationsEnabled();
+    return ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() &&
+           Ports::Get<CityServicesPort>().CityAnimationsEnabled();
 }
 
 }  // namespace
 
-CityView* CityView::Current() { return current.Get(); }
+CityView* CityView::Current() {
+    return current.Get();
+}
 
 void CityView::Awake() {
     if (CityView* other = current.Get(); other != nullptr && other != this) {
@@ -70,14 +73,19 @@ void CityView::OnEnable() {
         enabled_.push_back(GameManager::UpdatePerks.Subscribe([this] { RefreshBuilders(); }));
     }
     enabled_.push_back(GameManager::OnUpdateVipShop.Subscribe([this] { SetVipShopBuilding(); }));
-    if (UIManager* manager = UIManager::Instance()) manager->ActiveGameViewNonStatic = UIManager::GameView::City;
+    if (UIManager* manager = UIManager::Instance())
+        manager->ActiveGameViewNonStatic = UIManager::GameView::City;
     RefreshCityTileAnimations();
     FadeInTileName();
 }
 
-void CityView::OnDisable() { enabled_.clear(); }
+void CityView::OnDisable() {
+    enabled_.clear();
+}
 
-void CityView::Start() { StartRoutine(StartSequence()); }
+void CityView::Start() {
+    StartRoutine(StartSequence());
+}
 
 Routine CityView::StartSequence() {
     while (!Game::Instance().GameLoaded) co_await NextFrame{};
@@ -92,7 +100,8 @@ void CityView::OnDestroy() {
     refit_.Stop();
     if (current.Get() == this) {
         current.Reset();
-        if (ServiceLocator::Has<CityView>() && ServiceLocator::Get<CityView>() == this) ServiceLocator::Unregister<CityView>();
+        if (ServiceLocator::Has<CityView>() && ServiceLocator::Get<CityView>() == this)
+            ServiceLocator::Unregister<CityView>();
     }
 }
 
@@ -106,7 +115,9 @@ SceneObject* CityView::GetCityTileObject(std::int32_t tileNo) const {
     return CityTiles[static_cast<std::size_t>(tileNo)].Get();
 }
 
-const std::vector<std::shared_ptr<Building>>& CityView::CityBuildings() const { return GameManager::buildingTiles; }
+const std::vector<std::shared_ptr<Building>>& CityView::CityBuildings() const {
+    return GameManager::buildingTiles;
+}
 
 std::optional<std::int32_t> CityView::GetBuildingTileId(std::int32_t buildingType) const {
     std::optional<std::int32_t> best;
@@ -124,7 +135,8 @@ std::optional<std::int32_t> CityView::GetBuildingTileId(std::int32_t buildingTyp
 }
 
 std::int32_t CityView::GetBuildingElement(const std::vector<std::int32_t>& list, std::int32_t index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : -1;
+    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
+                                                                       : -1;
 }
 
 void CityView::HighlightTile(std::int32_t tileNo, bool scaleBuilding) {
@@ -199,7 +211,8 @@ void CityView::RefreshCityTileAnimations() {
     }
     if (!ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()) return;
     if (SceneObject* holder = _animationsHolder.Get()) {
-        for (auto* scene : holder->GetComponentsInChildren<UICityViewEnvironmentAnimationComponent>(true)) scene->RefreshAnimations();
+        for (auto* scene : holder->GetComponentsInChildren<UICityViewEnvironmentAnimationComponent>(true))
+            scene->RefreshAnimations();
     }
 }
 
@@ -223,7 +236,8 @@ void CityView::SetVeldtrekBuilding() {
 bool CityView::BuildersReady() const {
     // Every one of the three is needed before the builders can be fitted to the slots: the slots
     // (game and perks) and the agents to move.
-    const bool agents = std::any_of(BuilderAgents.begin(), BuilderAgents.end(), [](const Weak<Component>& a) { return a.Get() != nullptr; });
+    const bool agents = std::any_of(BuilderAgents.begin(), BuilderAgents.end(),
+                                    [](const Weak<Component>& a) { return a.Get() != nullptr; });
     return Game::Instance().GameLoaded && agents && Game::FinishedAddingPerks;
 }
 
@@ -236,14 +250,16 @@ void CityView::RefreshBuilders() {
 }
 
 void CityView::SetScaffoldings() {
-    if (GameManager* controller = GameManager::Instance()) controller->StartRoutine(SetScaffoldingsCoroutine());
+    if (GameManager* controller = GameManager::Instance())
+        controller->StartRoutine(SetScaffoldingsCoroutine());
 }
 
 Routine CityView::SetScaffoldingsCoroutine() {
     city_display::ClearScaffoldings();
     while (!Game::Instance().GameLoaded) co_await EndOfFrame{};
     // Every tile under construction gets its scaffolding back, already standing.
-    for (const std::int32_t tile : GameBuildings::Of().IsBuildingOnAnyTile()) city_display::SetScaffolding(tile, true);
+    for (const std::int32_t tile : GameBuildings::Of().IsBuildingOnAnyTile())
+        city_display::SetScaffolding(tile, true);
 }
 
 Routine CityView::SetBuildersOnUserRefresh() {

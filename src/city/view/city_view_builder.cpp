@@ -184,8 +184,11 @@ void BuildTile(std::int32_t number, SceneObject* content, CityView& view) {
     tile->_highlightTileHolder = Child("Highlight", object, false);
     tile->_guideHolder = Child("Guide", object);
     tile->_normalCornersRectTransform = Corners("Corners", object, {kTileWidth, kTileHeight});
-    if (number == 0) tile->_fortCornersRectTransform = Corners("Fort Corners", object, {kTileWidth * 1.6f, kTileHeight * 1.6f});
-    if (number == 1) tile->_wallCornersRectTransform = Corners("Wall Corners", object, {kTileWidth * 4, kTileHeight / 2});
+    if (number == 0)
+        tile->_fortCornersRectTransform =
+            Corners("Fort Corners", object, {kTileWidth * 1.6f, kTileHeight * 1.6f});
+    if (number == 1)
+        tile->_wallCornersRectTransform = Corners("Wall Corners", object, {kTileWidth * 4, kTileHeight / 2});
     view.CityTiles.emplace_back(object);
 }
 
@@ -211,7 +214,8 @@ void AddMasks(SceneObject* content, PathfindingSystem& graph) {
     graph._leftBottom = mask("Left Bottom Mask", corner, {-x, -y}, MaskLayer::BottomLayer, true);
     graph._rightBottom = mask("Right Bottom Mask", corner, {x, -y}, MaskLayer::BottomLayer, true);
     const TileLayout& walls = Layout(1);
-    graph._wallMask = mask("Walls Mask", {kTileWidth * 4, kTileHeight}, {walls.x, walls.y}, MaskLayer::BottomLayer, false);
+    graph._wallMask =
+        mask("Walls Mask", {kTileWidth * 4, kTileHeight}, {walls.x, walls.y}, MaskLayer::BottomLayer, false);
 }
 
 // The scaffolding kinds: urban, rural, gate and fort, each with its deploy, build and unpack frames
@@ -236,7 +240,8 @@ void AddScaffoldingManager(SceneObject* root) {
         data._scaffoldingType = type;
         data._assetName = name;
         data._size = {kTileWidth, kTileHeight};
-        data._animationData = {phase(ScaffoldingAnimationType::Deploy, 0, 11), phase(ScaffoldingAnimationType::Build, 12, 23),
+        data._animationData = {phase(ScaffoldingAnimationType::Deploy, 0, 11),
+                               phase(ScaffoldingAnimationType::Build, 12, 23),
                                phase(ScaffoldingAnimationType::Unpack, 24, 35)};
         manager->_scaffoldingData.push_back(std::move(data));
     }
@@ -410,7 +415,8 @@ CityView* Build(SceneObject* parent) {
     canvas->sortingOrder = kCitySorting;
     const float scale = screen.y > 0 ? 2 / screen.y : 1;
     root->GetComponent<RectTransform>()->localScale = {scale, scale, scale};
-    root->AddComponent<GraphicRaycasterWidget>()->m_BlockingObjects = GraphicRaycasterWidget::BlockingObjects::Widget;
+    root->AddComponent<GraphicRaycasterWidget>()->m_BlockingObjects =
+        GraphicRaycasterWidget::BlockingObjects::Widget;
 
     // The camera on a mount in front of the city: the zoom moves the camera within its mount (to
     // the mount's origin at z 0), and the mount keeps it ahead of the city's plane.

@@ -60,7 +60,8 @@ void Scaffolding::Set(ScaffoldingData* data, ScaffoldingTile& tile) {
     SetPosition();
 }
 
-void Scaffolding::Build(std::function<bool()> isBuilding, std::function<void()> onBuildComplete, bool skipDeploy) {
+void Scaffolding::Build(std::function<bool()> isBuilding, std::function<void()> onBuildComplete,
+                        bool skipDeploy) {
     _isBuilding = std::move(isBuilding);
     _onBuildComplete = std::move(onBuildComplete);
     Animate(skipDeploy);
@@ -168,7 +169,9 @@ void Scaffolding::Free() {
 
 // ---- ScaffoldingManager ----
 
-void ScaffoldingManager::Start() { StartRoutine(LoadFramesWhenAtlasArrives()); }
+void ScaffoldingManager::Start() {
+    StartRoutine(LoadFramesWhenAtlasArrives());
+}
 
 Routine ScaffoldingManager::LoadFramesWhenAtlasArrives() {
     for (;;) {
@@ -211,9 +214,12 @@ void ScaffoldingManager::LoadFrames() {
 
 ScaffoldingType ScaffoldingManager::GetTileScaffoldingType(const ScaffoldingTile& tile) {
     switch (tile.GetTileKind()) {
-        case ScaffoldingTile::TileKind::Rural: return ScaffoldingType::Rural;
-        case ScaffoldingTile::TileKind::Walls: return ScaffoldingType::Gate;
-        case ScaffoldingTile::TileKind::Urban: break;
+        case ScaffoldingTile::TileKind::Rural:
+            return ScaffoldingType::Rural;
+        case ScaffoldingTile::TileKind::Walls:
+            return ScaffoldingType::Gate;
+        case ScaffoldingTile::TileKind::Urban:
+            break;
     }
     return tile.HasCastle() ? ScaffoldingType::Fort : ScaffoldingType::Urban;
 }
@@ -277,17 +283,19 @@ Scaffolding* ScaffoldingManager::SetScaffolding(ScaffoldingTile& tile, std::func
     tile.HideBuildingSpriteAnimation();
     scaffolding->Set(data, tile);
     ScaffoldingTile* shown = &tile;
-    scaffolding->Build(std::move(isBuilding),
-                       [shown, wasPlaying, onBuildComplete = std::move(onBuildComplete)] {
-                           if (wasPlaying) shown->ShowBuildingSpriteAnimation();
-                           if (onBuildComplete) onBuildComplete();
-                       },
-                       skipDeploy);
+    scaffolding->Build(
+        std::move(isBuilding),
+        [shown, wasPlaying, onBuildComplete = std::move(onBuildComplete)] {
+            if (wasPlaying) shown->ShowBuildingSpriteAnimation();
+            if (onBuildComplete) onBuildComplete();
+        },
+        skipDeploy);
     return scaffolding;
 }
 
 void ScaffoldingManager::OnScaffoldingFreed(Scaffolding& scaffolding) {
-    _scaffoldings.erase(std::remove(_scaffoldings.begin(), _scaffoldings.end(), &scaffolding), _scaffoldings.end());
+    _scaffoldings.erase(std::remove(_scaffoldings.begin(), _scaffoldings.end(), &scaffolding),
+                        _scaffoldings.end());
     // Disposing from inside the Freed firing is safe: the event finishes the firing on its own copy.
     auto it = std::find_if(freedSubscriptions_.begin(), freedSubscriptions_.end(),
                            [&](const auto& entry) { return entry.first == &scaffolding; });

@@ -148,7 +148,8 @@ class ScaffoldingManager : public ZOLT::Singleton<ScaffoldingManager> {
     void ClearScaffoldings();
     static ScaffoldingType GetTileScaffoldingType(const ScaffoldingTile& tile);
     ScaffoldingData* GetScaffoldingData(ScaffoldingType type);
-    ScaffoldingAnimationData* GetScaffoldingAnimationData(ScaffoldingType type, ScaffoldingAnimationType phase);
+    ScaffoldingAnimationData* GetScaffoldingAnimationData(ScaffoldingType type,
+                                                          ScaffoldingAnimationType phase);
     Scaffolding* CreateScaffoldingObject(ScaffoldingType type);
     void OnScaffoldingFreed(Scaffolding& scaffolding);
 

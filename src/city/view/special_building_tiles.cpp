@@ -41,22 +41,26 @@ constexpr std::string_view kVipWeekKey = "vipIndicatorWeekNumber";
 // The moment of the last black-market visit, in UTC; written and read in this one format.
 constexpr std::string_view kVisitWriteFormat = "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'";  // the formatter's pattern
 constexpr std::string_view kVisitReadFormat = "yyyy-MM-dd'T'HH:mm:ss.fff'Z'";   // the same for the parser
-constexpr std::int32_t kBlackMarketCastleLevel = 5;                            // unlocked above it
+constexpr std::int32_t kBlackMarketCastleLevel = 5;                             // unlocked above it
 constexpr std::int32_t kThemeGeneric = 0;
 constexpr std::int32_t kThemeBlackFriday = 10;
 
 // The event themes' names, lower-cased, by value (11 is not used).
 constexpr std::array<std::string_view, 22> kThemeNames = {
-    "generic",   "halloween",  "christmas",    "thanksgiving", "chinese",   "stpatrick",   "easter",     "fourthofjuly",
-    "supershop", "gettysburg", "blackfriday",  "",             "valentine", "spring",      "chickamagua", "newplayer",
-    "fisherbattle", "wilderness", "memorialday", "fathersday", "anniversary", "veldtrek"};
+    "generic",     "halloween",    "christmas",   "thanksgiving", "chinese",      "stpatrick",
+    "easter",      "fourthofjuly", "supershop",   "gettysburg",   "blackfriday",  "",
+    "valentine",   "spring",       "chickamagua", "newplayer",    "fisherbattle", "wilderness",
+    "memorialday", "fathersday",   "anniversary", "veldtrek"};
 
 std::string_view ThemeName(std::int32_t theme) {
-    return theme >= 0 && static_cast<std::size_t>(theme) < kThemeNames.size() ? kThemeNames[static_cast<std::size_t>(theme)]
-                                                                             : std::string_view{};
+    return theme >= 0 && static_cast<std::size_t>(theme) < kThemeNames.size()
+               ? kThemeNames[static_cast<std::size_t>(theme)]
+               : std::string_view{};
 }
 
-ResourcesHelper* CityAtlases() { return FindObjectOfType<ResourcesHelper>(); }
+ResourcesHelper* CityAtlases() {
+    return FindObjectOfType<ResourcesHelper>();
+}
 
 // The castle on tile 0, from the game model: the player data refreshes the black market before the
 // controller takes the tiles of the new login.
@@ -66,7 +70,8 @@ std::int32_t CastleLevel() {
 }
 
 void LogTap(const char* type) {
-    if (GameManager* controller = GameManager::Instance()) controller->LogMetric("tapOnTile", JsonObject{{"type", type}});
+    if (GameManager* controller = GameManager::Instance())
+        controller->LogMetric("tapOnTile", JsonObject{{"type", type}});
 }
 
 bool StartedEventOfTheme(std::int32_t theme, Clock::TimePoint now) {
@@ -85,7 +90,9 @@ bool HasVeldtrekEnabled() {
 
 // A fixed building's button is not the tile's own `_button` (whose tap opens the build menu): it
 // takes no tap until the building's first refresh gives it its own.
-Button* TapButton(SceneObject& object) { return object.GetComponent<Button>(); }
+Button* TapButton(SceneObject& object) {
+    return object.GetComponent<Button>();
+}
 
 int WeekNow() {
     const auto local = Clock::LocalNow();
@@ -103,8 +110,9 @@ void UICityTileComponent::SetSpecialBuilding(const std::string& name, const std:
     Image* image = _buildingImage.Get();
     if (image == nullptr) return;
     ResourcesHelper* resources = CityAtlases();
-    const SpritePtr sprite =
-        resources != nullptr && resources->CityMapBuildings.HasAtlas() ? resources->CityMapBuildings.GetSprite(picture) : nullptr;
+    const SpritePtr sprite = resources != nullptr && resources->CityMapBuildings.HasAtlas()
+                                 ? resources->CityMapBuildings.GetSprite(picture)
+                                 : nullptr;
     // Before the atlas has loaded the picture is drawn as its name, as the building tiles do.
     image->spriteName = sprite ? RemoveClone(sprite->name) : picture;
     image->atlasName = sprite ? sprite->texture : std::string();
@@ -122,7 +130,8 @@ void UICityTileComponent::ReplaceTap(void (UICityTileComponent::*action)()) {
 }
 
 bool UICityTileComponent::BlackMarketVisitedToday() {
-    const std::optional<DateTime> visit = Utils::ParseExactUtc(Settings::Instance().GetString(kBlackMarketVisitKey), kVisitReadFormat);
+    const std::optional<DateTime> visit =
+        Utils::ParseExactUtc(Settings::Instance().GetString(kBlackMarketVisitKey), kVisitReadFormat);
     // Nothing stored, or a text of another form (an older version's), counts as no visit.
     if (!visit) return false;
     const auto localMidnight = std::chrono::floor<std::chrono::days>(Clock::LocalNow());
@@ -154,10 +163,12 @@ void UICityTileComponent::SetUrbanMarketBuilding() {
 void UICityTileComponent::SetUrbanMarketBuildingButton() {
     if (CastleLevel() > kBlackMarketCastleLevel) {
         if (ScreenManager* screens = ScreenManager::Find()) screens->OpenBlackMarketWindow();
-        Settings::Instance().SetString(kBlackMarketVisitKey, Culture::Invariant().FormatDate(Clock::UtcNow(), kVisitWriteFormat));
+        Settings::Instance().SetString(kBlackMarketVisitKey,
+                                       Culture::Invariant().FormatDate(Clock::UtcNow(), kVisitWriteFormat));
         ShowIndicator(false, "");
     } else {
-        InterfaceBlocking::Instance().ShowGeneralModal(texts::Term("BlackMarketTitle"), "", texts::Term("BlackMarketLocked"), true);
+        InterfaceBlocking::Instance().ShowGeneralModal(texts::Term("BlackMarketTitle"), "",
+                                                       texts::Term("BlackMarketLocked"), true);
     }
     LogTap("blackMarket");
 }
@@ -183,7 +194,8 @@ void UICityTileComponent::SetVipShopBuilding() {
     const char* sprite = "VIP_market_indicator";
     if (StartedEventOfTheme(kThemeGeneric, now)) {
         sprite = "VIP_market_indicator_event";
-    } else if (StartedEventOfTheme(kThemeBlackFriday, now) && !ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()) {
+    } else if (StartedEventOfTheme(kThemeBlackFriday, now) &&
+               !ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()) {
         sprite = "VIP_market_indicator_black_friday";
     }
     ShowIndicator(visible, sprite);

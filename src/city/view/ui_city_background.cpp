@@ -47,9 +47,13 @@ void UICityBackgroundComponent::Set(PlayerSide side) {
     }
 }
 
-void UICityBackgroundComponent::SetNorth() { SetSide(true); }
+void UICityBackgroundComponent::SetNorth() {
+    SetSide(true);
+}
 
-void UICityBackgroundComponent::SetSouth() { SetSide(false); }
+void UICityBackgroundComponent::SetSouth() {
+    SetSide(false);
+}
 
 void UICityBackgroundComponent::SetSide(bool north) {
     atlasArrival_.Dispose();
@@ -91,7 +95,8 @@ void UICityBackgroundComponent::SetFlags() {
     SpriteAtlasCacher& cacher = resources->CacherOf(SideAtlas(_playerSide != PlayerSide::South));
     flag->sprites.clear();
     for (int i = 0; i < FlagFrames; ++i) {
-        const SpritePtr sprite = cacher.HasAtlas() ? cacher.GetSprite("fg_city_flag-animation-" + std::to_string(i)) : nullptr;
+        const SpritePtr sprite =
+            cacher.HasAtlas() ? cacher.GetSprite("fg_city_flag-animation-" + std::to_string(i)) : nullptr;
         flag->sprites.push_back(sprite ? RemoveClone(sprite->name) : std::string());
     }
     Play(*flag);
@@ -99,11 +104,16 @@ void UICityBackgroundComponent::SetFlags() {
 
 std::string_view UICityViewEnvironmentAnimationComponent::Prefix(AnimationType type) {
     switch (type) {
-        case AnimationType::SoldiersAnimation: return "soldiers-animation";
-        case AnimationType::TrainSoldierAnimation: return "train-soldier-animation";
-        case AnimationType::TrainConductorAnimation: return "train-conductor-animation";
-        case AnimationType::BuildersAnimation: return "builders-animation";
-        case AnimationType::FarmersAnimation: return "farmers-animation";
+        case AnimationType::SoldiersAnimation:
+            return "soldiers-animation";
+        case AnimationType::TrainSoldierAnimation:
+            return "train-soldier-animation";
+        case AnimationType::TrainConductorAnimation:
+            return "train-conductor-animation";
+        case AnimationType::BuildersAnimation:
+            return "builders-animation";
+        case AnimationType::FarmersAnimation:
+            return "farmers-animation";
     }
     return {};
 }
@@ -119,7 +129,8 @@ void UICityViewEnvironmentAnimationComponent::SetSprite(std::string_view namePre
     if (animator == nullptr) return;
     animator->sprites.clear();
     if (resources != nullptr) {
-        for (const SpritePtr& sprite : UICityViewHelper::GetSpritesByName(resources->CityMapBuildingAnimations, std::string(namePrefix))) {
+        for (const SpritePtr& sprite : UICityViewHelper::GetSpritesByName(
+                 resources->CityMapBuildingAnimations, std::string(namePrefix))) {
             animator->sprites.push_back(RemoveClone(sprite->name));
         }
     }

@@ -19,13 +19,13 @@
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/loop/task.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
-#include "platform/loop/engine.hpp"
-#include "platform/loop/task.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
@@ -34,23 +34,29 @@ namespace bluegray {
 namespace {
 
 bool CityAnimates() {
-    return ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() && Ports::Get<CityServicesPort>().CityAnimationsEnabled();
+    return ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() &&
+           Ports::Get<CityServicesPort>().CityAnimationsEnabled();
 }
 
 // The atlases' holder of the scene, when it has one (tests build cities without it).
-ResourcesHelper* CityAtlases() { return FindObjectOfType<ResourcesHelper>(); }
+ResourcesHelper* CityAtlases() {
+    return FindObjectOfType<ResourcesHelper>();
+}
 
 Task<> LoadAndShow(std::string name) {
     ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) co_return;
     try {
-        if (co_await screens->LoadAndShowScreen<BaseScreen>(name, false) == nullptr) log::Warn("[city] no screen \"{}\" to open", name);
+        if (co_await screens->LoadAndShowScreen<BaseScreen>(name, false) == nullptr)
+            log::Warn("[city] no screen \"{}\" to open", name);
     } catch (const std::exception& e) {
         log::Warn("[city] \"{}\" did not open: {}", name, e.what());
     }
 }
 
-Routine RunDetached(Task<> task) { co_await std::move(task); }
+Routine RunDetached(Task<> task) {
+    co_await std::move(task);
+}
 
 // A screen placed already is shown; one that is not is loaded first.
 void OpenScreen(const std::string& name, bool force) {
@@ -91,9 +97,12 @@ void SetActiveOf(const Weak<T>& component, bool active) {
 
 const char* TileTypeName(UICityTileComponent::TileType type) {
     switch (type) {
-        case UICityTileComponent::TileType::Urban: return "Urban";
-        case UICityTileComponent::TileType::Rural: return "Rural";
-        case UICityTileComponent::TileType::Walls: return "Walls";
+        case UICityTileComponent::TileType::Urban:
+            return "Urban";
+        case UICityTileComponent::TileType::Rural:
+            return "Rural";
+        case UICityTileComponent::TileType::Walls:
+            return "Walls";
     }
     return "Urban";
 }
@@ -154,8 +163,8 @@ void UICityTileComponent::SetTileEmpty() {
     }
 }
 
-void UICityTileComponent::SetBuildingTile(const std::shared_ptr<Building>& building, std::int32_t tileId, bool isFinished,
-                                          bool /*force*/) {
+void UICityTileComponent::SetBuildingTile(const std::shared_ptr<Building>& building, std::int32_t tileId,
+                                          bool isFinished, bool /*force*/) {
     if (!building) {
         SetTileEmpty();
         return;
@@ -178,7 +187,8 @@ void UICityTileComponent::SetBuildingTile(const std::shared_ptr<Building>& build
         if (Text* label = _buildingName.Get()) label->text = building->Name();
         if (Text* label = _buildingLevel.Get()) label->text = std::to_string(building->Level());
         if (ResourcesHelper* resources = CityAtlases()) {
-            PutBuildingPicture(_buildingImage.Get(), resources->CityMapBuildings, building_indicators::GetBuildingSpriteName(*building));
+            PutBuildingPicture(_buildingImage.Get(), resources->CityMapBuildings,
+                               building_indicators::GetBuildingSpriteName(*building));
         }
         _animationRoutine = StartRoutineIfActive(SetBuildingAnimation());
         if (_buildingTypeId != BuildingsTypes::WALLS) {
@@ -198,12 +208,23 @@ void UICityTileComponent::SetBuildingTile(const std::shared_ptr<Building>& build
         case BuildingsTypes::CASTLE:
             if (building->Level() == 6) city_items::RemoveBeginnerTeleports();
             break;
-        case BuildingsTypes::PRISON_CAMP: SetPrisonCampIndicator(); break;
-        case BuildingsTypes::BARRACKS: SetBarracksIndicatorForTroopTraining(); break;
-        case BuildingsTypes::UNIVERSITY: SetResearchIndicatorForAvailableResearch(); break;
-        case BuildingsTypes::HOSPITAL: SetHospitalIndicatorForInjuredTroops(); break;
-        case BuildingsTypes::HALL_OF_WAR: SetBuildingRallyIndicator(); break;
-        default: break;
+        case BuildingsTypes::PRISON_CAMP:
+            SetPrisonCampIndicator();
+            break;
+        case BuildingsTypes::BARRACKS:
+            SetBarracksIndicatorForTroopTraining();
+            break;
+        case BuildingsTypes::UNIVERSITY:
+            SetResearchIndicatorForAvailableResearch();
+            break;
+        case BuildingsTypes::HOSPITAL:
+            SetHospitalIndicatorForInjuredTroops();
+            break;
+        case BuildingsTypes::HALL_OF_WAR:
+            SetBuildingRallyIndicator();
+            break;
+        default:
+            break;
     }
 }
 
@@ -223,9 +244,10 @@ Routine UICityTileComponent::SetBuildingAnimation() {
     std::string prefix(BuildingsTypes::AnimationName(_buildingTypeId));
     if (GameSwitcherSettings::IsDsk()) {
         HideBuildingSpriteAnimation();
-        const bool busy = (_buildingTypeId == BuildingsTypes::BARRACKS && GameManager::isTrainingTroopsInProgress) ||
-                          (_buildingTypeId == BuildingsTypes::UNIVERSITY && building_indicators::IsResearchInProgress()) ||
-                          (_buildingTypeId == BuildingsTypes::HOSPITAL && GameManager::isHealingTroopsInProgress);
+        const bool busy =
+            (_buildingTypeId == BuildingsTypes::BARRACKS && GameManager::isTrainingTroopsInProgress) ||
+            (_buildingTypeId == BuildingsTypes::UNIVERSITY && building_indicators::IsResearchInProgress()) ||
+            (_buildingTypeId == BuildingsTypes::HOSPITAL && GameManager::isHealingTroopsInProgress);
         if (busy) SetBuildingSpriteAnimation(prefix, true);
         co_return;
     }
@@ -237,12 +259,14 @@ void UICityTileComponent::SetBuildingSpriteAnimation(const std::string& namePref
     ResourcesHelper* resources = CityAtlases();
     UIImageAnimator* animator = _buildingAnimator.Get();
     // The animations atlas loads late; a tile drawn before it keeps its still picture.
-    if (resources == nullptr || animator == nullptr || !resources->CityMapBuildingAnimations.HasAtlas() || !canShowAnimation) {
+    if (resources == nullptr || animator == nullptr || !resources->CityMapBuildingAnimations.HasAtlas() ||
+        !canShowAnimation) {
         HideBuildingSpriteAnimation();
         return;
     }
     animator->sprites.clear();
-    for (const SpritePtr& sprite : UICityViewHelper::GetSpritesByName(resources->CityMapBuildingAnimations, namePrefix)) {
+    for (const SpritePtr& sprite :
+         UICityViewHelper::GetSpritesByName(resources->CityMapBuildingAnimations, namePrefix)) {
         animator->sprites.push_back(RemoveClone(sprite->name));
     }
     if (animator->sprites.empty()) {
@@ -273,14 +297,19 @@ bool UICityTileComponent::HasBuildingAnimation() const {
 
 ScaffoldingTile::TileKind UICityTileComponent::GetTileKind() const {
     switch (_tileType) {
-        case TileType::Rural: return TileKind::Rural;
-        case TileType::Walls: return TileKind::Walls;
-        case TileType::Urban: break;
+        case TileType::Rural:
+            return TileKind::Rural;
+        case TileType::Walls:
+            return TileKind::Walls;
+        case TileType::Urban:
+            break;
     }
     return TileKind::Urban;
 }
 
-bool UICityTileComponent::HasCastle() const { return _activeBuilding && _activeBuilding->Type() == BuildingsTypes::CASTLE; }
+bool UICityTileComponent::HasCastle() const {
+    return _activeBuilding && _activeBuilding->Type() == BuildingsTypes::CASTLE;
+}
 
 SceneObject* UICityTileComponent::BuildingImage() {
     Image* image = _buildingImage.Get();
@@ -312,7 +341,9 @@ void UICityTileComponent::SetUpgradeArrow(bool isUpgrade) {
     SetActiveOf(_levelBg, !isUpgrade);
 }
 
-void UICityTileComponent::SetWatchtowerFX(bool isActive) { SetActive(_watchtowerFx, isActive); }
+void UICityTileComponent::SetWatchtowerFX(bool isActive) {
+    SetActive(_watchtowerFx, isActive);
+}
 
 void UICityTileComponent::ShowIndicator(bool shown, const char* sprite) {
     Image* badge = _notification.Get();
@@ -345,12 +376,14 @@ void UICityTileComponent::SetBarracksIndicatorForTroopTraining() {
 
 void UICityTileComponent::SetBuildingRallyIndicator() {
     const Game& game = Game::Instance();
-    ShowIndicator(game.OffensiveRallies().size() + game.DefensiveRallies().size() >= 1, "rally_on_notification");
+    ShowIndicator(game.OffensiveRallies().size() + game.DefensiveRallies().size() >= 1,
+                  "rally_on_notification");
 }
 
 void UICityTileComponent::SetPrisonCampIndicator() {
-    ShowIndicator(HasEntries(Game::Instance().UserImprisonedTroops) && !GameManager::isLiberatingTroopsInProgress,
-                  "prison_notification");
+    ShowIndicator(
+        HasEntries(Game::Instance().UserImprisonedTroops) && !GameManager::isLiberatingTroopsInProgress,
+        "prison_notification");
 }
 
 void UICityTileComponent::SetGarrisonIndicator() {
@@ -386,7 +419,9 @@ void UICityTileComponent::OpenBuildMenu() {
         OpenScreen(UIDrawerBuildMenu::kScreenName, false);
         return;
     }
-    if (auto* menu = dynamic_cast<UIDrawerBuildMenu*>(screens->ShowScreen(UIDrawerBuildMenu::kScreenName, false))) menu->SetData(*this);
+    if (auto* menu =
+            dynamic_cast<UIDrawerBuildMenu*>(screens->ShowScreen(UIDrawerBuildMenu::kScreenName, false)))
+        menu->SetData(*this);
 }
 
 void UICityTileComponent::OnClickOnBuilding() {

@@ -75,7 +75,8 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
     // The tile's number among the city's tiles, or -1 while it is none of them.
     std::int32_t FindTileNumber() const;
 
-    void SetBuildingTile(const std::shared_ptr<Building>& building, std::int32_t tileId, bool isFinished, bool force);
+    void SetBuildingTile(const std::shared_ptr<Building>& building, std::int32_t tileId, bool isFinished,
+                         bool force);
     void SetTileEmpty();
     void ResetBuildingState();
 

@@ -63,18 +63,22 @@ void UICityViewHelper::SetRuralCityTiles() {
     if (view == nullptr) return;
     for (std::int32_t i = 0; i < CityView::TileCount; ++i) {
         UICityTileComponent* tile = view->GetCityTileScript(i);
-        if (tile != nullptr && tile->CityTileType() == UICityTileComponent::TileType::Rural) _ruralCityTiles.push_back(tile);
+        if (tile != nullptr && tile->CityTileType() == UICityTileComponent::TileType::Rural)
+            _ruralCityTiles.push_back(tile);
     }
 }
 
 std::int32_t UICityViewHelper::GetEmptyTile(const std::string& buildingArea) {
     auto& tiles = buildingArea == "Urban" ? _urbanCityTiles : _ruralCityTiles;
     // Stable, so that tiles of equal priority are offered in tile order.
-    std::stable_sort(tiles.begin(), tiles.end(), [](const UICityTileComponent* a, const UICityTileComponent* b) {
-        return a->CityTilePriority() < b->CityTilePriority();
-    });
+    std::stable_sort(tiles.begin(), tiles.end(),
+                     [](const UICityTileComponent* a, const UICityTileComponent* b) {
+                         return a->CityTilePriority() < b->CityTilePriority();
+                     });
     for (UICityTileComponent* tile : tiles) {
-        if (!tile->TileIsEmpty || tile->CityTilePriority() == static_cast<std::int32_t>(UICityTileComponent::TilePriority::Prebuilt)) {
+        if (!tile->TileIsEmpty ||
+            tile->CityTilePriority() ==
+                static_cast<std::int32_t>(UICityTileComponent::TilePriority::Prebuilt)) {
             continue;
         }
         CityQuestsPort& quests = Ports::Get<CityQuestsPort>();
@@ -102,7 +106,8 @@ std::int32_t UICityViewHelper::GetSpriteIndex(std::string_view name) {
     return 0;
 }
 
-std::vector<SpritePtr> UICityViewHelper::ScanSpritesByName(SpriteAtlasCacher& cacher, std::string_view spriteName) {
+std::vector<SpritePtr> UICityViewHelper::ScanSpritesByName(SpriteAtlasCacher& cacher,
+                                                           std::string_view spriteName) {
     cacher.CacheAll();
     std::vector<SpritePtr> frames;
     for (const SpritePtr& sprite : cacher.CachedSprites()) {
@@ -114,7 +119,8 @@ std::vector<SpritePtr> UICityViewHelper::ScanSpritesByName(SpriteAtlasCacher& ca
     return frames;
 }
 
-std::vector<SpritePtr> UICityViewHelper::GetSpritesByName(SpriteAtlasCacher& cacher, const std::string& spriteName) {
+std::vector<SpritePtr> UICityViewHelper::GetSpritesByName(SpriteAtlasCacher& cacher,
+                                                          const std::string& spriteName) {
     Memo& memo = Memos()[&cacher];
     if (memo.atlas.lock() != cacher.Atlas() || !cacher.Atlas()) {
         memo.atlas = cacher.Atlas();
@@ -126,6 +132,8 @@ std::vector<SpritePtr> UICityViewHelper::GetSpritesByName(SpriteAtlasCacher& cac
     return frames;
 }
 
-void UICityViewHelper::ForgetSprites() { Memos().clear(); }
+void UICityViewHelper::ForgetSprites() {
+    Memos().clear();
+}
 
 }  // namespace bluegray

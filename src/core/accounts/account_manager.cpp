@@ -24,7 +24,9 @@ namespace bluegray {
 
 namespace {
 
-std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
 
 void DeleteSetting(std::string_view key) {
     Settings& settings = Settings::Instance();
@@ -40,12 +42,17 @@ void DeleteSecure(std::string_view key) {
     }
 }
 
-void SaveSettings() { Settings::Instance().TrySave(); }
+void SaveSettings() {
+    Settings::Instance().TrySave();
+}
 
-void ActionNotCompleted() { ShowToast(Term("ActionNotCompleted"), Term("PleaseTryAgainLater"), "error_icon"); }
+void ActionNotCompleted() {
+    ShowToast(Term("ActionNotCompleted"), Term("PleaseTryAgainLater"), "error_icon");
+}
 
 // The routine of a reply callback that the e-mail screens wait for.
-Routine Forward(Routine request, std::shared_ptr<Response> response, std::function<void(const Response&)> callback) {
+Routine Forward(Routine request, std::shared_ptr<Response> response,
+                std::function<void(const Response&)> callback) {
     co_await std::move(request);
     if (callback) callback(*response);
 }
@@ -58,7 +65,8 @@ void LeaveForTheSignInOverlay() {
 }
 
 void BackToTheCityAndOutOfTheProviders() {
-    if (GameManager* controller = GameManager::Instance(); controller != nullptr && !controller->IsCityViewActive()) {
+    if (GameManager* controller = GameManager::Instance();
+        controller != nullptr && !controller->IsCityViewActive()) {
         Ports::Get<MapPort>().SetUnsubscribeOnEnableOrDisable(true);
         controller->OpenCityView();
     }
@@ -147,23 +155,26 @@ void AccountManager::StartNewAccount() {
 void AccountManager::CreateNewAccount(const std::string& email, const std::string& password,
                                       std::function<void(const Response&)> callback) {
     auto response = std::make_shared<Response>();
-    StartAccountRoutine(Forward(RequestManager::Instance().CreateNewAccount(email, password, *response), response,
-                                std::move(callback)));
+    StartAccountRoutine(Forward(RequestManager::Instance().CreateNewAccount(email, password, *response),
+                                response, std::move(callback)));
 }
 
-void AccountManager::ForgotAccountPassword(const std::string& account, std::function<void(const Response&)> callback) {
+void AccountManager::ForgotAccountPassword(const std::string& account,
+                                           std::function<void(const Response&)> callback) {
     auto response = std::make_shared<Response>();
-    StartAccountRoutine(Forward(RequestManager::Instance().ForgotAccountPassword(account, *response), response,
-                                std::move(callback)));
+    StartAccountRoutine(Forward(RequestManager::Instance().ForgotAccountPassword(account, *response),
+                                response, std::move(callback)));
 }
 
 // ---------------------------------------------------------------- per-account settings
 
 const std::vector<std::string>& AccountManager::PerAccountSettings() {
     static const std::vector<std::string> keys = {
-        "readMonsterAttackReport", "playerCanCollectRateAppReward", "RESEARCH_NEW_SEEN_ARRAY",
-        "ALLIANCE_RESEARCH_NEW_SEEN_ARRAY", "playerSideSelectionDisplayed", "battleRoyaleTroops",
-        "WebShopTokenExpiration", "WebShopToken", "DeniedGooglePlayLoadGame"};
+        "readMonsterAttackReport",      "playerCanCollectRateAppReward",
+        "RESEARCH_NEW_SEEN_ARRAY",      "ALLIANCE_RESEARCH_NEW_SEEN_ARRAY",
+        "playerSideSelectionDisplayed", "battleRoyaleTroops",
+        "WebShopTokenExpiration",       "WebShopToken",
+        "DeniedGooglePlayLoadGame"};
     return keys;
 }
 
@@ -201,13 +212,17 @@ void AccountManager::ClearAccountSecrets(bool withGooglePlayAnswer) {
 
 // ---------------------------------------------------------------- log-out and deletion
 
-void AccountManager::LogOutOfAccount() { StartAccountRoutine(LogOutRoutine()); }
+void AccountManager::LogOutOfAccount() {
+    StartAccountRoutine(LogOutRoutine());
+}
 
 void AccountManager::LogOutOfAccountWithWindow(bool deleteAccount) {
     StartAccountRoutine(LogOutWithWindowRoutine(deleteAccount));
 }
 
-void AccountManager::DeleteAccount() { StartAccountRoutine(DeleteAccountRoutine()); }
+void AccountManager::DeleteAccount() {
+    StartAccountRoutine(DeleteAccountRoutine());
+}
 
 Routine AccountManager::LogOutRoutine() {
     Response response;

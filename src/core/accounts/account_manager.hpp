@@ -44,7 +44,8 @@ class AccountManager {
     static void StartNewAccount();
     static void CreateNewAccount(const std::string& email, const std::string& password,
                                  std::function<void(const Response&)> callback);
-    static void ForgotAccountPassword(const std::string& account, std::function<void(const Response&)> callback);
+    static void ForgotAccountPassword(const std::string& account,
+                                      std::function<void(const Response&)> callback);
     static void NotifyAcountLoggedIn() { AccountLoggedIn.Invoke(); }
     static void ClearPrefs();
     static void LogOutOfAccount();

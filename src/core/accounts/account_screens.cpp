@@ -18,11 +18,13 @@ constexpr Vector2 kButtonSize{300, 100};
 constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr Color kInk{0.07f, 0.07f, 0.07f, 1};
 
-std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
 
+using views::Caption;
 using views::MakeRect;
 using views::Picture;
-using views::Caption;
 
 Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize = 34,
             const std::string& text = {}) {
@@ -74,7 +76,8 @@ T* Screen(const std::string& name, SceneObject& parent, SceneObject*& body, Weak
 SceneObject* BuildConfirmDelete(SceneObject& parent) {
     SceneObject* body = nullptr;
     Weak<Button> close;
-    auto* screen = Screen<UIModalConfirmDeleteAccount>(UIModalConfirmDeleteAccount::kScreenName, parent, body, close);
+    auto* screen =
+        Screen<UIModalConfirmDeleteAccount>(UIModalConfirmDeleteAccount::kScreenName, parent, body, close);
     Label("Title", body, {880, 90}, {0, 480}, 52, Term("DeleteAccount"));
     Label("Description", body, {880, 600}, {0, 100}, 36, Term("DeleteAccountDescription"));
     screen->_cancelButton = Weak<Button>(MakeButton("Cancel", body, {-200, -500}, Term("Cancel")));
@@ -144,7 +147,8 @@ SceneObject* Question(const std::string& name, SceneObject* body, const std::str
 SceneObject* BuildGoogleConnect(SceneObject& parent) {
     SceneObject* body = nullptr;
     Weak<Button> close;
-    auto* screen = Screen<UIModalGooglePlayConnect>(UIModalGooglePlayConnect::kScreenName, parent, body, close);
+    auto* screen =
+        Screen<UIModalGooglePlayConnect>(UIModalGooglePlayConnect::kScreenName, parent, body, close);
     screen->_closeButton = close;
 
     SceneObject* intro = View("Intro", body);
@@ -153,14 +157,16 @@ SceneObject* BuildGoogleConnect(SceneObject& parent) {
     screen->_tos = Weak<Text>(Label("Terms", intro, {880, 160}, {0, -250}, 28));
     screen->_connectButton = Weak<Button>(MakeButton("Connect", intro, {0, -480}, Term("Connect")));
 
-    screen->_newGameView = Weak<SceneObject>(Question("New Game", body, Term("ConnectToGoogleNewGameDescription"),
-                                                      screen->_newGameYesButton, screen->_newGameNoButton));
+    screen->_newGameView =
+        Weak<SceneObject>(Question("New Game", body, Term("ConnectToGoogleNewGameDescription"),
+                                   screen->_newGameYesButton, screen->_newGameNoButton));
     Text* description = nullptr;
-    screen->_switchAccountView = Weak<SceneObject>(Question("Switch Account", body, {}, screen->_switchYesButton,
-                                                            screen->_switchNoButton, &description));
+    screen->_switchAccountView = Weak<SceneObject>(Question(
+        "Switch Account", body, {}, screen->_switchYesButton, screen->_switchNoButton, &description));
     screen->_switchDescription = Weak<Text>(description);
-    screen->_loseAccountView = Weak<SceneObject>(Question("Lose Account", body, Term("ConnectToGoogleLoseAccountDescription"),
-                                                          screen->_loseAccountYesButton, screen->_loseAccountNoButton));
+    screen->_loseAccountView =
+        Weak<SceneObject>(Question("Lose Account", body, Term("ConnectToGoogleLoseAccountDescription"),
+                                   screen->_loseAccountYesButton, screen->_loseAccountNoButton));
     return &screen->Object();
 }
 
@@ -182,7 +188,8 @@ const std::vector<std::string>& Names() {
 
 void RegisterBuilders() {
     for (const std::string& name : Names()) {
-        ScreenBuilders::Instance().Register(name, [name](SceneObject& parent) { return BuildNamed(name, parent); });
+        ScreenBuilders::Instance().Register(name,
+                                            [name](SceneObject& parent) { return BuildNamed(name, parent); });
     }
 }
 
@@ -230,7 +237,8 @@ SceneObject* BuildAccountWindow(SceneObject& parent) {
     Label("Text", loggedOut, {560, 140}, {-140, 0}, 32, Term("AccountNotSecured"));
     window->_loggedInState = Weak<SceneObject>(loggedIn);
     window->_loggedOutState = Weak<SceneObject>(loggedOut);
-    window->_secureAccountButton = Weak<Button>(MakeButton("Secure Account", email, {300, 40}, Term("SecureAccount")));
+    window->_secureAccountButton =
+        Weak<Button>(MakeButton("Secure Account", email, {300, 40}, Term("SecureAccount")));
     window->_emailNotification = Weak<SceneObject>(Dot("Dot", email, {440, 90}));
     window->_logOutButton = Weak<Button>(MakeButton("Log Out", email, {300, -60}, Term("Logout")));
 
@@ -239,11 +247,12 @@ SceneObject* BuildAccountWindow(SceneObject& parent) {
     window->_facebookHeader = Weak<Text>(Label("Header", facebook, {560, 60}, {-140, 60}, 36));
     window->_facebookRewardText = Weak<Text>(Label("Reward", facebook, {400, 60}, {-220, -20}, 30));
     window->_facebookGoldIcon = Weak<Image>(Picture("Gold Icon", facebook, {60, 60}, {40, -20}, "gold_icon"));
-    window->_facebookGoldIconGlow = Weak<Image>(Picture("Gold Glow", facebook, {90, 90}, {40, -20}, "gold_glow"));
+    window->_facebookGoldIconGlow =
+        Weak<Image>(Picture("Gold Glow", facebook, {90, 90}, {40, -20}, "gold_glow"));
     window->_fbGold = Weak<Text>(Label("Gold", facebook, {120, 60}, {130, -20}, 30,
                                        std::to_string(UIModalFacebookConnect::kGoldReward)));
-    window->_facebookConnectedText = Weak<Text>(Label("Connected", facebook, {560, 60}, {-140, -20}, 30,
-                                                      Term("ConnectedSuccesfulInfo1")));
+    window->_facebookConnectedText =
+        Weak<Text>(Label("Connected", facebook, {560, 60}, {-140, -20}, 30, Term("ConnectedSuccesfulInfo1")));
     Button* facebookButton = MakeButton("Connect", facebook, {300, 0}, {});
     window->_facebookConnectButton = Weak<Button>(facebookButton);
     window->_facebookButtonText = Weak<Text>(Caption(facebookButton));
@@ -254,8 +263,10 @@ SceneObject* BuildAccountWindow(SceneObject& parent) {
     window->_googleText = Weak<Text>(Label("Text", google, {560, 60}, {-140, 60}, 36));
     window->_googleConnectButton = Weak<Button>(MakeButton("Connect", google, {300, 0}, Term("Connect")));
     SceneObject* googleButtons = MakeRect("Account Buttons", google, {880, 100}, {0, -40});
-    window->_achievementsButton = Weak<Button>(MakeButton("Achievements", googleButtons, {-200, 0}, Term("Achievements")));
-    window->_leaderboardsButton = Weak<Button>(MakeButton("Leaderboards", googleButtons, {200, 0}, Term("Leaderboards")));
+    window->_achievementsButton =
+        Weak<Button>(MakeButton("Achievements", googleButtons, {-200, 0}, Term("Achievements")));
+    window->_leaderboardsButton =
+        Weak<Button>(MakeButton("Leaderboards", googleButtons, {200, 0}, Term("Leaderboards")));
     window->_googleAccountButtons = Weak<SceneObject>(googleButtons);
     window->_googleNotification = Weak<SceneObject>(Dot("Dot", google, {440, 50}));
 
@@ -270,7 +281,8 @@ SceneObject* BuildAccountWindow(SceneObject& parent) {
     window->_webShopTokenGenerator = Weak<SceneObject>(webShop);
 
     SceneObject* deletion = MakeRect("Delete Account", body, {880, 110}, {0, -560});
-    window->_deleteAccountButton = Weak<Button>(MakeButton("Button", deletion, {}, Term("DeleteAccount"), {400, 100}));
+    window->_deleteAccountButton =
+        Weak<Button>(MakeButton("Button", deletion, {}, Term("DeleteAccount"), {400, 100}));
     window->_deleteAccountContainer = Weak<SceneObject>(deletion);
     return root;
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/loop/routine.hpp"
-#include "platform/log/log.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/routine.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {

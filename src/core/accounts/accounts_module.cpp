@@ -51,10 +51,12 @@ class AccountsModule final : public DomainModule, public AccountsPort, public Pl
     void NotifyAccountLoggedIn() override { AccountManager::NotifyAcountLoggedIn(); }
     // A link that waits for the player's choice on a window that is not shown.
     void ShowConnectModals() override {
-        if (UIModalFacebookConnect* facebook = UIModalFacebookConnect::Registered(); facebook && facebook->CanOpenModal()) {
+        if (UIModalFacebookConnect* facebook = UIModalFacebookConnect::Registered();
+            facebook && facebook->CanOpenModal()) {
             AccountScreens::Show<UIModalFacebookConnect>();
         }
-        if (UIModalGooglePlayConnect* google = UIModalGooglePlayConnect::Registered(); google && google->ShouldShowView()) {
+        if (UIModalGooglePlayConnect* google = UIModalGooglePlayConnect::Registered();
+            google && google->ShouldShowView()) {
             AccountScreens::Show<UIModalGooglePlayConnect>();
         }
     }
@@ -71,18 +73,27 @@ class AccountsModule final : public DomainModule, public AccountsPort, public Pl
     // --- PlayGamesPort
     void Activate() override { GooglePlayGames::ActivateGooglePlayPlatform(); }
     void ActivateWithSilentSignIn() override {
-        if (GooglePlayGamesManager* manager = GooglePlayGamesManager::Instance()) manager->ActivateGooglePlayPlatform();
+        if (GooglePlayGamesManager* manager = GooglePlayGamesManager::Instance())
+            manager->ActivateGooglePlayPlatform();
     }
     bool IsSignedIn() const override { return GooglePlayGames::isSocialAuthenticated(); }
     void FetchPlayerStatistics() override { GooglePlayGames::GetGooglePlayerStats(); }
-    void UnlockAchievement(const std::string& achievementId) override { GooglePlayGames::UnlockAchievement(achievementId); }
+    void UnlockAchievement(const std::string& achievementId) override {
+        GooglePlayGames::UnlockAchievement(achievementId);
+    }
     void PostToLeaderboard(std::string_view leaderboard, std::uint64_t total) override {
         GooglePlayGames::PostToLeaderboard(std::string(leaderboard), total);
     }
     bool LoggedInWithGooglePlay() const override { return loggedInWithGooglePlay_; }
-    bool HasGoogleProgressSaved() const override { return Settings::Instance().HasKey("googleProgressSaved"); }
-    void StoreGooglePlayId(const std::string& id) override { GooglePlayGamesManager::SetGooglePlayUserId(id); }
-    void SetConnectModalUserId(const std::string& id) override { UIModalGooglePlayConnect::GooglePlayUserID = id; }
+    bool HasGoogleProgressSaved() const override {
+        return Settings::Instance().HasKey("googleProgressSaved");
+    }
+    void StoreGooglePlayId(const std::string& id) override {
+        GooglePlayGamesManager::SetGooglePlayUserId(id);
+    }
+    void SetConnectModalUserId(const std::string& id) override {
+        UIModalGooglePlayConnect::GooglePlayUserID = id;
+    }
     void ClearConnectModalUserId() override { UIModalGooglePlayConnect::GooglePlayUserID.clear(); }
     bool IsPcClassDevice() const override {
         const GooglePlayGamesManager* manager = FindObjectOfType<GooglePlayGamesManager>();
@@ -95,6 +106,8 @@ class AccountsModule final : public DomainModule, public AccountsPort, public Pl
 
 }  // namespace
 
-std::unique_ptr<DomainModule> MakeAccountsModule() { return std::make_unique<AccountsModule>(); }
+std::unique_ptr<DomainModule> MakeAccountsModule() {
+    return std::make_unique<AccountsModule>();
+}
 
 }  // namespace bluegray

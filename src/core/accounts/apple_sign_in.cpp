@@ -9,7 +9,9 @@
 namespace bluegray {
 
 namespace {
-AppleSignInService& Service() { return AppleSignInService::Instance(); }
+AppleSignInService& Service() {
+    return AppleSignInService::Instance();
+}
 }  // namespace
 
 std::string AuthManager::StoredUserId() {
@@ -74,7 +76,8 @@ void AuthManager::StartAppleLoginFlow() {
                     ReLogin(std::move(loginParams));
                     return;
                 }
-                case CredentialState::Transferred: return;
+                case CredentialState::Transferred:
+                    return;
             }
         });
         return;
@@ -110,11 +113,12 @@ void AuthManager::OnLoginSuccess(const AppleSignInCredential& credential) {
 
 void AppleSignIn::AppleIDLinkAccount(std::string userId, std::string identityToken, FailureCallback onFail,
                                      SuccessCallback onSuccess) {
-    StartAccountRoutine(IAppleIDLinkAccount(std::move(userId), std::move(identityToken), std::move(onFail), std::move(onSuccess)));
+    StartAccountRoutine(IAppleIDLinkAccount(std::move(userId), std::move(identityToken), std::move(onFail),
+                                            std::move(onSuccess)));
 }
 
-Routine AppleSignIn::IAppleIDLinkAccount(std::string userId, std::string identityToken, FailureCallback onFail,
-                                         SuccessCallback onSuccess) {
+Routine AppleSignIn::IAppleIDLinkAccount(std::string userId, std::string identityToken,
+                                         FailureCallback onFail, SuccessCallback onSuccess) {
     Response response;
     co_await RequestManager::Instance().LinkAppleID(response, std::move(userId), std::move(identityToken));
     if (response.Code() != Response::OK) {

@@ -16,9 +16,13 @@ namespace bluegray {
 
 namespace {
 
-std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
 
-FacebookService& Service() { return FacebookService::Instance(); }
+FacebookService& Service() {
+    return FacebookService::Instance();
+}
 
 // What a login answered, without its token.
 std::string Outcome(const FacebookLoginResult& result) {
@@ -83,8 +87,8 @@ void FacebookSignIn::FBLoginLogic(std::function<void(bool)> callback) {
             return;
         }
         // A token without a logged-in user: stale permissions. Revoke them and ask once more.
-        Service().API("me/permissions?access_token=" + first.AccessToken->TokenString, FacebookHttpMethod::DELETE,
-                      [](const FacebookGraphResult& result) {
+        Service().API("me/permissions?access_token=" + first.AccessToken->TokenString,
+                      FacebookHttpMethod::DELETE, [](const FacebookGraphResult& result) {
                           log::Info("Permissions deleted : {}", result.Error.empty() ? "done" : result.Error);
                       });
         Service().LogInWithReadPermissions(ReadPermissions, [callback](const FacebookLoginResult& second) {
@@ -95,7 +99,8 @@ void FacebookSignIn::FBLoginLogic(std::function<void(bool)> callback) {
 }
 
 void FacebookSignIn::CallFBLoginForPublish() {
-    Service().LogInWithPublishPermissions(PublishPermissions, [](const FacebookLoginResult& result) { LoginCallback(result); });
+    Service().LogInWithPublishPermissions(PublishPermissions,
+                                          [](const FacebookLoginResult& result) { LoginCallback(result); });
 }
 
 void FacebookSignIn::LoginCallback(const FacebookLoginResult& result) {
@@ -113,7 +118,8 @@ void FacebookSignIn::LoginCallback(const FacebookLoginResult& result) {
 void FacebookSignIn::GetFBUserName() {
     const auto& name = Game::Instance().m_FBUserName;
     if (name && !name->empty()) return;
-    Service().API("me?fields=name", FacebookHttpMethod::GET, [](const FacebookGraphResult& result) { GetNameAPICallback(result); });
+    Service().API("me?fields=name", FacebookHttpMethod::GET,
+                  [](const FacebookGraphResult& result) { GetNameAPICallback(result); });
 }
 
 void FacebookSignIn::GetNameAPICallback(const FacebookGraphResult& result) {
@@ -137,7 +143,9 @@ void FacebookSignIn::GetNameAPICallback(const FacebookGraphResult& result) {
     game.m_FBUserName = name;
 }
 
-void FacebookSignIn::CallFBLogout() { Service().LogOut(); }
+void FacebookSignIn::CallFBLogout() {
+    Service().LogOut();
+}
 
 void FacebookSignIn::RemovePermissionsAndLogout(const std::optional<FacebookAccessToken>& token) {
     // Only a token still valid can revoke anything; either way the player ends up logged out.
@@ -170,18 +178,21 @@ void FacebookSignIn::LogInWithFacebook(LoginParams loginParams) {
     }
 }
 
-void FacebookSignIn::FacebookLinkAccount(std::string facebookUserId, std::string accessToken, FailureCallback onFail,
-                                         SuccessCallback onSuccess, bool useAppTransparencyTracking) {
-    StartAccountRoutine(IFacebookLinkAccount(std::move(facebookUserId), std::move(accessToken), std::move(onFail),
-                                             std::move(onSuccess), useAppTransparencyTracking));
+void FacebookSignIn::FacebookLinkAccount(std::string facebookUserId, std::string accessToken,
+                                         FailureCallback onFail, SuccessCallback onSuccess,
+                                         bool useAppTransparencyTracking) {
+    StartAccountRoutine(IFacebookLinkAccount(std::move(facebookUserId), std::move(accessToken),
+                                             std::move(onFail), std::move(onSuccess),
+                                             useAppTransparencyTracking));
 }
 
-Routine FacebookSignIn::IFacebookLinkAccount(std::string facebookUserId, std::string accessToken, FailureCallback onFail,
-                                             SuccessCallback onSuccess, bool useAppTransparencyTracking) {
+Routine FacebookSignIn::IFacebookLinkAccount(std::string facebookUserId, std::string accessToken,
+                                             FailureCallback onFail, SuccessCallback onSuccess,
+                                             bool useAppTransparencyTracking) {
     Response response;
     co_await WaitForClient();
-    co_await RequestManager::Instance().LinkFacebookAccount(response, std::move(facebookUserId), std::move(accessToken),
-                                                            useAppTransparencyTracking);
+    co_await RequestManager::Instance().LinkFacebookAccount(
+        response, std::move(facebookUserId), std::move(accessToken), useAppTransparencyTracking);
     if (response.Code() != Response::OK) {
         log::Error("Facebook link account error: {} {}", response.Code(), MessageText(response));
         if (onFail) onFail();
@@ -190,10 +201,12 @@ Routine FacebookSignIn::IFacebookLinkAccount(std::string facebookUserId, std::st
         AccountManager::SetIsFbAuthenticated(true);
         if (onSuccess) onSuccess(response.HasMessage() ? &response.Message() : nullptr, false);
     }
-    AccountManager::HasLinkedFacebook = response.Code() == Response::OK && AccountManager::IsFbAuthenticated();
+    AccountManager::HasLinkedFacebook =
+        response.Code() == Response::OK && AccountManager::IsFbAuthenticated();
 }
 
-Routine FacebookSignIn::IChooseFacebookLinkAccount(std::string choice, FailureCallback onFail, SuccessCallback onSuccess) {
+Routine FacebookSignIn::IChooseFacebookLinkAccount(std::string choice, FailureCallback onFail,
+                                                   SuccessCallback onSuccess) {
     Response response;
     co_await RequestManager::Instance().ChooseFacebookLinkAccount(response, std::move(choice));
     if (response.Code() != Response::OK) {
@@ -203,10 +216,13 @@ Routine FacebookSignIn::IChooseFacebookLinkAccount(std::string choice, FailureCa
         AccountManager::SetIsFbAuthenticated(true);
         if (onSuccess) onSuccess(nullptr, true);
     }
-    AccountManager::HasLinkedFacebook = response.Code() == Response::OK && AccountManager::IsFbAuthenticated();
+    AccountManager::HasLinkedFacebook =
+        response.Code() == Response::OK && AccountManager::IsFbAuthenticated();
 }
 
-void FacebookSignIn::DisconnectFacebookAccount() { StartAccountRoutine(IDisconnectFacebookAccount()); }
+void FacebookSignIn::DisconnectFacebookAccount() {
+    StartAccountRoutine(IDisconnectFacebookAccount());
+}
 
 Routine FacebookSignIn::IDisconnectFacebookAccount() {
     Response response;
@@ -215,7 +231,8 @@ Routine FacebookSignIn::IDisconnectFacebookAccount() {
     AccountManager::SetIsFbAuthenticated(false);
     GameManager::FireOnUpdateFacebookConnect();
     if (Service().IsInitialized()) RemovePermissionsAndLogout(Service().CurrentAccessToken());
-    ShowToast("Facebook account disconnected", "You have successfully disconnected your Facebook account", "fb_icon_round");
+    ShowToast("Facebook account disconnected", "You have successfully disconnected your Facebook account",
+              "fb_icon_round");
 }
 
 }  // namespace bluegray

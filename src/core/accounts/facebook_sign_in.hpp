@@ -46,11 +46,14 @@ class FacebookSignIn {
     static void CallFBLogout();
     static void RemovePermissionsAndLogout(const std::optional<FacebookAccessToken>& token);
     static void LogInWithFacebook(LoginParams loginParams);
-    static void FacebookLinkAccount(std::string facebookUserId, std::string accessToken, FailureCallback onFail,
-                                    SuccessCallback onSuccess, bool useAppTransparencyTracking);
-    static Routine IFacebookLinkAccount(std::string facebookUserId, std::string accessToken, FailureCallback onFail,
-                                        SuccessCallback onSuccess, bool useAppTransparencyTracking);
-    static Routine IChooseFacebookLinkAccount(std::string choice, FailureCallback onFail, SuccessCallback onSuccess);
+    static void FacebookLinkAccount(std::string facebookUserId, std::string accessToken,
+                                    FailureCallback onFail, SuccessCallback onSuccess,
+                                    bool useAppTransparencyTracking);
+    static Routine IFacebookLinkAccount(std::string facebookUserId, std::string accessToken,
+                                        FailureCallback onFail, SuccessCallback onSuccess,
+                                        bool useAppTransparencyTracking);
+    static Routine IChooseFacebookLinkAccount(std::string choice, FailureCallback onFail,
+                                              SuccessCallback onSuccess);
     static void DisconnectFacebookAccount();
     static Routine IDisconnectFacebookAccount();
 

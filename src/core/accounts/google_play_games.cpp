@@ -25,12 +25,17 @@ namespace {
 constexpr const char* kProgressKey = "googleProgressSaved";
 constexpr const char* kDeniedKey = "DeniedGooglePlayLoadGame";
 
-std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
 
-PlayGamesService& Service() { return PlayGamesService::Instance(); }
+PlayGamesService& Service() {
+    return PlayGamesService::Instance();
+}
 
 void ShowFailure() {
-    NativePopups::Instance().Show(Term("FailedConnectedGooglePlay"), Term("GooglePlayFailToConnectfulInfo1"), {Term("Ok")});
+    NativePopups::Instance().Show(Term("FailedConnectedGooglePlay"), Term("GooglePlayFailToConnectfulInfo1"),
+                                  {Term("Ok")});
 }
 
 }  // namespace
@@ -57,8 +62,8 @@ void GooglePlayGamesManager::ActivateGooglePlayPlatform() {
     AuthenticateGooglePlay(PlayGamesConnectionType::Normal, false, false);
 }
 
-void GooglePlayGamesManager::AuthenticateGooglePlay(PlayGamesConnectionType connectionType, bool forceRefreshToken,
-                                                    bool manuallyAuthenticate) {
+void GooglePlayGamesManager::AuthenticateGooglePlay(PlayGamesConnectionType connectionType,
+                                                    bool forceRefreshToken, bool manuallyAuthenticate) {
     _connectionType = connectionType;
     _forceRefreshToken = forceRefreshToken;
     if (manuallyAuthenticate) {
@@ -75,8 +80,11 @@ void GooglePlayGamesManager::AuthenticateGooglePlay(PlayGamesConnectionType conn
                 _forceRefreshToken = true;
                 Service().ManuallyAuthenticate([this](SignInStatus again) { ProcessAuthentication(again); });
                 return;
-            case SignInStatus::Success: ProcessAuthentication(status); return;
-            case SignInStatus::Canceled: return;
+            case SignInStatus::Success:
+                ProcessAuthentication(status);
+                return;
+            case SignInStatus::Canceled:
+                return;
         }
     });
 }
@@ -120,7 +128,9 @@ Routine GooglePlayGamesManager::HandleLogin() {
             CheckForExistingAccount(response.HasMessage() ? &response.Message() : nullptr);
             co_return;
         }
-        case PlayGamesConnectionType::Login: ResetGame(); co_return;
+        case PlayGamesConnectionType::Login:
+            ResetGame();
+            co_return;
     }
     log::Error("Google Play Games: unknown connection type {}", static_cast<int>(_connectionType));
 }
@@ -129,24 +139,27 @@ void GooglePlayGamesManager::CheckForExistingAccount(const JsonNode* message) {
     if (Settings::Instance().HasKey(kDeniedKey) || message == nullptr || !message->is_object()) return;
     const JsonNode* other = message->get_object().if_contains("googlePlay");
     if (other == nullptr) return;
-    const std::string name = ConvertJson::ToString(other->is_object() ? other->get_object().if_contains("name") : nullptr);
+    const std::string name =
+        ConvertJson::ToString(other->is_object() ? other->get_object().if_contains("name") : nullptr);
     std::string text = Term("ConnectToGoogleOtherAccountDescription");
     text = Utils::ReplaceAll(std::move(text), "{PLAYER_NAME}", name);
     text = Utils::ReplaceAll(std::move(text), ", {FRONT_NUMBER}", "");
     StartScenePort& start = Ports::Get<StartScenePort>();
     start.LogMetric("loadingScreen", JsonObject{{"showExistingGoogleAccountPopup", "true"}});
     Weak<GooglePlayGamesManager> self(this);
-    NativePopups::Instance().Show(Term("ConnectToGooglePlay"), text, {Term("Yes"), Term("No")}, [self](int answer) {
-        StartScenePort& metrics = Ports::Get<StartScenePort>();
-        if (answer == 0) {
-            metrics.LogMetric("loadingScreen", JsonObject{{"GoogleAccountPopup", "yes"}});
-            if (GooglePlayGamesManager* manager = self.Get()) manager->StartRoutine(manager->SwitchExistingAccount());
-            return;
-        }
-        metrics.LogMetric("loadingScreen", JsonObject{{"GoogleAccountPopup", "no"}});
-        Settings::Instance().SetString(kDeniedKey, "true");
-        Settings::Instance().TrySave();
-    });
+    NativePopups::Instance().Show(
+        Term("ConnectToGooglePlay"), text, {Term("Yes"), Term("No")}, [self](int answer) {
+            StartScenePort& metrics = Ports::Get<StartScenePort>();
+            if (answer == 0) {
+                metrics.LogMetric("loadingScreen", JsonObject{{"GoogleAccountPopup", "yes"}});
+                if (GooglePlayGamesManager* manager = self.Get())
+                    manager->StartRoutine(manager->SwitchExistingAccount());
+                return;
+            }
+            metrics.LogMetric("loadingScreen", JsonObject{{"GoogleAccountPopup", "no"}});
+            Settings::Instance().SetString(kDeniedKey, "true");
+            Settings::Instance().TrySave();
+        });
 }
 
 Routine GooglePlayGamesManager::SwitchExistingAccount() {
@@ -186,7 +199,9 @@ void GooglePlayGames::Reset() {
     stats.clear();
 }
 
-void GooglePlayGames::ActivateGooglePlayPlatform() { Service().Activate(DeviceInfo::Instance().IsDebugBuild()); }
+void GooglePlayGames::ActivateGooglePlayPlatform() {
+    Service().Activate(DeviceInfo::Instance().IsDebugBuild());
+}
 
 void GooglePlayGames::SocialAuthenticate(PlayGamesConnectionType connectionType, bool forceToken, bool manual,
                                          std::function<void(SignInStatus)> /*callback*/) {
@@ -197,7 +212,9 @@ void GooglePlayGames::SocialAuthenticate(PlayGamesConnectionType connectionType,
     }
 }
 
-bool GooglePlayGames::isSocialAuthenticated() { return Service().IsAuthenticated(); }
+bool GooglePlayGames::isSocialAuthenticated() {
+    return Service().IsAuthenticated();
+}
 
 void GooglePlayGames::SocialSignOut() {
     Settings::Instance().SetInt("signOutGooglePlayConnect", 1);
@@ -209,15 +226,17 @@ void GooglePlayGames::SocialSignOut() {
     Settings::Instance().TrySave();
 }
 
-void GooglePlayGames::GooglePlayLinkAccount(std::string userId, std::string accessCode, FailureCallback onFail,
-                                            LinkCallback onSuccess) {
-    StartAccountRoutine(IGooglePlayLinkAccount(std::move(userId), std::move(accessCode), std::move(onFail), std::move(onSuccess)));
+void GooglePlayGames::GooglePlayLinkAccount(std::string userId, std::string accessCode,
+                                            FailureCallback onFail, LinkCallback onSuccess) {
+    StartAccountRoutine(IGooglePlayLinkAccount(std::move(userId), std::move(accessCode), std::move(onFail),
+                                               std::move(onSuccess)));
 }
 
-Routine GooglePlayGames::IGooglePlayLinkAccount(std::string userId, std::string accessCode, FailureCallback onFail,
-                                                LinkCallback onSuccess) {
+Routine GooglePlayGames::IGooglePlayLinkAccount(std::string userId, std::string accessCode,
+                                                FailureCallback onFail, LinkCallback onSuccess) {
     Response response;
-    co_await RequestManager::Instance().LinkGooglePlayAccount(response, std::move(userId), std::move(accessCode));
+    co_await RequestManager::Instance().LinkGooglePlayAccount(response, std::move(userId),
+                                                              std::move(accessCode));
     if (response.Code() != Response::OK) {
         log::Error("Google Play  link account error: {} {}", response.Code(),
                    response.HasMessage() ? boost::json::serialize(response.Message()) : std::string());
@@ -227,7 +246,8 @@ Routine GooglePlayGames::IGooglePlayLinkAccount(std::string userId, std::string 
     if (onSuccess) onSuccess(response.HasMessage() ? &response.Message() : nullptr, false);
 }
 
-Routine GooglePlayGames::IChooseGooglePlayLinkAccount(std::string choice, FailureCallback onFail, DoneCallback onSuccess) {
+Routine GooglePlayGames::IChooseGooglePlayLinkAccount(std::string choice, FailureCallback onFail,
+                                                      DoneCallback onSuccess) {
     Response response;
     co_await RequestManager::Instance().ChooseGooglePlayLinkAccount(response, std::move(choice));
     if (response.Code() != Response::OK) {
@@ -273,7 +293,8 @@ void GooglePlayGames::GetGooglePlayerStats() {
         if (status > 0) return;
         for (const auto& [name, value] : values.values) stats[name] = value;
         GameManager::ScheduleTask([] {
-            if (GameManager* controller = GameManager::Instance()) controller->LogMetric("logGooglePlayServices", JsonObject());
+            if (GameManager* controller = GameManager::Instance())
+                controller->LogMetric("logGooglePlayServices", JsonObject());
         });
     });
 }

@@ -41,7 +41,8 @@ class GooglePlayGamesManager : public Singleton<GooglePlayGamesManager> {
     static void SetGooglePlayUserId(const std::string& id);
 
     void ActivateGooglePlayPlatform();
-    void AuthenticateGooglePlay(PlayGamesConnectionType connectionType, bool forceRefreshToken, bool manuallyAuthenticate);
+    void AuthenticateGooglePlay(PlayGamesConnectionType connectionType, bool forceRefreshToken,
+                                bool manuallyAuthenticate);
     void ProcessAuthentication(SignInStatus status);
     void CheckForExistingAccount(const JsonNode* message);
     void ResetGame();
@@ -66,10 +67,12 @@ class GooglePlayGames {
                                    std::function<void(SignInStatus)> callback = {});
     static bool isSocialAuthenticated();
     static void SocialSignOut();
-    static void GooglePlayLinkAccount(std::string userId, std::string accessCode, FailureCallback onFail, LinkCallback onSuccess);
+    static void GooglePlayLinkAccount(std::string userId, std::string accessCode, FailureCallback onFail,
+                                      LinkCallback onSuccess);
     static Routine IGooglePlayLinkAccount(std::string userId, std::string accessCode, FailureCallback onFail,
                                           LinkCallback onSuccess);
-    static Routine IChooseGooglePlayLinkAccount(std::string choice, FailureCallback onFail, DoneCallback onSuccess);
+    static Routine IChooseGooglePlayLinkAccount(std::string choice, FailureCallback onFail,
+                                                DoneCallback onSuccess);
     static Routine ISwitchGooglePlayAccount(FailureCallback onFail, DoneCallback onSuccess);
     static void UnlockAchievement(const std::string& achievementId);
     static void PostToLeaderboard(const std::string& leaderboardId, std::uint64_t score);

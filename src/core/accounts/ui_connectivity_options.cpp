@@ -21,7 +21,9 @@ namespace bluegray {
 
 namespace {
 
-std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
 
 void Show(const Weak<SceneObject>& part, bool shown) {
     if (SceneObject* live = part.Get()) live->SetActive(shown);
@@ -42,14 +44,16 @@ SceneObject* Place(const std::string& name, SceneObject* parent, Vector3 at) {
     return object;
 }
 
-WidgetLabel* KitLabel(const std::string& name, SceneObject* parent, Vector3 at, const std::string& text, int width = 500) {
+WidgetLabel* KitLabel(const std::string& name, SceneObject* parent, Vector3 at, const std::string& text,
+                      int width = 500) {
     auto* label = Place(name, parent, at)->AddComponent<WidgetLabel>();
     label->SetDimensions(width, 40);
     label->text = text;
     return label;
 }
 
-WidgetButton* KitButton(const std::string& name, SceneObject* parent, Vector3 at, const std::string& caption) {
+WidgetButton* KitButton(const std::string& name, SceneObject* parent, Vector3 at,
+                        const std::string& caption) {
     SceneObject* object = Place(name, parent, at);
     auto* sprite = object->AddComponent<WidgetSprite>();
     sprite->SetDimensions(240, 70);
@@ -69,8 +73,10 @@ UIConnectivityOptions* UIConnectivityOptions::Build(SceneObject& parent) {
     SceneObject* facebook = Place("Facebook", root, {0, 200, 0});
     SceneObject* fbIn = Place("Logged In", facebook, {});
     panel->facebookOptions.loggedInState = Weak<SceneObject>(fbIn);
-    panel->facebookOptions.loggedInUserName = Weak<WidgetLabel>(KitLabel("User Name", fbIn, {-150, 0, 0}, Term("ConnectedToFacebook")));
-    panel->facebookOptions.facebookSignOutButton = Weak<WidgetButton>(KitButton("Sign Out", fbIn, {250, 0, 0}, Term("Logout")));
+    panel->facebookOptions.loggedInUserName =
+        Weak<WidgetLabel>(KitLabel("User Name", fbIn, {-150, 0, 0}, Term("ConnectedToFacebook")));
+    panel->facebookOptions.facebookSignOutButton =
+        Weak<WidgetButton>(KitButton("Sign Out", fbIn, {250, 0, 0}, Term("Logout")));
     SceneObject* fbOut = Place("Logged Out", facebook, {});
     KitLabel("Text", fbOut, {0, 0, 0}, Term("ConnectToFacebook"));
     panel->facebookOptions.loggedOutState = Weak<SceneObject>(fbOut);
@@ -78,13 +84,15 @@ UIConnectivityOptions* UIConnectivityOptions::Build(SceneObject& parent) {
     SceneObject* google = Place("Google Play", root, {0, 0, 0});
     SceneObject* gpIn = Place("Logged In", google, {});
     panel->googlePlayOptions.loggedInState = Weak<SceneObject>(gpIn);
-    panel->googlePlayOptions.googlePlaySignOutButton = Weak<WidgetButton>(KitButton("Sign Out", gpIn, {-260, 0, 0}, Term("Logout")));
+    panel->googlePlayOptions.googlePlaySignOutButton =
+        Weak<WidgetButton>(KitButton("Sign Out", gpIn, {-260, 0, 0}, Term("Logout")));
     panel->googlePlayOptions.googlePlayShowLeaderboardsButton =
         Weak<WidgetButton>(KitButton("Leaderboards", gpIn, {0, 0, 0}, Term("Leaderboards")));
     panel->googlePlayOptions.GooglePlayViewAchievementsButton =
         Weak<WidgetButton>(KitButton("Achievements", gpIn, {260, 0, 0}, Term("Achievements")));
     SceneObject* gpOut = Place("Logged Out", google, {});
-    panel->googlePlayOptions.googlePlaySignInButton = Weak<WidgetButton>(KitButton("Sign In", gpOut, {0, 0, 0}, Term("Connect")));
+    panel->googlePlayOptions.googlePlaySignInButton =
+        Weak<WidgetButton>(KitButton("Sign In", gpOut, {0, 0, 0}, Term("Connect")));
     panel->googlePlayOptions.loggedOutState = Weak<SceneObject>(gpOut);
 
     SceneObject* apple = Place("Apple", root, {0, -200, 0});
@@ -111,7 +119,8 @@ void UIConnectivityOptions::Awake() {
 void UIConnectivityOptions::Start() {
     if (WidgetButton* button = _appleSignIn.Get()) {
         button->onClick.push_back([] {
-            if (ScreenManager* manager = AccountScreens::Manager(); manager != nullptr && manager->HasScreen("Modal - Apple Sign In")) {
+            if (ScreenManager* manager = AccountScreens::Manager();
+                manager != nullptr && manager->HasScreen("Modal - Apple Sign In")) {
                 manager->Show("Modal - Apple Sign In");
             } else {
                 log::Error("accounts: \"Modal - Apple Sign In\" does not exist here");
@@ -133,7 +142,8 @@ void UIConnectivityOptions::RefreshFacebookOptions() {
     Show(facebookOptions.loggedOutState, !linked);
     const auto& name = Game::Instance().m_FBUserName;
     if (linked && name && !name->empty()) {
-        if (WidgetLabel* label = facebookOptions.loggedInUserName.Get()) label->text = "You are logged in as " + PlainKitText(*name);
+        if (WidgetLabel* label = facebookOptions.loggedInUserName.Get())
+            label->text = "You are logged in as " + PlainKitText(*name);
     }
 }
 
@@ -161,7 +171,8 @@ void UIConnectivityOptions::CheckAppleSignInCredentials() {
         return;
     }
     AppleSignInService::Instance().GetCredentialState(
-        AuthManager::StoredUserId(), [weak = Weak<UIConnectivityOptions>(this)](const CredentialStateAnswer& answer) {
+        AuthManager::StoredUserId(),
+        [weak = Weak<UIConnectivityOptions>(this)](const CredentialStateAnswer& answer) {
             UIConnectivityOptions* panel = weak.Get();
             if (panel == nullptr || !answer.error.empty() || !answer.state) return;
             switch (*answer.state) {

@@ -10,6 +10,7 @@
 #include "core/accounts/facebook_sign_in.hpp"
 #include "core/accounts/google_play_games.hpp"
 #include "core/accounts/ui_modal_connect.hpp"
+#include "core/game/game_manager.hpp"
 #include "core/ports/start_scene_port.hpp"
 #include "core/ports/subscriptions_port.hpp"
 #include "core/start/ui_account_overlay.hpp"
@@ -32,7 +33,6 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
-#include "core/game/game_manager.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/widgets/ui_modal_text_input_confirmation.hpp"
@@ -43,7 +43,9 @@ namespace bluegray {
 
 namespace {
 
-std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
 
 std::string PlayerName() {
     const auto& user = Game::Instance().m_User;
@@ -131,7 +133,8 @@ void UIModalAccount::Start() {
     StartRoutine(CloseButtonsAfterFrame());
     OnClick(_appleButton, [] {
         LogMetric("connectApple");
-        if (ScreenManager* manager = AccountScreens::Manager(); manager != nullptr && manager->HasScreen("Modal - Apple Sign In")) {
+        if (ScreenManager* manager = AccountScreens::Manager();
+            manager != nullptr && manager->HasScreen("Modal - Apple Sign In")) {
             manager->Show("Modal - Apple Sign In");
         } else {
             log::Error("accounts: \"Modal - Apple Sign In\" does not exist here");
@@ -149,13 +152,16 @@ Routine UIModalAccount::CloseButtonsAfterFrame() {
     OnClick(_overlayCloseButton, [this] { Close(); });
 }
 
-void UIModalAccount::Close() { Object().SetActive(false); }
+void UIModalAccount::Close() {
+    Object().SetActive(false);
+}
 
 void UIModalAccount::OnEnable() {
     SetText(_username, Utils::EscapeRichText(PlayerName()));
     const RemoteConfigManager* flags = FindObjectOfType<RemoteConfigManager>();
     Show(_webShopTokenGenerator, flags != nullptr && flags->WebShopEnabled);
-    facebookName_ = Game::Instance().FacebookUserName.Subscribe([this](const std::optional<std::string>&) { SetFacebookText(); });
+    facebookName_ = Game::Instance().FacebookUserName.Subscribe(
+        [this](const std::optional<std::string>&) { SetFacebookText(); });
     facebookConnect_ = GameManager::OnUpdateFacebookConnect.Subscribe([this] { SetUpdateFacebook(); });
     if (AccountManager::IsGpAuthenticated() && !GooglePlayGames::isSocialAuthenticated()) {
         GooglePlayGames::SocialAuthenticate(PlayGamesConnectionType::Normal, false, false);
@@ -232,7 +238,9 @@ void UIModalAccount::SetUpdateFacebook() {
     }
 }
 
-void UIModalAccount::SetFacebookText() { SetText(_facebookHeader, Term("ConnectToFacebook")); }
+void UIModalAccount::SetFacebookText() {
+    SetText(_facebookHeader, Term("ConnectToFacebook"));
+}
 
 void UIModalAccount::SetGooglePlay() {
     const bool linked = AccountManager::IsGpAuthenticated();
@@ -246,7 +254,9 @@ void UIModalAccount::SetGooglePlay() {
     Show(_googleNotification, !AccountManager::IsLoggedIn());
 }
 
-bool UIModalAccount::HasAppleId() { return AccountManager::IsAppleAuthenticated(); }
+bool UIModalAccount::HasAppleId() {
+    return AccountManager::IsAppleAuthenticated();
+}
 
 void UIModalAccount::SetApple() {
     Show(_appleNotification, !AccountManager::IsLoggedIn());
@@ -268,22 +278,23 @@ void UIModalAccount::CheckAppleSignInCredentials() {
         SetApple();
         return;
     }
-    AppleSignInService::Instance().GetCredentialState(userId, [weak = Weak<UIModalAccount>(this)](const CredentialStateAnswer& answer) {
-        UIModalAccount* window = weak.Get();
-        if (window == nullptr || !answer.error.empty() || !answer.state) return;
-        switch (*answer.state) {
-            case CredentialState::Revoked:
-            case CredentialState::NotFound:
-                AuthManager::DeleteStoredUserId();
-                window->SetApple();
-                break;
-            case CredentialState::Authorized:
-                window->SetApple();
-                break;
-            case CredentialState::Transferred:
-                break;
-        }
-    });
+    AppleSignInService::Instance().GetCredentialState(
+        userId, [weak = Weak<UIModalAccount>(this)](const CredentialStateAnswer& answer) {
+            UIModalAccount* window = weak.Get();
+            if (window == nullptr || !answer.error.empty() || !answer.state) return;
+            switch (*answer.state) {
+                case CredentialState::Revoked:
+                case CredentialState::NotFound:
+                    AuthManager::DeleteStoredUserId();
+                    window->SetApple();
+                    break;
+                case CredentialState::Authorized:
+                    window->SetApple();
+                    break;
+                case CredentialState::Transferred:
+                    break;
+            }
+        });
 }
 
 // ---------------------------------------------------------------- the player's name
@@ -348,7 +359,8 @@ Routine UIModalAccount::SecureAccountRoutine() {
     SceneObject* view = overlay->secureAccount.Get();
     overlay->OpenView(view);
     if (view != nullptr) {
-        if (UINewAccount* form = view->GetComponent<UINewAccount>()) SetText(form->description, Term("SecureAccountDescription"));
+        if (UINewAccount* form = view->GetComponent<UINewAccount>())
+            SetText(form->description, Term("SecureAccountDescription"));
     }
 }
 
@@ -361,7 +373,8 @@ void UIModalAccount::OnConfirmDelete() {
                 Utils::OpenURL(kAppStoreSubscriptions);
                 if (ScreenManager* manager = AccountScreens::Manager()) manager->HideAll();
             },
-            NothingMore, Term("DeleteAccountSubscriptionActivePopupTitle"), Term("DeleteAccountSubscriptionActivePopupText"));
+            NothingMore, Term("DeleteAccountSubscriptionActivePopupTitle"),
+            Term("DeleteAccountSubscriptionActivePopupText"));
         return;
     }
     if (ShowDeleteAccountFinalConfirmation()) Close();
@@ -404,14 +417,16 @@ bool ShowDeleteAccountFinalConfirmation() {
         log::Error("accounts: \"{}\" does not exist here", UIModalTextInputConfirmation::kScreenName);
         return false;
     }
-    auto* input = dynamic_cast<UIModalTextInputConfirmation*>(manager->HideAndShow(UIModalTextInputConfirmation::kScreenName));
+    auto* input = dynamic_cast<UIModalTextInputConfirmation*>(
+        manager->HideAndShow(UIModalTextInputConfirmation::kScreenName));
     if (input == nullptr) return false;
     input->Set([] { AccountManager::DeleteAccount(); }, Term("DeleteAccountFinalPopupTitle"),
                Term("DeleteAccountFinalPopupText"), {});
     return true;
 }
 
-UIModalConfirmDeleteAccount::UIModalConfirmDeleteAccount() : _subscriptionLink(UIModalAccount::kPlayStoreSubscriptions) {}
+UIModalConfirmDeleteAccount::UIModalConfirmDeleteAccount()
+    : _subscriptionLink(UIModalAccount::kPlayStoreSubscriptions) {}
 
 void UIModalConfirmDeleteAccount::Awake() {
     BaseScreen::Awake();
@@ -419,9 +434,9 @@ void UIModalConfirmDeleteAccount::Awake() {
         if (ScreenManager* manager = AccountScreens::Manager()) manager->Hide();
     });
     OnClick(_continueButton, [this] {
-        UIWindowGeneralPopupToggle::ShowGeneralToggle([this] { OnConfirmDelete(); }, NothingMore,
-                                                      Term("DeleteAccountPopupTitle"), Term("DeleteAccountPopupText"), "",
-                                                      "DeleteAccountPopupCheckBox", true);
+        UIWindowGeneralPopupToggle::ShowGeneralToggle(
+            [this] { OnConfirmDelete(); }, NothingMore, Term("DeleteAccountPopupTitle"),
+            Term("DeleteAccountPopupText"), "", "DeleteAccountPopupCheckBox", true);
     });
 }
 
@@ -432,7 +447,8 @@ void UIModalConfirmDeleteAccount::OnConfirmDelete() {
                 Utils::OpenURL(link);
                 if (ScreenManager* manager = AccountScreens::Manager()) manager->HideAll();
             },
-            NothingMore, Term("DeleteAccountSubscriptionActivePopupTitle"), Term("DeleteAccountSubscriptionActivePopupText"));
+            NothingMore, Term("DeleteAccountSubscriptionActivePopupTitle"),
+            Term("DeleteAccountSubscriptionActivePopupText"));
         return;
     }
     // The toggle popup closes after this action: the last step replaces this window once it is the

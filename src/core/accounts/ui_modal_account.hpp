@@ -32,7 +32,8 @@ class UIModalAccount : public Component {
     static constexpr const char* kObjectName = "Account Window";
     // The subscription-management pages of the two platform stores.
     static constexpr const char* kAppStoreSubscriptions = "https://apps.apple.com/account/subscriptions";
-    static constexpr const char* kPlayStoreSubscriptions = "https://play.google.com/store/account/subscriptions";
+    static constexpr const char* kPlayStoreSubscriptions =
+        "https://play.google.com/store/account/subscriptions";
 
     Weak<Text> _userName;
     Weak<Text> _userEmail;

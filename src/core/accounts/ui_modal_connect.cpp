@@ -15,7 +15,6 @@
 #include "foundation/text/rich_text.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/ports/tutorial_port.hpp"
-#include "ui/ports/quests_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
@@ -26,12 +25,15 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/ports/quests_port.hpp"
 
 namespace bluegray {
 
 namespace {
 
-std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
 
 void Show(const Weak<SceneObject>& view, bool shown) {
     if (SceneObject* live = view.Get()) live->SetActive(shown);
@@ -92,7 +94,9 @@ void ShowDisplayKingdom(const Weak<Text>& label, const std::shared_ptr<User>& us
 
 }  // namespace
 
-std::string ConnectTermsText() { return TermsText(false); }
+std::string ConnectTermsText() {
+    return TermsText(false);
+}
 
 std::string KingdomDisplayName(const std::string& kingdom) {
     // No kingdom list with names is loaded on the client: the number is its name.
@@ -104,7 +108,9 @@ std::string KingdomDisplayName(const std::string& kingdom) {
 
 // ================================================================ Facebook
 
-UIModalFacebookConnect* UIModalFacebookConnect::Registered() { return AccountScreens::Registered<UIModalFacebookConnect>(); }
+UIModalFacebookConnect* UIModalFacebookConnect::Registered() {
+    return AccountScreens::Registered<UIModalFacebookConnect>();
+}
 
 void UIModalFacebookConnect::Awake() {
     BaseScreen::Awake();
@@ -119,12 +125,13 @@ void UIModalFacebookConnect::OnEnable() {
 }
 
 bool UIModalFacebookConnect::CanOpenModal() const {
-    return !Object().ActiveInHierarchy() &&
-           (_status == FacebookConnectionStatus::SelectAccount || _status == FacebookConnectionStatus::Confirm);
+    return !Object().ActiveInHierarchy() && (_status == FacebookConnectionStatus::SelectAccount ||
+                                             _status == FacebookConnectionStatus::Confirm);
 }
 
 void UIModalFacebookConnect::Set(FacebookConnectionStatus status) {
-    for (const Weak<SceneObject>* view : {&_selectAccountView, &_confirmAccountView, &_introView, &_failed, &_success}) {
+    for (const Weak<SceneObject>* view :
+         {&_selectAccountView, &_confirmAccountView, &_introView, &_failed, &_success}) {
         Show(*view, false);
     }
     switch (status) {
@@ -148,7 +155,8 @@ void UIModalFacebookConnect::Set(FacebookConnectionStatus status) {
 void UIModalFacebookConnect::FillIntro() {
     Show(_goldRewardHolder, !AccountManager::HasLinkedFacebook);
     if (!AccountManager::HasLinkedFacebook) {
-        SetText(_goldReward, Utils::ReplaceAll(Term("FacebookGoldRewardDynamic"), "{AMOUNT}", Utils::FormatNumber(kGoldReward)));
+        SetText(_goldReward, Utils::ReplaceAll(Term("FacebookGoldRewardDynamic"), "{AMOUNT}",
+                                               Utils::FormatNumber(kGoldReward)));
     }
     SetText(_tosValue, ConnectTermsText());
 }
@@ -160,7 +168,9 @@ void UIModalFacebookConnect::FillSelect() {
     ShowDisplayKingdom(_mobileKingdom, user);
     SetText(_facebookUserName, Utils::EscapeRichText(_facebookName));
     SetText(_facebookUserPower, _facebookPower);
-    SetText(_fbKingdom, _facebookKingdom.empty() ? std::string() : Utils::EscapeRichText(KingdomDisplayName(_facebookKingdom)));
+    SetText(_fbKingdom, _facebookKingdom.empty()
+                            ? std::string()
+                            : Utils::EscapeRichText(KingdomDisplayName(_facebookKingdom)));
     OnlyAction(_selectMobileButton, [this] {
         Set(FacebookConnectionStatus::Confirm);
         ShowConfirm(false);
@@ -246,7 +256,8 @@ void UIModalFacebookConnect::OnConnectSuccess(const JsonNode* message, bool relo
     _facebookName = TextField(other, "name");
     _facebookPower = PowerText(other);
     _facebookKingdom = TextField(other, "k");
-    if (ScreenManager* manager = AccountScreens::Manager(); manager != nullptr && manager->HasScreen(kScreenName)) {
+    if (ScreenManager* manager = AccountScreens::Manager();
+        manager != nullptr && manager->HasScreen(kScreenName)) {
         manager->Show(kScreenName);
     }
     Set(FacebookConnectionStatus::SelectAccount);
@@ -261,7 +272,8 @@ void UIModalFacebookConnect::OnConnectFailed() {
 
 void UIModalFacebookConnect::LogOutOfFacebook() {
     FacebookService& facebook = FacebookService::Instance();
-    if (facebook.IsInitialized() && facebook.IsLoggedIn()) FacebookSignIn::RemovePermissionsAndLogout(facebook.CurrentAccessToken());
+    if (facebook.IsInitialized() && facebook.IsLoggedIn())
+        FacebookSignIn::RemovePermissionsAndLogout(facebook.CurrentAccessToken());
 }
 
 void UIModalFacebookConnect::OnHide() {
@@ -281,7 +293,8 @@ UIModalGooglePlayConnect* UIModalGooglePlayConnect::Registered() {
 
 void UIModalGooglePlayConnect::Awake() {
     BaseScreen::Awake();
-    OnClick(_connectButton, [] { GooglePlayGames::SocialAuthenticate(PlayGamesConnectionType::Normal, false, true); });
+    OnClick(_connectButton,
+            [] { GooglePlayGames::SocialAuthenticate(PlayGamesConnectionType::Normal, false, true); });
     OnClick(_switchYesButton, [this] { SwitchAccounts(); });
     OnClick(_newGameYesButton, [this] { Login(); });
     OnClick(_loseAccountYesButton, [this] { Login(); });
@@ -298,13 +311,14 @@ void UIModalGooglePlayConnect::OnEnable() {
 }
 
 bool UIModalGooglePlayConnect::ShouldShowView() const {
-    return !Object().ActiveInHierarchy() &&
-           (_status == GooglePlayConnectionStatus::NewGame || _status == GooglePlayConnectionStatus::SwitchAccount ||
-            _status == GooglePlayConnectionStatus::LoseAccount);
+    return !Object().ActiveInHierarchy() && (_status == GooglePlayConnectionStatus::NewGame ||
+                                             _status == GooglePlayConnectionStatus::SwitchAccount ||
+                                             _status == GooglePlayConnectionStatus::LoseAccount);
 }
 
 void UIModalGooglePlayConnect::SetViews() {
-    for (const Weak<SceneObject>* view : {&_introView, &_newGameView, &_switchAccountView, &_loseAccountView}) {
+    for (const Weak<SceneObject>* view :
+         {&_introView, &_newGameView, &_switchAccountView, &_loseAccountView}) {
         Show(*view, false);
     }
     switch (_status) {
@@ -315,8 +329,10 @@ void UIModalGooglePlayConnect::SetViews() {
             Show(_switchAccountView, true);
             if (!_googlePlayKingdom.empty()) _googlePlayKingdom = KingdomDisplayName(_googlePlayKingdom);
             std::string text = Term("ConnectToGoogleOtherAccountDescription");
-            text = Utils::ReplaceAll(std::move(text), "{PLAYER_NAME}", Utils::EscapeRichText(_googlePlayName));
-            text = Utils::ReplaceAll(std::move(text), "{FRONT_NUMBER}", Utils::EscapeRichText(_googlePlayKingdom));
+            text =
+                Utils::ReplaceAll(std::move(text), "{PLAYER_NAME}", Utils::EscapeRichText(_googlePlayName));
+            text = Utils::ReplaceAll(std::move(text), "{FRONT_NUMBER}",
+                                     Utils::EscapeRichText(_googlePlayKingdom));
             SetText(_switchDescription, text);
             break;
         }
@@ -421,7 +437,8 @@ void UIModalGooglePlayConnect::ShowSuccessConnectWindow(bool reloadScene) {
     HideCurrentScreen();
     Ports::Get<QuestsPort>().CheckCompletedAchievements();
     const auto& user = Game::Instance().m_User;
-    if (user != nullptr && user->Power > kOnboardingPower) Ports::Get<TutorialPort>().DeactivateOnboardingPanels();
+    if (user != nullptr && user->Power > kOnboardingPower)
+        Ports::Get<TutorialPort>().DeactivateOnboardingPanels();
 }
 
 void UIModalGooglePlayConnect::FailureToast() {

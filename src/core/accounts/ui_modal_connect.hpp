@@ -27,7 +27,14 @@ class Button;
 class Image;
 class Text;
 
-enum class FacebookConnectionStatus : int { Ready = 0, SelectAccount = 1, Confirm = 2, Failed = 3, Cancel = 4, Success = 5 };
+enum class FacebookConnectionStatus : int {
+    Ready = 0,
+    SelectAccount = 1,
+    Confirm = 2,
+    Failed = 3,
+    Cancel = 4,
+    Success = 5
+};
 
 class UIModalFacebookConnect : public BaseScreen {
   public:

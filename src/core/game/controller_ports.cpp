@@ -14,21 +14,39 @@ namespace {
 void Fire(PlayerLoaderEvent event, const std::string& argument) {
     using GM = GameManager;
     switch (event) {
-        case PlayerLoaderEvent::UpdateEventPoints: GM::UpdateEventPoints.Invoke(); return;
-        case PlayerLoaderEvent::UpdateDailyTaskPoints: GM::UpdateDailyTaskPoints.Invoke(); return;
-        case PlayerLoaderEvent::UpdateUnreadThreads: GM::UpdateUnreadThreads.Invoke(); return;
+        case PlayerLoaderEvent::UpdateEventPoints:
+            GM::UpdateEventPoints.Invoke();
+            return;
+        case PlayerLoaderEvent::UpdateDailyTaskPoints:
+            GM::UpdateDailyTaskPoints.Invoke();
+            return;
+        case PlayerLoaderEvent::UpdateUnreadThreads:
+            GM::UpdateUnreadThreads.Invoke();
+            return;
         case PlayerLoaderEvent::UpdateGoldAmount: {
             std::uint32_t amount = 0;
             std::from_chars(argument.data(), argument.data() + argument.size(), amount);
             GM::UpdateGoldAmount.Invoke(amount);
             return;
         }
-        case PlayerLoaderEvent::UpdateHelpRequestsView: GM::UpdateHelpRequestsView.Invoke(); return;
-        case PlayerLoaderEvent::UpdateMarchMenu: GM::UpdateMarchMenu.Invoke(); return;
-        case PlayerLoaderEvent::UpdateIncomingMarches: GM::UpdateIncomingMarches.Invoke(); return;
-        case PlayerLoaderEvent::UpdateReinforcements: GM::UpdateReinforcements.Invoke(); return;
-        case PlayerLoaderEvent::UpdateUserCountry: GM::UpdateUserCountry.Invoke(argument); return;
-        case PlayerLoaderEvent::CommandersRefreshed: GM::CommandersRefreshed.Invoke(); return;
+        case PlayerLoaderEvent::UpdateHelpRequestsView:
+            GM::UpdateHelpRequestsView.Invoke();
+            return;
+        case PlayerLoaderEvent::UpdateMarchMenu:
+            GM::UpdateMarchMenu.Invoke();
+            return;
+        case PlayerLoaderEvent::UpdateIncomingMarches:
+            GM::UpdateIncomingMarches.Invoke();
+            return;
+        case PlayerLoaderEvent::UpdateReinforcements:
+            GM::UpdateReinforcements.Invoke();
+            return;
+        case PlayerLoaderEvent::UpdateUserCountry:
+            GM::UpdateUserCountry.Invoke(argument);
+            return;
+        case PlayerLoaderEvent::CommandersRefreshed:
+            GM::CommandersRefreshed.Invoke();
+            return;
     }
 }
 
@@ -48,13 +66,27 @@ void ControllerPorts::Withdraw() {
     Ports::Withdraw<SnowSwitchPort>(*this);
 }
 
-Component* ControllerPorts::RoutineHost() { return &controller_; }
-bool ControllerPorts::InCityView() const { return GameManager::inCityView; }
-bool ControllerPorts::IsCityViewActive() const { return controller_.IsCityViewActive(); }
-bool ControllerPorts::IsShuttingDown() const { return GameManager::isShuttingDown; }
-void ControllerPorts::SetActiveView(SceneObject* view) { GameManager::ActiveView = view; }
-void ControllerPorts::CheckSwitchButtonState() { controller_.CheckSwitchButtonState(); }
-void ControllerPorts::InitGame(bool blockUI) { controller_.InitGame(std::nullopt, blockUI); }
+Component* ControllerPorts::RoutineHost() {
+    return &controller_;
+}
+bool ControllerPorts::InCityView() const {
+    return GameManager::inCityView;
+}
+bool ControllerPorts::IsCityViewActive() const {
+    return controller_.IsCityViewActive();
+}
+bool ControllerPorts::IsShuttingDown() const {
+    return GameManager::isShuttingDown;
+}
+void ControllerPorts::SetActiveView(SceneObject* view) {
+    GameManager::ActiveView = view;
+}
+void ControllerPorts::CheckSwitchButtonState() {
+    controller_.CheckSwitchButtonState();
+}
+void ControllerPorts::InitGame(bool blockUI) {
+    controller_.InitGame(std::nullopt, blockUI);
+}
 
 void ControllerPorts::LogMetric(const std::string& name, const MetricParameters& parameters) {
     JsonObject body;
@@ -64,7 +96,8 @@ void ControllerPorts::LogMetric(const std::string& name, const MetricParameters&
 
 void ControllerPorts::ChangeAllianceResearch(std::shared_ptr<AllianceResearch> research) {
     // Without the main-scene controller there is no alliance screen to tell.
-    if (GameManager* manager = GameManager::Instance()) manager->instanceEvents.OnChangeAllianceResearch.Invoke(std::move(research));
+    if (GameManager* manager = GameManager::Instance())
+        manager->instanceEvents.OnChangeAllianceResearch.Invoke(std::move(research));
 }
 
 void ControllerPorts::FireCommanderRefreshedEvent(std::uint32_t commanderId) {
@@ -80,7 +113,9 @@ void ControllerPorts::InitGame(std::optional<LoginParams> loginParams, bool /*fr
     controller_.InitGame(std::move(loginParams));
 }
 
-void ControllerPorts::Raise(PlayerLoaderEvent event, const std::string& argument) { Fire(event, argument); }
+void ControllerPorts::Raise(PlayerLoaderEvent event, const std::string& argument) {
+    Fire(event, argument);
+}
 
 void ControllerPorts::Post(PlayerLoaderEvent event) {
     GameManager::ScheduleTask([event] { Fire(event, {}); });
@@ -89,5 +124,7 @@ void ControllerPorts::Post(PlayerLoaderEvent event) {
 }  // namespace bluegray
 
 namespace bluegray {
-bool ControllerPorts::IsSnowFXOn() const { return GameManager::IsSnowFXOn(); }
+bool ControllerPorts::IsSnowFXOn() const {
+    return GameManager::IsSnowFXOn();
+}
 }  // namespace bluegray

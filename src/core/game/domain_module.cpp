@@ -7,7 +7,9 @@ namespace bluegray {
 DomainContext::DomainContext(std::string domain, PushRegistry& pushes, ControllerLifecycle& lifecycle)
     : domain_(std::move(domain)), pushes_(pushes), lifecycle_(lifecycle) {}
 
-DomainContext::~DomainContext() { Uninstall(); }
+DomainContext::~DomainContext() {
+    Uninstall();
+}
 
 bool DomainContext::HandlePush(std::string_view route, PushHandler handler) {
     if (!pushes_.SetHandler(route, std::move(handler), domain_)) return false;

@@ -15,11 +15,18 @@
 #include "core/ports/start_scene_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/sound_manager.hpp"
+#include "foundation/text/bool_setting.hpp"
 #include "model/config/game_config_loader.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/ports/play_games_port.hpp"
 #include "model/ports/tutorial_port.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/crash_reporter.hpp"
+#include "platform/store/settings.hpp"
+#include "ui/core/canvas_layer_port.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/ports/analytics_port.hpp"
@@ -29,14 +36,7 @@
 #include "ui/ports/quests_port.hpp"
 #include "ui/ports/sign_in_overlay_port.hpp"
 #include "ui/ports/store_port.hpp"
-#include "ui/core/canvas_layer_port.hpp"
 #include "ui/widget_layer/ui_window.hpp"
-#include "foundation/text/bool_setting.hpp"
-#include "platform/log/log.hpp"
-#include "platform/loop/engine.hpp"
-#include "platform/scene/scene_object.hpp"
-#include "platform/standins/crash_reporter.hpp"
-#include "platform/store/settings.hpp"
 
 #include <exception>
 #include <utility>
@@ -66,18 +66,23 @@ PushRegistry& StandInRegistry() {
 }
 
 // Closes every older window, hiding the launcher and the canvas screens.
-void ShowCleanWindows() { UIWindow::ShowClean(nullptr, true, true); }
+void ShowCleanWindows() {
+    UIWindow::ShowClean(nullptr, true, true);
+}
 
 // The canvas layer's screens (a scene without a screen manager has none).
-void HideAllScreens() { Ports::Get<CanvasLayerPort>().HideAll(); }
-bool IsScreenOpen(const std::string& name) { return Ports::Get<CanvasLayerPort>().IsScreenOpen(name); }
+void HideAllScreens() {
+    Ports::Get<CanvasLayerPort>().HideAll();
+}
+bool IsScreenOpen(const std::string& name) {
+    return Ports::Get<CanvasLayerPort>().IsScreenOpen(name);
+}
 
 void DeactivateBlockingCanvas() {
     if (UIManager* ui = UIManager::Instance()) {
         if (SceneObject* canvas = ui->BlockingCanvas.Get()) canvas->SetActive(false);
     }
 }
-
 
 }  // namespace
 
@@ -86,11 +91,15 @@ GameManager::GameManager()
       ports_(std::make_unique<ControllerPorts>(*this)),
       views_(std::make_unique<GameViewSwitching>(*this)) {}
 
-GameManager::~GameManager() { ports_->Withdraw(); }
+GameManager::~GameManager() {
+    ports_->Withdraw();
+}
 
 // ---- the main-thread queue
 
-void GameManager::SetScheduler(std::shared_ptr<MainThreadQueue> queue) { scheduler_.store(std::move(queue)); }
+void GameManager::SetScheduler(std::shared_ptr<MainThreadQueue> queue) {
+    scheduler_.store(std::move(queue));
+}
 
 void GameManager::ScheduleTask(ScheduledTask task) {
     std::shared_ptr<MainThreadQueue> queue = scheduler_.load();
@@ -128,7 +137,9 @@ void GameManager::OnDestroy() {
     scheduler_.compare_exchange_strong(mine, nullptr);
 }
 
-void GameManager::Start() { StartRoutine(StartSequence()); }
+void GameManager::Start() {
+    StartRoutine(StartSequence());
+}
 
 Routine GameManager::StartSequence() {
     co_await NextFrame{};
@@ -148,7 +159,9 @@ Routine GameManager::StartSequence() {
     UIWindow::Add(cityView.Get());
 }
 
-void GameManager::OnApplicationQuit() { isShuttingDown = true; }
+void GameManager::OnApplicationQuit() {
+    isShuttingDown = true;
+}
 
 void GameManager::StartGameRoutine() {
     const CityPort& city = Ports::Get<CityPort>();
@@ -167,7 +180,8 @@ void GameManager::CreateSubscribers() {
         return;
     }
     intake_ = std::make_unique<GameStartIntake>(Game::Instance(), *this);
-    intake_->CreateSubscribers({session->UserData, session->InitData, session->ConfigData, session->PostInitData});
+    intake_->CreateSubscribers(
+        {session->UserData, session->InitData, session->ConfigData, session->PostInitData});
 }
 
 void GameManager::ResetData() {
@@ -232,7 +246,8 @@ void GameManager::InitGame(std::optional<LoginParams> loginParams, bool /*blockU
 }
 
 void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
-    if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance()) monitor->StopCheckServerHeartbeat();
+    if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance())
+        monitor->StopCheckServerHeartbeat();
     ResetData();
     Ports::Get<AccountsPort>().ResetAccountManager(loginParams);
     HoldStartBlock("");
@@ -280,11 +295,17 @@ void GameManager::DeletePrefs() {
     Settings::Instance().TrySave();
 }
 
-void GameManager::LogException(const std::exception& e) { log::Error("exception: {}", e.what()); }
+void GameManager::LogException(const std::exception& e) {
+    log::Error("exception: {}", e.what());
+}
 
-void GameManager::DisplayTimer(std::shared_ptr<QueueTimer> timer) { Ports::Get<HudPort>().DisplayTimer(timer); }
+void GameManager::DisplayTimer(std::shared_ptr<QueueTimer> timer) {
+    Ports::Get<HudPort>().DisplayTimer(timer);
+}
 
-SceneObject* GameManager::ActiveCityView() { return Ports::Get<CityPort>().FindCityView(); }
+SceneObject* GameManager::ActiveCityView() {
+    return Ports::Get<CityPort>().FindCityView();
+}
 
 bool GameManager::IsSnowFXOn() {
     Settings& settings = Settings::Instance();
@@ -354,7 +375,9 @@ void GameManager::HandlePause(bool paused) {
 
 // ---- push registration
 
-const PushRegistry& GameManager::Pushes() const { return pushRegistry_ != nullptr ? *pushRegistry_ : StandInRegistry(); }
+const PushRegistry& GameManager::Pushes() const {
+    return pushRegistry_ != nullptr ? *pushRegistry_ : StandInRegistry();
+}
 
 void GameManager::DefineGameEventDelegates() {
     PomeloManager* session = PomeloManager::Instance();
@@ -365,7 +388,9 @@ void GameManager::DefineGameEventDelegates() {
     }
 }
 
-void GameManager::DefineGameEventDelegates(PushRouteTarget& target) { Pushes().DefineAll(target); }
+void GameManager::DefineGameEventDelegates(PushRouteTarget& target) {
+    Pushes().DefineAll(target);
+}
 
 void GameManager::DefineGameEventDelegates(PomeloClient& client) {
     ClientPushTarget target(client);
@@ -382,7 +407,8 @@ void GameManager::LoadDataFromConfig(std::shared_ptr<const JsonNode> config) {
     if (!config) config = std::make_shared<const JsonNode>();
     GameConfigLoader::Controller controller;
     controller.SetIsWarFrenzyOn = [this](bool on) { IsWarFrenzyOn.SetValue(on); };
-    GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller)).LoadDataFromConfig(config);
+    GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller))
+        .LoadDataFromConfig(config);
     // The whole document, as it arrived: the domains read their own tables from it.
     configDocument_ = config;
     try {
@@ -410,17 +436,30 @@ void GameManager::LogMetric(const std::string& name, const JsonObject& parameter
 
 // ---- city and kingdom view
 
-void GameManager::SwitchGameView() { views_->SwitchGameView(); }
-void GameManager::OpenCityView() { views_->OpenCityView(); }
-void GameManager::OpenKingdomView() { views_->OpenKingdomView(); }
-void GameManager::CheckSwitchButtonState() { views_->CheckSwitchButtonState(); }
-bool GameManager::IsCityViewActive() const { return views_->IsCityViewActive(); }
-bool GameManager::isKingdomViewActive() const { return views_->isKingdomViewActive(); }
+void GameManager::SwitchGameView() {
+    views_->SwitchGameView();
+}
+void GameManager::OpenCityView() {
+    views_->OpenCityView();
+}
+void GameManager::OpenKingdomView() {
+    views_->OpenKingdomView();
+}
+void GameManager::CheckSwitchButtonState() {
+    views_->CheckSwitchButtonState();
+}
+bool GameManager::IsCityViewActive() const {
+    return views_->IsCityViewActive();
+}
+bool GameManager::isKingdomViewActive() const {
+    return views_->isKingdomViewActive();
+}
 
 void GameManagerEvents::UpdateUnreadMessagesDelegates() {
     if (!UpdateUnreadMessages.HasSubscribers()) return;
     const Game& game = Game::Instance();
-    UpdateUnreadMessages.Invoke(game.m_UnreadConversations + game.m_UnreadReports + game.m_UnreadSystemMessages);
+    UpdateUnreadMessages.Invoke(game.m_UnreadConversations + game.m_UnreadReports +
+                                game.m_UnreadSystemMessages);
 }
 
 }  // namespace bluegray

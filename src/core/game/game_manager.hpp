@@ -161,8 +161,12 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     ControllerWindows uiWindows;
 
     // --- instance state
-    std::vector<std::shared_ptr<PlayerMarchCacheResource>>& PlayerMarchesInfo() { return m_PlayerMarchesInfo; }
-    std::vector<std::shared_ptr<PlayerGatheringCacheResource>>& PlayerGatheringsInfo() { return m_PlayerGatheringsInfo; }
+    std::vector<std::shared_ptr<PlayerMarchCacheResource>>& PlayerMarchesInfo() {
+        return m_PlayerMarchesInfo;
+    }
+    std::vector<std::shared_ptr<PlayerGatheringCacheResource>>& PlayerGatheringsInfo() {
+        return m_PlayerGatheringsInfo;
+    }
     std::vector<std::shared_ptr<IncomingMarch>>& PlayerIncomingMarches() { return m_PlayerIncomingMarches; }
     std::vector<std::shared_ptr<IncomingMarch>> WonderIncomingMarches;
     ReactiveProperty<bool> IsWarFrenzyOn{false};

@@ -16,26 +16,28 @@
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
+#include "model/config/convert_json.hpp"
 #include "model/ports/play_games_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game_data_readers.hpp"
+#include "platform/log/log.hpp"
+#include "platform/memory/freed_memory.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/standins/crash_reporter.hpp"
 #include "ui/ports/chat_port.hpp"
 #include "ui/ports/city_port.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/ports/quests_port.hpp"
 #include "ui/ports/store_port.hpp"
-#include "model/config/convert_json.hpp"
-#include "platform/log/log.hpp"
-#include "platform/memory/freed_memory.hpp"
-#include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray {
 
 namespace {
 
-const JsonNode* Field(const JsonNode& obj, std::string_view key) { return DictionaryExtensions::GetValue(obj, key); }
+const JsonNode* Field(const JsonNode& obj, std::string_view key) {
+    return DictionaryExtensions::GetValue(obj, key);
+}
 
 std::uint32_t KeyNumber(std::string_view key) {
     std::uint32_t value = 0;
@@ -56,7 +58,9 @@ int BlackMarketPosition(std::string_view name) {
     return -1;
 }
 
-void Read(GameDataPart part, const JsonNode& node) { GameDataReaders::Instance().Read(part, node); }
+void Read(GameDataPart part, const JsonNode& node) {
+    GameDataReaders::Instance().Read(part, node);
+}
 
 }  // namespace
 
@@ -81,16 +85,18 @@ void GameStartIntake::CreateSubscribers(GameDataStreams streams) {
     subscriptions_.push_back(streams.InitData.Subscribe([this](const JsonNode& v) {
         if (!v.is_null()) OnInitData(v);
     }));
-    subscriptions_.push_back(streams.ConfigData.Subscribe([this, &config = streams.ConfigData](const JsonNode& v) {
-        if (v.is_null()) return;
-        // The document the stream holds, shared rather than copied (a notification passes it by reference).
-        const auto shared = config.Shared();
-        if (shared.get() == &v) {
-            gm_.LoadDataFromConfig(shared);
-        } else {
-            OnConfigData(v);
-        }
-    }));
+    subscriptions_.push_back(
+        streams.ConfigData.Subscribe([this, &config = streams.ConfigData](const JsonNode& v) {
+            if (v.is_null()) return;
+            // The document the stream holds, shared rather than copied (a notification passes it by
+            // reference).
+            const auto shared = config.Shared();
+            if (shared.get() == &v) {
+                gm_.LoadDataFromConfig(shared);
+            } else {
+                OnConfigData(v);
+            }
+        }));
     subscriptions_.push_back(streams.PostInitData.Subscribe([this](const JsonNode& v) {
         if (!v.is_null()) OnPostInitData(v);
     }));
@@ -145,7 +151,9 @@ void GameStartIntake::OnInitData(const JsonNode& data) {
     std::erase_if(finishing_, [](const Task<>& t) { return t.IsCompleted() && !t.IsFaulted(); });
 }
 
-void GameStartIntake::OnConfigData(const JsonNode& config) { gm_.LoadDataFromConfig(config); }
+void GameStartIntake::OnConfigData(const JsonNode& config) {
+    gm_.LoadDataFromConfig(config);
+}
 
 void GameStartIntake::OnPostInitData(const JsonNode& data) {
     LoadPostInitData(data);
@@ -183,7 +191,8 @@ void GameStartIntake::PlayerLoaded() {
     GameManager::buildingTiles.assign(state_.buildingTiles.begin(), state_.buildingTiles.end());
     gm_.fbGoldReceived = state_.fbGoldReceived;
     Ports::Get<AccountsPort>().LoadAccountState(state_.IsFbAuthenticated, state_.HasLinkedFacebook,
-                                                state_.IsAppleAuthenticated, state_.IsGpAuthenticated, state_.AccountEmail);
+                                                state_.IsAppleAuthenticated, state_.IsGpAuthenticated,
+                                                state_.AccountEmail);
 }
 
 void GameStartIntake::Core_LoadInitData(const JsonNode& data) {
@@ -217,10 +226,12 @@ void GameStartIntake::Core_LoadInitData(const JsonNode& data) {
             if (it != game_.m_Landmarks.end()) {
                 const auto& own = it->second;
                 if (own.size() > KingdomLandmarkCount) {
-                    Report("landmarks", std::to_string(own.size()) + " landmarks in the player's kingdom; only " +
+                    Report("landmarks", std::to_string(own.size()) +
+                                            " landmarks in the player's kingdom; only " +
                                             std::to_string(KingdomLandmarkCount) + " kept");
                 }
-                for (std::size_t i = 0; i < own.size() && i < KingdomLandmarkCount; ++i) Game::KingdomLandmarks[i] = own[i];
+                for (std::size_t i = 0; i < own.size() && i < KingdomLandmarkCount; ++i)
+                    Game::KingdomLandmarks[i] = own[i];
             }
         }
     } catch (const std::exception& e) {
@@ -243,7 +254,8 @@ void GameStartIntake::Core_LoadInitData(const JsonNode& data) {
         CrashReporter::Instance().Log("No player object in init data");
     }
     // 4. welcome-back letter
-    if (const JsonNode* letter = Field(data, "welcomeBackLetter")) Ports::Get<MailPort>().ShowWelcomeBackModal(*letter);
+    if (const JsonNode* letter = Field(data, "welcomeBackLetter"))
+        Ports::Get<MailPort>().ShowWelcomeBackModal(*letter);
 }
 
 void GameStartIntake::LoadDataFromDevice(const JsonNode& node) {
@@ -278,8 +290,10 @@ void GameStartIntake::LoadPostInitData(const JsonNode& data) {
                         continue;
                     }
                     const int position = BlackMarketPosition(member.key());
-                    if (position < 0) throw std::runtime_error("unknown position \"" + std::string(member.key()) + "\"");
-                    Read(GameDataPart::BlackMarketItem, JsonObject{{"position", position}, {"offer", member.value()}});
+                    if (position < 0)
+                        throw std::runtime_error("unknown position \"" + std::string(member.key()) + "\"");
+                    Read(GameDataPart::BlackMarketItem,
+                         JsonObject{{"position", position}, {"offer", member.value()}});
                 } catch (const std::exception& e) {
                     Report("blackMarket", e.what());
                 }

@@ -44,7 +44,7 @@ struct GameDataStreams {
 };
 
 class GameStartIntake {
-public:
+  public:
     static constexpr std::size_t KingdomLandmarkCount = 4;
     static constexpr std::int32_t UserNotFound = 1003;
     static constexpr std::int32_t UserIsSignedOut = 1004;
@@ -73,7 +73,7 @@ public:
     // The issues of the last player data load and init read (landmarks beyond the fourth, ...).
     const std::vector<PlayerLoaderIssue>& Issues() const { return issues_; }
 
-private:
+  private:
     void Report(std::string_view key, std::string_view error);
     // The controller's per-login state, handed to the player data loader and taken back after it.
     PlayerLoginState& LoginState();

@@ -25,7 +25,8 @@ constexpr const char* kPowerAchievementId = "IncreaseYourPower";
 
 void OnRefreshResourcesPush(const JsonNode& body) {
     // The queued-updates refresh is its own task, so it still runs when a resource below fails.
-    if (GameManager::QueuedUpdates.HasSubscribers()) GameManager::ScheduleTask(&GameManager::CallQueuedUpdates);
+    if (GameManager::QueuedUpdates.HasSubscribers())
+        GameManager::ScheduleTask(&GameManager::CallQueuedUpdates);
     PlayerPushes::ApplyResources(Game::Instance(), body);
     GameManager::UpdateResources.Invoke(body);
     GameManager::OnBuyBlackMarketItem.Invoke();
@@ -36,7 +37,8 @@ void OnRefreshPowerPush(const JsonNode& body) {
     if (!PlayerPushes::HasMember(body, "power")) return;
     Game& game = Game::Instance();
     PlayerPushes::ApplyPower(game, body);
-    if (game.m_User && game.m_User->Power > 999) Ports::Get<PlayGamesPort>().UnlockAchievement(kPowerAchievementId);
+    if (game.m_User && game.m_User->Power > 999)
+        Ports::Get<PlayGamesPort>().UnlockAchievement(kPowerAchievementId);
     Response::UpdateAllPower();
 }
 

@@ -24,7 +24,9 @@ PushHandler StandInPushHandler(std::string route) {
     };
 }
 
-PushHandler BuiltInControllerHandler(const std::string& route) { return PlayerRecordPushHandler(route); }
+PushHandler BuiltInControllerHandler(const std::string& route) {
+    return PlayerRecordPushHandler(route);
+}
 
 PushRegistry::Entry PushRegistry::BuiltIn(const std::string& route) {
     if (PushHandler handler = BuiltInControllerHandler(route)) return Entry{std::move(handler), {}, false};

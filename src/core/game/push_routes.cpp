@@ -188,7 +188,8 @@ const std::vector<PushRouteGroup>& PushRouteGroups() {
 const std::vector<std::string>& AllPushRoutes() {
     static const std::vector<std::string> routes = [] {
         std::vector<std::string> all;
-        for (const PushRouteGroup& group : PushRouteGroups()) all.insert(all.end(), group.routes.begin(), group.routes.end());
+        for (const PushRouteGroup& group : PushRouteGroups())
+            all.insert(all.end(), group.routes.begin(), group.routes.end());
         return all;
     }();
     return routes;

@@ -3,20 +3,20 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/ports/services_port.hpp"
-#include "ui/core/ui_manager.hpp"
-#include "ui/ports/alliance_port.hpp"
-#include "ui/ports/city_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "ui/core/canvas_layer_port.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/ports/alliance_port.hpp"
+#include "ui/ports/city_port.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/ports/quests_port.hpp"
-#include "ui/core/canvas_layer_port.hpp"
 #include "ui/widget_layer/ui_window.hpp"
-#include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
 
@@ -32,9 +32,13 @@ void DeactivateChildren(SceneObject* holder) {
     for (SceneObject* child : holder->Children()) child->SetActive(false);
 }
 
-bool HasCurrentScreen() { return Ports::Get<CanvasLayerPort>().CurrentScreen().exists; }
+bool HasCurrentScreen() {
+    return Ports::Get<CanvasLayerPort>().CurrentScreen().exists;
+}
 
-void HideAllScreens() { Ports::Get<CanvasLayerPort>().HideAll(); }
+void HideAllScreens() {
+    Ports::Get<CanvasLayerPort>().HideAll();
+}
 
 void SetMainViewInCityView(bool value) {
     if (MainUIView* view = MainUIView::Find()) view->SetInCityView(value);
@@ -42,7 +46,8 @@ void SetMainViewInCityView(bool value) {
 
 void DeactivateQuickSearchOnMapPopup() {
     UIManager* ui = UIManager::Instance();
-    if (SceneObject* popup = ui != nullptr ? ui->quickSearchOnMapPopup.Get() : nullptr) popup->SetActive(false);
+    if (SceneObject* popup = ui != nullptr ? ui->quickSearchOnMapPopup.Get() : nullptr)
+        popup->SetActive(false);
 }
 
 }  // namespace
@@ -52,16 +57,23 @@ void GameViewSwitching::SwitchGameView() {
     gm_.StartRoutine(IToggleGameView());
 }
 
-void GameViewSwitching::OpenCityView() { gm_.StartRoutine(IOpenNewCityView()); }
-void GameViewSwitching::OpenKingdomView() { gm_.StartRoutine(IOpenKingdomView()); }
-void GameViewSwitching::CheckSwitchButtonState() { Ports::Get<HudPort>().CheckSwitchButtonState(); }
+void GameViewSwitching::OpenCityView() {
+    gm_.StartRoutine(IOpenNewCityView());
+}
+void GameViewSwitching::OpenKingdomView() {
+    gm_.StartRoutine(IOpenKingdomView());
+}
+void GameViewSwitching::CheckSwitchButtonState() {
+    Ports::Get<HudPort>().CheckSwitchButtonState();
+}
 
-bool GameViewSwitching::IsCityViewActive() const { return Ports::Get<CityPort>().IsCityViewVisible(); }
+bool GameViewSwitching::IsCityViewActive() const {
+    return Ports::Get<CityPort>().IsCityViewVisible();
+}
 
 bool GameViewSwitching::isKingdomViewActive() const {
     SceneObject* kingdom = gm_.uiWindows.kingdomView.Get();
-    return kingdom != nullptr && GameManager::ActiveView.Get() == kingdom &&
-           UIWindow::current() == kingdom;
+    return kingdom != nullptr && GameManager::ActiveView.Get() == kingdom && UIWindow::current() == kingdom;
 }
 
 Routine GameViewSwitching::IToggleGameView() {
@@ -139,7 +151,8 @@ void GameViewSwitching::OpenNewCityViewNow() {
     GameManager::inCityView = true;
     UIWindow::setCurrent(city);
     UIWindow::ClearHistory();
-    Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(!Ports::Get<TutorialPort>().IsTutorialActive(), false);
+    Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(!Ports::Get<TutorialPort>().IsTutorialActive(),
+                                                               false);
     Ports::Get<HudPort>().SetHelpAllButtonVisible(Ports::Get<AlliancePort>().CanHelpAlliance());
 }
 

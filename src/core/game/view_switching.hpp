@@ -22,7 +22,7 @@ namespace bluegray {
 class GameManager;
 
 class GameViewSwitching {
-public:
+  public:
     explicit GameViewSwitching(GameManager& controller) : gm_(controller) {}
 
     void SwitchGameView();
@@ -36,7 +36,7 @@ public:
     Routine IOpenNewCityView();
     Routine IOpenKingdomView();
 
-private:
+  private:
     void ToggleGameView();
     void OpenNewCityViewNow();
     void OpenKingdomViewNow();

@@ -3,13 +3,13 @@
 #include "platform/json/json_decoder.hpp"
 #include "platform/log/log.hpp"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <system_error>
-#include <unistd.h>
 
 namespace bluegray {
 
@@ -22,7 +22,8 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
     if (in == nullptr) return std::nullopt;
     // Read into a text of the file's size at once, not one that grows as it is read.
     std::string text;
-    if (const auto size = std::filesystem::file_size(file, ec); !ec) text.reserve(static_cast<std::size_t>(size));
+    if (const auto size = std::filesystem::file_size(file, ec); !ec)
+        text.reserve(static_cast<std::size_t>(size));
     char chunk[1 << 16];
     std::size_t read = 0;
     while ((read = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, read);
@@ -41,7 +42,8 @@ std::optional<JsonNode> ParseFile(const std::filesystem::path& file, bool& prese
     JsonNode node = decoder.Decode(*text, ec);
     text.reset();
     if (ec) {
-        log::Warn("configuration cache {} is unreadable ({}); discarding it", file.filename().string(), ec.message());
+        log::Warn("configuration cache {} is unreadable ({}); discarding it", file.filename().string(),
+                  ec.message());
         return std::nullopt;
     }
     return std::optional<JsonNode>(std::move(node));
@@ -58,7 +60,8 @@ void WriteAtomically(const std::filesystem::path& file, const std::function<bool
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (out == nullptr) throw std::runtime_error("cannot write " + temp.string() + ": " + std::strerror(errno));
+    if (out == nullptr)
+        throw std::runtime_error("cannot write " + temp.string() + ": " + std::strerror(errno));
     const bool written = write(out) && std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
     const int error = errno;
     if (std::fclose(out) != 0 || !written) {
@@ -75,7 +78,9 @@ void WriteAtomically(const std::filesystem::path& file, const std::function<bool
 }  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& file, const std::string& text) {
-    WriteAtomically(file, [&text](std::FILE* out) { return std::fwrite(text.data(), 1, text.size(), out) == text.size(); });
+    WriteAtomically(file, [&text](std::FILE* out) {
+        return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    });
 }
 
 void WriteJsonFileAtomically(const std::filesystem::path& file, const JsonNode& node) {
@@ -99,8 +104,10 @@ std::optional<ConfigCache::Contents> ConfigCache::Read() const {
     bool configPresent = false;
     const auto md5 = ParseFile(Md5Path(), md5Present);
     auto config = ParseFile(ConfigPath(), configPresent);
-    const JsonNode* version = md5 && md5->is_object() ? md5->as_object().if_contains("configMd5Json") : nullptr;
-    if (version != nullptr && config && config->is_object()) return Contents{*version, std::move(config->as_object())};
+    const JsonNode* version =
+        md5 && md5->is_object() ? md5->as_object().if_contains("configMd5Json") : nullptr;
+    if (version != nullptr && config && config->is_object())
+        return Contents{*version, std::move(config->as_object())};
     if (md5Present || configPresent) {
         log::Warn("configuration cache incomplete or unreadable; asking for the full configuration");
         Delete();
@@ -116,7 +123,9 @@ std::optional<JsonObject> ConfigCache::ReadConfig() const {
     return std::nullopt;
 }
 
-void ConfigCache::WriteConfig(const JsonNode& config) const { WriteJsonFileAtomically(ConfigPath(), config); }
+void ConfigCache::WriteConfig(const JsonNode& config) const {
+    WriteJsonFileAtomically(ConfigPath(), config);
+}
 
 void ConfigCache::WriteMd5(const JsonNode& configMd5Json) const {
     WriteFileAtomically(Md5Path(), "{\"configMd5Json\":" + boost::json::serialize(configMd5Json) + "}");

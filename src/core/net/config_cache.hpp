@@ -23,7 +23,7 @@
 namespace bluegray {
 
 class ConfigCache {
-public:
+  public:
     static constexpr const char* ConfigFile = "config.json";
     static constexpr const char* Md5File = "configMd5Json.json";
 
@@ -46,7 +46,7 @@ public:
     std::filesystem::path ConfigPath() const { return folder_ / ConfigFile; }
     std::filesystem::path Md5Path() const { return folder_ / Md5File; }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

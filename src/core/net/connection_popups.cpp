@@ -20,8 +20,8 @@ void RecordingPopups::Press(std::size_t index) {
 }
 
 std::size_t RecordingPopups::Count(const std::string& titleTerm) const {
-    return static_cast<std::size_t>(
-        std::count_if(shown_.begin(), shown_.end(), [&](const NativePopup& p) { return p.titleTerm == titleTerm; }));
+    return static_cast<std::size_t>(std::count_if(
+        shown_.begin(), shown_.end(), [&](const NativePopup& p) { return p.titleTerm == titleTerm; }));
 }
 
 }  // namespace bluegray

@@ -19,13 +19,13 @@ struct NativePopup {
 };
 
 class ConnectionPopups {
-public:
+  public:
     virtual ~ConnectionPopups() = default;
     virtual void Show(NativePopup popup) = 0;
 };
 
 class RecordingPopups final : public ConnectionPopups {
-public:
+  public:
     void Show(NativePopup popup) override;
 
     const std::vector<NativePopup>& Shown() const { return shown_; }
@@ -34,7 +34,7 @@ public:
     void PressLast() { Press(shown_.size() - 1); }
     std::size_t Count(const std::string& titleTerm) const;
 
-private:
+  private:
     std::vector<NativePopup> shown_;
 };
 

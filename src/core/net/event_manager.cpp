@@ -7,7 +7,9 @@ namespace bluegray {
 
 namespace {
 
-std::string DataText(const JsonNode& data) { return data.is_null() ? "No Message!!" : boost::json::serialize(data); }
+std::string DataText(const JsonNode& data) {
+    return data.is_null() ? "No Message!!" : boost::json::serialize(data);
+}
 
 std::string CurrentErrorText() {
     try {
@@ -76,9 +78,13 @@ void EventManager::AddHandler(const std::string& route, Handler handler) {
     routes_.push_back(route);
 }
 
-void EventManager::AddOnEvent(const std::string& route, Callback handler) { AddHandler(route, Handler{std::move(handler), {}}); }
+void EventManager::AddOnEvent(const std::string& route, Callback handler) {
+    AddHandler(route, Handler{std::move(handler), {}});
+}
 
-void EventManager::AddRelayOnEvent(const std::string& route, Relay handler) { AddHandler(route, Handler{{}, std::move(handler)}); }
+void EventManager::AddRelayOnEvent(const std::string& route, Relay handler) {
+    AddHandler(route, Handler{{}, std::move(handler)});
+}
 
 std::vector<std::string> EventManager::Routes() const {
     std::lock_guard lock(mutex_);
@@ -106,8 +112,8 @@ void EventManager::InvokeOnEvent(std::string_view route, JsonNode&& data) {
         } catch (...) {
             const std::string error = CurrentErrorText();
             const std::string dataText = DataText(data);
-            log::Error("[EventManager] BREAKING Exception on InvokeEvent for route {}, msg {}, ex: {}", route, dataText,
-                       error);
+            log::Error("[EventManager] BREAKING Exception on InvokeEvent for route {}, msg {}, ex: {}", route,
+                       dataText, error);
             ReportException(error, dataText);
             return;
         }

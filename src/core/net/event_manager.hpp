@@ -26,7 +26,7 @@
 namespace bluegray {
 
 class EventManager {
-public:
+  public:
     // A reply callback or a push handler; receives the message data (JSON null when there is none).
     using Callback = std::function<void(const JsonNode&)>;
     // Takes the message data over (to post it to another thread).
@@ -45,7 +45,7 @@ public:
     // The routes of the push handlers, in the order they were added (a route added twice shows twice).
     std::vector<std::string> Routes() const;
 
-private:
+  private:
     struct Handler {
         Callback read;
         Relay relay;

@@ -39,7 +39,8 @@ HandShakeService::Reply HandShakeService::ProcessReply(ByteView body) {
         throw ProtocolError(kHandshakeError);
     }
     result.messageProtocol = MessageProtocol::fromDictionary(DictionaryExtensions::GetValue(sys, "dict"));
-    if (const auto* user = DictionaryExtensions::GetValue(reply, "user"); user != nullptr && user->is_object()) {
+    if (const auto* user = DictionaryExtensions::GetValue(reply, "user");
+        user != nullptr && user->is_object()) {
         result.user = user->get_object();
     }
     return result;

@@ -14,7 +14,7 @@ namespace bluegray {
 inline constexpr const char* kHandshakeError = "Handshake error! Please check your handshake config.";
 
 class HandShakeService {
-public:
+  public:
     struct Reply {
         std::unique_ptr<MessageProtocol> messageProtocol;
         std::int64_t heartbeatSeconds = 0;

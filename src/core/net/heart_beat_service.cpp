@@ -7,10 +7,13 @@
 
 namespace bluegray {
 
-HeartBeatService::HeartBeatService(NetClock& clock, std::function<void()> sendHeartbeat, std::function<void()> onTimeout)
+HeartBeatService::HeartBeatService(NetClock& clock, std::function<void()> sendHeartbeat,
+                                   std::function<void()> onTimeout)
     : clock_(clock), sendHeartbeat_(std::move(sendHeartbeat)), onTimeout_(std::move(onTimeout)) {}
 
-HeartBeatService::~HeartBeatService() { stop(); }
+HeartBeatService::~HeartBeatService() {
+    stop();
+}
 
 void HeartBeatService::start(std::int64_t intervalSeconds, std::weak_ptr<void> keepAlive) {
     if (intervalSeconds < 1) return;
@@ -21,9 +24,10 @@ void HeartBeatService::start(std::int64_t intervalSeconds, std::weak_ptr<void> k
     interval_ = intervalSeconds * 1000;
     timeout_ = 0;
     lastTime_ = clock_.Now().time_since_epoch().count();
-    timer_ = clock_.StartRepeating(std::chrono::milliseconds(interval_.load()), [this, keepAlive = std::move(keepAlive)] {
-        if (const auto owner = keepAlive.lock()) tick();
-    });
+    timer_ = clock_.StartRepeating(std::chrono::milliseconds(interval_.load()),
+                                   [this, keepAlive = std::move(keepAlive)] {
+                                       if (const auto owner = keepAlive.lock()) tick();
+                                   });
 }
 
 void HeartBeatService::resetTimeout() {

@@ -20,7 +20,7 @@
 namespace bluegray {
 
 class HeartBeatService {
-public:
+  public:
     HeartBeatService(NetClock& clock, std::function<void()> sendHeartbeat, std::function<void()> onTimeout);
     ~HeartBeatService();
 
@@ -38,7 +38,7 @@ public:
     std::int64_t interval() const { return interval_; }
     std::int64_t timeout() const { return timeout_; }
 
-private:
+  private:
     NetClock& clock_;
     std::function<void()> sendHeartbeat_;
     std::function<void()> onTimeout_;

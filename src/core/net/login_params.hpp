@@ -24,7 +24,7 @@ struct AppleIdCredential {
 };
 
 class LoginParams {
-public:
+  public:
     bool forceFbSignUp = false;
     bool forceGooglePlay = false;
     bool forceAppleSignIn = false;

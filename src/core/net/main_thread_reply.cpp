@@ -12,7 +12,7 @@ namespace {
 // Shared by every copy of one reply callback. When the client forgets the callback without calling
 // it (dispose), the last copy's destruction reports that no reply will come.
 class ReplyRelay {
-public:
+  public:
     ReplyRelay(std::shared_ptr<MainThreadQueue> queue, MainThreadReply onReply)
         : queue_(std::move(queue)), onReply_(std::make_shared<MainThreadReply>(std::move(onReply))) {}
     ReplyRelay(const ReplyRelay&) = delete;
@@ -31,7 +31,7 @@ public:
         queue_->Post([onReply = onReply_, reply = std::move(reply)]() mutable { (*onReply)(&reply); });
     }
 
-private:
+  private:
     std::shared_ptr<MainThreadQueue> queue_;
     std::shared_ptr<MainThreadReply> onReply_;
     std::atomic<bool> answered_{false};
@@ -39,7 +39,8 @@ private:
 
 }  // namespace
 
-void RequestOnMainThread(PomeloClient& client, std::string_view route, const JsonNode& msg, MainThreadReply onReply) {
+void RequestOnMainThread(PomeloClient& client, std::string_view route, const JsonNode& msg,
+                         MainThreadReply onReply) {
     auto relay = std::make_shared<ReplyRelay>(Engine::Current().MainThreadShared(), std::move(onReply));
     try {
         client.requestRelay(route, msg, [relay](JsonNode&& reply) { relay->Answer(std::move(reply)); });

@@ -20,6 +20,7 @@ namespace bluegray {
 
 using MainThreadReply = std::function<void(JsonNode* reply)>;
 
-void RequestOnMainThread(PomeloClient& client, std::string_view route, const JsonNode& msg, MainThreadReply onReply);
+void RequestOnMainThread(PomeloClient& client, std::string_view route, const JsonNode& msg,
+                         MainThreadReply onReply);
 
 }  // namespace bluegray

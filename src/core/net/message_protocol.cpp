@@ -10,7 +10,8 @@ namespace bluegray {
 namespace {
 
 std::uint8_t Flag(MessageType type, bool compressedRoute) {
-    return static_cast<std::uint8_t>((static_cast<std::uint8_t>(type) << 1) | (compressedRoute ? MSG_Route_Mask : 0));
+    return static_cast<std::uint8_t>((static_cast<std::uint8_t>(type) << 1) |
+                                     (compressedRoute ? MSG_Route_Mask : 0));
 }
 
 std::string_view Text(ByteView bytes) {

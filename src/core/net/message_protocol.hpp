@@ -64,7 +64,7 @@ struct RouteHash {
 };
 
 class MessageProtocol {
-public:
+  public:
     using RouteDictionary = std::unordered_map<std::string, std::uint16_t, RouteHash, std::equal_to<>>;
     using RouteAbbreviations = std::unordered_map<std::uint16_t, std::string>;
 
@@ -89,7 +89,7 @@ public:
     const RouteAbbreviations& abbrs() const { return abbrs_; }
     std::size_t pendingRequests() const;
 
-private:
+  private:
     RouteDictionary dict_;
     RouteAbbreviations abbrs_;
     mutable std::mutex reqMutex_;

@@ -15,7 +15,8 @@ Routine SendMetricRequest(std::string name, JsonObject parameters) {
     if (remote != nullptr && !remote->CanSendTrackingEvents) co_return;
     MetricParameters texts;
     for (const auto& [key, value] : parameters) {
-        texts.emplace_back(std::string(key), value.is_string() ? std::string(value.get_string()) : boost::json::serialize(value));
+        texts.emplace_back(std::string(key), value.is_string() ? std::string(value.get_string())
+                                                               : boost::json::serialize(value));
     }
     try {
         Ports::Get<AnalyticsPort>().LogEvent(name, texts);

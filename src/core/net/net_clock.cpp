@@ -11,8 +11,9 @@ namespace bluegray {
 namespace {
 
 class ThreadTimer final : public RepeatingTimer {
-public:
-    ThreadTimer(std::chrono::milliseconds period, std::function<void()> tick) : shared_(std::make_shared<Shared>()) {
+  public:
+    ThreadTimer(std::chrono::milliseconds period, std::function<void()> tick)
+        : shared_(std::make_shared<Shared>()) {
         thread_ = std::thread([shared = shared_, period, tick = std::move(tick)] {
             auto due = std::chrono::steady_clock::now() + period;
             std::unique_lock lock(shared->mutex);
@@ -43,7 +44,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Shared {
         std::mutex mutex;
         std::condition_variable wake;
@@ -54,9 +55,10 @@ private:
 };
 
 class SystemClock final : public NetClock {
-public:
+  public:
     TimePoint Now() const override { return std::chrono::system_clock::now(); }
-    std::unique_ptr<RepeatingTimer> StartRepeating(std::chrono::milliseconds period, std::function<void()> tick) override {
+    std::unique_ptr<RepeatingTimer> StartRepeating(std::chrono::milliseconds period,
+                                                   std::function<void()> tick) override {
         return std::make_unique<ThreadTimer>(period, std::move(tick));
     }
 };

@@ -11,12 +11,12 @@ namespace bluegray {
 // A running timer; destroying it stops it. Destroying it from inside its own tick is allowed: the
 // tick finishes and no further tick follows.
 class RepeatingTimer {
-public:
+  public:
     virtual ~RepeatingTimer() = default;
 };
 
 class NetClock {
-public:
+  public:
     using TimePoint = std::chrono::system_clock::time_point;
 
     virtual ~NetClock() = default;

@@ -14,12 +14,14 @@ namespace bluegray {
 namespace {
 
 // The main-scene controller runs (it provides the interface's view of it while it lives).
-bool InMainScene() { return Ports::Get<GameControllerPort>().Exists(); }
+bool InMainScene() {
+    return Ports::Get<GameControllerPort>().Exists();
+}
 
 }  // namespace
 
-NetworkConnectionManager::NetworkConnectionManager(InternetReachability& reachability, ConnectionPopups& popups,
-                                                   SceneObject* warningOverlay)
+NetworkConnectionManager::NetworkConnectionManager(InternetReachability& reachability,
+                                                   ConnectionPopups& popups, SceneObject* warningOverlay)
     : _internetReachabilityVerifier(reachability), popups_(popups), _warningOverlay(warningOverlay) {}
 
 void NetworkConnectionManager::Awake() {
@@ -33,7 +35,8 @@ void NetworkConnectionManager::Awake() {
     }
     ListenToStatus();
     // The current value comes first: the kick handling runs once with false.
-    kickedSubscription_ = _hasBeenServerKicked.Subscribe([this](const bool& kicked) { OnKickedChanged(kicked); });
+    kickedSubscription_ =
+        _hasBeenServerKicked.Subscribe([this](const bool& kicked) { OnKickedChanged(kicked); });
     StartRoutine(_internetReachabilityVerifier.WaitForNetVerifiedStatus());
 }
 
@@ -54,18 +57,25 @@ bool NetworkConnectionManager::IsConnectionProblemOverlayVisible() const {
 // ---------------------------------------------------------------- reachability
 
 void NetworkConnectionManager::ListenToStatus() {
-    statusSubscription_ =
-        _internetReachabilityVerifier.OnStatusChanged([this](ReachabilityStatus status) { OnStatusChanged(status); });
+    statusSubscription_ = _internetReachabilityVerifier.OnStatusChanged(
+        [this](ReachabilityStatus status) { OnStatusChanged(status); });
 }
 
 void NetworkConnectionManager::OnStatusChanged(ReachabilityStatus status) {
-    Ports::Get<AnalyticsPort>().LogEvent("network_state_change", {{"status", ReachabilityStatusName(status)}});
+    Ports::Get<AnalyticsPort>().LogEvent("network_state_change",
+                                         {{"status", ReachabilityStatusName(status)}});
     switch (status) {
-        case ReachabilityStatus::PendingVerification: ChangeState(GameStates::WaitingForNetwork); return;
-        case ReachabilityStatus::NetVerified: ChangeState(GameStates::Init); return;
+        case ReachabilityStatus::PendingVerification:
+            ChangeState(GameStates::WaitingForNetwork);
+            return;
+        case ReachabilityStatus::NetVerified:
+            ChangeState(GameStates::Init);
+            return;
         case ReachabilityStatus::Offline:
         case ReachabilityStatus::Error:
-        case ReachabilityStatus::Mismatch: ChangeState(GameStates::NoInternet); return;
+        case ReachabilityStatus::Mismatch:
+            ChangeState(GameStates::NoInternet);
+            return;
     }
 }
 
@@ -75,11 +85,21 @@ void NetworkConnectionManager::ChangeState(GameStates state) {
     if (state_ == state) return;
     state_ = state;
     switch (state) {
-        case GameStates::Init: Init_Enter(); return;
-        case GameStates::WaitingForNetwork: WaitingForNetwork_Enter(); return;
-        case GameStates::NoInternet: NoInternet_Enter(); return;
-        case GameStates::Connected: Connected_Enter(); return;
-        case GameStates::NoHeartbeat: NoHeartbeat_Enter(); return;
+        case GameStates::Init:
+            Init_Enter();
+            return;
+        case GameStates::WaitingForNetwork:
+            WaitingForNetwork_Enter();
+            return;
+        case GameStates::NoInternet:
+            NoInternet_Enter();
+            return;
+        case GameStates::Connected:
+            Connected_Enter();
+            return;
+        case GameStates::NoHeartbeat:
+            NoHeartbeat_Enter();
+            return;
     }
 }
 
@@ -105,10 +125,11 @@ void NetworkConnectionManager::NoInternet_Enter() {
     if (InMainScene()) return;
     // No status changes while the popup is up; its button listens again and verifies anew.
     statusSubscription_.Dispose();
-    popups_.Show(NativePopup{"NoInternetConnectionTitle", "NoInternetConnectionDescription", "TryAgain", [this] {
-                                 ListenToStatus();
-                                 _internetReachabilityVerifier.ForceReverification();
-                             }});
+    popups_.Show(
+        NativePopup{"NoInternetConnectionTitle", "NoInternetConnectionDescription", "TryAgain", [this] {
+                        ListenToStatus();
+                        _internetReachabilityVerifier.ForceReverification();
+                    }});
 }
 
 void NetworkConnectionManager::Connected_Enter() {
@@ -123,7 +144,8 @@ void NetworkConnectionManager::NoHeartbeat_Enter() {
 }
 
 void NetworkConnectionManager::ShowLostConnection() {
-    popups_.Show(NativePopup{"LostConnection", "ReconnectPopupMessage", "Reconnect", [this] { TryToReconnect(); }});
+    popups_.Show(
+        NativePopup{"LostConnection", "ReconnectPopupMessage", "Reconnect", [this] { TryToReconnect(); }});
 }
 
 // ---------------------------------------------------------------- kick
@@ -196,10 +218,12 @@ Routine NetworkConnectionManager::ReconnectLoop() {
 void NetworkConnectionManager::ReconnectTick() {
     if (InMainScene()) {
         Ports::Get<ReLoginPort>().InitGame(std::nullopt, false);
-        Ports::Get<AnalyticsPort>().LogEvent("game_state", {{"state", "No more heartbeat. Try to reconnect"}});
+        Ports::Get<AnalyticsPort>().LogEvent("game_state",
+                                             {{"state", "No more heartbeat. Try to reconnect"}});
         return;
     }
-    Ports::Get<AnalyticsPort>().LogEvent("game_state", {{"state", "No more heartbeat. Try to reconnect from Loading scene"}});
+    Ports::Get<AnalyticsPort>().LogEvent(
+        "game_state", {{"state", "No more heartbeat. Try to reconnect from Loading scene"}});
     if (PomeloManager* session = PomeloManager::Instance()) session->InitGame(std::nullopt);
     StartHeartbeatCheck();
 }

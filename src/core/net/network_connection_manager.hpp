@@ -17,10 +17,10 @@
 #pragma once
 
 #include "core/net/connection_popups.hpp"
+#include "foundation/engine/singleton.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/net/reachability.hpp"
 #include "platform/reactive/reactive_property.hpp"
-#include "foundation/engine/singleton.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -32,7 +32,7 @@ class SceneObject;
 enum class GameStates { Init = 0, WaitingForNetwork = 1, NoInternet = 2, Connected = 3, NoHeartbeat = 4 };
 
 class NetworkConnectionManager : public Singleton<NetworkConnectionManager> {
-public:
+  public:
     static constexpr std::int32_t RequestTimeout = 15;
     static constexpr double HeartbeatCheckPeriod = 1.0;
     static constexpr double ReconnectPeriod = 20.0;
@@ -59,11 +59,11 @@ public:
     bool IsReconnecting() const { return reconnect_.IsRunning(); }
     SceneObject* WarningOverlay() const { return _warningOverlay; }
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void ListenToStatus();
     void OnStatusChanged(ReachabilityStatus status);
     void ChangeState(GameStates state);

@@ -31,7 +31,7 @@ struct Package {
 };
 
 class PackageProtocol {
-public:
+  public:
     // Throws ProtocolError when the body is longer than kMaxPackageBodyLength.
     static Bytes encode(PackageType type, ByteView body = {});
     // The 24-bit body length in head bytes 1 to 3.

@@ -49,9 +49,14 @@ struct PomeloClient::Impl : std::enable_shared_from_this<Impl> {
 
     void Dispatch(Message& message) {
         switch (message.type) {
-            case MessageType::MSG_RESPONSE: eventManager.InvokeCallBack(message.id, std::move(message.data)); return;
-            case MessageType::MSG_PUSH: eventManager.InvokeOnEvent(message.route, std::move(message.data)); return;
-            default: return;
+            case MessageType::MSG_RESPONSE:
+                eventManager.InvokeCallBack(message.id, std::move(message.data));
+                return;
+            case MessageType::MSG_PUSH:
+                eventManager.InvokeOnEvent(message.route, std::move(message.data));
+                return;
+            default:
+                return;
         }
     }
 
@@ -105,10 +110,12 @@ std::unique_ptr<BinarySocket> OpenSocket(const std::string& host, int port, cons
 
 }  // namespace
 
-PomeloClient::PomeloClient(const std::string& host, int port, ConnectionClosed onConnectionClosed, const TlsOptions& tls)
+PomeloClient::PomeloClient(const std::string& host, int port, ConnectionClosed onConnectionClosed,
+                           const TlsOptions& tls)
     : PomeloClient(OpenSocket(host, port, tls), std::move(onConnectionClosed)) {}
 
-PomeloClient::PomeloClient(std::unique_ptr<BinarySocket> socket, ConnectionClosed onConnectionClosed, NetClock& clock)
+PomeloClient::PomeloClient(std::unique_ptr<BinarySocket> socket, ConnectionClosed onConnectionClosed,
+                           NetClock& clock)
     : impl_(std::make_shared<Impl>(std::move(socket), std::move(onConnectionClosed), clock)) {
     impl_->Init();
 }
@@ -125,7 +132,9 @@ void PomeloClient::Connect(Callback handshakeCallback) {
     impl_->protocol->start(std::move(handshakeCallback));
 }
 
-bool PomeloClient::Handshaking() const { return impl_->protocol->state() == ProtocolState::handshaking; }
+bool PomeloClient::Handshaking() const {
+    return impl_->protocol->state() == ProtocolState::handshaking;
+}
 
 bool PomeloClient::HandshakeOverdue() const {
     const ProtocolState now = impl_->protocol->state();
@@ -139,10 +148,12 @@ void PomeloClient::request(std::string_view route, const JsonNode& msg, Callback
 }
 
 void PomeloClient::requestRelay(std::string_view route, const JsonNode& msg, Relay callback) {
-    Send(route, msg, [&](std::uint32_t id) { impl_->eventManager.AddRelayCallBack(id, std::move(callback)); });
+    Send(route, msg,
+         [&](std::uint32_t id) { impl_->eventManager.AddRelayCallBack(id, std::move(callback)); });
 }
 
-void PomeloClient::Send(std::string_view route, const JsonNode& msg, const std::function<void(std::uint32_t)>& record) {
+void PomeloClient::Send(std::string_view route, const JsonNode& msg,
+                        const std::function<void(std::uint32_t)>& record) {
     const std::uint32_t id = impl_->reqId.fetch_add(1) + 1;
     if (impl_->isDisposing) return;
     record(id);
@@ -167,9 +178,13 @@ void PomeloClient::onRelay(const std::string& route, Relay handler) {
     impl_->eventManager.AddRelayOnEvent(route, std::move(handler));
 }
 
-std::vector<std::string> PomeloClient::RegisteredRoutes() const { return impl_->eventManager.Routes(); }
+std::vector<std::string> PomeloClient::RegisteredRoutes() const {
+    return impl_->eventManager.Routes();
+}
 
-NetClock::TimePoint PomeloClient::getHeartbeatLastTime() const { return impl_->protocol->heartbeatLastTime(); }
+NetClock::TimePoint PomeloClient::getHeartbeatLastTime() const {
+    return impl_->protocol->heartbeatLastTime();
+}
 
 void PomeloClient::ReleaseCallback() {
     ConnectionClosed released;
@@ -177,12 +192,20 @@ void PomeloClient::ReleaseCallback() {
     released.swap(impl_->OnConnectionClosed);
 }
 
-void PomeloClient::disconnect(bool isKicked) { impl_->disconnect(isKicked); }
+void PomeloClient::disconnect(bool isKicked) {
+    impl_->disconnect(isKicked);
+}
 
-void PomeloClient::Dispose() { impl_->Dispose(); }
+void PomeloClient::Dispose() {
+    impl_->Dispose();
+}
 
-bool PomeloClient::disposed() const { return impl_->disposed; }
+bool PomeloClient::disposed() const {
+    return impl_->disposed;
+}
 
-ProtocolState PomeloClient::state() const { return impl_->protocol->state(); }
+ProtocolState PomeloClient::state() const {
+    return impl_->protocol->state();
+}
 
 }  // namespace bluegray

@@ -45,7 +45,7 @@ namespace bluegray {
 enum class ProtocolState;
 
 class PomeloClient {
-public:
+  public:
     using ConnectionClosed = std::function<void(bool isKicked)>;
     using Callback = std::function<void(const JsonNode&)>;
     // A callback that takes the message's tree over, to hand it to another thread (EventManager).
@@ -100,9 +100,10 @@ public:
     bool disposed() const;
     ProtocolState state() const;
 
-private:
+  private:
     // Records the reply callback under the next id (through `record`) and sends the request.
-    void Send(std::string_view route, const JsonNode& msg, const std::function<void(std::uint32_t id)>& record);
+    void Send(std::string_view route, const JsonNode& msg,
+              const std::function<void(std::uint32_t id)>& record);
 
     struct Impl;
     std::shared_ptr<Impl> impl_;

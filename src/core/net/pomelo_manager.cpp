@@ -14,13 +14,13 @@
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/play_games_port.hpp"
 #include "platform/localization/localization.hpp"
-#include "platform/standins/device_info.hpp"
-#include "ui/ports/analytics_port.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/standins/device_info.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
+#include "ui/ports/analytics_port.hpp"
 
 #include <fmt/format.h>
 
@@ -31,7 +31,9 @@ namespace bluegray {
 
 namespace {
 
-const JsonNode* Field(const JsonNode& node, std::string_view key) { return DictionaryExtensions::GetValue(node, key); }
+const JsonNode* Field(const JsonNode& node, std::string_view key) {
+    return DictionaryExtensions::GetValue(node, key);
+}
 
 std::int32_t CodeOf(const JsonNode& code) {
     try {
@@ -89,16 +91,22 @@ JsonNode WithConfig(const JsonObject& reply, JsonNode config) {
 }
 
 // The product settings' gate host.
-std::string ProductActiveServer() { return GameSwitcherSettings::Instance().ActiveServer; }
-void SetProductActiveServer(std::string host) { GameSwitcherSettings::Instance().ActiveServer = std::move(host); }
+std::string ProductActiveServer() {
+    return GameSwitcherSettings::Instance().ActiveServer;
+}
+void SetProductActiveServer(std::string host) {
+    GameSwitcherSettings::Instance().ActiveServer = std::move(host);
+}
 
 }  // namespace
 
-void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess, std::function<void()> onFailure) {
+void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess,
+                         std::function<void()> onFailure) {
     GameConfigManager* manager = GameConfigManager::Instance();
     if (manager == nullptr || !configS3.is_string()) {
-        log::Error("[configS3] cannot fetch the configuration {}: {}", boost::json::serialize(configS3),
-                   manager == nullptr ? "no configuration manager in the scene" : "the file name is not a text");
+        log::Error(
+            "[configS3] cannot fetch the configuration {}: {}", boost::json::serialize(configS3),
+            manager == nullptr ? "no configuration manager in the scene" : "the file name is not a text");
         if (onFailure) onFailure();
         return;
     }
@@ -112,7 +120,6 @@ void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)>
             if (onFailure) onFailure();
         });
 }
-
 
 void PomeloManager::Awake() {
     Singleton::Awake();
@@ -147,7 +154,9 @@ void PomeloManager::OnDestroy() {
     Singleton::OnDestroy();
 }
 
-void PomeloManager::OnApplicationQuit() { Disconnect(); }
+void PomeloManager::OnApplicationQuit() {
+    Disconnect();
+}
 
 void PomeloManager::InitGame(std::optional<LoginParams> loginParams) {
     // Parameters that no login reply has answered yet are kept when none are given: a retry or a
@@ -182,7 +191,8 @@ std::string PomeloManager::GetUID() {
     } catch (const std::logic_error& e) {
         // No secure store configured (a tool or a test without one): one id for this process.
         if (fallbackUid_.empty()) {
-            log::Warn("PomeloManager: no secure preferences ({}); the device id lasts for this run only", e.what());
+            log::Warn("PomeloManager: no secure preferences ({}); the device id lasts for this run only",
+                      e.what());
             fallbackUid_ = Utils::GenerateUniqueCode();
         }
         return fallbackUid_;
@@ -219,7 +229,8 @@ void PomeloManager::ScheduleGateRetry() {
     if (DeviceInfo::Instance().IsDebugBuild() && _gateRetries >= 4) {
         Settings::Instance().DeleteKey("ActiveServer");
         const std::string active = GetActiveServer();
-        if (!(active == ActiveProduct().GameServerStagingURL && active == ActiveProduct().GameServerProductionURL)) {
+        if (!(active == ActiveProduct().GameServerStagingURL &&
+              active == ActiveProduct().GameServerProductionURL)) {
             SetProductActiveServer(ActiveProduct().GameServerStagingURL);
         }
     }
@@ -242,7 +253,8 @@ void PomeloManager::SendGateRequest() {
     SendOnClient(GateRoute, body, "Exception in QueryGate: ", [this](JsonNode* reply) {
         if (reply == nullptr) {
             // Unless its end was handled already (a kick, a time-out, a new login).
-            if (pendingStep_ == LoginStep::GateReply) LoginStepFailed("the gate connection ended before its reply");
+            if (pendingStep_ == LoginStep::GateReply)
+                LoginStepFailed("the gate connection ended before its reply");
             return;
         }
         OnGateReply(*reply);
@@ -274,8 +286,12 @@ void PomeloManager::OnGateReply(JsonNode& reply) {
                 ++_connectorRetries;
             }));
             break;
-        case ResponseCode::Maintenance: Ports::Get<StartScenePort>().ShowMaintenance(); break;
-        case ResponseCode::OutdatedClient: Ports::Get<StartScenePort>().ShowUpdatePopup(); break;
+        case ResponseCode::Maintenance:
+            Ports::Get<StartScenePort>().ShowMaintenance();
+            break;
+        case ResponseCode::OutdatedClient:
+            Ports::Get<StartScenePort>().ShowUpdatePopup();
+            break;
         case ResponseCode::NewGate: {
             const JsonNode* host = Field(reply, "host");
             const JsonNode* port = Field(reply, "port");
@@ -286,7 +302,8 @@ void PomeloManager::OnGateReply(JsonNode& reply) {
             GetGateData(ConvertJson::ToString(host), CodeOf(*port));
             return;
         }
-        default: break;
+        default:
+            break;
     }
     Fail("[POMELO] Error QueryGate. Response code: " + ResponseCodeName(code));
 }
@@ -322,7 +339,8 @@ void PomeloManager::HandleGateConfig(JsonNode replyNode) {
     JsonNode published = [&]() -> JsonNode {
         JsonNode* inline_ = reply.if_contains("config");
         if (inline_ == nullptr) {
-            return WithConfig(reply, cachedConfig_ ? JsonNode(std::move(*cachedConfig_)) : JsonNode(JsonObject()));
+            return WithConfig(reply,
+                              cachedConfig_ ? JsonNode(std::move(*cachedConfig_)) : JsonNode(JsonObject()));
         }
         JsonNode config = std::move(*inline_);
         if (cachedConfig_ && !cachedConfig_->empty() && config.is_object()) {
@@ -375,8 +393,11 @@ JsonObject PomeloManager::BuildLoginBody() {
     body["gameLanguage"] = Localization::Instance().CurrentLanguage();
     body["clientVersion"] = ActiveProduct().Version;
     const float score = Ports::Get<ServicesPort>().DeviceScore();
-    body["deviceScore"] = std::isfinite(score) ? static_cast<std::int64_t>(std::trunc(score)) : std::int64_t{0};
-    body["detectedCountry"] = Ports::Get<ServicesPort>().CountryDetectionInProgress() ? std::string("XX") : Ports::Get<ServicesPort>().DetectedCountry();
+    body["deviceScore"] =
+        std::isfinite(score) ? static_cast<std::int64_t>(std::trunc(score)) : std::int64_t{0};
+    body["detectedCountry"] = Ports::Get<ServicesPort>().CountryDetectionInProgress()
+                                  ? std::string("XX")
+                                  : Ports::Get<ServicesPort>().DetectedCountry();
     body["platformName"] = GetPlatformName();
     if (_loginParams) {
         const LoginParams& p = *_loginParams;
@@ -404,9 +425,11 @@ JsonObject PomeloManager::BuildLoginBody() {
             body["startNewAccount"] = true;
         }
     }
-    if (const std::string token = Ports::Get<ServicesPort>().PushToken(); !token.empty()) body["pushNotificationId"] = token;
+    if (const std::string token = Ports::Get<ServicesPort>().PushToken(); !token.empty())
+        body["pushNotificationId"] = token;
     if (Ports::Get<ServicesPort>().PushSetupFinished()) {
-        if (const std::string message = Ports::Get<ServicesPort>().PushMessage(); !message.empty()) body["windowLocationHref"] = message;
+        if (const std::string message = Ports::Get<ServicesPort>().PushMessage(); !message.empty())
+            body["windowLocationHref"] = message;
     }
     return body;
 }
@@ -439,8 +462,11 @@ void PomeloManager::OnLoginReply(JsonNode& reply) {
         case ResponseCode::Success:
         case ResponseCode::UserNotFound:
         case ResponseCode::UserIsSignedOut:
-        case ResponseCode::UserBanned: break;
-        default: Fail("[POMELO] Error ConnectorEntry. Response code: " + ResponseCodeName(code)); return;
+        case ResponseCode::UserBanned:
+            break;
+        default:
+            Fail("[POMELO] Error ConnectorEntry. Response code: " + ResponseCodeName(code));
+            return;
     }
     loginFailures_ = 0;
     Ports::Get<ServicesPort>().ResetPushMessage();
@@ -474,17 +500,22 @@ void PomeloManager::GetGameData(bool isMiniGame) {
         return;
     }
     GetServerData(MiniGameConfigRoute, std::nullopt, [this](JsonNode& msg) {
-        AfterFrames(0, true, [this, msg = std::move(msg)]() mutable { VeldConfigData.SetValueAndForceNotify(std::move(msg)); });
+        AfterFrames(0, true, [this, msg = std::move(msg)]() mutable {
+            VeldConfigData.SetValueAndForceNotify(std::move(msg));
+        });
     });
     GetServerData(MiniGameInitRoute, std::nullopt, [this](JsonNode& msg) {
-        AfterFrames(1, false, [this, msg = std::move(msg)]() mutable { VeldInitData.SetValueAndForceNotify(std::move(msg)); });
+        AfterFrames(1, false, [this, msg = std::move(msg)]() mutable {
+            VeldInitData.SetValueAndForceNotify(std::move(msg));
+        });
     });
 }
 
 void PomeloManager::GetServerData(const std::string& route, std::optional<JsonObject> param,
                                   std::function<void(JsonNode& msg)> onMessage) {
     if (!Client_) {
-        Report("Exception in GetServerData with route " + route + ": ", std::runtime_error("no protocol client"));
+        Report("Exception in GetServerData with route " + route + ": ",
+               std::runtime_error("no protocol client"));
         return;
     }
     const JsonNode body = param ? JsonNode(std::move(*param)) : JsonNode(JsonObject());
@@ -499,8 +530,8 @@ void PomeloManager::GetServerData(const std::string& route, std::optional<JsonOb
                      const JsonNode* code = Field(*reply, "code");
                      JsonNode* msg = reply->is_object() ? reply->as_object().if_contains("msg") : nullptr;
                      if (code == nullptr || msg == nullptr) {
-                         Fail("[POMELO] Error GetServerData with route " + route + " . Message: " +
-                              boost::json::serialize(*reply));
+                         Fail("[POMELO] Error GetServerData with route " + route +
+                              " . Message: " + boost::json::serialize(*reply));
                          return;
                      }
                      if (const std::int32_t value = CodeOf(*code); value != Response::OK) {
@@ -512,7 +543,8 @@ void PomeloManager::GetServerData(const std::string& route, std::optional<JsonOb
                  });
 }
 
-void PomeloManager::SendOnClient(const std::string& route, const JsonNode& body, const std::string& errorPrefix,
+void PomeloManager::SendOnClient(const std::string& route, const JsonNode& body,
+                                 const std::string& errorPrefix,
                                  std::function<void(JsonNode* reply)> onReply) {
     if (!Client_) {
         Report(errorPrefix, std::runtime_error("no protocol client"));
@@ -538,15 +570,15 @@ std::shared_ptr<PomeloClient> PomeloManager::MakeClient(const std::string& host,
     // Made here, on the main thread: the client's threads only post what they are given.
     auto kicked = ForClient(generation, [this] { OnSocketConnectionClosed(true); });
     auto lost = ForClient(generation, [this] { OnSocketConnectionClosed(false); });
-    PomeloClient::ConnectionClosed onClosed = [queue, kicked = std::move(kicked), lost = std::move(lost)](bool isKicked) {
-        queue->Post(isKicked ? kicked : lost);
-    };
+    PomeloClient::ConnectionClosed onClosed = [queue, kicked = std::move(kicked), lost = std::move(lost)](
+                                                  bool isKicked) { queue->Post(isKicked ? kicked : lost); };
     if (clientFactory_) return clientFactory_(host, port, std::move(onClosed));
     auto socket = std::make_unique<WebSocket>(host, port, Tls);
     return std::make_shared<PomeloClient>(std::move(socket), std::move(onClosed), *clock_);
 }
 
-bool PomeloManager::ConnectPomeloClient(const std::string& host, int port, std::function<void()> onConnected) {
+bool PomeloManager::ConnectPomeloClient(const std::string& host, int port,
+                                        std::function<void()> onConnected) {
     Disconnect();
     std::shared_ptr<PomeloClient> client;
     try {
@@ -590,10 +622,12 @@ void PomeloManager::OnSocketConnectionClosed(bool isKicked) {
     if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance()) {
         monitor->SetHasBeenServerKicked(isKicked);
     }
-    CrashReporter::Instance().Log(std::string("Socket connection closed. Is kicked: ") + (isKicked ? "True" : "False"));
-    Ports::Get<StartScenePort>().LogMetric("pomeloManager",
-                                                   JsonObject{{"state", "OnSocketConnectionClosed"}, {"kicked", isKicked}});
-    if (pendingStep_ != LoginStep::None) LoginStepFailed(isKicked ? "the server kicked the connection" : "the connection ended");
+    CrashReporter::Instance().Log(std::string("Socket connection closed. Is kicked: ") +
+                                  (isKicked ? "True" : "False"));
+    Ports::Get<StartScenePort>().LogMetric(
+        "pomeloManager", JsonObject{{"state", "OnSocketConnectionClosed"}, {"kicked", isKicked}});
+    if (pendingStep_ != LoginStep::None)
+        LoginStepFailed(isKicked ? "the server kicked the connection" : "the connection ended");
 }
 
 // ---------------------------------------------------------------- time limits and retries
@@ -601,12 +635,18 @@ void PomeloManager::OnSocketConnectionClosed(bool isKicked) {
 namespace {
 const char* StepName(PomeloManager::LoginStep step) {
     switch (step) {
-        case PomeloManager::LoginStep::None: return "none";
-        case PomeloManager::LoginStep::GateHandshake: return "gate handshake";
-        case PomeloManager::LoginStep::GateReply: return "gate reply";
-        case PomeloManager::LoginStep::ConfigDownload: return "configuration download";
-        case PomeloManager::LoginStep::ConnectorHandshake: return "connector handshake";
-        case PomeloManager::LoginStep::LoginReply: return "login reply";
+        case PomeloManager::LoginStep::None:
+            return "none";
+        case PomeloManager::LoginStep::GateHandshake:
+            return "gate handshake";
+        case PomeloManager::LoginStep::GateReply:
+            return "gate reply";
+        case PomeloManager::LoginStep::ConfigDownload:
+            return "configuration download";
+        case PomeloManager::LoginStep::ConnectorHandshake:
+            return "connector handshake";
+        case PomeloManager::LoginStep::LoginReply:
+            return "login reply";
     }
     return "?";
 }
@@ -628,15 +668,18 @@ void PomeloManager::StepDone() {
 }
 
 void PomeloManager::LoginStepFailed(const std::string& reason) {
-    const std::string text = std::string("[POMELO] Login step \"") + StepName(pendingStep_) + "\" failed: " + reason;
+    const std::string text =
+        std::string("[POMELO] Login step \"") + StepName(pendingStep_) + "\" failed: " + reason;
     StepDone();
     log::Warn("{}", text);
     CrashReporter::Instance().Log(text);
     Disconnect();
     if (++loginFailures_ > MaxLoginFailures) {
         loginFailures_ = 0;
-        log::Error("[POMELO] no login after {} failed attempts; waiting for the player to reconnect", MaxLoginFailures);
-        if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance()) monitor->ShowServerLost();
+        log::Error("[POMELO] no login after {} failed attempts; waiting for the player to reconnect",
+                   MaxLoginFailures);
+        if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance())
+            monitor->ShowServerLost();
         return;
     }
     Ports::Get<StartScenePort>().SetLoadingText("Connecting to server...");

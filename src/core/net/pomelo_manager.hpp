@@ -30,10 +30,10 @@
 #include "core/net/login_params.hpp"
 #include "core/net/net_clock.hpp"
 #include "core/net/pomelo_client.hpp"
+#include "foundation/engine/singleton.hpp"
 #include "platform/json/json.hpp"
 #include "platform/net/web_socket.hpp"
 #include "platform/reactive/reactive_property.hpp"
-#include "foundation/engine/singleton.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -49,10 +49,11 @@ enum class PlayerSide : std::int32_t;
 // Checks and fetches the configuration named by the gate reply's "configS3" through the scene's
 // configuration manager. Calls exactly one of the callbacks, on the main thread; without a
 // manager, or with a name that is not a text, it fails at once.
-void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess, std::function<void()> onFailure);
+void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess,
+                         std::function<void()> onFailure);
 
 class PomeloManager : public Singleton<PomeloManager> {
-public:
+  public:
     static constexpr int GatePort = 3015;
     static constexpr const char* GateRoute = "gate.gateHandler.queryEntry";
     static constexpr const char* EntryRoute = "connector.entryHandler.entry";
@@ -70,8 +71,8 @@ public:
     enum class LoginStep { None, GateHandshake, GateReply, ConfigDownload, ConnectorHandshake, LoginReply };
 
     // Makes the protocol client of one hop. The default opens wss://host:port with `Tls` and `Clock`.
-    using ClientFactory = std::function<std::shared_ptr<PomeloClient>(const std::string& host, int port,
-                                                                      PomeloClient::ConnectionClosed onClosed)>;
+    using ClientFactory = std::function<std::shared_ptr<PomeloClient>(
+        const std::string& host, int port, PomeloClient::ConnectionClosed onClosed)>;
 
     PomeloManager() = default;
 
@@ -82,8 +83,8 @@ public:
     TlsOptions Tls;
     void SetClientFactory(ClientFactory factory) { clientFactory_ = std::move(factory); }
     // Fetches a configuration the gate names for download; CheckAndFetchConfig unless replaced.
-    using ConfigFetcher = std::function<void(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess,
-                                             std::function<void()> onFailure)>;
+    using ConfigFetcher = std::function<void(
+        const JsonNode& configS3, std::function<void(JsonNode)> onSuccess, std::function<void()> onFailure)>;
     void SetConfigFetcher(ConfigFetcher fetcher) { configFetcher_ = std::move(fetcher); }
     // The clock of the protocol clients' heartbeat (the default factory passes it on).
     void SetClock(NetClock& clock) { clock_ = &clock; }
@@ -138,13 +139,13 @@ public:
     // The login body for the pending parameters (exposed for tests; it holds secrets: never log it).
     JsonObject BuildLoginBody();
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
-private:
+  private:
     void GetGateData(std::string server, int port);
     void ScheduleGateRetry();
     void SendGateRequest();

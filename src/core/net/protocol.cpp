@@ -5,7 +5,10 @@
 namespace bluegray {
 
 Protocol::Protocol(BinarySocket& socket, NetClock& clock, Hooks hooks, std::weak_ptr<void> keepAlive)
-    : socket_(socket), clock_(clock), hooks_(std::move(hooks)), keepAlive_(std::move(keepAlive)),
+    : socket_(socket),
+      clock_(clock),
+      hooks_(std::move(hooks)),
+      keepAlive_(std::move(keepAlive)),
       transporter_(
           &socket, [this](ByteView package) { processMessage(package); },
           [this](const std::string& what) {

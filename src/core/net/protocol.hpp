@@ -25,7 +25,7 @@ namespace bluegray {
 enum class ProtocolState { start = 1, handshaking = 2, working = 3, closed = 4 };
 
 class Protocol {
-public:
+  public:
     using HandshakeCallback = std::function<void(const JsonNode& user)>;
     struct Hooks {
         std::function<void(Message&)> onMessage;
@@ -50,7 +50,7 @@ public:
     NetClock::TimePoint heartbeatLastTime() const;
     Transporter& transporter() { return transporter_; }
 
-private:
+  private:
     void sendPackage(PackageType type, ByteView body = {});
     void processHandshake(ByteView body);
 

@@ -7,7 +7,7 @@
 namespace bluegray {
 
 class ProtocolError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

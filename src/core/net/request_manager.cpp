@@ -28,7 +28,8 @@ struct Abandon {
 
 }  // namespace
 
-RequestManager::RequestManager(int parallelMapSubscribeRequests) : _semaphore(std::max(parallelMapSubscribeRequests, 1)) {}
+RequestManager::RequestManager(int parallelMapSubscribeRequests)
+    : _semaphore(std::max(parallelMapSubscribeRequests, 1)) {}
 
 namespace {
 
@@ -77,7 +78,8 @@ Routine RequestManager::Send(std::string route, JsonObject body, Response& respo
     while (!pending->finished) co_await NextFrame{};
 }
 
-void RequestManager::Request(const std::string& route, const JsonObject& msg, std::function<void(Response)> onResponse) {
+void RequestManager::Request(const std::string& route, const JsonObject& msg,
+                             std::function<void(Response)> onResponse) {
     const auto client = CurrentClient();
     try {
         if (!client) throw std::runtime_error("no protocol client for " + route);
@@ -95,7 +97,8 @@ void RequestManager::Request(const std::string& route, const JsonObject& msg, st
 Task<Response> RequestManager::Request(std::string route, JsonObject msg) {
     TaskCompletion<Response> source;
     try {
-        Request(route, msg, [source](Response response) mutable { source.TrySetResult(std::move(response)); });
+        Request(route, msg,
+                [source](Response response) mutable { source.TrySetResult(std::move(response)); });
     } catch (...) {
         source.TrySetException(std::current_exception());
     }
@@ -113,9 +116,10 @@ struct MainThreadHandler {
         try {
             action(data);
         } catch (const std::exception& e) {
-            const std::string text = data.is_null() ? std::string("No Message!!") : boost::json::serialize(data);
-            log::Error("[EventManager] BREAKING Exception on InvokeEvent for route {}, msg {}, ex: {}", route, text,
-                       e.what());
+            const std::string text =
+                data.is_null() ? std::string("No Message!!") : boost::json::serialize(data);
+            log::Error("[EventManager] BREAKING Exception on InvokeEvent for route {}, msg {}, ex: {}", route,
+                       text, e.what());
             CrashReporter::Instance().RecordException(std::string(e.what()) + " " + text);
         }
     }
@@ -125,7 +129,8 @@ struct MainThreadHandler {
 
 PomeloClient::Relay OnMainThread(std::string route, std::function<void(const JsonNode&)> action) {
     auto queue = Engine::Current().MainThreadShared();
-    auto handler = std::make_shared<const MainThreadHandler>(MainThreadHandler{std::move(route), std::move(action)});
+    auto handler =
+        std::make_shared<const MainThreadHandler>(MainThreadHandler{std::move(route), std::move(action)});
     // One closure per push, holding the push's tree itself; it is freed as soon as it has run.
     return [queue = std::move(queue), handler = std::move(handler)](JsonNode&& data) {
         queue->Post([handler, data = std::move(data)] { handler->Run(data); });

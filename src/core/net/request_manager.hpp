@@ -40,7 +40,7 @@ using ScheduledTask = std::function<void()>;
 PomeloClient::Relay OnMainThread(std::string route, std::function<void(const JsonNode&)> action);
 
 class RequestManager {
-public:
+  public:
     // The capacity of the map's parallel cell subscriptions: the remote flag
     // "ParallelMapSubscribeRequests", 10 by default.
     explicit RequestManager(int parallelMapSubscribeRequests = 10);
@@ -78,16 +78,17 @@ public:
     Task<Response> LogOutAccount();
     Task<Response> DeleteAccount();
     Routine LinkAppleID(Response& response, std::string userId, std::string identityToken);
-    Routine LinkFacebookAccount(Response& response, std::string facebookUserId, std::string facebookAccessToken,
-                                bool useAppTransparencyTracking);
+    Routine LinkFacebookAccount(Response& response, std::string facebookUserId,
+                                std::string facebookAccessToken, bool useAppTransparencyTracking);
     Routine DisconnectFacebookAccount(Response& response);
     Routine ChooseFacebookLinkAccount(Response& response, std::string selectedAccountId);
-    Routine LinkGooglePlayAccount(Response& response, std::string googlePlayUserId, std::string googlePlayAccessToken);
+    Routine LinkGooglePlayAccount(Response& response, std::string googlePlayUserId,
+                                  std::string googlePlayAccessToken);
     Routine DisconnectGooglePlayAccount(Response& response);
     Routine ChooseGooglePlayLinkAccount(Response& response, std::string selectedAccountId);
     Routine SwitchGooglePlayAccount(Response& response);
 
-private:
+  private:
     std::shared_ptr<PomeloClient> CurrentClient() const;
 
     ClientSource clientSource_;

@@ -1,8 +1,8 @@
 #include "core/net/response.hpp"
 
+#include "core/net/player_power.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
-#include "core/net/player_power.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 
@@ -12,22 +12,38 @@ const JsonNode Response::noMessage = JsonObject();
 
 std::string ResponseCodeName(std::int32_t code) {
     switch (static_cast<ResponseCode>(code)) {
-        case ResponseCode::Error: return "Error";
-        case ResponseCode::Success: return "Success";
-        case ResponseCode::Fail: return "Fail";
-        case ResponseCode::TokenInvalid: return "TokenInvalid";
-        case ResponseCode::TokenExpired: return "TokenExpired";
-        case ResponseCode::UserNotFound: return "UserNotFound";
-        case ResponseCode::UserIsSignedOut: return "UserIsSignedOut";
-        case ResponseCode::UserBanned: return "UserBanned";
-        case ResponseCode::NoServerAvailable: return "NoServerAvailable";
-        case ResponseCode::Maintenance: return "Maintenance";
-        case ResponseCode::OutdatedClient: return "OutdatedClient";
-        case ResponseCode::NewGate: return "NewGate";
-        case ResponseCode::ChannelCantCreate: return "ChannelCantCreate";
-        case ResponseCode::ChannelDoesntExist: return "ChannelDoesntExist";
-        case ResponseCode::UnknownConnector: return "UnknownConnector";
-        case ResponseCode::UserNotOnline: return "UserNotOnline";
+        case ResponseCode::Error:
+            return "Error";
+        case ResponseCode::Success:
+            return "Success";
+        case ResponseCode::Fail:
+            return "Fail";
+        case ResponseCode::TokenInvalid:
+            return "TokenInvalid";
+        case ResponseCode::TokenExpired:
+            return "TokenExpired";
+        case ResponseCode::UserNotFound:
+            return "UserNotFound";
+        case ResponseCode::UserIsSignedOut:
+            return "UserIsSignedOut";
+        case ResponseCode::UserBanned:
+            return "UserBanned";
+        case ResponseCode::NoServerAvailable:
+            return "NoServerAvailable";
+        case ResponseCode::Maintenance:
+            return "Maintenance";
+        case ResponseCode::OutdatedClient:
+            return "OutdatedClient";
+        case ResponseCode::NewGate:
+            return "NewGate";
+        case ResponseCode::ChannelCantCreate:
+            return "ChannelCantCreate";
+        case ResponseCode::ChannelDoesntExist:
+            return "ChannelDoesntExist";
+        case ResponseCode::UnknownConnector:
+            return "UnknownConnector";
+        case ResponseCode::UserNotOnline:
+            return "UserNotOnline";
     }
     return std::to_string(code);
 }

@@ -40,7 +40,7 @@ enum class ResponseCode : std::int32_t {
 std::string ResponseCodeName(std::int32_t code);
 
 class Response {
-public:
+  public:
     static constexpr std::int32_t OK = 200;
     static constexpr std::int32_t FAIL = 500;
     static constexpr std::int32_t OUTDATED = 409;
@@ -62,7 +62,7 @@ public:
     static Event<>& UpdatePower();
     static void UpdateAllPower();
 
-private:
+  private:
     static const JsonNode noMessage;
 
     std::int32_t _code = 0;

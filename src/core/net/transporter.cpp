@@ -16,9 +16,13 @@ constexpr std::size_t kKeptCapacity = 1u << 20;
 Transporter::Transporter(BinarySocket* socket, MessageProcesser messageProcesser, ErrorHandler onError)
     : socket_(socket), messageProcesser_(std::move(messageProcesser)), onError_(std::move(onError)) {}
 
-TransportState Transporter::transportState() const { return closed_ ? TransportState::closed : phase_; }
+TransportState Transporter::transportState() const {
+    return closed_ ? TransportState::closed : phase_;
+}
 
-void Transporter::close() { closed_ = true; }
+void Transporter::close() {
+    closed_ = true;
+}
 
 void Transporter::send(ByteView package) {
     if (closed_ || socket_ == nullptr) return;

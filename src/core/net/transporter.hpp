@@ -23,7 +23,7 @@ namespace bluegray {
 enum class TransportState { readHead = 1, readBody = 2, closed = 3 };
 
 class Transporter {
-public:
+  public:
     using MessageProcesser = std::function<void(ByteView wholePackage)>;
     using ErrorHandler = std::function<void(const std::string& what)>;
 
@@ -37,7 +37,7 @@ public:
     void close();
     TransportState transportState() const;
 
-private:
+  private:
     void deliver(ByteView wholePackage);
 
     BinarySocket* socket_;

@@ -31,8 +31,8 @@ class AccountsPort {
     virtual std::string WebCanvasLocation() const { return {}; }
     // The player data's account fields after each login: whether it named a Facebook, an Apple and
     // a Google Play Games id, the Facebook reward flag and the account's e-mail address.
-    virtual void LoadAccountState(bool /*fbUserId*/, bool /*fbConnected*/, bool /*appleUserId*/, bool /*gpUserId*/,
-                                  const std::string& /*accountEmail*/) {}
+    virtual void LoadAccountState(bool /*fbUserId*/, bool /*fbConnected*/, bool /*appleUserId*/,
+                                  bool /*gpUserId*/, const std::string& /*accountEmail*/) {}
 };
 
 }  // namespace bluegray

@@ -8,20 +8,30 @@
 namespace bluegray {
 
 namespace {
-Task<> Done() { co_return; }
+Task<> Done() {
+    co_return;
+}
 }  // namespace
 
 void StartScenePort::LogMetric(const std::string& name, const JsonObject& parameters) {
     log::Info("start-scene metric {} {}", name, boost::json::serialize(parameters));
 }
 
-Task<> MarchesPort::LoadRallies() { return Done(); }
-Task<> EventsPort::LoadEvents() { return Done(); }
+Task<> MarchesPort::LoadRallies() {
+    return Done();
+}
+Task<> EventsPort::LoadEvents() {
+    return Done();
+}
 
 namespace {
-Task<bool> False() { co_return false; }
+Task<bool> False() {
+    co_return false;
+}
 }  // namespace
 
-Task<bool> ServicesPort::WaitForDeferredDeepLink() { return False(); }
+Task<bool> ServicesPort::WaitForDeferredDeepLink() {
+    return False();
+}
 
 }  // namespace bluegray

@@ -1,7 +1,7 @@
 // What the session manager and the controller ask of the outside services: attribution, push
 // messaging, country detection, the device rating, home-screen shortcuts, rewarded video, the
-// rating prompt, the metrics user id and the city view's action log. Provided by the outside-services subsystem; without it the
-// answers are those of a device without any of them. Main thread only.
+// rating prompt, the metrics user id and the city view's action log. Provided by the outside-services
+// subsystem; without it the answers are those of a device without any of them. Main thread only.
 #pragma once
 
 #include <string>

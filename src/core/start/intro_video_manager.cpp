@@ -77,7 +77,8 @@ void IntroVideoManager::PlayVideo() {
         if (VideoPlayer* shown = manager->_videoPlayer.Get()) shown->Play();
         Settings::Instance().SetInt(Constants::SHOW_INTRO_VIDEO, 1);
         Settings::Instance().TrySave();
-        if (CanvasGroup* picture = manager->_videoCanvasGroup.Get()) Fade(*picture, 1, 0.4f)->SetEase(Ease::OutQuad);
+        if (CanvasGroup* picture = manager->_videoCanvasGroup.Get())
+            Fade(*picture, 1, 0.4f)->SetEase(Ease::OutQuad);
     });
     player->Prepare();
     loopPoint_ = player->loopPointReached.Subscribe([self](VideoPlayer&) {
@@ -105,10 +106,14 @@ void IntroVideoManager::AnimateSkipButton() {
     _skipVideoButtonAnimating = true;
     Weak<IntroVideoManager> self(this);
     Weak<RectTransform> weakRect(rect);
-    Scale(*rect, 1.2f, 0.2f)->SetDelay(0.1f).SetEase(Ease::InOutQuad).SetLoops(2, LoopType::Yoyo).OnComplete([self, weakRect] {
-        if (RectTransform* shown = weakRect.Get()) shown->localScale = Vector3::One();
-        if (IntroVideoManager* manager = self.Get()) manager->_skipVideoButtonAnimating = false;
-    });
+    Scale(*rect, 1.2f, 0.2f)
+        ->SetDelay(0.1f)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(2, LoopType::Yoyo)
+        .OnComplete([self, weakRect] {
+            if (RectTransform* shown = weakRect.Get()) shown->localScale = Vector3::One();
+            if (IntroVideoManager* manager = self.Get()) manager->_skipVideoButtonAnimating = false;
+        });
     if (CanvasGroup* group = _skipVideoButtonCanvasGroup.Get()) {
         Weak<CanvasGroup> weakGroup(group);
         Fade(*group, 0.8f, 0.4f)->SetEase(Ease::InQuad).OnComplete([self, weakGroup] {
@@ -137,14 +142,16 @@ void IntroVideoManager::OnVideoEnded() {
 void IntroVideoManager::LogMetricUser(const std::string& state) {
     PomeloManager* session = PomeloManager::Instance();
     if (StartSceneManager* start = StartScene()) {
-        start->LogMetric(HandleIntroVideo, JsonObject{{State, state}, {User, session != nullptr ? session->UserId : ""}});
+        start->LogMetric(HandleIntroVideo,
+                         JsonObject{{State, state}, {User, session != nullptr ? session->UserId : ""}});
     }
 }
 
 void IntroVideoManager::LogMetricVideoTime(const std::string& state) {
     const VideoPlayer* player = _videoPlayer.Get();
     if (StartSceneManager* start = StartScene()) {
-        start->LogMetric(HandleIntroVideo, JsonObject{{State, state}, {VideoTime, player != nullptr ? player->time() : 0.0}});
+        start->LogMetric(HandleIntroVideo,
+                         JsonObject{{State, state}, {VideoTime, player != nullptr ? player->time() : 0.0}});
     }
 }
 

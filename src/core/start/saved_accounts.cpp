@@ -1,8 +1,8 @@
 #include "core/start/saved_accounts.hpp"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cstdio>
-#include <fmt/format.h>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -28,7 +28,9 @@ constexpr std::size_t kMagicSize = 4;
 // A list of saved accounts is a few kilobytes; anything near this is not one.
 constexpr std::size_t kInflateLimit = std::size_t{4} << 20;
 
-crypto::ByteView MagicBytes() { return crypto::AsBytes(std::string_view(SavedAccountsFile::Magic, kMagicSize)); }
+crypto::ByteView MagicBytes() {
+    return crypto::AsBytes(std::string_view(SavedAccountsFile::Magic, kMagicSize));
+}
 
 std::string TextOf(const boost::json::object& record, std::string_view key) {
     const JsonNode* value = record.if_contains(key);
@@ -39,7 +41,8 @@ std::string TextOf(const boost::json::object& record, std::string_view key) {
 std::uint32_t NumberOf(const boost::json::object& record, std::string_view key) {
     const JsonNode* value = record.if_contains(key);
     if (value == nullptr) return 0;
-    if (value->is_uint64()) return value->get_uint64() <= UINT32_MAX ? static_cast<std::uint32_t>(value->get_uint64()) : 0;
+    if (value->is_uint64())
+        return value->get_uint64() <= UINT32_MAX ? static_cast<std::uint32_t>(value->get_uint64()) : 0;
     if (value->is_int64()) {
         const std::int64_t v = value->get_int64();
         return v >= 0 && v <= static_cast<std::int64_t>(UINT32_MAX) ? static_cast<std::uint32_t>(v) : 0;
@@ -106,7 +109,8 @@ std::vector<UserCredentials> SavedAccountsFile::FromJson(std::string_view text) 
 
 crypto::Bytes SavedAccountsFile::Seal(std::string_view json) const {
     const crypto::Bytes nonce = crypto::RandomBytes(crypto::kGcmNonceSize);
-    const crypto::Bytes sealed = crypto::Aes256GcmEncrypt(keys_.sealKey, nonce, crypto::Deflate(crypto::AsBytes(json)), MagicBytes());
+    const crypto::Bytes sealed =
+        crypto::Aes256GcmEncrypt(keys_.sealKey, nonce, crypto::Deflate(crypto::AsBytes(json)), MagicBytes());
     const auto magic = MagicBytes();
     crypto::Bytes out(magic.size() + nonce.size() + sealed.size());
     auto at = std::copy(magic.begin(), magic.end(), out.begin());
@@ -120,12 +124,13 @@ std::string SavedAccountsFile::Open(crypto::ByteView bytes) const {
         throw std::runtime_error("the file is truncated");
     }
     const crypto::ByteView nonce = bytes.subspan(kMagicSize, crypto::kGcmNonceSize);
-    const crypto::Bytes packed =
-        crypto::Aes256GcmDecrypt(keys_.sealKey, nonce, bytes.subspan(kMagicSize + crypto::kGcmNonceSize), MagicBytes());
+    const crypto::Bytes packed = crypto::Aes256GcmDecrypt(
+        keys_.sealKey, nonce, bytes.subspan(kMagicSize + crypto::kGcmNonceSize), MagicBytes());
     return crypto::ToString(crypto::Inflate(packed, kInflateLimit));
 }
 
-crypto::Bytes SavedAccountsFile::LegacySeal(std::string_view json, std::string_view key, crypto::ByteView iv) {
+crypto::Bytes SavedAccountsFile::LegacySeal(std::string_view json, std::string_view key,
+                                            crypto::ByteView iv) {
     return Utils::CompressData(Utils::Encrypt(json, key, iv));
 }
 
@@ -133,7 +138,8 @@ std::string SavedAccountsFile::OpenLegacy(crypto::ByteView bytes) const {
     if (keys_.legacyKey.size() != crypto::kAesKeySize || keys_.legacyIv.size() != crypto::kAesBlockSize) {
         throw std::runtime_error("no key of the older clients' files is set");
     }
-    return Utils::Decrypt(crypto::ToString(Utils::DecompressData(bytes, kInflateLimit)), keys_.legacyKey, keys_.legacyIv);
+    return Utils::Decrypt(crypto::ToString(Utils::DecompressData(bytes, kInflateLimit)), keys_.legacyKey,
+                          keys_.legacyIv);
 }
 
 std::vector<UserCredentials> SavedAccountsFile::Load() const {
@@ -145,7 +151,8 @@ std::vector<UserCredentials> SavedAccountsFile::Load() const {
         log::Error("saved accounts: {} cannot be read; no saved accounts", file_.string());
         return {};
     }
-    const bool sealed = bytes.size() >= kMagicSize && std::equal(MagicBytes().begin(), MagicBytes().end(), bytes.begin());
+    const bool sealed =
+        bytes.size() >= kMagicSize && std::equal(MagicBytes().begin(), MagicBytes().end(), bytes.begin());
     if (sealed) {
         try {
             return FromJson(Open(bytes));
@@ -158,8 +165,8 @@ std::vector<UserCredentials> SavedAccountsFile::Load() const {
     try {
         accounts = FromJson(OpenLegacy(bytes));
     } catch (const std::exception& e) {
-        log::Error("saved accounts: {} is damaged or of an unknown kind ({}); no saved accounts", file_.string(),
-                   e.what());
+        log::Error("saved accounts: {} is damaged or of an unknown kind ({}); no saved accounts",
+                   file_.string(), e.what());
         return {};
     }
     // The older form kept the passwords under a key every copy of the program knew: rewritten now
@@ -213,10 +220,11 @@ std::string LastLoginNow() {
     const hh_mm_ss<Clock::Ticks> time{wall - day};
     const auto offsetMinutes = duration_cast<minutes>(offset).count();
     const long long absMinutes = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}{:02}:{:02}", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
-                       time.minutes().count(), time.seconds().count(), time.subseconds().count(),
-                       offsetMinutes < 0 ? '-' : '+', absMinutes / 60, absMinutes % 60);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}{:02}:{:02}",
+                       static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()), time.hours().count(), time.minutes().count(),
+                       time.seconds().count(), time.subseconds().count(), offsetMinutes < 0 ? '-' : '+',
+                       absMinutes / 60, absMinutes % 60);
 }
 
 }  // namespace bluegray

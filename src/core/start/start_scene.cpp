@@ -25,7 +25,8 @@ namespace {
 // Over the main scene's canvases, so the overlays cover whatever scene is open.
 constexpr int kStartCanvasSortingOrder = 1000;
 
-SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size = {}, Vector2 at = {}, bool stretch = false) {
+SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size = {}, Vector2 at = {},
+                      bool stretch = false) {
     SceneObject* object = SceneObject::Create(name, parent);
     auto* rect = object->AddComponent<RectTransform>();
     rect->sizeDelta = size;
@@ -49,7 +50,8 @@ Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, V
     return button;
 }
 
-InputField* MakeField(const std::string& name, SceneObject* parent, Vector2 at, const std::string& selectMetric = {}) {
+InputField* MakeField(const std::string& name, SceneObject* parent, Vector2 at,
+                      const std::string& selectMetric = {}) {
     SceneObject* object = MakeRect(name, parent, {800, 100}, at);
     auto* image = object->AddComponent<Image>();
     auto* field = object->AddComponent<InputField>();
@@ -131,8 +133,12 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
 
     if (setup.remoteConfig != nullptr) {
         RemoteConfigManager::Hooks hooks;
-        hooks.StartTrackEvent = [](std::string_view name) { Ports::Get<AnalyticsPort>().StartTrackEvent(std::string(name)); };
-        hooks.StopTrackEvent = [](std::string_view name) { Ports::Get<AnalyticsPort>().StopTrackEvent(std::string(name)); };
+        hooks.StartTrackEvent = [](std::string_view name) {
+            Ports::Get<AnalyticsPort>().StartTrackEvent(std::string(name));
+        };
+        hooks.StopTrackEvent = [](std::string_view name) {
+            Ports::Get<AnalyticsPort>().StopTrackEvent(std::string(name));
+        };
         hooks.UserId = [] {
             PomeloManager* session = PomeloManager::Instance();
             return session != nullptr ? session->UserId : std::string();
@@ -143,7 +149,8 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
         log::Warn("start scene: no remote-configuration service; the flags keep their built-in values");
     }
 
-    if (EventSystem::current() == nullptr) SceneObject::Create("EventSystem", root)->AddComponent<EventSystem>();
+    if (EventSystem::current() == nullptr)
+        SceneObject::Create("EventSystem", root)->AddComponent<EventSystem>();
 
     Text* version = Label("Build Version", root, {0, -900});
 

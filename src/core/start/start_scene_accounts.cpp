@@ -17,10 +17,13 @@ namespace bluegray {
 namespace {
 
 SavedAccountsFile AccountsFile() {
-    return SavedAccountsFile(DataFolder() / StartSceneManager::ACCOUNTS_FILE, SavedAccountsKeys::ForThisDevice());
+    return SavedAccountsFile(DataFolder() / StartSceneManager::ACCOUNTS_FILE,
+                             SavedAccountsKeys::ForThisDevice());
 }
 
-bool SameName(const UserCredentials& a, const UserCredentials& b) { return a.username == b.username; }
+bool SameName(const UserCredentials& a, const UserCredentials& b) {
+    return a.username == b.username;
+}
 
 }  // namespace
 
@@ -39,7 +42,8 @@ void StartSceneManager::SaveAccountsList(const std::vector<UserCredentials>& acc
 
 void StartSceneManager::AddAccount(UserCredentials user) const {
     std::vector<UserCredentials> accounts = LoadAccounts();
-    if (std::any_of(accounts.begin(), accounts.end(), [&](const UserCredentials& saved) { return SameName(saved, user); })) {
+    if (std::any_of(accounts.begin(), accounts.end(),
+                    [&](const UserCredentials& saved) { return SameName(saved, user); })) {
         RefreshAccount(std::move(user));
         return;
     }
@@ -49,12 +53,14 @@ void StartSceneManager::AddAccount(UserCredentials user) const {
 
 void StartSceneManager::RefreshAccount(UserCredentials user) const {
     std::vector<UserCredentials> accounts = LoadAccounts();
-    if (std::none_of(accounts.begin(), accounts.end(), [&](const UserCredentials& saved) { return SameName(saved, user); })) {
+    if (std::none_of(accounts.begin(), accounts.end(),
+                     [&](const UserCredentials& saved) { return SameName(saved, user); })) {
         accounts.push_back(std::move(user));
         SaveAccountsList(accounts);
         return;
     }
-    const auto same = std::find_if(accounts.begin(), accounts.end(), [&](const UserCredentials& saved) { return saved.id == user.id; });
+    const auto same = std::find_if(accounts.begin(), accounts.end(),
+                                   [&](const UserCredentials& saved) { return saved.id == user.id; });
     if (same != accounts.end()) accounts.erase(same);
     user.lastLogin = LastLoginNow();
     accounts.push_back(std::move(user));
@@ -63,7 +69,8 @@ void StartSceneManager::RefreshAccount(UserCredentials user) const {
 
 void StartSceneManager::RemoveAccount(const UserCredentials& user) const {
     std::vector<UserCredentials> accounts = LoadAccounts();
-    const auto same = std::find_if(accounts.begin(), accounts.end(), [&](const UserCredentials& saved) { return saved.id == user.id; });
+    const auto same = std::find_if(accounts.begin(), accounts.end(),
+                                   [&](const UserCredentials& saved) { return saved.id == user.id; });
     if (same == accounts.end()) return;
     accounts.erase(same);
     SaveAccountsList(accounts);
@@ -100,10 +107,13 @@ void UIComponentAccountSelector::BindChildren() {
     _email = text("Email");
     _details = text("Details");
     if (SceneObject* avatar = Object().Find("Avatar")) _avatar = Weak<Image>(avatar->GetComponent<Image>());
-    if (SceneObject* button = Object().Find("Button")) _button = Weak<ScaleButton>(button->GetComponent<ScaleButton>());
+    if (SceneObject* button = Object().Find("Button"))
+        _button = Weak<ScaleButton>(button->GetComponent<ScaleButton>());
 }
 
-void UIAccountSwitcher::Awake() { ServiceLocator::Register<UIAccountSwitcher>(this); }
+void UIAccountSwitcher::Awake() {
+    ServiceLocator::Register<UIAccountSwitcher>(this);
+}
 
 void UIAccountSwitcher::OnDestroy() {
     if (ServiceLocator::Has<UIAccountSwitcher>() && ServiceLocator::Get<UIAccountSwitcher>() == this) {
@@ -111,7 +121,9 @@ void UIAccountSwitcher::OnDestroy() {
     }
 }
 
-void UIAccountSwitcher::OnEnable() { ShowAccounts(); }
+void UIAccountSwitcher::OnEnable() {
+    ShowAccounts();
+}
 
 void UIAccountSwitcher::ShowAccounts() {
     for (auto& row : _accountSelectors) {

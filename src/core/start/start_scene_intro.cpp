@@ -13,8 +13,8 @@
 #include "model/config/remote_config_manager.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
-#include "platform/store/settings.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/store/settings.hpp"
 #include "ui/ports/analytics_port.hpp"
 
 namespace bluegray {
@@ -58,8 +58,9 @@ Task<> StartSceneManager::DownloadIntroVideoAsync() {
                 if (manager == nullptr) co_return;
                 const float fraction = load->PercentComplete();
                 const long percent = std::lrint(static_cast<double>(fraction) * 100.0);  // halves to even
-                manager->SetProgressBarText(Localization::Instance().Get("Downloading") + " " + std::to_string(percent) + "%",
-                                            fraction);
+                manager->SetProgressBarText(
+                    Localization::Instance().Get("Downloading") + " " + std::to_string(percent) + "%",
+                    fraction);
                 co_await NextFrame{};
             }
         }(Weak<StartSceneManager>(this), _introVideoHandle));

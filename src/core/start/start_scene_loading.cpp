@@ -24,7 +24,9 @@ namespace {
 
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
-double RealNow() { return Engine::Current().UnscaledTime(); }
+double RealNow() {
+    return Engine::Current().UnscaledTime();
+}
 
 std::string UserId() {
     PomeloManager* session = PomeloManager::Instance();
@@ -43,9 +45,13 @@ void StartSceneManager::StartNextScene() {
     CanLoadScene.SetValueAndForceNotify(true);
 }
 
-void StartSceneManager::StartNextSceneLoading(GameScene scene) { StartRoutine(LoadScene(scene)); }
+void StartSceneManager::StartNextSceneLoading(GameScene scene) {
+    StartRoutine(LoadScene(scene));
+}
 
-void StartSceneManager::ChangeScene(const std::string& sceneName) { StartRoutine(LoadingSceneRealProgress(sceneName)); }
+void StartSceneManager::ChangeScene(const std::string& sceneName) {
+    StartRoutine(LoadingSceneRealProgress(sceneName));
+}
 
 void StartSceneManager::SetProgressBarText(const std::string& text, std::optional<float> progress) {
     if (Text* label = _progressBarText.Get()) label->text = text;
@@ -69,7 +75,8 @@ Task<bool> StartSceneManager::IsVeldtrekDeepLinkAsync() {
         co_await NextFrame{};
     }
     if (remote == nullptr) {
-        CrashReporter::Instance().RecordException("Remote config download: the remote configuration went away");
+        CrashReporter::Instance().RecordException(
+            "Remote config download: the remote configuration went away");
     } else if (!remote->IsRemoteConfigReady) {
         CrashReporter::Instance().RecordException("Timed out waiting for RemoteConfigManager");
     }
@@ -78,7 +85,8 @@ Task<bool> StartSceneManager::IsVeldtrekDeepLinkAsync() {
         if (services.IsVeldtrekDeepLinkEnabled()) co_return true;
         co_return co_await services.WaitForDeferredDeepLink();
     }
-    CrashReporter::Instance().Log("[Deep link] The remote configuration is not ready; the trail mode's default is used");
+    CrashReporter::Instance().Log(
+        "[Deep link] The remote configuration is not ready; the trail mode's default is used");
     co_return false;
 }
 
@@ -88,7 +96,8 @@ Routine StartSceneManager::LoadScene(GameScene /*scene*/) {
         bool deepLink = false;
         if (GameSwitcherSettings::IsBrv()) {
             deepLink = co_await IsVeldtrekDeepLinkAsync();
-            log::Info("[Deep link] the attribution deep link {} the trail scene", deepLink ? "asks for" : "does not ask for");
+            log::Info("[Deep link] the attribution deep link {} the trail scene",
+                      deepLink ? "asks for" : "does not ask for");
         }
         if ((!IsVeldtrekActive() && !IsVeldtrekCompleted() && deepLink) || IsPowerUser()) {
             LogMetricLoadingScreen("BeforeChangeScene: Veldtrek");
@@ -120,7 +129,8 @@ Routine StartSceneManager::LoadingSceneRealProgress(std::string sceneName) {
         SceneManager& scenes = Engine::Current().Scenes();
         if (!scenes.IsRegistered(sceneName)) {
             // This program has no such scene (the trail mode's): the game goes on in the main scene.
-            log::Warn("start scene: there is no scene \"{}\" here; loading \"{}\"", sceneName, Constants::MAIN_SCENE);
+            log::Warn("start scene: there is no scene \"{}\" here; loading \"{}\"", sceneName,
+                      Constants::MAIN_SCENE);
             sceneName = std::string(Constants::MAIN_SCENE);
         }
         const std::string stopwatch = "LoadingScene" + sceneName;
@@ -144,7 +154,8 @@ Routine StartSceneManager::LoadingSceneRealProgress(std::string sceneName) {
         const std::shared_ptr<SceneLoadOperation> operation = _sceneAO;
         while (!operation->IsDone()) {
             const float progress = operation->Progress();
-            const float t = std::clamp(static_cast<float>(Engine::Current().UnscaledDeltaTime() * SmoothingFactor), 0.0f, 1.0f);
+            const float t = std::clamp(
+                static_cast<float>(Engine::Current().UnscaledDeltaTime() * SmoothingFactor), 0.0f, 1.0f);
             smoothed += (progress - smoothed) * t;
             if (Image* bar = _progressSprite.Get()) {
                 bar->fillAmount = smoothed;

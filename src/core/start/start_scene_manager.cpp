@@ -44,9 +44,13 @@ namespace {
 
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
-std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
 
-double RealNow() { return Engine::Current().UnscaledTime(); }
+double RealNow() {
+    return Engine::Current().UnscaledTime();
+}
 
 std::string UserId() {
     PomeloManager* session = PomeloManager::Instance();
@@ -111,8 +115,10 @@ void StartSceneManager::Awake() {
             }
         });
     }
-    if (SceneObject* splash = _splashScreen.Get()) _splashScreenCanvasGroup = splash->GetComponent<CanvasGroup>();
-    if (std::get_terminate() != &LogUnhandledException) g_previousTerminate = std::set_terminate(&LogUnhandledException);
+    if (SceneObject* splash = _splashScreen.Get())
+        _splashScreenCanvasGroup = splash->GetComponent<CanvasGroup>();
+    if (std::get_terminate() != &LogUnhandledException)
+        g_previousTerminate = std::set_terminate(&LogUnhandledException);
 }
 
 void StartSceneManager::OnDestroy() {
@@ -157,7 +163,8 @@ Routine StartSceneManager::StartSequence() {
 
     RemoteConfigManager* remote = Remote();
     if (remote == nullptr) {
-        CrashReporter::Instance().RecordException("Remote config download: no remote configuration in the scene");
+        CrashReporter::Instance().RecordException(
+            "Remote config download: no remote configuration in the scene");
     } else {
         const double deadline = RealNow() + RemoteConfigWaitSeconds;
         while (!remote->IsRemoteConfigReady && RealNow() < deadline) {
@@ -166,7 +173,8 @@ Routine StartSceneManager::StartSequence() {
             if (remote == nullptr) break;
         }
         if (remote == nullptr) {
-            CrashReporter::Instance().RecordException("Remote config download: the remote configuration went away");
+            CrashReporter::Instance().RecordException(
+                "Remote config download: the remote configuration went away");
         } else if (!remote->IsRemoteConfigReady) {
             CrashReporter::Instance().RecordException("Timed out waiting for RemoteConfigManager");
         }
@@ -200,7 +208,8 @@ void StartSceneManager::OnLoginReply(const JsonNode& reply) {
         return;
     }
     const JsonNode* msg = reply.is_object() ? reply.get_object().if_contains("msg") : nullptr;
-    const JsonNode* user = msg != nullptr && msg->is_object() ? msg->get_object().if_contains("user") : nullptr;
+    const JsonNode* user =
+        msg != nullptr && msg->is_object() ? msg->get_object().if_contains("user") : nullptr;
     if (IsInMainScene || user == nullptr) return;
     Ports::Get<PlayGamesPort>().ActivateWithSilentSignIn();
     Game& game = Game::Instance();
@@ -215,7 +224,8 @@ void StartSceneManager::OnLoginReply(const JsonNode& reply) {
     buildLine_ += '+';
     buildLine_ += std::to_string(id);
     if (Text* line = _gameVersionText.Get()) line->text = buildLine_;
-    if (const JsonNode* test = user->is_object() ? user->get_object().if_contains("chooseSideABTestType") : nullptr) {
+    if (const JsonNode* test =
+            user->is_object() ? user->get_object().if_contains("chooseSideABTestType") : nullptr) {
         try {
             game.ChooseSideABTestType = ConvertJson::ToInt32(test);
         } catch (const std::exception& e) {
@@ -275,7 +285,9 @@ void StartSceneManager::ShowSplashScreen() {
     if (_splashScreenCanvasGroup != nullptr) _splashScreenCanvasGroup->alpha = 1;
 }
 
-void StartSceneManager::HideSplashScreen() { StartRoutine(HideSplashRoutine()); }
+void StartSceneManager::HideSplashScreen() {
+    StartRoutine(HideSplashRoutine());
+}
 
 Routine StartSceneManager::HideSplashRoutine() {
     co_await NextFrame{};
@@ -283,11 +295,13 @@ Routine StartSceneManager::HideSplashRoutine() {
     if (splash == nullptr || !splash->ActiveInHierarchy() || _splashScreenCanvasGroup == nullptr) co_return;
     std::weak_ptr<bool> alive = alive_;
     Weak<SceneObject> weakSplash(splash);
-    Fade(*_splashScreenCanvasGroup, 0, 0.6f)->SetLink([weakSplash] { return weakSplash.Get() != nullptr; }).OnComplete([this, alive, weakSplash] {
-        if (alive.expired()) return;
-        if (SceneObject* done = weakSplash.Get()) done->SetActive(false);
-        LogMetricLoadingScreen("SplashScreenDisabled");
-    });
+    Fade(*_splashScreenCanvasGroup, 0, 0.6f)
+        ->SetLink([weakSplash] { return weakSplash.Get() != nullptr; })
+        .OnComplete([this, alive, weakSplash] {
+            if (alive.expired()) return;
+            if (SceneObject* done = weakSplash.Get()) done->SetActive(false);
+            LogMetricLoadingScreen("SplashScreenDisabled");
+        });
 }
 
 // ---------------------------------------------------------------- metrics
@@ -310,12 +324,14 @@ Routine StartSceneManager::SendMetricWhenUserKnown(std::string name, JsonObject 
 void StartSceneManager::CheckATT() {
     if (!AppTrackingTransparency::IsSupported()) return;
     AppTrackingTransparencyManager = std::make_unique<AppTrackingTransparency>();
-    if (AppTrackingTransparencyManager->GetAuthorizationStatus() != AppTrackingTransparency::AuthorizationStatus::NotDetermined) {
+    if (AppTrackingTransparencyManager->GetAuthorizationStatus() !=
+        AppTrackingTransparency::AuthorizationStatus::NotDetermined) {
         return;
     }
-    AppTrackingTransparencyManager->RequestAuthorization([](AppTrackingTransparency::AuthorizationStatus status) {
-        log::Info("Authorization status: {}", ToString(status));
-    });
+    AppTrackingTransparencyManager->RequestAuthorization(
+        [](AppTrackingTransparency::AuthorizationStatus status) {
+            log::Info("Authorization status: {}", ToString(status));
+        });
 }
 
 void StartSceneManager::InitializeBacktrace() {

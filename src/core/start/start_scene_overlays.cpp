@@ -18,7 +18,9 @@ namespace {
 
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
-std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
 
 std::string TextOf(const JsonObject& msg, std::string_view key) {
     const JsonNode* value = msg.if_contains(key);

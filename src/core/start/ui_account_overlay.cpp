@@ -38,7 +38,9 @@ namespace {
 
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
-std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
 
 void SignInMetric(const std::string& key, const std::string& value) {
     Ports::Get<StartScenePort>().LogMetric("signIn", JsonObject{{key, value}});
@@ -62,7 +64,8 @@ void ErrorNotice(const std::string& text) {
 }
 
 void InfoNotice(const std::string& text) {
-    if (LocalNotificationsManager* notices = LocalNotificationsManager::Instance()) notices->DisplayInfo(text);
+    if (LocalNotificationsManager* notices = LocalNotificationsManager::Instance())
+        notices->DisplayInfo(text);
 }
 
 void Haptic(void (HapticsManager::*effect)()) {
@@ -152,7 +155,9 @@ Routine UIAccountOverlay::OpenWindow(Weak<SceneObject> view) {
     if (EventLayerHandler* layers = EventLayerHandler::Instance()) layers->ActivateFullScreenBlocker(true);
 }
 
-void UIAccountOverlay::CloseView() { StartRoutine(CloseRoutine()); }
+void UIAccountOverlay::CloseView() {
+    StartRoutine(CloseRoutine());
+}
 
 Routine UIAccountOverlay::CloseRoutine() {
     co_await EndOfFrame{};
@@ -160,7 +165,9 @@ Routine UIAccountOverlay::CloseRoutine() {
     Object().SetActive(false);
 }
 
-bool UIAccountOverlay::IsActive() const { return Object().ActiveInHierarchy(); }
+bool UIAccountOverlay::IsActive() const {
+    return Object().ActiveInHierarchy();
+}
 
 bool UIAccountOverlay::IsSecureAccountShowing() const {
     const SceneObject* view = secureAccount.Get();
@@ -178,7 +185,8 @@ void UIAccountOverlay::GoBack() {
 void UIAccountSignIn::Awake() {
     if (ScaleButton* login = _loginButton.Get()) login->onClick.AddListener([this] { LogIn(); });
     for (const Weak<InputField>* field : {&email, &password}) {
-        if (InputField* input = field->Get()) input->onEndEdit.AddListener([this](const std::string& text) { OnInputEnd(text); });
+        if (InputField* input = field->Get())
+            input->onEndEdit.AddListener([this](const std::string& text) { OnInputEnd(text); });
     }
     if (Button* b = _facebookButton.Get()) b->onClick.AddListener([this] { SubmitFacebook(); });
     if (Button* b = _googlePlayButton.Get()) b->onClick.AddListener([this] { SubmitGooglePlay(); });
@@ -279,12 +287,13 @@ void UIAccountSignIn::SignInWithApple() {
 void UIAccountSignIn::StartNewAccount() {
     Haptic(&HapticsManager::LightHaptics);
     Weak<UIAccountSignIn> self(this);
-    NativePopups::Instance().Show(Term("StartNewAccount"), Term("NewGameConfirmation"), {Term("Confirm"), Term("Cancel")},
-                                  [self](int answer) {
+    NativePopups::Instance().Show(Term("StartNewAccount"), Term("NewGameConfirmation"),
+                                  {Term("Confirm"), Term("Cancel")}, [self](int answer) {
                                       if (answer != 0) return;
                                       UIAccountSignIn* view = self.Get();
                                       if (view == nullptr) return;
-                                      if (SceneObject* loading = view->_loadingOverlay.Get()) loading->SetActive(true);
+                                      if (SceneObject* loading = view->_loadingOverlay.Get())
+                                          loading->SetActive(true);
                                       AccountManager::StartNewAccount();
                                       SignInMetric("newAccountButton", "select");
                                   });
@@ -312,9 +321,13 @@ void UINewAccount::SetTermsInitValueToggle() {
     if (Text* label = termsToggleLabel.Get()) label->text = TermsText(true);
 }
 
-bool UINewAccount::IsFieldEmpty(const InputField* field) { return field == nullptr || field->text().empty(); }
+bool UINewAccount::IsFieldEmpty(const InputField* field) {
+    return field == nullptr || field->text().empty();
+}
 
-void UINewAccount::ShowError(const std::string& text) { ErrorNotice(text); }
+void UINewAccount::ShowError(const std::string& text) {
+    ErrorNotice(text);
+}
 
 void UINewAccount::Submit() {
     const std::string address = TextOf(email);
@@ -347,8 +360,10 @@ void UINewAccount::Submit() {
             Ports::Get<ServicesPort>().TrackAttributionEvent("connectEmail");
             return;
         }
-        const std::string message = response.HasMessage() ? boost::json::serialize(response.Message()) : std::string();
-        if (message.find("ER_DUP_ENTRY") != std::string::npos || message.find("Duplicate entry") != std::string::npos) {
+        const std::string message =
+            response.HasMessage() ? boost::json::serialize(response.Message()) : std::string();
+        if (message.find("ER_DUP_ENTRY") != std::string::npos ||
+            message.find("Duplicate entry") != std::string::npos) {
             ErrorNotice("Email already exists.");
         }
     });
@@ -356,7 +371,8 @@ void UINewAccount::Submit() {
 }
 
 void UINewAccount::ShowValidationNotice() {
-    const std::string text = Utils::ReplaceAll(Term("ValidateEmailPopUpText"), "{EMAIL_ADDRESS}", AccountManager::AccountEmail());
+    const std::string text =
+        Utils::ReplaceAll(Term("ValidateEmailPopUpText"), "{EMAIL_ADDRESS}", AccountManager::AccountEmail());
     Weak<UINewAccount> self(this);
     NativePopups::Instance().Show(Term("ValidateEmailPopUpTitle"), text, {Term("Continue")}, [self](int) {
         if (UINewAccount* form = self.Get()) form->ContinueGame();
@@ -379,8 +395,10 @@ void UINewAccount::GoBack() {
 // ---------------------------------------------------------------- the password reset
 
 void UIResetPassword::Awake() {
-    if (InputField* input = account.Get()) input->onEndEdit.AddListener([this](const std::string& text) { OnInputEnd(text); });
-    if (Button* action = actionButton.Get()) action->onClick.AddListener([this] { GoResetAccountPassword(); });
+    if (InputField* input = account.Get())
+        input->onEndEdit.AddListener([this](const std::string& text) { OnInputEnd(text); });
+    if (Button* action = actionButton.Get())
+        action->onClick.AddListener([this] { GoResetAccountPassword(); });
 }
 
 void UIResetPassword::OnEnable() {
@@ -421,6 +439,8 @@ void UIResetPassword::ForgotPassword(const std::string& address) {
     });
 }
 
-void UISelectMetric::OnSelect() { SignInMetric(key, "select"); }
+void UISelectMetric::OnSelect() {
+    SignInMetric(key, "select");
+}
 
 }  // namespace bluegray

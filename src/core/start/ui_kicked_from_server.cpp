@@ -47,10 +47,13 @@ void UIKickedFromServer::TryAgain() {
     }
     if (UINotification* toasts = UINotification::Instance()) {
         const Localization& terms = Localization::Instance();
-        toasts->Show(terms.Get("NoInternetConnectionTitle"), terms.Get("NoInternetConnectionDescription"), "error_icon");
+        toasts->Show(terms.Get("NoInternetConnectionTitle"), terms.Get("NoInternetConnectionDescription"),
+                     "error_icon");
     }
 }
 
-void UIKickedFromServer::OnDisable() { GameManager::isKickedActive = false; }
+void UIKickedFromServer::OnDisable() {
+    GameManager::isKickedActive = false;
+}
 
 }  // namespace bluegray

@@ -75,7 +75,8 @@ void UIUserBanned::SetUserStatus(bool banned, std::optional<Clock::TimePoint> en
         const double delay = nextRetryDelay_;
         nextRetryDelay_ = std::min(nextRetryDelay_ * 2, UnknownEndMaxRetrySeconds);
         retryAt_ = Engine::Current().Time() + delay;
-        log::Warn("ban overlay: the ban's end cannot be read; shown as permanent, asked again in {} s", delay);
+        log::Warn("ban overlay: the ban's end cannot be read; shown as permanent, asked again in {} s",
+                  delay);
         retry_ = StartRoutine(UnknownEndRetry(delay));
         return;
     }

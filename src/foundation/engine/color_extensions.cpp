@@ -6,7 +6,8 @@
 
 namespace bluegray::ColorExtensions {
 
-void RGBToHSVHelper(float offset, float dominantcolor, float colorone, float colortwo, float& H, float& S, float& V) {
+void RGBToHSVHelper(float offset, float dominantcolor, float colorone, float colortwo, float& H, float& S,
+                    float& V) {
     V = dominantcolor;
     if (V == 0) {
         S = 0;
@@ -43,12 +44,24 @@ Color HSVToRGB(float H, float S, float V, bool hdr) {
         const float q = V * (1 - S * f);
         const float t = V * (1 - S * (1 - f));
         switch (((i % 6) + 6) % 6) {
-            case 0: out = {V, t, p, 1}; break;
-            case 1: out = {q, V, p, 1}; break;
-            case 2: out = {p, V, t, 1}; break;
-            case 3: out = {p, q, V, 1}; break;
-            case 4: out = {t, p, V, 1}; break;
-            default: out = {V, p, q, 1}; break;
+            case 0:
+                out = {V, t, p, 1};
+                break;
+            case 1:
+                out = {q, V, p, 1};
+                break;
+            case 2:
+                out = {p, V, t, 1};
+                break;
+            case 3:
+                out = {p, q, V, 1};
+                break;
+            case 4:
+                out = {t, p, V, 1};
+                break;
+            default:
+                out = {V, p, q, 1};
+                break;
         }
     }
     if (!hdr) {
@@ -93,6 +106,8 @@ std::string ToHex(Color32 color, bool includeAlpha) {
     return text;
 }
 
-std::string ToHex(Color color, bool includeAlpha) { return ToHex(ToColor32(color), includeAlpha); }
+std::string ToHex(Color color, bool includeAlpha) {
+    return ToHex(ToColor32(color), includeAlpha);
+}
 
 }  // namespace bluegray::ColorExtensions

@@ -8,11 +8,12 @@
 namespace bluegray {
 
 const std::vector<std::string> FontHelper::_boldAsianFonts = {
-    "NotoSansCJK-Bold-1 SDF", "NotoSansCJK-Bold-2 SDF", "NotoSansCJK-Bold-3 SDF",   "NotoSansCJK-Bold-4 SDF",
-    "NotoSansCJK-Bold-5 SDF", "NotoSansCJKjp-Bold SDF", "NotoSansCJKkr-Bold-1 SDF", "NotoSansCJKkr-Bold-2 SDF"};
+    "NotoSansCJK-Bold-1 SDF",   "NotoSansCJK-Bold-2 SDF",  "NotoSansCJK-Bold-3 SDF",
+    "NotoSansCJK-Bold-4 SDF",   "NotoSansCJK-Bold-5 SDF",  "NotoSansCJKjp-Bold SDF",
+    "NotoSansCJKkr-Bold-1 SDF", "NotoSansCJKkr-Bold-2 SDF"};
 const std::vector<std::string> FontHelper::_regularAsianFonts = {
-    "NotoSansCJK-Regular-1 SDF", "NotoSansCJK-Regular-2 SDF", "NotoSansCJK-Regular-3 SDF",
-    "NotoSansCJK-Regular-4 SDF", "NotoSansCJK-Regular-5 SDF", "NotoSansCJKjp-Regular SDF",
+    "NotoSansCJK-Regular-1 SDF",   "NotoSansCJK-Regular-2 SDF",  "NotoSansCJK-Regular-3 SDF",
+    "NotoSansCJK-Regular-4 SDF",   "NotoSansCJK-Regular-5 SDF",  "NotoSansCJKjp-Regular SDF",
     "NotoSansCJKkr-Regular-1 SDF", "NotoSansCJKkr-Regular-2 SDF"};
 const std::vector<std::string> FontHelper::_boldCyrillicFonts = {"NotoSans-Bold SDF (Cyrillic)"};
 const std::vector<std::string> FontHelper::_regularCyrillicFonts = {"NotoSans-Regular SDF (Cyrillic)"};
@@ -29,7 +30,8 @@ void Prepare(std::vector<std::shared_ptr<FontAsset>>& fonts, std::string_view co
         font->fallbackFontAssetTable.clear();
         if (names == nullptr || !FontHelper::LoadFont) continue;
         for (const auto& name : *names) {
-            if (auto fallback = FontHelper::LoadFont(path + name)) font->fallbackFontAssetTable.push_back(std::move(fallback));
+            if (auto fallback = FontHelper::LoadFont(path + name))
+                font->fallbackFontAssetTable.push_back(std::move(fallback));
         }
     }
 }

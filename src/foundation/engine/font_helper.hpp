@@ -29,7 +29,7 @@ struct FontAsset {
 };
 
 class FontHelper : public Singleton<FontHelper> {
-public:
+  public:
     // The resources folder's font loader (path + name); none when the font is not there.
     static inline std::function<std::shared_ptr<FontAsset>(const std::string& path)> LoadFont;
 
@@ -45,12 +45,12 @@ public:
     static const std::vector<std::string> _boldCyrillicFonts;
     static const std::vector<std::string> _regularCyrillicFonts;
 
-protected:
+  protected:
     void Awake() override;
 };
 
 class UIComponentLanguageButton : public Component {
-public:
+  public:
     Weak<Text> _languageName;
     Weak<Button> _button;
     // Shows `language` and makes `action` the button's only run-time click handler.

@@ -17,7 +17,9 @@ void HapticsManager::Start() {
     ToggleHaptics(AreHapticsEnabled());
 }
 
-bool HapticsManager::AreHapticsEnabled() const { return Utils::ReadBoolSetting(Settings::Instance(), HapticsKey, true); }
+bool HapticsManager::AreHapticsEnabled() const {
+    return Utils::ReadBoolSetting(Settings::Instance(), HapticsKey, true);
+}
 
 void HapticsManager::SetAreHapticsEnabled(bool value) {
     Utils::WriteBoolSetting(Settings::Instance(), HapticsKey, value);
@@ -25,11 +27,21 @@ void HapticsManager::SetAreHapticsEnabled(bool value) {
     ToggleHaptics(value);
 }
 
-void HapticsManager::ToggleHaptics(bool enabled) { HapticsPlayer::Instance().SetEnabled(enabled); }
+void HapticsManager::ToggleHaptics(bool enabled) {
+    HapticsPlayer::Instance().SetEnabled(enabled);
+}
 
-void HapticsManager::SelectionHaptics() { HapticsPlayer::Instance().Play(HapticsPlayer::Pattern::Selection); }
-void HapticsManager::ErrorHaptics() { HapticsPlayer::Instance().Play(HapticsPlayer::Pattern::Failure); }
-void HapticsManager::SuccessHaptics() { HapticsPlayer::Instance().Play(HapticsPlayer::Pattern::Success); }
-void HapticsManager::LightHaptics() { HapticsPlayer::Instance().Play(HapticsPlayer::Pattern::LightImpact); }
+void HapticsManager::SelectionHaptics() {
+    HapticsPlayer::Instance().Play(HapticsPlayer::Pattern::Selection);
+}
+void HapticsManager::ErrorHaptics() {
+    HapticsPlayer::Instance().Play(HapticsPlayer::Pattern::Failure);
+}
+void HapticsManager::SuccessHaptics() {
+    HapticsPlayer::Instance().Play(HapticsPlayer::Pattern::Success);
+}
+void HapticsManager::LightHaptics() {
+    HapticsPlayer::Instance().Play(HapticsPlayer::Pattern::LightImpact);
+}
 
 }  // namespace bluegray

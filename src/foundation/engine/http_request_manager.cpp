@@ -17,7 +17,8 @@ std::string HTTPRequestManager::EncodeForm(const Fields& form) {
     return body;
 }
 
-void HTTPRequestManager::GET(const std::string& url, const Fields& headerInfo, OnResponse onSuccess, OnResponse onFail) {
+void HTTPRequestManager::GET(const std::string& url, const Fields& headerInfo, OnResponse onSuccess,
+                             OnResponse onFail) {
     StartRoutine(Send(false, url, {}, headerInfo, std::move(onSuccess), std::move(onFail)));
 }
 

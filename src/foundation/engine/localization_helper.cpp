@@ -16,7 +16,7 @@ namespace {
 
 // The platform's HTTPS client, one request on its own thread, waited for frame by frame.
 class HttpLocalizationTransport final : public LocalizationTransport {
-public:
+  public:
     Task<LocalizationReply> Head(std::string url, std::string extraCaFile) override {
         HttpRequestOptions options;
         options.method = HttpMethod::Head;
@@ -24,7 +24,8 @@ public:
         options.extraCaFile = std::move(extraCaFile);
         return Run(std::move(options));
     }
-    Task<LocalizationReply> Download(std::string url, std::filesystem::path file, std::string extraCaFile) override {
+    Task<LocalizationReply> Download(std::string url, std::filesystem::path file,
+                                     std::string extraCaFile) override {
         HttpRequestOptions options;
         options.url = std::move(url);
         options.bodyFile = std::move(file);
@@ -32,9 +33,10 @@ public:
         return Run(std::move(options));
     }
 
-private:
+  private:
     friend class bluegray::LocalizationTransport;
-    static Task<LocalizationReply> Run(HttpRequestOptions options, std::shared_ptr<std::string> body = nullptr) {
+    static Task<LocalizationReply> Run(HttpRequestOptions options,
+                                       std::shared_ptr<std::string> body = nullptr) {
         auto request = std::make_unique<HttpRequest>(std::move(options));
         HttpRequest* running = request.get();
         auto done = [running] { return running->IsDone(); };
@@ -81,9 +83,14 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-void LocalizationMetrics::StartTimedEvent(const std::string& name) { log::Debug("[metric] start {}", name); }
-void LocalizationMetrics::StopTimedEvent(const std::string& name) { log::Debug("[metric] stop {}", name); }
-void LocalizationMetrics::LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+void LocalizationMetrics::StartTimedEvent(const std::string& name) {
+    log::Debug("[metric] start {}", name);
+}
+void LocalizationMetrics::StopTimedEvent(const std::string& name) {
+    log::Debug("[metric] stop {}", name);
+}
+void LocalizationMetrics::LogEvent(const std::string& name,
+                                   const std::map<std::string, std::string>& parameters) {
     const auto error = parameters.find("error");
     log::Debug("[metric] {}{}", name, error == parameters.end() ? std::string() : " error=" + error->second);
 }
@@ -91,7 +98,9 @@ void LocalizationMetrics::LogEvent(const std::string& name, const std::map<std::
 void LocalizationHelper::SetTransport(std::shared_ptr<LocalizationTransport> transport) {
     TransportSlot() = std::move(transport);
 }
-void LocalizationHelper::SetMetrics(std::shared_ptr<LocalizationMetrics> metrics) { MetricsSlot() = std::move(metrics); }
+void LocalizationHelper::SetMetrics(std::shared_ptr<LocalizationMetrics> metrics) {
+    MetricsSlot() = std::move(metrics);
+}
 
 LocalizationTransport& LocalizationHelper::Transport() {
     auto& slot = TransportSlot();
@@ -104,7 +113,9 @@ LocalizationMetrics& LocalizationHelper::Metrics() {
     return *slot;
 }
 
-std::filesystem::path LocalizationHelper::CachePath() { return DataFolder() / CacheFile; }
+std::filesystem::path LocalizationHelper::CachePath() {
+    return DataFolder() / CacheFile;
+}
 
 void LocalizationHelper::UpdateLocalizations() {
     const Source source = ProductSource ? ProductSource() : Source{};

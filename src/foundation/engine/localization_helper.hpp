@@ -43,19 +43,21 @@ struct LocalizationReply {
 
 // The HTTPS requests of the refresh; the default one runs them with the platform's HTTPS client.
 class LocalizationTransport {
-public:
+  public:
     virtual ~LocalizationTransport() = default;
     // `extraCaFile`: a PEM file trusted beside the system's certificates (empty: none).
     virtual Task<LocalizationReply> Head(std::string url, std::string extraCaFile) = 0;
     // Writes the body to `file` (through a temporary file and a rename, see above).
-    virtual Task<LocalizationReply> Download(std::string url, std::filesystem::path file, std::string extraCaFile) = 0;
+    virtual Task<LocalizationReply> Download(std::string url, std::filesystem::path file,
+                                             std::string extraCaFile) = 0;
     // The body in memory, into `body` (the debug build's sheet); the default uses the HTTPS client.
-    virtual Task<LocalizationReply> Get(std::string url, std::shared_ptr<std::string> body, std::string extraCaFile);
+    virtual Task<LocalizationReply> Get(std::string url, std::shared_ptr<std::string> body,
+                                        std::string extraCaFile);
 };
 
 // The metrics the refresh logs (the metrics service; the default writes them to the log).
 class LocalizationMetrics {
-public:
+  public:
     virtual ~LocalizationMetrics() = default;
     virtual void StartTimedEvent(const std::string& name);
     virtual void StopTimedEvent(const std::string& name);
@@ -63,7 +65,7 @@ public:
 };
 
 class LocalizationHelper : public ZOLT::Singleton<LocalizationHelper> {
-public:
+  public:
     static constexpr const char* ETagSetting = "i18nETag";
     static constexpr const char* CacheFile = "i18n.csv";
 
@@ -103,7 +105,7 @@ public:
     std::string _eTag;
     std::optional<std::string> _remoteETag;
 
-private:
+  private:
     static std::filesystem::path CachePath();
     static LocalizationTransport& Transport();
     static LocalizationMetrics& Metrics();

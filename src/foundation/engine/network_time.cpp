@@ -64,7 +64,9 @@ void NTPTime::SetEndpoints(Endpoints endpoints) {
     config.endpoints = std::move(endpoints);
 }
 
-void NTPTime::ResetEndpoints() { SetEndpoints(DefaultEndpoints()); }
+void NTPTime::ResetEndpoints() {
+    SetEndpoints(DefaultEndpoints());
+}
 
 std::vector<std::string> NTPTime::ShuffledServers() {
     thread_local std::mt19937_64 random{std::random_device{}()};
@@ -85,8 +87,8 @@ std::vector<std::string> NTPTime::ShuffledServers() {
 }
 
 std::future<Clock::Ticks> NTPTime::TryGetOffset(std::string server) {
-    return RunOnWorker([server = std::move(server), endpoints = CurrentEndpoints()](
-                           std::shared_ptr<std::promise<Clock::Ticks>> promise) {
+    return RunOnWorker([server = std::move(server),
+                        endpoints = CurrentEndpoints()](std::shared_ptr<std::promise<Clock::Ticks>> promise) {
         try {
             promise->set_value(QueryOne(server, endpoints));
         } catch (...) {
@@ -98,8 +100,8 @@ std::future<Clock::Ticks> NTPTime::TryGetOffset(std::string server) {
 std::future<Clock::Ticks> NTPTime::GetOffset() {
     Engine* engine = Engine::TryCurrent();
     std::shared_ptr<MainThreadQueue> mainThread = engine != nullptr ? engine->MainThreadShared() : nullptr;
-    return RunOnWorker([servers = ShuffledServers(), endpoints = CurrentEndpoints(), mainThread](
-                           std::shared_ptr<std::promise<Clock::Ticks>> promise) {
+    return RunOnWorker([servers = ShuffledServers(), endpoints = CurrentEndpoints(),
+                        mainThread](std::shared_ptr<std::promise<Clock::Ticks>> promise) {
         for (const std::string& server : servers) {
             log::Info("[NTP] Trying Server: {}", server);
             try {

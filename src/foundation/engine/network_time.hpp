@@ -24,11 +24,11 @@
 namespace bluegray {
 
 class NTPTime {
-public:
+  public:
     // Public time services; the order does not matter, it is shuffled before use.
     static constexpr std::array<std::string_view, 6> NtpServers = {
-        "pool.ntp.org", "time.google.com", "time.cloudflare.com", "time.windows.com", "time.apple.com",
-        "time.nist.gov",
+        "pool.ntp.org",     "time.google.com", "time.cloudflare.com",
+        "time.windows.com", "time.apple.com",  "time.nist.gov",
     };
     static constexpr std::uint16_t NtpPort = 123;
     static constexpr std::chrono::milliseconds kTimeout{3000};

@@ -21,7 +21,8 @@ float FollowFraction(float speed) {
 
 // The size of the widget panel on `object`: its scroll view's view, else its widget.
 Vector2 PanelSize(const SceneObject& object) {
-    if (const auto* view = object.GetComponent<WidgetScrollView>()) return {view->viewWidth, view->viewHeight};
+    if (const auto* view = object.GetComponent<WidgetScrollView>())
+        return {view->viewWidth, view->viewHeight};
     if (const auto* widget = object.GetComponent<Widget>()) {
         return {static_cast<float>(widget->Width()), static_cast<float>(widget->Height())};
     }
@@ -32,7 +33,9 @@ Vector2 PanelSize(const SceneObject& object) {
 
 // ---- UIPinchToZoom ----
 
-float UIPinchToZoom::Clamp(float value) const { return std::clamp(value, minZoomAmount, std::max(minZoomAmount, maxZoomAmount)); }
+float UIPinchToZoom::Clamp(float value) const {
+    return std::clamp(value, minZoomAmount, std::max(minZoomAmount, maxZoomAmount));
+}
 
 void UIPinchToZoom::Start() {
     auto* recognizer = GetComponent<PinchRecognizer>();
@@ -65,7 +68,9 @@ void UIPinchToZoom::SetZoomAmount(float value) {
     Apply(zoomAmount);
 }
 
-void UIPinchToZoom::SetIdealZoomAmount(float value) { idealZoomAmount = Clamp(value); }
+void UIPinchToZoom::SetIdealZoomAmount(float value) {
+    idealZoomAmount = Clamp(value);
+}
 
 float UIPinchToZoom::ZoomPercent() const {
     const float range = maxZoomAmount - minZoomAmount;
@@ -126,7 +131,9 @@ void UIPinchToScale::Update() {
     }
 }
 
-void UIPinchToScale::SetIdealScaleAmount(float value) { idealScaleAmount = Clamp(value); }
+void UIPinchToScale::SetIdealScaleAmount(float value) {
+    idealScaleAmount = Clamp(value);
+}
 
 void UIPinchToScale::SetScaleAmount(float value) {
     const float v = Clamp(value);
@@ -186,7 +193,9 @@ void UIZoomControl::Update() {
     } else if (touches == 2) {
         const Touch t0 = Input::GetTouch(0);
         const Touch t1 = Input::GetTouch(1);
-        auto fresh = [](const Touch& t) { return t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved; };
+        auto fresh = [](const Touch& t) {
+            return t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved;
+        };
         if (fresh(t0) && fresh(t1)) {
             fingerOneId = t0.fingerId;
             fingerTwoId = t1.fingerId;
@@ -197,6 +206,8 @@ void UIZoomControl::Update() {
 
 // ---- CameraZoomPinch ----
 
-void CameraZoomPinch::Update() { inZoom = Input::touchCount() == 2; }
+void CameraZoomPinch::Update() {
+    inZoom = Input::touchCount() == 2;
+}
 
 }  // namespace bluegray

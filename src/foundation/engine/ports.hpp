@@ -46,7 +46,8 @@ class Ports {
     }
     template <typename P>
     static void Withdraw(P& provider) {
-        if (ServiceLocator::Has<P>() && ServiceLocator::Get<P>() == &provider) ServiceLocator::Unregister<P>();
+        if (ServiceLocator::Has<P>() && ServiceLocator::Get<P>() == &provider)
+            ServiceLocator::Unregister<P>();
     }
 };
 

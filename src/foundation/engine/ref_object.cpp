@@ -2,10 +2,10 @@
 #include "foundation/engine/ref_object.hpp"
 
 #include "foundation/engine/ports.hpp"
-#include "platform/widgets/rect_transform.hpp"
 #include "foundation/engine/snow_switch_port.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
 
@@ -14,7 +14,8 @@ SceneObject* FindSceneObjectByPath(std::string_view path) {
     if (engine == nullptr || path.empty()) return nullptr;
     const auto slash = path.find('/');
     const std::string_view root = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     for (Scene* scene : engine->Scenes().LoadedScenes()) {
         for (SceneObject* object : scene->GetRootObjects()) {
             if (object->Name() != root) continue;
@@ -48,11 +49,13 @@ void AnimatorStateMachineListener::OnStateExit(std::string_view _token) {
 }
 
 void AnimatorStateMachineHelper::OnStateEnter(SceneObject& animatorObject) const {
-    if (auto* listener = animatorObject.GetComponent<AnimatorStateMachineListener>()) listener->OnStateEnter(token);
+    if (auto* listener = animatorObject.GetComponent<AnimatorStateMachineListener>())
+        listener->OnStateEnter(token);
 }
 
 void AnimatorStateMachineHelper::OnStateExit(SceneObject& animatorObject) const {
-    if (auto* listener = animatorObject.GetComponent<AnimatorStateMachineListener>()) listener->OnStateExit(token);
+    if (auto* listener = animatorObject.GetComponent<AnimatorStateMachineListener>())
+        listener->OnStateExit(token);
 }
 
 SceneObject& TransformExtensions::Clear(SceneObject& transform) {

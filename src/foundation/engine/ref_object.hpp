@@ -37,7 +37,7 @@ class Widget;
 SceneObject* FindSceneObjectByPath(std::string_view path);
 
 class RefObject {
-public:
+  public:
     virtual ~RefObject() = default;
     virtual void Editor_SetPath() = 0;
     virtual void Editor_SetReference() = 0;
@@ -45,7 +45,7 @@ public:
 
 template <typename T>
 class RefObjectOf : public RefObject {
-public:
+  public:
     static constexpr bool IsSceneObject = std::is_same_v<T, SceneObject>;
 
     bool IsSet() const { return Value.Get() != nullptr; }
@@ -121,17 +121,17 @@ struct Atlases {
 
 // Shows snowFx while the snow-effect switch is on, each time it is enabled.
 class SnowFX : public Component {
-public:
+  public:
     // Shown while the snow switch (SnowSwitchPort) is on.
     Weak<SceneObject> snowFx;
 
-protected:
+  protected:
     void OnEnable() override;
 };
 
 // Animator state notifications: the first listener entry whose token matches fires.
 class AnimatorStateMachineListener : public Component {
-public:
+  public:
     struct TokenHelper {
         std::string token;
         // The editor-bound listeners (components are copied with their objects, so plain callbacks).

@@ -9,7 +9,8 @@ void ResourceLoader::OnRemoveActiveObjectInstance(std::string_view _objectName) 
     if (--count->second > 0) return;
     Resources::Instance().UnloadAsset(_objectName);
     _objectsActiveInstances.erase(count);
-    if (auto loaded = _loadedObjects.find(_objectName); loaded != _loadedObjects.end()) _loadedObjects.erase(loaded);
+    if (auto loaded = _loadedObjects.find(_objectName); loaded != _loadedObjects.end())
+        _loadedObjects.erase(loaded);
 }
 
 int ResourceLoader::UseCount(std::string_view path) const {
@@ -19,7 +20,8 @@ int ResourceLoader::UseCount(std::string_view path) const {
 
 void ResourceLoaderHelper::GiveBack() {
     if (!loadedObjectPath) return;
-    if (ResourceLoader* loader = ResourceLoader::Instance()) loader->OnRemoveActiveObjectInstance(*loadedObjectPath);
+    if (ResourceLoader* loader = ResourceLoader::Instance())
+        loader->OnRemoveActiveObjectInstance(*loadedObjectPath);
     loadedObjectPath.reset();
 }
 

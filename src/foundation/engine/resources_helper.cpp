@@ -11,12 +11,18 @@ namespace bluegray {
 
 SpriteAtlasCacher& ResourcesHelper::CacherOf(SpriteAtlasSource source) {
     switch (source) {
-        case SpriteAtlasSource::UIAtlas: return UIAtlas;
-        case SpriteAtlasSource::CityMapConfederateAtlas: return CityMapConfederateAtlas;
-        case SpriteAtlasSource::CityMapUnionAtlas: return CityMapUnionAtlas;
-        case SpriteAtlasSource::CityMapBuildings: return CityMapBuildings;
-        case SpriteAtlasSource::CityMapBuildingAnimations: return CityMapBuildingAnimations;
-        case SpriteAtlasSource::CityAnimations: return CityAnimations;
+        case SpriteAtlasSource::UIAtlas:
+            return UIAtlas;
+        case SpriteAtlasSource::CityMapConfederateAtlas:
+            return CityMapConfederateAtlas;
+        case SpriteAtlasSource::CityMapUnionAtlas:
+            return CityMapUnionAtlas;
+        case SpriteAtlasSource::CityMapBuildings:
+            return CityMapBuildings;
+        case SpriteAtlasSource::CityMapBuildingAnimations:
+            return CityMapBuildingAnimations;
+        case SpriteAtlasSource::CityAnimations:
+            return CityAnimations;
     }
     return UIAtlas;
 }
@@ -46,31 +52,39 @@ bool ResourcesHelper::HandOverAtlas(const std::shared_ptr<SpriteAtlas>& atlas) {
     return false;
 }
 
-std::map<std::string, std::map<std::string, SpritePtr, std::less<>>, std::less<>>& ResourcesHelper::CachedSprites() {
+std::map<std::string, std::map<std::string, SpritePtr, std::less<>>, std::less<>>&
+ResourcesHelper::CachedSprites() {
     static std::map<std::string, std::map<std::string, SpritePtr, std::less<>>, std::less<>> cached;
     return cached;
 }
 
-void ResourcesHelper::ClearWidgetSprites() { CachedSprites().clear(); }
+void ResourcesHelper::ClearWidgetSprites() {
+    CachedSprites().clear();
+}
 
-SpritePtr ResourcesHelper::CreateSpriteFromWidgetSpriteData(const WidgetAtlas& atlas, std::string_view spriteName) {
+SpritePtr ResourcesHelper::CreateSpriteFromWidgetSpriteData(const WidgetAtlas& atlas,
+                                                            std::string_view spriteName) {
     try {
-        if (!IsSafeName(atlas.texture, "widget atlas") || !IsSafeName(spriteName, "widget atlas")) return nullptr;
+        if (!IsSafeName(atlas.texture, "widget atlas") || !IsSafeName(spriteName, "widget atlas"))
+            return nullptr;
         auto& cached = CachedSprites();
         auto it = cached.find(atlas.name);
         if (it == cached.end()) {
             it = cached.emplace(atlas.name, std::map<std::string, SpritePtr, std::less<>>{}).first;
-            const std::string path = std::string(LegacyAtlasFolder) + "/" + atlas.texture + "/" + atlas.texture;
+            const std::string path =
+                std::string(LegacyAtlasFolder) + "/" + atlas.texture + "/" + atlas.texture;
             for (SpritePtr& sprite : Resources::Instance().LoadAllSprites(path)) {
                 const std::string name = sprite->name;
                 it->second[name] = std::move(sprite);
             }
         }
         if (auto found = it->second.find(spriteName); found != it->second.end()) return found->second;
-        CrashReporter::Instance().Log("Could not find sprite " + std::string(spriteName) + " on " + atlas.name + " atlas");
+        CrashReporter::Instance().Log("Could not find sprite " + std::string(spriteName) + " on " +
+                                      atlas.name + " atlas");
         return nullptr;
     } catch (const std::exception& e) {
-        CrashReporter::Instance().RecordException(std::string("CreateSpriteFromWidgetSpriteData: ") + e.what());
+        CrashReporter::Instance().RecordException(std::string("CreateSpriteFromWidgetSpriteData: ") +
+                                                  e.what());
         return nullptr;
     }
 }

@@ -47,8 +47,8 @@ class ResourcesHelper : public ZOLT::Singleton<ResourcesHelper> {
 
     SpriteAtlasCacher UIAtlas, FlagsAtlas, CityMapConfederateAtlas, CityMapUnionAtlas, CityMapBuildings,
         CityMapBuildingAnimations, CityAnimations;
-    WidgetAtlas WidgetUIAtlas, GameItems, GameAtlas, ResearchAtlas, HeroEquipmentAtlas, CastleAtlas, KingdomMapAtlas,
-        KingdomMapAtlas2, KingdomArenaMapAtlas, BannersAtlas, PromoPackAtlas, StorePacks;
+    WidgetAtlas WidgetUIAtlas, GameItems, GameAtlas, ResearchAtlas, HeroEquipmentAtlas, CastleAtlas,
+        KingdomMapAtlas, KingdomMapAtlas2, KingdomArenaMapAtlas, BannersAtlas, PromoPackAtlas, StorePacks;
     std::string Special, SpecialBold;  // font names
 
     SpriteAtlasCacher& CacherOf(SpriteAtlasSource source);

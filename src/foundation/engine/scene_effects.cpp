@@ -27,7 +27,8 @@ void SortOrderBasedOnZ::SetSortOrder() {
     }
     const float order = (0 - localZ) * granularity;
     // Orders are whole numbers of the renderer's range; a far-off sprite stays at its end.
-    sprite->sortingOrder = std::isfinite(order) ? static_cast<int>(std::clamp(order, -32768.0f, 32767.0f)) : 0;
+    sprite->sortingOrder =
+        std::isfinite(order) ? static_cast<int>(std::clamp(order, -32768.0f, 32767.0f)) : 0;
 }
 
 void ParticleSystemSortingOrderCity::Start() {
@@ -48,7 +49,9 @@ void ParticleSystemOrder::Start() {
     renderer->SetSharedMaterial(mMat);
 }
 
-void ParticleSystemOrder::OnDestroy() { mMat.reset(); }
+void ParticleSystemOrder::OnDestroy() {
+    mMat.reset();
+}
 
 void ParticleClip::Awake() {
     ParticleSystemRenderer* renderer = GetComponent<ParticleSystemRenderer>();

@@ -35,7 +35,9 @@ void SimpleTimer::Start() {
     routine_ = host->StartRoutine(Count(this, alive_));
 }
 
-void SimpleTimer::Stop() { routine_.Stop(); }
+void SimpleTimer::Stop() {
+    routine_.Stop();
+}
 
 Routine SimpleTimer::Count(SimpleTimer* timer, std::shared_ptr<bool> alive) {
     while (*alive) {
@@ -56,6 +58,8 @@ void UnscaledTime::Update() {
     Shader::SetGlobalFloat(propertyID, static_cast<float>(Engine::Current().UnscaledTime()) - startTime);
 }
 
-void UnscaledTime::OnDestroy() { sceneLoaded_.Dispose(); }
+void UnscaledTime::OnDestroy() {
+    sceneLoaded_.Dispose();
+}
 
 }  // namespace bluegray

@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "platform/loop/routine.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "platform/reactive/subscription.hpp"
 
 namespace bluegray {
 

@@ -49,7 +49,8 @@ SoundManager* SoundManager::Instance() {
     SceneObject* gameManager = FindObjectByName(GameManagerObjectName);
     const SceneObject* original = Template().Get();
     if (gameManager == nullptr || original == nullptr) {
-        log::Warn("no sound manager: {}", gameManager == nullptr ? "no \"_Game Manager\" object" : "no \"_SoundManager\" template");
+        log::Warn("no sound manager: {}",
+                  gameManager == nullptr ? "no \"_Game Manager\" object" : "no \"_SoundManager\" template");
         return nullptr;
     }
     SceneObject* copy = Instantiate(*original, gameManager);
@@ -59,9 +60,13 @@ SoundManager* SoundManager::Instance() {
     return made;
 }
 
-void SoundManager::RegisterTemplate(const SceneObject* original) { Template() = const_cast<SceneObject*>(original); }
+void SoundManager::RegisterTemplate(const SceneObject* original) {
+    Template() = const_cast<SceneObject*>(original);
+}
 
-void SoundManager::Awake() { m_Instance = this; }
+void SoundManager::Awake() {
+    m_Instance = this;
+}
 
 void SoundManager::Start() {
     DontDestroyOnLoad(&Object());
@@ -74,7 +79,9 @@ void SoundManager::Start() {
     PlayLoadingMusic(true);
 }
 
-bool SoundManager::IsGameMusicOn() const { return Utils::ReadBoolSetting(Settings::Instance(), MusicKey, true); }
+bool SoundManager::IsGameMusicOn() const {
+    return Utils::ReadBoolSetting(Settings::Instance(), MusicKey, true);
+}
 
 void SoundManager::SetIsGameMusicOn(bool value) {
     Utils::WriteBoolSetting(Settings::Instance(), MusicKey, value);
@@ -82,7 +89,9 @@ void SoundManager::SetIsGameMusicOn(bool value) {
     SetGameMusicState(value);
 }
 
-bool SoundManager::IsGameSFXOn() const { return Utils::ReadBoolSetting(Settings::Instance(), SfxKey, true); }
+bool SoundManager::IsGameSFXOn() const {
+    return Utils::ReadBoolSetting(Settings::Instance(), SfxKey, true);
+}
 
 void SoundManager::SetIsGameSFXOn(bool value) {
     Utils::WriteBoolSetting(Settings::Instance(), SfxKey, value);

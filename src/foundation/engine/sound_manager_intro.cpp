@@ -7,7 +7,9 @@ void SoundManagerIntro::Awake() {
     if (AudioSource* longs = audioSourceLongs.Get()) longsInitialVolume = longs->Volume();
 }
 
-void SoundManagerIntro::OnDisable() { StopMarchSound(); }
+void SoundManagerIntro::OnDisable() {
+    StopMarchSound();
+}
 
 void SoundManagerIntro::PlayMarchSound() {
     if (AudioSource* longs = audioSourceLongs.Get()) longs->PlayOneShot(horsesMarchSound);

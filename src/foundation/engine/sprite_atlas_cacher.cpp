@@ -83,7 +83,8 @@ void SpriteAtlasCacher::UpdateCachedSpritesDisplay() {
 
 namespace SpriteAtlasExtensions {
 
-SpritePtr GetSprite(const std::shared_ptr<SpriteAtlas>& atlas, std::string_view name, SpritePtr defaultSprite) {
+SpritePtr GetSprite(const std::shared_ptr<SpriteAtlas>& atlas, std::string_view name,
+                    SpritePtr defaultSprite) {
     if (!atlas) return defaultSprite;
     SpritePtr sprite = atlas->GetSprite(name);
     return sprite ? sprite : std::move(defaultSprite);

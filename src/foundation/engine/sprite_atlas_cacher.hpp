@@ -23,7 +23,8 @@ namespace bluegray {
 class SpriteAtlasCacher {
   public:
     SpriteAtlasCacher() = default;
-    explicit SpriteAtlasCacher(std::shared_ptr<bluegray::SpriteAtlas> atlas) : _spriteAtlas(std::move(atlas)) {}
+    explicit SpriteAtlasCacher(std::shared_ptr<bluegray::SpriteAtlas> atlas)
+        : _spriteAtlas(std::move(atlas)) {}
     virtual ~SpriteAtlasCacher() = default;
 
     SpritePtr GetSprite(std::string_view name);
@@ -54,7 +55,8 @@ std::string RemoveClone(std::string_view name);
 
 namespace SpriteAtlasExtensions {
 // The atlas's sprite of that name, or `defaultSprite` when there is none (or no atlas).
-SpritePtr GetSprite(const std::shared_ptr<SpriteAtlas>& atlas, std::string_view name, SpritePtr defaultSprite);
+SpritePtr GetSprite(const std::shared_ptr<SpriteAtlas>& atlas, std::string_view name,
+                    SpritePtr defaultSprite);
 }  // namespace SpriteAtlasExtensions
 
 }  // namespace bluegray

@@ -10,7 +10,8 @@ namespace bluegray {
 namespace {
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -22,12 +23,14 @@ HTTPRequestManager* Requests(const TextTranslationAsset::OnResponse& onFail) {
 
 }  // namespace
 
-void TextTranslationAsset::GetTranslation(const std::string&, const std::string&, OnResponse, OnResponse onFail) {
+void TextTranslationAsset::GetTranslation(const std::string&, const std::string&, OnResponse,
+                                          OnResponse onFail) {
     if (onFail) onFail("");
 }
 
-void TextTranslationAssetGoogle::GetTranslation(const std::string& textToTranslate, const std::string& targetLanguageCode,
-                                                OnResponse onSuccess, OnResponse onFail) {
+void TextTranslationAssetGoogle::GetTranslation(const std::string& textToTranslate,
+                                                const std::string& targetLanguageCode, OnResponse onSuccess,
+                                                OnResponse onFail) {
     HTTPRequestManager* manager = Requests(onFail);
     if (manager == nullptr) return;
     manager->POST(googleTranslateURL, {{"q", textToTranslate}, {"target", Lower(targetLanguageCode)}},
@@ -54,13 +57,15 @@ std::optional<TextTranslationAssetYandex::ResponseHelperJSon> TextTranslationAss
     return result;
 }
 
-void TextTranslationAssetYandex::GetTranslation(const std::string& textToTranslate, const std::string& targetLanguageCode,
-                                                OnResponse onSuccess, OnResponse onFail) {
+void TextTranslationAssetYandex::GetTranslation(const std::string& textToTranslate,
+                                                const std::string& targetLanguageCode, OnResponse onSuccess,
+                                                OnResponse onFail) {
     HTTPRequestManager* manager = Requests(onFail);
     if (manager == nullptr) return;
     manager->POST(
         yandexTranslateURL,
-        {{"key", yandexTranslationAPIKey}, {"text", textToTranslate}, {"lang", Lower(targetLanguageCode)}}, {},
+        {{"key", yandexTranslationAPIKey}, {"text", textToTranslate}, {"lang", Lower(targetLanguageCode)}},
+        {},
         [onSuccess, onFail](const std::string& reply) {
             const std::optional<ResponseHelperJSon> parsed = ParseReply(reply);
             if (!parsed) {
@@ -78,14 +83,16 @@ void TextTranslationAssetYandex::GetTranslation(const std::string& textToTransla
         onFail);
 }
 
-void TextTranslationManager::TryGetTranslation(const std::string& textToTranslate, const std::string& targetLanguageCode,
+void TextTranslationManager::TryGetTranslation(const std::string& textToTranslate,
+                                               const std::string& targetLanguageCode,
                                                TextTranslationAsset::OnResponse onSuccess,
                                                TextTranslationAsset::OnResponse onFail) {
     if (!textTranslationAsset) {
         if (onFail) onFail("");
         return;
     }
-    textTranslationAsset->GetTranslation(textToTranslate, targetLanguageCode, std::move(onSuccess), std::move(onFail));
+    textTranslationAsset->GetTranslation(textToTranslate, targetLanguageCode, std::move(onSuccess),
+                                         std::move(onFail));
 }
 
 }  // namespace bluegray

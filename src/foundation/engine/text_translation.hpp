@@ -62,7 +62,8 @@ class TextTranslationManager : public ZOLT::Singleton<TextTranslationManager> {
     std::shared_ptr<TextTranslationAsset> textTranslationAsset;
 
     void TryGetTranslation(const std::string& textToTranslate, const std::string& targetLanguageCode,
-                           TextTranslationAsset::OnResponse onSuccess, TextTranslationAsset::OnResponse onFail);
+                           TextTranslationAsset::OnResponse onSuccess,
+                           TextTranslationAsset::OnResponse onFail);
 };
 
 }  // namespace bluegray

@@ -16,15 +16,23 @@ constexpr std::string_view kDayMonthTime = "d MMM - HH:mm";
 
 // Each moment takes the device's UTC offset in force at that moment, not today's: a January date
 // read in May keeps its winter offset.
-DateTime ToLocalClock(DateTime utc) { return DateTime(Clock::ToLocal(utc).time_since_epoch()); }
-DateTime ToUtcClock(DateTime local) { return Clock::ToUtc(Clock::LocalTimePoint(local.time_since_epoch())); }
-DateTime LocalNow() { return DateTime(Clock::LocalNow().time_since_epoch()); }
+DateTime ToLocalClock(DateTime utc) {
+    return DateTime(Clock::ToLocal(utc).time_since_epoch());
+}
+DateTime ToUtcClock(DateTime local) {
+    return Clock::ToUtc(Clock::LocalTimePoint(local.time_since_epoch()));
+}
+DateTime LocalNow() {
+    return DateTime(Clock::LocalNow().time_since_epoch());
+}
 
 Culture GameLanguageCulture() {
     return Culture::FromLanguageCode(Localization::Instance().CurrentLanguageCode());
 }
 
-const Culture& CurrentCulture() { return Localization::Instance().CurrentCulture(); }
+const Culture& CurrentCulture() {
+    return Localization::Instance().CurrentCulture();
+}
 
 bool ReadDigits(std::string_view text, std::size_t& pos, std::size_t count, long long& out) {
     if (pos + count > text.size()) return false;
@@ -69,14 +77,16 @@ std::optional<DateTime> ParseGeneral(std::string_view text, bool& designated) {
     char separator = pos < text.size() ? text[pos] : '\0';
     if (separator != '-' && separator != '/') return std::nullopt;
     ++pos;
-    if (!ReadDigits(text, pos, 2, f.month) || pos >= text.size() || text[pos] != separator) return std::nullopt;
+    if (!ReadDigits(text, pos, 2, f.month) || pos >= text.size() || text[pos] != separator)
+        return std::nullopt;
     ++pos;
     if (!ReadDigits(text, pos, 2, f.day)) return std::nullopt;
     Clock::Ticks offset{};
     if (pos < text.size()) {
         if (text[pos] != 'T' && text[pos] != ' ') return std::nullopt;
         ++pos;
-        if (!ReadDigits(text, pos, 2, f.hour) || pos >= text.size() || text[pos++] != ':') return std::nullopt;
+        if (!ReadDigits(text, pos, 2, f.hour) || pos >= text.size() || text[pos++] != ':')
+            return std::nullopt;
         if (!ReadDigits(text, pos, 2, f.minute)) return std::nullopt;
         if (pos < text.size() && text[pos] == ':') {
             ++pos;
@@ -196,7 +206,9 @@ std::uint32_t GetTimeLeft(DateTime ExpireAt) {
     return static_cast<std::uint32_t>(left);
 }
 
-DateTime FromUnixTime(std::int64_t unixTime) { return DateTime(seconds(unixTime)); }
+DateTime FromUnixTime(std::int64_t unixTime) {
+    return DateTime(seconds(unixTime));
+}
 
 std::optional<DateTime> GetDateValue(const JsonNode* data) {
     if (data == nullptr || data->is_null()) return std::nullopt;
@@ -218,17 +230,30 @@ std::optional<DateTime> ParseExactUtc(std::string_view text, std::string_view fo
         while (i + run < format.size() && format[i + run] == c) ++run;
         long long* field = nullptr;
         switch (c) {
-            case 'y': field = &f.year; break;
-            case 'M': field = &f.month; break;
-            case 'd': field = &f.day; break;
-            case 'H': field = &f.hour; break;
-            case 'm': field = &f.minute; break;
-            case 's': field = &f.second; break;
+            case 'y':
+                field = &f.year;
+                break;
+            case 'M':
+                field = &f.month;
+                break;
+            case 'd':
+                field = &f.day;
+                break;
+            case 'H':
+                field = &f.hour;
+                break;
+            case 'm':
+                field = &f.minute;
+                break;
+            case 's':
+                field = &f.second;
+                break;
             case 'f':
                 field = &f.fraction;
                 f.fractionDigits = static_cast<long long>(run);
                 break;
-            default: break;
+            default:
+                break;
         }
         if (field != nullptr) {
             if (!ReadDigits(text, pos, run, *field)) return std::nullopt;

@@ -38,9 +38,13 @@ std::string Pad(std::int64_t value, int width) {
 }
 
 // Two digits at least; a negative value keeps its sign in front ("-05").
-std::string D2(std::int64_t value) { return Pad(value, 2); }
+std::string D2(std::int64_t value) {
+    return Pad(value, 2);
+}
 
-std::string Term(std::string_view key) { return Localization::Instance().Get(key, false); }
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key, false);
+}
 
 std::string Countdown(const Span& s, std::int64_t total) {
     if (total >= 86400) {
@@ -53,7 +57,8 @@ std::string Countdown(const Span& s, std::int64_t total) {
 std::int64_t TruncatedSeconds(double seconds) {
     // Ticks of 100 ns truncated toward zero, then whole seconds of them.
     double ticks = std::trunc(seconds * 10000000.0);
-    if (!(std::fabs(ticks) < 9.2e18)) throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
+    if (!(std::fabs(ticks) < 9.2e18))
+        throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
     return static_cast<std::int64_t>(ticks) / 10000000;
 }
 
@@ -77,20 +82,28 @@ RoundedUp RoundUp(float t) {
 
 const char* ShortSuffix(Unit unit) {
     switch (unit) {
-        case Unit::Days: return " D";
-        case Unit::Hours: return " H";
-        case Unit::Minutes: return " M";
-        case Unit::Seconds: return " S";
+        case Unit::Days:
+            return " D";
+        case Unit::Hours:
+            return " H";
+        case Unit::Minutes:
+            return " M";
+        case Unit::Seconds:
+            return " S";
     }
     return "";
 }
 
 const char* UnitTerm(Unit unit) {
     switch (unit) {
-        case Unit::Days: return "Days";
-        case Unit::Hours: return "Hours";
-        case Unit::Minutes: return "Minutes";
-        case Unit::Seconds: return "Seconds";
+        case Unit::Days:
+            return "Days";
+        case Unit::Hours:
+            return "Hours";
+        case Unit::Minutes:
+            return "Minutes";
+        case Unit::Seconds:
+            return "Seconds";
     }
     return "";
 }
@@ -119,7 +132,9 @@ std::string FormatTime(double fTime) {
     return Countdown(MakeSpan(total), total);
 }
 
-std::string FormatTimeWithTicks(double fTime) { return FormatTime(fTime); }
+std::string FormatTimeWithTicks(double fTime) {
+    return FormatTime(fTime);
+}
 
 std::string FormatTimeHours(float fTime) {
     Span s = MakeSpan(ToWholeSeconds(fTime));

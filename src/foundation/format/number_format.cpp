@@ -10,7 +10,9 @@ namespace bluegray::Utils {
 
 namespace {
 
-const Culture& Current() { return Localization::Instance().CurrentCulture(); }
+const Culture& Current() {
+    return Localization::Instance().CurrentCulture();
+}
 
 // Rounds to `decimals` places, a half going to the even neighbour.
 double RoundHalfEven(double value, int decimals) {
@@ -20,9 +22,15 @@ double RoundHalfEven(double value, int decimals) {
 
 }  // namespace
 
-std::string FormatNumber(std::uint64_t num) { return Current().FormatN(num); }
-std::string FormatNumber(std::int64_t num) { return Current().FormatN(num); }
-std::string FormatNumber(float num) { return Current().FormatN(static_cast<double>(num), 0); }
+std::string FormatNumber(std::uint64_t num) {
+    return Current().FormatN(num);
+}
+std::string FormatNumber(std::int64_t num) {
+    return Current().FormatN(num);
+}
+std::string FormatNumber(float num) {
+    return Current().FormatN(static_cast<double>(num), 0);
+}
 
 std::string FormatNumberDecimal(float num, unsigned decimals) {
     return Current().FormatN(static_cast<double>(num), static_cast<int>(decimals));
@@ -83,6 +91,8 @@ std::string FormatNumberIndicator(std::int64_t num) {
     return Current().FormatCustom(std::nearbyint(quotient), "0");
 }
 
-bool IsInteger(double number) { return number == std::trunc(number); }
+bool IsInteger(double number) {
+    return number == std::trunc(number);
+}
 
 }  // namespace bluegray::Utils

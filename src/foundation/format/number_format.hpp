@@ -11,7 +11,9 @@ namespace bluegray::Utils {
 // "n0": group separators, no decimals.
 std::string FormatNumber(std::uint64_t num);
 std::string FormatNumber(std::int64_t num);
-inline std::string FormatNumber(int num) { return FormatNumber(static_cast<std::int64_t>(num)); }
+inline std::string FormatNumber(int num) {
+    return FormatNumber(static_cast<std::int64_t>(num));
+}
 // "n0" of a decimal number: a half rounds away from zero.
 std::string FormatNumber(float num);
 // "n<decimals>": group separators and exactly `decimals` decimals.

@@ -9,13 +9,13 @@
 namespace bluegray {
 
 class ArgumentError : public std::invalid_argument, public std::nested_exception {
-public:
+  public:
     ArgumentError(std::string paramName, const std::string& message)
         : std::invalid_argument(message), paramName_(std::move(paramName)) {}
 
     const std::string& paramName() const noexcept { return paramName_; }
 
-private:
+  private:
     std::string paramName_;
 };
 

@@ -44,7 +44,8 @@ struct DictionaryExtensions {
     // one (nullptr for pointers) when none does. An error raised by the predicate reaches the caller.
     template <typename Map, typename Predicate>
     static typename Map::mapped_type Find(const Map* source, const Predicate& predicate) {
-        if (source == nullptr) throw ArgumentError("source", "The sequence is null and contains no elements.");
+        if (source == nullptr)
+            throw ArgumentError("source", "The sequence is null and contains no elements.");
         if constexpr (std::is_constructible_v<bool, const Predicate&>) {
             if (!static_cast<bool>(predicate)) {
                 throw ArgumentError("predicate", "The predicate function is null and cannot be executed.");

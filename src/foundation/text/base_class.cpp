@@ -42,12 +42,14 @@ std::string ReadText(const JsonNode* value) {
 
 }  // namespace
 
-BaseClass::BaseClass(const JsonNode& node) : Id(ReadInt(Field(node, "id"))), Name(ReadText(Field(node, "name"))) {}
+BaseClass::BaseClass(const JsonNode& node)
+    : Id(ReadInt(Field(node, "id"))), Name(ReadText(Field(node, "name"))) {}
 
 namespace BaseClassExtensions {
 
 std::pair<std::string, std::string> GetBonusValue(BaseClass& baseClass, int multiplier) {
-    if (!baseClass.CachedValue.first.empty() || !baseClass.CachedValue.second.empty()) return baseClass.CachedValue;
+    if (!baseClass.CachedValue.first.empty() || !baseClass.CachedValue.second.empty())
+        return baseClass.CachedValue;
     std::string value = std::to_string(static_cast<long long>(multiplier) * baseClass.Id) + "%";
     std::string label = multiplier <= 9 ? baseClass.Name : "Tens of " + baseClass.Name;
     baseClass.CachedValue = {label, value};

@@ -9,7 +9,9 @@
 
 namespace bluegray::Utils {
 
-std::string BoolSettingText(bool value) { return value ? "True" : "False"; }
+std::string BoolSettingText(bool value) {
+    return value ? "True" : "False";
+}
 
 bool ReadBoolSetting(const Settings& settings, std::string_view key, bool fallback) {
     if (!settings.HasKey(key)) return fallback;

@@ -26,7 +26,9 @@ namespace bluegray {
 namespace detail {
 
 template <typename T>
-concept Nullable = requires(const T& t) { t == nullptr; };
+concept Nullable = requires(const T& t) {
+    t == nullptr;
+};
 
 }  // namespace detail
 

@@ -6,7 +6,6 @@
 
 namespace bluegray::Constants {
 
-
 // Local-settings keys and markers.
 inline constexpr std::string_view NEWCITY_TUTORIAL_FINISHED = "NewCityGameTutorialFinished";
 inline constexpr std::string_view ONBOARDING_COMPLETED = "onboardingCompleted";
@@ -103,7 +102,8 @@ inline constexpr std::string_view MODAL_JOIN_ALLIANCE = "Modal - Join Alliance";
 inline constexpr std::string_view MODAL_RATE_APP = "Rate App Modal";
 inline constexpr std::string_view MODAL_RATE_APP_CLAIM_REWARD = "Rate App Claim Reward Modal";
 inline constexpr std::string_view MODAL_CHOOSE_PLAYER_SIDE = "Choose Player Side - Modal";
-inline constexpr std::string_view MODAL_CHOOSE_PLAYER_SIDE_FULLSCREEN = "Choose Player Side Fullscreen - Modal";
+inline constexpr std::string_view MODAL_CHOOSE_PLAYER_SIDE_FULLSCREEN =
+    "Choose Player Side Fullscreen - Modal";
 inline constexpr std::string_view MODAL_TAVERN_GIFTS = "Modal - Tavern Gifts";
 inline constexpr std::string_view MODAL_COMMANDER_TALENT_HOW_TO_GET = "Modal - Commander Talent How To Get";
 inline constexpr std::string_view MODAL_CONVERT_COMMANDER_TALENT = "Modal - Convert Commander Talent";

@@ -19,9 +19,13 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-std::string GenerateUniqueCode() { return Upper(crypto::HexEncode(crypto::RandomBytes(16))); }
+std::string GenerateUniqueCode() {
+    return Upper(crypto::HexEncode(crypto::RandomBytes(16)));
+}
 
-std::string GenerateMD5(std::string_view text) { return Upper(crypto::Md5Hex(text)); }
+std::string GenerateMD5(std::string_view text) {
+    return Upper(crypto::Md5Hex(text));
+}
 
 std::string HashEmailForGravatar(std::string_view email) {
     return crypto::Md5Hex(Localization::Instance().CurrentCulture().ToLower(email));

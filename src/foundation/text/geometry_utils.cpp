@@ -9,7 +9,9 @@
 namespace bluegray {
 namespace {
 
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+float Dot(Vector2 a, Vector2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 float Distance(Vector3 a, Vector3 b) {
     const Vector3 d = a - b;
@@ -23,8 +25,10 @@ float SquaredDistance(Vector3 a, Vector3 b) {
 
 int CompassDegrees(float dy, float dx) {
     float angle = std::atan2(dy, dx) * zolt::ZOLT_Utils::Rad2Deg;
-    if (angle < 0) angle += 360;
-    else angle = std::fmod(angle, 360.0f);
+    if (angle < 0)
+        angle += 360;
+    else
+        angle = std::fmod(angle, 360.0f);
     return static_cast<int>(angle);
 }
 
@@ -111,8 +115,8 @@ Vector3 ZOLT_Utils::Interp(const std::vector<Vector3>& pts, float t) {
     const Vector3 b = pts[static_cast<std::size_t>(i) + 1];
     const Vector3 c = pts[static_cast<std::size_t>(i) + 2];
     const Vector3 d = pts[static_cast<std::size_t>(i) + 3];
-    return ((a * -1.0f + b * 3.0f - c * 3.0f + d) * (u * u * u) + (a * 2.0f - b * 5.0f + c * 4.0f - d) * (u * u) +
-            (c - a) * u + b * 2.0f) *
+    return ((a * -1.0f + b * 3.0f - c * 3.0f + d) * (u * u * u) +
+            (a * 2.0f - b * 5.0f + c * 4.0f - d) * (u * u) + (c - a) * u + b * 2.0f) *
            0.5f;
 }
 

@@ -54,7 +54,9 @@ float SoftLimit(float x);
 }  // namespace Utils
 
 namespace Vector2Extensions {
-inline Vector2 Negative(Vector2 _vector) { return {-_vector.x, -_vector.y}; }
+inline Vector2 Negative(Vector2 _vector) {
+    return {-_vector.x, -_vector.y};
+}
 }  // namespace Vector2Extensions
 
 }  // namespace bluegray

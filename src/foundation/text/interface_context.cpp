@@ -26,13 +26,23 @@ void SetProjectColorSource(std::function<std::optional<Color>(std::string_view k
 std::optional<Color> ProjectColor(std::string_view key) {
     return Installed().color ? Installed().color(key) : std::nullopt;
 }
-bool HasProjectColorSource() { return static_cast<bool>(Installed().color); }
+bool HasProjectColorSource() {
+    return static_cast<bool>(Installed().color);
+}
 
-void SetBrvOrDskSource(std::function<bool()> source) { Installed().brvOrDsk = std::move(source); }
-bool IsBrvOrDsk() { return Installed().brvOrDsk && Installed().brvOrDsk(); }
+void SetBrvOrDskSource(std::function<bool()> source) {
+    Installed().brvOrDsk = std::move(source);
+}
+bool IsBrvOrDsk() {
+    return Installed().brvOrDsk && Installed().brvOrDsk();
+}
 
-void SetShuttingDownSource(std::function<bool()> source) { Installed().shuttingDown = std::move(source); }
-bool IsShuttingDown() { return Installed().shuttingDown && Installed().shuttingDown(); }
+void SetShuttingDownSource(std::function<bool()> source) {
+    Installed().shuttingDown = std::move(source);
+}
+bool IsShuttingDown() {
+    return Installed().shuttingDown && Installed().shuttingDown();
+}
 
 void SetItemLookup(std::function<std::optional<RewardItemInfo>(const std::string& id)> lookup) {
     Installed().item = std::move(lookup);
@@ -41,7 +51,9 @@ std::optional<RewardItemInfo> FindItem(const std::string& id) {
     return Installed().item ? Installed().item(id) : std::nullopt;
 }
 
-void SetSharedAvatarSource(std::function<bool(int avatarId)> source) { Installed().sharedAvatar = std::move(source); }
+void SetSharedAvatarSource(std::function<bool(int avatarId)> source) {
+    Installed().sharedAvatar = std::move(source);
+}
 bool IsAvatarSharedBySides(int avatarId) {
     if (Installed().sharedAvatar) return Installed().sharedAvatar(avatarId);
     return avatarId == 15 || avatarId == 16 || avatarId == 18 || avatarId == 19;
@@ -56,7 +68,9 @@ bool ShowRewardsToast(const std::string& title, const RewardLines& lines, const 
     return true;
 }
 
-void SetItemsStoreOpener(std::function<void()> opener) { Installed().itemsStore = std::move(opener); }
+void SetItemsStoreOpener(std::function<void()> opener) {
+    Installed().itemsStore = std::move(opener);
+}
 bool OpenItemsStore() {
     if (!Installed().itemsStore) return false;
     Installed().itemsStore();

@@ -54,8 +54,9 @@ bool IsAvatarSharedBySides(int avatarId);
 
 // The rewards toast (title, lines, icon name) and the inventory window on its gold-shop tab after
 // every window, screen and modal was closed.
-void SetRewardsToast(std::function<void(const std::string& title, const RewardLines& lines,
-                                        const std::string& iconName)> toast);
+void SetRewardsToast(
+    std::function<void(const std::string& title, const RewardLines& lines, const std::string& iconName)>
+        toast);
 bool ShowRewardsToast(const std::string& title, const RewardLines& lines, const std::string& iconName);
 void SetItemsStoreOpener(std::function<void()> opener);
 bool OpenItemsStore();

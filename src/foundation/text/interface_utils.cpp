@@ -7,8 +7,8 @@
 #include "foundation/json/dictionary_extensions.hpp"
 #include "foundation/text/interface_context.hpp"
 #include "platform/localization/localization.hpp"
-#include "platform/loop/engine.hpp"
 #include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
 
@@ -28,7 +28,9 @@ int Byte(std::string_view hex, std::size_t at) {
     return high * 16 + low;
 }
 
-float Channel(std::string_view hex, std::size_t at) { return static_cast<float>(Byte(hex, at)) / 255.0f; }
+float Channel(std::string_view hex, std::size_t at) {
+    return static_cast<float>(Byte(hex, at)) / 255.0f;
+}
 
 int IdOf(const SceneObject& object) {
     // Whole numbers only, as the sorted rows are named by their ids.
@@ -97,7 +99,8 @@ bool ShowRewardsInNotification(const JsonArray& items) {
 }
 
 void OpenItemsStoreExternal() {
-    if (!InterfaceContext::OpenItemsStore()) log::Warn("OpenItemsStoreExternal: no inventory window is installed");
+    if (!InterfaceContext::OpenItemsStore())
+        log::Warn("OpenItemsStoreExternal: no inventory window is installed");
 }
 
 void ScaleTarget(SceneObject& transformTarget) {
@@ -138,7 +141,9 @@ int SortById(const SceneObject& a, const SceneObject& b) {
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-int SortByIdReversed(const SceneObject& a, const SceneObject& b) { return SortById(b, a); }
+int SortByIdReversed(const SceneObject& a, const SceneObject& b) {
+    return SortById(b, a);
+}
 
 int SortByName(const SceneObject& o1, const SceneObject& o2) {
     return Localization::Instance().CurrentCulture().Compare(o1.Name(), o2.Name());
@@ -150,7 +155,9 @@ std::string ColorToHex(Color32 color) {
     return text;
 }
 
-Color HexToColor(std::string_view hex) { return {Channel(hex, 0), Channel(hex, 2), Channel(hex, 4), 1.0f}; }
+Color HexToColor(std::string_view hex) {
+    return {Channel(hex, 0), Channel(hex, 2), Channel(hex, 4), 1.0f};
+}
 
 Color GetProjectColorByKey(std::string_view colorKey) {
     if (const std::optional<Color> color = InterfaceContext::ProjectColor(colorKey)) return *color;
@@ -176,7 +183,8 @@ int GetBuildingLevelIcon(int realLevel, int type) {
     return 1;
 }
 
-std::vector<std::string> GetIconsContainingName(const std::vector<std::string>& atlasSprites, std::string_view name) {
+std::vector<std::string> GetIconsContainingName(const std::vector<std::string>& atlasSprites,
+                                                std::string_view name) {
     std::vector<std::string> found;
     for (const std::string& sprite : atlasSprites) {
         if (sprite.find(name) != std::string::npos) found.push_back(sprite);
@@ -199,9 +207,13 @@ void SetLayerToHierarchy(SceneObject* _obj, int _layer) {
     Collect(*_obj, [_layer](SceneObject& object) { object.SetLayer(_layer); });
 }
 
-std::string GetFullPath(const SceneObject* _obj) { return _obj != nullptr ? _obj->Path() : std::string(); }
+std::string GetFullPath(const SceneObject* _obj) {
+    return _obj != nullptr ? _obj->Path() : std::string();
+}
 
-void ExecuteForAllChildren(SceneObject& root, const std::function<void(SceneObject&)>& func) { Collect(root, func); }
+void ExecuteForAllChildren(SceneObject& root, const std::function<void(SceneObject&)>& func) {
+    Collect(root, func);
+}
 
 }  // namespace Extensions
 

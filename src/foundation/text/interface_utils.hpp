@@ -60,7 +60,8 @@ Color GetProjectColorByKey(std::string_view colorKey);
 std::string GetAvatarIconName(int playerSide, int avatarId);
 int GetBuildingLevelIcon(int realLevel, int type);
 // The sprite names of an atlas that contain `name`, in the atlas's order.
-std::vector<std::string> GetIconsContainingName(const std::vector<std::string>& atlasSprites, std::string_view name);
+std::vector<std::string> GetIconsContainingName(const std::vector<std::string>& atlasSprites,
+                                                std::string_view name);
 
 // Collects the caller's name for a call-stack print and writes nothing.
 void PrintCallStack(std::string_view caller);

@@ -30,7 +30,9 @@ std::optional<IPEndPoint> Numeric(const std::string& text) {
     in_addr v4{};
     if (inet_pton(AF_INET, text.c_str(), &v4) == 1) return IPEndPoint{text, 0, false};
     in6_addr v6{};
-    std::string bare = text.size() >= 2 && text.front() == '[' && text.back() == ']' ? text.substr(1, text.size() - 2) : text;
+    std::string bare = text.size() >= 2 && text.front() == '[' && text.back() == ']'
+                           ? text.substr(1, text.size() - 2)
+                           : text;
     if (inet_pton(AF_INET6, bare.c_str(), &v6) == 1) return IPEndPoint{bare, 0, true};
     return std::nullopt;
 }
@@ -47,15 +49,17 @@ IPEndPoint Address(const std::string& text) {
     std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> guard(found, &freeaddrinfo);
     char buffer[INET6_ADDRSTRLEN] = {};
     bool v6 = found->ai_family == AF_INET6;
-    const void* raw = v6 ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(found->ai_addr)->sin6_addr)
-                         : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr);
+    const void* raw =
+        v6 ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(found->ai_addr)->sin6_addr)
+           : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr);
     inet_ntop(found->ai_family, raw, buffer, sizeof buffer);
     return IPEndPoint{buffer, 0, v6};
 }
 
 int ReadPort(const std::string& piece) {
     auto port = IntExtensions::TryIntParse(piece);
-    if (!port || *port < 0 || *port > 65535) throw EndPointFormatError("Invalid end point port '" + piece + "'");
+    if (!port || *port < 0 || *port > 65535)
+        throw EndPointFormatError("Invalid end point port '" + piece + "'");
     return *port;
 }
 
@@ -87,6 +91,8 @@ IPEndPoint ParseIPEndPoint(std::string_view endpointstring, int defaultport) {
     return endpoint;
 }
 
-IPEndPoint Parse(std::string_view endpointstring) { return ParseIPEndPoint(endpointstring, -1); }
+IPEndPoint Parse(std::string_view endpointstring) {
+    return ParseIPEndPoint(endpointstring, -1);
+}
 
 }  // namespace bluegray::Utils

@@ -15,7 +15,7 @@ struct IPEndPoint {
 
 // A port text that is no port number.
 class EndPointFormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

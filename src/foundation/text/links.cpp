@@ -18,7 +18,8 @@ namespace bluegray::Utils {
 namespace {
 
 void RemoveAll(std::string& text, std::string_view what) {
-    for (auto pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos)) text.erase(pos, what.size());
+    for (auto pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos))
+        text.erase(pos, what.size());
 }
 
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
@@ -64,7 +65,9 @@ UrlSchemeAndHost GetSchemeAndHost(std::string_view url) {
     return parts;
 }
 
-std::string WithoutQuery(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
+std::string WithoutQuery(std::string_view url) {
+    return std::string(url.substr(0, url.find_first_of("?#")));
+}
 
 void OpenURL(std::string_view url) {
     std::string link(url);
@@ -89,11 +92,13 @@ void SendSupportMail(std::string_view subject) {
     ProductInfo product = ClientContext::Product();
     std::string reference = Localization::Instance().Get("ContactPlayerMessagePredefinedText");
     ReplaceAll(reference, "{PLAYER_NAME}", player.Name);
-    reference += " ### " + std::to_string(RandomThreeDigits()) + player.Id + std::to_string(RandomThreeDigits()) +
-                 "\n---\n";
-    std::string body = reference + "\n\n\n\n________\n\nPlease Do Not Modify This\n\nModel: " +
-                       DeviceInfo::Instance().DeviceModel() + "\n\nOS: " + DeviceInfo::Instance().OperatingSystem() +
-                       "\n\nBuild: " + product.Version + "+" + product.BuildNumber + "\n\n________";
+    reference += " ### " + std::to_string(RandomThreeDigits()) + player.Id +
+                 std::to_string(RandomThreeDigits()) + "\n---\n";
+    std::string body =
+        reference +
+        "\n\n\n\n________\n\nPlease Do Not Modify This\n\nModel: " + DeviceInfo::Instance().DeviceModel() +
+        "\n\nOS: " + DeviceInfo::Instance().OperatingSystem() + "\n\nBuild: " + product.Version + "+" +
+        product.BuildNumber + "\n\n________";
     UrlOpener::Instance().Open("mailto:" + product.SupportEmail + "?subject=" + EscapeURL(subject) +
                                "&body=" + EscapeURL(body));
 }
@@ -109,10 +114,13 @@ std::string CleanURL(std::string_view cleanString) {
     return text;
 }
 
-std::string GetUsernameAutocompleteQuery() { return "u=" + Base64UrlNoPadding(ClientContext::Player().Name); }
+std::string GetUsernameAutocompleteQuery() {
+    return "u=" + Base64UrlNoPadding(ClientContext::Player().Name);
+}
 
 std::string UrlEncode(std::string_view data, bool isPath) {
-    static constexpr std::string_view kKept = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.~";
+    static constexpr std::string_view kKept =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.~";
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (char c : data) {
@@ -131,7 +139,8 @@ std::string UrlEncode(std::string_view data, bool isPath) {
 std::vector<std::pair<std::string, std::string>> GetQueryParameters(std::string_view dataWithQuery) {
     std::vector<std::pair<std::string, std::string>> parameters;
     auto question = dataWithQuery.find('?');
-    std::string_view query = question == std::string_view::npos ? dataWithQuery : dataWithQuery.substr(question + 1);
+    std::string_view query =
+        question == std::string_view::npos ? dataWithQuery : dataWithQuery.substr(question + 1);
     while (!query.empty()) {
         auto amp = query.find('&');
         std::string_view piece = query.substr(0, amp);
@@ -142,7 +151,8 @@ std::vector<std::pair<std::string, std::string>> GetQueryParameters(std::string_
             parameters.emplace_back(std::string(piece), std::string());
         } else {
             std::string_view value = piece.substr(eq + 1);
-            parameters.emplace_back(std::string(piece.substr(0, eq)), std::string(value.substr(0, value.find('='))));
+            parameters.emplace_back(std::string(piece.substr(0, eq)),
+                                    std::string(value.substr(0, value.find('='))));
         }
     }
     return parameters;

@@ -38,19 +38,23 @@ std::string CompositeFormat(std::string_view format, const std::vector<std::stri
             continue;
         }
         const std::size_t close = format.find('}', i + 1);
-        if (close == std::string_view::npos) throw CompositeFormatError("Input string was not in a correct format: unclosed '{'");
+        if (close == std::string_view::npos)
+            throw CompositeFormatError("Input string was not in a correct format: unclosed '{'");
         const std::string_view item = format.substr(i + 1, close - i - 1);
         const std::size_t end = item.find_first_of(",:");
         std::string_view index = item.substr(0, end);
         while (!index.empty() && index.back() == ' ') index.remove_suffix(1);
         if (index.empty() || index.size() > 6 ||
             index.find_first_not_of("0123456789") != std::string_view::npos) {
-            throw CompositeFormatError("Input string was not in a correct format: '{" + std::string(item) + "}'");
+            throw CompositeFormatError("Input string was not in a correct format: '{" + std::string(item) +
+                                       "}'");
         }
         const std::size_t n = std::stoul(std::string(index));
         if (n >= args.size()) {
-            throw CompositeFormatError("Index (zero based) must be greater than or equal to zero and less than the size of "
-                              "the argument list: {" + std::string(index) + "}");
+            throw CompositeFormatError(
+                "Index (zero based) must be greater than or equal to zero and less than the size of "
+                "the argument list: {" +
+                std::string(index) + "}");
         }
         out += args[n];
         i = close;

@@ -6,7 +6,8 @@
 // - An entry with a context object names it after the message, " [context: Root/Panel/Ok]", where
 //   the engine's console would link to it.
 // - The ...Format operations check and format their template with the composite format ({0},
-//   {1:N2}, "{{" for a brace) and then write nothing: a bad template throws CompositeFormatError all the same.
+//   {1:N2}, "{{" for a brace) and then write nothing: a bad template throws CompositeFormatError all the
+//   same.
 // - Entries go through the logger's secret filter like every other entry.
 #pragma once
 
@@ -55,8 +56,10 @@ class Log {
     // The message cut into consecutive pieces of 1000 characters (the last holds the rest; an empty
     // message or one of an exact multiple of 1000 ends with an empty piece), each written as
     // "prefix: piece".
-    static void ErrorMax(std::string_view prefix, std::string_view message, const SceneObject* context = nullptr);
-    static void InfoMax(std::string_view prefix, std::string_view message, const SceneObject* context = nullptr);
+    static void ErrorMax(std::string_view prefix, std::string_view message,
+                         const SceneObject* context = nullptr);
+    static void InfoMax(std::string_view prefix, std::string_view message,
+                        const SceneObject* context = nullptr);
     // The pieces the two operations above write, in order.
     static std::vector<std::string> Pieces(std::string_view message);
 };

@@ -35,7 +35,8 @@ void MD5HashGenerator::LogFailure(const std::string& message) {
 
 std::string MD5HashGenerator::Hash(const std::vector<std::uint8_t>& bytes) {
     std::string hex = crypto::Md5Hex(crypto::ByteView(bytes.data(), bytes.size()));
-    std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(hex.begin(), hex.end(), hex.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return hex;
 }
 

@@ -56,7 +56,9 @@ class BinaryObjectWriter {
 };
 
 template <typename T>
-concept SelfSerializing = requires(const T& value, BinaryObjectWriter& writer) { value.Serialize(writer); };
+concept SelfSerializing = requires(const T& value, BinaryObjectWriter& writer) {
+    value.Serialize(writer);
+};
 
 template <typename T>
 void BinaryObjectWriter::Write(const T& value) {
@@ -68,10 +70,17 @@ void BinaryObjectWriter::Write(const T& value) {
         WriteBytes(&value, sizeof(T));
     } else if constexpr (SelfSerializing<T>) {
         value.Serialize(*this);
-    } else if constexpr (requires { value.begin(); value.end(); value.size(); }) {
+    } else if constexpr (requires {
+                             value.begin();
+                             value.end();
+                             value.size();
+                         }) {
         WriteInteger(value.size(), 8);
         for (const auto& element : value) {
-            if constexpr (requires { element.first; element.second; }) {
+            if constexpr (requires {
+                              element.first;
+                              element.second;
+                          }) {
                 Write(element.first);
                 Write(element.second);
             } else {
@@ -86,7 +95,8 @@ void BinaryObjectWriter::Write(const T& value) {
 struct MD5HashGenerator {
     template <typename T>
     static std::optional<std::string> GenerateKey(const T* sourceObject) {
-        if (sourceObject == nullptr) throw ArgumentError("Null as parameter is not allowed", "Value cannot be null.");
+        if (sourceObject == nullptr)
+            throw ArgumentError("Null as parameter is not allowed", "Value cannot be null.");
         std::optional<std::vector<std::uint8_t>> bytes;
         {
             std::lock_guard<std::mutex> lock(Lock());
@@ -96,8 +106,8 @@ struct MD5HashGenerator {
                 writer.Write(*sourceObject);
                 bytes = writer.Bytes();
             } catch (const SerializationAmbiguityError& e) {
-                throw std::runtime_error(std::string("Could not definitly decide if object is serializable. Message:") +
-                                         e.what());
+                throw std::runtime_error(
+                    std::string("Could not definitly decide if object is serializable. Message:") + e.what());
             } catch (const SerializationError& e) {
                 LogFailure(e.what());
                 return std::nullopt;

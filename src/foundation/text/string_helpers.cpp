@@ -20,7 +20,9 @@ bool IsAsciiLetterOrDigit(char c) {
 
 // A word character of the platform's regular expressions: letters, digits, "_"; any non-ASCII
 // byte is taken as part of a letter.
-bool IsWordByte(char c) { return IsAsciiLetterOrDigit(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80; }
+bool IsWordByte(char c) {
+    return IsAsciiLetterOrDigit(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
 
 std::string CaseFirst(std::string_view input, const Culture& culture, bool upper) {
     if (input.empty()) return {};
@@ -123,15 +125,25 @@ std::optional<T> ParseReal(std::string_view value) {
 
 namespace StringExtensions {
 
-bool emptyOrNull(std::string_view _str) { return _str.empty(); }
+bool emptyOrNull(std::string_view _str) {
+    return _str.empty();
+}
 
-void CopyToClipboard(std::string_view str) { Clipboard::Instance().SetText(str); }
+void CopyToClipboard(std::string_view str) {
+    Clipboard::Instance().SetText(str);
+}
 
-bool equals(std::string_view _str1, std::string_view _str2) { return _str1 == _str2; }
+bool equals(std::string_view _str1, std::string_view _str2) {
+    return _str1 == _str2;
+}
 
-std::string FirstCharToUpper(std::string_view input) { return CaseFirst(input, Culture::Invariant(), true); }
+std::string FirstCharToUpper(std::string_view input) {
+    return CaseFirst(input, Culture::Invariant(), true);
+}
 
-std::string FirstCharToLower(std::string_view input) { return CaseFirst(input, Culture::Invariant(), false); }
+std::string FirstCharToLower(std::string_view input) {
+    return CaseFirst(input, Culture::Invariant(), false);
+}
 
 std::string UnicodeSafeSubstring(std::string_view str, int startIndex, int length) {
     return bluegray::UnicodeSafeSubstring(str, startIndex, length);
@@ -149,7 +161,9 @@ std::string FirstCharToUpper(std::string_view s) {
 
 namespace Utils {
 
-std::string UppercaseFirst(std::string_view s) { return CaseFirst(s, Culture::Invariant(), true); }
+std::string UppercaseFirst(std::string_view s) {
+    return CaseFirst(s, Culture::Invariant(), true);
+}
 
 std::string FormatCamelCaseStrings(std::string_view str, bool firstLetterUpperCase) {
     std::string out;
@@ -196,7 +210,9 @@ std::string RemoveWhiteSpaces(std::string_view str) {
     return out;
 }
 
-bool IsEmptyOrWhiteSpace(std::string_view value) { return TrimWhite(value).empty(); }
+bool IsEmptyOrWhiteSpace(std::string_view value) {
+    return TrimWhite(value).empty();
+}
 
 std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
@@ -229,13 +245,17 @@ std::optional<int> TryIntParse(std::string_view _val) {
 
 namespace FloatExtensions {
 
-std::optional<float> TryFloatParse(std::string_view _val) { return ParseReal<float>(_val); }
+std::optional<float> TryFloatParse(std::string_view _val) {
+    return ParseReal<float>(_val);
+}
 
 }  // namespace FloatExtensions
 
 namespace DoubleExtensions {
 
-std::optional<double> TryDoubleParse(std::string_view _val) { return ParseReal<double>(_val); }
+std::optional<double> TryDoubleParse(std::string_view _val) {
+    return ParseReal<double>(_val);
+}
 
 }  // namespace DoubleExtensions
 

@@ -17,8 +17,12 @@ std::string Decrypt(std::string_view encryptedData, std::string_view key, crypto
     return text;
 }
 
-crypto::Bytes CompressData(std::string_view data) { return crypto::Deflate(crypto::AsBytes(data)); }
+crypto::Bytes CompressData(std::string_view data) {
+    return crypto::Deflate(crypto::AsBytes(data));
+}
 
-crypto::Bytes DecompressData(crypto::ByteView data, std::size_t maxOutput) { return crypto::Inflate(data, maxOutput); }
+crypto::Bytes DecompressData(crypto::ByteView data, std::size_t maxOutput) {
+    return crypto::Inflate(data, maxOutput);
+}
 
 }  // namespace bluegray::Utils

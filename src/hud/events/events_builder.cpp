@@ -34,7 +34,8 @@ using hud_views::kPanelTint;
 using hud_views::RedDot;
 
 // Event and promotion icons are pictures of the interface atlas.
-Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
+Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+               const std::string& sprite) {
     return hud_views::Picture(name, parent, size, at, sprite, "UIAtlas");
 }
 
@@ -72,7 +73,8 @@ void BuildEventsButton(SceneObject& hud) {
 }
 
 void BuildPromoButtons(SceneObject& hud) {
-    SceneObject* animated = RoundButton<ScaleButton>("Animated Promo Button", &hud, {-90, -380}, "new-player-pack-icon");
+    SceneObject* animated =
+        RoundButton<ScaleButton>("Animated Promo Button", &hud, {-90, -380}, "new-player-pack-icon");
     auto* promo = animated->AddComponent<UIComponentAnimatedPromosButton>();
     promo->_button = Weak<ScaleButton>(animated->GetComponent<ScaleButton>());
     promo->_icon = Weak<Image>(animated->Find("Icon")->GetComponent<Image>());
@@ -112,7 +114,8 @@ void BuildStaminaBars(SceneObject& hud) {
     auto* tooltip = views::MakeButton("Tooltip Button", object, {240, 44}, {-20, 0}, "");
     Tint(*tooltip);
     bar->_staminaTooltipButton = Weak<Button>(tooltip);
-    bar->_addStaminaButton = Weak<Button>(Tint(*views::MakeButton("Add Stamina", object, {44, 44}, {128, 0}, "+")));
+    bar->_addStaminaButton =
+        Weak<Button>(Tint(*views::MakeButton("Add Stamina", object, {44, 44}, {128, 0}, "+")));
     object->SetActive(true);
 
     SceneObject* avatar = Anchored("Avatar Stamina Bar", &hud, {0, 1}, {140, 16}, {80, -170});
@@ -173,9 +176,11 @@ void BuildOlderEventWidgets(SceneObject& view) {
         if (ServiceLocator::Has<ScreenManager>()) ServiceLocator::Get<ScreenManager>()->OpenEventsWindow(0);
     });
     SceneObject* rewards = SceneObject::Create("Rewards Bubble", events);
-    rewards->AddComponent<UINotificationBubbleGameEvents>()->label = Weak<WidgetLabel>(KitLabel("Label", rewards));
+    rewards->AddComponent<UINotificationBubbleGameEvents>()->label =
+        Weak<WidgetLabel>(KitLabel("Label", rewards));
     SceneObject* piggy = SceneObject::Create("Piggy Bank Bubble", events);
-    piggy->AddComponent<UINotificationBubblePiggyBankEvent>()->label = Weak<WidgetLabel>(KitLabel("Label", piggy));
+    piggy->AddComponent<UINotificationBubblePiggyBankEvent>()->label =
+        Weak<WidgetLabel>(KitLabel("Label", piggy));
     events->SetActive(true);
 
     SceneObject* boosts = SceneObject::Create("Boosts Button", &view);
@@ -184,7 +189,8 @@ void BuildOlderEventWidgets(SceneObject& view) {
     auto* older = boosts->AddComponent<UIBoostsButton>();
     SceneObject* active = SceneObject::Create("Active Boosts", boosts);
     older->activeBoostsContainer = Weak<SceneObject>(active);
-    older->currentSprite = Weak<WidgetSprite>(SceneObject::Create("Current", active)->AddComponent<WidgetSprite>());
+    older->currentSprite =
+        Weak<WidgetSprite>(SceneObject::Create("Current", active)->AddComponent<WidgetSprite>());
     older->nextSprite = Weak<WidgetSprite>(SceneObject::Create("Next", active)->AddComponent<WidgetSprite>());
     older->timerLabel = Weak<WidgetLabel>(KitLabel("Timer", active));
     older->manyPlaceholder = Weak<SceneObject>(SceneObject::Create("Many", active));
@@ -202,7 +208,8 @@ void BuildOlderEventWidgets(SceneObject& view) {
 
 UIGameEventMainScreenButton* OlderEventsButton() {
     MainUIView* hud = MainUIView::Find();
-    SceneObject* parent = hud != nullptr && hud->Object().Parent() != nullptr ? hud->Object().Parent() : nullptr;
+    SceneObject* parent =
+        hud != nullptr && hud->Object().Parent() != nullptr ? hud->Object().Parent() : nullptr;
     SceneObject* view = parent != nullptr ? parent->Find("Main Game View") : nullptr;
     return view != nullptr ? view->GetComponentInChildren<UIGameEventMainScreenButton>(true) : nullptr;
 }
@@ -221,12 +228,14 @@ void BuildEventWidgets(MainUIView& hud) {
 
 UIComponentAnimatedPromosButton* AnimatedPromoButton() {
     MainUIView* hud = MainUIView::Find();
-    return hud != nullptr ? hud->Object().GetComponentInChildren<UIComponentAnimatedPromosButton>(true) : nullptr;
+    return hud != nullptr ? hud->Object().GetComponentInChildren<UIComponentAnimatedPromosButton>(true)
+                          : nullptr;
 }
 
 UIComponentSpecialPromosButton* SpecialPromosButton() {
     MainUIView* hud = MainUIView::Find();
-    return hud != nullptr ? hud->Object().GetComponentInChildren<UIComponentSpecialPromosButton>(true) : nullptr;
+    return hud != nullptr ? hud->Object().GetComponentInChildren<UIComponentSpecialPromosButton>(true)
+                          : nullptr;
 }
 
 }  // namespace bluegray

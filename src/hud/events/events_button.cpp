@@ -27,22 +27,40 @@ using events_button::Events;
 
 // EventTheme values of the choice and icon tables.
 enum Theme : std::int32_t {
-    Halloween = 1, Christmas = 2, ThanksGiving = 3, Chinese = 4, StPatrick = 5, Easter = 6, Supershop = 8,
-    Gettysburg = 9, NewPlayer = 15, FathersDay = 19, Anniversary = 20,
+    Halloween = 1,
+    Christmas = 2,
+    ThanksGiving = 3,
+    Chinese = 4,
+    StPatrick = 5,
+    Easter = 6,
+    Supershop = 8,
+    Gettysburg = 9,
+    NewPlayer = 15,
+    FathersDay = 19,
+    Anniversary = 20,
 };
 
-bool Running(const GameEvent& e) { return e.State != State::Finished; }
-bool IsUserEvent(const GameEvent& e) { return e.GameEventScope == Scope::UserEvent; }
+bool Running(const GameEvent& e) {
+    return e.State != State::Finished;
+}
+bool IsUserEvent(const GameEvent& e) {
+    return e.GameEventScope == Scope::UserEvent;
+}
 
-GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+GameManager* Controller() {
+    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+}
 
 void LogTap() {
     if (GameManager* controller = Controller()) {
-        controller->LogMetric("tapCityEventsButton", {{"location", controller->IsCityViewActive() ? "city" : "map"}});
+        controller->LogMetric("tapCityEventsButton",
+                              {{"location", controller->IsCityViewActive() ? "city" : "map"}});
     }
 }
 
-bool IsEbf() { return ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf(); }
+bool IsEbf() {
+    return ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf();
+}
 
 template <typename T>
 Events Listed(const std::vector<std::shared_ptr<T>>* events, Clock::TimePoint now) {
@@ -52,21 +70,27 @@ Events Listed(const std::vector<std::shared_ptr<T>>* events, Clock::TimePoint no
         // A finished event stays while its rewards can still be claimed.
         if (e && (e->State != State::Finished || e->ClaimByDate > now)) listed.push_back(e);
     }
-    std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a->StartDate < b->StartDate; });
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto& a, const auto& b) { return a->StartDate < b->StartDate; });
     return listed;
 }
 
 std::int32_t Add(std::int32_t a, std::int64_t b) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b, INT32_MIN, INT32_MAX));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b, INT32_MIN, INT32_MAX));
 }
 
-bool IsRecharge(const GameEvent& e) { return e.Type == "recharge-rewards" || e.Type == "recharge-rewards-webshop"; }
+bool IsRecharge(const GameEvent& e) {
+    return e.Type == "recharge-rewards" || e.Type == "recharge-rewards-webshop";
+}
 
 }  // namespace
 
 namespace events_button {
 
-Events ListedEvents(const Events* events, Clock::TimePoint now) { return Listed(events, now); }
+Events ListedEvents(const Events* events, Clock::TimePoint now) {
+    return Listed(events, now);
+}
 
 Events ListedShopEvents(const std::vector<std::shared_ptr<ShopEvent>>* events, Clock::TimePoint now) {
     return Listed(events, now);
@@ -74,18 +98,25 @@ Events ListedShopEvents(const std::vector<std::shared_ptr<ShopEvent>>* events, C
 
 std::shared_ptr<GameEvent> ChooseEvent(const Events& listed, const Events& listedShop, bool older) {
     if (listed.empty()) return nullptr;
-    const auto first = [&listed](const std::function<bool(const GameEvent&)>& match) -> std::shared_ptr<GameEvent> {
+    const auto first =
+        [&listed](const std::function<bool(const GameEvent&)>& match) -> std::shared_ptr<GameEvent> {
         for (const auto& e : listed) {
             if (match(*e)) return e;
         }
         return nullptr;
     };
-    const auto userType = [](const char* type) { return [type](const GameEvent& e) { return IsUserEvent(e) && e.Type == type; }; };
-    const auto userTheme = [](std::int32_t theme) { return [theme](const GameEvent& e) { return IsUserEvent(e) && e.Theme == theme; }; };
+    const auto userType = [](const char* type) {
+        return [type](const GameEvent& e) { return IsUserEvent(e) && e.Type == type; };
+    };
+    const auto userTheme = [](std::int32_t theme) {
+        return [theme](const GameEvent& e) { return IsUserEvent(e) && e.Theme == theme; };
+    };
     const auto runningScope = [](Scope scope) {
         return [scope](const GameEvent& e) { return e.GameEventScope == scope && Running(e); };
     };
-    const auto runningType = [](const char* type) { return [type](const GameEvent& e) { return e.Type == type && Running(e); }; };
+    const auto runningType = [](const char* type) {
+        return [type](const GameEvent& e) { return e.Type == type && Running(e); };
+    };
     std::vector<std::function<std::shared_ptr<GameEvent>()>> rows;
     if (!older) rows.push_back([&] { return first(userType("welcomeBack")); });
     rows.push_back([&] { return first(runningScope(Scope::AvA)); });
@@ -116,10 +147,12 @@ std::shared_ptr<GameEvent> ChooseEvent(const Events& listed, const Events& liste
 
 std::string ThemeName(std::int32_t theme) {
     static constexpr std::array<const char*, 22> kNames{
-        "Generic", "Halloween", "Christmas", "ThanksGiving", "Chinese", "StPatrick", "Easter", "Fourthofjuly",
-        "Supershop", "Gettysburg", "BlackFriday", nullptr, "Valentine", "Spring", "Chickamagua", "NewPlayer",
-        "FisherBattle", "Wilderness", "MemorialDay", "FathersDay", "Anniversary", "Veldtrek"};
-    if (theme >= 0 && theme < static_cast<std::int32_t>(kNames.size()) && kNames[static_cast<std::size_t>(theme)] != nullptr) {
+        "Generic",     "Halloween",    "Christmas",   "ThanksGiving", "Chinese",      "StPatrick",
+        "Easter",      "Fourthofjuly", "Supershop",   "Gettysburg",   "BlackFriday",  nullptr,
+        "Valentine",   "Spring",       "Chickamagua", "NewPlayer",    "FisherBattle", "Wilderness",
+        "MemorialDay", "FathersDay",   "Anniversary", "Veldtrek"};
+    if (theme >= 0 && theme < static_cast<std::int32_t>(kNames.size()) &&
+        kNames[static_cast<std::size_t>(theme)] != nullptr) {
         return kNames[static_cast<std::size_t>(theme)];
     }
     return std::to_string(theme);
@@ -141,34 +174,54 @@ std::string IconName(const GameEvent& e, bool isEbf, bool older) {
                 return "tasksEvent" + ThemeName(e.Theme);
             }
             if (!older && e.Type == "wheelOfFortune") return "eventWheelOfFortune" + ThemeName(e.Theme);
-            if (e.Type == "miniWonders") return e.Theme == Christmas ? "miniWondersChristmasEvent" : "miniWondersEvent";
-            if (e.Type == "mightyGeneral" && isEbf) return e.Theme == Christmas ? "mightyGeneralEventWinter" : "mightyGeneralEvent";
+            if (e.Type == "miniWonders")
+                return e.Theme == Christmas ? "miniWondersChristmasEvent" : "miniWondersEvent";
+            if (e.Type == "mightyGeneral" && isEbf)
+                return e.Theme == Christmas ? "mightyGeneralEventWinter" : "mightyGeneralEvent";
             switch (e.Theme) {
-                case Halloween: return "eventHalloween";
-                case Christmas: return "userEventChristmas";
-                case ThanksGiving: return "eventGrindThanksGiving";
-                case Easter: return "eventGrindEaster";
-                case Gettysburg: return "eventGrindGettysburg";
-                default: return "defaultEvent";
+                case Halloween:
+                    return "eventHalloween";
+                case Christmas:
+                    return "userEventChristmas";
+                case ThanksGiving:
+                    return "eventGrindThanksGiving";
+                case Easter:
+                    return "eventGrindEaster";
+                case Gettysburg:
+                    return "eventGrindGettysburg";
+                default:
+                    return "defaultEvent";
             }
         }
         case Scope::AllianceEvent:
-            if (e.Type == "miniWonders") return e.Theme == Christmas ? "miniWondersChristmasEvent" : "miniWondersEvent";
+            if (e.Type == "miniWonders")
+                return e.Theme == Christmas ? "miniWondersChristmasEvent" : "miniWondersEvent";
             return "";
-        case Scope::SuperWonder: return "superWonderEvent";
+        case Scope::SuperWonder:
+            return "superWonderEvent";
         case Scope::ShopEvent:
             switch (e.Theme) {
-                case Christmas: return "shopEventChristmas";
-                case Chinese: return older ? "shopEvent" : "shopEventChinese";
-                case StPatrick: return "eventStPatrick";
-                case Easter: return "shopEventEaster";
-                case Supershop: return "superWonderEvent";
-                case FathersDay: return older ? "shopEvent" : "eventFathersDay";
-                default: return "shopEvent";
+                case Christmas:
+                    return "shopEventChristmas";
+                case Chinese:
+                    return older ? "shopEvent" : "shopEventChinese";
+                case StPatrick:
+                    return "eventStPatrick";
+                case Easter:
+                    return "shopEventEaster";
+                case Supershop:
+                    return "superWonderEvent";
+                case FathersDay:
+                    return older ? "shopEvent" : "eventFathersDay";
+                default:
+                    return "shopEvent";
             }
-        case Scope::Immigrate: return "immigrateEvent";
-        case Scope::AvA: return "avaEvent";
-        default: return "defaultEvent";
+        case Scope::Immigrate:
+            return "immigrateEvent";
+        case Scope::AvA:
+            return "avaEvent";
+        default:
+            return "defaultEvent";
     }
 }
 
@@ -179,8 +232,9 @@ bool HasPlayerLeaderboardPrize(const GameEvent* e) {
         return false;
     }
     // An alliance event's one details record answers both sides.
-    const std::optional<bool>& prize =
-        e->GameEventScope == Scope::AllianceEvent ? e->AllianceClaimableLeaderBoardPrize : e->PlayerClaimableLeaderBoardPrize;
+    const std::optional<bool>& prize = e->GameEventScope == Scope::AllianceEvent
+                                           ? e->AllianceClaimableLeaderBoardPrize
+                                           : e->PlayerClaimableLeaderBoardPrize;
     return prize.value_or(false);
 }
 
@@ -194,14 +248,17 @@ bool HasAllianceLeaderboardPrize(const GameEvent* e) {
 }
 
 std::string PiggySignature(std::uint64_t userId, const GameEvent& piggyBank, const Events* events) {
-    const std::string level =
-        IsUserEvent(piggyBank) && piggyBank.PiggyBankLevel ? std::to_string(*piggyBank.PiggyBankLevel) : std::string();
-    return std::to_string(userId) + "-" + level + "-" + std::to_string(Extensions::GetSequenceHashCode(events));
+    const std::string level = IsUserEvent(piggyBank) && piggyBank.PiggyBankLevel
+                                  ? std::to_string(*piggyBank.PiggyBankLevel)
+                                  : std::string();
+    return std::to_string(userId) + "-" + level + "-" +
+           std::to_string(Extensions::GetSequenceHashCode(events));
 }
 
 bool PiggyRewardsAreNew(const std::string& signature) {
     Settings& settings = Settings::Instance();
-    if (settings.HasKey(kPiggyBankKey) && GameManager::hasSeenPiggyWindow && settings.GetString(kPiggyBankKey) == signature) {
+    if (settings.HasKey(kPiggyBankKey) && GameManager::hasSeenPiggyWindow &&
+        settings.GetString(kPiggyBankKey) == signature) {
         return false;
     }
     settings.SetString(kPiggyBankKey, signature);
@@ -215,32 +272,38 @@ std::unordered_map<std::uint32_t, std::int32_t> ChildRewardsByParent(const Event
         if (!child || child->ParentEventId == child->Id) continue;
         std::int32_t& sum = byParent[child->ParentEventId];
         sum = Add(sum, child->GetClaimableRewardsCount());
-        if (HasPlayerLeaderboardPrize(child.get()) || HasAllianceLeaderboardPrize(child.get())) sum = Add(sum, 1);
+        if (HasPlayerLeaderboardPrize(child.get()) || HasAllianceLeaderboardPrize(child.get()))
+            sum = Add(sum, 1);
     }
     return byParent;
 }
 
-std::int32_t BadgeCount(const Events* events, const std::vector<std::shared_ptr<ShopEvent>>* shopEvents, std::uint64_t userId) {
+std::int32_t BadgeCount(const Events* events, const std::vector<std::shared_ptr<ShopEvent>>* shopEvents,
+                        std::uint64_t userId) {
     std::int32_t count = 0;
     if (events != nullptr) {
         // The children of every parent, counted once for the whole list.
         const auto children = ChildRewardsByParent(*events);
         for (const auto& e : *events) {
             if (!e) continue;
-            if (HasPlayerLeaderboardPrize(e.get()) || HasAllianceLeaderboardPrize(e.get())) count = Add(count, 1);
+            if (HasPlayerLeaderboardPrize(e.get()) || HasAllianceLeaderboardPrize(e.get()))
+                count = Add(count, 1);
             if (IsRecharge(*e)) continue;
             if (e->Type == "piggyBank") {
                 if (e->GetClaimableRewardsCount() < 1) continue;
-                if (PiggyRewardsAreNew(PiggySignature(userId, *e, events))) count = Add(count, e->GetClaimableRewardsCount());
+                if (PiggyRewardsAreNew(PiggySignature(userId, *e, events)))
+                    count = Add(count, e->GetClaimableRewardsCount());
                 continue;
             }
             if (e->Type == "mightyGeneral") {
-                if (const auto it = children.find(e->Id); it != children.end()) count = Add(count, it->second);
+                if (const auto it = children.find(e->Id); it != children.end())
+                    count = Add(count, it->second);
             }
             if (e->Type == "tasks" && e->TasksEventTaskStatuses) {
-                for (std::int32_t status : *e->TasksEventTaskStatuses) count = Add(count, status == 1 ? 1 : 0);
-            } else if (e->Type == "wheelOfFortune" && IsUserEvent(*e) && e->WheelFreeSpins && *e->WheelFreeSpins >= 1 &&
-                       e->State == State::Active) {
+                for (std::int32_t status : *e->TasksEventTaskStatuses)
+                    count = Add(count, status == 1 ? 1 : 0);
+            } else if (e->Type == "wheelOfFortune" && IsUserEvent(*e) && e->WheelFreeSpins &&
+                       *e->WheelFreeSpins >= 1 && e->State == State::Active) {
                 count = Add(count, *e->WheelFreeSpins);
             } else if (!e->IsStoreEvent()) {
                 count = Add(count, e->GetClaimableRewardsCount());
@@ -260,19 +323,25 @@ std::int32_t BadgeCount(const Events* events, const std::vector<std::shared_ptr<
 // ---- events button
 
 UIComponentEventsButton* UIComponentEventsButton::Find() {
-    return ServiceLocator::Has<UIComponentEventsButton>() ? ServiceLocator::Get<UIComponentEventsButton>() : nullptr;
+    return ServiceLocator::Has<UIComponentEventsButton>() ? ServiceLocator::Get<UIComponentEventsButton>()
+                                                          : nullptr;
 }
 
-void UIComponentEventsButton::Awake() { ServiceLocator::Register<UIComponentEventsButton>(this); }
+void UIComponentEventsButton::Awake() {
+    ServiceLocator::Register<UIComponentEventsButton>(this);
+}
 
 void UIComponentEventsButton::OnDestroy() {
     whileShown_.clear();
-    if (ServiceLocator::Has<UIComponentEventsButton>() && ServiceLocator::Get<UIComponentEventsButton>() == this) {
+    if (ServiceLocator::Has<UIComponentEventsButton>() &&
+        ServiceLocator::Get<UIComponentEventsButton>() == this) {
         ServiceLocator::Unregister<UIComponentEventsButton>();
     }
 }
 
-void UIComponentEventsButton::Start() { StartRoutine(IStart()); }
+void UIComponentEventsButton::Start() {
+    StartRoutine(IStart());
+}
 
 Routine UIComponentEventsButton::IStart() {
     Hide();
@@ -316,7 +385,8 @@ void UIComponentEventsButton::RefreshNotificationBubble() {
     const std::uint64_t userId = game.m_User ? game.m_User->Id : 0;
     const std::int32_t count =
         events_button::BadgeCount(&game.m_GameEvents, game.ShopEvents ? &*game.ShopEvents : nullptr, userId);
-    if (UIComponentRedDot* badge = _notification.Get()) badge->ToggleVisibility(count > 0, std::to_string(count), true);
+    if (UIComponentRedDot* badge = _notification.Get())
+        badge->ToggleVisibility(count > 0, std::to_string(count), true);
 }
 
 void UIComponentEventsButton::OpenEventsWindow() {
@@ -355,9 +425,12 @@ void UIGameEventMainScreenButton::CheckEvents() {
 
 void UIGameEventMainScreenButton::SetEventIcon(const std::shared_ptr<GameEvent>& event) {
     if (!event) return;
-    if (WidgetSprite* sprite = _eventBackgroundImage.Get()) sprite->spriteName = events_button::IconName(*event, IsEbf(), true);
+    if (WidgetSprite* sprite = _eventBackgroundImage.Get())
+        sprite->spriteName = events_button::IconName(*event, IsEbf(), true);
 }
 
-void UIGameEventMainScreenButton::OnClick() { LogTap(); }
+void UIGameEventMainScreenButton::OnClick() {
+    LogTap();
+}
 
 }  // namespace bluegray

@@ -16,10 +16,13 @@ namespace bluegray {
 namespace {
 
 std::int32_t Add(std::int32_t a, std::int64_t b) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b, INT32_MIN, INT32_MAX));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b, INT32_MIN, INT32_MAX));
 }
 
-bool IsRecharge(const GameEvent& e) { return e.Type == "recharge-rewards" || e.Type == "recharge-rewards-webshop"; }
+bool IsRecharge(const GameEvent& e) {
+    return e.Type == "recharge-rewards" || e.Type == "recharge-rewards-webshop";
+}
 
 std::uint64_t UserId() {
     const auto& user = Game::Instance().m_User;
@@ -47,13 +50,17 @@ void UINotificationBubbleHelper::Setup(const std::string& str) {
     SetActive(!str.empty());
 }
 
-void UINotificationBubbleHelper::SetActive(bool status) { Object().SetActive(status); }
+void UINotificationBubbleHelper::SetActive(bool status) {
+    Object().SetActive(status);
+}
 
 void UINotificationBubbleWidget::SetLabel(const std::string& labelStr) {
     if (WidgetLabel* l = label.Get()) l->text = labelStr;
 }
 
-void UINotificationBubbleWidget::SetActive(bool status) { TweenAlpha(Object(), status ? 1.0f : 0.0f, 0.3f); }
+void UINotificationBubbleWidget::SetActive(bool status) {
+    TweenAlpha(Object(), status ? 1.0f : 0.0f, 0.3f);
+}
 
 void UINotificationBubbleCanvas::SetLabel(const std::string& labelStr) {
     if (Text* l = label.Get()) l->text = labelStr;
@@ -68,7 +75,9 @@ std::int32_t GameEventsCount() {
         if (!e || IsRecharge(*e)) continue;
         if (e->Type == "piggyBank") {
             if (e->GetClaimableRewardsCount() < 1) continue;
-            if (!events_button::PiggyRewardsAreNew(events_button::PiggySignature(UserId(), *e, &game.m_GameEvents))) continue;
+            if (!events_button::PiggyRewardsAreNew(
+                    events_button::PiggySignature(UserId(), *e, &game.m_GameEvents)))
+                continue;
         }
         count = Add(count, e->GetClaimableRewardsCount());
     }
@@ -95,14 +104,18 @@ void UINotificationBubbleGameEvents::OnEnable() {
     RefreshNotificationBubble();
 }
 
-void UINotificationBubbleGameEvents::RefreshNotificationBubble() { Setup(notification_bubbles::GameEventsCount()); }
+void UINotificationBubbleGameEvents::RefreshNotificationBubble() {
+    Setup(notification_bubbles::GameEventsCount());
+}
 
 void UINotificationBubblePiggyBankEvent::OnEnable() {
     SubscribeRefresh(whileShown_, this);
     RefreshNotificationBubble();
 }
 
-void UINotificationBubblePiggyBankEvent::RefreshNotificationBubble() { SetupPiggyNotification(notification_bubbles::PiggyBankCount()); }
+void UINotificationBubblePiggyBankEvent::RefreshNotificationBubble() {
+    SetupPiggyNotification(notification_bubbles::PiggyBankCount());
+}
 
 void UINotificationBubblePiggyBankEvent::SetupPiggyNotification(std::int32_t count) {
     if (count < 1) return;  // the bubble keeps what it shows
@@ -110,7 +123,8 @@ void UINotificationBubblePiggyBankEvent::SetupPiggyNotification(std::int32_t cou
     const auto piggy = std::find_if(game.m_GameEvents.begin(), game.m_GameEvents.end(),
                                     [](const auto& e) { return e && e->Type == "piggyBank"; });
     if (piggy == game.m_GameEvents.end()) return;
-    if (!events_button::PiggyRewardsAreNew(events_button::PiggySignature(UserId(), **piggy, &game.m_GameEvents))) {
+    if (!events_button::PiggyRewardsAreNew(
+            events_button::PiggySignature(UserId(), **piggy, &game.m_GameEvents))) {
         Setup(0);
         return;
     }

@@ -24,7 +24,9 @@
 namespace bluegray {
 namespace {
 
-GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+GameManager* Controller() {
+    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+}
 
 std::string Left(Clock::TimePoint end) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(end - Clock::ServerNow()).count();
@@ -36,7 +38,8 @@ Routine OpenCanvasStore(Weak<ScaleButton> button, std::shared_ptr<IAPStoreProduc
     if (ScreenManager* screens = ScreenManager::Find()) {
         BaseScreen* store = co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
         if (store != nullptr && pack) {
-            Ports::Get<StorePort>().SetStoreTabOnPack(static_cast<StoreSection>(pack->StoreSection), pack->ProductBackEndId, true);
+            Ports::Get<StorePort>().SetStoreTabOnPack(static_cast<StoreSection>(pack->StoreSection),
+                                                      pack->ProductBackEndId, true);
         }
     }
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(false);
@@ -52,7 +55,9 @@ void OpenStore(Component& host, Weak<ScaleButton> button, const std::shared_ptr<
     host.StartRoutine(OpenCanvasStore(std::move(button), pack));
 }
 
-Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+Color ToColor(Color32 c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
 
 }  // namespace
 
@@ -81,7 +86,8 @@ Clock::TimePoint OfferEnd(const IAPStoreProduct& pack) {
     key += pack.BundleName;
     Settings& settings = Settings::Instance();
     if (settings.HasKey(key)) {
-        if (const auto stored = Utils::ParseExactUtc(settings.GetString(key), "yyyy-MM-dd'T'HH:mm:ss.fff'Z'")) {
+        if (const auto stored =
+                Utils::ParseExactUtc(settings.GetString(key), "yyyy-MM-dd'T'HH:mm:ss.fff'Z'")) {
             start = *stored;
         } else {
             log::Warn("Date is in wrong format.");
@@ -118,8 +124,9 @@ void UIComponentAnimatedPromosButton::CheckForPromos() {
         return;
     }
     ToggleVisibility(GameManager::isStoreLoaded);
-    _timerObservable = Interval(0.0, [this](std::int64_t tick) { UpdateTimer(static_cast<long>(tick)); },
-                                TimerOptions{TimeMode::Unscaled, true, &Object(), true});
+    _timerObservable = Interval(
+        0.0, [this](std::int64_t tick) { UpdateTimer(static_cast<long>(tick)); },
+        TimerOptions{TimeMode::Unscaled, true, &Object(), true});
     if (Image* icon = _icon.Get()) {
         icon->spriteName = "new-player-pack-icon";
         icon->atlasName = "PromoPackAtlas";
@@ -134,13 +141,19 @@ void UIComponentAnimatedPromosButton::UpdateTimer(long /*notUsed*/) {
     if (Text* label = _label.Get()) label->text = Left(_promoPack->ExpireTime);
 }
 
-void UIComponentAnimatedPromosButton::ToggleVisibility(bool isVisible) { Object().SetActive(isVisible); }
+void UIComponentAnimatedPromosButton::ToggleVisibility(bool isVisible) {
+    Object().SetActive(isVisible);
+}
 
-void UIComponentAnimatedPromosButton::OpenStoreWindow() { OpenStore(*this, _button, _promoPack); }
+void UIComponentAnimatedPromosButton::OpenStoreWindow() {
+    OpenStore(*this, _button, _promoPack);
+}
 
 // ---- special promotions button
 
-void UIComponentSpecialPromosButton::Start() { StartRoutine(IStart()); }
+void UIComponentSpecialPromosButton::Start() {
+    StartRoutine(IStart());
+}
 
 Routine UIComponentSpecialPromosButton::IStart() {
     ToggleVisibility(false);
@@ -231,11 +244,15 @@ Routine UIComponentSpecialPromosButton::AnimatePromos() {
     }
 }
 
-void UIComponentSpecialPromosButton::OpenStoreWindow() { OpenStore(*this, _button, _promoPack); }
+void UIComponentSpecialPromosButton::OpenStoreWindow() {
+    OpenStore(*this, _button, _promoPack);
+}
 
 // ---- cross-promotion button
 
-void UIComponentCrossPromoButton::Start() { StartRoutine(IStart()); }
+void UIComponentCrossPromoButton::Start() {
+    StartRoutine(IStart());
+}
 
 Routine UIComponentCrossPromoButton::IStart() {
     if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
@@ -264,14 +281,16 @@ void UIComponentCrossPromoButton::CheckCrossPromoEvent() {
 void UIComponentCrossPromoButton::RefreshNotificationBubble() {
     if (!_crossPromoEvent) return;
     const std::int32_t count = _crossPromoEvent->GetClaimableRewardsCount();
-    if (UIComponentRedDot* badge = _notification.Get()) badge->ToggleVisibility(count > 0, std::to_string(count), true);
+    if (UIComponentRedDot* badge = _notification.Get())
+        badge->ToggleVisibility(count > 0, std::to_string(count), true);
 }
 
 Routine UIComponentCrossPromoButton::StartTimer() {
     for (;;) {
         if (!_crossPromoEvent) co_return;
-        const auto seconds =
-            std::chrono::duration_cast<std::chrono::seconds>(_crossPromoEvent->FinishDate - Clock::ServerNow()).count();
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(_crossPromoEvent->FinishDate -
+                                                                              Clock::ServerNow())
+                                 .count();
         if (seconds <= 0) {
             if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
         }

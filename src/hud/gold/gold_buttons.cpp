@@ -30,7 +30,9 @@
 namespace bluegray {
 namespace {
 
-GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+GameManager* Controller() {
+    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+}
 
 std::int32_t StoreTabNotificationsCount() {
     GameManager* controller = Controller();
@@ -65,7 +67,8 @@ Routine FlipCoins(Weak<SceneObject> normal, Weak<SceneObject> special) {
     co_await WaitSeconds{0.5};
 }
 
-std::shared_ptr<Sequence> BuildWiggle(SceneObject& object, Weak<SceneObject> normal, Weak<SceneObject> special) {
+std::shared_ptr<Sequence> BuildWiggle(SceneObject& object, Weak<SceneObject> normal,
+                                      Weak<SceneObject> special) {
     if (SceneObject* n = normal.Get()) n->SetActive(true);
     if (SceneObject* s = special.Get()) s->SetActive(false);
     auto* rect = object.GetComponent<RectTransform>();
@@ -122,7 +125,8 @@ std::optional<Clock::TimePoint> CollectGoldExpire(const std::vector<FBGoldReceiv
 // ---- main gold button
 
 UIComponentMainGoldButton* UIComponentMainGoldButton::Find() {
-    return ServiceLocator::Has<UIComponentMainGoldButton>() ? ServiceLocator::Get<UIComponentMainGoldButton>() : nullptr;
+    return ServiceLocator::Has<UIComponentMainGoldButton>() ? ServiceLocator::Get<UIComponentMainGoldButton>()
+                                                            : nullptr;
 }
 
 void UIComponentMainGoldButton::Awake() {
@@ -147,7 +151,8 @@ void UIComponentMainGoldButton::Start() {
 void UIComponentMainGoldButton::OnDestroy() {
     whileShown_.clear();
     tabCounts_ = {};
-    if (ServiceLocator::Has<UIComponentMainGoldButton>() && ServiceLocator::Get<UIComponentMainGoldButton>() == this) {
+    if (ServiceLocator::Has<UIComponentMainGoldButton>() &&
+        ServiceLocator::Get<UIComponentMainGoldButton>() == this) {
         ServiceLocator::Unregister<UIComponentMainGoldButton>();
     }
 }
@@ -157,7 +162,8 @@ void UIComponentMainGoldButton::OnEnable() {
     OnGoldAmountUpdate(Game::Instance().m_GoldAmount);
     if (_playButtonWiggleAnimation || _playSpecialPackAnimation) StartAnimation();
     whileShown_.clear();
-    whileShown_.push_back(GameManager::UpdateGoldAmount.Subscribe([this](std::uint32_t gold) { OnGoldAmountUpdate(gold); }));
+    whileShown_.push_back(
+        GameManager::UpdateGoldAmount.Subscribe([this](std::uint32_t gold) { OnGoldAmountUpdate(gold); }));
     whileShown_.push_back(GameManager::UpdateStorePacks.Subscribe([this] { CheckForGoldPromo(); }));
 }
 
@@ -172,7 +178,8 @@ bool UIComponentMainGoldButton::Interactable() const {
 }
 
 void UIComponentMainGoldButton::OnGoldAmountUpdate(std::uint32_t goldAmount) {
-    if (Text* amount = _amount.Get()) amount->text = Utils::FormatNumberKilo(static_cast<std::uint64_t>(goldAmount));
+    if (Text* amount = _amount.Get())
+        amount->text = Utils::FormatNumberKilo(static_cast<std::uint64_t>(goldAmount));
     CheckForNotifications();
 }
 
@@ -194,8 +201,10 @@ void UIComponentMainGoldButton::CheckForNotifications() {
 void UIComponentMainGoldButton::UpdateNotifications(int /*count*/) {
     UIComponentRedDot* badge = _redDot.Get();
     if (badge == nullptr) return;
-    if (StoreTabNotificationsCount() > 0) badge->Show(std::string(), false, true);
-    else badge->Hide();
+    if (StoreTabNotificationsCount() > 0)
+        badge->Show(std::string(), false, true);
+    else
+        badge->Hide();
 }
 
 void UIComponentMainGoldButton::CheckForGoldPromo() {
@@ -249,7 +258,9 @@ void UIComponentMainGoldButton::Enable() {
     CheckForGoldPromo();
 }
 
-void UIComponentMainGoldButton::HandleVisibility(bool shouldSeeMain) { StartRoutine(IHandleVisibility(shouldSeeMain)); }
+void UIComponentMainGoldButton::HandleVisibility(bool shouldSeeMain) {
+    StartRoutine(IHandleVisibility(shouldSeeMain));
+}
 
 Routine UIComponentMainGoldButton::IHandleVisibility(bool shouldSeeMain) {
     const bool interactable = shouldSeeMain && GameManager::isStoreLoaded;
@@ -269,7 +280,8 @@ void UIComponentMainGoldButton::OpenStore() {
 Routine UIComponentMainGoldButton::IOpenStore() {
     Weak<ScaleButton> button = _button;
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(true);
-    if (ScreenManager* screens = ScreenManager::Find()) co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
+    if (ScreenManager* screens = ScreenManager::Find())
+        co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(false);
 }
 
@@ -288,7 +300,8 @@ void UIGoldButton::SetPromoNotifications() {
 
 void UIGoldButton::OnEnable() {
     if (SceneObject* disabled = _disabledGoldButton.Get()) disabled->SetActive(false);
-    if (WidgetLabel* label = m_GoldAmountLabel.Get()) label->text = Utils::FormatNumberKilo(static_cast<std::uint64_t>(Game::Instance().m_GoldAmount));
+    if (WidgetLabel* label = m_GoldAmountLabel.Get())
+        label->text = Utils::FormatNumberKilo(static_cast<std::uint64_t>(Game::Instance().m_GoldAmount));
     if (playButtonWiggleAnimation || playSpecialPackAnimation) {
         animation_.Stop();
         animation_ = StartRoutine(Animation());
@@ -296,7 +309,8 @@ void UIGoldButton::OnEnable() {
     }
     whileShown_.clear();
     whileShown_.push_back(GameManager::UpdateGoldAmount.Subscribe([this](std::uint32_t gold) {
-        if (WidgetLabel* label = m_GoldAmountLabel.Get()) label->text = Utils::FormatNumberKilo(static_cast<std::uint64_t>(gold));
+        if (WidgetLabel* label = m_GoldAmountLabel.Get())
+            label->text = Utils::FormatNumberKilo(static_cast<std::uint64_t>(gold));
     }));
     whileShown_.push_back(GameManager::UpdateStorePacks.Subscribe([this] { CheckForGoldPromo(); }));
 }
@@ -324,7 +338,8 @@ Routine UIGoldButton::Animation() {
             wiggleButtonSequence = RestartWiggle(Object(), wiggleButtonSequence);
             co_await WaitSeconds{kWiggleLength + 0.5};
         }
-        if (playSpecialPackAnimation && goldCoinNormal && goldCoinSpecial) co_await FlipCoins(goldCoinNormal, goldCoinSpecial);
+        if (playSpecialPackAnimation && goldCoinNormal && goldCoinSpecial)
+            co_await FlipCoins(goldCoinNormal, goldCoinSpecial);
         if (!playButtonWiggleAnimation && !playSpecialPackAnimation) co_return;
         co_await WaitSeconds{1.0};
     }
@@ -332,7 +347,8 @@ Routine UIGoldButton::Animation() {
 
 void UIGoldButton::HandleVisibility(bool shouldSeeMain, bool shouldSeeDisabled) {
     Object().SetActive(shouldSeeMain && GameManager::isStoreLoaded);
-    if (SceneObject* disabled = _disabledGoldButton.Get()) disabled->SetActive(shouldSeeDisabled && !GameManager::isStoreLoaded);
+    if (SceneObject* disabled = _disabledGoldButton.Get())
+        disabled->SetActive(shouldSeeDisabled && !GameManager::isStoreLoaded);
 }
 
 void UIGoldButton::OpenStore() {
@@ -349,16 +365,20 @@ Routine UIGoldButton::IOpenStore() {
 // ---- disabled gold button
 
 void UIDisabledGoldButton::OnEnable() {
-    if (WidgetLabel* label = _goldLabel.Get()) label->text = Utils::FormatNumberKilo(static_cast<std::uint64_t>(Game::Instance().m_GoldAmount));
+    if (WidgetLabel* label = _goldLabel.Get())
+        label->text = Utils::FormatNumberKilo(static_cast<std::uint64_t>(Game::Instance().m_GoldAmount));
     whileShown_.clear();
     whileShown_.push_back(GameManager::UpdateGoldAmount.Subscribe([this](std::uint32_t gold) {
-        if (WidgetLabel* label = _goldLabel.Get()) label->text = Utils::FormatNumberKilo(static_cast<std::uint64_t>(gold));
+        if (WidgetLabel* label = _goldLabel.Get())
+            label->text = Utils::FormatNumberKilo(static_cast<std::uint64_t>(gold));
     }));
 }
 
 // ---- free-gold countdown
 
-void UICollectGoldButton::UpdateCollectGoldTimer() { UpdateCollectGoldTimer(social_gold_mine::Received()); }
+void UICollectGoldButton::UpdateCollectGoldTimer() {
+    UpdateCollectGoldTimer(social_gold_mine::Received());
+}
 
 void UICollectGoldButton::UpdateCollectGoldTimer(const std::vector<FBGoldReceived>& gifts) {
     if (gifts.empty()) return;  // nothing to count down
@@ -368,11 +388,16 @@ void UICollectGoldButton::UpdateCollectGoldTimer(const std::vector<FBGoldReceive
 
 void UICollectGoldButton::StartTimer() {
     ticking_ = {};
-    ticking_ = After(0.001, [this] {
-        UpdateTimer();
-        if (!ticking_.IsActive()) return;
-        ticking_ = Interval(1.0, [this](std::int64_t) { UpdateTimer(); }, TimerOptions{TimeMode::Unscaled, false, &Object(), false});
-    }, TimerOptions{TimeMode::Unscaled, false, &Object(), false});
+    ticking_ = After(
+        0.001,
+        [this] {
+            UpdateTimer();
+            if (!ticking_.IsActive()) return;
+            ticking_ = Interval(
+                1.0, [this](std::int64_t) { UpdateTimer(); },
+                TimerOptions{TimeMode::Unscaled, false, &Object(), false});
+        },
+        TimerOptions{TimeMode::Unscaled, false, &Object(), false});
 }
 
 void UICollectGoldButton::UpdateTimer() {
@@ -395,7 +420,8 @@ void UICollectGoldButton::OnClick() {
         Weak<UICollectGoldButton> self(this);
         FacebookSignIn::CallFBLogin([self](bool ok) {
             if (!ok) return;
-            if (!Game::Instance().m_FBUserName || Game::Instance().m_FBUserName->empty()) FacebookSignIn::GetFBUserName();
+            if (!Game::Instance().m_FBUserName || Game::Instance().m_FBUserName->empty())
+                FacebookSignIn::GetFBUserName();
             if (UICollectGoldButton* button = self.Get()) button->OpenCollectWindow();
         });
     } else if (ScreenManager* screens = ScreenManager::Find()) {

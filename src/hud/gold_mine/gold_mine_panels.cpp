@@ -31,7 +31,9 @@ namespace {
 
 namespace gm = social_gold_mine;
 
-std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
 
 void Toast(const std::string& title, const std::string& text, const std::string& icon) {
     if (UINotification* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
@@ -65,7 +67,9 @@ void Relayout(const Weak<SceneObject>& grid) {
     }
 }
 
-bool ShuttingDown() { return GameManager::isShuttingDown; }
+bool ShuttingDown() {
+    return GameManager::isShuttingDown;
+}
 
 WidgetLabel* MakeLabel(const std::string& name, SceneObject* parent, int width) {
     SceneObject* object = SceneObject::Create(name, parent);
@@ -91,9 +95,10 @@ void GoldMineFriends::GetFBPlayingFriends() {
         return;
     }
     Weak<GoldMineFriends> self(this);
-    FacebookService::Instance().API(gm::kFriendsQuery, FacebookHttpMethod::GET, [self](const FacebookGraphResult& result) {
-        if (GoldMineFriends* panel = self.Get()) panel->APICallback(result);
-    });
+    FacebookService::Instance().API(gm::kFriendsQuery, FacebookHttpMethod::GET,
+                                    [self](const FacebookGraphResult& result) {
+                                        if (GoldMineFriends* panel = self.Get()) panel->APICallback(result);
+                                    });
 }
 
 void GoldMineFriends::APICallback(const FacebookGraphResult& result) {
@@ -101,9 +106,11 @@ void GoldMineFriends::APICallback(const FacebookGraphResult& result) {
         if (currentRetries < gm::kMaxFailRetry) {
             ++currentRetries;
             Weak<GoldMineFriends> self(this);
-            FacebookService::Instance().API(gm::kFriendsQuery, FacebookHttpMethod::GET, [self](const FacebookGraphResult& r) {
-                if (GoldMineFriends* panel = self.Get()) panel->APICallback(r);
-            });
+            FacebookService::Instance().API(gm::kFriendsQuery, FacebookHttpMethod::GET,
+                                            [self](const FacebookGraphResult& r) {
+                                                if (GoldMineFriends* panel = self.Get())
+                                                    panel->APICallback(r);
+                                            });
         }
         return;  // after the repetitions the busy indicator stays
     }
@@ -145,7 +152,8 @@ void GoldMineFriends::RequestGoldSent() {
             const JsonNode* left = e->if_contains("timeLeft");
             if (id == nullptr || !id->is_string()) continue;
             panel->sentGold[std::string(id->get_string())] =
-                left != nullptr && left->is_number() ? static_cast<std::int32_t>(left->to_number<double>()) : 0;
+                left != nullptr && left->is_number() ? static_cast<std::int32_t>(left->to_number<double>())
+                                                     : 0;
         }
         SetActive(panel->preloader, false);
         panel->OnGoldSentReady();
@@ -154,7 +162,8 @@ void GoldMineFriends::RequestGoldSent() {
 
 void GoldMineFriends::ApplyFriendWaits() {
     for (FBUser& user : playingFriends) {
-        if (const auto it = sentGold.find(user.UserId()); it != sentGold.end()) user.GoldReceivedTimeLeft = it->second;
+        if (const auto it = sentGold.find(user.UserId()); it != sentGold.end())
+            user.GoldReceivedTimeLeft = it->second;
     }
 }
 
@@ -186,19 +195,26 @@ void UIFBFriendListing::CheckTimeLeft() {
 void UIFBFriendListing::StartTimer() {
     timer_ = {};
     Weak<UIFBFriendListing> self(this);
-    timer_ = After(0.001, [self] {
-        UIFBFriendListing* row = self.Get();
-        if (row == nullptr) return;
-        row->UpdateTimer();
-        if (row->currentFBUser.GoldReceivedTimeLeft < 1) return;
-        row->timer_ = Interval(1.0, [self](std::int64_t) {
-            if (UIFBFriendListing* r = self.Get()) r->UpdateTimer();
-        }, TimerOptions{TimeMode::Unscaled, false, &row->Object(), false});
-    }, TimerOptions{TimeMode::Unscaled, false, &Object(), false});
+    timer_ = After(
+        0.001,
+        [self] {
+            UIFBFriendListing* row = self.Get();
+            if (row == nullptr) return;
+            row->UpdateTimer();
+            if (row->currentFBUser.GoldReceivedTimeLeft < 1) return;
+            row->timer_ = Interval(
+                1.0,
+                [self](std::int64_t) {
+                    if (UIFBFriendListing* r = self.Get()) r->UpdateTimer();
+                },
+                TimerOptions{TimeMode::Unscaled, false, &row->Object(), false});
+        },
+        TimerOptions{TimeMode::Unscaled, false, &Object(), false});
 }
 
 void UIFBFriendListing::UpdateTimer() {
-    SetText(helpStatus, Term("GiftAgainIn") + "\n" + Utils::FormatTime(static_cast<double>(currentFBUser.GoldReceivedTimeLeft)));
+    SetText(helpStatus, Term("GiftAgainIn") + "\n" +
+                            Utils::FormatTime(static_cast<double>(currentFBUser.GoldReceivedTimeLeft)));
     currentFBUser.GoldReceivedTimeLeft -= 1;
     if (currentFBUser.GoldReceivedTimeLeft < 1) {
         timer_ = {};
@@ -209,7 +225,8 @@ void UIFBFriendListing::UpdateTimer() {
 // ---- friends panel
 
 void UIGoldMineWindow::OnEnable() {
-    const std::string reward = Utils::FormatNumber(static_cast<std::uint64_t>(Game::Instance().GoldRewardInvite));
+    const std::string reward =
+        Utils::FormatNumber(static_cast<std::uint64_t>(Game::Instance().GoldRewardInvite));
     if (AccountManager::IsFbAuthenticated()) {
         Weak<UIGoldMineWindow> self(this);
         FacebookSignIn::CallFBLogin([self](bool ok) {
@@ -219,10 +236,12 @@ void UIGoldMineWindow::OnEnable() {
             panel->CheckFBStatus();
         });
     } else {
-        if (ServiceLocator::Has<ScreenManager>()) ServiceLocator::Get<ScreenManager>()->Show(GameManager::FacebookConnectModal);
+        if (ServiceLocator::Has<ScreenManager>())
+            ServiceLocator::Get<ScreenManager>()->Show(GameManager::FacebookConnectModal);
         SetActive(status.connectButton, true);
         SetActive(preloader, false);
-        SetText(status.description, Utils::ReplaceAll(Term("GoldMineConnectFB"), "{GOLD_AMOUNT}", reward + " Gold"));
+        SetText(status.description,
+                Utils::ReplaceAll(Term("GoldMineConnectFB"), "{GOLD_AMOUNT}", reward + " Gold"));
         SetButtonEnabled(giftAllButton, false);
     }
     SetText(status.goldRewardAmount, reward);
@@ -244,7 +263,8 @@ void UIGoldMineWindow::ResetState() {
 void UIGoldMineWindow::CheckFBStatus() {
     SetActive(preloader, true);
     SetActive(status.connectButton, false);
-    const std::string reward = Utils::FormatNumber(static_cast<std::uint64_t>(Game::Instance().GoldRewardInvite));
+    const std::string reward =
+        Utils::FormatNumber(static_cast<std::uint64_t>(Game::Instance().GoldRewardInvite));
     SetText(status.description, Utils::ReplaceAll(Term("GoldMineInviteFriend"), "{GOLD_AMOUNT}", reward));
     GetFBPlayingFriends();
 }
@@ -258,7 +278,8 @@ void UIGoldMineWindow::DisplayListOfFriends() {
 
 UIFBFriendListing* UIGoldMineWindow::AddFriend(const FBUser& user) {
     SceneObject* parent = grid.Get() != nullptr ? grid.Get() : &Object();
-    SceneObject* object = SceneObject::Create(user.GoldReceivedTimeLeft < 1 ? "_" + user.UserName() : user.UserName(), parent);
+    SceneObject* object =
+        SceneObject::Create(user.GoldReceivedTimeLeft < 1 ? "_" + user.UserName() : user.UserName(), parent);
     auto* row = object->AddComponent<UIFBFriendListing>();
     row->userName = Weak<WidgetLabel>(MakeLabel("Name", object, 300));
     row->helpStatus = Weak<WidgetLabel>(MakeLabel("Status", object, 300));
@@ -285,9 +306,10 @@ UIFBFriendListing* UIGoldMineWindow::AddFriend(const FBUser& user) {
 }
 
 void UIGoldMineWindow::CheckGiftAllButton() {
-    const bool any = std::any_of(playingFriendsUIList.begin(), playingFriendsUIList.end(), [](const Weak<UIFBFriendListing>& row) {
-        return row.Get() != nullptr && row.Get()->FbUser().GoldReceivedTimeLeft < 1;
-    });
+    const bool any = std::any_of(
+        playingFriendsUIList.begin(), playingFriendsUIList.end(), [](const Weak<UIFBFriendListing>& row) {
+            return row.Get() != nullptr && row.Get()->FbUser().GoldReceivedTimeLeft < 1;
+        });
     SetButtonEnabled(giftAllButton, any);
 }
 
@@ -329,8 +351,10 @@ Routine UIGoldMineWindow::ISendGold(JsonArray users, Weak<UIFBFriendListing> row
     if (!gm::GoldSent(response)) {
         // A refusal or a lost connection: nothing was sent, so no wait starts.
         Toast("Ooops", Term("GoldMineErrorMessage"), "_empty");
-        if (withRow) restoreRow();
-        else InterfaceBlocking::Instance().UnBlockUI("");
+        if (withRow)
+            restoreRow();
+        else
+            InterfaceBlocking::Instance().UnBlockUI("");
         co_return;
     }
     if (withRow) {
@@ -338,7 +362,8 @@ Routine UIGoldMineWindow::ISendGold(JsonArray users, Weak<UIFBFriendListing> row
         if (UIFBFriendListing* r = row.Get()) {
             const std::string name = Utils::EscapeRichText(r->FbUser().UserName());
             Toast(Term("GoldGiftSentNotificationTitle"),
-                  Utils::ReplaceAll(Term("GoldGiftSentNotificationMessage"), "{FRIEND_NAME}", name), "gold_l");
+                  Utils::ReplaceAll(Term("GoldGiftSentNotificationMessage"), "{FRIEND_NAME}", name),
+                  "gold_l");
             r->MutableFbUser().GoldReceivedTimeLeft = gm::kGiftWaitSeconds;
             for (FBUser& user : playingFriends) {
                 if (user.UserId() == r->FbUser().UserId()) user.GoldReceivedTimeLeft = gm::kGiftWaitSeconds;
@@ -381,9 +406,10 @@ void UIReceivedGoldListing::GetPlayerInfo(const std::string& userId) {
     }
     queryFriend = *query;
     Weak<UIReceivedGoldListing> self(this);
-    FacebookService::Instance().API(queryFriend, FacebookHttpMethod::GET, [self](const FacebookGraphResult& result) {
-        if (UIReceivedGoldListing* row = self.Get()) row->APICallback(result);
-    });
+    FacebookService::Instance().API(queryFriend, FacebookHttpMethod::GET,
+                                    [self](const FacebookGraphResult& result) {
+                                        if (UIReceivedGoldListing* row = self.Get()) row->APICallback(result);
+                                    });
 }
 
 void UIReceivedGoldListing::APICallback(const FacebookGraphResult& result) {
@@ -391,9 +417,11 @@ void UIReceivedGoldListing::APICallback(const FacebookGraphResult& result) {
         if (currentRetries < gm::kMaxFailRetry) {
             ++currentRetries;
             Weak<UIReceivedGoldListing> self(this);
-            FacebookService::Instance().API(queryFriend, FacebookHttpMethod::GET, [self](const FacebookGraphResult& r) {
-                if (UIReceivedGoldListing* row = self.Get()) row->APICallback(r);
-            });
+            FacebookService::Instance().API(queryFriend, FacebookHttpMethod::GET,
+                                            [self](const FacebookGraphResult& r) {
+                                                if (UIReceivedGoldListing* row = self.Get())
+                                                    row->APICallback(r);
+                                            });
         }
         return;
     }
@@ -401,7 +429,8 @@ void UIReceivedGoldListing::APICallback(const FacebookGraphResult& result) {
     const JsonNode parsed = boost::json::parse(result.RawResult, error);
     if (error) return;
     const FBUser sender = FBUser(parsed);
-    SetText(title, Utils::ReplaceAll(Term("FriendSentGold"), "{FRIEND_NAME}", Utils::EscapeRichText(sender.UserName())));
+    SetText(title, Utils::ReplaceAll(Term("FriendSentGold"), "{FRIEND_NAME}",
+                                     Utils::EscapeRichText(sender.UserName())));
     Weak<UIReceivedGoldListing> self(this);
     StartRoutine(LoadPictureURL(sender.UserPictureURL(), [self](std::optional<Texture> texture) {
         UIReceivedGoldListing* row = self.Get();
@@ -417,20 +446,28 @@ void UIReceivedGoldListing::APICallback(const FacebookGraphResult& result) {
 void UIReceivedGoldListing::StartTimer() {
     timer_ = {};
     Weak<UIReceivedGoldListing> self(this);
-    timer_ = After(0.001, [self] {
-        UIReceivedGoldListing* row = self.Get();
-        if (row == nullptr) return;
-        row->UpdateTimer();
-        if (row->expired_) return;
-        row->timer_ = Interval(1.0, [self](std::int64_t) {
-            if (UIReceivedGoldListing* r = self.Get()) r->UpdateTimer();
-        }, TimerOptions{TimeMode::Unscaled, false, &row->Object(), false});
-    }, TimerOptions{TimeMode::Unscaled, false, &Object(), false});
+    timer_ = After(
+        0.001,
+        [self] {
+            UIReceivedGoldListing* row = self.Get();
+            if (row == nullptr) return;
+            row->UpdateTimer();
+            if (row->expired_) return;
+            row->timer_ = Interval(
+                1.0,
+                [self](std::int64_t) {
+                    if (UIReceivedGoldListing* r = self.Get()) r->UpdateTimer();
+                },
+                TimerOptions{TimeMode::Unscaled, false, &row->Object(), false});
+        },
+        TimerOptions{TimeMode::Unscaled, false, &Object(), false});
 }
 
 void UIReceivedGoldListing::UpdateTimer() {
-    const auto left = std::chrono::duration_cast<std::chrono::seconds>(currentGoldReceived.ExpireTime() - Clock::ServerNow());
-    SetText(expireStatus, Term("ExpiresIn") + ": [FAFBAA]" + Utils::FormatTime(static_cast<double>(left.count())) + "[-]");
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(currentGoldReceived.ExpireTime() -
+                                                                       Clock::ServerNow());
+    SetText(expireStatus,
+            Term("ExpiresIn") + ": [FAFBAA]" + Utils::FormatTime(static_cast<double>(left.count())) + "[-]");
     if (gm::IsExpired(currentGoldReceived)) SetExpired();
 }
 
@@ -456,13 +493,16 @@ void UIReceivedGoldListing::SetCollected() {
 
 // ---- collection panel
 
-void UICollectGold::Start() { SetAlpha(bigPreloader.Get(), 0); }
+void UICollectGold::Start() {
+    SetAlpha(bigPreloader.Get(), 0);
+}
 
 void UICollectGold::OnEnable() {
     check_ = StartRoutine(ICheck());
     GetFBPlayingFriends();
     SetText(collectLimit, LimitLine(Game::Instance().FBGoldCollectedCount));
-    SetText(goldRewardAmount, Utils::FormatNumber(static_cast<std::uint64_t>(Game::Instance().GoldRewardInvite)));
+    SetText(goldRewardAmount,
+            Utils::FormatNumber(static_cast<std::uint64_t>(Game::Instance().GoldRewardInvite)));
 }
 
 void UICollectGold::OnDisable() {
@@ -551,7 +591,9 @@ UIReceivedGoldListing* UICollectGold::AddListing(const FBGoldReceived& gift) {
     return row;
 }
 
-void UICollectGold::CollectGoldReceived() { StartRoutine(ICollect()); }
+void UICollectGold::CollectGoldReceived() {
+    StartRoutine(ICollect());
+}
 
 Routine UICollectGold::ICollect() {
     Response response;
@@ -565,7 +607,8 @@ Routine UICollectGold::ICollect() {
     collectedCount = n;
     SetText(collectLimit, LimitLine(static_cast<std::int64_t>(game.FBGoldCollectedCount) + n));
     Toast(Term("GoldGiftsCollectedTitle"),
-          Term("GoldGiftsCollectedMessage") + " " + std::to_string(static_cast<std::int64_t>(n) * gm::kGoldRewarded) + " Gold",
+          Term("GoldGiftsCollectedMessage") + " " +
+              std::to_string(static_cast<std::int64_t>(n) * gm::kGoldRewarded) + " Gold",
           "gold_l");
     game.FBGoldCollectedCount += n;
     MarkAsCollected(n);
@@ -587,7 +630,8 @@ void UICollectGold::MarkAsCollected(std::int32_t n) {
         ++marked;
     }
     auto& gifts = gm::Received();
-    const auto drop = static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, static_cast<std::int32_t>(gifts.size())));
+    const auto drop =
+        static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, static_cast<std::int32_t>(gifts.size())));
     gifts.erase(gifts.begin(), gifts.begin() + static_cast<std::ptrdiff_t>(drop));
 }
 
@@ -667,7 +711,8 @@ SceneObject* BuildGoldMineWindow(SceneObject& parent) {
     auto* panel = window->AddComponent<UIGoldMineWindow>();
     SceneObject* connect = SceneObject::Create("Connect Button", window);
     connect->AddComponent<WidgetButton>()->onClick.push_back([] {
-        if (ServiceLocator::Has<ScreenManager>()) ServiceLocator::Get<ScreenManager>()->Show(GameManager::FacebookConnectModal);
+        if (ServiceLocator::Has<ScreenManager>())
+            ServiceLocator::Get<ScreenManager>()->Show(GameManager::FacebookConnectModal);
     });
     panel->status.connectButton = Weak<SceneObject>(connect);
     panel->status.description = Weak<WidgetLabel>(MakeLabel("Description", window, 600));

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/net/response.hpp"
+#include "model/state/fb_gold.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
-#include "model/state/fb_gold.hpp"
 #include "platform/loop/routine.hpp"
 
 namespace bluegray {
@@ -49,7 +49,9 @@ Routine RequestGoldSent(Response& response);
 Routine SendGold(JsonArray users, std::string myFBUserName, Response& response);
 Routine CollectGoldReceived(Response& response);
 
-inline bool GoldSent(const Response& response) { return response.Code() == Response::OK; }
+inline bool GoldSent(const Response& response) {
+    return response.Code() == Response::OK;
+}
 
 }  // namespace social_gold_mine
 }  // namespace bluegray

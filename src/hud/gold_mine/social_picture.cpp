@@ -20,7 +20,8 @@ std::optional<SocialPictureSettings>& Override() {
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -29,7 +30,8 @@ bool HostAllowed(const std::string& host, const std::vector<std::string>& hosts)
         const std::string allowed = Lower(entry);
         if (allowed.empty()) continue;
         if (allowed.front() == '.') {
-            if (host.size() > allowed.size() && host.compare(host.size() - allowed.size(), allowed.size(), allowed) == 0) {
+            if (host.size() > allowed.size() &&
+                host.compare(host.size() - allowed.size(), allowed.size(), allowed) == 0) {
                 return true;
             }
         } else if (host == allowed) {
@@ -52,7 +54,8 @@ SocialPictureSettings SocialPictureSettings::FromJson(const JsonNode& productSet
             if (host.is_string()) settings.Hosts.emplace_back(host.get_string());
         }
     }
-    if (const JsonNode* bytes = object.if_contains("MaxBytes"); bytes != nullptr && bytes->is_int64() && bytes->get_int64() > 0) {
+    if (const JsonNode* bytes = object.if_contains("MaxBytes");
+        bytes != nullptr && bytes->is_int64() && bytes->get_int64() > 0) {
         settings.MaxBytes = static_cast<std::size_t>(bytes->get_int64());
     }
     if (const JsonNode* seconds = object.if_contains("TimeoutSeconds");
@@ -77,20 +80,25 @@ const SocialPictureSettings& SocialPictureSettings::Current() {
     return fromFile;
 }
 
-void SocialPictureSettings::Use(std::optional<SocialPictureSettings> settings) { Override() = std::move(settings); }
+void SocialPictureSettings::Use(std::optional<SocialPictureSettings> settings) {
+    Override() = std::move(settings);
+}
 
 std::string CheckPictureUrl(std::string_view url, const SocialPictureSettings& settings) {
     constexpr std::string_view scheme = "https://";
-    if (url.size() < scheme.size() || Lower(url.substr(0, scheme.size())) != scheme) return "not an https address";
+    if (url.size() < scheme.size() || Lower(url.substr(0, scheme.size())) != scheme)
+        return "not an https address";
     const std::string_view rest = url.substr(scheme.size());
     const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     // No user part and no port of its own: the host is what the list names.
-    if (authority.find_first_of("@:\\") != std::string_view::npos) return "an address with a user or port part";
+    if (authority.find_first_of("@:\\") != std::string_view::npos)
+        return "an address with a user or port part";
     const std::string host = Lower(authority);
     if (host.empty()) return "an address without a host";
     if (!HostAllowed(host, settings.Hosts)) return "a host the product settings do not list";
     for (char c : url) {
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return "an address with blanks or control characters";
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
+            return "an address with blanks or control characters";
     }
     return {};
 }

@@ -26,7 +26,9 @@
 namespace bluegray {
 namespace {
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
 
 void SetSprite(Image* image, const std::string& atlas, const std::string& name) {
     if (image == nullptr) return;
@@ -36,7 +38,8 @@ void SetSprite(Image* image, const std::string& atlas, const std::string& name) 
 
 void LogBoostsTap() {
     if (GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr) {
-        controller->LogMetric("tapCityBoostsButton", {{"location", controller->IsCityViewActive() ? "city" : "map"}});
+        controller->LogMetric("tapCityBoostsButton",
+                              {{"location", controller->IsCityViewActive() ? "city" : "map"}});
     }
 }
 
@@ -47,7 +50,8 @@ namespace boosts_button {
 std::optional<Sprite> CastleSkinIcon() {
     const auto& skin = Game::Instance().ActiveSkin;
     if (!skin) return std::nullopt;
-    const auto item = std::dynamic_pointer_cast<ItemCastleSkin>(ItemsHandler::Instance().GetItem(std::string_view(skin->SkinItemId)));
+    const auto item = std::dynamic_pointer_cast<ItemCastleSkin>(
+        ItemsHandler::Instance().GetItem(std::string_view(skin->SkinItemId)));
     if (!item) return std::nullopt;
     return Sprite{"GameItems", item->GetIconSpriteName()};
 }
@@ -58,9 +62,12 @@ std::optional<Sprite> MonumentIcon(const std::string& boosterName) {
         const auto image = BonusTypes::GetBonusImageDetails(bonusType);
         if (!image || image->ImageName.empty()) return std::nullopt;
         switch (image->Atlas) {
-            case BonusTypes::Atlas::GameItems: return Sprite{"GameItems", image->ImageName};
-            case BonusTypes::Atlas::ResearchAtlas: return Sprite{"ResearchAtlas", image->ImageName};
-            case BonusTypes::Atlas::None: return std::nullopt;
+            case BonusTypes::Atlas::GameItems:
+                return Sprite{"GameItems", image->ImageName};
+            case BonusTypes::Atlas::ResearchAtlas:
+                return Sprite{"ResearchAtlas", image->ImageName};
+            case BonusTypes::Atlas::None:
+                return std::nullopt;
         }
         return std::nullopt;
     }
@@ -91,7 +98,9 @@ std::vector<std::shared_ptr<Booster>>& UIComponentBoostsButton::Boosters() {
     return boosts;
 }
 
-void UIComponentBoostsButton::Start() { StartRoutine(IStart()); }
+void UIComponentBoostsButton::Start() {
+    StartRoutine(IStart());
+}
 
 Routine UIComponentBoostsButton::IStart() {
     if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
@@ -100,7 +109,9 @@ Routine UIComponentBoostsButton::IStart() {
     if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(true);
 }
 
-void UIComponentBoostsButton::OnEnable() { StartRoutine(DisplayBoosters()); }
+void UIComponentBoostsButton::OnEnable() {
+    StartRoutine(DisplayBoosters());
+}
 
 void UIComponentBoostsButton::CheckBoosters() {
     if (Object().ActiveInHierarchy()) StartRoutine(DisplayBoosters());
@@ -113,10 +124,12 @@ void UIComponentBoostsButton::SetIcon(const Booster& booster) {
             SetSprite(icon, "HeroEquipmentAtlas", boosts_button::GetSupplyIconName(booster.BoosterName));
             break;
         case boosts_button::Kind::CastleSkin:
-            if (const auto sprite = boosts_button::CastleSkinIcon()) SetSprite(icon, sprite->atlas, sprite->name);
+            if (const auto sprite = boosts_button::CastleSkinIcon())
+                SetSprite(icon, sprite->atlas, sprite->name);
             break;
         case boosts_button::Kind::Monument:
-            if (const auto sprite = boosts_button::MonumentIcon(booster.BoosterName)) SetSprite(icon, sprite->atlas, sprite->name);
+            if (const auto sprite = boosts_button::MonumentIcon(booster.BoosterName))
+                SetSprite(icon, sprite->atlas, sprite->name);
             break;
         case boosts_button::Kind::Expertise: {
             if (booster.TimeLeft() < 1) {
@@ -128,7 +141,9 @@ void UIComponentBoostsButton::SetIcon(const Booster& booster) {
             }
             break;
         }
-        case boosts_button::Kind::Item: SetSprite(icon, "GameItems", booster.BoosterName); break;
+        case boosts_button::Kind::Item:
+            SetSprite(icon, "GameItems", booster.BoosterName);
+            break;
     }
 }
 
@@ -152,10 +167,13 @@ Routine UIComponentBoostsButton::DisplayBoosters() {
             _disposableTimer = {};
             Weak<Text> weakLabel = _label;
             std::weak_ptr<Booster> shown = booster;
-            _disposableTimer = Interval(1.0, [weakLabel, shown](std::int64_t) {
-                const auto b = shown.lock();
-                if (Text* l = weakLabel.Get(); l != nullptr && b) l->text = b->TimeLeftString();
-            }, TimerOptions{TimeMode::Unscaled, true, &Object(), true});
+            _disposableTimer = Interval(
+                1.0,
+                [weakLabel, shown](std::int64_t) {
+                    const auto b = shown.lock();
+                    if (Text* l = weakLabel.Get(); l != nullptr && b) l->text = b->TimeLeftString();
+                },
+                TimerOptions{TimeMode::Unscaled, true, &Object(), true});
             if (Image* icon = _icon.Get()) {
                 Fade(*icon, 1, _animationDuration);
                 if (auto* rect = icon->Object().GetComponent<RectTransform>()) {
@@ -186,7 +204,9 @@ void UIComponentBoostsButton::OpenBoostsWindow() {
 
 namespace bluegray {
 
-void UIBoostsButton::Awake() { thisAnimator = Weak<Animator>(Object().GetComponent<Animator>()); }
+void UIBoostsButton::Awake() {
+    thisAnimator = Weak<Animator>(Object().GetComponent<Animator>());
+}
 
 void UIBoostsButton::OnEnable() {
     visibleBoosts.clear();
@@ -302,7 +322,9 @@ std::string UIBoostsButton::getSupplyIconName(const std::string& boosterName) {
     return boosts_button::GetSupplyIconName(boosterName);
 }
 
-void UIBoostsButton::ShowBoostersMenu() { StartRoutine(IShowBoostersMenu()); }
+void UIBoostsButton::ShowBoostersMenu() {
+    StartRoutine(IShowBoostersMenu());
+}
 
 Routine UIBoostsButton::IShowBoostersMenu() {
     LogBoostsTap();

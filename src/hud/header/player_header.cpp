@@ -25,7 +25,9 @@
 namespace bluegray {
 namespace {
 
-GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+GameManager* Controller() {
+    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+}
 
 void LogLocated(const std::string& route, JsonObject extra = {}) {
     GameManager* controller = Controller();
@@ -34,7 +36,9 @@ void LogLocated(const std::string& route, JsonObject extra = {}) {
     controller->LogMetric(route, extra);
 }
 
-std::string PowerText(const User& user) { return Utils::FormatNumber(static_cast<std::int64_t>(user.Power)); }
+std::string PowerText(const User& user) {
+    return Utils::FormatNumber(static_cast<std::int64_t>(user.Power));
+}
 
 }  // namespace
 
@@ -71,7 +75,9 @@ void UIComponentUserHeader::OnEnable() {
     if (Game::Instance().m_User) UpdatePower();
 }
 
-void UIComponentUserHeader::OnDisable() { whileShown_.clear(); }
+void UIComponentUserHeader::OnDisable() {
+    whileShown_.clear();
+}
 
 void UIComponentUserHeader::UpdatePower() {
     if (const auto& user = Game::Instance().m_User) UpdatePower(*user);
@@ -85,7 +91,8 @@ void UIComponentUserHeader::UpdateAvatar() {
     const auto& user = Game::Instance().m_User;
     if (!user || user->PlayerSide == PlayerSide::None) return;
     if (Image* image = _avatarImage.Get()) {
-        image->spriteName = Utils::GetAvatarIconName(static_cast<int>(user->PlayerSide), static_cast<int>(user->Avatar));
+        image->spriteName =
+            Utils::GetAvatarIconName(static_cast<int>(user->PlayerSide), static_cast<int>(user->Avatar));
     }
     const auto* remote = FindObjectOfType<RemoteConfigManager>();
     if (Image* image = _frameImage.Get()) {
@@ -98,14 +105,18 @@ void UIComponentUserHeader::UpdateVIPStatus() {
     const auto& vip = Game::Instance().VipState;
     if (!vip) return;
     if (UIShinyEffect* shine = _uiShinyEffect.Get()) {
-        if (vip->IsActive) shine->Play();
-        else shine->Stop();
+        if (vip->IsActive)
+            shine->Play();
+        else
+            shine->Stop();
     }
     Text* text = _vipText.Get();
     if (text != nullptr) text->text = "VIP " + std::to_string(vip->Level);
     if (UIComponentRedDot* badge = _redDot.Get()) {
-        if (_hasVipWindow && Ports::Get<StorePort>().VipHasNotification()) badge->Show(std::string(), false, true);
-        else badge->Hide();
+        if (_hasVipWindow && Ports::Get<StorePort>().VipHasNotification())
+            badge->Show(std::string(), false, true);
+        else
+            badge->Hide();
     }
     const auto* remote = FindObjectOfType<RemoteConfigManager>();
     if (text != nullptr && remote != nullptr && remote->IsPowerUser) {
@@ -114,7 +125,9 @@ void UIComponentUserHeader::UpdateVIPStatus() {
     }
 }
 
-void UIComponentUserHeader::LogMetric(const std::string& route) { LogLocated(route); }
+void UIComponentUserHeader::LogMetric(const std::string& route) {
+    LogLocated(route);
+}
 
 void UIComponentUserHeader::OnClickVIP() {
     LogMetric("tapVipButton");
@@ -137,7 +150,8 @@ void UIComponentResourcesDisplay::Awake() {
     for (std::size_t slot = 0; slot < _resource.size(); ++slot) {
         if (Text* label = _resource[slot].Get()) label->text = "0";
         const std::int32_t type = player_header::kSlotResourceTypes[slot];
-        if (Button* button = _resourceButton[slot].Get()) button->onClick.AddListener([this, type] { OnClickResource(type); });
+        if (Button* button = _resourceButton[slot].Get())
+            button->onClick.AddListener([this, type] { OnClickResource(type); });
     }
 }
 
@@ -176,7 +190,9 @@ void UIPowerDisplay::OnInitUser(const User& user) {
     if (WidgetLabel* label = powerAmountLabel.Get()) label->text = PowerText(user);
 }
 
-void UIPowerDisplay::OnClick() { LogLocated("openBuffsPage"); }
+void UIPowerDisplay::OnClick() {
+    LogLocated("openBuffsPage");
+}
 
 // ---- older hero portrait
 
@@ -185,7 +201,9 @@ std::int32_t UIHeroDisplay::SkillPoints() {
     return heroes && heroes->Hero ? heroes->Hero->AvailableSkillPoints : 0;
 }
 
-void UIHeroDisplay::Start() { life_ = GameManager::OnRefreshUser.Subscribe([this] { UpdateUserAvatar(); }); }
+void UIHeroDisplay::Start() {
+    life_ = GameManager::OnRefreshUser.Subscribe([this] { UpdateUserAvatar(); });
+}
 
 void UIHeroDisplay::OnDestroy() {
     life_ = {};
@@ -214,19 +232,24 @@ void UIHeroDisplay::OnDisable() {
 
 void UIHeroDisplay::StartRefresh() {
     refresh_ = {};
-    refresh_ = After(0.001, [this] {
-        UpdateInfo();
-        if (!refresh_.IsActive()) return;  // stopped by the first run
-        refresh_ = Interval(1.0, [this](std::int64_t) { UpdateInfo(); },
-                            TimerOptions{TimeMode::Unscaled, false, &Object(), true});
-    }, TimerOptions{TimeMode::Unscaled, false, &Object(), true});
+    refresh_ = After(
+        0.001,
+        [this] {
+            UpdateInfo();
+            if (!refresh_.IsActive()) return;  // stopped by the first run
+            refresh_ = Interval(
+                1.0, [this](std::int64_t) { UpdateInfo(); },
+                TimerOptions{TimeMode::Unscaled, false, &Object(), true});
+        },
+        TimerOptions{TimeMode::Unscaled, false, &Object(), true});
 }
 
 void UIHeroDisplay::UpdateUserAvatar() {
     const auto& user = Game::Instance().m_User;
     if (!user) return;
     if (WidgetSprite* sprite = userAvatar.Get()) {
-        sprite->spriteName = Utils::GetAvatarIconName(static_cast<int>(user->PlayerSide), static_cast<int>(user->Avatar));
+        sprite->spriteName =
+            Utils::GetAvatarIconName(static_cast<int>(user->PlayerSide), static_cast<int>(user->Avatar));
     }
 }
 
@@ -234,7 +257,8 @@ void UIHeroDisplay::UpdateInfo() {
     const auto& heroes = Game::Instance().HeroHandler;
     const std::shared_ptr<HeroStamina> stamina = heroes ? heroes->Stamina : nullptr;
     if (stamina) {
-        if (UIProgressBar* bar = staminaProgressBar.Get()) bar->value = player_header::StaminaRatio(stamina->Amount(), stamina->Capacity);
+        if (UIProgressBar* bar = staminaProgressBar.Get())
+            bar->value = player_header::StaminaRatio(stamina->Amount(), stamina->Capacity);
     }
     const bool noSkillPoints = SkillPoints() == 0;
     if (heroPortraitSkills && noSkillPoints) heroPortraitSkills->Kill();
@@ -256,7 +280,9 @@ void UIHeroDisplay::StartHeroAnimation() {
     for (float z : {-2.0f, 2.0f, -2.0f, 0.0f}) sequence->Append(RotateZTween(*rect, z, 0.1f));
     sequence->AppendInterval(3.0f);
     Weak<SceneObject> self(&Object());
-    sequence->SetEase(Ease::InSine).SetLoops(-1, LoopType::Yoyo).SetLink([self] { return self.Get() != nullptr; });
+    sequence->SetEase(Ease::InSine).SetLoops(-1, LoopType::Yoyo).SetLink([self] {
+        return self.Get() != nullptr;
+    });
     heroPortraitSkills = sequence;
 }
 
@@ -267,7 +293,8 @@ void UIHeroDisplay::HandleAccountNotification() {
 void UIHeroDisplay::ShowNotificationForSocial() {
     bool uncollected = false;
     if (GameManager* controller = Controller()) {
-        for (const auto& link : controller->socialLinks) uncollected = uncollected || (link && !link->IsCollected);
+        for (const auto& link : controller->socialLinks)
+            uncollected = uncollected || (link && !link->IsCollected);
     }
     if (GameBuildings::Of().GetBuildingLevel(1) > 4 && uncollected) {
         if (SceneObject* marker = notification.Get()) marker->SetActive(true);
@@ -276,6 +303,8 @@ void UIHeroDisplay::ShowNotificationForSocial() {
     HandleAccountNotification();
 }
 
-void UIHeroDisplay::OnClick() { LogLocated("tapCityAvatar"); }
+void UIHeroDisplay::OnClick() {
+    LogLocated("tapCityAvatar");
+}
 
 }  // namespace bluegray

@@ -24,7 +24,9 @@ const HeroStamina* Stamina() {
     return heroes && heroes->Stamina ? heroes->Stamina.get() : nullptr;
 }
 
-std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
 
 constexpr std::int32_t kHeroStaminaItems = 5;  // the resources window's item category of stamina items
 
@@ -45,8 +47,8 @@ std::string TimeToFull(const HeroStamina& stamina) {
 }
 
 std::string TooltipBody(const HeroStamina& stamina) {
-    return Term("staminaRecoverySpeedBoosterTitle") + ": " + std::to_string(stamina.Production / 3600u) + " / " +
-           Term("Second") + "\n" + Term("FullStaminaRecovery") + ": " + TimeToFull(stamina);
+    return Term("staminaRecoverySpeedBoosterTitle") + ": " + std::to_string(stamina.Production / 3600u) +
+           " / " + Term("Second") + "\n" + Term("FullStaminaRecovery") + ": " + TimeToFull(stamina);
 }
 
 }  // namespace stamina_bars
@@ -63,8 +65,9 @@ void UIComponentStaminaBar::OnEnable() {
     SetStaminaBarUi();
     const HeroStamina* stamina = Stamina();
     if (stamina != nullptr && stamina_bars::Ratio(*stamina) < 1.0f) {
-        _staminaObservable = Interval(1.0, [this](std::int64_t) { SetStaminaBarUi(); },
-                                      TimerOptions{TimeMode::Unscaled, true, &Object(), true});
+        _staminaObservable = Interval(
+            1.0, [this](std::int64_t) { SetStaminaBarUi(); },
+            TimerOptions{TimeMode::Unscaled, true, &Object(), true});
     }
 }
 
@@ -73,7 +76,9 @@ void UIComponentStaminaBar::OnDisable() {
     _staminaObservable = {};
 }
 
-void UIComponentStaminaBar::OnDestroy() { OnDisable(); }
+void UIComponentStaminaBar::OnDestroy() {
+    OnDisable();
+}
 
 void UIComponentStaminaBar::SetStaminaBarUi() {
     const HeroStamina* stamina = Stamina();
@@ -90,7 +95,8 @@ void UIComponentStaminaBar::SetStaminaBarUi() {
 void UIComponentStaminaBar::GetMoreStamina() {
     UIWindow::ShowClean(nullptr, false, false);
     if (ServiceLocator::Has<ScreenManager>()) {
-        ServiceLocator::Get<ScreenManager>()->OpenResourcesWindow(static_cast<ItemCategoryTypeNames>(kHeroStaminaItems), 0);
+        ServiceLocator::Get<ScreenManager>()->OpenResourcesWindow(
+            static_cast<ItemCategoryTypeNames>(kHeroStaminaItems), 0);
     }
 }
 
@@ -113,7 +119,9 @@ void UIComponentStaminaBar::ShowTooltip() {
 
 // ---- avatar stamina bar
 
-void UIComponentAvatarStaminaBar::Start() { StartRoutine(ShowAvatarStaminaBar()); }
+void UIComponentAvatarStaminaBar::Start() {
+    StartRoutine(ShowAvatarStaminaBar());
+}
 
 void UIComponentAvatarStaminaBar::OnEnable() {
     pushes_ = GameManager::OnRefreshPlayerStamina.Subscribe([this] { RefreshStaminaAvatarBar(); });
@@ -125,7 +133,9 @@ void UIComponentAvatarStaminaBar::OnDisable() {
     _staminaObservable = {};
 }
 
-void UIComponentAvatarStaminaBar::OnDestroy() { OnDisable(); }
+void UIComponentAvatarStaminaBar::OnDestroy() {
+    OnDisable();
+}
 
 void UIComponentAvatarStaminaBar::RefreshStaminaAvatarBar() {
     if (Object().ActiveInHierarchy()) StartRoutine(ShowAvatarStaminaBar());
@@ -136,8 +146,9 @@ Routine UIComponentAvatarStaminaBar::ShowAvatarStaminaBar() {
     const HeroStamina* stamina = Stamina();
     if (stamina != nullptr && stamina_bars::Ratio(*stamina) < 1.0f) {
         _staminaObservable = {};
-        _staminaObservable = Interval(60.0, [this](std::int64_t) { SetAvatarStaminaBarUi(); },
-                                      TimerOptions{TimeMode::Unscaled, true, &Object(), true});
+        _staminaObservable = Interval(
+            60.0, [this](std::int64_t) { SetAvatarStaminaBarUi(); },
+            TimerOptions{TimeMode::Unscaled, true, &Object(), true});
     }
     SetAvatarStaminaBarUi();
 }

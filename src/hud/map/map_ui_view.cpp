@@ -1,7 +1,7 @@
 #include "hud/map/map_ui_view.hpp"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
@@ -42,7 +42,9 @@ constexpr const char* kMiniMapWindow = "MiniMap Window";
 
 Weak<MapUIView> live;
 
-GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+GameManager* Controller() {
+    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+}
 
 void LogMetric(const std::string& name, const JsonObject& parameters = {}) {
     if (GameManager* controller = Controller()) controller->LogMetric(name, parameters);
@@ -72,7 +74,8 @@ std::int32_t SuperKingdomDisplay() {
 
 // The default number format: whole numbers without decimals.
 std::string NumberText(double value) {
-    if (std::floor(value) == value && std::fabs(value) < 1e15) return std::to_string(static_cast<std::int64_t>(value));
+    if (std::floor(value) == value && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<std::int64_t>(value));
     return fmt::format("{}", value);
 }
 
@@ -86,14 +89,17 @@ std::shared_ptr<GameEvent> FirstEvent(Scope scope, bool (*accept)(const GameEven
 // The event a kingdom-versus-kingdom jump goes to: a kill event that is not over, else any that is
 // not over.
 std::shared_ptr<GameEvent> JumpEvent() {
-    if (auto kill = FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.IsKillEvent() && e.State != State::Finished; })) {
+    if (auto kill = FirstEvent(Scope::KVKEvent, [](const GameEvent& e) {
+            return e.IsKillEvent() && e.State != State::Finished;
+        })) {
         return kill;
     }
     return FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State != State::Finished; });
 }
 
 void GoToSuperKingdomWarZone() {
-    Ports::Get<MapPort>().GoToMapCoordinates(MapUIView::kWarZoneX, MapUIView::kWarZoneY, SuperKingdomDisplay());
+    Ports::Get<MapPort>().GoToMapCoordinates(MapUIView::kWarZoneX, MapUIView::kWarZoneY,
+                                             SuperKingdomDisplay());
 }
 
 void HideAllModals() {
@@ -102,7 +108,9 @@ void HideAllModals() {
 
 }  // namespace
 
-MapUIView* MapUIView::Instance() { return live.Get(); }
+MapUIView* MapUIView::Instance() {
+    return live.Get();
+}
 
 void MapUIView::Awake() {
     if (live.Get() == nullptr) live = Weak<MapUIView>(this);
@@ -122,12 +130,14 @@ void MapUIView::Awake() {
         if (Button* b = button->Get()) b->onClick.AddListener([this, action] { (this->*action)(); });
     }
     if (Button* b = _openMiniMapKvKButton.Get()) b->onClick.AddListener([this] { OpenMiniMap(true); });
-    if (Button* b = _openMiniMapOriginalKingdomButton.Get()) b->onClick.AddListener([this] { OpenMiniMap(false); });
+    if (Button* b = _openMiniMapOriginalKingdomButton.Get())
+        b->onClick.AddListener([this] { OpenMiniMap(false); });
     if (ScaleButton* b = _searchCoordinates.Get()) b->onClick.AddListener([this] { OpenCoordinatesModal(); });
 }
 
 void MapUIView::OnDestroy() {
-    if (ServiceLocator::Has<MapUIView>() && ServiceLocator::Get<MapUIView>() == this) ServiceLocator::Unregister<MapUIView>();
+    if (ServiceLocator::Has<MapUIView>() && ServiceLocator::Get<MapUIView>() == this)
+        ServiceLocator::Unregister<MapUIView>();
     if (live.Get() == this) live.Reset();
 }
 
@@ -155,7 +165,9 @@ void MapUIView::SetButtonStates() {
         _isAvAMiniMap = false;
         Show(_openMiniMapAvAButton, false);
         _kVkEvent = FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State == State::Active; });
-        if (!_kVkEvent) _kVkEvent = FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State == State::Announced; });
+        if (!_kVkEvent)
+            _kVkEvent =
+                FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State == State::Announced; });
         if (!_kVkEvent) _kVkEvent = FirstEvent(Scope::KVKEvent, [](const GameEvent&) { return true; });
         _superWonderEvent = FirstEvent(Scope::SuperWonder, [](const GameEvent&) { return true; });
         _hasSwOrKvk = _kVkEvent != nullptr || _superWonderEvent != nullptr;
@@ -163,7 +175,7 @@ void MapUIView::SetButtonStates() {
         Show(_openMiniMapKvKButton, false);
         if (GameSwitcherSettings::IsEbf()) {
             Show(_openMiniMapOriginalKingdomButton,
-                     _superWonderEvent != nullptr && _superWonderEvent->State == State::Active);
+                 _superWonderEvent != nullptr && _superWonderEvent->State == State::Active);
             Show(_jumpToLandmarksButton, true);
         } else {
             Show(_openMiniMapOriginalKingdomButton, true);
@@ -175,8 +187,9 @@ void MapUIView::SetButtonStates() {
     if (RectTransform* holder = _componentsHolder.Get()) {
         holder->SetOffsetMin({holder->offsetMin().x, kBattlefieldBottomOffset});
     }
-    for (const Weak<Button>* button : {&_jumpToKvKButton, &_jumpToWarzoneButton, &_openMiniMapKvKButton,
-                                       &_openMiniMapOriginalKingdomButton, &_jumpToLandmarksButton, &_bookmarksButton}) {
+    for (const Weak<Button>* button :
+         {&_jumpToKvKButton, &_jumpToWarzoneButton, &_openMiniMapKvKButton,
+          &_openMiniMapOriginalKingdomButton, &_jumpToLandmarksButton, &_bookmarksButton}) {
         Show(*button, false);
     }
     Show(SearchMapButton, false);
@@ -189,13 +202,15 @@ void MapUIView::SetButtonStates() {
 }
 
 void MapUIView::UpdateKvKButton() {
-    const bool shown = !GameSwitcherSettings::IsBrv() && !GameSwitcherSettings::IsDsk() &&
-                       FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State != State::Finished; }) != nullptr;
+    const bool shown =
+        !GameSwitcherSettings::IsBrv() && !GameSwitcherSettings::IsDsk() &&
+        FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State != State::Finished; }) != nullptr;
     Show(_jumpToKvKButton, shown);
 }
 
 void MapUIView::RefreshAvAStatus() {
-    if (Game::Instance().AvAEvent != nullptr && InBattlefield()) Ports::Get<HudEventsPort>().RefreshAvAStatus();
+    if (Game::Instance().AvAEvent != nullptr && InBattlefield())
+        Ports::Get<HudEventsPort>().RefreshAvAStatus();
 }
 
 void MapUIView::ToggleFullscreen() {
@@ -216,7 +231,8 @@ void MapUIView::ToggleFullscreen() {
 }
 
 void MapUIView::OpenCoordinatesModal() {
-    if (ScreenManager* screens = ScreenManager::Find()) screens->ShowScreen("Modal - Go to Coordinates", true);
+    if (ScreenManager* screens = ScreenManager::Find())
+        screens->ShowScreen("Modal - Go to Coordinates", true);
 }
 
 void MapUIView::OpenBookmarksWindow() {
@@ -258,8 +274,8 @@ void MapUIView::JumpToLandmark() {
     const auto& user = Game::Instance().m_User;
     if (landmark != nullptr && user != nullptr) {
         const GridVector at = landmark->DisplayPosition;
-        Ports::Get<HudMapPort>().CenterGridPosition(static_cast<std::int32_t>(at.x), static_cast<std::int32_t>(at.y),
-                                                     user->DisplayKingdomId());
+        Ports::Get<HudMapPort>().CenterGridPosition(
+            static_cast<std::int32_t>(at.x), static_cast<std::int32_t>(at.y), user->DisplayKingdomId());
         ShowStrip(user->DisplayKingdomId(), NumberText(at.x), NumberText(at.y));
     }
     ++_focusedLandmarkIndex;
@@ -351,8 +367,10 @@ bool Hostile() {
             case March::Type::Attack:
             case March::Type::Gather:
             case March::Type::Scout:
-            case March::Type::Rally: return true;
-            default: break;
+            case March::Type::Rally:
+                return true;
+            default:
+                break;
         }
     }
     return false;
@@ -367,11 +385,14 @@ void SubscribeToMarchEvents(std::vector<Subscription>& into, void (*update)(void
 }  // namespace
 
 void UIIncomingMarchFrameHandler::OnEnable() {
-    SubscribeToMarchEvents(whileShown_, [](void* self) { static_cast<UIIncomingMarchFrameHandler*>(self)->UpdateView(); }, this);
+    SubscribeToMarchEvents(
+        whileShown_, [](void* self) { static_cast<UIIncomingMarchFrameHandler*>(self)->UpdateView(); }, this);
     UpdateView();
 }
 
-void UIIncomingMarchFrameHandler::OnDisable() { whileShown_.clear(); }
+void UIIncomingMarchFrameHandler::OnDisable() {
+    whileShown_.clear();
+}
 
 void UIIncomingMarchFrameHandler::UpdateView() {
     SceneObject* sprite = frame.Get();
@@ -387,10 +408,13 @@ void UIIncomingMarchFrameHandler::UpdateView() {
 }
 
 void UIIncomingMarchButtonHandler::OnEnable() {
-    SubscribeToMarchEvents(whileShown_, [](void*) { ActivateIncomingMarchButton(); }, this);
+    SubscribeToMarchEvents(
+        whileShown_, [](void*) { ActivateIncomingMarchButton(); }, this);
 }
 
-void UIIncomingMarchButtonHandler::OnDisable() { whileShown_.clear(); }
+void UIIncomingMarchButtonHandler::OnDisable() {
+    whileShown_.clear();
+}
 
 void UIIncomingMarchButtonHandler::ActivateIncomingMarchButton() {
     UIComponentIncomingMarchesButton* button = UIComponentIncomingMarchesButton::Find();

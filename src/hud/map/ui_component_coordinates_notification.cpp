@@ -42,7 +42,8 @@ void UIComponentCoordinatesNotification::SetShown(bool shown) {
     if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(shown);
 }
 
-void UIComponentCoordinatesNotification::ShowCoordinatesNotification(const std::string& k, const std::string& x,
+void UIComponentCoordinatesNotification::ShowCoordinatesNotification(const std::string& k,
+                                                                     const std::string& x,
                                                                      const std::string& y) {
     if (Text* label = _label.Get()) label->text = CoordinatesText(k, x, y);
     SetShown(true);
@@ -73,9 +74,11 @@ void UICoordinatesNotification::ShowCoordinatesNotification(const std::string& k
     SetWidgetAlpha(*notifier, 0);
     TweenAlpha(*notifier, 1, 0.3f);
     _timer.Dispose();
-    _timer = After(kHoldSeconds, [notifier = Weak<SceneObject>(notifier)] {
-        if (SceneObject* object = notifier.Get()) TweenAlpha(*object, 0, 0.3f);
-    }, {.owner = &Object()});
+    _timer = After(kHoldSeconds,
+                   [notifier = Weak<SceneObject>(notifier)] {
+                       if (SceneObject* object = notifier.Get()) TweenAlpha(*object, 0, 0.3f);
+                   },
+                   {.owner = &Object()});
 }
 
 void UICoordinatesNotification::OnDisable() {

@@ -26,7 +26,8 @@ void UIComponentMapHomeIndicator::Awake() {
 }
 
 void UIComponentMapHomeIndicator::OnDestroy() {
-    if (ServiceLocator::Has<UIComponentMapHomeIndicator>() && ServiceLocator::Get<UIComponentMapHomeIndicator>() == this) {
+    if (ServiceLocator::Has<UIComponentMapHomeIndicator>() &&
+        ServiceLocator::Get<UIComponentMapHomeIndicator>() == this) {
         ServiceLocator::Unregister<UIComponentMapHomeIndicator>();
     }
 }
@@ -59,7 +60,8 @@ void UIComponentMapHomeIndicator::LateUpdate() {
     _distanceKm = std::sqrt(dx * dx + dy * dy);
     Canvas* canvas = _canvas.Get();
     if (_distanceKm > kHiddenWithin) {
-        if (Text* label = _label.Get()) label->text = std::to_string(static_cast<std::int64_t>(_distanceKm)) + " Km";
+        if (Text* label = _label.Get())
+            label->text = std::to_string(static_cast<std::int64_t>(_distanceKm)) + " Km";
         if (canvas != nullptr && !canvas->Enabled()) canvas->SetEnabled(true);
         _angle = CalcAngle(_cityPos, _currPos, _currPos, Vector2{_currPos.x + 0, _currPos.y + 4});
         if (_currPos.x > _cityPos.x) _angle += 180;
@@ -74,14 +76,15 @@ std::string UIComponentUtcTime::TimeText() {
 }
 
 void UIComponentUtcTime::OnEnable() {
-    _timerObservable = Interval(
-        1,
-        [this](std::int64_t) {
-            if (Text* label = _utcTime.Get()) label->text = TimeText();
-        },
-        {.time = TimeMode::Unscaled, .tickAtStart = true, .owner = &Object()});
+    _timerObservable = Interval(1,
+                                [this](std::int64_t) {
+                                    if (Text* label = _utcTime.Get()) label->text = TimeText();
+                                },
+                                {.time = TimeMode::Unscaled, .tickAtStart = true, .owner = &Object()});
 }
 
-void UIComponentUtcTime::OnDisable() { _timerObservable.Dispose(); }
+void UIComponentUtcTime::OnDisable() {
+    _timerObservable.Dispose();
+}
 
 }  // namespace bluegray

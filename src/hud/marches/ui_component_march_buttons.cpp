@@ -15,14 +15,18 @@
 namespace bluegray {
 namespace {
 
-GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+GameManager* Controller() {
+    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+}
 
 const std::vector<std::shared_ptr<IncomingMarch>>* IncomingMarches() {
     GameManager* controller = Controller();
     return controller != nullptr ? &controller->PlayerIncomingMarches() : nullptr;
 }
 
-bool DefensiveRalliesOnUser() { return !Game::Instance().DefensiveRallies().empty(); }
+bool DefensiveRalliesOnUser() {
+    return !Game::Instance().DefensiveRallies().empty();
+}
 
 template <typename T>
 void Unregister(T* self) {
@@ -34,18 +38,23 @@ void Unregister(T* self) {
 // ---- march menu
 
 UIComponentMarchMenuButton* UIComponentMarchMenuButton::Find() {
-    return ServiceLocator::Has<UIComponentMarchMenuButton>() ? ServiceLocator::Get<UIComponentMarchMenuButton>()
-                                                              : nullptr;
+    return ServiceLocator::Has<UIComponentMarchMenuButton>()
+               ? ServiceLocator::Get<UIComponentMarchMenuButton>()
+               : nullptr;
 }
 
-void UIComponentMarchMenuButton::Awake() { ServiceLocator::Register<UIComponentMarchMenuButton>(this); }
+void UIComponentMarchMenuButton::Awake() {
+    ServiceLocator::Register<UIComponentMarchMenuButton>(this);
+}
 
 void UIComponentMarchMenuButton::Start() {
     if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
     if (Button* button = _button.Get()) button->onClick.AddListener([this] { OpenMarchMenu(); });
 }
 
-void UIComponentMarchMenuButton::OnDestroy() { Unregister(this); }
+void UIComponentMarchMenuButton::OnDestroy() {
+    Unregister(this);
+}
 
 bool UIComponentMarchMenuButton::IsShown() const {
     const Canvas* canvas = _canvas.Get();
@@ -60,7 +69,8 @@ void UIComponentMarchMenuButton::UpdateButtonState(int activeMarches) {
     }
     // More marches than slots is written as it stands.
     if (Text* label = _label.Get()) {
-        label->text = std::to_string(activeMarches) + " / " + std::to_string(Game::Instance().m_ActiveMarchesCapacity);
+        label->text =
+            std::to_string(activeMarches) + " / " + std::to_string(Game::Instance().m_ActiveMarchesCapacity);
     }
     if (canvas != nullptr) canvas->SetEnabled(true);
 }
@@ -71,7 +81,8 @@ void UIComponentMarchMenuButton::OpenMarchMenu() {
 
 void UIWidgetMarchMenuButton::SetMarchesCount(int activeMarches) {
     if (WidgetLabel* label = _label.Get()) {
-        label->text = std::to_string(activeMarches) + "/" + std::to_string(Game::Instance().m_ActiveMarchesCapacity);
+        label->text =
+            std::to_string(activeMarches) + "/" + std::to_string(Game::Instance().m_ActiveMarchesCapacity);
     }
 }
 
@@ -91,12 +102,22 @@ std::string IncomingMarchIcon() {
             switch (march->MarchType) {
                 case March::Type::Attack:
                     return rallyOnPlayer ? "watchtower_offensive_rally_icon" : "watchtower_attack_icon";
-                case March::Type::Rally: return "watchtower_offensive_rally_icon";
-                case March::Type::Scout: scout = true; break;
-                case March::Type::Reinforce: reinforce = true; break;
-                case March::Type::RallyJoin: rallyJoin = true; break;
-                case March::Type::Trade: trade = true; break;
-                default: break;
+                case March::Type::Rally:
+                    return "watchtower_offensive_rally_icon";
+                case March::Type::Scout:
+                    scout = true;
+                    break;
+                case March::Type::Reinforce:
+                    reinforce = true;
+                    break;
+                case March::Type::RallyJoin:
+                    rallyJoin = true;
+                    break;
+                case March::Type::Trade:
+                    trade = true;
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -189,7 +210,9 @@ void UIComponentIncomingMarchesButton::UpdateView() {
     }
 }
 
-void UIComponentIncomingMarchesButton::OpenWatchtower() { OpenWatchtowerWindow(); }
+void UIComponentIncomingMarchesButton::OpenWatchtower() {
+    OpenWatchtowerWindow();
+}
 
 void UIIncomingMarchesButton::OnEnable() {
     whileShown_.push_back(GameManager::UpdateIncomingMarches.Subscribe([this] { UpdateView(); }));
@@ -214,6 +237,8 @@ void UIIncomingMarchesButton::UpdateView() {
     if (WidgetSprite* sprite_ = icon.Get()) sprite_->spriteName = sprite;
 }
 
-void UIIncomingMarchesButton::OnClick() { OpenWatchtowerWindow(); }
+void UIIncomingMarchesButton::OnClick() {
+    OpenWatchtowerWindow();
+}
 
 }  // namespace bluegray

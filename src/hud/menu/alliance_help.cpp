@@ -55,10 +55,14 @@ void ApplyHelpsRequested(QueueTimer& timer, const JsonNode& message) {
     if (value == nullptr || !value->is_number()) return;
     const double number = value->to_number<double>();
     const auto count = static_cast<std::uint16_t>(number < 0 ? 0 : number > 65535 ? 65535 : number);
-    if (auto* upgrade = dynamic_cast<UpgradeBuildingTimer*>(&timer)) upgrade->m_HelpsRequested = count;
-    else if (auto* equipment = dynamic_cast<UpgradeHeroEquipmentTimer*>(&timer)) equipment->HelpsRequested = count;
-    else if (auto* research = dynamic_cast<ResearchTimer*>(&timer)) research->SetHelpsRequested(count);
-    else if (auto* heal = dynamic_cast<HealTroopsTimer*>(&timer)) heal->m_HelpsRequested = count;
+    if (auto* upgrade = dynamic_cast<UpgradeBuildingTimer*>(&timer))
+        upgrade->m_HelpsRequested = count;
+    else if (auto* equipment = dynamic_cast<UpgradeHeroEquipmentTimer*>(&timer))
+        equipment->HelpsRequested = count;
+    else if (auto* research = dynamic_cast<ResearchTimer*>(&timer))
+        research->SetHelpsRequested(count);
+    else if (auto* heal = dynamic_cast<HealTroopsTimer*>(&timer))
+        heal->m_HelpsRequested = count;
 }
 
 void RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) {
@@ -69,18 +73,21 @@ void RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone
     JsonObject body;
     body["type"] = timer->GetStringType();
     try {
-        RequestManager::Instance().Request("city.cityHandler.requestHelp", body, [timer, onDone](Response response) {
-            if (response.Code() == Response::OK) {
-                ApplyHelpsRequested(*timer, response.Message());
-                Ports::Get<ServicesPort>().TrackAttributionEvent("requestHelp");
-            } else {
-                const JsonObject* message = response.Message().if_object();
-                const JsonNode* text = message != nullptr ? message->if_contains("message") : nullptr;
-                if (text != nullptr && text->is_string()) log::Error("help error: {}", std::string_view(text->get_string()));
-                else log::Error("help error with no message");
-            }
-            if (onDone) onDone();
-        });
+        RequestManager::Instance().Request(
+            "city.cityHandler.requestHelp", body, [timer, onDone](Response response) {
+                if (response.Code() == Response::OK) {
+                    ApplyHelpsRequested(*timer, response.Message());
+                    Ports::Get<ServicesPort>().TrackAttributionEvent("requestHelp");
+                } else {
+                    const JsonObject* message = response.Message().if_object();
+                    const JsonNode* text = message != nullptr ? message->if_contains("message") : nullptr;
+                    if (text != nullptr && text->is_string())
+                        log::Error("help error: {}", std::string_view(text->get_string()));
+                    else
+                        log::Error("help error with no message");
+                }
+                if (onDone) onDone();
+            });
     } catch (const std::exception& e) {
         log::Error("help error: {}", e.what());
         if (onDone) onDone();
@@ -89,6 +96,8 @@ void RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone
 
 }  // namespace alliance_help
 
-bool HudAlliancePort::CanHelpAlliance() const { return !Game::Instance()._AllianceHelpRequests.empty(); }
+bool HudAlliancePort::CanHelpAlliance() const {
+    return !Game::Instance()._AllianceHelpRequests.empty();
+}
 
 }  // namespace bluegray

@@ -27,7 +27,9 @@
 namespace bluegray {
 namespace {
 
-GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+GameManager* Controller() {
+    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+}
 
 template <typename T>
 void Unregister(T* self) {
@@ -35,7 +37,8 @@ void Unregister(T* self) {
 }
 
 void NumberBadge(const Weak<UIComponentRedDot>& badge, std::int32_t count) {
-    if (UIComponentRedDot* dot = badge.Get()) dot->ToggleVisibility(count > 0, hud_badges::NumberText(count), true);
+    if (UIComponentRedDot* dot = badge.Get())
+        dot->ToggleVisibility(count > 0, hud_badges::NumberText(count), true);
 }
 
 void DotBadge(const Weak<UIComponentRedDot>& badge, std::int32_t count) {
@@ -70,7 +73,8 @@ std::int32_t MissionsCount(const std::vector<std::shared_ptr<DailyTask>>& tasks,
                            const std::vector<std::shared_ptr<DailyTaskThreshold>>& thresholds) {
     std::int32_t count = 0;
     for (const auto& task : tasks) count += task && task->IsAvailableForCollect ? 1 : 0;
-    for (const auto& threshold : thresholds) count += threshold && threshold->CanBeCollected && !threshold->IsCollected ? 1 : 0;
+    for (const auto& threshold : thresholds)
+        count += threshold && threshold->CanBeCollected && !threshold->IsCollected ? 1 : 0;
     return count;
 }
 
@@ -81,8 +85,9 @@ std::optional<std::int32_t> CommandersCount(const bluegray::CommandersHandler* h
         if (!commander) continue;
         if (commander->IsSummonable) {
             ++count;
-        } else if (commander->IsUnlocked && (commander->AvailableSkillPoints >= 1 || commander->CanUpgradeAnyTalent ||
-                                             !handler->IsCommanderSeen(commander->Id))) {
+        } else if (commander->IsUnlocked &&
+                   (commander->AvailableSkillPoints >= 1 || commander->CanUpgradeAnyTalent ||
+                    !handler->IsCommanderSeen(commander->Id))) {
             ++count;
         }
     }
@@ -101,7 +106,8 @@ std::int32_t ItemsCount(const std::unordered_map<std::int32_t, std::int32_t>& re
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(count, INT32_MIN, INT32_MAX));
 }
 
-std::int32_t MailCount(const std::unordered_map<std::int32_t, std::int32_t>& unreadPerThreadType, std::int32_t unreadSystem) {
+std::int32_t MailCount(const std::unordered_map<std::int32_t, std::int32_t>& unreadPerThreadType,
+                       std::int32_t unreadSystem) {
     std::int64_t count = unreadSystem;
     for (const auto& [type, unread] : unreadPerThreadType) count += unread;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(count, INT32_MIN, INT32_MAX));
@@ -109,19 +115,23 @@ std::int32_t MailCount(const std::unordered_map<std::int32_t, std::int32_t>& unr
 
 std::int32_t AllianceCount(const AllianceCounts& c) {
     if (!c.inAlliance) return 1;
-    const std::int64_t count = static_cast<std::int64_t>(c.offensiveRallies + c.defensiveRallies + c.applications + c.helpRequests) +
-                               c.gifts + c.research;
+    const std::int64_t count =
+        static_cast<std::int64_t>(c.offensiveRallies + c.defensiveRallies + c.applications + c.helpRequests) +
+        c.gifts + c.research;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(count, INT32_MIN, INT32_MAX));
 }
 
-std::string NumberText(std::int32_t count) { return Utils::FormatNumberWithLimit(count, 100); }
+std::string NumberText(std::int32_t count) {
+    return Utils::FormatNumberWithLimit(count, 100);
+}
 
 }  // namespace hud_badges
 
 // ---- bottom menu
 
 UIComponentBottomMenu* UIComponentBottomMenu::Find() {
-    return ServiceLocator::Has<UIComponentBottomMenu>() ? ServiceLocator::Get<UIComponentBottomMenu>() : nullptr;
+    return ServiceLocator::Has<UIComponentBottomMenu>() ? ServiceLocator::Get<UIComponentBottomMenu>()
+                                                        : nullptr;
 }
 
 void UIComponentBottomMenu::Awake() {
@@ -148,45 +158,57 @@ void UIComponentBottomMenu::OnEnable() {
     OnUpdateUnreadThreads();
     OnUpdateMissionsRedDot();
     whileShown_.clear();
-    whileShown_.push_back(GameManager::OnUpdateMissionsButtonRedDot.Subscribe([this] { OnUpdateMissionsRedDot(); }));
+    whileShown_.push_back(
+        GameManager::OnUpdateMissionsButtonRedDot.Subscribe([this] { OnUpdateMissionsRedDot(); }));
     whileShown_.push_back(GameManager::UpdateUnreadThreads.Subscribe([this] { OnUpdateUnreadThreads(); }));
     whileShown_.push_back(GameManager::OnRefreshUser.Subscribe([this] { OnUpdatePlayerSide(); }));
     whileShown_.push_back(GameManager::OnRefreshPlayerItems.Subscribe([this] { OnUpdateCommanders(); }));
-    whileShown_.push_back(GameManager::CommanderRefreshed.Subscribe([this](std::uint32_t) { OnUpdateCommanders(); }));
+    whileShown_.push_back(
+        GameManager::CommanderRefreshed.Subscribe([this](std::uint32_t) { OnUpdateCommanders(); }));
     whileShown_.push_back(GameManager::GameLoadingHasFinished.Subscribe([this] { OnUpdateCommanders(); }));
     whileShown_.push_back(GameManager::CommandersRefreshed.Subscribe([this] { OnUpdateCommanders(); }));
-    whileShown_.push_back(GameManager::UpdateAllianceGifts.Subscribe([this] { OnUpdateAllianceNotification(); }));
-    whileShown_.push_back(GameManager::UpdateAllianceGiftLevel.Subscribe([this] { OnUpdateAllianceNotification(); }));
+    whileShown_.push_back(
+        GameManager::UpdateAllianceGifts.Subscribe([this] { OnUpdateAllianceNotification(); }));
+    whileShown_.push_back(
+        GameManager::UpdateAllianceGiftLevel.Subscribe([this] { OnUpdateAllianceNotification(); }));
     whileShown_.push_back(GameManager::UpdateRally.Subscribe([this] { OnUpdateAllianceNotification(); }));
-    whileShown_.push_back(GameManager::UpdateAllianceApplications.Subscribe([this] { OnUpdateAllianceNotification(); }));
+    whileShown_.push_back(
+        GameManager::UpdateAllianceApplications.Subscribe([this] { OnUpdateAllianceNotification(); }));
     whileShown_.push_back(GameManager::UpdateHelpRequestsView.Subscribe([this] { UpdateVisual(); }));
     if (GameManager* controller = Controller()) {
-        whileShown_.push_back(controller->instanceEvents.UpdateAllianceResearchDonations.Subscribe([this] { OnUpdateResearches(); }));
+        whileShown_.push_back(controller->instanceEvents.UpdateAllianceResearchDonations.Subscribe(
+            [this] { OnUpdateResearches(); }));
     }
 }
 
-void UIComponentBottomMenu::OnDisable() { whileShown_.clear(); }
+void UIComponentBottomMenu::OnDisable() {
+    whileShown_.clear();
+}
 
 void UIComponentBottomMenu::OnUpdateMissionsRedDot() {
     GameManager* controller = Controller();
     if (controller == nullptr) return;
-    NumberBadge(_menuButton1Notification, hud_badges::MissionsCount(controller->dailyTasks, controller->dailyTaskThresholds));
+    NumberBadge(_menuButton1Notification,
+                hud_badges::MissionsCount(controller->dailyTasks, controller->dailyTaskThresholds));
 }
 
 void UIComponentBottomMenu::OnUpdateCommanders() {
-    const std::optional<std::int32_t> count = hud_badges::CommandersCount(Game::Instance().CommandersHandler.get());
+    const std::optional<std::int32_t> count =
+        hud_badges::CommandersCount(Game::Instance().CommandersHandler.get());
     if (count) DotBadge(_menuButton2Notification, *count);
 }
 
 void UIComponentBottomMenu::OnUpdateItems() {
     const ItemsPort& items = Ports::Get<ItemsPort>();
     DotBadge(_menuButton3Notification,
-             hud_badges::ItemsCount(GameManager::_recentItems, [&items](std::int32_t id) { return items.ItemCategory(id); }));
+             hud_badges::ItemsCount(GameManager::_recentItems,
+                                    [&items](std::int32_t id) { return items.ItemCategory(id); }));
 }
 
 void UIComponentBottomMenu::OnUpdateUnreadThreads() {
     const Game& game = Game::Instance();
-    NumberBadge(_menuButton4Notification, hud_badges::MailCount(game.MailsThreadUnreadCounter, game.m_UnreadSystemMessages));
+    NumberBadge(_menuButton4Notification,
+                hud_badges::MailCount(game.MailsThreadUnreadCounter, game.m_UnreadSystemMessages));
 }
 
 void UIComponentBottomMenu::OnUpdateAllianceNotification() {
@@ -230,7 +252,8 @@ Routine UIComponentBottomMenu::IDecoration() {
     static constexpr const char* kSides[] = {"none", "north", "south"};
     const auto side = static_cast<std::int32_t>(Game::Instance().m_User->PlayerSide);
     if (Image* image = _decoration.Get()) {
-        image->spriteName = std::string("footer_decoration_") + (side >= 0 && side <= 2 ? kSides[side] : "none");
+        image->spriteName =
+            std::string("footer_decoration_") + (side >= 0 && side <= 2 ? kSides[side] : "none");
     }
 }
 
@@ -247,20 +270,23 @@ void UIComponentBottomMenu::LogMetric(const std::string& route) {
 
 void UIComponentBottomMenu::OpenMissions() {
     CloseEverything();
-    if (ScreenManager* screens = ScreenManager::Find()) screens->OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::None);
+    if (ScreenManager* screens = ScreenManager::Find())
+        screens->OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::None);
     LogMetric("tapOnMissionsButton");
 }
 
 void UIComponentBottomMenu::OpenCommanders() {
     CloseEverything();
-    if (ScreenManager* screens = ScreenManager::Find()) screens->OpenCommandersWindow(0, false, static_cast<ItemRarity>(99), nullptr);
+    if (ScreenManager* screens = ScreenManager::Find())
+        screens->OpenCommandersWindow(0, false, static_cast<ItemRarity>(99), nullptr);
     Ports::Get<ServicesPort>().TrackAttributionEvent("tapCommandersButton");
     LogMetric("tapOnCommandersButton");
 }
 
 void UIComponentBottomMenu::OpenItems() {
     CloseEverything();
-    if (ScreenManager* screens = ScreenManager::Find()) screens->OpenInventoryWindow(UIWindowInventorySetup::kNoWindow);
+    if (ScreenManager* screens = ScreenManager::Find())
+        screens->OpenInventoryWindow(UIWindowInventorySetup::kNoWindow);
     LogMetric("tapOnItemsButton");
 }
 
@@ -277,24 +303,30 @@ void UIComponentBottomMenu::OpenAlliance() {
 Routine UIComponentBottomMenu::IOpenLoading(std::string screen, Weak<ScaleButton> button) {
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(true);
     CloseEverything();
-    if (ScreenManager* screens = ScreenManager::Find()) co_await screens->LoadAndShowScreen<BaseScreen>(screen, false);
+    if (ScreenManager* screens = ScreenManager::Find())
+        co_await screens->LoadAndShowScreen<BaseScreen>(screen, false);
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(false);
 }
 
 // ---- help-all
 
 UIComponentHelpAllButton* UIComponentHelpAllButton::Find() {
-    return ServiceLocator::Has<UIComponentHelpAllButton>() ? ServiceLocator::Get<UIComponentHelpAllButton>() : nullptr;
+    return ServiceLocator::Has<UIComponentHelpAllButton>() ? ServiceLocator::Get<UIComponentHelpAllButton>()
+                                                           : nullptr;
 }
 
-void UIComponentHelpAllButton::Awake() { ServiceLocator::Register<UIComponentHelpAllButton>(this); }
+void UIComponentHelpAllButton::Awake() {
+    ServiceLocator::Register<UIComponentHelpAllButton>(this);
+}
 
 void UIComponentHelpAllButton::OnDestroy() {
     life_.clear();
     Unregister(this);
 }
 
-void UIComponentHelpAllButton::Start() { StartRoutine(IStart()); }
+void UIComponentHelpAllButton::Start() {
+    StartRoutine(IStart());
+}
 
 Routine UIComponentHelpAllButton::IStart() {
     if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
@@ -305,9 +337,11 @@ Routine UIComponentHelpAllButton::IStart() {
         return hud == nullptr || hud->InCityView();
     };
     if (MainUIView* hud = MainUIView::Find()) {
-        life_.push_back(hud->InCityViewRx().Subscribe([this](const bool& value) { ToggleVisibility(value); }));
+        life_.push_back(
+            hud->InCityViewRx().Subscribe([this](const bool& value) { ToggleVisibility(value); }));
     }
-    life_.push_back(Game::Instance().HelpRequestsRx().Subscribe([this, inCity](const std::int32_t&) { ToggleVisibility(inCity()); }));
+    life_.push_back(Game::Instance().HelpRequestsRx().Subscribe(
+        [this, inCity](const std::int32_t&) { ToggleVisibility(inCity()); }));
     life_.push_back(Game::Instance().TimersWithHelpAvailableRx.Subscribe(
         [this, inCity](const Game::List<QueueTimer>&) { ToggleVisibility(inCity()); }));
 }

@@ -46,7 +46,8 @@ std::optional<std::int32_t> CommandersCount(const bluegray::CommandersHandler* h
 // New items but vanity chat (7) and vanity avatar (8) ones; an unknown item counts.
 std::int32_t ItemsCount(const std::unordered_map<std::int32_t, std::int32_t>& recentItems,
                         const std::function<std::optional<std::int32_t>(std::int32_t)>& categoryOf);
-std::int32_t MailCount(const std::unordered_map<std::int32_t, std::int32_t>& unreadPerThreadType, std::int32_t unreadSystem);
+std::int32_t MailCount(const std::unordered_map<std::int32_t, std::int32_t>& unreadPerThreadType,
+                       std::int32_t unreadSystem);
 struct AllianceCounts {
     bool inAlliance = false;
     std::size_t offensiveRallies = 0, defensiveRallies = 0, applications = 0, helpRequests = 0;

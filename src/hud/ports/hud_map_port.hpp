@@ -21,7 +21,8 @@ class HudMapPort {
     // KingdomGridHandler::CenterGridPosition on a grid position, and on displayed coordinates of a
     // displayed kingdom.
     virtual void CenterGridPosition(float /*gridX*/, float /*gridY*/) {}
-    virtual void CenterGridPosition(std::int32_t /*displayX*/, std::int32_t /*displayY*/, std::int32_t /*displayK*/) {}
+    virtual void CenterGridPosition(std::int32_t /*displayX*/, std::int32_t /*displayY*/,
+                                    std::int32_t /*displayK*/) {}
     // Centres the grid on the war zone of a real kingdom (WarZone::GetCenterGridCoordinates).
     virtual void CenterOnWarZone(std::int32_t /*realKingdomId*/) {}
     // The grid position the tile grid was last laid out around; none while there is no map grid.

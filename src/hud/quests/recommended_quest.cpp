@@ -11,12 +11,16 @@
 namespace bluegray {
 namespace {
 
-GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+GameManager* Controller() {
+    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+}
 
 }  // namespace
 
 UIComponentRecommendedQuest* UIComponentRecommendedQuest::Find() {
-    return ServiceLocator::Has<UIComponentRecommendedQuest>() ? ServiceLocator::Get<UIComponentRecommendedQuest>() : nullptr;
+    return ServiceLocator::Has<UIComponentRecommendedQuest>()
+               ? ServiceLocator::Get<UIComponentRecommendedQuest>()
+               : nullptr;
 }
 
 void UIComponentRecommendedQuest::Awake() {
@@ -27,12 +31,15 @@ void UIComponentRecommendedQuest::Awake() {
 
 void UIComponentRecommendedQuest::OnDestroy() {
     refreshUser_ = {};
-    if (ServiceLocator::Has<UIComponentRecommendedQuest>() && ServiceLocator::Get<UIComponentRecommendedQuest>() == this) {
+    if (ServiceLocator::Has<UIComponentRecommendedQuest>() &&
+        ServiceLocator::Get<UIComponentRecommendedQuest>() == this) {
         ServiceLocator::Unregister<UIComponentRecommendedQuest>();
     }
 }
 
-void UIComponentRecommendedQuest::Start() { StartRoutine(IStart()); }
+void UIComponentRecommendedQuest::Start() {
+    StartRoutine(IStart());
+}
 
 Routine UIComponentRecommendedQuest::IStart() {
     while (!Game::Instance().GameLoaded) co_await NextFrame{};
@@ -65,7 +72,8 @@ void UIComponentRecommendedQuest::UpdateAdvisor() {
 void UIComponentRecommendedQuest::GuideQuest() {
     if (!_cityQuest || !ServiceLocator::Has<UIQuestHelper>()) return;
     ServiceLocator::Get<UIQuestHelper>()->QuestGuide(*_cityQuest);
-    if (GameManager* controller = Controller()) controller->LogMetric("tapRecommendedQuest", {{"questId", _cityQuest->ID}});
+    if (GameManager* controller = Controller())
+        controller->LogMetric("tapRecommendedQuest", {{"questId", _cityQuest->ID}});
 }
 
 void UIComponentRecommendedQuest::OpenCityQuestsWindow() {

@@ -16,7 +16,8 @@ namespace {
 using queue_rows::Label;
 using queue_rows::MakeRect;
 
-Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
+Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+               const std::string& sprite) {
     Image* image = MakeRect(name, parent, size, at)->AddComponent<Image>();
     image->spriteName = sprite;
     image->atlasName = "UIAtlas";
@@ -35,7 +36,8 @@ UIComponentRedDot* RedDot(const std::string& name, SceneObject* parent, Vector2 
     return dot;
 }
 
-UIComponentNewQueueDisplayTab* Tab(const std::string& name, SceneObject* parent, Vector2 at, const std::string& icon) {
+UIComponentNewQueueDisplayTab* Tab(const std::string& name, SceneObject* parent, Vector2 at,
+                                   const std::string& icon) {
     SceneObject* object = MakeRect(name, parent, {120, 70}, at);
     auto* tab = object->AddComponent<UIComponentNewQueueDisplayTab>();
     tab->_bgOn = Weak<Image>(Picture("On", object, {120, 70}, {}, "queue_tab_on"));
@@ -85,7 +87,8 @@ UIComponentNewQueueDisplayItem* BuildQueueDisplayRow(SceneObject& parent) {
     auto* button = buttonObject->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(buttonObject->GetComponent<Image>());
     row->_actionButton = Weak<Button>(button);
-    row->_actionButtonIcon = Weak<Image>(Picture("Icon", buttonObject, {60, 60}, {}, "goto_arrow_progress_s"));
+    row->_actionButtonIcon =
+        Weak<Image>(Picture("Icon", buttonObject, {60, 60}, {}, "goto_arrow_progress_s"));
 
     Image* dot = Picture("Red Dot", object, {24, 24}, {265, 40}, "red_dot");
     dot->Object().SetActive(false);
@@ -113,7 +116,8 @@ UIComponentNewQueueDisplay* BuildQueueDisplay(SceneObject& parent) {
     auto* group = tabs->AddComponent<ToggleGroup>();
     group->allowSwitchOff = true;
     panel->_toggleGroup = Weak<ToggleGroup>(group);
-    panel->_cityTab = Weak<UIComponentNewQueueDisplayTab>(Tab("City Tab", tabs, {-65, 0}, "queue_city_tab_icon"));
+    panel->_cityTab =
+        Weak<UIComponentNewQueueDisplayTab>(Tab("City Tab", tabs, {-65, 0}, "queue_city_tab_icon"));
     panel->_mapTab = Weak<UIComponentNewQueueDisplayTab>(Tab("Map Tab", tabs, {65, 0}, "queue_map_tab_icon"));
     panel->_cityTabRedDot = Weak<UIComponentRedDot>(RedDot("City Tab Red Dot", tabs, {-15, 25}));
 
@@ -130,7 +134,8 @@ UIComponentNewQueueDisplay* BuildQueueDisplay(SceneObject& parent) {
     SceneObject* collapse = MakeRect("Collapse Button", object, {60, 120}, {119, -240});
     collapse->AddComponent<Image>()->spriteName = "queue_collapse_button";
     panel->_toggleCollapseButton = Weak<Button>(collapse->AddComponent<Button>());
-    panel->_toggleCollapseArrow = Weak<RectTransform>(Picture("Arrow", collapse, {40, 40}, {}, "queue_arrow")->rectTransform());
+    panel->_toggleCollapseArrow =
+        Weak<RectTransform>(Picture("Arrow", collapse, {40, 40}, {}, "queue_arrow")->rectTransform());
     Image* glow = Picture("Glow", collapse, {80, 140}, {}, "queue_glow");
     glow->color.a = 0;
     panel->_toggleGlow = Weak<Image>(glow);

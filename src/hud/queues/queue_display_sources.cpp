@@ -29,7 +29,9 @@ bool NonEmpty(const std::shared_ptr<JsonNode>& json) {
     return false;
 }
 
-ScreenManager* Screens() { return ScreenManager::Instance(); }
+ScreenManager* Screens() {
+    return ScreenManager::Instance();
+}
 
 }  // namespace
 
@@ -38,13 +40,16 @@ QueueDisplaySources& QueueDisplaySources::Current() {
     return installed_ != nullptr ? *installed_ : defaults;
 }
 
-std::int32_t QueueDisplaySources::NrOfBuilders() const { return Ports::Get<BuildingsPort>().NrOfBuilders(); }
+std::int32_t QueueDisplaySources::NrOfBuilders() const {
+    return Ports::Get<BuildingsPort>().NrOfBuilders();
+}
 
 bool QueueDisplaySources::BuildingsMaxLevelReached() const {
     const Game& game = Game::Instance();
     for (std::size_t tile = 0; tile < kCityTiles; ++tile) {
         const auto& building = game.m_Buildings[tile];
-        if (!building || building->Type() <= 0 || tile == kCastleTile || building->Type() == kGoldMine) continue;
+        if (!building || building->Type() <= 0 || tile == kCastleTile || building->Type() == kGoldMine)
+            continue;
         if (building->Level() < Game::constructionMaxLevel) return false;
     }
     return true;
@@ -76,15 +81,21 @@ bool QueueDisplaySources::ResearchesMaxLevelReached() const {
     return true;
 }
 
-bool QueueDisplaySources::HasInjuredTroops() const { return NonEmpty(Game::Instance().m_UserInjuredTroops); }
-bool QueueDisplaySources::HasImprisonedTroops() const { return NonEmpty(Game::Instance().UserImprisonedTroops); }
+bool QueueDisplaySources::HasInjuredTroops() const {
+    return NonEmpty(Game::Instance().m_UserInjuredTroops);
+}
+bool QueueDisplaySources::HasImprisonedTroops() const {
+    return NonEmpty(Game::Instance().UserImprisonedTroops);
+}
 
 void QueueDisplaySources::OpenTavernWindow() {
     // The newer tavern window belongs to the store subsystem; the older screen opens by name.
     HideAllAndShow("Tavern Window");
 }
 
-void QueueDisplaySources::OpenAllianceResearchWindow() { ShowScreen("Window - Alliance Research", false); }
+void QueueDisplaySources::OpenAllianceResearchWindow() {
+    ShowScreen("Window - Alliance Research", false);
+}
 
 bool QueueDisplaySources::IsInAlliance() const {
     const auto& user = Game::Instance().m_User;
@@ -95,7 +106,9 @@ void QueueDisplaySources::RequestHelp(const std::shared_ptr<QueueTimer>& timer) 
     Ports::Get<AlliancePort>().RequestHelp(timer, nullptr);
 }
 
-std::int32_t QueueDisplaySources::ActiveMarchesCapacity() const { return Game::Instance().m_ActiveMarchesCapacity; }
+std::int32_t QueueDisplaySources::ActiveMarchesCapacity() const {
+    return Game::Instance().m_ActiveMarchesCapacity;
+}
 
 void QueueDisplaySources::OpenRallyDetails(const std::shared_ptr<Rally>& rally) {
     // The rally windows belong to the marches subsystem; without it the choice is only recorded.
@@ -112,7 +125,9 @@ void QueueDisplaySources::OpenRallyDetails(const std::shared_ptr<Rally>& rally) 
     log::Info("queue display: the rally window is not part of this game yet");
 }
 
-void QueueDisplaySources::OpenMarchMenu() { HideAllAndShow("March Menu"); }
+void QueueDisplaySources::OpenMarchMenu() {
+    HideAllAndShow("March Menu");
+}
 
 void QueueDisplaySources::OpenSpeedUpWindow(const std::shared_ptr<QueueTimer>& timer) {
     Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
@@ -128,23 +143,37 @@ bool QueueDisplaySources::CanShowVideoAd() const {
     return Clock::UtcNow() - game.LastViewedVideoAd >= game.VideoAdsInterval;
 }
 
-std::int32_t QueueDisplaySources::VideoAdsMinTimer() const { return Game::Instance().VideoAdsMinTimer; }
+std::int32_t QueueDisplaySources::VideoAdsMinTimer() const {
+    return Game::Instance().VideoAdsMinTimer;
+}
 
-bool QueueDisplaySources::IsGameTutorialActive() const { return Ports::Get<TutorialPort>().IsTutorialActive(); }
-bool QueueDisplaySources::IsGameTutorialCompleted() const { return Ports::Get<TutorialPort>().IsTutorialCompleted(); }
-bool QueueDisplaySources::IsCityViewActive() const { return Ports::Get<GameControllerPort>().IsCityViewActive(); }
+bool QueueDisplaySources::IsGameTutorialActive() const {
+    return Ports::Get<TutorialPort>().IsTutorialActive();
+}
+bool QueueDisplaySources::IsGameTutorialCompleted() const {
+    return Ports::Get<TutorialPort>().IsTutorialCompleted();
+}
+bool QueueDisplaySources::IsCityViewActive() const {
+    return Ports::Get<GameControllerPort>().IsCityViewActive();
+}
 bool QueueDisplaySources::IsMapViewActive() const {
     return GameManager::HasInstance() && GameManager::Instance()->isKingdomViewActive();
 }
-bool QueueDisplaySources::IsDsk() const { return ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk(); }
+bool QueueDisplaySources::IsDsk() const {
+    return ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk();
+}
 
 bool QueueDisplaySources::IsPlayerReady() const {
     const Game& game = Game::Instance();
     return game.GameLoaded && game.m_User && game.m_User->PlayerSide != PlayerSide::None;
 }
 
-bool QueueDisplaySources::GameLoaded() const { return Game::Instance().GameLoaded; }
-bool QueueDisplaySources::HasPlayer() const { return Game::Instance().m_User != nullptr; }
+bool QueueDisplaySources::GameLoaded() const {
+    return Game::Instance().GameLoaded;
+}
+bool QueueDisplaySources::HasPlayer() const {
+    return Game::Instance().m_User != nullptr;
+}
 
 void QueueDisplaySources::LogMetric(const std::string& name, const JsonObject& parameters) {
     if (GameManager::HasInstance()) GameManager::Instance()->LogMetric(name, parameters);

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/config/queue_timer.hpp"
 #include "foundation/text/string_helpers.hpp"
+#include "model/config/queue_timer.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -18,7 +18,9 @@
 
 namespace bluegray::queue_rows {
 
-inline std::string Term(std::string_view key) { return Localization::Instance().Get(key); }
+inline std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
 
 inline Color Towards(Color c, Color target, float t) {
     return Color{c.r + (target.r - c.r) * t, c.g + (target.g - c.g) * t, c.b + (target.b - c.b) * t,
@@ -43,8 +45,8 @@ inline float FractionDone(const QueueTimer& timer) {
     return std::clamp(done, 0.0f, 1.0f);
 }
 
-using views::MakeRect;
 using Utils::ReplaceAll;
+using views::MakeRect;
 
 // A text that lets touches through to the row beneath it, at the size texts have by default.
 inline Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {

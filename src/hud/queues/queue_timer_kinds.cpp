@@ -12,7 +12,8 @@ QueueTimerKind KindOf(const QueueTimer* timer) {
     if (dynamic_cast<const HealTroopsTimer*>(timer)) return QueueTimerKind::HealTroops;
     if (dynamic_cast<const LiberateTroopsTimer*>(timer)) return QueueTimerKind::LiberateTroops;
     if (dynamic_cast<const TavernChestTimer*>(timer)) return QueueTimerKind::TavernChest;
-    if (dynamic_cast<const AllianceResearchDonationsTimer*>(timer)) return QueueTimerKind::AllianceResearchDonations;
+    if (dynamic_cast<const AllianceResearchDonationsTimer*>(timer))
+        return QueueTimerKind::AllianceResearchDonations;
     if (dynamic_cast<const UpgradeHeroEquipmentTimer*>(timer)) return QueueTimerKind::UpgradeHeroEquipment;
     if (dynamic_cast<const DailyQuestTimer*>(timer)) return QueueTimerKind::DailyQuest;
     if (dynamic_cast<const AllianceQuestTimer*>(timer)) return QueueTimerKind::AllianceQuest;
@@ -53,32 +54,48 @@ QueueCategory CategoryOf(QueueTimerKind kind) {
 }
 
 bool IsMapKind(QueueTimerKind kind) {
-    return kind == QueueTimerKind::March || kind == QueueTimerKind::Gathering || kind == QueueTimerKind::StartRally;
+    return kind == QueueTimerKind::March || kind == QueueTimerKind::Gathering ||
+           kind == QueueTimerKind::StartRally;
 }
 
 std::string CategoryName(QueueCategory category) {
     switch (category) {
-        case QueueCategory::Reinforcement: return "reinforcement";
-        case QueueCategory::BuildAndResearch: return "buildAndResearch";
-        case QueueCategory::Troops: return "troops";
-        case QueueCategory::CommanderTent: return "commanderTent";
-        case QueueCategory::Alliance: return "alliance";
-        case QueueCategory::Equipment: return "equipment";
-        case QueueCategory::Quests: return "quests";
-        case QueueCategory::March: return "march";
+        case QueueCategory::Reinforcement:
+            return "reinforcement";
+        case QueueCategory::BuildAndResearch:
+            return "buildAndResearch";
+        case QueueCategory::Troops:
+            return "troops";
+        case QueueCategory::CommanderTent:
+            return "commanderTent";
+        case QueueCategory::Alliance:
+            return "alliance";
+        case QueueCategory::Equipment:
+            return "equipment";
+        case QueueCategory::Quests:
+            return "quests";
+        case QueueCategory::March:
+            return "march";
     }
     return {};
 }
 
 std::string CategoryTitleTerm(QueueCategory category) {
     switch (category) {
-        case QueueCategory::BuildAndResearch: return "BuildingResearchQueueCategory";
-        case QueueCategory::Troops: return "TroopsQueueCategory";
-        case QueueCategory::CommanderTent: return "TavernChestQueueCategory";
-        case QueueCategory::Alliance: return "AllianceResearchQueueCategory";
-        case QueueCategory::Equipment: return "EquipmentQueueCategory";
-        case QueueCategory::Quests: return "QuestsQueueCategory";
-        default: return {};
+        case QueueCategory::BuildAndResearch:
+            return "BuildingResearchQueueCategory";
+        case QueueCategory::Troops:
+            return "TroopsQueueCategory";
+        case QueueCategory::CommanderTent:
+            return "TavernChestQueueCategory";
+        case QueueCategory::Alliance:
+            return "AllianceResearchQueueCategory";
+        case QueueCategory::Equipment:
+            return "EquipmentQueueCategory";
+        case QueueCategory::Quests:
+            return "QuestsQueueCategory";
+        default:
+            return {};
     }
 }
 

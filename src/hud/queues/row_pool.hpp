@@ -39,12 +39,14 @@ class RowPool {
     }
 
     bool IsSpawned(const Row* row) const {
-        return std::any_of(spawned_.begin(), spawned_.end(), [row](const Weak<Row>& w) { return w.Get() == row; });
+        return std::any_of(spawned_.begin(), spawned_.end(),
+                           [row](const Weak<Row>& w) { return w.Get() == row; });
     }
 
     // False when the row is not spawned from this pool.
     bool Despawn(Row* row) {
-        const auto found = std::find_if(spawned_.begin(), spawned_.end(), [row](const Weak<Row>& w) { return w.Get() == row; });
+        const auto found = std::find_if(spawned_.begin(), spawned_.end(),
+                                        [row](const Weak<Row>& w) { return w.Get() == row; });
         if (found == spawned_.end()) return false;
         spawned_.erase(found);
         if (SceneObject* holder = holder_.Get()) row->Object().SetParent(holder);

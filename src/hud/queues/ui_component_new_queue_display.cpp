@@ -36,7 +36,9 @@ bool Is(const std::shared_ptr<QueueTimer>& timer) {
 }  // namespace
 
 UIComponentNewQueueDisplay* UIComponentNewQueueDisplay::Find() {
-    return ServiceLocator::Has<UIComponentNewQueueDisplay>() ? ServiceLocator::Get<UIComponentNewQueueDisplay>() : nullptr;
+    return ServiceLocator::Has<UIComponentNewQueueDisplay>()
+               ? ServiceLocator::Get<UIComponentNewQueueDisplay>()
+               : nullptr;
 }
 
 // ---- life cycle
@@ -51,7 +53,8 @@ void UIComponentNewQueueDisplay::Awake() {
         _panelRect = Weak<RectTransform>(rect);
         _width = static_cast<float>(static_cast<int>(rect->sizeDelta.x));
     }
-    if (!ServiceLocator::Has<UIComponentNewQueueDisplay>()) ServiceLocator::Register<UIComponentNewQueueDisplay>(this);
+    if (!ServiceLocator::Has<UIComponentNewQueueDisplay>())
+        ServiceLocator::Register<UIComponentNewQueueDisplay>(this);
 
     ToggleGroup* group = _toggleGroup.Get();
     for (const auto& tab : {_mapTab, _cityTab}) {
@@ -61,14 +64,17 @@ void UIComponentNewQueueDisplay::Awake() {
         if (group != nullptr) toggle->SetGroup(group);
         toggle->onValueChanged.AddListener([this](bool isOn) { OnTabChanged(isOn); });
     }
-    if (Button* button = _toggleCollapseButton.Get()) button->onClick.AddListener([this] { ToggleDisplayOnOff(); });
+    if (Button* button = _toggleCollapseButton.Get())
+        button->onClick.AddListener([this] { ToggleDisplayOnOff(); });
 }
 
 void UIComponentNewQueueDisplay::OnEnable() {
     reinforcements_ = GameManager::OnUpdateReinforcements.Subscribe([this] { InitTimers(); });
 }
 
-void UIComponentNewQueueDisplay::OnDisable() { reinforcements_.Dispose(); }
+void UIComponentNewQueueDisplay::OnDisable() {
+    reinforcements_.Dispose();
+}
 
 void UIComponentNewQueueDisplay::OnDestroy() {
     reinforcements_.Dispose();
@@ -121,8 +127,9 @@ void UIComponentNewQueueDisplay::ToggleDisplay() {
     hasPrevTab_ = false;
     QueueDisplaySources& sources = Sources();
     if (!sources.IsGameTutorialActive()) {
-        sources.LogMetric("tapQueueDisplayToggleButton",
-                          JsonObject{{"state", !_isCollapsed}, {"location", sources.IsCityViewActive() ? "city" : "map"}});
+        sources.LogMetric(
+            "tapQueueDisplayToggleButton",
+            JsonObject{{"state", !_isCollapsed}, {"location", sources.IsCityViewActive() ? "city" : "map"}});
     }
     if (RectTransform* rect = _panelRect.Get()) {
         TweenRunner::Instance().KillTweensOf(rect);
@@ -182,7 +189,8 @@ void UIComponentNewQueueDisplay::OnTabChanged(bool isOn) {
     if (hasPrevTab_ && _prevTab.Get() == active) return;
     _prevTab = Weak<Toggle>(active);
     hasPrevTab_ = true;
-    if (auto* rect = active->Object().GetComponent<RectTransform>()) PunchScale(*rect, {0.1f, 0.1f, 0.1f}, 0.2f);
+    if (auto* rect = active->Object().GetComponent<RectTransform>())
+        PunchScale(*rect, {0.1f, 0.1f, 0.1f}, 0.2f);
     QueueDisplaySources& sources = Sources();
     sources.LogMetric("tapQueueDisplayTabChanged",
                       JsonObject{{"tab", IsMapTabActive() ? "map" : "city"},
@@ -236,7 +244,8 @@ void UIComponentNewQueueDisplay::InitCityTimers() {
     }
     if (!sources.BuildingsMaxLevelReached()) {
         AddDummyTimer(std::make_shared<UpgradeBuildingTimer>(std::uint8_t{1}));
-        if (sources.NrOfBuilders() > 1) AddDummyTimer(std::make_shared<UpgradeBuildingTimer>(std::uint8_t{2}));
+        if (sources.NrOfBuilders() > 1)
+            AddDummyTimer(std::make_shared<UpgradeBuildingTimer>(std::uint8_t{2}));
     }
     if (!sources.ResearchesMaxLevelReached()) {
         for (std::int32_t queue = 1; queue <= (sources.AvailableResearchesQueues() > 1 ? 2 : 1); ++queue) {
@@ -249,10 +258,12 @@ void UIComponentNewQueueDisplay::InitCityTimers() {
     if (sources.GetBuildingTileId(12).has_value() && sources.HasInjuredTroops()) {
         AddDummyTimer(std::make_shared<HealTroopsTimer>(JsonNode(JsonObject{})));
     }
-    if (sources.HasImprisonedTroops()) AddDummyTimer(std::make_shared<LiberateTroopsTimer>(JsonNode(JsonObject{})));
+    if (sources.HasImprisonedTroops())
+        AddDummyTimer(std::make_shared<LiberateTroopsTimer>(JsonNode(JsonObject{})));
     if (sources.HasTavernChests()) {
         for (auto kind : {TavernState::ChestKind::Secret, TavernState::ChestKind::Mystery}) {
-            if (sources.IsTavernChestAvailableFree(kind)) AddDummyTimer(std::make_shared<TavernChestTimer>(kind));
+            if (sources.IsTavernChestAvailableFree(kind))
+                AddDummyTimer(std::make_shared<TavernChestTimer>(kind));
         }
     }
     if (sources.HasAllianceDonations()) {
@@ -264,8 +275,9 @@ void UIComponentNewQueueDisplay::InitCityTimers() {
         }
     } else {
         sources.CancelDonationsTimer();
-        const auto found = std::find_if(_queueTimers.begin(), _queueTimers.end(),
-                                        [](const auto& timer) { return Is<AllianceResearchDonationsTimer>(timer); });
+        const auto found = std::find_if(_queueTimers.begin(), _queueTimers.end(), [](const auto& timer) {
+            return Is<AllianceResearchDonationsTimer>(timer);
+        });
         if (found != _queueTimers.end()) {
             const std::shared_ptr<QueueTimer> timer = *found;
             EraseTimer(timer);
@@ -290,7 +302,8 @@ void UIComponentNewQueueDisplay::InitMapTimers() {
         ++mapTimers;
         OnTimerAdded(timer);
     }
-    const std::int32_t free = sources.ActiveMarchesCapacity() - mapTimers - static_cast<std::int32_t>(sent.size());
+    const std::int32_t free =
+        sources.ActiveMarchesCapacity() - mapTimers - static_cast<std::int32_t>(sent.size());
     for (std::int32_t slot = 0; slot < free; ++slot) {
         AddDummyTimer(std::make_shared<MarchTimer>(0, GridVector{}, 0, 0, 0));
     }
@@ -348,7 +361,8 @@ void UIComponentNewQueueDisplay::OnTimerAdded(const std::shared_ptr<QueueTimer>&
     QueueDisplaySources& sources = Sources();
     const QueueTimerKind kind = KindOf(timer.get());
     if (kind == QueueTimerKind::TavernChest && sources.IsGameTutorialActive()) return;
-    if (kind == QueueTimerKind::StartRally) _activeRally = static_cast<const StartRallyTimer&>(*timer).ActiveRally;
+    if (kind == QueueTimerKind::StartRally)
+        _activeRally = static_cast<const StartRallyTimer&>(*timer).ActiveRally;
     RemoveReplacedDummyRows(timer, kind);
     Row* row = SpawnRow();
     if (row == nullptr) return;
@@ -359,7 +373,8 @@ void UIComponentNewQueueDisplay::OnTimerAdded(const std::shared_ptr<QueueTimer>&
     SetRedDotCount();
 }
 
-void UIComponentNewQueueDisplay::RemoveReplacedDummyRows(const std::shared_ptr<QueueTimer>& timer, QueueTimerKind kind) {
+void UIComponentNewQueueDisplay::RemoveReplacedDummyRows(const std::shared_ptr<QueueTimer>& timer,
+                                                         QueueTimerKind kind) {
     auto despawnIf = [this](auto&& matches, bool firstOnly) {
         for (Row* row : _queueDisplayItems) {
             if (!row->IsDummyTimer() || !matches(*row)) continue;
@@ -410,7 +425,8 @@ void UIComponentNewQueueDisplay::RemoveReplacedDummyRows(const std::shared_ptr<Q
             despawnIf(ofKind(kind), true);
             // At most one donations row: the older one goes, dummy or not.
             for (Row* row : SpawnedRows()) {
-                if (KindOf(row->QueueTimer().get()) == QueueTimerKind::AllianceResearchDonations) OnDespawn(*row);
+                if (KindOf(row->QueueTimer().get()) == QueueTimerKind::AllianceResearchDonations)
+                    OnDespawn(*row);
             }
             break;
         }
@@ -426,7 +442,8 @@ void UIComponentNewQueueDisplay::RemoveReplacedDummyRows(const std::shared_ptr<Q
 
 void UIComponentNewQueueDisplay::RemoveTimer(const std::shared_ptr<QueueTimer>& timer) {
     EraseTimer(timer);
-    if (const auto* rally = dynamic_cast<const StartRallyTimer*>(timer.get()); rally != nullptr && rally->ActiveRally) {
+    if (const auto* rally = dynamic_cast<const StartRallyTimer*>(timer.get());
+        rally != nullptr && rally->ActiveRally) {
         Sources().RefreshStartRallyTimer(rally->ActiveRally);
     }
     // Every expiry rebuilds the tab, so a queue that became idle gets its dummy row back.
@@ -451,18 +468,25 @@ void UIComponentNewQueueDisplay::OnDespawn(Row& row) {
 void UIComponentNewQueueDisplay::RefreshTileAnimationsBasedOnTimer(QueueTimerKind kind) {
     QueueDisplaySources& sources = Sources();
     if (!sources.IsDsk()) return;
-    if (kind == QueueTimerKind::TrainTroops || kind == QueueTimerKind::HealTroops || kind == QueueTimerKind::Research) {
+    if (kind == QueueTimerKind::TrainTroops || kind == QueueTimerKind::HealTroops ||
+        kind == QueueTimerKind::Research) {
         sources.RefreshCityTileAnimations();
     }
 }
 
-void UIComponentNewQueueDisplay::CheckVideoAdsIndicator() { MarkVideoAdCandidate(_queueTimers, Sources().VideoAdsMinTimer()); }
+void UIComponentNewQueueDisplay::CheckVideoAdsIndicator() {
+    MarkVideoAdCandidate(_queueTimers, Sources().VideoAdsMinTimer());
+}
 
 // ---- order, titles, numbering
 
-std::vector<Row*> UIComponentNewQueueDisplay::SpawnedRows() const { return pool_ ? pool_->Spawned() : std::vector<Row*>{}; }
+std::vector<Row*> UIComponentNewQueueDisplay::SpawnedRows() const {
+    return pool_ ? pool_->Spawned() : std::vector<Row*>{};
+}
 
-bool UIComponentNewQueueDisplay::IsSpawned(const Row* row) const { return pool_ && pool_->IsSpawned(row); }
+bool UIComponentNewQueueDisplay::IsSpawned(const Row* row) const {
+    return pool_ && pool_->IsSpawned(row);
+}
 
 std::vector<Row*> UIComponentNewQueueDisplay::RowsInOrder() const {
     std::vector<Row*> rows;
@@ -485,7 +509,8 @@ void UIComponentNewQueueDisplay::SortQueueDisplay() {
         std::int32_t QueueIndex2;
     };
     std::vector<SortInfo> infos;
-    for (Row* row : pool_->Spawned()) infos.push_back({row, row->DisplayCategory(), row->QueueIndex(), row->QueueIndex2()});
+    for (Row* row : pool_->Spawned())
+        infos.push_back({row, row->DisplayCategory(), row->QueueIndex(), row->QueueIndex2()});
     std::stable_sort(infos.begin(), infos.end(), [](const SortInfo& a, const SortInfo& b) {
         if (a.DisplayCategory != b.DisplayCategory) return a.DisplayCategory > b.DisplayCategory;
         if (a.QueueIndex != b.QueueIndex) return a.QueueIndex < b.QueueIndex;

@@ -30,7 +30,9 @@ using queue_rows::Term;
 
 }  // namespace
 
-Button* UIComponentNewQueueDisplayItem::ActionButton() const { return _actionButton.Get(); }
+Button* UIComponentNewQueueDisplayItem::ActionButton() const {
+    return _actionButton.Get();
+}
 
 // ---- kind tests
 
@@ -52,7 +54,9 @@ bool UIComponentNewQueueDisplayItem::HasHelpRequest() const {
     }
 }
 
-bool UIComponentNewQueueDisplayItem::CanShowVideoAdIndicator() const { return _queueTimer && IsVideoAdKind(kind_); }
+bool UIComponentNewQueueDisplayItem::CanShowVideoAdIndicator() const {
+    return _queueTimer && IsVideoAdKind(kind_);
+}
 
 bool UIComponentNewQueueDisplayItem::HasDetailsButton() const {
     if (!_queueTimer) return false;
@@ -88,24 +92,34 @@ void UIComponentNewQueueDisplayItem::SetupTimer(std::shared_ptr<bluegray::QueueT
         button->interactable = true;
         button->Object().SetActive(true);
     }
-    if (Text* description = _description.Get()) description->text = _queueTimer ? _queueTimer->Description() : "";
+    if (Text* description = _description.Get())
+        description->text = _queueTimer ? _queueTimer->Description() : "";
     if (Text* label = _timerLabel.Get()) label->SetAlpha(1);
     _displayCategory = CategoryOf(kind_);
 
     ClearButtonAction();
     switch (kind_) {
         case QueueTimerKind::TrainTroops:
-            SetIcon(static_cast<const TrainTroopsTimer&>(*_queueTimer).IsUpgrade ? "upgrade_troops_icon" : "train_icon");
+            SetIcon(static_cast<const TrainTroopsTimer&>(*_queueTimer).IsUpgrade ? "upgrade_troops_icon"
+                                                                                 : "train_icon");
             break;
-        case QueueTimerKind::HealTroops: SetIcon("heal_icon"); break;
+        case QueueTimerKind::HealTroops:
+            SetIcon("heal_icon");
+            break;
         case QueueTimerKind::DailyQuest:
         case QueueTimerKind::AllianceQuest:
-        case QueueTimerKind::VipQuest: SetIcon("quest_icon"); break;
+        case QueueTimerKind::VipQuest:
+            SetIcon("quest_icon");
+            break;
         case QueueTimerKind::UpgradeBuilding:
             SetIcon(static_cast<const UpgradeBuildingTimer&>(*_queueTimer).IconName());
             break;
-        case QueueTimerKind::UpgradeHeroEquipment: SetIcon("construction_icon"); break;
-        case QueueTimerKind::Research: SetIcon(static_cast<const ResearchTimer&>(*_queueTimer).IconName()); break;
+        case QueueTimerKind::UpgradeHeroEquipment:
+            SetIcon("construction_icon");
+            break;
+        case QueueTimerKind::Research:
+            SetIcon(static_cast<const ResearchTimer&>(*_queueTimer).IconName());
+            break;
         case QueueTimerKind::TavernChest: {
             const auto& chest = static_cast<const TavernChestTimer&>(*_queueTimer);
             SetIcon(chest.IconName(Sources().NewTavernEnabled()));
@@ -114,7 +128,8 @@ void UIComponentNewQueueDisplayItem::SetupTimer(std::shared_ptr<bluegray::QueueT
         }
         case QueueTimerKind::AllianceResearchDonations:
             SetIcon(static_cast<const AllianceResearchDonationsTimer&>(*_queueTimer).IconName());
-            if (Text* description = _description.Get()) description->text = Term("AllianceResearchQueueZeroChancesDescription");
+            if (Text* description = _description.Get())
+                description->text = Term("AllianceResearchQueueZeroChancesDescription");
             SetButtonAction([this] { Sources().OpenAllianceResearchWindow(); }, _queueTimer->GetStringType());
             break;
         case QueueTimerKind::Gathering: {
@@ -149,7 +164,8 @@ void UIComponentNewQueueDisplayItem::SetupTimer(std::shared_ptr<bluegray::QueueT
             }
             break;
         }
-        case QueueTimerKind::Other: break;
+        case QueueTimerKind::Other:
+            break;
     }
 
     _queueIndex = _queueTimer ? _queueTimer->TimeLeft() : 0;
@@ -192,13 +208,17 @@ void UIComponentNewQueueDisplayItem::OnUpdateTimer() {
             const float to = FractionDone(*_queueTimer);
             Weak<RectTransform> weak(rect);
             EnsureTweenDriver();
-            _progressBarTween = TweenTo([weak] { return weak ? weak.Get()->anchorMax : Vector2{0, 1}; },
-                                        [weak](Vector2 v) {
-                                            if (weak) weak.Get()->anchorMax = v;
-                                        },
-                                        Vector2{to, 1}, 1.1f);
-            _progressBarTween->SetEase(Ease::Linear).SetUpdate(true).SetTarget(rect).SetLink(
-                [weak] { return static_cast<bool>(weak); });
+            _progressBarTween = TweenTo(
+                [weak] {
+                    return weak ? weak.Get()->anchorMax : Vector2{0, 1};
+                },
+                [weak](Vector2 v) {
+                    if (weak) weak.Get()->anchorMax = v;
+                },
+                Vector2{to, 1}, 1.1f);
+            _progressBarTween->SetEase(Ease::Linear).SetUpdate(true).SetTarget(rect).SetLink([weak] {
+                return static_cast<bool>(weak);
+            });
         }
     }
     if (Text* label = _timerLabel.Get()) label->text = Utils::FormatTime(static_cast<double>(left));
@@ -241,7 +261,8 @@ void UIComponentNewQueueDisplayItem::OnChangeState(State state) {
     switch (state) {
         case State::None:
         case State::ViewDetails:
-            _actionButtonIconName = (IsRallyMarch() || kind_ == QueueTimerKind::StartRally) ? "view" : "goto_arrow";
+            _actionButtonIconName =
+                (IsRallyMarch() || kind_ == QueueTimerKind::StartRally) ? "view" : "goto_arrow";
             _queueIndex = left;
             break;
         case State::SpeedUpAvailable:
@@ -370,8 +391,9 @@ void UIComponentNewQueueDisplayItem::SetupDummyTimer(std::shared_ptr<bluegray::Q
             case QueueTimerKind::TrainTroops:
                 describe(Term("TroopsQueueDescription"));
                 SetIcon("train_icon");
-                SetButtonAction([this] { OpenBuildingWindow(10, "NoBarracksTitle", "NoBarracksDescription", true); },
-                                "train", sources.GetBuildingTileId(10).has_value());
+                SetButtonAction(
+                    [this] { OpenBuildingWindow(10, "NoBarracksTitle", "NoBarracksDescription", true); },
+                    "train", sources.GetBuildingTileId(10).has_value());
                 break;
             case QueueTimerKind::Research: {
                 const auto& research = static_cast<const ResearchTimer&>(*_queueTimer);
@@ -379,8 +401,9 @@ void UIComponentNewQueueDisplayItem::SetupDummyTimer(std::shared_ptr<bluegray::Q
                 SetIcon("research_icon");
                 _queueIndex = 1;
                 _queueIndex2 = research.Index;
-                SetButtonAction([this] { OpenBuildingWindow(11, "NoCollegeTitle", "NoCollegeDescription", true); },
-                                "research", sources.GetBuildingTileId(11).has_value());
+                SetButtonAction(
+                    [this] { OpenBuildingWindow(11, "NoCollegeTitle", "NoCollegeDescription", true); },
+                    "research", sources.GetBuildingTileId(11).has_value());
                 break;
             }
             case QueueTimerKind::UpgradeBuilding: {
@@ -395,8 +418,9 @@ void UIComponentNewQueueDisplayItem::SetupDummyTimer(std::shared_ptr<bluegray::Q
             case QueueTimerKind::HealTroops:
                 describe(Term("HospitalQueueDescription"));
                 SetIcon("heal_icon");
-                SetButtonAction([this] { OpenBuildingWindow(12, "No hospital built", "No hospital built!", false); },
-                                "healTroopsIdleTimer");
+                SetButtonAction(
+                    [this] { OpenBuildingWindow(12, "No hospital built", "No hospital built!", false); },
+                    "healTroopsIdleTimer");
                 break;
             case QueueTimerKind::LiberateTroops:
                 describe(Term("PrisonCampQueueDescription"));
@@ -417,7 +441,8 @@ void UIComponentNewQueueDisplayItem::SetupDummyTimer(std::shared_ptr<bluegray::Q
                 count(_queueTimer->Description());
                 SetIcon("research_point_icon");
                 SetButtonColor(_buttonVideoAdsAvailableColor);
-                SetButtonAction([this] { Sources().OpenAllianceResearchWindow(); }, "allianceResearchDonationsTimer");
+                SetButtonAction([this] { Sources().OpenAllianceResearchWindow(); },
+                                "allianceResearchDonationsTimer");
                 break;
             case QueueTimerKind::March:
                 SetIcon("attack_icon");
@@ -433,7 +458,8 @@ void UIComponentNewQueueDisplayItem::SetupDummyTimer(std::shared_ptr<bluegray::Q
         _queueIndex2 = 1;
         _actionButtonIconName = "view";
         if (Image* dot = _redDot.Get()) dot->Object().SetActive(false);
-        const std::string& name = reinforcement->WonderId > 0 ? reinforcement->WonderName : reinforcement->PlayerName;
+        const std::string& name =
+            reinforcement->WonderId > 0 ? reinforcement->WonderName : reinforcement->PlayerName;
         // The name comes from other players (or the server): it must not become markup.
         describe(Term("Reinforcing") + " <b>" + Utils::EscapeRichText(name) + "</b>");
         count(reinforcement->Coordinates);
@@ -469,7 +495,8 @@ void UIComponentNewQueueDisplayItem::ClearButtonAction() {
     actionMetric_.clear();
 }
 
-void UIComponentNewQueueDisplayItem::SetButtonAction(std::function<void()> action, const std::string& metricAction,
+void UIComponentNewQueueDisplayItem::SetButtonAction(std::function<void()> action,
+                                                     const std::string& metricAction,
                                                      std::optional<bool> hasBuilding) {
     Button* button = _actionButton.Get();
     if (button == nullptr) return;
@@ -550,7 +577,9 @@ void UIComponentNewQueueDisplayItem::OnDestroy() {
 
 // ---- the tab
 
-Toggle* UIComponentNewQueueDisplayTab::Toggle() const { return _toggle.Get(); }
+Toggle* UIComponentNewQueueDisplayTab::Toggle() const {
+    return _toggle.Get();
+}
 
 void UIComponentNewQueueDisplayTab::SetAsActive(bool active) {
     if (Image* on = _bgOn.Get()) on->Object().SetActive(active);

@@ -35,13 +35,17 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool StillDummy(const Weak<LegacyRow>& row) { return row && row.Get()->IsDummyTimer(); }
+bool StillDummy(const Weak<LegacyRow>& row) {
+    return row && row.Get()->IsDummyTimer();
+}
 
 }  // namespace
 
 // ---- the row
 
-Button* LegacyRow::ActionButton() const { return _actionButton.Get(); }
+Button* LegacyRow::ActionButton() const {
+    return _actionButton.Get();
+}
 
 void LegacyRow::SetupTimer(std::shared_ptr<bluegray::QueueTimer> queueTimer) {
     isDummyTimer_ = false;
@@ -54,18 +58,24 @@ void LegacyRow::SetupTimer(std::shared_ptr<bluegray::QueueTimer> queueTimer) {
     _displayState.SetValue(State::ViewDetails);
     stateSubscription_ = _displayState.Subscribe([this](const State& state) { OnChangeState(state); });
     if (Button* button = _actionButton.Get()) button->interactable = true;
-    if (Text* description = _description.Get()) description->text = _queueTimer ? _queueTimer->Description() : "";
+    if (Text* description = _description.Get())
+        description->text = _queueTimer ? _queueTimer->Description() : "";
     if (Button* button = _actionButton.Get()) button->onClick.RemoveAllListeners();
     actionMetric_.clear();
 
     switch (kind_) {
         case QueueTimerKind::TrainTroops:
-            SetIcon(static_cast<const TrainTroopsTimer&>(*_queueTimer).IsUpgrade ? "upgrade_troops_icon" : "train_icon");
+            SetIcon(static_cast<const TrainTroopsTimer&>(*_queueTimer).IsUpgrade ? "upgrade_troops_icon"
+                                                                                 : "train_icon");
             break;
-        case QueueTimerKind::HealTroops: SetIcon("heal_icon"); break;
+        case QueueTimerKind::HealTroops:
+            SetIcon("heal_icon");
+            break;
         case QueueTimerKind::AllianceQuest:
         case QueueTimerKind::VipQuest:
-        case QueueTimerKind::DailyQuest: SetIcon("quest_icon"); break;
+        case QueueTimerKind::DailyQuest:
+            SetIcon("quest_icon");
+            break;
         case QueueTimerKind::UpgradeBuilding:
             SetIcon(static_cast<const UpgradeBuildingTimer&>(*_queueTimer).IconName());
             break;
@@ -85,7 +95,9 @@ void LegacyRow::SetupTimer(std::shared_ptr<bluegray::QueueTimer> queueTimer) {
             }
             break;
         }
-        case QueueTimerKind::Research: SetIcon("research_icon"); break;
+        case QueueTimerKind::Research:
+            SetIcon("research_icon");
+            break;
         case QueueTimerKind::Gathering:
             SetIcon("gather_icon");
             if (Button* button = _actionButton.Get()) button->interactable = false;
@@ -96,12 +108,15 @@ void LegacyRow::SetupTimer(std::shared_ptr<bluegray::QueueTimer> queueTimer) {
             SetButtonAction([this, rally] { Sources().OpenRallyDetails(rally); }, "rallyDetails");
             break;
         }
-        case QueueTimerKind::UpgradeHeroEquipment: SetIcon("construction_icon"); break;
+        case QueueTimerKind::UpgradeHeroEquipment:
+            SetIcon("construction_icon");
+            break;
         case QueueTimerKind::LiberateTroops:
             SetIcon("prison_icon");
             SetButtonAction([this] { OpenBuildingWindow(3, "", ""); }, "openPrisonCamp");
             break;
-        default: break;
+        default:
+            break;
     }
 
     _timerSubscription.Dispose();
@@ -121,20 +136,25 @@ void LegacyRow::OnUpdateTimer() {
         if (RectTransform* rect = bar->rectTransform()) {
             Weak<RectTransform> weak(rect);
             EnsureTweenDriver();
-            _progressBarTween = TweenTo([weak] { return weak ? weak.Get()->anchorMax : Vector2{0, 1}; },
-                                        [weak](Vector2 v) {
-                                            if (weak) weak.Get()->anchorMax = v;
-                                        },
-                                        Vector2{FractionDone(*_queueTimer), 1}, 1.1f);
-            _progressBarTween->SetEase(Ease::Linear).SetUpdate(true).SetTarget(rect).SetLink(
-                [weak] { return static_cast<bool>(weak); });
+            _progressBarTween = TweenTo(
+                [weak] {
+                    return weak ? weak.Get()->anchorMax : Vector2{0, 1};
+                },
+                [weak](Vector2 v) {
+                    if (weak) weak.Get()->anchorMax = v;
+                },
+                Vector2{FractionDone(*_queueTimer), 1}, 1.1f);
+            _progressBarTween->SetEase(Ease::Linear).SetUpdate(true).SetTarget(rect).SetLink([weak] {
+                return static_cast<bool>(weak);
+            });
         }
     }
     if (Text* label = _timerLabel.Get()) label->text = Utils::FormatTime(static_cast<double>(left));
 
     QueueDisplaySources& sources = Sources();
     const bool freeSpeedUp = kind_ == QueueTimerKind::UpgradeBuilding;
-    const bool helpRequest = (kind_ == QueueTimerKind::HealTroops && !static_cast<const HealTroopsTimer&>(*_queueTimer).IsAvAHeal) ||
+    const bool helpRequest = (kind_ == QueueTimerKind::HealTroops &&
+                              !static_cast<const HealTroopsTimer&>(*_queueTimer).IsAvAHeal) ||
                              kind_ == QueueTimerKind::UpgradeBuilding || kind_ == QueueTimerKind::Research ||
                              kind_ == QueueTimerKind::UpgradeHeroEquipment;
     const bool details = kind_ == QueueTimerKind::StartRally || kind_ == QueueTimerKind::LiberateTroops;
@@ -234,16 +254,16 @@ void LegacyRow::SetupDummyTimer(std::shared_ptr<bluegray::QueueTimer> queueTimer
             SetIcon("train_icon");
             SetLabel("Train");
             _queueIndex = std::stoi(TrainAvailableName);
-            SetButtonAction([this] { OpenBuildingWindow(10, "NoBarracksTitle", "NoBarracksDescription"); }, "train",
-                            sources.GetBuildingTileId(10).has_value());
+            SetButtonAction([this] { OpenBuildingWindow(10, "NoBarracksTitle", "NoBarracksDescription"); },
+                            "train", sources.GetBuildingTileId(10).has_value());
             break;
         case QueueTimerKind::Research:
             describe("ResearchQueueIdle");
             SetIcon("research_icon");
             SetLabel("Research");
             _queueIndex = std::stoi(ResearchAvailableName);
-            SetButtonAction([this] { OpenBuildingWindow(11, "NoCollegeTitle", "NoCollegeDescription"); }, "research",
-                            sources.GetBuildingTileId(11).has_value());
+            SetButtonAction([this] { OpenBuildingWindow(11, "NoCollegeTitle", "NoCollegeDescription"); },
+                            "research", sources.GetBuildingTileId(11).has_value());
             break;
         case QueueTimerKind::UpgradeBuilding:
             describe("BuildingQueueIdle");
@@ -258,7 +278,7 @@ void LegacyRow::SetupDummyTimer(std::shared_ptr<bluegray::QueueTimer> queueTimer
 }
 
 void LegacyRow::SetButtonAction(std::function<void()> action, const std::string& metricAction,
-                           std::optional<bool> hasBuilding) {
+                                std::optional<bool> hasBuilding) {
     Button* button = _actionButton.Get();
     if (button == nullptr) return;
     button->onClick.RemoveAllListeners();
@@ -275,7 +295,8 @@ void LegacyRow::SetButtonAction(std::function<void()> action, const std::string&
     });
 }
 
-void LegacyRow::OpenBuildingWindow(std::int32_t buildingType, const std::string& title, const std::string& text) {
+void LegacyRow::OpenBuildingWindow(std::int32_t buildingType, const std::string& title,
+                                   const std::string& text) {
     QueueDisplaySources& sources = Sources();
     if (const auto tile = sources.GetBuildingTileId(buildingType)) {
         GameManager::activeTileId = *tile;
@@ -320,15 +341,18 @@ void LegacyRow::OnDestroy() {
 // ---- the list
 
 UIComponentQueueDisplay* UIComponentQueueDisplay::Find() {
-    return ServiceLocator::Has<UIComponentQueueDisplay>() ? ServiceLocator::Get<UIComponentQueueDisplay>() : nullptr;
+    return ServiceLocator::Has<UIComponentQueueDisplay>() ? ServiceLocator::Get<UIComponentQueueDisplay>()
+                                                          : nullptr;
 }
 
 void UIComponentQueueDisplay::Awake() {
     if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
     pool_ = std::make_unique<RowPool<Row>>(PoolName, Object(), rowFactory);
     pool_->onDespawn = [](Row& row) { row.OnDespawned(); };
-    if (Button* button = _toggleCollapseButton.Get()) button->onClick.AddListener([this] { ToggleCollapse(); });
-    if (!ServiceLocator::Has<UIComponentQueueDisplay>()) ServiceLocator::Register<UIComponentQueueDisplay>(this);
+    if (Button* button = _toggleCollapseButton.Get())
+        button->onClick.AddListener([this] { ToggleCollapse(); });
+    if (!ServiceLocator::Has<UIComponentQueueDisplay>())
+        ServiceLocator::Register<UIComponentQueueDisplay>(this);
 }
 
 void UIComponentQueueDisplay::OnEnable() {
@@ -354,10 +378,12 @@ void UIComponentQueueDisplay::Init() {
 
 Routine UIComponentQueueDisplay::SetUp() {
     QueueDisplaySources& sources = Sources();
-    _dummyTrainTroopsTimer = Weak<Row>(AddDummyTimer(std::make_shared<TrainTroopsTimer>(JsonNode(JsonObject{}))));
+    _dummyTrainTroopsTimer =
+        Weak<Row>(AddDummyTimer(std::make_shared<TrainTroopsTimer>(JsonNode(JsonObject{}))));
     _dummyBuildTimer = Weak<Row>(AddDummyTimer(std::make_shared<UpgradeBuildingTimer>(std::uint8_t{1})));
     if (sources.NrOfBuilders() > 1) {
-        _dummyBuildTimer2ndBuilder = Weak<Row>(AddDummyTimer(std::make_shared<UpgradeBuildingTimer>(std::uint8_t{2})));
+        _dummyBuildTimer2ndBuilder =
+            Weak<Row>(AddDummyTimer(std::make_shared<UpgradeBuildingTimer>(std::uint8_t{2})));
     }
     _dummyResearchTimer = Weak<Row>(AddDummyTimer(std::make_shared<ResearchTimer>()));
     if (sources.AvailableResearchesQueues() > 1) {
@@ -397,10 +423,12 @@ void UIComponentQueueDisplay::OnTimerAdded(const std::shared_ptr<bluegray::Queue
     };
     if (kind == QueueTimerKind::TrainTroops) remove(_dummyTrainTroopsTimer);
     if (kind == QueueTimerKind::UpgradeBuilding) {
-        remove(static_cast<const UpgradeBuildingTimer&>(*timer).m_Index == 2 ? _dummyBuildTimer2ndBuilder : _dummyBuildTimer);
+        remove(static_cast<const UpgradeBuildingTimer&>(*timer).m_Index == 2 ? _dummyBuildTimer2ndBuilder
+                                                                             : _dummyBuildTimer);
     }
     if (kind == QueueTimerKind::Research) {
-        remove(static_cast<const ResearchTimer&>(*timer).Index == 2 ? _dummyResearchTimer2ndResearch : _dummyResearchTimer);
+        remove(static_cast<const ResearchTimer&>(*timer).Index == 2 ? _dummyResearchTimer2ndResearch
+                                                                    : _dummyResearchTimer);
     }
     EnableLayoutGroup();
     RectTransform* parent = _verticalLayoutGroup.Get();
@@ -420,15 +448,18 @@ void UIComponentQueueDisplay::OnTimerRemoved(const std::shared_ptr<bluegray::Que
 
 void UIComponentQueueDisplay::RefreshTileAnimations(QueueTimerKind kind) {
     QueueDisplaySources& sources = Sources();
-    if (sources.IsDsk() &&
-        (kind == QueueTimerKind::TrainTroops || kind == QueueTimerKind::HealTroops || kind == QueueTimerKind::Research)) {
+    if (sources.IsDsk() && (kind == QueueTimerKind::TrainTroops || kind == QueueTimerKind::HealTroops ||
+                            kind == QueueTimerKind::Research)) {
         sources.RefreshCityTileAnimations();
     }
 }
 
-void UIComponentQueueDisplay::CheckVideoAdsIndicator() { MarkVideoAdCandidate(_queueTimers, Sources().VideoAdsMinTimer()); }
+void UIComponentQueueDisplay::CheckVideoAdsIndicator() {
+    MarkVideoAdCandidate(_queueTimers, Sources().VideoAdsMinTimer());
+}
 
-UIComponentQueueDisplay::Row* UIComponentQueueDisplay::AddDummyTimer(std::shared_ptr<bluegray::QueueTimer> timer) {
+UIComponentQueueDisplay::Row* UIComponentQueueDisplay::AddDummyTimer(
+    std::shared_ptr<bluegray::QueueTimer> timer) {
     EnableLayoutGroup();
     RectTransform* parent = _verticalLayoutGroup.Get();
     if (!pool_ || parent == nullptr) return nullptr;
@@ -465,18 +496,21 @@ void UIComponentQueueDisplay::OnQueueItemRemoved(const std::shared_ptr<bluegray:
 }
 
 bool UIComponentQueueDisplay::Holds(QueueTimerKind kind) const {
-    return std::any_of(_queueTimers.begin(), _queueTimers.end(), [kind](const auto& t) { return KindOf(t.get()) == kind; });
+    return std::any_of(_queueTimers.begin(), _queueTimers.end(),
+                       [kind](const auto& t) { return KindOf(t.get()) == kind; });
 }
 
 Routine UIComponentQueueDisplay::Refill() {
     co_await NextFrame{};
     QueueDisplaySources& sources = Sources();
     if (!Holds(QueueTimerKind::TrainTroops) && !StillDummy(_dummyTrainTroopsTimer)) {
-        _dummyTrainTroopsTimer = Weak<Row>(AddDummyTimer(std::make_shared<TrainTroopsTimer>(JsonNode(JsonObject{}))));
+        _dummyTrainTroopsTimer =
+            Weak<Row>(AddDummyTimer(std::make_shared<TrainTroopsTimer>(JsonNode(JsonObject{}))));
     }
     if (!sources.BuildingsMaxLevelReached()) {
         if (!Holds(QueueTimerKind::UpgradeBuilding) && !StillDummy(_dummyBuildTimer)) {
-            _dummyBuildTimer = Weak<Row>(AddDummyTimer(std::make_shared<UpgradeBuildingTimer>(std::uint8_t{1})));
+            _dummyBuildTimer =
+                Weak<Row>(AddDummyTimer(std::make_shared<UpgradeBuildingTimer>(std::uint8_t{1})));
         }
         if (_dummyBuildTimer2ndBuilder && !Holds(QueueTimerKind::UpgradeBuilding) &&
             !StillDummy(_dummyBuildTimer2ndBuilder) && sources.NrOfBuilders() > 1) {
@@ -484,7 +518,8 @@ Routine UIComponentQueueDisplay::Refill() {
                 Weak<Row>(AddDummyTimer(std::make_shared<UpgradeBuildingTimer>(std::uint8_t{2})));
         }
     }
-    if (!sources.ResearchesMaxLevelReached() && !Holds(QueueTimerKind::Research) && !StillDummy(_dummyResearchTimer)) {
+    if (!sources.ResearchesMaxLevelReached() && !Holds(QueueTimerKind::Research) &&
+        !StillDummy(_dummyResearchTimer)) {
         _dummyResearchTimer = Weak<Row>(AddDummyTimer(std::make_shared<ResearchTimer>()));
     }
 }
@@ -503,7 +538,8 @@ void UIComponentQueueDisplay::SortQueueDisplay() {
     EnableLayoutGroup();
     if (!pool_) return;
     std::vector<Row*> rows = pool_->Spawned();
-    std::stable_sort(rows.begin(), rows.end(), [](const Row* a, const Row* b) { return a->QueueIndex() > b->QueueIndex(); });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row* a, const Row* b) { return a->QueueIndex() > b->QueueIndex(); });
     for (Row* row : rows) row->Object().SetAsFirstSibling();
     Layout();
     _onSortTimer.Dispose();
@@ -516,7 +552,9 @@ void UIComponentQueueDisplay::SortQueueDisplay() {
         TimerOptions{.time = TimeMode::Unscaled, .owner = &Object()});
 }
 
-void UIComponentQueueDisplay::EnableLayoutGroup() { layoutEnabled_ = true; }
+void UIComponentQueueDisplay::EnableLayoutGroup() {
+    layoutEnabled_ = true;
+}
 
 void UIComponentQueueDisplay::Layout() {
     float y = -topPadding;
@@ -562,8 +600,9 @@ void UIComponentQueueDisplay::ToggleCollapse() {
     UpdateCollapseButtonState();
     QueueDisplaySources& sources = Sources();
     if (!sources.IsGameTutorialActive()) {
-        sources.LogMetric("tapProgressBarMoreButton",
-                          JsonObject{{"state", !_isCollapsed}, {"location", sources.IsCityViewActive() ? "city" : "map"}});
+        sources.LogMetric(
+            "tapProgressBarMoreButton",
+            JsonObject{{"state", !_isCollapsed}, {"location", sources.IsCityViewActive() ? "city" : "map"}});
     }
 }
 
@@ -588,7 +627,8 @@ void UIComponentQueueDisplay::UpdateCollapseButtonState() {
     }
     button->Object().SetActive(true);
     if (Text* label = _toggleCollapseButtonLabel.Get()) {
-        label->text = _isCollapsed ? Term("Close") : std::to_string(active - 2) + " " + Lower(Term("MoreButton"));
+        label->text =
+            _isCollapsed ? Term("Close") : std::to_string(active - 2) + " " + Lower(Term("MoreButton"));
     }
 }
 
@@ -635,7 +675,8 @@ UIComponentQueueDisplay* BuildLegacyQueueDisplay(SceneObject& parent) {
     SceneObject* group = MakeRect("Group", object, {600, 240});
     list->_group = Weak<RectTransform>(group->GetComponent<RectTransform>());
     SceneObject* rows = MakeRect("Rows", group, {600, 0});
-    rows->GetComponent<RectTransform>()->anchorMin = rows->GetComponent<RectTransform>()->anchorMax = {0.5f, 1};
+    rows->GetComponent<RectTransform>()->anchorMin =
+        rows->GetComponent<RectTransform>()->anchorMax = {0.5f, 1};
     list->_verticalLayoutGroup = Weak<RectTransform>(rows->GetComponent<RectTransform>());
     SceneObject* collapse = MakeRect("More Button", object, {200, 60}, {0, -140});
     collapse->AddComponent<Image>();

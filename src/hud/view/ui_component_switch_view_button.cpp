@@ -28,7 +28,9 @@ namespace {
 
 Weak<UIComponentSwitchViewButton> live;
 
-GameManager* Controller() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+GameManager* Controller() {
+    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+}
 
 SceneObject* KingdomViewObject() {
     GameManager* controller = Controller();
@@ -53,7 +55,9 @@ bool IsKingdomViewActive() {
     return kingdom != nullptr && GameManager::ActiveView.Get() == kingdom && UIWindow::current() == kingdom;
 }
 
-bool HasOpenScreen() { return Ports::Get<CanvasLayerPort>().CurrentScreen().exists; }
+bool HasOpenScreen() {
+    return Ports::Get<CanvasLayerPort>().CurrentScreen().exists;
+}
 
 void SetCityViewVisible(bool visible) {
     if (CityView* view = CityView::Current()) view->SetIsVisible(visible);
@@ -71,7 +75,9 @@ void DeactivateChildren(SceneObject* holder) {
 
 }  // namespace
 
-UIComponentSwitchViewButton* UIComponentSwitchViewButton::Find() { return live.Get(); }
+UIComponentSwitchViewButton* UIComponentSwitchViewButton::Find() {
+    return live.Get();
+}
 
 void UIComponentSwitchViewButton::Awake() {
     if (live.Get() == nullptr) live = Weak<UIComponentSwitchViewButton>(this);
@@ -100,12 +106,16 @@ void UIComponentSwitchViewButton::OnEnable() {
     whileShown_.push_back(UIWindow::CloseWindow.Subscribe([this] { CheckSwitchButtonState(); }));
     if (ServiceLocator::Has<ScreenManager>()) {
         ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
-        whileShown_.push_back(screens->onScreenShow.Subscribe([this](BaseScreen* s) { CheckSwitchButtonState(s); }));
-        whileShown_.push_back(screens->onScreenHide.Subscribe([this](BaseScreen* s) { CheckSwitchButtonState(s); }));
+        whileShown_.push_back(
+            screens->onScreenShow.Subscribe([this](BaseScreen* s) { CheckSwitchButtonState(s); }));
+        whileShown_.push_back(
+            screens->onScreenHide.Subscribe([this](BaseScreen* s) { CheckSwitchButtonState(s); }));
     }
 }
 
-void UIComponentSwitchViewButton::OnDisable() { whileShown_.clear(); }
+void UIComponentSwitchViewButton::OnDisable() {
+    whileShown_.clear();
+}
 
 void UIComponentSwitchViewButton::OnDestroy() {
     whileShown_.clear();
@@ -135,13 +145,21 @@ void UIComponentSwitchViewButton::UpdateLabelForAva() {
     if (MainUIView* hud = MainUIView::Find(); hud == nullptr || hud->InCityView()) OnCityView();
 }
 
-void UIComponentSwitchViewButton::SwitchView() { StartRoutine(ToggleGameView()); }
+void UIComponentSwitchViewButton::SwitchView() {
+    StartRoutine(ToggleGameView());
+}
 
-void UIComponentSwitchViewButton::OpenCityView() { Engine::Current().StartRoutine(OpenCityViewAsync(), {}); }
+void UIComponentSwitchViewButton::OpenCityView() {
+    Engine::Current().StartRoutine(OpenCityViewAsync(), {});
+}
 
-void UIComponentSwitchViewButton::OpenMapView() { Engine::Current().StartRoutine(OpenMapViewAsync(), {}); }
+void UIComponentSwitchViewButton::OpenMapView() {
+    Engine::Current().StartRoutine(OpenMapViewAsync(), {});
+}
 
-void UIComponentSwitchViewButton::CheckSwitchButtonState() { StartRoutine(CheckSwitchButtonStateAsync()); }
+void UIComponentSwitchViewButton::CheckSwitchButtonState() {
+    StartRoutine(CheckSwitchButtonStateAsync());
+}
 
 Routine UIComponentSwitchViewButton::ToggleGameView() {
     co_await NextFrame{};
@@ -246,13 +264,12 @@ void UIComponentSwitchViewButton::CheckSwitchButtonStateNow() {
 
 void SwitchViewCloudsClip::PlayFromStart() {
     playing_ = true;
-    end_ = After(
-        kSeconds,
-        [this] {
-            playing_ = false;
-            MainUIView::ToggleCloudsAnimation(false);
-        },
-        {.time = TimeMode::Unscaled, .owner = &Object()});
+    end_ = After(kSeconds,
+                 [this] {
+                     playing_ = false;
+                     MainUIView::ToggleCloudsAnimation(false);
+                 },
+                 {.time = TimeMode::Unscaled, .owner = &Object()});
 }
 
 void SwitchViewCloudsClip::Stop() {

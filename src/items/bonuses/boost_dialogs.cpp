@@ -18,8 +18,8 @@ BoostDialogs*& Override() {
 
 }  // namespace
 
-void BoostDialogs::ShowReplace(const std::string& header, const std::string& text, std::function<void()> confirm,
-                               std::function<void()> cancel) {
+void BoostDialogs::ShowReplace(const std::string& header, const std::string& text,
+                               std::function<void()> confirm, std::function<void()> cancel) {
     UIWindowGeneralPopup::ShowGeneral(std::move(confirm), std::move(cancel), header, text);
 }
 

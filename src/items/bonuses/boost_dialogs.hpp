@@ -14,8 +14,8 @@ class BoostDialogs {
     virtual ~BoostDialogs() = default;
 
     // The general two-button popup; each button runs its action, then the popup closes.
-    virtual void ShowReplace(const std::string& header, const std::string& text, std::function<void()> confirm,
-                             std::function<void()> cancel);
+    virtual void ShowReplace(const std::string& header, const std::string& text,
+                             std::function<void()> confirm, std::function<void()> cancel);
     // The general information popup (title, empty subtitle, text) with only an OK button.
     virtual void ShowInformation(const std::string& title, const std::string& text);
     virtual void ShowToast(const std::string& title, const std::string& text, const std::string& icon);

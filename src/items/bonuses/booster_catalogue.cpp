@@ -62,7 +62,8 @@ BoosterCatalogue::Entries MakeBoosters() {
     };
     BoosterCatalogue::Entries entries;
     entries.reserve(std::size(kRows));
-    for (const Row& row : kRows) entries.push_back(std::make_shared<BoosterItemData>(row.kind, row.name, row.type));
+    for (const Row& row : kRows)
+        entries.push_back(std::make_shared<BoosterItemData>(row.kind, row.name, row.type));
     return entries;
 }
 
@@ -73,13 +74,14 @@ BoosterCatalogue::Entries& BoosterCatalogue::BoosterItemsData() {
     return entries;
 }
 
-const std::vector<std::shared_ptr<ExpertiseBoosterItemData>>& BoosterCatalogue::AllianceExpertiseBoosterItemsData() {
+const std::vector<std::shared_ptr<ExpertiseBoosterItemData>>&
+BoosterCatalogue::AllianceExpertiseBoosterItemsData() {
     static const std::vector<std::shared_ptr<ExpertiseBoosterItemData>> entries = [] {
         const std::pair<const char*, std::int32_t> rows[] = {
-            {"expertise_troop_attack", 45},       {"expertise_tech_monster_march", 46},
-            {"expertise_hospital_capacity", 47},  {"expertise_unit_defense", 48},
-            {"expertise_commander_xp", 49},       {"expertise_gathering_speed", 50},
-            {"expertise_resource_point", 51},     {"expertise_alliance_shield", 52},
+            {"expertise_troop_attack", 45},      {"expertise_tech_monster_march", 46},
+            {"expertise_hospital_capacity", 47}, {"expertise_unit_defense", 48},
+            {"expertise_commander_xp", 49},      {"expertise_gathering_speed", 50},
+            {"expertise_resource_point", 51},    {"expertise_alliance_shield", 52},
         };
         std::vector<std::shared_ptr<ExpertiseBoosterItemData>> list;
         for (const auto& [name, id] : rows) {
@@ -92,21 +94,22 @@ const std::vector<std::shared_ptr<ExpertiseBoosterItemData>>& BoosterCatalogue::
 
 const std::vector<std::pair<std::string, std::int32_t>>& BoosterCatalogue::MonumentBoosters() {
     static const std::vector<std::pair<std::string, std::int32_t>> table = {
-        {"monumentTroopAttack", 71},          {"monumentTroopHealth", 72},
-        {"monumentTroopDefense", 73},         {"monumentInfantryHealth", 74},
-        {"monumentCavalryHealth", 75},        {"monumentRangedHealth", 76},
-        {"monumentMarchSize", 77},            {"monumentSuppliesActiveTime", 78},
-        {"monumentCavalryHealthDebuff", 79},  {"monumentInfantryHealthDebuff", 80},
-        {"monumentRangedHealthDebuff", 81},   {"monumentTroopLoad", 82},
-        {"monumentGatheringSpeed", 83},       {"monumentMonsterMarchSpeed", 84},
-        {"monumentRallyMarchSpeed", 85},      {"monumentResourceProduction", 86},
+        {"monumentTroopAttack", 71},         {"monumentTroopHealth", 72},
+        {"monumentTroopDefense", 73},        {"monumentInfantryHealth", 74},
+        {"monumentCavalryHealth", 75},       {"monumentRangedHealth", 76},
+        {"monumentMarchSize", 77},           {"monumentSuppliesActiveTime", 78},
+        {"monumentCavalryHealthDebuff", 79}, {"monumentInfantryHealthDebuff", 80},
+        {"monumentRangedHealthDebuff", 81},  {"monumentTroopLoad", 82},
+        {"monumentGatheringSpeed", 83},      {"monumentMonsterMarchSpeed", 84},
+        {"monumentRallyMarchSpeed", 85},     {"monumentResourceProduction", 86},
     };
     return table;
 }
 
 const std::vector<std::string>& BoosterCatalogue::BoostsInVipShop() {
     static const std::vector<std::string> names = {"trainingCapacityBooster", "troopHealingSpeedBooster",
-                                                   "staminaRecoverySpeedBooster", "allianceDonationsCapacity"};
+                                                   "staminaRecoverySpeedBooster",
+                                                   "allianceDonationsCapacity"};
     return names;
 }
 
@@ -147,8 +150,9 @@ const std::unordered_map<std::string, std::string>& BoosterCatalogue::AvailableD
 
 const std::vector<std::string>& BoosterCatalogue::TemporaryBoosts() {
     static const std::vector<std::string> names = {
-        "troopHealthBooster",       "troopHealthDebuffBooster", "marchSpeedBooster", "trainingSpeedBooster",
-        "constructionSpeedBooster", "researchSpeedBooster",     "troopLoadBooster",  "monsterMarchSpeedBooster",
+        "troopHealthBooster",   "troopHealthDebuffBooster", "marchSpeedBooster",
+        "trainingSpeedBooster", "constructionSpeedBooster", "researchSpeedBooster",
+        "troopLoadBooster",     "monsterMarchSpeedBooster",
     };
     return names;
 }

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <utility>
 
+#include "foundation/format/duration_format.hpp"
+#include "foundation/format/number_format.hpp"
 #include "items/bonuses/active_boosts.hpp"
 #include "items/bonuses/boost_dialogs.hpp"
 #include "items/bonuses/booster_catalogue.hpp"
 #include "items/bonuses/use_item_conditions.hpp"
 #include "items/model/item_json.hpp"
-#include "foundation/format/duration_format.hpp"
-#include "foundation/format/number_format.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -27,8 +27,10 @@ using Custom = Booster::CustomBoosters;
 
 // The boosts that go in the War tab; every other boost is Special.
 constexpr std::array<std::string_view, 10> kWarBoosts{
-    "troopAttackBooster",  "troopAttackDebuffBooster", "troopDefenseBooster", "troopDefenseDebuffBooster",
-    "troopHealthBooster",  "troopHealthDebuffBooster", "marchSpeedBooster",   "marchSizeBooster",
+    "troopAttackBooster",  "troopAttackDebuffBooster",
+    "troopDefenseBooster", "troopDefenseDebuffBooster",
+    "troopHealthBooster",  "troopHealthDebuffBooster",
+    "marchSpeedBooster",   "marchSizeBooster",
     "antiscoutBooster",    "peaceShield",
 };
 
@@ -109,20 +111,37 @@ const std::vector<std::string_view>& ItemBoost::ConflictingKinds(std::string_vie
     return none;
 }
 
-bool ItemBoost::IsPeaceShield() const { return BoostName() == Booster::Name(Custom::peaceShield); }
-bool ItemBoost::IsTroopAttackBooster() const { return BoostName() == kAttack; }
-bool ItemBoost::IsTroopDefenseBooster() const { return BoostName() == kDefense; }
-bool ItemBoost::IsAntiscoutBooster() const { return BoostName() == kAntiscout; }
-bool ItemBoost::IsTroopAttackDebuffBooster() const { return BoostName() == kAttackDebuff; }
-bool ItemBoost::IsTroopDefenseDebuffBooster() const { return BoostName() == kDefenseDebuff; }
-bool ItemBoost::IsTroopHealthBooster() const { return BoostName() == kHealth; }
-bool ItemBoost::IsTroopHealthDebuffBooster() const { return BoostName() == kHealthDebuff; }
+bool ItemBoost::IsPeaceShield() const {
+    return BoostName() == Booster::Name(Custom::peaceShield);
+}
+bool ItemBoost::IsTroopAttackBooster() const {
+    return BoostName() == kAttack;
+}
+bool ItemBoost::IsTroopDefenseBooster() const {
+    return BoostName() == kDefense;
+}
+bool ItemBoost::IsAntiscoutBooster() const {
+    return BoostName() == kAntiscout;
+}
+bool ItemBoost::IsTroopAttackDebuffBooster() const {
+    return BoostName() == kAttackDebuff;
+}
+bool ItemBoost::IsTroopDefenseDebuffBooster() const {
+    return BoostName() == kDefenseDebuff;
+}
+bool ItemBoost::IsTroopHealthBooster() const {
+    return BoostName() == kHealth;
+}
+bool ItemBoost::IsTroopHealthDebuffBooster() const {
+    return BoostName() == kHealthDebuff;
+}
 
 std::string ItemBoost::GetStoreTypeDisplay() const {
     const std::string name = BoostName();
     if (name == "peaceShield" || name == kAntiscout)
         return Utils::FormatTimeFriendlyShort(static_cast<float>(Quantity()));
-    if (name == "allianceDonationsCapacity") return Utils::FormatNumber(static_cast<std::uint64_t>(BonusValue()));
+    if (name == "allianceDonationsCapacity")
+        return Utils::FormatNumber(static_cast<std::uint64_t>(BonusValue()));
     return Utils::FormatNumber(static_cast<std::uint64_t>(BonusValue())) + "%";
 }
 
@@ -158,7 +177,8 @@ void ItemBoost::HandleBoostIfPossible(std::function<void()> action) {
     if (sameName && !sameName->Expired()) {
         const bool shield = IsPeaceShield();
         AskToReplace(texts::Term(shield ? "ActiveShieldPopUp" : "ReplaceBoostPopUp"),
-                     texts::Term(shield ? "ReplaceShieldDescription" : "ReplaceBoostDescription"), std::move(action));
+                     texts::Term(shield ? "ReplaceShieldDescription" : "ReplaceBoostDescription"),
+                     std::move(action));
         return;
     }
 
@@ -198,7 +218,8 @@ void ItemBoost::HandleBoostIfPossible(std::function<void()> action) {
     }
 
     if (name == Booster::Name(Custom::allianceDonationsCapacity) && !InAlliance()) {
-        dialogs.ShowToast(texts::Term("NotInAllianceErrorTitle"), texts::Term("NotInAllianceErrorText"), "_empty");
+        dialogs.ShowToast(texts::Term("NotInAllianceErrorTitle"), texts::Term("NotInAllianceErrorText"),
+                          "_empty");
         return;
     }
     if (action) action();

@@ -38,7 +38,8 @@ class ItemBoost final : public ItemKindOf<ItemBoost, BaseItemBoost> {
     std::string GetTitle() const override;
     std::string GetDescription() const override;
     // Records the boost and removes the boosts it excludes; then hides the top screen.
-    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 
     // The check before a use: runs `action` at once, after a confirmation, or not at all.
     void HandleBoostIfPossible(std::function<void()> action);

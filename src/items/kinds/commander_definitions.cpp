@@ -15,7 +15,8 @@ namespace {
 std::optional<Bonuses> FirstLevelBonuses(const JsonNode& definition) {
     const JsonNode* levels = item_json::Field(definition, "levels");
     const JsonNode* first = nullptr;
-    if (levels && levels->is_object() && !levels->get_object().empty()) first = &levels->get_object().begin()->value();
+    if (levels && levels->is_object() && !levels->get_object().empty())
+        first = &levels->get_object().begin()->value();
     if (levels && levels->is_array() && !levels->get_array().empty()) first = &levels->get_array().front();
     const JsonNode* bonuses = first ? item_json::Field(*first, "bonuses") : nullptr;
     Bonuses list;
@@ -56,6 +57,8 @@ std::optional<Bonuses> EquipmentFirstLevelBonuses(std::string_view id) {
     return Find(Game::Instance().EquipmentItemsDefinitions, id);
 }
 
-std::optional<Bonuses> SupplyFirstLevelBonuses(std::string_view id) { return Find(Game::Instance().SupplyItemsDefinitions, id); }
+std::optional<Bonuses> SupplyFirstLevelBonuses(std::string_view id) {
+    return Find(Game::Instance().SupplyItemsDefinitions, id);
+}
 
 }  // namespace bluegray::commander_definitions

@@ -33,16 +33,24 @@ void SingleUse(Item& item, const JsonNode& itemObject, ItemCategory category) {
     item.Weight() = Int(itemObject, "weight");
 }
 
-std::string Grouped(std::uint32_t value) { return Utils::FormatNumber(static_cast<std::int64_t>(value)); }
+std::string Grouped(std::uint32_t value) {
+    return Utils::FormatNumber(static_cast<std::int64_t>(value));
+}
 
 // The bonus type whose value is a time in seconds rather than a percentage.
 constexpr std::int32_t kSecondsBonusType = 60;
 
 }  // namespace
 
-ItemBookOfWar::ItemBookOfWar(const JsonNode& itemObject) { Material(*this, itemObject); }
-ItemBookOfWarPack::ItemBookOfWarPack(const JsonNode& itemObject) { Material(*this, itemObject); }
-ItemGoldenScroll::ItemGoldenScroll(const JsonNode& itemObject) { Material(*this, itemObject); }
+ItemBookOfWar::ItemBookOfWar(const JsonNode& itemObject) {
+    Material(*this, itemObject);
+}
+ItemBookOfWarPack::ItemBookOfWarPack(const JsonNode& itemObject) {
+    Material(*this, itemObject);
+}
+ItemGoldenScroll::ItemGoldenScroll(const JsonNode& itemObject) {
+    Material(*this, itemObject);
+}
 
 ItemEquipHeroPreset::ItemEquipHeroPreset(const JsonNode& itemObject) {
     SingleUse(*this, itemObject, bluegray::ItemCategory::Commander);
@@ -106,21 +114,49 @@ ItemCommanderXp::ItemCommanderXp(const JsonNode& itemObject) {
 
 // ---- Texts, icons and effects
 
-std::string ItemBookOfWar::GetTitle() const { return texts::Term("BookOfWar"); }
-std::string ItemBookOfWar::GetDescription() const { return texts::Term("WarScrollsToolTip"); }
-std::string ItemBookOfWarPack::GetTitle() const { return Grouped(Quantity()) + " " + texts::Term("BookOfWar"); }
-std::string ItemBookOfWarPack::GetDescription() const { return texts::Term("WarScrollsToolTip"); }
-std::string ItemGoldenScroll::GetTitle() const { return texts::Term("GoldenScroll"); }
-std::string ItemGoldenScroll::GetDescription() const { return texts::Term("GoldenScrollToolTip"); }
+std::string ItemBookOfWar::GetTitle() const {
+    return texts::Term("BookOfWar");
+}
+std::string ItemBookOfWar::GetDescription() const {
+    return texts::Term("WarScrollsToolTip");
+}
+std::string ItemBookOfWarPack::GetTitle() const {
+    return Grouped(Quantity()) + " " + texts::Term("BookOfWar");
+}
+std::string ItemBookOfWarPack::GetDescription() const {
+    return texts::Term("WarScrollsToolTip");
+}
+std::string ItemGoldenScroll::GetTitle() const {
+    return texts::Term("GoldenScroll");
+}
+std::string ItemGoldenScroll::GetDescription() const {
+    return texts::Term("GoldenScrollToolTip");
+}
 
-std::string ItemEquipHeroPreset::GetTitle() const { return texts::Term("EquipHeroPresetItem"); }
-std::string ItemEquipHeroPreset::GetDescription() const { return texts::Term("EquipHeroPresetItemDescription"); }
-std::string ItemResetHeroPreset::GetTitle() const { return texts::Term("ResetHeroPresetItem"); }
-std::string ItemResetHeroPreset::GetDescription() const { return texts::Term("ResetHeroPresetItemDescription"); }
-std::string ItemResetHeroSkills::GetTitle() const { return texts::Term("ResetHeroSkillTreeItem"); }
-std::string ItemResetHeroSkills::GetDescription() const { return texts::Term("ResetHeroSkillTreeItemDescription"); }
-std::string ItemResetMarchPreset::GetTitle() const { return texts::Term("ResetMarchPresetItem"); }
-std::string ItemResetMarchPreset::GetDescription() const { return texts::Term("ResetMarchPresetItemDescription"); }
+std::string ItemEquipHeroPreset::GetTitle() const {
+    return texts::Term("EquipHeroPresetItem");
+}
+std::string ItemEquipHeroPreset::GetDescription() const {
+    return texts::Term("EquipHeroPresetItemDescription");
+}
+std::string ItemResetHeroPreset::GetTitle() const {
+    return texts::Term("ResetHeroPresetItem");
+}
+std::string ItemResetHeroPreset::GetDescription() const {
+    return texts::Term("ResetHeroPresetItemDescription");
+}
+std::string ItemResetHeroSkills::GetTitle() const {
+    return texts::Term("ResetHeroSkillTreeItem");
+}
+std::string ItemResetHeroSkills::GetDescription() const {
+    return texts::Term("ResetHeroSkillTreeItemDescription");
+}
+std::string ItemResetMarchPreset::GetTitle() const {
+    return texts::Term("ResetMarchPresetItem");
+}
+std::string ItemResetMarchPreset::GetDescription() const {
+    return texts::Term("ResetMarchPresetItemDescription");
+}
 
 void ItemResetHeroSkills::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
                                        const Response& /*response*/) {
@@ -133,19 +169,26 @@ std::string ItemLordXp::GetTitle() const {
     return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemTitle"), "{POINTS}", Grouped(Quantity()));
 }
 std::string ItemLordXp::GetDescription() const {
-    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemDescription"), "{POINTS}", Grouped(Quantity()));
+    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemDescription"), "{POINTS}",
+                             Grouped(Quantity()));
 }
-std::string ItemLordXp::GetStoreTypeDisplay() const { return Utils::FormatNumberKilo(static_cast<std::int64_t>(Quantity())); }
+std::string ItemLordXp::GetStoreTypeDisplay() const {
+    return Utils::FormatNumberKilo(static_cast<std::int64_t>(Quantity()));
+}
 
-void ItemLordXp::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/, const Response& /*response*/) {
+void ItemLordXp::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
+                              const Response& /*response*/) {
     if (UINotification* toasts = UINotification::Instance()) {
         toasts->Show(texts::Term("ConfirmationGetItemTitle"),
-                     Utils::ReplaceAll(texts::Term("XpPointsAddedNotification"), "{AMOUNT_XP_POINTS}", Grouped(Quantity())),
+                     Utils::ReplaceAll(texts::Term("XpPointsAddedNotification"), "{AMOUNT_XP_POINTS}",
+                                       Grouped(Quantity())),
                      "lordXpItem");
     }
 }
 
-std::string ItemEquipmentPart::GetTitle() const { return Ports::Get<ItemCommandersPort>().EquipmentName(EquipmentId()); }
+std::string ItemEquipmentPart::GetTitle() const {
+    return Ports::Get<ItemCommandersPort>().EquipmentName(EquipmentId());
+}
 
 std::string ItemEquipmentPart::GetTooltipDescription() const {
     const auto bonuses = commander_definitions::EquipmentFirstLevelBonuses(std::to_string(EquipmentId()));

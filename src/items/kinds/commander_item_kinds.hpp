@@ -76,7 +76,8 @@ class ItemResetHeroSkills final : public ItemKindOf<ItemResetHeroSkills> {
     std::string GetTitle() const override;
     std::string GetDescription() const override;
     // The hero's skill tree is cleared and the success is told in the general popup.
-    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 };
 class ItemResetMarchPreset final : public ItemKindOf<ItemResetMarchPreset> {
   public:
@@ -104,7 +105,8 @@ class ItemLordXp final : public ItemKindOf<ItemLordXp> {
     std::string GetDescription() const override;
     std::string GetStoreTypeDisplay() const override;
     // A toast with one item's points, whatever the number used (the use flow's own toast counts them).
-    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 };
 
 // "equipmentPart": a piece of commander equipment.
@@ -114,7 +116,9 @@ class ItemEquipmentPart final : public ItemKindOf<ItemEquipmentPart, BaseItemEqu
     explicit ItemEquipmentPart(const JsonNode& itemObject);
     // The commander equipment id; 0 without a typed definition.
     std::int32_t EquipmentId() const;
-    std::string GetIconSpriteName() const override { return "commander_equipment_" + std::to_string(EquipmentId()); }
+    std::string GetIconSpriteName() const override {
+        return "commander_equipment_" + std::to_string(EquipmentId());
+    }
     // The equipment definition's name (empty without one).
     std::string GetTitle() const override;
     std::string GetDescription() const override { return {}; }
@@ -124,7 +128,8 @@ class ItemEquipmentPart final : public ItemKindOf<ItemEquipmentPart, BaseItemEqu
 };
 
 // "commanderTalentParts": its sources are read from the data, and the black market sells it too.
-class ItemCommanderTalentPart final : public ItemKindOf<ItemCommanderTalentPart, BaseItemCommanderTalentPart> {
+class ItemCommanderTalentPart final
+    : public ItemKindOf<ItemCommanderTalentPart, BaseItemCommanderTalentPart> {
   public:
     explicit ItemCommanderTalentPart(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemCommanderTalentPart(const JsonNode& itemObject);

@@ -4,7 +4,8 @@
 
 namespace bluegray {
 
-ItemLootCrateKey::ItemLootCrateKey(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemLootCrateKey>()) {
+ItemLootCrateKey::ItemLootCrateKey(const JsonNode& itemObject)
+    : ItemKindOf(std::make_shared<BaseItemLootCrateKey>()) {
     ItemCategory() = bluegray::ItemCategory::Commander;
     TypedData()->KeyType = item_json::Text(itemObject, "type") == "GOLD" ? Type::Gold : Type::Silver;
 }

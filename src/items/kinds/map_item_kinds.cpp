@@ -29,7 +29,9 @@ constexpr std::int64_t kKingdomWidth = 512;
 constexpr std::int64_t kKingdomHeight = 1024;
 constexpr std::int64_t kKingdomsPerRow = 32;
 
-std::string Grouped(std::uint32_t value) { return Utils::FormatNumber(static_cast<std::int64_t>(value)); }
+std::string Grouped(std::uint32_t value) {
+    return Utils::FormatNumber(static_cast<std::int64_t>(value));
+}
 
 struct DisplayPosition {
     std::int64_t x = 0;
@@ -47,7 +49,9 @@ DisplayPosition DisplayOfRealKingdomPosition(std::int64_t x, std::int64_t y, std
         gridX = x + kKingdomWidth * (k % kKingdomsPerRow);
         gridY = y + kKingdomHeight * (k / kKingdomsPerRow);
     }
-    const auto floorDiv = [](std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    const auto floorDiv = [](std::int64_t a, std::int64_t b) {
+        return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+    };
     const std::int64_t column = floorDiv(gridX, kKingdomWidth);
     const std::int64_t row = floorDiv(gridY, kKingdomHeight);
     const std::int64_t realKingdom = column + kKingdomsPerRow * row;
@@ -56,7 +60,8 @@ DisplayPosition DisplayOfRealKingdomPosition(std::int64_t x, std::int64_t y, std
     shown.y = gridY - row * kKingdomHeight;
     const auto& kingdoms = Game::Instance().m_Kingdoms;
     using Limits = std::numeric_limits<std::int32_t>;
-    const auto real = static_cast<std::int32_t>(std::clamp<std::int64_t>(realKingdom, Limits::min(), Limits::max()));
+    const auto real =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(realKingdom, Limits::min(), Limits::max()));
     shown.kingdom = kingdoms ? kingdoms->GetDisplayKingdomId(real) : real;
     return shown;
 }
@@ -80,7 +85,8 @@ ItemTeleport::ItemTeleport(const JsonNode& itemObject) : ItemKindOf(std::make_sh
     data.Available = UInt(itemObject, "available");
     data.Weight = Int(itemObject, "weight");
     // A beginner teleport expires only once the game sets a start time for beginner teleports.
-    data.IsTemporary = data.TeleportType == Type::Beginner && Game::Instance().BeginnerTeleportStartTime != kMinDateTime;
+    data.IsTemporary =
+        data.TeleportType == Type::Beginner && Game::Instance().BeginnerTeleportStartTime != kMinDateTime;
 }
 
 ItemTeleport::Type ItemTeleport::TeleportType() const {
@@ -92,7 +98,8 @@ Clock::TimePoint ItemTeleport::ExpireAt() const {
     const Game& game = Game::Instance();
     const Clock::TimePoint created = game.m_User ? game.m_User->CreatedAt : kMinDateTime;
     const BaseItemTeleport* data = TypedData();
-    return std::max(created, game.BeginnerTeleportStartTime) + std::chrono::seconds(data == nullptr ? 0 : data->Available);
+    return std::max(created, game.BeginnerTeleportStartTime) +
+           std::chrono::seconds(data == nullptr ? 0 : data->Available);
 }
 
 bool ItemTeleport::IsAvailable() const {
@@ -102,35 +109,51 @@ bool ItemTeleport::IsAvailable() const {
 
 std::string ItemTeleport::GetIconSpriteName() const {
     switch (TeleportType()) {
-        case Type::Beginner: return "teleport_beginner";
-        case Type::Advanced: return "teleport_advanced";
-        case Type::Random: return "teleport_random";
-        case Type::Super: return "teleport_super";
-        default: return {};
+        case Type::Beginner:
+            return "teleport_beginner";
+        case Type::Advanced:
+            return "teleport_advanced";
+        case Type::Random:
+            return "teleport_random";
+        case Type::Super:
+            return "teleport_super";
+        default:
+            return {};
     }
 }
 
 std::string ItemTeleport::GetTitle() const {
     switch (TeleportType()) {
-        case Type::Beginner: return texts::Term("BeginnerTeleport");
-        case Type::Advanced: return texts::Term("AdvancedTeleport");
-        case Type::Random: return texts::Term("RandomTeleportTitle");
-        case Type::Super: return texts::Term("SuperWonderTeleport");
-        default: return {};
+        case Type::Beginner:
+            return texts::Term("BeginnerTeleport");
+        case Type::Advanced:
+            return texts::Term("AdvancedTeleport");
+        case Type::Random:
+            return texts::Term("RandomTeleportTitle");
+        case Type::Super:
+            return texts::Term("SuperWonderTeleport");
+        default:
+            return {};
     }
 }
 
 std::string ItemTeleport::GetDescription() const {
     switch (TeleportType()) {
-        case Type::Beginner: return texts::Term("BeginnerTeleportDescription");
-        case Type::Advanced: return texts::Term("AdvancedTeleportDescription");
-        case Type::Random: return texts::Term("RandomTeleportDescription");
-        case Type::Super: return texts::Term("SuperWonderTeleportDescription");
-        default: return {};
+        case Type::Beginner:
+            return texts::Term("BeginnerTeleportDescription");
+        case Type::Advanced:
+            return texts::Term("AdvancedTeleportDescription");
+        case Type::Random:
+            return texts::Term("RandomTeleportDescription");
+        case Type::Super:
+            return texts::Term("SuperWonderTeleportDescription");
+        default:
+            return {};
     }
 }
 
-void ItemTeleport::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/, const Response& /*response*/) {
+void ItemTeleport::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
+                                const Response& /*response*/) {
     if (TeleportType() != Type::Random) return;
     UIWindow::CloseAll();
     Ports::Get<MapPort>().SetKingdomGridRefreshOnEnable(true);
@@ -157,14 +180,18 @@ std::uint32_t ItemSummonMapFort::FortLevel() const {
 
 std::string ItemSummonMapFort::GetLocalizationKeyBaseName() const {
     switch (FortType()) {
-        case 3: return "FortMapHalloween";  // FortsAssaultHalloween
-        case 20: return "FortMapGeneric";   // FortsAssaultGeneric
-        default: return {};
+        case 3:
+            return "FortMapHalloween";  // FortsAssaultHalloween
+        case 20:
+            return "FortMapGeneric";  // FortsAssaultGeneric
+        default:
+            return {};
     }
 }
 
 std::string ItemSummonMapFort::GetIconSpriteName() const {
-    return (FortType() == 3 ? "fortsAssaultHalloween" : "fortsAssaultGeneric") + std::to_string(FortLevel()) + "Item";
+    return (FortType() == 3 ? "fortsAssaultHalloween" : "fortsAssaultGeneric") + std::to_string(FortLevel()) +
+           "Item";
 }
 
 std::string ItemSummonMapFort::GetTitle() const {
@@ -180,7 +207,8 @@ void ItemSummonMapFort::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std:
     std::int64_t x = 0;
     std::int64_t y = 0;
     std::int64_t k = 0;
-    const JsonNode* location = response.Message().is_object() ? Field(response.Message(), "fortLocation") : nullptr;
+    const JsonNode* location =
+        response.Message().is_object() ? Field(response.Message(), "fortLocation") : nullptr;
     if (location != nullptr && location->is_object()) {
         try {
             x = Int(*location, "x");
@@ -193,7 +221,8 @@ void ItemSummonMapFort::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std:
         }
     }
     const DisplayPosition shown = DisplayOfRealKingdomPosition(x, y, k);
-    Ports::Get<MapPort>().GoToMapCoordinates(static_cast<int>(shown.x), static_cast<int>(shown.y), shown.kingdom);
+    Ports::Get<MapPort>().GoToMapCoordinates(static_cast<int>(shown.x), static_cast<int>(shown.y),
+                                             shown.kingdom);
 }
 
 ItemBookmark::ItemBookmark(const JsonNode& itemObject) {
@@ -202,14 +231,20 @@ ItemBookmark::ItemBookmark(const JsonNode& itemObject) {
     Weight() = Int(itemObject, "weight");
 }
 
-std::string ItemBookmark::GetTitle() const { return texts::Term("BookmarkSlotsItemTitle"); }
-std::string ItemBookmark::GetDescription() const { return texts::Term("BookmarkSlotsItemDescription"); }
+std::string ItemBookmark::GetTitle() const {
+    return texts::Term("BookmarkSlotsItemTitle");
+}
+std::string ItemBookmark::GetDescription() const {
+    return texts::Term("BookmarkSlotsItemDescription");
+}
 
-void ItemBookmark::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/, const Response& /*response*/) {
+void ItemBookmark::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
+                                const Response& /*response*/) {
     Game::Instance().m_BookmarksCapacity += Quantity();
     if (GameManager::OnUpdateSavedBookmarks.HasSubscribers()) GameManager::OnUpdateSavedBookmarks.Invoke();
     if (UINotification* toasts = UINotification::Instance()) {
-        toasts->Show(texts::Term("ConfirmationGetItemTitle"), texts::Term("BookmarkSlotsAddedNotification"), "bookmarkItem");
+        toasts->Show(texts::Term("ConfirmationGetItemTitle"), texts::Term("BookmarkSlotsAddedNotification"),
+                     "bookmarkItem");
     }
 }
 
@@ -218,7 +253,9 @@ ItemArenaTicket::ItemArenaTicket(const JsonNode& /*itemObject*/) {
     Quantity() = 1;
 }
 
-std::string ItemArenaTicket::GetDescription() const { return texts::Term("ArenaTicketItemDescription"); }
+std::string ItemArenaTicket::GetDescription() const {
+    return texts::Term("ArenaTicketItemDescription");
+}
 
 ItemStamina::ItemStamina(const JsonNode& itemObject) {
     ItemCategory() = bluegray::ItemCategory::Special;
@@ -230,7 +267,8 @@ std::string ItemStamina::GetTitle() const {
 }
 
 std::string ItemStamina::GetDescription() const {
-    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemDescription"), "{POINTS}", Grouped(Quantity()));
+    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemDescription"), "{POINTS}",
+                             Grouped(Quantity()));
 }
 
 std::string ItemStamina::GetStoreTypeDisplay() const {

@@ -35,7 +35,8 @@ class ItemTeleport final : public ItemKindOf<ItemTeleport, BaseItemTeleport> {
     std::string GetDescription() const override;
     // A random teleport: every older window closes, the map re-centres on the city the next time it
     // shows, and the kingdom view opens. The server has picked the new place.
-    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 };
 
 // "fortMap": places a fort of the item's type and level on the map.
@@ -53,7 +54,8 @@ class ItemSummonMapFort final : public ItemKindOf<ItemSummonMapFort, BaseItemSum
     std::string GetDescription() const override;
     // Centres the map on the reply's "fortLocation" {"x", "y", "k": a real kingdom}; a missing value
     // counts as 0.
-    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 };
 
 // "bookmarkSlots": adds map bookmark slots (Quantity).
@@ -67,7 +69,8 @@ class ItemBookmark final : public ItemKindOf<ItemBookmark> {
     std::string GetTitle() const override;
     std::string GetDescription() const override;
     // One item's slots join the player's bookmark capacity at once, with a toast.
-    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 };
 
 // "arenaTicket".

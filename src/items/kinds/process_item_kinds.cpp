@@ -27,14 +27,24 @@ void Passes(Item& item, const JsonNode& itemObject) {
     item.Quantity() = UInt(itemObject, "amount");
 }
 
-std::string Plain(std::uint32_t value) { return Utils::FormatNumber(static_cast<std::int64_t>(value)); }
-std::string Short(std::uint32_t value) { return Utils::FormatNumberKilo(static_cast<std::int64_t>(value)); }
+std::string Plain(std::uint32_t value) {
+    return Utils::FormatNumber(static_cast<std::int64_t>(value));
+}
+std::string Short(std::uint32_t value) {
+    return Utils::FormatNumberKilo(static_cast<std::int64_t>(value));
+}
 
 }  // namespace
 
-ItemLiberationPass::ItemLiberationPass(const JsonNode& itemObject) { Passes(*this, itemObject); }
-ItemLiberationPassPack::ItemLiberationPassPack(const JsonNode& itemObject) { Passes(*this, itemObject); }
-ItemInstantLiberationPass::ItemInstantLiberationPass(const JsonNode& itemObject) { Passes(*this, itemObject); }
+ItemLiberationPass::ItemLiberationPass(const JsonNode& itemObject) {
+    Passes(*this, itemObject);
+}
+ItemLiberationPassPack::ItemLiberationPassPack(const JsonNode& itemObject) {
+    Passes(*this, itemObject);
+}
+ItemInstantLiberationPass::ItemInstantLiberationPass(const JsonNode& itemObject) {
+    Passes(*this, itemObject);
+}
 ItemInstantLiberationPassPack::ItemInstantLiberationPassPack(const JsonNode& itemObject) {
     Passes(*this, itemObject);
 }
@@ -63,7 +73,8 @@ ItemMarchSpeedUp::ItemMarchSpeedUp(const JsonNode& itemObject) {
     Weight() = Int(itemObject, "weight");
 }
 
-ItemRefreshQuests::ItemRefreshQuests(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemRefreshQuests>()) {
+ItemRefreshQuests::ItemRefreshQuests(const JsonNode& itemObject)
+    : ItemKindOf(std::make_shared<BaseItemRefreshQuests>()) {
     ItemCategory() = bluegray::ItemCategory::Special;
     Quantity() = UInt(itemObject, "amount");
     const std::string type = item_json::Text(itemObject, "type");
@@ -79,60 +90,97 @@ ItemRefreshQuests::ItemRefreshQuests(const JsonNode& itemObject) : ItemKindOf(st
 
 // ---- Texts, icons and effects
 
-std::string ItemLiberationPass::GetIconSpriteName() const { return "prison-camp-release"; }
-std::string ItemLiberationPass::GetTitle() const { return texts::Term("PrisonCampLiberationPassItemTitle"); }
-std::string ItemLiberationPass::GetDescription() const { return texts::Term("PrisonCampLiberationPassItemDescription"); }
-std::string ItemLiberationPass::GetStoreTypeDisplay() const { return {}; }
-
-std::string ItemLiberationPassPack::GetIconSpriteName() const { return "prison-camp-release"; }
-std::string ItemLiberationPassPack::GetTitle() const {
-    return Utils::ReplaceAll(texts::Term("PrisonCampLiberationPassPackItemTitle"), "{AMOUNT}", Plain(Quantity()));
+std::string ItemLiberationPass::GetIconSpriteName() const {
+    return "prison-camp-release";
 }
-std::string ItemLiberationPassPack::GetDescription() const { return texts::Term("PrisonCampLiberationPassPackItemDescription"); }
-std::string ItemLiberationPassPack::GetStoreTypeDisplay() const { return Short(Quantity()); }
+std::string ItemLiberationPass::GetTitle() const {
+    return texts::Term("PrisonCampLiberationPassItemTitle");
+}
+std::string ItemLiberationPass::GetDescription() const {
+    return texts::Term("PrisonCampLiberationPassItemDescription");
+}
+std::string ItemLiberationPass::GetStoreTypeDisplay() const {
+    return {};
+}
 
-std::string ItemInstantLiberationPass::GetIconSpriteName() const { return "prison-camp-instant-release"; }
-std::string ItemInstantLiberationPass::GetTitle() const { return texts::Term("PrisonCampInstantLiberationPassItemTitle"); }
+std::string ItemLiberationPassPack::GetIconSpriteName() const {
+    return "prison-camp-release";
+}
+std::string ItemLiberationPassPack::GetTitle() const {
+    return Utils::ReplaceAll(texts::Term("PrisonCampLiberationPassPackItemTitle"), "{AMOUNT}",
+                             Plain(Quantity()));
+}
+std::string ItemLiberationPassPack::GetDescription() const {
+    return texts::Term("PrisonCampLiberationPassPackItemDescription");
+}
+std::string ItemLiberationPassPack::GetStoreTypeDisplay() const {
+    return Short(Quantity());
+}
+
+std::string ItemInstantLiberationPass::GetIconSpriteName() const {
+    return "prison-camp-instant-release";
+}
+std::string ItemInstantLiberationPass::GetTitle() const {
+    return texts::Term("PrisonCampInstantLiberationPassItemTitle");
+}
 std::string ItemInstantLiberationPass::GetDescription() const {
     return texts::Term("PrisonCampInstantLiberationPassItemDescription");
 }
-std::string ItemInstantLiberationPass::GetStoreTypeDisplay() const { return {}; }
+std::string ItemInstantLiberationPass::GetStoreTypeDisplay() const {
+    return {};
+}
 
-std::string ItemInstantLiberationPassPack::GetIconSpriteName() const { return "prison-camp-instant-release"; }
+std::string ItemInstantLiberationPassPack::GetIconSpriteName() const {
+    return "prison-camp-instant-release";
+}
 std::string ItemInstantLiberationPassPack::GetTitle() const {
-    return Utils::ReplaceAll(texts::Term("PrisonCampInstantLiberationPassPackItemTitle"), "{AMOUNT}", Plain(Quantity()));
+    return Utils::ReplaceAll(texts::Term("PrisonCampInstantLiberationPassPackItemTitle"), "{AMOUNT}",
+                             Plain(Quantity()));
 }
 std::string ItemInstantLiberationPassPack::GetDescription() const {
     return texts::Term("PrisonCampInstantLiberationPassPackItemDescription");
 }
-std::string ItemInstantLiberationPassPack::GetStoreTypeDisplay() const { return Short(Quantity()); }
+std::string ItemInstantLiberationPassPack::GetStoreTypeDisplay() const {
+    return Short(Quantity());
+}
 
 std::int32_t ItemInstantResearch::ResearchType() const {
     const BaseItemInstantResearch* data = TypedData();
     return data ? data->ResearchType : 0;
 }
-std::string ItemInstantResearch::GetIconSpriteName() const { return Ports::Get<ItemResearchPort>().ResearchIcon(ResearchType()); }
+std::string ItemInstantResearch::GetIconSpriteName() const {
+    return Ports::Get<ItemResearchPort>().ResearchIcon(ResearchType());
+}
 std::string ItemInstantResearch::GetTitle() const {
-    return texts::Term(ServerCategory() + Ports::Get<ItemResearchPort>().ResearchStringId(ResearchType()) + "Title");
+    return texts::Term(ServerCategory() + Ports::Get<ItemResearchPort>().ResearchStringId(ResearchType()) +
+                       "Title");
 }
 std::string ItemInstantResearch::GetDescription() const {
-    return texts::Term(ServerCategory() + Ports::Get<ItemResearchPort>().ResearchStringId(ResearchType()) + "Description");
+    return texts::Term(ServerCategory() + Ports::Get<ItemResearchPort>().ResearchStringId(ResearchType()) +
+                       "Description");
 }
 void ItemInstantResearch::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
                                        const Response& /*response*/) {
     Game::ItemInstantResearchInUse = false;
 }
 
-std::string ItemMarchRecall::GetTitle() const { return texts::Term("MarchRecall"); }
-std::string ItemMarchRecall::GetDescription() const { return texts::Term("MarchRecallDescription"); }
+std::string ItemMarchRecall::GetTitle() const {
+    return texts::Term("MarchRecall");
+}
+std::string ItemMarchRecall::GetDescription() const {
+    return texts::Term("MarchRecallDescription");
+}
 
 std::string ItemMarchSpeedUp::GetTitle() const {
     return Utils::ReplaceAll(texts::Term("SpeedUpMarchTitleMin"), "{PERCENT}", std::to_string(Quantity()));
 }
 std::string ItemMarchSpeedUp::GetDescription() const {
-    return Utils::ReplaceAll(texts::Term("SpeedUpMarchDescriptionMin"), "{PERCENT}", std::to_string(Quantity()));
+    return Utils::ReplaceAll(texts::Term("SpeedUpMarchDescriptionMin"), "{PERCENT}",
+                             std::to_string(Quantity()));
 }
-std::string ItemMarchSpeedUp::GetStoreTypeDisplay() const { return Plain(Quantity()) + "%"; }
+std::string ItemMarchSpeedUp::GetStoreTypeDisplay() const {
+    return Plain(Quantity()) + "%";
+}
 void ItemMarchSpeedUp::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
                                     const Response& /*response*/) {
     UIWindow::GoBack();
@@ -144,13 +192,19 @@ ItemRefreshQuests::Type ItemRefreshQuests::QuestType() const {
 }
 std::string ItemRefreshQuests::TypeName() const {
     switch (QuestType()) {
-        case Type::Daily: return "Daily";
-        case Type::Alliance: return "Alliance";
-        case Type::Vip: return "Vip";
-        default: return "None";
+        case Type::Daily:
+            return "Daily";
+        case Type::Alliance:
+            return "Alliance";
+        case Type::Vip:
+            return "Vip";
+        default:
+            return "None";
     }
 }
-std::string ItemRefreshQuests::GetTitle() const { return texts::Term("Refresh" + TypeName() + "MissionsItemTitle"); }
+std::string ItemRefreshQuests::GetTitle() const {
+    return texts::Term("Refresh" + TypeName() + "MissionsItemTitle");
+}
 std::string ItemRefreshQuests::GetDescription() const {
     return texts::Term("Refresh" + TypeName() + "MissionsItemDescription");
 }

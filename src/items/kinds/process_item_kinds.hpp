@@ -68,7 +68,8 @@ class ItemInstantResearch final : public ItemKindOf<ItemInstantResearch, BaseIte
     std::string GetTitle() const override;
     std::string GetDescription() const override;
     // Clears Game::ItemInstantResearchInUse.
-    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 };
 
 // "marchRecall".
@@ -89,12 +90,15 @@ class ItemMarchSpeedUp final : public ItemKindOf<ItemMarchSpeedUp> {
     explicit ItemMarchSpeedUp(const JsonNode& itemObject);
     bool CanUseGeneric() const override { return false; }
     bool CanUseMultiple() const override { return false; }
-    std::string GetIconSpriteName() const override { return Quantity() == 70 ? "march_boots_special" : "march_boots"; }
+    std::string GetIconSpriteName() const override {
+        return Quantity() == 70 ? "march_boots_special" : "march_boots";
+    }
     std::string GetTitle() const override;
     std::string GetDescription() const override;
     std::string GetStoreTypeDisplay() const override;
     // Back to the window before the speed-up window.
-    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 };
 
 // "refreshMissions": draws new timed missions of one kind.

@@ -13,12 +13,12 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
-#include "model/config/game_switcher_settings.hpp"
 #include "items/bonuses/bonus_types.hpp"
 #include "items/kinds/commander_definitions.hpp"
 #include "items/model/item_json.hpp"
 #include "items/ports/item_commanders_port.hpp"
 #include "items/ports/item_tavern_port.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "model/state/item_model.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
@@ -87,11 +87,13 @@ void Classify(BaseItemResourcePack& data, const JsonNode& itemObject) {
     } else if (type == "speedUpPack1" || type == "speedUpPack2" || type == "speedUpPack3") {
         const std::int32_t n = type.back() - '1';
         set(static_cast<Type>(static_cast<std::int32_t>(Type::SpeedUpPack1) + n), 6 + n);
-    } else if (ContainsAny(type, {"equipment", "xmasGear", "chinese", "easter", "genericshopGear", "halloweenGearChest",
-                                  "superWonderGearChest", "blackFridayGearChest", "rallyGearChest"})) {
+    } else if (ContainsAny(type, {"equipment", "xmasGear", "chinese", "easter", "genericshopGear",
+                                  "halloweenGearChest", "superWonderGearChest", "blackFridayGearChest",
+                                  "rallyGearChest"})) {
         set(Type::HeroEquipment, 9);
         data.chestItemsAmount = Int(itemObject, "amount");
-    } else if (ContainsAny(type, {"supplies", "fourthofjuly", "genericshopSupplies", "halloween", "super", "christmas"})) {
+    } else if (ContainsAny(type, {"supplies", "fourthofjuly", "genericshopSupplies", "halloween", "super",
+                                  "christmas"})) {
         set(Type::HeroSupplies, 10);
         data.chestsuppliesAmount = Int(itemObject, "amount");
     } else if (ContainsAny(type, {"commanderPartsChest"})) {
@@ -103,10 +105,16 @@ void Classify(BaseItemResourcePack& data, const JsonNode& itemObject) {
     }
 }
 
-std::string Grouped(std::int64_t value) { return Utils::FormatNumber(value); }
-std::string Short(std::int64_t value) { return Utils::FormatNumberKilo(value); }
+std::string Grouped(std::int64_t value) {
+    return Utils::FormatNumber(value);
+}
+std::string Short(std::int64_t value) {
+    return Utils::FormatNumberKilo(value);
+}
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 constexpr std::string_view kTavernGiftsScreen = "Modal - Tavern Gifts";
 
@@ -161,7 +169,8 @@ ItemLootChest::ItemLootChest(const JsonNode& itemObject) : ItemKindOf(std::make_
     TypedData()->Type = item_json::Text(itemObject, "type");
 }
 
-ItemPackGameToken::ItemPackGameToken(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemPackGameToken>()) {
+ItemPackGameToken::ItemPackGameToken(const JsonNode& itemObject)
+    : ItemKindOf(std::make_shared<BaseItemPackGameToken>()) {
     BaseItemPackGameToken& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::Special;
     data.Quantity = UInt(itemObject, "amount");
@@ -171,11 +180,15 @@ ItemPackGameToken::ItemPackGameToken(const JsonNode& itemObject) : ItemKindOf(st
 
 // ---- Texts, icons and effects
 
-std::string ItemGold::GetTitle() const { return Grouped(Quantity()) + " " + texts::Term("Gold"); }
+std::string ItemGold::GetTitle() const {
+    return Grouped(Quantity()) + " " + texts::Term("Gold");
+}
 std::string ItemGold::GetDescription() const {
     return texts::Term("PacksReceiveGold") + " " + Grouped(Quantity()) + " " + texts::Term("Gold");
 }
-std::string ItemGold::GetStoreTypeDisplay() const { return Short(Quantity()); }
+std::string ItemGold::GetStoreTypeDisplay() const {
+    return Short(Quantity());
+}
 
 std::uint8_t ItemResource::ResourceType() const {
     const BaseItemResource* data = TypedData();
@@ -184,12 +197,18 @@ std::uint8_t ItemResource::ResourceType() const {
 
 std::string ItemResource::GetIconSpriteName() const {
     switch (ResourceType()) {
-        case ResourcesTypes::STONE: return "stone_l";
-        case ResourcesTypes::WOOD: return "wood_l";
-        case ResourcesTypes::IRON: return "iron_l";
-        case ResourcesTypes::FOOD: return "food_l";
-        case ResourcesTypes::SILVER: return "silver_l";
-        default: return {};
+        case ResourcesTypes::STONE:
+            return "stone_l";
+        case ResourcesTypes::WOOD:
+            return "wood_l";
+        case ResourcesTypes::IRON:
+            return "iron_l";
+        case ResourcesTypes::FOOD:
+            return "food_l";
+        case ResourcesTypes::SILVER:
+            return "silver_l";
+        default:
+            return {};
     }
 }
 
@@ -200,12 +219,17 @@ std::string ResourceName(std::uint8_t type) {
 }
 }  // namespace
 
-std::string ItemResource::GetTitle() const { return Grouped(Quantity()) + " " + ResourceName(ResourceType()); }
-std::string ItemResource::GetDescription() const {
-    return Utils::ReplaceAll(Utils::ReplaceAll(texts::Term("ItemsResourceDescription"), "{AMOUNT}", Grouped(Quantity())), "{RESOURCE}",
-                   ResourceName(ResourceType()));
+std::string ItemResource::GetTitle() const {
+    return Grouped(Quantity()) + " " + ResourceName(ResourceType());
 }
-std::string ItemResource::GetStoreTypeDisplay() const { return Short(Quantity()); }
+std::string ItemResource::GetDescription() const {
+    return Utils::ReplaceAll(
+        Utils::ReplaceAll(texts::Term("ItemsResourceDescription"), "{AMOUNT}", Grouped(Quantity())),
+        "{RESOURCE}", ResourceName(ResourceType()));
+}
+std::string ItemResource::GetStoreTypeDisplay() const {
+    return Short(Quantity());
+}
 
 ItemResourcePack::Type ItemResourcePack::ChestType() const {
     const BaseItemResourcePack* data = TypedData();
@@ -221,7 +245,8 @@ const std::string& ItemResourcePack::ServerChestType() const {
 std::int32_t ItemResourcePack::GetNumberOfItemsObtained() const {
     const BaseItemResourcePack* data = TypedData();
     if (data == nullptr) return 0;
-    if (data->ChestType == Type::HeroEquipment || data->ChestType == Type::CommanderPartsChest) return data->chestItemsAmount;
+    if (data->ChestType == Type::HeroEquipment || data->ChestType == Type::CommanderPartsChest)
+        return data->chestItemsAmount;
     return static_cast<std::int32_t>(data->m_Items.size());
 }
 
@@ -231,20 +256,26 @@ std::string ItemResourcePack::GetIconSpriteName() const {
         case Type::ResourcesChest:
         case Type::ResourcesPack1:
         case Type::ResourcesPack2:
-        case Type::ResourcesPack3: return "wagon-resources";
-        case Type::HolidayChest: return "resource_pack_special";
-        case Type::EasterChest: return "chest_easter";
+        case Type::ResourcesPack3:
+            return "wagon-resources";
+        case Type::HolidayChest:
+            return "resource_pack_special";
+        case Type::EasterChest:
+            return "chest_easter";
         case Type::SpeedUpPack1:
         case Type::SpeedUpPack2:
-        case Type::SpeedUpPack3: return "wagon-speedups";
-        case Type::VeldChest: return "veld_reward_chest";
+        case Type::SpeedUpPack3:
+            return "wagon-speedups";
+        case Type::VeldChest:
+            return "veld_reward_chest";
         case Type::HeroEquipment:
             if (type == "equipmentChestSmall") return "equipmentChest1";
             if (type == "equipmentChestMedium") return "equipmentChest2";
             if (type == "equipmentChestConstruction") return "item_construction_chest";
             if (Contains(type, "xmasGear")) return "equipmentChestXmasEquipment";
             if (Contains(type, "chinese")) {
-                return ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() ? "shop_event_chest_chinese" : "equipmentChestXmasEquipment";
+                return ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() ? "shop_event_chest_chinese"
+                                                                         : "equipmentChestXmasEquipment";
             }
             if (Contains(type, "easter")) return "shop_event_chest_easter";
             if (Contains(type, "superWonderGearChest")) return "super_wonder_chest";
@@ -252,7 +283,8 @@ std::string ItemResourcePack::GetIconSpriteName() const {
             if (Contains(type, "rallyGearChest")) return "rallyGearChest";
             return "equipmentChest3";
         case Type::HeroSupplies:
-            if (type == "suppliesChestSmall" || type == "genericshopSuppliesChest") return "supplies_small_chest";
+            if (type == "suppliesChestSmall" || type == "genericshopSuppliesChest")
+                return "supplies_small_chest";
             if (type == "suppliesChestMedium") return "supplies_medium_chest";
             if (type == "suppliesChestLarge") return "supplies_large_chest";
             if (Contains(type, "fourthofjuly")) return "shop_event_chest_fourthofjuly";
@@ -264,25 +296,36 @@ std::string ItemResourcePack::GetIconSpriteName() const {
             if (type == "commanderPartsChestMedium") return "equipmentChest2";
             if (type == "commanderPartsChestLarge") return "equipmentChest3";
             return "equipmentChest1";
-        default: return "resource_pack_l";
+        default:
+            return "resource_pack_l";
     }
 }
 
 std::string ItemResourcePack::GetTitle() const {
     switch (ChestType()) {
-        case Type::HolidayChest: return texts::Term("HolidayPackTitle");
-        case Type::EasterChest: return texts::Term("EasterChestTitle");
-        case Type::ResourcesPack1: return texts::Term("ResourcePack1Title");
-        case Type::ResourcesPack2: return texts::Term("ResourcePack2Title");
-        case Type::ResourcesPack3: return texts::Term("ResourcePack3Title");
-        case Type::SpeedUpPack1: return texts::Term("SpeedUpPack1Title");
-        case Type::SpeedUpPack2: return texts::Term("SpeedUpPack2Title");
-        case Type::SpeedUpPack3: return texts::Term("SpeedUpPack3Title");
+        case Type::HolidayChest:
+            return texts::Term("HolidayPackTitle");
+        case Type::EasterChest:
+            return texts::Term("EasterChestTitle");
+        case Type::ResourcesPack1:
+            return texts::Term("ResourcePack1Title");
+        case Type::ResourcesPack2:
+            return texts::Term("ResourcePack2Title");
+        case Type::ResourcesPack3:
+            return texts::Term("ResourcePack3Title");
+        case Type::SpeedUpPack1:
+            return texts::Term("SpeedUpPack1Title");
+        case Type::SpeedUpPack2:
+            return texts::Term("SpeedUpPack2Title");
+        case Type::SpeedUpPack3:
+            return texts::Term("SpeedUpPack3Title");
         case Type::HeroEquipment:
         case Type::HeroSupplies:
         case Type::CommanderPartsChest:
-        case Type::VeldChest: return texts::Term(ServerChestType() + "Title");
-        default: return texts::Term("ResourcesPackItem");
+        case Type::VeldChest:
+            return texts::Term(ServerChestType() + "Title");
+        default:
+            return texts::Term("ResourcesPackItem");
     }
 }
 
@@ -290,24 +333,34 @@ std::string ItemResourcePack::GetDescription() const {
     const BaseItemResourcePack* data = TypedData();
     const std::string& type = ServerChestType();
     switch (ChestType()) {
-        case Type::HolidayChest: return texts::Term("HolidayPackDescription");
-        case Type::EasterChest: return texts::Term("EasterChestkDescription");
-        case Type::ResourcesPack1: return texts::Term("ResourcePack1Description");
-        case Type::ResourcesPack2: return texts::Term("ResourcePack2Description");
-        case Type::ResourcesPack3: return texts::Term("ResourcePack3Description");
-        case Type::SpeedUpPack1: return texts::Term("SpeedUpPack1Description");
-        case Type::SpeedUpPack2: return texts::Term("SpeedUpPack2Description");
-        case Type::SpeedUpPack3: return texts::Term("SpeedUpPack3Description");
+        case Type::HolidayChest:
+            return texts::Term("HolidayPackDescription");
+        case Type::EasterChest:
+            return texts::Term("EasterChestkDescription");
+        case Type::ResourcesPack1:
+            return texts::Term("ResourcePack1Description");
+        case Type::ResourcesPack2:
+            return texts::Term("ResourcePack2Description");
+        case Type::ResourcesPack3:
+            return texts::Term("ResourcePack3Description");
+        case Type::SpeedUpPack1:
+            return texts::Term("SpeedUpPack1Description");
+        case Type::SpeedUpPack2:
+            return texts::Term("SpeedUpPack2Description");
+        case Type::SpeedUpPack3:
+            return texts::Term("SpeedUpPack3Description");
         case Type::HeroEquipment: {
             bool themed = false;
-            for (std::string_view part : {"xmasGear", "chinese", "easter", "genericshop", "superWonderGearChest",
-                                          "blackFridayGearChest", "halloween", "superWonder"}) {
+            for (std::string_view part :
+                 {"xmasGear", "chinese", "easter", "genericshop", "superWonderGearChest",
+                  "blackFridayGearChest", "halloween", "superWonder"}) {
                 themed = themed || Contains(type, part);
             }
             if (themed) return texts::Term(type + "Description");
-            if (type == "equipmentChestConstruction") return texts::Term("equipmentChestConstructionDescription");
+            if (type == "equipmentChestConstruction")
+                return texts::Term("equipmentChestConstructionDescription");
             return Utils::ReplaceAll(texts::Term("EquipmentChestDescription"), "{EQUIPMENT_AMOUNT}",
-                           Grouped(data ? data->chestItemsAmount : 0));
+                                     Grouped(data ? data->chestItemsAmount : 0));
         }
         case Type::HeroSupplies: {
             bool themed = false;
@@ -316,19 +369,23 @@ std::string ItemResourcePack::GetDescription() const {
             }
             if (themed) return texts::Term(type + "Description");
             return Utils::ReplaceAll(texts::Term("SuppliesChestDescription"), "{SUPPLIES_AMOUNT}",
-                           Grouped(data ? data->chestsuppliesAmount : 0));
+                                     Grouped(data ? data->chestsuppliesAmount : 0));
         }
         case Type::CommanderPartsChest:
-            return Utils::ReplaceAll(texts::Term(type + "Description"), "{AMOUNT}", Grouped(data ? data->chestItemsAmount : 0));
-        case Type::VeldChest: return texts::Term(type + "Description");
-        default: return texts::Term("ResourcesPackItemDetails");
+            return Utils::ReplaceAll(texts::Term(type + "Description"), "{AMOUNT}",
+                                     Grouped(data ? data->chestItemsAmount : 0));
+        case Type::VeldChest:
+            return texts::Term(type + "Description");
+        default:
+            return texts::Term("ResourcesPackItemDetails");
     }
 }
 
 std::string ItemResourcePack::GetTooltipDescription() const {
     const BaseItemResourcePack* data = TypedData();
     const Type type = ChestType();
-    if (data == nullptr || (type != Type::HeroEquipment && type != Type::HeroSupplies)) return GetDescription();
+    if (data == nullptr || (type != Type::HeroEquipment && type != Type::HeroSupplies))
+        return GetDescription();
     std::string text = GetDescription() + "\n";
     const ItemCounts& contents = type == Type::HeroEquipment ? data->m_EquipmentItems : data->m_SuppliesItems;
     if (contents.size() != 1 || !contents.begin()->first) return text;
@@ -347,7 +404,8 @@ void ItemResourcePack::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::
     const Type type = ChestType();
     if (type != Type::HeroEquipment && type != Type::HeroSupplies) return;
     const JsonObject* message = response.Message().if_object();
-    const JsonNode* list = message ? message->if_contains(type == Type::HeroEquipment ? "chestEquipment" : "supplies") : nullptr;
+    const JsonNode* list =
+        message ? message->if_contains(type == Type::HeroEquipment ? "chestEquipment" : "supplies") : nullptr;
     const JsonArray* items = list ? list->if_array() : nullptr;
     ItemCommandersPort& commanders = Ports::Get<ItemCommandersPort>();
     if (type == Type::HeroEquipment) {
@@ -392,10 +450,15 @@ std::string ItemLootChest::GetIconSpriteName() const {
     return TermKey("Item");
 }
 
-std::string ItemLootChest::GetTitle() const { return texts::Term(TermKey("ItemTitle")); }
-std::string ItemLootChest::GetDescription() const { return texts::Term(TermKey("ItemDescription")); }
+std::string ItemLootChest::GetTitle() const {
+    return texts::Term(TermKey("ItemTitle"));
+}
+std::string ItemLootChest::GetDescription() const {
+    return texts::Term(TermKey("ItemDescription"));
+}
 
-void ItemLootChest::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/, const Response& response) {
+void ItemLootChest::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
+                                 const Response& response) {
     std::vector<ItemModel> rewards;
     const JsonObject* message = response.Message().if_object();
     const JsonNode* list = message ? message->if_contains("lootItems") : nullptr;
@@ -422,7 +485,11 @@ std::string ItemPackGameToken::DisplayPrice() const {
     return fmt::format("{:.2f}", dollars) + "$";
 }
 
-std::string ItemPackGameToken::GetTitle() const { return Utils::ReplaceAll(texts::Term("GameTokenTitle"), "{AMOUNT}", DisplayPrice()); }
-std::string ItemPackGameToken::GetDescription() const { return texts::Term("GameTokenDescription"); }
+std::string ItemPackGameToken::GetTitle() const {
+    return Utils::ReplaceAll(texts::Term("GameTokenTitle"), "{AMOUNT}", DisplayPrice());
+}
+std::string ItemPackGameToken::GetDescription() const {
+    return texts::Term("GameTokenDescription");
+}
 
 }  // namespace bluegray

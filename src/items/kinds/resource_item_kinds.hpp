@@ -69,7 +69,8 @@ class ItemResourcePack final : public ItemKindOf<ItemResourcePack, BaseItemResou
     // bonuses, one line each, after the description and a line break.
     std::string GetTooltipDescription() const override;
     // An equipment or supplies chest shows the commander items the reply lists.
-    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 };
 
 // "lootChest": its contents are drawn by the server when it is opened.
@@ -83,7 +84,8 @@ class ItemLootChest final : public ItemKindOf<ItemLootChest, BaseItemLootChest> 
     static constexpr std::string_view easterLootChestBaseName = "EasterLootChest";
     static constexpr std::string_view gettysburgLootChestBaseName = "GettysburgLootChest";
     static constexpr std::string_view stPatrickLootChestBaseName = "stPatrickLootChest";
-    static constexpr std::string_view superWonderEventCommandersBaseName = "superWonderEventCommandersLootChest";
+    static constexpr std::string_view superWonderEventCommandersBaseName =
+        "superWonderEventCommandersLootChest";
     static constexpr std::string_view fortsAssaultGenericLootChestBaseName = "FortsAssaultGenericLootChest";
     const std::string& ChestType() const;
     // The base name of the chest's type (exact match); the generic shop chest's for any other.
@@ -92,7 +94,8 @@ class ItemLootChest final : public ItemKindOf<ItemLootChest, BaseItemLootChest> 
     std::string GetTitle() const override;
     std::string GetDescription() const override;
     // Shows the rewards of the reply's "lootItems" in the tavern gifts modal.
-    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 
   private:
     // The base name, the rarity's name for the generic shop chest, and `suffix`.

@@ -15,6 +15,8 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "items/bonuses/bonus_types.hpp"
+#include "items/model/event_themes.hpp"
+#include "items/model/item_json.hpp"
 #include "items/ports/attribution_port.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/state/game.hpp"
@@ -23,8 +25,6 @@
 #include "platform/loop/engine.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
-#include "items/model/event_themes.hpp"
-#include "items/model/item_json.hpp"
 
 namespace bluegray {
 
@@ -63,7 +63,9 @@ std::string_view TokenRarityName(TokenRarity rarity) {
     return "None";
 }
 
-std::string Grouped(std::uint32_t value) { return Utils::FormatNumber(static_cast<std::int64_t>(value)); }
+std::string Grouped(std::uint32_t value) {
+    return Utils::FormatNumber(static_cast<std::int64_t>(value));
+}
 
 void Toast(const std::string& title, const std::string& text, const std::string& icon) {
     if (UINotification* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
@@ -123,7 +125,8 @@ ItemUpgradeScroll::ItemUpgradeScroll(const JsonNode& itemObject) {
     Quantity() = UInt(itemObject, "amount");
 }
 
-ItemSupplyPart::ItemSupplyPart(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemEquipmentSupply>()) {
+ItemSupplyPart::ItemSupplyPart(const JsonNode& itemObject)
+    : ItemKindOf(std::make_shared<BaseItemEquipmentSupply>()) {
     ItemCategory() = bluegray::ItemCategory::Commander;
     TypedData()->TypeId = Int(itemObject, "supplyId");
 }
@@ -132,20 +135,22 @@ ItemSupplyPart::ItemSupplyPart(const JsonNode& itemObject) : ItemKindOf(std::mak
 
 std::string ItemTroop::GetIconSpriteName() const {
     const BaseItemTroop* data = TypedData();
-    return data ? "troop_tier_" + std::to_string(data->Tier) + "_" + std::to_string(data->Type) : std::string();
+    return data ? "troop_tier_" + std::to_string(data->Tier) + "_" + std::to_string(data->Type)
+                : std::string();
 }
 
 std::string ItemTroop::GetTitle() const {
     const BaseItemTroop* data = TypedData();
     if (data == nullptr) return {};
-    return texts::Term("troopsTier" + std::to_string(data->Tier) + "Type" + std::to_string(data->Type) + "ItemTitle");
+    return texts::Term("troopsTier" + std::to_string(data->Tier) + "Type" + std::to_string(data->Type) +
+                       "ItemTitle");
 }
 
 std::string ItemTroop::GetDescription() const {
     const BaseItemTroop* data = TypedData();
     if (data == nullptr) return {};
-    const std::string text =
-        texts::Term("troopsTier" + std::to_string(data->Tier) + "Type" + std::to_string(data->Type) + "ItemDescription");
+    const std::string text = texts::Term("troopsTier" + std::to_string(data->Tier) + "Type" +
+                                         std::to_string(data->Type) + "ItemDescription");
     return text.empty() ? std::string() : Utils::ReplaceAll(text, "{AMOUNT}", Grouped(data->TroopAmount));
 }
 
@@ -178,10 +183,16 @@ std::string ItemToken::GetIconSpriteName() const {
     return name + "_" + theme;
 }
 
-std::string ItemToken::GetTitle() const { return texts::Term(TermKey("Title")); }
-std::string ItemToken::GetDescription() const { return texts::Term(TermKey("Description")); }
+std::string ItemToken::GetTitle() const {
+    return texts::Term(TermKey("Title"));
+}
+std::string ItemToken::GetDescription() const {
+    return texts::Term(TermKey("Description"));
+}
 
-bool ItemVipItem::IsPoints() const { return ServerCategory() == ItemCategoryTypeName(ItemCategoryTypeNames::vipPoints); }
+bool ItemVipItem::IsPoints() const {
+    return ServerCategory() == ItemCategoryTypeName(ItemCategoryTypeNames::vipPoints);
+}
 
 std::string ItemVipItem::GetIconSpriteName() const {
     const std::uint32_t quantity = Quantity();
@@ -196,14 +207,16 @@ std::string ItemVipItem::GetIconSpriteName() const {
 
 std::string ItemVipItem::GetTitle() const {
     const std::string text = texts::Term(ServerCategory() + "ItemTitle");
-    return IsPoints() ? Utils::ReplaceAll(text, "{POINTS}", Grouped(Quantity()))
-                      : Utils::ReplaceAll(text, "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity())));
+    return IsPoints()
+               ? Utils::ReplaceAll(text, "{POINTS}", Grouped(Quantity()))
+               : Utils::ReplaceAll(text, "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity())));
 }
 
 std::string ItemVipItem::GetDescription() const {
     const std::string text = texts::Term(ServerCategory() + "ItemDescription");
-    return IsPoints() ? Utils::ReplaceAll(text, "{POINTS}", Grouped(Quantity()))
-                      : Utils::ReplaceAll(text, "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity())));
+    return IsPoints()
+               ? Utils::ReplaceAll(text, "{POINTS}", Grouped(Quantity()))
+               : Utils::ReplaceAll(text, "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity())));
 }
 
 std::string ItemVipItem::GetStoreTypeDisplay() const {
@@ -211,28 +224,35 @@ std::string ItemVipItem::GetStoreTypeDisplay() const {
                       : Utils::FormatTimeFriendlyShort(static_cast<float>(Quantity()));
 }
 
-void ItemVipItem::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/, const Response& /*response*/) {
+void ItemVipItem::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
+                               const Response& /*response*/) {
     // One item's value, whatever the number used: the use flow's own toast counts them.
     if (IsPoints()) {
         Toast(texts::Term("ConfirmationGetItemTitle"),
-              Utils::ReplaceAll(texts::Term("VipPointsAddedNotification"), "{POINTS}", Grouped(Quantity())), "vip_quests");
+              Utils::ReplaceAll(texts::Term("VipPointsAddedNotification"), "{POINTS}", Grouped(Quantity())),
+              "vip_quests");
     } else {
         Engine::Current().StartRoutine(OpenVipMissions(), {});
         Toast(texts::Term("ConfirmationGetItemTitle"),
-              Utils::ReplaceAll(texts::Term("VipTimeAddedNotification"), "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(Quantity()))),
+              Utils::ReplaceAll(texts::Term("VipTimeAddedNotification"), "{TIME}",
+                                Utils::FormatTimeFriendly(static_cast<float>(Quantity()))),
               "vip_quests");
     }
     Ports::Get<AttributionPort>().TrackEvent("activateVip");
 }
 
-std::string ItemUpgradeCastle::GetIconSpriteName() const { return ServerCategory() + std::to_string(Level()); }
+std::string ItemUpgradeCastle::GetIconSpriteName() const {
+    return ServerCategory() + std::to_string(Level());
+}
 
 std::string ItemUpgradeCastle::GetTitle() const {
-    return Utils::ReplaceAll(texts::Term("instantUpgradeCastleItemTitle"), "{LEVEL}", std::to_string(Level()));
+    return Utils::ReplaceAll(texts::Term("instantUpgradeCastleItemTitle"), "{LEVEL}",
+                             std::to_string(Level()));
 }
 
 std::string ItemUpgradeCastle::GetDescription() const {
-    return Utils::ReplaceAll(texts::Term("instantUpgradeCastleItemDescription"), "{LEVEL}", std::to_string(Level()));
+    return Utils::ReplaceAll(texts::Term("instantUpgradeCastleItemDescription"), "{LEVEL}",
+                             std::to_string(Level()));
 }
 
 void ItemUpgradeCastle::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
@@ -240,11 +260,19 @@ void ItemUpgradeCastle::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std:
     Game::ItemUpgradeCastleInUse = false;
 }
 
-std::string ItemUpgradeScroll::GetTitle() const { return texts::Term("UpgradeScroll"); }
-std::string ItemUpgradeScroll::GetDescription() const { return texts::Term("UpgradeScrollsToolTip"); }
+std::string ItemUpgradeScroll::GetTitle() const {
+    return texts::Term("UpgradeScroll");
+}
+std::string ItemUpgradeScroll::GetDescription() const {
+    return texts::Term("UpgradeScrollsToolTip");
+}
 
-std::string ItemSupplyPart::GetIconSpriteName() const { return "commander_supplies_" + std::to_string(SupplyId()); }
-std::string ItemSupplyPart::GetTitle() const { return texts::Term("SupplyItem" + std::to_string(SupplyId())); }
+std::string ItemSupplyPart::GetIconSpriteName() const {
+    return "commander_supplies_" + std::to_string(SupplyId());
+}
+std::string ItemSupplyPart::GetTitle() const {
+    return texts::Term("SupplyItem" + std::to_string(SupplyId()));
+}
 
 std::string ItemSupplyPart::GetTooltipDescription() const {
     const auto& definitions = Game::Instance().SupplyItemsDefinitions;
@@ -259,8 +287,10 @@ std::string ItemSupplyPart::GetTooltipDescription() const {
         }
         const JsonNode* levels = item_json::Field(definition, "levels");
         const JsonNode* first = nullptr;
-        if (levels && levels->is_object() && !levels->get_object().empty()) first = &levels->get_object().begin()->value();
-        if (levels && levels->is_array() && !levels->get_array().empty()) first = &levels->get_array().front();
+        if (levels && levels->is_object() && !levels->get_object().empty())
+            first = &levels->get_object().begin()->value();
+        if (levels && levels->is_array() && !levels->get_array().empty())
+            first = &levels->get_array().front();
         const JsonNode* bonuses = first ? item_json::Field(*first, "bonuses") : nullptr;
         std::string text;
         if (bonuses == nullptr || !bonuses->is_object()) return text;
@@ -273,7 +303,8 @@ std::string ItemSupplyPart::GetTooltipDescription() const {
                 continue;
             }
             if (!value.is_number()) continue;
-            text += BonusTypes::GetBonusLocalizedName(type) + " - " + fmt::format("{}", static_cast<float>(value.to_number<double>())) + "%\n";
+            text += BonusTypes::GetBonusLocalizedName(type) + " - " +
+                    fmt::format("{}", static_cast<float>(value.to_number<double>())) + "%\n";
         }
         return text;
     }

@@ -51,7 +51,8 @@ class ItemVipItem final : public ItemKindOf<ItemVipItem> {
     std::string GetStoreTypeDisplay() const override;
     // A toast with one item's points or time (time first opens the missions on their VIP tab),
     // then the attribution event "activateVip".
-    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 };
 
 // "instantUpgrade": completes the castle's upgrade to the item's Level.
@@ -63,7 +64,8 @@ class ItemUpgradeCastle final : public ItemKindOf<ItemUpgradeCastle> {
     std::string GetTitle() const override;
     std::string GetDescription() const override;
     // Clears Game::ItemUpgradeCastleInUse.
-    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 };
 
 // "upgradeScroll".

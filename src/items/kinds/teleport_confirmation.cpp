@@ -18,7 +18,8 @@
 
 namespace bluegray {
 
-bool TeleportConfirmation::LosesResourcesAboveLimit(std::int32_t ownRealKingdom, std::int32_t destinationRealKingdom) {
+bool TeleportConfirmation::LosesResourcesAboveLimit(std::int32_t ownRealKingdom,
+                                                    std::int32_t destinationRealKingdom) {
     if (ownRealKingdom == destinationRealKingdom) return false;
     const Game& game = Game::Instance();
     bool aboveLimit = false;
@@ -29,7 +30,8 @@ bool TeleportConfirmation::LosesResourcesAboveLimit(std::int32_t ownRealKingdom,
     return aboveLimit && ItemsHandler::Instance().AreBeginnerTeleportsAvailable();
 }
 
-void TeleportConfirmation::ConfirmLimitTeleport(std::int32_t ownRealKingdom, std::int32_t destinationRealKingdom,
+void TeleportConfirmation::ConfirmLimitTeleport(std::int32_t ownRealKingdom,
+                                                std::int32_t destinationRealKingdom,
                                                 std::shared_ptr<Item> item, bool buyAndUse) {
     if (LosesResourcesAboveLimit(ownRealKingdom, destinationRealKingdom)) {
         ShowLimitResourcesConfirmationPopup(std::move(item));
@@ -50,8 +52,10 @@ Routine TeleportConfirmation::IShowLimitResourcesConfirmationPopup(std::shared_p
     co_await EndOfFrame{};
     co_await WaitSeconds(0.1);
     std::string text = texts::Term("BeginnerTeleportResourcesErrorText1Bold");
-    const std::string limit = Utils::FormatNumber(static_cast<std::int64_t>(Game::Instance().m_LimitJumpersResources));
-    for (std::size_t at = text.find("{AMOUNT}"); at != std::string::npos; at = text.find("{AMOUNT}", at + limit.size())) {
+    const std::string limit =
+        Utils::FormatNumber(static_cast<std::int64_t>(Game::Instance().m_LimitJumpersResources));
+    for (std::size_t at = text.find("{AMOUNT}"); at != std::string::npos;
+         at = text.find("{AMOUNT}", at + limit.size())) {
         text.replace(at, 8, limit);
     }
     text += "\n\n" + texts::Term("BeginnerTeleportResourcesErrorText2Bold");
@@ -59,7 +63,8 @@ Routine TeleportConfirmation::IShowLimitResourcesConfirmationPopup(std::shared_p
         [itemTeleport] {
             Ports::Get<AttributionPort>().LogActionKingdomView(
                 {"Teleport",
-                 "Continuing the teleport even this will remove all additional resources from your account! (Limit "
+                 "Continuing the teleport even this will remove all additional resources from your account! "
+                 "(Limit "
                  "Kingdom Jumpers)"});
             Ports::Get<ItemMapPort>().StartTeleport(itemTeleport, false);
         },
@@ -67,11 +72,12 @@ Routine TeleportConfirmation::IShowLimitResourcesConfirmationPopup(std::shared_p
             if (ScreenManager* screens = ScreenManager::Instance()) screens->Hide();
             Ports::Get<AttributionPort>().LogActionKingdomView(
                 {"Teleport",
-                 "Canceling the teleport because this will remove all additional resources from your account! (Limit "
+                 "Canceling the teleport because this will remove all additional resources from your "
+                 "account! (Limit "
                  "Kingdom Jumpers)"});
         },
-        texts::Term("BeginnerTeleportResourcesErrorTitle"), text, texts::Term("BeginnerTeleportResourcesErrorButtonContinue"),
-        texts::Term("Cancel"));
+        texts::Term("BeginnerTeleportResourcesErrorTitle"), text,
+        texts::Term("BeginnerTeleportResourcesErrorButtonContinue"), texts::Term("Cancel"));
 }
 
 }  // namespace bluegray

@@ -29,7 +29,8 @@ constexpr std::uint32_t kSecondsPerDay = 86400;
 
 }  // namespace
 
-ItemCastleSkin::ItemCastleSkin(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemCastleSkin>()) {
+ItemCastleSkin::ItemCastleSkin(const JsonNode& itemObject)
+    : ItemKindOf(std::make_shared<BaseItemCastleSkin>()) {
     BaseItemCastleSkin& data = *TypedData();
     data.SkinType = Text(itemObject, "type");
     data.BonusValue = UInt(itemObject, "bonusValue");
@@ -50,7 +51,8 @@ std::shared_ptr<ItemCastleSkin> ItemCastleSkin::DefaultSkin() {
     return std::make_shared<ItemCastleSkin>(std::move(data));
 }
 
-ItemChatBubble::ItemChatBubble(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemChatBubble>()) {
+ItemChatBubble::ItemChatBubble(const JsonNode& itemObject)
+    : ItemKindOf(std::make_shared<BaseItemChatBubble>()) {
     BaseItemChatBubble& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::VanityChat;
     ReadOwnId(*this, itemObject);
@@ -65,7 +67,8 @@ std::shared_ptr<ItemChatBubble> ItemChatBubble::DefaultBubble() {
     return std::make_shared<ItemChatBubble>(std::move(data));
 }
 
-ItemVanityAvatar::ItemVanityAvatar(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemVanityAvatar>()) {
+ItemVanityAvatar::ItemVanityAvatar(const JsonNode& itemObject)
+    : ItemKindOf(std::make_shared<BaseItemVanityAvatar>()) {
     BaseItemVanityAvatar& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::VanityAvatar;
     ReadOwnId(*this, itemObject);
@@ -94,7 +97,8 @@ ItemVanityAvatar::ItemVanityAvatar(const JsonNode& itemObject) : ItemKindOf(std:
     }
 }
 
-ItemVanityFrame::ItemVanityFrame(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemVanityFrame>()) {
+ItemVanityFrame::ItemVanityFrame(const JsonNode& itemObject)
+    : ItemKindOf(std::make_shared<BaseItemVanityFrame>()) {
     BaseItemVanityFrame& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::VanityFrame;
     ReadOwnId(*this, itemObject);
@@ -136,10 +140,13 @@ bool ItemCastleSkin::IsAsItem(const ItemCastleSkin& other) const {
 
 std::string ItemCastleSkin::GetTitle() const {
     if (IsPermanent()) return texts::Term("CastleSkin" + SkinType() + "Name");
-    return Utils::ReplaceAll(texts::Term("CastleSkin" + SkinType() + "ItemTitle"), "{DAYS}", std::to_string(Quantity() / kSecondsPerDay));
+    return Utils::ReplaceAll(texts::Term("CastleSkin" + SkinType() + "ItemTitle"), "{DAYS}",
+                             std::to_string(Quantity() / kSecondsPerDay));
 }
 
-std::string ItemCastleSkin::GetDescription() const { return texts::Term("CastleSkinItemDescription"); }
+std::string ItemCastleSkin::GetDescription() const {
+    return texts::Term("CastleSkinItemDescription");
+}
 
 ItemChatBubble::Vanity ItemChatBubble::VanityType() const {
     const BaseItemChatBubble* data = TypedData();
@@ -150,12 +157,18 @@ std::string_view ItemChatBubble::VanityName(Vanity vanity) {
     return vanity == Vanity::StPatrick ? "StPatrick" : "Default";
 }
 
-std::string ItemChatBubble::GetBubbleFrame() const { return "chat-frame-" + Lower(VanityName(VanityType())); }
-std::string ItemChatBubble::GetIconSpriteName() const { return "chat-bubble-" + Lower(VanityName(VanityType())); }
+std::string ItemChatBubble::GetBubbleFrame() const {
+    return "chat-frame-" + Lower(VanityName(VanityType()));
+}
+std::string ItemChatBubble::GetIconSpriteName() const {
+    return "chat-bubble-" + Lower(VanityName(VanityType()));
+}
 std::string ItemChatBubble::GetTitle() const {
     return texts::Term(std::string(VanityName(VanityType())) + "ChatBubbleTitle");
 }
-std::string ItemChatBubble::GetDescription() const { return texts::Term("StPatrickChatBubbleDescription"); }
+std::string ItemChatBubble::GetDescription() const {
+    return texts::Term("StPatrickChatBubbleDescription");
+}
 
 bool ItemVanityAvatar::IsDoubleSided(std::int32_t avatarId) {
     return avatarId == 15 || avatarId == 16 || avatarId == 18 || avatarId == 19;
@@ -164,21 +177,31 @@ bool ItemVanityAvatar::IsDoubleSided(std::int32_t avatarId) {
 ItemVanityAvatar::Vanity ItemVanityAvatar::GetVanityFromAvatarId(std::int32_t avatarId) {
     switch (avatarId) {
         case 8:
-        case 9: return Vanity::StPatrick;
-        case 15: return Vanity::Wof;
-        case 16: return Vanity::Easter;
-        case 18: return Vanity::FathersDay;
-        default: return Vanity::Default;
+        case 9:
+            return Vanity::StPatrick;
+        case 15:
+            return Vanity::Wof;
+        case 16:
+            return Vanity::Easter;
+        case 18:
+            return Vanity::FathersDay;
+        default:
+            return Vanity::Default;
     }
 }
 
 std::string_view ItemVanityAvatar::VanityName(Vanity vanity) {
     switch (vanity) {
-        case Vanity::StPatrick: return "StPatrick";
-        case Vanity::Wof: return "Wof";
-        case Vanity::Easter: return "Easter";
-        case Vanity::FathersDay: return "FathersDay";
-        default: return "Default";
+        case Vanity::StPatrick:
+            return "StPatrick";
+        case Vanity::Wof:
+            return "Wof";
+        case Vanity::Easter:
+            return "Easter";
+        case Vanity::FathersDay:
+            return "FathersDay";
+        default:
+            return "Default";
     }
 }
 
@@ -198,7 +221,9 @@ std::string ItemVanityAvatar::GetIconSpriteName() const {
            std::to_string(number);
 }
 
-std::string ItemVanityAvatar::GetTitle() const { return texts::Term(TermBase() + "Title"); }
+std::string ItemVanityAvatar::GetTitle() const {
+    return texts::Term(TermBase() + "Title");
+}
 
 std::string ItemVanityAvatar::GetDescription() const {
     const BaseItemVanityAvatar* data = TypedData();
@@ -211,15 +236,25 @@ std::int32_t ItemVanityFrame::FrameId() const {
     return data == nullptr ? 0 : data->FrameId;
 }
 
-std::string ItemVanityFrame::GetTitle() const { return texts::Term("VanityFrame" + std::to_string(FrameId()) + "Title"); }
+std::string ItemVanityFrame::GetTitle() const {
+    return texts::Term("VanityFrame" + std::to_string(FrameId()) + "Title");
+}
 std::string ItemVanityFrame::GetDescription() const {
     return texts::Term("VanityFrame" + std::to_string(FrameId()) + "Description");
 }
 
-std::string ItemChangeName::GetTitle() const { return texts::Term("playerRenameItemName"); }
-std::string ItemChangeName::GetDescription() const { return texts::Term("playerRenameItemDescription"); }
+std::string ItemChangeName::GetTitle() const {
+    return texts::Term("playerRenameItemName");
+}
+std::string ItemChangeName::GetDescription() const {
+    return texts::Term("playerRenameItemDescription");
+}
 
-std::string ItemChangePlayerSide::GetTitle() const { return texts::Term("ChangePlayerSideItemName"); }
-std::string ItemChangePlayerSide::GetDescription() const { return texts::Term("ChangePlayerSideItemDescription"); }
+std::string ItemChangePlayerSide::GetTitle() const {
+    return texts::Term("ChangePlayerSideItemName");
+}
+std::string ItemChangePlayerSide::GetDescription() const {
+    return texts::Term("ChangePlayerSideItemDescription");
+}
 
 }  // namespace bluegray

@@ -5,10 +5,10 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
-#include "items/ports/attribution_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "items/model/item_json.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ports/attribution_port.hpp"
 #include "items/use/item_requests.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/state/game.hpp"
@@ -90,7 +90,8 @@ std::vector<std::shared_ptr<Item>> BlackMarket::ReadOffers(const JsonNode& black
             }
             const auto slot = std::find(kSlots.begin(), kSlots.end(), std::string_view(key));
             if (slot == kSlots.end()) continue;
-            if (auto item = Offer(static_cast<Position>(slot - kSlots.begin()), value)) offers.push_back(std::move(item));
+            if (auto item = Offer(static_cast<Position>(slot - kSlots.begin()), value))
+                offers.push_back(std::move(item));
         } catch (const std::exception& error) {
             log::Warn("[items] black-market member \"{}\" skipped: {}", std::string_view(key), error.what());
         }
@@ -98,7 +99,9 @@ std::vector<std::shared_ptr<Item>> BlackMarket::ReadOffers(const JsonNode& black
     return offers;
 }
 
-void BlackMarket::ReadBlackMarket(const JsonNode& blackMarket) { Game::Instance().BlackMarketItems = ReadOffers(blackMarket); }
+void BlackMarket::ReadBlackMarket(const JsonNode& blackMarket) {
+    Game::Instance().BlackMarketItems = ReadOffers(blackMarket);
+}
 
 void BlackMarket::ReadPostInitOffer(const JsonNode& positionAndOffer) {
     const JsonNode* position = item_json::Field(positionAndOffer, "position");
@@ -106,12 +109,14 @@ void BlackMarket::ReadPostInitOffer(const JsonNode& positionAndOffer) {
     if (position == nullptr || offer == nullptr) return;
     const std::int32_t slot = ConvertJson::ToInt32(position);
     if (slot < 0 || slot > 3) return;
-    if (auto item = Offer(static_cast<Position>(slot), *offer)) Game::Instance().BlackMarketItems.push_back(std::move(item));
+    if (auto item = Offer(static_cast<Position>(slot), *offer))
+        Game::Instance().BlackMarketItems.push_back(std::move(item));
 }
 
 std::uint32_t BlackMarket::RefreshPrice() {
     const Game& game = Game::Instance();
-    const std::uint64_t price = static_cast<std::uint64_t>(game.m_blackMarketRefreshesCount) * game.m_blackMarketRefreshesStep;
+    const std::uint64_t price =
+        static_cast<std::uint64_t>(game.m_blackMarketRefreshesCount) * game.m_blackMarketRefreshesStep;
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(price, game.m_blackMarketRefreshesMaxCost));
 }
 
@@ -129,32 +134,36 @@ void BlackMarket::RequestNewBlackMarketItem(bool inBackground, std::function<voi
 }
 
 void BlackMarket::RefreshBlackMarketItem(std::uint32_t count, std::function<void()> onComplete) {
-    Send(item_requests::kBlackMarketRefresh, item_requests::RefreshBlackMarketItem(count), [onComplete](Response reply) {
-        if (reply.Code() == Response::OK) {
-            Ports::Get<AttributionPort>().TrackEvent("blackMarketRefresh");
-            ReadReply(reply);
-        } else {
-            if (reply.Code() == 0) ConnectionToast();
-            log::Error("Refresh Item not working {}", boost::json::serialize(reply.Message()));
-        }
-        if (onComplete) onComplete();
-    });
+    Send(item_requests::kBlackMarketRefresh, item_requests::RefreshBlackMarketItem(count),
+         [onComplete](Response reply) {
+             if (reply.Code() == Response::OK) {
+                 Ports::Get<AttributionPort>().TrackEvent("blackMarketRefresh");
+                 ReadReply(reply);
+             } else {
+                 if (reply.Code() == 0) ConnectionToast();
+                 log::Error("Refresh Item not working {}", boost::json::serialize(reply.Message()));
+             }
+             if (onComplete) onComplete();
+         });
 }
 
-void BlackMarket::BuyBlackMarketItem(const std::shared_ptr<Item>& item, std::int32_t price, const std::string& position,
-                                     std::int32_t currency) {
+void BlackMarket::BuyBlackMarketItem(const std::shared_ptr<Item>& item, std::int32_t price,
+                                     const std::string& position, std::int32_t currency) {
     if (!item) return;
-    log::Info("[items] black-market purchase of {} for {} in currency {} at {}", item->Id(), price, currency, position);
+    log::Info("[items] black-market purchase of {} for {} in currency {} at {}", item->Id(), price, currency,
+              position);
     Send(item_requests::kBlackMarketPurchase,
-         item_requests::PurchaseBlackMarketItem(item->IntegerId(), price, position, currency), [item](Response reply) {
+         item_requests::PurchaseBlackMarketItem(item->IntegerId(), price, position, currency),
+         [item](Response reply) {
              if (reply.Code() == Response::OK) {
                  Ports::Get<AttributionPort>().TrackEvent("purchaseStoreItem");
                  if (ReadReply(reply)) {
                      std::string text = texts::Term("ConfirmationGetItemMessage");
-                     const std::pair<std::string_view, std::string> fills[] = {{"{ITEM_AMOUNT}", "1"},
-                                                                               {"{ITEM_NAME}", item->GetTitle()}};
+                     const std::pair<std::string_view, std::string> fills[] = {
+                         {"{ITEM_AMOUNT}", "1"}, {"{ITEM_NAME}", item->GetTitle()}};
                      for (const auto& [what, with] : fills) {
-                         if (const auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
+                         if (const auto at = text.find(what); at != std::string::npos)
+                             text.replace(at, what.size(), with);
                      }
                      Toast("ConfirmationGetItemTitle", text, item->GetIconSpriteName());
                      Ports::Get<AttributionPort>().TrackEvent("blackMarketPurchaseItem");

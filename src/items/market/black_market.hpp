@@ -37,8 +37,8 @@ class BlackMarket {
 
     static void RequestNewBlackMarketItem(bool inBackground, std::function<void()> onComplete = nullptr);
     static void RefreshBlackMarketItem(std::uint32_t count, std::function<void()> onComplete = nullptr);
-    static void BuyBlackMarketItem(const std::shared_ptr<Item>& item, std::int32_t price, const std::string& position,
-                                   std::int32_t currency);
+    static void BuyBlackMarketItem(const std::shared_ptr<Item>& item, std::int32_t price,
+                                   const std::string& position, std::int32_t currency);
 };
 
 }  // namespace bluegray

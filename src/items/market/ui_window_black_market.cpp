@@ -12,7 +12,6 @@
 #include "items/market/black_market.hpp"
 #include "items/model/item.hpp"
 #include "items/ui/item_display.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
@@ -25,6 +24,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -36,7 +36,9 @@ using views::Show;
 constexpr const char* kSlotNames[] = {"firstItem", "secondItem", "thirdItem", "fourthItem"};
 constexpr const char* kRowName = "Offer";
 
-std::int64_t Gold() { return static_cast<std::int64_t>(Game::Instance().m_GoldAmount); }
+std::int64_t Gold() {
+    return static_cast<std::int64_t>(Game::Instance().m_GoldAmount);
+}
 
 // What the player holds of the currency.
 std::int64_t Held(Currency currency) {
@@ -58,7 +60,9 @@ void SetCurrencyIcon(const Weak<Image>& image, Currency currency) {
     const std::string name =
         index >= 1 && index <= 6 ? std::string(ResourcesTypes::stringId[index]) + "_s" : std::string();
     ResourcesHelper* helper = ResourcesHelper::Instance();
-    const SpritePtr sprite = helper != nullptr && !name.empty() ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(helper->GameItems, name) : nullptr;
+    const SpritePtr sprite = helper != nullptr && !name.empty()
+                                 ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(helper->GameItems, name)
+                                 : nullptr;
     // Without the atlas loaded the name still tells which icon is meant.
     icon->spriteName = sprite ? sprite->name : name;
     icon->atlasName = sprite ? sprite->texture : std::string();
@@ -67,12 +71,18 @@ void SetCurrencyIcon(const Weak<Image>& image, Currency currency) {
 // The localised name of a resource currency, by its term.
 std::string ResourceTerm(Currency currency) {
     switch (currency) {
-        case Currency::Stone: return texts::Term("StoneResource");
-        case Currency::Wood: return texts::Term("WoodResource");
-        case Currency::Iron: return texts::Term("IronResource");
-        case Currency::Food: return texts::Term("FoodResource");
-        case Currency::Silver: return texts::Term("SilverResource");
-        default: return {};
+        case Currency::Stone:
+            return texts::Term("StoneResource");
+        case Currency::Wood:
+            return texts::Term("WoodResource");
+        case Currency::Iron:
+            return texts::Term("IronResource");
+        case Currency::Food:
+            return texts::Term("FoodResource");
+        case Currency::Silver:
+            return texts::Term("SilverResource");
+        default:
+            return {};
     }
 }
 
@@ -100,7 +110,8 @@ void UIBlackMarketItem::Set(std::shared_ptr<Item> item) {
         cell->UpdateAmount(0);
     }
     SetText(_itemName, _item->GetTitle());
-    SetCurrencyIcon(_itemDetail.IsExclusive ? _exclusiveCurrencyIcon : _discountCurrencyIcon, _itemDetail.Currency);
+    SetCurrencyIcon(_itemDetail.IsExclusive ? _exclusiveCurrencyIcon : _discountCurrencyIcon,
+                    _itemDetail.Currency);
     if (_itemDetail.IsExclusive) {
         SetExclusiveButton();
     } else {
@@ -175,14 +186,16 @@ void UIBlackMarketItem::BuyItemWithResources() {
     std::string text = texts::Term("NotEnoughResourcesGoToPurchase");
     static constexpr std::string_view kType = "{RESOURCE_TYPE}";
     const std::string name = ResourceTerm(_itemDetail.Currency);
-    for (std::size_t at = text.find(kType); at != std::string::npos; at = text.find(kType, at + name.size())) {
+    for (std::size_t at = text.find(kType); at != std::string::npos;
+         at = text.find(kType, at + name.size())) {
         text.replace(at, kType.size(), name);
     }
     const auto type = static_cast<std::int32_t>(_itemDetail.Currency);
     const auto missing = static_cast<std::uint32_t>(std::min<std::int64_t>(price - held, UINT32_MAX));
     UIWindowGeneralPopup::ShowGeneral(
         [type, missing] {
-            if (ScreenManager* screens = ScreenManager::Instance()) screens->OpenResourcesWindow(type, missing);
+            if (ScreenManager* screens = ScreenManager::Instance())
+                screens->OpenResourcesWindow(type, missing);
         },
         [] {}, texts::Term("NotEnoughResources"), text);
 }
@@ -215,8 +228,10 @@ UIBlackMarketItem* UIBlackMarketItem::Build(SceneObject& parent) {
     Label("Label", exclusive, {300, 40}, {0, 60}, 24)->text = texts::Term("Exclusive");
     Button* exclusiveButton = MakeButton("Buy", exclusive, {280, 110}, {0, -20}, "");
     row->_exclusiveButton = Weak<Button>(exclusiveButton);
-    row->_exclusiveButtonLabel = Weak<Text>(Label("Price", &exclusiveButton->Object(), {200, 50}, {20, 0}, 30));
-    row->_exclusiveCurrencyIcon = Weak<Image>(Picture("Currency", &exclusiveButton->Object(), {44, 44}, {-100, 0}));
+    row->_exclusiveButtonLabel =
+        Weak<Text>(Label("Price", &exclusiveButton->Object(), {200, 50}, {20, 0}, 30));
+    row->_exclusiveCurrencyIcon =
+        Weak<Image>(Picture("Currency", &exclusiveButton->Object(), {44, 44}, {-100, 0}));
     exclusive->SetActive(false);
     row->_exclusiveContainer = Weak<SceneObject>(exclusive);
     // Rows are made under a shown window, where the component wakes before its views exist.
@@ -249,9 +264,12 @@ void UIWindowBlackMarket::OnEnable() {
     options.tickAtStart = true;
     options.owner = &Object();
     options.stopOnDisable = true;
-    _timerObservable = Interval(1.0, [self](std::int64_t tick) {
-        if (UIWindowBlackMarket* window = self.Get()) window->UpdateTimer(tick);
-    }, options);
+    _timerObservable = Interval(
+        1.0,
+        [self](std::int64_t tick) {
+            if (UIWindowBlackMarket* window = self.Get()) window->UpdateTimer(tick);
+        },
+        options);
 }
 
 void UIWindowBlackMarket::OnDisable() {
@@ -281,12 +299,13 @@ void UIWindowBlackMarket::Set() {
     }
     std::vector<std::shared_ptr<Item>> offers = Game::Instance().BlackMarketItems;
     std::erase(offers, nullptr);
-    std::stable_sort(offers.begin(), offers.end(), [](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) {
-        const auto pa = static_cast<std::int32_t>(a->BlackMarketDetail().Position);
-        const auto pb = static_cast<std::int32_t>(b->BlackMarketDetail().Position);
-        if (pa != pb) return pa < pb;
-        return a->OrderIndex() < b->OrderIndex();
-    });
+    std::stable_sort(offers.begin(), offers.end(),
+                     [](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) {
+                         const auto pa = static_cast<std::int32_t>(a->BlackMarketDetail().Position);
+                         const auto pb = static_cast<std::int32_t>(b->BlackMarketDetail().Position);
+                         if (pa != pb) return pa < pb;
+                         return a->OrderIndex() < b->OrderIndex();
+                     });
     SetRefreshCost();
     Show(_noItemsLabel, offers.empty());
     for (const auto& offer : offers) AddBlackMarketItem(offer);
@@ -302,7 +321,8 @@ void UIWindowBlackMarket::SetRefreshCost(std::uint32_t) {
         return;
     }
     const bool enough = Gold() >= static_cast<std::int64_t>(price);
-    SetText(_refreshCost, std::string(enough ? "<color=#FFFFFF>" : "<color=#E5001A>") + std::to_string(price) + "</color>");
+    SetText(_refreshCost,
+            std::string(enough ? "<color=#FFFFFF>" : "<color=#E5001A>") + std::to_string(price) + "</color>");
     if (button != nullptr) button->SetInteractable(enough);
 }
 
@@ -313,7 +333,8 @@ void UIWindowBlackMarket::AddBlackMarketItem(const std::shared_ptr<Item>& item) 
     UIBlackMarketItem* row = UIBlackMarketItem::Build(*content);
     row->Object().SetName(SlotName(item->BlackMarketDetail().Position));
     // One under the other from the top, 230 apart.
-    if (auto* rect = row->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, 390 - 230 * index};
+    if (auto* rect = row->Object().GetComponent<RectTransform>())
+        rect->anchoredPosition = {0, 390 - 230 * index};
     row->Set(item);
 }
 
@@ -355,8 +376,9 @@ std::string UIWindowBlackMarket::DateTimeText(Clock::TimePoint at) {
     const std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(at - day)};
     char text[32];
     std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()), static_cast<int>(date.year()), static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
+                  static_cast<unsigned>(date.day()), static_cast<int>(date.year()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
     return text;
 }
 

@@ -58,7 +58,13 @@ struct BaseItem {
 
 // ---- Enumerations of the kinds (each kind also names its own as Type or Vanity).
 enum class ItemChatBubbleVanity : std::int32_t { Default = 0, StPatrick = 1 };
-enum class ItemVanityAvatarVanity : std::int32_t { Default = 0, StPatrick = 1, Wof = 2, Easter = 3, FathersDay = 4 };
+enum class ItemVanityAvatarVanity : std::int32_t {
+    Default = 0,
+    StPatrick = 1,
+    Wof = 2,
+    Easter = 3,
+    FathersDay = 4
+};
 enum class ItemLootCrateKeyType : std::int32_t { Silver = 0, Gold = 1 };
 enum class ItemRefreshQuestsType : std::int32_t { None = 0, Daily = 1, Alliance = 2, Vip = 3 };
 enum class ItemResourcePackType : std::int32_t {
@@ -77,7 +83,13 @@ enum class ItemResourcePackType : std::int32_t {
     CommanderPartsChest = 12,
     VeldChest = 13,
 };
-enum class ItemSpeedUpType : std::int32_t { Normal = 0, Train = 1, Research = 2, Upgrade = 3, HealTroops = 4 };
+enum class ItemSpeedUpType : std::int32_t {
+    Normal = 0,
+    Train = 1,
+    Research = 2,
+    Upgrade = 3,
+    HealTroops = 4
+};
 enum class ItemTeleportType : std::int32_t { None = 0, Beginner = 1, Advanced = 2, Random = 3, Super = 4 };
 enum class TokenType : std::int32_t { None = 0, Common = 1, Rare = 2, Immigrate = 3, Grind = 4, Shop = 5 };
 enum class TokenRarity : std::int32_t { None = 0, Common = 1, Rare = 2 };

@@ -24,7 +24,9 @@ std::shared_ptr<Item> CatalogueItems::GetItem(const std::string& id) {
     }
 }
 
-std::shared_ptr<Item> CatalogueItems::GetItem(std::int32_t id) { return ItemsHandler::Instance().GetItem(id); }
+std::shared_ptr<Item> CatalogueItems::GetItem(std::int32_t id) {
+    return ItemsHandler::Instance().GetItem(id);
+}
 
 std::optional<std::int32_t> CatalogueItems::ItemCategory(std::int32_t id) const {
     const std::shared_ptr<Item>& item = ItemsHandler::Instance().GetItemConfig(id);
@@ -52,8 +54,12 @@ void CatalogueItems::UseFreeSpeedUp(std::shared_ptr<QueueTimer> timer, std::func
     ItemUse::Instance().UseFreeSpeedUp(timer, std::move(onDone));
 }
 
-void CatalogueItems::SetSpeedupTimer(std::shared_ptr<QueueTimer> timer) { UIWindowSpeedup::SetTimerPressed(std::move(timer)); }
+void CatalogueItems::SetSpeedupTimer(std::shared_ptr<QueueTimer> timer) {
+    UIWindowSpeedup::SetTimerPressed(std::move(timer));
+}
 
-std::string CatalogueItems::BonusName(std::int32_t bonusId) { return BonusTypes::GetBonusLocalizedName(bonusId); }
+std::string CatalogueItems::BonusName(std::int32_t bonusId) {
+    return BonusTypes::GetBonusLocalizedName(bonusId);
+}
 
 }  // namespace bluegray

@@ -9,17 +9,17 @@ namespace bluegray {
 namespace {
 
 constexpr std::pair<std::string_view, std::int32_t> kThemes[] = {
-    {"Generic", 0},       {"Halloween", 1},    {"Christmas", 2},   {"ThanksGiving", 3}, {"Chinese", 4},
-    {"stPatrick", 5},     {"easter", 6},       {"fourthofjuly", 7}, {"supershop", 8},   {"gettysburg", 9},
-    {"BlackFriday", 10},  {"Valentine", 12},   {"Spring", 13},     {"chickamagua", 14}, {"NewPlayer", 15},
-    {"fisherBattle", 16}, {"Wilderness", 17},  {"MemorialDay", 18}, {"FathersDay", 19}, {"Anniversary", 20},
+    {"Generic", 0},       {"Halloween", 1},   {"Christmas", 2},    {"ThanksGiving", 3}, {"Chinese", 4},
+    {"stPatrick", 5},     {"easter", 6},      {"fourthofjuly", 7}, {"supershop", 8},    {"gettysburg", 9},
+    {"BlackFriday", 10},  {"Valentine", 12},  {"Spring", 13},      {"chickamagua", 14}, {"NewPlayer", 15},
+    {"fisherBattle", 16}, {"Wilderness", 17}, {"MemorialDay", 18}, {"FathersDay", 19},  {"Anniversary", 20},
     {"Veldtrek", 21},
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 }  // namespace

@@ -8,20 +8,26 @@ namespace bluegray {
 
 Item::Item() : itemData(std::make_shared<BaseItem>()) {}
 
-Item::Item(std::shared_ptr<BaseItem> data) : itemData(data ? std::move(data) : std::make_shared<BaseItem>()) {}
+Item::Item(std::shared_ptr<BaseItem> data)
+    : itemData(data ? std::move(data) : std::make_shared<BaseItem>()) {}
 
 Item::~Item() = default;
 
-std::string Item::GetTitle(std::string_view /*languageCode*/) const { return "not SET"; }
+std::string Item::GetTitle(std::string_view /*languageCode*/) const {
+    return "not SET";
+}
 
-void Item::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/, const Response& /*response*/) {}
+void Item::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
+                        const Response& /*response*/) {}
 
 std::string Item::GetTooltipTitle() const {
     if (IsTemporaryItem()) return texts::Term("Temporary") + " " + GetTitle();
     return GetTitle();
 }
 
-bool Item::IsTemporaryItem() const { return ItemsHandler::Instance().IsTemporaryItem(Id()); }
+bool Item::IsTemporaryItem() const {
+    return ItemsHandler::Instance().IsTemporaryItem(Id());
+}
 
 std::optional<std::string> Item::GetExpirationDate() const {
     return ItemsHandler::Instance().GetTemporaryItemExpiration(Id());
@@ -29,16 +35,21 @@ std::optional<std::string> Item::GetExpirationDate() const {
 
 std::string Item::GetBackground(ItemRarity rarity) {
     switch (rarity) {
-        case ItemRarity::Rare: return "mini-item-holder-blue";
-        case ItemRarity::Epic: return "mini-item-holder-purple";
-        case ItemRarity::Legendary: return "mini-item-holder-orange";
-        default: return "mini-item-holder-green";
+        case ItemRarity::Rare:
+            return "mini-item-holder-blue";
+        case ItemRarity::Epic:
+            return "mini-item-holder-purple";
+        case ItemRarity::Legendary:
+            return "mini-item-holder-orange";
+        default:
+            return "mini-item-holder-green";
     }
 }
 
 void Item::ReadHowToObtainData(const JsonNode& itemObject) {
     std::vector<ItemOrigin>& sources = itemData->howToObtain;
-    if (const JsonNode* obtain = item_json::Field(itemObject, "obtain"); obtain != nullptr && obtain->is_array()) {
+    if (const JsonNode* obtain = item_json::Field(itemObject, "obtain");
+        obtain != nullptr && obtain->is_array()) {
         for (const JsonNode& element : obtain->get_array()) {
             const std::string source = ConvertJson::ToString(element);
             if (source == "shop") {

@@ -81,7 +81,8 @@ class Item {
     virtual std::string GetTitle(std::string_view languageCode) const;
     virtual std::string GetDescription() const { return "not SET"; }
     // The effect of a successful use.
-    virtual void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response);
+    virtual void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                              const Response& response);
     // "Temporary", a blank and the title for an item on the server's temporary list; else the title.
     virtual std::string GetTooltipTitle() const;
     virtual std::string GetTooltipDescription() const { return GetDescription(); }

@@ -23,7 +23,8 @@
 namespace bluegray {
 namespace {
 
-using Make = std::function<std::shared_ptr<Item>(const JsonNode& itemObject, const ItemsHandler::ItemLookup& lookup)>;
+using Make =
+    std::function<std::shared_ptr<Item>(const JsonNode& itemObject, const ItemsHandler::ItemLookup& lookup)>;
 
 struct Category {
     Make make;
@@ -32,7 +33,9 @@ struct Category {
 
 template <typename Kind>
 Category Of(std::int32_t offset = 0) {
-    return {[](const JsonNode& itemObject, const ItemsHandler::ItemLookup&) { return std::make_shared<Kind>(itemObject); },
+    return {[](const JsonNode& itemObject, const ItemsHandler::ItemLookup&) {
+                return std::make_shared<Kind>(itemObject);
+            },
             offset};
 }
 

@@ -23,7 +23,8 @@ std::vector<std::string> OnRefreshItems(const JsonNode& message) {
         try {
             handler.RefreshOwnedItem(std::string_view(key), ConvertJson::ToInt32(value));
         } catch (const std::exception& error) {
-            log::Warn("[items] onRefreshItems member \"{}\" skipped: {}", std::string_view(key), error.what());
+            log::Warn("[items] onRefreshItems member \"{}\" skipped: {}", std::string_view(key),
+                      error.what());
             continue;
         }
         std::string id(key);
@@ -33,7 +34,8 @@ std::vector<std::string> OnRefreshItems(const JsonNode& message) {
     GameManager::OnRefreshPlayerItemsList.Invoke(changed);
     GameManager::OnRefreshPlayerItems.Invoke();
     handler.ResetPlayerTokens();
-    if (GameManager::OnUpdatePrisonCampWindow.HasSubscribers()) GameManager::OnUpdatePrisonCampWindow.Invoke();
+    if (GameManager::OnUpdatePrisonCampWindow.HasSubscribers())
+        GameManager::OnUpdatePrisonCampWindow.Invoke();
     return changed;
 }
 

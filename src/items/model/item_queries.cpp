@@ -29,7 +29,9 @@ const Kind* As(const std::shared_ptr<Item>& item) {
     return dynamic_cast<const Kind*>(item.get());
 }
 
-bool IsBookOfWarPack(const std::shared_ptr<Item>& item) { return As<ItemBookOfWarPack>(item) != nullptr; }
+bool IsBookOfWarPack(const std::shared_ptr<Item>& item) {
+    return As<ItemBookOfWarPack>(item) != nullptr;
+}
 
 bool IsHidden(const std::vector<std::string>& hidden, const std::string& id) {
     return std::find(hidden.begin(), hidden.end(), id) != hidden.end();
@@ -43,7 +45,8 @@ void SortByQuantity(ItemsHandler::ItemList& list) {
 
 // Greedy, from the dearest pack down; the total saturates instead of wrapping.
 std::int64_t BuyGreedily(ItemsHandler::ItemList items, std::int64_t gold) {
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->GoldCost > b->GoldCost; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a->GoldCost > b->GoldCost; });
     std::int64_t total = 0;
     for (const auto& item : items) {
         if (item->GoldCost <= 0 || gold <= 0) continue;
@@ -60,8 +63,8 @@ std::int64_t BuyGreedily(ItemsHandler::ItemList items, std::int64_t gold) {
 
 }  // namespace
 
-std::shared_ptr<Item> ItemsHandler::Listed(const std::shared_ptr<Item>& entry, std::int32_t amount, std::int32_t goldCost,
-                                           bluegray::ItemKind kind) {
+std::shared_ptr<Item> ItemsHandler::Listed(const std::shared_ptr<Item>& entry, std::int32_t amount,
+                                           std::int32_t goldCost, bluegray::ItemKind kind) {
     std::shared_ptr<Item> copy = entry ? entry->CopyKind() : nullptr;
     if (!copy) return nullptr;
     copy->Amount = amount;
@@ -79,8 +82,9 @@ ItemsHandler::ItemList ItemsHandler::MyAndStoreItems(Keep&& keep) const {
         if ((owned == nullptr && price == nullptr) || !keep(entry)) continue;
         const std::int32_t count = owned == nullptr ? 0 : *owned;
         if (count < 1 && price == nullptr) continue;
-        if (auto copy = Listed(entry, count, price == nullptr ? 0 : *price,
-                               owned != nullptr ? bluegray::ItemKind::MyItem : bluegray::ItemKind::StoreItem)) {
+        if (auto copy =
+                Listed(entry, count, price == nullptr ? 0 : *price,
+                       owned != nullptr ? bluegray::ItemKind::MyItem : bluegray::ItemKind::StoreItem)) {
             list.push_back(std::move(copy));
         }
     }
@@ -93,7 +97,8 @@ std::shared_ptr<Item> ItemsHandler::FirstOwned(Keep&& keep, Carry gold) const {
         const std::shared_ptr<Item>& entry = allItemsDict_->Find(id);
         const Kind* kind = As<Kind>(entry);
         if (kind == nullptr || count < 1 || !keep(*kind)) continue;
-        if (auto copy = Listed(entry, count, gold == Carry::Count ? count : 0, bluegray::ItemKind::MyItem)) return copy;
+        if (auto copy = Listed(entry, count, gold == Carry::Count ? count : 0, bluegray::ItemKind::MyItem))
+            return copy;
     }
     return nullptr;
 }
@@ -114,7 +119,8 @@ namespace {
 constexpr auto kAny = [](const auto&) { return true; };
 }  // namespace
 
-std::shared_ptr<Item> ItemsHandler::GetFirstItemConfig(bluegray::ItemCategory category, ItemRarity rarity) const {
+std::shared_ptr<Item> ItemsHandler::GetFirstItemConfig(bluegray::ItemCategory category,
+                                                       ItemRarity rarity) const {
     for (const auto& [id, entry] : *allItemsDict_) {
         if (entry->ItemCategory() == category && entry->Rarity() == rarity) return entry;
     }
@@ -149,7 +155,8 @@ std::int32_t ItemsHandler::GetItemsNoOwned(std::string_view id) const {
 bool ItemsHandler::HasTemporaryBooster(std::string_view boosterName) const {
     bool found = false;
     EachOwned([&](const std::shared_ptr<Item>& entry, std::int32_t) {
-        if (const auto* boost = As<ItemBoost>(entry); boost != nullptr && boost->BoostName() == boosterName) found = true;
+        if (const auto* boost = As<ItemBoost>(entry); boost != nullptr && boost->BoostName() == boosterName)
+            found = true;
     });
     return found;
 }
@@ -168,7 +175,8 @@ bool ItemsHandler::AreBeginnerTeleportsAvailable() const {
 ItemsHandler::ItemList ItemsHandler::GetAllianceStoreItems() const {
     ItemList list;
     for (const auto& [id, price] : allianceStoreItemsDict) {
-        if (auto copy = Listed(allItemsDict_->Find(id), 0, price, bluegray::ItemKind::NotSet)) list.push_back(std::move(copy));
+        if (auto copy = Listed(allItemsDict_->Find(id), 0, price, bluegray::ItemKind::NotSet))
+            list.push_back(std::move(copy));
     }
     return list;
 }
@@ -177,7 +185,8 @@ ItemsHandler::ItemList ItemsHandler::GetStoreItems(bluegray::ItemCategory catego
     ItemList list;
     EachSold([&](const std::shared_ptr<Item>& entry, std::int32_t price) {
         if (entry->ItemCategory() != category || IsHidden(HiddenStoreItems, entry->Id())) return;
-        if (auto copy = Listed(entry, GetItemsNoOwned(entry->IntegerId()), price, bluegray::ItemKind::StoreItem)) {
+        if (auto copy =
+                Listed(entry, GetItemsNoOwned(entry->IntegerId()), price, bluegray::ItemKind::StoreItem)) {
             list.push_back(std::move(copy));
         }
     });
@@ -188,7 +197,8 @@ ItemsHandler::ItemList ItemsHandler::GetStoreItems(std::string_view serverCatego
     ItemList list;
     EachSold([&](const std::shared_ptr<Item>& entry, std::int32_t price) {
         if (entry->ServerCategory() != serverCategory || entry->Rarity() != rarity) return;
-        if (auto copy = Listed(entry, GetItemsNoOwned(entry->IntegerId()), price, bluegray::ItemKind::StoreItem)) {
+        if (auto copy =
+                Listed(entry, GetItemsNoOwned(entry->IntegerId()), price, bluegray::ItemKind::StoreItem)) {
             list.push_back(std::move(copy));
         }
     });
@@ -199,7 +209,8 @@ ItemsHandler::ItemList ItemsHandler::GetStoreItems(std::string_view serverCatego
     ItemList list;
     EachSold([&](const std::shared_ptr<Item>& entry, std::int32_t price) {
         if (entry->ServerCategory() != serverCategory) return;
-        if (auto copy = Listed(entry, GetItemsNoOwned(entry->IntegerId()), price, bluegray::ItemKind::StoreItem)) {
+        if (auto copy =
+                Listed(entry, GetItemsNoOwned(entry->IntegerId()), price, bluegray::ItemKind::StoreItem)) {
             list.push_back(std::move(copy));
         }
     });
@@ -218,7 +229,9 @@ ItemsHandler::ItemList ItemsHandler::GetMyItems(bluegray::ItemCategory category)
 ItemsHandler::ItemList ItemsHandler::GetMyItems(bluegray::ItemCategory category, ItemRarity rarity) const {
     ItemList list;
     EachOwned([&](const std::shared_ptr<Item>& entry, std::int32_t count) {
-        if (count < 1 || entry->ItemCategory() != category || entry->Rarity() != rarity || IsBookOfWarPack(entry)) return;
+        if (count < 1 || entry->ItemCategory() != category || entry->Rarity() != rarity ||
+            IsBookOfWarPack(entry))
+            return;
         if (auto copy = Listed(entry, count, 0, bluegray::ItemKind::MyItem)) list.push_back(std::move(copy));
     });
     return list;
@@ -240,7 +253,8 @@ ItemsHandler::ItemList ItemsHandler::GetMyItems(std::string_view serverCategory,
 
 ItemsHandler::ItemList ItemsHandler::GetMyAndStoreItems(bluegray::ItemCategory category) const {
     return MyAndStoreItems([category](const std::shared_ptr<Item>& entry) {
-        return entry->ItemCategory() == category && As<ItemMarchSpeedUp>(entry) == nullptr && !IsBookOfWarPack(entry);
+        return entry->ItemCategory() == category && As<ItemMarchSpeedUp>(entry) == nullptr &&
+               !IsBookOfWarPack(entry);
     });
 }
 
@@ -257,10 +271,11 @@ ItemsHandler::ItemList ItemsHandler::GetMyAndStoreItems(std::string_view serverC
         }
         const std::int32_t count = owned == nullptr ? 0 : *owned;
         if (count <= 0 && price == nullptr && !inPack) continue;
-        const bluegray::ItemKind kind = inPack            ? bluegray::ItemKind::PromoPackItem
+        const bluegray::ItemKind kind = inPack             ? bluegray::ItemKind::PromoPackItem
                                         : owned != nullptr ? bluegray::ItemKind::MyItem
                                                            : bluegray::ItemKind::StoreItem;
-        if (auto copy = Listed(entry, count, price == nullptr ? 0 : *price, kind)) list.push_back(std::move(copy));
+        if (auto copy = Listed(entry, count, price == nullptr ? 0 : *price, kind))
+            list.push_back(std::move(copy));
     }
     return list;
 }
@@ -275,7 +290,8 @@ ItemsHandler::ItemList ItemsHandler::GetMyAndStoreItemsSpeedUp(ItemSpeedUpType t
 
 ItemsHandler::ItemList ItemsHandler::GetMyAndStoreItemsMarchSpeedUp() const {
     return MyAndStoreItems([](const std::shared_ptr<Item>& entry) {
-        return entry->ItemCategory() == bluegray::ItemCategory::Speedup && As<ItemMarchSpeedUp>(entry) != nullptr;
+        return entry->ItemCategory() == bluegray::ItemCategory::Speedup &&
+               As<ItemMarchSpeedUp>(entry) != nullptr;
     });
 }
 
@@ -287,7 +303,8 @@ ItemsHandler::ItemList ItemsHandler::GetMyAndStoreItemsRefreshQuests(ItemRefresh
     });
 }
 
-ItemsHandler::ItemList ItemsHandler::GetSpeedUpByTimerPressedItems(const std::shared_ptr<QueueTimer>& timer) const {
+ItemsHandler::ItemList ItemsHandler::GetSpeedUpByTimerPressedItems(
+    const std::shared_ptr<QueueTimer>& timer) const {
     QueueTimer* t = timer.get();
     if (t == nullptr) return {};
     const auto typed = [this](ItemSpeedUpType type) {
@@ -321,7 +338,8 @@ std::int64_t ItemsHandler::GetResourceItemsForGold(std::uint8_t resourceType, st
     ItemList packs;
     for (auto& item : GetStoreItems(bluegray::ItemCategory::Resource)) {
         const auto* resource = dynamic_cast<const ItemResource*>(item.get());
-        if (resource != nullptr && resource->TypedData() != nullptr && resource->TypedData()->Type == resourceType) {
+        if (resource != nullptr && resource->TypedData() != nullptr &&
+            resource->TypedData()->Type == resourceType) {
             packs.push_back(std::move(item));
         }
     }
@@ -350,7 +368,9 @@ std::optional<ItemsHandler::ItemList> ItemsHandler::GetPlayerTokensByType(bluegr
 
 std::shared_ptr<Item> ItemsHandler::GetPlayerTokenByType(bluegray::TokenType type) const {
     return FirstOwned<ItemToken>(
-        [type](const ItemToken& token) { return token.TypedData() != nullptr && token.TypedData()->TokenType == type; },
+        [type](const ItemToken& token) {
+            return token.TypedData() != nullptr && token.TypedData()->TokenType == type;
+        },
         Carry::Count);
 }
 
@@ -368,7 +388,8 @@ std::shared_ptr<Item> ItemsHandler::GetPlayerToken(std::int32_t id) {
 
 namespace {
 
-std::shared_ptr<Item> FirstTeleport(const ItemsHandler::ItemList& owned, std::initializer_list<ItemTeleport::Type> order) {
+std::shared_ptr<Item> FirstTeleport(const ItemsHandler::ItemList& owned,
+                                    std::initializer_list<ItemTeleport::Type> order) {
     for (const ItemTeleport::Type wanted : order) {
         for (const auto& item : owned) {
             const auto& teleport = static_cast<const ItemTeleport&>(*item);
@@ -381,7 +402,8 @@ std::shared_ptr<Item> FirstTeleport(const ItemsHandler::ItemList& owned, std::in
 }  // namespace
 
 std::shared_ptr<Item> ItemsHandler::GetTeleportItem() const {
-    return FirstTeleport(GetMyItemsOfType<ItemTeleport>(), {ItemTeleport::Type::Beginner, ItemTeleport::Type::Advanced});
+    return FirstTeleport(GetMyItemsOfType<ItemTeleport>(),
+                         {ItemTeleport::Type::Beginner, ItemTeleport::Type::Advanced});
 }
 
 std::shared_ptr<Item> ItemsHandler::GetAvATeleportItem() const {
@@ -394,17 +416,23 @@ std::shared_ptr<Item> ItemsHandler::GetTeleportItemDefinition() const {
 
 std::shared_ptr<Item> ItemsHandler::GetRefreshQuestsItem(ItemRefreshQuestsType type) const {
     return FirstOwned<ItemRefreshQuests>(
-        [type](const ItemRefreshQuests& item) { return item.TypedData() != nullptr && item.TypedData()->QuestType == type; },
+        [type](const ItemRefreshQuests& item) {
+            return item.TypedData() != nullptr && item.TypedData()->QuestType == type;
+        },
         Carry::Nothing);
 }
 
 std::shared_ptr<Item> ItemsHandler::GetRefreshQuestsStoreItem(ItemRefreshQuestsType type) const {
     return FirstSold<ItemRefreshQuests>(
-        [type](const ItemRefreshQuests& item) { return item.TypedData() != nullptr && item.TypedData()->QuestType == type; },
+        [type](const ItemRefreshQuests& item) {
+            return item.TypedData() != nullptr && item.TypedData()->QuestType == type;
+        },
         false, false, bluegray::ItemKind::StoreItem);
 }
 
-std::shared_ptr<Item> ItemsHandler::GetMarchRecallItem() const { return FirstOwned<ItemMarchRecall>(kAny, Carry::Nothing); }
+std::shared_ptr<Item> ItemsHandler::GetMarchRecallItem() const {
+    return FirstOwned<ItemMarchRecall>(kAny, Carry::Nothing);
+}
 
 std::shared_ptr<Item> ItemsHandler::GetMarchRecallStoreItem() const {
     return FirstSold<ItemMarchRecall>(kAny, false, false, bluegray::ItemKind::StoreItem);
@@ -434,13 +462,17 @@ std::shared_ptr<Item> ItemsHandler::GetResetMarchPresetItem() const {
     return FirstOwned<ItemResetMarchPreset>(kAny, Carry::Count);
 }
 
-std::shared_ptr<Item> ItemsHandler::GetItemBookmark() const { return FirstOwned<ItemBookmark>(kAny, Carry::Nothing); }
+std::shared_ptr<Item> ItemsHandler::GetItemBookmark() const {
+    return FirstOwned<ItemBookmark>(kAny, Carry::Nothing);
+}
 
 std::shared_ptr<Item> ItemsHandler::GetCommanderResetSkillsItem() const {
     return FirstOwned<ItemCommanderResetSkills>(kAny, Carry::Nothing);
 }
 
-std::shared_ptr<Item> ItemsHandler::GetVanityChatBubbles() const { return FirstOwned<ItemChatBubble>(kAny, Carry::Nothing); }
+std::shared_ptr<Item> ItemsHandler::GetVanityChatBubbles() const {
+    return FirstOwned<ItemChatBubble>(kAny, Carry::Nothing);
+}
 
 std::shared_ptr<Item> ItemsHandler::GetStoreResetHeroSkillsItem() const {
     return FirstSold<ItemResetHeroSkills>(kAny, true, true, bluegray::ItemKind::MyItem);
@@ -452,7 +484,9 @@ std::shared_ptr<Item> ItemsHandler::GetPlayerResetHeroSkillsItem() const {
 
 std::shared_ptr<Item> ItemsHandler::GetStoreItemLootCrateKey(ItemLootCrateKeyType keyType) const {
     std::shared_ptr<Item> key = FirstSold<ItemLootCrateKey>(
-        [keyType](const ItemLootCrateKey& item) { return item.TypedData() != nullptr && item.TypedData()->KeyType == keyType; },
+        [keyType](const ItemLootCrateKey& item) {
+            return item.TypedData() != nullptr && item.TypedData()->KeyType == keyType;
+        },
         true, true, bluegray::ItemKind::MyItem);
     if (key) key->GoldCost = 0;  // this lookup carries the price in Amount only
     return key;
@@ -476,14 +510,19 @@ std::shared_ptr<Item> ItemsHandler::GetStoreItemsItemsLiberationPassPack() const
 
 ItemsHandler::ItemList ItemsHandler::GetCastleSkinItems() const {
     static constexpr std::array<std::string_view, 6> kThisProduct{"612", "613", "614", "701", "761", "762"};
-    static constexpr std::array<std::string_view, 9> kEmberfall{"618", "619", "620", "701", "731",
+    static constexpr std::array<std::string_view, 9> kEmberfall{"618", "619", "620",  "701", "731",
                                                                 "764", "763", "2060", "2061"};
     using ZOLT::GameSwitcher::Game;
     std::vector<std::string_view> ids;
     switch (ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGame) {
-        case Game::Ironhollow: ids.assign(kThisProduct.begin(), kThisProduct.end()); break;
-        case Game::Emberfall: ids.assign(kEmberfall.begin(), kEmberfall.end()); break;
-        default: return {};
+        case Game::Ironhollow:
+            ids.assign(kThisProduct.begin(), kThisProduct.end());
+            break;
+        case Game::Emberfall:
+            ids.assign(kEmberfall.begin(), kEmberfall.end());
+            break;
+        default:
+            return {};
     }
     const auto& active = bluegray::Game::Instance().ActiveSkin;
     const std::string activeId = active ? active->SkinItemId : std::string();
@@ -491,7 +530,8 @@ ItemsHandler::ItemList ItemsHandler::GetCastleSkinItems() const {
     for (auto& skin : GetMyItems("castleSkin", true)) {
         if (std::find(ids.begin(), ids.end(), skin->Id()) == ids.end()) continue;
         const auto* castleSkin = dynamic_cast<const ItemCastleSkin*>(skin.get());
-        const bool permanent = castleSkin != nullptr && castleSkin->TypedData() != nullptr && castleSkin->TypedData()->IsPermanent;
+        const bool permanent = castleSkin != nullptr && castleSkin->TypedData() != nullptr &&
+                               castleSkin->TypedData()->IsPermanent;
         if (skin->Amount >= 1 || skin->Id() == activeId || permanent) list.push_back(std::move(skin));
     }
     return list;

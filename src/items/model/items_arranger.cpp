@@ -60,7 +60,8 @@ std::int32_t ItemsArranger::Weight(std::int64_t covered, std::int64_t units, std
     return static_cast<std::int32_t>(value);
 }
 
-ItemsArranger::Arrangement ItemsArranger::GetArrangement(std::int64_t wantedQuantity, std::int64_t maxGoldAmountToBuy) {
+ItemsArranger::Arrangement ItemsArranger::GetArrangement(std::int64_t wantedQuantity,
+                                                         std::int64_t maxGoldAmountToBuy) {
     wanted_ = wantedQuantity;
     limit_ = maxGoldAmountToBuy;
     buying_ = maxGoldAmountToBuy >= 0;
@@ -126,7 +127,8 @@ bool ItemsArranger::Solve(std::int64_t wanted, std::size_t depth) {
     const std::int64_t goldLeft = limit_ - levels_[depth].price;
     std::size_t start = head;
     std::size_t after = next(start);
-    while (after < count && (states_[after].Quanity >= wanted || (buying_ && states_[start].GoldCost > goldLeft))) {
+    while (after < count &&
+           (states_[after].Quanity >= wanted || (buying_ && states_[start].GoldCost > goldLeft))) {
         start = after;
         after = next(start);
     }
@@ -155,7 +157,8 @@ bool ItemsArranger::Solve(std::int64_t wanted, std::size_t depth) {
             available = levels_[depth].left[t];
         }
         const std::int64_t fits = item.Quanity == 0 ? 0 : wanted / item.Quanity;
-        const std::int64_t units = static_cast<std::int64_t>(std::min(static_cast<float>(fits), static_cast<float>(available)));
+        const std::int64_t units =
+            static_cast<std::int64_t>(std::min(static_cast<float>(fits), static_cast<float>(available)));
         if (units < 1) {
             skipped = true;
             continue;

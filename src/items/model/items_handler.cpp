@@ -25,8 +25,8 @@ ItemsHandler& ItemsHandler::Instance() {
 
 ItemsHandler::ItemsHandler() : allItemsDict_(std::make_shared<ItemCatalogue>()) {}
 
-std::vector<std::string> ItemsHandler::LoadDataFromConfig(const JsonNode& config,
-                                                         const std::shared_ptr<const JsonNode>& sharedDocument) {
+std::vector<std::string> ItemsHandler::LoadDataFromConfig(
+    const JsonNode& config, const std::shared_ptr<const JsonNode>& sharedDocument) {
     std::vector<std::string> failed;
     // The price and offer tables are parsed into tables of their own; the offer lists by name are
     // kept as they are, into the shared document only when it is the one being read (otherwise a
@@ -54,7 +54,9 @@ std::vector<std::string> ItemsHandler::LoadDataFromConfig(const JsonNode& config
         if (!node->is_object()) throw std::invalid_argument("\"gameItems\" is not an object");
         ItemDetails(*node);
     });
-    row("storeItems", [&] { if (const JsonNode* node = get("storeItems")) StoreItems(*node); });
+    row("storeItems", [&] {
+        if (const JsonNode* node = get("storeItems")) StoreItems(*node);
+    });
     row("hiddenStoreItems", [&] {
         const JsonNode* node = get("hiddenStoreItems");
         if (node == nullptr) return;
@@ -63,8 +65,12 @@ std::vector<std::string> ItemsHandler::LoadDataFromConfig(const JsonNode& config
         for (const JsonNode& element : node->get_array()) hidden.push_back(ConvertJson::ToString(element));
         HiddenStoreItems = std::move(hidden);
     });
-    row("allianceStoreItems", [&] { if (const JsonNode* node = get("allianceStoreItems")) AllianceStoreItems(*node); });
-    row("vipShop", [&] { if (const JsonNode* node = get("vipShop")) VipShopItems(*node); });
+    row("allianceStoreItems", [&] {
+        if (const JsonNode* node = get("allianceStoreItems")) AllianceStoreItems(*node);
+    });
+    row("vipShop", [&] {
+        if (const JsonNode* node = get("vipShop")) VipShopItems(*node);
+    });
     row("vipShopByList", [&] {
         const JsonNode* node = get("vipShopByList");
         if (node == nullptr) return;
@@ -118,7 +124,8 @@ void ItemsHandler::SetItemConvertable(std::int32_t itemId, std::int32_t convertI
     if (!item) return;
     item->ConvertItemID() = static_cast<std::uint32_t>(convertId);
     std::vector<ItemOrigin>& sources = item->HowToObtain();
-    if (convertId >= 1 && std::find(sources.begin(), sources.end(), ItemOrigin::ConvertItem) == sources.end()) {
+    if (convertId >= 1 &&
+        std::find(sources.begin(), sources.end(), ItemOrigin::ConvertItem) == sources.end()) {
         sources.push_back(ItemOrigin::ConvertItem);
     }
 }
@@ -134,7 +141,9 @@ std::shared_ptr<Item> ItemsHandler::CopyWithCount(const ItemCatalogue& catalogue
     return copy;
 }
 
-std::shared_ptr<Item> ItemsHandler::GetItem(std::int32_t id) const { return CopyWithCount(*allItemsDict_, id); }
+std::shared_ptr<Item> ItemsHandler::GetItem(std::int32_t id) const {
+    return CopyWithCount(*allItemsDict_, id);
+}
 
 std::shared_ptr<Item> ItemsHandler::GetItem(std::string_view id) const {
     if (id.empty()) {

@@ -63,8 +63,8 @@ class ItemsHandler {
     // "hiddenStoreItems", "allianceStoreItems", "vipShop" and "vipShopByList", in that order.
     // Returns the keys that were reported and left as they were. When `sharedDocument` is the shared
     // form of `config`, the kept offer lists point into it instead of copying their part.
-    std::vector<std::string> LoadDataFromConfig(const JsonNode& config,
-                                                const std::shared_ptr<const JsonNode>& sharedDocument = nullptr);
+    std::vector<std::string> LoadDataFromConfig(
+        const JsonNode& config, const std::shared_ptr<const JsonNode>& sharedDocument = nullptr);
 
     // Builds the catalogue from the "gameItems" object and publishes it. Returns the member names
     // that were left out and reported (unknown categories are not among them).
@@ -109,14 +109,19 @@ class ItemsHandler {
 
     // Count and price maps: {"1001": 3}; each member converted on its own (a bad one is skipped).
     void StoreItems(const JsonNode& node) { PopulateDictionaryFromJSON(storeItemsDict, node); }
-    void AllianceStoreItems(const JsonNode& node) { PopulateDictionaryFromJSON(allianceStoreItemsDict, node); }
+    void AllianceStoreItems(const JsonNode& node) {
+        PopulateDictionaryFromJSON(allianceStoreItemsDict, node);
+    }
     void PlayerItems(const JsonNode& node) { PopulateDictionaryFromJSON(playerOwnedItemsDict, node); }
-    void PlayerVipShopItems(const JsonNode& node) { PopulateDictionaryFromJSON(_playerVipShopItemsDict, node); }
+    void PlayerVipShopItems(const JsonNode& node) {
+        PopulateDictionaryFromJSON(_playerVipShopItemsDict, node);
+    }
     // Offer lists: an array of offer objects (anything else leaves the list empty).
     void VipShopItems(const JsonNode& node) { PopulateListFromJSON(_vipShopItemsList, node); }
     void VipShopEventItems(const JsonNode& node) { PopulateListFromJSON(_vipShopEventItemsList, node); }
     const OrderedTable<std::int32_t, std::int32_t>& StoreItemsDict() const { return storeItemsDict; }
-    static void PopulateDictionaryFromJSON(OrderedTable<std::int32_t, std::int32_t>& table, const JsonNode& json);
+    static void PopulateDictionaryFromJSON(OrderedTable<std::int32_t, std::int32_t>& table,
+                                           const JsonNode& json);
     static void PopulateListFromJSON(std::vector<VipShopDetails>& list, const JsonNode& json);
 
     // A new count from the server: below 1 removes the entry; a count that grew marks the growth as
@@ -229,8 +234,8 @@ class ItemsHandler {
   private:
     std::shared_ptr<Item> CopyWithCount(const ItemCatalogue& catalogue, std::int32_t id) const;
     // A copy of a catalogue entry with the three fields of a listing set; none for a plain Item.
-    static std::shared_ptr<Item> Listed(const std::shared_ptr<Item>& entry, std::int32_t amount, std::int32_t goldCost,
-                                        bluegray::ItemKind kind);
+    static std::shared_ptr<Item> Listed(const std::shared_ptr<Item>& entry, std::int32_t amount,
+                                        std::int32_t goldCost, bluegray::ItemKind kind);
     // Visits the owned (resp. store) table in order with each entry the catalogue has.
     template <typename Visit>
     void EachOwned(Visit&& visit) const;
@@ -248,7 +253,8 @@ class ItemsHandler {
     // The first store entry of Kind that `keep` accepts (priced at least 1 when `pricedOnly`):
     // Amount is the price (`amountIsPrice`) or the owned count, GoldCost the price.
     template <typename Kind, typename Keep>
-    std::shared_ptr<Item> FirstSold(Keep&& keep, bool pricedOnly, bool amountIsPrice, bluegray::ItemKind kind) const;
+    std::shared_ptr<Item> FirstSold(Keep&& keep, bool pricedOnly, bool amountIsPrice,
+                                    bluegray::ItemKind kind) const;
 
     std::shared_ptr<ItemCatalogue> allItemsDict_;
 };
@@ -281,7 +287,8 @@ ItemsHandler::ItemList ItemsHandler::GetStoreItemsOfType() const {
     ItemList list;
     EachSold([&list](const std::shared_ptr<Item>& entry, std::int32_t price) {
         if (dynamic_cast<const Kind*>(entry.get()) == nullptr) return;
-        if (auto copy = Listed(entry, 0, price, bluegray::ItemKind::StoreItem)) list.push_back(std::move(copy));
+        if (auto copy = Listed(entry, 0, price, bluegray::ItemKind::StoreItem))
+            list.push_back(std::move(copy));
     });
     return list;
 }

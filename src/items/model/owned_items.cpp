@@ -39,7 +39,8 @@ std::optional<Clock::TimePoint> ParseIso8601(std::string_view text) {
         !Digits(text, 17, 2, second)) {
         return std::nullopt;
     }
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+    const std::chrono::year_month_day date{std::chrono::year(year),
+                                           std::chrono::month(static_cast<unsigned>(month)),
                                            std::chrono::day(static_cast<unsigned>(day))};
     if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
     std::size_t at = 19;
@@ -61,8 +62,8 @@ std::optional<Clock::TimePoint> ParseIso8601(std::string_view text) {
             ++at;
         } else if ((text[at] == '+' || text[at] == '-') && text.size() == at + 6) {
             int offsetHours = 0, offsetMins = 0;
-            if (!Digits(text, at + 1, 2, offsetHours) || text[at + 3] != ':' || !Digits(text, at + 4, 2, offsetMins) ||
-                offsetHours > 23 || offsetMins > 59) {
+            if (!Digits(text, at + 1, 2, offsetHours) || text[at + 3] != ':' ||
+                !Digits(text, at + 4, 2, offsetMins) || offsetHours > 23 || offsetMins > 59) {
                 return std::nullopt;
             }
             offsetMinutes = (offsetHours * 60 + offsetMins) * (text[at] == '-' ? -1 : 1);
@@ -79,7 +80,9 @@ std::optional<Clock::TimePoint> ParseIso8601(std::string_view text) {
 
 }  // namespace
 
-std::optional<Clock::TimePoint> ItemsHandler::ParseExpiration(std::string_view text) { return ParseIso8601(text); }
+std::optional<Clock::TimePoint> ItemsHandler::ParseExpiration(std::string_view text) {
+    return ParseIso8601(text);
+}
 
 VipShopDetails VipShopDetails::FromJson(const JsonNode& offer) {
     VipShopDetails details;
@@ -93,7 +96,8 @@ VipShopDetails VipShopDetails::FromJson(const JsonNode& offer) {
     return details;
 }
 
-void ItemsHandler::PopulateDictionaryFromJSON(OrderedTable<std::int32_t, std::int32_t>& table, const JsonNode& json) {
+void ItemsHandler::PopulateDictionaryFromJSON(OrderedTable<std::int32_t, std::int32_t>& table,
+                                              const JsonNode& json) {
     table.Clear();
     const JsonObject* members = json.if_object();
     if (members == nullptr) return;
@@ -184,8 +188,8 @@ std::vector<std::string> ItemsHandler::ReadTemporaryItems(std::int32_t code, con
         const std::string text = ConvertJson::ToString(value);
         const std::optional<Clock::TimePoint> date = ParseIso8601(text);
         if (!date) {
-            log::Warn("[items] temporary item \"{}\" skipped: the date \"{}\" does not read", std::string_view(key),
-                      text);
+            log::Warn("[items] temporary item \"{}\" skipped: the date \"{}\" does not read",
+                      std::string_view(key), text);
             continue;
         }
         if (*date <= now) continue;
@@ -196,9 +200,10 @@ std::vector<std::string> ItemsHandler::ReadTemporaryItems(std::int32_t code, con
 
 void ItemsHandler::UpdateTemporaryItems() {
     try {
-        RequestManager::Instance().Request("city.cityHandler.getTemporaryItemsList", JsonObject(), [](Response reply) {
-            ItemsHandler::Instance().ReadTemporaryItems(reply.Code(), reply.Message());
-        });
+        RequestManager::Instance().Request(
+            "city.cityHandler.getTemporaryItemsList", JsonObject(), [](Response reply) {
+                ItemsHandler::Instance().ReadTemporaryItems(reply.Code(), reply.Message());
+            });
     } catch (const std::exception& error) {
         log::Warn("[items] the temporary items could not be asked for: {}", error.what());
     }

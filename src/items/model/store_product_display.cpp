@@ -15,16 +15,19 @@ ItemRarity StoreProductDisplay::GetRarity() const {
 
 std::string StoreProductDisplay::GetStoreTypeDisplay() const {
     switch (typeException) {
-        case TypeException::AllianceGift: return texts::Term("AllianceGiftDescription");
+        case TypeException::AllianceGift:
+            return texts::Term("AllianceGiftDescription");
         case TypeException::Gold:
-        case TypeException::SecondBuilder: return displayText;
+        case TypeException::SecondBuilder:
+            return displayText;
         case TypeException::Bonus: {
             std::string text = Utils::FormatNumber(static_cast<std::int64_t>(defaultValue));
             text += '%';
             return text;
         }
         case TypeException::SecondResearch:
-        case TypeException::None: break;
+        case TypeException::None:
+            break;
     }
     return typeDisplay;
 }

@@ -11,7 +11,14 @@
 namespace bluegray {
 
 struct StoreProductDisplay {
-    enum class TypeException : std::int32_t { None = 0, AllianceGift = 1, Gold = 2, SecondBuilder = 3, Bonus = 4, SecondResearch = 5 };
+    enum class TypeException : std::int32_t {
+        None = 0,
+        AllianceGift = 1,
+        Gold = 2,
+        SecondBuilder = 3,
+        Bonus = 4,
+        SecondResearch = 5
+    };
 
     std::string displayText;
     std::string displayIcon;

@@ -32,7 +32,8 @@ ItemsHandler::ItemList ItemsHandler::GetVipShopItems() {
         std::shared_ptr<Item> copy = CloneItem(allItemsDict_->Find(static_cast<std::int32_t>(offer.ItemId)));
         if (!copy) continue;
         copy->VipShopDetails = offer.CopyOffer();
-        if (const std::int32_t* bought = _playerVipShopItemsDict.Find(static_cast<std::int32_t>(offer.Position))) {
+        if (const std::int32_t* bought =
+                _playerVipShopItemsDict.Find(static_cast<std::int32_t>(offer.Position))) {
             copy->VipShopDetails.SetOwnedAmount(static_cast<std::uint32_t>(std::max(*bought, 0)));
         }
         list.push_back(std::move(copy));
@@ -60,7 +61,8 @@ bool ItemsHandler::HasAvailableVipShopItem(std::string_view boosterName) {
         for (const auto& offered : offers) {
             if (offered->IntegerId() != item->IntegerId()) continue;
             const VipShopDetails& offer = offered->VipShopDetails;
-            if (offer.AvailableAmount() != 0 && vipLevel >= static_cast<std::int64_t>(offer.VipLevel)) return true;
+            if (offer.AvailableAmount() != 0 && vipLevel >= static_cast<std::int64_t>(offer.VipLevel))
+                return true;
             break;  // only the first offer of the item counts
         }
     }

@@ -12,7 +12,9 @@ namespace bluegray {
 class ItemCellsPort {
   public:
     virtual ~ItemCellsPort() = default;
-    virtual std::optional<std::string> TalentImagePathOfTalentPart(std::uint32_t /*itemId*/) const { return std::nullopt; }
+    virtual std::optional<std::string> TalentImagePathOfTalentPart(std::uint32_t /*itemId*/) const {
+        return std::nullopt;
+    }
 };
 
 }  // namespace bluegray

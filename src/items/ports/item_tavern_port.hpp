@@ -17,8 +17,10 @@ class BaseScreen;
 class ItemTavernPort {
   public:
     virtual ~ItemTavernPort() = default;
-    virtual void SetupTavernGifts(BaseScreen& /*modal*/, const std::vector<ItemModel>& rewards, bool /*showTavernWhenHidden*/) {
-        log::Info("[items] a loot chest gave {} rewards; the tavern is not installed to show them", rewards.size());
+    virtual void SetupTavernGifts(BaseScreen& /*modal*/, const std::vector<ItemModel>& rewards,
+                                  bool /*showTavernWhenHidden*/) {
+        log::Info("[items] a loot chest gave {} rewards; the tavern is not installed to show them",
+                  rewards.size());
     }
 };
 

@@ -6,7 +6,8 @@
 // boosters window the event-wide buffs and the alliance expertises. Provided by
 // those subsystems; without them nothing is bought or opened (each request is logged), VIP is
 // never active, the points are 0, no pack is on offer, finishing at once has no known price, the
-// video is only logged, there are no event-wide buffs and an expertise shows its catalogue name. Main thread only.
+// video is only logged, there are no event-wide buffs and an expertise shows its catalogue name. Main thread
+// only.
 #pragma once
 
 #include <cstdint>
@@ -41,10 +42,11 @@ struct ItemStorePack {
 class ItemWindowsPort {
   public:
     virtual ~ItemWindowsPort() = default;
-    virtual void PurchaseVipShopItem(std::int32_t itemId, std::uint32_t price, std::uint32_t position, std::int32_t amount,
-                                     const std::string& listKey) {
-        log::Info("[items] the VIP shop is not installed: offer {} of item {} x {} ({} each, list {}) not bought", position,
-                  itemId, amount, price, listKey);
+    virtual void PurchaseVipShopItem(std::int32_t itemId, std::uint32_t price, std::uint32_t position,
+                                     std::int32_t amount, const std::string& listKey) {
+        log::Info(
+            "[items] the VIP shop is not installed: offer {} of item {} x {} ({} each, list {}) not bought",
+            position, itemId, amount, price, listKey);
     }
     virtual void UseItemAllianceStore(const std::shared_ptr<Item>& /*item*/, std::int32_t amount) {
         log::Info("[items] the alliance store is not installed: {} items not bought", amount);
@@ -54,11 +56,17 @@ class ItemWindowsPort {
     // The points that reach `level`; 0 when the table has no such level.
     virtual std::int64_t VipPointsNeeded(std::int32_t /*level*/) const { return 0; }
     virtual void OpenActivateVip() { log::Info("[items] the VIP activation is not installed"); }
-    virtual void LaunchJoinAllianceOrAllianceWindow() { log::Info("[items] the alliance windows are not installed"); }
+    virtual void LaunchJoinAllianceOrAllianceWindow() {
+        log::Info("[items] the alliance windows are not installed");
+    }
     // The tavern window opens a chest with the key.
-    virtual void StartOpenChest(const std::shared_ptr<Item>& /*key*/) { log::Info("[items] the tavern is not installed"); }
+    virtual void StartOpenChest(const std::shared_ptr<Item>& /*key*/) {
+        log::Info("[items] the tavern is not installed");
+    }
     // The pack on offer whose product id is `productId`; none when it is not on offer.
-    virtual std::optional<ItemStorePack> FindStorePack(const std::string& /*productId*/) const { return std::nullopt; }
+    virtual std::optional<ItemStorePack> FindStorePack(const std::string& /*productId*/) const {
+        return std::nullopt;
+    }
     // Selects the pack's tab in the store window, which has just been shown.
     virtual void SetStoreTab(const ItemStorePack& pack) {
         log::Info("[items] the store is not installed to show {}", pack.PackName);
@@ -68,7 +76,9 @@ class ItemWindowsPort {
     // The `FreeSpeedUp` minutes of the player's VIP level while VIP is active; none otherwise.
     virtual std::optional<std::int32_t> VipFreeSpeedUpMinutes() const { return std::nullopt; }
     // The gold price of finishing `seconds` at once (the city's price table); none without it.
-    virtual std::optional<std::uint32_t> GetGoldNeeded(std::int32_t /*seconds*/) const { return std::nullopt; }
+    virtual std::optional<std::uint32_t> GetGoldNeeded(std::int32_t /*seconds*/) const {
+        return std::nullopt;
+    }
     // The boosters window's event-buff tab: whether event-wide buffs exist, whether they are a
     // super-wonder event's, and whether its button to the super kingdom applies (the event runs and
     // the castle is elsewhere); the button moves the map there.
@@ -77,7 +87,9 @@ class ItemWindowsPort {
     virtual bool ShowsSuperKingdomButton() const { return false; }
     virtual void GoToSuperKingdom() { log::Info("[items] the kingdom map is not installed"); }
     // The alliance expertise of that research id; none without the alliance research.
-    virtual std::optional<ItemExpertiseRow> ExpertiseRow(std::int32_t /*expertiseId*/) const { return std::nullopt; }
+    virtual std::optional<ItemExpertiseRow> ExpertiseRow(std::int32_t /*expertiseId*/) const {
+        return std::nullopt;
+    }
     // The alliance research window over the current screen, on its expertise tab.
     virtual void OpenAllianceExpertises() { log::Info("[items] the alliance research is not installed"); }
     // A rewarded video may be shown now (the interval since the last one has passed), and the one

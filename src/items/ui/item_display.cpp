@@ -14,7 +14,6 @@
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ports/item_cells_port.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "items/ui/ui_window_inventory.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -26,6 +25,7 @@
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -48,7 +48,9 @@ SpritePtr LegacySprite(const std::string& name) {
     return atlas ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(*atlas, name) : nullptr;
 }
 
-std::string AmountLine(std::int64_t amount) { return texts::Term("Amount") + ": " + Utils::FormatNumber(amount); }
+std::string AmountLine(std::int64_t amount) {
+    return texts::Term("Amount") + ": " + Utils::FormatNumber(amount);
+}
 
 struct LootLine {
     std::string details, icon;
@@ -60,12 +62,16 @@ LootLine Loot(StorePackReportLootExceptions exception, std::int32_t amount, std:
     switch (exception) {
         case StorePackReportLootExceptions::Gold: {
             const std::int64_t shown = days >= 2 ? static_cast<std::int64_t>(amount) * days : amount;
-            return {isBonus ? texts::Term("Bonus") + " " + texts::Term("Gold") : texts::Term("Gold"), "gold_l",
+            return {isBonus ? texts::Term("Bonus") + " " + texts::Term("Gold") : texts::Term("Gold"),
+                    "gold_l",
                     static_cast<std::int32_t>(std::clamp<std::int64_t>(shown, INT32_MIN, INT32_MAX)), true};
         }
-        case StorePackReportLootExceptions::OneTimeGold: return {texts::Term("Gold"), "gold_l", amount, true};
-        case StorePackReportLootExceptions::SecondBuilder: return {texts::Term("2ndBuilderName"), "second_construction_icon", amount, true};
-        case StorePackReportLootExceptions::SecondResearch: return {texts::Term("2ndResearchName"), "second_research_icon", amount, true};
+        case StorePackReportLootExceptions::OneTimeGold:
+            return {texts::Term("Gold"), "gold_l", amount, true};
+        case StorePackReportLootExceptions::SecondBuilder:
+            return {texts::Term("2ndBuilderName"), "second_construction_icon", amount, true};
+        case StorePackReportLootExceptions::SecondResearch:
+            return {texts::Term("2ndResearchName"), "second_research_icon", amount, true};
     }
     return {};
 }
@@ -95,10 +101,18 @@ void ItemDisplay::SetRarityColor(ItemRarity rarity) {
     Image* background = _background.Get();
     if (background == nullptr) return;
     switch (rarity) {
-        case ItemRarity::Legendary: background->spriteName = _legendaryColor; break;
-        case ItemRarity::Epic: background->spriteName = _epicColor; break;
-        case ItemRarity::Rare: background->spriteName = _rareColor; break;
-        default: background->spriteName = _commonColor; break;
+        case ItemRarity::Legendary:
+            background->spriteName = _legendaryColor;
+            break;
+        case ItemRarity::Epic:
+            background->spriteName = _epicColor;
+            break;
+        case ItemRarity::Rare:
+            background->spriteName = _rareColor;
+            break;
+        default:
+            background->spriteName = _commonColor;
+            break;
     }
 }
 
@@ -128,7 +142,8 @@ void ItemDisplay::OnEnable() {
     });
 }
 
-void ItemDisplay::SetData(const std::string& details, std::int32_t amount, const std::string& icon, ItemRarity rarity) {
+void ItemDisplay::SetData(const std::string& details, std::int32_t amount, const std::string& icon,
+                          ItemRarity rarity) {
     SetText(_details, details);
     UpdateAmount(static_cast<int>(amount));
     DrawIconByName(icon);
@@ -151,8 +166,11 @@ void ItemDisplay::SetData(const std::string& title, std::int32_t bonusAmount,
             ResourcesHelper* helper = ResourcesHelper::Instance();
             const WidgetAtlas* atlas = nullptr;
             if (helper && imageDetails->Atlas == BonusTypes::Atlas::GameItems) atlas = &helper->GameItems;
-            if (helper && imageDetails->Atlas == BonusTypes::Atlas::ResearchAtlas) atlas = &helper->ResearchAtlas;
-            SpritePtr sprite = atlas ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(*atlas, imageDetails->ImageName) : nullptr;
+            if (helper && imageDetails->Atlas == BonusTypes::Atlas::ResearchAtlas)
+                atlas = &helper->ResearchAtlas;
+            SpritePtr sprite =
+                atlas ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(*atlas, imageDetails->ImageName)
+                      : nullptr;
             if (!sprite) sprite = InterfaceSprite(imageDetails->ImageName);
             SetSprite(*icon, sprite);
         }
@@ -160,7 +178,8 @@ void ItemDisplay::SetData(const std::string& title, std::int32_t bonusAmount,
     SetRarityColor(ItemRarity::None);
 }
 
-void ItemDisplay::SetData(StorePackReportLootExceptions exception, std::int32_t amount, std::int32_t days, bool isBonus) {
+void ItemDisplay::SetData(StorePackReportLootExceptions exception, std::int32_t amount, std::int32_t days,
+                          bool isBonus) {
     const LootLine line = Loot(exception, amount, days, isBonus);
     Show(_detailsHolder, true);
     SetText(_details, line.details);
@@ -180,12 +199,14 @@ void ItemDisplay::SetData(const std::shared_ptr<Item>& item, bool /*canMarkAsSee
     medalLoad_.Dispose();
     if (SceneObject* spinner = spinner_.Get()) Destroy(spinner);
     if (!item) return;
-    const std::optional<std::string> medal =
-        Ports::Get<ItemCellsPort>().TalentImagePathOfTalentPart(static_cast<std::uint32_t>(item->IntegerId()));
+    const std::optional<std::string> medal = Ports::Get<ItemCellsPort>().TalentImagePathOfTalentPart(
+        static_cast<std::uint32_t>(item->IntegerId()));
     Object().SetName(item->GetTitle() + " " + (item->IsTemporary() ? "True" : "False"));
     if (_itemName) {
         std::string name = item->GetTooltipTitle();
-        if (mergeNameAndAmount) name += ": <color=#378300>" + Utils::FormatNumber(static_cast<std::int64_t>(item->Amount)) + "</color>";
+        if (mergeNameAndAmount)
+            name += ": <color=#378300>" + Utils::FormatNumber(static_cast<std::int64_t>(item->Amount)) +
+                    "</color>";
         SetText(_itemName, name);
     }
     const std::string storeType = item->GetStoreTypeDisplay();
@@ -212,9 +233,9 @@ void ItemDisplay::SetData(const std::shared_ptr<Item>& item, bool /*canMarkAsSee
     }
 }
 
-void ItemDisplay::SetDataForItemsWithNoId(const std::string& title, std::int32_t amount, const std::string& icon,
-                                          ItemRarity rarity, bool detailsActive, const std::string& details,
-                                          bool /*isInteractable*/) {
+void ItemDisplay::SetDataForItemsWithNoId(const std::string& title, std::int32_t amount,
+                                          const std::string& icon, ItemRarity rarity, bool detailsActive,
+                                          const std::string& details, bool /*isInteractable*/) {
     Show(_detailsHolder, detailsActive);
     SetText(_details, details);
     UpdateAmount(static_cast<int>(amount));
@@ -265,24 +286,27 @@ void ItemDisplay::SetupTalentBackground(const std::string& talentImagePath) {
     const Color remembered = background->color;
     background->color.a = 0;
     Weak<ItemDisplay> self(this);
-    medalLoad_ = AddressLoadHelper::LoadAsset<Sprite>(talentImagePath, {}, [self, remembered](std::shared_ptr<Sprite> sprite) {
-        ItemDisplay* cell = self.Get();
-        if (cell == nullptr) return;
-        if (SceneObject* spinner = cell->spinner_.Get()) Destroy(spinner);
-        Image* image = cell->_background.Get();
-        if (image == nullptr || image->spriteName.empty() || !sprite) return;
-        SetSprite(*image, sprite);
-        image->color = remembered;
-        image->color.a = 1;
-        if (cell->_item && cell->_item->ItemCategory() != ItemCategory::CommanderTalentPart) cell->SetRarityColor(cell->_item->Rarity());
-        Show(cell->_iconTalents, true);
-    });
+    medalLoad_ = AddressLoadHelper::LoadAsset<Sprite>(
+        talentImagePath, {}, [self, remembered](std::shared_ptr<Sprite> sprite) {
+            ItemDisplay* cell = self.Get();
+            if (cell == nullptr) return;
+            if (SceneObject* spinner = cell->spinner_.Get()) Destroy(spinner);
+            Image* image = cell->_background.Get();
+            if (image == nullptr || image->spriteName.empty() || !sprite) return;
+            SetSprite(*image, sprite);
+            image->color = remembered;
+            image->color.a = 1;
+            if (cell->_item && cell->_item->ItemCategory() != ItemCategory::CommanderTalentPart)
+                cell->SetRarityColor(cell->_item->Rarity());
+            Show(cell->_iconTalents, true);
+        });
 }
 
 // ---- ItemDisplayInventory
 
 Toggle* ItemDisplayInventory::ToggleComponent() const {
-    if (!toggleComp) const_cast<ItemDisplayInventory*>(this)->toggleComp = Weak<Toggle>(Object().GetComponent<Toggle>());
+    if (!toggleComp)
+        const_cast<ItemDisplayInventory*>(this)->toggleComp = Weak<Toggle>(Object().GetComponent<Toggle>());
     return toggleComp.Get();
 }
 
@@ -291,7 +315,9 @@ void ItemDisplayInventory::StopTimers() {
     amountTimer_.Stop();
 }
 
-void ItemDisplayInventory::OnDisable() { StopTimers(); }
+void ItemDisplayInventory::OnDisable() {
+    StopTimers();
+}
 
 RoutineHandle ItemDisplayInventory::StartMarkTimer(std::int32_t itemId) {
     return StartRoutine([](ItemDisplayInventory* cell, std::int32_t id) -> Routine {
@@ -345,7 +371,9 @@ void ItemDisplayInventory::MarkAsSeen() {
     UpdateNotification();
 }
 
-void ItemDisplayInventory::SetAsSelected(bool selected) { Show(_selectedState, selected); }
+void ItemDisplayInventory::SetAsSelected(bool selected) {
+    Show(_selectedState, selected);
+}
 
 // ---- ItemDisplayWithTooltip
 
@@ -377,7 +405,8 @@ void ItemDisplayWithTooltip::ShowLock() {
     SceneObject* holder = _lockHolder.Get();
     Image* lock = _lockImage.Get();
     if (holder == nullptr || lock == nullptr || !holder->ActiveInHierarchy()) return;
-    if (RectTransform* rect = lock->Object().GetComponent<RectTransform>()) PunchScale(*rect, {0.2f, 0.2f, 0}, 0.3f);
+    if (RectTransform* rect = lock->Object().GetComponent<RectTransform>())
+        PunchScale(*rect, {0.2f, 0.2f, 0}, 0.3f);
 }
 
 void ItemDisplayWithTooltip::SetTooltip() {
@@ -408,7 +437,8 @@ void ItemDisplayWithTooltip::HideTooltip() {
 
 const std::vector<Weak<Image>>& ItemDisplayWithTooltip::ChildrenImages() {
     if (!imagesCollected_) {
-        for (Image* image : Object().GetComponentsInChildren<Image>(true)) allImagesInChildren.emplace_back(image);
+        for (Image* image : Object().GetComponentsInChildren<Image>(true))
+            allImagesInChildren.emplace_back(image);
         imagesCollected_ = true;
     }
     return allImagesInChildren;
@@ -426,22 +456,23 @@ void ItemDisplayWithTooltip::SetData(const std::string& title, std::int32_t bonu
     SetTooltip(title, AmountLine(bonusAmount));
 }
 
-void ItemDisplayWithTooltip::SetData(StorePackReportLootExceptions exception, std::int32_t amount, std::int32_t days,
-                                     bool isBonus) {
+void ItemDisplayWithTooltip::SetData(StorePackReportLootExceptions exception, std::int32_t amount,
+                                     std::int32_t days, bool isBonus) {
     ItemDisplay::SetData(exception, amount, days, isBonus);
     const LootLine line = Loot(exception, amount, days, isBonus);
     SetTooltip(line.details, line.known ? AmountLine(line.amount) : texts::Term("Amount") + ": ");
 }
 
-void ItemDisplayWithTooltip::SetData(const std::shared_ptr<Item>& item, bool canMarkAsSeen, bool isInteractable,
-                                     bool mergeNameAndAmount) {
+void ItemDisplayWithTooltip::SetData(const std::shared_ptr<Item>& item, bool canMarkAsSeen,
+                                     bool isInteractable, bool mergeNameAndAmount) {
     ItemDisplay::SetData(item, canMarkAsSeen, isInteractable, mergeNameAndAmount);
     if (Button* button = _button.Get()) button->SetInteractable(isInteractable);
     if (item) SetTooltip();
 }
 
-void ItemDisplayWithTooltip::SetDataForItemsWithNoId(const std::string& title, std::int32_t amount, const std::string& icon,
-                                                     ItemRarity rarity, bool detailsActive, const std::string& details,
+void ItemDisplayWithTooltip::SetDataForItemsWithNoId(const std::string& title, std::int32_t amount,
+                                                     const std::string& icon, ItemRarity rarity,
+                                                     bool detailsActive, const std::string& details,
                                                      bool isInteractable) {
     ItemDisplay::SetDataForItemsWithNoId(title, amount, icon, rarity, detailsActive, details, isInteractable);
     if (Button* button = _button.Get()) button->SetInteractable(isInteractable);
@@ -456,7 +487,8 @@ void ItemDisplayWithTooltip::LockItem(bool isLocked, bool isClaimed) {
 
 void ItemDisplayWithTooltip::MarkItemAsClaimed(bool greyed) {
     for (const Weak<Image>& weak : ChildrenImages()) {
-        if (Image* image = weak.Get()) image->material = greyed && !_isSeasonItem ? _disabledMaterial : std::string();
+        if (Image* image = weak.Get())
+            image->material = greyed && !_isSeasonItem ? _disabledMaterial : std::string();
     }
 }
 
@@ -548,7 +580,8 @@ ItemDisplayInventory* BuildInventoryCell(SceneObject& parent, const std::string&
     selected->Object().SetActive(false);
     cell->_selectedState = Weak<SceneObject>(&selected->Object());
     auto* toggle = object.AddComponent<Toggle>();
-    toggle->targetGraphic = cell->_background.Get() ? Weak<Graphic>(cell->_background.Get()) : Weak<Graphic>();
+    toggle->targetGraphic =
+        cell->_background.Get() ? Weak<Graphic>(cell->_background.Get()) : Weak<Graphic>();
     cell->toggleComp = Weak<Toggle>(toggle);
     Weak<ItemDisplayInventory> weak(cell);
     toggle->onValueChanged.AddListener([weak](bool isOn) {

@@ -40,7 +40,12 @@ class TooltipTrigger;
 struct WidgetAtlas;
 
 // The extras of a store pack as a purchase report lists them.
-enum class StorePackReportLootExceptions : std::int32_t { Gold = 0, OneTimeGold = 1, SecondBuilder = 2, SecondResearch = 3 };
+enum class StorePackReportLootExceptions : std::int32_t {
+    Gold = 0,
+    OneTimeGold = 1,
+    SecondBuilder = 2,
+    SecondResearch = 3
+};
 
 class ItemDisplay : public RecyclingCellView, public IItemCell {
   public:
@@ -63,20 +68,24 @@ class ItemDisplay : public RecyclingCellView, public IItemCell {
     const std::shared_ptr<Item>& ItemData() const { return _item; }
 
     // details label, amount, icon by name and rarity background; item, name and frame untouched.
-    virtual void SetData(const std::string& details, std::int32_t amount, const std::string& icon, ItemRarity rarity);
+    virtual void SetData(const std::string& details, std::int32_t amount, const std::string& icon,
+                         ItemRarity rarity);
     // A bonus: its title, amount and icon record (none keeps the icon's sprite).
-    virtual void SetData(const std::string& title, std::int32_t bonusAmount, const BonusTypes::BonusImageDetails* imageDetails);
+    virtual void SetData(const std::string& title, std::int32_t bonusAmount,
+                         const BonusTypes::BonusImageDetails* imageDetails);
     // A store-pack extra of a purchase report.
-    virtual void SetData(StorePackReportLootExceptions exception, std::int32_t amount, std::int32_t days, bool isBonus);
+    virtual void SetData(StorePackReportLootExceptions exception, std::int32_t amount, std::int32_t days,
+                         bool isBonus);
     void SetData(const std::shared_ptr<Item>& item, bool canMarkAsSeen, bool isInteractable,
                  bool mergeNameAndAmount) override;
-    virtual void SetDataForItemsWithNoId(const std::string& title, std::int32_t amount, const std::string& icon,
-                                         ItemRarity rarity, bool detailsActive, const std::string& details,
-                                         bool isInteractable);
+    virtual void SetDataForItemsWithNoId(const std::string& title, std::int32_t amount,
+                                         const std::string& icon, ItemRarity rarity, bool detailsActive,
+                                         const std::string& details, bool isInteractable);
     void SetDataForItemsWithNoId(const std::string& title, int amount, const std::string& icon, int rarity,
-                                 bool detailsActive, const std::string& details, bool isInteractable) override {
-        SetDataForItemsWithNoId(title, static_cast<std::int32_t>(amount), icon, static_cast<ItemRarity>(rarity),
-                                detailsActive, details, isInteractable);
+                                 bool detailsActive, const std::string& details,
+                                 bool isInteractable) override {
+        SetDataForItemsWithNoId(title, static_cast<std::int32_t>(amount), icon,
+                                static_cast<ItemRarity>(rarity), detailsActive, details, isInteractable);
     }
     // The amount label: the short number, shown only above 0.
     void UpdateAmount(int amount) override;
@@ -165,14 +174,18 @@ class ItemDisplayWithTooltip : public ItemDisplay {
     std::string tooltipStyleName;
 
     using ItemDisplay::SetData;
-    void SetData(const std::string& details, std::int32_t amount, const std::string& icon, ItemRarity rarity) override;
-    void SetData(const std::string& title, std::int32_t bonusAmount, const BonusTypes::BonusImageDetails* imageDetails) override;
-    void SetData(StorePackReportLootExceptions exception, std::int32_t amount, std::int32_t days, bool isBonus) override;
+    void SetData(const std::string& details, std::int32_t amount, const std::string& icon,
+                 ItemRarity rarity) override;
+    void SetData(const std::string& title, std::int32_t bonusAmount,
+                 const BonusTypes::BonusImageDetails* imageDetails) override;
+    void SetData(StorePackReportLootExceptions exception, std::int32_t amount, std::int32_t days,
+                 bool isBonus) override;
     void SetData(const std::shared_ptr<Item>& item, bool canMarkAsSeen, bool isInteractable,
                  bool mergeNameAndAmount) override;
     using ItemDisplay::SetDataForItemsWithNoId;
-    void SetDataForItemsWithNoId(const std::string& title, std::int32_t amount, const std::string& icon, ItemRarity rarity,
-                                 bool detailsActive, const std::string& details, bool isInteractable) override;
+    void SetDataForItemsWithNoId(const std::string& title, std::int32_t amount, const std::string& icon,
+                                 ItemRarity rarity, bool detailsActive, const std::string& details,
+                                 bool isInteractable) override;
     void LockItem(bool isLocked, bool isClaimed) override;
     void MarkItemAsClaimed(bool greyed) override;
     void SetVisibility(bool visible) override;
@@ -201,8 +214,8 @@ class InventoryRowView : public RecyclingCellView {
     std::vector<Weak<ItemDisplayInventory>> _rowCellViews;
     bool IsAllianceStoreItem = false;
 
-    void SetData(const std::vector<std::shared_ptr<Item>>& data, std::int32_t startingIndex, ToggleGroup* group,
-                 std::int32_t selectedIndex, bool canMarkAsSeen);
+    void SetData(const std::vector<std::shared_ptr<Item>>& data, std::int32_t startingIndex,
+                 ToggleGroup* group, std::int32_t selectedIndex, bool canMarkAsSeen);
     ItemDisplayInventory* GetCell(std::int32_t index) const;
     void RefreshCellView() override;
 };

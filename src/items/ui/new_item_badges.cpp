@@ -7,9 +7,9 @@
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "platform/widgets/tween.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_toggle.hpp"
+#include "platform/widgets/tween.hpp"
 
 namespace bluegray {
 namespace {
@@ -73,7 +73,9 @@ void UIItemsSubTabButton::Awake() {
     }
 }
 
-void UIItemsSubTabButton::Start() { recentItems_ = WatchRecentItems(this); }
+void UIItemsSubTabButton::Start() {
+    recentItems_ = WatchRecentItems(this);
+}
 
 void UIItemsSubTabButton::OnDisable() {
     // Closing the screen on this sub-tab counts as leaving it.
@@ -110,7 +112,9 @@ void UINewItemsNotify::Awake() {
     }
 }
 
-void UINewItemsNotify::Start() { recentItems_ = WatchRecentItems(this); }
+void UINewItemsNotify::Start() {
+    recentItems_ = WatchRecentItems(this);
+}
 
 float UINewItemsNotify::HolderAlpha() const {
     const SceneObject* holder = uncollectedQuestsHolder.Get();
@@ -123,7 +127,9 @@ void UINewItemsNotify::RefreshNotifier() {
     std::int64_t count = 0;
     for (const auto& [id, amount] : GameManager::_recentItems) {
         const std::shared_ptr<Item>& entry = items.GetItemConfig(id);
-        if (!entry || entry->ItemCategory() == ItemCategory::VanityChat || entry->ItemCategory() == ItemCategory::VanityAvatar) continue;
+        if (!entry || entry->ItemCategory() == ItemCategory::VanityChat ||
+            entry->ItemCategory() == ItemCategory::VanityAvatar)
+            continue;
         count += amount;
     }
     if (SceneObject* holder = uncollectedQuestsHolder.Get()) {

@@ -33,13 +33,15 @@ void RecyclingList::Recycle(RecyclingCellView& view) {
 
 float RecyclingList::RowOffset(std::int32_t dataIndex) const {
     float offset = 0;
-    for (std::int32_t i = 0; i < dataIndex && i < NumberOfCells(); ++i) offset += sizes_[static_cast<std::size_t>(i)] + spacing;
+    for (std::int32_t i = 0; i < dataIndex && i < NumberOfCells(); ++i)
+        offset += sizes_[static_cast<std::size_t>(i)] + spacing;
     return offset;
 }
 
 float RecyclingList::ScrollSize() const {
     float total = 0;
-    for (std::size_t i = 0; i < sizes_.size(); ++i) total += sizes_[i] + (i + 1 < sizes_.size() ? spacing : 0);
+    for (std::size_t i = 0; i < sizes_.size(); ++i)
+        total += sizes_[i] + (i + 1 < sizes_.size() ? spacing : 0);
     return std::max(0.0f, total - viewportHeight);
 }
 
@@ -49,7 +51,8 @@ float RecyclingList::ScrollPosition() const {
 }
 
 void RecyclingList::SetScrollPosition(float position) {
-    if (RectTransform* rect = content.Get()) rect->anchoredPosition.y = std::clamp(position, 0.0f, ScrollSize());
+    if (RectTransform* rect = content.Get())
+        rect->anchoredPosition.y = std::clamp(position, 0.0f, ScrollSize());
     Layout();
 }
 
@@ -61,8 +64,10 @@ void RecyclingList::ReloadData(float scrollPositionFactor) {
     active_.clear();
     sizes_.clear();
     const std::int32_t count = Delegate ? std::max(0, Delegate->GetNumberOfCells(*this)) : 0;
-    for (std::int32_t i = 0; i < count; ++i) sizes_.push_back(std::max(0.0f, Delegate->GetCellViewSize(*this, i)));
-    if (RectTransform* rect = content.Get()) rect->anchoredPosition.y = ScrollSize() * std::clamp(scrollPositionFactor, 0.0f, 1.0f);
+    for (std::int32_t i = 0; i < count; ++i)
+        sizes_.push_back(std::max(0.0f, Delegate->GetCellViewSize(*this, i)));
+    if (RectTransform* rect = content.Get())
+        rect->anchoredPosition.y = ScrollSize() * std::clamp(scrollPositionFactor, 0.0f, 1.0f);
     laidOutAt_ = -1;
     Layout();
 }
@@ -108,9 +113,10 @@ void RecyclingList::Layout() {
         }
         active_.emplace_back(view);
     }
-    std::sort(active_.begin(), active_.end(), [](const Weak<RecyclingCellView>& a, const Weak<RecyclingCellView>& b) {
-        return (a ? a->dataIndex : -1) < (b ? b->dataIndex : -1);
-    });
+    std::sort(active_.begin(), active_.end(),
+              [](const Weak<RecyclingCellView>& a, const Weak<RecyclingCellView>& b) {
+                  return (a ? a->dataIndex : -1) < (b ? b->dataIndex : -1);
+              });
     laidOutAt_ = top;
     laying_ = false;
 }

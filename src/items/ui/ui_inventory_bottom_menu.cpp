@@ -65,11 +65,13 @@ std::optional<std::int64_t> ReadInteger(const std::string& text) {
 }
 
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -102,7 +104,8 @@ void UIInventoryWagonItem::Setup(const std::shared_ptr<Item>& item, std::int32_t
     if (Image* image = itemImage.Get()) {
         const std::string name = item->GetIconSpriteName();
         const WidgetAtlas* atlas = ItemDisplay::GetIconAtlas(name);
-        const SpritePtr sprite = atlas ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(*atlas, name) : nullptr;
+        const SpritePtr sprite =
+            atlas ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(*atlas, name) : nullptr;
         image->spriteName = sprite ? sprite->name : std::string();
         image->atlasName = sprite ? sprite->texture : std::string();
     }
@@ -125,7 +128,9 @@ UIInventoryWagonItem* UIInventoryWagonItem::Build(SceneObject& parent) {
 void IconValueAmount::Set(const std::string& spriteName, const std::string& value, std::int64_t amount) {
     if (Image* icon = _icon.Get()) {
         ResourcesHelper* helper = ResourcesHelper::Instance();
-        const SpritePtr sprite = helper ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(helper->GameItems, spriteName) : nullptr;
+        const SpritePtr sprite =
+            helper ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(helper->GameItems, spriteName)
+                   : nullptr;
         icon->spriteName = sprite ? sprite->name : std::string();
         icon->atlasName = sprite ? sprite->texture : std::string();
     }
@@ -197,10 +202,16 @@ void UIInventoryBottomMenu::Awake() {
     }
 }
 
-void UIInventoryBottomMenu::Show() { Object().SetActive(true); }
-void UIInventoryBottomMenu::Hide() { Object().SetActive(false); }
+void UIInventoryBottomMenu::Show() {
+    Object().SetActive(true);
+}
+void UIInventoryBottomMenu::Hide() {
+    Object().SetActive(false);
+}
 
-void UIInventoryBottomMenu::SetMaxAmount() { SetAmount(SelectedItem ? SelectedItem->Amount : 1, true); }
+void UIInventoryBottomMenu::SetMaxAmount() {
+    SetAmount(SelectedItem ? SelectedItem->Amount : 1, true);
+}
 
 void UIInventoryBottomMenu::SetAmount(std::int32_t amount, bool force) {
     if (!force && amount == _selectedAmount) return;
@@ -218,10 +229,12 @@ void UIInventoryBottomMenu::Setup(const InventoryBottomMenuData& data) {
         _purchaseType = PurchaseType::AlliancePoints;
     } else {
         _purchaseType = PurchaseType::Gold;
-        if (SelectedItem) SelectedItem->GoldCost = ItemsHandler::Instance().GetItemCost(SelectedItem->IntegerId());
+        if (SelectedItem)
+            SelectedItem->GoldCost = ItemsHandler::Instance().GetItemCost(SelectedItem->IntegerId());
     }
     LoadPage();
-    views::Show(_infoButton, SelectedItem && (Type == InventoryWindowType::MyItems || Type == InventoryWindowType::GoldShop));
+    views::Show(_infoButton, SelectedItem && (Type == InventoryWindowType::MyItems ||
+                                              Type == InventoryWindowType::GoldShop));
 }
 
 void UIInventoryBottomMenu::OnInfoButtonClicked() {
@@ -232,30 +245,37 @@ void UIInventoryBottomMenu::OnInfoButtonClicked() {
 }
 
 std::int64_t UIInventoryBottomMenu::UnitPrice() const {
-    if (_purchaseType == PurchaseType::Resources) return _data.vipShopDetails ? _data.vipShopDetails->Price : 0;
+    if (_purchaseType == PurchaseType::Resources)
+        return _data.vipShopDetails ? _data.vipShopDetails->Price : 0;
     return SelectedItem ? SelectedItem->GoldCost : 0;
 }
 
-void UIInventoryBottomMenu::StartTitleRefresh(const std::string& prefix, Clock::TimePoint expiry, bool temporary) {
+void UIInventoryBottomMenu::StartTitleRefresh(const std::string& prefix, Clock::TimePoint expiry,
+                                              bool temporary) {
     Weak<UIInventoryBottomMenu> self(this);
     TimerOptions options;
     options.tickAtStart = true;
     options.owner = &Object();
     options.stopOnDisable = true;
-    _timerObservable = Interval(1.0, [self, prefix, expiry, temporary](std::int64_t) {
-        UIInventoryBottomMenu* menu = self.Get();
-        if (menu == nullptr || !menu->SelectedItem) return;
-        const auto remaining = std::chrono::duration_cast<std::chrono::seconds>(expiry - (Clock::UtcNow() + Clock::Offset())).count();
-        if (remaining < 0) {
-            menu->_timerObservable.Dispose();
-            const std::string expired = Upper(texts::Term("ExpiredAllianceGift"));
-            SetText(menu->_itemTitle, temporary ? prefix + menu->SelectedItem->GetTitle() + " " + expired
-                                                : menu->SelectedItem->GetTitle() + " " + expired);
-            return;
-        }
-        SetText(menu->_itemTitle,
-                prefix + menu->SelectedItem->GetTitle() + " (" + Utils::FormatTime(static_cast<double>(remaining)) + ")");
-    }, options);
+    _timerObservable = Interval(
+        1.0,
+        [self, prefix, expiry, temporary](std::int64_t) {
+            UIInventoryBottomMenu* menu = self.Get();
+            if (menu == nullptr || !menu->SelectedItem) return;
+            const auto remaining =
+                std::chrono::duration_cast<std::chrono::seconds>(expiry - (Clock::UtcNow() + Clock::Offset()))
+                    .count();
+            if (remaining < 0) {
+                menu->_timerObservable.Dispose();
+                const std::string expired = Upper(texts::Term("ExpiredAllianceGift"));
+                SetText(menu->_itemTitle, temporary ? prefix + menu->SelectedItem->GetTitle() + " " + expired
+                                                    : menu->SelectedItem->GetTitle() + " " + expired);
+                return;
+            }
+            SetText(menu->_itemTitle, prefix + menu->SelectedItem->GetTitle() + " (" +
+                                          Utils::FormatTime(static_cast<double>(remaining)) + ")");
+        },
+        options);
 }
 
 void UIInventoryBottomMenu::LoadPage() {
@@ -271,12 +291,14 @@ void UIInventoryBottomMenu::LoadPage() {
         StartTitleRefresh("", _beginnerTeleportExpireTime, false);
     } else if (ItemsHandler::Instance().IsTemporaryItem(SelectedItem->Id())) {
         const std::optional<std::string> date = SelectedItem->GetExpirationDate();
-        const std::optional<Clock::TimePoint> expiry = date ? ItemsHandler::ParseExpiration(*date) : std::nullopt;
+        const std::optional<Clock::TimePoint> expiry =
+            date ? ItemsHandler::ParseExpiration(*date) : std::nullopt;
         if (expiry) {
             const std::string prefix = texts::Term("Temporary") + " ";
             if (*expiry < Clock::UtcNow() + Clock::Offset()) {
                 // An expired temporary item shows only that: nothing below is refreshed.
-                SetText(_itemTitle, prefix + SelectedItem->GetTitle() + " " + Upper(texts::Term("ExpiredAllianceGift")));
+                SetText(_itemTitle,
+                        prefix + SelectedItem->GetTitle() + " " + Upper(texts::Term("ExpiredAllianceGift")));
                 return;
             }
             StartTitleRefresh(prefix, *expiry, true);
@@ -329,12 +351,13 @@ void UIInventoryBottomMenu::LoadPage() {
     if (_purchaseType == PurchaseType::Gold) {
         if (Type != InventoryWindowType::MyItems) {
             views::Show(_useButtonSmall, items.HasPlayerItem(SelectedItem->IntegerId()) &&
-                                             items.GetItemsNoOwned(SelectedItem->IntegerId()) > 0 && HasUseButton() &&
-                                             !_data.isSpecificInventory);
+                                             items.GetItemsNoOwned(SelectedItem->IntegerId()) > 0 &&
+                                             HasUseButton() && !_data.isSpecificInventory);
         } else {
-            const bool hidden = std::find(items.HiddenStoreItems.begin(), items.HiddenStoreItems.end(), SelectedItem->Id()) !=
-                                items.HiddenStoreItems.end();
-            views::Show(_buyButtonSmall, items.GetItemCost(SelectedItem->IntegerId()) > 0 && !_data.isSpecificInventory && !hidden);
+            const bool hidden = std::find(items.HiddenStoreItems.begin(), items.HiddenStoreItems.end(),
+                                          SelectedItem->Id()) != items.HiddenStoreItems.end();
+            views::Show(_buyButtonSmall, items.GetItemCost(SelectedItem->IntegerId()) > 0 &&
+                                             !_data.isSpecificInventory && !hidden);
         }
     }
     FillWagon();
@@ -345,8 +368,8 @@ void UIInventoryBottomMenu::FillWagon() {
     const auto* pack = dynamic_cast<const ItemResourcePack*>(SelectedItem.get());
     if (pack == nullptr || pack->TypedData() == nullptr) return;
     const ItemResourcePack::Type type = pack->ChestType();
-    if (type == ItemResourcePack::Type::CommanderPartsChest || type == ItemResourcePack::Type::HeroEquipment ||
-        type == ItemResourcePack::Type::HeroSupplies) {
+    if (type == ItemResourcePack::Type::CommanderPartsChest ||
+        type == ItemResourcePack::Type::HeroEquipment || type == ItemResourcePack::Type::HeroSupplies) {
         return;
     }
     views::Show(wagonContent, true);
@@ -372,8 +395,10 @@ bool UIInventoryBottomMenu::HasUseButton() const {
     if (!SelectedItem) return false;
     const Item* item = SelectedItem.get();
     return item->CanUseGeneric() || dynamic_cast<const ItemCastleSkin*>(item) != nullptr ||
-           dynamic_cast<const ItemLootCrateKey*>(item) != nullptr || dynamic_cast<const ItemChangeName*>(item) != nullptr ||
-           dynamic_cast<const ItemChangePlayerSide*>(item) != nullptr || dynamic_cast<const ItemRefreshQuests*>(item) != nullptr;
+           dynamic_cast<const ItemLootCrateKey*>(item) != nullptr ||
+           dynamic_cast<const ItemChangeName*>(item) != nullptr ||
+           dynamic_cast<const ItemChangePlayerSide*>(item) != nullptr ||
+           dynamic_cast<const ItemRefreshQuests*>(item) != nullptr;
 }
 
 void UIInventoryBottomMenu::SetupButtons() {
@@ -397,11 +422,14 @@ void UIInventoryBottomMenu::SetupButtons() {
         case PurchaseType::Resources: {
             const VipShopDetails offer = _data.vipShopDetails.value_or(VipShopDetails{});
             const auto index = static_cast<std::size_t>(offer.Currency);
-            const std::string id = index < ResourcesTypes::stringId.size() ? std::string(ResourcesTypes::stringId[index]) : std::string();
+            const std::string id = index < ResourcesTypes::stringId.size()
+                                       ? std::string(ResourcesTypes::stringId[index])
+                                       : std::string();
             setIcon(Lower(id) + "_s");
             views::Show(_buyButton, true);
             SetText(_buyButtonItemCost, GetCost(1));
-            views::SetInteractable(_increaseAmount, _selectedAmount < static_cast<std::int64_t>(offer.AvailableAmount()));
+            views::SetInteractable(_increaseAmount,
+                                   _selectedAmount < static_cast<std::int64_t>(offer.AvailableAmount()));
             views::SetInteractable(_buyButton, offer.AvailableAmount() != 0);
             break;
         }
@@ -418,7 +446,8 @@ void UIInventoryBottomMenu::SetupButtons() {
                 const Weak<Button>& shown = _data.isSpecificInventory ? _getAndUseButton : _buyButton;
                 views::Show(shown, true);
                 views::SetInteractable(shown, true);
-                SetText(_data.isSpecificInventory ? _getAndUseButtonItemCost : _buyButtonItemCost, Utils::FormatNumber(UnitPrice()));
+                SetText(_data.isSpecificInventory ? _getAndUseButtonItemCost : _buyButtonItemCost,
+                        Utils::FormatNumber(UnitPrice()));
             }
             break;
     }
@@ -430,7 +459,8 @@ bool UIInventoryBottomMenu::HasEnoughResources(std::int32_t amount) const {
     const std::int64_t total = price * amount;
     switch (_purchaseType) {
         case PurchaseType::Gold:
-            return static_cast<std::int64_t>(game.m_GoldAmount) >= total && static_cast<std::int64_t>(game.m_GoldAmount) >= price;
+            return static_cast<std::int64_t>(game.m_GoldAmount) >= total &&
+                   static_cast<std::int64_t>(game.m_GoldAmount) >= price;
         case PurchaseType::Resources:
             return _data.vipShopDetails && CurrencyHeld(_data.vipShopDetails->Currency) >= total;
         case PurchaseType::AlliancePoints:
@@ -499,11 +529,14 @@ void UIInventoryBottomMenu::DecreaseAmount() {
     if (_selectedAmount - 1 > 0) SetAmount(_selectedAmount - 1, false);
 }
 
-void UIInventoryBottomMenu::OnSliderValueChanged(float value) { SetAmount(static_cast<std::int32_t>(value), false); }
+void UIInventoryBottomMenu::OnSliderValueChanged(float value) {
+    SetAmount(static_cast<std::int32_t>(value), false);
+}
 
 void UIInventoryBottomMenu::SetButtonsInteractable(bool interactable) {
     for (const Weak<Button>* button : {&_useButton, &_buyButton, &_getAndUseButton}) {
-        if (Button* b = button->Get(); b != nullptr && b->Object().ActiveSelf()) b->interactable = interactable;
+        if (Button* b = button->Get(); b != nullptr && b->Object().ActiveSelf())
+            b->interactable = interactable;
     }
 }
 
@@ -534,9 +567,15 @@ void UIInventoryBottomMenu::OnDeselect() {
 
 void UIInventoryBottomMenu::OnBuyButtonClicked() {
     switch (_purchaseType) {
-        case PurchaseType::Gold: BuyWithGold(); break;
-        case PurchaseType::Resources: BuyWithResources(); break;
-        case PurchaseType::AlliancePoints: BuyWithAlliancePoints(); break;
+        case PurchaseType::Gold:
+            BuyWithGold();
+            break;
+        case PurchaseType::Resources:
+            BuyWithResources();
+            break;
+        case PurchaseType::AlliancePoints:
+            BuyWithAlliancePoints();
+            break;
     }
 }
 
@@ -587,7 +626,8 @@ void UIInventoryBottomMenu::BuyWithResources() {
         OpenResourcesModal();
         return;
     }
-    Ports::Get<ItemWindowsPort>().PurchaseVipShopItem(SelectedItem->IntegerId(), offer.Price, offer.Position, _selectedAmount,
+    Ports::Get<ItemWindowsPort>().PurchaseVipShopItem(SelectedItem->IntegerId(), offer.Price, offer.Position,
+                                                      _selectedAmount,
                                                       ItemsHandler::Instance().VipShopListKey);
 }
 
@@ -597,11 +637,14 @@ void UIInventoryBottomMenu::OpenResourcesModal() {
     const std::int64_t held = CurrencyHeld(offer.Currency);
     const std::int64_t missing = static_cast<std::int64_t>(offer.Price) * _selectedAmount - held;
     const auto index = static_cast<std::size_t>(type);
-    const std::string name = index < ResourcesTypes::names().size() ? ResourcesTypes::names()[index] : std::string();
+    const std::string name =
+        index < ResourcesTypes::names().size() ? ResourcesTypes::names()[index] : std::string();
     UIWindowGeneralPopup::ShowGeneral(
         [type, missing] {
             if (ScreenManager* screens = ScreenManager::Find()) {
-                screens->OpenResourcesWindow(type, static_cast<std::uint32_t>(std::clamp<std::int64_t>(missing, 0, std::numeric_limits<std::uint32_t>::max())));
+                screens->OpenResourcesWindow(type,
+                                             static_cast<std::uint32_t>(std::clamp<std::int64_t>(
+                                                 missing, 0, std::numeric_limits<std::uint32_t>::max())));
             }
         },
         [] { HideCurrent(); }, texts::Term("NotEnoughResources"),
@@ -620,7 +663,8 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
     if (!SelectedItem) return;
     const std::shared_ptr<Item> item = SelectedItem;
     const auto popup = [](const char* header, const char* text, std::function<void()> ok) {
-        UIWindowGeneralPopup::ShowGeneral(std::move(ok), [] { HideCurrent(); }, texts::Term(header), texts::Term(text));
+        UIWindowGeneralPopup::ShowGeneral(
+            std::move(ok), [] { HideCurrent(); }, texts::Term(header), texts::Term(text));
     };
     if (dynamic_cast<const ItemLootCrateKey*>(item.get()) != nullptr && !_data.isTavern) {
         popup("LootCrateKeyTavernRedirectPopupTitle", "LootCrateKeyTavernRedirectPopupText", [] {
@@ -640,13 +684,16 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
     }
     if (dynamic_cast<const ItemChangePlayerSide*>(item.get()) != nullptr) {
         UIWindow::ShowClean(nullptr, true, true);
-        if (ScreenManager* screens = ScreenManager::Find()) screens->ShowScreen("Choose Player Side - Modal", true);
+        if (ScreenManager* screens = ScreenManager::Find())
+            screens->ShowScreen("Choose Player Side - Modal", true);
         return;
     }
     if (const auto* refresh = dynamic_cast<const ItemRefreshQuests*>(item.get())) {
         ScreenManager* screens = ScreenManager::Find();
-        const auto found = screens ? screens->Screens().find("Window - Missions") : std::map<std::string, Weak<BaseScreen>>::const_iterator{};
-        if (screens && found != screens->Screens().end() && found->second && found->second->Object().ActiveInHierarchy()) {
+        const auto found = screens ? screens->Screens().find("Window - Missions")
+                                   : std::map<std::string, Weak<BaseScreen>>::const_iterator{};
+        if (screens && found != screens->Screens().end() && found->second &&
+            found->second->Object().ActiveInHierarchy()) {
             ItemUse::Instance().UseItem(item, 1);
             HideCurrent();
             return;
@@ -656,8 +703,9 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
             const Game& game = Game::Instance();
             ItemWindowsPort& port = Ports::Get<ItemWindowsPort>();
             if (type == ItemRefreshQuests::Type::Alliance && !(game.m_User && game.m_User->IsInAlliance())) {
-                UIWindowGeneralPopup::ShowGeneral([] { Ports::Get<ItemWindowsPort>().LaunchJoinAllianceOrAllianceWindow(); },
-                                                  [] { HideCurrent(); }, texts::Term("Warning"), texts::Term("MissionsJoinAlliance"));
+                UIWindowGeneralPopup::ShowGeneral(
+                    [] { Ports::Get<ItemWindowsPort>().LaunchJoinAllianceOrAllianceWindow(); },
+                    [] { HideCurrent(); }, texts::Term("Warning"), texts::Term("MissionsJoinAlliance"));
                 return;
             }
             if (type == ItemRefreshQuests::Type::Vip && !port.IsVipActive()) {
@@ -678,19 +726,24 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
         Hide();
     }
     const std::int32_t owned = ItemsHandler::Instance().GetItemsNoOwned(item->IntegerId());
-    const std::int32_t amount = HasUseButton() && item->CanUseMultiple() && owned >= 2 ? std::max(_selectedAmount, 1) : 1;
+    const std::int32_t amount =
+        HasUseButton() && item->CanUseMultiple() && owned >= 2 ? std::max(_selectedAmount, 1) : 1;
     if (dynamic_cast<const ItemBoost*>(item.get()) != nullptr) {
         SetButtonsInteractable(false);
         Weak<UIInventoryBottomMenu> self(this);
         TimerOptions options;
         options.owner = &Object();
-        _buttonsLock = After(1.0, [self] {
-            if (UIInventoryBottomMenu* menu = self.Get()) {
-                for (const Weak<Button>* button : {&menu->_useButton, &menu->_buyButton, &menu->_getAndUseButton}) {
-                    views::SetInteractable(*button, true);
+        _buttonsLock = After(
+            1.0,
+            [self] {
+                if (UIInventoryBottomMenu* menu = self.Get()) {
+                    for (const Weak<Button>* button :
+                         {&menu->_useButton, &menu->_buyButton, &menu->_getAndUseButton}) {
+                        views::SetInteractable(*button, true);
+                    }
                 }
-            }
-        }, options);
+            },
+            options);
     }
     ItemUse::Instance().UseItem(item, static_cast<std::uint32_t>(amount));
     item->Amount -= amount;
@@ -703,15 +756,17 @@ void UIInventoryBottomMenu::OnSwitchWindowType() {
     const Vector2 home = content ? content->anchoredPosition : Vector2{};
     switching_ = true;
     // The content slides out, the view flips and reloads, and it slides back: 0.1 s each way.
-    StartRoutine([](UIInventoryBottomMenu* menu, Weak<RectTransform> rect, Vector2 at, float distance) -> Routine {
-        if (RectTransform* r = rect.Get()) r->anchoredPosition = {at.x, at.y - distance};
-        co_await WaitSeconds{0.1};
-        menu->Type = menu->Type == InventoryWindowType::MyItems ? InventoryWindowType::GoldShop : InventoryWindowType::MyItems;
-        menu->LoadPage();
-        co_await WaitSeconds{0.1};
-        if (RectTransform* r = rect.Get()) r->anchoredPosition = at;
-        menu->switching_ = false;
-    }(this, Weak<RectTransform>(content), home, height));
+    StartRoutine(
+        [](UIInventoryBottomMenu* menu, Weak<RectTransform> rect, Vector2 at, float distance) -> Routine {
+            if (RectTransform* r = rect.Get()) r->anchoredPosition = {at.x, at.y - distance};
+            co_await WaitSeconds{0.1};
+            menu->Type = menu->Type == InventoryWindowType::MyItems ? InventoryWindowType::GoldShop
+                                                                    : InventoryWindowType::MyItems;
+            menu->LoadPage();
+            co_await WaitSeconds{0.1};
+            if (RectTransform* r = rect.Get()) r->anchoredPosition = at;
+            menu->switching_ = false;
+        }(this, Weak<RectTransform>(content), home, height));
 }
 
 UIInventoryBottomMenu* UIInventoryBottomMenu::Build(SceneObject& parent, const std::string& name) {
@@ -753,10 +808,14 @@ UIInventoryBottomMenu* UIInventoryBottomMenu::Build(SceneObject& parent, const s
     menu->_buyButtonItemCost = Weak<Text>(Label("Cost", &buy->Object(), {200, 40}, {30, -30}, 26));
     Button* getAndUse = MakeButton("Get And Use", buttons, {360, 110}, {0, 0}, texts::Term("BuyAndUse"));
     menu->_getAndUseButton = Weak<Button>(getAndUse);
-    menu->_getAndUseButtonItemCost = Weak<Text>(Label("Cost", &getAndUse->Object(), {200, 40}, {30, -30}, 26));
-    menu->_useButtonSmall = Weak<Button>(MakeButton("To My Items", buttons, {200, 80}, {380, 0}, texts::Term("MyItems"), 24));
-    menu->_buyButtonSmall = Weak<Button>(MakeButton("To Gold Shop", buttons, {200, 80}, {380, 0}, texts::Term("GoldShop"), 24));
-    for (Button* button : {buy, getAndUse, menu->_useButtonSmall.Get(), menu->_buyButtonSmall.Get()}) button->Object().SetActive(false);
+    menu->_getAndUseButtonItemCost =
+        Weak<Text>(Label("Cost", &getAndUse->Object(), {200, 40}, {30, -30}, 26));
+    menu->_useButtonSmall =
+        Weak<Button>(MakeButton("To My Items", buttons, {200, 80}, {380, 0}, texts::Term("MyItems"), 24));
+    menu->_buyButtonSmall =
+        Weak<Button>(MakeButton("To Gold Shop", buttons, {200, 80}, {380, 0}, texts::Term("GoldShop"), 24));
+    for (Button* button : {buy, getAndUse, menu->_useButtonSmall.Get(), menu->_buyButtonSmall.Get()})
+        button->Object().SetActive(false);
 
     SceneObject* wagon = MakeRect("Wagon Content", content, {1000, 300}, {0, -360});
     menu->wagonContent = Weak<SceneObject>(wagon);

@@ -21,7 +21,8 @@ namespace bluegray {
 namespace {
 
 bool IsCommanderIcon(const std::string& name) {
-    return name.find("commander_equipment_") != std::string::npos || name.find("commander_supplies_") != std::string::npos;
+    return name.find("commander_equipment_") != std::string::npos ||
+           name.find("commander_supplies_") != std::string::npos;
 }
 
 // The item's class name without its namespace.
@@ -41,11 +42,16 @@ void SetAtlas(WidgetSprite* sprite, const WidgetAtlas& atlas, const std::string&
 
 std::string UIMiniItemDisplay::FrameSprite(ItemRarity rarity) {
     switch (rarity) {
-        case ItemRarity::Common: return "mini-item-holder-green";
-        case ItemRarity::Rare: return "mini-item-holder-blue";
-        case ItemRarity::Epic: return "mini-item-holder-purple";
-        case ItemRarity::Legendary: return "mini-item-holder-orange";
-        default: return {};
+        case ItemRarity::Common:
+            return "mini-item-holder-green";
+        case ItemRarity::Rare:
+            return "mini-item-holder-blue";
+        case ItemRarity::Epic:
+            return "mini-item-holder-purple";
+        case ItemRarity::Legendary:
+            return "mini-item-holder-orange";
+        default:
+            return {};
     }
 }
 
@@ -88,17 +94,18 @@ void UIMiniItemDisplay::SetupTalentBackground(const std::string& talentImagePath
     const Color remembered = talent->color;
     talent->color.a = 0;
     Weak<UIMiniItemDisplay> self(this);
-    medalLoad_ = AddressLoadHelper::LoadAsset<Sprite>(talentImagePath, {}, [self, remembered](std::shared_ptr<Sprite> sprite) {
-        UIMiniItemDisplay* cell = self.Get();
-        if (cell == nullptr) return;
-        if (SceneObject* spinner = cell->spinner_.Get()) Destroy(spinner);
-        WidgetSprite* picture = cell->_backgroundForTalentImage.Get();
-        if (picture == nullptr || !sprite) return;
-        picture->atlas = sprite->texture;
-        picture->spriteName = sprite->name;
-        picture->color = remembered;
-        picture->color.a = 1;
-    });
+    medalLoad_ = AddressLoadHelper::LoadAsset<Sprite>(
+        talentImagePath, {}, [self, remembered](std::shared_ptr<Sprite> sprite) {
+            UIMiniItemDisplay* cell = self.Get();
+            if (cell == nullptr) return;
+            if (SceneObject* spinner = cell->spinner_.Get()) Destroy(spinner);
+            WidgetSprite* picture = cell->_backgroundForTalentImage.Get();
+            if (picture == nullptr || !sprite) return;
+            picture->atlas = sprite->texture;
+            picture->spriteName = sprite->name;
+            picture->color = remembered;
+            picture->color.a = 1;
+        });
 }
 
 void UIMiniItemDisplay::SetItemBackground(const Item& item, ItemRarity rarity) {
@@ -159,11 +166,15 @@ void UIMiniItemDisplay::Set(const StoreProductDisplay& line, bool hideAmount) {
     if (line.displayIcon.empty()) {
         // A bonus line shows its bonus type's icon; a line with neither keeps the icon it had.
         if (const auto details = BonusTypes::GetBonusImageDetails(line.id); details && helper != nullptr) {
-            SetAtlas(_icon.Get(), details->Atlas == BonusTypes::Atlas::ResearchAtlas ? helper->ResearchAtlas : helper->GameItems,
+            SetAtlas(_icon.Get(),
+                     details->Atlas == BonusTypes::Atlas::ResearchAtlas ? helper->ResearchAtlas
+                                                                        : helper->GameItems,
                      details->ImageName);
         }
     } else if (helper != nullptr) {
-        SetAtlas(_icon.Get(), IsCommanderIcon(line.displayIcon) ? helper->HeroEquipmentAtlas : helper->GameItems, line.displayIcon);
+        SetAtlas(_icon.Get(),
+                 IsCommanderIcon(line.displayIcon) ? helper->HeroEquipmentAtlas : helper->GameItems,
+                 line.displayIcon);
     }
     if (WidgetLabel* amount = _amount.Get()) {
         amount->Object().SetActive(!hideAmount);
@@ -180,18 +191,22 @@ void UIMiniItemDisplay::Set(const std::shared_ptr<Item>& item, std::uint32_t amo
         SetItemBackground(*item, item->Rarity());
         SetTypeLabel(item.get());
         const std::string icon = item->GetIconSpriteName();
-        if (helper) SetAtlas(_icon.Get(), IsCommanderIcon(icon) ? helper->HeroEquipmentAtlas : helper->GameItems, icon);
+        if (helper)
+            SetAtlas(_icon.Get(), IsCommanderIcon(icon) ? helper->HeroEquipmentAtlas : helper->GameItems,
+                     icon);
     } else {
         _itemType = "Set3 ";
         SetBackgroundColor(ItemRarity::Common);
         SetTypeLabel(nullptr);
     }
-    if (WidgetLabel* label = _amount.Get()) label->text = Utils::FormatNumber(static_cast<std::uint64_t>(amount));
+    if (WidgetLabel* label = _amount.Get())
+        label->text = Utils::FormatNumber(static_cast<std::uint64_t>(amount));
 }
 
 void UIMiniItemDisplay::SetCommanderItem(const std::shared_ptr<Item>& item) {
     if (!SetItemFrame(item)) return;
-    if (ResourcesHelper* helper = ResourcesHelper::Instance()) SetAtlas(_icon.Get(), helper->HeroEquipmentAtlas, item->GetIconSpriteName());
+    if (ResourcesHelper* helper = ResourcesHelper::Instance())
+        SetAtlas(_icon.Get(), helper->HeroEquipmentAtlas, item->GetIconSpriteName());
     if (WidgetLabel* amount = _amount.Get()) amount->Object().SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 // The small item cell of the older widget kit (UIMiniItemDisplay): a rarity frame or a commander's
 // talent medal, an icon, a short type label and an amount. It draws a catalogue item, an item with an
-// amount given by the caller, a commander item, or one content line of a store pack; the events' prize headers show their prizes in
-// it. It sends no requests and changes nothing. Main thread only.
+// amount given by the caller, a commander item, or one content line of a store pack; the events' prize
+// headers show their prizes in it. It sends no requests and changes nothing. Main thread only.
 //
 // Points of attention:
 // - Only the four rarities have a frame; SetBackgroundColor with any other value keeps the frame's

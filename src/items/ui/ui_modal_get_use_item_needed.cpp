@@ -6,7 +6,6 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "items/model/item.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -15,6 +14,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -50,13 +50,15 @@ UIModalGetUseItemNeeded* UIModalGetUseItemNeeded::ShowModalOnTop(Action okAction
 }
 
 UIModalGetUseItemNeeded* UIModalGetUseItemNeeded::ShowModalOnTop(Action okAction, Action closeAction,
-                                                                 const std::string& text, std::shared_ptr<Item> item) {
+                                                                 const std::string& text,
+                                                                 std::shared_ptr<Item> item) {
     auto* modal = ShowModalOnTop(std::move(okAction), text, std::move(item));
     if (modal) modal->_closeAction = std::move(closeAction);
     return modal;
 }
 
-void UIModalGetUseItemNeeded::SetValues(Action okAction, const std::string& text, const std::shared_ptr<Item>& item) {
+void UIModalGetUseItemNeeded::SetValues(Action okAction, const std::string& text,
+                                        const std::shared_ptr<Item>& item) {
     SetText(_statementLabel, text);
     Button* ok = _okButton.Get();
     // An earlier showing's action (a purchase, a teleport) must never run from this one.
@@ -72,8 +74,9 @@ void UIModalGetUseItemNeeded::SetValues(Action okAction, const std::string& text
     }
     if (Image* icon = _okButtonIcon.Get()) {
         ResourcesHelper* helper = ResourcesHelper::Instance();
-        const SpritePtr sprite =
-            helper ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(helper->GameItems, item->GetIconSpriteName()) : nullptr;
+        const SpritePtr sprite = helper ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(
+                                              helper->GameItems, item->GetIconSpriteName())
+                                        : nullptr;
         icon->spriteName = sprite ? sprite->name : std::string();
         icon->atlasName = sprite ? sprite->texture : std::string();
     }
@@ -143,7 +146,8 @@ UIModalItemsReceived* UIModalItemsReceived::ShowSupplies(const Lines& items) {
     return Show(items, "SuppliesItemReceived", "SuppliesItemReceivedInfo");
 }
 
-UIModalItemsReceived* UIModalItemsReceived::Show(const Lines& items, const char* title, const char* description) {
+UIModalItemsReceived* UIModalItemsReceived::Show(const Lines& items, const char* title,
+                                                 const char* description) {
     auto* modal = ShowForced<UIModalItemsReceived>(kScreenName);
     if (modal == nullptr) return nullptr;
     SceneObject* grid = modal->itemsGrid.Get();
@@ -158,7 +162,9 @@ UIModalItemsReceived* UIModalItemsReceived::Show(const Lines& items, const char*
     for (const auto& [item, count] : items) {
         using namespace views;
         const auto index = static_cast<float>(modal->rows.size());
-        SceneObject* object = MakeRect("Item", grid, {180, 220}, {-300.0f + 200.0f * std::fmod(index, 4.0f), -230.0f * std::floor(index / 4)});
+        SceneObject* object =
+            MakeRect("Item", grid, {180, 220},
+                     {-300.0f + 200.0f * std::fmod(index, 4.0f), -230.0f * std::floor(index / 4)});
         auto* row = object->AddComponent<UIDisplayItemAmount>();
         row->iconBackground = Weak<Image>(Picture("Frame", object, {160, 160}, {0, 20}));
         row->icon = Weak<Image>(Picture("Icon", object, {140, 140}, {0, 20}));

@@ -40,10 +40,12 @@ class UIModalGetUseItemNeeded : public SimpleTweenScreen {
     Weak<Text> _okCostLabel;
 
     // Hides every screen and older modal first.
-    static UIModalGetUseItemNeeded* ShowModal(Action okAction, const std::string& text, std::shared_ptr<Item> item);
-    static UIModalGetUseItemNeeded* ShowModalOnTop(Action okAction, const std::string& text, std::shared_ptr<Item> item);
-    static UIModalGetUseItemNeeded* ShowModalOnTop(Action okAction, Action closeAction, const std::string& text,
+    static UIModalGetUseItemNeeded* ShowModal(Action okAction, const std::string& text,
+                                              std::shared_ptr<Item> item);
+    static UIModalGetUseItemNeeded* ShowModalOnTop(Action okAction, const std::string& text,
                                                    std::shared_ptr<Item> item);
+    static UIModalGetUseItemNeeded* ShowModalOnTop(Action okAction, Action closeAction,
+                                                   const std::string& text, std::shared_ptr<Item> item);
 
     bool HasCloseAction() const { return static_cast<bool>(_closeAction); }
 

@@ -90,7 +90,8 @@ void UIModalItemInformation::Awake() {
     }
     if (Slider* slider = _slider.Get()) {
         slider->onValueChanged.AddListener([self](float value) {
-            if (UIModalItemInformation* modal = self.Get()) modal->SetAmount(static_cast<std::int32_t>(value), false);
+            if (UIModalItemInformation* modal = self.Get())
+                modal->SetAmount(static_cast<std::int32_t>(value), false);
         });
     }
 }
@@ -101,7 +102,9 @@ void UIModalItemInformation::SetAmount(std::int32_t amount, bool force) {
     OnAmountChanged(amount);
 }
 
-void UIModalItemInformation::SetMaxAmount() { SetAmount(_item ? _item->Amount : 1, true); }
+void UIModalItemInformation::SetMaxAmount() {
+    SetAmount(_item ? _item->Amount : 1, true);
+}
 
 void UIModalItemInformation::ShowItemInfo(std::shared_ptr<Item> item, InventoryWindowType type) {
     ParentWindowType = type;
@@ -116,7 +119,8 @@ void UIModalItemInformation::ShowItemInfo(std::shared_ptr<Item> item, InventoryW
         const std::int64_t price = ItemsHandler::Instance().GetItemCost(_item->IntegerId());
         _item->GoldCost = static_cast<std::int32_t>(price);
         maximum = price > 0 ? static_cast<std::int64_t>(Game::Instance().m_GoldAmount) / price : 0;
-        MaxBuyableAmount = static_cast<std::int32_t>(std::clamp<std::int64_t>(maximum, 1, std::numeric_limits<std::int32_t>::max()));
+        MaxBuyableAmount = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(maximum, 1, std::numeric_limits<std::int32_t>::max()));
         maximum = MaxBuyableAmount;
     }
     if (Slider* slider = _slider.Get()) {
@@ -126,10 +130,17 @@ void UIModalItemInformation::ShowItemInfo(std::shared_ptr<Item> item, InventoryW
     const char* rarity = "ItemRarityTextCommon";
     Color colour = commonColor;
     switch (_item->Rarity()) {
-        case ItemRarity::Rare: rarity = "ItemRarityTextRare", colour = rareColor; break;
-        case ItemRarity::Epic: rarity = "ItemRarityTextEpic", colour = epicColor; break;
-        case ItemRarity::Legendary: rarity = "ItemRarityTextLegendary", colour = legendaryColor; break;
-        default: break;
+        case ItemRarity::Rare:
+            rarity = "ItemRarityTextRare", colour = rareColor;
+            break;
+        case ItemRarity::Epic:
+            rarity = "ItemRarityTextEpic", colour = epicColor;
+            break;
+        case ItemRarity::Legendary:
+            rarity = "ItemRarityTextLegendary", colour = legendaryColor;
+            break;
+        default:
+            break;
     }
     if (Image* background = _rarityBackground.Get()) background->color = colour;
     SetText(_rarityLabel, texts::Term(rarity));
@@ -150,29 +161,36 @@ void UIModalItemInformation::SetItemAction() {
     const Item* item = _item.get();
     if (ParentWindowType == InventoryWindowType::GoldShop) {
         _itemAction = Action::MultipleUse;
-    } else if (IsAny<ItemResource, ItemBoost, ItemVipItem, ItemResetHeroSkills, ItemGold, ItemRefreshQuests, ItemBookmark,
-                     ItemStamina, ItemLootChest, ItemSummonMapFort>(item)) {
+    } else if (IsAny<ItemResource, ItemBoost, ItemVipItem, ItemResetHeroSkills, ItemGold, ItemRefreshQuests,
+                     ItemBookmark, ItemStamina, ItemLootChest, ItemSummonMapFort>(item)) {
         _itemAction = item->CanUseMultiple() ? Action::MultipleUse : Action::SingleUse;
-    } else if (IsAny<ItemCommanderRankPoint, ItemCommanderTalentPart, ItemCommanderUniversalTalentPart, ItemCommanderXp, ItemLordXp,
-                     ItemLootCrateKey, ItemChangePlayerSide, ItemCastleSkin>(item)) {
+    } else if (IsAny<ItemCommanderRankPoint, ItemCommanderTalentPart, ItemCommanderUniversalTalentPart,
+                     ItemCommanderXp, ItemLordXp, ItemLootCrateKey, ItemChangePlayerSide, ItemCastleSkin>(
+                   item)) {
         _itemAction = Action::Information;
     } else if (const auto* pack = dynamic_cast<const ItemResourcePack*>(item)) {
         const ItemResourcePack::Type type = pack->ChestType();
-        _itemAction = type == ItemResourcePack::Type::CommanderPartsChest || type == ItemResourcePack::Type::HeroEquipment ||
+        _itemAction = type == ItemResourcePack::Type::CommanderPartsChest ||
+                              type == ItemResourcePack::Type::HeroEquipment ||
                               type == ItemResourcePack::Type::HeroSupplies
                           ? Action::MultipleUse
                           : Action::Pack;
     } else if (const auto* teleport = dynamic_cast<const ItemTeleport*>(item)) {
-        _itemAction = teleport->TeleportType() == ItemTeleport::Type::Random ? Action::SingleUse : Action::None;
+        _itemAction =
+            teleport->TeleportType() == ItemTeleport::Type::Random ? Action::SingleUse : Action::None;
     }
     const bool owned = ParentWindowType == InventoryWindowType::MyItems;
     switch (_itemAction) {
-        case Action::None: Show(_amountSelector, false); break;
+        case Action::None:
+            Show(_amountSelector, false);
+            break;
         case Action::Information:
             Show(_amountSelector, false);
             Show(_goToButton, owned);
             break;
-        case Action::MultipleUse: Show(_useButton, owned); break;
+        case Action::MultipleUse:
+            Show(_useButton, owned);
+            break;
         case Action::SingleUse:
             Show(_useButton, owned);
             if (CanvasGroup* group = _amountSelectorGroup.Get()) {
@@ -194,7 +212,8 @@ void UIModalItemInformation::SetItemAction() {
                 for (const auto& [content, count] : pack->TypedData()->m_Items) {
                     if (!content) continue;
                     IconValueAmount* row = IconValueAmount::Build(*parent, "Content");
-                    if (auto* rect = row->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, y};
+                    if (auto* rect = row->Object().GetComponent<RectTransform>())
+                        rect->anchoredPosition = {0, y};
                     y -= 65;
                     row->Set(content->GetIconSpriteName(), content->GetTitle(), count);
                 }
@@ -209,10 +228,14 @@ void UIModalItemInformation::SetItemAction() {
 
 float UIModalItemInformation::Height() const {
     switch (_itemAction) {
-        case Action::None: return 550;
-        case Action::Information: return 700;
-        case Action::Pack: return 1100;
-        default: return 800;
+        case Action::None:
+            return 550;
+        case Action::Information:
+            return 700;
+        case Action::Pack:
+            return 1100;
+        default:
+            return 800;
     }
 }
 
@@ -260,7 +283,8 @@ void UIModalItemInformation::OnValueChanged(const std::string& text) {
         SetAmount(1, true);
         return;
     }
-    const std::int64_t limit = ParentWindowType == InventoryWindowType::GoldShop ? MaxBuyableAmount : (_item ? _item->Amount : 1);
+    const std::int64_t limit =
+        ParentWindowType == InventoryWindowType::GoldShop ? MaxBuyableAmount : (_item ? _item->Amount : 1);
     const std::int64_t cut = std::min(*value, limit);
     if (cut < 2) {
         SetAmount(1, true);
@@ -272,7 +296,8 @@ void UIModalItemInformation::OnValueChanged(const std::string& text) {
 void UIModalItemInformation::CloseLater() {
     TimerOptions options;
     options.owner = &Object();
-    closeLater_ = After(0.2, [] { HideCurrent(); }, options);
+    closeLater_ = After(
+        0.2, [] { HideCurrent(); }, options);
 }
 
 void UIModalItemInformation::UseItem() {
@@ -344,7 +369,8 @@ void UIModalItemInformation::InformationAction() {
         }
     } else if (dynamic_cast<const ItemChangePlayerSide*>(item) != nullptr) {
         if (GameManager::HasInstance()) {
-            GameManager::Instance()->LogMetric("showChooseSide", JsonObject{{"location", "modalItemInformation"}, {"type", "modal"}});
+            GameManager::Instance()->LogMetric(
+                "showChooseSide", JsonObject{{"location", "modalItemInformation"}, {"type", "modal"}});
         }
         screens->Show("Choose Player Side - Modal");
     } else if (dynamic_cast<const ItemCastleSkin*>(item) != nullptr) {
@@ -352,7 +378,8 @@ void UIModalItemInformation::InformationAction() {
     }
 }
 
-Task<UIModalItemInformation*> UIModalItemInformation::Open(std::shared_ptr<Item> item, InventoryWindowType type) {
+Task<UIModalItemInformation*> UIModalItemInformation::Open(std::shared_ptr<Item> item,
+                                                           InventoryWindowType type) {
     ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) co_return nullptr;
     UIModalItemInformation* modal = nullptr;

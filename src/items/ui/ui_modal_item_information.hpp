@@ -33,7 +33,13 @@ class Text;
 class UIModalItemInformation : public BaseScreen {
   public:
     static constexpr const char* kScreenName = "Modal - Item Information";
-    enum class ItemAction : std::int32_t { None = 0, Information = 1, MultipleUse = 2, SingleUse = 3, Pack = 4 };
+    enum class ItemAction : std::int32_t {
+        None = 0,
+        Information = 1,
+        MultipleUse = 2,
+        SingleUse = 3,
+        Pack = 4
+    };
 
     Weak<Text> _rarityLabel;
     Weak<Image> _rarityBackground;

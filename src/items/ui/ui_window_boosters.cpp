@@ -45,10 +45,14 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 
 const char* TabName(Tab tab) {
     switch (tab) {
-        case Tab::Town: return "Town";
-        case Tab::Troops: return "Troops";
-        case Tab::GlobalBuffs: return "GlobalBuffs";
-        case Tab::Expertise: return "Expertise";
+        case Tab::Town:
+            return "Town";
+        case Tab::Troops:
+            return "Troops";
+        case Tab::GlobalBuffs:
+            return "GlobalBuffs";
+        case Tab::Expertise:
+            return "Expertise";
     }
     return "Town";
 }
@@ -59,7 +63,8 @@ void LogMetric(const std::string& name, JsonObject parameters) {
 
 void SetSprite(Image* image, const WidgetAtlas* atlas, const std::string& name) {
     if (image == nullptr) return;
-    const SpritePtr sprite = atlas ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(*atlas, name) : nullptr;
+    const SpritePtr sprite =
+        atlas ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(*atlas, name) : nullptr;
     image->spriteName = sprite ? sprite->name : name;
     image->atlasName = sprite ? sprite->texture : std::string();
 }
@@ -156,7 +161,8 @@ void UIBoosterItem::SetCitySkinBoost() {
     const Game& game = Game::Instance();
     ResourcesHelper* helper = ResourcesHelper::Instance();
     const bool defaultSkin = !game.ActiveSkin || game.ActiveSkin->IsDefaultSkin;
-    const std::shared_ptr<Item> item = defaultSkin ? nullptr : ItemsHandler::Instance().GetItem(game.ActiveSkin->SkinItemId);
+    const std::shared_ptr<Item> item =
+        defaultSkin ? nullptr : ItemsHandler::Instance().GetItem(game.ActiveSkin->SkinItemId);
     const auto* skin = dynamic_cast<const ItemCastleSkin*>(item.get());
     if (skin == nullptr) {
         SetBoostState(false);
@@ -192,7 +198,9 @@ void UIBoosterItem::SetMonumentBoost() {
     if (const auto details = BonusTypes::GetBonusImageDetails(bonusType)) {
         ResourcesHelper* helper = ResourcesHelper::Instance();
         const WidgetAtlas* atlas = nullptr;
-        if (helper) atlas = details->Atlas == BonusTypes::Atlas::ResearchAtlas ? &helper->ResearchAtlas : &helper->GameItems;
+        if (helper)
+            atlas = details->Atlas == BonusTypes::Atlas::ResearchAtlas ? &helper->ResearchAtlas
+                                                                       : &helper->GameItems;
         SetSprite(_icon.Get(), atlas, details->ImageName);
     }
     SetText(_title, texts::Term("MonumentTileBoosterTitle"));
@@ -244,7 +252,10 @@ void UIBoosterItem::SetCustomData(const BoosterUiData& data, Tab tab) {
     const bool info = data.BoosterName == "Info";
     Show(_customInfoArea, info);
     Show(_customButtonArea, data.BoosterName == "Button");
-    if (info) SetText(_customDescription, texts::Term(Ports::Get<ItemWindowsPort>().IsSuperWonderBuffs() ? "SwBuffsTabInfo" : "KvKBuffsTabInfo"));
+    if (info)
+        SetText(_customDescription,
+                texts::Term(Ports::Get<ItemWindowsPort>().IsSuperWonderBuffs() ? "SwBuffsTabInfo"
+                                                                               : "KvKBuffsTabInfo"));
 }
 
 void UIBoosterItem::OpenGetItemsWindow() {
@@ -262,18 +273,23 @@ void UIBoosterItem::StartCountdown(std::uint32_t seconds) {
     options.tickAtStart = true;
     options.owner = &Object();
     options.stopOnDisable = true;
-    timer_ = Interval(1.0, [self](std::int64_t) {
-        if (UIBoosterItem* row = self.Get()) row->Tick();
-    }, options);
+    timer_ = Interval(
+        1.0,
+        [self](std::int64_t) {
+            if (UIBoosterItem* row = self.Get()) row->Tick();
+        },
+        options);
 }
 
 void UIBoosterItem::Tick() {
     SetText(_timeLeft, Utils::FormatTimeShort(static_cast<float>(_timerValue)));
     if (_timerValue <= 1) {
         timer_.Dispose();
-        if (_data.BoosterName == "warFrenzyBooster" && GameManager::HasInstance() && GameManager::Instance()->IsWarFrenzyOn.Value()) {
+        if (_data.BoosterName == "warFrenzyBooster" && GameManager::HasInstance() &&
+            GameManager::Instance()->IsWarFrenzyOn.Value()) {
             Game::Instance().RemoveActiveBooster("warFrenzyBooster");
-            if (UIWindowBoosters* window = UIWindowBoosters::Instance(); window && window->Object().ActiveInHierarchy()) {
+            if (UIWindowBoosters* window = UIWindowBoosters::Instance();
+                window && window->Object().ActiveInHierarchy()) {
                 window->LoadView();
             }
         }
@@ -325,8 +341,9 @@ void UIWindowBoosters::Awake() {
     BaseScreen::Awake();
     if (!ServiceLocator::Has<UIWindowBoosters>()) ServiceLocator::Register<UIWindowBoosters>(this);
     Weak<UIWindowBoosters> self(this);
-    for (auto [weak, tab] : {std::pair{&_townToggle, Tab::Town}, std::pair{&_troopsToggle, Tab::Troops},
-                             std::pair{&_globalBuffsToggle, Tab::GlobalBuffs}, std::pair{&_expertiseToggle, Tab::Expertise}}) {
+    for (auto [weak, tab] :
+         {std::pair{&_townToggle, Tab::Town}, std::pair{&_troopsToggle, Tab::Troops},
+          std::pair{&_globalBuffsToggle, Tab::GlobalBuffs}, std::pair{&_expertiseToggle, Tab::Expertise}}) {
         Toggle* toggle = weak->Get();
         if (toggle == nullptr) continue;
         _tabs[toggle] = tab;
@@ -356,7 +373,8 @@ void UIWindowBoosters::OnShow() {
         const Game& game = Game::Instance();
         Show(w->_globalBuffsToggle, port.HasGlobalBuffs());
         Show(w->_expertiseToggle, game.m_User && game.m_User->IsInAlliance());
-        SetText(w->_globalBuffsLabel, texts::Term(port.IsSuperWonderBuffs() ? "SuperWonderWonderName" : "KvKBuffsTabName"));
+        SetText(w->_globalBuffsLabel,
+                texts::Term(port.IsSuperWonderBuffs() ? "SuperWonderWonderName" : "KvKBuffsTabName"));
         w->marches_ = GameManager::UpdateActiveMarchesViews.Subscribe([window] {
             if (UIWindowBoosters* shown = window.Get()) shown->LoadView();
         });
@@ -411,7 +429,8 @@ std::vector<BoosterUiData> UIWindowBoosters::Rows(Tab tab, const VipShopAvailabi
     std::vector<BoosterUiData> rows;
     if (tab == Tab::GlobalBuffs) rows.emplace_back(std::string("Info"));
     if (tab == Tab::Expertise) {
-        for (const auto& entry : BoosterCatalogue::AllianceExpertiseBoosterItemsData()) AddBoosterData(rows, *entry);
+        for (const auto& entry : BoosterCatalogue::AllianceExpertiseBoosterItemsData())
+            AddBoosterData(rows, *entry);
     } else {
         const ItemsHandler& items = ItemsHandler::Instance();
         const auto& temporary = BoosterCatalogue::TemporaryBoosts();
@@ -422,7 +441,8 @@ std::vector<BoosterUiData> UIWindowBoosters::Rows(Tab tab, const VipShopAvailabi
             const std::shared_ptr<Booster> active = Game::Instance().FindActiveBooster(entry->Name);
             const std::int32_t left = active ? active->TimeLeft() : -1;
             if (Contains(temporary, entry->Name)) {
-                const bool inPack = std::any_of(inPacks.begin(), inPacks.end(), [&](const auto& p) { return p.second == entry->Name; });
+                const bool inPack = std::any_of(inPacks.begin(), inPacks.end(),
+                                                [&](const auto& p) { return p.second == entry->Name; });
                 // A permanent boost runs for good: its -1 is no count of seconds.
                 const bool running = active && (active->IsPermanent || left >= 1);
                 if (!(items.HasTemporaryBooster(entry->Name) || running || inPack)) continue;
@@ -432,7 +452,8 @@ std::vector<BoosterUiData> UIWindowBoosters::Rows(Tab tab, const VipShopAvailabi
             AddBoosterData(rows, *entry);
         }
     }
-    if (tab == Tab::GlobalBuffs && Ports::Get<ItemWindowsPort>().ShowsSuperKingdomButton()) rows.emplace_back(std::string("Button"));
+    if (tab == Tab::GlobalBuffs && Ports::Get<ItemWindowsPort>().ShowsSuperKingdomButton())
+        rows.emplace_back(std::string("Button"));
     return rows;
 }
 
@@ -473,11 +494,16 @@ void UIWindowBoosters::AddBoosterData(std::vector<BoosterUiData>& rows, const Bo
     rows.push_back(std::move(row));
 }
 
-std::int32_t UIWindowBoosters::GetNumberOfCells(RecyclingList&) { return static_cast<std::int32_t>(_data.size()); }
-float UIWindowBoosters::GetCellViewSize(RecyclingList&, std::int32_t) { return _rowHeight; }
+std::int32_t UIWindowBoosters::GetNumberOfCells(RecyclingList&) {
+    return static_cast<std::int32_t>(_data.size());
+}
+float UIWindowBoosters::GetCellViewSize(RecyclingList&, std::int32_t) {
+    return _rowHeight;
+}
 
 RecyclingCellView* UIWindowBoosters::GetCellView(RecyclingList& list, std::int32_t dataIndex) {
-    RecyclingCellView* view = list.GetCellView([](SceneObject& parent) -> RecyclingCellView* { return UIBoosterItem::Build(parent); });
+    RecyclingCellView* view = list.GetCellView(
+        [](SceneObject& parent) -> RecyclingCellView* { return UIBoosterItem::Build(parent); });
     auto* row = dynamic_cast<UIBoosterItem*>(view);
     if (row == nullptr || dataIndex < 0 || dataIndex >= static_cast<std::int32_t>(_data.size())) return view;
     std::string cellName = "Cell ";
@@ -511,18 +537,20 @@ SceneObject* UIWindowBoosters::Build(SceneObject& parent) {
     group->allowSwitchOff = false;
     window->_tabsGroup = Weak<ToggleGroup>(group);
     const std::pair<const char*, Weak<Toggle>*> toggles[] = {{"Town", &window->_townToggle},
-                                                              {"Troops", &window->_troopsToggle},
-                                                              {"Event Buffs", &window->_globalBuffsToggle},
-                                                              {"Expertise", &window->_expertiseToggle}};
+                                                             {"Troops", &window->_troopsToggle},
+                                                             {"Event Buffs", &window->_globalBuffsToggle},
+                                                             {"Expertise", &window->_expertiseToggle}};
     float x = -375;
     for (const auto& [name, weak] : toggles) {
-        Toggle* toggle = MakeToggle(name, tabs, {240, 100}, {x, 0}, texts::Term(std::string("BoostsTab") + name));
+        Toggle* toggle =
+            MakeToggle(name, tabs, {240, 100}, {x, 0}, texts::Term(std::string("BoostsTab") + name));
         toggle->SetGroup(group);
         *weak = Weak<Toggle>(toggle);
         x += 250;
     }
     if (Toggle* buffs = window->_globalBuffsToggle.Get()) {
-        if (SceneObject* caption = buffs->Object().Find("Text")) window->_globalBuffsLabel = Weak<Text>(caption->GetComponent<Text>());
+        if (SceneObject* caption = buffs->Object().Find("Text"))
+            window->_globalBuffsLabel = Weak<Text>(caption->GetComponent<Text>());
     }
     SceneObject* scroll = MakeRect("Scroll", root, {1000, 1450}, {0, -60});
     auto* scrollRect = scroll->AddComponent<ScrollRect>();
@@ -562,10 +590,12 @@ void UIModalPlayerBuffs::OnShow() {
     using namespace views;
     float y = 0;
     for (const auto& [category, types] : BonusTypes::Categories()) {
-        static constexpr const char* kNames[] = {"EconomySpeed", "EconomyResources", "TroopsMilitary", "TroopsResources", "Lord"};
+        static constexpr const char* kNames[] = {"EconomySpeed", "EconomyResources", "TroopsMilitary",
+                                                 "TroopsResources", "Lord"};
         const auto index = static_cast<std::size_t>(category);
         SceneObject* header = MakeRect("Header", container, {900, 60}, {0, y});
-        Label("Text", header, {900, 60}, {}, 32)->text = texts::Term(std::string("BoostsMenu") + (index < 5 ? kNames[index] : ""));
+        Label("Text", header, {900, 60}, {}, 32)->text =
+            texts::Term(std::string("BoostsMenu") + (index < 5 ? kNames[index] : ""));
         y -= 65;
         for (std::int32_t type : types) {
             SceneObject* row = MakeRect("Row", container, {900, 50}, {0, y});

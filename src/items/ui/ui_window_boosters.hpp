@@ -37,7 +37,9 @@ class ToggleGroup;
 struct BoosterUiData {
     // A custom row of the event-buff tab ("Info" or "Button").
     explicit BoosterUiData(std::string customName)
-        : BoosterName(std::move(customName)), IsGlobalBuffInfo(true), Type(BoosterItemData::BoosterType::GlobalBuffs) {}
+        : BoosterName(std::move(customName)),
+          IsGlobalBuffInfo(true),
+          Type(BoosterItemData::BoosterType::GlobalBuffs) {}
     BoosterUiData(const BoosterItemData& entry, std::shared_ptr<Booster> active)
         : BoosterName(entry.Name), ActiveBooster(std::move(active)), Type(entry.Type) {}
 

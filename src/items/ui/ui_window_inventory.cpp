@@ -11,7 +11,6 @@
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
@@ -20,6 +19,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -35,20 +35,24 @@ const std::vector<ItemCategory> kViewCategories[] = {
     {ItemCategory::Treasure},
 };
 
-Toggle* ToggleOf(const Weak<UITabButton>& button) { return button ? button->GetToggle() : nullptr; }
+Toggle* ToggleOf(const Weak<UITabButton>& button) {
+    return button ? button->GetToggle() : nullptr;
+}
 
 }  // namespace
 
 const std::vector<ItemCategory>& InventoryViewCategories(InventoryView view) {
     const auto index = static_cast<std::int32_t>(view);
-    if (index < 0 || index > static_cast<std::int32_t>(InventoryView::Chests)) throw std::out_of_range("view");
+    if (index < 0 || index > static_cast<std::int32_t>(InventoryView::Chests))
+        throw std::out_of_range("view");
     return kViewCategories[index];
 }
 
 std::optional<InventoryView> InventoryViewOf(ItemCategory category) {
     for (std::int32_t view = 0; view <= static_cast<std::int32_t>(InventoryView::Chests); ++view) {
         const auto& categories = kViewCategories[view];
-        if (std::find(categories.begin(), categories.end(), category) != categories.end()) return static_cast<InventoryView>(view);
+        if (std::find(categories.begin(), categories.end(), category) != categories.end())
+            return static_cast<InventoryView>(view);
     }
     return std::nullopt;
 }
@@ -84,7 +88,9 @@ void UITabButton::UpdateNotification() {
     const ItemsHandler& items = ItemsHandler::Instance();
     for (const auto& [id, amount] : GameManager::_recentItems) {
         const std::shared_ptr<Item>& entry = items.GetItemConfig(id);
-        if (entry && std::find(categories.begin(), categories.end(), entry->ItemCategory()) != categories.end()) count += amount;
+        if (entry &&
+            std::find(categories.begin(), categories.end(), entry->ItemCategory()) != categories.end())
+            count += amount;
     }
     SceneObject* dot = _notifier.Get();
     if (dot == nullptr) return;
@@ -103,7 +109,9 @@ std::vector<UITabButton*> UIWindowInventory::TabButtons() const {
     return buttons;
 }
 
-RoutineHandle UIWindowInventory::StartOnManager(Routine routine) { return StartRoutine(std::move(routine)); }
+RoutineHandle UIWindowInventory::StartOnManager(Routine routine) {
+    return StartRoutine(std::move(routine));
+}
 
 void UIWindowInventory::Awake() {
     BaseScreen::Awake();
@@ -121,7 +129,8 @@ void UIWindowInventory::Awake() {
             });
         }
     }
-    for (auto [weak, type] : {std::pair{&_myItemsWindowToggle, WindowType::MyItems}, std::pair{&_goldShopWindowToggle, WindowType::GoldShop}}) {
+    for (auto [weak, type] : {std::pair{&_myItemsWindowToggle, WindowType::MyItems},
+                              std::pair{&_goldShopWindowToggle, WindowType::GoldShop}}) {
         Toggle* toggle = weak->Get();
         if (toggle == nullptr) continue;
         _windowTypeToggleLinks[toggle] = type;
@@ -181,7 +190,8 @@ void UIWindowInventory::RegisterSubscribers(bool subscribe) {
 }
 
 void UIWindowInventory::LoadView() {
-    Toggle* viewToggle = (StartWindow == WindowType::MyItems ? _myItemsWindowToggle : _goldShopWindowToggle).Get();
+    Toggle* viewToggle =
+        (StartWindow == WindowType::MyItems ? _myItemsWindowToggle : _goldShopWindowToggle).Get();
     if (viewToggle) {
         if (viewToggle->isOn()) {
             OnSelectWindowType(true);  // already on: switching it on again would not notify
@@ -191,12 +201,24 @@ void UIWindowInventory::LoadView() {
     }
     Weak<UITabButton> tab;
     switch (StartSubTab) {
-        case InventoryView::Special: tab = _specialTabButton; break;
-        case InventoryView::Resources: tab = _resourcesTabButton; break;
-        case InventoryView::Commanders: tab = _commandersTabButton; break;
-        case InventoryView::SpeedUps: tab = _speedupsTabButton; break;
-        case InventoryView::War: tab = _warTabButton; break;
-        default: tab = _chestsTabButton; break;
+        case InventoryView::Special:
+            tab = _specialTabButton;
+            break;
+        case InventoryView::Resources:
+            tab = _resourcesTabButton;
+            break;
+        case InventoryView::Commanders:
+            tab = _commandersTabButton;
+            break;
+        case InventoryView::SpeedUps:
+            tab = _speedupsTabButton;
+            break;
+        case InventoryView::War:
+            tab = _warTabButton;
+            break;
+        default:
+            tab = _chestsTabButton;
+            break;
     }
     if (Toggle* toggle = ToggleOf(tab)) toggle->SetIsOn(true);
     LoadData(StartSubTab);
@@ -225,7 +247,8 @@ void UIWindowInventory::OnSelectWindowType(bool isOn) {
     }
     if (active == nullptr) return;
     Utils::ScaleTarget(active->Object());
-    SetWindowType(_windowTypeToggleLinks.count(active) ? _windowTypeToggleLinks[active] : WindowType::MyItems);
+    SetWindowType(_windowTypeToggleLinks.count(active) ? _windowTypeToggleLinks[active]
+                                                       : WindowType::MyItems);
     LoadData(_activeView);
 }
 
@@ -251,7 +274,8 @@ std::vector<std::shared_ptr<Item>> UIWindowInventory::GetItemsList(InventoryView
     std::vector<std::shared_ptr<Item>> items;
     const ItemsHandler& handler = ItemsHandler::Instance();
     for (ItemCategory category : categories) {
-        auto part = ActiveType == WindowType::GoldShop ? handler.GetStoreItems(category) : handler.GetMyItems(category);
+        auto part = ActiveType == WindowType::GoldShop ? handler.GetStoreItems(category)
+                                                       : handler.GetMyItems(category);
         items.insert(items.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }
     return items;
@@ -261,14 +285,18 @@ void UIWindowInventory::LoadData(InventoryView view) {
     OnSelectItem(nullptr);
     _activeView = view;
     _data = GetItemsList(view);
-    std::stable_sort(_data.begin(), _data.end(), [](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) {
-        if (a->OrderIndex() != b->OrderIndex()) return a->OrderIndex() < b->OrderIndex();
-        if (a->Rarity() != b->Rarity()) return static_cast<std::int32_t>(a->Rarity()) < static_cast<std::int32_t>(b->Rarity());
-        return a->Quantity() < b->Quantity();
-    });
-    std::stable_partition(_data.begin(), _data.end(), [](const std::shared_ptr<Item>& item) { return item->IsTemporaryItem(); });
+    std::stable_sort(
+        _data.begin(), _data.end(), [](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) {
+            if (a->OrderIndex() != b->OrderIndex()) return a->OrderIndex() < b->OrderIndex();
+            if (a->Rarity() != b->Rarity())
+                return static_cast<std::int32_t>(a->Rarity()) < static_cast<std::int32_t>(b->Rarity());
+            return a->Quantity() < b->Quantity();
+        });
+    std::stable_partition(_data.begin(), _data.end(),
+                          [](const std::shared_ptr<Item>& item) { return item->IsTemporaryItem(); });
     std::erase_if(_data, [](const std::shared_ptr<Item>& item) {
-        return dynamic_cast<const ItemBookOfWarPack*>(item.get()) != nullptr || dynamic_cast<const ItemCastleSkin*>(item.get()) != nullptr;
+        return dynamic_cast<const ItemBookOfWarPack*>(item.get()) != nullptr ||
+               dynamic_cast<const ItemCastleSkin*>(item.get()) != nullptr;
     });
     views::Show(_emptyState, _data.empty());
     if (RecyclingList* list = _scroller.Get()) list->ReloadData(0);
@@ -285,7 +313,9 @@ std::int32_t UIWindowInventory::GetNumberOfCells(RecyclingList&) {
     return _cellsPerRow > 0 ? (count + _cellsPerRow - 1) / _cellsPerRow : 0;
 }
 
-float UIWindowInventory::GetCellViewSize(RecyclingList&, std::int32_t) { return _rowHeight; }
+float UIWindowInventory::GetCellViewSize(RecyclingList&, std::int32_t) {
+    return _rowHeight;
+}
 
 RecyclingCellView* UIWindowInventory::GetCellView(RecyclingList& list, std::int32_t dataIndex) {
     const std::int32_t cells = _cellsPerRow;
@@ -304,7 +334,8 @@ RecyclingCellView* UIWindowInventory::GetCellView(RecyclingList& list, std::int3
     auto* row = dynamic_cast<InventoryRowView*>(view);
     if (row == nullptr) return view;
     const std::int32_t first = dataIndex * _cellsPerRow;
-    row->Object().SetName("Cell " + std::to_string(first) + " to " + std::to_string(first + _cellsPerRow - 1));
+    row->Object().SetName("Cell " + std::to_string(first) + " to " +
+                          std::to_string(first + _cellsPerRow - 1));
     row->SetData(_data, first, _itemsToggleGroup.Get(), SelectedItemIndex, ActiveType == WindowType::MyItems);
     return row;
 }
@@ -335,7 +366,8 @@ void UIWindowInventory::OnSelectItem(Toggle* toggle) {
 
 void UIWindowInventory::SetupBottomMenu() {
     UIInventoryBottomMenu* menu = _bottomMenu.Get();
-    if (menu && SelectedItem) menu->Setup(InventoryBottomMenuData{SelectedItem, ActiveType, false, std::nullopt, false});
+    if (menu && SelectedItem)
+        menu->Setup(InventoryBottomMenuData{SelectedItem, ActiveType, false, std::nullopt, false});
     // The grid and the menu share the space; the layout is rebuilt a frame later (nothing to lay
     // out in code: the grid keeps its height).
 }
@@ -347,12 +379,15 @@ void UIWindowInventory::OnRefreshItems() {
 
 void UIWindowInventory::ScrollToItem(std::shared_ptr<Item> item, WindowType windowType) {
     StartWindow = windowType;
-    StartSubTab = item ? InventoryViewOf(item->ItemCategory()).value_or(InventoryView::Commanders) : InventoryView::Commanders;
+    StartSubTab = item ? InventoryViewOf(item->ItemCategory()).value_or(InventoryView::Commanders)
+                       : InventoryView::Commanders;
     itemToScrollTo = std::move(item);
 }
 
 void UIWindowInventory::ForceSelectItemId(std::int32_t id) {
-    const auto found = std::find_if(_data.begin(), _data.end(), [id](const std::shared_ptr<Item>& item) { return item->IntegerId() == id; });
+    const auto found = std::find_if(_data.begin(), _data.end(), [id](const std::shared_ptr<Item>& item) {
+        return item->IntegerId() == id;
+    });
     if (found == _data.end()) return;
     const auto position = static_cast<std::int32_t>(found - _data.begin());
     const std::int32_t row = position / _cellsPerRow;
@@ -372,7 +407,8 @@ void UIWindowInventory::ForceSelectItemId(std::int32_t id) {
 }
 
 void UIWindowInventory::ForceToggleWindowType() {
-    Toggle* toggle = (ActiveType == WindowType::GoldShop ? _myItemsWindowToggle : _goldShopWindowToggle).Get();
+    Toggle* toggle =
+        (ActiveType == WindowType::GoldShop ? _myItemsWindowToggle : _goldShopWindowToggle).Get();
     if (toggle) toggle->SetIsOn(true);
 }
 
@@ -398,7 +434,8 @@ Task<UIWindowInventory*> UIWindowInventory::OpenInventoryWindow(WindowType showW
     co_return window;
 }
 
-Task<UIWindowInventory*> UIWindowInventory::OpenInventoryWindow(std::shared_ptr<Item> item, WindowType showWindow) {
+Task<UIWindowInventory*> UIWindowInventory::OpenInventoryWindow(std::shared_ptr<Item> item,
+                                                                WindowType showWindow) {
     ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) co_return nullptr;
     UIWindowInventory* window = nullptr;
@@ -442,11 +479,14 @@ SceneObject* UIWindowInventory::Build(SceneObject& parent) {
     auto* tabGroup = tabs->AddComponent<ToggleGroup>();
     tabGroup->allowSwitchOff = false;
     window->_toggleSubTabsGroup = Weak<ToggleGroup>(tabGroup);
-    static constexpr const char* kTabs[] = {"Special", "Resources", "Commanders", "SpeedUps", "War", "Chests"};
-    Weak<UITabButton>* buttons[] = {&window->_specialTabButton, &window->_resourcesTabButton, &window->_commandersTabButton,
-                                    &window->_speedupsTabButton, &window->_warTabButton, &window->_chestsTabButton};
+    static constexpr const char* kTabs[] = {"Special",  "Resources", "Commanders",
+                                            "SpeedUps", "War",       "Chests"};
+    Weak<UITabButton>* buttons[] = {&window->_specialTabButton,    &window->_resourcesTabButton,
+                                    &window->_commandersTabButton, &window->_speedupsTabButton,
+                                    &window->_warTabButton,        &window->_chestsTabButton};
     for (int i = 0; i < 6; ++i) {
-        Toggle* toggle = MakeToggle(kTabs[i], tabs, {160, 100}, {-420.0f + 168.0f * static_cast<float>(i), 0}, texts::Term(kTabs[i]));
+        Toggle* toggle = MakeToggle(kTabs[i], tabs, {160, 100}, {-420.0f + 168.0f * static_cast<float>(i), 0},
+                                    texts::Term(kTabs[i]));
         toggle->SetGroup(tabGroup);
         auto* button = toggle->Object().AddComponent<UITabButton>();
         button->_toggle = Weak<Toggle>(toggle);

@@ -39,7 +39,14 @@ class Text;
 class Toggle;
 class ToggleGroup;
 
-enum class InventoryView : std::int32_t { Special = 0, Resources = 1, Commanders = 2, SpeedUps = 3, War = 4, Chests = 5 };
+enum class InventoryView : std::int32_t {
+    Special = 0,
+    Resources = 1,
+    Commanders = 2,
+    SpeedUps = 3,
+    War = 4,
+    Chests = 5
+};
 
 // The categories a sub-tab lists and counts, in display order; an error for a value outside the table.
 const std::vector<ItemCategory>& InventoryViewCategories(InventoryView view);
@@ -85,8 +92,8 @@ class UIWindowInventory : public BaseScreen, public UIWindowInventorySetup, publ
     Weak<ToggleGroup> _windowTypeGroup;
     Weak<Toggle> _myItemsWindowToggle, _goldShopWindowToggle;
     Weak<ToggleGroup> _toggleSubTabsGroup;
-    Weak<UITabButton> _specialTabButton, _resourcesTabButton, _commandersTabButton, _speedupsTabButton, _warTabButton,
-        _chestsTabButton;
+    Weak<UITabButton> _specialTabButton, _resourcesTabButton, _commandersTabButton, _speedupsTabButton,
+        _warTabButton, _chestsTabButton;
 
     WindowType StartWindow = WindowType::MyItems;
     InventoryView StartSubTab = InventoryView::Special;

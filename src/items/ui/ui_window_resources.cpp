@@ -13,7 +13,6 @@
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "items/use/item_use.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
@@ -29,6 +28,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -43,26 +43,31 @@ void LogMetric(const std::string& name, const JsonObject& parameters) {
     if (GameManager* controller = Singleton<GameManager>::Instance()) controller->LogMetric(name, parameters);
 }
 
-std::int64_t Gold() { return static_cast<std::int64_t>(Game::Instance().m_GoldAmount); }
+std::int64_t Gold() {
+    return static_cast<std::int64_t>(Game::Instance().m_GoldAmount);
+}
 
 // Largest quantity first; equal quantities keep their list order.
 std::vector<std::shared_ptr<Item>> ByQuantity(std::vector<std::shared_ptr<Item>> items) {
-    std::stable_sort(items.begin(), items.end(), [](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) {
-        return a->Quantity() > b->Quantity();
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) {
+                         return a->Quantity() > b->Quantity();
+                     });
     return items;
 }
 
 std::int64_t OwnedSum(const std::vector<std::shared_ptr<Item>>& items) {
     std::int64_t sum = 0;
     for (const auto& item : items) {
-        sum += static_cast<std::int64_t>(item->Quantity()) * static_cast<std::int64_t>(static_cast<std::uint32_t>(item->Amount));
+        sum += static_cast<std::int64_t>(item->Quantity()) *
+               static_cast<std::int64_t>(static_cast<std::uint32_t>(item->Amount));
     }
     return sum;
 }
 
 // The resource items of one resource type.
-std::vector<std::shared_ptr<Item>> OfResourceType(std::vector<std::shared_ptr<Item>> items, std::int32_t type) {
+std::vector<std::shared_ptr<Item>> OfResourceType(std::vector<std::shared_ptr<Item>> items,
+                                                  std::int32_t type) {
     std::erase_if(items, [type](const std::shared_ptr<Item>& item) {
         const auto* resource = dynamic_cast<const ItemResource*>(item.get());
         const BaseItemResource* data = resource ? resource->TypedData() : nullptr;
@@ -72,24 +77,32 @@ std::vector<std::shared_ptr<Item>> OfResourceType(std::vector<std::shared_ptr<It
 }
 
 std::shared_ptr<Item> FirstWithId(const std::vector<std::shared_ptr<Item>>& items, std::int32_t id) {
-    const auto found = std::find_if(items.begin(), items.end(), [id](const auto& item) { return item->IntegerId() == id; });
+    const auto found =
+        std::find_if(items.begin(), items.end(), [id](const auto& item) { return item->IntegerId() == id; });
     return found != items.end() ? *found : nullptr;
 }
 
 std::string ResourceSprite(std::int32_t type) {
     switch (type) {
-        case 1: return "stone_l";
-        case 2: return "wood_l";
-        case 3: return "iron_l";
-        case 4: return "food_l";
-        case 5: return "silver_l";
-        default: return {};
+        case 1:
+            return "stone_l";
+        case 2:
+            return "wood_l";
+        case 3:
+            return "iron_l";
+        case 4:
+            return "food_l";
+        case 5:
+            return "silver_l";
+        default:
+            return {};
     }
 }
 
 item_requests::ItemAmounts Pairs(const ItemsArranger::Arrangement& arrangement) {
     item_requests::ItemAmounts pairs;
-    for (const auto& step : arrangement.Steps) pairs.emplace_back(step.ItemId, static_cast<std::uint32_t>(step.AmountUsed));
+    for (const auto& step : arrangement.Steps)
+        pairs.emplace_back(step.ItemId, static_cast<std::uint32_t>(step.AmountUsed));
     return pairs;
 }
 
@@ -109,7 +122,8 @@ void UIResourceItemListing::SetData(const SortedItem* sortedItem) {
         cell->UpdateAmountText("x" + Utils::FormatNumber(sortedItem->AmountUsed));
     }
     Show(_priceInGoldHolder, sortedItem->BuyWithGold);
-    if (sortedItem->BuyWithGold) SetText(_goldPriceLabel, Utils::FormatNumber(static_cast<std::int64_t>(item.GoldCost)));
+    if (sortedItem->BuyWithGold)
+        SetText(_goldPriceLabel, Utils::FormatNumber(static_cast<std::int64_t>(item.GoldCost)));
 }
 
 UIResourceItemListing* UIResourceItemListing::Build(SceneObject& parent) {
@@ -153,9 +167,12 @@ void UIResourcesSlider::Awake() {
         });
     }
     if (Button* plus = _increaseButton.Get()) plus->onClick.AddListener(on(&UIResourcesSlider::OnPlusButton));
-    if (Button* minus = _decreaseButton.Get()) minus->onClick.AddListener(on(&UIResourcesSlider::OnMinusButton));
-    if (Button* use = _useButton.Get()) use->onClick.AddListener(on(&UIResourcesSlider::OnUseResourcesButton));
-    if (Button* getAndUse = _getAndUseButton.Get()) getAndUse->onClick.AddListener(on(&UIResourcesSlider::OnUseResourcesButton));
+    if (Button* minus = _decreaseButton.Get())
+        minus->onClick.AddListener(on(&UIResourcesSlider::OnMinusButton));
+    if (Button* use = _useButton.Get())
+        use->onClick.AddListener(on(&UIResourcesSlider::OnUseResourcesButton));
+    if (Button* getAndUse = _getAndUseButton.Get())
+        getAndUse->onClick.AddListener(on(&UIResourcesSlider::OnUseResourcesButton));
 }
 
 void UIResourcesSlider::SetIcon() {
@@ -163,14 +180,15 @@ void UIResourcesSlider::SetIcon() {
     if (icon == nullptr) return;
     ResourcesHelper* helper = ResourcesHelper::Instance();
     const SpritePtr sprite =
-        helper != nullptr && !SliderSprite.empty() ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(helper->GameItems, SliderSprite)
-                                                   : nullptr;
+        helper != nullptr && !SliderSprite.empty()
+            ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(helper->GameItems, SliderSprite)
+            : nullptr;
     icon->spriteName = sprite ? sprite->name : std::string();
     icon->atlasName = sprite ? sprite->texture : std::string();
 }
 
-std::int64_t UIResourcesSlider::SetBasics(std::int32_t resourceType, std::int64_t preset, std::int64_t itemsMax,
-                                          std::int64_t goldMax, std::int64_t minimum) {
+std::int64_t UIResourcesSlider::SetBasics(std::int32_t resourceType, std::int64_t preset,
+                                          std::int64_t itemsMax, std::int64_t goldMax, std::int64_t minimum) {
     _kind = Kind::Resources;
     Show(_neededValueHolder, preset > 0);
     if (preset > 0) SetText(_neededValueLabel, Utils::FormatNumber(preset));
@@ -182,7 +200,8 @@ std::int64_t UIResourcesSlider::SetBasics(std::int32_t resourceType, std::int64_
     SetText(_itemTitle, SliderName);
     std::string description = texts::Term("ItemsResourcesHowManyItems");
     static constexpr std::string_view kName = "{RESOURCE_NAME}";
-    for (std::size_t at = description.find(kName); at != std::string::npos; at = description.find(kName, at + SliderName.size())) {
+    for (std::size_t at = description.find(kName); at != std::string::npos;
+         at = description.find(kName, at + SliderName.size())) {
         description.replace(at, kName.size(), SliderName);
     }
     SetText(_itemDescription, description);
@@ -190,8 +209,8 @@ std::int64_t UIResourcesSlider::SetBasics(std::int32_t resourceType, std::int64_
     return SetInitialValues(preset, itemsMax, goldMax, minimum);
 }
 
-std::int64_t UIResourcesSlider::SetBasics(ItemCategoryTypeNames itemCategory, std::int64_t preset, std::int64_t itemsMax,
-                                          std::int64_t goldMax, std::int64_t minimum) {
+std::int64_t UIResourcesSlider::SetBasics(ItemCategoryTypeNames itemCategory, std::int64_t preset,
+                                          std::int64_t itemsMax, std::int64_t goldMax, std::int64_t minimum) {
     _kind = Kind::Items;
     _itemCategoryName = itemCategory;
     SliderKey = std::string(ItemCategoryTypeName(itemCategory));
@@ -217,18 +236,21 @@ std::int64_t UIResourcesSlider::SetBasics(ItemCategoryTypeNames itemCategory, st
     return SetInitialValues(preset, itemsMax, goldMax, minimum);
 }
 
-std::int64_t UIResourcesSlider::SetInitialValues(std::int64_t preset, std::int64_t itemsMax, std::int64_t goldMax,
-                                                 std::int64_t minimum) {
+std::int64_t UIResourcesSlider::SetInitialValues(std::int64_t preset, std::int64_t itemsMax,
+                                                 std::int64_t goldMax, std::int64_t minimum) {
     _maxAmountWithGold = goldMax;
     _maxAmountWithItems = itemsMax != 0 ? itemsMax : goldMax;
     if (_kind == Kind::Items && _itemCategoryName == ItemCategoryTypeNames::bookmarkSlots) {
         preset = minimum;
     } else if (preset < 1) {
         const float tenth = static_cast<float>(_maxAmountWithItems) / 10.0f;
-        preset = tenth <= 0 ? 0 : static_cast<std::int64_t>(static_cast<std::uint32_t>(std::min(tenth, 4294967295.0f)));
+        preset = tenth <= 0
+                     ? 0
+                     : static_cast<std::int64_t>(static_cast<std::uint32_t>(std::min(tenth, 4294967295.0f)));
     }
     _presetAmount = preset;
-    _minValue = static_cast<std::uint32_t>(std::clamp<std::int64_t>(minimum, 0, std::numeric_limits<std::uint32_t>::max()));
+    _minValue = static_cast<std::uint32_t>(
+        std::clamp<std::int64_t>(minimum, 0, std::numeric_limits<std::uint32_t>::max()));
     if (Slider* slider = _slider.Get()) {
         // The minimum first, so that a maximum below the old minimum is not raised by it.
         slider->minValue = static_cast<float>(_minValue);
@@ -237,7 +259,8 @@ std::int64_t UIResourcesSlider::SetInitialValues(std::int64_t preset, std::int64
     return preset;
 }
 
-void UIResourcesSlider::SetFinalValues(std::int64_t cost, std::int64_t amount, bool userHasNoResourceToBuyAndUse) {
+void UIResourcesSlider::SetFinalValues(std::int64_t cost, std::int64_t amount,
+                                       bool userHasNoResourceToBuyAndUse) {
     _computedAmount = amount;
     if (Slider* slider = _slider.Get()) slider->SetValueWithoutNotify(static_cast<float>(amount));
     if (InputField* field = _amountInput.Get()) field->SetTextWithoutNotify(Utils::FormatNumber(amount));
@@ -279,9 +302,10 @@ void UIResourcesSlider::OnPlusButton() {
 }
 
 void UIResourcesSlider::OnMinusButton() {
-    const std::int64_t lower = _kind == Kind::Items && _itemCategoryName == ItemCategoryTypeNames::bookmarkSlots
-                                   ? _computedAmount - static_cast<std::int64_t>(_minValue)
-                                   : _computedAmount - _computedAmount / 2;
+    const std::int64_t lower =
+        _kind == Kind::Items && _itemCategoryName == ItemCategoryTypeNames::bookmarkSlots
+            ? _computedAmount - static_cast<std::int64_t>(_minValue)
+            : _computedAmount - _computedAmount / 2;
     if (UIWindowResources* window = _windowResources.Get()) {
         window->ComputeList(std::max(lower, static_cast<std::int64_t>(_minValue)));
     }
@@ -299,14 +323,18 @@ void UIResourcesSlider::OnUseResourcesButton() {
         return;
     }
     // The popup closes itself after either button.
-    UIWindowGeneralPopup::ShowGeneral(use, [] {}, texts::Term("Notice"), texts::Term("GoldSpendConfirmationPopupText"));
+    UIWindowGeneralPopup::ShowGeneral(
+        use, [] {}, texts::Term("Notice"), texts::Term("GoldSpendConfirmationPopupText"));
 }
 
 // ---- UIWindowResources
 
 std::vector<std::pair<Toggle*, std::int32_t>> UIWindowResources::Tabs() const {
-    return {{_foodTabButton.Get(), 4}, {_woodTabButton.Get(), 2}, {_stoneTabButton.Get(), 1},
-            {_ironTabButton.Get(), 3}, {_silverTabButton.Get(), 5}};
+    return {{_foodTabButton.Get(), 4},
+            {_woodTabButton.Get(), 2},
+            {_stoneTabButton.Get(), 1},
+            {_ironTabButton.Get(), 3},
+            {_silverTabButton.Get(), 5}};
 }
 
 void UIWindowResources::Awake() {
@@ -332,7 +360,8 @@ void UIWindowResources::FirstActivation() {
     });
     if (Button* store = _storeButton.Get()) {
         store->onClick.AddListener([] {
-            Engine::Current().StartRoutine([]() -> Routine { co_await UIWindowGeneralPopup::OpenCanvasStore(); }(), {});
+            Engine::Current().StartRoutine(
+                []() -> Routine { co_await UIWindowGeneralPopup::OpenCanvasStore(); }(), {});
         });
     }
 }
@@ -348,16 +377,22 @@ void UIWindowResources::OnEnable() {
         options.tickAtStart = true;
         options.owner = _tabsHolder.Get();
         options.stopOnDisable = true;
-        _resourcesObservable = Interval(1.0, [self](std::int64_t) {
-            if (UIWindowResources* window = self.Get()) window->UpdateResourcesDisplay();
-        }, options);
+        _resourcesObservable = Interval(
+            1.0,
+            [self](std::int64_t) {
+                if (UIWindowResources* window = self.Get()) window->UpdateResourcesDisplay();
+            },
+            options);
         SetDataForResources();
     }
 }
 
-void UIWindowResources::OnDisable() { _resourcesObservable.Dispose(); }
+void UIWindowResources::OnDisable() {
+    _resourcesObservable.Dispose();
+}
 
-void UIWindowResources::SetWindowForResources(std::int32_t selectedResource, std::uint32_t preselectedQuantity) {
+void UIWindowResources::SetWindowForResources(std::int32_t selectedResource,
+                                              std::uint32_t preselectedQuantity) {
     if (RecyclingList* list = _scroller.Get()) list->Delegate = this;
     _windowType = WindowTypes::Resources;
     _resourceType = selectedResource;
@@ -366,7 +401,8 @@ void UIWindowResources::SetWindowForResources(std::int32_t selectedResource, std
     SetDataForResources();
 }
 
-void UIWindowResources::SetWindowForItems(ItemCategoryTypeNames itemCategory, std::uint32_t preselectedQuantity) {
+void UIWindowResources::SetWindowForItems(ItemCategoryTypeNames itemCategory,
+                                          std::uint32_t preselectedQuantity) {
     if (RecyclingList* list = _scroller.Get()) list->Delegate = this;
     _itemCategoryName = itemCategory;
     _windowType = WindowTypes::Items;
@@ -392,7 +428,9 @@ void UIWindowResources::SetDataForResources() {
     _storeArranger = ItemsArranger(ByQuantity(_storeResourceItems), true);
     const std::int64_t ownedSum = OwnedSum(_myResourceItems);
     const std::int64_t goldSum =
-        _resourceType >= 0 && _resourceType <= 255 ? items.GetResourceItemsForGold(static_cast<std::uint8_t>(_resourceType), Gold()) : 0;
+        _resourceType >= 0 && _resourceType <= 255
+            ? items.GetResourceItemsForGold(static_cast<std::uint8_t>(_resourceType), Gold())
+            : 0;
     std::int64_t minimum = 0;
     if (!_myResourceItems.empty()) {
         minimum = _myResourceItems.front()->Quantity();
@@ -401,7 +439,8 @@ void UIWindowResources::SetDataForResources() {
     }
     const std::int64_t maximum = GetComputedMaxItemsAmount(ownedSum, goldSum);
     UIResourcesSlider* slider = _slider.Get();
-    if (slider != nullptr) _presetQuantity = slider->SetBasics(_resourceType, _presetQuantity, ownedSum, maximum, minimum);
+    if (slider != nullptr)
+        _presetQuantity = slider->SetBasics(_resourceType, _presetQuantity, ownedSum, maximum, minimum);
     std::int64_t upkeep = 0;
     if (_resourceType == kFood) {
         const auto food = Game::Instance().getResource(kFood);
@@ -427,12 +466,14 @@ void UIWindowResources::SetDataForItems() {
         goldSum = maximum;
     } else if (_itemCategoryName == ItemCategoryTypeNames::bookmarkSlots) {
         const Game& game = Game::Instance();
-        const std::int64_t b = _myResourceItems.empty() ? 0 : 5 * static_cast<std::int64_t>(_myResourceItems.front()->Amount);
-        const std::int64_t free =
-            static_cast<std::int64_t>(game.m_MaxBookmarksCapacity) - static_cast<std::int64_t>(game.m_BookmarksCapacity);
+        const std::int64_t b =
+            _myResourceItems.empty() ? 0 : 5 * static_cast<std::int64_t>(_myResourceItems.front()->Amount);
+        const std::int64_t free = static_cast<std::int64_t>(game.m_MaxBookmarksCapacity) -
+                                  static_cast<std::int64_t>(game.m_BookmarksCapacity);
         if (!_myResourceItems.empty()) _preSelectedQuantity = std::min(b, free);
         // A maximum below 0 (more owned slots than free ones) offers nothing rather than a negative slider.
-        maximum = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::min(static_cast<float>(goldSum), static_cast<float>(free - b))));
+        maximum = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::min(
+                                                static_cast<float>(goldSum), static_cast<float>(free - b))));
         goldSum = maximum;
     } else {
         maximum = GetComputedMaxItemsAmount(ownedSum, goldSum);
@@ -447,7 +488,8 @@ void UIWindowResources::SetDataForItems() {
             minimum = _storeResourceItems.front()->Quantity();
         }
     }
-    if (slider != nullptr) _presetQuantity = slider->SetBasics(_itemCategoryName, _presetQuantity, ownedSum, maximum, minimum);
+    if (slider != nullptr)
+        _presetQuantity = slider->SetBasics(_itemCategoryName, _presetQuantity, ownedSum, maximum, minimum);
     ComputeList(_presetQuantity);
 }
 
@@ -462,7 +504,8 @@ std::int64_t UIWindowResources::GetComputedMaxItemsAmount(std::int64_t ownedSum,
     if (_myArrangement.TotalQuantity < total) {
         _storeArrangement = _storeArranger.GetArrangement(total - _myArrangement.TotalQuantity, Gold());
     }
-    return _myArrangement.TotalQuantity + (_storeArrangement.Steps.empty() ? 0 : _storeArrangement.TotalQuantity);
+    return _myArrangement.TotalQuantity +
+           (_storeArrangement.Steps.empty() ? 0 : _storeArrangement.TotalQuantity);
 }
 
 void UIWindowResources::ComputeList(std::int64_t amount) {
@@ -479,16 +522,21 @@ void UIWindowResources::ComputeList(std::int64_t amount) {
         if (shortfall > 0) {
             _storeArrangement = _storeArranger.GetArrangement(shortfall, Gold());
             for (const auto& step : _storeArrangement.Steps) {
-                if (auto item = FirstWithId(_storeResourceItems, step.ItemId)) _data.push_back({item, step.AmountUsed, true});
+                if (auto item = FirstWithId(_storeResourceItems, step.ItemId))
+                    _data.push_back({item, step.AmountUsed, true});
             }
         }
         for (const auto& step : _myArrangement.Steps) {
-            if (auto item = FirstWithId(_myResourceItems, step.ItemId)) _data.push_back({item, step.AmountUsed, false});
+            if (auto item = FirstWithId(_myResourceItems, step.ItemId))
+                _data.push_back({item, step.AmountUsed, false});
         }
-        const std::int64_t storeQuantity = _storeArrangement.Steps.empty() ? 0 : _storeArrangement.TotalQuantity;
+        const std::int64_t storeQuantity =
+            _storeArrangement.Steps.empty() ? 0 : _storeArrangement.TotalQuantity;
         if (_myArrangement.TotalQuantity > 0 || _storeArrangement.TotalQuantity > 0) {
-            const std::int64_t cost = !_storeArrangement.Steps.empty() && shortfall > 0 ? _storeArrangement.TotalPrice : 0;
-            if (slider != nullptr) slider->SetFinalValues(cost, _myArrangement.TotalQuantity + storeQuantity, false);
+            const std::int64_t cost =
+                !_storeArrangement.Steps.empty() && shortfall > 0 ? _storeArrangement.TotalPrice : 0;
+            if (slider != nullptr)
+                slider->SetFinalValues(cost, _myArrangement.TotalQuantity + storeQuantity, false);
             ReloadKeepingPosition();
             return;
         }
@@ -554,7 +602,8 @@ void UIWindowResources::OnSelectTab() {
     _resourceType = _resourceTypes[active];
     _preSelectedQuantity = 0;
     SetDataForResources();
-    LogMetric("tapOnResourcesWindowTab", JsonObject{{"tab", ResourcesTypes::GetLocalizedResourceName(_resourceType)}});
+    LogMetric("tapOnResourcesWindowTab",
+              JsonObject{{"tab", ResourcesTypes::GetLocalizedResourceName(_resourceType)}});
 }
 
 void UIWindowResources::UpdateResourcesDisplay() {
@@ -565,23 +614,30 @@ void UIWindowResources::UpdateResourcesDisplay() {
 
 void UIWindowResources::SetHeader() {
     const UIResourcesSlider* slider = _slider.Get();
-    SetText(_windowTitle, _windowType == WindowTypes::Items ? (slider ? slider->SliderName : std::string()) : texts::Term("Resources"));
+    SetText(_windowTitle, _windowType == WindowTypes::Items ? (slider ? slider->SliderName : std::string())
+                                                            : texts::Term("Resources"));
     Show(_tabsHolder, _windowType == WindowTypes::Resources);
     // The stamina bar needs the hero's stamina record, which this client's hero handler does not keep
     // yet: the holder stays hidden.
     Show(_staminaHolder, false);
 }
 
-std::int32_t UIWindowResources::GetNumberOfCells(RecyclingList&) { return static_cast<std::int32_t>(_data.size()); }
+std::int32_t UIWindowResources::GetNumberOfCells(RecyclingList&) {
+    return static_cast<std::int32_t>(_data.size());
+}
 
-float UIWindowResources::GetCellViewSize(RecyclingList&, std::int32_t) { return _rowHeight; }
+float UIWindowResources::GetCellViewSize(RecyclingList&, std::int32_t) {
+    return _rowHeight;
+}
 
 RecyclingCellView* UIWindowResources::GetCellView(RecyclingList& list, std::int32_t dataIndex) {
-    RecyclingCellView* view = list.GetCellView([](SceneObject& parent) -> RecyclingCellView* { return UIResourceItemListing::Build(parent); });
+    RecyclingCellView* view = list.GetCellView(
+        [](SceneObject& parent) -> RecyclingCellView* { return UIResourceItemListing::Build(parent); });
     auto* row = dynamic_cast<UIResourceItemListing*>(view);
     if (row == nullptr) return view;
     row->Object().SetName("Cell " + std::to_string(dataIndex));
-    if (dataIndex >= 0 && static_cast<std::size_t>(dataIndex) < _data.size()) row->SetData(&_data[static_cast<std::size_t>(dataIndex)]);
+    if (dataIndex >= 0 && static_cast<std::size_t>(dataIndex) < _data.size())
+        row->SetData(&_data[static_cast<std::size_t>(dataIndex)]);
     return row;
 }
 
@@ -637,7 +693,8 @@ SceneObject* UIWindowResources::Build(SceneObject& parent) {
 
     SceneObject* empty = MakeRect("No Items", root, {900, 400}, {0, 300});
     window->_noItemsText = Weak<Text>(Label("Text", empty, {900, 200}, {0, 80}, 34));
-    window->_storeButton = Weak<Button>(MakeButton("Store", empty, {400, 110}, {0, -110}, texts::Term("GoToStore")));
+    window->_storeButton =
+        Weak<Button>(MakeButton("Store", empty, {400, 110}, {0, -110}, texts::Term("GoToStore")));
     empty->SetActive(false);
     window->_noItemsHolder = Weak<SceneObject>(empty);
 
@@ -662,10 +719,13 @@ SceneObject* UIWindowResources::Build(SceneObject& parent) {
     field->readOnly = true;
     Label("Text", amountObject, {300, 70}, {}, 30);
     panel->_amountInput = Weak<InputField>(field);
-    panel->_useButton = Weak<Button>(MakeButton("Use", panelObject, {400, 120}, {0, -220}, texts::Term("Use")));
-    Button* getAndUse = MakeButton("Get And Use", panelObject, {400, 120}, {0, -220}, texts::Term("GetAndUse"));
+    panel->_useButton =
+        Weak<Button>(MakeButton("Use", panelObject, {400, 120}, {0, -220}, texts::Term("Use")));
+    Button* getAndUse =
+        MakeButton("Get And Use", panelObject, {400, 120}, {0, -220}, texts::Term("GetAndUse"));
     panel->_getAndUseButton = Weak<Button>(getAndUse);
-    panel->_getAndUseButtonItemCost = Weak<Text>(Label("Cost", &getAndUse->Object(), {200, 40}, {0, -35}, 26));
+    panel->_getAndUseButtonItemCost =
+        Weak<Text>(Label("Cost", &getAndUse->Object(), {200, 40}, {0, -35}, 26));
     getAndUse->Object().SetActive(false);
     Button* buy = MakeButton("Buy", panelObject, {400, 120}, {0, -220}, texts::Term("Buy"));
     panel->_buyButton = Weak<Button>(buy);
@@ -679,11 +739,16 @@ SceneObject* UIWindowResources::Build(SceneObject& parent) {
 
 std::int32_t SetResourcesItemsResourceType::ResourceTypeId(ResourceType type) {
     switch (type) {
-        case ResourceType::Iron: return 3;
-        case ResourceType::Silver: return 5;
-        case ResourceType::Stone: return 1;
-        case ResourceType::Wood: return 2;
-        default: return 4;
+        case ResourceType::Iron:
+            return 3;
+        case ResourceType::Silver:
+            return 5;
+        case ResourceType::Stone:
+            return 1;
+        case ResourceType::Wood:
+            return 2;
+        default:
+            return 4;
     }
 }
 
@@ -701,9 +766,11 @@ void SetResourcesItemsResourceType::OnClick() {
     const auto index = static_cast<std::int32_t>(resourceType);
     const char* name = index >= 0 && index <= 5 ? kNames[index] : "None";
     UIWindow::ShowClean(nullptr, false, false);
-    if (ScreenManager* manager = ScreenManager::Instance()) manager->OpenResourcesWindow(ResourceTypeId(resourceType), 0u);
-    LogMetric("tapCityResource", JsonObject{{"resource", name},
-                                            {"location", Ports::Get<GameControllerPort>().IsCityViewActive() ? "city" : "map"}});
+    if (ScreenManager* manager = ScreenManager::Instance())
+        manager->OpenResourcesWindow(ResourceTypeId(resourceType), 0u);
+    LogMetric("tapCityResource",
+              JsonObject{{"resource", name},
+                         {"location", Ports::Get<GameControllerPort>().IsCityViewActive() ? "city" : "map"}});
 }
 
 }  // namespace bluegray

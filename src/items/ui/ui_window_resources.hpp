@@ -111,11 +111,12 @@ class UIResourcesSlider : public Component {
     Weak<Text> _buyButtonItemCost;
 
     // The set-up for a resource type or an item group; both return the preset the slider starts from.
-    std::int64_t SetBasics(std::int32_t resourceType, std::int64_t preset, std::int64_t itemsMax, std::int64_t goldMax,
-                           std::int64_t minimum);
+    std::int64_t SetBasics(std::int32_t resourceType, std::int64_t preset, std::int64_t itemsMax,
+                           std::int64_t goldMax, std::int64_t minimum);
     std::int64_t SetBasics(ItemCategoryTypeNames itemCategory, std::int64_t preset, std::int64_t itemsMax,
                            std::int64_t goldMax, std::int64_t minimum);
-    std::int64_t SetInitialValues(std::int64_t preset, std::int64_t itemsMax, std::int64_t goldMax, std::int64_t minimum);
+    std::int64_t SetInitialValues(std::int64_t preset, std::int64_t itemsMax, std::int64_t goldMax,
+                                  std::int64_t minimum);
     void SetFinalValues(std::int64_t cost, std::int64_t amount, bool userHasNoResourceToBuyAndUse);
     void HandleButtons(bool userHasNoResourceToBuyAndUse);
 

@@ -55,7 +55,9 @@ bool SoldInVipShop(const std::string& boosterName) {
 }
 
 // The price asks first above 90 % of the gold held (gold × 90 / 100 in whole numbers).
-bool NeedsConfirmation(std::int64_t price) { return price > static_cast<std::int64_t>(Game::Instance().m_GoldAmount) * 90 / 100; }
+bool NeedsConfirmation(std::int64_t price) {
+    return price > static_cast<std::int64_t>(Game::Instance().m_GoldAmount) * 90 / 100;
+}
 
 bool EnoughGold(std::int64_t price) {
     if (static_cast<std::int64_t>(Game::Instance().m_GoldAmount) >= price) return true;
@@ -64,8 +66,9 @@ bool EnoughGold(std::int64_t price) {
 }
 
 void Confirm(std::function<void()> ok) {
-    UIWindowGeneralPopup::ShowGeneral(std::move(ok), [] { HideCurrent(); }, texts::Term("Notice"),
-                                      texts::Term("GoldSpendConfirmationPopupText"));
+    UIWindowGeneralPopup::ShowGeneral(
+        std::move(ok), [] { HideCurrent(); }, texts::Term("Notice"),
+        texts::Term("GoldSpendConfirmationPopupText"));
 }
 
 std::string OwnedLine(const char* key, std::int64_t owned, std::uint32_t needed) {
@@ -98,9 +101,10 @@ void UISpecificInventoryItem::SetData(std::shared_ptr<Item> item, std::string bo
     if (gold) gold->onClick.RemoveAllListeners();
     Weak<UISpecificInventoryItem> self(this);
     const auto bind = [self](Button* button, void (UISpecificInventoryItem::*handler)()) {
-        if (button) button->onClick.AddListener([self, handler] {
-            if (UISpecificInventoryItem* row = self.Get()) (row->*handler)();
-        });
+        if (button)
+            button->onClick.AddListener([self, handler] {
+                if (UISpecificInventoryItem* row = self.Get()) (row->*handler)();
+            });
     };
     const ItemsHandler& items = ItemsHandler::Instance();
     const auto* boost = dynamic_cast<const ItemBoost*>(_item.get());
@@ -121,7 +125,8 @@ void UISpecificInventoryItem::SetData(std::shared_ptr<Item> item, std::string bo
         }
     } else if (kind == ItemKind::StoreItem) {
         SetText(_goldActionButtonLabel, texts::Term(isBuyAndUse ? "BuyAndUse" : "Purchase"));
-        bind(gold, isBuyAndUse ? &UISpecificInventoryItem::OnBuyAndUseButtonClicked : &UISpecificInventoryItem::OnBuyButtonClicked);
+        bind(gold, isBuyAndUse ? &UISpecificInventoryItem::OnBuyAndUseButtonClicked
+                               : &UISpecificInventoryItem::OnBuyButtonClicked);
         SetText(_itemCost, Utils::FormatNumber(static_cast<std::int64_t>(_item->GoldCost)));
     } else {
         SetText(_actionButtonLabel, texts::Term("ItemGoToStoreButton"));
@@ -135,7 +140,7 @@ void UISpecificInventoryItem::SetData(std::shared_ptr<Item> item, std::string bo
         } else {
             // The pack's name comes from the store's data: it goes into the text escaped.
             SetText(_itemDescription, Utils::ReplaceAll(texts::Term("BoostersInfoGoToStore"), "{PACK_NAME}",
-                                                         Utils::EscapeRichText(pack->PackName)));
+                                                        Utils::EscapeRichText(pack->PackName)));
             if (action) {
                 const ItemStorePack chosen = *pack;
                 action->onClick.AddListener([self, chosen] {
@@ -149,7 +154,8 @@ void UISpecificInventoryItem::SetData(std::shared_ptr<Item> item, std::string bo
 void UISpecificInventoryItem::OnUseButtonClicked() {
     if (!_item) return;
     if (dynamic_cast<const ItemBoost*>(_item.get()) == nullptr && IsVipType()) {
-        if (UIWindowSpecificInventory* w = window.Get()) w->SetMenuBottom(_item, InventoryWindowType::MyItems);
+        if (UIWindowSpecificInventory* w = window.Get())
+            w->SetMenuBottom(_item, InventoryWindowType::MyItems);
         return;
     }
     Use();
@@ -189,7 +195,8 @@ void UISpecificInventoryItem::Use() {
                     screens->OpenMissionsWindow(tab);
                 }
             },
-            [] { HideCurrent(); }, texts::Term("refreshMissionsRedirectPopupTitle"), texts::Term("refreshMissionsRedirectPopupText"));
+            [] { HideCurrent(); }, texts::Term("refreshMissionsRedirectPopupTitle"),
+            texts::Term("refreshMissionsRedirectPopupText"));
         return;
     }
     if (const auto* boost = dynamic_cast<const ItemBoost*>(item.get())) {
@@ -218,7 +225,8 @@ void UISpecificInventoryItem::OnBuyAndUseButtonClicked() {
     const std::shared_ptr<Item> item = _item;
     if (!item) return;
     if (IsVipType()) {
-        if (UIWindowSpecificInventory* w = window.Get()) w->SetMenuBottom(item, InventoryWindowType::GoldShop);
+        if (UIWindowSpecificInventory* w = window.Get())
+            w->SetMenuBottom(item, InventoryWindowType::GoldShop);
         return;
     }
     if (!EnoughGold(item->GoldCost)) return;
@@ -259,17 +267,19 @@ void UISpecificInventoryItem::OpenStore(const ItemStorePack& pack) {
     ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) return;
     screens->HideAll();
-    Engine::Current().StartRoutine([](Weak<ScreenManager> manager, ItemStorePack chosen) -> Routine {
-        ScreenManager* m = manager.Get();
-        if (m == nullptr) co_return;
-        BaseScreen* store = nullptr;
-        try {
-            store = co_await m->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
-        } catch (const std::exception& error) {
-            log::Warn("[items] the store did not open: {}", error.what());
-        }
-        if (store != nullptr) Ports::Get<ItemWindowsPort>().SetStoreTab(chosen);
-    }(Weak<ScreenManager>(screens), pack), {});
+    Engine::Current().StartRoutine(
+        [](Weak<ScreenManager> manager, ItemStorePack chosen) -> Routine {
+            ScreenManager* m = manager.Get();
+            if (m == nullptr) co_return;
+            BaseScreen* store = nullptr;
+            try {
+                store = co_await m->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
+            } catch (const std::exception& error) {
+                log::Warn("[items] the store did not open: {}", error.what());
+            }
+            if (store != nullptr) Ports::Get<ItemWindowsPort>().SetStoreTab(chosen);
+        }(Weak<ScreenManager>(screens), pack),
+        {});
 }
 
 void UISpecificInventoryItem::OnOpenVipShopButtonClicked() {
@@ -288,9 +298,12 @@ void UISpecificInventoryItem::HandleUseButton() {
     Weak<UISpecificInventoryItem> self(this);
     TimerOptions options;
     options.owner = &Object();
-    lock_ = After(1.0, [self] {
-        if (UISpecificInventoryItem* row = self.Get()) views::SetInteractable(row->_actionButton, true);
-    }, options);
+    lock_ = After(
+        1.0,
+        [self] {
+            if (UISpecificInventoryItem* row = self.Get()) views::SetInteractable(row->_actionButton, true);
+        },
+        options);
 }
 
 UISpecificInventoryItem* UISpecificInventoryItem::Build(SceneObject& parent) {
@@ -318,12 +331,14 @@ UISpecificInventoryItem* UISpecificInventoryItem::Build(SceneObject& parent) {
 // ---- UIWindowSpecificInventory
 
 UIWindowSpecificInventory* UIWindowSpecificInventory::Instance() {
-    return ServiceLocator::Has<UIWindowSpecificInventory>() ? ServiceLocator::Get<UIWindowSpecificInventory>() : nullptr;
+    return ServiceLocator::Has<UIWindowSpecificInventory>() ? ServiceLocator::Get<UIWindowSpecificInventory>()
+                                                            : nullptr;
 }
 
 void UIWindowSpecificInventory::Awake() {
     BaseScreen::Awake();
-    if (!ServiceLocator::Has<UIWindowSpecificInventory>()) ServiceLocator::Register<UIWindowSpecificInventory>(this);
+    if (!ServiceLocator::Has<UIWindowSpecificInventory>())
+        ServiceLocator::Register<UIWindowSpecificInventory>(this);
     if (RecyclingList* list = _scroller.Get()) list->Delegate = this;
     if (Slider* bar = _progressBar.Get()) {
         bar->wholeNumbers = false;
@@ -333,7 +348,8 @@ void UIWindowSpecificInventory::Awake() {
 }
 
 void UIWindowSpecificInventory::OnDestroy() {
-    if (ServiceLocator::Has<UIWindowSpecificInventory>() && ServiceLocator::Get<UIWindowSpecificInventory>() == this) {
+    if (ServiceLocator::Has<UIWindowSpecificInventory>() &&
+        ServiceLocator::Get<UIWindowSpecificInventory>() == this) {
         ServiceLocator::Unregister<UIWindowSpecificInventory>();
     }
 }
@@ -360,7 +376,9 @@ void UIWindowSpecificInventory::SetAsBoosterItems(const std::string& boosterName
         return;
     }
     _data = items.GetMyAndStoreItems(boosterName);
-    std::erase_if(_data, [](const std::shared_ptr<Item>& item) { return item->ItemKind == ItemKind::MyItem && item->Amount == 0; });
+    std::erase_if(_data, [](const std::shared_ptr<Item>& item) {
+        return item->ItemKind == ItemKind::MyItem && item->Amount == 0;
+    });
 }
 
 void UIWindowSpecificInventory::SetAsSpecialItems(std::uint32_t itemsNeeded, std::shared_ptr<Item> item) {
@@ -371,7 +389,9 @@ void UIWindowSpecificInventory::SetAsSpecialItems(std::uint32_t itemsNeeded, std
     if (asked == nullptr) return;
     std::function<bool(const Item*)> family;
     if (dynamic_cast<const ItemBookOfWar*>(asked) != nullptr) {
-        family = [](const Item* i) { return dynamic_cast<const ItemBookOfWar*>(i) || dynamic_cast<const ItemBookOfWarPack*>(i); };
+        family = [](const Item* i) {
+            return dynamic_cast<const ItemBookOfWar*>(i) || dynamic_cast<const ItemBookOfWarPack*>(i);
+        };
     } else if (dynamic_cast<const ItemGoldenScroll*>(asked) != nullptr) {
         family = [](const Item* i) { return dynamic_cast<const ItemGoldenScroll*>(i) != nullptr; };
     } else if (dynamic_cast<const ItemUpgradeScroll*>(asked) != nullptr) {
@@ -379,7 +399,9 @@ void UIWindowSpecificInventory::SetAsSpecialItems(std::uint32_t itemsNeeded, std
     } else if (dynamic_cast<const ItemLiberationPassPack*>(asked) != nullptr) {
         family = [](const Item* i) { return dynamic_cast<const ItemLiberationPassPack*>(i) != nullptr; };
     } else if (dynamic_cast<const ItemInstantLiberationPassPack*>(asked) != nullptr) {
-        family = [](const Item* i) { return dynamic_cast<const ItemInstantLiberationPassPack*>(i) != nullptr; };
+        family = [](const Item* i) {
+            return dynamic_cast<const ItemInstantLiberationPassPack*>(i) != nullptr;
+        };
     } else {
         return;
     }
@@ -396,9 +418,12 @@ void UIWindowSpecificInventory::SetAsVipItems(const std::string& vipItemType) {
     TimerOptions options;
     options.tickAtStart = true;
     options.owner = &Object();
-    _timerObservable = Interval(1.0, [self](std::int64_t) {
-        if (UIWindowSpecificInventory* w = self.Get()) w->UpdateProgressBar();
-    }, options);
+    _timerObservable = Interval(
+        1.0,
+        [self](std::int64_t) {
+            if (UIWindowSpecificInventory* w = self.Get()) w->UpdateProgressBar();
+        },
+        options);
     _data = ItemsHandler::Instance().GetMyAndStoreItems(vipItemType);
 }
 
@@ -421,19 +446,27 @@ void UIWindowSpecificInventory::SetAsRefreshQuestsItem(std::uint32_t, std::share
 void UIWindowSpecificInventory::LoadView() {
     if (RecyclingList* list = _scroller.Get()) list->ReloadData(0);
     std::stable_sort(_data.begin(), _data.end(),
-                     [](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) { return a->Quantity() < b->Quantity(); });
+                     [](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) {
+                         return a->Quantity() < b->Quantity();
+                     });
     ReloadView();
 }
 
 void UIWindowSpecificInventory::SetTitle() {
     const Item* asked = _itemToBuy.get();
     switch (_windowType) {
-        case WindowType::Boosters: SetText(_titleText, texts::Term(_itemType + "Title")); return;
-        case WindowType::VipItems:
-            SetText(_titleText, texts::Term(_itemType == "vipPoints" ? "vipPointsDialogTitle" : "vipTimeDialogTitle"));
+        case WindowType::Boosters:
+            SetText(_titleText, texts::Term(_itemType + "Title"));
             return;
-        case WindowType::SpecialItems: break;
-        default: SetText(_titleText, asked ? asked->GetTitle() : std::string()); return;
+        case WindowType::VipItems:
+            SetText(_titleText,
+                    texts::Term(_itemType == "vipPoints" ? "vipPointsDialogTitle" : "vipTimeDialogTitle"));
+            return;
+        case WindowType::SpecialItems:
+            break;
+        default:
+            SetText(_titleText, asked ? asked->GetTitle() : std::string());
+            return;
     }
     if (asked == nullptr) {
         SetText(_titleText, std::string());
@@ -452,14 +485,17 @@ void UIWindowSpecificInventory::SetTitle() {
     } else if (dynamic_cast<const ItemLiberationPassPack*>(asked) != nullptr ||
                dynamic_cast<const ItemInstantLiberationPassPack*>(asked) != nullptr) {
         const bool instant = dynamic_cast<const ItemInstantLiberationPassPack*>(asked) != nullptr;
-        const std::shared_ptr<Item> pass = instant ? items.GetItemInstantLiberationPass() : items.GetItemLiberationPass();
+        const std::shared_ptr<Item> pass =
+            instant ? items.GetItemInstantLiberationPass() : items.GetItemLiberationPass();
         std::int64_t count = 0;
         if (pass) {
             SetText(_titleText, pass->GetTitle());
             count = items.GetItemsNoOwned(pass->IntegerId());
         }
-        SetText(_ownedText, texts::Term(instant ? "PrisonCampInstantLiberationPasses" : "PrisonCampLiberationPasses") + ": " +
-                                Utils::FormatNumber(count) + "/" + Utils::FormatNumber(static_cast<std::int64_t>(_itemsNeeded)));
+        SetText(_ownedText,
+                texts::Term(instant ? "PrisonCampInstantLiberationPasses" : "PrisonCampLiberationPasses") +
+                    ": " + Utils::FormatNumber(count) + "/" +
+                    Utils::FormatNumber(static_cast<std::int64_t>(_itemsNeeded)));
     }
 }
 
@@ -469,7 +505,8 @@ void UIWindowSpecificInventory::ReloadView() {
     if (RecyclingList* list = _scroller.Get()) list->ReloadData(0);
 }
 
-void UIWindowSpecificInventory::SetMenuBottom(const std::shared_ptr<Item>& item, InventoryWindowType windowType) {
+void UIWindowSpecificInventory::SetMenuBottom(const std::shared_ptr<Item>& item,
+                                              InventoryWindowType windowType) {
     if (!item) return;
     UIInventoryBottomMenu* menu = _bottomMenu.Get();
     if (menu == nullptr) return;
@@ -488,10 +525,14 @@ void UIWindowSpecificInventory::UpdateProgressBar() {
     const std::int32_t level = game.VipState ? game.VipState->Level : 0;
     const std::int64_t points = port.VipPoints();
     const std::int64_t needed = port.VipPointsNeeded(level + 1);
-    SetText(_progressBarDescription, Utils::ReplaceAll(texts::Term("VipDialogProgressBar"), "{LEVEL}", std::to_string(level)));
-    SetText(_progressBarValueText, Utils::FormatNumber(points) + (needed != 0 ? " / " + Utils::FormatNumber(needed) : std::string()));
+    SetText(_progressBarDescription,
+            Utils::ReplaceAll(texts::Term("VipDialogProgressBar"), "{LEVEL}", std::to_string(level)));
+    SetText(_progressBarValueText, Utils::FormatNumber(points) +
+                                       (needed != 0 ? " / " + Utils::FormatNumber(needed) : std::string()));
     if (Slider* bar = _progressBar.Get()) {
-        bar->SetValue(needed > 0 ? static_cast<float>(static_cast<double>(points) / static_cast<double>(needed)) : 1.0f);
+        bar->SetValue(needed > 0
+                          ? static_cast<float>(static_cast<double>(points) / static_cast<double>(needed))
+                          : 1.0f);
     }
 }
 
@@ -505,19 +546,26 @@ void UIWindowSpecificInventory::LockRows() {
     }
     TimerOptions options;
     options.owner = &Object();
-    rowsLock_ = After(1.0, [rows] {
-        for (const auto& weak : rows) {
-            if (UISpecificInventoryItem* row = weak.Get()) {
-                views::SetInteractable(row->_actionButton, true);
-                views::SetInteractable(row->_goldActionButton, true);
+    rowsLock_ = After(
+        1.0,
+        [rows] {
+            for (const auto& weak : rows) {
+                if (UISpecificInventoryItem* row = weak.Get()) {
+                    views::SetInteractable(row->_actionButton, true);
+                    views::SetInteractable(row->_goldActionButton, true);
+                }
             }
-        }
-    }, options);
+        },
+        options);
 }
 
-std::int32_t UIWindowSpecificInventory::GetNumberOfCells(RecyclingList&) { return static_cast<std::int32_t>(_data.size()); }
+std::int32_t UIWindowSpecificInventory::GetNumberOfCells(RecyclingList&) {
+    return static_cast<std::int32_t>(_data.size());
+}
 
-float UIWindowSpecificInventory::GetCellViewSize(RecyclingList&, std::int32_t) { return kRowHeight; }
+float UIWindowSpecificInventory::GetCellViewSize(RecyclingList&, std::int32_t) {
+    return kRowHeight;
+}
 
 RecyclingCellView* UIWindowSpecificInventory::GetCellView(RecyclingList& list, std::int32_t dataIndex) {
     Weak<UIWindowSpecificInventory> self(this);
@@ -529,8 +577,10 @@ RecyclingCellView* UIWindowSpecificInventory::GetCellView(RecyclingList& list, s
     auto* row = dynamic_cast<UISpecificInventoryItem*>(view);
     if (row == nullptr || dataIndex < 0 || dataIndex >= static_cast<std::int32_t>(_data.size())) return view;
     row->Object().SetName("Cell " + std::to_string(dataIndex));
-    row->SetData(_data[static_cast<std::size_t>(dataIndex)], _itemType, _windowType != WindowType::SpecialItems);
-    const bool known = std::any_of(itemCells.begin(), itemCells.end(), [row](const Weak<UISpecificInventoryItem>& w) { return w.Get() == row; });
+    row->SetData(_data[static_cast<std::size_t>(dataIndex)], _itemType,
+                 _windowType != WindowType::SpecialItems);
+    const bool known = std::any_of(itemCells.begin(), itemCells.end(),
+                                   [row](const Weak<UISpecificInventoryItem>& w) { return w.Get() == row; });
     if (!known) itemCells.emplace_back(row);
     return view;
 }
@@ -547,7 +597,8 @@ void UIWindowSpecificInventory::OnShow() {
         });
     }
     refreshItems_ = GameManager::OnRefreshPlayerItems.Subscribe([self] {
-        if (UIWindowSpecificInventory* w = self.Get(); w != nullptr && w->Object().ActiveInHierarchy()) w->ReloadView();
+        if (UIWindowSpecificInventory* w = self.Get(); w != nullptr && w->Object().ActiveInHierarchy())
+            w->ReloadView();
     });
     StartRoutine([](Weak<UIWindowSpecificInventory> window) -> Routine {
         co_await NextFrame{};
@@ -563,7 +614,8 @@ void UIWindowSpecificInventory::OnDisable() {
     vipData_.Dispose();
     refreshItems_.Dispose();
     // What the player got or used here changes the boosts the window under it lists.
-    if (UIWindowBoosters* boosters = UIWindowBoosters::Instance(); boosters != nullptr && boosters->Object().ActiveInHierarchy()) {
+    if (UIWindowBoosters* boosters = UIWindowBoosters::Instance();
+        boosters != nullptr && boosters->Object().ActiveInHierarchy()) {
         boosters->LoadView();
     }
 }

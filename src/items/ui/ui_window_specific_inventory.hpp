@@ -71,7 +71,13 @@ class UIWindowSpecificInventory : public BaseScreen, public IRecyclingListSource
   public:
     static constexpr const char* kScreenName = "Specific Inventory";
     static constexpr float kRowHeight = 250;
-    enum class WindowType : std::int32_t { None = 0, Boosters = 1, SpecialItems = 2, VipItems = 3, RefreshQuestsItems = 4 };
+    enum class WindowType : std::int32_t {
+        None = 0,
+        Boosters = 1,
+        SpecialItems = 2,
+        VipItems = 3,
+        RefreshQuestsItems = 4
+    };
 
     Weak<Text> _titleText;
     Weak<Text> _ownedText;

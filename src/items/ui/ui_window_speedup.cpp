@@ -44,14 +44,18 @@ using views::Show;
 
 constexpr Color kRed{1, 0, 0, 1};
 
-bool TutorialActive() { return Ports::Get<TutorialPort>().IsTutorialActive(); }
+bool TutorialActive() {
+    return Ports::Get<TutorialPort>().IsTutorialActive();
+}
 
 template <typename T>
 bool Is(const std::shared_ptr<QueueTimer>& timer) {
     return dynamic_cast<const T*>(timer.get()) != nullptr;
 }
 
-bool IsBuildingUpgrade(const std::shared_ptr<QueueTimer>& timer) { return Is<UpgradeBuildingTimer>(timer); }
+bool IsBuildingUpgrade(const std::shared_ptr<QueueTimer>& timer) {
+    return Is<UpgradeBuildingTimer>(timer);
+}
 
 std::shared_ptr<Item> SpecialEntry(const std::shared_ptr<QueueTimer>& timer, bool Item::*flag) {
     auto entry = std::make_shared<Item>();
@@ -60,7 +64,9 @@ std::shared_ptr<Item> SpecialEntry(const std::shared_ptr<QueueTimer>& timer, boo
     return entry;
 }
 
-bool IsSpecial(const Item& item) { return item.IsFreeSpeedup || item.IsInstantComplete || item.IsVideoAd; }
+bool IsSpecial(const Item& item) {
+    return item.IsFreeSpeedup || item.IsInstantComplete || item.IsVideoAd;
+}
 
 }  // namespace
 
@@ -87,9 +93,12 @@ void UISpeedupQueueTimer::DisplayTimer(std::shared_ptr<QueueTimer> timer) {
     TimerOptions options;
     options.owner = &Object();
     options.stopOnDisable = true;
-    ticker_ = Interval(1.0, [self](std::int64_t) {
-        if (UISpeedupQueueTimer* widget = self.Get()) widget->UpdateTimer();
-    }, options);
+    ticker_ = Interval(
+        1.0,
+        [self](std::int64_t) {
+            if (UISpeedupQueueTimer* widget = self.Get()) widget->UpdateTimer();
+        },
+        options);
 }
 
 void UISpeedupQueueTimer::UpdateIcon() {
@@ -97,14 +106,22 @@ void UISpeedupQueueTimer::UpdateIcon() {
     if (icon == nullptr || !_queueTimer) return;
     const std::shared_ptr<QueueTimer>& t = _queueTimer;
     std::string name;
-    if (Is<UpgradeBuildingTimer>(t)) name = "construction_icon";
-    else if (Is<ResearchTimer>(t)) name = "research_icon";
-    else if (const auto* train = dynamic_cast<const TrainTroopsTimer*>(t.get())) name = train->IsUpgrade ? "upgrade_troops_icon" : "train_icon";
-    else if (Is<HealTroopsTimer>(t)) name = "heal_icon";
-    else if (Is<MarchTimer>(t)) name = "attack_icon";
-    else if (Is<AllianceQuestTimer>(t)) name = "alliance_eagle_1";
-    else if (Is<DailyQuestTimer>(t)) name = "daily_quests";
-    else if (Is<VipQuestTimer>(t)) name = "vip_quests";
+    if (Is<UpgradeBuildingTimer>(t))
+        name = "construction_icon";
+    else if (Is<ResearchTimer>(t))
+        name = "research_icon";
+    else if (const auto* train = dynamic_cast<const TrainTroopsTimer*>(t.get()))
+        name = train->IsUpgrade ? "upgrade_troops_icon" : "train_icon";
+    else if (Is<HealTroopsTimer>(t))
+        name = "heal_icon";
+    else if (Is<MarchTimer>(t))
+        name = "attack_icon";
+    else if (Is<AllianceQuestTimer>(t))
+        name = "alliance_eagle_1";
+    else if (Is<DailyQuestTimer>(t))
+        name = "daily_quests";
+    else if (Is<VipQuestTimer>(t))
+        name = "vip_quests";
     if (name.empty()) return;
     ResourcesHelper* helper = ResourcesHelper::Instance();
     const SpritePtr sprite = helper ? helper->UIAtlas.GetSprite(name) : nullptr;
@@ -129,7 +146,8 @@ void UISpeedupQueueTimer::UpdateTimer() {
                              target, 0.4f);
         tween->OnComplete([fx] { Show(fx, false); });
     }
-    SetText(_queueTimerTimeLeftLabel, Utils::FormatTime(static_cast<double>(std::max(_queueTimer->TimeLeft(), 0))));
+    SetText(_queueTimerTimeLeftLabel,
+            Utils::FormatTime(static_cast<double>(std::max(_queueTimer->TimeLeft(), 0))));
     if (elapsed >= realTime) FinishTimer();
 }
 
@@ -166,14 +184,16 @@ void UISpeedUpItem::Wire() {
     for (const Weak<Button>* button : {&useButton, &normalStateFreeButton, &_instantCompleteButton}) {
         if (Button* b = button->Get()) {
             b->onClick.AddListener([self] {
-                if (UISpeedUpItem* row = self.Get(); row != nullptr && row->Base() != nullptr) row->Base()->OnUsePressed();
+                if (UISpeedUpItem* row = self.Get(); row != nullptr && row->Base() != nullptr)
+                    row->Base()->OnUsePressed();
             });
         }
     }
     if (UIItemForUse* base = Base()) {
         if (Button* several = base->multipleUseButton.Get()) {
             several->onClick.AddListener([self] {
-                if (UISpeedUpItem* row = self.Get(); row != nullptr && row->Base() != nullptr) row->Base()->OnMultipleUsePressed();
+                if (UISpeedUpItem* row = self.Get(); row != nullptr && row->Base() != nullptr)
+                    row->Base()->OnMultipleUsePressed();
             });
         }
     }
@@ -184,7 +204,9 @@ void UISpeedUpItem::Setup(std::shared_ptr<Item> item) {
     Object().SetActive(item != nullptr);
     _item = std::move(item);
     if (!_item) return;
-    for (const Weak<SceneObject>* state : {&_normalState, &_freeSpeedUpState, &_videoAdState, &_instantCompleteState}) Show(*state, false);
+    for (const Weak<SceneObject>* state :
+         {&_normalState, &_freeSpeedUpState, &_videoAdState, &_instantCompleteState})
+        Show(*state, false);
     if (CanvasGroup* group = _canvasGroup.Get()) {
         group->alpha = 1;
         group->interactable = true;
@@ -280,20 +302,27 @@ void UISpeedUpItem::OnGetAndUsePressed() {
     if (base && base->onUse && item) base->onUse(item, 1);
 }
 
-void UISpeedUpItem::OnWatchVideoAd() { Ports::Get<ItemWindowsPort>().ShowSpeedUpVideoAd(UIWindowSpeedup::timerPressed()); }
+void UISpeedUpItem::OnWatchVideoAd() {
+    Ports::Get<ItemWindowsPort>().ShowSpeedUpVideoAd(UIWindowSpeedup::timerPressed());
+}
 
 void UISpeedUpItem::UpdateAmount(std::int32_t amount) {
     UIItemForUse* base = Base();
     if (base == nullptr) return;
     Show(base->itemsOwned, amount > 0);
-    if (amount > 0) SetText(base->itemsOwned, texts::Term("OwnItems") + ": " + Utils::FormatNumber(static_cast<std::int64_t>(amount)));
+    if (amount > 0)
+        SetText(base->itemsOwned,
+                texts::Term("OwnItems") + ": " + Utils::FormatNumber(static_cast<std::int64_t>(amount)));
 }
 
 void UISpeedUpItem::SetInstantCompleteCost() {
     const std::shared_ptr<QueueTimer>& timer = UIWindowSpeedup::timerPressed();
     const std::int32_t t = timer ? timer->TimeLeft() : 0;
-    const std::optional<std::uint32_t> price = t < 1 ? std::optional<std::uint32_t>(0) : Ports::Get<ItemWindowsPort>().GetGoldNeeded(t);
-    if (_item) _item->GoldCost = static_cast<std::int32_t>(std::min<std::uint32_t>(price.value_or(0), std::numeric_limits<std::int32_t>::max()));
+    const std::optional<std::uint32_t> price =
+        t < 1 ? std::optional<std::uint32_t>(0) : Ports::Get<ItemWindowsPort>().GetGoldNeeded(t);
+    if (_item)
+        _item->GoldCost = static_cast<std::int32_t>(
+            std::min<std::uint32_t>(price.value_or(0), std::numeric_limits<std::int32_t>::max()));
     const std::int64_t cost = _item ? _item->GoldCost : 0;
     // Without the price table nothing can be priced, so nothing is offered for it.
     const bool enough = price.has_value() && static_cast<std::int64_t>(Game::Instance().m_GoldAmount) >= cost;
@@ -308,9 +337,12 @@ void UISpeedUpItem::StartTimer() {
     options.tickAtStart = true;
     options.owner = &Object();
     options.stopOnDisable = true;
-    ticker_ = Interval(1.0, [self](std::int64_t) {
-        if (UISpeedUpItem* row = self.Get()) row->CheckTimer();
-    }, options);
+    ticker_ = Interval(
+        1.0,
+        [self](std::int64_t) {
+            if (UISpeedUpItem* row = self.Get()) row->CheckTimer();
+        },
+        options);
 }
 
 void UISpeedUpItem::CheckTimer() {
@@ -343,8 +375,9 @@ void UISpeedUpItem::CheckTimer() {
     reduction = std::max(reduction, static_cast<float>(minimum));
     const auto r = static_cast<std::int32_t>(reduction);
     SetText(_watchAdTitle, texts::Term("WatchAdTitle"));
-    SetText(_watchAdDescription, Utils::ReplaceAll(texts::Term("WatchAdDescription"), "{TIME}",
-                                                   " <b>" + Utils::FormatTime(static_cast<double>(std::min(t, r))) + "</b>"));
+    SetText(_watchAdDescription,
+            Utils::ReplaceAll(texts::Term("WatchAdDescription"), "{TIME}",
+                              " <b>" + Utils::FormatTime(static_cast<double>(std::min(t, r))) + "</b>"));
     SetText(_watchAdButtonLabel, texts::Term("WatchAdButton"));
 }
 
@@ -360,7 +393,8 @@ void UISpeedUpItem::ShowSpeedUpEffect(Vector2 target) {
     if (effect == nullptr && original != nullptr) {
         effect = Instantiate(*original, original->Parent());
         effect->SetActive(false);
-        if (auto* rect = effect->GetComponent<RectTransform>()) rect->anchoredPosition = _speedupEffectInitialLocalPosition;
+        if (auto* rect = effect->GetComponent<RectTransform>())
+            rect->anchoredPosition = _speedupEffectInitialLocalPosition;
         _speedupEffectCacheList.emplace_back(effect);
     }
     RectTransform* rect = effect ? effect->GetComponent<RectTransform>() : nullptr;
@@ -411,12 +445,14 @@ UISpeedUpItem* UISpeedUpItem::Build(SceneObject& parent) {
     Button* buy = MakeButton("Get And Use", normal, {200, 80}, {370, 40}, "0");
     row->getAndUseButton = Weak<Button>(buy);
     row->getAndUseButtonLabel = Weak<Text>(Caption(buy));
-    row->normalStateFreeButton = Weak<Button>(MakeButton("Tutorial Free", normal, {200, 80}, {370, 40}, texts::Term("Free")));
+    row->normalStateFreeButton =
+        Weak<Button>(MakeButton("Tutorial Free", normal, {200, 80}, {370, 40}, texts::Term("Free")));
 
     SceneObject* free = MakeRect("Free", object, {1000, 220});
     row->_freeSpeedUpState = Weak<SceneObject>(free);
     row->_freeSpeedUpDescription = Weak<Text>(Label("Description", free, {600, 100}, {-100, 0}, 26));
-    row->_useFreeSpeedUp = Weak<Button>(MakeButton("Use Free", free, {200, 80}, {370, 0}, texts::Term("Free")));
+    row->_useFreeSpeedUp =
+        Weak<Button>(MakeButton("Use Free", free, {200, 80}, {370, 0}, texts::Term("Free")));
 
     SceneObject* video = MakeRect("Video", object, {1000, 220});
     row->_videoAdState = Weak<SceneObject>(video);
@@ -434,7 +470,8 @@ UISpeedUpItem* UISpeedUpItem::Build(SceneObject& parent) {
     row->_instantCompleteButton = Weak<Button>(finish);
     row->_instantCompleteCost = Weak<Text>(Caption(finish));
 
-    Image* effect = Picture("Speed Up Effect", object, {80, 80}, row->_speedupEffectInitialLocalPosition, "speedup_fx");
+    Image* effect =
+        Picture("Speed Up Effect", object, {80, 80}, row->_speedupEffectInitialLocalPosition, "speedup_fx");
     effect->Object().SetActive(false);
     row->_speedUpEffect = Weak<SceneObject>(&effect->Object());
     for (SceneObject* state : {normal, free, video, instant}) state->SetActive(false);
@@ -487,9 +524,12 @@ void UISpeedUpItemsHelper::OnEnable() {
     Weak<ScrollRect> weak(scroll);
     TimerOptions options;
     options.owner = &Object();
-    tutorial_ = After(0.3, [weak] {
-        if (ScrollRect* s = weak.Get()) s->SetEnabled(!TutorialActive());
-    }, options);
+    tutorial_ = After(
+        0.3,
+        [weak] {
+            if (ScrollRect* s = weak.Get()) s->SetEnabled(!TutorialActive());
+        },
+        options);
 }
 
 void UISpeedUpItemsHelper::OnDisable() {
@@ -529,13 +569,15 @@ void UISpeedUpItemsHelper::AddVideoSpeedUpItem(const std::shared_ptr<QueueTimer>
 }
 
 void UISpeedUpItemsHelper::RemoveVideoAddSpeedUpItem() {
-    const auto found = std::find_if(_data.begin(), _data.end(), [](const std::shared_ptr<Item>& item) { return item->IsVideoAd; });
+    const auto found = std::find_if(_data.begin(), _data.end(),
+                                    [](const std::shared_ptr<Item>& item) { return item->IsVideoAd; });
     if (found != _data.end()) _data.erase(found);
 }
 
 void UISpeedUpItemsHelper::RemoveInstantComplete() {
-    const auto found =
-        std::find_if(_data.begin(), _data.end(), [](const std::shared_ptr<Item>& item) { return item->IsInstantComplete; });
+    const auto found = std::find_if(_data.begin(), _data.end(), [](const std::shared_ptr<Item>& item) {
+        return item->IsInstantComplete;
+    });
     if (found != _data.end()) _data.erase(found);
     Reload();
 }
@@ -576,22 +618,29 @@ void UISpeedUpItemsHelper::EnableMultipleUse(const std::shared_ptr<Item>& item, 
         for (UISpeedUpItem* row : helper->ShownRows()) {
             UIItemForUse* base = row->Base();
             if (base == nullptr) continue;
-            if (!item || count < 1 || !row->_item || IsSpecial(*row->_item) || row->_item->IntegerId() != item->IntegerId()) {
+            if (!item || count < 1 || !row->_item || IsSpecial(*row->_item) ||
+                row->_item->IntegerId() != item->IntegerId()) {
                 Show(base->multipleUseButton, false);
                 continue;
             }
-            base->SetupMultipleUse(std::min(ItemsHandler::Instance().GetItemsNoOwned(item->IntegerId()), count));
+            base->SetupMultipleUse(
+                std::min(ItemsHandler::Instance().GetItemsNoOwned(item->IntegerId()), count));
             if (base->multipleUseCount == 0) Show(base->multipleUseButton, false);
         }
     });
 }
 
-std::int32_t UISpeedUpItemsHelper::GetNumberOfCells(RecyclingList&) { return static_cast<std::int32_t>(_data.size()); }
+std::int32_t UISpeedUpItemsHelper::GetNumberOfCells(RecyclingList&) {
+    return static_cast<std::int32_t>(_data.size());
+}
 
-float UISpeedUpItemsHelper::GetCellViewSize(RecyclingList&, std::int32_t) { return _rowHeight; }
+float UISpeedUpItemsHelper::GetCellViewSize(RecyclingList&, std::int32_t) {
+    return _rowHeight;
+}
 
 RecyclingCellView* UISpeedUpItemsHelper::GetCellView(RecyclingList& list, std::int32_t dataIndex) {
-    RecyclingCellView* view = list.GetCellView([](SceneObject& parent) -> RecyclingCellView* { return UISpeedUpItem::Build(parent); });
+    RecyclingCellView* view = list.GetCellView(
+        [](SceneObject& parent) -> RecyclingCellView* { return UISpeedUpItem::Build(parent); });
     auto* row = dynamic_cast<UISpeedUpItem*>(view);
     if (row == nullptr || dataIndex < 0 || dataIndex >= static_cast<std::int32_t>(_data.size())) return view;
     if (UIItemForUse* base = row->Base()) {
@@ -641,9 +690,12 @@ void UIWindowSpeedup::OnShow() {
     TimerOptions options;
     options.owner = &Object();
     options.stopOnDisable = true;
-    ticker_ = Interval(1.0, [self](std::int64_t) {
-        if (UIWindowSpeedup* window = self.Get()) window->CheckTimeLeft();
-    }, options);
+    ticker_ = Interval(
+        1.0,
+        [self](std::int64_t) {
+            if (UIWindowSpeedup* window = self.Get()) window->CheckTimeLeft();
+        },
+        options);
     UISpeedUpItemsHelper* helper = _uiSpeedUpItemsHelper.Get();
     if (helper) helper->_data.clear();
     if (!timer) {
@@ -674,7 +726,8 @@ void UIWindowSpeedup::CheckActiveTimers() {
     const std::shared_ptr<QueueTimer>& timer = TimerPressed;
     const bool running = timer && timer->TimeLeft() > 0;
     // A building or a research in progress is the pressed timer itself when it is one.
-    const bool activity = GameManager::isEquipmentUpgradeInProgress || GameManager::IsSupplyUpgradeInProgress ||
+    const bool activity = GameManager::isEquipmentUpgradeInProgress ||
+                          GameManager::IsSupplyUpgradeInProgress ||
                           (running && (Is<UpgradeBuildingTimer>(timer) || Is<ResearchTimer>(timer))) ||
                           GameManager::isTrainingTroopsInProgress || GameManager::isDailyQuestInProgress ||
                           GameManager::isHealingTroopsInProgress || GameManager::isAllianceQuestInProgress ||
@@ -694,9 +747,9 @@ void UIWindowSpeedup::SetItems() {
     helper->RemoveVideoAddSpeedUpItem();
     std::erase_if(helper->_data, [](const std::shared_ptr<Item>& item) { return !IsSpecial(*item); });
     const std::shared_ptr<QueueTimer>& t = TimerPressed;
-    const bool videoKind = Is<UpgradeBuildingTimer>(t) || Is<UpgradeHeroEquipmentTimer>(t) || Is<TrainTroopsTimer>(t) ||
-                           Is<ResearchTimer>(t) || Is<DailyQuestTimer>(t) || Is<AllianceQuestTimer>(t) ||
-                           Is<VipQuestTimer>(t) || Is<HealTroopsTimer>(t);
+    const bool videoKind = Is<UpgradeBuildingTimer>(t) || Is<UpgradeHeroEquipmentTimer>(t) ||
+                           Is<TrainTroopsTimer>(t) || Is<ResearchTimer>(t) || Is<DailyQuestTimer>(t) ||
+                           Is<AllianceQuestTimer>(t) || Is<VipQuestTimer>(t) || Is<HealTroopsTimer>(t);
     if (videoKind && Ports::Get<ItemWindowsPort>().CanShowVideoAd()) helper->AddVideoSpeedUpItem(t);
     helper->Populate(ItemsHandler::Instance().GetSpeedUpByTimerPressedItems(t));
 }
@@ -724,7 +777,9 @@ void UIWindowSpeedup::UseItem(std::shared_ptr<Item> item, std::int32_t count) {
         const std::int64_t cost = item->GoldCost;
         if (!enoughGold(cost)) return;
         const std::string type = timer ? timer->GetStringType() : std::string();
-        const auto start = [type, cost] { ItemUse::Instance().StartInstantComplete(type, static_cast<std::uint32_t>(cost)); };
+        const auto start = [type, cost] {
+            ItemUse::Instance().StartInstantComplete(type, static_cast<std::uint32_t>(cost));
+        };
         if (cost <= 4999 && cost < gold * 90 / 100) {
             start();
             return;
@@ -743,7 +798,8 @@ void UIWindowSpeedup::UseItem(std::shared_ptr<Item> item, std::int32_t count) {
     if (item->ItemKind == ItemKind::MyItem) {
         _lastUsedItem = item;
         _multipleUseEnabled = true;
-        ItemUse::Instance().UseItem(item, static_cast<std::uint32_t>(std::max(count, 1)), timer, nullptr, extra ? &*extra : nullptr);
+        ItemUse::Instance().UseItem(item, static_cast<std::uint32_t>(std::max(count, 1)), timer, nullptr,
+                                    extra ? &*extra : nullptr);
         return;
     }
     if (!enoughGold(item->GoldCost)) return;
@@ -808,7 +864,8 @@ SceneObject* UIWindowSpeedup::Build(SceneObject& parent) {
     SceneObject* timerObject = MakeRect("Timer", root, {1000, 200}, {0, 720});
     auto* widget = timerObject->AddComponent<UISpeedupQueueTimer>();
     widget->_queueTimerIcon = Weak<Image>(Picture("Icon", timerObject, {120, 120}, {-420, 0}));
-    widget->_queueTimerDescriptionLabel = Weak<Text>(Label("Description", timerObject, {700, 60}, {60, 50}, 30));
+    widget->_queueTimerDescriptionLabel =
+        Weak<Text>(Label("Description", timerObject, {700, 60}, {60, 50}, 30));
     widget->_queueTimerProgressBar = Weak<Slider>(MakeSlider("Progress", timerObject, {700, 50}, {60, -20}));
     widget->_queueTimerTimeLeftLabel = Weak<Text>(Label("Time Left", timerObject, {700, 50}, {60, -20}, 28));
     Image* fx = Picture("Speed Up Fx", timerObject, {700, 50}, {60, -20}, "speedup_bar_fx");

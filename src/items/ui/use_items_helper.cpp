@@ -8,12 +8,12 @@
 #include "items/kinds/commander_item_kinds.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -40,7 +40,8 @@ void UIItemForUse::Setup(std::shared_ptr<Item> item) {
     SetText(itemTitle, AttachedItem->GetTitle());
     SetText(itemDescription, AttachedItem->GetDescription());
     if (Text* owned = itemsOwned.Get()) {
-        owned->text = texts::Term("OwnItems") + ": " + Utils::FormatNumber(static_cast<std::int64_t>(AttachedItem->Amount));
+        owned->text = texts::Term("OwnItems") + ": " +
+                      Utils::FormatNumber(static_cast<std::int64_t>(AttachedItem->Amount));
         owned->Object().SetActive(AttachedItem->Amount > 0);
     }
     if (Image* icon = itemIcon.Get()) {
@@ -63,11 +64,20 @@ void UIItemForUse::SetupRarityImage(ItemRarity rarity) {
     if (image == nullptr) return;
     image->Object().SetActive(rarity != ItemRarity::None);
     switch (rarity) {
-        case ItemRarity::Common: image->color = rarityCommonColor; break;
-        case ItemRarity::Rare: image->color = rarityRareColor; break;
-        case ItemRarity::Epic: image->color = rarityEpicColor; break;
-        case ItemRarity::Legendary: image->color = rarityLegendaryColor; break;
-        default: break;
+        case ItemRarity::Common:
+            image->color = rarityCommonColor;
+            break;
+        case ItemRarity::Rare:
+            image->color = rarityRareColor;
+            break;
+        case ItemRarity::Epic:
+            image->color = rarityEpicColor;
+            break;
+        case ItemRarity::Legendary:
+            image->color = rarityLegendaryColor;
+            break;
+        default:
+            break;
     }
 }
 
@@ -129,7 +139,9 @@ void UseItemsHelper::Setup(ItemCategory category, ItemRarity rarity) {
 void UseItemsHelper::Setup(std::string_view serverCategory) {
     auto items = ItemsHandler::Instance().GetMyItems(serverCategory, false);
     std::stable_sort(items.begin(), items.end(),
-                     [](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) { return a->Quantity() < b->Quantity(); });
+                     [](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) {
+                         return a->Quantity() < b->Quantity();
+                     });
     Populate(items);
 }
 
@@ -217,7 +229,9 @@ void BonusItem::SetupForPercentage(const std::string& name, std::int32_t value, 
     SetText(bonusValueLabel, Format(valueFomat, std::to_string(value)));
     Show(upgradeArrow, upgrade > 0);
     Show(upgradeValueLabel, upgrade > 0);
-    if (upgrade > 0) SetText(upgradeValueLabel, Format(upgradeFormat, Utils::FormatNumber(static_cast<std::int64_t>(upgrade))));
+    if (upgrade > 0)
+        SetText(upgradeValueLabel,
+                Format(upgradeFormat, Utils::FormatNumber(static_cast<std::int64_t>(upgrade))));
 }
 
 void BonusItem::Setup(const std::string& name, std::int32_t value, std::int32_t upgrade) {

@@ -36,7 +36,9 @@ JsonObject UseItem(const Item& item, std::uint32_t amount, const QueueTimer* tim
     return body;
 }
 
-JsonObject PurchaseItem(const std::string& id, std::uint32_t amount) { return JsonObject{{"id", id}, {"amount", amount}}; }
+JsonObject PurchaseItem(const std::string& id, std::uint32_t amount) {
+    return JsonObject{{"id", id}, {"amount", amount}};
+}
 
 namespace {
 JsonArray Amounts(const ItemAmounts& items) {
@@ -64,7 +66,9 @@ JsonObject UseInstantSpeedup(const std::string& timerType, std::uint32_t goldCos
     return JsonObject{{"timerType", timerType}, {"goldCost", goldCost}};
 }
 
-JsonObject RefreshBlackMarketItem(std::uint32_t count) { return JsonObject{{"count", count}}; }
+JsonObject RefreshBlackMarketItem(std::uint32_t count) {
+    return JsonObject{{"count", count}};
+}
 
 JsonObject PurchaseBlackMarketItem(std::int32_t id, std::int32_t price, const std::string& position,
                                    std::int32_t currency) {

@@ -12,16 +12,23 @@ namespace {
 // The term stem of a typed speed-up: the type's member name.
 const char* TypeStem(ItemSpeedUp::Type type) {
     switch (type) {
-        case ItemSpeedUp::Type::Train: return "Train";
-        case ItemSpeedUp::Type::Research: return "Research";
-        case ItemSpeedUp::Type::Upgrade: return "Upgrade";
-        case ItemSpeedUp::Type::HealTroops: return "HealTroops";
-        case ItemSpeedUp::Type::Normal: break;
+        case ItemSpeedUp::Type::Train:
+            return "Train";
+        case ItemSpeedUp::Type::Research:
+            return "Research";
+        case ItemSpeedUp::Type::Upgrade:
+            return "Upgrade";
+        case ItemSpeedUp::Type::HealTroops:
+            return "HealTroops";
+        case ItemSpeedUp::Type::Normal:
+            break;
     }
     return nullptr;
 }
 
-std::string WithTime(const std::string& text, const std::string& time) { return Utils::ReplaceAll(text, "{TIME}", time); }
+std::string WithTime(const std::string& text, const std::string& time) {
+    return Utils::ReplaceAll(text, "{TIME}", time);
+}
 
 }  // namespace
 
@@ -57,21 +64,29 @@ std::string ItemSpeedUp::GetStoreTypeDisplay() const {
 
 std::string ItemSpeedUp::GetIconSpriteName() const {
     switch (SpeedUpType()) {
-        case Type::Train: return "speedup_train";
-        case Type::Research: return "speedup_research";
-        case Type::Upgrade: return "speedup_construction";
-        case Type::HealTroops: return "speedup_heal";
-        case Type::Normal: break;
+        case Type::Train:
+            return "speedup_train";
+        case Type::Research:
+            return "speedup_research";
+        case Type::Upgrade:
+            return "speedup_construction";
+        case Type::HealTroops:
+            return "speedup_heal";
+        case Type::Normal:
+            break;
     }
     const std::uint32_t seconds = Quantity();
     return seconds == 21600 || seconds == 36000 || seconds == 43200 ? "speedup_special" : "speedup_l";
 }
 
-std::string ItemSpeedUp::GetTitle() const { return GetTitle(Localization::Instance().CurrentLanguageCode()); }
+std::string ItemSpeedUp::GetTitle() const {
+    return GetTitle(Localization::Instance().CurrentLanguageCode());
+}
 
 std::string ItemSpeedUp::GetTitle(std::string_view /*languageCode*/) const {
     const std::string time = Utils::FormatTimeFriendly(static_cast<float>(Quantity()));
-    if (const char* stem = TypeStem(SpeedUpType())) return time + " " + texts::Term(std::string(stem) + "SpeedUpTitle");
+    if (const char* stem = TypeStem(SpeedUpType()))
+        return time + " " + texts::Term(std::string(stem) + "SpeedUpTitle");
     return WithTime(texts::Term("SpeedUpTitleMin"), time);
 }
 

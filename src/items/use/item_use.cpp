@@ -49,18 +49,22 @@ void TermToast(std::string_view title, std::string_view text, const std::string&
 }
 
 // The reply never came: the connection ended first.
-void ConnectionToast() { TermToast("NoInternetConnectionTitle", "NoInternetConnectionDescription", "error_icon"); }
+void ConnectionToast() {
+    TermToast("NoInternetConnectionTitle", "NoInternetConnectionDescription", "error_icon");
+}
 
 void HideCurrentScreen() {
     if (ScreenManager* screens = ScreenManager::Instance()) screens->Hide();
 }
 
 void NotCompletedModal() {
-    InterfaceBlocking::Instance().ShowGeneralModal(texts::Term("ActionNotCompleted"), "", texts::Term("PleaseTryAgainLater"),
-                                                   false);
+    InterfaceBlocking::Instance().ShowGeneralModal(texts::Term("ActionNotCompleted"), "",
+                                                   texts::Term("PleaseTryAgainLater"), false);
 }
 
-void TrackAttribution(const std::string& name) { Ports::Get<AttributionPort>().TrackEvent(name); }
+void TrackAttribution(const std::string& name) {
+    Ports::Get<AttributionPort>().TrackEvent(name);
+}
 
 // Sends the request; a request that cannot be sent (no connection) is answered at once as a lost one.
 void Send(const std::string& route, const JsonObject& body, std::function<void(Response)> onReply) {
@@ -73,8 +77,9 @@ void Send(const std::string& route, const JsonObject& body, std::function<void(R
 }
 
 std::string Amounted(std::string_view term, std::uint64_t amount, const Item& item) {
-    return Utils::ReplaceAll(Utils::ReplaceAll(texts::Term(term), "{ITEM_AMOUNT}", Utils::FormatNumber(amount)), "{ITEM_NAME}",
-                   item.GetTitle());
+    return Utils::ReplaceAll(
+        Utils::ReplaceAll(texts::Term(term), "{ITEM_AMOUNT}", Utils::FormatNumber(amount)), "{ITEM_NAME}",
+        item.GetTitle());
 }
 
 }  // namespace
@@ -92,15 +97,17 @@ std::optional<std::uint32_t> ItemUse::SpeedUpWaste(std::uint32_t quantity, std::
     return std::nullopt;
 }
 
-bool ItemUse::UseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer,
-                      const JsonNode* info, const JsonObject* extraParams) {
+bool ItemUse::UseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      std::shared_ptr<QueueTimer> timer, const JsonNode* info,
+                      const JsonObject* extraParams) {
     if (!item) return false;
     if (IsInFlight(item->IntegerId())) {
         log::Warn("[items] use of item {} refused: the previous use has no reply yet", item->Id());
         return false;
     }
     std::optional<JsonNode> infoCopy = info ? std::optional<JsonNode>(*info) : std::nullopt;
-    std::optional<JsonObject> extraCopy = extraParams ? std::optional<JsonObject>(*extraParams) : std::nullopt;
+    std::optional<JsonObject> extraCopy =
+        extraParams ? std::optional<JsonObject>(*extraParams) : std::nullopt;
     const auto use = [this, item, amount, timer, infoCopy, extraCopy] {
         IUseItem(item, amount, timer, false, infoCopy, extraCopy);
     };
@@ -121,37 +128,43 @@ bool ItemUse::UseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, s
     if (dynamic_cast<const ItemSpeedUp*>(item.get()) != nullptr && timer) {
         if (const auto waste = SpeedUpWaste(item->Quantity(), timer->TimeLeft())) {
             const double minutes = std::floor(*waste / 60.0) * 60.0;
-            warn("WarningSpeedUpTitle", Utils::ReplaceAll(texts::Term("WarningSpeedUpDescriptionQuantity"), "{AMOUNT}",
-                                                "<b>" + Utils::FormatTime(minutes) + "</b>"));
+            warn("WarningSpeedUpTitle",
+                 Utils::ReplaceAll(texts::Term("WarningSpeedUpDescriptionQuantity"), "{AMOUNT}",
+                                   "<b>" + Utils::FormatTime(minutes) + "</b>"));
             return true;
         }
     }
     if (dynamic_cast<const ItemLordXp*>(item.get()) != nullptr) {
-        const std::optional<std::int64_t> remaining = Ports::Get<ItemUsePort>().SelectedCommanderRemainingExperience();
+        const std::optional<std::int64_t> remaining =
+            Ports::Get<ItemUsePort>().SelectedCommanderRemainingExperience();
         if (const auto waste = remaining ? LordXpWaste(item->Quantity(), amount, *remaining) : std::nullopt) {
-            warn("WarningCommanderXPTitleQuantity", Utils::ReplaceAll(texts::Term("WarningCommanderXPDescriptionQuantity"),
-                                                            "{AMOUNT}", "<b>" + Utils::FormatNumber(*waste) + "</b>"));
+            warn("WarningCommanderXPTitleQuantity",
+                 Utils::ReplaceAll(texts::Term("WarningCommanderXPDescriptionQuantity"), "{AMOUNT}",
+                                   "<b>" + Utils::FormatNumber(*waste) + "</b>"));
             return true;
         }
     }
     return IUseItem(item, amount, std::move(timer), false, std::move(infoCopy), std::move(extraCopy));
 }
 
-std::optional<std::int64_t> ItemUse::LordXpWaste(std::uint32_t quantity, std::uint32_t amount, std::int64_t remaining) {
+std::optional<std::int64_t> ItemUse::LordXpWaste(std::uint32_t quantity, std::uint32_t amount,
+                                                 std::int64_t remaining) {
     const std::int64_t waste = static_cast<std::int64_t>(quantity) * amount - remaining;
     if (waste >= 1000 && static_cast<double>(quantity) * 0.1 < static_cast<double>(waste)) return waste;
     return std::nullopt;
 }
 
-bool ItemUse::BuyAndUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer,
-                            const JsonNode* info, const JsonObject* extraParams) {
+bool ItemUse::BuyAndUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                            std::shared_ptr<QueueTimer> timer, const JsonNode* info,
+                            const JsonObject* extraParams) {
     if (!item) return false;
-    return IUseItem(item, amount, std::move(timer), true, info ? std::optional<JsonNode>(*info) : std::nullopt,
+    return IUseItem(item, amount, std::move(timer), true,
+                    info ? std::optional<JsonNode>(*info) : std::nullopt,
                     extraParams ? std::optional<JsonObject>(*extraParams) : std::nullopt);
 }
 
-bool ItemUse::IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer, bool buy,
-                       std::optional<JsonNode> info, std::optional<JsonObject> extraParams) {
+bool ItemUse::IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer,
+                       bool buy, std::optional<JsonNode> info, std::optional<JsonObject> extraParams) {
     const std::int32_t id = item->IntegerId();
     // A confirmed warning may come after another use of the item was started.
     if (!inFlight_.insert(id).second) {
@@ -161,7 +174,8 @@ bool ItemUse::IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::sh
     if (item->ItemCategory() == bluegray::ItemCategory::Speedup) GameManager::OnUseItem.Invoke(item);
     const ItemUsePort& around = Ports::Get<ItemUsePort>();
     const User* user = Game::Instance().m_User.get();
-    if (const auto* boost = dynamic_cast<const ItemBoost*>(item.get()); boost != nullptr && boost->IsPeaceShield()) {
+    if (const auto* boost = dynamic_cast<const ItemBoost*>(item.get());
+        boost != nullptr && boost->IsPeaceShield()) {
         // The shield does not hold in the forest; the use still goes ahead.
         if (user != nullptr && around.IsTileInForest(user->GridPosition)) {
             TermToast("NoShieldInForestPopupTitle", "NoShieldInForestPopupText", "error_icon");
@@ -181,7 +195,8 @@ bool ItemUse::IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::sh
         }
         if (refusal != nullptr) {
             inFlight_.erase(id);
-            InterfaceBlocking::Instance().ShowGeneralModal(texts::Term("Teleport"), "", texts::Term(refusal), false);
+            InterfaceBlocking::Instance().ShowGeneralModal(texts::Term("Teleport"), "", texts::Term(refusal),
+                                                           false);
             return false;
         }
     }
@@ -208,8 +223,8 @@ void ItemUse::AfterUseReply(const std::shared_ptr<Item>& item, std::uint32_t amo
     if (success) {
         item->AfterUseItem(item, amount, reply);
         if (!(buy && dynamic_cast<const ItemToken*>(item.get()) != nullptr)) {
-            Toast(texts::Term("ConfirmationGetItemTitle"), Amounted("ItemsMultipleUseMessageConfirmation", amount, *item),
-                  item->GetIconSpriteName());
+            Toast(texts::Term("ConfirmationGetItemTitle"),
+                  Amounted("ItemsMultipleUseMessageConfirmation", amount, *item), item->GetIconSpriteName());
         }
         if (dynamic_cast<const ItemUpgradeCastle*>(item.get()) != nullptr) {
             GameDataReaders::Instance().Read(GameDataPart::SetUrbanMarketBuilding);
@@ -224,7 +239,8 @@ void ItemUse::AfterUseReply(const std::shared_ptr<Item>& item, std::uint32_t amo
             TermToast("NameTaken", "NameTakenDescription", "error_icon");
         }
     } else if (dynamic_cast<const ItemUpgradeCastle*>(item.get()) != nullptr) {
-        TermToast("instantUpgradeMissingBuildingErrorTitle", "instantUpgradeMissingBuildingErrorText", "error_icon");
+        TermToast("instantUpgradeMissingBuildingErrorTitle", "instantUpgradeMissingBuildingErrorText",
+                  "error_icon");
     } else if (dynamic_cast<const ItemInstantResearch*>(item.get()) != nullptr) {
         const JsonObject* message = reply.Message().if_object();
         const JsonNode* errorNode = message != nullptr ? message->if_contains("errorMessage") : nullptr;
@@ -236,12 +252,12 @@ void ItemUse::AfterUseReply(const std::shared_ptr<Item>& item, std::uint32_t amo
         } else if (error == "Buildings requirement not met") {
             const auto* research = dynamic_cast<const ItemInstantResearch*>(item.get());
             const BaseItemInstantResearch* data = research->TypedData();
-            const auto needed =
-                Ports::Get<CityPort>().ResearchBuildingsNeeded(data != nullptr ? data->ResearchType : 0, item->Level());
+            const auto needed = Ports::Get<CityPort>().ResearchBuildingsNeeded(
+                data != nullptr ? data->ResearchType : 0, item->Level());
             if (!needed.empty()) {
                 Toast(texts::Term("Error"),
-                      Utils::ReplaceAll(texts::Term("instantResearchMissingBuildingLevelErrorTitle"), "{level}",
-                              std::to_string(needed.front().second)),
+                      Utils::ReplaceAll(texts::Term("instantResearchMissingBuildingLevelErrorTitle"),
+                                        "{level}", std::to_string(needed.front().second)),
                       "error_icon");
             } else {
                 TermToast("Error", "PleaseTryAgainLater", "_empty");
@@ -253,34 +269,38 @@ void ItemUse::AfterUseReply(const std::shared_ptr<Item>& item, std::uint32_t amo
 
 void ItemUse::BuyItem(const std::shared_ptr<Item>& item, std::uint32_t amount) {
     if (!item) return;
-    Send(item_requests::kPurchaseItem, item_requests::PurchaseItem(item->Id(), amount), [item, amount](Response reply) {
-        if (reply.Code() == Response::OK) {
-            TrackAttribution("purchaseStoreItem");
-            Toast(texts::Term("ConfirmationGetItemTitle"), Amounted("ItemsMultipleGetMessageConfirmation", amount, *item),
-                  item->GetIconSpriteName());
-        } else if (reply.Code() == 0) {
-            ConnectionToast();
-        } else {
-            NotCompletedModal();
-        }
-    });
+    Send(item_requests::kPurchaseItem, item_requests::PurchaseItem(item->Id(), amount),
+         [item, amount](Response reply) {
+             if (reply.Code() == Response::OK) {
+                 TrackAttribution("purchaseStoreItem");
+                 Toast(texts::Term("ConfirmationGetItemTitle"),
+                       Amounted("ItemsMultipleGetMessageConfirmation", amount, *item),
+                       item->GetIconSpriteName());
+             } else if (reply.Code() == 0) {
+                 ConnectionToast();
+             } else {
+                 NotCompletedModal();
+             }
+         });
 }
 
-void ItemUse::BuyAndUseAmountItems(const item_requests::ItemAmounts& useItems, const item_requests::ItemAmounts& buyItems,
-                                   std::uint64_t totalQuantity, const std::string& resourceKey,
-                                   const std::string& resourceName, const std::string& iconName) {
+void ItemUse::BuyAndUseAmountItems(const item_requests::ItemAmounts& useItems,
+                                   const item_requests::ItemAmounts& buyItems, std::uint64_t totalQuantity,
+                                   const std::string& resourceKey, const std::string& resourceName,
+                                   const std::string& iconName) {
     const bool bookmarks = resourceKey == ItemCategoryTypeName(ItemCategoryTypeNames::bookmarkSlots);
     Send(item_requests::kUseItems, item_requests::PurchaseUseResourceItems(useItems, buyItems),
          [totalQuantity, bookmarks, resourceName, iconName](Response reply) {
              if (reply.Code() == Response::OK) {
                  if (bookmarks) {
                      Game::Instance().m_BookmarksCapacity += static_cast<std::uint32_t>(totalQuantity);
-                     if (GameManager::OnUpdateSavedBookmarks.HasSubscribers()) GameManager::OnUpdateSavedBookmarks.Invoke();
+                     if (GameManager::OnUpdateSavedBookmarks.HasSubscribers())
+                         GameManager::OnUpdateSavedBookmarks.Invoke();
                  }
-                 const std::string text =
-                     Utils::ReplaceAll(Utils::ReplaceAll(texts::Term("ItemsResourcesAddedNotification"), "{TOTAL_RESOURCE}",
-                                     Utils::FormatNumber(totalQuantity)),
-                             "{RESOURCE}", resourceName);
+                 const std::string text = Utils::ReplaceAll(
+                     Utils::ReplaceAll(texts::Term("ItemsResourcesAddedNotification"), "{TOTAL_RESOURCE}",
+                                       Utils::FormatNumber(totalQuantity)),
+                     "{RESOURCE}", resourceName);
                  Toast(texts::Term("ConfirmationGetItemTitle"), text, iconName);
                  TrackAttribution("useItems");
              } else if (reply.Code() == 0) {
@@ -294,29 +314,33 @@ void ItemUse::BuyAndUseAmountItems(const item_requests::ItemAmounts& useItems, c
 
 void ItemUse::UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& timer, std::function<void()> onDone) {
     InterfaceBlocking::Instance().BlockUI("");
-    Send(item_requests::kUseFreeSpeedUp, item_requests::UseFreeSpeedUp(timer.get()), [onDone](Response reply) {
-        if (reply.Code() == Response::OK) {
-            GameManager* controller = Singleton<GameManager>::Instance();
-            SceneObject* details = controller != nullptr ? controller->uiWindows.buildingDetails.Get() : nullptr;
-            if (details != nullptr && UIWindow::current() == details) UIWindow::ShowClean(nullptr, true, true);
-        } else if (reply.Code() == 0) {
-            ConnectionToast();
-        }
-        InterfaceBlocking::Instance().UnBlockUI("");
-        if (onDone) onDone();
-    });
+    Send(item_requests::kUseFreeSpeedUp, item_requests::UseFreeSpeedUp(timer.get()),
+         [onDone](Response reply) {
+             if (reply.Code() == Response::OK) {
+                 GameManager* controller = Singleton<GameManager>::Instance();
+                 SceneObject* details =
+                     controller != nullptr ? controller->uiWindows.buildingDetails.Get() : nullptr;
+                 if (details != nullptr && UIWindow::current() == details)
+                     UIWindow::ShowClean(nullptr, true, true);
+             } else if (reply.Code() == 0) {
+                 ConnectionToast();
+             }
+             InterfaceBlocking::Instance().UnBlockUI("");
+             if (onDone) onDone();
+         });
 }
 
 void ItemUse::StartInstantComplete(const std::string& timerType, std::uint32_t goldCost) {
-    Send(item_requests::kInstantSpeedup, item_requests::UseInstantSpeedup(timerType, goldCost), [](Response reply) {
-        if (reply.Code() == Response::OK) {
-            UIWindow::ShowClean(nullptr, true, true);
-        } else if (reply.Code() == 0) {
-            ConnectionToast();
-        } else {
-            TermToast("Error", "ActionNotCompleted", "error_icon");
-        }
-    });
+    Send(item_requests::kInstantSpeedup, item_requests::UseInstantSpeedup(timerType, goldCost),
+         [](Response reply) {
+             if (reply.Code() == Response::OK) {
+                 UIWindow::ShowClean(nullptr, true, true);
+             } else if (reply.Code() == 0) {
+                 ConnectionToast();
+             } else {
+                 TermToast("Error", "ActionNotCompleted", "error_icon");
+             }
+         });
 }
 
 }  // namespace bluegray

@@ -35,16 +35,19 @@ class ItemUse {
     // The checks of the item's kind (a boost's replace check; a speed-up or a lord XP item that
     // would waste much asks first), then the use. False when refused because a use of that item is
     // in flight, or a random teleport that the marches out forbid.
-    bool UseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer = nullptr,
-                 const JsonNode* info = nullptr, const JsonObject* extraParams = nullptr);
+    bool UseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                 std::shared_ptr<QueueTimer> timer = nullptr, const JsonNode* info = nullptr,
+                 const JsonObject* extraParams = nullptr);
     // Buys and uses in one request, without the checks. False when refused as above.
-    bool BuyAndUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer = nullptr,
-                       const JsonNode* info = nullptr, const JsonObject* extraParams = nullptr);
+    bool BuyAndUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                       std::shared_ptr<QueueTimer> timer = nullptr, const JsonNode* info = nullptr,
+                       const JsonObject* extraParams = nullptr);
     void BuyItem(const std::shared_ptr<Item>& item, std::uint32_t amount);
     // `resourceKey` names what the items add ("bookmarkSlots", a resource's text id), whatever
     // language the shown `resourceName` is in: the bookmark capacity follows the key.
-    void BuyAndUseAmountItems(const item_requests::ItemAmounts& useItems, const item_requests::ItemAmounts& buyItems,
-                              std::uint64_t totalQuantity, const std::string& resourceKey, const std::string& resourceName,
+    void BuyAndUseAmountItems(const item_requests::ItemAmounts& useItems,
+                              const item_requests::ItemAmounts& buyItems, std::uint64_t totalQuantity,
+                              const std::string& resourceKey, const std::string& resourceName,
                               const std::string& iconName);
     // Finishes a building upgrade within the free allowance (or the server's choice for another
     // timer) behind the loader; `onDone` runs whatever the reply.
@@ -55,12 +58,13 @@ class ItemUse {
     static std::optional<std::uint32_t> SpeedUpWaste(std::uint32_t quantity, std::int32_t timeLeft);
     // The experience beyond what the commander can still take that makes a lord XP item ask first;
     // none when it does not.
-    static std::optional<std::int64_t> LordXpWaste(std::uint32_t quantity, std::uint32_t amount, std::int64_t remaining);
+    static std::optional<std::int64_t> LordXpWaste(std::uint32_t quantity, std::uint32_t amount,
+                                                   std::int64_t remaining);
     bool IsInFlight(std::int32_t itemId) const { return inFlight_.contains(itemId); }
 
   private:
-    bool IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer, bool buy,
-                  std::optional<JsonNode> info, std::optional<JsonObject> extraParams);
+    bool IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer,
+                  bool buy, std::optional<JsonNode> info, std::optional<JsonObject> extraParams);
     void AfterUseReply(const std::shared_ptr<Item>& item, std::uint32_t amount, bool buy,
                        const std::optional<JsonNode>& info, const Response& reply);
 

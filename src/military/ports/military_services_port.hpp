@@ -18,7 +18,8 @@ class MilitaryServicesPort {
     // MetricsManagerHandler::Log_ActionCityView with its texts in order.
     virtual void LogActionCityView(const std::vector<std::string>& texts);
     // An attribution event ("startResearch", "trainTroops") with its values.
-    virtual void SendAttributionEvent(const std::string& name, const std::map<std::string, std::string>& values);
+    virtual void SendAttributionEvent(const std::string& name,
+                                      const std::map<std::string, std::string>& values);
     // The attribution service's value-player event ("startTrain", "startHeal").
     virtual void CountValuePlayerEvent(const std::string& name);
     // GameManager::UnlockAchievement: once per run, while signed in to the platform's game services.

@@ -2,9 +2,9 @@
 #include "military/ports/military_services_port.hpp"
 
 #include "city/model/instant_build_costs.hpp"
+#include "items/model/item.hpp"
 #include "military/ports/military_city_port.hpp"
 #include "military/ports/military_inventory_port.hpp"
-#include "items/model/item.hpp"
 #include "model/state/game.hpp"
 
 #include "core/game/game_manager.hpp"
@@ -21,8 +21,8 @@ std::uint32_t MilitaryCityPort::GetGoldNeeded(std::int32_t seconds) const {
 }
 
 void MilitaryInventoryPort::SetAsSpecialItems(std::uint64_t itemsNeeded, const std::shared_ptr<Item>& item) {
-    log::Info("[troops] the specific inventory would offer {} for {} passes", item ? item->Id() : std::string("no pack"),
-              itemsNeeded);
+    log::Info("[troops] the specific inventory would offer {} for {} passes",
+              item ? item->Id() : std::string("no pack"), itemsNeeded);
 }
 
 void MilitaryServicesPort::LogActionCityView(const std::vector<std::string>& texts) {
@@ -31,13 +31,16 @@ void MilitaryServicesPort::LogActionCityView(const std::vector<std::string>& tex
     log::Info("[metric] actionCityView {}", line);
 }
 
-void MilitaryServicesPort::SendAttributionEvent(const std::string& name, const std::map<std::string, std::string>& values) {
+void MilitaryServicesPort::SendAttributionEvent(const std::string& name,
+                                                const std::map<std::string, std::string>& values) {
     std::string line;
     for (const auto& [key, value] : values) line += " " + key + "=" + value;
     log::Info("[attribution] {}{}", name, line);
 }
 
-void MilitaryServicesPort::CountValuePlayerEvent(const std::string& name) { log::Info("[attribution] value player {}", name); }
+void MilitaryServicesPort::CountValuePlayerEvent(const std::string& name) {
+    log::Info("[attribution] value player {}", name);
+}
 
 void MilitaryServicesPort::UnlockAchievement(const std::string& achievementId) {
     PlayGamesPort& games = Ports::Get<PlayGamesPort>();

@@ -8,43 +8,57 @@
 namespace bluegray::military {
 namespace {
 
-const ResearchRequirementsData& Table() { return ResearchTable::Current(); }
+const ResearchRequirementsData& Table() {
+    return ResearchTable::Current();
+}
 
 template <typename T>
 std::optional<T> Copy(const T* found) {
     return found ? std::optional<T>(*found) : std::nullopt;
 }
 
-bool IsKnownType(std::int32_t type) { return type >= 0 && type < ResearchTypes::Count; }
+bool IsKnownType(std::int32_t type) {
+    return type >= 0 && type < ResearchTypes::Count;
+}
 
 }  // namespace
 
-int ResearchAnswers::AvailableResearchesQueues() const { return ResearchQueues::Of().AvailableResearchesQueues(); }
+int ResearchAnswers::AvailableResearchesQueues() const {
+    return ResearchQueues::Of().AvailableResearchesQueues();
+}
 
-std::string ResearchAnswers::ResearchName(std::int32_t researchType) const { return ResearchTypes::names(researchType); }
+std::string ResearchAnswers::ResearchName(std::int32_t researchType) const {
+    return ResearchTypes::names(researchType);
+}
 
-std::optional<CityResearchPort::IntMap> ResearchAnswers::GetResourcesNeeded(std::int32_t type, std::int32_t level) const {
+std::optional<CityResearchPort::IntMap> ResearchAnswers::GetResourcesNeeded(std::int32_t type,
+                                                                            std::int32_t level) const {
     return Copy(Table().GetResourcesNeeded(type, level));
 }
-std::optional<CityResearchPort::IntMap> ResearchAnswers::GetBuildingsNeeded(std::int32_t type, std::int32_t level) const {
+std::optional<CityResearchPort::IntMap> ResearchAnswers::GetBuildingsNeeded(std::int32_t type,
+                                                                            std::int32_t level) const {
     return Copy(Table().GetBuildingsNeeded(type, level));
 }
-std::optional<CityResearchPort::IntMap> ResearchAnswers::GetResearchesNeeded(std::int32_t type, std::int32_t level) const {
+std::optional<CityResearchPort::IntMap> ResearchAnswers::GetResearchesNeeded(std::int32_t type,
+                                                                             std::int32_t level) const {
     return Copy(Table().GetResearchesNeeded(type, level));
 }
 std::int32_t ResearchAnswers::GetTimeNeeded(std::int32_t type, std::int32_t level) const {
     return Table().GetTimeNeeded(type, level);
 }
-std::optional<std::map<std::string, float>> ResearchAnswers::GetRewards(std::int32_t type, std::int32_t level) const {
+std::optional<std::map<std::string, float>> ResearchAnswers::GetRewards(std::int32_t type,
+                                                                        std::int32_t level) const {
     return Copy(Table().GetRewards(type, level));
 }
 std::uint32_t ResearchAnswers::GetRewardPower(std::int32_t type, std::int32_t level) const {
     return Table().GetRewardPower(type, level);
 }
-std::optional<CityResearchPort::IntMap> ResearchAnswers::GetRewardItems(std::int32_t type, std::int32_t level) const {
+std::optional<CityResearchPort::IntMap> ResearchAnswers::GetRewardItems(std::int32_t type,
+                                                                        std::int32_t level) const {
     return Copy(Table().GetRewardItems(type, level));
 }
-std::optional<std::map<std::string, std::int32_t>> ResearchAnswers::GetBonuses(std::int32_t type, std::int32_t level) const {
+std::optional<std::map<std::string, std::int32_t>> ResearchAnswers::GetBonuses(std::int32_t type,
+                                                                               std::int32_t level) const {
     return Table().GetBonuses(type, level);
 }
 float ResearchAnswers::GetBenefits(std::int32_t type, std::int32_t level) const {
@@ -69,7 +83,8 @@ std::vector<CityResearchPort::LevelTotals> ResearchAnswers::Levels(std::int32_t 
     const auto found = Table().Researches.find(type);
     if (found == Table().Researches.end()) return levels;
     for (const auto& [level, record] : found->second.Levels) {
-        levels.push_back({level, static_cast<float>(record.TotalBonus), static_cast<float>(record.TotalBenefits)});
+        levels.push_back(
+            {level, static_cast<float>(record.TotalBonus), static_cast<float>(record.TotalBenefits)});
     }
     return levels;
 }
@@ -80,10 +95,16 @@ std::string ResearchAnswers::ResearchIcon(std::int32_t type) const {
 std::string ResearchAnswers::ResearchStringId(std::int32_t type) const {
     return IsKnownType(type) ? ResearchTypes::stringId(type) : std::string();
 }
-std::int32_t ResearchAnswers::CurrentLevel(std::int32_t type) const { return ResearchTable::CurrentLevel(Game::Instance(), type); }
+std::int32_t ResearchAnswers::CurrentLevel(std::int32_t type) const {
+    return ResearchTable::CurrentLevel(Game::Instance(), type);
+}
 
-bool ResearchAnswers::IsResearchInProgress() const { return ResearchQueues::Of().IsResearchInProgress(); }
-std::int32_t ResearchAnswers::GetIdleResearchQueuesCount() const { return ResearchQueues::Of().GetIdleResearchQueuesCount(); }
+bool ResearchAnswers::IsResearchInProgress() const {
+    return ResearchQueues::Of().IsResearchInProgress();
+}
+std::int32_t ResearchAnswers::GetIdleResearchQueuesCount() const {
+    return ResearchQueues::Of().GetIdleResearchQueuesCount();
+}
 std::shared_ptr<QueueTimer> ResearchAnswers::GetFastestResearchTimer() const {
     return ResearchQueues::Of().GetFastestResearchTimer();
 }
@@ -97,7 +118,9 @@ bool ResearchAnswers::IsResearching(std::int32_t type, std::int32_t level) const
     return false;
 }
 
-void ResearchAnswers::StartResearch(std::int32_t type, std::int32_t level) { ResearchOperations::StartResearch(type, level); }
+void ResearchAnswers::StartResearch(std::int32_t type, std::int32_t level) {
+    ResearchOperations::StartResearch(type, level);
+}
 void ResearchAnswers::StartInstantResearch(std::int32_t type, std::int32_t level, std::int32_t gold) {
     ResearchOperations::StartInstantResearch(type, level, gold);
 }

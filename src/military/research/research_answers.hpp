@@ -11,7 +11,9 @@
 
 namespace bluegray::military {
 
-class ResearchAnswers final : public ResearchPort, public ResearchNamesPort, public CityResearchPort,
+class ResearchAnswers final : public ResearchPort,
+                              public ResearchNamesPort,
+                              public CityResearchPort,
                               public ItemResearchPort {
   public:
     // ResearchPort
@@ -24,10 +26,12 @@ class ResearchAnswers final : public ResearchPort, public ResearchNamesPort, pub
     std::optional<IntMap> GetBuildingsNeeded(std::int32_t type, std::int32_t level) const override;
     std::optional<IntMap> GetResearchesNeeded(std::int32_t type, std::int32_t level) const override;
     std::int32_t GetTimeNeeded(std::int32_t type, std::int32_t level) const override;
-    std::optional<std::map<std::string, float>> GetRewards(std::int32_t type, std::int32_t level) const override;
+    std::optional<std::map<std::string, float>> GetRewards(std::int32_t type,
+                                                           std::int32_t level) const override;
     std::uint32_t GetRewardPower(std::int32_t type, std::int32_t level) const override;
     std::optional<IntMap> GetRewardItems(std::int32_t type, std::int32_t level) const override;
-    std::optional<std::map<std::string, std::int32_t>> GetBonuses(std::int32_t type, std::int32_t level) const override;
+    std::optional<std::map<std::string, std::int32_t>> GetBonuses(std::int32_t type,
+                                                                  std::int32_t level) const override;
     float GetBenefits(std::int32_t type, std::int32_t level) const override;
     float GetTotalBenefits(std::int32_t type, std::int32_t level) const override;
     float GetBonus(std::int32_t type, std::int32_t level) const override;

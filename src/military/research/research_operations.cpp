@@ -26,7 +26,9 @@ namespace {
 
 constexpr const char* kBuildingDetails = "Window - Building Details";
 
-MilitaryServicesPort& Services() { return Ports::Get<MilitaryServicesPort>(); }
+MilitaryServicesPort& Services() {
+    return Ports::Get<MilitaryServicesPort>();
+}
 
 void Start(Routine routine, const char* what) {
     Component* host = Ports::Get<GameControllerPort>().RoutineHost();
@@ -47,7 +49,8 @@ void ShowUniversityWindow() {
     if (const auto tile = city_tiles::GetBuildingTileId(city_tiles::UNIVERSITY)) {
         GameManager::activeTileId = *tile;
     } else {
-        log::Warn("[research] no university on the city's tiles; the active tile stays {}", GameManager::activeTileId);
+        log::Warn("[research] no university on the city's tiles; the active tile stays {}",
+                  GameManager::activeTileId);
     }
     ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) return;
@@ -59,7 +62,9 @@ void ShowUniversityWindow() {
     }
 }
 
-void SendAttributionEvent(const char* name) { Services().SendAttributionEvent(name, {}); }
+void SendAttributionEvent(const char* name) {
+    Services().SendAttributionEvent(name, {});
+}
 
 }  // namespace
 
@@ -77,12 +82,15 @@ std::int32_t ResearchOperations::NewResearchRealTime(std::int32_t time) {
 
 void ResearchOperations::StartResearch(std::int32_t researchType, std::int32_t level) {
     Start(IStartResearch(researchType, level), "StartResearch");
-    Services().LogActionCityView({"Research", "Start Research", ResearchTypes::stringId(researchType), std::to_string(level)});
+    Services().LogActionCityView(
+        {"Research", "Start Research", ResearchTypes::stringId(researchType), std::to_string(level)});
 }
 
-void ResearchOperations::StartInstantResearch(std::int32_t researchType, std::int32_t level, std::int32_t goldCost) {
+void ResearchOperations::StartInstantResearch(std::int32_t researchType, std::int32_t level,
+                                              std::int32_t goldCost) {
     Start(IStartInstantResearch(researchType, level, goldCost), "StartInstantResearch");
-    Services().LogActionCityView({"Research", "Instant Research", ResearchTypes::stringId(researchType), std::to_string(level)});
+    Services().LogActionCityView(
+        {"Research", "Instant Research", ResearchTypes::stringId(researchType), std::to_string(level)});
 }
 
 Routine ResearchOperations::IStartResearch(std::int32_t researchType, std::int32_t level) {
@@ -95,8 +103,10 @@ Routine ResearchOperations::IStartResearch(std::int32_t researchType, std::int32
     SendAttributionEvent("startResearch");
 }
 
-Routine ResearchOperations::IStartInstantResearch(std::int32_t researchType, std::int32_t level, std::int32_t goldCost) {
-    const std::int32_t realTime = NewResearchRealTime(ResearchTable::Current().GetTimeNeeded(researchType, level));
+Routine ResearchOperations::IStartInstantResearch(std::int32_t researchType, std::int32_t level,
+                                                  std::int32_t goldCost) {
+    const std::int32_t realTime =
+        NewResearchRealTime(ResearchTable::Current().GetTimeNeeded(researchType, level));
     Response response;
     const std::int32_t slot = ResearchQueues::Of().GetEmptySlotIndex();
     co_await ResearchRequests::InstantResearch(researchType, level, realTime, goldCost, slot, response);
@@ -109,7 +119,8 @@ Routine ResearchOperations::IStartInstantResearch(std::int32_t researchType, std
     }
     GameManagerEvents::UpdateResearchTree.Invoke();
     Toast(texts::Term("ResearchCompleted"),
-          ResearchTypes::names(researchType) + " " + texts::Term("Level") + " " + std::to_string(level), "research_icon");
+          ResearchTypes::names(researchType) + " " + texts::Term("Level") + " " + std::to_string(level),
+          "research_icon");
     SendAttributionEvent("instantResearch");
 }
 
@@ -149,7 +160,8 @@ void ResearchOperations::OnRefreshResearches(const JsonNode& body) {
         auto& research = game.m_Researches[static_cast<std::size_t>(type)];
         if (!research) research = std::make_shared<Research>();
         research->level = json::Byte(value, "research level");
-        if (type == static_cast<std::int32_t>(ResearchTypes::Type::Combat_MarchSlot) && research->level != 0) {
+        if (type == static_cast<std::int32_t>(ResearchTypes::Type::Combat_MarchSlot) &&
+            research->level != 0) {
             marchSlotChanged = true;
         }
     }
@@ -160,8 +172,10 @@ void ResearchOperations::OnRefreshResearchTimer(std::int32_t queue, const JsonNo
     ResearchQueues queues = ResearchQueues::Of();
     std::shared_ptr<ResearchTimer> timer = queues.Timer(queue);
     if (timer) {
-        if (const JsonNode* left = json::Member(body, "time_left")) timer->TimeLeft(json::Int(left, "time_left"));
-        if (const JsonNode* real = json::Member(body, "real_time")) timer->RealTime(json::Int(real, "real_time"));
+        if (const JsonNode* left = json::Member(body, "time_left"))
+            timer->TimeLeft(json::Int(left, "time_left"));
+        if (const JsonNode* real = json::Member(body, "real_time"))
+            timer->RealTime(json::Int(real, "real_time"));
     } else {
         // No time, or a time already past, starts no research: a timer of negative time would
         // show a finished research in a queue that the server has not filled.
@@ -169,7 +183,8 @@ void ResearchOperations::OnRefreshResearchTimer(std::int32_t queue, const JsonNo
         timer = std::make_shared<ResearchTimer>(body, static_cast<std::uint8_t>(queue));
         SetResearchTimer(timer);
     }
-    Ports::Get<MilitaryAlliancePort>().UpdateUserHelp(timer->GetStringType(), timer->TypeId, timer->Level, body);
+    Ports::Get<MilitaryAlliancePort>().UpdateUserHelp(timer->GetStringType(), timer->TypeId, timer->Level,
+                                                      body);
     SetResearchIndicatorForAvailableResearch();
     GameManagerEvents::UpdateSpeedupWindow.Invoke();
 }
@@ -177,7 +192,8 @@ void ResearchOperations::OnRefreshResearchTimer(std::int32_t queue, const JsonNo
 void ResearchOperations::OnFinishResearchTimer(std::int32_t queue) {
     ResearchQueues::Of().FreeResearchTimer(queue);
     SetResearchIndicatorForAvailableResearch();
-    Toast(texts::Term("ResearchCompleted"), texts::Term("ResearchCompletedNotificationDescription"), "research_icon");
+    Toast(texts::Term("ResearchCompleted"), texts::Term("ResearchCompletedNotificationDescription"),
+          "research_icon");
     Services().UnlockAchievement("Researches");
     GameManagerEvents::UpdateSpeedupWindow.Invoke();
     GameManagerEvents::UpdateResearchTree.Invoke();

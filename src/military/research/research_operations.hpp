@@ -38,7 +38,8 @@ class ResearchOperations {
     static void StartResearch(std::int32_t researchType, std::int32_t level);
     static void StartInstantResearch(std::int32_t researchType, std::int32_t level, std::int32_t goldCost);
     static Routine IStartResearch(std::int32_t researchType, std::int32_t level);
-    static Routine IStartInstantResearch(std::int32_t researchType, std::int32_t level, std::int32_t goldCost);
+    static Routine IStartInstantResearch(std::int32_t researchType, std::int32_t level,
+                                         std::int32_t goldCost);
 
     static void SetResearchTimer(const std::shared_ptr<ResearchTimer>& researchTimer);
     static void SetResearchIndicatorForAvailableResearch();

@@ -12,8 +12,9 @@ JsonObject ResearchRequests::ResearchBody(std::int32_t researchId, std::int32_t 
     return body;
 }
 
-JsonObject ResearchRequests::InstantResearchBody(std::int32_t researchId, std::int32_t level, std::int32_t realTime,
-                                                 std::int32_t gold, std::int32_t slot) {
+JsonObject ResearchRequests::InstantResearchBody(std::int32_t researchId, std::int32_t level,
+                                                 std::int32_t realTime, std::int32_t gold,
+                                                 std::int32_t slot) {
     JsonObject body;
     body["researchType"] = researchId;
     body["level"] = level;
@@ -23,14 +24,15 @@ JsonObject ResearchRequests::InstantResearchBody(std::int32_t researchId, std::i
     return body;
 }
 
-Routine ResearchRequests::Research(std::int32_t researchId, std::int32_t level, std::int32_t slot, Response& response) {
+Routine ResearchRequests::Research(std::int32_t researchId, std::int32_t level, std::int32_t slot,
+                                   Response& response) {
     return RequestManager::Instance().Send(StartRoute, ResearchBody(researchId, level, slot), response);
 }
 
 Routine ResearchRequests::InstantResearch(std::int32_t researchId, std::int32_t level, std::int32_t realTime,
                                           std::int32_t gold, std::int32_t slot, Response& response) {
-    return RequestManager::Instance().Send(InstantResearchRoute, InstantResearchBody(researchId, level, realTime, gold, slot),
-                                           response);
+    return RequestManager::Instance().Send(
+        InstantResearchRoute, InstantResearchBody(researchId, level, realTime, gold, slot), response);
 }
 
 }  // namespace bluegray::military

@@ -23,9 +23,10 @@ class ResearchRequests {
                                           std::int32_t gold, std::int32_t slot);
 
     // RequestManager::Research / InstantResearch: send once, then yield until `response` is filled.
-    static Routine Research(std::int32_t researchId, std::int32_t level, std::int32_t slot, Response& response);
-    static Routine InstantResearch(std::int32_t researchId, std::int32_t level, std::int32_t realTime, std::int32_t gold,
-                                   std::int32_t slot, Response& response);
+    static Routine Research(std::int32_t researchId, std::int32_t level, std::int32_t slot,
+                            Response& response);
+    static Routine InstantResearch(std::int32_t researchId, std::int32_t level, std::int32_t realTime,
+                                   std::int32_t gold, std::int32_t slot, Response& response);
 };
 
 }  // namespace bluegray::military

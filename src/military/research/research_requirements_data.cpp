@@ -19,7 +19,8 @@ const JsonObject* AsObject(const JsonNode* node, std::string_view what) {
 void ReadIntMap(const JsonNode* node, ResearchRequirementLevel::IntMap& into, std::string_view what) {
     const JsonObject* object = AsObject(node, what);
     if (object == nullptr) return;
-    for (const auto& [key, value] : *object) into.insert_or_assign(json::KeyInt(key), json::Int(&value, what));
+    for (const auto& [key, value] : *object)
+        into.insert_or_assign(json::KeyInt(key), json::Int(&value, what));
 }
 
 }  // namespace
@@ -35,12 +36,14 @@ ResearchRequirementLevel::ResearchRequirementLevel(const JsonNode& node) {
         for (const auto& [key, value] : *rewards) {
             if (key == "items") {
                 if (!value.is_array()) continue;
-                for (const JsonNode& element : value.as_array()) ReadIntMap(&element, RewardItems, "reward items");
+                for (const JsonNode& element : value.as_array())
+                    ReadIntMap(&element, RewardItems, "reward items");
             } else if (key == "power") {
                 RewardPower = json::UInt(&value, "reward power");
             } else if (key == "commanders") {
                 if (!value.is_array()) continue;
-                for (const JsonNode& id : value.as_array()) Commanders.push_back(json::UInt(&id, "reward commander"));
+                for (const JsonNode& id : value.as_array())
+                    Commanders.push_back(json::UInt(&id, "reward commander"));
             } else {
                 Rewards.insert_or_assign(std::string(key), json::Float(&value, key));
             }
@@ -68,7 +71,8 @@ ResearchRequirement::ResearchRequirement(const JsonNode& node) {
 ResearchRequirementsData::ResearchRequirementsData(const JsonNode& node) {
     const JsonObject* types = AsObject(&node, "\"researches\"");
     if (types == nullptr) return;
-    for (const auto& [key, value] : *types) Researches.insert_or_assign(json::KeyInt(key), ResearchRequirement(value));
+    for (const auto& [key, value] : *types)
+        Researches.insert_or_assign(json::KeyInt(key), ResearchRequirement(value));
 }
 
 bool ResearchRequirementsData::HasResearchOfType(std::int32_t researchType) const {
@@ -79,7 +83,8 @@ bool ResearchRequirementsData::HasResearchOfLevel(std::int32_t researchType, std
     return Level(researchType, level) != nullptr;
 }
 
-const ResearchRequirementLevel* ResearchRequirementsData::Level(std::int32_t researchType, std::int32_t level) const {
+const ResearchRequirementLevel* ResearchRequirementsData::Level(std::int32_t researchType,
+                                                                std::int32_t level) const {
     if (level == 0) return nullptr;
     const auto type = Researches.find(researchType);
     if (type == Researches.end()) return nullptr;
@@ -87,27 +92,33 @@ const ResearchRequirementLevel* ResearchRequirementsData::Level(std::int32_t res
     return found == type->second.Levels.end() ? nullptr : &found->second;
 }
 
-const ResearchRequirementsData::IntMap* ResearchRequirementsData::GetResourcesNeeded(std::int32_t t, std::int32_t l) const {
+const ResearchRequirementsData::IntMap* ResearchRequirementsData::GetResourcesNeeded(std::int32_t t,
+                                                                                     std::int32_t l) const {
     const auto* level = Level(t, l);
     return level ? &level->ResourcesRequired : nullptr;
 }
-const ResearchRequirementsData::IntMap* ResearchRequirementsData::GetBuildingsNeeded(std::int32_t t, std::int32_t l) const {
+const ResearchRequirementsData::IntMap* ResearchRequirementsData::GetBuildingsNeeded(std::int32_t t,
+                                                                                     std::int32_t l) const {
     const auto* level = Level(t, l);
     return level ? &level->BuildingsRequired : nullptr;
 }
-const ResearchRequirementsData::IntMap* ResearchRequirementsData::GetResearchesNeeded(std::int32_t t, std::int32_t l) const {
+const ResearchRequirementsData::IntMap* ResearchRequirementsData::GetResearchesNeeded(std::int32_t t,
+                                                                                      std::int32_t l) const {
     const auto* level = Level(t, l);
     return level ? &level->ResearchesRequired : nullptr;
 }
-const std::map<std::string, float>* ResearchRequirementsData::GetRewards(std::int32_t t, std::int32_t l) const {
+const std::map<std::string, float>* ResearchRequirementsData::GetRewards(std::int32_t t,
+                                                                         std::int32_t l) const {
     const auto* level = Level(t, l);
     return level ? &level->Rewards : nullptr;
 }
-const ResearchRequirementsData::IntMap* ResearchRequirementsData::GetRewardItems(std::int32_t t, std::int32_t l) const {
+const ResearchRequirementsData::IntMap* ResearchRequirementsData::GetRewardItems(std::int32_t t,
+                                                                                 std::int32_t l) const {
     const auto* level = Level(t, l);
     return level ? &level->RewardItems : nullptr;
 }
-const std::vector<std::uint32_t>* ResearchRequirementsData::GetCommanders(std::int32_t t, std::int32_t l) const {
+const std::vector<std::uint32_t>* ResearchRequirementsData::GetCommanders(std::int32_t t,
+                                                                          std::int32_t l) const {
     const auto* level = Level(t, l);
     return level ? &level->Commanders : nullptr;
 }
@@ -136,7 +147,8 @@ std::int32_t ResearchRequirementsData::GetTotalBenefits(std::int32_t t, std::int
     return level ? level->TotalBenefits : 0;
 }
 
-std::optional<std::map<std::string, std::int32_t>> ResearchRequirementsData::GetBonuses(std::int32_t t, std::int32_t l) const {
+std::optional<std::map<std::string, std::int32_t>> ResearchRequirementsData::GetBonuses(
+    std::int32_t t, std::int32_t l) const {
     const auto* level = Level(t, l);
     if (level == nullptr || level->Bonus < 1) return std::nullopt;
     return std::map<std::string, std::int32_t>{{ResearchTypes::details(t), level->Bonus}};

@@ -77,7 +77,8 @@ class ResearchRequirementsData {
     std::int32_t GetBenefits(std::int32_t researchType, std::int32_t level) const;
     std::int32_t GetTotalBenefits(std::int32_t researchType, std::int32_t level) const;
     // One entry, the type's details text to the level's bonus, when that bonus is at least 1.
-    std::optional<std::map<std::string, std::int32_t>> GetBonuses(std::int32_t researchType, std::int32_t level) const;
+    std::optional<std::map<std::string, std::int32_t>> GetBonuses(std::int32_t researchType,
+                                                                  std::int32_t level) const;
 };
 
 }  // namespace bluegray::military

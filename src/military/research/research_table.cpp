@@ -7,7 +7,8 @@ namespace bluegray::military {
 namespace {
 
 std::shared_ptr<const ResearchRequirementsData>& Held() {
-    static std::shared_ptr<const ResearchRequirementsData> table = std::make_shared<ResearchRequirementsData>();
+    static std::shared_ptr<const ResearchRequirementsData> table =
+        std::make_shared<ResearchRequirementsData>();
     return table;
 }
 
@@ -18,7 +19,9 @@ std::int32_t TotalBenefitsAtCurrentLevel(const Game& game, ResearchTypes::Type t
 
 }  // namespace
 
-const ResearchRequirementsData& ResearchTable::Current() { return *Held(); }
+const ResearchRequirementsData& ResearchTable::Current() {
+    return *Held();
+}
 
 void ResearchTable::Publish(std::shared_ptr<const ResearchRequirementsData> table) {
     Held() = table ? std::move(table) : std::make_shared<ResearchRequirementsData>();
@@ -52,8 +55,8 @@ std::int32_t ResearchTable::GetUnlockedMarchPresets(const Game& game) {
     return TotalBenefitsAtCurrentLevel(game, ResearchTypes::Type::Combat_MarchPreset);
 }
 
-std::int32_t ResearchTable::GetVipLevelExtraMarchSlots(std::uint32_t vipLevel,
-                                                       const std::map<std::uint32_t, std::int32_t>& marchSlotsByVipLevel) {
+std::int32_t ResearchTable::GetVipLevelExtraMarchSlots(
+    std::uint32_t vipLevel, const std::map<std::uint32_t, std::int32_t>& marchSlotsByVipLevel) {
     std::int32_t total = 0;
     for (const auto& [level, slots] : marchSlotsByVipLevel) {
         if (level <= vipLevel) total += slots;

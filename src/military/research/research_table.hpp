@@ -30,8 +30,8 @@ class ResearchTable {
     static std::int32_t GetUnlockedMarchPresets(const Game& game);
     // The sum of the march slots of every VIP level at or below `vipLevel` (whether VIP is active is
     // the caller's question).
-    static std::int32_t GetVipLevelExtraMarchSlots(std::uint32_t vipLevel,
-                                                   const std::map<std::uint32_t, std::int32_t>& marchSlotsByVipLevel);
+    static std::int32_t GetVipLevelExtraMarchSlots(
+        std::uint32_t vipLevel, const std::map<std::uint32_t, std::int32_t>& marchSlotsByVipLevel);
 
     // The player's current level of a research type (0 for a type without a record).
     static std::int32_t CurrentLevel(const Game& game, std::int32_t researchType);

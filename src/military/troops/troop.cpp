@@ -21,21 +21,33 @@ Troop::Troop(const JsonNode& troopObject) {
     Load = json::UInt(json::Member(troopObject, "load"), "load");
     if (const JsonNode* train = json::Member(troopObject, "trainRequirements")) {
         if (const JsonNode* resources = json::Member(train, "resources")) ResourcesNeededToTrain = *resources;
-        if (const JsonNode* time = json::Member(train, "time")) TimeNeededToTrain = json::UInt(time, "training time");
+        if (const JsonNode* time = json::Member(train, "time"))
+            TimeNeededToTrain = json::UInt(time, "training time");
     }
     if (const JsonNode* heal = json::Member(troopObject, "healRequirements")) {
         if (const JsonNode* resources = json::Member(heal, "resources")) ResourcesNeededToHeal = *resources;
-        if (const JsonNode* time = json::Member(heal, "time")) TimeNeededToHeal = json::Double(time, "healing time");
+        if (const JsonNode* time = json::Member(heal, "time"))
+            TimeNeededToHeal = json::Double(time, "healing time");
     }
     if (const JsonNode* liberate = json::Member(troopObject, "liberateRequirements")) {
-        if (const JsonNode* passes = json::Member(liberate, "liberationPass")) LiberateCost = json::UInt(passes, "liberationPass");
+        if (const JsonNode* passes = json::Member(liberate, "liberationPass"))
+            LiberateCost = json::UInt(passes, "liberationPass");
     }
 }
 
-Troop::Troop(std::uint32_t type, std::uint32_t tier, std::uint32_t attack, std::uint32_t defense, std::uint32_t health,
-             std::uint32_t speed, float realSpeed, std::uint32_t upkeep, std::uint32_t power, std::uint32_t load)
-    : Type(type), Tier(tier), Attack(attack), Defense(defense), Health(health), Speed(speed), Upkeep(upkeep),
-      Power(power), Load(load), RealSpeed(realSpeed) {
+Troop::Troop(std::uint32_t type, std::uint32_t tier, std::uint32_t attack, std::uint32_t defense,
+             std::uint32_t health, std::uint32_t speed, float realSpeed, std::uint32_t upkeep,
+             std::uint32_t power, std::uint32_t load)
+    : Type(type),
+      Tier(tier),
+      Attack(attack),
+      Defense(defense),
+      Health(health),
+      Speed(speed),
+      Upkeep(upkeep),
+      Power(power),
+      Load(load),
+      RealSpeed(realSpeed) {
     SetNames();
 }
 
@@ -50,14 +62,18 @@ std::int32_t Troop::GetResearchTypeForTier(std::int64_t tier, std::int64_t troop
     if (!TroopTypes::IsType(troopType)) return 0;
     const auto type = static_cast<std::int32_t>(troopType);
     switch (tier) {
-        case 2: return type + 17;
-        case 3: return type + 23;
-        case 4: return type + 29;
+        case 2:
+            return type + 17;
+        case 3:
+            return type + 23;
+        case 4:
+            return type + 29;
         case 5: {
             static constexpr std::int32_t kTier5[] = {0, 66, 69, 63, 70};
             return kTier5[type];
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -83,7 +99,8 @@ bool Troop::CanUpgrade() const {
 
 std::uint32_t Troop::MaxLevelForUpgrade() const {
     std::uint32_t highest = Tier;
-    for (std::uint32_t tier = Tier + 1; tier <= static_cast<std::uint32_t>(TroopTypes::MaxKnownTier); ++tier) {
+    for (std::uint32_t tier = Tier + 1; tier <= static_cast<std::uint32_t>(TroopTypes::MaxKnownTier);
+         ++tier) {
         const std::int32_t research = GetResearchTypeForTier(tier, Type);
         if (research != 0 && CheckIfHasResearch(research)) highest = tier;
     }
@@ -95,7 +112,8 @@ void Troop::CalculateTrainResources() {
     static constexpr std::pair<std::int32_t, std::string_view> kOrder[] = {
         {4, "food"}, {2, "wood"}, {3, "iron"}, {1, "stone"}, {5, "silver"}};
     std::map<std::int32_t, std::uint32_t> costs;
-    for (const auto& [id, key] : kOrder) costs[id] = json::UInt(json::Member(*ResourcesNeededToTrain, key), key);
+    for (const auto& [id, key] : kOrder)
+        costs[id] = json::UInt(json::Member(*ResourcesNeededToTrain, key), key);
     ResourcesForTrain = std::move(costs);
 }
 

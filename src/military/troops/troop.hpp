@@ -23,8 +23,9 @@ namespace bluegray::military {
 class Troop {
   public:
     explicit Troop(const JsonNode& troopObject);
-    Troop(std::uint32_t type, std::uint32_t tier, std::uint32_t attack, std::uint32_t defense, std::uint32_t health,
-          std::uint32_t speed, float realSpeed, std::uint32_t upkeep, std::uint32_t power, std::uint32_t load);
+    Troop(std::uint32_t type, std::uint32_t tier, std::uint32_t attack, std::uint32_t defense,
+          std::uint32_t health, std::uint32_t speed, float realSpeed, std::uint32_t upkeep,
+          std::uint32_t power, std::uint32_t load);
 
     std::uint32_t Type = 0;
     std::optional<std::string> Name;

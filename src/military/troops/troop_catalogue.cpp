@@ -15,9 +15,13 @@ TroopCatalogue::List& Held() {
 
 }  // namespace
 
-const TroopCatalogue::List& TroopCatalogue::troops() { return Held(); }
+const TroopCatalogue::List& TroopCatalogue::troops() {
+    return Held();
+}
 
-void TroopCatalogue::Publish(List troops) { Held() = std::move(troops); }
+void TroopCatalogue::Publish(List troops) {
+    Held() = std::move(troops);
+}
 
 void TroopCatalogue::LoadDataFromConfig(const JsonNode& config) {
     const JsonNode* node = json::Member(config, "troops");
@@ -36,7 +40,8 @@ TroopCatalogue::List TroopCatalogue::OfTier(std::uint32_t tier) {
     for (const auto& troop : Held()) {
         if (troop && troop->Tier == tier) found.push_back(troop);
     }
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a->Type < b->Type; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a->Type < b->Type; });
     return found;
 }
 

@@ -15,7 +15,9 @@ std::int32_t Clamped(std::int64_t value) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-const JsonNode* Get(const std::shared_ptr<JsonNode>& node) { return node.get(); }
+const JsonNode* Get(const std::shared_ptr<JsonNode>& node) {
+    return node.get();
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ std::int32_t TroopCounts::GetTroopsFromJson(const JsonNode* json, std::uint32_t 
     return count ? json::Int(count, "troop count") : 0;
 }
 
-std::int32_t TroopCounts::CalculateTotalTroops(std::uint32_t tier, std::uint32_t type, bool inBarracks) const {
+std::int32_t TroopCounts::CalculateTotalTroops(std::uint32_t tier, std::uint32_t type,
+                                               bool inBarracks) const {
     std::int64_t total = GetTroopsFromJson(Get(game_.UserTroopsJson), tier, type);
     if (inBarracks) return Clamped(total);
     total += GetTroopsFromJson(Get(game_.m_UserInjuredTroops), tier, type);

@@ -17,8 +17,12 @@
 namespace bluegray::military {
 namespace {
 
-MilitaryServicesPort& Services() { return Ports::Get<MilitaryServicesPort>(); }
-MilitaryCityPort& City() { return Ports::Get<MilitaryCityPort>(); }
+MilitaryServicesPort& Services() {
+    return Ports::Get<MilitaryServicesPort>();
+}
+MilitaryCityPort& City() {
+    return Ports::Get<MilitaryCityPort>();
+}
 
 void Start(Routine routine, const char* what) {
     Component* host = Ports::Get<GameControllerPort>().RoutineHost();
@@ -30,7 +34,8 @@ void Start(Routine routine, const char* what) {
 }
 
 void Toast(const std::string& titleTerm, const std::string& textTerm, const std::string& icon) {
-    if (UINotification* toasts = UINotification::Instance()) toasts->Show(texts::Term(titleTerm), texts::Term(textTerm), icon);
+    if (UINotification* toasts = UINotification::Instance())
+        toasts->Show(texts::Term(titleTerm), texts::Term(textTerm), icon);
 }
 
 // The held timer of a kind keeps its identity while its action runs; otherwise the new timer
@@ -48,15 +53,19 @@ bool StoreTimer(bool inProgress, std::shared_ptr<Timer>& held, const std::shared
     return true;
 }
 
-std::string HelpText(std::int32_t value) { return std::to_string(value); }
+std::string HelpText(std::int32_t value) {
+    return std::to_string(value);
+}
 
 // A player id as the help entries carry it, as text or as a number.
-std::string IdText(const JsonNode& id) { return id.is_string() ? std::string(id.as_string()) : boost::json::serialize(id); }
+std::string IdText(const JsonNode& id) {
+    return id.is_string() ? std::string(id.as_string()) : boost::json::serialize(id);
+}
 
 }  // namespace
 
-void TroopOperations::StartTrain(std::uint32_t tier, std::uint32_t type, std::uint32_t amount, std::uint32_t goldCost,
-                                 std::uint32_t upgradeFrom) {
+void TroopOperations::StartTrain(std::uint32_t tier, std::uint32_t type, std::uint32_t amount,
+                                 std::uint32_t goldCost, std::uint32_t upgradeFrom) {
     Start(IStartTrain(tier, type, amount, goldCost, upgradeFrom), "StartTrain");
 }
 
@@ -69,11 +78,12 @@ void TroopOperations::StartLiberate(const JsonObject& troops, bool instantHeal) 
     Start(IStartLiberate(troops, instantHeal), "StartLiberate");
 }
 
-Routine TroopOperations::IStartTrain(std::uint32_t tier, std::uint32_t type, std::uint32_t amount, std::uint32_t goldCost,
-                                     std::uint32_t upgradeFrom) {
+Routine TroopOperations::IStartTrain(std::uint32_t tier, std::uint32_t type, std::uint32_t amount,
+                                     std::uint32_t goldCost, std::uint32_t upgradeFrom) {
     Response response;
     Services().SendAttributionEvent(
-        "trainTroops", {{"tier", std::to_string(tier)}, {"type", std::to_string(type)}, {"amount", std::to_string(amount)}});
+        "trainTroops",
+        {{"tier", std::to_string(tier)}, {"type", std::to_string(type)}, {"amount", std::to_string(amount)}});
     co_await TroopRequests::Train(tier, type, amount, response, goldCost, upgradeFrom);
     if (response.Code() != Response::OK) {
         Toast("Error", "ActionNotCompleted", "error_icon");
@@ -133,8 +143,12 @@ void TroopOperations::SetLiberateTroopsTimer(const std::shared_ptr<LiberateTroop
     }
 }
 
-void TroopOperations::FireOnBarracksWindowUpdate() { GameManagerEvents::OnUpdateBarracksWindow.Invoke(); }
-void TroopOperations::FireOnUpdateHospitalTroops() { GameManagerEvents::OnUpdateHospitalTroops.Invoke(); }
+void TroopOperations::FireOnBarracksWindowUpdate() {
+    GameManagerEvents::OnUpdateBarracksWindow.Invoke();
+}
+void TroopOperations::FireOnUpdateHospitalTroops() {
+    GameManagerEvents::OnUpdateHospitalTroops.Invoke();
+}
 void TroopOperations::FireOnUpdatePrisonCampTroops(std::uint32_t prisoners) {
     GameManagerEvents::OnUpdatePrisonCampTroops.Invoke(prisoners);
 }

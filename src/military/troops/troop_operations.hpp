@@ -32,16 +32,16 @@ class TroopOperations {
   public:
     // GameManager::StartTrain / StartHeal / StartLiberate: each starts its routine on the
     // controller's routine host (nothing without one, logged).
-    static void StartTrain(std::uint32_t tier, std::uint32_t type, std::uint32_t amount, std::uint32_t goldCost,
-                           std::uint32_t upgradeFrom);
+    static void StartTrain(std::uint32_t tier, std::uint32_t type, std::uint32_t amount,
+                           std::uint32_t goldCost, std::uint32_t upgradeFrom);
     static void StartHeal(const JsonObject& troops, bool instantHeal);
     static void StartLiberate(const JsonObject& troops, bool instantHeal);
     // Game::HealAvATroops: the battlefield hospital's heal; on success every window closes, on any
     // other code a toast asks to try again later.
     static void HealAvATroops(const JsonObject& troops, bool instantHeal);
     static Routine IHealAvATroops(JsonObject troops, bool instantHeal);
-    static Routine IStartTrain(std::uint32_t tier, std::uint32_t type, std::uint32_t amount, std::uint32_t goldCost,
-                               std::uint32_t upgradeFrom);
+    static Routine IStartTrain(std::uint32_t tier, std::uint32_t type, std::uint32_t amount,
+                               std::uint32_t goldCost, std::uint32_t upgradeFrom);
     static Routine IStartHeal(JsonObject troops, bool instantHeal);
     static Routine IStartLiberate(JsonObject troops, bool instantHeal);
 

@@ -4,8 +4,8 @@
 
 namespace bluegray::military {
 
-JsonObject TroopRequests::TrainBody(std::uint32_t tier, std::uint32_t type, std::uint32_t amount, std::uint32_t goldCost,
-                                    std::uint32_t upgradeFrom) {
+JsonObject TroopRequests::TrainBody(std::uint32_t tier, std::uint32_t type, std::uint32_t amount,
+                                    std::uint32_t goldCost, std::uint32_t upgradeFrom) {
     JsonObject body;
     body["tier"] = tier;
     body["type"] = type;
@@ -24,7 +24,8 @@ JsonObject TroopRequests::SelectionBody(const JsonObject& troops, bool instant) 
 
 Routine TroopRequests::Train(std::uint32_t tier, std::uint32_t type, std::uint32_t amount, Response& response,
                              std::uint32_t goldCost, std::uint32_t upgradeFrom) {
-    return RequestManager::Instance().Send(TrainRoute(goldCost), TrainBody(tier, type, amount, goldCost, upgradeFrom), response);
+    return RequestManager::Instance().Send(TrainRoute(goldCost),
+                                           TrainBody(tier, type, amount, goldCost, upgradeFrom), response);
 }
 
 Routine TroopRequests::StartHeal(Response& response, const JsonObject& troops, bool instantHeal) {
@@ -36,7 +37,8 @@ Routine TroopRequests::StartLiberate(Response& response, const JsonObject& troop
 }
 
 Routine TroopRequests::StartBattlefieldHeal(Response& response, const JsonObject& troops, bool instantHeal) {
-    return RequestManager::Instance().Send(StartBattlefieldHealRoute, SelectionBody(troops, instantHeal), response);
+    return RequestManager::Instance().Send(StartBattlefieldHealRoute, SelectionBody(troops, instantHeal),
+                                           response);
 }
 
 }  // namespace bluegray::military

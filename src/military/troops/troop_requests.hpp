@@ -22,9 +22,11 @@ class TroopRequests {
     static constexpr const char* StartBattlefieldHealRoute = "city.battlefieldHandler.startHeal";
 
     // {"tier", "type", "amount"[, "goldCost"][, "upgradeFrom"]}: the last two only when not 0.
-    static JsonObject TrainBody(std::uint32_t tier, std::uint32_t type, std::uint32_t amount, std::uint32_t goldCost,
-                                std::uint32_t upgradeFrom);
-    static const char* TrainRoute(std::uint32_t goldCost) { return goldCost != 0 ? InstantTrainRoute : StartTrainRoute; }
+    static JsonObject TrainBody(std::uint32_t tier, std::uint32_t type, std::uint32_t amount,
+                                std::uint32_t goldCost, std::uint32_t upgradeFrom);
+    static const char* TrainRoute(std::uint32_t goldCost) {
+        return goldCost != 0 ? InstantTrainRoute : StartTrainRoute;
+    }
     // {"troops": the selection's JSON text, "instant": flag}
     static JsonObject SelectionBody(const JsonObject& troops, bool instant);
 

@@ -7,14 +7,17 @@
 namespace bluegray::military {
 namespace {
 
-constexpr std::array<std::string_view, 5> kNameTerms{"", "InfantryTroops", "RangedTroops", "CavalryTroops", "SiegeTroops"};
-constexpr std::array<std::string_view, 5> kIcons{"", "icon_infantry", "icon_ranged", "icon_cavalry", "icon_siege"};
+constexpr std::array<std::string_view, 5> kNameTerms{"", "InfantryTroops", "RangedTroops", "CavalryTroops",
+                                                     "SiegeTroops"};
+constexpr std::array<std::string_view, 5> kIcons{"", "icon_infantry", "icon_ranged", "icon_cavalry",
+                                                 "icon_siege"};
 constexpr std::array<std::string_view, 5> kWords{"", "infantry", "ranged", "cavalry", "siege"};
 
 const std::array<std::string, 5>& Names() {
     static const std::array<std::string, 5> names = [] {
         std::array<std::string, 5> taken;
-        for (std::size_t type = 1; type < kNameTerms.size(); ++type) taken[type] = texts::Term(kNameTerms[type]);
+        for (std::size_t type = 1; type < kNameTerms.size(); ++type)
+            taken[type] = texts::Term(kNameTerms[type]);
         return taken;
     }();
     return names;

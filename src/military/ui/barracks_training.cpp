@@ -50,9 +50,13 @@ void BarracksTraining::SetMaxTrainAmount() {
     sliderValue_ = static_cast<float>(smallest);
 }
 
-void BarracksTraining::SetSliderValue(float value) { sliderValue_ = std::clamp(value, 0.0f, sliderMax_); }
+void BarracksTraining::SetSliderValue(float value) {
+    sliderValue_ = std::clamp(value, 0.0f, sliderMax_);
+}
 
-void BarracksTraining::Minus() { sliderValue_ = std::max(0.0f, sliderValue_ - 1); }
+void BarracksTraining::Minus() {
+    sliderValue_ = std::max(0.0f, sliderValue_ - 1);
+}
 
 void BarracksTraining::Plus() {
     sliderValue_ = std::min(static_cast<float>(MaxTrainCapacity()), sliderValue_ + 1);

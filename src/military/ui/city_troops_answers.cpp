@@ -6,7 +6,9 @@
 
 namespace bluegray::military {
 
-std::int64_t CityTroopsAnswers::TotalTroopsInBarracks() const { return TroopCounts::Of().CalculateTotalTroops(true); }
+std::int64_t CityTroopsAnswers::TotalTroopsInBarracks() const {
+    return TroopCounts::Of().CalculateTotalTroops(true);
+}
 
 void CityTroopsAnswers::SetAvAHospital(SceneObject& hospitalView) {
     if (auto* hospital = hospitalView.GetComponent<UIWindowHospital>()) hospital->SetAvAHospital();

@@ -4,11 +4,11 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "military/ui/ui_window_barracks.hpp"
+#include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "model/state/game.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -17,7 +17,9 @@ namespace bluegray::military::kit {
 
 using namespace views;
 
-ScreenManager* Screens() { return ScreenManager::Find(); }
+ScreenManager* Screens() {
+    return ScreenManager::Find();
+}
 
 void HideCurrent() {
     if (ScreenManager* screens = Screens()) screens->Hide();
@@ -34,7 +36,8 @@ void OfferSpeedUpOfTraining() {
     screens->Show(GameManager::SpeedUpsScreen);
 }
 
-UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent, Vector2 at, bool withToggle) {
+UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent, Vector2 at,
+                                   bool withToggle) {
     SceneObject* object = MakeRect(name, parent, {220, 220}, at);
     auto* background = object->AddComponent<Image>();
     background->spriteName = "troop_cell";
@@ -65,7 +68,8 @@ UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent,
     return cell;
 }
 
-UIResourceHelper* MakeResourceRow(const std::string& name, SceneObject* parent, std::int32_t type, Vector2 at) {
+UIResourceHelper* MakeResourceRow(const std::string& name, SceneObject* parent, std::int32_t type,
+                                  Vector2 at) {
     SceneObject* rowObject = MakeRect(name, parent, {190, 60}, at);
     auto* background = rowObject->AddComponent<Image>();
     background->spriteName = "resource_row";

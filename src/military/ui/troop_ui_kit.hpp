@@ -39,7 +39,8 @@ void OfferSpeedUpOfTraining();
 UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent, Vector2 at, bool withToggle);
 // A resource requirement row of resource `type` (1 stone .. 5 silver), pressable: it opens the
 // resources window on its resource.
-UIResourceHelper* MakeResourceRow(const std::string& name, SceneObject* parent, std::int32_t type, Vector2 at);
+UIResourceHelper* MakeResourceRow(const std::string& name, SceneObject* parent, std::int32_t type,
+                                  Vector2 at);
 
 // The resource names of ids 1 to 5, for the rows' object names.
 const char* ResourceName(std::int32_t id);

@@ -7,10 +7,10 @@
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_counts.hpp"
 #include "military/ui/troop_ui_kit.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::military {
 
@@ -20,7 +20,8 @@ const TroopSliderStyleDefinition& UIHospitalTroopListingRow::TroopSliderDisplay(
     return kind == TroopSliderType::Prison ? prison : hospital;
 }
 
-UIHospitalTroopListingRow* UIHospitalTroopListingRow::Make(const std::string& name, SceneObject* parent, Vector2 at) {
+UIHospitalTroopListingRow* UIHospitalTroopListingRow::Make(const std::string& name, SceneObject* parent,
+                                                           Vector2 at) {
     SceneObject* object = views::MakeRect(name, parent, {960, 160}, at);
     object->AddComponent<Image>()->spriteName = "list_row_background";
     auto* row = object->AddComponent<UIHospitalTroopListingRow>();
@@ -42,8 +43,9 @@ UIHospitalTroopListingRow* UIHospitalTroopListingRow::Make(const std::string& na
     return row;
 }
 
-void UIHospitalTroopListingRow::SetData(TroopListOwner& owner, std::size_t index, std::shared_ptr<Troop> troop,
-                                        TroopSliderType kind, bool isAvaHospital) {
+void UIHospitalTroopListingRow::SetData(TroopListOwner& owner, std::size_t index,
+                                        std::shared_ptr<Troop> troop, TroopSliderType kind,
+                                        bool isAvaHospital) {
     owner_ = &owner;
     index_ = index;
     troop_ = std::move(troop);
@@ -97,14 +99,16 @@ void UIHospitalTroopListingRow::SetTroopCount(std::int64_t count) {
 
 void UIHospitalTroopListingRow::OnSliderChanged(float value) {
     if (owner_ == nullptr || !troop_) return;
-    const auto whole = value > 0 ? static_cast<std::uint32_t>(std::min<double>(std::trunc(value), available_)) : 0;
+    const auto whole =
+        value > 0 ? static_cast<std::uint32_t>(std::min<double>(std::trunc(value), available_)) : 0;
     CurrentTroopCount = whole;
     ShowCount(owner_->RowValueChanged(*this, whole));
     owner_->OnUserChangedTroopCount(*this);
 }
 
 void UIHospitalTroopListingRow::ShowCount(std::uint32_t chosen) {
-    views::SetText(_troopCount, Utils::FormatNumber(std::uint64_t{available_ - std::min(chosen, available_)}));
+    views::SetText(_troopCount,
+                   Utils::FormatNumber(std::uint64_t{available_ - std::min(chosen, available_)}));
 }
 
 void UIHospitalTroopListingRow::SetTroopAmountStyle() {
@@ -113,8 +117,8 @@ void UIHospitalTroopListingRow::SetTroopAmountStyle() {
     if (Image* icon = _troopAmountIcon.Get()) icon->spriteName = style.IconName;
 }
 
-void ApplyCapacityRule(const std::vector<Weak<UIHospitalTroopListingRow>>& rows, UIHospitalTroopListingRow& changed,
-                       std::uint64_t capacity) {
+void ApplyCapacityRule(const std::vector<Weak<UIHospitalTroopListingRow>>& rows,
+                       UIHospitalTroopListingRow& changed, std::uint64_t capacity) {
     std::uint64_t sum = 0;
     for (const auto& weak : rows) {
         if (const UIHospitalTroopListingRow* row = weak.Get()) sum += row->CurrentTroopCount;
@@ -122,7 +126,8 @@ void ApplyCapacityRule(const std::vector<Weak<UIHospitalTroopListingRow>>& rows,
     if (sum <= capacity) return;
     std::uint64_t excess = sum - capacity;
     const auto isOther = [&changed](const UIHospitalTroopListingRow* row) {
-        return row != nullptr && row->AttachedTroop() != changed.AttachedTroop() && row->CurrentTroopCount != 0;
+        return row != nullptr && row->AttachedTroop() != changed.AttachedTroop() &&
+               row->CurrentTroopCount != 0;
     };
     std::uint64_t others = 0;
     for (const auto& weak : rows) others += isOther(weak.Get()) ? 1 : 0;
@@ -140,7 +145,8 @@ void ApplyCapacityRule(const std::vector<Weak<UIHospitalTroopListingRow>>& rows,
     reduce(share);
     reduce(excess);
     if (excess != 0) {
-        changed.SetTroopCount(static_cast<std::int64_t>(changed.CurrentTroopCount) - static_cast<std::int64_t>(excess));
+        changed.SetTroopCount(static_cast<std::int64_t>(changed.CurrentTroopCount) -
+                              static_cast<std::int64_t>(excess));
     }
 }
 

@@ -98,7 +98,7 @@ class UIHospitalTroopListingRow : public Component {
 // The capacity rule after the player moved `changed`'s slider: when the rows' total passes the
 // capacity, the excess comes first in equal shares off the other kinds that have a count, then in
 // list order off whatever they have left, and only then off the changed row itself.
-void ApplyCapacityRule(const std::vector<Weak<UIHospitalTroopListingRow>>& rows, UIHospitalTroopListingRow& changed,
-                       std::uint64_t capacity);
+void ApplyCapacityRule(const std::vector<Weak<UIHospitalTroopListingRow>>& rows,
+                       UIHospitalTroopListingRow& changed, std::uint64_t capacity);
 
 }  // namespace bluegray::military

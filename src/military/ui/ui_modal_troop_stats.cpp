@@ -11,7 +11,6 @@
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_types.hpp"
 #include "military/ui/troop_ui_kit.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "military/ui/ui_window_barracks.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -21,6 +20,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -58,7 +58,9 @@ std::string Plain(double value) {
     return text.str();
 }
 
-std::string Number(std::int64_t value) { return Utils::FormatNumber(value); }
+std::string Number(std::int64_t value) {
+    return Utils::FormatNumber(value);
+}
 
 }  // namespace
 
@@ -93,7 +95,8 @@ void UIModalTroopStats::AddBonusRow(const std::string& text, const std::string& 
     SceneObject* content = _scrollContent.Get();
     if (content == nullptr) return;
     const auto index = static_cast<float>(content->Children().size());
-    SceneObject* object = MakeRect("Bonus " + std::to_string(content->Children().size()), content, {900, 60}, {0, -60.0f * index});
+    SceneObject* object = MakeRect("Bonus " + std::to_string(content->Children().size()), content, {900, 60},
+                                   {0, -60.0f * index});
     auto* row = object->AddComponent<UIComponentDynamicValuesRow>();
     row->_itemName = Weak<Text>(Label("Name", object, {600, 60}, {-150, 0}, 28));
     row->_greenText = Weak<Text>(Label("Value", object, {250, 60}, {320, 0}, 28));
@@ -112,7 +115,8 @@ void UIModalTroopStats::Refresh() {
     const Game& game = Game::Instance();
     SetText(_troopName, troop.Name.value_or(""));
     SetText(_troopType, troop.TypeName.value_or(""));
-    if (Image* icon = _troopTypeIcon.Get()) icon->spriteName = std::string(TroopTypes::icons(static_cast<std::int32_t>(troop.Type)));
+    if (Image* icon = _troopTypeIcon.Get())
+        icon->spriteName = std::string(TroopTypes::icons(static_cast<std::int32_t>(troop.Type)));
     if (UIBarracksTroopItem* cell = _troopItem.Get()) cell->Setup(_troop, false, nullptr, false);
     ShowIcons(_strongAgainstIcons, EntryOf(game.TroopStrongAgainst, troop.Type));
     ShowIcons(_weakAgainstIcons, EntryOf(game.TroopWeakAgainst, troop.Type));
@@ -151,23 +155,28 @@ SceneObject* UIModalTroopStats::Build(SceneObject& parent) {
     body->AddComponent<Image>()->spriteName = "popup_background";
     modal->_troopName = Weak<Text>(Label("Name", body, {600, 60}, {100, 680}, 40));
     modal->_troopType = Weak<Text>(Label("Type", body, {600, 40}, {100, 620}));
-    modal->_troopTypeIcon = Weak<Image>(MakeRect("Type Icon", body, {60, 60}, {-120, 620})->AddComponent<Image>());
+    modal->_troopTypeIcon =
+        Weak<Image>(MakeRect("Type Icon", body, {60, 60}, {-120, 620})->AddComponent<Image>());
     modal->_troopItem = Weak<UIBarracksTroopItem>(MakeTroopCell("Troop", body, {-350, 560}, false));
     SceneObject* strong = MakeRect("Strong Against", body, {400, 70}, {-200, 400});
     SceneObject* weak = MakeRect("Weak Against", body, {400, 70}, {250, 400});
     for (int i = 0; i < 3; ++i) {
         const Vector2 at{-100.0f + 100.0f * static_cast<float>(i), 0};
-        modal->_strongAgainstIcons.emplace_back(MakeRect("Icon " + std::to_string(i), strong, {70, 70}, at)->AddComponent<Image>());
-        modal->_weakAgainstIcons.emplace_back(MakeRect("Icon " + std::to_string(i), weak, {70, 70}, at)->AddComponent<Image>());
+        modal->_strongAgainstIcons.emplace_back(
+            MakeRect("Icon " + std::to_string(i), strong, {70, 70}, at)->AddComponent<Image>());
+        modal->_weakAgainstIcons.emplace_back(
+            MakeRect("Icon " + std::to_string(i), weak, {70, 70}, at)->AddComponent<Image>());
     }
     modal->_owned = Weak<Text>(Label("Owned", body, {300, 40}, {-300, 300}));
     modal->_upkeep = Weak<Text>(Label("Upkeep", body, {300, 40}, {0, 300}));
     modal->_power = Weak<Text>(Label("Power", body, {300, 40}, {300, 300}));
     modal->_load = Weak<Text>(Label("Load", body, {300, 40}, {-300, 240}));
     const char* ratings[] = {"Attack", "Defense", "Health", "Speed"};
-    Weak<SceneObject>* containers[] = {&modal->_attackStars, &modal->_defenseStars, &modal->_healthStars, &modal->_speedStars};
+    Weak<SceneObject>* containers[] = {&modal->_attackStars, &modal->_defenseStars, &modal->_healthStars,
+                                       &modal->_speedStars};
     for (int r = 0; r < 4; ++r) {
-        SceneObject* row = MakeRect(std::string(ratings[r]) + " Stars", body, {500, 50}, {100, 160.0f - 60.0f * static_cast<float>(r)});
+        SceneObject* row = MakeRect(std::string(ratings[r]) + " Stars", body, {500, 50},
+                                    {100, 160.0f - 60.0f * static_cast<float>(r)});
         for (int s = 0; s < 5; ++s) {
             MakeRect("Star " + std::to_string(s), row, {45, 45}, {-100.0f + 50.0f * static_cast<float>(s), 0})
                 ->AddComponent<Image>()

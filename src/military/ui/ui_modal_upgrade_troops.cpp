@@ -15,7 +15,6 @@
 #include "military/troops/troop_operations.hpp"
 #include "military/ui/barracks_training.hpp"
 #include "military/ui/troop_ui_kit.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "military/ui/ui_window_barracks.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -26,6 +25,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -49,7 +49,8 @@ std::uint32_t NeedOf(const Troop& troop, std::int32_t resourceId) {
 // The training-speed bonus on n troops' time, the product held within the bonus function's range.
 std::int32_t TrainingTime(std::uint32_t amount, std::uint32_t perTroop) {
     const std::uint64_t product = std::uint64_t{amount} * perTroop;
-    return Bonuses::Current()->GetTrainingRealTime(static_cast<std::int32_t>(std::min<std::uint64_t>(product, 2147483647u)));
+    return Bonuses::Current()->GetTrainingRealTime(
+        static_cast<std::int32_t>(std::min<std::uint64_t>(product, 2147483647u)));
 }
 
 void Toast() {
@@ -95,8 +96,10 @@ void UIModalUpgradeTroops::Set(std::shared_ptr<Troop> troop, std::function<void(
 
 void UIModalUpgradeTroops::OnShow() {
     BaseScreen::OnShow();
-    itemPurchases_ = GameManagerEvents::OnBuyUseItemAmountAction.Subscribe([this] { RefreshResourcesNeededToTrain(); });
-    goldUpdates_ = GameManagerEvents::UpdateGoldAmount.Subscribe([this](std::uint32_t gold) { OnGoldAmountChange(gold); });
+    itemPurchases_ =
+        GameManagerEvents::OnBuyUseItemAmountAction.Subscribe([this] { RefreshResourcesNeededToTrain(); });
+    goldUpdates_ = GameManagerEvents::UpdateGoldAmount.Subscribe(
+        [this](std::uint32_t gold) { OnGoldAmountChange(gold); });
     Fill();
 }
 
@@ -129,15 +132,20 @@ void UIModalUpgradeTroops::CalculateResourceOfTypeForOneTroop(bool setMaxUpgrade
     }
 }
 
-void UIModalUpgradeTroops::RefreshResourcesNeededToTrain() { CalculateResourceOfTypeForOneTroop(false); }
+void UIModalUpgradeTroops::RefreshResourcesNeededToTrain() {
+    CalculateResourceOfTypeForOneTroop(false);
+}
 
-void UIModalUpgradeTroops::OnGoldAmountChange(std::uint32_t) { SetRequirements(); }
+void UIModalUpgradeTroops::OnGoldAmountChange(std::uint32_t) {
+    SetRequirements();
+}
 
 void UIModalUpgradeTroops::SetMaxTrainAmount() {
     if (!_currentTroop) return;
-    const std::int32_t atHand = TroopCounts::Of().CalculateTotalTroops(_currentTroop->Tier, _currentTroop->Type, true);
-    const std::uint64_t limit =
-        std::min<std::uint64_t>(atHand > 0 ? static_cast<std::uint64_t>(atHand) : 0, BarracksTraining::MaxTrainCapacity());
+    const std::int32_t atHand =
+        TroopCounts::Of().CalculateTotalTroops(_currentTroop->Tier, _currentTroop->Type, true);
+    const std::uint64_t limit = std::min<std::uint64_t>(atHand > 0 ? static_cast<std::uint64_t>(atHand) : 0,
+                                                        BarracksTraining::MaxTrainCapacity());
     std::uint64_t start = limit;
     for (std::int32_t id : kNeedOrder) {
         const std::uint32_t need = _resourceOfTypeForOneTroop[id];
@@ -155,12 +163,14 @@ void UIModalUpgradeTroops::SetMaxTrainAmount() {
 
 std::uint32_t UIModalUpgradeTroops::Amount() const {
     const Slider* slider = _slider.Get();
-    return slider != nullptr && slider->value() > 0 ? static_cast<std::uint32_t>(std::trunc(slider->value())) : 0;
+    return slider != nullptr && slider->value() > 0 ? static_cast<std::uint32_t>(std::trunc(slider->value()))
+                                                    : 0;
 }
 
 std::int32_t UIModalUpgradeTroops::GetTrainTime(std::uint32_t amount) const {
     if (!_currentTroop || !_upgradeTroop) return 0;
-    return TrainingTime(amount, _upgradeTroop->TimeNeededToTrain) - TrainingTime(amount, _currentTroop->TimeNeededToTrain);
+    return TrainingTime(amount, _upgradeTroop->TimeNeededToTrain) -
+           TrainingTime(amount, _currentTroop->TimeNeededToTrain);
 }
 
 void UIModalUpgradeTroops::SetRequirements() {
@@ -172,7 +182,8 @@ void UIModalUpgradeTroops::SetRequirements() {
     SetText(_trainTime, Utils::FormatTime(static_cast<double>(time)));
     for (std::int32_t id : kRowOrder) {
         const auto index = static_cast<std::size_t>(id);
-        UIResourceHelper* row = index < _resourcesIdUiRelation.size() ? _resourcesIdUiRelation[index].Get() : nullptr;
+        UIResourceHelper* row =
+            index < _resourcesIdUiRelation.size() ? _resourcesIdUiRelation[index].Get() : nullptr;
         if (row == nullptr) continue;
         const auto need = _resourceOfTypeForOneTroop.find(id);
         const std::uint32_t perTroop = need == _resourceOfTypeForOneTroop.end() ? 0 : need->second;
@@ -182,7 +193,8 @@ void UIModalUpgradeTroops::SetRequirements() {
     }
     bool resourcesOk = true;
     for (std::size_t id = 1; id < _resourcesIdUiRelation.size(); ++id) {
-        if (const UIResourceHelper* row = _resourcesIdUiRelation[id].Get()) resourcesOk = resourcesOk && row->HasEnoughResources();
+        if (const UIResourceHelper* row = _resourcesIdUiRelation[id].Get())
+            resourcesOk = resourcesOk && row->HasEnoughResources();
     }
     SetInteractable(_upgradeButton, resourcesOk && n > 0);
     const std::uint32_t price = time < 1 ? 0 : Ports::Get<MilitaryCityPort>().GetGoldNeeded(time);
@@ -224,7 +236,8 @@ void UIModalUpgradeTroops::UpgradeTroops() {
         UIWindowGeneralPopup::ShowGeneralWithCustomButtons(
             [] { OfferSpeedUpOfTraining(); }, [] { HideCurrent(); },
             texts::Term(upgrade ? "UpgradeTroopInProgress" : "TrainingInProgress"),
-            texts::Term(upgrade ? "UpgradeTroopInProgressSpeedUpCurrentTrain" : "TrainInProgressSpeedUpCurrentTrain"),
+            texts::Term(upgrade ? "UpgradeTroopInProgressSpeedUpCurrentTrain"
+                                : "TrainInProgressSpeedUpCurrentTrain"),
             texts::Term("SpeedUp"), texts::Term("Wait"));
         return;
     }
@@ -264,22 +277,25 @@ SceneObject* UIModalUpgradeTroops::Build(SceneObject& parent) {
     modal->hideCurrent = false;
     SceneObject* body = MakeRect("Body", root, {1000, 1100});
     body->AddComponent<Image>()->spriteName = "popup_background";
-    modal->_currentTroopItem = Weak<UIBarracksTroopItem>(MakeTroopCell("Current Troop", body, {-250, 350}, false));
-    modal->_upgradeTroopItem = Weak<UIBarracksTroopItem>(MakeTroopCell("Upgrade Troop", body, {250, 350}, false));
+    modal->_currentTroopItem =
+        Weak<UIBarracksTroopItem>(MakeTroopCell("Current Troop", body, {-250, 350}, false));
+    modal->_upgradeTroopItem =
+        Weak<UIBarracksTroopItem>(MakeTroopCell("Upgrade Troop", body, {250, 350}, false));
     SceneObject* resources = MakeRect("Resources", body, {1000, 60}, {0, 150});
     modal->_resourcesIdUiRelation.emplace_back();
     for (std::int32_t id = 1; id <= 5; ++id) {
-        modal->_resourcesIdUiRelation.emplace_back(
-            MakeResourceRow(ResourceName(id), resources, id, {-400.0f + 200.0f * static_cast<float>(id - 1), 0}));
+        modal->_resourcesIdUiRelation.emplace_back(MakeResourceRow(
+            ResourceName(id), resources, id, {-400.0f + 200.0f * static_cast<float>(id - 1), 0}));
     }
     modal->_slider = Weak<Slider>(MakeSlider("Slider", body, {700, 50}, {0, 40}));
     modal->_minus = Weak<Button>(MakeButton("Minus", body, {80, 80}, {-420, 40}, "-"));
     modal->_plus = Weak<Button>(MakeButton("Plus", body, {80, 80}, {420, 40}, "+"));
     modal->_trainTime = Weak<Text>(Label("Upgrade Time", body, {400, 40}, {-250, -80}));
     modal->_instantTrainCost = Weak<Text>(Label("Instant Cost", body, {400, 40}, {250, -80}));
-    modal->_upgradeButton = Weak<Button>(MakeButton("Upgrade", body, {400, 110}, {-250, -200}, texts::Term("Upgrade")));
-    modal->_instantUpgradeButton =
-        Weak<Button>(MakeButton("Instant Upgrade", body, {400, 110}, {250, -200}, texts::Term("InstantUpgrade")));
+    modal->_upgradeButton =
+        Weak<Button>(MakeButton("Upgrade", body, {400, 110}, {-250, -200}, texts::Term("Upgrade")));
+    modal->_instantUpgradeButton = Weak<Button>(
+        MakeButton("Instant Upgrade", body, {400, 110}, {250, -200}, texts::Term("InstantUpgrade")));
     Button* close = MakeButton("Close", body, {300, 100}, {0, -400}, texts::Term("Close"));
     Weak<UIModalUpgradeTroops> self(modal);
     close->onClick.AddListener([self] {

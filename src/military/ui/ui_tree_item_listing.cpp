@@ -31,7 +31,9 @@ const Research* RecordOf(ResearchTypes::Type type) {
     return index < researches.size() ? researches[index].get() : nullptr;
 }
 
-std::int32_t LevelOf(std::int32_t type) { return ResearchTable::CurrentLevel(Game::Instance(), type); }
+std::int32_t LevelOf(std::int32_t type) {
+    return ResearchTable::CurrentLevel(Game::Instance(), type);
+}
 
 bool ResearchesMet(const ResearchRequirementLevel::IntMap* needed) {
     if (needed == nullptr) return true;
@@ -46,7 +48,8 @@ using views::Show;
 }  // namespace
 
 bool UITreeItemListing::AreResearchTreeRequirementsMet(ResearchTypes::Type researchType) {
-    return ResearchesMet(ResearchTable::Current().GetResearchesNeeded(static_cast<std::int32_t>(researchType), 1));
+    return ResearchesMet(
+        ResearchTable::Current().GetResearchesNeeded(static_cast<std::int32_t>(researchType), 1));
 }
 
 bool UITreeItemListing::ResearchAvailable(ResearchTypes::Type selectedType, std::int32_t currentLevel) {
@@ -67,7 +70,8 @@ bool UITreeItemListing::ResearchAvailable(ResearchTypes::Type selectedType, std:
     if (const auto* resources = table.GetResourcesNeeded(type, next)) {
         for (const auto& [resource, amount] : *resources) {
             const auto held = game.getResource(resource);
-            if (held == nullptr || amount < 0 || held->Amount() < static_cast<std::uint64_t>(amount)) return false;
+            if (held == nullptr || amount < 0 || held->Amount() < static_cast<std::uint64_t>(amount))
+                return false;
         }
     }
     return true;
@@ -75,8 +79,8 @@ bool UITreeItemListing::ResearchAvailable(ResearchTypes::Type selectedType, std:
 
 bool UITreeItemListing::IsGameItemsSprite(const std::string& sprite) {
     static constexpr std::array<std::string_view, 5> kGameItems = {
-        "research_troop_attack", "hospitalCapacityBuff", "research_troop_defense", "research_alliance_commander_xp",
-        "research_monster_march_speed"};
+        "research_troop_attack", "hospitalCapacityBuff", "research_troop_defense",
+        "research_alliance_commander_xp", "research_monster_march_speed"};
     for (std::string_view name : kGameItems) {
         if (sprite == name) return true;
     }
@@ -93,9 +97,11 @@ void UITreeItemListing::OnEnable() {
 }
 
 void UITreeItemListing::SetProgress(std::int32_t level, std::int32_t maxLevel) {
-    if (Text* progress = _progressText.Get()) progress->text = std::to_string(level) + "/" + std::to_string(maxLevel);
+    if (Text* progress = _progressText.Get())
+        progress->text = std::to_string(level) + "/" + std::to_string(maxLevel);
     // A maximum of 0 has nothing to fill.
-    if (Image* bar = _slider.Get()) bar->fillAmount = maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f;
+    if (Image* bar = _slider.Get())
+        bar->fillAmount = maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f;
 }
 
 void UITreeItemListing::SetAsCollegeResearchItem() {

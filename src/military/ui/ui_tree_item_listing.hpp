@@ -50,8 +50,8 @@ class UITreeItemListing final : public Component {
     bluegray::Button* Button() const { return _button.Get(); }
 
     void SetAsCollegeResearchItem();
-    void SetReportDisplay(const std::string& reportName, const std::string& reportSprite, std::int32_t reportLevel,
-                          std::int32_t reportMaxLevel);
+    void SetReportDisplay(const std::string& reportName, const std::string& reportSprite,
+                          std::int32_t reportLevel, std::int32_t reportMaxLevel);
     void SetTree(bool isActive);
 
     static bool AreResearchTreeRequirementsMet(ResearchTypes::Type researchType);

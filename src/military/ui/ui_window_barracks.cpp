@@ -13,7 +13,6 @@
 #include "military/troops/troop_operations.hpp"
 #include "military/troops/troop_types.hpp"
 #include "military/ui/troop_ui_kit.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "military/ui/ui_modal_troop_stats.hpp"
 #include "military/ui/ui_modal_upgrade_troops.hpp"
 #include "model/state/game.hpp"
@@ -28,6 +27,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -42,7 +42,8 @@ constexpr const char* kWeakColor = "FF0000";
 
 // The short number format, held within its signed range (a product of two 32-bit numbers may pass it).
 std::string Kilo(std::uint64_t value) {
-    return Utils::FormatNumberKilo(static_cast<std::int64_t>(std::min<std::uint64_t>(value, 9223372036854775807ull)));
+    return Utils::FormatNumberKilo(
+        static_cast<std::int64_t>(std::min<std::uint64_t>(value, 9223372036854775807ull)));
 }
 
 std::string Stat(const std::string& label, const char* color, const std::string& value) {
@@ -102,7 +103,8 @@ void UIResourceHelper::OnButtonPressed() {
     if (screens == nullptr) return;
     const std::uint64_t quantity = currentAmount < neededAmount ? neededAmount - currentAmount : neededAmount;
     // The window preselects at most what a 32-bit quantity holds.
-    screens->OpenResourcesWindow(_type, static_cast<std::uint32_t>(std::min<std::uint64_t>(quantity, 0xFFFFFFFFull)));
+    screens->OpenResourcesWindow(
+        _type, static_cast<std::uint32_t>(std::min<std::uint64_t>(quantity, 0xFFFFFFFFull)));
 }
 
 // ---- UIBarracksTroopItem
@@ -111,8 +113,8 @@ std::int32_t UIBarracksTroopItem::TroopCount() const {
     return troop_ ? TroopCounts::Of().CalculateTotalTroops(troop_->Tier, troop_->Type, true) : 0;
 }
 
-void UIBarracksTroopItem::Setup(std::shared_ptr<Troop> troop, bool showLockedStatus, ToggleGroup* toggleParent,
-                                bool showUpgradeArrow) {
+void UIBarracksTroopItem::Setup(std::shared_ptr<Troop> troop, bool showLockedStatus,
+                                ToggleGroup* toggleParent, bool showUpgradeArrow) {
     troop_ = std::move(troop);
     canShowLockedStatus_ = showLockedStatus;
     showUpgradeArrow_ = showUpgradeArrow && TroopCount() != 0;
@@ -124,7 +126,8 @@ void UIBarracksTroopItem::Setup(std::shared_ptr<Troop> troop, bool showLockedSta
 void UIBarracksTroopItem::RefreshView() {
     SetTroopData();
     if (SceneObject* locked = _lockedStatus.Get()) locked->SetActive(canShowLockedStatus_ && !canTrain_);
-    if (SceneObject* arrow = _upgradeIndicator.Get()) arrow->SetActive(showUpgradeArrow_ && troop_ && troop_->CanUpgrade());
+    if (SceneObject* arrow = _upgradeIndicator.Get())
+        arrow->SetActive(showUpgradeArrow_ && troop_ && troop_->CanUpgrade());
 }
 
 void UIBarracksTroopItem::SetTroopData() {
@@ -150,7 +153,8 @@ void UIBarracksBottomPopup::Setup(std::shared_ptr<Troop> troop) {
     training_.Setup(std::move(troop));
     Object().SetActive(true);
     BlockBehind(true);
-    goldUpdates_ = GameManagerEvents::UpdateGoldAmount.Subscribe([this](std::uint32_t) { OnSetTroopAmount(); });
+    goldUpdates_ =
+        GameManagerEvents::UpdateGoldAmount.Subscribe([this](std::uint32_t) { OnSetTroopAmount(); });
     itemPurchases_ = GameManagerEvents::OnBuyUseItemAmountAction.Subscribe([this] { OnSetTroopAmount(); });
     sinceTick_ = 0;
     if (Slider* slider = _slider.Get()) {
@@ -200,8 +204,10 @@ void UIBarracksBottomPopup::RefreshView() {
     SetText(_troopName, troop->Name.value_or(""));
     SetText(_troopType, Stat(texts::Term("TroopsType"), kTroopTypeColor, troop->TypeName.value_or("")));
     const Game& game = Game::Instance();
-    SetText(_strongAgainst, Stat(texts::Term("TroopsStrongPoints"), kStrongColor, TypeNames(game.TroopStrongAgainst, troop->Type)));
-    SetText(_weakAgainst, Stat(texts::Term("TroopsWeakPoints"), kWeakColor, TypeNames(game.TroopWeakAgainst, troop->Type)));
+    SetText(_strongAgainst, Stat(texts::Term("TroopsStrongPoints"), kStrongColor,
+                                 TypeNames(game.TroopStrongAgainst, troop->Type)));
+    SetText(_weakAgainst,
+            Stat(texts::Term("TroopsWeakPoints"), kWeakColor, TypeNames(game.TroopWeakAgainst, troop->Type)));
     SetText(_upkeep, std::to_string(-static_cast<std::int64_t>(troop->Upkeep)));
 }
 
@@ -252,9 +258,10 @@ void UIBarracksBottomPopup::OnTrainButtonPressed() {
     const auto& held = Game::Instance().m_TrainTimer;
     const bool upgrade = held && held->IsUpgrade;
     UIWindowGeneralPopup::ShowGeneralWithCustomButtons(
-        [] { OfferSpeedUpOfTraining(); },
-        [] { HideCurrent(); }, texts::Term(upgrade ? "UpgradeTroopInProgress" : "TrainingInProgress"),
-        texts::Term(upgrade ? "UpgradeTroopInProgressSpeedUpCurrentTrain" : "TrainInProgressSpeedUpCurrentTrain"),
+        [] { OfferSpeedUpOfTraining(); }, [] { HideCurrent(); },
+        texts::Term(upgrade ? "UpgradeTroopInProgress" : "TrainingInProgress"),
+        texts::Term(upgrade ? "UpgradeTroopInProgressSpeedUpCurrentTrain"
+                            : "TrainInProgressSpeedUpCurrentTrain"),
         texts::Term("SpeedUp"), texts::Term("Wait"));
 }
 
@@ -293,7 +300,8 @@ void UIBarracksBottomPopup::OnStatsButonPressed() {
     ScreenManager* screens = Screens();
     if (!troop || screens == nullptr || !screens->HasScreen(UIModalTroopStats::kScreenName)) return;
     // The manager shows it on its next tick; the troop is set before that.
-    if (auto* modal = dynamic_cast<UIModalTroopStats*>(screens->Show(UIModalTroopStats::kScreenName))) modal->Set(troop);
+    if (auto* modal = dynamic_cast<UIModalTroopStats*>(screens->Show(UIModalTroopStats::kScreenName)))
+        modal->Set(troop);
 }
 
 void UIBarracksBottomPopup::OnUpgradeButtonPressed() {
@@ -308,7 +316,8 @@ Routine UIBarracksBottomPopup::OpenUpgradeModal(std::shared_ptr<Troop> troop) {
     if (screens == nullptr) co_return;
     UIModalUpgradeTroops* modal = nullptr;
     try {
-        modal = co_await screens->LoadAndShowScreen<UIModalUpgradeTroops>(UIModalUpgradeTroops::kScreenName, false);
+        modal = co_await screens->LoadAndShowScreen<UIModalUpgradeTroops>(UIModalUpgradeTroops::kScreenName,
+                                                                          false);
     } catch (const std::exception& error) {
         log::Error("[troops] the troop upgrade modal did not load: {}", error.what());
         co_return;
@@ -339,7 +348,9 @@ void UIWindowBarracks::LoadView() {
     if (Text* label = _trainTimer.Get()) {
         const bool running = timer && timer->TimeLeft() > 0;
         label->Object().SetActive(running);
-        if (running) label->text = timer->Description() + " " + Utils::FormatTime(static_cast<double>(timer->TimeLeft()));
+        if (running)
+            label->text =
+                timer->Description() + " " + Utils::FormatTime(static_cast<double>(timer->TimeLeft()));
     }
     SceneObject* rows = _rows.Get();
     ToggleGroup* group = _troopsToggleGroup.Get();
@@ -348,11 +359,13 @@ void UIWindowBarracks::LoadView() {
     const std::int32_t tiers = Game::Instance().MaxTroopsTierLevel;
     for (std::int32_t index = 0; index < tiers; ++index) {
         const auto tier = static_cast<std::uint32_t>(index + 1);
-        SceneObject* row = MakeRect("Cell " + std::to_string(index), rows, {960, 230}, {0, -230.0f * static_cast<float>(index)});
+        SceneObject* row = MakeRect("Cell " + std::to_string(index), rows, {960, 230},
+                                    {0, -230.0f * static_cast<float>(index)});
         std::vector<UIBarracksTroopItem*> cells;
         for (std::int32_t type = 1; type <= TroopTypes::Count; ++type) {
-            UIBarracksTroopItem* cell = MakeTroopCell("Troop " + std::to_string(type), row,
-                                                      {-360.0f + 240.0f * static_cast<float>(type - 1), 0}, true);
+            UIBarracksTroopItem* cell =
+                MakeTroopCell("Troop " + std::to_string(type), row,
+                              {-360.0f + 240.0f * static_cast<float>(type - 1), 0}, true);
             if (Toggle* toggle = cell->_toggle.Get()) {
                 toggle->onValueChanged.AddListener([this](bool isOn) { OnActiveToggleGroupChanged(isOn); });
             }
@@ -375,7 +388,8 @@ void UIWindowBarracks::OnActiveToggleGroupChanged(bool isOn) {
             if (UIBarracksBottomPopup* panel = _bottomPopup.Get()) panel->Setup(cell->AttachedTroop());
         } else if (isOn) {
             UIWindowGeneralPopup::ShowGeneral([] { OfferUniversity(); }, [] { HideCurrent(); },
-                                              texts::Term("CantTrainTroops"), texts::Term("TroopsNeedResearch"));
+                                              texts::Term("CantTrainTroops"),
+                                              texts::Term("TroopsNeedResearch"));
         }
     }
     if (SceneObject* rows = _rows.Get()) {
@@ -408,8 +422,8 @@ SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
     SceneObject* resources = MakeRect("Resources", panelObject, {1000, 60}, {0, 60});
     panel->_uiResourceHelpersList.emplace_back();
     for (std::int32_t id = 1; id <= BarracksTraining::kResourceCount; ++id) {
-        panel->_uiResourceHelpersList.emplace_back(
-            MakeResourceRow(ResourceName(id), resources, id, {-400.0f + 200.0f * static_cast<float>(id - 1), 0}));
+        panel->_uiResourceHelpersList.emplace_back(MakeResourceRow(
+            ResourceName(id), resources, id, {-400.0f + 200.0f * static_cast<float>(id - 1), 0}));
     }
     SceneObject* sliderObject = MakeRect("Slider", panelObject, {700, 50}, {0, -40});
     sliderObject->AddComponent<Image>()->spriteName = "slider_background";
@@ -419,23 +433,35 @@ SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
     panel->_plus = Weak<Button>(MakeButton("Plus", panelObject, {80, 80}, {420, -40}, "+"));
     panel->_trainTime = Weak<Text>(Label("Train Time", panelObject, {400, 40}, {-250, -140}));
     panel->_instantTrainCost = Weak<Text>(Label("Instant Cost", panelObject, {400, 40}, {250, -140}));
-    panel->_trainButton = Weak<Button>(MakeButton("Train", panelObject, {400, 110}, {-250, -240}, texts::Term("Train")));
-    panel->_instantTrainButton =
-        Weak<Button>(MakeButton("Instant Train", panelObject, {400, 110}, {250, -240}, texts::Term("InstantTrain")));
+    panel->_trainButton =
+        Weak<Button>(MakeButton("Train", panelObject, {400, 110}, {-250, -240}, texts::Term("Train")));
+    panel->_instantTrainButton = Weak<Button>(
+        MakeButton("Instant Train", panelObject, {400, 110}, {250, -240}, texts::Term("InstantTrain")));
     Weak<UIBarracksBottomPopup> weakPanel(panel);
     slider->onValueChanged.AddListener([weakPanel](float) {
         if (UIBarracksBottomPopup* p = weakPanel.Get()) p->OnSetTroopAmount();
     });
-    panel->_minus->onClick.AddListener([weakPanel] { if (auto* p = weakPanel.Get()) p->OnMinusPressed(); });
-    panel->_plus->onClick.AddListener([weakPanel] { if (auto* p = weakPanel.Get()) p->OnPlusPressed(); });
-    panel->_trainButton->onClick.AddListener([weakPanel] { if (auto* p = weakPanel.Get()) p->OnTrainButtonPressed(); });
+    panel->_minus->onClick.AddListener([weakPanel] {
+        if (auto* p = weakPanel.Get()) p->OnMinusPressed();
+    });
+    panel->_plus->onClick.AddListener([weakPanel] {
+        if (auto* p = weakPanel.Get()) p->OnPlusPressed();
+    });
+    panel->_trainButton->onClick.AddListener([weakPanel] {
+        if (auto* p = weakPanel.Get()) p->OnTrainButtonPressed();
+    });
     panel->_instantTrainButton->onClick.AddListener([weakPanel] {
         if (auto* p = weakPanel.Get()) p->OnInstantTrainButtonPressed();
     });
     panel->_statsButton = Weak<Button>(MakeButton("Stats", panelObject, {80, 80}, {-260, 300}, "i"));
-    panel->_upgradeButton = Weak<Button>(MakeButton("Upgrade", panelObject, {300, 80}, {330, 130}, texts::Term("Upgrade")));
-    panel->_statsButton->onClick.AddListener([weakPanel] { if (auto* p = weakPanel.Get()) p->OnStatsButonPressed(); });
-    panel->_upgradeButton->onClick.AddListener([weakPanel] { if (auto* p = weakPanel.Get()) p->OnUpgradeButtonPressed(); });
+    panel->_upgradeButton =
+        Weak<Button>(MakeButton("Upgrade", panelObject, {300, 80}, {330, 130}, texts::Term("Upgrade")));
+    panel->_statsButton->onClick.AddListener([weakPanel] {
+        if (auto* p = weakPanel.Get()) p->OnStatsButonPressed();
+    });
+    panel->_upgradeButton->onClick.AddListener([weakPanel] {
+        if (auto* p = weakPanel.Get()) p->OnUpgradeButtonPressed();
+    });
     panelObject->SetActive(false);
     window->_bottomPopup = Weak<UIBarracksBottomPopup>(panel);
     return root;

@@ -61,7 +61,8 @@ class UIBarracksTroopItem : public Component {
     Weak<SceneObject> _upgradeIndicator;
     Weak<Toggle> _toggle;
 
-    void Setup(std::shared_ptr<Troop> troop, bool showLockedStatus, ToggleGroup* toggleParent, bool showUpgradeArrow);
+    void Setup(std::shared_ptr<Troop> troop, bool showLockedStatus, ToggleGroup* toggleParent,
+               bool showUpgradeArrow);
     void RefreshView();
     void SetTroopData();
     void RefreshTroopCount();

@@ -31,11 +31,16 @@ constexpr float kRowHeight = 380;
 
 const char* CategoryName(Category category) {
     switch (category) {
-        case Category::Economy: return "Economy";
-        case Category::Military: return "Military";
-        case Category::Combat: return "Combat";
-        case Category::Supply: return "Supply";
-        default: return "None";
+        case Category::Economy:
+            return "Economy";
+        case Category::Military:
+            return "Military";
+        case Category::Combat:
+            return "Combat";
+        case Category::Supply:
+            return "Supply";
+        default:
+            return "None";
     }
 }
 
@@ -47,13 +52,15 @@ SceneObject* Mark(const std::string& name, SceneObject* parent, Vector2 at, cons
 
 // A node of research `type`; with `connector` a line down to the node below it.
 UITreeItemListing* BuildNode(SceneObject& parent, ResearchTypes::Type type, Vector2 at, bool connector) {
-    SceneObject* object = MakeRect(std::string(ResearchTypes::Name(static_cast<std::int32_t>(type))), &parent, kNodeSize, at);
+    SceneObject* object =
+        MakeRect(std::string(ResearchTypes::Name(static_cast<std::int32_t>(type))), &parent, kNodeSize, at);
     object->SetActive(false);  // wired before it is shown
     auto* node = object->AddComponent<UITreeItemListing>();
     node->ResearchType = type;
     if (connector) {
         SceneObject* connectors = MakeRect("Connectors", object, {0, 0}, {0, -kNodeSize.y / 2});
-        SceneObject* line = MakeRect("Connector", connectors, {12, kRowHeight - kNodeSize.y}, {0, -(kRowHeight - kNodeSize.y) / 2});
+        SceneObject* line = MakeRect("Connector", connectors, {12, kRowHeight - kNodeSize.y},
+                                     {0, -(kRowHeight - kNodeSize.y) / 2});
         line->AddComponent<Image>()->spriteName = "research_connector";
         SceneObject* lit = MakeRect("Highlighted", line, {12, kRowHeight - kNodeSize.y});
         lit->AddComponent<Image>()->spriteName = "research_connector_active";
@@ -76,13 +83,15 @@ UITreeItemListing* BuildNode(SceneObject& parent, ResearchTypes::Type type, Vect
     fill->type = Image::Type::Filled;
     node->_slider = Weak<Image>(fill);
     node->_statusLocked = Weak<SceneObject>(Mark("Locked", object, {-100, 110}, "research_locked"));
-    node->_statusInProgress = Weak<SceneObject>(Mark("In Progress", object, {100, 110}, "research_in_progress"));
+    node->_statusInProgress =
+        Weak<SceneObject>(Mark("In Progress", object, {100, 110}, "research_in_progress"));
     node->_statusNew = Weak<SceneObject>(Mark("New", object, {100, 110}, "research_new"));
     object->SetActive(true);
     return node;
 }
 
-Toggle* Tab(const std::string& name, SceneObject* parent, ToggleGroup* group, Vector2 at, const std::string& caption) {
+Toggle* Tab(const std::string& name, SceneObject* parent, ToggleGroup* group, Vector2 at,
+            const std::string& caption) {
     Toggle* toggle = views::MakeToggle(name, parent, {240, 90}, at, caption);
     toggle->SetGroup(group);
     return toggle;
@@ -96,13 +105,15 @@ SceneObject* UIWindowCollege::BuildTree(SceneObject& parent, Category category) 
         if (ResearchTypes::GetCategory(t) == category) types.push_back(static_cast<ResearchTypes::Type>(t));
     }
     const int rows = (static_cast<int>(types.size()) + kColumns - 1) / kColumns;
-    SceneObject* tree = MakeRect(CategoryName(category), &parent, {960, kRowHeight * static_cast<float>(rows)});
+    SceneObject* tree =
+        MakeRect(CategoryName(category), &parent, {960, kRowHeight * static_cast<float>(rows)});
     auto* rect = tree->GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
     for (std::size_t i = 0; i < types.size(); ++i) {
         const int column = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
-        const Vector2 at{-320.0f + 320.0f * static_cast<float>(column), -kRowHeight / 2 - kRowHeight * static_cast<float>(row)};
+        const Vector2 at{-320.0f + 320.0f * static_cast<float>(column),
+                         -kRowHeight / 2 - kRowHeight * static_cast<float>(row)};
         BuildNode(*tree, types[i], at, i + kColumns < types.size());
     }
     return tree;
@@ -183,7 +194,8 @@ void UIWindowCollege::OnShow() {
     const auto& buildings = GameManager::buildingTiles;
     for (std::size_t i = 0; i < buildings.size(); ++i) {
         if (buildings[i] != nullptr && buildings[i]->Type() == kUniversity) {
-            if (GameManager::activeTileId != static_cast<std::int32_t>(i)) GameManager::activeTileId = static_cast<std::int32_t>(i);
+            if (GameManager::activeTileId != static_cast<std::int32_t>(i))
+                GameManager::activeTileId = static_cast<std::int32_t>(i);
             break;
         }
     }
@@ -237,11 +249,20 @@ void UIWindowCollege::Set() {
     if (UIComponentTimerProgress* bar = _timerProgress.Get()) bar->Set(ResearchQueues::Of().Timer(1));
     const TreeTemplate* tree = nullptr;
     switch (_viewType) {
-        case Category::Economy: tree = &_economyTree; break;
-        case Category::Military: tree = &_militaryTree; break;
-        case Category::Combat: tree = &_combatTree; break;
-        case Category::Supply: tree = &_suppliesTree; break;
-        default: break;
+        case Category::Economy:
+            tree = &_economyTree;
+            break;
+        case Category::Military:
+            tree = &_militaryTree;
+            break;
+        case Category::Combat:
+            tree = &_combatTree;
+            break;
+        case Category::Supply:
+            tree = &_suppliesTree;
+            break;
+        default:
+            break;
     }
     if (tree == nullptr || !*tree) return;  // the tree shown before stays
     ScrollRect* scroll = _scrollRect.Get();

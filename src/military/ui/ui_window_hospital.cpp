@@ -17,7 +17,6 @@
 #include "military/troops/troop_operations.hpp"
 #include "military/ui/barracks_training.hpp"
 #include "military/ui/troop_ui_kit.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "military/ui/ui_window_barracks.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -28,6 +27,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/widgets/ui_component_timer_progress.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -62,7 +62,8 @@ void UIHospitalHealTroopsMenuHelper::Awake() {
 
 void UIHospitalHealTroopsMenuHelper::OnEnable() {
     itemPurchases_ = GameManagerEvents::OnBuyUseItemAmountAction.Subscribe([this] { SetupHealCost(); });
-    goldUpdates_ = GameManagerEvents::UpdateGoldAmount.Subscribe([this](std::uint32_t gold) { UpdateHealButtons(gold); });
+    goldUpdates_ = GameManagerEvents::UpdateGoldAmount.Subscribe(
+        [this](std::uint32_t gold) { UpdateHealButtons(gold); });
     sinceTick_ = 0;
     UpdateHealButtons(Game::Instance().m_GoldAmount);  // the interval's first tick
 }
@@ -83,11 +84,16 @@ void UIHospitalHealTroopsMenuHelper::Update() {
 
 std::uint64_t& UIHospitalHealTroopsMenuHelper::Total(std::int32_t type) {
     switch (type) {
-        case 1: return _stoneCost;
-        case 2: return _woodCost;
-        case 3: return _ironCost;
-        case 4: return _foodCost;
-        default: return _silverCost;
+        case 1:
+            return _stoneCost;
+        case 2:
+            return _woodCost;
+        case 3:
+            return _ironCost;
+        case 4:
+            return _foodCost;
+        default:
+            return _silverCost;
     }
 }
 
@@ -105,7 +111,8 @@ void UIHospitalHealTroopsMenuHelper::SetupHealCost() {
     for (const auto& [key, type] : kHealResources) {
         (void)key;
         const auto index = static_cast<std::size_t>(type);
-        UIResourceHelper* row = index < UIResourcesListHelper.size() ? UIResourcesListHelper[index].Get() : nullptr;
+        UIResourceHelper* row =
+            index < UIResourcesListHelper.size() ? UIResourcesListHelper[index].Get() : nullptr;
         if (row == nullptr) continue;
         row->SetNeededResourceAmount(Total(type));
         row->Object().SetActive(Total(type) != 0);
@@ -235,7 +242,8 @@ std::uint32_t UIWindowHospital::HospitalCapacity() const {
 
 bool UIWindowHospital::IsHealInProgress() const {
     const Game& game = Game::Instance();
-    if (_isAvAHospital) return game.AvAHealTimer && game.AvAHealTimer->IsAvAHeal && game.AvAHealTimer->TimeLeft() > 0;
+    if (_isAvAHospital)
+        return game.AvAHealTimer && game.AvAHealTimer->IsAvAHeal && game.AvAHealTimer->TimeLeft() > 0;
     return game.m_HealTroopsTimer && game.m_HealTroopsTimer->TimeLeft() > 0;
 }
 
@@ -263,8 +271,9 @@ void UIWindowHospital::LoadView(bool resetSelection) {
     std::vector<TroopSelection::Available> kinds;
     for (const auto& troop : TroopCatalogue::troops()) {
         if (!troop) continue;
-        const std::int32_t injured = _isAvAHospital ? counts.CalculateAvAInjuredTroops(troop->Tier, troop->Type)
-                                                    : counts.CalculateInjuredTroops(troop->Tier, troop->Type);
+        const std::int32_t injured = _isAvAHospital
+                                         ? counts.CalculateAvAInjuredTroops(troop->Tier, troop->Type)
+                                         : counts.CalculateInjuredTroops(troop->Tier, troop->Type);
         if (injured <= 0) continue;
         kinds.push_back({troop, static_cast<std::uint32_t>(injured)});
     }
@@ -295,7 +304,8 @@ std::uint32_t UIWindowHospital::SelectedCount(std::size_t index) const {
 
 std::uint32_t UIWindowHospital::RowValueChanged(UIHospitalTroopListingRow& row, std::uint32_t value) {
     const std::size_t index = row.Index();
-    if (index >= TroopsToHealList.size() || TroopsToHealList[index].troop != row.AttachedTroop()) return value;
+    if (index >= TroopsToHealList.size() || TroopsToHealList[index].troop != row.AttachedTroop())
+        return value;
     TroopsToHealList[index].count = value;
     // Inside the capacity rule only the selection changes; the rule computes the costs once at its end.
     if (_busyChangingCount) return value;
@@ -309,8 +319,9 @@ std::uint32_t UIWindowHospital::RowValueChanged(UIHospitalTroopListingRow& row, 
 void UIWindowHospital::OnUserChangedTroopCount(UIHospitalTroopListingRow& row) {
     if (_busyChangingCount) return;
     _busyChangingCount = true;
-    const bool ours = std::any_of(_visibleTroopList.begin(), _visibleTroopList.end(),
-                                  [&row](const Weak<UIHospitalTroopListingRow>& r) { return r.Get() == &row; });
+    const bool ours =
+        std::any_of(_visibleTroopList.begin(), _visibleTroopList.end(),
+                    [&row](const Weak<UIHospitalTroopListingRow>& r) { return r.Get() == &row; });
     if (ours) ApplyCapacityRule(_visibleTroopList, row, HospitalCapacity());
     if (UIHospitalHealTroopsMenuHelper* menu = HealTroopsMenuHelper.Get()) menu->SetupHealCost();
     TroopOperations::FireOnUpdateHospitalTroops();
@@ -344,7 +355,8 @@ SceneObject* UIWindowHospital::Build(SceneObject& parent) {
     timer->_sliderDescription = Weak<Text>(Label("Description", bar, {500, 40}, {-200, 30}, 24));
     timer->_sliderTimer = Weak<Text>(Label("Time", bar, {200, 40}, {150, 30}, 24));
     timer->_icon = Weak<Image>(MakeRect("Icon", bar, {70, 70}, {-440, 0})->AddComponent<Image>());
-    timer->_actionButton = Weak<Button>(MakeButton("Action", bar, {160, 70}, {390, 0}, texts::Term("SpeedUp")));
+    timer->_actionButton =
+        Weak<Button>(MakeButton("Action", bar, {160, 70}, {390, 0}, texts::Term("SpeedUp")));
     timer->_actionButtonText = Weak<Text>(timer->_actionButton->Object().Find("Text")->GetComponent<Text>());
     window->_timerProgress = Weak<UIComponentTimerProgress>(timer);
 
@@ -361,18 +373,21 @@ SceneObject* UIWindowHospital::Build(SceneObject& parent) {
     // Kept in resource type order with an empty slot first, so that position = resource type.
     menu->UIResourcesListHelper.emplace_back();
     for (std::int32_t type = 1; type <= 5; ++type) {
-        UIResourceHelper* row =
-            MakeResourceRow(ResourceName(type), resources, type, {-400.0f + 200.0f * static_cast<float>(type - 1), 0});
+        UIResourceHelper* row = MakeResourceRow(ResourceName(type), resources, type,
+                                                {-400.0f + 200.0f * static_cast<float>(type - 1), 0});
         row->Object().SetActive(false);
         menu->UIResourcesListHelper.emplace_back(row);
     }
     menu->_healButtonTimeLabel = Weak<Text>(Label("Heal Time", menuObject, {400, 40}, {-250, 80}));
     menu->_instantHealCostLabel = Weak<Text>(Label("Instant Cost", menuObject, {400, 40}, {250, 80}));
-    menu->_healButton = Weak<Button>(MakeButton("Heal", menuObject, {400, 110}, {-250, -20}, texts::Term("Heal")));
-    menu->_instantHealButton =
-        Weak<Button>(MakeButton("Instant Heal", menuObject, {400, 110}, {250, -20}, texts::Term("InstantHeal")));
-    menu->_selectAllButton = Weak<Button>(MakeButton("Select All", menuObject, {400, 90}, {0, -160}, texts::Term("SelectAll")));
-    menu->_clearAllButton = Weak<Button>(MakeButton("Clear All", menuObject, {400, 90}, {0, -160}, texts::Term("ClearAll")));
+    menu->_healButton =
+        Weak<Button>(MakeButton("Heal", menuObject, {400, 110}, {-250, -20}, texts::Term("Heal")));
+    menu->_instantHealButton = Weak<Button>(
+        MakeButton("Instant Heal", menuObject, {400, 110}, {250, -20}, texts::Term("InstantHeal")));
+    menu->_selectAllButton =
+        Weak<Button>(MakeButton("Select All", menuObject, {400, 90}, {0, -160}, texts::Term("SelectAll")));
+    menu->_clearAllButton =
+        Weak<Button>(MakeButton("Clear All", menuObject, {400, 90}, {0, -160}, texts::Term("ClearAll")));
     window->HealTroopsMenuHelper = Weak<UIHospitalHealTroopsMenuHelper>(menu);
     return root;
 }

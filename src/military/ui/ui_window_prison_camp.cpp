@@ -18,7 +18,6 @@
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_operations.hpp"
 #include "military/ui/troop_ui_kit.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -31,6 +30,7 @@
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -47,14 +47,17 @@ const BuildRequirementsData& BuildingTable() {
 }
 
 std::string HexRgb(Color color) {
-    const auto channel = [](float v) { return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const auto channel = [](float v) {
+        return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     char text[8];
     std::snprintf(text, sizeof text, "%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b));
     return text;
 }
 
 std::string PassesText(std::uint64_t passes, bool enough) {
-    return "<color=#" + HexRgb(UIWindowPrisonCamp::GetTextColor(enough)) + ">" + Utils::FormatNumber(passes) + "</color>";
+    return "<color=#" + HexRgb(UIWindowPrisonCamp::GetTextColor(enough)) + ">" + Utils::FormatNumber(passes) +
+           "</color>";
 }
 
 std::string OwnedText(const std::shared_ptr<Item>& pass) {
@@ -76,7 +79,9 @@ void UIPrisonCampTimerHelper::Setup(std::shared_ptr<LiberateTroopsTimer> timer) 
     CheckTimeLeft();  // the interval's first tick
 }
 
-bool UIPrisonCampTimerHelper::IsLiberating() const { return timer_ && timer_->TimeLeft() > 0; }
+bool UIPrisonCampTimerHelper::IsLiberating() const {
+    return timer_ && timer_->TimeLeft() > 0;
+}
 
 void UIPrisonCampTimerHelper::CheckTimeLeft() {
     if (!timer_ || timer_->TimeLeft() < 1) {
@@ -86,7 +91,8 @@ void UIPrisonCampTimerHelper::CheckTimeLeft() {
     const std::int32_t left = timer_->TimeLeft();
     const std::int32_t total = timer_->RealTime();
     if (Slider* slider = _slider.Get()) {
-        slider->SetValueWithoutNotify(total > 0 ? static_cast<float>(total - left) / static_cast<float>(total) : 0.0f);
+        slider->SetValueWithoutNotify(total > 0 ? static_cast<float>(total - left) / static_cast<float>(total)
+                                                : 0.0f);
     }
     SetText(_time, Utils::FormatTime(static_cast<double>(left)));
 }
@@ -100,12 +106,15 @@ void UIPrisonCampTimerHelper::Update() {
     }
 }
 
-void UIPrisonCampTimerHelper::OnDisable() { ticking_ = false; }
+void UIPrisonCampTimerHelper::OnDisable() {
+    ticking_ = false;
+}
 
 // ---- UIWindowPrisonCamp
 
 std::uint32_t UIWindowPrisonCamp::LiberationCapacity() {
-    return BuildingTable().GetLiberateCapacity(PRISON_CAMP, GameBuildings::Of().GetBuildingLevel(PRISON_CAMP));
+    return BuildingTable().GetLiberateCapacity(PRISON_CAMP,
+                                               GameBuildings::Of().GetBuildingLevel(PRISON_CAMP));
 }
 
 std::uint32_t UIWindowPrisonCamp::LiberationTime() {
@@ -151,7 +160,8 @@ void UIWindowPrisonCamp::LoadView(bool resetSelection) {
     _canInstantLiberate = false;
     RemoveRows();
     TroopsToLiberate.clear();
-    if (UIPrisonCampTimerHelper* bar = _prisonCampTimerHelper.Get()) bar->Setup(Game::Instance().LiberateTroopsTimer);
+    if (UIPrisonCampTimerHelper* bar = _prisonCampTimerHelper.Get())
+        bar->Setup(Game::Instance().LiberateTroopsTimer);
     _data.clear();
 
     const TroopCounts counts = TroopCounts::Of();
@@ -163,7 +173,8 @@ void UIWindowPrisonCamp::LoadView(bool resetSelection) {
     }
     TroopSelection::Default selection = TroopSelection::Fill(kinds, LiberationCapacity(), resetSelection);
     TroopsToLiberate = std::move(selection.entries);
-    const auto prisoners = static_cast<std::uint32_t>(std::min<std::uint64_t>(selection.available, 4294967295u));
+    const auto prisoners =
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(selection.available, 4294967295u));
     StopRoutine(statusRoutine_);
     if (IsActiveAndEnabled()) statusRoutine_ = StartRoutine(UpdateStatusHeader(prisoners));
 
@@ -228,10 +239,12 @@ void UIWindowPrisonCamp::CalculateLiberateItemCost() {
     const auto pass = items.GetItemLiberationPass();
     const auto instantPass = items.GetItemInstantLiberationPass();
     _canLiberate = pass ? static_cast<std::uint64_t>(std::max(pass->Amount, 0)) >= passes : passes == 0;
-    _canInstantLiberate = instantPass ? static_cast<std::uint64_t>(std::max(instantPass->Amount, 0)) >= passes : passes == 0;
+    _canInstantLiberate =
+        instantPass ? static_cast<std::uint64_t>(std::max(instantPass->Amount, 0)) >= passes : passes == 0;
     SetText(_liberateButtonText, PassesText(passes, _canLiberate));
     SetText(_instantLiberateButtonText, PassesText(passes, _canInstantLiberate));
-    TroopOperations::FireOnUpdatePrisonCampCapacity(static_cast<std::uint32_t>(std::min<std::uint64_t>(selected, 4294967295u)));
+    TroopOperations::FireOnUpdatePrisonCampCapacity(
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(selected, 4294967295u)));
 }
 
 void UIWindowPrisonCamp::HandleButtons(bool hasTroopsSelected) {
@@ -261,9 +274,13 @@ void UIWindowPrisonCamp::ShowNotification() {
     }
 }
 
-void UIWindowPrisonCamp::LiberateTroops() { Liberate(false); }
+void UIWindowPrisonCamp::LiberateTroops() {
+    Liberate(false);
+}
 
-void UIWindowPrisonCamp::InstantLiberateTroops() { Liberate(true); }
+void UIWindowPrisonCamp::InstantLiberateTroops() {
+    Liberate(true);
+}
 
 void UIWindowPrisonCamp::Liberate(bool instant) {
     const JsonObject body = GenerateJsonWithCurrentSelectedTroops();
@@ -272,7 +289,8 @@ void UIWindowPrisonCamp::Liberate(bool instant) {
         return;
     }
     const ItemsHandler& items = ItemsHandler::Instance();
-    const auto pack = instant ? items.GetStoreItemsInstantLiberationPassPack() : items.GetStoreItemsItemsLiberationPassPack();
+    const auto pack = instant ? items.GetStoreItemsInstantLiberationPassPack()
+                              : items.GetStoreItemsItemsLiberationPassPack();
     const std::uint64_t needed = instant ? _instantLiberateItemsNeeded : _liberateItemsNeeded;
     UIWindowGeneralPopup::ShowGeneral(
         [pack, needed] {
@@ -285,8 +303,10 @@ void UIWindowPrisonCamp::Liberate(bool instant) {
             }
         },
         [] { HideCurrent(); },
-        texts::Term(instant ? "NotEnoughInstantLiberationPassErrorTitle" : "NotEnoughLiberationPassErrorTitle"),
-        texts::Term(instant ? "NotEnoughInstantLiberationPassErrorTExt" : "NotEnoughLiberationPassErrorTExt"));
+        texts::Term(instant ? "NotEnoughInstantLiberationPassErrorTitle"
+                            : "NotEnoughLiberationPassErrorTitle"),
+        texts::Term(instant ? "NotEnoughInstantLiberationPassErrorTExt"
+                            : "NotEnoughLiberationPassErrorTExt"));
 }
 
 std::uint32_t UIWindowPrisonCamp::SelectedCount(std::size_t index) const {
@@ -304,8 +324,9 @@ std::uint32_t UIWindowPrisonCamp::RowValueChanged(UIHospitalTroopListingRow& row
 void UIWindowPrisonCamp::OnUserChangedTroopCount(UIHospitalTroopListingRow& row) {
     if (_busyChangingCount) return;
     _busyChangingCount = true;
-    const bool ours = std::any_of(_visibleTroopList.begin(), _visibleTroopList.end(),
-                                  [&row](const Weak<UIHospitalTroopListingRow>& r) { return r.Get() == &row; });
+    const bool ours =
+        std::any_of(_visibleTroopList.begin(), _visibleTroopList.end(),
+                    [&row](const Weak<UIHospitalTroopListingRow>& r) { return r.Get() == &row; });
     if (ours) ApplyCapacityRule(_visibleTroopList, row, LiberationCapacity());
     CalculateLiberateItemCost();
     _busyChangingCount = false;
@@ -363,12 +384,17 @@ SceneObject* UIWindowPrisonCamp::Build(SceneObject& parent) {
     window->_liberateButton = Weak<ScaleButton>(liberate);
     window->_liberateButtonText = Weak<Text>(Label("Passes", liberateObject, {400, 40}, {0, -25}, 26));
     window->_liberateItemsCount = Weak<Text>(Label("Passes Owned", menu, {400, 40}, {-250, -40}, 26));
-    Button* instant = MakeButton("Instant Liberate", menu, {400, 110}, {250, 40}, texts::Term("InstantLiberate"));
+    Button* instant =
+        MakeButton("Instant Liberate", menu, {400, 110}, {250, 40}, texts::Term("InstantLiberate"));
     window->_instantLiberateButton = Weak<Button>(instant);
-    window->_instantLiberateButtonText = Weak<Text>(Label("Passes", &instant->Object(), {400, 40}, {0, -25}, 26));
-    window->_instantLiberateItemsCount = Weak<Text>(Label("Instant Passes Owned", menu, {400, 40}, {250, -40}, 26));
-    window->_selectMaxButton = Weak<Button>(MakeButton("Select Max", menu, {400, 90}, {0, -160}, texts::Term("SelectAll")));
-    window->_clearAllButton = Weak<Button>(MakeButton("Clear All", menu, {400, 90}, {0, -160}, texts::Term("ClearAll")));
+    window->_instantLiberateButtonText =
+        Weak<Text>(Label("Passes", &instant->Object(), {400, 40}, {0, -25}, 26));
+    window->_instantLiberateItemsCount =
+        Weak<Text>(Label("Instant Passes Owned", menu, {400, 40}, {250, -40}, 26));
+    window->_selectMaxButton =
+        Weak<Button>(MakeButton("Select Max", menu, {400, 90}, {0, -160}, texts::Term("SelectAll")));
+    window->_clearAllButton =
+        Weak<Button>(MakeButton("Clear All", menu, {400, 90}, {0, -160}, texts::Term("ClearAll")));
     return root;
 }
 

@@ -94,7 +94,9 @@ class UIWindowPrisonCamp : public BaseScreen, public TroopListOwner {
     void LiberateTroops();
     void InstantLiberateTroops();
     void ShowNotification();
-    JsonObject GenerateJsonWithCurrentSelectedTroops() const { return TroopSelection::Body(TroopsToLiberate); }
+    JsonObject GenerateJsonWithCurrentSelectedTroops() const {
+        return TroopSelection::Body(TroopsToLiberate);
+    }
     static Color GetTextColor(bool canLiberate);
 
     std::uint32_t SelectedCount(std::size_t index) const override;

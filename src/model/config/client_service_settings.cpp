@@ -15,7 +15,8 @@ std::string Text(const JsonNode& document, std::string_view member, std::string_
     const JsonNode* value = group->get_object().if_contains(key);
     if (value != nullptr && value->is_string()) return std::string(value->get_string());
     // Only the name: the value may be a key.
-    if (value != nullptr && !value->is_null()) log::Warn("product settings: {}.{} is not a text", member, key);
+    if (value != nullptr && !value->is_null())
+        log::Warn("product settings: {}.{} is not a text", member, key);
     return {};
 }
 

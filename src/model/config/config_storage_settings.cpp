@@ -13,7 +13,8 @@ std::string Text(const JsonObject& object, std::string_view key) {
     const JsonNode* value = object.if_contains(key);
     if (value != nullptr && value->is_string()) return std::string(value->get_string());
     // Only the name: the value may be a key.
-    if (value != nullptr && !value->is_null()) log::Warn("product settings: ConfigStorage.{} is not a text", key);
+    if (value != nullptr && !value->is_null())
+        log::Warn("product settings: ConfigStorage.{} is not a text", key);
     return {};
 }
 
@@ -21,8 +22,8 @@ std::string Text(const JsonObject& object, std::string_view key) {
 
 ConfigStorageSettings ConfigStorageSettings::FromJson(const JsonNode& productSettings) {
     ConfigStorageSettings settings;
-    const JsonNode* storage = productSettings.is_object() ? productSettings.get_object().if_contains("ConfigStorage")
-                                                          : nullptr;
+    const JsonNode* storage =
+        productSettings.is_object() ? productSettings.get_object().if_contains("ConfigStorage") : nullptr;
     if (storage == nullptr || !storage->is_object()) return settings;
     const JsonObject& object = storage->get_object();
     settings.Endpoint = Text(object, "Endpoint");

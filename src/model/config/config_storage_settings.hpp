@@ -14,7 +14,7 @@
 namespace bluegray {
 
 struct ConfigStorageSettings {
-    std::string Endpoint;      // e.g. "https://storage.example/" (path-style: the bucket follows)
+    std::string Endpoint;  // e.g. "https://storage.example/" (path-style: the bucket follows)
     std::string Bucket;
     std::string AWSAccessKey;  // 20 characters: upper-case letters and digits
     std::string AWSSecretKey;  // 40 characters of the Base64 alphabet

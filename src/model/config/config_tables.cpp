@@ -18,38 +18,95 @@ const JsonObject& Object(const JsonNode& node, std::string_view what) {
 }
 
 // A key that holds a number, read as the configuration's numbers are (a non-numeric key reads as 0).
-std::int32_t KeyInt(std::string_view key) { return ConvertJson::ToInt32(JsonNode(key)); }
+std::int32_t KeyInt(std::string_view key) {
+    return ConvertJson::ToInt32(JsonNode(key));
+}
 
 bool SameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 constexpr std::array<std::string_view, 13> kStoreTabNames{
-    "Featured",           "Promos",         "ChainPromo", "Event",         "ConversionPath",
-    "DailyDeals",         "Subscriptions",  "PermanentEvents",             "ResourcesGoldPacks",
-    "MidweekMadness",     "VIP",            "BeginnerPacks",              "WelcomeBackPacks",
+    "Featured",           "Promos",         "ChainPromo",    "Event",
+    "ConversionPath",     "DailyDeals",     "Subscriptions", "PermanentEvents",
+    "ResourcesGoldPacks", "MidweekMadness", "VIP",           "BeginnerPacks",
+    "WelcomeBackPacks",
 };
 
 constexpr std::array<std::string_view, 65> kEventNames{
-    "None", "collectQuest", "startResearch", "startTrain", "readConversation", "readReport", "readSystemMessage",
-    "useHeroSkillPoints", "requestHelp", "helpAll", "freeTeleport", "changeName", "connectFacebook",
-    "sendChatMessage", "activateVip", "purchaseStoreItem", "connectEmail", "replyConversation", "startConversation",
-    "collectDailyTask", "startUpgrade", "collectDailyTaskChest", "tapCommandersButton", "collectDailyQuest",
-    "startMarch", "collectTavernChest", "readThreads", "collectVipPoints", "instantBuild", "collectAllianceQuest",
-    "claimEventPrize", "collectGift", "collectVipQuest", "tapCityChat", "donateToResearch", "videoAd",
-    "allianceClearGift", "commanderEquip", "chapterCollectTask", "startHeal", "collectChapter", "useItems",
-    "getAllianceDetails", "blackMarketRefresh", "vipShopBuy", "instantTrain", "blackMarketPurchaseItem",
-    "changePlayerAvatar", "changePlayerFrame", "instantResearch", "commanderAutoEquip", "commanderUpgradeEquipment",
-    "bookmarkSave", "changeCountryFlag", "chatTranslateMessage", "commanderUpgradeTalent",
-    "commanderInstantUpgradeEquipment", "startRally", "startLiberate", "commanderEquipSupply", "validateTransaction",
-    "claimGoldSocialLink", "collectDailySubscription", "tapStoreButton", "signIn",
+    "None",
+    "collectQuest",
+    "startResearch",
+    "startTrain",
+    "readConversation",
+    "readReport",
+    "readSystemMessage",
+    "useHeroSkillPoints",
+    "requestHelp",
+    "helpAll",
+    "freeTeleport",
+    "changeName",
+    "connectFacebook",
+    "sendChatMessage",
+    "activateVip",
+    "purchaseStoreItem",
+    "connectEmail",
+    "replyConversation",
+    "startConversation",
+    "collectDailyTask",
+    "startUpgrade",
+    "collectDailyTaskChest",
+    "tapCommandersButton",
+    "collectDailyQuest",
+    "startMarch",
+    "collectTavernChest",
+    "readThreads",
+    "collectVipPoints",
+    "instantBuild",
+    "collectAllianceQuest",
+    "claimEventPrize",
+    "collectGift",
+    "collectVipQuest",
+    "tapCityChat",
+    "donateToResearch",
+    "videoAd",
+    "allianceClearGift",
+    "commanderEquip",
+    "chapterCollectTask",
+    "startHeal",
+    "collectChapter",
+    "useItems",
+    "getAllianceDetails",
+    "blackMarketRefresh",
+    "vipShopBuy",
+    "instantTrain",
+    "blackMarketPurchaseItem",
+    "changePlayerAvatar",
+    "changePlayerFrame",
+    "instantResearch",
+    "commanderAutoEquip",
+    "commanderUpgradeEquipment",
+    "bookmarkSave",
+    "changeCountryFlag",
+    "chatTranslateMessage",
+    "commanderUpgradeTalent",
+    "commanderInstantUpgradeEquipment",
+    "startRally",
+    "startLiberate",
+    "commanderEquipSupply",
+    "validateTransaction",
+    "claimGoldSocialLink",
+    "collectDailySubscription",
+    "tapStoreButton",
+    "signIn",
 };
 
 }  // namespace
 
-ResearchRequirementsData::ResearchRequirementsData(const JsonNode& researches, const std::shared_ptr<const JsonNode>& document) {
+ResearchRequirementsData::ResearchRequirementsData(const JsonNode& researches,
+                                                   const std::shared_ptr<const JsonNode>& document) {
     for (const auto& [key, value] : Object(researches, "\"researches\"")) {
         Researches.insert_or_assign(KeyInt(key), JsonRef(document, value));
     }
@@ -79,7 +136,8 @@ std::optional<StoreTab> ParseStoreTab(std::string_view text) {
     for (std::size_t i = 0; i < kStoreTabNames.size(); ++i) {
         if (SameLetters(text, kStoreTabNames[i])) return static_cast<StoreTab>(i);
     }
-    if (!text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+    if (!text.empty() &&
+        std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }) &&
         text.size() <= 2) {
         const int value = std::stoi(std::string(text));
         if (value < static_cast<int>(kStoreTabNames.size())) return static_cast<StoreTab>(value);

@@ -27,7 +27,8 @@ class Requirements;
 // The "researches" table: research type to its level definitions.
 struct ResearchRequirementsData {
     ResearchRequirementsData() = default;
-    explicit ResearchRequirementsData(const JsonNode& researches, const std::shared_ptr<const JsonNode>& document = {});
+    explicit ResearchRequirementsData(const JsonNode& researches,
+                                      const std::shared_ptr<const JsonNode>& document = {});
     std::map<std::int32_t, JsonRef> Researches;
 };
 // ---- Kingdom map
@@ -38,7 +39,9 @@ struct MonsterHandler {
 // The monster tables of normal kingdoms and of the super-wonder kingdom.
 struct Monsters {
     void InitDefault(JsonRef monstersHandler) { DefaultMonsters.Definitions = std::move(monstersHandler); }
-    void InitSuperWonder(JsonRef monstersHandler) { SuperWonderMonsters.Definitions = std::move(monstersHandler); }
+    void InitSuperWonder(JsonRef monstersHandler) {
+        SuperWonderMonsters.Definitions = std::move(monstersHandler);
+    }
     MonsterHandler DefaultMonsters;
     MonsterHandler SuperWonderMonsters;
 };
@@ -158,7 +161,8 @@ struct ChapterBook {
 struct GameStorePack {
     GameStorePack() = default;
     GameStorePack(std::string externalId, std::int32_t internalId, bool isAutoRenewableSubscription)
-        : ExternalId(std::move(externalId)), InternalId(internalId),
+        : ExternalId(std::move(externalId)),
+          InternalId(internalId),
           IsAutoRenewableSubscription(isAutoRenewableSubscription) {}
     std::string ExternalId;  // the platform store's product id
     std::int32_t InternalId = -1;
@@ -202,17 +206,71 @@ struct ConversionPathStep {
 // One scored attribution action of the value-player score.
 struct AppsFlyerEvent {
     enum class EventName : std::int32_t {
-        None = 0, collectQuest, startResearch, startTrain, readConversation, readReport, readSystemMessage,
-        useHeroSkillPoints, requestHelp, helpAll, freeTeleport, changeName, connectFacebook, sendChatMessage,
-        activateVip, purchaseStoreItem, connectEmail, replyConversation, startConversation, collectDailyTask,
-        startUpgrade, collectDailyTaskChest, tapCommandersButton, collectDailyQuest, startMarch,
-        collectTavernChest, readThreads, collectVipPoints, instantBuild, collectAllianceQuest, claimEventPrize,
-        collectGift, collectVipQuest, tapCityChat, donateToResearch, videoAd, allianceClearGift, commanderEquip,
-        chapterCollectTask, startHeal, collectChapter, useItems, getAllianceDetails, blackMarketRefresh, vipShopBuy,
-        instantTrain, blackMarketPurchaseItem, changePlayerAvatar, changePlayerFrame, instantResearch,
-        commanderAutoEquip, commanderUpgradeEquipment, bookmarkSave, changeCountryFlag, chatTranslateMessage,
-        commanderUpgradeTalent, commanderInstantUpgradeEquipment, startRally, startLiberate, commanderEquipSupply,
-        validateTransaction, claimGoldSocialLink, collectDailySubscription, tapStoreButton, signIn,
+        None = 0,
+        collectQuest,
+        startResearch,
+        startTrain,
+        readConversation,
+        readReport,
+        readSystemMessage,
+        useHeroSkillPoints,
+        requestHelp,
+        helpAll,
+        freeTeleport,
+        changeName,
+        connectFacebook,
+        sendChatMessage,
+        activateVip,
+        purchaseStoreItem,
+        connectEmail,
+        replyConversation,
+        startConversation,
+        collectDailyTask,
+        startUpgrade,
+        collectDailyTaskChest,
+        tapCommandersButton,
+        collectDailyQuest,
+        startMarch,
+        collectTavernChest,
+        readThreads,
+        collectVipPoints,
+        instantBuild,
+        collectAllianceQuest,
+        claimEventPrize,
+        collectGift,
+        collectVipQuest,
+        tapCityChat,
+        donateToResearch,
+        videoAd,
+        allianceClearGift,
+        commanderEquip,
+        chapterCollectTask,
+        startHeal,
+        collectChapter,
+        useItems,
+        getAllianceDetails,
+        blackMarketRefresh,
+        vipShopBuy,
+        instantTrain,
+        blackMarketPurchaseItem,
+        changePlayerAvatar,
+        changePlayerFrame,
+        instantResearch,
+        commanderAutoEquip,
+        commanderUpgradeEquipment,
+        bookmarkSave,
+        changeCountryFlag,
+        chatTranslateMessage,
+        commanderUpgradeTalent,
+        commanderInstantUpgradeEquipment,
+        startRally,
+        startLiberate,
+        commanderEquipSupply,
+        validateTransaction,
+        claimGoldSocialLink,
+        collectDailySubscription,
+        tapStoreButton,
+        signIn,
     };
     // The name as written (letter case counts); an unknown one gives None.
     AppsFlyerEvent() = default;

@@ -31,12 +31,18 @@ std::string FormatDouble(double value) {
 // The text of a JSON node: what the node holds, as it would stand in the document.
 std::string NodeText(const JsonNode& node) {
     switch (node.kind()) {
-        case boost::json::kind::string: return std::string(node.get_string());
-        case boost::json::kind::int64: return std::to_string(node.get_int64());
-        case boost::json::kind::uint64: return std::to_string(node.get_uint64());
-        case boost::json::kind::double_: return FormatDouble(node.get_double());
-        case boost::json::kind::bool_: return node.get_bool() ? "true" : "false";
-        default: return {};  // null, object, array
+        case boost::json::kind::string:
+            return std::string(node.get_string());
+        case boost::json::kind::int64:
+            return std::to_string(node.get_int64());
+        case boost::json::kind::uint64:
+            return std::to_string(node.get_uint64());
+        case boost::json::kind::double_:
+            return FormatDouble(node.get_double());
+        case boost::json::kind::bool_:
+            return node.get_bool() ? "true" : "false";
+        default:
+            return {};  // null, object, array
     }
 }
 
@@ -46,7 +52,9 @@ std::string TextForm(const ConvertJson::Arg& obj) {
     return ConvertJson::ToString(obj);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Decimal digits with at most one "." between or after them.
 bool IsDecimalPointOnly(std::string_view text) {
@@ -66,11 +74,14 @@ bool IsDecimalPointOnly(std::string_view text) {
 template <typename Float>
 bool ParseDecimalPointOnly(std::string_view text, Float& out) {
     if (!IsDecimalPointOnly(text)) return false;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
+    const auto result =
+        std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
     return result.ec == std::errc{} && result.ptr == text.data() + text.size();
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -78,7 +89,9 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-[[noreturn]] void ThrowFormat() { throw FormatError("Input string was not in a correct format."); }
+[[noreturn]] void ThrowFormat() {
+    throw FormatError("Input string was not in a correct format.");
+}
 
 // A number text with surrounding blanks, a sign, group separators in the integer part, a decimal
 // point and an exponent allowed.
@@ -99,7 +112,8 @@ double ParseStandardDouble(std::string_view text) {
     }
     if (digits.empty() || !(IsDigit(digits.front()) || digits.front() == '.')) ThrowFormat();
     double value = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
+    const auto result =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
     if (result.ptr != digits.data() + digits.size()) ThrowFormat();
     if (result.ec == std::errc::result_out_of_range) {
         throw std::overflow_error("Value was either too large or too small for a Double.");
@@ -114,7 +128,8 @@ T Round(double value, const char* typeName) {
     constexpr double lowest = static_cast<double>(std::numeric_limits<T>::min());
     constexpr double beyond = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
     if (!(rounded >= lowest && rounded < beyond)) {
-        throw std::overflow_error(std::string("Value was either too large or too small for ") + typeName + ".");
+        throw std::overflow_error(std::string("Value was either too large or too small for ") + typeName +
+                                  ".");
     }
     return static_cast<T>(rounded);
 }
@@ -176,18 +191,26 @@ std::int64_t ConvertJson::ToInt64(Arg obj) {
     }
 }
 
-std::int16_t ConvertJson::ToInt16(Arg obj) { return Round<std::int16_t>(ToDouble(obj), "an Int16"); }
-std::uint32_t ConvertJson::ToUInt32(Arg obj) { return Round<std::uint32_t>(ToDouble(obj), "a UInt32"); }
-std::uint16_t ConvertJson::ToUInt16(Arg obj) { return Round<std::uint16_t>(ToDouble(obj), "a UInt16"); }
+std::int16_t ConvertJson::ToInt16(Arg obj) {
+    return Round<std::int16_t>(ToDouble(obj), "an Int16");
+}
+std::uint32_t ConvertJson::ToUInt32(Arg obj) {
+    return Round<std::uint32_t>(ToDouble(obj), "a UInt32");
+}
+std::uint16_t ConvertJson::ToUInt16(Arg obj) {
+    return Round<std::uint16_t>(ToDouble(obj), "a UInt16");
+}
 
 std::uint64_t ConvertJson::ToUInt64(Arg _obj) {
     const std::string text = ToString(_obj);
-    const auto fail = [&]() -> std::uint64_t { throw std::runtime_error("Cannot parse " + text + " to ulong"); };
+    const auto fail = [&]() -> std::uint64_t {
+        throw std::runtime_error("Cannot parse " + text + " to ulong");
+    };
     if (!IsDecimalPointOnly(text)) return fail();
     const auto point = text.find('.');
     const std::string_view whole = std::string_view(text).substr(0, point);
-    if (point != std::string::npos &&
-        !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(point) + 1, text.end(), [](char c) { return c == '0'; })) {
+    if (point != std::string::npos && !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(point) + 1,
+                                                   text.end(), [](char c) { return c == '0'; })) {
         return fail();
     }
     std::uint64_t value = 0;
@@ -211,8 +234,9 @@ std::uint8_t ConvertJson::ToByte(Arg obj) {
         }
         unsigned value = 0;
         const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) return 1;  // format
-        if (value > 255 || (negative && value != 0)) return 2;                                         // overflow
+        if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size())
+            return 1;                                           // format
+        if (value > 255 || (negative && value != 0)) return 2;  // overflow
         out = static_cast<std::uint8_t>(value);
         return 0;
     };
@@ -220,9 +244,12 @@ std::uint8_t ConvertJson::ToByte(Arg obj) {
     if (const auto* node = NodeOf(obj)) return parse(NodeText(*node), value) == 0 ? value : 0;
     if (const auto* text = std::get_if<std::string_view>(&obj.value())) {
         switch (parse(*text, value)) {
-            case 0: return value;
-            case 1: ThrowFormat();
-            default: throw std::overflow_error("Value was either too large or too small for an unsigned byte.");
+            case 0:
+                return value;
+            case 1:
+                ThrowFormat();
+            default:
+                throw std::overflow_error("Value was either too large or too small for an unsigned byte.");
         }
     }
     return Round<std::uint8_t>(StandardDouble(obj.value()), "an unsigned byte");
@@ -232,7 +259,8 @@ bool ConvertJson::ToBoolean(Arg obj) {
     const auto word = [](std::string_view text) -> int {
         text = Trim(text);
         const auto equals = [&](std::string_view w) {
-            return text.size() == w.size() && std::equal(text.begin(), text.end(), w.begin(), [](char a, char b) {
+            return text.size() == w.size() &&
+                   std::equal(text.begin(), text.end(), w.begin(), [](char a, char b) {
                        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
                    });
         };
@@ -248,7 +276,9 @@ bool ConvertJson::ToBoolean(Arg obj) {
                 return false;
             } else if constexpr (std::is_same_v<V, std::string_view>) {
                 const int result = word(v);
-                if (result < 0) throw FormatError("String '" + std::string(v) + "' was not recognized as a valid Boolean.");
+                if (result < 0)
+                    throw FormatError("String '" + std::string(v) +
+                                      "' was not recognized as a valid Boolean.");
                 return result == 1;
             } else {
                 return v != 0;

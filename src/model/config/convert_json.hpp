@@ -31,15 +31,15 @@ namespace bluegray {
 
 // A text that the standard conversion cannot read as the target type.
 class FormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class ConvertJson {
-public:
+  public:
     // The argument of every conversion: a JSON node, a plain number, text or boolean, or nothing.
     class Arg {
-    public:
+      public:
         Arg() = default;
         Arg(std::nullptr_t) {}
         Arg(const JsonNode* node) {
@@ -54,17 +54,15 @@ public:
         Arg(double value) : value_(value) {}
         Arg(float value) : value_(static_cast<double>(value)) {}
         template <std::signed_integral T>
-            requires(!std::same_as<T, bool>)
-        Arg(T value) : value_(static_cast<std::int64_t>(value)) {}
+        requires(!std::same_as<T, bool>) Arg(T value) : value_(static_cast<std::int64_t>(value)) {}
         template <std::unsigned_integral T>
-            requires(!std::same_as<T, bool>)
-        Arg(T value) : value_(static_cast<std::uint64_t>(value)) {}
+        requires(!std::same_as<T, bool>) Arg(T value) : value_(static_cast<std::uint64_t>(value)) {}
 
         using Value = std::variant<std::monostate, const JsonNode*, std::string_view, bool, std::int64_t,
                                    std::uint64_t, double>;
         const Value& value() const { return value_; }
 
-    private:
+      private:
         Value value_;
     };
 

@@ -45,14 +45,21 @@ std::vector<const JsonNode*> Values(const JsonNode& node, std::string_view what)
 }
 
 // Keys that hold numbers are read as the configuration's numbers are: a non-numeric key reads as 0.
-std::int32_t KeyInt(std::string_view key) { return ConvertJson::ToInt32(JsonNode(key)); }
-std::uint32_t KeyUInt(std::string_view key) { return ConvertJson::ToUInt32(JsonNode(key)); }
+std::int32_t KeyInt(std::string_view key) {
+    return ConvertJson::ToInt32(JsonNode(key));
+}
+std::uint32_t KeyUInt(std::string_view key) {
+    return ConvertJson::ToUInt32(JsonNode(key));
+}
 
-const JsonNode* Field(const JsonNode& node, std::string_view key) { return DictionaryExtensions::GetValue(node, key); }
+const JsonNode* Field(const JsonNode& node, std::string_view key) {
+    return DictionaryExtensions::GetValue(node, key);
+}
 
 void Report(std::string_view key, const std::exception& error) {
     log::Error("[config] \"{}\" could not be read and keeps its default: {}", key, error.what());
-    CrashReporter::Instance().RecordException("GameConfigLoader \"" + std::string(key) + "\": " + error.what());
+    CrashReporter::Instance().RecordException("GameConfigLoader \"" + std::string(key) +
+                                              "\": " + error.what());
 }
 
 // The level table of a growth fund: each level maps to the value of the last member of its object.
@@ -61,7 +68,8 @@ std::unordered_map<std::uint32_t, std::uint32_t> GrowthFundLevels(const JsonNode
     for (const auto& [level, members] : Object(levels, "\"levels\"")) {
         const JsonObject& object = Object(members, "growth-fund level " + std::string(level));
         // The member names are not looked at: the amount is the last member's value.
-        table.insert_or_assign(KeyUInt(level), object.empty() ? 0u : ConvertJson::ToUInt32((object.end() - 1)->value()));
+        table.insert_or_assign(KeyUInt(level),
+                               object.empty() ? 0u : ConvertJson::ToUInt32((object.end() - 1)->value()));
     }
     return table;
 }
@@ -82,7 +90,8 @@ GameConfigLoader::GameConfigLoader(Game& game, Settings& localSettings, Controll
 
 std::vector<ResourceCenterLevel> GameConfigLoader::GetLevels(const JsonNode& jsonNode) {
     std::vector<ResourceCenterLevel> levels;
-    for (const auto& [level, value] : Object(jsonNode, "resource centre levels")) levels.emplace_back(KeyInt(level), value);
+    for (const auto& [level, value] : Object(jsonNode, "resource centre levels"))
+        levels.emplace_back(KeyInt(level), value);
     return levels;
 }
 
@@ -138,535 +147,751 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
     Game::LandmarkBonuses.clear();
 
     // 1
-    row("chapters", [&] {
-        const JsonNode* node = get("chapters");
-        if (node == nullptr) return;
-        std::unordered_map<std::int32_t, Ref<ChapterBook>> table;
-        for (const auto& [chapter, value] : Object(*node, "\"chapters\"")) {
-            table.insert_or_assign(KeyInt(chapter), std::make_shared<ChapterBook>(ref(value)));
-        }
-        game.ChapterBookDefinitions = std::move(table);
-    }, unchanged);
+    row(
+        "chapters",
+        [&] {
+            const JsonNode* node = get("chapters");
+            if (node == nullptr) return;
+            std::unordered_map<std::int32_t, Ref<ChapterBook>> table;
+            for (const auto& [chapter, value] : Object(*node, "\"chapters\"")) {
+                table.insert_or_assign(KeyInt(chapter), std::make_shared<ChapterBook>(ref(value)));
+            }
+            game.ChapterBookDefinitions = std::move(table);
+        },
+        unchanged);
     // 2
-    row("expireBeginnerTeleport", [&] {
-        game.BeginnerTeleportStartTime = kMinDateTime;
-        const JsonNode* node = get("expireBeginnerTeleport");
-        if (node == nullptr) return;
-        game.BeginnerTeleportStartTime = Utils::ParseExactUtc(ConvertJson::ToString(node), "yyyy-MM-dd'T'HH:mm:ss.fff'Z'")
-                                             .value_or(kMinDateTime);
-    }, [&] { game.BeginnerTeleportStartTime = kMinDateTime; });
+    row(
+        "expireBeginnerTeleport",
+        [&] {
+            game.BeginnerTeleportStartTime = kMinDateTime;
+            const JsonNode* node = get("expireBeginnerTeleport");
+            if (node == nullptr) return;
+            game.BeginnerTeleportStartTime =
+                Utils::ParseExactUtc(ConvertJson::ToString(node), "yyyy-MM-dd'T'HH:mm:ss.fff'Z'")
+                    .value_or(kMinDateTime);
+        },
+        [&] { game.BeginnerTeleportStartTime = kMinDateTime; });
     // 3 to 6 ("gameItems", "storeItems", "hiddenStoreItems", "allianceStoreItems"), and 58 and 59
     // ("vipShop", "vipShopByList"): the item tables, read by the items domain on the configuration event.
     // 7
-    row("blackMarketStore", [&] {
-        const JsonNode* node = get("blackMarketStore");
-        if (node == nullptr) return;
-        const std::uint32_t step = ConvertJson::ToUInt32(Field(*node, "step"));
-        const std::uint32_t maxCost = ConvertJson::ToUInt32(Field(*node, "maxCost"));
-        game.m_blackMarketRefreshesStep = step;
-        game.m_blackMarketRefreshesMaxCost = maxCost;
-    }, unchanged);
+    row(
+        "blackMarketStore",
+        [&] {
+            const JsonNode* node = get("blackMarketStore");
+            if (node == nullptr) return;
+            const std::uint32_t step = ConvertJson::ToUInt32(Field(*node, "step"));
+            const std::uint32_t maxCost = ConvertJson::ToUInt32(Field(*node, "maxCost"));
+            game.m_blackMarketRefreshesStep = step;
+            game.m_blackMarketRefreshesMaxCost = maxCost;
+        },
+        unchanged);
     // 8
     const auto setWarFrenzy = [&](bool on) {
         if (controller_.SetIsWarFrenzyOn) controller_.SetIsWarFrenzyOn(on);
     };
-    row("warFrenzy", [&] {
-        const JsonNode* node = get("warFrenzy");
-        if (node == nullptr || !node->is_object()) {
-            setWarFrenzy(false);
-            return;
-        }
-        const JsonObject& frenzy = node->get_object();
-        std::optional<std::uint32_t> bonus;
-        if (const JsonNode* value = frenzy.if_contains("bonusValue")) bonus = ConvertJson::ToUInt32(value);
-        const JsonNode* seconds = frenzy.if_contains("seconds");
-        std::optional<std::unordered_map<std::uint32_t, std::uint32_t>> durations;
-        if (seconds != nullptr && seconds->is_object()) {
-            durations.emplace();
-            for (const auto& [key, value] : seconds->get_object()) {
-                durations->insert_or_assign(KeyUInt(key), ConvertJson::ToUInt32(value));
+    row(
+        "warFrenzy",
+        [&] {
+            const JsonNode* node = get("warFrenzy");
+            if (node == nullptr || !node->is_object()) {
+                setWarFrenzy(false);
+                return;
             }
-        }
-        if (bonus) game.WarFrenzyBonusValue = *bonus;
-        if (durations) game.WarFrenzyDurations = std::move(*durations);
-        setWarFrenzy(seconds != nullptr);
-    }, [&] { setWarFrenzy(false); });
+            const JsonObject& frenzy = node->get_object();
+            std::optional<std::uint32_t> bonus;
+            if (const JsonNode* value = frenzy.if_contains("bonusValue"))
+                bonus = ConvertJson::ToUInt32(value);
+            const JsonNode* seconds = frenzy.if_contains("seconds");
+            std::optional<std::unordered_map<std::uint32_t, std::uint32_t>> durations;
+            if (seconds != nullptr && seconds->is_object()) {
+                durations.emplace();
+                for (const auto& [key, value] : seconds->get_object()) {
+                    durations->insert_or_assign(KeyUInt(key), ConvertJson::ToUInt32(value));
+                }
+            }
+            if (bonus) game.WarFrenzyBonusValue = *bonus;
+            if (durations) game.WarFrenzyDurations = std::move(*durations);
+            setWarFrenzy(seconds != nullptr);
+        },
+        [&] { setWarFrenzy(false); });
     // 9
-    row("storePacksExternalIds", [&] {
-        const JsonNode* node = get("storePacksExternalIds");
-        if (node == nullptr) return;
-        const char* storeKey = controller_.AlternativeStoreBuild ? "udp" : "android";
-        Game::List<GameStorePack> packs;
-        for (const auto& element : Array(*node, "\"storePacksExternalIds\"")) {
-            const JsonNode* externalId = Field(element, storeKey);
-            if (externalId == nullptr) continue;
-            const bool subscription = ConvertJson::ToBoolean(Field(element, "isSubscription"));
-            const JsonNode* internalId = Field(element, "internalId");
-            packs.push_back(std::make_shared<GameStorePack>(ConvertJson::ToString(externalId),
-                                                            internalId ? ConvertJson::ToInt32(internalId) : -1,
-                                                            subscription));
-        }
-        game.GameStorePacks = std::move(packs);
-        if (controller_.GetGameProducts) controller_.GetGameProducts();
-    }, unchanged);
-    // 10
-    row("heroEquipment", [&] {
-        const JsonNode* node = get("heroEquipment");
-        if (node == nullptr) return;
-        Game::List<EquipmentItem> items;
-        for (const auto& [group, groupItems] : Object(*node, "\"heroEquipment\"")) {
-            for (const auto& [id, item] : Object(groupItems, "equipment group " + std::string(group))) {
-                items.push_back(std::make_shared<EquipmentItem>(ref(item)));
-            }
-        }
-        game.EquipmentItemsDefinitions = std::move(items);
-    }, unchanged);
-    // 11, 12
-    const auto purposes = [&](const char* key, CommanderPurpose::PurposeType type, Game::List<CommanderPurpose>& target) {
-        row(key, [&] {
-            const JsonNode* node = get(key);
+    row(
+        "storePacksExternalIds",
+        [&] {
+            const JsonNode* node = get("storePacksExternalIds");
             if (node == nullptr) return;
-            Game::List<CommanderPurpose> list;
-            for (const auto& [name, value] : Object(*node, key)) {
-                if (!name.empty()) list.push_back(std::make_shared<CommanderPurpose>(std::string(name), ref(value), type));
+            const char* storeKey = controller_.AlternativeStoreBuild ? "udp" : "android";
+            Game::List<GameStorePack> packs;
+            for (const auto& element : Array(*node, "\"storePacksExternalIds\"")) {
+                const JsonNode* externalId = Field(element, storeKey);
+                if (externalId == nullptr) continue;
+                const bool subscription = ConvertJson::ToBoolean(Field(element, "isSubscription"));
+                const JsonNode* internalId = Field(element, "internalId");
+                packs.push_back(std::make_shared<GameStorePack>(
+                    ConvertJson::ToString(externalId), internalId ? ConvertJson::ToInt32(internalId) : -1,
+                    subscription));
             }
-            target = std::move(list);
-        }, unchanged);
+            game.GameStorePacks = std::move(packs);
+            if (controller_.GetGameProducts) controller_.GetGameProducts();
+        },
+        unchanged);
+    // 10
+    row(
+        "heroEquipment",
+        [&] {
+            const JsonNode* node = get("heroEquipment");
+            if (node == nullptr) return;
+            Game::List<EquipmentItem> items;
+            for (const auto& [group, groupItems] : Object(*node, "\"heroEquipment\"")) {
+                for (const auto& [id, item] : Object(groupItems, "equipment group " + std::string(group))) {
+                    items.push_back(std::make_shared<EquipmentItem>(ref(item)));
+                }
+            }
+            game.EquipmentItemsDefinitions = std::move(items);
+        },
+        unchanged);
+    // 11, 12
+    const auto purposes = [&](const char* key, CommanderPurpose::PurposeType type,
+                              Game::List<CommanderPurpose>& target) {
+        row(
+            key,
+            [&] {
+                const JsonNode* node = get(key);
+                if (node == nullptr) return;
+                Game::List<CommanderPurpose> list;
+                for (const auto& [name, value] : Object(*node, key)) {
+                    if (!name.empty())
+                        list.push_back(
+                            std::make_shared<CommanderPurpose>(std::string(name), ref(value), type));
+                }
+                target = std::move(list);
+            },
+            unchanged);
     };
     purposes("autoEquip", CommanderPurpose::PurposeType::Equipment, game.CommanderAutoEquipPurposes);
     purposes("autoSkills", CommanderPurpose::PurposeType::Skill, game.CommanderAutoSkillPurposes);
     // 13
-    row("newSupplies", [&] { if (const JsonNode* node = get("newSupplies")) game.HasNewSupplies = ConvertJson::ToBoolean(node); },
+    row(
+        "newSupplies",
+        [&] {
+            if (const JsonNode* node = get("newSupplies")) game.HasNewSupplies = ConvertJson::ToBoolean(node);
+        },
         unchanged);
     // 14
-    row("supplies", [&] {
-        const JsonNode* node = get("supplies");
-        if (node == nullptr) return;
-        Game::List<SupplyItem> items;
-        for (const auto& [id, value] : Object(*node, "\"supplies\"")) items.push_back(std::make_shared<SupplyItem>(ref(value)));
-        game.SupplyItemsDefinitions = std::move(items);
-    }, unchanged);
+    row(
+        "supplies",
+        [&] {
+            const JsonNode* node = get("supplies");
+            if (node == nullptr) return;
+            Game::List<SupplyItem> items;
+            for (const auto& [id, value] : Object(*node, "\"supplies\""))
+                items.push_back(std::make_shared<SupplyItem>(ref(value)));
+            game.SupplyItemsDefinitions = std::move(items);
+        },
+        unchanged);
     // 15
-    row("storePacks", [&] {
-        const JsonNode* node = get("storePacks");
-        if (node == nullptr) return;
-        std::unordered_map<std::string, Ref<JsonNode>> table;
-        Game::List<StorePackInfo> infos;
-        for (const auto& [key, pack] : Object(*node, "\"storePacks\"")) {
-            if (const JsonNode* internalId = Field(pack, "internalId")) {
-                table.insert_or_assign(ConvertJson::ToString(internalId), std::make_shared<JsonNode>(pack));
+    row(
+        "storePacks",
+        [&] {
+            const JsonNode* node = get("storePacks");
+            if (node == nullptr) return;
+            std::unordered_map<std::string, Ref<JsonNode>> table;
+            Game::List<StorePackInfo> infos;
+            for (const auto& [key, pack] : Object(*node, "\"storePacks\"")) {
+                if (const JsonNode* internalId = Field(pack, "internalId")) {
+                    table.insert_or_assign(ConvertJson::ToString(internalId),
+                                           std::make_shared<JsonNode>(pack));
+                }
+                infos.push_back(std::make_shared<StorePackInfo>(ref(pack)));
             }
-            infos.push_back(std::make_shared<StorePackInfo>(ref(pack)));
-        }
-        game.StorePacksConfigsDictionary = std::move(table);
-        game.m_storePacksInfo = std::move(infos);
-    }, unchanged);
+            game.StorePacksConfigsDictionary = std::move(table);
+            game.m_storePacksInfo = std::move(infos);
+        },
+        unchanged);
     // 16
-    row("storeTabs", [&] {
-        const JsonNode* node = get("storeTabs");
-        if (node == nullptr) return;
-        std::map<StoreTab, std::int32_t> order;
-        for (const auto& [name, value] : Object(*node, "\"storeTabs\"")) {
-            if (const auto tab = ParseStoreTab(name)) order.insert_or_assign(*tab, ConvertJson::ToInt32(value));
-        }
-        game.StoreTabsOrder = std::move(order);
-    }, unchanged);
+    row(
+        "storeTabs",
+        [&] {
+            const JsonNode* node = get("storeTabs");
+            if (node == nullptr) return;
+            std::map<StoreTab, std::int32_t> order;
+            for (const auto& [name, value] : Object(*node, "\"storeTabs\"")) {
+                if (const auto tab = ParseStoreTab(name))
+                    order.insert_or_assign(*tab, ConvertJson::ToInt32(value));
+            }
+            game.StoreTabsOrder = std::move(order);
+        },
+        unchanged);
     // 17
-    row("rateMyAppVersion", [&] {
-        const JsonNode* node = get("rateMyAppVersion");
-        game.RateMyAppVersion = node ? static_cast<decltype(game.RateMyAppVersion)>(ConvertJson::ToInt32(node))
-                                     : Game::RateMyAppVersion::InAppDefault;
-    }, [&] { game.RateMyAppVersion = Game::RateMyAppVersion::InAppDefault; });
+    row(
+        "rateMyAppVersion",
+        [&] {
+            const JsonNode* node = get("rateMyAppVersion");
+            game.RateMyAppVersion =
+                node ? static_cast<decltype(game.RateMyAppVersion)>(ConvertJson::ToInt32(node))
+                     : Game::RateMyAppVersion::InAppDefault;
+        },
+        [&] { game.RateMyAppVersion = Game::RateMyAppVersion::InAppDefault; });
     // 18
-    row("appTransparencyTracking", [&] {
-        if (const JsonNode* node = get("appTransparencyTracking")) game.IsAppTransparencyTrackingEnabled = ConvertJson::ToBoolean(node);
-    }, unchanged);
+    row(
+        "appTransparencyTracking",
+        [&] {
+            if (const JsonNode* node = get("appTransparencyTracking"))
+                game.IsAppTransparencyTrackingEnabled = ConvertJson::ToBoolean(node);
+        },
+        unchanged);
     // 19
-    row("rateMyAppTriggers", [&] {
-        const JsonNode* node = get("rateMyAppTriggers");
-        if (node == nullptr) return;
-        std::unordered_map<std::int32_t, Ref<RateMyAppDayTriggers>> triggers;
-        for (const auto& [day, value] : Object(*node, "\"rateMyAppTriggers\"")) {
-            triggers.insert_or_assign(KeyInt(day), std::make_shared<RateMyAppDayTriggers>(ref(value)));
-        }
-        game.RateMyAppDynamicTriggers = std::move(triggers);
-    }, unchanged);
+    row(
+        "rateMyAppTriggers",
+        [&] {
+            const JsonNode* node = get("rateMyAppTriggers");
+            if (node == nullptr) return;
+            std::unordered_map<std::int32_t, Ref<RateMyAppDayTriggers>> triggers;
+            for (const auto& [day, value] : Object(*node, "\"rateMyAppTriggers\"")) {
+                triggers.insert_or_assign(KeyInt(day), std::make_shared<RateMyAppDayTriggers>(ref(value)));
+            }
+            game.RateMyAppDynamicTriggers = std::move(triggers);
+        },
+        unchanged);
     // 20
-    row("disableCoupons", [&] {
-        const JsonNode* node = get("disableCoupons");
-        if (node == nullptr) return;
-        if (const JsonNode* android = Field(*node, "android")) game.AreCouponsHidden = ConvertJson::ToBoolean(android);
-    }, unchanged);
+    row(
+        "disableCoupons",
+        [&] {
+            const JsonNode* node = get("disableCoupons");
+            if (node == nullptr) return;
+            if (const JsonNode* android = Field(*node, "android"))
+                game.AreCouponsHidden = ConvertJson::ToBoolean(android);
+        },
+        unchanged);
     // 21
-    row("specialEvent", [&] {
-        const JsonNode* node = get("specialEvent");
-        if (node != nullptr && controller_.SetEventTheme) controller_.SetEventTheme(ConvertJson::ToInt32(node));
-    }, unchanged);
+    row(
+        "specialEvent",
+        [&] {
+            const JsonNode* node = get("specialEvent");
+            if (node != nullptr && controller_.SetEventTheme)
+                controller_.SetEventTheme(ConvertJson::ToInt32(node));
+        },
+        unchanged);
     // 22
-    row("connectivityPriority", [&] {
-        const JsonNode* node = get("connectivityPriority");
-        game.ConnectivityBehaviour = node ? static_cast<decltype(game.ConnectivityBehaviour)>(ConvertJson::ToInt32(node))
-                                          : Game::ConnectivityPriority::GooglePlay;
-    }, [&] { game.ConnectivityBehaviour = Game::ConnectivityPriority::GooglePlay; });
+    row(
+        "connectivityPriority",
+        [&] {
+            const JsonNode* node = get("connectivityPriority");
+            game.ConnectivityBehaviour =
+                node ? static_cast<decltype(game.ConnectivityBehaviour)>(ConvertJson::ToInt32(node))
+                     : Game::ConnectivityPriority::GooglePlay;
+        },
+        [&] { game.ConnectivityBehaviour = Game::ConnectivityPriority::GooglePlay; });
     // 23
-    row("forceGooglePlaySignIn", [&] {
-        const JsonNode* node = get("forceGooglePlaySignIn");
-        game.ForceGooglePlaySignIn = node != nullptr && ConvertJson::ToBoolean(node);
-        const bool checked = controller_.GoogleConnectCheckedThisSession && controller_.GoogleConnectCheckedThisSession();
-        if (!checked && game.ForceGooglePlaySignIn && !settings_.HasKey("declinedGooglePlayConnect") &&
-            !settings_.HasKey("signOutGooglePlayConnect")) {
-            log::Info("[GOOGLE] SocialAuthenticate forceGooglePlaySignIn");
-            if (controller_.SetGoogleConnectCheckedThisSession) controller_.SetGoogleConnectCheckedThisSession();
-            if (controller_.StartForcedGooglePlaySignIn) controller_.StartForcedGooglePlaySignIn();
-        }
-    }, [&] { game.ForceGooglePlaySignIn = false; });
+    row(
+        "forceGooglePlaySignIn",
+        [&] {
+            const JsonNode* node = get("forceGooglePlaySignIn");
+            game.ForceGooglePlaySignIn = node != nullptr && ConvertJson::ToBoolean(node);
+            const bool checked =
+                controller_.GoogleConnectCheckedThisSession && controller_.GoogleConnectCheckedThisSession();
+            if (!checked && game.ForceGooglePlaySignIn && !settings_.HasKey("declinedGooglePlayConnect") &&
+                !settings_.HasKey("signOutGooglePlayConnect")) {
+                log::Info("[GOOGLE] SocialAuthenticate forceGooglePlaySignIn");
+                if (controller_.SetGoogleConnectCheckedThisSession)
+                    controller_.SetGoogleConnectCheckedThisSession();
+                if (controller_.StartForcedGooglePlaySignIn) controller_.StartForcedGooglePlaySignIn();
+            }
+        },
+        [&] { game.ForceGooglePlaySignIn = false; });
     // 24, 25
     const JsonNode* newMonsters = get("newMonsters");
-    row("newMonsters", [&] {
-        if (newMonsters == nullptr) return;
-        if (!game.Monsters) game.Monsters = std::make_shared<Monsters>();
-        if (const JsonNode* normal = Field(*newMonsters, "1")) game.Monsters->InitDefault(ref(*normal));
-        if (const JsonNode* superWonder = Field(*newMonsters, "2")) game.Monsters->InitSuperWonder(ref(*superWonder));
-    }, unchanged);
-    row("monsters", [&] {
-        const JsonNode* node = get("monsters");
-        if (newMonsters != nullptr || node == nullptr) return;
-        if (!game.Monsters) game.Monsters = std::make_shared<Monsters>();
-        game.Monsters->InitDefault(ref(*node));
-    }, unchanged);
+    row(
+        "newMonsters",
+        [&] {
+            if (newMonsters == nullptr) return;
+            if (!game.Monsters) game.Monsters = std::make_shared<Monsters>();
+            if (const JsonNode* normal = Field(*newMonsters, "1")) game.Monsters->InitDefault(ref(*normal));
+            if (const JsonNode* superWonder = Field(*newMonsters, "2"))
+                game.Monsters->InitSuperWonder(ref(*superWonder));
+        },
+        unchanged);
+    row(
+        "monsters",
+        [&] {
+            const JsonNode* node = get("monsters");
+            if (newMonsters != nullptr || node == nullptr) return;
+            if (!game.Monsters) game.Monsters = std::make_shared<Monsters>();
+            game.Monsters->InitDefault(ref(*node));
+        },
+        unchanged);
     // 26
-    row("newForts", [&] { if (const JsonNode* node = get("newForts")) game.Forts = std::make_shared<FortsHandler>(ref(*node)); },
+    row(
+        "newForts",
+        [&] {
+            if (const JsonNode* node = get("newForts"))
+                game.Forts = std::make_shared<FortsHandler>(ref(*node));
+        },
         unchanged);
     // 27, 28
-    row("maxBookmarkSlots", [&] {
-        if (const JsonNode* node = get("maxBookmarkSlots")) game.m_MaxBookmarksCapacity = ConvertJson::ToUInt32(node);
-    }, unchanged);
-    row("limitJumpersResources", [&] {
-        if (const JsonNode* node = get("limitJumpersResources")) game.m_LimitJumpersResources = ConvertJson::ToUInt32(node);
-    }, unchanged);
+    row(
+        "maxBookmarkSlots",
+        [&] {
+            if (const JsonNode* node = get("maxBookmarkSlots"))
+                game.m_MaxBookmarksCapacity = ConvertJson::ToUInt32(node);
+        },
+        unchanged);
+    row(
+        "limitJumpersResources",
+        [&] {
+            if (const JsonNode* node = get("limitJumpersResources"))
+                game.m_LimitJumpersResources = ConvertJson::ToUInt32(node);
+        },
+        unchanged);
     // 29
-    row("superKingdom", [&] {
-        const JsonNode* node = get("superKingdom");
-        if (node == nullptr) return;
-        Object(*node, "\"superKingdom\"");
-        game.SuperKingdom = std::make_shared<KingdomData>(ConvertJson::ToInt32(Field(*node, "k")),
-                                                          ConvertJson::ToInt32(Field(*node, "displayedId")),
-                                                          ConvertJson::ToString(Field(*node, "name")));
-    }, unchanged);
+    row(
+        "superKingdom",
+        [&] {
+            const JsonNode* node = get("superKingdom");
+            if (node == nullptr) return;
+            Object(*node, "\"superKingdom\"");
+            game.SuperKingdom = std::make_shared<KingdomData>(
+                ConvertJson::ToInt32(Field(*node, "k")), ConvertJson::ToInt32(Field(*node, "displayedId")),
+                ConvertJson::ToString(Field(*node, "name")));
+        },
+        unchanged);
     // 30
-    row("kingdoms", [&] { if (const JsonNode* node = get("kingdoms")) game.m_Kingdoms = std::make_shared<KingdomsHandler>(ref(*node)); },
+    row(
+        "kingdoms",
+        [&] {
+            if (const JsonNode* node = get("kingdoms"))
+                game.m_Kingdoms = std::make_shared<KingdomsHandler>(ref(*node));
+        },
         unchanged);
     // 31
-    row("tradeMarchBaseSpeed", [&] {
-        if (const JsonNode* node = get("tradeMarchBaseSpeed")) game.m_TradeMarchBaseSpeed = ConvertJson::ToFloat(node);
-    }, unchanged);
+    row(
+        "tradeMarchBaseSpeed",
+        [&] {
+            if (const JsonNode* node = get("tradeMarchBaseSpeed"))
+                game.m_TradeMarchBaseSpeed = ConvertJson::ToFloat(node);
+        },
+        unchanged);
     // 32, 33: kept for the requirements
     const JsonNode* buildings = get("buildings");
     const JsonNode* researches = get("researches");
     // 34
-    row("allianceResearches", [&] {
-        const JsonNode* node = get("allianceResearches");
-        if (node == nullptr) return;
-        std::unordered_map<std::int32_t, Ref<AllianceResearch>> table;
-        for (const auto& [id, value] : Object(*node, "\"allianceResearches\"")) {
-            table.insert_or_assign(KeyInt(id), std::make_shared<AllianceResearch>(AllianceResearch{{}, std::string(id), ref(value)}));
-        }
-        game.AllianceResearchDefinitions = std::move(table);
-    }, unchanged);
-    // 35
-    row("allianceDonation", [&] {
-        if (const JsonNode* node = get("allianceDonation")) game.AllianceResearchSettings = std::make_shared<AllianceResearchSettings>(ref(*node));
-    }, unchanged);
-    // 36
-    row("researchesMaxLevel", [&] {
-        const JsonNode* node = get("researchesMaxLevel");
-        if (node == nullptr) return;
-        const JsonObject& levels = Object(*node, "\"researchesMaxLevel\"");
-        std::vector<std::pair<std::size_t, std::uint8_t>> found;
-        for (std::size_t type = 0; type <= 70; ++type) {
-            if (const JsonNode* level = levels.if_contains(std::to_string(type))) {
-                found.emplace_back(type, ConvertJson::ToByte(level));
+    row(
+        "allianceResearches",
+        [&] {
+            const JsonNode* node = get("allianceResearches");
+            if (node == nullptr) return;
+            std::unordered_map<std::int32_t, Ref<AllianceResearch>> table;
+            for (const auto& [id, value] : Object(*node, "\"allianceResearches\"")) {
+                table.insert_or_assign(KeyInt(id), std::make_shared<AllianceResearch>(
+                                                       AllianceResearch{{}, std::string(id), ref(value)}));
             }
-        }
-        for (const auto& [type, level] : found) {
-            auto& research = game.m_Researches[type];
-            if (!research) research = std::make_shared<Research>();
-            research->maxLevel = level;
-        }
-    }, unchanged);
+            game.AllianceResearchDefinitions = std::move(table);
+        },
+        unchanged);
+    // 35
+    row(
+        "allianceDonation",
+        [&] {
+            if (const JsonNode* node = get("allianceDonation"))
+                game.AllianceResearchSettings = std::make_shared<AllianceResearchSettings>(ref(*node));
+        },
+        unchanged);
+    // 36
+    row(
+        "researchesMaxLevel",
+        [&] {
+            const JsonNode* node = get("researchesMaxLevel");
+            if (node == nullptr) return;
+            const JsonObject& levels = Object(*node, "\"researchesMaxLevel\"");
+            std::vector<std::pair<std::size_t, std::uint8_t>> found;
+            for (std::size_t type = 0; type <= 70; ++type) {
+                if (const JsonNode* level = levels.if_contains(std::to_string(type))) {
+                    found.emplace_back(type, ConvertJson::ToByte(level));
+                }
+            }
+            for (const auto& [type, level] : found) {
+                auto& research = game.m_Researches[type];
+                if (!research) research = std::make_shared<Research>();
+                research->maxLevel = level;
+            }
+        },
+        unchanged);
     // 37
-    row("allianceGifts", [&] {
-        const JsonNode* node = get("allianceGifts");
-        if (node == nullptr) return;
-        std::unordered_map<std::int32_t, Ref<AllianceGiftItem>> gifts;
-        for (const auto& [type, value] : Object(*node, "\"allianceGifts\"")) {
-            gifts.insert_or_assign(KeyInt(type), std::make_shared<AllianceGiftItem>(ref(value), KeyInt(type)));
-        }
-        Game::AllianceGifts = std::move(gifts);
-    }, unchanged);
+    row(
+        "allianceGifts",
+        [&] {
+            const JsonNode* node = get("allianceGifts");
+            if (node == nullptr) return;
+            std::unordered_map<std::int32_t, Ref<AllianceGiftItem>> gifts;
+            for (const auto& [type, value] : Object(*node, "\"allianceGifts\"")) {
+                gifts.insert_or_assign(KeyInt(type),
+                                       std::make_shared<AllianceGiftItem>(ref(value), KeyInt(type)));
+            }
+            Game::AllianceGifts = std::move(gifts);
+        },
+        unchanged);
     // 38
-    row("vipLevels", [&] {
-        const JsonNode* node = get("vipLevels");
-        if (node == nullptr) return;
-        std::unordered_map<std::uint32_t, Ref<VipLevel>> levels;
-        for (const auto& [level, value] : Object(*node, "\"vipLevels\"")) {
-            levels.insert_or_assign(KeyUInt(level), std::make_shared<VipLevel>(ref(value)));
-        }
-        Game::VIPLevels = std::move(levels);
-    }, unchanged);
+    row(
+        "vipLevels",
+        [&] {
+            const JsonNode* node = get("vipLevels");
+            if (node == nullptr) return;
+            std::unordered_map<std::uint32_t, Ref<VipLevel>> levels;
+            for (const auto& [level, value] : Object(*node, "\"vipLevels\"")) {
+                levels.insert_or_assign(KeyUInt(level), std::make_shared<VipLevel>(ref(value)));
+            }
+            Game::VIPLevels = std::move(levels);
+        },
+        unchanged);
     // 39, 40
-    for (const GrowthFund fund : {GrowthFund{"growthFund", Game::GrowthFundLevelDefinition, Game::GrowthFundPackId},
-                                  GrowthFund{"monsterGrowthFund", Game::MonsterGrowthFundLevelDefinition,
-                                             Game::MonsterGrowthFundPackId}}) {
+    for (const GrowthFund fund :
+         {GrowthFund{"growthFund", Game::GrowthFundLevelDefinition, Game::GrowthFundPackId},
+          GrowthFund{"monsterGrowthFund", Game::MonsterGrowthFundLevelDefinition,
+                     Game::MonsterGrowthFundPackId}}) {
         fund.levels.clear();
-        row(fund.key, [&] {
-            const JsonNode* node = get(fund.key);
-            if (node == nullptr || !node->is_object()) return;
-            std::optional<std::string> packId;
-            if (const JsonNode* id = Field(*node, "storePackId")) packId = ConvertJson::ToString(id);
-            std::optional<std::unordered_map<std::uint32_t, std::uint32_t>> levels;
-            if (const JsonNode* table = Field(*node, "levels")) levels = GrowthFundLevels(*table);
-            if (packId) fund.packId = std::move(packId);
-            if (levels) fund.levels = std::move(*levels);
-        }, unchanged);
+        row(
+            fund.key,
+            [&] {
+                const JsonNode* node = get(fund.key);
+                if (node == nullptr || !node->is_object()) return;
+                std::optional<std::string> packId;
+                if (const JsonNode* id = Field(*node, "storePackId")) packId = ConvertJson::ToString(id);
+                std::optional<std::unordered_map<std::uint32_t, std::uint32_t>> levels;
+                if (const JsonNode* table = Field(*node, "levels")) levels = GrowthFundLevels(*table);
+                if (packId) fund.packId = std::move(packId);
+                if (levels) fund.levels = std::move(*levels);
+            },
+            unchanged);
     }
     // 41
-    row("resourceTrove", [&] {
-        const JsonNode* node = get("resourceTrove");
-        if (node == nullptr) return;
-        std::unordered_map<std::uint32_t, std::uint32_t> amounts;
-        for (const auto& [tier, value] : Object(*node, "\"resourceTrove\"")) {
-            amounts.insert_or_assign(KeyUInt(tier), ConvertJson::ToUInt32(value));
-        }
-        Game::ResourceTroveBonusesAmount = std::move(amounts);
-    }, unchanged);
-    // 42
-    row("socialLinks", [&] {
-        const JsonNode* node = get("socialLinks");
-        if (node == nullptr) return;
-        std::vector<std::pair<JsonNode, std::string>> links;
-        for (const auto& [name, value] : Object(*node, "\"socialLinks\"")) {
-            if (value.is_object()) links.emplace_back(value, std::string(name));
-        }
-        if (controller_.SetSocialLinks) controller_.SetSocialLinks(std::move(links));
-    }, unchanged);
-    // 43
-    row("newKingdomTitles", [&] {
-        const JsonNode* node = get("newKingdomTitles");
-        if (node == nullptr) return;
-        for (const auto& [key, superWonder] : {std::pair{"1", false}, std::pair{"2", true}}) {
-            const JsonNode* titles = Field(*node, key);
-            if (titles == nullptr) continue;
-            std::unordered_map<std::uint32_t, Ref<WonderTitle>> table;
-            for (const auto& [id, bonuses] : Object(*titles, std::string("wonder titles ") + key)) {
-                table.insert_or_assign(KeyUInt(id), std::make_shared<WonderTitle>(ref(bonuses)));
+    row(
+        "resourceTrove",
+        [&] {
+            const JsonNode* node = get("resourceTrove");
+            if (node == nullptr) return;
+            std::unordered_map<std::uint32_t, std::uint32_t> amounts;
+            for (const auto& [tier, value] : Object(*node, "\"resourceTrove\"")) {
+                amounts.insert_or_assign(KeyUInt(tier), ConvertJson::ToUInt32(value));
             }
-            Game::GetWonderTitles(superWonder) = std::move(table);
-        }
-    }, unchanged);
+            Game::ResourceTroveBonusesAmount = std::move(amounts);
+        },
+        unchanged);
+    // 42
+    row(
+        "socialLinks",
+        [&] {
+            const JsonNode* node = get("socialLinks");
+            if (node == nullptr) return;
+            std::vector<std::pair<JsonNode, std::string>> links;
+            for (const auto& [name, value] : Object(*node, "\"socialLinks\"")) {
+                if (value.is_object()) links.emplace_back(value, std::string(name));
+            }
+            if (controller_.SetSocialLinks) controller_.SetSocialLinks(std::move(links));
+        },
+        unchanged);
+    // 43
+    row(
+        "newKingdomTitles",
+        [&] {
+            const JsonNode* node = get("newKingdomTitles");
+            if (node == nullptr) return;
+            for (const auto& [key, superWonder] : {std::pair{"1", false}, std::pair{"2", true}}) {
+                const JsonNode* titles = Field(*node, key);
+                if (titles == nullptr) continue;
+                std::unordered_map<std::uint32_t, Ref<WonderTitle>> table;
+                for (const auto& [id, bonuses] : Object(*titles, std::string("wonder titles ") + key)) {
+                    table.insert_or_assign(KeyUInt(id), std::make_shared<WonderTitle>(ref(bonuses)));
+                }
+                Game::GetWonderTitles(superWonder) = std::move(table);
+            }
+        },
+        unchanged);
     // 44 ("instantBuild"): the gold prices of finishing timers, read by the city domain on the
     // configuration event.
     // 45
-    row("landmarkRadius", [&] { if (const JsonNode* node = get("landmarkRadius")) game.LandmarkRadius = ConvertJson::ToUInt16(node); },
+    row(
+        "landmarkRadius",
+        [&] {
+            if (const JsonNode* node = get("landmarkRadius"))
+                game.LandmarkRadius = ConvertJson::ToUInt16(node);
+        },
         unchanged);
     // 46
-    row("landmarkTypes", [&] {
-        const JsonNode* node = get("landmarkTypes");
-        if (node == nullptr) return;
-        std::unordered_map<std::uint32_t, LandmarkBonus> bonuses;
-        for (const auto& [type, value] : Object(*node, "\"landmarkTypes\"")) {
-            if (!value.is_object()) continue;
-            bonuses.insert_or_assign(KeyUInt(type), LandmarkBonus{ConvertJson::ToUInt32(Field(value, "bonusId")),
-                                                                  ConvertJson::ToUInt32(Field(value, "bonusValue"))});
-        }
-        Game::LandmarkBonuses = std::move(bonuses);
-    }, unchanged);
+    row(
+        "landmarkTypes",
+        [&] {
+            const JsonNode* node = get("landmarkTypes");
+            if (node == nullptr) return;
+            std::unordered_map<std::uint32_t, LandmarkBonus> bonuses;
+            for (const auto& [type, value] : Object(*node, "\"landmarkTypes\"")) {
+                if (!value.is_object()) continue;
+                bonuses.insert_or_assign(KeyUInt(type),
+                                         LandmarkBonus{ConvertJson::ToUInt32(Field(value, "bonusId")),
+                                                       ConvertJson::ToUInt32(Field(value, "bonusValue"))});
+            }
+            Game::LandmarkBonuses = std::move(bonuses);
+        },
+        unchanged);
     // 47
-    row("referralRewards", [&] {
-        const JsonNode* node = get("referralRewards");
-        if (node == nullptr) return;
-        std::unordered_map<std::uint32_t, Ref<JsonNode>> rewards;
-        for (const auto& [level, value] : Object(*node, "\"referralRewards\"")) {
-            rewards.insert_or_assign(KeyUInt(level), std::make_shared<JsonNode>(value));
-        }
-        std::optional<std::uint32_t> gold;
-        if (const auto first = rewards.find(1); first != rewards.end()) gold = ConvertJson::ToUInt32(Field(*first->second, "gold"));
-        game.ReferralRewards = std::move(rewards);
-        if (gold) game.GoldRewardInvite = *gold;
-    }, unchanged);
+    row(
+        "referralRewards",
+        [&] {
+            const JsonNode* node = get("referralRewards");
+            if (node == nullptr) return;
+            std::unordered_map<std::uint32_t, Ref<JsonNode>> rewards;
+            for (const auto& [level, value] : Object(*node, "\"referralRewards\"")) {
+                rewards.insert_or_assign(KeyUInt(level), std::make_shared<JsonNode>(value));
+            }
+            std::optional<std::uint32_t> gold;
+            if (const auto first = rewards.find(1); first != rewards.end())
+                gold = ConvertJson::ToUInt32(Field(*first->second, "gold"));
+            game.ReferralRewards = std::move(rewards);
+            if (gold) game.GoldRewardInvite = *gold;
+        },
+        unchanged);
     // 48
-    row("appsflyerEvents", [&] {
-        const JsonNode* node = get("appsflyerEvents");
-        if (node == nullptr) return;
-        Game::List<AppsFlyerEvent> events;
-        if (const JsonNode* actions = Field(*node, "actions")) {
-            for (const auto& [name, value] : Object(*actions, "\"actions\"")) {
-                auto event = std::make_shared<AppsFlyerEvent>(name, ConvertJson::ToInt32(Field(value, "count")),
-                                                              ConvertJson::ToInt32(Field(value, "points")));
-                if (event->Name != AppsFlyerEvent::EventName::None) events.push_back(std::move(event));
+    row(
+        "appsflyerEvents",
+        [&] {
+            const JsonNode* node = get("appsflyerEvents");
+            if (node == nullptr) return;
+            Game::List<AppsFlyerEvent> events;
+            if (const JsonNode* actions = Field(*node, "actions")) {
+                for (const auto& [name, value] : Object(*actions, "\"actions\"")) {
+                    auto event =
+                        std::make_shared<AppsFlyerEvent>(name, ConvertJson::ToInt32(Field(value, "count")),
+                                                         ConvertJson::ToInt32(Field(value, "points")));
+                    if (event->Name != AppsFlyerEvent::EventName::None) events.push_back(std::move(event));
+                }
             }
-        }
-        std::optional<std::int32_t> threshold;
-        if (const JsonNode* value = Field(*node, "threshold")) threshold = ConvertJson::ToInt32(value);
-        game.m_AppsFlyerEvents = std::move(events);
-        if (threshold) AppsFlyerManager::ThresholdValue = *threshold;
-    }, unchanged);
+            std::optional<std::int32_t> threshold;
+            if (const JsonNode* value = Field(*node, "threshold")) threshold = ConvertJson::ToInt32(value);
+            game.m_AppsFlyerEvents = std::move(events);
+            if (threshold) AppsFlyerManager::ThresholdValue = *threshold;
+        },
+        unchanged);
     // 49
-    row("troops", [&] {
-        const JsonNode* node = get("troops");
-        if (node == nullptr) return;
-        const JsonArray& troops = Array(*node, "\"troops\"");
-        game.MaxTroopsTierLevel = static_cast<std::int32_t>(troops.size() / 4);  // four troop types a tier
-        if (controller_.SetTroops) controller_.SetTroops(std::vector<JsonNode>(troops.begin(), troops.end()));
-    }, unchanged);
+    row(
+        "troops",
+        [&] {
+            const JsonNode* node = get("troops");
+            if (node == nullptr) return;
+            const JsonArray& troops = Array(*node, "\"troops\"");
+            game.MaxTroopsTierLevel =
+                static_cast<std::int32_t>(troops.size() / 4);  // four troop types a tier
+            if (controller_.SetTroops)
+                controller_.SetTroops(std::vector<JsonNode>(troops.begin(), troops.end()));
+        },
+        unchanged);
     // 50: a local setting, not a key of the document
-    row("battleRoyaleTroops", [&] {
-        if (!settings_.HasKey("battleRoyaleTroops")) return;
-        game.m_BattleRoyaleSelectedTroops =
-            std::make_shared<JsonNode>(boost::json::parse(settings_.GetString("battleRoyaleTroops")));
-    }, unchanged);
+    row(
+        "battleRoyaleTroops",
+        [&] {
+            if (!settings_.HasKey("battleRoyaleTroops")) return;
+            game.m_BattleRoyaleSelectedTroops =
+                std::make_shared<JsonNode>(boost::json::parse(settings_.GetString("battleRoyaleTroops")));
+        },
+        unchanged);
     // 51
-    row("videoAds", [&] {
-        const JsonNode* node = get("videoAds");
-        if (node == nullptr) return;
-        const JsonObject& ads = Object(*node, "\"videoAds\"");
-        // Read all first, then store: a value that fails leaves every target as it was.
-        Clock::Ticks interval = game.VideoAdsInterval;
-        float speedUp = game.VideoAdsSpeedupPercent;
-        std::int32_t min = game.VideoAdsMinTimer;
-        std::int32_t max = game.VideoAdsMaxTimer;
-        if (const JsonNode* value = ads.if_contains("interval")) interval = Seconds(ConvertJson::ToInt32(value));
-        if (const JsonNode* value = ads.if_contains("speedUpPercent")) speedUp = ConvertJson::ToFloat(value);
-        if (const JsonNode* value = ads.if_contains("min")) min = ConvertJson::ToInt32(value);
-        if (const JsonNode* value = ads.if_contains("max")) max = ConvertJson::ToInt32(value);
-        game.VideoAdsInterval = interval;
-        game.VideoAdsSpeedupPercent = speedUp;
-        game.VideoAdsMinTimer = min;
-        game.VideoAdsMaxTimer = max;
-    }, unchanged);
+    row(
+        "videoAds",
+        [&] {
+            const JsonNode* node = get("videoAds");
+            if (node == nullptr) return;
+            const JsonObject& ads = Object(*node, "\"videoAds\"");
+            // Read all first, then store: a value that fails leaves every target as it was.
+            Clock::Ticks interval = game.VideoAdsInterval;
+            float speedUp = game.VideoAdsSpeedupPercent;
+            std::int32_t min = game.VideoAdsMinTimer;
+            std::int32_t max = game.VideoAdsMaxTimer;
+            if (const JsonNode* value = ads.if_contains("interval"))
+                interval = Seconds(ConvertJson::ToInt32(value));
+            if (const JsonNode* value = ads.if_contains("speedUpPercent"))
+                speedUp = ConvertJson::ToFloat(value);
+            if (const JsonNode* value = ads.if_contains("min")) min = ConvertJson::ToInt32(value);
+            if (const JsonNode* value = ads.if_contains("max")) max = ConvertJson::ToInt32(value);
+            game.VideoAdsInterval = interval;
+            game.VideoAdsSpeedupPercent = speedUp;
+            game.VideoAdsMinTimer = min;
+            game.VideoAdsMaxTimer = max;
+        },
+        unchanged);
     // 52
-    row("attackableResourceTiles", [&] {
-        const JsonNode* node = get("attackableResourceTiles");
-        if (node == nullptr) return;
-        const JsonObject& tiles = Object(*node, "\"attackableResourceTiles\"");
-        std::vector<std::pair<Type, std::int32_t>> levels;
-        for (const Type type : {Type::Empty, Type::Stone, Type::Wood, Type::Iron, Type::Food, Type::Silver, Type::GoldKvK,
-                                Type::Arena, Type::Monster, Type::Fort, Type::Monument, Type::Wagon}) {
-            const std::string key = std::to_string(static_cast<std::int32_t>(type));
-            const JsonNode* byLevel = tiles.if_contains(key);
-            if (byLevel == nullptr) continue;
-            for (const auto& [level, attackable] : Object(*byLevel, "resource type " + key)) {
-                if (ConvertJson::ToBoolean(attackable)) levels.emplace_back(type, KeyInt(level));
+    row(
+        "attackableResourceTiles",
+        [&] {
+            const JsonNode* node = get("attackableResourceTiles");
+            if (node == nullptr) return;
+            const JsonObject& tiles = Object(*node, "\"attackableResourceTiles\"");
+            std::vector<std::pair<Type, std::int32_t>> levels;
+            for (const Type type :
+                 {Type::Empty, Type::Stone, Type::Wood, Type::Iron, Type::Food, Type::Silver, Type::GoldKvK,
+                  Type::Arena, Type::Monster, Type::Fort, Type::Monument, Type::Wagon}) {
+                const std::string key = std::to_string(static_cast<std::int32_t>(type));
+                const JsonNode* byLevel = tiles.if_contains(key);
+                if (byLevel == nullptr) continue;
+                for (const auto& [level, attackable] : Object(*byLevel, "resource type " + key)) {
+                    if (ConvertJson::ToBoolean(attackable)) levels.emplace_back(type, KeyInt(level));
+                }
             }
-        }
-        game.AttackableTilesLevels = std::move(levels);
-    }, unchanged);
+            game.AttackableTilesLevels = std::move(levels);
+        },
+        unchanged);
     // 53
-    row("resourceTiles", [&] {
-        if (const JsonNode* node = get("resourceTiles")) game.ResourceTilesConfig = std::make_shared<ResourceTilesConfig>(ref(*node));
-    }, unchanged);
+    row(
+        "resourceTiles",
+        [&] {
+            if (const JsonNode* node = get("resourceTiles"))
+                game.ResourceTilesConfig = std::make_shared<ResourceTilesConfig>(ref(*node));
+        },
+        unchanged);
     // 54
-    row("commanders", [&] {
-        game.MultipleHeroesEnabled = false;
-        const JsonNode* node = get("commanders");
-        if (node == nullptr) return;
-        game.MultipleHeroesEnabled = true;
-        if (!game.CommandersHandler) game.CommandersHandler = std::make_shared<CommandersHandler>();
-        game.CommandersHandler->LoadCommanders(ref(*node));
-    }, [&] { game.MultipleHeroesEnabled = false; });
+    row(
+        "commanders",
+        [&] {
+            game.MultipleHeroesEnabled = false;
+            const JsonNode* node = get("commanders");
+            if (node == nullptr) return;
+            game.MultipleHeroesEnabled = true;
+            if (!game.CommandersHandler) game.CommandersHandler = std::make_shared<CommandersHandler>();
+            game.CommandersHandler->LoadCommanders(ref(*node));
+        },
+        [&] { game.MultipleHeroesEnabled = false; });
     // 55
-    row("donationPrizes", [&] {
-        if (const JsonNode* node = get("donationPrizes")) game.DonationPrizesConfig = std::make_shared<DonationPrizes>(ref(*node));
-    }, unchanged);
+    row(
+        "donationPrizes",
+        [&] {
+            if (const JsonNode* node = get("donationPrizes"))
+                game.DonationPrizesConfig = std::make_shared<DonationPrizes>(ref(*node));
+        },
+        unchanged);
     // 56
-    row("disabledTrackingActions", [&] {
-        const JsonNode* node = get("disabledTrackingActions");
-        if (node == nullptr) return;
-        std::vector<std::string> excluded;
-        for (const auto& element : Array(*node, "\"disabledTrackingActions\"")) excluded.push_back(ConvertJson::ToString(element));
-        game.ExcludedMetrics = std::move(excluded);
-    }, unchanged);
+    row(
+        "disabledTrackingActions",
+        [&] {
+            const JsonNode* node = get("disabledTrackingActions");
+            if (node == nullptr) return;
+            std::vector<std::string> excluded;
+            for (const auto& element : Array(*node, "\"disabledTrackingActions\""))
+                excluded.push_back(ConvertJson::ToString(element));
+            game.ExcludedMetrics = std::move(excluded);
+        },
+        unchanged);
     // 57
-    row("conversionPath", [&] {
-        const JsonNode* node = get("conversionPath");
-        if (node == nullptr) return;
-        Game::List<ConversionPathStep> steps;
-        const auto values = Values(*node, "\"conversionPath\"");
-        // Steps are numbered in a byte.
-        if (values.size() > 255) throw std::invalid_argument("\"conversionPath\" has more than 255 steps");
-        for (const JsonNode* value : values) {
-            auto step = std::make_shared<ConversionPathStep>(ref(*value));
-            step->Step = static_cast<std::uint8_t>(steps.size() + 1);
-            steps.push_back(std::move(step));
-        }
-        Game::ConversionPathSteps = std::move(steps);
-    }, unchanged);
+    row(
+        "conversionPath",
+        [&] {
+            const JsonNode* node = get("conversionPath");
+            if (node == nullptr) return;
+            Game::List<ConversionPathStep> steps;
+            const auto values = Values(*node, "\"conversionPath\"");
+            // Steps are numbered in a byte.
+            if (values.size() > 255)
+                throw std::invalid_argument("\"conversionPath\" has more than 255 steps");
+            for (const JsonNode* value : values) {
+                auto step = std::make_shared<ConversionPathStep>(ref(*value));
+                step->Step = static_cast<std::uint8_t>(steps.size() + 1);
+                steps.push_back(std::move(step));
+            }
+            Game::ConversionPathSteps = std::move(steps);
+        },
+        unchanged);
     // 60
-    row("googlePlaySignInQuestId", [&] {
-        if (const JsonNode* node = get("googlePlaySignInQuestId")) game.GooglePlaySignInQuestId = ConvertJson::ToInt32(node);
-    }, unchanged);
+    row(
+        "googlePlaySignInQuestId",
+        [&] {
+            if (const JsonNode* node = get("googlePlaySignInQuestId"))
+                game.GooglePlaySignInQuestId = ConvertJson::ToInt32(node);
+        },
+        unchanged);
     // 61
-    row("setBonuses", [&] {
-        const JsonNode* node = get("setBonuses");
-        if (node == nullptr) return;
-        Game::List<CommanderSetBonuses> sets;
-        for (const auto& [id, bonuses] : Object(*node, "\"setBonuses\"")) {
-            sets.push_back(std::make_shared<CommanderSetBonuses>(KeyInt(id), ref(bonuses)));
-        }
-        game.CommanderSetsBonuses = std::move(sets);
-    }, unchanged);
+    row(
+        "setBonuses",
+        [&] {
+            const JsonNode* node = get("setBonuses");
+            if (node == nullptr) return;
+            Game::List<CommanderSetBonuses> sets;
+            for (const auto& [id, bonuses] : Object(*node, "\"setBonuses\"")) {
+                sets.push_back(std::make_shared<CommanderSetBonuses>(KeyInt(id), ref(bonuses)));
+            }
+            game.CommanderSetsBonuses = std::move(sets);
+        },
+        unchanged);
     // 62
-    row("wonders", [&] {
-        const JsonNode* node = get("wonders");
-        if (node == nullptr) return;
-        Game::List<Wonder> wonders;
-        for (const auto& element : Array(*node, "\"wonders\"")) wonders.push_back(std::make_shared<Wonder>(ref(element)));
-        game.Wonders = std::move(wonders);
-    }, unchanged);
+    row(
+        "wonders",
+        [&] {
+            const JsonNode* node = get("wonders");
+            if (node == nullptr) return;
+            Game::List<Wonder> wonders;
+            for (const auto& element : Array(*node, "\"wonders\""))
+                wonders.push_back(std::make_shared<Wonder>(ref(element)));
+            game.Wonders = std::move(wonders);
+        },
+        unchanged);
     // 63: an entry that is not an array is skipped without an error
-    row("wonderTilesPerKingdomType", [&] {
-        const JsonNode* node = get("wonderTilesPerKingdomType");
-        if (node == nullptr) return;
-        Game::List<WonderTile> tiles;
-        for (const auto& [kingdomType, elements] : Object(*node, "\"wonderTilesPerKingdomType\"")) {
-            if (!elements.is_array()) continue;
-            const std::int32_t type = KeyInt(kingdomType);
-            for (const auto& element : elements.get_array()) tiles.push_back(std::make_shared<WonderTile>(type, ref(element)));
-        }
-        game.WonderTiles = std::move(tiles);
-    }, unchanged);
+    row(
+        "wonderTilesPerKingdomType",
+        [&] {
+            const JsonNode* node = get("wonderTilesPerKingdomType");
+            if (node == nullptr) return;
+            Game::List<WonderTile> tiles;
+            for (const auto& [kingdomType, elements] : Object(*node, "\"wonderTilesPerKingdomType\"")) {
+                if (!elements.is_array()) continue;
+                const std::int32_t type = KeyInt(kingdomType);
+                for (const auto& element : elements.get_array())
+                    tiles.push_back(std::make_shared<WonderTile>(type, ref(element)));
+            }
+            game.WonderTiles = std::move(tiles);
+        },
+        unchanged);
     // 64
     const auto defaultSearch = [&] { game.SearchMapConfig = std::make_shared<SearchMapConfig>(); };
-    row("searchMonster", [&] {
-        const JsonNode* node = get("searchMonster");
-        game.SearchMapConfig = node ? std::make_shared<SearchMapConfig>(ref(*node)) : std::make_shared<SearchMapConfig>();
-    }, defaultSearch);
+    row(
+        "searchMonster",
+        [&] {
+            const JsonNode* node = get("searchMonster");
+            game.SearchMapConfig =
+                node ? std::make_shared<SearchMapConfig>(ref(*node)) : std::make_shared<SearchMapConfig>();
+        },
+        defaultSearch);
     // 65: always. The city domain builds the requirements from the two tables on the configuration
     // event (Game::m_Requirements, Game::constructionMaxLevel); a document without them is reported.
-    row("buildings", [&] {
-        if (buildings == nullptr) throw std::invalid_argument("the configuration has no \"buildings\"");
-    }, unchanged);
-    row("researches", [&] {
-        if (researches == nullptr) throw std::invalid_argument("the configuration has no \"researches\"");
-    }, unchanged);
+    row(
+        "buildings",
+        [&] {
+            if (buildings == nullptr) throw std::invalid_argument("the configuration has no \"buildings\"");
+        },
+        unchanged);
+    row(
+        "researches",
+        [&] {
+            if (researches == nullptr) throw std::invalid_argument("the configuration has no \"researches\"");
+        },
+        unchanged);
     // 66
-    row("resourceCenter", [&] {
-        const JsonNode* node = get("resourceCenter");
-        if (node == nullptr) return;
-        const JsonObject& centre = Object(*node, "\"resourceCenter\"");
-        auto& resources = game.ResourceCenterResources;
-        if (!resources) resources = std::make_shared<AllianceBuildingResources>();
-        using Levels = std::vector<ResourceCenterLevel> AllianceBuildingResources::*;
-        std::vector<std::pair<Levels, std::vector<ResourceCenterLevel>>> replaced;
-        for (const auto& [key, member] : {std::pair{"stone", &AllianceBuildingResources::StoneLevels},
-                                          std::pair{"food", &AllianceBuildingResources::FoodLevels},
-                                          std::pair{"wood", &AllianceBuildingResources::WoodLevels},
-                                          std::pair{"iron", &AllianceBuildingResources::IronLevels},
-                                          std::pair{"silver", &AllianceBuildingResources::SilverLevels}}) {
-            if (const JsonNode* levels = centre.if_contains(key)) replaced.emplace_back(member, GetLevels(*levels));
-        }
-        for (auto& [member, levels] : replaced) (*resources).*member = std::move(levels);
-    }, unchanged);
+    row(
+        "resourceCenter",
+        [&] {
+            const JsonNode* node = get("resourceCenter");
+            if (node == nullptr) return;
+            const JsonObject& centre = Object(*node, "\"resourceCenter\"");
+            auto& resources = game.ResourceCenterResources;
+            if (!resources) resources = std::make_shared<AllianceBuildingResources>();
+            using Levels = std::vector<ResourceCenterLevel> AllianceBuildingResources::*;
+            std::vector<std::pair<Levels, std::vector<ResourceCenterLevel>>> replaced;
+            for (const auto& [key, member] :
+                 {std::pair{"stone", &AllianceBuildingResources::StoneLevels},
+                  std::pair{"food", &AllianceBuildingResources::FoodLevels},
+                  std::pair{"wood", &AllianceBuildingResources::WoodLevels},
+                  std::pair{"iron", &AllianceBuildingResources::IronLevels},
+                  std::pair{"silver", &AllianceBuildingResources::SilverLevels}}) {
+                if (const JsonNode* levels = centre.if_contains(key))
+                    replaced.emplace_back(member, GetLevels(*levels));
+            }
+            for (auto& [member, levels] : replaced) (*resources).*member = std::move(levels);
+        },
+        unchanged);
     return failed;
 }
 

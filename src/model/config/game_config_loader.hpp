@@ -34,7 +34,7 @@ class Game;
 class Settings;
 
 class GameConfigLoader {
-public:
+  public:
     // What the loader writes or starts in the main-scene controller; each may be left empty.
     struct Controller {
         std::function<void(bool on)> SetIsWarFrenzyOn;
@@ -67,7 +67,7 @@ public:
     // Each key and value of an object as a ResourceCenterLevel (key read as int), in document order.
     static std::vector<ResourceCenterLevel> GetLevels(const JsonNode& jsonNode);
 
-private:
+  private:
     std::vector<std::string> Load(const JsonNode& configJSONNode);
 
     Game& game_;

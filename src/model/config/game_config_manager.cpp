@@ -18,7 +18,9 @@ namespace bluegray {
 namespace {
 
 // Decoded into a tree of its own memory, from a text of the file's size.
-JsonNode ReadJsonFile(const std::filesystem::path& file) { return DecodeJsonFile(file); }
+JsonNode ReadJsonFile(const std::filesystem::path& file) {
+    return DecodeJsonFile(file);
+}
 
 // An error callback that throws must not turn one failure into two reports.
 void Notify(const GameConfigManager::ErrorCallback& exception, const std::exception& error) {
@@ -30,7 +32,9 @@ void Notify(const GameConfigManager::ErrorCallback& exception, const std::except
     }
 }
 
-bool HeaderAllowed(std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; }
+bool HeaderAllowed(std::string_view text) {
+    return text.find_first_of("\r\n") == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -56,8 +60,8 @@ GameConfigManager::~GameConfigManager() = default;
 bool GameConfigManager::IsPlainFileName(std::string_view fileName) {
     if (fileName.empty() || fileName.size() > 255 || fileName == "." || fileName == "..") return false;
     for (const char c : fileName) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                           c == '-' || c == '_';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '.' || c == '-' || c == '_';
         if (!plain) return false;
     }
     return true;
@@ -66,8 +70,8 @@ bool GameConfigManager::IsPlainFileName(std::string_view fileName) {
 std::string GameConfigManager::ConfigUrl(std::string_view fileName) const {
     if (!IsPlainFileName(fileName)) {
         // The name is quoted as JSON so that control characters cannot reach the log raw.
-        throw std::invalid_argument("the configuration file name " + boost::json::serialize(JsonNode(fileName)) +
-                                    " is not a plain file name");
+        throw std::invalid_argument("the configuration file name " +
+                                    boost::json::serialize(JsonNode(fileName)) + " is not a plain file name");
     }
     std::string endpoint = options_.Storage.Endpoint;
     if (!endpoint.empty() && endpoint.back() != '/') endpoint.push_back('/');
@@ -96,7 +100,8 @@ HttpRequestOptions GameConfigManager::MakeRequest(HttpMethod method, std::string
 
 void GameConfigManager::SetAuthorizationHeaders(HttpRequestOptions& request) const {
     if (options_.Storage.AWSAccessKey.empty() || options_.Storage.AWSSecretKey.empty()) {
-        throw std::runtime_error("the configuration storage's access key pair is not in the product settings");
+        throw std::runtime_error(
+            "the configuration storage's access key pair is not in the product settings");
     }
     sigv4::Headers headers{
         {"X-Amz-Content-SHA256", std::string(sigv4::kEmptyBodySha256)},
@@ -104,16 +109,16 @@ void GameConfigManager::SetAuthorizationHeaders(HttpRequestOptions& request) con
         {"Date", sigv4::HttpDate(Clock::ServerNow())},
     };
     const char* method = request.method == HttpMethod::Head ? "HEAD" : "GET";
-    const std::string authorization =
-        sigv4::ComputeSignature(headers, method, request.url, sigv4::kEmptyBodySha256, "s3", Region,
-                                {options_.Storage.AWSAccessKey, options_.Storage.AWSSecretKey}, Clock::UtcNow());
+    const std::string authorization = sigv4::ComputeSignature(
+        headers, method, request.url, sigv4::kEmptyBodySha256, "s3", Region,
+        {options_.Storage.AWSAccessKey, options_.Storage.AWSSecretKey}, Clock::UtcNow());
     headers.emplace_back("Authorization", authorization);
     for (auto& [name, value] : headers) {
         if (name == "Host") continue;  // the request names the host itself
         if (!HeaderAllowed(name) || !HeaderAllowed(value)) {
             // Only the name: the value may be a signature.
-            CrashReporter::Instance().RecordException("InvalidOperationException: the request refused the header " +
-                                                      name);
+            CrashReporter::Instance().RecordException(
+                "InvalidOperationException: the request refused the header " + name);
             continue;
         }
         request.headers.emplace_back(std::move(name), std::move(value));
@@ -125,7 +130,8 @@ void GameConfigManager::CheckGameConfigVersion(std::string fileName, ConfigCallb
     StartRoutine(Check(std::move(fileName), std::move(configJSONNode), std::move(exception)));
 }
 
-Routine GameConfigManager::Check(std::string fileName, ConfigCallback configJSONNode, ErrorCallback exception) {
+Routine GameConfigManager::Check(std::string fileName, ConfigCallback configJSONNode,
+                                 ErrorCallback exception) {
     StartTrack("CheckConfigVersion");
     std::unique_ptr<HttpRequest> head;
     try {
@@ -148,7 +154,8 @@ Routine GameConfigManager::Check(std::string fileName, ConfigCallback configJSON
             if (settings.HasKey(ETagSetting)) {
                 _eTag = settings.GetString(ETagSetting);
                 std::error_code ec;
-                if (_remoteETag && *_remoteETag == _eTag && std::filesystem::is_regular_file(CacheFile(), ec)) {
+                if (_remoteETag && *_remoteETag == _eTag &&
+                    std::filesystem::is_regular_file(CacheFile(), ec)) {
                     download = false;
                     JsonNode document = ReadJsonFile(CacheFile());
                     if (configJSONNode) configJSONNode(std::move(document));
@@ -183,7 +190,8 @@ Routine GameConfigManager::DownloadAndUpdateConfig(std::string configS3URL, Conf
         get = std::make_unique<HttpRequest>(std::move(request));
         while (!get->IsDone()) {
             const float progress = get->Progress();
-            SetLoadingBar(texts::Term("Downloading") + " " + std::to_string(ProgressPercent(progress)) + "%", progress);
+            SetLoadingBar(texts::Term("Downloading") + " " + std::to_string(ProgressPercent(progress)) + "%",
+                          progress);
             co_await NextFrame{};
         }
 

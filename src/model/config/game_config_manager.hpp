@@ -36,7 +36,7 @@ class Settings;
 
 // A scene singleton that survives scene loads: GameConfigManager::Instance().
 class GameConfigManager : public ZOLT::Singleton<GameConfigManager> {
-public:
+  public:
     static constexpr const char* Region = "us-east-1";
     static constexpr const char* CacheFileName = "configS3.json";
     static constexpr const char* ETagSetting = "configS3ETag";
@@ -57,9 +57,9 @@ public:
 
     struct Options {
         ConfigStorageSettings Storage;
-        std::string ShortName;          // the active product's short name
+        std::string ShortName;  // the active product's short name
         bool ProductionBuild = false;
-        std::filesystem::path DataFolder;  // where "configS3.json" is kept
+        std::filesystem::path DataFolder;   // where "configS3.json" is kept
         Settings* LocalSettings = nullptr;  // where "configS3ETag" is kept; none: the process's store
         std::string ExtraCaFile;            // an extra trusted certificate (the local server's)
         std::chrono::milliseconds ConnectTimeout{std::chrono::seconds(10)};
@@ -75,7 +75,8 @@ public:
     // Starts the check and returns at once (see above).
     void CheckGameConfigVersion(std::string fileName, ConfigCallback configJSONNode, ErrorCallback exception);
     // Downloads the file at the address into the cache file, parses it and passes it on.
-    Routine DownloadAndUpdateConfig(std::string configS3URL, ConfigCallback configJSONNode, ErrorCallback exception);
+    Routine DownloadAndUpdateConfig(std::string configS3URL, ConfigCallback configJSONNode,
+                                    ErrorCallback exception);
     // Adds the signature headers to a prepared request.
     void SetAuthorizationHeaders(HttpRequestOptions& request) const;
 
@@ -92,7 +93,7 @@ public:
     // None when the latest header response had no entity tag.
     std::optional<std::string> _remoteETag;
 
-private:
+  private:
     Routine Check(std::string fileName, ConfigCallback configJSONNode, ErrorCallback exception);
     Settings& LocalSettings() const;
     HttpRequestOptions MakeRequest(HttpMethod method, std::string url) const;

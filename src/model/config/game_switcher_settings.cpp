@@ -118,7 +118,8 @@ GameSwitcherSettings GameSwitcherSettings::FromJson(const JsonNode& document) {
     settings.AddressableAssetsDataPath = Text(object, "AddressableAssetsDataPath");
     settings.ActiveGame = ReadGame(object.if_contains("ActiveGame"));
     settings.ActiveServer = Text(object, "ActiveServer");
-    if (const JsonNode* production = object.if_contains("ProductionBuild"); production && production->is_bool()) {
+    if (const JsonNode* production = object.if_contains("ProductionBuild");
+        production && production->is_bool()) {
         settings.ProductionBuild = production->get_bool();
     }
     settings.loaded_ = true;
@@ -132,7 +133,8 @@ GameSwitcherSettings GameSwitcherSettings::Load(const std::filesystem::path& fil
     text << in.rdbuf();
     boost::system::error_code error;
     JsonNode document = boost::json::parse(text.str(), error);
-    if (error) throw std::runtime_error("product settings: " + file.string() + " is not JSON: " + error.message());
+    if (error)
+        throw std::runtime_error("product settings: " + file.string() + " is not JSON: " + error.message());
     return FromJson(document);
 }
 
@@ -176,15 +178,24 @@ GameSwitcherSettings& GameSwitcherSettings::Instance() {
     return *state.instance;
 }
 
-bool GameSwitcherSettings::IsBrv() { return Instance().ActiveGame == Game::Ironhollow; }
-bool GameSwitcherSettings::IsEbf() { return Instance().ActiveGame == Game::Emberfall; }
-bool GameSwitcherSettings::IsDsk() { return Instance().ActiveGame == Game::Duskhaven; }
+bool GameSwitcherSettings::IsBrv() {
+    return Instance().ActiveGame == Game::Ironhollow;
+}
+bool GameSwitcherSettings::IsEbf() {
+    return Instance().ActiveGame == Game::Emberfall;
+}
+bool GameSwitcherSettings::IsDsk() {
+    return Instance().ActiveGame == Game::Duskhaven;
+}
 
 const GameSwitcherData& GameSwitcherSettings::ActiveGameData() const {
     switch (ActiveGame) {
-        case Game::Ironhollow: return BrvData;
-        case Game::Emberfall: return EbfData;
-        case Game::Duskhaven: return DskData;
+        case Game::Ironhollow:
+            return BrvData;
+        case Game::Emberfall:
+            return EbfData;
+        case Game::Duskhaven:
+            return DskData;
     }
     throw std::out_of_range("ActiveGame " + std::to_string(static_cast<int>(ActiveGame)) + " is no product");
 }
@@ -196,9 +207,11 @@ std::map<Game, GameSwitcherData> GameSwitcherSettings::GameData() const {
 void InstallProductInfoSource() {
     ClientContext::SetProductInfoSource([] {
         const GameSwitcherData& data = GameSwitcherSettings::Instance().ActiveGameData();
-        return ProductInfo{data.Website, data.SupportEmail, data.Version, data.BuildNumber, data.SupportSiteURL};
+        return ProductInfo{data.Website, data.SupportEmail, data.Version, data.BuildNumber,
+                           data.SupportSiteURL};
     });
-    InterfaceContext::SetBrvOrDskSource([] { return GameSwitcherSettings::IsBrv() || GameSwitcherSettings::IsDsk(); });
+    InterfaceContext::SetBrvOrDskSource(
+        [] { return GameSwitcherSettings::IsBrv() || GameSwitcherSettings::IsDsk(); });
 }
 
 }  // namespace bluegray::ZOLT::GameSwitcher

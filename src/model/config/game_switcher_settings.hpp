@@ -62,7 +62,7 @@ struct GameSwitcherData {
 };
 
 class GameSwitcherSettings {
-public:
+  public:
     GameSwitcherData BrvData;
     GameSwitcherData EbfData;
     GameSwitcherData DskData;
@@ -101,7 +101,7 @@ public:
     void OnWillSave() {}
     void OnInitialise() {}
 
-private:
+  private:
     bool loaded_ = false;
 };
 

@@ -29,7 +29,8 @@ Color ProjectSpecificColor::ActiveColor() const {
     if (palette != nullptr && !ColorValue.ColorKey.empty()) {
         auto entry = palette->find(ColorValue.ColorKey);
         if (entry != palette->end()) {
-            auto product = entry->second.find(ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGame);
+            auto product =
+                entry->second.find(ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGame);
             if (product != entry->second.end()) {
                 const Color32& c = product->second;
                 return Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
@@ -58,13 +59,17 @@ void ProjectSpecificColor::Awake() {
     button_ = Object().GetComponent<Button>();
 }
 
-void ProjectSpecificColor::Start() { UpdateColor(); }
+void ProjectSpecificColor::Start() {
+    UpdateColor();
+}
 
 bool ProjectSpecificSceneObject::IsActive() const {
     auto index = static_cast<std::size_t>(ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGame);
     return index < BoolValues.size() && BoolValues[index];
 }
 
-void ProjectSpecificSceneObject::Awake() { Object().SetActive(IsActive()); }
+void ProjectSpecificSceneObject::Awake() {
+    Object().SetActive(IsActive());
+}
 
 }  // namespace bluegray

@@ -28,7 +28,7 @@ class Text;
 using ColorPalette = std::map<std::string, std::map<ZOLT::GameSwitcher::Game, Color32>>;
 
 class ProjectSpecificColor : public Component {
-public:
+  public:
     struct ColorDefinition {
         ::bluegray::Color Color = ::bluegray::Color::White();
         std::string ColorKey = "-none-";
@@ -48,18 +48,18 @@ public:
     Color ActiveColor() const;
     void UpdateColor();
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     Text* text_ = nullptr;
     Image* image_ = nullptr;
     Button* button_ = nullptr;
 };
 
 class ProjectSpecificSceneObject : public Component {
-public:
+  public:
     ProjectSpecificSceneObject() = default;
     explicit ProjectSpecificSceneObject(std::array<bool, 10> values) : BoolValues(values) {}
 
@@ -68,7 +68,7 @@ public:
 
     bool IsActive() const;
 
-protected:
+  protected:
     void Awake() override;
 };
 

@@ -10,15 +10,15 @@
 #include <limits>
 #include <stdexcept>
 
-#include "model/state/game.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
+#include "foundation/format/duration_format.hpp"
+#include "foundation/format/number_format.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/ports/research_names_port.hpp"
-#include "foundation/engine/ports.hpp"
+#include "model/state/game.hpp"
 #include "model/state/resource.hpp"
-#include "foundation/format/duration_format.hpp"
-#include "foundation/format/number_format.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 
@@ -36,14 +36,16 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string Coordinates(float x, float y) { return KingdomsHandler::GetDisplayCoordinatesString(x, y); }
+std::string Coordinates(float x, float y) {
+    return KingdomsHandler::GetDisplayCoordinatesString(x, y);
+}
 
 // Whole seconds from `from` to `to`, truncated toward zero and held within the int range.
 template <typename TimePoint>
 std::int32_t WholeSecondsBetween(TimePoint from, TimePoint to) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(to - from).count();
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -70,11 +72,17 @@ QueueTimer::QueueTimer(std::int32_t timeLeft, std::int32_t realTime) : QueueTime
     m_RealTime = realTime;
 }
 
-std::int32_t QueueTimer::TimeLeft() const { return WholeSecondsBetween(Clock::LocalNow(), m_FinishTime); }
+std::int32_t QueueTimer::TimeLeft() const {
+    return WholeSecondsBetween(Clock::LocalNow(), m_FinishTime);
+}
 
-void QueueTimer::TimeLeft(std::int32_t value) { m_FinishTime = Clock::LocalNow() + std::chrono::seconds(value); }
+void QueueTimer::TimeLeft(std::int32_t value) {
+    m_FinishTime = Clock::LocalNow() + std::chrono::seconds(value);
+}
 
-void QueueTimer::Log() const { Log_ActionCityView("Request Help", "Request Help Build"); }
+void QueueTimer::Log() const {
+    Log_ActionCityView("Request Help", "Request Help Build");
+}
 
 // ---- UpgradeBuildingTimer
 
@@ -87,15 +95,17 @@ UpgradeBuildingTimer::UpgradeBuildingTimer(const JsonNode& json, std::uint8_t in
     m_Level = ConvertJson::ToByte(DictionaryExtensions::GetValue(json, "level"));
     m_HelpsRequested = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_requested"));
     m_HelpsReceived = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_received"));
-    m_Description = Term("BuildingProgressBar") + " " + Ports::Get<BuildingsPort>().BuildingName(m_TypeId) + " " + Lower(Term("Level")) +
-                    " " + std::to_string(m_Level);
+    m_Description = Term("BuildingProgressBar") + " " + Ports::Get<BuildingsPort>().BuildingName(m_TypeId) +
+                    " " + Lower(Term("Level")) + " " + std::to_string(m_Level);
 }
 
 std::string UpgradeBuildingTimer::GetStringType() const {
     return m_Index < 2 ? std::string("upgrade") : "upgrade" + std::to_string(m_Index);
 }
 
-void UpgradeBuildingTimer::Log() const { Log_ActionCityView("Request Help", "Request Help Build"); }
+void UpgradeBuildingTimer::Log() const {
+    Log_ActionCityView("Request Help", "Request Help Build");
+}
 
 std::string UpgradeBuildingTimer::GetQueueDisplayTitle() const {
     return m_Index == 2 ? Term("Building2ndQueueCategory") : Term("BuildingQueueCategory");
@@ -106,19 +116,24 @@ std::string UpgradeBuildingTimer::GetQueueDisplayTitle() const {
 ResearchTimer::ResearchTimer(const JsonNode& researchTimerObject, std::uint8_t index)
     : QueueTimer(researchTimerObject), Index(index) {
     TypeId = ConvertJson::ToByte(DictionaryExtensions::GetValue(researchTimerObject, "type"));
-    if (TypeId == 0) TypeId = ConvertJson::ToByte(DictionaryExtensions::GetValue(researchTimerObject, "what"));
+    if (TypeId == 0)
+        TypeId = ConvertJson::ToByte(DictionaryExtensions::GetValue(researchTimerObject, "what"));
     Level = ConvertJson::ToByte(DictionaryExtensions::GetValue(researchTimerObject, "level"));
-    HelpsRequested = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(researchTimerObject, "helps_requested"));
-    HelpsReceived = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(researchTimerObject, "helps_received"));
-    _description = Term("Research") + " " + Ports::Get<ResearchNamesPort>().ResearchName(TypeId) + " " + Term("Level") +
-                   " " + std::to_string(Level);
+    HelpsRequested =
+        ConvertJson::ToUInt16(DictionaryExtensions::GetValue(researchTimerObject, "helps_requested"));
+    HelpsReceived =
+        ConvertJson::ToUInt16(DictionaryExtensions::GetValue(researchTimerObject, "helps_received"));
+    _description = Term("Research") + " " + Ports::Get<ResearchNamesPort>().ResearchName(TypeId) + " " +
+                   Term("Level") + " " + std::to_string(Level);
 }
 
 std::string ResearchTimer::GetStringType() const {
     return Index < 2 ? std::string("research") : "research" + std::to_string(Index);
 }
 
-void ResearchTimer::Log() const { Log_ActionCityView("Request Help", "Request Help Research"); }
+void ResearchTimer::Log() const {
+    Log_ActionCityView("Request Help", "Request Help Research");
+}
 
 std::string ResearchTimer::GetQueueDisplayTitle() const {
     return Index == 2 ? Term("Research2ndQueueCategory") : Term("ResearchQueueCategory");
@@ -134,11 +149,11 @@ TrainTroopsTimer::TrainTroopsTimer(const JsonNode& json) : QueueTimer(json) {
     const std::string troopName = TroopTypes::Name(m_TypeId);
     if (IsUpgrade) {
         m_Description = Utils::ReplaceAll(Utils::ReplaceAll(Term("UpgradeTroopProgressBar"), "{TROOP_AMOUNT}",
-                                              Utils::FormatNumber(std::uint64_t{m_Amount})),
-                                   "{TROOP_TYPE}", troopName);
+                                                            Utils::FormatNumber(std::uint64_t{m_Amount})),
+                                          "{TROOP_TYPE}", troopName);
     } else {
-        m_Description =
-            Term("TrainingProgressBar") + " " + std::to_string(m_Amount) + " " + troopName + " " + Term("Troops");
+        m_Description = Term("TrainingProgressBar") + " " + std::to_string(m_Amount) + " " + troopName + " " +
+                        Term("Troops");
     }
 }
 
@@ -146,31 +161,39 @@ HealTroopsTimer::HealTroopsTimer(const JsonNode& json) : QueueTimer(json) {
     m_Amount = ConvertJson::ToUInt32(DictionaryExtensions::GetValue(json, "amount"));
     m_HelpsRequested = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_requested"));
     m_HelpsReceived = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_received"));
-    m_Description = Utils::ReplaceAll(Term("HealProgressBar"), "{AMOUNT}",
-                               m_Amount == 0 ? std::string() : Utils::FormatNumberKilo(std::uint64_t{m_Amount}));
+    m_Description =
+        Utils::ReplaceAll(Term("HealProgressBar"), "{AMOUNT}",
+                          m_Amount == 0 ? std::string() : Utils::FormatNumberKilo(std::uint64_t{m_Amount}));
 }
 
-void HealTroopsTimer::Log() const { Log_ActionCityView("Request Help", "Request Help Troops"); }
+void HealTroopsTimer::Log() const {
+    Log_ActionCityView("Request Help", "Request Help Troops");
+}
 
 LiberateTroopsTimer::LiberateTroopsTimer(const JsonNode& json) : QueueTimer(json) {
     Amount = ConvertJson::ToUInt32(DictionaryExtensions::GetValue(json, "amount"));
-    m_Description = Utils::ReplaceAll(Term("LiberationProgressBar"), "{AMOUNT}",
-                               Amount == 0 ? std::string() : Utils::FormatNumberKilo(std::uint64_t{Amount}));
+    m_Description =
+        Utils::ReplaceAll(Term("LiberationProgressBar"), "{AMOUNT}",
+                          Amount == 0 ? std::string() : Utils::FormatNumberKilo(std::uint64_t{Amount}));
 }
 
 // ---- Marches and gatherings
 
 MarchTimer::MarchTimer(const JsonNode& json) : QueueTimer(json) {
     m_MarchID = ConvertJson::To_UInt64(DictionaryExtensions::GetValue(json, "id"));
-    m_DestinationCoord = {static_cast<float>(ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "xFinish"))),
-                          static_cast<float>(ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "yFinish")))};
+    m_DestinationCoord = {
+        static_cast<float>(ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "xFinish"))),
+        static_cast<float>(ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "yFinish")))};
     m_MarchType = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "type"));
     SetDescription();
 }
 
-MarchTimer::MarchTimer(std::uint64_t marchId, GridVector destination, std::int32_t marchType, std::int32_t timeLeft,
-                       std::int32_t realTime)
-    : QueueTimer(timeLeft, realTime), m_MarchID(marchId), m_DestinationCoord(destination), m_MarchType(marchType) {
+MarchTimer::MarchTimer(std::uint64_t marchId, GridVector destination, std::int32_t marchType,
+                       std::int32_t timeLeft, std::int32_t realTime)
+    : QueueTimer(timeLeft, realTime),
+      m_MarchID(marchId),
+      m_DestinationCoord(destination),
+      m_MarchType(marchType) {
     SetDescription();
 }
 
@@ -202,7 +225,8 @@ void MarchTimer::SetDescription() {
 
 GatheringTimer::GatheringTimer(const JsonNode& json) : QueueTimer(json) {
     const JsonNode* id = DictionaryExtensions::GetValue(json, "id");
-    GatheringId = ConvertJson::To_UInt64(id != nullptr ? id : DictionaryExtensions::GetValue(json, "gatheringId"));
+    GatheringId =
+        ConvertJson::To_UInt64(id != nullptr ? id : DictionaryExtensions::GetValue(json, "gatheringId"));
     const std::int32_t x = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "x"));
     const std::int32_t y = ConvertJson::ToInt32(DictionaryExtensions::GetValue(json, "y"));
     std::string resourceName = Term("Resources");
@@ -210,14 +234,29 @@ GatheringTimer::GatheringTimer(const JsonNode& json) : QueueTimer(json) {
         const std::int32_t type = ConvertJson::ToInt32(resourceType);
         using Type = MapCacheResource::ResourceType;
         switch (ResourcesTypes::GetMapGatherResourceType(type)) {
-            case Type::Stone: resourceName = Term("StoneResource"); break;
-            case Type::Wood: resourceName = Term("WoodResource"); break;
-            case Type::Iron: resourceName = Term("IronResource"); break;
-            case Type::Food: resourceName = Term("FoodResource"); break;
-            case Type::Silver: resourceName = Term("SilverResource"); break;
-            case Type::Monument: resourceName = ResourcesTypes::GetMonumentName(type); break;
-            case Type::Wagon: resourceName = Term("AvaBuildingNameBlacksmithWagon"); break;
-            default: break;
+            case Type::Stone:
+                resourceName = Term("StoneResource");
+                break;
+            case Type::Wood:
+                resourceName = Term("WoodResource");
+                break;
+            case Type::Iron:
+                resourceName = Term("IronResource");
+                break;
+            case Type::Food:
+                resourceName = Term("FoodResource");
+                break;
+            case Type::Silver:
+                resourceName = Term("SilverResource");
+                break;
+            case Type::Monument:
+                resourceName = ResourcesTypes::GetMonumentName(type);
+                break;
+            case Type::Wagon:
+                resourceName = Term("AvaBuildingNameBlacksmithWagon");
+                break;
+            default:
+                break;
         }
     }
     m_Description = resourceName + ": " + Coordinates(static_cast<float>(x), static_cast<float>(y));
@@ -242,8 +281,10 @@ StartRallyTimer::StartRallyTimer(std::shared_ptr<Rally> rally) : ActiveRally(std
             }
             const auto& user = Game::Instance().m_User;
             const bool ownRally = user && r.Owner.ID == user->Id;
-            m_Description = ownRally ? Term("RallyTimerEndedWaitingMessage") : Term("RallyJoinWaitingForPlayersMessage");
-            log::Info("** Rally started but waiting for members: {}", Utils::FormatTime(static_cast<double>(timeLeft)));
+            m_Description =
+                ownRally ? Term("RallyTimerEndedWaitingMessage") : Term("RallyJoinWaitingForPlayersMessage");
+            log::Info("** Rally started but waiting for members: {}",
+                      Utils::FormatTime(static_cast<double>(timeLeft)));
         } else if (!(now > r.RallyMarchEndTime)) {
             m_Description = Term("MarchingTo") + " " +
                             KingdomsHandler::GetDisplayCoordinatesWithKingdomString(r.Target.Coordinates.x,
@@ -259,12 +300,12 @@ StartRallyTimer::StartRallyTimer(std::shared_ptr<Rally> rally) : ActiveRally(std
 // ---- Tavern chests
 
 TavernChestTimer::TavernChestTimer(TavernState::ChestKind kind) : Kind(kind) {
-    m_Description =
-        kind == TavernState::ChestKind::Secret ? Term("TavernSecretChestTitle") : Term("TavernMysteryChestTitle");
+    m_Description = kind == TavernState::ChestKind::Secret ? Term("TavernSecretChestTitle")
+                                                           : Term("TavernMysteryChestTitle");
 }
 
-TavernChestTimer::TavernChestTimer(TavernState::ChestKind kind, bool chestIsAvailableForFree, std::int32_t timeLeft,
-                                   std::int32_t realTime)
+TavernChestTimer::TavernChestTimer(TavernState::ChestKind kind, bool chestIsAvailableForFree,
+                                   std::int32_t timeLeft, std::int32_t realTime)
     : TavernChestTimer(kind) {
     ChestIsAvailableForFree = chestIsAvailableForFree;
     TimeLeft(timeLeft);
@@ -288,11 +329,15 @@ std::string TavernChestTimer::IconName(bool newTavernEnabled) const {
 
 // ---- Missions
 
-DailyQuestTimer::DailyQuestTimer(const JsonNode& json) : QueueTimer(json) { m_Description = Term("DailyQuest"); }
+DailyQuestTimer::DailyQuestTimer(const JsonNode& json) : QueueTimer(json) {
+    m_Description = Term("DailyQuest");
+}
 AllianceQuestTimer::AllianceQuestTimer(const JsonNode& json) : QueueTimer(json) {
     m_Description = Term("AllianceQuest");
 }
-VipQuestTimer::VipQuestTimer(const JsonNode& json) : QueueTimer(json) { m_Description = Term("VipQuest"); }
+VipQuestTimer::VipQuestTimer(const JsonNode& json) : QueueTimer(json) {
+    m_Description = Term("VipQuest");
+}
 
 // ---- Alliance research
 
@@ -310,10 +355,13 @@ AllianceResearchTimer::AllianceResearchTimer(const JsonNode& json) : QueueTimer(
 
 AllianceResearchDonationsTimer::AllianceResearchDonationsTimer() {
     const Game& game = Game::Instance();
-    const std::int32_t current = game.AllianceResearchDonated ? game.AllianceResearchDonated->DonateChances.ChanceAmount : 0;
-    const std::int32_t maximum = game.AllianceResearchSettings ? game.AllianceResearchSettings->GetMaxDonateChances() : 0;
-    m_Description = Utils::ReplaceAll(Utils::ReplaceAll(Term("AllianceResearchQueueIdle"), "{CURRENT}", Utils::FormatNumber(std::int64_t{current})),
-                               "{MAX}", Utils::FormatNumber(std::int64_t{maximum}));
+    const std::int32_t current =
+        game.AllianceResearchDonated ? game.AllianceResearchDonated->DonateChances.ChanceAmount : 0;
+    const std::int32_t maximum =
+        game.AllianceResearchSettings ? game.AllianceResearchSettings->GetMaxDonateChances() : 0;
+    m_Description = Utils::ReplaceAll(Utils::ReplaceAll(Term("AllianceResearchQueueIdle"), "{CURRENT}",
+                                                        Utils::FormatNumber(std::int64_t{current})),
+                                      "{MAX}", Utils::FormatNumber(std::int64_t{maximum}));
 }
 
 AllianceResearchDonationsTimer::AllianceResearchDonationsTimer(std::int32_t timeLeft, std::int32_t realTime)

@@ -22,7 +22,7 @@
 namespace bluegray {
 
 class QueueTimer {
-public:
+  public:
     // Finish time unset (the zero date-time), real time 0.
     QueueTimer();
     // "time_left" then "timeLeft" set the finish time (the later key wins), "real_time" then
@@ -53,7 +53,7 @@ public:
 
     Clock::LocalTimePoint FinishTime() const { return m_FinishTime; }
 
-protected:
+  protected:
     std::int32_t m_RealTime = 0;
     Clock::LocalTimePoint m_FinishTime;
     std::string m_Description;
@@ -62,7 +62,7 @@ protected:
 
 // A building upgrade in builder slot `m_Index` (1 or 2).
 class UpgradeBuildingTimer : public QueueTimer {
-public:
+  public:
     explicit UpgradeBuildingTimer(std::uint8_t index);
     UpgradeBuildingTimer(const JsonNode& json, std::uint8_t index);
 
@@ -82,7 +82,7 @@ public:
 };
 
 class TrainTroopsTimer : public QueueTimer {
-public:
+  public:
     explicit TrainTroopsTimer(const JsonNode& json);
     std::string GetStringType() const override { return "train"; }
     std::string GetVideoAdStringType() const override { return "train"; }
@@ -94,7 +94,7 @@ public:
 };
 
 class HealTroopsTimer : public QueueTimer {
-public:
+  public:
     explicit HealTroopsTimer(const JsonNode& json);
     bool isHelpRequested() const override { return m_HelpsRequested != 0; }
     std::string GetStringType() const override { return IsAvAHeal ? "battlefieldHealTroops" : "healTroops"; }
@@ -108,13 +108,13 @@ public:
 };
 
 class LiberateTroopsTimer : public QueueTimer {
-public:
+  public:
     explicit LiberateTroopsTimer(const JsonNode& json);
     std::uint32_t Amount = 0;
 };
 
 class MarchTimer : public QueueTimer {
-public:
+  public:
     explicit MarchTimer(const JsonNode& json);
     MarchTimer(std::uint64_t marchId, GridVector destination, std::int32_t marchType, std::int32_t timeLeft,
                std::int32_t realTime);
@@ -123,14 +123,14 @@ public:
     GridVector m_DestinationCoord;
     std::int32_t m_MarchType = 0;  // March::Type
 
-private:
+  private:
     void SetDescription();
 };
 
 // The countdown of a rally the player belongs to: to its start, to its last member's arrival, or
 // to the end of its march, on the server-corrected clock.
 class StartRallyTimer : public QueueTimer {
-public:
+  public:
     explicit StartRallyTimer(std::shared_ptr<Rally> rally);
     std::string GetStringType() const override { return "startRallyTimer"; }
 
@@ -138,7 +138,7 @@ public:
 };
 
 class GatheringTimer : public QueueTimer {
-public:
+  public:
     explicit GatheringTimer(const JsonNode& json);
     std::string GetStringType() const override { return "gatheringTimer"; }
 
@@ -146,7 +146,7 @@ public:
 };
 
 class TavernChestTimer : public QueueTimer {
-public:
+  public:
     explicit TavernChestTimer(TavernState::ChestKind kind);
     TavernChestTimer(TavernState::ChestKind kind, bool chestIsAvailableForFree, std::int32_t timeLeft,
                      std::int32_t realTime);
@@ -160,28 +160,28 @@ public:
 };
 
 class DailyQuestTimer : public QueueTimer {
-public:
+  public:
     explicit DailyQuestTimer(const JsonNode& json);
     std::string GetStringType() const override { return "dailyQuest"; }
     std::string GetVideoAdStringType() const override { return "dailyQuest"; }
 };
 
 class AllianceQuestTimer : public QueueTimer {
-public:
+  public:
     explicit AllianceQuestTimer(const JsonNode& json);
     std::string GetStringType() const override { return "allianceQuest"; }
     std::string GetVideoAdStringType() const override { return "allianceQuest"; }
 };
 
 class VipQuestTimer : public QueueTimer {
-public:
+  public:
     explicit VipQuestTimer(const JsonNode& json);
     std::string GetStringType() const override { return "vipQuest"; }
     std::string GetVideoAdStringType() const override { return "vipQuest"; }
 };
 
 class AllianceResearchTimer : public QueueTimer {
-public:
+  public:
     // Throws std::out_of_range when the model has no definition of the research type.
     explicit AllianceResearchTimer(const JsonNode& json);
     std::int32_t ResearchType = 0;
@@ -189,7 +189,7 @@ public:
 };
 
 class AllianceResearchDonationsTimer : public QueueTimer {
-public:
+  public:
     // The idle donation queue, showing the player's donation chances.
     AllianceResearchDonationsTimer();
     AllianceResearchDonationsTimer(std::int32_t timeLeft, std::int32_t realTime);
@@ -202,7 +202,7 @@ public:
 // read only when "type" is absent or 0. The description ("Research <name> Level <level>") is built
 // once, in the language current at construction.
 class ResearchTimer : public QueueTimer {
-public:
+  public:
     ResearchTimer() = default;
     explicit ResearchTimer(std::uint8_t idx) : Index(idx) {}
     ResearchTimer(std::int32_t timeLeft, std::int32_t realTime) : QueueTimer(timeLeft, realTime) {}
@@ -232,7 +232,7 @@ public:
 
 // The commander equipment upgrade timer: "details" gives the equipment and level.
 class UpgradeHeroEquipmentTimer : public QueueTimer {
-public:
+  public:
     explicit UpgradeHeroEquipmentTimer(const JsonNode& json);
     bool isHelpRequested() const override { return HelpsRequested != 0; }
     std::uint8_t EquipmentId = 0;

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view kFetchMetric = "FetchRemoteConfigData";
 
-void CrashLog(const std::string& line) { CrashReporter::Instance().Log(line); }
+void CrashLog(const std::string& line) {
+    CrashReporter::Instance().Log(line);
+}
 
 std::string DateText(Clock::TimePoint time) {
     return Culture::Invariant().FormatDate(time, "yyyy-MM-dd HH:mm:ss");
@@ -95,9 +97,15 @@ void RemoteConfigManager::FetchDataAsync() {
 
 void RemoteConfigManager::ApplyRemoteSettings(FetchTaskState fetchTask) {
     switch (fetchTask) {
-        case FetchTaskState::Canceled: CrashLog("[REMOTE CONFIG] Fetch canceled."); break;
-        case FetchTaskState::Faulted: CrashLog("[REMOTE CONFIG] Fetch encountered an error."); break;
-        case FetchTaskState::Completed: CrashLog("[REMOTE CONFIG] Fetch completed successfully!"); break;
+        case FetchTaskState::Canceled:
+            CrashLog("[REMOTE CONFIG] Fetch canceled.");
+            break;
+        case FetchTaskState::Faulted:
+            CrashLog("[REMOTE CONFIG] Fetch encountered an error.");
+            break;
+        case FetchTaskState::Completed:
+            CrashLog("[REMOTE CONFIG] Fetch completed successfully!");
+            break;
     }
 
     FetchInfo info = service_.Info();
@@ -108,8 +116,10 @@ void RemoteConfigManager::ApplyRemoteSettings(FetchTaskState fetchTask) {
         // terminal says so, the repeats go to the debug log and the crash reporter's ring.
         if (!reportedUnreachable_) {
             reportedUnreachable_ = true;
-            log::Warn("remote config: the service cannot be reached ({}); the built-in flags hold, asked again every second",
-                      ToString(info.LastFetchStatus));
+            log::Warn(
+                "remote config: the service cannot be reached ({}); the built-in flags hold, asked again "
+                "every second",
+                ToString(info.LastFetchStatus));
         } else {
             log::Debug("{}", text);
         }
@@ -120,9 +130,12 @@ void RemoteConfigManager::ApplyRemoteSettings(FetchTaskState fetchTask) {
     }
 
     switch (info.LastFetchStatus) {
-        case FetchStatus::Pending: CrashLog("[REMOTE CONFIG] Latest Fetch call still pending."); break;
+        case FetchStatus::Pending:
+            CrashLog("[REMOTE CONFIG] Latest Fetch call still pending.");
+            break;
         case FetchStatus::Failure:
-            CrashLog(std::string("[REMOTE CONFIG]  Last fetch failure reason ") + ToString(info.LastFetchFailureReason));
+            CrashLog(std::string("[REMOTE CONFIG]  Last fetch failure reason ") +
+                     ToString(info.LastFetchFailureReason));
             if (info.LastFetchFailureReason == FetchFailureReason::Throttled) {
                 CrashLog("[REMOTE CONFIG] Fetch throttled until " + DateText(info.ThrottledEndTime));
             } else if (info.LastFetchFailureReason == FetchFailureReason::Error) {
@@ -132,8 +145,8 @@ void RemoteConfigManager::ApplyRemoteSettings(FetchTaskState fetchTask) {
         case FetchStatus::Success:
             service_.ActivateAsync([this, fetchTime = info.FetchTime](bool) {
                 OnMainThread([this, fetchTime] {
-                    CrashLog("[REMOTE CONFIG] Remote data loaded and ready (last fetch time " + DateText(fetchTime) +
-                             ").");
+                    CrashLog("[REMOTE CONFIG] Remote data loaded and ready (last fetch time " +
+                             DateText(fetchTime) + ").");
                     UpdateRemoteConfigValues();
                     IsRemoteConfigReady = true;
                     if (hooks_.StopTrackEvent) hooks_.StopTrackEvent(kFetchMetric);

@@ -31,7 +31,7 @@ namespace bluegray {
 class MainThreadQueue;
 
 class RemoteConfigManager : public Component {
-public:
+  public:
     // The developer console's values that replace four flags in debug builds whose console has
     // its OverwriteRemoteConfig switch on.
     struct ConsoleOverride {
@@ -88,11 +88,11 @@ public:
     bool IntroABTestVideoEnabled = false;
     bool ForceSimulateVeldDeepLink = false;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     // Runs `task` on the main thread unless the component is gone by then.
     void OnMainThread(std::function<void()> task);
     Routine RetryFetch();

@@ -15,7 +15,9 @@ namespace bluegray::tolerant_json {
 
 // The member `key` of an object, or none (no node, not an object, no such member).
 const JsonNode* Member(const JsonNode* node, std::string_view key);
-inline const JsonNode* Member(const JsonNode& node, std::string_view key) { return Member(&node, key); }
+inline const JsonNode* Member(const JsonNode& node, std::string_view key) {
+    return Member(&node, key);
+}
 // The element `index` of an array, or none.
 const JsonNode* Element(const JsonNode* node, std::size_t index);
 

@@ -17,7 +17,9 @@ class BoostersPort {
     virtual ~BoostersPort() = default;
 
     // The catalogue's booster definition name for a boost kind ("attack" -> "attackBooster"), or none.
-    virtual std::optional<std::string> BoosterDefinitionName(std::string_view /*kind*/) const { return std::nullopt; }
+    virtual std::optional<std::string> BoosterDefinitionName(std::string_view /*kind*/) const {
+        return std::nullopt;
+    }
     // Adds the boost to the active boosts, replacing one of the same name.
     virtual void AddActiveBoost(Game& game, Booster booster, std::optional<std::uint32_t> secondsLeft);
     // The war-frenzy boost replaces a running war frenzy, else the peace shield.

@@ -14,16 +14,26 @@ namespace bluegray {
 
 std::string_view PlayerLoaderEventName(PlayerLoaderEvent event) {
     switch (event) {
-        case PlayerLoaderEvent::UpdateEventPoints: return "UpdateEventPoints";
-        case PlayerLoaderEvent::UpdateDailyTaskPoints: return "UpdateDailyTaskPoints";
-        case PlayerLoaderEvent::UpdateUnreadThreads: return "UpdateUnreadThreads";
-        case PlayerLoaderEvent::UpdateGoldAmount: return "UpdateGoldAmount";
-        case PlayerLoaderEvent::UpdateHelpRequestsView: return "UpdateHelpRequestsView";
-        case PlayerLoaderEvent::UpdateMarchMenu: return "UpdateMarchMenu";
-        case PlayerLoaderEvent::UpdateIncomingMarches: return "UpdateIncomingMarches";
-        case PlayerLoaderEvent::UpdateReinforcements: return "UpdateReinforcements";
-        case PlayerLoaderEvent::UpdateUserCountry: return "UpdateUserCountry";
-        case PlayerLoaderEvent::CommandersRefreshed: return "CommandersRefreshed";
+        case PlayerLoaderEvent::UpdateEventPoints:
+            return "UpdateEventPoints";
+        case PlayerLoaderEvent::UpdateDailyTaskPoints:
+            return "UpdateDailyTaskPoints";
+        case PlayerLoaderEvent::UpdateUnreadThreads:
+            return "UpdateUnreadThreads";
+        case PlayerLoaderEvent::UpdateGoldAmount:
+            return "UpdateGoldAmount";
+        case PlayerLoaderEvent::UpdateHelpRequestsView:
+            return "UpdateHelpRequestsView";
+        case PlayerLoaderEvent::UpdateMarchMenu:
+            return "UpdateMarchMenu";
+        case PlayerLoaderEvent::UpdateIncomingMarches:
+            return "UpdateIncomingMarches";
+        case PlayerLoaderEvent::UpdateReinforcements:
+            return "UpdateReinforcements";
+        case PlayerLoaderEvent::UpdateUserCountry:
+            return "UpdateUserCountry";
+        case PlayerLoaderEvent::CommandersRefreshed:
+            return "CommandersRefreshed";
     }
     return "?";
 }
@@ -55,12 +65,13 @@ void BuildingsPort::AddBuilding(Game& game, const std::shared_ptr<Building>& bui
 
 std::string BuildingsPort::BuildingName(std::int32_t type) const {
     static constexpr std::string_view kStringIds[] = {
-        "",            "castle",    "walls",   "prison_camp", "storehouse", "house",    "farm",
-        "lumber_camp", "iron_mine", "quarry",  "barracks",    "university", "hospital", "watchtower",
-        "marketplace", "gold_mine", "embassy", "hall_of_war",
+        "",         "castle",      "walls",       "prison_camp", "storehouse", "house",
+        "farm",     "lumber_camp", "iron_mine",   "quarry",      "barracks",   "university",
+        "hospital", "watchtower",  "marketplace", "gold_mine",   "embassy",    "hall_of_war",
     };
-    return type >= 0 && type < static_cast<std::int32_t>(std::size(kStringIds)) ? std::string(kStringIds[type])
-                                                                               : std::string();
+    return type >= 0 && type < static_cast<std::int32_t>(std::size(kStringIds))
+               ? std::string(kStringIds[type])
+               : std::string();
 }
 
 }  // namespace bluegray

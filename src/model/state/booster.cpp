@@ -17,9 +17,12 @@ namespace bluegray {
 namespace {
 
 constexpr std::array<std::string_view, 11> kCustomNames{
-    "warFrenzyBooster",    "peaceShield",         "kingdomPassBooster",        "antiscoutBooster",
-    "troopAttackBooster",  "troopAttackDebuffBooster", "troopDefenseBooster", "troopDefenseDebuffBooster",
-    "troopHealthBooster",  "troopHealthDebuffBooster", "allianceDonationsCapacity",
+    "warFrenzyBooster",          "peaceShield",
+    "kingdomPassBooster",        "antiscoutBooster",
+    "troopAttackBooster",        "troopAttackDebuffBooster",
+    "troopDefenseBooster",       "troopDefenseDebuffBooster",
+    "troopHealthBooster",        "troopHealthDebuffBooster",
+    "allianceDonationsCapacity",
 };
 
 }  // namespace
@@ -33,7 +36,8 @@ Booster::Booster(const JsonNode& node, std::string boosterName) {
     BoosterName = std::move(boosterName);
 }
 
-Booster::Booster(std::uint32_t seconds, std::uint32_t bonusValue, std::string boosterName, bool isGlobalBuff) {
+Booster::Booster(std::uint32_t seconds, std::uint32_t bonusValue, std::string boosterName,
+                 bool isGlobalBuff) {
     SetupBooster(seconds, bonusValue);
     BoosterName = std::move(boosterName);
     IsGlobalBuff = isGlobalBuff;
@@ -100,14 +104,16 @@ void Game::AddActiveBoost(std::shared_ptr<Booster> booster) {
 }
 
 void Game::RemoveActiveBooster(std::string_view name) {
-    std::erase_if(ActiveBoosts, [name](const auto& booster) { return booster && booster->BoosterName == name; });
+    std::erase_if(ActiveBoosts,
+                  [name](const auto& booster) { return booster && booster->BoosterName == name; });
 }
 
 void Game::RemoveActiveBoostersContaining(std::string_view part) {
     if (part.empty()) return;
     // A copy: `part` may be the name of a booster this removes.
     const std::string kept(part);
-    std::erase_if(ActiveBoosts, [&kept](const auto& b) { return b && b->BoosterName.find(kept) != std::string::npos; });
+    std::erase_if(ActiveBoosts,
+                  [&kept](const auto& b) { return b && b->BoosterName.find(kept) != std::string::npos; });
 }
 
 std::shared_ptr<Booster> Game::FindActiveBooster(std::string_view name) const {

@@ -10,7 +10,7 @@
 namespace bluegray {
 
 class Building {
-public:
+  public:
     // An object on no tile (-1), of no kind.
     Building() = default;
     Building(std::int32_t type, std::int32_t tile) : _tile(tile), _type(type) {}
@@ -33,7 +33,7 @@ public:
     virtual std::string HelpTip() const { return {}; }
     virtual std::string StringId() const { return {}; }
 
-protected:
+  protected:
     std::int32_t _level = 0;
     std::int32_t _tile = -1;
     std::int32_t _type = 0;

@@ -17,10 +17,12 @@ FBGoldReceived::FBGoldReceived(const JsonNode& json)
       m_TimeLeft(tolerant_json::Int(tolerant_json::Member(json, "timeLeft"), "timeLeft")),
       m_Timestamp(tolerant_json::Text(tolerant_json::Member(json, "sentOn"))),
       m_IsCollected(tolerant_json::Text(tolerant_json::Member(json, "collected")) == "yes") {
-    if (const auto sent = Utils::ParseExactUtc(m_Timestamp, "yyyy-MM-dd'T'HH:mm:ss.fff'Z'")) m_ExpireTime = *sent + kGiftLifetime;
+    if (const auto sent = Utils::ParseExactUtc(m_Timestamp, "yyyy-MM-dd'T'HH:mm:ss.fff'Z'"))
+        m_ExpireTime = *sent + kGiftLifetime;
 }
 
-FBGoldReceived::FBGoldReceived(std::string senderId) : m_SenderId(std::move(senderId)), m_ExpireTime(Clock::ServerNow() + kGiftLifetime) {}
+FBGoldReceived::FBGoldReceived(std::string senderId)
+    : m_SenderId(std::move(senderId)), m_ExpireTime(Clock::ServerNow() + kGiftLifetime) {}
 
 FBUser::FBUser(const JsonNode& json)
     : m_UserId(tolerant_json::Text(tolerant_json::Member(json, "id"))),

@@ -14,19 +14,54 @@ namespace bluegray {
 namespace {
 
 constexpr std::array<const char*, 41> kLanguageChatNames = {
-    "Afrikaans", "Arabic",     "Basque",     "Belarusian", "Catalan",   "Chinese",           "Czech",
-    "Danish",    "Dutch",      "English",    "Estonian",   "Faroese",   "Finnish",           "French",
-    "German",    "Greek",      "Hebrew",     "Icelandic",  "Indonesian", "Italian",          "Japanese",
-    "Korean",    "Latvian",    "Lithuanian", "Norwegian",  "Polish",    "Portuguese",        "Romanian",
-    "Russian",   "SerboCroatian", "Slovak",  "Slovenian",  "Spanish",   "Swedish",           "Thai",
-    "Turkish",   "Ukrainian",  "Vietnamese", "ChineseSimplified", "ChineseTraditional", "Hungarian",
+    "Afrikaans",
+    "Arabic",
+    "Basque",
+    "Belarusian",
+    "Catalan",
+    "Chinese",
+    "Czech",
+    "Danish",
+    "Dutch",
+    "English",
+    "Estonian",
+    "Faroese",
+    "Finnish",
+    "French",
+    "German",
+    "Greek",
+    "Hebrew",
+    "Icelandic",
+    "Indonesian",
+    "Italian",
+    "Japanese",
+    "Korean",
+    "Latvian",
+    "Lithuanian",
+    "Norwegian",
+    "Polish",
+    "Portuguese",
+    "Romanian",
+    "Russian",
+    "SerboCroatian",
+    "Slovak",
+    "Slovenian",
+    "Spanish",
+    "Swedish",
+    "Thai",
+    "Turkish",
+    "Ukrainian",
+    "Vietnamese",
+    "ChineseSimplified",
+    "ChineseTraditional",
+    "Hungarian",
 };
 
 constexpr std::array<const char*, 29> kWebGLLanguageChatNames = {
-    "Afrikaans", "Basque",     "Catalan",   "Czech",      "Danish",    "Dutch",   "English", "Estonian",
-    "Faroese",   "Finnish",    "French",    "German",     "Icelandic", "Indonesian", "Italian", "Latvian",
-    "Lithuanian", "Norwegian", "Polish",    "Portuguese", "Romanian",  "SerboCroatian", "Slovak", "Slovenian",
-    "Spanish",   "Swedish",    "Turkish",   "Vietnamese", "Hungarian",
+    "Afrikaans",  "Basque",    "Catalan", "Czech",      "Danish",    "Dutch",         "English", "Estonian",
+    "Faroese",    "Finnish",   "French",  "German",     "Icelandic", "Indonesian",    "Italian", "Latvian",
+    "Lithuanian", "Norwegian", "Polish",  "Portuguese", "Romanian",  "SerboCroatian", "Slovak",  "Slovenian",
+    "Spanish",    "Swedish",   "Turkish", "Vietnamese", "Hungarian",
 };
 
 constexpr int kResourceTroveSection = 9;
@@ -42,9 +77,8 @@ Game::Game() {
     // Every game starts with an empty commanders handler of its own.
     CommandersHandler = std::make_shared<bluegray::CommandersHandler>();
 
-    userTroopsSubscription_ = UserTroops.Subscribe([this](const JsonNode& troops) {
-        UserTroopsData->UpdateFromJson(troops);
-    });
+    userTroopsSubscription_ =
+        UserTroops.Subscribe([this](const JsonNode& troops) { UserTroopsData->UpdateFromJson(troops); });
 
     TroopStrongAgainst = {
         {TroopTypes::INFANTRY, {TroopTypes::CAVALRY, TroopTypes::SIEGE}},
@@ -64,7 +98,8 @@ Game::Game() {
     // Kept in the language of this moment; a later language change does not touch them.
     RankNames[0].clear();
     for (int rank = 1; rank <= 5; ++rank) {
-        RankNames[static_cast<std::size_t>(rank)] = texts::Term("AllianceRank" + std::to_string(rank) + "Name");
+        RankNames[static_cast<std::size_t>(rank)] =
+            texts::Term("AllianceRank" + std::to_string(rank) + "Name");
     }
 }
 
@@ -164,7 +199,9 @@ void Game::setResource(std::shared_ptr<Resource> resource) {
     m_Resources[static_cast<std::size_t>(type)] = std::move(resource);
 }
 
-FortsHandler* Game::GetFortsConfig(bool /*isSuperWonder*/) const { return Forts.get(); }
+FortsHandler* Game::GetFortsConfig(bool /*isSuperWonder*/) const {
+    return Forts.get();
+}
 
 std::unordered_map<std::uint32_t, std::shared_ptr<WonderTitle>>& Game::GetWonderTitles(bool superWonder) {
     return superWonder ? superWonderTitles : wonderTitles;

@@ -38,17 +38,19 @@ namespace bluegray {
 // A reactive property seen by subscribers that must not write it.
 template <typename T>
 class ReadOnlyReactiveProperty {
-public:
+  public:
     explicit ReadOnlyReactiveProperty(ReactiveProperty<T>& property) : property_(property) {}
     const T& Value() const { return property_.Value(); }
-    Subscription Subscribe(std::function<void(const T&)> onValue) const { return property_.Subscribe(std::move(onValue)); }
+    Subscription Subscribe(std::function<void(const T&)> onValue) const {
+        return property_.Subscribe(std::move(onValue));
+    }
 
-private:
+  private:
     ReactiveProperty<T>& property_;
 };
 
 class Game {
-public:
+  public:
     static constexpr std::int32_t MAX_BUILDERS = 2;
     static constexpr std::int32_t MAX_RESEARCHES = 2;
 
@@ -98,7 +100,9 @@ public:
     void TimeOffset(Clock::Ticks offset) { Clock::SetOffset(offset); }
     // The chat language chosen in the local settings without its "language_" prefix.
     std::string ActiveLanguageChat() const;
-    ReadOnlyReactiveProperty<std::int32_t> HelpRequestsRx() { return ReadOnlyReactiveProperty<std::int32_t>(_helpRequests); }
+    ReadOnlyReactiveProperty<std::int32_t> HelpRequestsRx() {
+        return ReadOnlyReactiveProperty<std::int32_t>(_helpRequests);
+    }
     std::int32_t HelpRequests() const { return _helpRequests.Value(); }
     static bool IsResourceTroveAvailable();
 
@@ -480,7 +484,9 @@ public:
     auto& CurrentDayInARowForDailyReward() { return m_CurrentDayInARowForDailyReward; }
     const auto& CurrentDayInARowForDailyReward() const { return m_CurrentDayInARowForDailyReward; }
     auto& CurrentRewardToBeCollectedForDailyReward() { return m_CurrentRewardIdToBeCollectedForDailyReward; }
-    const auto& CurrentRewardToBeCollectedForDailyReward() const { return m_CurrentRewardIdToBeCollectedForDailyReward; }
+    const auto& CurrentRewardToBeCollectedForDailyReward() const {
+        return m_CurrentRewardIdToBeCollectedForDailyReward;
+    }
     auto& isDailyBonusAvailable() { return m_IsDailyBonusAvailable; }
     const auto& isDailyBonusAvailable() const { return m_IsDailyBonusAvailable; }
     auto& UnreadConversations() { return m_UnreadConversations; }
@@ -502,7 +508,7 @@ public:
     auto& Landmarks() { return m_Landmarks; }
     const auto& Landmarks() const { return m_Landmarks; }
 
-private:
+  private:
     Subscription userTroopsSubscription_;  // declared last: disposed before the property it watches
 };
 

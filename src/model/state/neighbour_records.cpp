@@ -12,7 +12,9 @@
 namespace bluegray {
 namespace {
 
-std::string WholeNumber(float value) { return std::to_string(static_cast<long long>(std::lround(value))); }
+std::string WholeNumber(float value) {
+    return std::to_string(static_cast<long long>(std::lround(value)));
+}
 
 }  // namespace
 
@@ -20,7 +22,7 @@ std::string TroopTypes::Name(std::int32_t type) {
     static constexpr std::string_view kTerms[] = {"", "InfantryTroops", "RangedTroops", "CavalryTroops",
                                                   "SiegeTroops"};
     return type > 0 && type < static_cast<std::int32_t>(std::size(kTerms)) ? texts::Term(kTerms[type])
-                                                                          : std::string();
+                                                                           : std::string();
 }
 
 void TroopsData::UpdateFromJson(const JsonNode& json) {

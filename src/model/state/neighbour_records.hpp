@@ -43,12 +43,14 @@ struct GridVectorHash {
 class BuildingCapacities;
 // The castle skin in use; the city's castle skins fill it (city/model/active_skin.hpp).
 struct ActiveSkin {
-    std::string SkinItemId;  // the string id of the castle-skin item in use
+    std::string SkinItemId;                      // the string id of the castle-skin item in use
     Clock::TimePoint ExpireDate = kMinDateTime;  // server clock; not consulted for a permanent skin
     bool IsDefaultSkin = true;
     bool IsPermanent = true;
     // The holiday skins, which the building pictures and the city tile treat apart.
-    bool IsFourthOfJuly() const { return SkinItemId == "701" || SkinItemId == "2060" || SkinItemId == "2061"; }
+    bool IsFourthOfJuly() const {
+        return SkinItemId == "701" || SkinItemId == "2060" || SkinItemId == "2061";
+    }
 };
 struct EmbassyBuildingDetails {};
 
@@ -68,7 +70,8 @@ struct TroopTypes {
     static std::string Name(std::int32_t type);
 };
 struct TroopComparisonData {
-    TroopComparisonData(std::int32_t id, std::vector<std::int32_t> ids) : TroopType(id), AgainstIds(std::move(ids)) {}
+    TroopComparisonData(std::int32_t id, std::vector<std::int32_t> ids)
+        : TroopType(id), AgainstIds(std::move(ids)) {}
     std::int32_t TroopType = 0;
     std::vector<std::int32_t> AgainstIds;
 };
@@ -198,8 +201,10 @@ struct HeroStamina {
     // clock in whole points a second (Production / 3600), capped at the capacity.
     std::uint32_t Amount() const {
         if (StoredAmount >= Capacity) return StoredAmount;
-        const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(Clock::ServerNow() - UpdatedAt).count();
-        const std::uint64_t gained = elapsed > 0 ? static_cast<std::uint64_t>(elapsed) * (Production / 3600u) : 0u;
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::seconds>(Clock::ServerNow() - UpdatedAt).count();
+        const std::uint64_t gained =
+            elapsed > 0 ? static_cast<std::uint64_t>(elapsed) * (Production / 3600u) : 0u;
         const std::uint64_t amount = StoredAmount + gained;
         return amount < Capacity ? static_cast<std::uint32_t>(amount) : Capacity;
     }

@@ -6,9 +6,10 @@
 #include <limits>
 #include <stdexcept>
 
-#include "foundation/format/date_format.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/format/date_format.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
+#include "model/config/convert_json.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/boosters_port.hpp"
 #include "model/ports/buildings_port.hpp"
@@ -16,7 +17,6 @@
 #include "model/ports/player_loader_events_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game_data_readers.hpp"
-#include "model/config/convert_json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
@@ -28,24 +28,34 @@ using Conv = ConvertJson;
 
 // A value of the wrong shape; the row reports it and keeps its default.
 class ShapeError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 const char* KindName(const JsonNode& node) {
     switch (node.kind()) {
-        case boost::json::kind::object: return "an object";
-        case boost::json::kind::array: return "an array";
-        case boost::json::kind::string: return "a text";
-        case boost::json::kind::bool_: return "a boolean";
-        case boost::json::kind::null: return "null";
-        default: return "a number";
+        case boost::json::kind::object:
+            return "an object";
+        case boost::json::kind::array:
+            return "an array";
+        case boost::json::kind::string:
+            return "a text";
+        case boost::json::kind::bool_:
+            return "a boolean";
+        case boost::json::kind::null:
+            return "null";
+        default:
+            return "a number";
     }
 }
 
-bool Present(const JsonNode* node) { return node != nullptr && !node->is_null(); }
+bool Present(const JsonNode* node) {
+    return node != nullptr && !node->is_null();
+}
 
-const JsonNode* Field(const JsonNode* obj, std::string_view key) { return DictionaryExtensions::GetValue(obj, key); }
+const JsonNode* Field(const JsonNode* obj, std::string_view key) {
+    return DictionaryExtensions::GetValue(obj, key);
+}
 
 // The object under the pointer; none when absent or null; a ShapeError for anything else.
 const JsonObject* AsObject(const JsonNode* node) {
@@ -78,10 +88,18 @@ T KeyNumber(std::string_view key) {
     return value;
 }
 
-std::int32_t Int32(const JsonNode& node) { return Conv::ToInt32(Scalar(node)); }
-std::uint32_t UInt32(const JsonNode& node) { return Conv::ToUInt32(Scalar(node)); }
-bool Bool(const JsonNode& node) { return Conv::ToBoolean(Scalar(node)); }
-std::string Text(const JsonNode& node) { return Conv::ToString(Scalar(node)); }
+std::int32_t Int32(const JsonNode& node) {
+    return Conv::ToInt32(Scalar(node));
+}
+std::uint32_t UInt32(const JsonNode& node) {
+    return Conv::ToUInt32(Scalar(node));
+}
+bool Bool(const JsonNode& node) {
+    return Conv::ToBoolean(Scalar(node));
+}
+std::string Text(const JsonNode& node) {
+    return Conv::ToString(Scalar(node));
+}
 
 // Runs `read` on a member of an object; an error it raises names the member's key, so a report of
 // the row says which value inside it was bad.
@@ -93,24 +111,46 @@ auto NamedRead(std::string_view key, F&& read) -> decltype(read()) {
         throw std::runtime_error("\"" + std::string(key) + "\": " + e.what());
     }
 }
-std::int32_t Int32(const JsonNode& node, std::string_view key) { return NamedRead(key, [&] { return Int32(node); }); }
-std::uint32_t UInt32(const JsonNode& node, std::string_view key) { return NamedRead(key, [&] { return UInt32(node); }); }
-bool Bool(const JsonNode& node, std::string_view key) { return NamedRead(key, [&] { return Bool(node); }); }
+std::int32_t Int32(const JsonNode& node, std::string_view key) {
+    return NamedRead(key, [&] { return Int32(node); });
+}
+std::uint32_t UInt32(const JsonNode& node, std::string_view key) {
+    return NamedRead(key, [&] { return UInt32(node); });
+}
+bool Bool(const JsonNode& node, std::string_view key) {
+    return NamedRead(key, [&] { return Bool(node); });
+}
 
-std::string Describe(const std::exception& e) { return e.what(); }
+std::string Describe(const std::exception& e) {
+    return e.what();
+}
 
 }  // namespace
 
 namespace {
 
 // The ports and readers the rows hand their parts to.
-const GameDataReaders& Readers() { return GameDataReaders::Instance(); }
-void Read(GameDataPart part, const JsonNode& node) { Readers().Read(part, node); }
-void Read(GameDataPart part) { Readers().Read(part); }
-PlayerLoaderEventsPort& Events() { return Ports::Get<PlayerLoaderEventsPort>(); }
-BoostersPort& Boosters() { return Ports::Get<BoostersPort>(); }
-BuildingsPort& Buildings() { return Ports::Get<BuildingsPort>(); }
-PlayGamesPort& PlayGames() { return Ports::Get<PlayGamesPort>(); }
+const GameDataReaders& Readers() {
+    return GameDataReaders::Instance();
+}
+void Read(GameDataPart part, const JsonNode& node) {
+    Readers().Read(part, node);
+}
+void Read(GameDataPart part) {
+    Readers().Read(part);
+}
+PlayerLoaderEventsPort& Events() {
+    return Ports::Get<PlayerLoaderEventsPort>();
+}
+BoostersPort& Boosters() {
+    return Ports::Get<BoostersPort>();
+}
+BuildingsPort& Buildings() {
+    return Ports::Get<BuildingsPort>();
+}
+PlayGamesPort& PlayGames() {
+    return Ports::Get<PlayGamesPort>();
+}
 
 }  // namespace
 
@@ -168,14 +208,29 @@ void PlayerDataLoader::GetPLAYERJsonSpecific(const JsonNode& playerJSONNode) {
             Read(GameDataPart::SetUpgradeTimer, *node);
             Read(GameDataPart::UpdateUserHelp, *node);
             switch (timer->m_TypeId) {
-                case 4: game_.hasStorehouseBuilding = true; break;
-                case 11: game_.hasUniversityBuilding = true; break;
-                case 13: game_.hasWatchtowerBuilding = true; break;
-                case 14: game_.hasMarketplaceBuilding = true; break;
-                case 15: game_.hasGoldMineBuilding = true; break;
-                case 16: game_.hasEmbassyBuilding = true; break;
-                case 17: game_.hasHallOfWarBuilding = true; break;
-                default: break;
+                case 4:
+                    game_.hasStorehouseBuilding = true;
+                    break;
+                case 11:
+                    game_.hasUniversityBuilding = true;
+                    break;
+                case 13:
+                    game_.hasWatchtowerBuilding = true;
+                    break;
+                case 14:
+                    game_.hasMarketplaceBuilding = true;
+                    break;
+                case 15:
+                    game_.hasGoldMineBuilding = true;
+                    break;
+                case 16:
+                    game_.hasEmbassyBuilding = true;
+                    break;
+                case 17:
+                    game_.hasHallOfWarBuilding = true;
+                    break;
+                default:
+                    break;
             }
         });
     }
@@ -239,7 +294,8 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             if (AsObject(get(key))) Read(part, *get(key));
         });
     };
-    auto timeBasedQuests = [&](std::string_view key, std::string_view heading, GameDataPart clear, GameDataPart add) {
+    auto timeBasedQuests = [&](std::string_view key, std::string_view heading, GameDataPart clear,
+                               GameDataPart add) {
         Row(key, [&] {
             const JsonArray* array = AsArray(get(key));
             if (!array) return;
@@ -250,7 +306,8 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             Read(GameDataPart::UpdateAllAvailableQuests);
         });
     };
-    auto questTimer = [&](std::string_view key, auto make, auto& field, bool& inProgress, GameDataPart setter) {
+    auto questTimer = [&](std::string_view key, auto make, auto& field, bool& inProgress,
+                          GameDataPart setter) {
         Row(key, [&] {
             const JsonNode* v = get(key);
             if (!AsObject(v)) return;
@@ -305,11 +362,13 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     Row("chapters", [&] {
         const JsonNode* v = get("chapters");
         if (!AsObject(v)) return;
-        if (const JsonNode* current = Field(v, "current")) g.CurrentChapterBookIndex = Int32(*current, "current");
+        if (const JsonNode* current = Field(v, "current"))
+            g.CurrentChapterBookIndex = Int32(*current, "current");
         if (const JsonObject* tasks = AsObject(Field(v, "tasksByChapter"))) {
             eachMember("chapters", *tasks, [&](std::string_view key, const JsonNode& value) {
                 const std::int32_t chapter = KeyNumber<std::int32_t>(key);
-                Read(GameDataPart::UpdateChapterBookTasks, JsonObject{{"chapter", chapter}, {"tasks", value}});
+                Read(GameDataPart::UpdateChapterBookTasks,
+                     JsonObject{{"chapter", chapter}, {"tasks", value}});
             });
         }
         Read(GameDataPart::UpdateChapters);
@@ -418,23 +477,26 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     // 25
     Row("facebookInviteTokens", [&] {
         if (const JsonArray* array = AsArray(get("facebookInviteTokens"))) {
-            eachElement("facebookInviteTokens", *array,
-                        [&](std::size_t, const JsonNode& e) { g.m_FacebookInvitedTokens.push_back(Text(e)); });
+            eachElement("facebookInviteTokens", *array, [&](std::size_t, const JsonNode& e) {
+                g.m_FacebookInvitedTokens.push_back(Text(e));
+            });
         }
     });
     // 26, 27: emptied in any case
     g.ClaimedGrowthFundPrizes.clear();
     Row("growthFundPrizes", [&] {
         if (const JsonArray* array = AsArray(get("growthFundPrizes"))) {
-            eachElement("growthFundPrizes", *array,
-                        [&](std::size_t, const JsonNode& e) { g.ClaimedGrowthFundPrizes.push_back(UInt32(e)); });
+            eachElement("growthFundPrizes", *array, [&](std::size_t, const JsonNode& e) {
+                g.ClaimedGrowthFundPrizes.push_back(UInt32(e));
+            });
         }
     });
     g.ClaimedMonsterGrowthFundPrizes.clear();
     Row("monsterGrowthFundPrizes", [&] {
         if (const JsonArray* array = AsArray(get("monsterGrowthFundPrizes"))) {
-            eachElement("monsterGrowthFundPrizes", *array,
-                        [&](std::size_t, const JsonNode& e) { g.ClaimedMonsterGrowthFundPrizes.push_back(UInt32(e)); });
+            eachElement("monsterGrowthFundPrizes", *array, [&](std::size_t, const JsonNode& e) {
+                g.ClaimedMonsterGrowthFundPrizes.push_back(UInt32(e));
+            });
         }
     });
     // 28
@@ -588,7 +650,8 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         const std::string id = Text(*v);
         s.IsGpAuthenticated = true;
         PlayGames().SetConnectModalUserId(id);
-        if (!s.googleConnectCheckedThisSession && PlayGames().HasGoogleProgressSaved()) s.googleConnectCheckedThisSession = true;
+        if (!s.googleConnectCheckedThisSession && PlayGames().HasGoogleProgressSaved())
+            s.googleConnectCheckedThisSession = true;
         if (PlayGames().LoggedInWithGooglePlay()) {
             PlayGames().StoreGooglePlayId(id);
             Read(GameDataPart::CheckCompletedAchievements);
@@ -604,19 +667,22 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         g.m_BuildingsMaxLevel = {};
         if (array->size() > PlayerLoginState::BuildingTileCount) {
             Report("buildings", std::to_string(array->size()) + " entries for " +
-                                    std::to_string(PlayerLoginState::BuildingTileCount) + " city tiles; the rest ignored");
+                                    std::to_string(PlayerLoginState::BuildingTileCount) +
+                                    " city tiles; the rest ignored");
         }
         const std::size_t count = std::min(array->size(), PlayerLoginState::BuildingTileCount);
         for (std::size_t i = 0; i < count; ++i) {
             try {
                 const JsonNode& element = (*array)[i];
                 if (element.is_null()) continue;
-                if (!element.is_object()) throw ShapeError(std::string("expected an object, found ") + KindName(element));
+                if (!element.is_object())
+                    throw ShapeError(std::string("expected an object, found ") + KindName(element));
                 const JsonNode* type = Field(&element, "type");
                 const JsonNode* level = Field(&element, "level");
                 if (!type || !level) continue;
                 const std::int32_t typeId = Int32(*type, "type");
-                const std::int32_t levelValue = NamedRead("level", [&] { return Conv::ToByte(Scalar(*level)); });
+                const std::int32_t levelValue =
+                    NamedRead("level", [&] { return Conv::ToByte(Scalar(*level)); });
                 auto building = Buildings().MakeBuilding(typeId, static_cast<std::int32_t>(i));
                 if (!building) continue;
                 building->Level(levelValue);
@@ -643,11 +709,14 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (const JsonNode* days = Field(v, "daysInARow")) {
             g.m_CurrentDayInARow = g.m_CurrentDayInARowForDailyReward = Int32(*days, "daysInARow");
         }
-        if (const JsonNode* available = Field(v, "available")) g.m_IsDailyBonusAvailable = Bool(*available, "available");
+        if (const JsonNode* available = Field(v, "available"))
+            g.m_IsDailyBonusAvailable = Bool(*available, "available");
         if (const JsonNode* rewards = Field(v, "rewards")) {
-            g.m_DailyReward = rewards->is_array() ? std::optional<JsonArray>(rewards->get_array()) : std::nullopt;
+            g.m_DailyReward =
+                rewards->is_array() ? std::optional<JsonArray>(rewards->get_array()) : std::nullopt;
         }
-        if (const JsonNode* reward = Field(v, "rewardId")) g.m_CurrentRewardIdToBeCollectedForDailyReward = Int32(*reward, "rewardId");
+        if (const JsonNode* reward = Field(v, "rewardId"))
+            g.m_CurrentRewardIdToBeCollectedForDailyReward = Int32(*reward, "rewardId");
     });
     // 50, 51
     Row("gold", [&] {
@@ -662,20 +731,25 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (const JsonNode* v = get("trainCapacity")) g.m_TrainCapacity = UInt32(*v);
     });
     // 52 .. 55
-    timeBasedQuests("dailyQuests", "[XXX] Daily Quests Init: ", GameDataPart::ClearDailyQuests, GameDataPart::AddDailyQuest);
+    timeBasedQuests("dailyQuests", "[XXX] Daily Quests Init: ", GameDataPart::ClearDailyQuests,
+                    GameDataPart::AddDailyQuest);
     Row("points", [&] {
         const JsonNode* v = get("points");
         if (!v) return;
         g.m_dailyTasksPoints = UInt32(*v);
         Events().Post(PlayerLoaderEvent::UpdateDailyTaskPoints);
     });
-    timeBasedQuests("allianceQuests", "[XXX] Alliance Quests Init: ", GameDataPart::ClearAllianceQuests, GameDataPart::AddAllianceQuest);
-    timeBasedQuests("vipQuests", "[XXX] Vip Quests Init: ", GameDataPart::ClearVipQuests, GameDataPart::AddVipQuest);
+    timeBasedQuests("allianceQuests", "[XXX] Alliance Quests Init: ", GameDataPart::ClearAllianceQuests,
+                    GameDataPart::AddAllianceQuest);
+    timeBasedQuests("vipQuests", "[XXX] Vip Quests Init: ", GameDataPart::ClearVipQuests,
+                    GameDataPart::AddVipQuest);
     // 56, 57
-    questTimer("healTroopsTimer", [](const JsonNode& j) { return std::make_shared<HealTroopsTimer>(j); },
-               g.m_HealTroopsTimer, s.isHealingTroopsInProgress, GameDataPart::SetHealTroopsTimer);
-    questTimer("liberateTroopsTimer", [](const JsonNode& j) { return std::make_shared<LiberateTroopsTimer>(j); },
-               g.LiberateTroopsTimer, s.isLiberatingTroopsInProgress, GameDataPart::SetLiberateTroopsTimer);
+    questTimer(
+        "healTroopsTimer", [](const JsonNode& j) { return std::make_shared<HealTroopsTimer>(j); },
+        g.m_HealTroopsTimer, s.isHealingTroopsInProgress, GameDataPart::SetHealTroopsTimer);
+    questTimer(
+        "liberateTroopsTimer", [](const JsonNode& j) { return std::make_shared<LiberateTroopsTimer>(j); },
+        g.LiberateTroopsTimer, s.isLiberatingTroopsInProgress, GameDataPart::SetLiberateTroopsTimer);
     // 58
     Row("activeMarches", [&] {
         const JsonArray* array = AsArray(get("activeMarches"));
@@ -738,9 +812,11 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (!array) return;
         s.blockedUsers = {};
         eachElement("blockedUsers", *array, [&](std::size_t, const JsonNode& element) {
-            if (!element.is_object()) throw ShapeError(std::string("expected an object, found ") + KindName(element));
+            if (!element.is_object())
+                throw ShapeError(std::string("expected an object, found ") + KindName(element));
             const JsonNode* id = Field(&element, "id");
-            const std::uint64_t value = NamedRead("id", [&] { return Conv::ToUInt64(id ? Scalar(*id) : JsonNode()); });
+            const std::uint64_t value =
+                NamedRead("id", [&] { return Conv::ToUInt64(id ? Scalar(*id) : JsonNode()); });
             if (!s.blockedUsers.emplace(value, element).second) {
                 throw std::runtime_error("player " + std::to_string(value) + " listed twice");
             }
@@ -776,11 +852,13 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         g.PlayerSubscriptions = {};
         Read(GameDataPart::ClearPerks);
         eachElement("subscriptions", *array, [&](std::size_t, const JsonNode& element) {
-            if (!element.is_object()) throw ShapeError(std::string("expected an object, found ") + KindName(element));
+            if (!element.is_object())
+                throw ShapeError(std::string("expected an object, found ") + KindName(element));
             const JsonNode* packIdNode = Field(&element, "packId");
             const std::int32_t packId = packIdNode ? Int32(*packIdNode, "packId") : 0;
             if (g.PlayerSubscriptions.contains(packId)) return;
-            if (!AsObject(Field(&element, "rewards"))) throw std::runtime_error("subscription without \"rewards\"");
+            if (!AsObject(Field(&element, "rewards")))
+                throw std::runtime_error("subscription without \"rewards\"");
             g.PlayerSubscriptions[packId] = std::make_shared<store::Subscription>();
             Read(GameDataPart::Subscription, element);
             Read(GameDataPart::AddPerk, element);
@@ -792,17 +870,22 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         const JsonNode* v = get("onboardingType");
         if (!v) return;
         const std::int32_t type = Int32(*v);
-        const bool known = type == AnimatedHand || type == StaticHand || type == NoIntro || type == Intro || type == NewTutorial;
+        const bool known = type == AnimatedHand || type == StaticHand || type == NoIntro || type == Intro ||
+                           type == NewTutorial;
         Ports::Get<TutorialPort>().SetTutorialType(known ? type : Intro);
-        if (ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf()) Ports::Get<TutorialPort>().SetTutorialType(NoIntro);
+        if (ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf())
+            Ports::Get<TutorialPort>().SetTutorialType(NoIntro);
     });
     // 74 .. 76
-    questTimer("dailyQuestsTimer", [](const JsonNode& j) { return std::make_shared<DailyQuestTimer>(j); },
-               g.m_DailyQuestTimer, s.isDailyQuestInProgress, GameDataPart::SetDailyQuestTimer);
-    questTimer("allianceQuestsTimer", [](const JsonNode& j) { return std::make_shared<AllianceQuestTimer>(j); },
-               g.m_AllianceQuestTimer, s.isAllianceQuestInProgress, GameDataPart::SetAllianceQuestTimer);
-    questTimer("vipQuestsTimer", [](const JsonNode& j) { return std::make_shared<VipQuestTimer>(j); },
-               g.m_VipQuestTimer, s.isVipQuestInProgress, GameDataPart::SetVipQuestTimer);
+    questTimer(
+        "dailyQuestsTimer", [](const JsonNode& j) { return std::make_shared<DailyQuestTimer>(j); },
+        g.m_DailyQuestTimer, s.isDailyQuestInProgress, GameDataPart::SetDailyQuestTimer);
+    questTimer(
+        "allianceQuestsTimer", [](const JsonNode& j) { return std::make_shared<AllianceQuestTimer>(j); },
+        g.m_AllianceQuestTimer, s.isAllianceQuestInProgress, GameDataPart::SetAllianceQuestTimer);
+    questTimer(
+        "vipQuestsTimer", [](const JsonNode& j) { return std::make_shared<VipQuestTimer>(j); },
+        g.m_VipQuestTimer, s.isVipQuestInProgress, GameDataPart::SetVipQuestTimer);
     // 77
     readInt("activeChatBubbleId", [&](std::int32_t v) { g.ActiveChatBubbleId = v; });
     // 78

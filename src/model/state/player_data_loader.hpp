@@ -78,7 +78,7 @@ struct PlayerLoginState {
 };
 
 class PlayerDataLoader {
-public:
+  public:
     // TutorialABTest values.
     static constexpr std::int32_t AnimatedHand = 1, StaticHand = 2, NoIntro = 4, Intro = 5, NewTutorial = 6;
 
@@ -91,7 +91,7 @@ public:
 
     const std::vector<PlayerLoaderIssue>& Issues() const { return issues_; }
 
-private:
+  private:
     class Rows;
     void Report(std::string_view key, std::string_view error);
     // Runs one row; an exception is reported for `key` and the load goes on.

@@ -18,7 +18,9 @@ const JsonNode* Member(const JsonNode& body, std::string_view key) {
 
 }  // namespace
 
-bool HasMember(const JsonNode& body, std::string_view key) { return Member(body, key) != nullptr; }
+bool HasMember(const JsonNode& body, std::string_view key) {
+    return Member(body, key) != nullptr;
+}
 
 void ApplyResources(Game& game, const JsonNode& body) {
     // Wood first, as the server's own listing does; the order matters only when a member fails.

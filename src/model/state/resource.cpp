@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "foundation/format/date_format.hpp"
+#include "foundation/format/number_format.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
-#include "foundation/format/number_format.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray {
@@ -34,12 +34,18 @@ T RoundClamped(double value) {
 
 std::optional<std::string> NameOfType(std::int32_t type) {
     switch (type) {
-        case ResourcesTypes::STONE: return "Stone";
-        case ResourcesTypes::WOOD: return "Wood";
-        case ResourcesTypes::IRON: return "Iron";
-        case ResourcesTypes::FOOD: return "Food";
-        case ResourcesTypes::SILVER: return "Silver";
-        default: return std::nullopt;
+        case ResourcesTypes::STONE:
+            return "Stone";
+        case ResourcesTypes::WOOD:
+            return "Wood";
+        case ResourcesTypes::IRON:
+            return "Iron";
+        case ResourcesTypes::FOOD:
+            return "Food";
+        case ResourcesTypes::SILVER:
+            return "Silver";
+        default:
+            return std::nullopt;
     }
 }
 
@@ -53,8 +59,8 @@ constexpr const char* kNotLocalizedResource = "Not Localized Resource";
 }  // namespace
 
 Resource::Resource(const JsonNode& json) {
-    static constexpr std::string_view kRequired[] = {"type",       "amount",          "updated_at", "production",
-                                                     "productionBonus", "capacityBonus", "capacity"};
+    static constexpr std::string_view kRequired[] = {
+        "type", "amount", "updated_at", "production", "productionBonus", "capacityBonus", "capacity"};
     for (std::string_view key : kRequired) {
         if (DictionaryExtensions::GetValue(json, key) == nullptr) {
             return;
@@ -64,17 +70,20 @@ Resource::Resource(const JsonNode& json) {
     m_Name = NameOfType(m_Type);
     m_UpdatedAt = Clock::UtcNow();
     m_Amount = ConvertJson::To_UInt64(DictionaryExtensions::GetValue(json, "amount"));
-    m_Production = RoundClamped<std::uint32_t>(std::max(ConvertJson::ToDouble(DictionaryExtensions::GetValue(json, "production")), 0.0) *
-                                               BonusFactor(ConvertJson::ToDouble(DictionaryExtensions::GetValue(json, "productionBonus"))));
-    m_Capacity = RoundClamped<std::uint64_t>(std::max(ConvertJson::ToDouble(DictionaryExtensions::GetValue(json, "capacity")), 0.0) *
-                                             BonusFactor(ConvertJson::ToDouble(DictionaryExtensions::GetValue(json, "capacityBonus"))));
+    m_Production = RoundClamped<std::uint32_t>(
+        std::max(ConvertJson::ToDouble(DictionaryExtensions::GetValue(json, "production")), 0.0) *
+        BonusFactor(ConvertJson::ToDouble(DictionaryExtensions::GetValue(json, "productionBonus"))));
+    m_Capacity = RoundClamped<std::uint64_t>(
+        std::max(ConvertJson::ToDouble(DictionaryExtensions::GetValue(json, "capacity")), 0.0) *
+        BonusFactor(ConvertJson::ToDouble(DictionaryExtensions::GetValue(json, "capacityBonus"))));
     m_Upkeep = 0;
     if (m_Type == ResourcesTypes::FOOD) {
         if (const JsonNode* upkeep = DictionaryExtensions::GetValue(json, "upkeep")) {
             m_Upkeep = ConvertJson::ToUInt32(upkeep);
         }
         if (const JsonNode* reduction = DictionaryExtensions::GetValue(json, "upkeepReductionBonus")) {
-            const double reduced = (100.0 - std::max(ConvertJson::ToDouble(reduction), 0.0)) / 100.0 * m_Upkeep;
+            const double reduced =
+                (100.0 - std::max(ConvertJson::ToDouble(reduction), 0.0)) / 100.0 * m_Upkeep;
             m_Upkeep = RoundClamped<std::uint32_t>(std::max(reduced, 0.0));
         }
     }
@@ -109,9 +118,10 @@ std::uint64_t Resource::Amount() const {
 
 std::string Resource::LabelText() const {
     const std::uint64_t amount = Amount();
-    return Utils::FormatNumberKilo(amount > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                                       ? std::numeric_limits<std::int64_t>::max()
-                                       : static_cast<std::int64_t>(amount));
+    return Utils::FormatNumberKilo(
+        amount > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+            ? std::numeric_limits<std::int64_t>::max()
+            : static_cast<std::int64_t>(amount));
 }
 
 const std::array<std::string, 8>& ResourcesTypes::names() {
@@ -121,8 +131,8 @@ const std::array<std::string, 8>& ResourcesTypes::names() {
 }
 
 void ResourcesTypes::RefreshNames() {
-    static constexpr std::string_view kTerms[] = {"StoneResource", "WoodResource",   "IronResource", "FoodResource",
-                                                  "SilverResource", "Gold", "Items"};
+    static constexpr std::string_view kTerms[] = {
+        "StoneResource", "WoodResource", "IronResource", "FoodResource", "SilverResource", "Gold", "Items"};
     std::array<std::string, 8>& names = Names();
     names[0].clear();
     for (std::size_t i = 0; i < std::size(kTerms); ++i) {
@@ -144,7 +154,9 @@ MapCacheResource::ResourceType ResourcesTypes::GetMapGatherResourceType(std::int
     return Type::Empty;
 }
 
-bool ResourcesTypes::IsMonument(std::int32_t type) { return type >= 11 && type <= 26; }
+bool ResourcesTypes::IsMonument(std::int32_t type) {
+    return type >= 11 && type <= 26;
+}
 
 std::string ResourcesTypes::GetLocalizedResourceName(std::string_view id) {
     if (id == "stone") return texts::Term("StoneResource");
@@ -158,29 +170,46 @@ std::string ResourcesTypes::GetLocalizedResourceName(std::string_view id) {
 
 std::string ResourcesTypes::GetLocalizedResourceName(std::int32_t type) {
     switch (type) {
-        case STONE: return texts::Term("StoneResource");
-        case WOOD: return texts::Term("WoodResource");
-        case IRON: return texts::Term("IronResource");
-        case FOOD: return texts::Term("FoodResource");
-        case SILVER: return texts::Term("SilverResource");
-        case WAGON: return texts::Term("Points");
-        default: return kNotLocalizedResource;
+        case STONE:
+            return texts::Term("StoneResource");
+        case WOOD:
+            return texts::Term("WoodResource");
+        case IRON:
+            return texts::Term("IronResource");
+        case FOOD:
+            return texts::Term("FoodResource");
+        case SILVER:
+            return texts::Term("SilverResource");
+        case WAGON:
+            return texts::Term("Points");
+        default:
+            return kNotLocalizedResource;
     }
 }
 
 std::string ResourcesTypes::GetLocalizedTileName(std::int32_t type) {
     using Type = MapCacheResource::ResourceType;
     switch (GetMapGatherResourceType(type)) {
-        case Type::Stone: return texts::Term("QuarryBuildingName");
-        case Type::Wood: return texts::Term("LumberCampBuildingName");
-        case Type::Iron: return texts::Term("IronMineBuildingName");
-        case Type::Food: return texts::Term("FarmBuildingName");
-        case Type::Silver: return texts::Term("SilverResourceTile");
-        case Type::GoldKvK: return texts::Term("GoldMineBuildingName");
-        case Type::Arena: return texts::Term("Items");
-        case Type::Monument: return GetMonumentName(type);
-        case Type::Wagon: return texts::Term("AvaBuildingNameBlacksmithWagon");
-        default: return "Not Localized Tile Name";
+        case Type::Stone:
+            return texts::Term("QuarryBuildingName");
+        case Type::Wood:
+            return texts::Term("LumberCampBuildingName");
+        case Type::Iron:
+            return texts::Term("IronMineBuildingName");
+        case Type::Food:
+            return texts::Term("FarmBuildingName");
+        case Type::Silver:
+            return texts::Term("SilverResourceTile");
+        case Type::GoldKvK:
+            return texts::Term("GoldMineBuildingName");
+        case Type::Arena:
+            return texts::Term("Items");
+        case Type::Monument:
+            return GetMonumentName(type);
+        case Type::Wagon:
+            return texts::Term("AvaBuildingNameBlacksmithWagon");
+        default:
+            return "Not Localized Tile Name";
     }
 }
 
@@ -190,12 +219,18 @@ std::string ResourcesTypes::GetMonumentName(std::int32_t monumentId) {
 
 std::string ResourcesTypes::GetLocalizedResourceCapacity(std::int32_t type) {
     switch (type) {
-        case STONE: return texts::Term("CityStoneCapacity");
-        case WOOD: return texts::Term("CityWoodCapacity");
-        case IRON: return texts::Term("CityOreCapacity");
-        case FOOD: return texts::Term("CityFoodCapacity");
-        case SILVER: return texts::Term("CitySilverCapacity");
-        default: return "Not Localized Resource Capacity";
+        case STONE:
+            return texts::Term("CityStoneCapacity");
+        case WOOD:
+            return texts::Term("CityWoodCapacity");
+        case IRON:
+            return texts::Term("CityOreCapacity");
+        case FOOD:
+            return texts::Term("CityFoodCapacity");
+        case SILVER:
+            return texts::Term("CitySilverCapacity");
+        default:
+            return "Not Localized Resource Capacity";
     }
 }
 

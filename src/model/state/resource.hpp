@@ -37,7 +37,7 @@ struct MapCacheResource {
 };
 
 class Resource {
-public:
+  public:
     // A snapshot of nothing: type 0, every amount 0, received at the zero date-time.
     Resource() = default;
     // The snapshot in a resource object of the server. Throws (FormatError, std::overflow_error) when
@@ -57,7 +57,7 @@ public:
     // The extrapolated amount in the short amount format.
     std::string LabelText() const;
 
-private:
+  private:
     std::optional<std::string> m_Name;
     std::uint64_t m_Amount = 0;
     Clock::TimePoint m_UpdatedAt = kMinDateTime;
@@ -68,7 +68,7 @@ private:
 };
 
 class ResourcesTypes {
-public:
+  public:
     static constexpr std::int32_t STONE = 1;
     static constexpr std::int32_t WOOD = 2;
     static constexpr std::int32_t IRON = 3;
@@ -80,8 +80,8 @@ public:
 
     // The display order: food, wood, stone, iron, silver.
     static constexpr std::array<std::int32_t, 5> OrderedResources = {FOOD, WOOD, STONE, IRON, SILVER};
-    static constexpr std::array<std::string_view, 8> stringId = {"",       "stone", "wood", "iron",
-                                                                 "food",   "silver", "gold", "items"};
+    static constexpr std::array<std::string_view, 8> stringId = {"",     "stone",  "wood", "iron",
+                                                                 "food", "silver", "gold", "items"};
     // Index 0 the empty text, 1 to 7 the localised names; filled by RefreshNames.
     static const std::array<std::string, 8>& names();
     // Re-reads the localised names (after the game language changes).

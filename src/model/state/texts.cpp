@@ -15,7 +15,9 @@ TermLookup& Lookup() {
 
 }  // namespace
 
-void SetTermLookup(TermLookup lookup) { Lookup() = std::move(lookup); }
+void SetTermLookup(TermLookup lookup) {
+    Lookup() = std::move(lookup);
+}
 
 std::string Term(std::string_view key, bool fixRightToLeft) {
     const TermLookup& lookup = Lookup();

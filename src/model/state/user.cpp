@@ -5,10 +5,10 @@
 #include <exception>
 #include <stdexcept>
 
-#include "model/state/game.hpp"
 #include "foundation/format/date_format.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -31,7 +31,9 @@ void AtKey(std::string_view key, F&& step) {
 
 }  // namespace
 
-User::User(const JsonNode& json) { UpdateUserData(json); }
+User::User(const JsonNode& json) {
+    UpdateUserData(json);
+}
 
 bluegray::PlayerProfile& User::Profile() {
     if (!PlayerProfile) {
@@ -108,10 +110,13 @@ void User::Update(const JsonNode& json) {
     }
 
     const JsonNode* avatar = DictionaryExtensions::GetValue(json, "avatarId");
-    AtKey("avatarId", [&] { Avatar = avatar ? static_cast<AvatarType>(ConvertJson::ToInt32(avatar)) : AvatarType::None; });
+    AtKey("avatarId", [&] {
+        Avatar = avatar ? static_cast<AvatarType>(ConvertJson::ToInt32(avatar)) : AvatarType::None;
+    });
     profile.Avatar = Avatar;
     const JsonNode* frame = DictionaryExtensions::GetValue(json, "frameId");
-    AtKey("frameId", [&] { Frame = frame ? static_cast<FrameType>(ConvertJson::ToInt32(frame)) : FrameType::None; });
+    AtKey("frameId",
+          [&] { Frame = frame ? static_cast<FrameType>(ConvertJson::ToInt32(frame)) : FrameType::None; });
     profile.Frame = Frame;
 
     if (const JsonNode* source = DictionaryExtensions::GetValue(json, "source")) {
@@ -120,7 +125,8 @@ void User::Update(const JsonNode& json) {
     if (const JsonNode* createdAt = DictionaryExtensions::GetValue(json, "createdAt")) {
         const auto date = Utils::GetDateValue(createdAt);
         if (!date) {
-            throw std::invalid_argument("\"createdAt\": not a server date: " + ConvertJson::ToString(createdAt));
+            throw std::invalid_argument("\"createdAt\": not a server date: " +
+                                        ConvertJson::ToString(createdAt));
         }
         CreatedAt = *date;
     }
@@ -236,7 +242,8 @@ PlayerSide User::GetPlayerSide() const {
 }
 
 std::int32_t User::GetUserDaySinceCreated() const {
-    return static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::days>(Clock::ServerNow() - CreatedAt).count());
+    return static_cast<std::int32_t>(
+        std::chrono::duration_cast<std::chrono::days>(Clock::ServerNow() - CreatedAt).count());
 }
 
 bool User::OwnCoordinates(float x, float y) const {

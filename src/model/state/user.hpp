@@ -13,13 +13,13 @@
 // - Main thread only (pushes reach it through the main-thread queue).
 #pragma once
 
-#include "foundation/text/player_side.hpp"
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+#include "foundation/text/player_side.hpp"
 
 #include "model/state/neighbour_records.hpp"
 #include "platform/clock/clock.hpp"
@@ -36,8 +36,19 @@ struct KingdomPassData {
 class PlayerProfile;
 
 class User {
-public:
-    enum class AvatarType : std::int32_t { None = 0, Type1, Type2, Type3, Type4, Type5, Type6, Type7, Type8, Type9 };
+  public:
+    enum class AvatarType : std::int32_t {
+        None = 0,
+        Type1,
+        Type2,
+        Type3,
+        Type4,
+        Type5,
+        Type6,
+        Type7,
+        Type8,
+        Type9
+    };
     enum class FrameType : std::int32_t { None = 0, Type1, Type2, Type3, Type4, Type5, Type6 };
 
     User() = default;
@@ -107,7 +118,7 @@ public:
     GridVector GridPosition;
     std::shared_ptr<bluegray::PlayerProfile> PlayerProfile;
 
-private:
+  private:
     bluegray::PlayerProfile& Profile();
     void Update(const JsonNode& json);
 };
@@ -115,7 +126,7 @@ private:
 // The public profile of a player as the profile screens show it (the fields the player record
 // mirrors into it).
 class PlayerProfile {
-public:
+  public:
     void SetAllianceCountryCode(std::string code) { AllianceCountryCode = std::move(code); }
     void SetDescription(std::string text) { Description = std::move(text); }
 

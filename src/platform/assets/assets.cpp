@@ -89,7 +89,9 @@ void Addressables::Clear() {
     held_ = 0;
 }
 
-bool Addressables::Has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool Addressables::Has(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
 
 AssetLoadHandle Addressables::InitializeAsync() {
     auto load = std::make_shared<AssetLoad>();
@@ -117,7 +119,8 @@ AssetLoadHandle Addressables::Load(std::string key, std::type_index type) {
         typeMatches = it->second.type == type;
     }
     Engine::Current().StartRoutine(
-        [](AssetLoadHandle l, int count, std::function<std::shared_ptr<void>()> maker, bool matches) -> Routine {
+        [](AssetLoadHandle l, int count, std::function<std::shared_ptr<void>()> maker,
+           bool matches) -> Routine {
             for (int frame = 1; frame <= count; ++frame) {
                 co_await NextFrame{};
                 if (frame < count) l->percent_ = static_cast<float>(frame) / static_cast<float>(count);
@@ -128,7 +131,8 @@ AssetLoadHandle Addressables::Load(std::string key, std::type_index type) {
                 co_return;
             }
             std::shared_ptr<void> result = maker();
-            const AsyncOperationStatus status = result ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
+            const AsyncOperationStatus status =
+                result ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
             l->Finish(status, std::move(result));
         }(load, frames, std::move(make), typeMatches),
         {});
@@ -195,6 +199,8 @@ std::vector<SpritePtr> Resources::LoadAllSprites(std::string_view path) {
     return sprites;
 }
 
-void Resources::UnloadAsset(std::string_view /*path*/) { ++unloads_; }
+void Resources::UnloadAsset(std::string_view /*path*/) {
+    ++unloads_;
+}
 
 }  // namespace bluegray

@@ -106,7 +106,8 @@ class Addressables {
 
     template <typename T>
     void Register(std::string key, std::function<std::shared_ptr<T>()> make, int loadFrames = 1) {
-        Add(std::move(key), std::type_index(typeid(T)),
+        Add(
+            std::move(key), std::type_index(typeid(T)),
             [make = std::move(make)]() -> std::shared_ptr<void> { return make(); }, loadFrames);
     }
     void Unregister(std::string_view key);
@@ -130,7 +131,8 @@ class Addressables {
         std::function<std::shared_ptr<void>()> make;
         int loadFrames = 1;
     };
-    void Add(std::string key, std::type_index type, std::function<std::shared_ptr<void>()> make, int loadFrames);
+    void Add(std::string key, std::type_index type, std::function<std::shared_ptr<void>()> make,
+             int loadFrames);
     AssetLoadHandle Load(std::string key, std::type_index type);
 
     std::map<std::string, Entry, std::less<>> entries_;
@@ -144,9 +146,9 @@ class Resources {
 
     template <typename T>
     void Register(std::string path, std::function<std::shared_ptr<T>()> make) {
-        entries_.insert_or_assign(std::move(path),
-                                  Entry{std::type_index(typeid(T)),
-                                        [make = std::move(make)]() -> std::shared_ptr<void> { return make(); }});
+        entries_.insert_or_assign(
+            std::move(path), Entry{std::type_index(typeid(T)),
+                                   [make = std::move(make)]() -> std::shared_ptr<void> { return make(); }});
     }
     // The sprites of a texture at `path` (LoadAll of sprites).
     void RegisterSprites(std::string path, std::string texture, std::vector<std::string> spriteNames);

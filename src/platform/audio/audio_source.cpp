@@ -20,7 +20,9 @@ std::vector<std::string> AudioRecorder::Clips(Kind kind) const {
     return clips;
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 bool AudioSource::CanPlay(const char* what) const {
     if (IsActiveAndEnabled()) return true;
@@ -31,7 +33,8 @@ bool AudioSource::CanPlay(const char* what) const {
 void AudioSource::Play() {
     if (!CanPlay("Play")) return;
     playing_ = clip != nullptr;
-    AudioRecorder::Instance().Add({AudioRecorder::Kind::Play, Object().Name(), clip ? clip->name : std::string(), volume_});
+    AudioRecorder::Instance().Add(
+        {AudioRecorder::Kind::Play, Object().Name(), clip ? clip->name : std::string(), volume_});
 }
 
 void AudioSource::Stop() {
@@ -44,10 +47,13 @@ void AudioSource::Stop() {
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot) {
     if (oneShot == nullptr || !CanPlay("PlayOneShot")) return;
     oneShots_ = true;
-    AudioRecorder::Instance().Add({AudioRecorder::Kind::PlayOneShot, Object().Name(), oneShot->name, volume_});
+    AudioRecorder::Instance().Add(
+        {AudioRecorder::Kind::PlayOneShot, Object().Name(), oneShot->name, volume_});
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 HapticsPlayer& HapticsPlayer::Instance() {
     static HapticsPlayer player;

@@ -28,8 +28,8 @@ Clock::TimePoint DeviceUtcNow() {
 
 // The device's UTC offset at `utc`, from the C library's view of the local zone.
 Clock::Ticks DeviceLocalOffset(Clock::TimePoint utc) {
-    const std::time_t seconds =
-        static_cast<std::time_t>(std::chrono::duration_cast<std::chrono::seconds>(utc.time_since_epoch()).count());
+    const std::time_t seconds = static_cast<std::time_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(utc.time_since_epoch()).count());
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) {
         return Clock::Ticks::zero();
@@ -61,7 +61,9 @@ Clock::LocalTimePoint Clock::LocalNow() {
     return ToLocal(utc);
 }
 
-Clock::Ticks Clock::LocalOffsetAt(TimePoint utc) { return OffsetAt(CurrentZone(), utc); }
+Clock::Ticks Clock::LocalOffsetAt(TimePoint utc) {
+    return OffsetAt(CurrentZone(), utc);
+}
 
 Clock::LocalTimePoint Clock::ToLocal(TimePoint utc) {
     return LocalTimePoint(utc.time_since_epoch() + LocalOffsetAt(utc));
@@ -148,10 +150,10 @@ ScopedTestClock::~ScopedTestClock() {
 
 Clock::TimePoint UtcDateTime(int year, unsigned month, unsigned day, int hour, int minute, int second,
                              int millisecond) {
-    const std::chrono::sys_days date =
-        std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
-    return Clock::TimePoint(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) + std::chrono::seconds(second) +
-           std::chrono::milliseconds(millisecond);
+    const std::chrono::sys_days date = std::chrono::year_month_day{
+        std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
+    return Clock::TimePoint(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+           std::chrono::seconds(second) + std::chrono::milliseconds(millisecond);
 }
 
 Clock::ZoneRule EuropeanSummerTimeZone(Clock::Ticks standardOffset) {

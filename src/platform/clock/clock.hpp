@@ -19,11 +19,11 @@
 namespace bluegray {
 
 class Clock {
-public:
+  public:
     // A duration and a date-time of 100 ns ticks.
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     using TimePoint = std::chrono::time_point<std::chrono::system_clock, Ticks>;  // UTC
-    using LocalTimePoint = std::chrono::local_time<Ticks>;                         // device local wall time
+    using LocalTimePoint = std::chrono::local_time<Ticks>;                        // device local wall time
     // A time zone: its UTC offset at each moment (daylight saving included).
     using ZoneRule = std::function<Ticks(TimePoint utc)>;
 
@@ -58,7 +58,7 @@ public:
 
 // Sets a test clock (and a zero offset) for a scope and restores the device clock and zero offset after.
 class ScopedTestClock {
-public:
+  public:
     explicit ScopedTestClock(Clock::TimePoint utc, Clock::Ticks localOffset = Clock::Ticks::zero());
     ScopedTestClock(Clock::TimePoint utc, Clock::ZoneRule zone);
     ~ScopedTestClock();
@@ -73,8 +73,12 @@ inline constexpr Clock::TimePoint kMinDateTime{
     std::chrono::sys_days{std::chrono::year{1} / std::chrono::January / 1}.time_since_epoch()};
 
 // Whole seconds, milliseconds and fractional seconds as clock ticks.
-constexpr Clock::Ticks Seconds(std::int64_t s) { return std::chrono::seconds(s); }
-constexpr Clock::Ticks Milliseconds(std::int64_t ms) { return std::chrono::milliseconds(ms); }
+constexpr Clock::Ticks Seconds(std::int64_t s) {
+    return std::chrono::seconds(s);
+}
+constexpr Clock::Ticks Milliseconds(std::int64_t ms) {
+    return std::chrono::milliseconds(ms);
+}
 constexpr Clock::Ticks SecondsF(double s) {
     return Clock::Ticks(static_cast<std::int64_t>(s * 10'000'000.0));
 }
@@ -84,7 +88,7 @@ constexpr Clock::Ticks SecondsF(double s) {
 Clock::ZoneRule EuropeanSummerTimeZone(Clock::Ticks standardOffset);
 
 // The date-time of a calendar day and time of day in UTC.
-Clock::TimePoint UtcDateTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0,
-                             int millisecond = 0);
+Clock::TimePoint UtcDateTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
+                             int second = 0, int millisecond = 0);
 
 }  // namespace bluegray

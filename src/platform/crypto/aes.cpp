@@ -79,7 +79,8 @@ CipherContext GcmContext(bool encrypt, ByteView key, ByteView nonce) {
     CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx) throw CryptoError("AES: out of memory");
     if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, encrypt ? 1 : 0) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) !=
+            1 ||
         EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce.data(), encrypt ? 1 : 0) != 1) {
         throw CryptoError("AES-GCM: cannot set up the cipher");
     }
@@ -88,7 +89,8 @@ CipherContext GcmContext(bool encrypt, ByteView key, ByteView nonce) {
 
 void AddAad(EVP_CIPHER_CTX* ctx, ByteView aad) {
     int ignored = 0;
-    if (!aad.empty() && EVP_CipherUpdate(ctx, nullptr, &ignored, aad.data(), static_cast<int>(aad.size())) != 1) {
+    if (!aad.empty() &&
+        EVP_CipherUpdate(ctx, nullptr, &ignored, aad.data(), static_cast<int>(aad.size())) != 1) {
         throw CryptoError("AES-GCM: cannot take the associated data");
     }
 }
@@ -101,8 +103,8 @@ Bytes Aes256GcmEncrypt(ByteView key, ByteView nonce, ByteView plain, ByteView aa
     AddAad(ctx.get(), aad);
     Bytes out(plain.size() + kGcmTagSize);
     int written = 0;
-    if (!plain.empty() &&
-        EVP_CipherUpdate(ctx.get(), out.data(), &written, plain.data(), static_cast<int>(plain.size())) != 1) {
+    if (!plain.empty() && EVP_CipherUpdate(ctx.get(), out.data(), &written, plain.data(),
+                                           static_cast<int>(plain.size())) != 1) {
         throw CryptoError("AES-GCM: cipher update failed");
     }
     int last = 0;
@@ -123,12 +125,14 @@ Bytes Aes256GcmDecrypt(ByteView key, ByteView nonce, ByteView sealed, ByteView a
     AddAad(ctx.get(), aad);
     Bytes out(length + kAesBlockSize);
     int written = 0;
-    if (length > 0 && EVP_CipherUpdate(ctx.get(), out.data(), &written, sealed.data(), static_cast<int>(length)) != 1) {
+    if (length > 0 &&
+        EVP_CipherUpdate(ctx.get(), out.data(), &written, sealed.data(), static_cast<int>(length)) != 1) {
         throw CryptoError("AES-GCM: cipher update failed");
     }
     // OpenSSL reads the expected tag through a non-const pointer without writing it.
     Bytes tag(sealed.begin() + static_cast<std::ptrdiff_t>(length), sealed.end());
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kGcmTagSize), tag.data()) != 1) {
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kGcmTagSize), tag.data()) !=
+        1) {
         throw CryptoError("AES-GCM: cannot set the tag");
     }
     int last = 0;

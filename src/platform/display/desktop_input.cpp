@@ -81,10 +81,13 @@ void DesktopInput::Wheel(Vector2 screenPoint, float notches) {
             return;  // the canvas layer has the pointer: nothing below it scrolls
         }
     }
-    if (WidgetScrollView* view = Above<WidgetScrollView>(InterfaceInput::WidgetAt(screenPoint).object)) view->Scroll(-step);
+    if (WidgetScrollView* view = Above<WidgetScrollView>(InterfaceInput::WidgetAt(screenPoint).object))
+        view->Scroll(-step);
 }
 
-void DesktopInput::Back(bool down) { KeyInput::SetKey(Key::Escape, down); }
+void DesktopInput::Back(bool down) {
+    KeyInput::SetKey(Key::Escape, down);
+}
 
 void DesktopInput::TypeText(const std::string& utf8) {
     if (InputField* field = FocusedField()) field->TypeText(utf8);

@@ -1,9 +1,9 @@
 // A desktop's mouse and keyboard as the engine's player input, so that what the tests' input
 // driver (PlayerInput) does a person at a window can do: the mouse is one finger (press, drag,
 // release) that reaches both interface layers through their one input module (InterfaceInput: the
-// event system's raycasters, then the widget kit's cameras) and the engine's touches and pointer; the wheel turns the engine's wheel
-// (zoom controls read it) and scrolls the scroll view under the pointer; Escape is the back key;
-// typed text, backspace and Return reach the input field that has the focus. Main thread only,
+// event system's raycasters, then the widget kit's cameras) and the engine's touches and pointer; the wheel
+// turns the engine's wheel (zoom controls read it) and scrolls the scroll view under the pointer; Escape is
+// the back key; typed text, backspace and Return reach the input field that has the focus. Main thread only,
 // between frames; without a current engine every call does nothing.
 //
 // Points of attention:

@@ -35,7 +35,7 @@ struct DisplayWindow::Impl {
     Frame frame;
     DesktopInput input;
     DrawList list;
-    int width = 0;   // screen pixels drawn
+    int width = 0;  // screen pixels drawn
     int height = 0;
     bool video = false;
     bool open = false;
@@ -57,7 +57,9 @@ struct DisplayWindow::Impl {
 
     void Handle(const SDL_Event& e) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 pointer = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
@@ -84,18 +86,23 @@ struct DisplayWindow::Impl {
                     case SDLK_AC_BACK:
                         if (e.key.repeat == 0) input.Back(true);
                         break;
-                    case SDLK_BACKSPACE: input.Backspace(); break;
+                    case SDLK_BACKSPACE:
+                        input.Backspace();
+                        break;
                     case SDLK_RETURN:
                     case SDLK_KP_ENTER:
                         if (e.key.repeat == 0) input.Submit();
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.Back(false);
                 break;
-            case SDL_TEXTINPUT: input.TypeText(e.text.text); break;
+            case SDL_TEXTINPUT:
+                input.TypeText(e.text.text);
+                break;
             case SDL_WINDOWEVENT:
                 // A press whose release happens outside the window would otherwise stay down.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -103,7 +110,8 @@ struct DisplayWindow::Impl {
                     input.Back(false);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 };
@@ -149,8 +157,8 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open(const Options& options, std::
     }
     const int w = std::max(1, static_cast<int>(static_cast<float>(impl->width) * scale));
     const int h = std::max(1, static_cast<int>(static_cast<float>(impl->height) * scale));
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                    SDL_WINDOW_RESIZABLE);
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                    h, SDL_WINDOW_RESIZABLE);
     if (!impl->window) {
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
@@ -165,10 +173,11 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open(const Options& options, std::
     SDL_RenderSetLogicalSize(impl->renderer, impl->width, impl->height);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->renderer, &info);
-    log::Info("display: {}x{} screen in a {}x{} window ({} video, {} renderer)", impl->width, impl->height, w, h,
-              SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?", info.name ? info.name : "?");
-    impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, impl->width,
-                                      impl->height);
+    log::Info("display: {}x{} screen in a {}x{} window ({} video, {} renderer)", impl->width, impl->height, w,
+              h, SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?",
+              info.name ? info.name : "?");
+    impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                      impl->width, impl->height);
     if (!impl->texture) {
         error = std::string("no texture for the frame: ") + SDL_GetError();
         return nullptr;
@@ -198,7 +207,9 @@ void DisplayWindow::Present() {
     SDL_RenderPresent(impl_->renderer);
 }
 
-bool DisplayWindow::IsOpen() const { return impl_->open; }
+bool DisplayWindow::IsOpen() const {
+    return impl_->open;
+}
 
 Vector2 DisplayWindow::WindowPoint(Vector2 screenPoint) const {
     int w = 0;
@@ -212,8 +223,12 @@ Vector2 DisplayWindow::WindowPoint(Vector2 screenPoint) const {
     return {left + screenPoint.x * scale, top + (static_cast<float>(impl_->height) - screenPoint.y) * scale};
 }
 
-std::uint32_t DisplayWindow::WindowId() const { return SDL_GetWindowID(impl_->window); }
+std::uint32_t DisplayWindow::WindowId() const {
+    return SDL_GetWindowID(impl_->window);
+}
 
-DesktopInput& DisplayWindow::Input() { return impl_->input; }
+DesktopInput& DisplayWindow::Input() {
+    return impl_->input;
+}
 
 }  // namespace bluegray::display

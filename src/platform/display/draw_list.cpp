@@ -37,9 +37,13 @@ Rect Bounds(const Corners& c) {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-Corners FromRect(const Rect& r) { return {Vector2{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}}; }
+Corners FromRect(const Rect& r) {
+    return {Vector2{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+}
 
-float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float Length(Vector2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
 Color WithAlpha(Color c, float alpha) {
     c.a = alpha;
@@ -56,7 +60,9 @@ Corners Part(const Corners& c, bool horizontal, float from, float to) {
 }
 
 // The same quad shrunk to the fractions [from, to] across the other axis.
-Corners Across(const Corners& c, bool horizontal, float from, float to) { return Part(c, !horizontal, from, to); }
+Corners Across(const Corners& c, bool horizontal, float from, float to) {
+    return Part(c, !horizontal, from, to);
+}
 
 struct WidgetEntry {
     const Widget* widget;
@@ -80,15 +86,18 @@ class Builder {
         for (const Scene* scene : scenes.LoadedScenes()) {
             for (const SceneObject* root : scene->GetRootObjects()) Gather(*root, kLoose, -1, false);
         }
-        for (const SceneObject* root : scenes.DontDestroyOnLoadScene().GetRootObjects()) Gather(*root, kLoose, -1, false);
+        for (const SceneObject* root : scenes.DontDestroyOnLoadScene().GetRootObjects())
+            Gather(*root, kLoose, -1, false);
         DrawCameras();
         std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
             return a.depth < b.depth;
         });
         for (const Batch& batch : batches_) {
-            if (batch.kind == Batch::Kind::Canvas) DrawCanvas(*batch.canvas);
-            else DrawWidgets(batch);
+            if (batch.kind == Batch::Kind::Canvas)
+                DrawCanvas(*batch.canvas);
+            else
+                DrawWidgets(batch);
         }
     }
 
@@ -132,8 +141,10 @@ class Builder {
 
     void Gather(const SceneObject& object, int panel, int widgetClip, bool canvasHidden) {
         if (!object.ActiveSelf()) return;
-        if (const auto* camera = object.GetComponent<Camera>(); camera && camera->Enabled()) cameras_.push_back(camera);
-        if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->Enabled()) sprites_.push_back(sprite);
+        if (const auto* camera = object.GetComponent<Camera>(); camera && camera->Enabled())
+            cameras_.push_back(camera);
+        if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->Enabled())
+            sprites_.push_back(sprite);
         if (const auto* canvas = object.GetComponent<Canvas>()) {
             if (!canvas->Enabled()) {
                 canvasHidden = true;
@@ -163,8 +174,9 @@ class Builder {
                 const Vector3 origin = WidgetTransform::WorldPosition(object);
                 const Vector3 scale = WidgetTransform::WorldScale(object);
                 const Rect v = scroll->ViewBounds();
-                pending_.push_back({content, {origin.x + v.x * scale.x, origin.y + v.y * scale.y, v.width * scale.x,
-                                              v.height * scale.y}});
+                pending_.push_back({content,
+                                    {origin.x + v.x * scale.x, origin.y + v.y * scale.y, v.width * scale.x,
+                                     v.height * scale.y}});
             }
         }
         if (panel != kHidden) {
@@ -218,7 +230,8 @@ class Builder {
         const Rect box = Bounds(corners);
         if (name.empty() || box.width < 16 || box.height < 10) return;
         const float luminance = 0.299f * under.r + 0.587f * under.g + 0.114f * under.b;
-        const Color ink = luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 0.75f * alpha} : Color{1, 1, 1, 0.8f * alpha};
+        const Color ink =
+            luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 0.75f * alpha} : Color{1, 1, 1, 0.8f * alpha};
         TextStyle style;
         style.alignment = Text::Alignment::Center;
         style.richText = false;
@@ -230,7 +243,8 @@ class Builder {
     }
 
     void DrawCameras() {
-        std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        std::stable_sort(cameras_.begin(), cameras_.end(),
+                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
         bool first = true;
         for (const Camera* camera : cameras_) {
             const Rect pixels = camera->pixelRect();
@@ -248,12 +262,16 @@ class Builder {
                 const int bit = layer >= 0 && layer < 32 ? (1 << layer) : 0;
                 if ((camera->cullingMask & bit) == 0 || sprite->color.a <= kInvisible) continue;
                 const float distance = WidgetTransform::WorldPosition(sprite->Object()).z - eye.z;
-                if (!camera->orthographic && (distance < camera->nearClipPlane || distance > camera->farClipPlane)) continue;
+                if (!camera->orthographic &&
+                    (distance < camera->nearClipPlane || distance > camera->farClipPlane))
+                    continue;
                 seen.push_back({sprite, distance});
             }
             std::stable_sort(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) {
-                if (a.sprite->sortingLayerID != b.sprite->sortingLayerID) return a.sprite->sortingLayerID < b.sprite->sortingLayerID;
-                if (a.sprite->sortingOrder != b.sprite->sortingOrder) return a.sprite->sortingOrder < b.sprite->sortingOrder;
+                if (a.sprite->sortingLayerID != b.sprite->sortingLayerID)
+                    return a.sprite->sortingLayerID < b.sprite->sortingLayerID;
+                if (a.sprite->sortingOrder != b.sprite->sortingOrder)
+                    return a.sprite->sortingOrder < b.sprite->sortingOrder;
                 return a.distance > b.distance;
             });
             for (const Seen& s : seen) {
@@ -263,11 +281,11 @@ class Builder {
                 const float hw = s.sprite->spriteSize.x * scale.x / 2;
                 const float hh = s.sprite->spriteSize.y * scale.y / 2;
                 auto screen = [&](float x, float y) { return camera->WorldToScreenPoint({x, y, at.z}).xy(); };
-                const Corners corners{screen(at.x - hw, at.y - hh), screen(at.x - hw, at.y + hh), screen(at.x + hw, at.y + hh),
-                                      screen(at.x + hw, at.y - hh)};
+                const Corners corners{screen(at.x - hw, at.y - hh), screen(at.x - hw, at.y + hh),
+                                      screen(at.x + hw, at.y + hh), screen(at.x + hw, at.y - hh)};
                 const Rect box = Bounds(corners);
-                if (box.x > pixels.x + pixels.width || box.y > pixels.y + pixels.height || box.x + box.width < pixels.x ||
-                    box.y + box.height < pixels.y)
+                if (box.x > pixels.x + pixels.width || box.y > pixels.y + pixels.height ||
+                    box.x + box.width < pixels.x || box.y + box.height < pixels.y)
                     continue;
                 Fill(corners, s.sprite->color, clip);
                 SpriteName(corners, s.sprite->spriteName, s.sprite->color, s.sprite->color.a, clip);
@@ -277,8 +295,9 @@ class Builder {
 
     void DrawWidgets(const Batch& batch) {
         std::vector<WidgetEntry> widgets = batch.widgets;
-        std::stable_sort(widgets.begin(), widgets.end(),
-                         [](const WidgetEntry& a, const WidgetEntry& b) { return a.widget->depth < b.widget->depth; });
+        std::stable_sort(widgets.begin(), widgets.end(), [](const WidgetEntry& a, const WidgetEntry& b) {
+            return a.widget->depth < b.widget->depth;
+        });
         for (const WidgetEntry& entry : widgets) {
             const Widget& widget = *entry.widget;
             const float alpha = widget.color.a * widget.FinalAlpha();
@@ -312,7 +331,8 @@ class Builder {
     Corners Map(const RectTransform& rect) const {
         const auto world = rect.GetWorldCorners();
         Corners c;
-        for (std::size_t i = 0; i < 4; ++i) c[i] = mapCamera_ ? mapCamera_->WorldToScreenPoint(world[i]).xy() : world[i].xy();
+        for (std::size_t i = 0; i < 4; ++i)
+            c[i] = mapCamera_ ? mapCamera_->WorldToScreenPoint(world[i]).xy() : world[i].xy();
         return c;
     }
 
@@ -330,25 +350,32 @@ class Builder {
             const Corners corners = Map(*rect);
             const auto* mask = object.GetComponent<Mask>();
             const bool maskHidesGraphic = mask && mask->Enabled() && !mask->showMaskGraphic;
-            if (const auto* image = object.GetComponent<Image>(); image && image->Enabled() && !maskHidesGraphic) {
+            if (const auto* image = object.GetComponent<Image>();
+                image && image->Enabled() && !maskHidesGraphic) {
                 DrawImage(*image, corners, alpha, clip);
             }
-            if (const auto* text = object.GetComponent<Text>(); text && text->Enabled()) DrawText(*text, *rect, corners, alpha, clip);
-            if (const auto* slider = object.GetComponent<Slider>(); slider && slider->Enabled()) DrawSlider(*slider, corners, alpha, clip);
-            if (const auto* toggle = object.GetComponent<Toggle>(); toggle && toggle->Enabled() && !toggle->graphic) {
+            if (const auto* text = object.GetComponent<Text>(); text && text->Enabled())
+                DrawText(*text, *rect, corners, alpha, clip);
+            if (const auto* slider = object.GetComponent<Slider>(); slider && slider->Enabled())
+                DrawSlider(*slider, corners, alpha, clip);
+            if (const auto* toggle = object.GetComponent<Toggle>();
+                toggle && toggle->Enabled() && !toggle->graphic) {
                 DrawToggleBox(*toggle, corners, alpha, clip);
             }
             if (const auto* field = object.GetComponent<InputField>(); field && field->Enabled()) {
                 DrawInputField(*field, corners, alpha, clip);
             }
             const auto* rectMask = object.GetComponent<RectMask2D>();
-            if ((mask && mask->Enabled()) || (rectMask && rectMask->Enabled())) clip = ClipWith(clip, Bounds(corners));
+            if ((mask && mask->Enabled()) || (rectMask && rectMask->Enabled()))
+                clip = ClipWith(clip, Bounds(corners));
             if (const auto* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->Enabled()) {
                 const RectTransform* view = scroll->viewport.Get() ? scroll->viewport.Get() : rect;
-                if (const RectTransform* content = scroll->content.Get()) pending_.push_back({&content->Object(), Bounds(Map(*view))});
+                if (const RectTransform* content = scroll->content.Get())
+                    pending_.push_back({&content->Object(), Bounds(Map(*view))});
             }
         }
-        for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawCanvasObject(*object.GetChild(i), home, alpha, clip);
+        for (std::size_t i = 0; i < object.ChildCount(); ++i)
+            DrawCanvasObject(*object.GetChild(i), home, alpha, clip);
     }
 
     void DrawImage(const Image& image, Corners corners, float alpha, int clip) {
@@ -363,7 +390,8 @@ class Builder {
         SpriteName(corners, image.spriteName, image.color, a, clip);
     }
 
-    void DrawText(const Text& text, const RectTransform& rect, const Corners& corners, float alpha, int clip) {
+    void DrawText(const Text& text, const RectTransform& rect, const Corners& corners, float alpha,
+                  int clip) {
         const float a = text.color.a * alpha;
         TextStyle style;
         style.fontSize = text.fontSize;
@@ -383,13 +411,15 @@ class Builder {
     void DrawSlider(const Slider& slider, const Corners& corners, float alpha, int clip) {
         if (slider.fillRect) return;
         if (!slider.IsInteractable()) alpha *= 0.5f;
-        const bool horizontal =
-            slider.direction == Slider::Direction::LeftToRight || slider.direction == Slider::Direction::RightToLeft;
-        const bool reversed =
-            slider.direction == Slider::Direction::RightToLeft || slider.direction == Slider::Direction::TopToBottom;
+        const bool horizontal = slider.direction == Slider::Direction::LeftToRight ||
+                                slider.direction == Slider::Direction::RightToLeft;
+        const bool reversed = slider.direction == Slider::Direction::RightToLeft ||
+                              slider.direction == Slider::Direction::TopToBottom;
         const float t = std::clamp(slider.normalizedValue(), 0.0f, 1.0f);
         const Corners track = Across(corners, horizontal, 0.3f, 0.7f);
-        if (t > 0) Fill(reversed ? Part(track, horizontal, 1 - t, 1) : Part(track, horizontal, 0, t), WithAlpha(kAccent, alpha), clip);
+        if (t > 0)
+            Fill(reversed ? Part(track, horizontal, 1 - t, 1) : Part(track, horizontal, 0, t),
+                 WithAlpha(kAccent, alpha), clip);
         const Rect box = Bounds(corners);
         const float along = horizontal ? box.width : box.height;
         const float across = horizontal ? box.height : box.width;
@@ -410,7 +440,8 @@ class Builder {
         Fill(FromRect(square), WithAlpha(kBox, alpha), clip);
         if (toggle.isOn()) {
             const float inset = side * 0.2f;
-            Fill(FromRect({square.x + inset, square.y + inset, side - 2 * inset, side - 2 * inset}), WithAlpha(kAccent, alpha), clip);
+            Fill(FromRect({square.x + inset, square.y + inset, side - 2 * inset, side - 2 * inset}),
+                 WithAlpha(kAccent, alpha), clip);
         }
     }
 
@@ -423,7 +454,8 @@ class Builder {
         style.alignment = Text::Alignment::Left;
         style.richText = false;
         style.wrap = false;
-        const Corners inner = FromRect({box.x + inset, box.y, std::max(0.0f, box.width - 2 * inset), box.height});
+        const Corners inner =
+            FromRect({box.x + inset, box.y, std::max(0.0f, box.width - 2 * inset), box.height});
         const int fieldClip = ClipWith(clip, box);
         const Color ink = WithAlpha(kFieldText, alpha);
         if (!field.text().empty()) Write(inner, field.text(), style, ink, fieldClip);

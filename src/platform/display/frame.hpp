@@ -21,7 +21,8 @@ struct Frame {
 
     Color32 At(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
-        return pixels[static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+        return pixels[static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
     }
     Color32 At(Vector2 point) const { return At(static_cast<int>(point.x), static_cast<int>(point.y)); }
 };

@@ -18,7 +18,9 @@ OffscreenRenderer::OffscreenRenderer(int width, int height)
 
 OffscreenRenderer::~OffscreenRenderer() = default;
 
-const std::string& OffscreenRenderer::FontFile() const { return impl_->painter.FontFile(); }
+const std::string& OffscreenRenderer::FontFile() const {
+    return impl_->painter.FontFile();
+}
 
 void OffscreenRenderer::Draw() {
     list_.Clear();
@@ -27,9 +29,13 @@ void OffscreenRenderer::Draw() {
     Draw(list_);
 }
 
-void OffscreenRenderer::Draw(const DrawList& list) { impl_->painter.Paint(list, impl_->frame); }
+void OffscreenRenderer::Draw(const DrawList& list) {
+    impl_->painter.Paint(list, impl_->frame);
+}
 
-const Frame& OffscreenRenderer::Read() const { return impl_->frame; }
+const Frame& OffscreenRenderer::Read() const {
+    return impl_->frame;
+}
 
 bool SaveScreenshot(const std::string& path, std::string& error) {
     OffscreenRenderer renderer(Screen::width(), Screen::height());

@@ -29,7 +29,9 @@ constexpr int kMinPixels = 1;
 constexpr int kMaxPixels = 512;
 
 Color32 ToBytes(Color c) {
-    auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto channel = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
@@ -113,7 +115,8 @@ struct Painter::Impl {
         }
         ttf = true;
         fontFile = FindFontFile();
-        if (fontFile.empty()) log::Error("display: no system font found (install fonts-dejavu-core); texts are left out");
+        if (fontFile.empty())
+            log::Error("display: no system font found (install fonts-dejavu-core); texts are left out");
     }
 
     ~Impl() {
@@ -151,7 +154,7 @@ struct Painter::Impl {
 
     struct Line {
         std::vector<Piece> pieces;
-        float width = 0;  // without trailing blanks
+        float width = 0;    // without trailing blanks
         float advance = 0;  // with them (where the caret goes)
         float ascent = 0;
         float height = 0;
@@ -165,7 +168,8 @@ struct Painter::Impl {
             TTF_Font* font = Font(px, StyleBits(run));
             const float w = Measure(font, text);
             Line* line = &lines.back();
-            if (!blank && style.wrap && boxWidth > 0 && line->advance + w > boxWidth + 0.5f && line->width > 0) {
+            if (!blank && style.wrap && boxWidth > 0 && line->advance + w > boxWidth + 0.5f &&
+                line->width > 0) {
                 newLine();
                 line = &lines.back();
             }
@@ -183,7 +187,8 @@ struct Painter::Impl {
             line->pieces.push_back(std::move(piece));
         };
         for (const TextRun& run : runs) {
-            const int px = std::clamp(static_cast<int>(std::lround(basePixels * run.sizeScale)), kMinPixels, kMaxPixels);
+            const int px =
+                std::clamp(static_cast<int>(std::lround(basePixels * run.sizeScale)), kMinPixels, kMaxPixels);
             std::string_view rest = run.text;
             while (!rest.empty()) {
                 if (rest.front() == '\n') {
@@ -193,7 +198,8 @@ struct Painter::Impl {
                 }
                 const bool blank = rest.front() == ' ' || rest.front() == '\t';
                 std::size_t n = 0;
-                while (n < rest.size() && rest[n] != '\n' && ((rest[n] == ' ' || rest[n] == '\t') == blank)) ++n;
+                while (n < rest.size() && rest[n] != '\n' && ((rest[n] == ' ' || rest[n] == '\t') == blank))
+                    ++n;
                 std::string piece(rest.substr(0, n));
                 if (blank) std::replace(piece.begin(), piece.end(), '\t', ' ');
                 place(run, px, std::move(piece), blank);
@@ -257,8 +263,8 @@ struct Painter::Impl {
         for (Piece& p : layout.pieces) {
             if (!joined.empty()) {
                 Piece& last = joined.back();
-                if (last.pixels == p.pixels && last.style == p.style && last.color == p.color && last.alpha == p.alpha &&
-                    last.y == p.y && p.x >= last.x + last.width - 0.5f) {
+                if (last.pixels == p.pixels && last.style == p.style && last.color == p.color &&
+                    last.alpha == p.alpha && last.y == p.y && p.x >= last.x + last.width - 0.5f) {
                     const float gap = p.x - (last.x + last.width);
                     TTF_Font* f = Font(p.pixels, p.style);
                     const float space = Measure(f, " ");
@@ -281,7 +287,8 @@ struct Painter::Impl {
         key.clear();
         key.append(command.text);
         key += '\x1f';
-        for (float v : {s.fontSize * s.scale, s.minSize * s.scale, s.maxSize * s.scale, boxWidth, boxHeight}) {
+        for (float v :
+             {s.fontSize * s.scale, s.minSize * s.scale, s.maxSize * s.scale, boxWidth, boxHeight}) {
             key += std::to_string(std::lround(v * 4));
             key += ',';
         }
@@ -299,7 +306,8 @@ struct Painter::Impl {
         Layout layout;
         if (s.autoSize) {
             // The largest whole size from the largest allowed down that fits the box.
-            int low = std::max(kMinPixels, static_cast<int>(std::floor(std::min(s.minSize, s.maxSize) * s.scale)));
+            int low =
+                std::max(kMinPixels, static_cast<int>(std::floor(std::min(s.minSize, s.maxSize) * s.scale)));
             int high = std::max(low, static_cast<int>(std::floor(s.maxSize * s.scale)));
             layout = Lay(runs, static_cast<float>(low), s, boxWidth);
             while (low < high) {
@@ -333,7 +341,8 @@ struct Painter::Impl {
         TTF_Font* font = Font(piece.pixels, piece.style);
         if (!font) return nullptr;
         // White glyphs: only their coverage (the alpha channel) is kept, the colour comes at drawing.
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* rendered =
+            TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!rendered) return nullptr;
         SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(rendered);
@@ -345,9 +354,11 @@ struct Painter::Impl {
         picture.coverage.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
         SDL_LockSurface(surface);
         for (int y = 0; y < surface->h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
             for (int x = 0; x < surface->w; ++x) {
-                picture.coverage[static_cast<std::size_t>(y * surface->w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+                picture.coverage[static_cast<std::size_t>(y * surface->w + x)] =
+                    static_cast<std::uint8_t>(row[x] >> 24);
             }
         }
         SDL_UnlockSurface(surface);
@@ -465,7 +476,8 @@ struct Painter::Impl {
                 }
             }
             if (left > right) continue;
-            Span(y, static_cast<int>(std::ceil(left - 0.5f)), static_cast<int>(std::ceil(right - 0.5f)), rgba);
+            Span(y, static_cast<int>(std::ceil(left - 0.5f)), static_cast<int>(std::ceil(right - 0.5f)),
+                 rgba);
         }
     }
 
@@ -479,10 +491,12 @@ struct Painter::Impl {
             const int y0 = std::max(clipY0, top);
             const int y1 = std::min(clipY1, top + picture.height);
             for (int y = y0; y < y1; ++y) {
-                const std::uint8_t* coverage = picture.coverage.data() + static_cast<std::ptrdiff_t>(y - top) * picture.width - left;
+                const std::uint8_t* coverage =
+                    picture.coverage.data() + static_cast<std::ptrdiff_t>(y - top) * picture.width - left;
                 Color32* row = Row(y);
                 for (int x = x0; x < x1; ++x) {
-                    if (const unsigned c = coverage[x]) Blend(row[x], Prepare(color, (c * color.a + 127) / 255));
+                    if (const unsigned c = coverage[x])
+                        Blend(row[x], Prepare(color, (c * color.a + 127) / 255));
                 }
             }
             return;
@@ -532,7 +546,9 @@ struct Painter::Impl {
         const Point ux{(tr.x - tl.x) / width, (tr.y - tl.y) / width};
         const Point uy{(bl.x - tl.x) / height, (bl.y - tl.y) / height};
         const bool upright = std::fabs(ux.y) < 1e-3f && ux.x > 0 && uy.y > 0;
-        auto at = [&](float x, float y) { return Point{tl.x + ux.x * x + uy.x * y, tl.y + ux.y * x + uy.y * y}; };
+        auto at = [&](float x, float y) {
+            return Point{tl.x + ux.x * x + uy.x * y, tl.y + ux.y * x + uy.y * y};
+        };
 
         const Layout& layout = LayoutFor(command, width, height);
         if (command.style.caretOnly) {
@@ -549,7 +565,8 @@ struct Painter::Impl {
             const Picture* picture = PictureFor(piece);
             if (!picture) continue;
             const Color base = piece.color.value_or(command.color);
-            const Color tint{base.r, base.g, base.b, command.color.a * piece.alpha * (piece.color ? piece.color->a : 1.0f)};
+            const Color tint{base.r, base.g, base.b,
+                             command.color.a * piece.alpha * (piece.color ? piece.color->a : 1.0f)};
             const Color32 rgba = ToBytes(tint);
             if (rgba.a == 0) continue;
             Blit(*picture, at(piece.x, piece.y), ux, uy, upright, rgba);
@@ -575,16 +592,21 @@ struct Painter::Impl {
             const Rect all{0, 0, list.screenSize.x, list.screenSize.y};
             covered = first.kind == DrawCommand::Kind::Fill && first.color.a >= 1 &&
                       (first.clip < 0 || list.clips[static_cast<std::size_t>(first.clip)] == all) &&
-                      first.corners[0] == Vector2{0, 0} && first.corners[2] == Vector2{all.width, all.height} &&
+                      first.corners[0] == Vector2{0, 0} &&
+                      first.corners[2] == Vector2{all.width, all.height} &&
                       first.corners[1] == Vector2{0, all.height} && first.corners[3] == Vector2{all.width, 0};
         }
-        if (frame.pixels.size() != size) frame.pixels.assign(size, ground);
-        else if (!covered) FillPixels(frame.pixels.data(), frame.pixels.size(), ground);
+        if (frame.pixels.size() != size)
+            frame.pixels.assign(size, ground);
+        else if (!covered)
+            FillPixels(frame.pixels.data(), frame.pixels.size(), ground);
         for (const DrawCommand& command : list.commands) {
             SetClip(list, command.clip);
             if (clipX0 >= clipX1 || clipY0 >= clipY1) continue;  // clipped away entirely
-            if (command.kind == DrawCommand::Kind::Fill) Fill(command.corners, command.color);
-            else Write(command);
+            if (command.kind == DrawCommand::Kind::Fill)
+                Fill(command.corners, command.color);
+            else
+                Write(command);
         }
         target = nullptr;
         Forget();
@@ -597,7 +619,11 @@ struct Painter::Impl {
 Painter::Painter() : impl_(std::make_unique<Impl>()) {}
 Painter::~Painter() = default;
 
-void Painter::Paint(const DrawList& list, Frame& frame) { impl_->Paint(list, frame); }
-const std::string& Painter::FontFile() const { return impl_->fontFile; }
+void Painter::Paint(const DrawList& list, Frame& frame) {
+    impl_->Paint(list, frame);
+}
+const std::string& Painter::FontFile() const {
+    return impl_->fontFile;
+}
 
 }  // namespace bluegray::display

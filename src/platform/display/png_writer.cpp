@@ -34,7 +34,8 @@ void Chunk(std::vector<unsigned char>& out, std::string_view type, const std::ve
 
 bool WritePng(const Frame& frame, const std::string& path, std::string& error) {
     if (frame.width <= 0 || frame.height <= 0 ||
-        frame.pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
+        frame.pixels.size() !=
+            static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
         error = "the frame is empty";
         return false;
     }
@@ -44,7 +45,8 @@ bool WritePng(const Frame& frame, const std::string& path, std::string& error) {
     for (int y = 0; y < frame.height; ++y) {
         unsigned char* out = raw.data() + row * static_cast<std::size_t>(y);
         *out++ = 0;
-        const Color32* in = frame.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width);
+        const Color32* in =
+            frame.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width);
         for (int x = 0; x < frame.width; ++x, ++in) {
             *out++ = in->r;
             *out++ = in->g;
@@ -53,7 +55,8 @@ bool WritePng(const Frame& frame, const std::string& path, std::string& error) {
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<unsigned char> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK) {
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()),
+                  Z_BEST_COMPRESSION) != Z_OK) {
         error = "the picture could not be compressed";
         return false;
     }

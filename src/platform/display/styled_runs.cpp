@@ -10,7 +10,8 @@ namespace {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -29,16 +30,18 @@ std::optional<float> Number(std::string_view s) {
 }
 
 std::string_view Unquote(std::string_view s) {
-    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) return s.substr(1, s.size() - 2);
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        return s.substr(1, s.size() - 2);
     return s;
 }
 
 // Tags of the text engine that change nothing this display models: taken out of the text.
 bool IsIgnoredTag(std::string_view name) {
     static constexpr std::array<std::string_view, 27> kNames = {
-        "link", "sprite", "font", "material", "mark", "sup", "sub", "align", "voffset", "cspace", "mspace", "nobr",
-        "lowercase", "uppercase", "allcaps", "smallcaps", "indent", "line-height", "line-indent", "margin", "pos",
-        "rotate", "space", "style", "width", "gradient", "page"};
+        "link",    "sprite",    "font",   "material",    "mark",        "sup",       "sub",
+        "align",   "voffset",   "cspace", "mspace",      "nobr",        "lowercase", "uppercase",
+        "allcaps", "smallcaps", "indent", "line-height", "line-indent", "margin",    "pos",
+        "rotate",  "space",     "style",  "width",       "gradient",    "page"};
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
@@ -150,22 +153,27 @@ class Parser {
             return true;
         }
         if (closing) {
-            if (name == "b" || name == "i" || name == "u" || name == "s" || name == "color" || name == "size" ||
-                name == "alpha")
+            if (name == "b" || name == "i" || name == "u" || name == "s" || name == "color" ||
+                name == "size" || name == "alpha")
                 return Pop(name);
             return IsIgnoredTag(name);
         }
         Style s = Current();
-        if (name == "b") s.bold = true;
-        else if (name == "i") s.italic = true;
-        else if (name == "u") s.underline = true;
-        else if (name == "s") s.strikethrough = true;
+        if (name == "b")
+            s.bold = true;
+        else if (name == "i")
+            s.italic = true;
+        else if (name == "u")
+            s.underline = true;
+        else if (name == "s")
+            s.strikethrough = true;
         else if (name == "color") {
             const auto color = ParseTagColor(value);
             if (!color) return false;
             s.color = color;
         } else if (name == "alpha") {
-            if (value.size() != 3 || value.front() != '#' || HexDigit(value[1]) < 0 || HexDigit(value[2]) < 0) return false;
+            if (value.size() != 3 || value.front() != '#' || HexDigit(value[1]) < 0 || HexDigit(value[2]) < 0)
+                return false;
             s.alpha = static_cast<float>(HexDigit(value[1]) * 16 + HexDigit(value[2])) / 255.0f;
         } else if (name == "size") {
             if (value.empty()) return false;
@@ -212,15 +220,21 @@ std::optional<Color> ParseTagColor(std::string_view value) {
             if (HexDigit(c) < 0) return std::nullopt;
         }
         auto channel = [&](std::size_t at, std::size_t width) {
-            const int v = width == 1 ? HexDigit(hex[at]) * 17 : HexDigit(hex[at]) * 16 + HexDigit(hex[at + 1]);
+            const int v =
+                width == 1 ? HexDigit(hex[at]) * 17 : HexDigit(hex[at]) * 16 + HexDigit(hex[at + 1]);
             return static_cast<float>(v) / 255.0f;
         };
         switch (hex.size()) {
-            case 3: return Color{channel(0, 1), channel(1, 1), channel(2, 1), 1};
-            case 4: return Color{channel(0, 1), channel(1, 1), channel(2, 1), channel(3, 1)};
-            case 6: return Color{channel(0, 2), channel(2, 2), channel(4, 2), 1};
-            case 8: return Color{channel(0, 2), channel(2, 2), channel(4, 2), channel(6, 2)};
-            default: return std::nullopt;
+            case 3:
+                return Color{channel(0, 1), channel(1, 1), channel(2, 1), 1};
+            case 4:
+                return Color{channel(0, 1), channel(1, 1), channel(2, 1), channel(3, 1)};
+            case 6:
+                return Color{channel(0, 2), channel(2, 2), channel(4, 2), 1};
+            case 8:
+                return Color{channel(0, 2), channel(2, 2), channel(4, 2), channel(6, 2)};
+            default:
+                return std::nullopt;
         }
     }
     struct Named {

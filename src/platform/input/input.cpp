@@ -53,7 +53,9 @@ void InputDevice::NextFrame() {
     pendingWheel_ = 0;
 }
 
-InputDevice& Input::Device() { return Engine::Current().Input(); }
+InputDevice& Input::Device() {
+    return Engine::Current().Input();
+}
 
 int Input::touchCount() {
     Engine* engine = Engine::TryCurrent();
@@ -62,7 +64,8 @@ int Input::touchCount() {
 
 Touch Input::GetTouch(int index) {
     const auto& touches = Device().Touches();
-    if (index < 0 || index >= static_cast<int>(touches.size())) throw std::out_of_range("Input::GetTouch: no such touch");
+    if (index < 0 || index >= static_cast<int>(touches.size()))
+        throw std::out_of_range("Input::GetTouch: no such touch");
     return touches[static_cast<std::size_t>(index)];
 }
 

@@ -20,7 +20,8 @@ constexpr std::size_t kTreeBytesBase = 96;
 constexpr std::size_t kMinBlockBytes = 1024;
 
 void* HeapAllocate(std::size_t bytes, std::size_t alignment) {
-    if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(bytes, std::align_val_t(alignment));
+    if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+        return ::operator new(bytes, std::align_val_t(alignment));
     return ::operator new(bytes);
 }
 
@@ -77,7 +78,10 @@ boost::json::storage_ptr JsonTreeMemory::Make(std::size_t expectedBytes, JsonTre
 }
 
 JsonTreeMemory::JsonTreeMemory(unsigned char* first, std::size_t firstBytes, std::size_t expectedBytes)
-    : first_(first), firstEnd_(first + firstBytes), next_(first), end_(first + firstBytes),
+    : first_(first),
+      firstEnd_(first + firstBytes),
+      next_(first),
+      end_(first + firstBytes),
       nextBlockBytes_(std::max(kMinBlockBytes, expectedBytes)) {}
 
 JsonTreeMemory::~JsonTreeMemory() {
@@ -172,7 +176,9 @@ class SharedTreeMemory final : public boost::json::memory_resource {
         if (byte >= block_ && byte < block_ + sizeof block_) return;
         HeapFree(p, alignment);
     }
-    bool do_is_equal(const boost::json::memory_resource& other) const noexcept override { return this == &other; }
+    bool do_is_equal(const boost::json::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
 
     // The block and the rest of this object make up about SharedBlockBytes.
     alignas(std::max_align_t) unsigned char block_[JsonDecoder::SharedBlockBytes - 64];

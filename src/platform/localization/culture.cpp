@@ -45,7 +45,8 @@ bool LanguageHasData(const icu::Locale& locale) {
 
 UDate ToUDate(DateTime t) {
     return static_cast<UDate>(
-        std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count()) / 1000.0;
+               std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count()) /
+           1000.0;
 }
 
 struct Pattern {
@@ -84,8 +85,8 @@ std::string DoubleDigits(double value, int significant) {
     return digits;
 }
 
-std::string FormatDigits(const icu::Locale& locale, const std::string& digits, bool grouping,
-                         int minFraction, int maxFraction) {
+std::string FormatDigits(const icu::Locale& locale, const std::string& digits, bool grouping, int minFraction,
+                         int maxFraction) {
     using namespace icu::number;
     if (digits == "nan" || digits == "-nan") return "NaN";
     if (digits == "inf") return "\u221E";
@@ -143,7 +144,9 @@ Culture Culture::FromLanguageCode(std::string_view code) {
     return Culture(std::move(impl));
 }
 
-const std::string& Culture::Name() const { return impl_->name; }
+const std::string& Culture::Name() const {
+    return impl_->name;
+}
 
 std::string Culture::FormatN(double value, int decimals) const {
     // The standard form rounds the exact value; 17 digits keep it.
@@ -160,15 +163,13 @@ std::string Culture::FormatN(std::uint64_t value) const {
 
 std::string Culture::FormatCustom(double value, std::string_view pattern) const {
     Pattern p = ParsePattern(pattern);
-    return FormatDigits(impl_->locale, DoubleDigits(value, 15), p.grouping, p.minFraction,
-                        p.maxFraction) +
+    return FormatDigits(impl_->locale, DoubleDigits(value, 15), p.grouping, p.minFraction, p.maxFraction) +
            std::string(p.suffix);
 }
 
 std::string Culture::FormatCustom(std::int64_t value, std::string_view pattern) const {
     Pattern p = ParsePattern(pattern);
-    return FormatDigits(impl_->locale, std::to_string(value), p.grouping, p.minFraction,
-                        p.maxFraction) +
+    return FormatDigits(impl_->locale, std::to_string(value), p.grouping, p.minFraction, p.maxFraction) +
            std::string(p.suffix);
 }
 

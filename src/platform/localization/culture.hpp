@@ -5,12 +5,12 @@
 
 #include <chrono>
 
-#include "platform/clock/clock.hpp"
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include "platform/clock/clock.hpp"
 
 namespace bluegray {
 
@@ -20,12 +20,12 @@ using DateTime = Clock::TimePoint;
 
 // Raised for a language code that no culture exists for.
 class CultureNotFoundError : public std::invalid_argument {
-public:
+  public:
     using std::invalid_argument::invalid_argument;
 };
 
 class Culture {
-public:
+  public:
     // The culture-neutral one: "," groups, "." marks decimals, English month names.
     static Culture Invariant();
     // The culture of a language code such as "en", "de", "pt-BR" or "zh_CN".
@@ -65,7 +65,7 @@ public:
     // ("d MMM - HH:mm", "d MMM yyyy", "HH:mm").
     std::string FormatDate(DateTime clockValues, std::string_view pattern) const;
 
-private:
+  private:
     struct Impl;
     explicit Culture(std::shared_ptr<const Impl> impl);
     std::shared_ptr<const Impl> impl_;

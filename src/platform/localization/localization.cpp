@@ -201,9 +201,13 @@ std::string Localization::Get(std::string_view key, bool fixForRTL) const {
     return text;
 }
 
-bool Localization::Has(std::string_view key) const { return terms_.find(key) != terms_.end(); }
+bool Localization::Has(std::string_view key) const {
+    return terms_.find(key) != terms_.end();
+}
 
-bool Localization::HasLanguage(std::string_view name) const { return LanguageIndex(name) != kNone; }
+bool Localization::HasLanguage(std::string_view name) const {
+    return LanguageIndex(name) != kNone;
+}
 
 bool Localization::SetLanguage(std::string_view nameOrCode) {
     std::size_t index = LanguageIndex(nameOrCode);
@@ -237,7 +241,9 @@ void Localization::ApplyCulture() {
     }
 }
 
-bool Localization::IsRightToLeft() const { return IsRtlCode(currentCode_); }
+bool Localization::IsRightToLeft() const {
+    return IsRtlCode(currentCode_);
+}
 
 std::string Localization::FixRTL(std::string_view text) {
     icu::UnicodeString source =
@@ -247,17 +253,18 @@ std::string Localization::FixRTL(std::string_view text) {
 
     // Contextual letter forms first: display fonts draw the presentation forms as they come.
     std::vector<UChar> shaped(static_cast<std::size_t>(source.length()) * 2 + 1);
-    int32_t shapedLength = u_shapeArabic(source.getBuffer(), source.length(), shaped.data(),
-                                         static_cast<int32_t>(shaped.size()),
-                                         U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL, &status);
+    int32_t shapedLength =
+        u_shapeArabic(source.getBuffer(), source.length(), shaped.data(), static_cast<int32_t>(shaped.size()),
+                      U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL, &status);
     if (U_FAILURE(status)) return std::string(text);
 
     std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_open(), &ubidi_close);
     ubidi_setPara(bidi.get(), shaped.data(), shapedLength, UBIDI_DEFAULT_RTL, nullptr, &status);
     if (U_FAILURE(status)) return std::string(text);
     std::vector<UChar> visual(static_cast<std::size_t>(shapedLength) * 2 + 1);
-    int32_t visualLength = ubidi_writeReordered(bidi.get(), visual.data(), static_cast<int32_t>(visual.size()),
-                                                UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS, &status);
+    int32_t visualLength =
+        ubidi_writeReordered(bidi.get(), visual.data(), static_cast<int32_t>(visual.size()),
+                             UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS, &status);
     if (U_FAILURE(status)) return std::string(text);
     std::string out;
     icu::UnicodeString(visual.data(), visualLength).toUTF8String(out);

@@ -30,12 +30,12 @@ struct LanguageInfo {
 
 // Raised for a term table whose header row cannot be read.
 class TermTableError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Localization {
-public:
+  public:
     static Localization& Instance();
 
     Localization();
@@ -79,7 +79,7 @@ public:
     void RemoveLocalizeListener(int id);
     void LocalizeAll();
 
-private:
+  private:
     std::size_t LanguageIndex(std::string_view name) const;
     std::size_t EnsureLanguage(std::string_view name, std::string_view code, bool enabled);
     void ApplyCulture();

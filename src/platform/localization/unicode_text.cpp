@@ -23,7 +23,9 @@ bool StartsWithMark(const icu::UnicodeString& element) {
 
 }  // namespace
 
-int Utf16Length(std::string_view text) { return FromUtf8(text).length(); }
+int Utf16Length(std::string_view text) {
+    return FromUtf8(text).length();
+}
 
 std::string UnicodeSafeSubstring(std::string_view text, int startIndex, int length) {
     icu::UnicodeString source = FromUtf8(text);

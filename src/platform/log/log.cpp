@@ -3,8 +3,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cctype>
+#include <iterator>
 #include <regex>
 
 namespace bluegray::log {
@@ -12,10 +12,23 @@ namespace {
 
 // Field names whose values are secrets: sign-in tokens, passwords, keys and the device code ("newUid"
 // and the device identifier sent at login). Compared without letter case.
-constexpr std::string_view kSecretNames[] = {
-    "password", "pas", "accesstoken", "token", "identitytoken", "refreshtoken", "idtoken",
-    "newuid", "deviceuniqueidentifier", "pushnotificationid", "authorization", "apikey",
-    "secret", "secretaccesskey", "sessiontoken", "x-amz-security-token", "signature"};
+constexpr std::string_view kSecretNames[] = {"password",
+                                             "pas",
+                                             "accesstoken",
+                                             "token",
+                                             "identitytoken",
+                                             "refreshtoken",
+                                             "idtoken",
+                                             "newuid",
+                                             "deviceuniqueidentifier",
+                                             "pushnotificationid",
+                                             "authorization",
+                                             "apikey",
+                                             "secret",
+                                             "secretaccesskey",
+                                             "sessiontoken",
+                                             "x-amz-security-token",
+                                             "signature"};
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -37,8 +50,10 @@ const std::string& NamesAlternation() {
         for (std::string_view name : kSecretNames) {
             if (!joined.empty()) joined += '|';
             for (char c : name) {
-                if (c == '-') joined += "\\-";
-                else joined += c;
+                if (c == '-')
+                    joined += "\\-";
+                else
+                    joined += c;
             }
         }
         return joined;
@@ -48,8 +63,9 @@ const std::string& NamesAlternation() {
 
 // "name": "value" (JSON, with escaped quotes inside the value) and "name": 123.
 const std::regex& JsonField() {
-    static const std::regex pattern("(\"(?:" + NamesAlternation() + ")\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}\\s\\]]+)",
-                                    std::regex::icase | std::regex::ECMAScript);
+    static const std::regex pattern(
+        "(\"(?:" + NamesAlternation() + ")\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}\\s\\]]+)",
+        std::regex::icase | std::regex::ECMAScript);
     return pattern;
 }
 // name=value in addresses, forms and "name: value" header lines.
@@ -59,7 +75,8 @@ const std::regex& PlainField() {
     return pattern;
 }
 const std::regex& BearerValue() {
-    static const std::regex pattern("(\\bBearer\\s+)([^\\s\",;]+)", std::regex::icase | std::regex::ECMAScript);
+    static const std::regex pattern("(\\bBearer\\s+)([^\\s\",;]+)",
+                                    std::regex::icase | std::regex::ECMAScript);
     return pattern;
 }
 
@@ -113,6 +130,8 @@ bool SetLevel(std::string_view level) {
     return true;
 }
 
-void Exception(std::string_view what) { Get().error("Exception: {}", what); }
+void Exception(std::string_view what) {
+    Get().error("Exception: {}", what);
+}
 
 }  // namespace bluegray::log

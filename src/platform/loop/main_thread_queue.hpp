@@ -136,8 +136,8 @@ class MainThreadQueue {
     std::size_t pendingCount_ = 0;
     // Main thread only: what one drain took, and how far it ran.
     Chunks running_;
-    std::size_t chunk_ = 0;  // the chunk of running_ being run
-    std::size_t next_ = 0;   // its first closure that has not run
+    std::size_t chunk_ = 0;                // the chunk of running_ being run
+    std::size_t next_ = 0;                 // its first closure that has not run
     std::atomic<std::size_t> carried_{0};  // closures of running_ that have not run, for Pending()
     bool draining_ = false;
     std::chrono::nanoseconds budget_{0};

@@ -14,11 +14,14 @@ namespace {
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
-bool Unreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~'; }
+bool Unreserved(unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~';
+}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -90,7 +93,8 @@ std::vector<std::pair<std::string, std::string>> Canonical(const Headers& header
     std::vector<std::pair<std::string, std::string>> sorted;
     sorted.reserve(headers.size());
     for (const auto& [name, value] : headers) sorted.emplace_back(Lower(Trim(name)), CollapseBlanks(value));
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::pair<std::string, std::string>> joined;
     for (auto& entry : sorted) {
         if (!joined.empty() && joined.back().first == entry.first) {
@@ -104,7 +108,8 @@ std::vector<std::pair<std::string, std::string>> Canonical(const Headers& header
 
 bool HasHeader(const Headers& headers, std::string_view name) {
     const std::string wanted = Lower(name);
-    return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return Lower(h.first) == wanted; });
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const auto& h) { return Lower(h.first) == wanted; });
 }
 
 std::string TwoDigits(unsigned value) {
@@ -124,9 +129,12 @@ Civil Split(Clock::TimePoint time) {
     const auto days = floor<std::chrono::days>(seconds);
     const year_month_day date{days};
     const hh_mm_ss clock{seconds - days};
-    return {static_cast<int>(date.year()),     static_cast<unsigned>(date.month()),
-            static_cast<unsigned>(date.day()), static_cast<unsigned>(clock.hours().count()),
-            static_cast<unsigned>(clock.minutes().count()), static_cast<unsigned>(clock.seconds().count()),
+    return {static_cast<int>(date.year()),
+            static_cast<unsigned>(date.month()),
+            static_cast<unsigned>(date.day()),
+            static_cast<unsigned>(clock.hours().count()),
+            static_cast<unsigned>(clock.minutes().count()),
+            static_cast<unsigned>(clock.seconds().count()),
             weekday{days}.c_encoding()};
 }
 
@@ -153,9 +161,11 @@ Url Url::Parse(std::string_view url) {
     if (authority.empty()) throw std::invalid_argument("URL without a host: " + std::string(url));
     std::string host = Lower(authority);
     // A port that is the scheme's own is not part of the Host header.
-    if (const auto colon = host.rfind(':'); colon != std::string::npos && host.find(']', colon) == std::string::npos) {
+    if (const auto colon = host.rfind(':');
+        colon != std::string::npos && host.find(']', colon) == std::string::npos) {
         const std::string port = host.substr(colon + 1);
-        if (port.empty() || (parts.Scheme == "https" && port == "443") || (parts.Scheme == "http" && port == "80")) {
+        if (port.empty() || (parts.Scheme == "https" && port == "443") ||
+            (parts.Scheme == "http" && port == "80")) {
             host.resize(colon);
         }
     }
@@ -170,8 +180,8 @@ Url Url::Parse(std::string_view url) {
 
 std::string AmzDate(Clock::TimePoint time) {
     const Civil c = Split(time);
-    return Year(c.year) + TwoDigits(c.month) + TwoDigits(c.day) + "T" + TwoDigits(c.hour) + TwoDigits(c.minute) +
-           TwoDigits(c.second) + "Z";
+    return Year(c.year) + TwoDigits(c.month) + TwoDigits(c.day) + "T" + TwoDigits(c.hour) +
+           TwoDigits(c.minute) + TwoDigits(c.second) + "Z";
 }
 
 std::string HttpDate(Clock::TimePoint time) {
@@ -179,8 +189,9 @@ std::string HttpDate(Clock::TimePoint time) {
     static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const Civil c = Split(time);
-    return std::string(kDays[c.weekday]) + ", " + TwoDigits(c.day) + " " + kMonths[c.month - 1] + " " + Year(c.year) +
-           " " + TwoDigits(c.hour) + ":" + TwoDigits(c.minute) + ":" + TwoDigits(c.second) + " GMT";
+    return std::string(kDays[c.weekday]) + ", " + TwoDigits(c.day) + " " + kMonths[c.month - 1] + " " +
+           Year(c.year) + " " + TwoDigits(c.hour) + ":" + TwoDigits(c.minute) + ":" + TwoDigits(c.second) +
+           " GMT";
 }
 
 std::string CanonicalUri(std::string_view path) {
@@ -210,8 +221,9 @@ std::string CanonicalQuery(std::string_view query) {
                 std::replace(plus.begin(), plus.end(), '+', ' ');
                 return PercentEncode(PercentDecode(plus), false);
             };
-            pairs.emplace_back(decode(piece.substr(0, equals)),
-                               equals == std::string_view::npos ? std::string() : decode(piece.substr(equals + 1)));
+            pairs.emplace_back(decode(piece.substr(0, equals)), equals == std::string_view::npos
+                                                                    ? std::string()
+                                                                    : decode(piece.substr(equals + 1)));
         }
         if (amp == std::string_view::npos) break;
         start = amp + 1;
@@ -246,7 +258,8 @@ std::string CanonicalRequest(std::string_view method, const Url& url, const Head
            CanonicalHeaders(headers) + "\n" + SignedHeaders(headers) + "\n" + std::string(payloadHash);
 }
 
-std::string StringToSign(std::string_view amzDate, std::string_view scope, std::string_view canonicalRequest) {
+std::string StringToSign(std::string_view amzDate, std::string_view scope,
+                         std::string_view canonicalRequest) {
     return "AWS4-HMAC-SHA256\n" + std::string(amzDate) + "\n" + std::string(scope) + "\n" +
            crypto::Sha256Hex(canonicalRequest);
 }
@@ -276,7 +289,8 @@ std::string ComputeSignature(Headers& headers, std::string_view method, std::str
         signedDate.substr(0, 8) + "/" + std::string(region) + "/" + std::string(service) + "/aws4_request";
     const std::string canonical = CanonicalRequest(method, parts, headers, payloadHash);
     const std::string toSign = StringToSign(signedDate, scope, canonical);
-    const crypto::Bytes key = SigningKey(credentials.SecretAccessKey, signedDate.substr(0, 8), region, service);
+    const crypto::Bytes key =
+        SigningKey(credentials.SecretAccessKey, signedDate.substr(0, 8), region, service);
     const std::string signature = crypto::HmacSha256Hex(key, crypto::AsBytes(toSign));
     return "AWS4-HMAC-SHA256 Credential=" + credentials.AccessKeyId + "/" + scope +
            ", SignedHeaders=" + SignedHeaders(headers) + ", Signature=" + signature;

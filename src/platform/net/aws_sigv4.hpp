@@ -37,8 +37,8 @@ inline constexpr std::string_view kEmptyBodySha256 =
 // without a scheme or a host.
 struct Url {
     std::string Scheme;
-    std::string Host;  // with ":port" when the URL names a port that is not the scheme's default
-    std::string Path;  // "/" when the URL has none
+    std::string Host;   // with ":port" when the URL names a port that is not the scheme's default
+    std::string Path;   // "/" when the URL has none
     std::string Query;  // without "?"
     static Url Parse(std::string_view url);
 };

@@ -16,7 +16,7 @@ using ByteView = std::span<const std::uint8_t>;
 enum class SocketState { Connecting, Open, Closing, Closed };
 
 class BinarySocket {
-public:
+  public:
     // Receives the bytes of one incoming message; runs on the socket's receive thread and must not keep
     // the view beyond the call.
     using MessageHandler = std::function<void(ByteView)>;

@@ -20,20 +20,21 @@ void GlobalInit() {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::string_view TrimLine(std::string_view text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
+        text.remove_suffix(1);
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     return text;
 }
 
 // The body's destination: a temporary file beside the target, renamed over it at the end.
 class BodyFile {
-public:
+  public:
     explicit BodyFile(const std::filesystem::path& target) : target_(target) {
         std::string pattern = target.string() + ".download-XXXXXX";
         const int fd = ::mkstemp(pattern.data());
@@ -84,7 +85,7 @@ public:
         }
     }
 
-private:
+  private:
     std::filesystem::path target_;
     std::filesystem::path temp_;
     std::FILE* file_ = nullptr;
@@ -269,13 +270,13 @@ HttpResponse PerformHttpRequest(const HttpRequestOptions& options, const HttpPro
     if (code != CURLE_OK) {
         if (transfer.writeFailed || transfer.tooLarge) {
             response.result = HttpResult::DataProcessingError;
-            response.error = transfer.tooLarge ? "the body is larger than " + std::to_string(options.maxMemoryBody) +
-                                                     " bytes"
+            response.error = transfer.tooLarge ? "the body is larger than " +
+                                                     std::to_string(options.maxMemoryBody) + " bytes"
                                                : "cannot write " + options.bodyFile.string();
         } else {
             response.result = HttpResult::ConnectionError;
             response.error = code == CURLE_ABORTED_BY_CALLBACK ? std::string("aborted")
-                             : transfer.caFailed ? "cannot load the CA file " + options.extraCaFile
+                             : transfer.caFailed      ? "cannot load the CA file " + options.extraCaFile
                              : errorBuffer[0] != '\0' ? std::string(errorBuffer)
                                                       : std::string(curl_easy_strerror(code));
         }
@@ -285,7 +286,8 @@ HttpResponse PerformHttpRequest(const HttpRequestOptions& options, const HttpPro
     const bool notModified = response.status == 304 && IsConditional(options.headers);
     if ((response.status < 200 || response.status > 299) && !notModified) {
         response.result = HttpResult::ProtocolError;
-        response.error = transfer.statusLine.empty() ? "HTTP " + std::to_string(response.status) : transfer.statusLine;
+        response.error =
+            transfer.statusLine.empty() ? "HTTP " + std::to_string(response.status) : transfer.statusLine;
         response.body = response.body.substr(0, 4096);
         return response;
     }
@@ -301,8 +303,9 @@ HttpResponse PerformHttpRequest(const HttpRequestOptions& options, const HttpPro
 HttpRequest::HttpRequest(HttpRequestOptions options) {
     thread_ = std::thread([this, options = std::move(options)] {
         const HttpProgress progress = [this](std::uint64_t now, std::uint64_t total) {
-            if (total > 0) progress_.store(static_cast<float>(static_cast<double>(now) / static_cast<double>(total)),
-                                           std::memory_order_relaxed);
+            if (total > 0)
+                progress_.store(static_cast<float>(static_cast<double>(now) / static_cast<double>(total)),
+                                std::memory_order_relaxed);
             return !abort_.load(std::memory_order_acquire);
         };
         response_ = PerformHttpRequest(options, progress);
@@ -316,6 +319,8 @@ HttpRequest::~HttpRequest() {
     if (thread_.joinable()) thread_.join();
 }
 
-float HttpRequest::Progress() const { return std::clamp(progress_.load(std::memory_order_relaxed), 0.0f, 1.0f); }
+float HttpRequest::Progress() const {
+    return std::clamp(progress_.load(std::memory_order_relaxed), 0.0f, 1.0f);
+}
 
 }  // namespace bluegray

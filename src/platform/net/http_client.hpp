@@ -83,7 +83,7 @@ HttpResponse PerformHttpRequest(const HttpRequestOptions& options, const HttpPro
 
 // One request running on its own thread from construction on.
 class HttpRequest {
-public:
+  public:
     explicit HttpRequest(HttpRequestOptions options);
     ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;
@@ -97,7 +97,7 @@ public:
     // Ends the request as soon as libcurl notices (a connection error "aborted").
     void Abort() { abort_.store(true, std::memory_order_release); }
 
-private:
+  private:
     HttpResponse response_;
     std::atomic<bool> done_{false};
     std::atomic<bool> abort_{false};

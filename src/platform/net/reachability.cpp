@@ -18,11 +18,16 @@ namespace bluegray {
 
 const char* ReachabilityStatusName(ReachabilityStatus status) {
     switch (status) {
-        case ReachabilityStatus::Offline: return "Offline";
-        case ReachabilityStatus::PendingVerification: return "PendingVerification";
-        case ReachabilityStatus::Error: return "Error";
-        case ReachabilityStatus::Mismatch: return "Mismatch";
-        case ReachabilityStatus::NetVerified: return "NetVerified";
+        case ReachabilityStatus::Offline:
+            return "Offline";
+        case ReachabilityStatus::PendingVerification:
+            return "PendingVerification";
+        case ReachabilityStatus::Error:
+            return "Error";
+        case ReachabilityStatus::Mismatch:
+            return "Mismatch";
+        case ReachabilityStatus::NetVerified:
+            return "NetVerified";
     }
     return "Unknown";
 }
@@ -34,15 +39,18 @@ Routine InternetReachability::WaitForNetVerifiedStatus() {
 namespace {
 
 // Connects to one address without blocking longer than `deadline`; true once the connection stands.
-bool ConnectOne(const addrinfo& address, std::chrono::steady_clock::time_point deadline, const std::atomic<bool>* stop) {
-    const int fd = ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol);
+bool ConnectOne(const addrinfo& address, std::chrono::steady_clock::time_point deadline,
+                const std::atomic<bool>* stop) {
+    const int fd =
+        ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol);
     if (fd < 0) return false;
     bool connected = false;
     if (::connect(fd, address.ai_addr, address.ai_addrlen) == 0) {
         connected = true;
     } else if (errno == EINPROGRESS) {
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0 || (stop != nullptr && stop->load())) break;
             pollfd pfd{fd, POLLOUT, 0};
             const int ready = ::poll(&pfd, 1, static_cast<int>(std::min<long long>(left.count(), 100)));
@@ -71,7 +79,8 @@ ReachabilityStatus ProbeUntil(const std::string& host, int port, std::chrono::mi
         return ReachabilityStatus::Error;
     }
     bool connected = false;
-    for (addrinfo* a = found; a != nullptr && !connected; a = a->ai_next) connected = ConnectOne(*a, deadline, stop);
+    for (addrinfo* a = found; a != nullptr && !connected; a = a->ai_next)
+        connected = ConnectOne(*a, deadline, stop);
     ::freeaddrinfo(found);
     return connected ? ReachabilityStatus::NetVerified : ReachabilityStatus::Offline;
 }
@@ -104,14 +113,16 @@ struct TcpReachability::Worker {
     }
 };
 
-TcpReachability::TcpReachability(std::string host, int port, Options options) : worker_(std::make_shared<Worker>()) {
+TcpReachability::TcpReachability(std::string host, int port, Options options)
+    : worker_(std::make_shared<Worker>()) {
     worker_->host = std::move(host);
     worker_->port = port;
     worker_->options = options;
     auto queue = Engine::Current().MainThreadShared();
-    std::function<void(ReachabilityStatus)> post = [this, alive = std::weak_ptr<int>(alive_)](ReachabilityStatus s) {
-        if (!alive.expired()) SetStatus(s);
-    };
+    std::function<void(ReachabilityStatus)> post =
+        [this, alive = std::weak_ptr<int>(alive_)](ReachabilityStatus s) {
+            if (!alive.expired()) SetStatus(s);
+        };
     worker_->thread = std::thread([worker = worker_.get(), queue, post] { worker->Run(queue, post); });
 }
 
@@ -144,7 +155,8 @@ void TcpReachability::SetTarget(std::string host, int port) {
     worker_->port = port;
 }
 
-ReachabilityStatus TcpReachability::Probe(const std::string& host, int port, std::chrono::milliseconds timeout) {
+ReachabilityStatus TcpReachability::Probe(const std::string& host, int port,
+                                          std::chrono::milliseconds timeout) {
     return ProbeUntil(host, port, timeout, nullptr);
 }
 

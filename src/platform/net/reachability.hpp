@@ -26,12 +26,18 @@ namespace bluegray {
 
 class MainThreadQueue;
 
-enum class ReachabilityStatus { Offline = 0, PendingVerification = 1, Error = 2, Mismatch = 3, NetVerified = 4 };
+enum class ReachabilityStatus {
+    Offline = 0,
+    PendingVerification = 1,
+    Error = 2,
+    Mismatch = 3,
+    NetVerified = 4
+};
 
 const char* ReachabilityStatusName(ReachabilityStatus status);
 
 class InternetReachability {
-public:
+  public:
     virtual ~InternetReachability() = default;
 
     virtual ReachabilityStatus Status() const = 0;
@@ -44,7 +50,7 @@ public:
 };
 
 class TcpReachability final : public InternetReachability {
-public:
+  public:
     struct Options {
         std::chrono::milliseconds connectTimeout{std::chrono::seconds(3)};
         std::chrono::milliseconds recheckInterval{std::chrono::seconds(10)};
@@ -66,7 +72,7 @@ public:
     // One check, on the calling thread: NetVerified, Offline or Error. Blocks up to `timeout`.
     static ReachabilityStatus Probe(const std::string& host, int port, std::chrono::milliseconds timeout);
 
-private:
+  private:
     struct Worker;
     void SetStatus(ReachabilityStatus status);
 

@@ -48,8 +48,8 @@ NtpTimestamp NonceTimestamp(Clock::TimePoint now) {
 
 // Runs one asynchronous step on `io`, cancelling it when `timeout` passes first.
 template <typename Start>
-std::size_t RunStep(asio::io_context& io, udp::socket& socket, std::chrono::milliseconds timeout, const char* step,
-                    Start start) {
+std::size_t RunStep(asio::io_context& io, udp::socket& socket, std::chrono::milliseconds timeout,
+                    const char* step, Start start) {
     std::optional<boost::system::error_code> result;
     std::size_t bytes = 0;
     bool timedOut = false;
@@ -83,7 +83,8 @@ Clock::TimePoint NtpToTime(NtpTimestamp stamp) {
     const std::int64_t milliseconds =
         std::int64_t{stamp.seconds} * 1000 +
         static_cast<std::int64_t>((std::uint64_t{stamp.fraction} * 1000u) >> 32);
-    return Clock::TimePoint(std::chrono::seconds(-kNtpToUnixSeconds)) + std::chrono::milliseconds(milliseconds);
+    return Clock::TimePoint(std::chrono::seconds(-kNtpToUnixSeconds)) +
+           std::chrono::milliseconds(milliseconds);
 }
 
 NtpTimestamp TimeToNtp(Clock::TimePoint time) {
@@ -134,7 +135,8 @@ SntpResult QuerySntp(const std::string& host, std::uint16_t port, std::chrono::m
     boost::system::error_code ec;
     const auto endpoints = resolver.resolve(udp::v4(), host, std::to_string(port), ec);
     if (ec || endpoints.empty()) {
-        throw SntpError("Resolving " + host + " failed: " + (ec ? ec.message() : std::string("no IPv4 address")));
+        throw SntpError("Resolving " + host +
+                        " failed: " + (ec ? ec.message() : std::string("no IPv4 address")));
     }
     udp::socket socket(io);
     socket.open(udp::v4(), ec);
@@ -148,12 +150,14 @@ SntpResult QuerySntp(const std::string& host, std::uint16_t port, std::chrono::m
     const Clock::TimePoint t1 = Clock::UtcNow();
     const NtpTimestamp nonce = NonceTimestamp(t1);
     const auto request = BuildSntpRequest(nonce);
-    RunStep(io, socket, timeout, "Send", [&](auto handler) { socket.async_send(asio::buffer(request), handler); });
+    RunStep(io, socket, timeout, "Send",
+            [&](auto handler) { socket.async_send(asio::buffer(request), handler); });
 
     // Room for a reply with extension fields, so a longer datagram is not cut short by the buffer.
     std::array<std::uint8_t, 512> buffer{};
-    const std::size_t received = RunStep(io, socket, timeout, "Reply",
-                                         [&](auto handler) { socket.async_receive(asio::buffer(buffer), handler); });
+    const std::size_t received = RunStep(io, socket, timeout, "Reply", [&](auto handler) {
+        socket.async_receive(asio::buffer(buffer), handler);
+    });
     const Clock::TimePoint t4 = Clock::UtcNow();
 
     const SntpReply reply = ParseSntpReply(std::span<const std::uint8_t>(buffer.data(), received), nonce);

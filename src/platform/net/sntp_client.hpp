@@ -26,7 +26,7 @@ namespace bluegray {
 
 // What went wrong with one server: its name resolution, the network, a time-out or the reply.
 class SntpError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -61,8 +61,8 @@ SntpReply ParseSntpReply(std::span<const std::uint8_t> reply, NtpTimestamp sentT
 Clock::Ticks SntpOffset(Clock::TimePoint t1, Clock::TimePoint t2, Clock::TimePoint t3, Clock::TimePoint t4);
 
 struct SntpResult {
-    Clock::Ticks offset{};      // server time minus device UTC time
-    Clock::Ticks roundTrip{};   // (T4 - T1) - (T3 - T2)
+    Clock::Ticks offset{};        // server time minus device UTC time
+    Clock::Ticks roundTrip{};     // (T4 - T1) - (T3 - T2)
     Clock::TimePoint serverTime;  // T3
 };
 

@@ -5,6 +5,10 @@
 
 #include "platform/log/log.hpp"
 
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
@@ -16,15 +20,11 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <openssl/err.h>
-#include <openssl/pem.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -128,7 +128,7 @@ std::shared_ptr<ssl::context> SharedContext(const std::string& caFile) {
 // server whose body has no length and stays open would hold the open until its time limit.
 template <class Next>
 class UpgradeWatch {
-public:
+  public:
     using next_layer_type = Next;
     using executor_type = typename Next::executor_type;
 
@@ -157,7 +157,7 @@ public:
         return asio::async_initiate<Handler, void(beast::error_code, std::size_t)>(
             [this](auto done, const MutableBuffers& into) {
                 next_.async_read_some(into, [this, into, done = std::move(done)](beast::error_code ec,
-                                                                                  std::size_t size) mutable {
+                                                                                 std::size_t size) mutable {
                     if (!ec && watching_) Look(into, size, ec);
                     std::move(done)(ec, size);
                 });
@@ -165,11 +165,12 @@ public:
             handler, buffers);
     }
 
-private:
+  private:
     template <class MutableBuffers>
     void Look(const MutableBuffers& into, std::size_t size, beast::error_code& ec) {
         std::size_t left = size;
-        for (auto it = asio::buffer_sequence_begin(into); it != asio::buffer_sequence_end(into) && left > 0; ++it) {
+        for (auto it = asio::buffer_sequence_begin(into); it != asio::buffer_sequence_end(into) && left > 0;
+             ++it) {
             const asio::const_buffer piece(*it);
             const std::size_t take = std::min(left, piece.size());
             head_.append(static_cast<const char*>(piece.data()), take);
@@ -214,8 +215,14 @@ using Stream = websocket::stream<UpgradeWatch<TlsStream>>;
 
 struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     Impl(const std::string& host_, int port_, const TlsOptions& tls)
-        : host(host_), port(port_), caFile(tls.extraCaFile), connectTimeout(tls.connectTimeout), resolver(ioc),
-          openTimer(ioc), closeTimer(ioc), work(asio::make_work_guard(ioc)) {}
+        : host(host_),
+          port(port_),
+          caFile(tls.extraCaFile),
+          connectTimeout(tls.connectTimeout),
+          resolver(ioc),
+          openTimer(ioc),
+          closeTimer(ioc),
+          work(asio::make_work_guard(ioc)) {}
 
     // --- opening, on the io thread ---
 
@@ -261,10 +268,11 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
             return FailOpen(e.what(), "tls setup");
         }
         ws.emplace(ioc, *ctx);
-        resolver.async_resolve(host, std::to_string(port),
-                               [self = shared_from_this()](beast::error_code ec, tcp::resolver::results_type results) {
-                                   self->OnResolve(ec, std::move(results));
-                               });
+        resolver.async_resolve(
+            host, std::to_string(port),
+            [self = shared_from_this()](beast::error_code ec, tcp::resolver::results_type results) {
+                self->OnResolve(ec, std::move(results));
+            });
     }
 
     // A close requested while the connection is being opened ends the open at the next step, and so
@@ -278,22 +286,23 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
 
     void OnResolve(beast::error_code ec, tcp::resolver::results_type results) {
         if ((ec = Checked(ec))) return FailOpen(ec, "resolve");
-        beast::get_lowest_layer(*ws).async_connect(results, [self = shared_from_this()](beast::error_code ec2,
-                                                                                          tcp::endpoint) {
-            self->OnConnect(ec2);
-        });
+        beast::get_lowest_layer(*ws).async_connect(
+            results,
+            [self = shared_from_this()](beast::error_code ec2, tcp::endpoint) { self->OnConnect(ec2); });
     }
 
     void OnConnect(beast::error_code ec) {
         if ((ec = Checked(ec))) return FailOpen(ec, "connect");
         auto& tls = Tls();
         if (!IsIpAddress(host) && !SSL_set_tlsext_host_name(tls.native_handle(), host.c_str())) {
-            return FailOpen(beast::error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()),
-                            "tls server name");
+            return FailOpen(
+                beast::error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()),
+                "tls server name");
         }
         tls.set_verify_callback(ssl::host_name_verification(host));
-        tls.async_handshake(ssl::stream_base::client,
-                            [self = shared_from_this()](beast::error_code ec2) { self->OnTlsHandshake(ec2); });
+        tls.async_handshake(ssl::stream_base::client, [self = shared_from_this()](beast::error_code ec2) {
+            self->OnTlsHandshake(ec2);
+        });
     }
 
     void OnTlsHandshake(beast::error_code ec) {
@@ -313,7 +322,8 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
 
     void OnHandshake(beast::error_code ec) {
         if (ec == websocket::error::upgrade_declined && !ws->next_layer().Declined().empty()) {
-            return FailOpen("the server declined the upgrade: " + ws->next_layer().Declined(), "websocket handshake");
+            return FailOpen("the server declined the upgrade: " + ws->next_layer().Declined(),
+                            "websocket handshake");
         }
         if (ec) return FailOpen(ec, "websocket handshake");
         openTimer.cancel();
@@ -327,7 +337,9 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void FailOpen(beast::error_code ec, const char* what) {
-        FailOpen(openTimedOut ? "timed out after " + std::to_string(connectTimeout.count()) + " ms" : ec.message(), what);
+        FailOpen(
+            openTimedOut ? "timed out after " + std::to_string(connectTimeout.count()) + " ms" : ec.message(),
+            what);
     }
 
     void FailOpen(const std::string& reason, const char* what) {
@@ -375,7 +387,8 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
             // Stop waits for this handler; after it no handler runs.
             std::lock_guard lock(handlersMutex);
             try {
-                if (!stopped && onMessage) onMessage(ByteView(static_cast<const std::uint8_t*>(data.data()), size));
+                if (!stopped && onMessage)
+                    onMessage(ByteView(static_cast<const std::uint8_t*>(data.data()), size));
             } catch (const std::exception& e) {
                 log::Error("WebSocket message handler failed: {}", e.what());
             }
@@ -394,8 +407,9 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
 
     void DoWrite() {
         writing = true;
-        ws->async_write(asio::buffer(*outbox.front()),
-                        [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnWrite(ec); });
+        ws->async_write(
+            asio::buffer(*outbox.front()),
+            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnWrite(ec); });
     }
 
     void OnWrite(beast::error_code ec) {
@@ -452,8 +466,9 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
             log::Warn("WebSocket {} failed ({}:{}): {}", what, host, port, ec.message());
         }
         Finish();
-        ReportEnd(ec == websocket::error::closed ? "the server closed the connection"
-                                                 : std::string("WebSocket ") + what + " failed: " + ec.message());
+        ReportEnd(ec == websocket::error::closed
+                      ? "the server closed the connection"
+                      : std::string("WebSocket ") + what + " failed: " + ec.message());
     }
 
     // The end of the connection: once the pending operations have completed, the io thread ends.
@@ -531,7 +546,8 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
 
 WebSocket::WebSocket(const std::string& host, int port, const TlsOptions& tls) {
     if (host.empty()) throw std::invalid_argument("WebSocket: empty host");
-    if (port < 1 || port > 65535) throw std::invalid_argument("WebSocket: port out of range: " + std::to_string(port));
+    if (port < 1 || port > 65535)
+        throw std::invalid_argument("WebSocket: port out of range: " + std::to_string(port));
     // A socket's thread finishes its close after its owner is gone: the process waits for those
     // threads at exit (bounded), before the TLS library's own clean-up, which is registered first.
     static std::once_flag atExit;
@@ -613,7 +629,8 @@ void WebSocket::Send(ByteView message) {
     if (messages > SendQueueMaxMessages || bytes > SendQueueMaxBytes) {
         impl_->Forget(message.size());
         throw std::runtime_error("WebSocket send refused: " + std::to_string(messages - 1) + " messages (" +
-                                 std::to_string(bytes - message.size()) + " bytes) are still waiting to leave");
+                                 std::to_string(bytes - message.size()) +
+                                 " bytes) are still waiting to leave");
     }
     auto copy = std::make_shared<Bytes>(message.begin(), message.end());
     asio::post(impl_->ioc, [weak = impl_->weak_from_this(), copy = std::move(copy)]() mutable {
@@ -663,7 +680,9 @@ std::string WebSocket::CheckCaFile(const std::string& caFile) {
     return {};
 }
 
-SocketState WebSocket::GetState() const { return impl_->state; }
+SocketState WebSocket::GetState() const {
+    return impl_->state;
+}
 
 void WebSocket::Close() {
     impl_->closeRequested = true;

@@ -35,7 +35,7 @@ struct TlsOptions {
 };
 
 class WebSocket final : public BinarySocket {
-public:
+  public:
     static constexpr std::size_t SendQueueMaxMessages = 4096;
     static constexpr std::size_t SendQueueMaxBytes = std::size_t{32} << 20;
 
@@ -72,7 +72,7 @@ public:
     static TlsOptions DefaultTlsOptions();
     static void SetDefaultTlsOptions(TlsOptions tls);
 
-private:
+  private:
     struct Impl;
     std::shared_ptr<Impl> impl_;
 };

@@ -21,7 +21,8 @@ void ForEachLive(F&& visit) {
     Engine* engine = Engine::TryCurrent();
     if (engine == nullptr) return;
     engine->Scenes().VisitComponents([&visit](Component& component) {
-        if (auto* typed = dynamic_cast<T*>(&component); typed != nullptr && typed->IsActiveAndEnabled()) visit(*typed);
+        if (auto* typed = dynamic_cast<T*>(&component); typed != nullptr && typed->IsActiveAndEnabled())
+            visit(*typed);
         return false;
     });
 }
@@ -32,7 +33,8 @@ Vector3 BoxCollider::WorldMin() const {
     const Vector3 origin = WidgetTransform::WorldPosition(Object());
     const Vector3 scale = WidgetTransform::WorldScale(Object());
     const Vector3 c = origin + center * scale;
-    const Vector3 half{std::fabs(size.x * scale.x) / 2, std::fabs(size.y * scale.y) / 2, std::fabs(size.z * scale.z) / 2};
+    const Vector3 half{std::fabs(size.x * scale.x) / 2, std::fabs(size.y * scale.y) / 2,
+                       std::fabs(size.z * scale.z) / 2};
     return c - half;
 }
 
@@ -40,7 +42,8 @@ Vector3 BoxCollider::WorldMax() const {
     const Vector3 origin = WidgetTransform::WorldPosition(Object());
     const Vector3 scale = WidgetTransform::WorldScale(Object());
     const Vector3 c = origin + center * scale;
-    const Vector3 half{std::fabs(size.x * scale.x) / 2, std::fabs(size.y * scale.y) / 2, std::fabs(size.z * scale.z) / 2};
+    const Vector3 half{std::fabs(size.x * scale.x) / 2, std::fabs(size.y * scale.y) / 2,
+                       std::fabs(size.z * scale.z) / 2};
     return c + half;
 }
 
@@ -78,7 +81,9 @@ Rect BoxCollider2D::WorldBounds() const {
     return {cx - w / 2, cy - h / 2, w, h};
 }
 
-float BoxCollider2D::WorldZ() const { return WidgetTransform::WorldPosition(Object()).z; }
+float BoxCollider2D::WorldZ() const {
+    return WidgetTransform::WorldPosition(Object()).z;
+}
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
     std::optional<RaycastHit> best;

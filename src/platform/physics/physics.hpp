@@ -63,15 +63,16 @@ struct RaycastHit2D {
 struct Physics {
     static constexpr int DefaultRaycastLayers = -1;
     // The nearest 3D collider along the ray within `maxDistance`.
-    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
+    static std::optional<RaycastHit> Raycast(const Ray& ray,
+                                             float maxDistance = std::numeric_limits<float>::infinity(),
                                              int layerMask = DefaultRaycastLayers);
 };
 
 struct Physics2D {
     // The nearest 2D collider that the ray crosses within `distance`.
-    static std::optional<RaycastHit2D> GetRayIntersection(const Ray& ray,
-                                                          float distance = std::numeric_limits<float>::infinity(),
-                                                          int layerMask = Physics::DefaultRaycastLayers);
+    static std::optional<RaycastHit2D> GetRayIntersection(
+        const Ray& ray, float distance = std::numeric_limits<float>::infinity(),
+        int layerMask = Physics::DefaultRaycastLayers);
 };
 
 }  // namespace bluegray

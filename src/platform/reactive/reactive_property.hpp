@@ -39,11 +39,7 @@ class ReactiveProperty {
         }
     }
     // The current value as a handle that stays valid whatever the property holds later.
-    std::shared_ptr<const T> Shared() const
-        requires IsShared
-    {
-        return value_;
-    }
+    std::shared_ptr<const T> Shared() const requires IsShared { return value_; }
 
     void SetValue(T value) {
         if (Value() == value) return;
@@ -54,9 +50,7 @@ class ReactiveProperty {
         Notify();
     }
     // Publishes a value held elsewhere (none: the default value), without copying it.
-    void SetSharedAndForceNotify(std::shared_ptr<const T> value)
-        requires IsShared
-    {
+    void SetSharedAndForceNotify(std::shared_ptr<const T> value) requires IsShared {
         value_ = value ? std::move(value) : Hold(T{});
         Notify();
     }

@@ -21,7 +21,9 @@ Vector3 Normalized(Vector3 v) {
 
 }  // namespace
 
-Vector3 Camera::position() const { return WidgetTransform::WorldPosition(Object()); }
+Vector3 Camera::position() const {
+    return WidgetTransform::WorldPosition(Object());
+}
 
 void Camera::SetPosition(Vector3 world) {
     WidgetTransform& transform = WidgetTransform::Of(Object());
@@ -79,9 +81,13 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     return {(divide(world.x - at.x, half.x) + 1) / 2, (divide(world.y - at.y, half.y) + 1) / 2, distance};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
     const Vector3 onNear = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
@@ -94,12 +100,14 @@ std::vector<Camera*> Camera::allCameras() {
     Engine* engine = Engine::TryCurrent();
     if (engine == nullptr) return cameras;
     engine->Scenes().VisitComponents([&cameras](Component& component) {
-        if (auto* camera = dynamic_cast<Camera*>(&component); camera != nullptr && camera->IsActiveAndEnabled()) {
+        if (auto* camera = dynamic_cast<Camera*>(&component);
+            camera != nullptr && camera->IsActiveAndEnabled()) {
             cameras.push_back(camera);
         }
         return false;
     });
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 

@@ -45,7 +45,9 @@ void ParticleSystem::Clear(bool withChildren) {
     ForSystems(withChildren, [](ParticleSystem& system) { ++system.clears_; });
 }
 
-ParticleSystemRenderer* ParticleSystem::renderer() const { return GetComponent<ParticleSystemRenderer>(); }
+ParticleSystemRenderer* ParticleSystem::renderer() const {
+    return GetComponent<ParticleSystemRenderer>();
+}
 
 void ParticleSystem::OnEnable() {
     if (main.playOnAwake) Play(false);

@@ -31,8 +31,10 @@ Vector4 MaterialPropertyBlock::GetVector(const std::string& name) const {
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    if (sharedMaterials.empty()) sharedMaterials.push_back(std::move(material));
-    else sharedMaterials.front() = std::move(material);
+    if (sharedMaterials.empty())
+        sharedMaterials.push_back(std::move(material));
+    else
+        sharedMaterials.front() = std::move(material);
 }
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const {
@@ -58,7 +60,9 @@ int Shader::PropertyToID(std::string_view name) {
     return id;
 }
 
-void Shader::SetGlobalFloat(int id, float value) { Globals().floats[id] = value; }
+void Shader::SetGlobalFloat(int id, float value) {
+    Globals().floats[id] = value;
+}
 
 float Shader::GetGlobalFloat(std::string_view name) {
     const auto& values = Globals();

@@ -35,7 +35,9 @@ struct Material {
     // The drawing queue; -1 means the shader's own (3000 for transparent effects).
     int renderQueue = -1;
 
-    static std::shared_ptr<Material> Copy(const Material& original) { return std::make_shared<Material>(original); }
+    static std::shared_ptr<Material> Copy(const Material& original) {
+        return std::make_shared<Material>(original);
+    }
 };
 
 class MaterialPropertyBlock {
@@ -62,7 +64,9 @@ class Renderer : public Component {
     std::vector<std::shared_ptr<Material>> sharedMaterials;
 
     // The first material slot, or none.
-    std::shared_ptr<Material> sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front(); }
+    std::shared_ptr<Material> sharedMaterial() const {
+        return sharedMaterials.empty() ? nullptr : sharedMaterials.front();
+    }
     void SetSharedMaterial(std::shared_ptr<Material> material);
 
     void GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const;

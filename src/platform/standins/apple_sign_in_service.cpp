@@ -23,7 +23,9 @@ AppleSignInService& AppleSignInService::Instance() {
     return g_service != nullptr ? *g_service : local;
 }
 
-void AppleSignInService::Use(AppleSignInService* service) { g_service = service; }
+void AppleSignInService::Use(AppleSignInService* service) {
+    g_service = service;
+}
 
 void LocalAppleSignInService::Update() {
     auto pending = std::move(pending_);

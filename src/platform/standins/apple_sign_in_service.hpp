@@ -46,7 +46,8 @@ class AppleSignInService {
 
     virtual bool IsSupported() const = 0;
     virtual void Update() = 0;
-    virtual void GetCredentialState(const std::string& userId, std::function<void(const CredentialStateAnswer&)> done) = 0;
+    virtual void GetCredentialState(const std::string& userId,
+                                    std::function<void(const CredentialStateAnswer&)> done) = 0;
     virtual void QuickLogin(std::function<void(const AppleLoginAnswer&)> done) = 0;
     virtual void LoginWithAppleId(std::function<void(const AppleLoginAnswer&)> done) = 0;
 };
@@ -62,7 +63,8 @@ class LocalAppleSignInService : public AppleSignInService {
 
     bool IsSupported() const override { return supported; }
     void Update() override;
-    void GetCredentialState(const std::string& userId, std::function<void(const CredentialStateAnswer&)> done) override;
+    void GetCredentialState(const std::string& userId,
+                            std::function<void(const CredentialStateAnswer&)> done) override;
     void QuickLogin(std::function<void(const AppleLoginAnswer&)> done) override;
     void LoginWithAppleId(std::function<void(const AppleLoginAnswer&)> done) override;
 

@@ -8,15 +8,19 @@
 
 namespace bluegray {
 
-BacktraceClient::BacktraceClient(BacktraceConfiguration configuration) : configuration_(std::move(configuration)) {
+BacktraceClient::BacktraceClient(BacktraceConfiguration configuration)
+    : configuration_(std::move(configuration)) {
     if (configuration_.CreateDatabase && !configuration_.DatabasePath.empty()) {
         std::error_code error;
         std::filesystem::create_directories(configuration_.DatabasePath, error);
-        if (error) log::Warn("crash reports: cannot make {}: {}", configuration_.DatabasePath, error.message());
+        if (error)
+            log::Warn("crash reports: cannot make {}: {}", configuration_.DatabasePath, error.message());
     }
     log::Info("crash reports: client started ({} log lines kept)", configuration_.NumberOfLogs);
 }
 
-void BacktraceClient::Breadcrumb(std::string_view message) { CrashReporter::Instance().Breadcrumb(message); }
+void BacktraceClient::Breadcrumb(std::string_view message) {
+    CrashReporter::Instance().Breadcrumb(message);
+}
 
 }  // namespace bluegray

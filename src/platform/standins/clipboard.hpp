@@ -9,12 +9,12 @@
 namespace bluegray {
 
 class Clipboard {
-public:
+  public:
     static Clipboard& Instance();
     void SetText(std::string_view text);
     std::string Text() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::string text_;
 };

@@ -16,7 +16,7 @@
 namespace bluegray {
 
 class CrashReporter {
-public:
+  public:
     enum class Kind { Log, CustomKey, Exception, Breadcrumb };
     struct Record {
         Kind kind;
@@ -41,7 +41,7 @@ public:
     std::size_t Dropped() const;
     void Clear();
 
-private:
+  private:
     void Add(Kind kind, std::string_view text, std::string_view value = {});
 
     mutable std::mutex mutex_;

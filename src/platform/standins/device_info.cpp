@@ -36,7 +36,8 @@ std::string DeviceInfo::DeviceUniqueIdentifier() const {
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
         std::string digest = crypto::Md5Hex(text.empty() ? std::string("bluegray-headless") : text);
-        std::transform(digest.begin(), digest.end(), digest.begin(), [](unsigned char c) { return std::toupper(c); });
+        std::transform(digest.begin(), digest.end(), digest.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
         return digest;
     }();
     return id;

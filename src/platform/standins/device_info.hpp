@@ -8,7 +8,7 @@
 namespace bluegray {
 
 class DeviceInfo {
-public:
+  public:
     static DeviceInfo& Instance();
     // "Linux x86_64 (headless)" unless set.
     std::string DeviceModel() const;
@@ -25,7 +25,7 @@ public:
     bool IsDebugBuild() const { return debugBuild_; }
     void SetDebugBuild(bool debug) { debugBuild_ = debug; }
 
-private:
+  private:
     std::string model_;
     std::string os_;
     bool debugBuild_ = false;

@@ -19,9 +19,12 @@ FacebookService& FacebookService::Instance() {
     return g_service != nullptr ? *g_service : local;
 }
 
-void FacebookService::Use(FacebookService* service) { g_service = service; }
+void FacebookService::Use(FacebookService* service) {
+    g_service = service;
+}
 
-void LocalFacebookService::Init(std::function<void()> onInitComplete, std::function<void(bool)> /*onHideUnity*/) {
+void LocalFacebookService::Init(std::function<void()> onInitComplete,
+                                std::function<void(bool)> /*onHideUnity*/) {
     calls.push_back("init");
     initialized = true;
     if (onInitComplete) onInitComplete();
@@ -44,7 +47,8 @@ void LocalFacebookService::Login(const std::string& kind, const std::vector<std:
         token = result.AccessToken;
         if (loginSetsLoggedIn) loggedIn = true;
     }
-    if (!available && result.Error.empty() && !result.AccessToken) log::Info("Facebook sign-in is not available here");
+    if (!available && result.Error.empty() && !result.AccessToken)
+        log::Info("Facebook sign-in is not available here");
     if (done) done(result);
 }
 
@@ -60,7 +64,9 @@ void LocalFacebookService::LogInWithPublishPermissions(std::vector<std::string> 
 
 void LocalFacebookService::API(std::string query, FacebookHttpMethod method,
                                std::function<void(const FacebookGraphResult&)> done) {
-    const char* verb = method == FacebookHttpMethod::GET ? "GET" : method == FacebookHttpMethod::POST ? "POST" : "DELETE";
+    const char* verb = method == FacebookHttpMethod::GET    ? "GET"
+                       : method == FacebookHttpMethod::POST ? "POST"
+                                                            : "DELETE";
     // The query may carry a token: only the path is kept.
     calls.push_back(std::string("graph ") + verb + " " + query.substr(0, query.find("access_token=")));
     FacebookGraphResult result;

@@ -56,7 +56,8 @@ class FacebookService {
                                           std::function<void(const FacebookLoginResult&)> done) = 0;
     virtual void LogInWithPublishPermissions(std::vector<std::string> permissions,
                                              std::function<void(const FacebookLoginResult&)> done) = 0;
-    virtual void API(std::string query, FacebookHttpMethod method, std::function<void(const FacebookGraphResult&)> done) = 0;
+    virtual void API(std::string query, FacebookHttpMethod method,
+                     std::function<void(const FacebookGraphResult&)> done) = 0;
     virtual void LogOut() = 0;
     virtual std::optional<FacebookAccessToken> CurrentAccessToken() const = 0;
 };
@@ -85,7 +86,8 @@ class LocalFacebookService : public FacebookService {
                                   std::function<void(const FacebookLoginResult&)> done) override;
     void LogInWithPublishPermissions(std::vector<std::string> permissions,
                                      std::function<void(const FacebookLoginResult&)> done) override;
-    void API(std::string query, FacebookHttpMethod method, std::function<void(const FacebookGraphResult&)> done) override;
+    void API(std::string query, FacebookHttpMethod method,
+             std::function<void(const FacebookGraphResult&)> done) override;
     void LogOut() override;
     std::optional<FacebookAccessToken> CurrentAccessToken() const override { return token; }
 

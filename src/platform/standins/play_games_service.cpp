@@ -16,11 +16,16 @@ PlayGamesService& PlayGamesService::Instance() {
     return g_service != nullptr ? *g_service : local;
 }
 
-void PlayGamesService::Use(PlayGamesService* service) { g_service = service; }
+void PlayGamesService::Use(PlayGamesService* service) {
+    g_service = service;
+}
 
-void LocalPlayGamesService::Activate(bool /*debugLog*/) { calls.push_back("activate"); }
+void LocalPlayGamesService::Activate(bool /*debugLog*/) {
+    calls.push_back("activate");
+}
 
-void LocalPlayGamesService::SignIn(std::deque<SignInStatus>& answers, const std::function<void(SignInStatus)>& done) {
+void LocalPlayGamesService::SignIn(std::deque<SignInStatus>& answers,
+                                   const std::function<void(SignInStatus)>& done) {
     SignInStatus status = SignInStatus::Canceled;
     if (!answers.empty()) {
         status = answers.front();
@@ -42,7 +47,8 @@ void LocalPlayGamesService::ManuallyAuthenticate(std::function<void(SignInStatus
     SignIn(manualAnswers, done);
 }
 
-void LocalPlayGamesService::RequestServerSideAccess(bool forceRefreshToken, std::function<void(std::string)> done) {
+void LocalPlayGamesService::RequestServerSideAccess(bool forceRefreshToken,
+                                                    std::function<void(std::string)> done) {
     calls.push_back(forceRefreshToken ? "code refreshed" : "code");
     if (done) done(serverCode);
 }
@@ -64,6 +70,8 @@ void LocalPlayGamesService::GetPlayerStats(std::function<void(int, const PlayerS
     if (done) done(available ? statsStatus : 1, stats);
 }
 
-bool LocalPlayGamesService::HasSystemFeature(const std::string& feature) const { return pc && feature == kPcFeature; }
+bool LocalPlayGamesService::HasSystemFeature(const std::string& feature) const {
+    return pc && feature == kPcFeature;
+}
 
 }  // namespace bluegray

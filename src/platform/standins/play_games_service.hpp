@@ -37,9 +37,12 @@ class PlayGamesService {
     virtual bool IsAuthenticated() const = 0;
     virtual std::string GetUserId() const = 0;
     virtual std::string GetUserDisplayName() const = 0;
-    virtual void RequestServerSideAccess(bool forceRefreshToken, std::function<void(std::string code)> done) = 0;
-    virtual void ReportProgress(const std::string& achievementId, double percent, std::function<void(bool)> done) = 0;
-    virtual void ReportScore(std::uint64_t score, const std::string& leaderboardId, std::function<void(bool)> done) = 0;
+    virtual void RequestServerSideAccess(bool forceRefreshToken,
+                                         std::function<void(std::string code)> done) = 0;
+    virtual void ReportProgress(const std::string& achievementId, double percent,
+                                std::function<void(bool)> done) = 0;
+    virtual void ReportScore(std::uint64_t score, const std::string& leaderboardId,
+                             std::function<void(bool)> done) = 0;
     virtual void ShowAchievementsUI() = 0;
     virtual void ShowLeaderboardUI() = 0;
     // Status 0 or below is success.
@@ -74,8 +77,10 @@ class LocalPlayGamesService : public PlayGamesService {
     std::string GetUserId() const override { return userId; }
     std::string GetUserDisplayName() const override { return displayName; }
     void RequestServerSideAccess(bool forceRefreshToken, std::function<void(std::string)> done) override;
-    void ReportProgress(const std::string& achievementId, double percent, std::function<void(bool)> done) override;
-    void ReportScore(std::uint64_t score, const std::string& leaderboardId, std::function<void(bool)> done) override;
+    void ReportProgress(const std::string& achievementId, double percent,
+                        std::function<void(bool)> done) override;
+    void ReportScore(std::uint64_t score, const std::string& leaderboardId,
+                     std::function<void(bool)> done) override;
     void ShowAchievementsUI() override { calls.push_back("achievements"); }
     void ShowLeaderboardUI() override { calls.push_back("leaderboards"); }
     void GetPlayerStats(std::function<void(int, const PlayerStats&)> done) override;

@@ -31,7 +31,8 @@ std::string NodeText(const JsonNode& node) {
 }
 
 const std::string* Find(const Values& values, std::string_view key) {
-    auto it = std::find_if(values.begin(), values.end(), [&](const auto& entry) { return entry.first == key; });
+    auto it =
+        std::find_if(values.begin(), values.end(), [&](const auto& entry) { return entry.first == key; });
     return it == values.end() ? nullptr : &it->second;
 }
 
@@ -45,28 +46,38 @@ std::string Lower(std::string_view text) {
 
 const char* ToString(FetchStatus status) {
     switch (status) {
-        case FetchStatus::Success: return "Success";
-        case FetchStatus::Failure: return "Failure";
-        case FetchStatus::Pending: return "Pending";
+        case FetchStatus::Success:
+            return "Success";
+        case FetchStatus::Failure:
+            return "Failure";
+        case FetchStatus::Pending:
+            return "Pending";
     }
     return "Unknown";
 }
 
 const char* ToString(FetchFailureReason reason) {
     switch (reason) {
-        case FetchFailureReason::Invalid: return "Invalid";
-        case FetchFailureReason::Throttled: return "Throttled";
-        case FetchFailureReason::Error: return "Error";
+        case FetchFailureReason::Invalid:
+            return "Invalid";
+        case FetchFailureReason::Throttled:
+            return "Throttled";
+        case FetchFailureReason::Error:
+            return "Error";
     }
     return "Unknown";
 }
 
 const char* ToString(RemoteConfigError error) {
     switch (error) {
-        case RemoteConfigError::None: return "None";
-        case RemoteConfigError::Unknown: return "Unknown";
-        case RemoteConfigError::ConfigUpdateStreamError: return "ConfigUpdateStreamError";
-        case RemoteConfigError::ConfigUpdateUnavailable: return "ConfigUpdateUnavailable";
+        case RemoteConfigError::None:
+            return "None";
+        case RemoteConfigError::Unknown:
+            return "Unknown";
+        case RemoteConfigError::ConfigUpdateStreamError:
+            return "ConfigUpdateStreamError";
+        case RemoteConfigError::ConfigUpdateUnavailable:
+            return "ConfigUpdateUnavailable";
     }
     return "Unknown";
 }
@@ -104,7 +115,8 @@ std::optional<Values> LocalRemoteConfig::ReadFile() const {
     }
     warned_ = false;
     Values values;
-    for (const auto& member : root.get_object()) values.emplace_back(std::string(member.key()), NodeText(member.value()));
+    for (const auto& member : root.get_object())
+        values.emplace_back(std::string(member.key()), NodeText(member.value()));
     return values;
 }
 
@@ -118,7 +130,8 @@ void LocalRemoteConfig::SetDefaultsAsync(std::vector<std::pair<std::string, Remo
     if (done) done();
 }
 
-void LocalRemoteConfig::FetchAsync(std::chrono::seconds /*cacheExpiration*/, std::function<void(FetchTaskState)> done) {
+void LocalRemoteConfig::FetchAsync(std::chrono::seconds /*cacheExpiration*/,
+                                   std::function<void(FetchTaskState)> done) {
     auto values = ReadFile();
     FetchTaskState state;
     {
@@ -178,7 +191,9 @@ std::int64_t LocalRemoteConfig::GetLong(std::string_view key) const {
     return static_cast<std::int64_t>(number);
 }
 
-std::string LocalRemoteConfig::GetString(std::string_view key) const { return Lookup(key).value_or(std::string()); }
+std::string LocalRemoteConfig::GetString(std::string_view key) const {
+    return Lookup(key).value_or(std::string());
+}
 
 std::vector<std::pair<std::string, std::string>> LocalRemoteConfig::AllValues() const {
     std::lock_guard lock(mutex_);

@@ -31,7 +31,12 @@ enum class FetchStatus { Success = 0, Failure = 1, Pending = 2 };
 enum class FetchFailureReason { Invalid = 0, Throttled = 1, Error = 2 };
 // How a fetch task ended.
 enum class FetchTaskState { Completed, Faulted, Canceled };
-enum class RemoteConfigError { None = 0, Unknown = 1, ConfigUpdateStreamError = 2, ConfigUpdateUnavailable = 3 };
+enum class RemoteConfigError {
+    None = 0,
+    Unknown = 1,
+    ConfigUpdateStreamError = 2,
+    ConfigUpdateUnavailable = 3
+};
 
 const char* ToString(FetchStatus status);
 const char* ToString(FetchFailureReason reason);
@@ -45,7 +50,7 @@ struct FetchInfo {
 };
 
 class RemoteConfigService {
-public:
+  public:
     using UpdateListener = std::function<void(RemoteConfigError error, std::vector<std::string> updatedKeys)>;
 
     virtual ~RemoteConfigService() = default;
@@ -53,7 +58,8 @@ public:
     // Completions may run on any thread.
     virtual void SetDefaultsAsync(std::vector<std::pair<std::string, RemoteConfigValue>> defaults,
                                   std::function<void()> done) = 0;
-    virtual void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(FetchTaskState)> done) = 0;
+    virtual void FetchAsync(std::chrono::seconds cacheExpiration,
+                            std::function<void(FetchTaskState)> done) = 0;
     // Makes the fetched values the active ones; `done(true)` when they changed anything.
     virtual void ActivateAsync(std::function<void(bool)> done) = 0;
     virtual FetchInfo Info() const = 0;
@@ -69,7 +75,7 @@ public:
 };
 
 class LocalRemoteConfig : public RemoteConfigService {
-public:
+  public:
     // `file`: the JSON file of flags; empty for no service.
     explicit LocalRemoteConfig(std::string file);
     // The file named by the environment setting BLUEGRAY_REMOTE_CONFIG, or empty.
@@ -94,7 +100,7 @@ public:
     void NotifyUpdate(RemoteConfigError error = RemoteConfigError::None);
     int FetchCount() const;
 
-private:
+  private:
     // The file's values, or none when there is no readable file.
     std::optional<std::vector<std::pair<std::string, std::string>>> ReadFile() const;
     std::optional<std::string> Lookup(std::string_view key) const;

@@ -5,8 +5,10 @@ namespace bluegray {
 namespace {
 struct TestSetting {
     bool supported = false;
-    AppTrackingTransparency::AuthorizationStatus status = AppTrackingTransparency::AuthorizationStatus::NotDetermined;
-    AppTrackingTransparency::AuthorizationStatus answer = AppTrackingTransparency::AuthorizationStatus::Denied;
+    AppTrackingTransparency::AuthorizationStatus status =
+        AppTrackingTransparency::AuthorizationStatus::NotDetermined;
+    AppTrackingTransparency::AuthorizationStatus answer =
+        AppTrackingTransparency::AuthorizationStatus::Denied;
 };
 TestSetting& Setting() {
     static TestSetting setting;
@@ -14,9 +16,12 @@ TestSetting& Setting() {
 }
 }  // namespace
 
-bool AppTrackingTransparency::IsSupported() { return Setting().supported; }
+bool AppTrackingTransparency::IsSupported() {
+    return Setting().supported;
+}
 
-void AppTrackingTransparency::SetSupportedForTests(bool supported, AuthorizationStatus status, AuthorizationStatus answer) {
+void AppTrackingTransparency::SetSupportedForTests(bool supported, AuthorizationStatus status,
+                                                   AuthorizationStatus answer) {
     Setting() = TestSetting{supported, status, answer};
 }
 
@@ -39,10 +44,14 @@ void AppTrackingTransparency::Update() {
 
 const char* ToString(AppTrackingTransparency::AuthorizationStatus status) {
     switch (status) {
-        case AppTrackingTransparency::AuthorizationStatus::NotDetermined: return "NotDetermined";
-        case AppTrackingTransparency::AuthorizationStatus::Restricted: return "Restricted";
-        case AppTrackingTransparency::AuthorizationStatus::Denied: return "Denied";
-        case AppTrackingTransparency::AuthorizationStatus::Authorized: return "Authorized";
+        case AppTrackingTransparency::AuthorizationStatus::NotDetermined:
+            return "NotDetermined";
+        case AppTrackingTransparency::AuthorizationStatus::Restricted:
+            return "Restricted";
+        case AppTrackingTransparency::AuthorizationStatus::Denied:
+            return "Denied";
+        case AppTrackingTransparency::AuthorizationStatus::Authorized:
+            return "Authorized";
     }
     return "Unknown";
 }

@@ -11,13 +11,13 @@
 namespace bluegray {
 
 class UrlOpener {
-public:
+  public:
     static UrlOpener& Instance();
     void Open(std::string_view url);
     std::vector<std::string> Opened() const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::string> opened_;
 };

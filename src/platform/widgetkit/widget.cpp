@@ -113,15 +113,15 @@ void Widget::UpdateAnchors() {
     const float newBottom = bottom.value_or(now.y);
     const float newTop = top.value_or(now.y + now.height);
     const float scaleY = WidgetTransform::WorldScale(Object()).y;
-    const float parentScaleY =
-        Object().Parent() ? WidgetTransform::WorldScale(*Object().Parent()).y : 1.0f;
+    const float parentScaleY = Object().Parent() ? WidgetTransform::WorldScale(*Object().Parent()).y : 1.0f;
     SetHeight(static_cast<int>(std::lround((newTop - newBottom) / (scaleY == 0 ? 1 : scaleY))));
     WidgetTransform& t = WidgetTransform::Of(Object());
     const float shift = (newBottom + newTop) / 2 - (now.y + now.height / 2);
     t.localPosition.y += shift / (parentScaleY == 0 ? 1 : parentScaleY);
 }
 
-Rect CalculateRelativeWidgetBounds(const SceneObject& relativeTo, const SceneObject& content, bool considerInactive) {
+Rect CalculateRelativeWidgetBounds(const SceneObject& relativeTo, const SceneObject& content,
+                                   bool considerInactive) {
     bool any = false;
     Rect box;
     std::vector<Widget*> widgets = content.GetComponentsInChildren<Widget>(true);
@@ -158,7 +158,8 @@ namespace bluegray {
 
 void WidgetLabel::ResizeHeightToText() {
     const float cellWidth = static_cast<float>(fontSize) * 0.5f;
-    const int columns = cellWidth > 0 ? std::max(1, static_cast<int>(static_cast<float>(Width()) / cellWidth)) : 1;
+    const int columns =
+        cellWidth > 0 ? std::max(1, static_cast<int>(static_cast<float>(Width()) / cellWidth)) : 1;
     int lines = 1;
     int column = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {

@@ -51,8 +51,10 @@ std::vector<WidgetCameraInput::Hit> WidgetCameraInput::RaycastAll(float x, float
         if (!Sees(object) || !collider->WorldBounds().Contains({x, y})) return false;
         const WidgetPanel* panel = WidgetPanel::Find(object);
         const Widget* widget = object.GetComponent<Widget>();
-        ranked.push_back({{&object, collider}, panel != nullptr ? panel->depth : 0,
-                          widget != nullptr ? widget->depth : 0, order});
+        ranked.push_back({{&object, collider},
+                          panel != nullptr ? panel->depth : 0,
+                          widget != nullptr ? widget->depth : 0,
+                          order});
         return false;
     });
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {

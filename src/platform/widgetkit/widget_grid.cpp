@@ -18,7 +18,9 @@ std::vector<SceneObject*> LaidOutChildren(const SceneObject& object, bool hideIn
 
 }  // namespace
 
-std::vector<SceneObject*> WidgetGrid::GetChildList() const { return LaidOutChildren(Object(), hideInactive); }
+std::vector<SceneObject*> WidgetGrid::GetChildList() const {
+    return LaidOutChildren(Object(), hideInactive);
+}
 
 void WidgetGrid::Reposition() {
     const std::vector<SceneObject*> children = GetChildList();
@@ -42,7 +44,8 @@ void WidgetGrid::Reposition() {
 
 void WidgetTable::Reposition() {
     const std::vector<SceneObject*> children = LaidOutChildren(Object(), hideInactive);
-    const std::size_t perRow = columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(children.size(), 1);
+    const std::size_t perRow =
+        columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(children.size(), 1);
     const std::size_t rows = (children.size() + perRow - 1) / perRow;
     std::vector<float> colWidth(perRow, 0);
     std::vector<float> rowHeight(rows, 0);

@@ -41,7 +41,10 @@ class WidgetTable : public Component {
     WidgetTable() = default;
     // A copy has no listeners: they belong to the original's neighbours.
     WidgetTable(const WidgetTable& other)
-        : Component(other), columns(other.columns), paddingX(other.paddingX), paddingY(other.paddingY),
+        : Component(other),
+          columns(other.columns),
+          paddingX(other.paddingX),
+          paddingY(other.paddingY),
           hideInactive(other.hideInactive) {}
 
     // Children per row; 0 puts every child in one row.

@@ -9,7 +9,7 @@
 namespace bluegray {
 
 class WidgetToggle final : public Component, public WidgetClickReceiver {
-public:
+  public:
     bool value = false;
     std::vector<WidgetCallback> onChange;
 

@@ -84,8 +84,8 @@ RoutineHandle TweenPosition(SceneObject& target, Vector3 to, float duration, Eas
     return Run(target, &WidgetTweenState::position, duration, ease, [weak, from, to](float f) {
         SceneObject* object = weak.Get();
         if (object == nullptr) return;
-        WidgetTransform::Of(*object).localPosition = {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f,
-                                                      from.z + (to.z - from.z) * f};
+        WidgetTransform::Of(*object).localPosition = {
+            from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f, from.z + (to.z - from.z) * f};
     });
 }
 

@@ -1,5 +1,5 @@
-// Widget-kit tweens: the opacity of a panel or widget and the scale and position of an object, animated in game
-// time over a duration with an easing curve. A new tween of the same property on the same object
+// Widget-kit tweens: the opacity of a panel or widget and the scale and position of an object, animated in
+// game time over a duration with an easing curve. A new tween of the same property on the same object
 // replaces the running one, so a fade in that starts during a fade out wins. Main thread only.
 //
 // Points of attention:

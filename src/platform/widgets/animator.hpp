@@ -11,7 +11,7 @@
 namespace bluegray {
 
 class Animator : public Component {
-public:
+  public:
     struct State {
         std::string name;
         float length = 0;  // seconds
@@ -43,7 +43,7 @@ public:
     // Every state name played, oldest first.
     const std::vector<std::string>& Played() const { return played_; }
 
-private:
+  private:
     const State* Lookup(const std::string& name) const {
         for (const auto& s : states_) {
             if (s.name == name) return &s;

@@ -86,9 +86,13 @@ Vector2 Canvas::WorldToScreen(Vector3 world) const {
     return camera ? camera->WorldToScreenPoint(world).xy() : world.xy();
 }
 
-RectTransform* Graphic::rectTransform() const { return Object().GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return Object().GetComponent<RectTransform>();
+}
 
-float Graphic::DrawnAlpha() const { return color.a * CanvasGroup::For(Object()).alpha; }
+float Graphic::DrawnAlpha() const {
+    return color.a * CanvasGroup::For(Object()).alpha;
+}
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
     if (!raycastTarget || !Enabled() || !Object().ActiveInHierarchy()) return false;
@@ -97,7 +101,8 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     // In a world-space canvas the pixel is first found on the canvas through its camera.
     const Canvas* canvas = Canvas::Of(Object());
     const std::optional<Vector3> world =
-        canvas ? canvas->ScreenToWorld(screenPoint) : std::optional<Vector3>(Vector3{screenPoint.x, screenPoint.y, 0});
+        canvas ? canvas->ScreenToWorld(screenPoint)
+               : std::optional<Vector3>(Vector3{screenPoint.x, screenPoint.y, 0});
     if (!world || !rect->ContainsWorldPoint(*world)) return false;
     return CanvasGroup::For(Object()).blocksRaycasts;
 }

@@ -31,7 +31,7 @@ class Canvas;
 class RectTransform;
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -48,7 +48,7 @@ public:
 
 // A canvas: the root of a drawn interface tree, or a nested canvas with its own sorting order.
 class Canvas : public Component {
-public:
+  public:
     // Screen overlay: drawn over everything in screen pixels. Screen camera: the same pixels, drawn
     // by `worldCamera` at `planeDistance` in front of it, so objects nearer the camera lie in front
     // of the interface. World space: a plane in the world, seen by `worldCamera`.
@@ -90,7 +90,7 @@ public:
 
 // Anything drawn: has a colour and may catch pointer events.
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
 
@@ -102,7 +102,7 @@ public:
 };
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Tiled, Filled };
 
     std::string spriteName;  // empty: no sprite
@@ -116,7 +116,7 @@ public:
 };
 
 class Text : public Graphic {
-public:
+  public:
     // Where the lines sit in the rectangle: the vertical place, then the horizontal one.
     enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 

@@ -31,14 +31,24 @@ void Selectable::ApplyColor() {
     Graphic* graphic = targetGraphic.Get();
     if (!graphic) return;
     switch (CurrentState()) {
-        case State::Normal: graphic->color = colors.normalColor; break;
-        case State::Pressed: graphic->color = colors.pressedColor; break;
-        case State::Selected: graphic->color = colors.selectedColor; break;
-        case State::Disabled: graphic->color = colors.disabledColor; break;
+        case State::Normal:
+            graphic->color = colors.normalColor;
+            break;
+        case State::Pressed:
+            graphic->color = colors.pressedColor;
+            break;
+        case State::Selected:
+            graphic->color = colors.selectedColor;
+            break;
+        case State::Disabled:
+            graphic->color = colors.disabledColor;
+            break;
     }
 }
 
-void Selectable::OnEnable() { ApplyColor(); }
+void Selectable::OnEnable() {
+    ApplyColor();
+}
 
 void Selectable::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
     RetargetToCopy(targetGraphic, originalRoot, copyRoot);
@@ -66,8 +76,12 @@ void Selectable::OnDeselect() {
 
 // ---- Button ----
 
-void Button::OnPointerClick(PointerEventData& /*e*/) { Press(); }
-void Button::OnSubmit(PointerEventData& /*e*/) { Press(); }
+void Button::OnPointerClick(PointerEventData& /*e*/) {
+    Press();
+}
+void Button::OnSubmit(PointerEventData& /*e*/) {
+    Press();
+}
 
 void Button::Press() {
     if (IsInteractable()) onClick.Invoke();
@@ -75,8 +89,12 @@ void Button::Press() {
 
 // ---- Toggle ----
 
-void Toggle::SetIsOn(bool value) { Set(value, true); }
-void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+void Toggle::SetIsOn(bool value) {
+    Set(value, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool value) {
+    Set(value, false);
+}
 
 void Toggle::SetGroup(ToggleGroup* newGroup) {
     if (ToggleGroup* old = group.Get()) old->Unregister(*this);
@@ -136,7 +154,9 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return ActiveToggle() != nullptr; }
+bool ToggleGroup::AnyTogglesOn() const {
+    return ActiveToggle() != nullptr;
+}
 
 Toggle* ToggleGroup::ActiveToggle() const {
     for (const auto& weak : toggles_) {
@@ -147,8 +167,12 @@ Toggle* ToggleGroup::ActiveToggle() const {
 
 // ---- Slider ----
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
     v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
@@ -163,7 +187,9 @@ float Slider::normalizedValue() const {
     return (value_ - minValue) / (maxValue - minValue);
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(minValue + (maxValue - minValue) * std::clamp(v, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(minValue + (maxValue - minValue) * std::clamp(v, 0.0f, 1.0f));
+}
 
 void Slider::SetFromPointer(Vector2 screenPoint) {
     if (!IsInteractable()) return;
@@ -182,8 +208,12 @@ void Slider::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
     SetFromPointer(e.position);
 }
-void Slider::OnBeginDrag(PointerEventData& e) { SetFromPointer(e.position); }
-void Slider::OnDrag(PointerEventData& e) { SetFromPointer(e.position); }
+void Slider::OnBeginDrag(PointerEventData& e) {
+    SetFromPointer(e.position);
+}
+void Slider::OnDrag(PointerEventData& e) {
+    SetFromPointer(e.position);
+}
 
 void Slider::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
     Selectable::RetargetCopiedReferences(originalRoot, copyRoot);
@@ -194,12 +224,17 @@ void Slider::RetargetCopiedReferences(const SceneObject& originalRoot, const Sce
 
 namespace {
 std::size_t CodePoints(const std::string& s) {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 }  // namespace
 
-void InputField::SetText(const std::string& value) { Set(value, true); }
-void InputField::SetTextWithoutNotify(const std::string& value) { Set(value, false); }
+void InputField::SetText(const std::string& value) {
+    Set(value, true);
+}
+void InputField::SetTextWithoutNotify(const std::string& value) {
+    Set(value, false);
+}
 
 void InputField::Set(const std::string& value, bool notify) {
     if (value == text_) return;
@@ -237,7 +272,9 @@ void InputField::DeactivateInputField(bool submitted) {
     if (submitted) onSubmit.Invoke(text_);
 }
 
-void InputField::OnPointerClick(PointerEventData& /*e*/) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData& /*e*/) {
+    ActivateInputField();
+}
 
 void InputField::OnSubmit(PointerEventData& /*e*/) {
     if (focused_) {

@@ -33,9 +33,13 @@ struct ColorBlock {
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 };
 
-class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler, public ISelectHandler,
-                   public IDeselectHandler, public ICopyRetargetable {
-public:
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler,
+                   public ICopyRetargetable {
+  public:
     enum class State { Normal, Pressed, Selected, Disabled };
 
     bool interactable = true;
@@ -52,17 +56,17 @@ public:
     void OnDeselect() override;
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void ApplyColor();
 
-private:
+  private:
     bool pressed_ = false;
     bool selected_ = false;
 };
 
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
-public:
+  public:
     UiEvent<> onClick;
 
     void OnPointerClick(PointerEventData& e) override;
@@ -74,7 +78,7 @@ public:
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
-public:
+  public:
     UiEvent<bool> onValueChanged;
     Weak<ToggleGroup> group;
     Weak<SceneObject> graphic;  // the check mark, shown while on
@@ -88,7 +92,7 @@ public:
     void OnSubmit(PointerEventData& e) override;
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool value, bool notify);
     bool isOn_ = false;
@@ -96,7 +100,7 @@ private:
 
 // At most one toggle of a group is on; with `allowSwitchOff` false a click on the one that is on keeps it on.
 class ToggleGroup : public Component {
-public:
+  public:
     ToggleGroup() = default;
     // A copied group starts empty: its copied toggles register themselves when retargeted.
     ToggleGroup(const ToggleGroup& other) : Component(other), allowSwitchOff(other.allowSwitchOff) {}
@@ -109,12 +113,12 @@ public:
     bool AnyTogglesOn() const;
     Toggle* ActiveToggle() const;
 
-private:
+  private:
     std::vector<Weak<Toggle>> toggles_;
 };
 
 class Slider : public Selectable, public IBeginDragHandler, public IDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     UiEvent<float> onValueChanged;
@@ -136,14 +140,14 @@ public:
     void OnDrag(PointerEventData& e) override;
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
-private:
+  private:
     void Set(float v, bool notify);
     void SetFromPointer(Vector2 screenPoint);
     float value_ = 0;
 };
 
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler {
-public:
+  public:
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
     UiEvent<const std::string&> onSubmit;
@@ -166,7 +170,7 @@ public:
     void OnSubmit(PointerEventData& e) override;
     void OnDeselect() override;
 
-private:
+  private:
     void Set(const std::string& value, bool notify);
     std::string text_;
     bool focused_ = false;
@@ -174,9 +178,12 @@ private:
 
 // A scrolled view: content moved inside a viewport. The normalised position is 0 at the left and
 // bottom, 1 at the right and top; a drag moves the content with the pointer.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
                    public ICopyRetargetable {
-public:
+  public:
     Weak<RectTransform> content;
     Weak<RectTransform> viewport;  // none: the scroll view's own rectangle
     bool horizontal = true;
@@ -195,7 +202,7 @@ public:
     void OnEndDrag(PointerEventData& e) override;
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
-private:
+  private:
     RectTransform* ViewRect() const;
     // How far the content can move on each axis (content size beyond the viewport).
     Vector2 Range() const;

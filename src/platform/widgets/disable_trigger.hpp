@@ -8,14 +8,14 @@
 namespace bluegray {
 
 class DisableTrigger : public Component {
-public:
+  public:
     DisableTrigger() = default;
     // A copy (of a copied control) starts without subscribers.
     DisableTrigger(const DisableTrigger& other) : Component(other) {}
 
     Event<> onDisable;
 
-protected:
+  protected:
     void OnDisable() override { onDisable.Invoke(); }
 };
 

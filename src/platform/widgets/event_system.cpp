@@ -46,7 +46,8 @@ void Raycaster::OnEnable() {
 }
 
 void Raycaster::OnDisable() {
-    std::erase_if(EventSystem::Raycasters(), [this](const Weak<Raycaster>& r) { return !r || r.Get() == this; });
+    std::erase_if(EventSystem::Raycasters(),
+                  [this](const Weak<Raycaster>& r) { return !r || r.Get() == this; });
 }
 
 int GraphicRaycaster::SortingOrder() const {
@@ -67,9 +68,13 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     hits.insert(hits.end(), own.begin(), own.end());
 }
 
-EventSystem* EventSystem::current() { return CurrentSystem().Get(); }
+EventSystem* EventSystem::current() {
+    return CurrentSystem().Get();
+}
 
-void EventSystem::OnEnable() { CurrentSystem() = Weak<EventSystem>(this); }
+void EventSystem::OnEnable() {
+    CurrentSystem() = Weak<EventSystem>(this);
+}
 
 void EventSystem::OnDisable() {
     if (CurrentSystem().Get() == this) CurrentSystem().Reset();
@@ -101,7 +106,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         if (!caster || !caster->Enabled() || !caster->Object().ActiveInHierarchy()) continue;
         std::vector<RaycastResult> hits;
         caster->Raycast(screenPoint, hits);
-        for (auto& hit : hits) ranked.push_back({hit, caster->SortOrderPriority(), caster->RenderOrderPriority(), i});
+        for (auto& hit : hits)
+            ranked.push_back({hit, caster->SortOrderPriority(), caster->RenderOrderPriority(), i});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.sortPriority != b.sortPriority) return a.sortPriority > b.sortPriority;
@@ -162,7 +168,8 @@ void EventSystem::PointerMove(Vector2 screenPoint) {
 
 void EventSystem::PointerUp(Vector2 screenPoint) {
     if (!pointerDown_) return;
-    if (screenPoint.x != pointer_.position.x || screenPoint.y != pointer_.position.y) PointerMove(screenPoint);
+    if (screenPoint.x != pointer_.position.x || screenPoint.y != pointer_.position.y)
+        PointerMove(screenPoint);
     pointer_.position = screenPoint;
     pointerDown_ = false;
     if (SceneObject* press = pointer_.pointerPress.Get()) {

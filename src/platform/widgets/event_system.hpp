@@ -22,26 +22,56 @@
 namespace bluegray {
 
 struct PointerEventData {
-    Vector2 position;       // screen point
-    Vector2 pressPosition;  // where the press began
-    Vector2 delta;          // movement since the last drag event
+    Vector2 position;                // screen point
+    Vector2 pressPosition;           // where the press began
+    Vector2 delta;                   // movement since the last drag event
     Weak<SceneObject> pointerPress;  // the object whose handler took the press
     Weak<SceneObject> pointerDrag;
-    Weak<SceneObject> hit;           // the object under the pointer
+    Weak<SceneObject> hit;  // the object under the pointer
     bool used = false;
 };
 
 // Handler interfaces; a component implements those it answers.
-struct IPointerDownHandler { virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(PointerEventData& e) = 0; };
-struct IPointerUpHandler { virtual ~IPointerUpHandler() = default; virtual void OnPointerUp(PointerEventData& e) = 0; };
-struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual void OnPointerClick(PointerEventData& e) = 0; };
-struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData& e) = 0; };
-struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
-struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
-struct ISubmitHandler { virtual ~ISubmitHandler() = default; virtual void OnSubmit(PointerEventData& e) = 0; };
-struct ICancelHandler { virtual ~ICancelHandler() = default; virtual void OnCancel(PointerEventData& e) = 0; };
-struct ISelectHandler { virtual ~ISelectHandler() = default; virtual void OnSelect() = 0; };
-struct IDeselectHandler { virtual ~IDeselectHandler() = default; virtual void OnDeselect() = 0; };
+struct IPointerDownHandler {
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& e) = 0;
+};
+struct IPointerUpHandler {
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData& e) = 0;
+};
+struct IPointerClickHandler {
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData& e) = 0;
+};
+struct IBeginDragHandler {
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& e) = 0;
+};
+struct IDragHandler {
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& e) = 0;
+};
+struct IEndDragHandler {
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+struct ISubmitHandler {
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit(PointerEventData& e) = 0;
+};
+struct ICancelHandler {
+    virtual ~ICancelHandler() = default;
+    virtual void OnCancel(PointerEventData& e) = 0;
+};
+struct ISelectHandler {
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect() = 0;
+};
+struct IDeselectHandler {
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect() = 0;
+};
 
 struct RaycastResult {
     Weak<SceneObject> object;
@@ -52,27 +82,27 @@ struct RaycastResult {
 // A hit tester. The canvas one (GraphicRaycaster) tests the graphics of its canvas; other parts plug
 // in their own by deriving and enabling it.
 class Raycaster : public Component {
-public:
+  public:
     virtual int SortOrderPriority() const { return 0; }
     virtual int RenderOrderPriority() const { return 0; }
     virtual int SortingOrder() const { return 0; }
     // Appends the hits at `screenPoint`, topmost first.
     virtual void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& hits) const = 0;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };
 
 // Tests the graphics of the canvas on its object (nested canvases without their own raycaster included).
 class GraphicRaycaster : public Raycaster {
-public:
+  public:
     int SortingOrder() const override;
     void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& hits) const override;
 };
 
 class EventSystem : public Component {
-public:
+  public:
     // Which input module drives selection: touch clears selections that keyboard and gamepad keep.
     enum class InputModule { Touch, Standalone };
 
@@ -120,11 +150,11 @@ public:
         return nullptr;
     }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class Raycaster;
     static std::vector<Weak<Raycaster>>& Raycasters();
 

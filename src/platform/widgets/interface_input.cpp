@@ -21,8 +21,9 @@ Weak<WidgetCameraInput>& PressCamera() {
 std::vector<WidgetCameraInput*> CamerasByDepth() {
     std::vector<WidgetCameraInput*> cameras = FindObjectsOfType<WidgetCameraInput>();
     std::erase_if(cameras, [](const WidgetCameraInput* c) { return !c->IsActiveAndEnabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const WidgetCameraInput* a, const WidgetCameraInput* b) { return a->depth > b->depth; });
+    std::stable_sort(
+        cameras.begin(), cameras.end(),
+        [](const WidgetCameraInput* a, const WidgetCameraInput* b) { return a->depth > b->depth; });
     return cameras;
 }
 

@@ -7,12 +7,12 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/interface_input.hpp"
-#include "platform/widgetkit/widget.hpp"
-#include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
@@ -131,7 +131,8 @@ void PlayerInput::Pinch(Vector2 center, float fromDistance, float toDistance, in
     engine.Step(dt);
     steps = std::max(steps, 1);
     for (int i = 1; i <= steps; ++i) {
-        place(fromDistance + (toDistance - fromDistance) * (static_cast<float>(i) / static_cast<float>(steps)));
+        place(fromDistance +
+              (toDistance - fromDistance) * (static_cast<float>(i) / static_cast<float>(steps)));
         engine.Step(dt);
     }
     device.LiftFinger(kLeft);
@@ -146,7 +147,11 @@ void PlayerInput::Scroll(Vector2 at, float amount, double dt) {
     engine.Step(dt);
 }
 
-void PlayerInput::Cancel() { System().Cancel(); }
-void PlayerInput::Submit() { System().Submit(); }
+void PlayerInput::Cancel() {
+    System().Cancel();
+}
+void PlayerInput::Submit() {
+    System().Submit();
+}
 
 }  // namespace bluegray

@@ -16,7 +16,7 @@ namespace bluegray {
 class SceneObject;
 
 class PlayerInput {
-public:
+  public:
     // An object by its path from a root of the loaded scenes ("Canvas/Screens/Window - Store/Close"),
     // or none.
     static SceneObject* Find(std::string_view path);
@@ -45,13 +45,16 @@ public:
     // Presses at the object's centre, moves by `delta` pixels in `steps` moves, and releases; a
     // canvas-layer gesture (the event system only).
     static bool Drag(SceneObject& object, Vector2 delta, int steps = 5);
-    static bool Drag(std::string_view path, Vector2 delta, int steps = 5) { return Drag(Get(path), delta, steps); }
+    static bool Drag(std::string_view path, Vector2 delta, int steps = 5) {
+        return Drag(Get(path), delta, steps);
+    }
 
     // Two fingers on a horizontal line through `center`, `fromDistance` pixels apart, spread (or
     // closed) to `toDistance` in `steps` even moves, one frame of `dt` seconds each, and lifted: the
     // engine is stepped steps + 2 times (down, the moves, up). Touch input reaches the components
     // that read it (pinch recognizers, zoom controls), not the event system.
-    static void Pinch(Vector2 center, float fromDistance, float toDistance, int steps = 5, double dt = 1.0 / 30);
+    static void Pinch(Vector2 center, float fromDistance, float toDistance, int steps = 5,
+                      double dt = 1.0 / 30);
     // Turns the mouse wheel by `amount` with the pointer at `at` and steps one frame of `dt` seconds.
     static void Scroll(Vector2 at, float amount, double dt = 1.0 / 30);
 

@@ -18,14 +18,16 @@ namespace {
 // through every level (a world point, the world corners) then costs one step per level, where
 // asking each level for its parent's rectangle again would walk to the root once per level.
 class Chain {
-public:
+  public:
     explicit Chain(const RectTransform& leaf) {
-        for (const RectTransform* level = &leaf; level != nullptr; level = level->ParentRect()) levels_.push_back(level);
+        for (const RectTransform* level = &leaf; level != nullptr; level = level->ParentRect())
+            levels_.push_back(level);
         sizes_.resize(levels_.size());
         for (std::size_t i = levels_.size(); i-- > 0;) {
             const RectTransform& level = *levels_[i];
-            sizes_[i] = i + 1 < levels_.size() ? level.sizeDelta + sizes_[i + 1] * (level.anchorMax - level.anchorMin)
-                                               : level.sizeDelta;
+            sizes_[i] = i + 1 < levels_.size()
+                            ? level.sizeDelta + sizes_[i + 1] * (level.anchorMax - level.anchorMin)
+                            : level.sizeDelta;
         }
     }
 
@@ -52,14 +54,16 @@ public:
         return point;
     }
 
-private:
+  private:
     boost::container::small_vector<const RectTransform*, 16> levels_;
     boost::container::small_vector<Vector2, 16> sizes_;
 };
 
 }  // namespace
 
-Rect RectTransform::rect() const { return Chain(*this).RectOf(0); }
+Rect RectTransform::rect() const {
+    return Chain(*this).RectOf(0);
+}
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 change = value - offsetMin();
@@ -93,17 +97,22 @@ Vector3 RectTransform::localPosition() const {
     return {xy.x, xy.y, localZ};
 }
 
-Vector3 RectTransform::TransformPoint(Vector3 local) const { return Chain(*this).ToWorld(local); }
+Vector3 RectTransform::TransformPoint(Vector3 local) const {
+    return Chain(*this).ToWorld(local);
+}
 
 Vector3 RectTransform::InverseTransformPoint(Vector3 world) const {
     const RectTransform* parent = ParentRect();
     const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     const Vector3 unrotated = localRotation.Inverse().Rotate(inParent - localPosition());
     auto divide = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
-    return {divide(unrotated.x, localScale.x), divide(unrotated.y, localScale.y), divide(unrotated.z, localScale.z)};
+    return {divide(unrotated.x, localScale.x), divide(unrotated.y, localScale.y),
+            divide(unrotated.z, localScale.z)};
 }
 
-Vector3 RectTransform::position() const { return TransformPoint({}); }
+Vector3 RectTransform::position() const {
+    return TransformPoint({});
+}
 
 void RectTransform::SetPosition(Vector3 world) {
     const RectTransform* parent = ParentRect();

@@ -18,7 +18,7 @@
 namespace bluegray {
 
 class RectTransform : public Component {
-public:
+  public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -63,11 +63,13 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
     // Whether a screen point falls inside the rectangle as drawn (rotation and scale applied), for
     // a screen-space canvas; a world-space canvas maps the pixel first (Canvas::ScreenToWorld).
-    bool ContainsScreenPoint(Vector2 screenPoint) const { return ContainsWorldPoint({screenPoint.x, screenPoint.y, 0}); }
+    bool ContainsScreenPoint(Vector2 screenPoint) const {
+        return ContainsWorldPoint({screenPoint.x, screenPoint.y, 0});
+    }
     // Whether a world point, projected along z onto the rectangle's plane, falls inside it.
     bool ContainsWorldPoint(Vector3 world) const;
 
-private:
+  private:
     Vector2 AnchorReference() const;
 };
 

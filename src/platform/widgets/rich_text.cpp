@@ -10,13 +10,16 @@
 namespace bluegray {
 namespace {
 
-constexpr std::array<std::string_view, 14> kTagNames = {"b",    "i",   "u",   "s",   "color", "size",  "alpha",
-                                                        "mark", "font", "sup", "sub", "align", "link", "noparse"};
+constexpr std::array<std::string_view, 14> kTagNames = {
+    "b", "i", "u", "s", "color", "size", "alpha", "mark", "font", "sup", "sub", "align", "link", "noparse"};
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 int CountCharacters(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
 }
 
 struct Tag {

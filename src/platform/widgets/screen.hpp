@@ -20,7 +20,7 @@ struct Screen {
     static float dpi() { return Values().dpi; }
     static void SetDpi(float dpi) { Values().dpi = dpi; }
 
-private:
+  private:
     struct State {
         int width = 1080;
         int height = 1920;

@@ -18,8 +18,10 @@ struct Texture {
 };
 
 class TextureResources {
-public:
-    static void Register(std::string path, Texture texture) { Entries()[std::move(path)] = std::move(texture); }
+  public:
+    static void Register(std::string path, Texture texture) {
+        Entries()[std::move(path)] = std::move(texture);
+    }
     static void Clear() { Entries().clear(); }
     // The texture at `path` ("Textures/HD/spinner"), or none when the folder holds nothing there.
     static std::optional<Texture> Load(std::string_view path) {
@@ -28,7 +30,7 @@ public:
         return found->second;
     }
 
-private:
+  private:
     static std::map<std::string, Texture, std::less<>>& Entries() {
         static std::map<std::string, Texture, std::less<>> entries;
         return entries;

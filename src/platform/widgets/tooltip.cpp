@@ -17,7 +17,9 @@ void TooltipTrigger::ShowTooltip() {
     }
 }
 
-TooltipManager* TooltipManager::Instance() { return FindObjectOfType<TooltipManager>(); }
+TooltipManager* TooltipManager::Instance() {
+    return FindObjectOfType<TooltipManager>();
+}
 
 std::string TooltipManager::Substitute(const std::string& templateText,
                                        const std::map<std::string, std::string>& parameters) {
@@ -45,8 +47,8 @@ std::string TooltipManager::Substitute(const std::string& templateText,
 
 void TooltipManager::Show(TooltipTrigger& trigger) {
     Hide();
-    routine_ = StartRoutine(ShowRoutine(Weak<TooltipManager>(this), trigger.tooltipStyle, trigger.Parameters(),
-                                        Weak<SceneObject>(&trigger.Object())));
+    routine_ = StartRoutine(ShowRoutine(Weak<TooltipManager>(this), trigger.tooltipStyle,
+                                        trigger.Parameters(), Weak<SceneObject>(&trigger.Object())));
 }
 
 void TooltipManager::Hide() {

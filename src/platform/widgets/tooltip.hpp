@@ -28,12 +28,12 @@ class Text;
 
 // On a text of a style template: the text as written in the template, with its placeholders.
 class TooltipTextField : public Component {
-public:
+  public:
     std::string templateText;
 };
 
 class TooltipTrigger : public Component {
-public:
+  public:
     // The style's template object.
     Weak<SceneObject> tooltipStyle;
 
@@ -42,7 +42,7 @@ public:
     // Asks the manager to show the tooltip (what a tap or a hover on the control does).
     void ShowTooltip();
 
-private:
+  private:
     std::map<std::string, std::string> parameters_;
 };
 
@@ -57,7 +57,7 @@ struct DisplayedTooltip {
 };
 
 class TooltipManager : public Component {
-public:
+  public:
     using ShowStep = std::function<void(DisplayedTooltip&)>;
 
     // The manager of the loaded scenes (the first active one), or none.
@@ -72,9 +72,10 @@ public:
     void AddShowStep(ShowStep step) { showSteps_.push_back(std::move(step)); }
 
     const DisplayedTooltip* Current() const { return current_.root ? &current_ : nullptr; }
-    static std::string Substitute(const std::string& templateText, const std::map<std::string, std::string>& parameters);
+    static std::string Substitute(const std::string& templateText,
+                                  const std::map<std::string, std::string>& parameters);
 
-private:
+  private:
     static Routine ShowRoutine(Weak<TooltipManager> self, Weak<SceneObject> style,
                                std::map<std::string, std::string> parameters, Weak<SceneObject> near);
 

@@ -35,7 +35,9 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
-std::string Number(float value) { return fmt::format("{}", static_cast<long>(std::lround(value))); }
+std::string Number(float value) {
+    return fmt::format("{}", static_cast<long>(std::lround(value)));
+}
 
 std::string RectText(float x, float y, float w, float h) {
     return fmt::format("rect {},{} {}x{}", Number(x), Number(y), Number(w), Number(h));
@@ -72,7 +74,8 @@ std::string TreeDump::Describe(const SceneObject& object) {
         parts.push_back(RectText(r.x, r.y, r.width, r.height));
     }
     if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-        parts.push_back(fmt::format("canvas {}{}", canvas->EffectiveSortingOrder(), canvas->Enabled() ? "" : " (disabled)"));
+        parts.push_back(fmt::format("canvas {}{}", canvas->EffectiveSortingOrder(),
+                                    canvas->Enabled() ? "" : " (disabled)"));
     }
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->alpha < 1) {
         parts.push_back(fmt::format("alpha {:.2f}", group->alpha));
@@ -88,13 +91,16 @@ std::string TreeDump::Describe(const SceneObject& object) {
     if (const Text* text = object.GetComponent<Text>(); text != nullptr && !text->text.empty()) {
         parts.push_back("text " + Quoted(text->text));
     }
-    if (const WidgetLabel* label = object.GetComponent<WidgetLabel>(); label != nullptr && !label->text.empty()) {
+    if (const WidgetLabel* label = object.GetComponent<WidgetLabel>();
+        label != nullptr && !label->text.empty()) {
         parts.push_back("label " + Quoted(label->text));
     }
     if (const Image* image = object.GetComponent<Image>(); image != nullptr && !image->spriteName.empty()) {
-        parts.push_back("sprite " + (image->atlasName.empty() ? "" : image->atlasName + "/") + image->spriteName);
+        parts.push_back("sprite " + (image->atlasName.empty() ? "" : image->atlasName + "/") +
+                        image->spriteName);
     }
-    if (const WidgetSprite* sprite = object.GetComponent<WidgetSprite>(); sprite != nullptr && !sprite->spriteName.empty()) {
+    if (const WidgetSprite* sprite = object.GetComponent<WidgetSprite>();
+        sprite != nullptr && !sprite->spriteName.empty()) {
         parts.push_back("sprite " + (sprite->atlas.empty() ? "" : sprite->atlas + "/") + sprite->spriteName);
     }
     std::string line;
@@ -108,7 +114,8 @@ std::string TreeDump::Describe(const SceneObject& object) {
 void TreeDump::Append(const SceneObject& object, std::vector<std::string>& lines) {
     std::string line = Describe(object);
     if (!object.ActiveSelf()) {
-        if (const std::size_t below = CountBelow(object); below > 0) line += fmt::format("  ({} inside)", below);
+        if (const std::size_t below = CountBelow(object); below > 0)
+            line += fmt::format("  ({} inside)", below);
         lines.push_back(std::move(line));
         return;
     }

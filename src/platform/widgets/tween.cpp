@@ -10,7 +10,9 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 }  // namespace
 
-float Tween::EasedFraction(float position) const { return Evaluate(ease_, position); }
+float Tween::EasedFraction(float position) const {
+    return Evaluate(ease_, position);
+}
 
 double Tween::TotalDuration() const {
     if (loops_ < 0) return -1;
@@ -121,7 +123,9 @@ void PunchTween::Goto(float position, bool /*forward*/) {
     setter_(t >= 1 ? start_ : start_ + punch_ * swing);
 }
 
-void Sequence::Adopt(const TweenPtr& tween) { tween->inSequence_ = true; }
+void Sequence::Adopt(const TweenPtr& tween) {
+    tween->inSequence_ = true;
+}
 
 float Sequence::Span(const Tween& tween) {
     const double total = tween.TotalDuration();
@@ -166,7 +170,9 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-void Sequence::Begin() { position_ = -1; }
+void Sequence::Begin() {
+    position_ = -1;
+}
 
 void Sequence::Goto(float position, bool forward) {
     const float at = forward ? position : duration_ - position;
@@ -243,7 +249,8 @@ std::size_t TweenRunner::Count() const {
 
 namespace {
 template <typename T>
-std::shared_ptr<ValueTween<T>> Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+std::shared_ptr<ValueTween<T>> Make(std::function<T()> getter, std::function<void(T)> setter, T end,
+                                    float duration) {
     auto tween = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
     EnsureTweenDriver();
     TweenRunner::Instance().Add(tween);
@@ -251,27 +258,31 @@ std::shared_ptr<ValueTween<T>> Make(std::function<T()> getter, std::function<voi
 }
 }  // namespace
 
-std::shared_ptr<ValueTween<float>> TweenTo(std::function<float()> g, std::function<void(float)> s, float end, float d) {
+std::shared_ptr<ValueTween<float>> TweenTo(std::function<float()> g, std::function<void(float)> s, float end,
+                                           float d) {
     return Make<float>(std::move(g), std::move(s), end, d);
 }
-std::shared_ptr<ValueTween<int>> TweenTo(std::function<int()> g, std::function<void(int)> s, int end, float d) {
+std::shared_ptr<ValueTween<int>> TweenTo(std::function<int()> g, std::function<void(int)> s, int end,
+                                         float d) {
     return Make<int>(std::move(g), std::move(s), end, d);
 }
-std::shared_ptr<ValueTween<Vector2>> TweenTo(std::function<Vector2()> g, std::function<void(Vector2)> s, Vector2 end,
-                                             float d) {
+std::shared_ptr<ValueTween<Vector2>> TweenTo(std::function<Vector2()> g, std::function<void(Vector2)> s,
+                                             Vector2 end, float d) {
     return Make<Vector2>(std::move(g), std::move(s), end, d);
 }
-std::shared_ptr<ValueTween<Vector3>> TweenTo(std::function<Vector3()> g, std::function<void(Vector3)> s, Vector3 end,
-                                             float d) {
+std::shared_ptr<ValueTween<Vector3>> TweenTo(std::function<Vector3()> g, std::function<void(Vector3)> s,
+                                             Vector3 end, float d) {
     return Make<Vector3>(std::move(g), std::move(s), end, d);
 }
-std::shared_ptr<ValueTween<Color>> TweenTo(std::function<Color()> g, std::function<void(Color)> s, Color end, float d) {
+std::shared_ptr<ValueTween<Color>> TweenTo(std::function<Color()> g, std::function<void(Color)> s, Color end,
+                                           float d) {
     return Make<Color>(std::move(g), std::move(s), end, d);
 }
 
-std::shared_ptr<PunchTween> Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
-                                  float duration, int vibrato, float elasticity) {
-    auto tween = std::make_shared<PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato, elasticity);
+std::shared_ptr<PunchTween> Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                                  Vector3 punch, float duration, int vibrato, float elasticity) {
+    auto tween = std::make_shared<PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato,
+                                              elasticity);
     EnsureTweenDriver();
     TweenRunner::Instance().Add(tween);
     return tween;

@@ -26,24 +26,52 @@ class TweenRunner;
 enum class LoopType { Restart, Yoyo };
 
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     virtual ~Tween() = default;
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
-    Tween& SetEase(Ease ease) { ease_ = ease; return *this; }
-    Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
+    Tween& SetEase(Ease ease) {
+        ease_ = ease;
+        return *this;
+    }
+    Tween& SetDelay(float seconds) {
+        delay_ = seconds;
+        return *this;
+    }
     // `loops` plays in all (1 is once); -1 plays for ever.
-    Tween& SetLoops(int loops, LoopType type = LoopType::Restart) { loops_ = loops; loopType_ = type; return *this; }
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        loops_ = loops;
+        loopType_ = type;
+        return *this;
+    }
     // True: real (unscaled) time; false: game time.
-    Tween& SetUpdate(bool independentOfTimeScale) { realTime_ = independentOfTimeScale; return *this; }
+    Tween& SetUpdate(bool independentOfTimeScale) {
+        realTime_ = independentOfTimeScale;
+        return *this;
+    }
     // Groups the tween under an identity (usually the animated widget) for KillTweensOf.
-    Tween& SetTarget(const void* target) { target_ = target; return *this; }
+    Tween& SetTarget(const void* target) {
+        target_ = target;
+        return *this;
+    }
     // Ends the tween without callbacks once `alive` answers false.
-    Tween& SetLink(std::function<bool()> alive) { alive_ = std::move(alive); return *this; }
-    Tween& OnComplete(std::function<void()> callback) { onComplete_ = std::move(callback); return *this; }
-    Tween& OnKill(std::function<void()> callback) { onKill_ = std::move(callback); return *this; }
-    Tween& OnUpdate(std::function<void()> callback) { onUpdate_ = std::move(callback); return *this; }
+    Tween& SetLink(std::function<bool()> alive) {
+        alive_ = std::move(alive);
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> callback) {
+        onComplete_ = std::move(callback);
+        return *this;
+    }
+    Tween& OnKill(std::function<void()> callback) {
+        onKill_ = std::move(callback);
+        return *this;
+    }
+    Tween& OnUpdate(std::function<void()> callback) {
+        onUpdate_ = std::move(callback);
+        return *this;
+    }
 
     // Stops the tween; with `complete` it first jumps to its end and fires its completion.
     void Kill(bool complete = false);
@@ -63,7 +91,7 @@ public:
     // Seconds played since the delay ended, over all loops.
     double Elapsed() const { return played_; }
 
-protected:
+  protected:
     Tween() = default;
 
     // The delay has passed: read start values.
@@ -75,7 +103,7 @@ protected:
     float EasedFraction(float position) const;
     Ease ease() const { return ease_; }
 
-private:
+  private:
     friend class TweenRunner;
     friend class Sequence;
 
@@ -113,7 +141,7 @@ using TweenPtr = std::shared_ptr<Tween>;
 // A tween of one value through a getter and a setter.
 template <typename T>
 class ValueTween final : public Tween {
-public:
+  public:
     ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
         : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), duration_(duration) {}
 
@@ -126,7 +154,7 @@ public:
     }
     float Duration() const override { return duration_; }
 
-protected:
+  protected:
     void Begin() override {
         if (!hasStart_) start_ = getter_();
     }
@@ -136,7 +164,7 @@ protected:
         setter_(Lerp(start_, end_, f));
     }
 
-private:
+  private:
     static float Lerp(float a, float b, float t) { return a + (b - a) * t; }
     static int Lerp(int a, int b, float t) {
         const float v = a + (b - a) * t;
@@ -159,16 +187,16 @@ private:
 // A shake of a vector around its value at the start: it swings `vibrato` times with an amplitude
 // that falls from `punch` to nothing, and ends on the start value.
 class PunchTween final : public Tween {
-public:
-    PunchTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
-               int vibrato, float elasticity);
+  public:
+    PunchTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
+               float duration, int vibrato, float elasticity);
     float Duration() const override { return duration_; }
 
-protected:
+  protected:
     void Begin() override { start_ = getter_(); }
     void Goto(float position, bool forward) override;
 
-private:
+  private:
     std::function<Vector3()> getter_;
     std::function<void(Vector3)> setter_;
     Vector3 start_;
@@ -181,7 +209,7 @@ private:
 // Tweens, callbacks and intervals on one timeline. `Append` places after everything so far, `Join`
 // at the start of the last appended piece, `Insert` at a given time.
 class Sequence final : public Tween {
-public:
+  public:
     Sequence& Append(const TweenPtr& tween);
     Sequence& Join(const TweenPtr& tween);
     Sequence& Insert(float at, const TweenPtr& tween);
@@ -190,11 +218,11 @@ public:
     Sequence& AppendInterval(float seconds);
     float Duration() const override { return duration_; }
 
-protected:
+  protected:
     void Begin() override;
     void Goto(float position, bool forward) override;
 
-private:
+  private:
     struct Piece {
         float at;
         TweenPtr tween;                  // none for a callback
@@ -212,7 +240,7 @@ private:
 
 // Runs every free-standing tween. The frame loop steps it once a frame.
 class TweenRunner {
-public:
+  public:
     // The runner of the process's frame loop.
     static TweenRunner& Instance();
 
@@ -231,7 +259,7 @@ public:
     }
     std::size_t Count() const;
 
-private:
+  private:
     std::vector<TweenPtr> tweens_;
     std::vector<TweenPtr> added_;
 };
@@ -240,18 +268,20 @@ private:
 void EnsureTweenDriver();
 
 // Makers: each returns a tween already handed to the runner.
-std::shared_ptr<ValueTween<float>> TweenTo(std::function<float()> getter, std::function<void(float)> setter, float end,
-                                           float duration);
-std::shared_ptr<ValueTween<int>> TweenTo(std::function<int()> getter, std::function<void(int)> setter, int end,
-                                         float duration);
-std::shared_ptr<ValueTween<Vector2>> TweenTo(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
-                                             Vector2 end, float duration);
-std::shared_ptr<ValueTween<Vector3>> TweenTo(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                                             Vector3 end, float duration);
-std::shared_ptr<ValueTween<Color>> TweenTo(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
-                                           float duration);
-std::shared_ptr<PunchTween> Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
-                                  float duration, int vibrato = 10, float elasticity = 1);
+std::shared_ptr<ValueTween<float>> TweenTo(std::function<float()> getter, std::function<void(float)> setter,
+                                           float end, float duration);
+std::shared_ptr<ValueTween<int>> TweenTo(std::function<int()> getter, std::function<void(int)> setter,
+                                         int end, float duration);
+std::shared_ptr<ValueTween<Vector2>> TweenTo(std::function<Vector2()> getter,
+                                             std::function<void(Vector2)> setter, Vector2 end,
+                                             float duration);
+std::shared_ptr<ValueTween<Vector3>> TweenTo(std::function<Vector3()> getter,
+                                             std::function<void(Vector3)> setter, Vector3 end,
+                                             float duration);
+std::shared_ptr<ValueTween<Color>> TweenTo(std::function<Color()> getter, std::function<void(Color)> setter,
+                                           Color end, float duration);
+std::shared_ptr<PunchTween> Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                                  Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 std::shared_ptr<Sequence> MakeSequence();
 // A tween that does nothing for `seconds` (a one-shot timer with OnComplete).
 TweenPtr Interval(float seconds);

@@ -14,7 +14,7 @@ namespace bluegray {
 
 template <typename... Args>
 class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     using Id = std::uint64_t;
 
@@ -36,7 +36,7 @@ public:
         for (const auto& [id, listener] : runtime) listener(args...);
     }
 
-private:
+  private:
     Id Add(std::vector<std::pair<Id, Listener>>& list, Listener listener) {
         list.emplace_back(++next_, std::move(listener));
         return next_;

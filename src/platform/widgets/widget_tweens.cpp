@@ -11,7 +11,7 @@ namespace {
 
 // Steps the runner once a frame, in the update phase, with the frame's game and real deltas.
 class TweenDriver final : public Component {
-public:
+  public:
     static void Ensure() {
         Engine* engine = Engine::TryCurrent();
         if (!engine) return;  // plain tests step the runner by hand
@@ -22,7 +22,7 @@ public:
         Instance() = Weak<TweenDriver>(host->AddComponent<TweenDriver>());
     }
 
-protected:
+  protected:
     void Update() override {
         const Engine& engine = Engine::Current();
         TweenRunner::Instance().Update(static_cast<float>(engine.DeltaTime()),
@@ -33,7 +33,7 @@ protected:
         if (Instance().Get() == this || !Instance().Get()) TweenRunner::Instance().Clear();
     }
 
-private:
+  private:
     static Weak<TweenDriver>& Instance() {
         static Weak<TweenDriver> driver;
         return driver;
@@ -51,17 +51,20 @@ std::shared_ptr<T> Tie(std::shared_ptr<T> tween, W& widget) {
 }  // namespace
 
 std::shared_ptr<ValueTween<float>> Fade(CanvasGroup& group, float to, float duration) {
-    return Tie(TweenTo([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, to, duration), group);
+    return Tie(
+        TweenTo([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, to, duration),
+        group);
 }
 
 std::shared_ptr<ValueTween<float>> Fade(Graphic& graphic, float to, float duration) {
-    return Tie(TweenTo([&graphic] { return graphic.color.a; }, [&graphic](float a) { graphic.color.a = a; }, to,
-                       duration),
+    return Tie(TweenTo([&graphic] { return graphic.color.a; }, [&graphic](float a) { graphic.color.a = a; },
+                       to, duration),
                graphic);
 }
 
 std::shared_ptr<ValueTween<Vector3>> Scale(RectTransform& rect, Vector3 to, float duration) {
-    return Tie(TweenTo([&rect] { return rect.localScale; }, [&rect](Vector3 s) { rect.localScale = s; }, to, duration),
+    return Tie(TweenTo([&rect] { return rect.localScale; }, [&rect](Vector3 s) { rect.localScale = s; }, to,
+                       duration),
                rect);
 }
 
@@ -70,8 +73,8 @@ std::shared_ptr<ValueTween<Vector3>> Scale(RectTransform& rect, float to, float 
 }
 
 std::shared_ptr<ValueTween<Vector2>> AnchorPos(RectTransform& rect, Vector2 to, float duration) {
-    return Tie(TweenTo([&rect] { return rect.anchoredPosition; }, [&rect](Vector2 p) { rect.anchoredPosition = p; },
-                       to, duration),
+    return Tie(TweenTo([&rect] { return rect.anchoredPosition; },
+                       [&rect](Vector2 p) { rect.anchoredPosition = p; }, to, duration),
                rect);
 }
 
@@ -83,11 +86,13 @@ std::shared_ptr<ValueTween<float>> AnchorPosY(RectTransform& rect, float to, flo
 
 std::shared_ptr<PunchTween> PunchScale(RectTransform& rect, Vector3 punch, float duration, int vibrato,
                                        float elasticity) {
-    return Tie(Punch([&rect] { return rect.localScale; }, [&rect](Vector3 s) { rect.localScale = s; }, punch, duration,
-                     vibrato, elasticity),
+    return Tie(Punch([&rect] { return rect.localScale; }, [&rect](Vector3 s) { rect.localScale = s; }, punch,
+                     duration, vibrato, elasticity),
                rect);
 }
 
-void EnsureTweenDriver() { TweenDriver::Ensure(); }
+void EnsureTweenDriver() {
+    TweenDriver::Ensure();
+}
 
 }  // namespace bluegray

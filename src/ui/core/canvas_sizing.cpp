@@ -1,8 +1,9 @@
 #include "ui/core/canvas_sizing.hpp"
 
+#include "foundation/engine/ports.hpp"
 #include "foundation/text/constants.hpp"
-#include "platform/render/camera.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
@@ -11,9 +12,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
-#include "foundation/engine/ports.hpp"
-#include "ui/ports/game_controller_port.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/ports/game_controller_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -30,7 +30,9 @@ Insets SafeAreaInsets() {
 }
 
 // An offset as the widget layer takes it: whole pixels, halved with the remainder dropped.
-int Halved(float offset) { return static_cast<int>(offset) / 2; }
+int Halved(float offset) {
+    return static_cast<int>(offset) / 2;
+}
 
 }  // namespace
 
@@ -129,12 +131,14 @@ void SetCanvasBounds::ApplySafeArea(Rect area) {
 void CanvasPropertyOverrider::UpdateCanvasProperty(int rootSortingOrder) {
     if (isSafeCanvas) {
         if (RectTransform* rect = Object().GetComponent<RectTransform>()) {
-            const AnchorFractions anchors = SafeAreaAnchors(Screen::safeArea(), Screen::width(), Screen::height());
+            const AnchorFractions anchors =
+                SafeAreaAnchors(Screen::safeArea(), Screen::width(), Screen::height());
             rect->anchorMin = anchors.min;
             rect->anchorMax = anchors.max;
         }
     }
-    if (Canvas* canvas = Object().GetComponent<Canvas>()) canvas->sortingOrder = rootSortingOrder + additionalSortingOrder;
+    if (Canvas* canvas = Object().GetComponent<Canvas>())
+        canvas->sortingOrder = rootSortingOrder + additionalSortingOrder;
 }
 
 // ---- SetWidgetBounds ----
@@ -189,7 +193,9 @@ void SetWidgetBounds::SetAnchorAbsolute(Widget& rect) const {
 
 // ---- CanvasUIResizeCanvas ----
 
-void CanvasUIResizeCanvas::OnEnable() { UpdateCanvasCanvas(); }
+void CanvasUIResizeCanvas::OnEnable() {
+    UpdateCanvasCanvas();
+}
 
 void CanvasUIResizeCanvas::UpdateCanvasCanvas() {
     if (!Object().ActiveInHierarchy()) return;

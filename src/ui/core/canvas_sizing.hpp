@@ -52,13 +52,13 @@ AnchorFractions SafeAreaAnchors(Rect area, int width, int height);
 // ---- the components ----
 
 class WidgetFillPanels : public Singleton<WidgetFillPanels> {
-public:
+  public:
     bool SimulateIPhoneX = false;
     bool ResizeOnAndroid = false;
     Rect AndroidSafeZone{};
     float AndroidCameraHeight = 0;
 
-protected:
+  protected:
     // Decides the letterbox; it takes the place of the singleton's own creation hook.
     void Awake() override;
 };
@@ -66,7 +66,7 @@ protected:
 // Letterboxes the widget camera (and, in the main scene, the canvas-layer cameras) to the band
 // decided by WidgetFillPanels, once, when it starts.
 class WidgetResizeCanvas : public Component {
-public:
+  public:
     Weak<Camera> mCamera;
     UiEvent<> OnCameraRectChanged;
 
@@ -74,27 +74,27 @@ public:
     Camera* canvasUiCamera() const;
     Camera* tutorialUiCamera() const;
 
-protected:
+  protected:
     void Start() override;
 };
 
 class SetCanvasBounds : public Component {
-public:
+  public:
     Weak<RectTransform> _rectTransform;
 
     void ApplySafeArea(Rect area);
     Rect LastSafeArea() const { return _lastSafeArea; }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     Rect _lastSafeArea{};
 };
 
 class CanvasPropertyOverrider : public Component {
-public:
+  public:
     bool isSafeCanvas = true;
     int additionalSortingOrder = 0;
 
@@ -102,19 +102,19 @@ public:
 };
 
 class SetWidgetBounds : public Component {
-public:
+  public:
     bool m_IsIgnoreTop = false;
     bool m_IsIgnoreBottom = false;
 
     void SetAnchorOffset(WidgetAnchor& anchor) const;
     void SetAnchorAbsolute(Widget& rect) const;
 
-protected:
+  protected:
     void Awake() override;
 };
 
 class CanvasUIResizeCanvas : public Component {
-public:
+  public:
     Weak<SceneObject> widgetRoot;
     Weak<RectTransform> dummyCanvas;
     Weak<RectTransform> canvasRect;
@@ -125,10 +125,10 @@ public:
 
     void UpdateCanvasCanvas();
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     static Routine IUpdateCanvasCanvas(Weak<CanvasUIResizeCanvas> self);
 };
 

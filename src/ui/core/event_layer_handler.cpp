@@ -1,18 +1,18 @@
 #include "ui/core/event_layer_handler.hpp"
 
+#include "foundation/engine/ports.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "model/state/game.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
 #include "ui/core/main_ui_view.hpp"
-#include "ui/widget_layer/ui_window.hpp"
-#include "foundation/engine/ports.hpp"
-#include "model/ports/tutorial_port.hpp"
-#include "model/state/game.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/application_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/ports/quests_port.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 
 namespace bluegray {
 
@@ -24,7 +24,8 @@ void EventLayerHandler::Awake() {
 
 Routine EventLayerHandler::WaitForGameLoaded() {
     co_await WaitUntil{[] { return Game::Instance().GameLoaded; }};
-    if (const WidgetCameraInput* kingdom = Ports::Get<MapPort>().KingdomCamera()) _kingdomCamera = kingdom->eventReceiverMask;
+    if (const WidgetCameraInput* kingdom = Ports::Get<MapPort>().KingdomCamera())
+        _kingdomCamera = kingdom->eventReceiverMask;
     UIManager* ui = UIManager::Instance();
     if (const WidgetCameraInput* widget = ui != nullptr ? ui->WidgetCamera.Get() : nullptr) {
         _widgetCamera = widget->eventReceiverMask;
@@ -111,7 +112,8 @@ void EventLayerHandler::OnCloseOverCanvasUi() {
 
 void EventLayerHandler::HandleCanvasUIButtons(bool visible) {
     if (!visible) return;
-    const bool show = Ports::Get<GameControllerPort>().IsCityViewActive() && !Ports::Get<TutorialPort>().IsTutorialActive();
+    const bool show =
+        Ports::Get<GameControllerPort>().IsCityViewActive() && !Ports::Get<TutorialPort>().IsTutorialActive();
     Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(show, false);
 }
 

@@ -19,10 +19,12 @@ namespace {
 constexpr float kNoBlocker = std::numeric_limits<float>::max();
 
 bool Blocks3D(GraphicRaycasterWidget::BlockingObjects mode) {
-    return mode == GraphicRaycasterWidget::BlockingObjects::ThreeD || mode == GraphicRaycasterWidget::BlockingObjects::All;
+    return mode == GraphicRaycasterWidget::BlockingObjects::ThreeD ||
+           mode == GraphicRaycasterWidget::BlockingObjects::All;
 }
 bool Blocks2D(GraphicRaycasterWidget::BlockingObjects mode) {
-    return mode == GraphicRaycasterWidget::BlockingObjects::TwoD || mode == GraphicRaycasterWidget::BlockingObjects::All;
+    return mode == GraphicRaycasterWidget::BlockingObjects::TwoD ||
+           mode == GraphicRaycasterWidget::BlockingObjects::All;
 }
 
 }  // namespace
@@ -32,7 +34,9 @@ WidgetCameraInput* GraphicRaycasterWidget::widgetCamera() {
     return ui != nullptr ? ui->WidgetCamera.Get() : nullptr;
 }
 
-Canvas* GraphicRaycasterWidget::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycasterWidget::canvas() const {
+    return GetComponent<Canvas>();
+}
 
 Camera* GraphicRaycasterWidget::eventCamera() const {
     const Canvas* own = canvas();
@@ -56,7 +60,8 @@ std::vector<const WidgetPanel*> GraphicRaycasterWidget::BlockingWidgetPanels(con
 float GraphicRaycasterWidget::BlockingDistance(Vector2 screenPoint) const {
     const Canvas* own = canvas();
     if (own == nullptr || own->renderMode == Canvas::RenderMode::ScreenSpaceOverlay) return kNoBlocker;
-    if (m_BlockingObjects == BlockingObjects::None || m_BlockingObjects == BlockingObjects::Widget) return kNoBlocker;
+    if (m_BlockingObjects == BlockingObjects::None || m_BlockingObjects == BlockingObjects::Widget)
+        return kNoBlocker;
     // Without an event camera there is no ray into the scene, so nothing can lie in front.
     const Camera* camera = eventCamera();
     if (camera == nullptr) return kNoBlocker;
@@ -95,7 +100,8 @@ void GraphicRaycasterWidget::Raycast(Vector2 screenPoint, std::vector<RaycastRes
 
     const float blocking = BlockingDistance(screenPoint);
     const Ray ray = camera != nullptr ? camera->ScreenPointToRay(screenPoint) : Ray{};
-    const bool widgetMode = m_BlockingObjects == BlockingObjects::Widget || m_BlockingObjects == BlockingObjects::All;
+    const bool widgetMode =
+        m_BlockingObjects == BlockingObjects::Widget || m_BlockingObjects == BlockingObjects::All;
     const WidgetCameraInput* widgets = widgetMode ? widgetCamera() : nullptr;
     const std::vector<const WidgetPanel*> panels =
         widgets != nullptr ? BlockingWidgetPanels(*widgets, screenPoint) : std::vector<const WidgetPanel*>{};
@@ -121,8 +127,9 @@ void GraphicRaycasterWidget::Raycast(Vector2 screenPoint, std::vector<RaycastRes
             if (distance < 0) continue;
         }
         if (!(distance < blocking)) continue;
-        if (std::any_of(panels.begin(), panels.end(),
-                        [&hit](const WidgetPanel* panel) { return panel->sortingOrder > hit.sortingOrder; })) {
+        if (std::any_of(panels.begin(), panels.end(), [&hit](const WidgetPanel* panel) {
+                return panel->sortingOrder > hit.sortingOrder;
+            })) {
             continue;
         }
         hits.push_back(hit);

@@ -1,10 +1,10 @@
 #include "ui/core/interface_blocking.hpp"
 
+#include "foundation/engine/ports.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "foundation/engine/ports.hpp"
 #include "ui/core/graphic_raycaster_widget.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/chat_port.hpp"
@@ -63,7 +63,8 @@ void InterfaceBlocking::SetLoaderActive(bool active) {
 }
 
 void InterfaceBlocking::LogBlockUi(bool show, const std::string& source) {
-    Ports::Get<GameControllerPort>().LogMetric("blockUiScreen", {{"source", source}, {"state", show ? "show" : "hide"}});
+    Ports::Get<GameControllerPort>().LogMetric("blockUiScreen",
+                                               {{"source", source}, {"state", show ? "show" : "hide"}});
 }
 
 void InterfaceBlocking::ManageBottomLoader(bool show) {
@@ -109,7 +110,8 @@ void UIOverlayLoader::SetChatBlocked(bool blocked) {
     if (!chat || !chat->ActiveInHierarchy()) return;
     if (auto* caster = chat->GetComponent<GraphicRaycasterWidget>()) caster->SetEnabled(!blocked);
     UIManager* ui = UIManager::Instance();
-    if (SceneObject* blocker = ui != nullptr ? ui->BlockingCanvas.Get() : nullptr) blocker->SetActive(blocked);
+    if (SceneObject* blocker = ui != nullptr ? ui->BlockingCanvas.Get() : nullptr)
+        blocker->SetActive(blocked);
 }
 
 void UIOverlayLoader::OnEnable() {
@@ -132,7 +134,8 @@ Routine UIOverlayLoader::Watchdog() {
     // Ticks at once and then every second; the first restart comes 30 s after the loader appeared.
     while (true) {
         if (_timePassed >= MAX_ALLOWED_TIME) {
-            log::Warn("the blocking loader has been up for {} s: resetting and logging in again", MAX_ALLOWED_TIME);
+            log::Warn("the blocking loader has been up for {} s: resetting and logging in again",
+                      MAX_ALLOWED_TIME);
             Ports::Get<GameControllerPort>().InitGame(false);
             _timePassed = 0;
         }

@@ -31,7 +31,7 @@ class SceneObject;
 class UIImageAnimator;
 
 class InterfaceBlocking {
-public:
+  public:
     static InterfaceBlocking& Instance();
 
     // The full-screen blocking loader of the canvas layer (uiComponents.canvasUILoadingScreen).
@@ -49,8 +49,8 @@ public:
     void ManageBottomLoader(bool show);
     // The information popup, opened one frame later with only an OK button that closes the top
     // screen (the popup itself). `subtitle` and `hideExisting` are not used.
-    void ShowGeneralModal(const std::string& title, const std::string& subtitle, const std::string& description,
-                          bool hideExisting);
+    void ShowGeneralModal(const std::string& title, const std::string& subtitle,
+                          const std::string& description, bool hideExisting);
     static Routine IShowGeneralModal(std::string title, std::string description);
     // The "feature unavailable, coming soon" toast.
     void ShowComingSoonNotification();
@@ -61,7 +61,7 @@ public:
     // Back to no blocks, no busy requests (each login's reset, and tests).
     void Reset();
 
-private:
+  private:
     void SetLoaderActive(bool active);
 
     std::map<std::string, int> blocks_;
@@ -69,7 +69,7 @@ private:
 
 // The component on the blocking loader's object.
 class UIOverlayLoader : public Component {
-public:
+  public:
     static constexpr int MAX_ALLOWED_TIME = 30;
 
     Weak<UIImageAnimator> _loadingAnimator;
@@ -77,11 +77,11 @@ public:
     float TimePassed() const { return _timePassed; }
     bool IsWatchdogRunning() const { return _timerObservable.IsRunning(); }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Routine Watchdog();
     void SetChatBlocked(bool blocked);
 

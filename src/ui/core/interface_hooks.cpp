@@ -18,10 +18,18 @@ void InterfaceHooks::Haptics(HapticKind kind) const {
     HapticsManager* haptics = HapticsManager::Existing();
     if (haptics == nullptr) return;
     switch (kind) {
-        case HapticKind::Error: haptics->ErrorHaptics(); return;
-        case HapticKind::Success: haptics->SuccessHaptics(); return;
-        case HapticKind::Light: haptics->LightHaptics(); return;
-        case HapticKind::Selection: haptics->SelectionHaptics(); return;
+        case HapticKind::Error:
+            haptics->ErrorHaptics();
+            return;
+        case HapticKind::Success:
+            haptics->SuccessHaptics();
+            return;
+        case HapticKind::Light:
+            haptics->LightHaptics();
+            return;
+        case HapticKind::Selection:
+            haptics->SelectionHaptics();
+            return;
     }
 }
 

@@ -45,8 +45,8 @@ Rect ScreenCtrl::ScaledRectCenter(Rect baseRect) const {
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
     return {(round(w / 2) - matrixCenter.x) + (baseRect.x - round(baseRect.width / 2)) * s,
-            (round(h / 2) - matrixCenter.y) + (baseRect.y - round(baseRect.height / 2)) * s, baseRect.width * s,
-            baseRect.height * s};
+            (round(h / 2) - matrixCenter.y) + (baseRect.y - round(baseRect.height / 2)) * s,
+            baseRect.width * s, baseRect.height * s};
 }
 
 // ---- LoadingIndicator ----
@@ -61,14 +61,17 @@ void LoadingIndicator::Show(Vector2 pos) {
     on = true;
 }
 
-void LoadingIndicator::Hide() { on = false; }
+void LoadingIndicator::Hide() {
+    on = false;
+}
 
 void LoadingIndicator::Start() {
     if (loadingIndicatorTex) {
         texRect.width = static_cast<float>(loadingIndicatorTex->width);
         texRect.height = static_cast<float>(loadingIndicatorTex->height);
         ScreenCtrl* screen = ScreenCtrl::instance();
-        const std::string path = (screen ? screen->ResourcePath() : std::string()) + loadingIndicatorTex->name;
+        const std::string path =
+            (screen ? screen->ResourcePath() : std::string()) + loadingIndicatorTex->name;
         loadingIndicatorTex = TextureResources::Load(path);
     }
 }

@@ -28,7 +28,7 @@ struct GuiMatrix {
 };
 
 class ScreenCtrl : public Component {
-public:
+  public:
     static constexpr const char* kMissingWarning =
         "Could not locate an ScreenCtrl object. You have to have exactly one ScreenCtrl in the scene.";
 
@@ -60,15 +60,15 @@ public:
     // The rectangle `baseRect` takes in the scaled pass, centred on the screen.
     Rect ScaledRectCenter(Rect baseRect) const;
 
-protected:
+  protected:
     void OnDestroy() override;
 
-private:
+  private:
     static inline Weak<ScreenCtrl> s_Instance;
 };
 
 class LoadingIndicator : public Component {
-public:
+  public:
     bool on = false;
     Quaternion quat = Quaternion::Identity();
     GuiMatrix matrix;
@@ -85,11 +85,11 @@ public:
     const std::optional<Rect>& LastDrawn() const { return lastDrawn_; }
     int Draws() const { return draws_; }
 
-protected:
+  protected:
     void Start() override;
     void LateUpdate() override { OnGUI(); }
 
-private:
+  private:
     void OnGUI();
 
     std::optional<Rect> lastDrawn_;
@@ -98,7 +98,7 @@ private:
 
 // A holder of one immediate-mode style; nothing reads it but the pass that draws with it.
 class SingleGUIStyle : public Component {
-public:
+  public:
     std::string style;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/engine/ports.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
@@ -13,18 +14,17 @@
 #include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
-#include "foundation/engine/ports.hpp"
 #include "ui/core/event_layer_handler.hpp"
 #include "ui/core/graphic_raycaster_widget.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/interface_terms.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/general_popup_screens.hpp"
-#include "ui/screens/placeholder_screen.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -33,7 +33,9 @@
 namespace bluegray {
 namespace {
 
-Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 using views::MakeRect;
 using views::Stretched;
@@ -47,7 +49,8 @@ SceneObject* RootCanvas(const std::string& name, SceneObject* parent, int sortin
     canvas->sortingOrder = sortingOrder;
     canvas->FitScreen(ScreenSize());
     if (widgetAware) {
-        root->AddComponent<GraphicRaycasterWidget>()->m_BlockingObjects = GraphicRaycasterWidget::BlockingObjects::Widget;
+        root->AddComponent<GraphicRaycasterWidget>()->m_BlockingObjects =
+            GraphicRaycasterWidget::BlockingObjects::Widget;
     } else {
         root->AddComponent<GraphicRaycaster>();
     }
@@ -129,7 +132,9 @@ void MainInterface::RegisterScreenBuilders() {
     PlaceholderScreen::RegisterMissing();
 }
 
-MainInterface* MainInterface::Current() { return current_.Get(); }
+MainInterface* MainInterface::Current() {
+    return current_.Get();
+}
 
 MainInterface* MainInterface::Build() {
     RegisterScreenBuilders();
@@ -150,7 +155,8 @@ MainInterface* MainInterface::Build() {
     ui->widgetCamera = Weak<WidgetCameraInput>(widgetCamera);
     SceneObject* widgets = SceneObject::Create("Widget Layer", root);
     ui->uiWindows.windowHolder = Weak<SceneObject>(SceneObject::Create("Windows", widgets));
-    ui->uiWindows.overCanvasWindowHolder = Weak<SceneObject>(SceneObject::Create("Over Canvas Windows", widgets));
+    ui->uiWindows.overCanvasWindowHolder =
+        Weak<SceneObject>(SceneObject::Create("Over Canvas Windows", widgets));
     SceneObject* blockers = SceneObject::Create("Widget Blockers", widgets);
     SceneObject* fullBlocker = WidgetBlocker("Full Window Blocker", blockers, 0);
     // The chat preview strip stays usable below this one; the chat brings its strip's height.
@@ -184,7 +190,8 @@ MainInterface* MainInterface::Build() {
     overlayGroup->blocksRaycasts = false;
     overlayGroup->interactable = false;
     overlay->SetActive(false);
-    for (const std::string& name : GeneralPopupScreens::Names()) ScreenBuilders::Instance().Build(name, *screens);
+    for (const std::string& name : GeneralPopupScreens::Names())
+        ScreenBuilders::Instance().Build(name, *screens);
     PlaceholderScreen::PlaceInMainScene(*screens);
     auto* manager = screens->AddComponent<ScreenManager>();
     manager->overlay = Weak<CanvasGroup>(overlayGroup);
@@ -235,7 +242,8 @@ MainInterface* MainInterface::Build() {
     animator->image = Weak<Image>(spinnerImage);
     Text* caption = MakeRect("Text", loading, {900, 80}, {0, -160})->AddComponent<Text>();
     caption->raycastTarget = false;
-    caption->text = Localization::Instance().Has("LoadingGame") ? Localization::Instance().Get("LoadingGame") : "";
+    caption->text =
+        Localization::Instance().Has("LoadingGame") ? Localization::Instance().Get("LoadingGame") : "";
     loading->AddComponent<UIOverlayLoader>()->_loadingAnimator = Weak<UIImageAnimator>(animator);
     ui->loadingScreen = Weak<SceneObject>(loading);
     ui->uiComponents.canvasUILoadingScreen = Weak<SceneObject>(loading);
@@ -262,8 +270,9 @@ void MainInterface::OnDestroy() {
     if (current_.Get() == this) current_.Reset();
 }
 
-void MainInterface::ShowGeneralPopup(std::function<void()> ok, std::function<void()> cancel, const std::string& header,
-                                     const std::string& content, bool showFromSelf) {
+void MainInterface::ShowGeneralPopup(std::function<void()> ok, std::function<void()> cancel,
+                                     const std::string& header, const std::string& content,
+                                     bool showFromSelf) {
     UIWindowGeneralPopup::ShowGeneral(std::move(ok), std::move(cancel), header, content, showFromSelf);
 }
 

@@ -24,7 +24,8 @@ Routine RefreshEverySecond(Weak<MainUIView> hud) {
         if (Game::Instance().GameLoaded) {
             if (!view->IsVisible()) co_return;
             view->Widgets().UpdateResourcesDisplay();
-            if (Ports::Get<GameControllerPort>().InCityView()) Ports::Get<CityPort>().SetUpgradeArrowsForAvailableUpgrade();
+            if (Ports::Get<GameControllerPort>().InCityView())
+                Ports::Get<CityPort>().SetUpgradeArrowsForAvailableUpgrade();
         }
         co_await WaitRealtime{1};
     }
@@ -174,7 +175,8 @@ void CloudsAnimationsHandler::OnDisable() {
 
 void CloudsAnimationsHandler::ToggleClouds(bool isOn) {
     if (SceneObject* clouds = cloudsObject.Get()) clouds->SetActive(isOn);
-    if (isOn && _cloudsAnimation != nullptr && !_cloudsAnimation->IsPlaying()) _cloudsAnimation->PlayFromStart();
+    if (isOn && _cloudsAnimation != nullptr && !_cloudsAnimation->IsPlaying())
+        _cloudsAnimation->PlayFromStart();
 }
 
 }  // namespace bluegray

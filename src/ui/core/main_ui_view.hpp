@@ -134,7 +134,7 @@ class ClipPlayer {
 // Switches the clouds over the view switch on and off while it is enabled.
 class CloudsAnimationsHandler final : public Component {
   public:
-    Weak<SceneObject> cloudsObject;      // the clouds animation's object
+    Weak<SceneObject> cloudsObject;  // the clouds animation's object
     ClipPlayer* _cloudsAnimation = nullptr;
     Weak<SceneObject> _blocker;
 

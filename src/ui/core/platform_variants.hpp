@@ -22,13 +22,13 @@ struct BackgroundColor {
 
 // Shows or hides its container by platform each time it is enabled; only the Android flag counts here.
 class OSContainerActiveState : public Component {
-public:
+  public:
     bool isAndroidActive = true;
     bool isIOSActive = true;
     bool isWebGLActive = true;
     Weak<SceneObject> container;  // none: its own object
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
 };
@@ -52,26 +52,26 @@ struct OSSpecificString {
 
 // Sets the widget-layer sprite on its object to the Android sprite name whenever enabled.
 class OSSpriteSwitcher : public Component {
-public:
+  public:
     std::string androidSpriteName;
     std::string iOSSpriteName;
 
-protected:
+  protected:
     void OnEnable() override;
 };
 
 // Shows "<version>+<build number>" of the active product when started.
 class DisplayGameVersion : public Component {
-public:
+  public:
     Weak<WidgetLabel> versionLabel;
 
-protected:
+  protected:
     void Start() override;
 };
 
 // One attribute as "name" and "+1.5%": a sign only above zero, coloured by sign (zero counts as positive).
 class ItemAttributeSimple : public Component {
-public:
+  public:
     Weak<WidgetLabel> nameLabel;
     Weak<WidgetLabel> valueLabel;
     Color pozitiveColor = Color::White();

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "model/config/game_switcher_settings.hpp"
+#include "model/config/project_specific.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/widgets/geometry.hpp"
-#include "model/config/project_specific.hpp"
 
 namespace bluegray {
 
@@ -22,7 +22,7 @@ struct ProjectSpecificColorLibrary {
 };
 
 class SingleClientManager : public Component {
-public:
+  public:
     // The live manager: the first one that woke, else the first in the loaded scenes; none without.
     static SingleClientManager* Instance();
 
@@ -30,7 +30,7 @@ public:
     std::shared_ptr<const ProjectSpecificColorLibrary> _colorLibrary;
     bluegray::ColorPalette ColorPalette;
 
-protected:
+  protected:
     // A second manager destroys its object at the end of the frame and keeps the first. The first
     // hands its palette to the product-specific colour components.
     void Awake() override;

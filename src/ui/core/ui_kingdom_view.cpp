@@ -1,10 +1,10 @@
 #include "ui/core/ui_kingdom_view.hpp"
 
-#include "platform/scene/scene_object.hpp"
-#include "platform/widgetkit/widget_panel.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/tutorial_port.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget_panel.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/map_port.hpp"
 
@@ -18,7 +18,8 @@ void UIKingdomView::Awake() {
 }
 
 void UIKingdomView::OnEnable() {
-    Ports::Get<GameControllerPort>().SetActiveView(kingdomPanel != nullptr ? &kingdomPanel->Object() : &Object());
+    Ports::Get<GameControllerPort>().SetActiveView(kingdomPanel != nullptr ? &kingdomPanel->Object()
+                                                                           : &Object());
     MapPort& map = Ports::Get<MapPort>();
     map.SetActiveGameViewKingdom();
     if (!Ports::Get<TutorialPort>().IsTutorialActive()) map.HideQuickSearchOnMapPopup();
@@ -26,7 +27,8 @@ void UIKingdomView::OnEnable() {
 
 void UIKingdomView::OnDisable() {
     const TutorialPort& tutorial = Ports::Get<TutorialPort>();
-    if (!Ports::Get<GameControllerPort>().IsShuttingDown() && tutorial.IsTutorialPresent() && !tutorial.IsTutorialActive()) {
+    if (!Ports::Get<GameControllerPort>().IsShuttingDown() && tutorial.IsTutorialPresent() &&
+        !tutorial.IsTutorialActive()) {
         Ports::Get<MapPort>().HideQuickSearchOnMapPopup();
     }
 }

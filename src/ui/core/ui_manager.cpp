@@ -60,11 +60,17 @@ void UIManager::AddGuideArrow(SceneObject* go, bool showParticles) {
     StartRoutine(RestoreParticles());
 }
 
-void UIManager::AddGuideArrow(Vector3 /*position*/) { StartRoutine(PlaceInMiddle(kArrowHeightInMiddle)); }
+void UIManager::AddGuideArrow(Vector3 /*position*/) {
+    StartRoutine(PlaceInMiddle(kArrowHeightInMiddle));
+}
 
-void UIManager::AddGuideArrowOnMapCenter() { StartRoutine(PlaceInMiddle(kArrowHeightOnMap)); }
+void UIManager::AddGuideArrowOnMapCenter() {
+    StartRoutine(PlaceInMiddle(kArrowHeightOnMap));
+}
 
-void UIManager::AddWidgetGuideArrow(SceneObject* go) { StartRoutine(PlaceWidgetArrow(Weak<SceneObject>(go))); }
+void UIManager::AddWidgetGuideArrow(SceneObject* go) {
+    StartRoutine(PlaceWidgetArrow(Weak<SceneObject>(go)));
+}
 
 Routine UIManager::RestoreParticles() {
     co_await WaitSeconds{kParticlesRestore};
@@ -109,7 +115,8 @@ Routine UIManager::PlaceOnControl(Weak<RectTransform> target, int preset, float 
             // A half turn about z is the unit quaternion (0, 0, 1, 0); none is the identity.
             rect->SetRotation(turn != 0 ? Quaternion::AboutZ(turn) : Quaternion::Identity());
             rect->anchoredPosition.y = kArrowHeightOnControl;
-            RectTransformPresetApplyUtils::ApplyAnchorPreset(*rect, static_cast<TextAnchor>(preset), true, false);
+            RectTransformPresetApplyUtils::ApplyAnchorPreset(*rect, static_cast<TextAnchor>(preset), true,
+                                                             false);
         }
         HookTarget(t->Object(), false);
     } catch (const std::exception& e) {
@@ -156,7 +163,8 @@ Routine UIManager::PlaceWidgetArrow(Weak<SceneObject> target) {
 void UIManager::DestroyActiveGuideArrow() {
     IsGuideArrowVisible = false;
     if (_isWidgetGuideArrowVisible) {
-        if (SceneObject* arrow = uiComponents ? uiComponents->guideArrow.Get() : nullptr) arrow->SetActive(false);
+        if (SceneObject* arrow = uiComponents ? uiComponents->guideArrow.Get() : nullptr)
+            arrow->SetActive(false);
         _isWidgetGuideArrowVisible = false;
     } else {
         DestroyCanvasArrow();

@@ -46,7 +46,7 @@ struct UIWindows {
 };
 
 class UIManager : public Singleton<UIManager> {
-public:
+  public:
     enum class GameView { City = 0, Kingdom = 1 };
 
     Weak<SceneObject> BlockingCanvas;
@@ -95,7 +95,7 @@ public:
     // Seconds between asking for an arrow and placing it.
     static constexpr double kPlacementDelay = 0.2;
 
-private:
+  private:
     Routine PlaceOnControl(Weak<RectTransform> target, int preset, float turn);
     Routine PlaceInMiddle(float height);
     Routine PlaceWidgetArrow(Weak<SceneObject> target);

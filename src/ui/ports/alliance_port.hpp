@@ -13,7 +13,7 @@ namespace bluegray {
 class QueueTimer;
 
 class AlliancePort {
-public:
+  public:
     virtual ~AlliancePort() = default;
 
     // Sends the help request for the timer; `onDone` runs once the reply has arrived, whatever its

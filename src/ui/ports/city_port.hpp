@@ -33,8 +33,8 @@ class CityPort {
     virtual void HighlightTile(std::int32_t /*tileId*/, bool /*scaleBuilding*/) {}
     // The buildings (type and level) that a level of a research type needs, in the requirement
     // table's order; none without the city's requirement tables.
-    virtual std::vector<std::pair<std::int32_t, std::int32_t>> ResearchBuildingsNeeded(std::int32_t /*researchType*/,
-                                                                                       std::int32_t /*level*/) const {
+    virtual std::vector<std::pair<std::int32_t, std::int32_t>> ResearchBuildingsNeeded(
+        std::int32_t /*researchType*/, std::int32_t /*level*/) const {
         return {};
     }
 };

@@ -19,7 +19,7 @@ class Item;
 class QueueTimer;
 
 class ItemsPort {
-public:
+  public:
     virtual ~ItemsPort() = default;
 
     // A copy of the catalogue item with that string id, holding the player's owned count; none for
@@ -29,7 +29,8 @@ public:
     virtual std::shared_ptr<Item> GetItem(std::int32_t /*id*/) { return nullptr; }
     // For a gold item, a new gold item made from it with that quantity (none: the item's own); none
     // for any other item.
-    virtual std::shared_ptr<Item> AsGoldItem(const Item& /*item*/, std::optional<std::uint64_t> /*quantity*/) {
+    virtual std::shared_ptr<Item> AsGoldItem(const Item& /*item*/,
+                                             std::optional<std::uint64_t> /*quantity*/) {
         return nullptr;
     }
     // The category value of the catalogue item with that numeric id (VanityChat 7, VanityAvatar 8,

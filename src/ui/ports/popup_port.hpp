@@ -12,8 +12,8 @@ class PopupPort {
   public:
     virtual ~PopupPort() = default;
     // `ok` and `cancel` run before the popup closes.
-    virtual void ShowGeneralPopup(std::function<void()> ok, std::function<void()> cancel, const std::string& header,
-                                  const std::string& content, bool showFromSelf);
+    virtual void ShowGeneralPopup(std::function<void()> ok, std::function<void()> cancel,
+                                  const std::string& header, const std::string& content, bool showFromSelf);
 };
 
 }  // namespace bluegray

@@ -17,22 +17,32 @@ std::string JoinParameters(const MetricParameters& parameters) {
     return text;
 }
 
-Task<> Done() { co_return; }
+Task<> Done() {
+    co_return;
+}
 
 }  // namespace
 
 void AnalyticsPort::LogEvent(const std::string& name, const MetricParameters& parameters) {
     log::Info("{} > {}", name, JoinParameters(parameters));
 }
-void AnalyticsPort::StartTrackEvent(const std::string& name) { log::Debug("metric timer start: {}", name); }
-void AnalyticsPort::StopTrackEvent(const std::string& name) { log::Debug("metric timer stop: {}", name); }
-void AnalyticsPort::LogScreen(const std::string& name) { log::Debug("screen shown: {}", name); }
+void AnalyticsPort::StartTrackEvent(const std::string& name) {
+    log::Debug("metric timer start: {}", name);
+}
+void AnalyticsPort::StopTrackEvent(const std::string& name) {
+    log::Debug("metric timer stop: {}", name);
+}
+void AnalyticsPort::LogScreen(const std::string& name) {
+    log::Debug("screen shown: {}", name);
+}
 
 void PopupPort::ShowGeneralPopup(std::function<void()>, std::function<void()>, const std::string& header,
                                  const std::string&, bool) {
     log::Warn("the general popup \"{}\" cannot be shown: no popup screen here", header);
 }
 
-Task<> QuestsPort::LoadAchievements() { return Done(); }
+Task<> QuestsPort::LoadAchievements() {
+    return Done();
+}
 
 }  // namespace bluegray

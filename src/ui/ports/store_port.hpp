@@ -1,6 +1,6 @@
 // What the interface and the controller ask of the store: the featured pack, a purchase in
-// progress, the promotions check, the store's tabs and the tavern's refresh. Provided by the store subsystem; without it nothing is offered
-// and nothing is being bought. Main thread only.
+// progress, the promotions check, the store's tabs and the tavern's refresh. Provided by the store subsystem;
+// without it nothing is offered and nothing is being bought. Main thread only.
 #pragma once
 
 #include <optional>
@@ -37,7 +37,9 @@ class StorePort {
     virtual void SetStoreTab(StoreSection /*section*/) {}
     // The same, opening the pack of that server pack id in the tab; `force` selects the tab even
     // when it is the one shown. Without the pack's own view, the tab alone.
-    virtual void SetStoreTabOnPack(StoreSection section, std::string_view /*packId*/, bool /*force*/) { SetStoreTab(section); }
+    virtual void SetStoreTabOnPack(StoreSection section, std::string_view /*packId*/, bool /*force*/) {
+        SetStoreTab(section);
+    }
     // Refreshes the tavern window when one is registered.
     virtual void RefreshTavernWindow() {}
     // The store's news for the gold button's badge: whether any tab holds news (refreshing the

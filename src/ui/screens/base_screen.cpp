@@ -3,6 +3,8 @@
 
 #include <random>
 
+#include "foundation/engine/ports.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "platform/log/log.hpp"
 #include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -11,8 +13,6 @@
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/event_layer_handler.hpp"
-#include "foundation/engine/ports.hpp"
-#include "model/ports/tutorial_port.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/unique_id.hpp"
@@ -31,9 +31,13 @@ BaseScreen::BaseScreen(const BaseScreen& other)
       layerPriority(other.layerPriority),
       defaultSelection(other.defaultSelection) {}
 
-ScreenManager* BaseScreen::manager() const { return screenManager.Get(); }
+ScreenManager* BaseScreen::manager() const {
+    return screenManager.Get();
+}
 
-RectTransform* BaseScreen::rectTransform() const { return Object().GetComponent<RectTransform>(); }
+RectTransform* BaseScreen::rectTransform() const {
+    return Object().GetComponent<RectTransform>();
+}
 
 CanvasGroup* BaseScreen::overlay() const {
     ScreenManager* m = manager();
@@ -99,7 +103,9 @@ void BaseScreen::OnDeactivated(bool hide, bool destroy) {
     }
 }
 
-bool BaseScreen::IsTransitioning() const { return Object().ActiveSelf() && (isTransitioningIn || isTransitioningOut); }
+bool BaseScreen::IsTransitioning() const {
+    return Object().ActiveSelf() && (isTransitioningIn || isTransitioningOut);
+}
 
 int BaseScreen::CompareTo(const BaseScreen* other) const {
     const auto mine = static_cast<std::int32_t>(layerPriority);
@@ -138,13 +144,15 @@ void BaseScreen::SetSelected(SceneObject* object) {
     EventSystem* system = EventSystem::current();
     if (!system) return;
     system->SetSelectedSceneObject(object);
-    if (system->currentInputModule != EventSystem::InputModule::Standalone) system->SetSelectedSceneObject(nullptr);
+    if (system->currentInputModule != EventSystem::InputModule::Standalone)
+        system->SetSelectedSceneObject(nullptr);
 }
 
 SceneObject* BaseScreen::FindFirstEnabledSelectable(SceneObject* object) {
     if (!object) return nullptr;
     for (Selectable* selectable : object->GetComponentsInChildren<Selectable>(true)) {
-        if (selectable->Object().ActiveInHierarchy() && selectable->IsInteractable()) return &selectable->Object();
+        if (selectable->Object().ActiveInHierarchy() && selectable->IsInteractable())
+            return &selectable->Object();
     }
     return nullptr;
 }
@@ -155,7 +163,8 @@ void BaseScreen::SelectOrInvokeButton(SceneObject* object, PointerEventData& eve
     EventSystem* system = EventSystem::current();
     const bool selected = system && system->currentSelectedSceneObject() == object;
     if ((m && m->instantCancelButton) || selected) {
-        if (ISubmitHandler* submit = EventSystem::FirstOn<ISubmitHandler>(*object)) submit->OnSubmit(eventData);
+        if (ISubmitHandler* submit = EventSystem::FirstOn<ISubmitHandler>(*object))
+            submit->OnSubmit(eventData);
     } else if (!(m && m->touchMode) && system) {
         system->SetSelectedSceneObject(object);
     }
@@ -165,8 +174,12 @@ void BaseScreen::OnShow() {
     if (Ports::Get<TutorialPort>().IsTutorialCompleted()) Ports::Get<HudPort>().CollapseQueueDisplay();
 }
 
-void BaseScreen::OnAnimationIn() { OnAnimationInEnd(); }
-void BaseScreen::OnAnimationOut() { OnAnimationOutEnd(); }
+void BaseScreen::OnAnimationIn() {
+    OnAnimationInEnd();
+}
+void BaseScreen::OnAnimationOut() {
+    OnAnimationOutEnd();
+}
 
 void BaseScreen::OnAnimationInEnd() {
     InteractionsEnabled(true);
@@ -202,7 +215,8 @@ void SimpleTweenScreen::OnAnimationIn() {
         dark->interactable = true;
     }
     auto sequence = MakeSequence();
-    if (rect) sequence->Append(Scale(*rect, 1.0f, kSimpleDuration)->SetEase(Ease::OutBack).shared_from_this());
+    if (rect)
+        sequence->Append(Scale(*rect, 1.0f, kSimpleDuration)->SetEase(Ease::OutBack).shared_from_this());
     if (group) sequence->Join(Fade(*group, 1, kSimpleDuration));
     if (OverlayFollows(*this, manager()) && dark) sequence->Join(Fade(*dark, 1, kSimpleDuration));
     const Weak<BaseScreen> self(this);
@@ -222,7 +236,8 @@ void SimpleTweenScreen::OnAnimationOut() {
         dark->interactable = false;
     }
     auto sequence = MakeSequence();
-    if (rect) sequence->Append(Scale(*rect, 0.0f, kSimpleDuration)->SetEase(Ease::OutCubic).shared_from_this());
+    if (rect)
+        sequence->Append(Scale(*rect, 0.0f, kSimpleDuration)->SetEase(Ease::OutCubic).shared_from_this());
     if (group) sequence->Join(Fade(*group, 0, kSimpleDuration));
     if (OverlayFollows(*this, manager()) && dark) sequence->Join(Fade(*dark, 0, kSimpleDuration));
     const Weak<BaseScreen> self(this);
@@ -277,7 +292,10 @@ void TweenedScreen::OnAnimationOut() {
 // ---- AnimatorScreen ----
 
 AnimatorScreen::AnimatorScreen(const AnimatorScreen& other)
-    : BaseScreen(other), animator(other.animator), animationIn(other.animationIn), animationOut(other.animationOut) {}
+    : BaseScreen(other),
+      animator(other.animator),
+      animationIn(other.animationIn),
+      animationOut(other.animationOut) {}
 
 void AnimatorScreen::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
     BaseScreen::RetargetCopiedReferences(originalRoot, copyRoot);

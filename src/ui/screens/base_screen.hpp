@@ -37,7 +37,7 @@ class Text;
 class Animator;
 
 class BaseScreen : public Component, public ICopyRetargetable {
-public:
+  public:
     BaseScreen();
     // A copy keeps the editor values and gets a new ID; its run-time state starts afresh.
     BaseScreen(const BaseScreen& other);
@@ -88,32 +88,32 @@ public:
     virtual void OnAnimationInEnd();
     virtual void OnAnimationOutEnd();
 
-protected:
+  protected:
     RectTransform* rectTransform() const;
     ScreenManager* manager() const;
 
-private:
+  private:
     static Routine DelayedInteraction(Weak<BaseScreen> screen, bool enabled);
     static Routine SelectionRoutine(Weak<BaseScreen> screen);
 };
 
 // Scales up with a fade in 0.2 s (and the overlay with it while it is the only screen open).
 class SimpleTweenScreen : public BaseScreen {
-public:
+  public:
     void OnAnimationIn() override;
     void OnAnimationOut() override;
 };
 
 // Pops every element up after a random delay; fades out.
 class TweenedScreen : public BaseScreen {
-public:
+  public:
     void OnAnimationIn() override;
     void OnAnimationOut() override;
 };
 
 // Plays named states of an animation-state player.
 class AnimatorScreen : public BaseScreen {
-public:
+  public:
     AnimatorScreen() = default;
     AnimatorScreen(const AnimatorScreen& other);
 
@@ -125,7 +125,7 @@ public:
     void OnAnimationOut() override;
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
-private:
+  private:
     Routine Play(std::string state, bool in);
     RoutineHandle inRoutine_;
     RoutineHandle outRoutine_;
@@ -133,7 +133,7 @@ private:
 
 // A message popup whose body (the second child) pops up.
 class Popup : public BaseScreen {
-public:
+  public:
     std::string Message;
     Weak<Text> textMessage;
 
@@ -142,17 +142,17 @@ public:
     void OnAnimationOut() override;
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
-private:
+  private:
     RectTransform* Body() const;
 };
 
 // A drawer that slides up from below the screen.
 class MoveUpTweenScreen : public BaseScreen {
-public:
+  public:
     void OnAnimationIn() override;
     void OnAnimationOut() override;
 
-private:
+  private:
     Weak<RectTransform> _rectTransform;
     Vector2 _initialPosition;
     bool hasInitialPosition_ = false;
@@ -160,7 +160,7 @@ private:
 
 // Placed on controls inside a screen: answers the cancel key (back or escape).
 class CancelTrigger : public Component, public ICancelHandler {
-public:
+  public:
     bool disableCancelHandler = false;
     std::function<void(PointerEventData&)> cancel;
 

@@ -5,7 +5,8 @@
 
 namespace bluegray {
 
-void InstantiatedScreen::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+void InstantiatedScreen::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                  const SceneObject& copyRoot) {
     RetargetToCopy(_closeButton, originalRoot, copyRoot);
 }
 

@@ -12,15 +12,15 @@ namespace bluegray {
 class UICloseWindowButton;
 
 class InstantiatedScreen final : public Component, public ICopyRetargetable {
-public:
+  public:
     Weak<UICloseWindowButton> _closeButton;
 
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     // The close button sets its default action in its own Start; this one comes after it.
     Routine WireCloseButton();
 };

@@ -6,9 +6,9 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_builders.hpp"
-#include "ui/widgets/view_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_names.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -78,8 +78,10 @@ void PlaceholderScreen::PlaceInMainScene(SceneObject& screens) {
     for (const std::string& name : ScreenNames::PlacedInMainScene()) {
         if (screens.Find(name) != nullptr) continue;  // placed already (the general popups)
         // Built through the registry, so that it arrives asleep like every placed screen.
-        if (!builders.Has(name)) builders.Register(name, [name](SceneObject& parent) { return Build(name, parent); });
-        if (builders.Build(name, screens) == nullptr) log::Error("[ui] the screen \"{}\" could not be built", name);
+        if (!builders.Has(name))
+            builders.Register(name, [name](SceneObject& parent) { return Build(name, parent); });
+        if (builders.Build(name, screens) == nullptr)
+            log::Error("[ui] the screen \"{}\" could not be built", name);
     }
 }
 

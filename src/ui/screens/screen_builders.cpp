@@ -9,15 +9,21 @@ ScreenBuilders& ScreenBuilders::Instance() {
     return builders;
 }
 
-void ScreenBuilders::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void ScreenBuilders::Register(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 void ScreenBuilders::Unregister(std::string_view name) {
     if (auto it = builders_.find(name); it != builders_.end()) builders_.erase(it);
 }
 
-bool ScreenBuilders::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool ScreenBuilders::Has(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
-void ScreenBuilders::Clear() { builders_.clear(); }
+void ScreenBuilders::Clear() {
+    builders_.clear();
+}
 
 SceneObject* ScreenBuilders::Build(std::string_view name, SceneObject& parent) const {
     const auto it = builders_.find(name);

@@ -25,7 +25,7 @@ namespace bluegray {
 class SceneObject;
 
 class ScreenBuilders {
-public:
+  public:
     using Builder = std::function<SceneObject*(SceneObject& parent)>;
 
     static ScreenBuilders& Instance();
@@ -43,7 +43,7 @@ public:
     // The load of a resource by name: finishes on the next frame, yielding whether a builder exists.
     Task<bool> LoadAsync(std::string name) const;
 
-private:
+  private:
     std::map<std::string, Builder, std::less<>> builders_;
 };
 

@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
+#include "foundation/engine/ports.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "ui/core/event_layer_handler.hpp"
-#include "ui/screens/screen_builders.hpp"
-#include "foundation/engine/ports.hpp"
 #include "ui/ports/analytics_port.hpp"
+#include "ui/screens/screen_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -61,7 +61,9 @@ void ScreenManager::OnEnable() {
     StartRoutine(UpdateRoutine());
 }
 
-void ScreenManager::OnDisable() { StopAllRoutines(); }
+void ScreenManager::OnDisable() {
+    StopAllRoutines();
+}
 
 void ScreenManager::OnDestroy() {
     activeWindowsSubscription_.Dispose();
@@ -71,7 +73,9 @@ void ScreenManager::OnDestroy() {
     }
 }
 
-void ScreenManager::Debug(const std::string& text) const { log::Debug("ScreenManager: <b>{}</b>", text); }
+void ScreenManager::Debug(const std::string& text) const {
+    log::Debug("ScreenManager: <b>{}</b>", text);
+}
 
 std::vector<BaseScreen*> ScreenManager::Breadcrumbs() const {
     std::vector<BaseScreen*> screens;
@@ -87,8 +91,8 @@ bool ScreenManager::IsLoading(const std::string& name) const {
 BaseScreen* ScreenManager::Lookup(const std::string& name, const char* operation) const {
     const auto it = screensList.find(name);
     if (it == screensList.end() || !it->second) {
-        throw KeyNotFoundError(std::string("ScreenManager: ") + operation + " failed. Screen with name '" + name +
-                               "' does not exist.");
+        throw KeyNotFoundError(std::string("ScreenManager: ") + operation + " failed. Screen with name '" +
+                               name + "' does not exist.");
     }
     return it->second.Get();
 }
@@ -125,10 +129,12 @@ BaseScreen* ScreenManager::ShowScreen(BaseScreen* screen, bool force) {
     if (!screen) throw ArgumentNullError("ScreenManager: Show(BaseScreen) failed, screen is Null.");
     BaseScreen* current = Current.Get();
     if (screen == current) return current;
-    if (!force && (screenQueueDirty || (!screenQueue.empty() && screenQueue.back().Get() == screen))) return screen;
+    if (!force && (screenQueueDirty || (!screenQueue.empty() && screenQueue.back().Get() == screen)))
+        return screen;
     screenQueue.emplace_back(screen);
     InsertionSort(&screenQueue);
-    if (current && static_cast<std::int32_t>(screen->layerPriority) < static_cast<std::int32_t>(current->layerPriority)) {
+    if (current && static_cast<std::int32_t>(screen->layerPriority) <
+                       static_cast<std::int32_t>(current->layerPriority)) {
         Ports::Get<AnalyticsPort>().LogScreen(screen->Object().Name());
         return screen;
     }
@@ -157,7 +163,8 @@ BaseScreen* ScreenManager::ShowCopy(const std::string& name) {
 Task<Component*> ScreenManager::LoadScreen(std::string name, bool hideCurrent,
                                            std::function<Component*(SceneObject&)> take) {
     if (IsLoading(name)) {
-        throw ScreenLoadError("ScreenManager: LoadScreen failed. Screen '" + name + "' is already being loaded.");
+        throw ScreenLoadError("ScreenManager: LoadScreen failed. Screen '" + name +
+                              "' is already being loaded.");
     }
     _loadingScreens[name] = true;
     const Weak<ScreenManager> self(this);
@@ -189,10 +196,12 @@ Task<Component*> ScreenManager::LoadScreen(std::string name, bool hideCurrent,
             Task<bool> resource = ScreenBuilders::Instance().LoadAsync(name);
             const bool found = co_await resource;
             ScreenManager* manager = self.Get();
-            if (!manager) throw ScreenLoadError("ScreenManager: LoadScreen failed. The screen manager is gone.");
+            if (!manager)
+                throw ScreenLoadError("ScreenManager: LoadScreen failed. The screen manager is gone.");
             manager->_loadingScreens[name] = false;
             if (!found) {
-                throw ScreenLoadError("ScreenManager: LoadScreen failed. Resource '" + name + "' could not be loaded.");
+                throw ScreenLoadError("ScreenManager: LoadScreen failed. Resource '" + name +
+                                      "' could not be loaded.");
             }
             SceneObject* built = ScreenBuilders::Instance().Build(name, manager->Object());
             // An instantiation that yields nothing fails the load, so that whoever awaits it is released.
@@ -202,12 +211,14 @@ Task<Component*> ScreenManager::LoadScreen(std::string name, bool hideCurrent,
             }
             instance = Weak<SceneObject>(built);
             std::string objectName = built->Name();
-            for (std::size_t at; (at = objectName.find("(Clone)")) != std::string::npos;) objectName.erase(at, 7);
+            for (std::size_t at; (at = objectName.find("(Clone)")) != std::string::npos;)
+                objectName.erase(at, 7);
             built->SetName(objectName);
             result = take(*built);
             BaseScreen* screen = built->GetComponent<BaseScreen>();
             if (!screen) {
-                throw ScreenLoadError("ScreenManager: LoadScreen failed. Resource '" + name + "' is not a screen.");
+                throw ScreenLoadError("ScreenManager: LoadScreen failed. Resource '" + name +
+                                      "' is not a screen.");
             }
             screen->Initialize(manager, false);
             built->WakeTree();
@@ -351,7 +362,8 @@ void ScreenManager::Tick() {
         if (top != previous) {
             EventSystem* system = EventSystem::current();
             if (previous) {
-                previous->selectedObject = Weak<SceneObject>(system ? system->currentSelectedSceneObject() : nullptr);
+                previous->selectedObject =
+                    Weak<SceneObject>(system ? system->currentSelectedSceneObject() : nullptr);
                 ClearSelection();
             }
             if (top && top->IsTransitioning()) {
@@ -399,7 +411,8 @@ void ScreenManager::SelectionUpkeep() {
     for (const SceneObject* at = last; at; at = at->Parent()) inside = inside || at == &current->Object();
     if (last && last->ActiveInHierarchy() && inside) {
         system->SetSelectedSceneObject(last);
-    } else if (Selectable* fallback = current->defaultSelection.Get(); fallback && fallback->Object().ActiveInHierarchy()) {
+    } else if (Selectable* fallback = current->defaultSelection.Get();
+               fallback && fallback->Object().ActiveInHierarchy()) {
         system->SetSelectedSceneObject(&fallback->Object());
         lastSelection = Weak<SceneObject>(&fallback->Object());
     }

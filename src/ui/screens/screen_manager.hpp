@@ -31,17 +31,17 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/engine/singleton.hpp"
 #include "platform/loop/task.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/reactive_property.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "foundation/engine/service_locator.hpp"
-#include "foundation/engine/singleton.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/screens/layer_priority.hpp"
 #include "ui/screens/screen_manager_canvas_layer.hpp"
 #include "ui/screens/screen_setups.hpp"
-#include "ui/screens/layer_priority.hpp"
 
 namespace bluegray {
 
@@ -49,30 +49,32 @@ class CanvasGroup;
 
 // A name that is not registered.
 class KeyNotFoundError : public std::out_of_range {
-public:
+  public:
     using std::out_of_range::out_of_range;
 };
 
 // A required argument that is missing.
 class ArgumentNullError : public std::invalid_argument {
-public:
+  public:
     using std::invalid_argument::invalid_argument;
 };
 
 // A screen load that did not produce its screen.
 class ScreenLoadError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class ScreenManager : public ZOLT::Singleton<ScreenManager> {
-public:
+  public:
     using LayerPriority = bluegray::LayerPriority;
 
     // It lives on the canvas layer of the main scene, not across scene loads.
     ScreenManager() { dontDestroyOnLoad = false; }
     // The registered screen manager, or none (before the main scene is loaded, or after it ends).
-    static ScreenManager* Find() { return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr; }
+    static ScreenManager* Find() {
+        return ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+    }
     ScreenManager(const ScreenManager&) = delete;
 
     // Editor values.
@@ -109,9 +111,10 @@ public:
     void OpenModalEventHowToGetPoints(std::shared_ptr<GameEvent> gameEvent);
     void OpenModalEventRewards(UIModalEventRewardsSetup::RewardType rewardType,
                                std::pair<std::uint32_t, std::uint32_t> positions);
-    void OpenWindowSelectTroops(March::Type type, GridVector target, std::uint32_t maxTroops, bool isRallyFort,
-                                bool isMonumentGather, std::int32_t neededLoad, std::int32_t timeLeft,
-                                std::uint8_t presetIndex, bool closeAllOnDisable, bool isResourceCenterGather);
+    void OpenWindowSelectTroops(March::Type type, GridVector target, std::uint32_t maxTroops,
+                                bool isRallyFort, bool isMonumentGather, std::int32_t neededLoad,
+                                std::int32_t timeLeft, std::uint8_t presetIndex, bool closeAllOnDisable,
+                                bool isResourceCenterGather);
     void OpenModalConvertCommanderTalent(std::shared_ptr<Commander> cmd, std::int32_t slotIndex);
     // Every caller passes tab 0; the window opens on its own first tab.
     void OpenWindowBoosters(std::int32_t selectedTab);
@@ -121,7 +124,8 @@ public:
     void OpenEventsWindow(std::int32_t eventId);
     void OpenEventsWindow(EventListingType eventType);
     void OpenCommanderSkillsWindow(std::optional<std::int32_t> presetSlot);
-    void OpenCommanderUnequipModal(std::string title, std::vector<std::shared_ptr<EquipmentItem>> toBeUnEquippedItems,
+    void OpenCommanderUnequipModal(std::string title,
+                                   std::vector<std::shared_ptr<EquipmentItem>> toBeUnEquippedItems,
                                    std::function<void()> okAction);
     void OpenCommandersWindow(std::uint32_t commanderId, bool setSkillPoints, ItemRarity rarity,
                               std::shared_ptr<Item> item);
@@ -149,9 +153,9 @@ public:
                                       UIWindowCommanderAutoEquipSetup::CommanderItemType viewType,
                                       CommanderPurpose::PurposeType commanderPurposeType);
     void OpenCommanderUpgradeWindow(std::shared_ptr<Commander> commander, bool setupForIncreaseRank);
-    void OpenCommanderPromoteResult(UIWindowCommanderPromoteResultSetup::PopupType type, std::shared_ptr<Commander> cmd,
-                                    std::int32_t talentSlotIndex, std::int32_t previousLevel,
-                                    std::int32_t talentUnlockedSlot);
+    void OpenCommanderPromoteResult(UIWindowCommanderPromoteResultSetup::PopupType type,
+                                    std::shared_ptr<Commander> cmd, std::int32_t talentSlotIndex,
+                                    std::int32_t previousLevel, std::int32_t talentUnlockedSlot);
 
     // The path of the alliance duel's rules article on the game's support site.
     static constexpr const char* kAllianceDuelRulesPath =
@@ -182,13 +186,13 @@ public:
     bool IsChangePending() const { return screenQueueDirty; }
     bool IsLoading(const std::string& name) const;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Initialize();
     // Keeps an opener's task until it ends, then lets it go: a failure nobody awaited is reported.
     static void StartOpener(Task<> task);
@@ -199,7 +203,8 @@ private:
     BaseScreen* ShowCopy(const std::string& name);
     // The part of a load that does not depend on the requested type. `take` finds the loaded
     // instance's component of that type and registers it when none of its type is registered.
-    Task<Component*> LoadScreen(std::string name, bool hideCurrent, std::function<Component*(SceneObject&)> take);
+    Task<Component*> LoadScreen(std::string name, bool hideCurrent,
+                                std::function<Component*(SceneObject&)> take);
 
     std::map<std::string, Weak<BaseScreen>> screensList;
     std::vector<Weak<BaseScreen>> screenQueue;

@@ -13,7 +13,7 @@ namespace bluegray {
 class ScreenManager;
 
 class ScreenManagerCanvasLayer final : public CanvasLayerPort {
-public:
+  public:
     explicit ScreenManagerCanvasLayer(ScreenManager& manager);
 
     CanvasScreenInfo CurrentScreen() const override;
@@ -28,7 +28,7 @@ public:
     void ClearOverlay() override;
     void ApplyBlockingCanvas(const BlockingCanvasLayout& layout) override;
 
-private:
+  private:
     Weak<ScreenManager> manager_;
 };
 

@@ -18,19 +18,23 @@ namespace {
 
 // ---- the log line of a set-up that found no screen to take it ----
 
-std::string Describe(const std::string& text) { return "\"" + text + "\""; }
-std::string Describe(bool value) { return value ? "true" : "false"; }
+std::string Describe(const std::string& text) {
+    return "\"" + text + "\"";
+}
+std::string Describe(bool value) {
+    return value ? "true" : "false";
+}
 template <typename T>
-    requires std::is_arithmetic_v<T>
-std::string Describe(T value) {
+requires std::is_arithmetic_v<T> std::string Describe(T value) {
     return std::to_string(value);
 }
 template <typename E>
-    requires std::is_enum_v<E>
-std::string Describe(E value) {
+requires std::is_enum_v<E> std::string Describe(E value) {
     return std::to_string(static_cast<std::int64_t>(value));
 }
-std::string Describe(const GridVector& at) { return "(" + Describe(at.x) + ", " + Describe(at.y) + ")"; }
+std::string Describe(const GridVector& at) {
+    return "(" + Describe(at.x) + ", " + Describe(at.y) + ")";
+}
 template <typename T>
 std::string Describe(const std::shared_ptr<T>& record) {
     return record ? "<record>" : "<none>";
@@ -130,7 +134,8 @@ constexpr const char* kCommanderAutoEquip = "Window - Commander AutoEquip";
 constexpr const char* kCommanderUpgrade = "Window - Commander Upgrade";
 constexpr const char* kCommanderPromoteResult = "Window - Commander Promote Result";
 
-Task<> PlayerProfileTask(ScreenManager* manager, std::uint64_t userId, std::optional<PlayerProfileModal> modal) {
+Task<> PlayerProfileTask(ScreenManager* manager, std::uint64_t userId,
+                         std::optional<PlayerProfileModal> modal) {
     const std::string name = kPlayerProfileWindow;
     BaseScreen* screen = co_await manager->LoadAndShowScreen<BaseScreen>(name, false);
     SetUp<UIWindowPlayerProfileSetup>(screen, name, StepText("Set", userId), [&](auto& s) { s.Set(userId); });
@@ -138,11 +143,12 @@ Task<> PlayerProfileTask(ScreenManager* manager, std::uint64_t userId, std::opti
     co_await NextFrame{};
     screen = StillThere(held, name);
     if (screen == nullptr || !modal) co_return;
-    SetUp<UIWindowPlayerProfileSetup>(screen, name, StepText("OpenModal", *modal), [&](auto& s) { s.OpenModal(*modal); });
+    SetUp<UIWindowPlayerProfileSetup>(screen, name, StepText("OpenModal", *modal),
+                                      [&](auto& s) { s.OpenModal(*modal); });
 }
 
-Task<> CommandersTask(ScreenManager* manager, std::uint32_t commanderId, bool setSkillPoints, ItemRarity rarity,
-                      std::shared_ptr<Item> item) {
+Task<> CommandersTask(ScreenManager* manager, std::uint32_t commanderId, bool setSkillPoints,
+                      ItemRarity rarity, std::shared_ptr<Item> item) {
     using S = UIWindowCommandersFullscreenSetup;
     const std::string name = kCommanders;
     const Weak<BaseScreen> held(co_await manager->LoadAndShowScreen<BaseScreen>(name, false));
@@ -150,13 +156,15 @@ Task<> CommandersTask(ScreenManager* manager, std::uint32_t commanderId, bool se
     BaseScreen* screen = StillThere(held, name);
     if (screen == nullptr) co_return;
     if (commanderId != 0) Ports::Get<GameControllerPort>().FireCommanderRefreshedEvent(commanderId);
-    if (setSkillPoints) SetUp<S>(screen, name, StepText("SetSkillPoints"), [](auto& s) { s.SetSkillPoints(); });
+    if (setSkillPoints)
+        SetUp<S>(screen, name, StepText("SetSkillPoints"), [](auto& s) { s.SetSkillPoints(); });
     if (rarity != static_cast<ItemRarity>(99)) {
         SetUp<S>(screen, name, StepText("SetFirstUnlockedCommander", rarity),
                  [&](auto& s) { s.SetFirstUnlockedCommander(rarity); });
     }
     if (item) {
-        SetUp<S>(screen, name, StepText("SetFirstUnlockedCommander", item), [&](auto& s) { s.SetFirstUnlockedCommander(item); });
+        SetUp<S>(screen, name, StepText("SetFirstUnlockedCommander", item),
+                 [&](auto& s) { s.SetFirstUnlockedCommander(item); });
     }
 }
 
@@ -172,10 +180,11 @@ void ScreenManager::OpenEventModalHowItWorks(std::shared_ptr<GameEvent> gameEven
     using S = UIModalHowItWorksSetup;
     if (eventType == "ava") {
         // The duel's own rules: the event, action and label handed in are not used.
-        StartOpener(LoadAndSetUp<S>(this, kHowItWorks, false, "Set(<the alliance duel>, \"ava\", <rules>, MoreInformation)",
-                                    [](S& s) {
-                                        s.Set(Game::Instance().AvAEvent, "ava", [] { OpenAllianceDuelRules(); },
-                                              texts::Term("MoreInformation"));
+        StartOpener(LoadAndSetUp<S>(this, kHowItWorks, false,
+                                    "Set(<the alliance duel>, \"ava\", <rules>, MoreInformation)", [](S& s) {
+                                        s.Set(
+                                            Game::Instance().AvAEvent, "ava", [] { OpenAllianceDuelRules(); },
+                                            texts::Term("MoreInformation"));
                                     }));
     } else if (eventType == "miniWonders") {
         StartOpener(LoadAndSetUp<S>(this, kHowItWorks, false, StepText("SetMiniWonderEvent"),
@@ -196,15 +205,23 @@ void ScreenManager::OpenModalHowItWorks(UIModalHowItWorksSetup::ModalType type, 
         StartOpener(LoadAndSetUp<S>(this, kHowItWorks, false, std::move(step), std::move(apply)));
     };
     switch (type) {
-        case M::MonumentGather: return open(StepText("SetMonumentGather"), [](S& s) { s.SetMonumentGather(); });
-        case M::Monster: return open(StepText("SetMonsterModal"), [](S& s) { s.SetMonsterModal(); });
+        case M::MonumentGather:
+            return open(StepText("SetMonumentGather"), [](S& s) { s.SetMonumentGather(); });
+        case M::Monster:
+            return open(StepText("SetMonsterModal"), [](S& s) { s.SetMonsterModal(); });
         case M::NormalMiniWonder:
-            return open(StepText("SetNormalMiniWonder", param), [param](S& s) { s.SetNormalMiniWonder(param); });
-        case M::AvABuilding: return open(StepText("SetAvABuilding"), [](S& s) { s.SetAvABuilding(); });
-        case M::SuperMiniWonder: return open(StepText("SetSuperMiniWonder"), [](S& s) { s.SetSuperMiniWonder(); });
-        case M::AllianceExpertise: return open(StepText("SetAllianceExpertise"), [](S& s) { s.SetAllianceExpertise(); });
-        case M::CommanderLineUp: return open(StepText("SetCommandersLineUp"), [](S& s) { s.SetCommandersLineUp(); });
-        case M::Event: break;
+            return open(StepText("SetNormalMiniWonder", param),
+                        [param](S& s) { s.SetNormalMiniWonder(param); });
+        case M::AvABuilding:
+            return open(StepText("SetAvABuilding"), [](S& s) { s.SetAvABuilding(); });
+        case M::SuperMiniWonder:
+            return open(StepText("SetSuperMiniWonder"), [](S& s) { s.SetSuperMiniWonder(); });
+        case M::AllianceExpertise:
+            return open(StepText("SetAllianceExpertise"), [](S& s) { s.SetAllianceExpertise(); });
+        case M::CommanderLineUp:
+            return open(StepText("SetCommandersLineUp"), [](S& s) { s.SetCommandersLineUp(); });
+        case M::Event:
+            break;
     }
     StartOpener(LoadOnly(this, kHowItWorks, false));  // an event's modal, or a type it does not know
 }
@@ -220,31 +237,32 @@ void ScreenManager::OpenModalEventRewards(UIModalEventRewardsSetup::RewardType r
     using S = UIModalEventRewardsSetup;
     switch (rewardType) {
         case S::RewardType::Referral:
-            return StartOpener(
-                LoadAndSetUp<S>(this, kEventRewards, false, StepText("SetAsReferral"), [](S& s) { s.SetAsReferral(); }));
+            return StartOpener(LoadAndSetUp<S>(this, kEventRewards, false, StepText("SetAsReferral"),
+                                               [](S& s) { s.SetAsReferral(); }));
         case S::RewardType::Event:
-            return StartOpener(LoadAndSetUp<S>(this, kEventRewards, false,
-                                               StepText("SetAsEvent", positions.first, positions.second),
-                                               [positions](S& s) { s.SetAsEvent(positions.first, positions.second); }));
+            return StartOpener(LoadAndSetUp<S>(
+                this, kEventRewards, false, StepText("SetAsEvent", positions.first, positions.second),
+                [positions](S& s) { s.SetAsEvent(positions.first, positions.second); }));
     }
     StartOpener(LoadOnly(this, kEventRewards, false));
 }
 
-void ScreenManager::OpenWindowSelectTroops(March::Type type, GridVector target, std::uint32_t maxTroops, bool isRallyFort,
-                                           bool isMonumentGather, std::int32_t neededLoad, std::int32_t timeLeft,
-                                           std::uint8_t presetIndex, bool closeAllOnDisable,
-                                           bool isResourceCenterGather) {
+void ScreenManager::OpenWindowSelectTroops(March::Type type, GridVector target, std::uint32_t maxTroops,
+                                           bool isRallyFort, bool isMonumentGather, std::int32_t neededLoad,
+                                           std::int32_t timeLeft, std::uint8_t presetIndex,
+                                           bool closeAllOnDisable, bool isResourceCenterGather) {
     using S = UIWindowSelectTroopsSetup;
     if (presetIndex != S::kNoPreset) {
         StartOpener(LoadAndSetUp<S>(this, kSelectTroops, true, StepText("SetPresetsState", presetIndex),
                                     [presetIndex](S& s) { s.SetPresetsState(presetIndex); }));
         return;
     }
-    std::string step = StepText("SetSpecificMarchDetails", type, target, maxTroops, isRallyFort, isMonumentGather, neededLoad,
-                            timeLeft, closeAllOnDisable, isResourceCenterGather);
+    std::string step =
+        StepText("SetSpecificMarchDetails", type, target, maxTroops, isRallyFort, isMonumentGather,
+                 neededLoad, timeLeft, closeAllOnDisable, isResourceCenterGather);
     StartOpener(LoadAndSetUp<S>(this, kSelectTroops, true, std::move(step), [=](S& s) {
-        s.SetSpecificMarchDetails(type, target, maxTroops, isRallyFort, isMonumentGather, neededLoad, timeLeft,
-                                  closeAllOnDisable, isResourceCenterGather);
+        s.SetSpecificMarchDetails(type, target, maxTroops, isRallyFort, isMonumentGather, neededLoad,
+                                  timeLeft, closeAllOnDisable, isResourceCenterGather);
     }));
 }
 
@@ -254,7 +272,9 @@ void ScreenManager::OpenModalConvertCommanderTalent(std::shared_ptr<Commander> c
                                 [cmd, slotIndex](S& s) { s.Setup(cmd, slotIndex); }));
 }
 
-void ScreenManager::OpenWindowBoosters(std::int32_t /*selectedTab*/) { StartOpener(LoadOnly(this, kBoosters, false)); }
+void ScreenManager::OpenWindowBoosters(std::int32_t /*selectedTab*/) {
+    StartOpener(LoadOnly(this, kBoosters, false));
+}
 
 void ScreenManager::OpenWindowPlayerProfile(std::uint64_t userId, std::optional<PlayerProfileModal> modal) {
     HideAll();
@@ -311,7 +331,9 @@ void ScreenManager::OpenCommandersWindow(std::uint32_t commanderId, bool setSkil
     StartOpener(CommandersTask(this, commanderId, setSkillPoints, rarity, std::move(item)));
 }
 
-void ScreenManager::OpenTavernWindow() { StartOpener(LoadOnly(this, kTavern, false)); }
+void ScreenManager::OpenTavernWindow() {
+    StartOpener(LoadOnly(this, kTavern, false));
+}
 
 void ScreenManager::OpenInventoryWindow(UIWindowInventorySetup::WindowType showWindow) {
     using S = UIWindowInventorySetup;
@@ -321,7 +343,8 @@ void ScreenManager::OpenInventoryWindow(UIWindowInventorySetup::WindowType showW
                                 [showWindow](S& s) { s.SetStartWindow(showWindow); }));
 }
 
-void ScreenManager::OpenInventoryWindow(std::shared_ptr<Item> item, UIWindowInventorySetup::WindowType showWindow) {
+void ScreenManager::OpenInventoryWindow(std::shared_ptr<Item> item,
+                                        UIWindowInventorySetup::WindowType showWindow) {
     using S = UIWindowInventorySetup;
     StartOpener(LoadAndSetUp<S>(this, kInventory, false, StepText("ScrollToItem", item, showWindow),
                                 [item, showWindow](S& s) { s.ScrollToItem(item, showWindow); }));
@@ -336,13 +359,14 @@ void ScreenManager::OpenAvaMiniMapWindow(std::int32_t kingdomId, KingdomType kin
 void ScreenManager::OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab tab) {
     using S = UIWindowMissionsSetup;
     if (tab == S::MissionsTab::None) return StartOpener(LoadOnly(this, kMissions, false));
-    StartOpener(
-        LoadAndSetUp<S>(this, kMissions, false, StepText("ForceAndSetTab", tab), [tab](S& s) { s.ForceAndSetTab(tab); }));
+    StartOpener(LoadAndSetUp<S>(this, kMissions, false, StepText("ForceAndSetTab", tab),
+                                [tab](S& s) { s.ForceAndSetTab(tab); }));
 }
 
 void ScreenManager::OpenAllianceMembersModal(AllianceWindowType type) {
     using S = UIModalAllianceMembersSetup;
-    if (type == static_cast<AllianceWindowType>(0)) return StartOpener(LoadOnly(this, kAllianceMembers, false));
+    if (type == static_cast<AllianceWindowType>(0))
+        return StartOpener(LoadOnly(this, kAllianceMembers, false));
     StartOpener(LoadAndSetUp<S>(this, kAllianceMembers, false, StepText("SetViewTypeField", type),
                                 [type](S& s) { s.SetViewTypeField(type); }));
 }
@@ -362,26 +386,32 @@ void ScreenManager::OpenResourcesWindow(std::int32_t selectedResource, std::uint
                                 }));
 }
 
-void ScreenManager::OpenResourcesWindow(ItemCategoryTypeNames itemCategory, std::uint32_t preselectedQuantity) {
+void ScreenManager::OpenResourcesWindow(ItemCategoryTypeNames itemCategory,
+                                        std::uint32_t preselectedQuantity) {
     using S = UIWindowResourcesSetup;
-    StartOpener(LoadAndSetUp<S>(this, kResources, false, StepText("SetWindowForItems", itemCategory, preselectedQuantity),
+    StartOpener(LoadAndSetUp<S>(this, kResources, false,
+                                StepText("SetWindowForItems", itemCategory, preselectedQuantity),
                                 [itemCategory, preselectedQuantity](S& s) {
                                     s.SetWindowForItems(itemCategory, preselectedQuantity);
                                 }));
 }
 
-void ScreenManager::OpenEventRankingsModal(GameEvent::EventScope eventScope, std::shared_ptr<GameEvent> gameEvent) {
+void ScreenManager::OpenEventRankingsModal(GameEvent::EventScope eventScope,
+                                           std::shared_ptr<GameEvent> gameEvent) {
     using S = UIModalEventRankingsSetup;
-    StartOpener(LoadAndSetUp<S>(this, kEventRankings, false, StepText("SetActiveEvent", eventScope, gameEvent),
+    StartOpener(LoadAndSetUp<S>(this, kEventRankings, false,
+                                StepText("SetActiveEvent", eventScope, gameEvent),
                                 [eventScope, gameEvent](S& s) { s.SetActiveEvent(eventScope, gameEvent); }));
 }
 
-void ScreenManager::OpenAvaEventDetailsModal() { StartOpener(LoadOnly(this, kAvaEventDetails, false)); }
+void ScreenManager::OpenAvaEventDetailsModal() {
+    StartOpener(LoadOnly(this, kAvaEventDetails, false));
+}
 
 void ScreenManager::OpenRallyDetailsWindow(std::shared_ptr<Rally> rally) {
     using S = UIWindowRallyDetailsSetup;
-    StartOpener(
-        LoadAndSetUp<S>(this, kRallyDetails, false, StepText("SetRally", rally), [rally](S& s) { s.SetRally(rally); }));
+    StartOpener(LoadAndSetUp<S>(this, kRallyDetails, false, StepText("SetRally", rally),
+                                [rally](S& s) { s.SetRally(rally); }));
 }
 
 void ScreenManager::OpenEventCalendarWindow() {
@@ -395,22 +425,24 @@ void ScreenManager::OpenBlackMarketWindow() {
     StartOpener(LoadAndSetUp<S>(this, kBlackMarket, false, StepText("Set"), [](S& s) { s.Set(); }));
 }
 
-void ScreenManager::OpenCommanderEquipmentUpgradeModal(std::shared_ptr<CommanderSupplyItem> commanderSupplyItem,
-                                                       std::shared_ptr<SupplyItem> supplyItem) {
+void ScreenManager::OpenCommanderEquipmentUpgradeModal(
+    std::shared_ptr<CommanderSupplyItem> commanderSupplyItem, std::shared_ptr<SupplyItem> supplyItem) {
     using S = UIModalCommanderItemUpgradeSetup;
-    StartOpener(LoadAndSetUp<S>(this, kCommanderEquipmentUpgrade, false, StepText("Set", commanderSupplyItem, supplyItem),
-                                [commanderSupplyItem, supplyItem](S& s) { s.Set(commanderSupplyItem, supplyItem); }));
+    StartOpener(LoadAndSetUp<S>(
+        this, kCommanderEquipmentUpgrade, false, StepText("Set", commanderSupplyItem, supplyItem),
+        [commanderSupplyItem, supplyItem](S& s) { s.Set(commanderSupplyItem, supplyItem); }));
 }
 
-void ScreenManager::OpenCommanderEquipmentUpgradeModal(std::shared_ptr<CommanderEquipmentItem> commanderEquipmentItem,
-                                                       std::shared_ptr<EquipmentItem> equipmentItem,
-                                                       std::function<void(BaseScreen*)> onHide) {
+void ScreenManager::OpenCommanderEquipmentUpgradeModal(
+    std::shared_ptr<CommanderEquipmentItem> commanderEquipmentItem,
+    std::shared_ptr<EquipmentItem> equipmentItem, std::function<void(BaseScreen*)> onHide) {
     using S = UIModalCommanderItemUpgradeSetup;
     auto task = [](ScreenManager* manager, std::shared_ptr<CommanderEquipmentItem> commanderItem,
                    std::shared_ptr<EquipmentItem> item, std::function<void(BaseScreen*)> hide) -> Task<> {
         const std::string name = kCommanderEquipmentUpgrade;
         BaseScreen* screen = co_await manager->LoadAndShowScreen<BaseScreen>(name, false);
-        SetUp<S>(screen, name, StepText("Set", commanderItem, item), [&](S& s) { s.Set(commanderItem, item); });
+        SetUp<S>(screen, name, StepText("Set", commanderItem, item),
+                 [&](S& s) { s.Set(commanderItem, item); });
         // The caller's hide callback is the screen's own, whatever screen stands there.
         if (screen != nullptr) screen->onHide = std::move(hide);
     };
@@ -434,13 +466,16 @@ void ScreenManager::OpenCommanderAutoEquipWindow(std::shared_ptr<Commander> sele
                                 }));
 }
 
-void ScreenManager::OpenCommanderUpgradeWindow(std::shared_ptr<Commander> commander, bool setupForIncreaseRank) {
+void ScreenManager::OpenCommanderUpgradeWindow(std::shared_ptr<Commander> commander,
+                                               bool setupForIncreaseRank) {
     using S = UIWindowCommanderUpgradeSetup;
     if (setupForIncreaseRank) {
-        StartOpener(LoadAndSetUp<S>(this, kCommanderUpgrade, false, StepText("SetupForIncreaseRank", commander),
+        StartOpener(LoadAndSetUp<S>(this, kCommanderUpgrade, false,
+                                    StepText("SetupForIncreaseRank", commander),
                                     [commander](S& s) { s.SetupForIncreaseRank(commander); }));
     } else {
-        StartOpener(LoadAndSetUp<S>(this, kCommanderUpgrade, false, StepText("SetupForIncreaseLevel", commander),
+        StartOpener(LoadAndSetUp<S>(this, kCommanderUpgrade, false,
+                                    StepText("SetupForIncreaseLevel", commander),
                                     [commander](S& s) { s.SetupForIncreaseLevel(commander); }));
     }
 }
@@ -449,9 +484,10 @@ void ScreenManager::OpenCommanderPromoteResult(UIWindowCommanderPromoteResultSet
                                                std::shared_ptr<Commander> cmd, std::int32_t talentSlotIndex,
                                                std::int32_t previousLevel, std::int32_t talentUnlockedSlot) {
     using S = UIWindowCommanderPromoteResultSetup;
-    StartOpener(LoadAndSetUp<S>(this, kCommanderPromoteResult, false,
-                                StepText("Setup", type, cmd, talentSlotIndex, previousLevel, talentUnlockedSlot),
-                                [=](S& s) { s.Setup(type, cmd, talentSlotIndex, previousLevel, talentUnlockedSlot); }));
+    StartOpener(LoadAndSetUp<S>(
+        this, kCommanderPromoteResult, false,
+        StepText("Setup", type, cmd, talentSlotIndex, previousLevel, talentUnlockedSlot),
+        [=](S& s) { s.Setup(type, cmd, talentSlotIndex, previousLevel, talentUnlockedSlot); }));
 }
 
 }  // namespace bluegray

@@ -54,11 +54,11 @@ class UIModalHowItWorksSetup {
         CommanderLineUp = 7,
     };
     virtual ~UIModalHowItWorksSetup() = default;
-    virtual void Set(std::shared_ptr<GameEvent> gameEvent, std::string eventType, std::function<void()> action,
-                     std::string buttonLabel) = 0;
+    virtual void Set(std::shared_ptr<GameEvent> gameEvent, std::string eventType,
+                     std::function<void()> action, std::string buttonLabel) = 0;
     // The alliance duel's rules, from the game's running duel.
-    virtual void Set(std::shared_ptr<AvAGameEvent> gameEvent, std::string eventType, std::function<void()> action,
-                     std::string buttonLabel) = 0;
+    virtual void Set(std::shared_ptr<AvAGameEvent> gameEvent, std::string eventType,
+                     std::function<void()> action, std::string buttonLabel) = 0;
     virtual void SetMiniWonderEvent() = 0;
     virtual void SetMonumentGather() = 0;
     virtual void SetMonsterModal() = 0;
@@ -90,9 +90,10 @@ class UIWindowSelectTroopsSetup {
     static constexpr std::uint8_t kNoPreset = 255;
     virtual ~UIWindowSelectTroopsSetup() = default;
     virtual void SetPresetsState(std::uint8_t presetIndex) = 0;
-    virtual void SetSpecificMarchDetails(March::Type type, GridVector target, std::uint32_t maxTroops, bool isRallyFort,
-                                         bool isMonumentGather, std::int32_t neededLoad, std::int32_t timeLeft,
-                                         bool closeAllOnDisable, bool isResourceCenterGather) = 0;
+    virtual void SetSpecificMarchDetails(March::Type type, GridVector target, std::uint32_t maxTroops,
+                                         bool isRallyFort, bool isMonumentGather, std::int32_t neededLoad,
+                                         std::int32_t timeLeft, bool closeAllOnDisable,
+                                         bool isResourceCenterGather) = 0;
 };
 
 class UIWindowCommanderTalentConvertSetup {
@@ -136,7 +137,8 @@ class UIWindowCommanderSkillsSetup {
 class UIWindowCommanderUnequipWarningSetup {
   public:
     virtual ~UIWindowCommanderUnequipWarningSetup() = default;
-    virtual void SetupItems(std::string title, std::vector<std::shared_ptr<EquipmentItem>> toBeUnEquippedItems,
+    virtual void SetupItems(std::string title,
+                            std::vector<std::shared_ptr<EquipmentItem>> toBeUnEquippedItems,
                             std::function<void()> okAction) = 0;
 };
 
@@ -167,7 +169,14 @@ class UIWindowAvAMiniMapSetup {
 
 class UIWindowMissionsSetup {
   public:
-    enum class MissionsTab : std::int32_t { None = 0, Town = 1, DailyTasks = 2, Commander = 3, Alliance = 4, Vip = 5 };
+    enum class MissionsTab : std::int32_t {
+        None = 0,
+        Town = 1,
+        DailyTasks = 2,
+        Commander = 3,
+        Alliance = 4,
+        Vip = 5
+    };
     virtual ~UIWindowMissionsSetup() = default;
     virtual void ForceAndSetTab(MissionsTab tab) = 0;
 };
@@ -215,7 +224,8 @@ class UIWindowBlackMarketSetup {
 class UIModalCommanderItemUpgradeSetup {
   public:
     virtual ~UIModalCommanderItemUpgradeSetup() = default;
-    virtual void Set(std::shared_ptr<CommanderSupplyItem> commanderSupplyItem, std::shared_ptr<SupplyItem> supplyItem) = 0;
+    virtual void Set(std::shared_ptr<CommanderSupplyItem> commanderSupplyItem,
+                     std::shared_ptr<SupplyItem> supplyItem) = 0;
     virtual void Set(std::shared_ptr<CommanderEquipmentItem> commanderEquipmentItem,
                      std::shared_ptr<EquipmentItem> equipmentItem) = 0;
 };

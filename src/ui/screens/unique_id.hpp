@@ -5,10 +5,10 @@ namespace bluegray {
 
 template <typename T>
 class UniqueID {
-public:
+  public:
     static int NextUID() { return ++currentUID; }
 
-private:
+  private:
     static inline int currentUID = 0;
 };
 

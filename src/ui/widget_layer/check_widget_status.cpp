@@ -6,7 +6,9 @@
 namespace bluegray {
 
 namespace {
-bool IsVisible(const Widget* widget) { return widget && widget->IsActiveAndEnabled() && widget->FinalAlpha() > 0; }
+bool IsVisible(const Widget* widget) {
+    return widget && widget->IsActiveAndEnabled() && widget->FinalAlpha() > 0;
+}
 }  // namespace
 
 void CheckWidgetStatus::OnEnable() {
@@ -14,7 +16,9 @@ void CheckWidgetStatus::OnEnable() {
     watch_ = StartRoutine(Watch());
 }
 
-void CheckWidgetStatus::OnDisable() { StopRoutine(watch_); }
+void CheckWidgetStatus::OnDisable() {
+    StopRoutine(watch_);
+}
 
 Routine CheckWidgetStatus::Watch() {
     for (;;) {

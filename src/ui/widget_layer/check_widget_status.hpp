@@ -13,16 +13,16 @@ class SceneObject;
 class Widget;
 
 class CheckWidgetStatus : public Component {
-public:
+  public:
     Weak<Widget> widget;
     Weak<SceneObject> container;
     bool lastStatus = false;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Routine Watch();
     RoutineHandle watch_;
 };

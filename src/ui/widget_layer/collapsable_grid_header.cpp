@@ -7,7 +7,9 @@
 
 namespace bluegray {
 
-void CollapsableGridHeader::OnEnable() { isCollapsed_ = true; }
+void CollapsableGridHeader::OnEnable() {
+    isCollapsed_ = true;
+}
 
 void CollapsableGridHeader::OnClick() {
     isCollapsed_ = !isCollapsed_;

@@ -21,7 +21,7 @@ class WidgetGrid;
 
 // The category on the same object as its header; the push settings' category implements it.
 class ICollapsableCategory {
-public:
+  public:
     virtual ~ICollapsableCategory() = default;
     virtual void ClearItems() = 0;
     virtual void AddItems() = 0;
@@ -31,7 +31,7 @@ public:
 };
 
 class CollapsableGridHeader : public Component {
-public:
+  public:
     Weak<WidgetGrid> grid;
     bool defaultIsCollapsed = true;
     Weak<TweenRotation> arrowTween;
@@ -41,10 +41,10 @@ public:
     void OnClick();
     void SetCollapsedState();
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     static Routine Apply(Weak<CollapsableGridHeader> header);
     bool isCollapsed_ = true;
 };

@@ -88,7 +88,8 @@ Routine ContainerLoadOptimizer::Collect() {
     if (listOfWidgetElements.empty()) {
         log::Debug("ContainerLoadOptimizer on {}: no widget rows, not optimised", Object().Name());
     } else {
-        log::Debug("ContainerLoadOptimizer on {}: {} rows found", Object().Name(), listOfWidgetElements.size());
+        log::Debug("ContainerLoadOptimizer on {}: {} rows found", Object().Name(),
+                   listOfWidgetElements.size());
     }
 }
 

@@ -22,7 +22,7 @@ class SceneObject;
 class Widget;
 
 class DummyListItem : public Component {
-public:
+  public:
     Weak<SceneObject> realSceneObject;
     Weak<Widget> selfWidget;
 
@@ -31,13 +31,13 @@ public:
     // On the screen: a corner inside it, or the widget spanning it from below to above.
     static bool IsOnScreen(float bottom, float top);
 
-private:
+  private:
     Routine Follow();
     RoutineHandle follow_;
 };
 
 class ContainerLoadOptimizer : public Component {
-public:
+  public:
     static constexpr const char* kDummyItemPath = "Assets/Resources/UI/Grids/Dummy List Item";
     // Loads an interface template by resource path; set by the resource layer. None gives none.
     static inline std::function<SceneObject*(const std::string& path)> LoadTemplate;
@@ -52,11 +52,11 @@ public:
     // Removes every placeholder below the container and switches every row back on.
     void ClearExistingCachedObjects();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override { GenerateCachedObjects(); }
 
-private:
+  private:
     Routine WaitForChildren();
     Routine Collect();
     RoutineHandle check_;

@@ -11,7 +11,7 @@ namespace bluegray {
 class SceneObject;
 
 class ContainerScrollFader : public Component {
-public:
+  public:
     enum class FadeType : int { FadeIn = 0, FadeOut = 1 };
 
     Weak<SceneObject> thisRect;    // the widget or panel whose opacity is set
@@ -26,7 +26,7 @@ public:
     float AlphaAt(float y) const;
     void SetContainerAlpha(float a);
 
-protected:
+  protected:
     void Update() override;
 };
 

@@ -8,11 +8,11 @@
 namespace bluegray {
 
 class CropWidgetToFit : public Component {
-public:
+  public:
     static constexpr int kFrames = 10;
     int i = 0;  // frames already adjusted
 
-protected:
+  protected:
     void Update() override;
 };
 

@@ -11,16 +11,16 @@ namespace bluegray {
 class WidgetScrollView;
 
 class ResetScrollViewOnEnable : public Component {
-public:
+  public:
     Weak<WidgetScrollView> scrollView;
     bool resetAtEndOfFrame = true;
 
     void ResetPos();
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     Routine ResetAtEndOfFrame();
 };
 

@@ -15,7 +15,8 @@ namespace {
 // middle, carried through the parent.
 Vector3 WorldCenter(const RectTransform& rect) {
     const Rect r = rect.rect();
-    const Vector3 local = rect.localPosition() + Vector3{(0.5f - rect.pivot.x) * r.width, (0.5f - rect.pivot.y) * r.height, 0};
+    const Vector3 local =
+        rect.localPosition() + Vector3{(0.5f - rect.pivot.x) * r.width, (0.5f - rect.pivot.y) * r.height, 0};
     if (const RectTransform* parent = rect.ParentRect()) return parent->TransformPoint(local);
     return local;
 }

@@ -18,7 +18,7 @@ class RectTransform;
 class ScrollRect;
 
 class ScrollRectEnsureVisible : public Component {
-public:
+  public:
     static constexpr float kDefaultDuration = 0.5f;
 
     // The viewport whose centre items come to; when unset at waking, the scroll rectangle's
@@ -31,10 +31,10 @@ public:
     // The normalised position CenterOnItem tweens to, without tweening.
     Vector2 CenteredPosition(const RectTransform& target) const;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     Weak<ScrollRect> mScrollRect;
     Weak<RectTransform> mScrollTransform;
     Weak<RectTransform> mContent;

@@ -1,11 +1,11 @@
 #include "ui/widget_layer/ui_close_window_button.hpp"
 
+#include "foundation/engine/ports.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/key_input.hpp"
 #include "platform/widgets/controls.hpp"
 #include "ui/core/canvas_layer_port.hpp"
-#include "foundation/engine/ports.hpp"
 #include "ui/ports/game_controller_port.hpp"
 
 namespace bluegray {

@@ -17,7 +17,9 @@ float LocalOf(const SceneObject* object, bool y) {
 
 }  // namespace
 
-bool UICustomGridList::SortByName(const SceneObject* a, const SceneObject* b) { return UIGridPivot::SortByName(a, b); }
+bool UICustomGridList::SortByName(const SceneObject* a, const SceneObject* b) {
+    return UIGridPivot::SortByName(a, b);
+}
 bool UICustomGridList::SortHorizontal(const SceneObject* a, const SceneObject* b) {
     return LocalOf(a, false) < LocalOf(b, false);
 }

@@ -16,7 +16,7 @@ namespace bluegray {
 class SceneObject;
 
 class UICustomGridList : public Component, public RepositionableList {
-public:
+  public:
     bool hideInactive = true;
     bool executeOnEnable = false;
 
@@ -28,7 +28,7 @@ public:
     static bool SortHorizontal(const SceneObject* a, const SceneObject* b);
     static bool SortVertical(const SceneObject* a, const SceneObject* b);
 
-protected:
+  protected:
     void OnEnable() override;
 };
 

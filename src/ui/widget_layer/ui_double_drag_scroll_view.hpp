@@ -13,7 +13,7 @@ namespace bluegray {
 class WidgetScrollView;
 
 class UIDoubleDragScrollView : public Component {
-public:
+  public:
     enum class ScrollDirection { Horizontal = 0, Vertical = 1 };
 
     Weak<WidgetScrollView> scrollView;
@@ -33,12 +33,12 @@ public:
     void OnScroll(float delta);
     void OnPan(Vector2 delta);
 
-protected:
+  protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool Live() const { return IsActiveAndEnabled(); }
 };
 

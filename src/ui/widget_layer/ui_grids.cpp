@@ -13,7 +13,9 @@
 namespace bluegray {
 namespace {
 
-Widget* OwnWidget(const Component& component) { return component.Object().GetComponent<Widget>(); }
+Widget* OwnWidget(const Component& component) {
+    return component.Object().GetComponent<Widget>();
+}
 
 // The widget of the object's first child (active or not), as the wrapping grids measure it.
 const Widget* FirstChildWidget(const SceneObject& object) {

@@ -23,52 +23,52 @@ class SceneObject;
 
 // The grid's own widget gets the height of one cell per child.
 class UIGridHeight : public WidgetGrid {
-public:
+  public:
     void Reposition() override;
     void UpdateWidgetHeight();
 
-protected:
+  protected:
     void Start() override;
 };
 
 // As many cells per row as fit the own widget, from the first child's width plus a margin.
 class UIGridWrapping : public WidgetGrid {
-public:
+  public:
     void Reposition() override;
     void UpdateMaxPerLine();
 
-protected:
+  protected:
     void Start() override;
 };
 
 // Wrapping with the cell height of the first child, and the own widget as high as its rows.
 class UIGridWrappingHeight : public WidgetGrid {
-public:
+  public:
     void Reposition() override;
     void UpdateMaxPerLine();
     void UpdateWidgetHeight();
 
-protected:
+  protected:
     void Start() override;
     // The number of rows the height counts: every row, the last partly filled one too.
     virtual int RowsFor(int children) const;
 
-private:
+  private:
     static Routine IUpdateHeight(Weak<UIGridWrappingHeight> grid);
 };
 
 // The height of whole rows only, with the cells per row as set; it never changes the cell size.
 class UIGridWrappingHeightNoUpdate : public UIGridWrappingHeight {
-public:
+  public:
     void Reposition() override;
 
-protected:
+  protected:
     void Start() override;
     int RowsFor(int children) const override;
 };
 
 class UIGridPivot : public Component {
-public:
+  public:
     enum class Pivot : int {
         TopLeft = 0,
         TopCenter = 1,
@@ -102,11 +102,11 @@ public:
     bool IsStarted() const { return mStarted; }
     bool IsRepositionPending() const { return mReposition; }
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     bool mStarted = false;
     bool mReposition = false;
 };

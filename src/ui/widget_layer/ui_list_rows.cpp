@@ -56,18 +56,20 @@ void UIComponentListHeader::SetClaimButton(bool show, const std::string& kvkScop
     Weak<ScaleButton> self(button);
     button->onClick.AddListener([self, kvkScope] {
         ScaleButton* pressed = self.Get();
-        Ports::Get<EventRankingsPort>().ClaimEventLeaderBoard(kvkScope, pressed != nullptr ? &pressed->Object() : nullptr);
+        Ports::Get<EventRankingsPort>().ClaimEventLeaderBoard(
+            kvkScope, pressed != nullptr ? &pressed->Object() : nullptr);
     });
 }
 
-void UIRowListing::Set(const std::string& leftText, const std::string& rightText, const std::string& spriteName) {
+void UIRowListing::Set(const std::string& leftText, const std::string& rightText,
+                       const std::string& spriteName) {
     views::SetText(leftLabel, leftText);
     views::SetText(rightLabel, rightText);
     SetSprite(icon, spriteName);
 }
 
-void UIRowListing::Set(const std::string& leftText, const std::string& rightText, const std::string& spriteName,
-                       const std::string& atlas) {
+void UIRowListing::Set(const std::string& leftText, const std::string& rightText,
+                       const std::string& spriteName, const std::string& atlas) {
     if (Image* i = icon.Get()) i->atlasName = atlas;
     Set(leftText, rightText, spriteName);
 }
@@ -82,8 +84,9 @@ void UIRankDisplay::SetNormal() {
     views::Show(darkOverlay, true);
 }
 
-void UIDisplayAmountItem::SetItem(const std::string& name, const std::string& quantity, const std::string& iconName,
-                                  const std::string& iconBackgroundName, const std::string& borderName) {
+void UIDisplayAmountItem::SetItem(const std::string& name, const std::string& quantity,
+                                  const std::string& iconName, const std::string& iconBackgroundName,
+                                  const std::string& borderName) {
     views::SetText(label, name);
     views::SetText(amount, quantity);
     SetSprite(icon, iconName);
@@ -91,7 +94,8 @@ void UIDisplayAmountItem::SetItem(const std::string& name, const std::string& qu
     SetSprite(iconBorder, borderName);
 }
 
-void UIComponentListHeader::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+void UIComponentListHeader::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                     const SceneObject& copyRoot) {
     RetargetToCopy(_title, originalRoot, copyRoot);
     RetargetToCopy(_icon, originalRoot, copyRoot);
     RetargetToCopy(_button, originalRoot, copyRoot);
@@ -115,7 +119,8 @@ void UIDetailRow::RetargetCopiedReferences(const SceneObject& originalRoot, cons
     RetargetToCopy(background, originalRoot, copyRoot);
 }
 
-void UIDisplayAmountItem::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+void UIDisplayAmountItem::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                   const SceneObject& copyRoot) {
     RetargetToCopy(label, originalRoot, copyRoot);
     RetargetToCopy(amount, originalRoot, copyRoot);
     RetargetToCopy(icon, originalRoot, copyRoot);

@@ -12,9 +12,9 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <string>
 #include <vector>
-#include <functional>
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -42,10 +42,8 @@ class UIComponentListHeader final : public Component, public ICopyRetargetable {
     // is not touched. Only a real bool selects it: a text would otherwise convert to bool before it
     // converts to a string, and Set("Wood", "wood_l") would claim a leaderboard.
     template <typename B>
-        requires std::same_as<B, bool>
-    void Set(B show, const std::string& kvkScope) {
-        SetClaimButton(show, kvkScope);
-    }
+    requires std::same_as<B, bool>
+    void Set(B show, const std::string& kvkScope) { SetClaimButton(show, kvkScope); }
 
   private:
     void HideButton();
@@ -60,7 +58,8 @@ class UIRowListing final : public Component, public ICopyRetargetable {
     Weak<Image> icon;
 
     void Set(const std::string& leftText, const std::string& rightText, const std::string& spriteName);
-    void Set(const std::string& leftText, const std::string& rightText, const std::string& spriteName, const std::string& atlas);
+    void Set(const std::string& leftText, const std::string& rightText, const std::string& spriteName,
+             const std::string& atlas);
 };
 
 class UIRankDisplay final : public Component, public ICopyRetargetable {

@@ -15,7 +15,8 @@ namespace bluegray {
 namespace {
 
 void RemoveFirst(std::vector<Weak<SceneObject>>& list, const SceneObject* object) {
-    auto it = std::find_if(list.begin(), list.end(), [object](const Weak<SceneObject>& w) { return w.Get() == object; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [object](const Weak<SceneObject>& w) { return w.Get() == object; });
     if (it != list.end()) list.erase(it);
 }
 

@@ -1,11 +1,11 @@
 #include "ui/widget_layer/ui_modal_button.hpp"
 
+#include "foundation/engine/ports.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "ui/core/canvas_layer_port.hpp"
-#include "ui/widget_layer/ui_modal.hpp"
-#include "foundation/engine/ports.hpp"
 #include "ui/ports/game_controller_port.hpp"
+#include "ui/widget_layer/ui_modal.hpp"
 
 namespace bluegray {
 
@@ -13,7 +13,8 @@ void UIModalButton::OnClick() {
     SceneObject* target = view.Get();
     UIModal* modals = UIModal::Instance();
     CanvasLayerPort& canvas = Ports::Get<CanvasLayerPort>();
-    if (target != nullptr && modals == nullptr) log::Warn("modal button '{}': no modal manager yet", Object().Path());
+    if (target != nullptr && modals == nullptr)
+        log::Warn("modal button '{}': no modal manager yet", Object().Path());
     switch (mAction) {
         case ModalAction::HideExistingAndShow:
             if (target != nullptr) {

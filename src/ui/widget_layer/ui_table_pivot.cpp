@@ -49,26 +49,34 @@ void UITablePivot::SetRepositionNow(bool value) {
     SetEnabled(true);
 }
 
-void UITablePivot::Sort(std::vector<SceneObject*>& list) { std::stable_sort(list.begin(), list.end(), UIGridPivot::SortByName); }
+void UITablePivot::Sort(std::vector<SceneObject*>& list) {
+    std::stable_sort(list.begin(), list.end(), UIGridPivot::SortByName);
+}
 
 const std::vector<SceneObject*>& UITablePivot::children() {
     if (!mChildren.empty()) return mChildren;
     for (SceneObject* child : Object().Children()) {
         if (child && (!hideInactive || child->ActiveSelf())) mChildren.push_back(child);
     }
-    auto localX = [](const SceneObject* o) { return WidgetTransform::Of(*const_cast<SceneObject*>(o)).localPosition.x; };
-    auto localY = [](const SceneObject* o) { return WidgetTransform::Of(*const_cast<SceneObject*>(o)).localPosition.y; };
+    auto localX = [](const SceneObject* o) {
+        return WidgetTransform::Of(*const_cast<SceneObject*>(o)).localPosition.x;
+    };
+    auto localY = [](const SceneObject* o) {
+        return WidgetTransform::Of(*const_cast<SceneObject*>(o)).localPosition.y;
+    };
     switch (sorting) {
         case Sorting::Horizontal:
-            std::stable_sort(mChildren.begin(), mChildren.end(),
-                             [&](const SceneObject* a, const SceneObject* b) { return localX(a) < localX(b); });
+            std::stable_sort(
+                mChildren.begin(), mChildren.end(),
+                [&](const SceneObject* a, const SceneObject* b) { return localX(a) < localX(b); });
             break;
         case Sorting::Alphabetic:
             std::stable_sort(mChildren.begin(), mChildren.end(), UIGridPivot::SortByName);
             break;
         case Sorting::Vertical:
-            std::stable_sort(mChildren.begin(), mChildren.end(),
-                             [&](const SceneObject* a, const SceneObject* b) { return localY(a) > localY(b); });
+            std::stable_sort(
+                mChildren.begin(), mChildren.end(),
+                [&](const SceneObject* a, const SceneObject* b) { return localY(a) > localY(b); });
             break;
         case Sorting::None:
             if (sorted) Sort(mChildren);

@@ -26,7 +26,7 @@ class WidgetPanel;
 class WidgetTable;
 
 class UITablePivot : public Component {
-public:
+  public:
     enum class Direction : int { Down = 0, Up = 1 };
     enum class Sorting : int { None = 0, Alphabetic = 1, Horizontal = 2, Vertical = 3, Custom = 4 };
     enum class Pivot : int { Left = 0, Center = 1, Right = 2 };
@@ -53,11 +53,11 @@ public:
     bool IsRepositionPending() const { return mReposition; }
     WidgetPanel* Panel() const { return mPanel.Get(); }
 
-protected:
+  protected:
     void Start() override;
     void LateUpdate() override;
 
-private:
+  private:
     Weak<WidgetPanel> mPanel;
     bool mInitDone = false;
     bool mReposition = false;
@@ -65,7 +65,7 @@ private:
 };
 
 class CenterUITable : public Component {
-public:
+  public:
     bool centerOnX = true;
     bool centerOnY = false;
     // The object with the kit's table; its own object when unset.
@@ -74,11 +74,11 @@ public:
     void Reposition();
     WidgetTable* Table() const { return _uiTable.Get(); }
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     Weak<WidgetTable> _uiTable;
     UiEvent<>::Id listener_ = 0;
 };

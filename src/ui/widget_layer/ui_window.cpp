@@ -23,11 +23,13 @@ namespace bluegray {
 namespace {
 
 bool Contains(const std::vector<Weak<SceneObject>>& list, const SceneObject* object) {
-    return std::any_of(list.begin(), list.end(), [object](const Weak<SceneObject>& w) { return w.Get() == object; });
+    return std::any_of(list.begin(), list.end(),
+                       [object](const Weak<SceneObject>& w) { return w.Get() == object; });
 }
 
 void RemoveFirst(std::vector<Weak<SceneObject>>& list, const SceneObject* object) {
-    auto it = std::find_if(list.begin(), list.end(), [object](const Weak<SceneObject>& w) { return w.Get() == object; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [object](const Weak<SceneObject>& w) { return w.Get() == object; });
     if (it != list.end()) list.erase(it);
 }
 
@@ -351,9 +353,9 @@ void UIWindow::AskToQuit() {
     enabledExitGame = false;
     StartRoutine(ReenableExitGameLater(this));
     const Localization& texts = Localization::Instance();
-    Ports::Get<PopupPort>().ShowGeneralPopup([] { Ports::Get<ApplicationPort>().Quit(); },
-                                             [] { Ports::Get<CanvasLayerPort>().Hide(); },
-                                             texts.Get("CloseGameTitlePopUp"), texts.Get("CloseGameMessagePopUp"), false);
+    Ports::Get<PopupPort>().ShowGeneralPopup(
+        [] { Ports::Get<ApplicationPort>().Quit(); }, [] { Ports::Get<CanvasLayerPort>().Hide(); },
+        texts.Get("CloseGameTitlePopUp"), texts.Get("CloseGameMessagePopUp"), false);
 }
 
 }  // namespace bluegray

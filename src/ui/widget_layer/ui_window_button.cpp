@@ -47,7 +47,9 @@ Routine Handle(Request r) {
                 canvas.HideAll();
             }
             break;
-        case Action::GoBack: UIWindow::GoBack(); break;
+        case Action::GoBack:
+            UIWindow::GoBack();
+            break;
         case Action::ShowClean:
             if (window != nullptr || r.canvasTwin) {
                 UIWindow::ShowClean(window, r.hideLauncher, true);

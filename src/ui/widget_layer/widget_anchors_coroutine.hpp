@@ -14,13 +14,13 @@ class Widget;
 
 // The layout of a stack whose rows differ in height; the stack's list component implements it.
 class RepositionableList {
-public:
+  public:
     virtual ~RepositionableList() = default;
     virtual void Reposition() = 0;
 };
 
 class WidgetAnchorsCoroutine {
-public:
+  public:
     // Takes the first component on an active object of the loaded scenes as the routine's host.
     WidgetAnchorsCoroutine();
 
@@ -32,7 +32,7 @@ public:
     // Cancels a re-layout still waiting for the end of the frame.
     void Stop();
 
-private:
+  private:
     static Routine Relayout(Weak<SceneObject> parent);
     RoutineHandle routine_;
 };

@@ -11,7 +11,7 @@
 namespace bluegray {
 
 class BGStretch : public Component {
-public:
+  public:
     // Read as orthographic: half the view's height is its orthographic size.
     Weak<Camera> camera;
 
@@ -19,7 +19,7 @@ public:
     // renderer, a camera, or a sprite of some size.
     void Resize();
 
-protected:
+  protected:
     void Start() override { Resize(); }
     void Update() override { Resize(); }
 };

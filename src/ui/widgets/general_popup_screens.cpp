@@ -107,7 +107,8 @@ SceneObject* BuildTimer(SceneObject& parent) {
 
 SceneObject* BuildInput(SceneObject& parent) {
     SceneObject* body = nullptr;
-    auto* screen = Screen<UIModalTextInputConfirmation>(UIModalTextInputConfirmation::kScreenName, parent, body);
+    auto* screen =
+        Screen<UIModalTextInputConfirmation>(UIModalTextInputConfirmation::kScreenName, parent, body);
     screen->_title = Weak<Text>(Label("Title", body, {780, 90}, {0, 240}, 52));
     screen->_description = Weak<Text>(Label("Description", body, {780, 180}, {0, 90}, 38));
     SceneObject* input = MakeRect("Input", body, {700, 100}, {0, -70});
@@ -134,16 +135,16 @@ SceneObject* BuildNamed(const std::string& name, SceneObject& parent) {
 }  // namespace
 
 const std::vector<std::string>& Names() {
-    static const std::vector<std::string> names = {UIWindowGeneralPopup::kScreenName,
-                                                   UIWindowGeneralPopupToggle::kScreenName,
-                                                   UIWindowGeneralPopupTimer::kScreenName,
-                                                   UIModalTextInputConfirmation::kScreenName};
+    static const std::vector<std::string> names = {
+        UIWindowGeneralPopup::kScreenName, UIWindowGeneralPopupToggle::kScreenName,
+        UIWindowGeneralPopupTimer::kScreenName, UIModalTextInputConfirmation::kScreenName};
     return names;
 }
 
 void RegisterBuilders() {
     for (const std::string& name : Names()) {
-        ScreenBuilders::Instance().Register(name, [name](SceneObject& parent) { return BuildNamed(name, parent); });
+        ScreenBuilders::Instance().Register(name,
+                                            [name](SceneObject& parent) { return BuildNamed(name, parent); });
     }
 }
 

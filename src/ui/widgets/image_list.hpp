@@ -10,7 +10,7 @@
 namespace bluegray {
 
 class ImageList : public Component {
-public:
+  public:
     struct Data {
         std::vector<std::string> Images;  // sprite names
     };

@@ -11,7 +11,7 @@ namespace bluegray {
 class Item;
 
 class IItemCell {
-public:
+  public:
     // The item rarity of a reward that is not a catalogue item.
     static constexpr int kCommonRarity = 1;
 
@@ -21,8 +21,9 @@ public:
     virtual void SetData(const std::shared_ptr<Item>& item, bool canMarkAsSeen, bool isInteractable,
                          bool mergeNameAndAmount) = 0;
     // Shows a reward that is no catalogue item by its own name, amount and icon.
-    virtual void SetDataForItemsWithNoId(const std::string& title, int amount, const std::string& icon, int rarity,
-                                         bool detailsActive, const std::string& details, bool isInteractable) = 0;
+    virtual void SetDataForItemsWithNoId(const std::string& title, int amount, const std::string& icon,
+                                         int rarity, bool detailsActive, const std::string& details,
+                                         bool isInteractable) = 0;
     virtual void UpdateAmount(int amount) = 0;
 };
 

@@ -14,7 +14,7 @@ namespace bluegray {
 class SceneObject;
 
 class LayoutArranger : public Component {
-public:
+  public:
     // A widget-kit anchor point: the object it follows, and a relative and absolute offset.
     struct AnchorPoint {
         Weak<SceneObject> target;

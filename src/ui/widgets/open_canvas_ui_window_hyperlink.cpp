@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/engine/ports.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "model/state/game.hpp"
@@ -14,15 +15,18 @@
 #include "ui/ports/alliance_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/map_port.hpp"
-#include "foundation/engine/ports.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
 namespace {
 
-Routine RunDetached(Task<> task) { co_await std::move(task); }
+Routine RunDetached(Task<> task) {
+    co_await std::move(task);
+}
 
-void Detach(Task<> task) { Engine::Current().StartRoutine(RunDetached(std::move(task)), {}); }
+void Detach(Task<> task) {
+    Engine::Current().StartRoutine(RunDetached(std::move(task)), {});
+}
 
 // The id cut at every occurrence of any of the markers, in the order they occur; empty parts are kept.
 std::vector<std::string> SplitAt(std::string_view text, std::initializer_list<std::string_view> markers) {
@@ -49,7 +53,9 @@ std::vector<std::string> SplitAt(std::string_view text, std::initializer_list<st
     return parts;
 }
 
-bool Contains(std::string_view text, std::string_view what) { return text.find(what) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view what) {
+    return text.find(what) != std::string_view::npos;
+}
 
 // A part that must be a whole number; a failed read ends the handling of the tap.
 struct NotANumber {};
@@ -93,13 +99,16 @@ Task<> LoadAndShow(std::string name) {
 bool OpenCanvasUIWindowHyperlink::IsAcceptedLocation(std::string_view location) {
     if (location.empty() || location.size() > 40) return false;
     for (char c : location) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        const bool ok =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
         if (!ok) return false;
     }
     return true;
 }
 
-void OpenCanvasUIWindowHyperlink::Start() { m_richText = Weak<Text>(Object().GetComponent<Text>()); }
+void OpenCanvasUIWindowHyperlink::Start() {
+    m_richText = Weak<Text>(Object().GetComponent<Text>());
+}
 
 void OpenCanvasUIWindowHyperlink::OnPointerClick(PointerEventData& eventData) {
     Text* text = m_richText.Get();
@@ -112,13 +121,15 @@ void OpenCanvasUIWindowHyperlink::OnPointerClick(PointerEventData& eventData) {
 void OpenCanvasUIWindowHyperlink::OpenLink(const std::string& linkId) {
     try {
         if (Contains(linkId, "Alliance Profile")) {
-            const std::vector<std::string> parts = SplitAt(linkId, {"?allianceId=", "?location=", "?openMembers="});
+            const std::vector<std::string> parts =
+                SplitAt(linkId, {"?allianceId=", "?location=", "?openMembers="});
             const auto& user = Game::Instance().m_User;
             if (user && user->IsInAlliance()) {
                 const int allianceId = ReadInt(parts.size() > 1 ? parts[1] : std::string());
                 bool openMembers = false;
                 if (parts.size() >= 4) {
-                    LogLinkMetric(parts[2], "OpenAllianceProfile", {{"allianceId", std::to_string(allianceId)}});
+                    LogLinkMetric(parts[2], "OpenAllianceProfile",
+                                  {{"allianceId", std::to_string(allianceId)}});
                     openMembers = ReadBool(parts[3]);
                 }
                 Ports::Get<AlliancePort>().OpenAllianceProfile(allianceId, openMembers);
@@ -167,7 +178,9 @@ void OpenCanvasUIWindowHyperlink::OpenLink(const std::string& linkId) {
     }
 }
 
-Task<> OpenCanvasUIWindowHyperlink::OpenAllianceWindow() { return LoadAndShow(kAllianceWindow); }
+Task<> OpenCanvasUIWindowHyperlink::OpenAllianceWindow() {
+    return LoadAndShow(kAllianceWindow);
+}
 
 void OpenCanvasUIWindowHyperlink::OpenStore(std::optional<StoreSection> storeSection) {
     if (ScreenManager* manager = ScreenManager::Instance()) manager->HideAll();

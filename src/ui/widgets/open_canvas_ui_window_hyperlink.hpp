@@ -31,7 +31,7 @@ namespace bluegray {
 class Text;
 
 class OpenCanvasUIWindowHyperlink : public Component, public IPointerClickHandler {
-public:
+  public:
     static constexpr const char* kAllianceWindow = "Window - Alliance";
     static constexpr const char* kEventsWindow = "Window - Events";
     static constexpr const char* kBoostersWindow = "Window - Boosters";
@@ -50,7 +50,7 @@ public:
     // Whether a link's location may become part of a metric name.
     static bool IsAcceptedLocation(std::string_view location);
 
-protected:
+  protected:
     void Start() override;
 };
 

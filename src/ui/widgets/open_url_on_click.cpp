@@ -32,7 +32,9 @@ bool OpenWebLink(std::string_view address) {
     return true;
 }
 
-void OpenURLOnClick::Start() { m_richText = Weak<Text>(Object().GetComponent<Text>()); }
+void OpenURLOnClick::Start() {
+    m_richText = Weak<Text>(Object().GetComponent<Text>());
+}
 
 void OpenURLOnClick::OnPointerClick(PointerEventData& eventData) {
     Text* text = m_richText.Get();
@@ -49,6 +51,8 @@ void OpenURLOnClick::OnClick() {
     if (!address.empty()) OpenWebLink(address);
 }
 
-void OpenUrlButton::OnClick() { UrlOpener::Instance().Open(url); }
+void OpenUrlButton::OnClick() {
+    UrlOpener::Instance().Open(url);
+}
 
 }  // namespace bluegray

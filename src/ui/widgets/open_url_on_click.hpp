@@ -28,7 +28,7 @@ class Text;
 bool OpenWebLink(std::string_view address);
 
 class OpenURLOnClick : public Component, public IPointerClickHandler {
-public:
+  public:
     Weak<Text> m_richText;
 
     // A tap on a canvas text.
@@ -36,7 +36,7 @@ public:
     // A tap on the widget-layer label of the same object, bound in its template.
     void OnClick();
 
-protected:
+  protected:
     void Start() override;
 };
 
@@ -44,7 +44,7 @@ protected:
 class OpenURLOnClickScreenSpaceCamera : public OpenURLOnClick {};
 
 class OpenUrlButton : public Component {
-public:
+  public:
     std::string url;
 
     void OnClick();

@@ -8,9 +8,13 @@
 
 namespace bluegray {
 
-float RectTransformPresetApplyUtils::Width(const RectTransform& rect) { return rect.rect().width; }
+float RectTransformPresetApplyUtils::Width(const RectTransform& rect) {
+    return rect.rect().width;
+}
 
-float RectTransformPresetApplyUtils::Height(const RectTransform& rect) { return rect.rect().height; }
+float RectTransformPresetApplyUtils::Height(const RectTransform& rect) {
+    return rect.rect().height;
+}
 
 Vector2 RectTransformPresetApplyUtils::Center(const RectTransform& rect, bool inWorldCoordinates) {
     const Rect r = rect.rect();

@@ -23,7 +23,7 @@ enum class TextAnchor {
 };
 
 class RectTransformPresetApplyUtils {
-public:
+  public:
     static constexpr float upper = 1;
     static constexpr float middle = 0.5f;
     static constexpr float lower = 0;

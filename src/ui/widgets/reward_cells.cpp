@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "ui/ports/items_port.hpp"
 #include "foundation/engine/ports.hpp"
+#include "ui/ports/items_port.hpp"
 #include "ui/widgets/item_cell.hpp"
 
 namespace bluegray {

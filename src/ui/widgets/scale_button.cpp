@@ -22,7 +22,9 @@ void SetScaleButtonPressed(bool pressed) {
     if (UIManager* registry = UIManager::Instance()) registry->ScaleButtonIsPressed = pressed;
 }
 
-bool IsZero(Color c) { return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a < 1e-10f; }
+bool IsZero(Color c) {
+    return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a < 1e-10f;
+}
 
 }  // namespace
 
@@ -50,7 +52,9 @@ void ScaleButton::OnEnable() {
     Button::OnEnable();
 }
 
-void ScaleButton::OnButtonClicked() { onButtonClicked.Invoke(this); }
+void ScaleButton::OnButtonClicked() {
+    onButtonClicked.Invoke(this);
+}
 
 void ScaleButton::ScaleTo(float scale) {
     if (RectTransform* rect = _rectTransform.Get()) Scale(*rect, scale, kPressDuration);
@@ -96,17 +100,28 @@ void ScaleButton::EnterPressedState() {
     const InterfaceHooks& hooks = InterfaceHooks::Instance();
     hooks.TapSound();
     switch (HapticEffect) {
-        case bluegray::HapticEffect::None: break;
-        case bluegray::HapticEffect::Light: hooks.Haptics(HapticKind::Light); break;
-        case bluegray::HapticEffect::Selection: hooks.Haptics(HapticKind::Selection); break;
-        case bluegray::HapticEffect::Success: hooks.Haptics(HapticKind::Success); break;
-        case bluegray::HapticEffect::Error: hooks.Haptics(HapticKind::Error); break;
+        case bluegray::HapticEffect::None:
+            break;
+        case bluegray::HapticEffect::Light:
+            hooks.Haptics(HapticKind::Light);
+            break;
+        case bluegray::HapticEffect::Selection:
+            hooks.Haptics(HapticKind::Selection);
+            break;
+        case bluegray::HapticEffect::Success:
+            hooks.Haptics(HapticKind::Success);
+            break;
+        case bluegray::HapticEffect::Error:
+            hooks.Haptics(HapticKind::Error);
+            break;
         default:
-            throw std::out_of_range("HapticEffect out of range: " + std::to_string(static_cast<int>(HapticEffect)));
+            throw std::out_of_range("HapticEffect out of range: " +
+                                    std::to_string(static_cast<int>(HapticEffect)));
     }
 }
 
-void ScaleButton::SetButtonActions(std::function<void()> enabledAction, std::function<void()> disabledAction) {
+void ScaleButton::SetButtonActions(std::function<void()> enabledAction,
+                                   std::function<void()> disabledAction) {
     _enabledAction = enabledAction ? std::move(enabledAction) : [] {};
     _disabledAction = disabledAction ? std::move(disabledAction) : [] {};
     if (IsZero(ButtonStateColors.Enabled)) ButtonStateColors.Enabled = colors.normalColor;
@@ -142,7 +157,9 @@ void ScaleButton::ToggleDisabledState(bool isDisabled, bool isInteractable) {
         SetInteractable(isInteractable);
     } else {
         background->spriteName = ButtonStateImages.Enabled;
-        if (label) label->color = {LabelColor.r / 255.0f, LabelColor.g / 255.0f, LabelColor.b / 255.0f, LabelColor.a / 255.0f};
+        if (label)
+            label->color = {LabelColor.r / 255.0f, LabelColor.g / 255.0f, LabelColor.b / 255.0f,
+                            LabelColor.a / 255.0f};
         SetInteractable(true);
     }
 }
@@ -156,7 +173,8 @@ void ScaleButton::SetButtonColor() {
 Routine ScaleButton::ApplyStateColorNextFrame() {
     co_await NextFrame{};
     if (!IsActiveAndEnabled()) co_return;
-    const Color c = _buttonState == ButtonState::Disabled ? ButtonStateColors.Disabled : ButtonStateColors.Enabled;
+    const Color c =
+        _buttonState == ButtonState::Disabled ? ButtonStateColors.Disabled : ButtonStateColors.Enabled;
     colors.normalColor = c;
     colors.highlightedColor = c;
     colors.pressedColor = c;
@@ -201,9 +219,15 @@ void UIButtonComponent::OnClick() {
     Component* component = target.Get();
     if (!component) return;
     switch (action) {
-        case Action::Enable: component->SetEnabled(true); break;
-        case Action::Disable: component->SetEnabled(false); break;
-        case Action::Toggle: component->SetEnabled(!component->Enabled()); break;
+        case Action::Enable:
+            component->SetEnabled(true);
+            break;
+        case Action::Disable:
+            component->SetEnabled(false);
+            break;
+        case Action::Toggle:
+            component->SetEnabled(!component->Enabled());
+            break;
     }
 }
 

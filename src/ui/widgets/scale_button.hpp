@@ -23,12 +23,12 @@
 #include <memory>
 #include <string>
 
+#include "model/config/project_specific.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/geometry.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/ui_event.hpp"
-#include "model/config/project_specific.hpp"
 
 namespace bluegray {
 
@@ -50,7 +50,7 @@ struct ScaleButtonImages {
 enum class HapticEffect : int { None = 0, Light = 1, Selection = 2, Success = 3, Error = 4 };
 
 class ScaleButton : public Button {
-public:
+  public:
     enum class ButtonState : int { Enabled = 0, Disabled = 1 };
 
     static constexpr float kPressedScale = 0.95f;
@@ -85,11 +85,11 @@ public:
     void OnDeselect() override;
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
 
-private:
+  private:
     // The visual state transition: entering the pressed state gives the press feedback.
     void TrackState();
     void EnterPressedState();
@@ -106,18 +106,18 @@ private:
 
 // A press pulse for any touchable object: shrinks the target to (0.95, 0.95, 1) and back.
 class ScaleTouchFeedback : public Component, public IPointerDownHandler {
-public:
+  public:
     Weak<SceneObject> targetSceneObject;  // none: its own object
 
     void OnPointerDown(PointerEventData& e) override;
 
-protected:
+  protected:
     void Awake() override;
 };
 
 // A widget-layer button that switches another component on, off, or over.
 class UIButtonComponent : public Component {
-public:
+  public:
     enum class Action : int { Enable = 0, Disable = 1, Toggle = 2 };
 
     Weak<Component> target;
@@ -128,7 +128,7 @@ public:
 
 // A circle that turns once every `_speed` seconds for ever, from a random start within 0.3 s.
 class UIComponentLoadingCircle : public Component {
-public:
+  public:
     Weak<RectTransform> _circle;
     float _speed = 1;
 
@@ -136,11 +136,11 @@ public:
     // The angle the circle has turned so far, in degrees (negative: clockwise).
     float Angle() const { return angle_; }
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     std::shared_ptr<Tween> _tween;
     float angle_ = 0;
 };

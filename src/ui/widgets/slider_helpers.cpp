@@ -25,7 +25,9 @@ void AddSubstractSliderHelper::Substract() {
     if (Slider* s = AttachedSlider()) s->SetValue(std::max(s->value() - deltaValue, s->minValue));
 }
 
-void ShowHideComponent::OnEnable() { showHideState = onEnabledState; }
+void ShowHideComponent::OnEnable() {
+    showHideState = onEnabledState;
+}
 
 void ShowHideComponent::Show() {
     Object().SetActive(true);
@@ -61,12 +63,15 @@ std::optional<std::uint32_t> ReadDigits(const std::string& text) {
 
 }  // namespace
 
-std::string FormatSliderValue(float value) { return Utils::FormatNumber(std::uint64_t{WholeValue(value)}); }
+std::string FormatSliderValue(float value) {
+    return Utils::FormatNumber(std::uint64_t{WholeValue(value)});
+}
 
 const std::vector<Weak<Image>>& DisabledElementHelper::ChildrenImages() {
     if (!collected_) {
         collected_ = true;
-        for (Image* image : Object().GetComponentsInChildren<Image>(true)) allImagesInChildren.emplace_back(image);
+        for (Image* image : Object().GetComponentsInChildren<Image>(true))
+            allImagesInChildren.emplace_back(image);
     }
     return allImagesInChildren;
 }

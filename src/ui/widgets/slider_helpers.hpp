@@ -29,7 +29,7 @@ class Slider;
 namespace zolt {
 
 class AddSubstractSliderHelper : public Component {
-public:
+  public:
     Weak<Slider> slider;
     float deltaValue = 1;
 
@@ -40,7 +40,7 @@ public:
 };
 
 class ShowHideComponent : public Component {
-public:
+  public:
     enum class ShowHideState : int { Shown = 0, Hidden = 1 };
 
     UiEvent<> onShow;
@@ -52,37 +52,37 @@ public:
     virtual void Show();
     virtual void Hide();
 
-protected:
+  protected:
     void OnEnable() override;
 };
 
 namespace UI {
 
 class DisabledElementHelper : public Component {
-public:
+  public:
     std::string disabledMaterial;
 
     // Every image on the object and below it, inactive ones included, collected on first use.
     const std::vector<Weak<Image>>& ChildrenImages();
     void SetAsDisabled(bool disabled);
 
-private:
+  private:
     std::vector<Weak<Image>> allImagesInChildren;
     bool collected_ = false;
 };
 
 // On a text input: typing a number and finishing the edit moves the slider.
 class InputFieldWithSliderHelper : public Component {
-public:
+  public:
     Weak<Slider> sliderComponent;
 
     InputField* Input() const { return InputField_.Get(); }
     void OnInputFieldValueChanged(const std::string& text);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void SetBound(float bound);
 
     Weak<InputField> InputField_;
@@ -90,16 +90,16 @@ private:
 
 // On a slider: every change writes the value into the input.
 class SliderWithInputFieldHelper : public Component {
-public:
+  public:
     Weak<InputField> inputField;
 
     Slider* SliderComponent() const { return slider_.Get(); }
     void OnSliderValueChanged(float value);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     Weak<Slider> slider_;
 };
 

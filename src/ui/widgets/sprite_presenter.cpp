@@ -28,7 +28,9 @@ void SpritePresenter::Awake() {
     }
 }
 
-void SpritePresenter::StopSequence() { StopRoutine(seq); }
+void SpritePresenter::StopSequence() {
+    StopRoutine(seq);
+}
 
 template <typename Apply>
 Routine SpritePresenter::Slide(float fadeDuration, float slideDuration, Apply apply) {

@@ -16,7 +16,7 @@ class Image;
 class WidgetSprite;
 
 class SpritePresenter : public Component {
-public:
+  public:
     // The atlas of the castle sprites that ShowSingleUgui takes its sprites from.
     static constexpr const char* kCastleAtlas = "Castle";
 
@@ -33,10 +33,10 @@ public:
     void ShowSingle(const std::string& spriteName, bool animated);
     void ShowSingleUgui(const std::string& spriteName);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     // Fades to opaque over fadeDuration and slides local x from -xOffset to 0 over slideDuration
     // with an overshoot, both from now; `apply` writes one step.
     template <typename Apply>

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
@@ -24,7 +25,6 @@
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/ports/items_port.hpp"
-#include "foundation/engine/ports.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/reward_cells.hpp"
 
@@ -37,8 +37,8 @@ std::optional<Clock::TimePoint> ParseDateTimeOffset(std::string_view text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     int used = 0;
     const std::string s(text);
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2d%*1[T ]%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
-                    &used) != 6) {
+    if (std::sscanf(s.c_str(), "%4d-%2d-%2d%*1[T ]%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute,
+                    &second, &used) != 6) {
         return std::nullopt;
     }
     using namespace std::chrono;
@@ -67,7 +67,8 @@ std::optional<Clock::TimePoint> ParseDateTimeOffset(std::string_view text) {
                               fraction;
     if (rest.empty()) {
         // Local wall time: the device's offset of now.
-        const Clock::Ticks localOffset = Clock::LocalNow().time_since_epoch() - Clock::UtcNow().time_since_epoch();
+        const Clock::Ticks localOffset =
+            Clock::LocalNow().time_since_epoch() - Clock::UtcNow().time_since_epoch();
         return Clock::TimePoint(wall - localOffset);
     }
     if (rest == "Z") return Clock::TimePoint(wall);
@@ -76,8 +77,8 @@ std::optional<Clock::TimePoint> ParseDateTimeOffset(std::string_view text) {
     const std::string tail(rest);
     int tailUsed = 0;
     if (std::sscanf(tail.c_str(), "%c%2d:%2d%n", &sign, &offsetHours, &offsetMinutes, &tailUsed) != 3 ||
-        static_cast<std::size_t>(tailUsed) != tail.size() || (sign != '+' && sign != '-') || offsetHours > 14 ||
-        offsetMinutes > 59) {
+        static_cast<std::size_t>(tailUsed) != tail.size() || (sign != '+' && sign != '-') ||
+        offsetHours > 14 || offsetMinutes > 59) {
         return std::nullopt;
     }
     const Clock::Ticks offset = duration_cast<Clock::Ticks>(hours(offsetHours) + minutes(offsetMinutes));
@@ -126,8 +127,7 @@ void RunExpiryCountdown(DisplayedTooltip& tooltip) {
         [weak, expiresAt](std::int64_t) {
             Text* text = weak.Get();
             if (!text) return;
-            const double left =
-                std::chrono::duration<double>(expiresAt - Clock::ServerNow()).count();
+            const double left = std::chrono::duration<double>(expiresAt - Clock::ServerNow()).count();
             text->text = "\xF0\x9F\x95\x91 " + Localization::Instance().Get("ExpiresIn") + ": " +
                          Utils::FormatTime(left);
         },
@@ -193,8 +193,9 @@ void TooltipTriggerItemsListingHelper::SetData(const std::vector<const IThreshol
         if (reward->Id() != 0) {
             cell->SetData(catalogue.GetItem(static_cast<std::int32_t>(reward->Id())), false, false, false);
         } else {
-            cell->SetDataForItemsWithNoId(reward->GetRewardName(), reward->Amount(), reward->GetRewardSprite(),
-                                          IItemCell::kCommonRarity, false, "", true);
+            cell->SetDataForItemsWithNoId(reward->GetRewardName(), reward->Amount(),
+                                          reward->GetRewardSprite(), IItemCell::kCommonRarity, false, "",
+                                          true);
         }
         cell->UpdateAmount(reward->Amount());
     }
@@ -286,7 +287,8 @@ void UITooltipModal::ComputeScreenBounds() {
         upperRight = camera->ViewportToWorldPoint({1, 1, 0});
     } else {
         // Without its camera, the widget layer's view: two world units high, centred on the origin.
-        const float aspect = Screen::height() > 0 ? static_cast<float>(Screen::width()) / Screen::height() : 1.0f;
+        const float aspect =
+            Screen::height() > 0 ? static_cast<float>(Screen::width()) / Screen::height() : 1.0f;
         lowerLeft = {-aspect, -1, 0};
         upperRight = {aspect, 1, 0};
     }
@@ -299,12 +301,13 @@ void UITooltipModal::Show(Vector3 position, const ITooltipData& data, Vector3 bu
     Open(position, data.GetTooltipTitle(), data.GetTooltipDescription(), kWidth, buttonSize);
 }
 
-void UITooltipModal::ShowLocalisedText(Vector3 position, const std::string& title, const std::string& description) {
+void UITooltipModal::ShowLocalisedText(Vector3 position, const std::string& title,
+                                       const std::string& description) {
     Open(position, title, description, kLocalisedTextWidth, Vector3{});
 }
 
-void UITooltipModal::ShowItemSetDescriptionTooltip(Vector3 position, const ITooltipData& data, Vector3 buttonSize,
-                                                   const std::string& description) {
+void UITooltipModal::ShowItemSetDescriptionTooltip(Vector3 position, const ITooltipData& data,
+                                                   Vector3 buttonSize, const std::string& description) {
     Open(position, data.GetTooltipTitle(), data.GetTooltipDescription() + description, kWidth, buttonSize);
 }
 
@@ -312,8 +315,8 @@ void UITooltipModal::UpdateDescription(const std::string& description) {
     if (WidgetLabel* body = descriptionLabel.Get()) body->text = description;
 }
 
-void UITooltipModal::Open(Vector3 position, const std::string& title, const std::string& description, int width,
-                          Vector3 buttonSize) {
+void UITooltipModal::Open(Vector3 position, const std::string& title, const std::string& description,
+                          int width, Vector3 buttonSize) {
     if (!initialized) ComputeScreenBounds();
     selectedObject = Weak<SceneObject>(WidgetCameraInput::SelectedObject());
     WidgetLabel* heading = titleLabel.Get();
@@ -329,9 +332,12 @@ void UITooltipModal::Open(Vector3 position, const std::string& title, const std:
     WidgetSprite* background = sprite.Get();
     if (background) {
         background->SetWidth(width);
-        background->SetHeight((body ? body->Height() : 0) + (heading ? heading->Height() : 0) + kPaddingHeight);
+        background->SetHeight((body ? body->Height() : 0) + (heading ? heading->Height() : 0) +
+                              kPaddingHeight);
     }
-    const Vector2 size = background ? Vector2{static_cast<float>(background->Width()), static_cast<float>(background->Height())} * rootScale
+    const Vector2 size = background ? Vector2{static_cast<float>(background->Width()),
+                                              static_cast<float>(background->Height())} *
+                                          rootScale
                                     : Vector2{};
     const Vector2 offset = Vector2{buttonSize.x, buttonSize.y} * (rootScale / 2);
     const TooltipPlacement placement = PlaceTooltip(position, size, offset, screenBounds);
@@ -344,7 +350,8 @@ void UITooltipModal::Open(Vector3 position, const std::string& title, const std:
     if (faded) faded->alpha = 0;
     Object().SetActive(true);
     if (faded) {
-        if (WidgetCollider* collider = faded->Object().GetComponent<WidgetCollider>()) collider->ResizeToWidget();
+        if (WidgetCollider* collider = faded->Object().GetComponent<WidgetCollider>())
+            collider->ResizeToWidget();
         TweenAlpha(faded->Object(), 1, kFadeSeconds);
     }
     watch_.Stop();
@@ -370,8 +377,12 @@ void UITooltipModal::Hide() {
     Object().SetActive(false);
 }
 
-void UITooltipModal::OnDisable() { watch_.Stop(); }
+void UITooltipModal::OnDisable() {
+    watch_.Stop();
+}
 
-void UITooltipModal::OnApplicationPause(bool /*paused*/) { Hide(); }
+void UITooltipModal::OnApplicationPause(bool /*paused*/) {
+    Hide();
+}
 
 }  // namespace bluegray

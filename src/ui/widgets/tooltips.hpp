@@ -44,7 +44,7 @@ void RunExpiryCountdown(DisplayedTooltip& tooltip);
 
 // On the tooltip manager's object: adds the countdown to the manager's show steps when it wakes.
 class TooltipExpiryCountdown : public Component {
-protected:
+  protected:
     void Awake() override;
 };
 
@@ -52,7 +52,7 @@ protected:
 
 // A threshold reward of the daily tasks and the bingo widgets, as the item list reads it.
 class IThresholdReward {
-public:
+  public:
     virtual ~IThresholdReward() = default;
     // The catalogue id, 0 for a reward that is not an item.
     virtual int Id() const = 0;
@@ -62,8 +62,15 @@ public:
 };
 
 class TooltipTriggerItemsListingHelper : public Component {
-public:
-    enum class TooltipTypes : int { DailyTasks = 0, Vip = 1, TasksEvent = 2, WofEvent = 3, ChapterBook = 4, Achievements = 5 };
+  public:
+    enum class TooltipTypes : int {
+        DailyTasks = 0,
+        Vip = 1,
+        TasksEvent = 2,
+        WofEvent = 3,
+        ChapterBook = 4,
+        Achievements = 5
+    };
 
     Weak<SceneObject> _content;
     // The cell template: an object with a component that is an IItemCell.
@@ -80,10 +87,10 @@ public:
     // The helper of that type inside a tooltip's container, or none.
     static TooltipTriggerItemsListingHelper* Find(const SceneObject& container, TooltipTypes type);
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     // Empties the list and shows it when `count` is above 0.
     void Prepare(std::size_t count);
     class IItemCell* AddCell();
@@ -93,7 +100,7 @@ private:
 
 // What can fill the bubble: items and store products.
 class ITooltipData {
-public:
+  public:
     virtual ~ITooltipData() = default;
     virtual std::string GetTooltipTitle() const = 0;
     virtual std::string GetTooltipDescription() const = 0;
@@ -114,7 +121,7 @@ TooltipPlacement PlaceTooltip(Vector3 position, Vector2 size, Vector2 offset, Re
 const char* TooltipSprite(TooltipOrientation orientation);
 
 class UITooltipModal : public Component {
-public:
+  public:
     static constexpr int kWidth = 275;
     static constexpr int kLocalisedTextWidth = 300;
     static constexpr int kPaddingHeight = 60;
@@ -143,13 +150,14 @@ public:
     TooltipOrientation Orientation() const { return orientation_; }
     SceneObject* SelectedObject() const { return selectedObject.Get(); }
 
-protected:
+  protected:
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
 
-private:
+  private:
     void ComputeScreenBounds();
-    void Open(Vector3 position, const std::string& title, const std::string& description, int width, Vector3 buttonSize);
+    void Open(Vector3 position, const std::string& title, const std::string& description, int width,
+              Vector3 buttonSize);
     static Routine WatchSelection(Weak<UITooltipModal> self);
 
     Weak<SceneObject> selectedObject;

@@ -1,10 +1,10 @@
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
 #include <utility>
 
 #include "foundation/engine/ports.hpp"
@@ -44,11 +44,14 @@ constexpr std::int32_t kFasterRallyPreparation = 60;
 Color Hex(const char* hex) {
     unsigned value = 0;
     std::sscanf(hex, "%6x", &value);
-    return Color{static_cast<float>((value >> 16) & 0xFF) / 255.0f, static_cast<float>((value >> 8) & 0xFF) / 255.0f,
-                 static_cast<float>(value & 0xFF) / 255.0f, 1.0f};
+    return Color{static_cast<float>((value >> 16) & 0xFF) / 255.0f,
+                 static_cast<float>((value >> 8) & 0xFF) / 255.0f, static_cast<float>(value & 0xFF) / 255.0f,
+                 1.0f};
 }
 
-std::string Coloured(const char* hex, const std::string& text) { return std::string("<color=#") + hex + ">" + text + "</color>"; }
+std::string Coloured(const char* hex, const std::string& text) {
+    return std::string("<color=#") + hex + ">" + text + "</color>";
+}
 
 template <typename T>
 void Show(const Weak<T>& part, bool shown) {
@@ -96,7 +99,8 @@ void AutoSize(const Weak<Text>& part) {
 
 // A missing alliance research or expertise, in red; the title comes from the server's tables.
 std::string MissingResearchText(const AllianceResearch* research, const std::string& level) {
-    const std::string title = research != nullptr ? Utils::EscapeRichText(research->GetResearchTitle()) : std::string();
+    const std::string title =
+        research != nullptr ? Utils::EscapeRichText(research->GetResearchTitle()) : std::string();
     return Coloured(kShort, title + " " + texts::Term("AllianceResearchLevel") + " " + level);
 }
 
@@ -110,12 +114,18 @@ Task<> LoadAndShow(std::string name) {
     }
 }
 
-Routine RunDetached(Task<> task) { co_await std::move(task); }
-void Detach(Task<> task) { Engine::Current().StartRoutine(RunDetached(std::move(task)), {}); }
+Routine RunDetached(Task<> task) {
+    co_await std::move(task);
+}
+void Detach(Task<> task) {
+    Engine::Current().StartRoutine(RunDetached(std::move(task)), {});
+}
 
 }  // namespace
 
-void UIComponentDynamicValuesRow::Awake() { Show(_iconBuilding, false); }
+void UIComponentDynamicValuesRow::Awake() {
+    Show(_iconBuilding, false);
+}
 
 UIComponentDynamicValuesRow::UIComponentDynamicValuesRow(const UIComponentDynamicValuesRow& other)
     : Component(other),
@@ -133,7 +143,8 @@ UIComponentDynamicValuesRow::UIComponentDynamicValuesRow(const UIComponentDynami
       _button(other._button),
       _buttonText(other._buttonText) {}
 
-void UIComponentDynamicValuesRow::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+void UIComponentDynamicValuesRow::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                           const SceneObject& copyRoot) {
     RetargetToCopy(_itemRank, originalRoot, copyRoot);
     RetargetToCopy(_itemName, originalRoot, copyRoot);
     RetargetToCopy(_normalText, originalRoot, copyRoot);
@@ -149,10 +160,13 @@ void UIComponentDynamicValuesRow::RetargetCopiedReferences(const SceneObject& or
 }
 
 void UIComponentDynamicValuesRow::OnEnable() {
-    if (_pendingTick != nullptr) _timerObservable = StartRoutine(Ticker(std::exchange(_pendingTick, nullptr)));
+    if (_pendingTick != nullptr)
+        _timerObservable = StartRoutine(Ticker(std::exchange(_pendingTick, nullptr)));
 }
 
-void UIComponentDynamicValuesRow::OnDisable() { _timerObservable.Stop(); }
+void UIComponentDynamicValuesRow::OnDisable() {
+    _timerObservable.Stop();
+}
 
 void UIComponentDynamicValuesRow::SetForTime(const std::string& text, float value) {
     Show(_arrowIcon, false);
@@ -169,8 +183,8 @@ void UIComponentDynamicValuesRow::SetForBonus(const std::string& text, const std
     }
 }
 
-void UIComponentDynamicValuesRow::SetForGreenText(const std::string& text, const std::string& value, bool disableSeparator,
-                                                  bool onDarkBackground) {
+void UIComponentDynamicValuesRow::SetForGreenText(const std::string& text, const std::string& value,
+                                                  bool disableSeparator, bool onDarkBackground) {
     Show(_arrowIcon, false);
     Show(_normalText, false);
     Show(_icon, false);
@@ -188,13 +202,15 @@ void UIComponentDynamicValuesRow::SetForDarkText(const std::string& text, const 
     SetText(_normalText, value);
 }
 
-void UIComponentDynamicValuesRow::SetForCastleBonus(const std::string& text, const std::string& value, Color valueColor) {
+void UIComponentDynamicValuesRow::SetForCastleBonus(const std::string& text, const std::string& value,
+                                                    Color valueColor) {
     Show(_arrowIcon, false);
     Show(_normalText, false);
     if (Text* green = _greenText.Get()) green->color = valueColor;
     if (Text* name = _itemName.Get()) {
         // The product's own name colour would paint over the one this layout picks.
-        if (auto* productColour = name->Object().GetComponent<ProjectSpecificColor>()) productColour->SetEnabled(false);
+        if (auto* productColour = name->Object().GetComponent<ProjectSpecificColor>())
+            productColour->SetEnabled(false);
         name->color = Hex(kOnDark);
         name->enableAutoSizing = true;
         name->fontSizeMax = 28;
@@ -203,7 +219,8 @@ void UIComponentDynamicValuesRow::SetForCastleBonus(const std::string& text, con
     SetText(_greenText, value + "%");
 }
 
-void UIComponentDynamicValuesRow::SetForMonsterReport(const std::string& key, const std::string& value, bool isLast) {
+void UIComponentDynamicValuesRow::SetForMonsterReport(const std::string& key, const std::string& value,
+                                                      bool isLast) {
     SetText(_itemName, key);
     SetText(_normalText, value);
     Show(_separator, !isLast);
@@ -214,17 +231,21 @@ std::string UIComponentDynamicValuesRow::StatBefore(const UpgradeStatRowData& da
     const std::string suffix = data.ShowPercentage ? "%" : "";
     if (data.IsTime) return Utils::FormatTime(static_cast<float>(std::trunc(data.UpgradeValue))) + suffix;
     const auto u = static_cast<std::int64_t>(data.UpgradeValue);
-    return (u == 0 ? std::string("0") : Utils::FormatNumber(static_cast<std::int64_t>(data.TotalValue) - u)) + suffix;
+    return (u == 0 ? std::string("0") : Utils::FormatNumber(static_cast<std::int64_t>(data.TotalValue) - u)) +
+           suffix;
 }
 
 std::string UIComponentDynamicValuesRow::StatAfter(const UpgradeStatRowData& data) {
     const std::string suffix = data.ShowPercentage ? "%" : "";
     if (data.TotalValue != 0) {
-        return (data.IsTime ? Utils::FormatTime(static_cast<float>(data.TotalValue)) : Utils::FormatNumber(static_cast<std::uint64_t>(data.TotalValue))) +
+        return (data.IsTime ? Utils::FormatTime(static_cast<float>(data.TotalValue))
+                            : Utils::FormatNumber(static_cast<std::uint64_t>(data.TotalValue))) +
                suffix;
     }
     if (data.UpgradeValue <= 0) return {};
-    return (data.UpgradeValue < 1 ? General(data.UpgradeValue) : Utils::FormatNumber(static_cast<std::int64_t>(data.UpgradeValue))) + suffix;
+    return (data.UpgradeValue < 1 ? General(data.UpgradeValue)
+                                  : Utils::FormatNumber(static_cast<std::int64_t>(data.UpgradeValue))) +
+           suffix;
 }
 
 void UIComponentDynamicValuesRow::SetForUpgradeStat(const UpgradeStatRowData& data) {
@@ -243,8 +264,8 @@ void UIComponentDynamicValuesRow::SetForUpgradeStat(const UpgradeStatRowData& da
     }
 }
 
-void UIComponentDynamicValuesRow::SetForUpgradeRequirement(UIUpgradeRequirementsHelper::RequirementRowType type,
-                                                           UpgradeRequirementRowData& data) {
+void UIComponentDynamicValuesRow::SetForUpgradeRequirement(
+    UIUpgradeRequirementsHelper::RequirementRowType type, UpgradeRequirementRowData& data) {
     using RowType = UIUpgradeRequirementsHelper::RequirementRowType;
     _timerObservable.Stop();
     _data = &data;
@@ -256,7 +277,10 @@ void UIComponentDynamicValuesRow::SetForUpgradeRequirement(UIUpgradeRequirements
     Show(_iconBuilding, buildingIcon);
     Show(_icon, !buildingIcon);
     if (Image* icon = buildingIcon ? _iconBuilding.Get() : _icon.Get()) {
-        SetIcon(*icon, data.IconName, researchIcon ? std::string(kInterfaceAtlas) : data.Atlas != nullptr ? data.Atlas->name : std::string());
+        SetIcon(*icon, data.IconName,
+                researchIcon            ? std::string(kInterfaceAtlas)
+                : data.Atlas != nullptr ? data.Atlas->name
+                                        : std::string());
     }
     SetStatusImage();
     Show(_normalText, false);
@@ -271,7 +295,8 @@ void UIComponentDynamicValuesRow::SetForUpgradeRequirement(UIUpgradeRequirements
         _pendingTick = &UIComponentDynamicValuesRow::UpdateResourceValue;
     }
     // A row laid out while its window is still waking starts its ticker once it is enabled.
-    if (_pendingTick != nullptr && IsActiveAndEnabled()) _timerObservable = StartRoutine(Ticker(std::exchange(_pendingTick, nullptr)));
+    if (_pendingTick != nullptr && IsActiveAndEnabled())
+        _timerObservable = StartRoutine(Ticker(std::exchange(_pendingTick, nullptr)));
 }
 
 Routine UIComponentDynamicValuesRow::Ticker(void (UIComponentDynamicValuesRow::*tick)()) {
@@ -331,7 +356,8 @@ void UIComponentDynamicValuesRow::UpdateTimer() {
     if (_data == nullptr) return;
     if (_timerValue >= 1) {
         _data->IgnoreStatus = true;
-        SetText(_itemName, Coloured(kShort, _data->Text + " " + Utils::FormatTime(static_cast<float>(_timerValue))));
+        SetText(_itemName,
+                Coloured(kShort, _data->Text + " " + Utils::FormatTime(static_cast<float>(_timerValue))));
         --_timerValue;
         return;
     }
@@ -349,12 +375,14 @@ void UIComponentDynamicValuesRow::OpenRequiredResourcesWindow() {
     ScreenManager* manager = ScreenManager::Instance();
     if (manager == nullptr) return;
     // The window opens on the resource with what is missing preselected.
-    manager->OpenResourcesWindow(_data->ResourceRowData->ResourceId,
-                                 static_cast<std::uint32_t>(std::max<std::int32_t>(0, _requiredResourceQuantity)));
+    manager->OpenResourcesWindow(
+        _data->ResourceRowData->ResourceId,
+        static_cast<std::uint32_t>(std::max<std::int32_t>(0, _requiredResourceQuantity)));
 }
 
 std::string UIComponentDynamicValuesRow::BonusValueText(std::int32_t bonusId, float value) {
-    const std::string suffix = bonusId == kFasterRallyPreparation ? " " + texts::Term("Seconds") : std::string("%");
+    const std::string suffix =
+        bonusId == kFasterRallyPreparation ? " " + texts::Term("Seconds") : std::string("%");
     return "+" + Utils::FormatNumber(value) + suffix;
 }
 
@@ -367,7 +395,8 @@ void UIComponentDynamicValuesRow::SetForBonus(std::int32_t bonusId, float bonusV
     SetText(_greenText, BonusValueText(bonusId, bonusValue));
 }
 
-void UIComponentDynamicValuesRow::SetAsScoutReportBuildingsListing(const std::string& buildingName, const std::string& buildingLevel,
+void UIComponentDynamicValuesRow::SetAsScoutReportBuildingsListing(const std::string& buildingName,
+                                                                   const std::string& buildingLevel,
                                                                    bool isLast) {
     Show(_arrowIcon, false);
     Show(_greenText, false);
@@ -378,7 +407,8 @@ void UIComponentDynamicValuesRow::SetAsScoutReportBuildingsListing(const std::st
     Show(_separator, !isLast);
 }
 
-void UIComponentDynamicValuesRow::SetAsScoutReportReinforcingPlayersListing(const std::string& playerName, bool isLast) {
+void UIComponentDynamicValuesRow::SetAsScoutReportReinforcingPlayersListing(const std::string& playerName,
+                                                                            bool isLast) {
     Show(_arrowIcon, false);
     Show(_greenText, false);
     Show(_icon, false);
@@ -388,7 +418,8 @@ void UIComponentDynamicValuesRow::SetAsScoutReportReinforcingPlayersListing(cons
     Show(_separator, !isLast);
 }
 
-void UIComponentDynamicValuesRow::SetForReportAllianceResearchDonation(const AllianceResearchDonationDetails& contributor, bool isLast) {
+void UIComponentDynamicValuesRow::SetForReportAllianceResearchDonation(
+    const AllianceResearchDonationDetails& contributor, bool isLast) {
     Show(_arrowIcon, false);
     Show(_greenText, false);
     Show(_icon, false);
@@ -398,12 +429,13 @@ void UIComponentDynamicValuesRow::SetForReportAllianceResearchDonation(const All
         rank->text = Utils::FormatNumber(static_cast<std::uint64_t>(contributor.Rank));
     }
     SetText(_itemName, Utils::EscapeRichText(contributor.Name));
-    SetText(_normalText, texts::Term("Points") + ": " + Coloured(kDonatedPoints, Utils::FormatNumber(contributor.Points)));
+    SetText(_normalText,
+            texts::Term("Points") + ": " + Coloured(kDonatedPoints, Utils::FormatNumber(contributor.Points)));
     Show(_separator, !isLast);
 }
 
-void UIComponentDynamicValuesRow::SetForCommanderItemUpgrade(std::int32_t bonusId, float currentValue, float upgradeValue,
-                                                             bool isMaxLevel) {
+void UIComponentDynamicValuesRow::SetForCommanderItemUpgrade(std::int32_t bonusId, float currentValue,
+                                                             float upgradeValue, bool isMaxLevel) {
     Show(_arrowIcon, true);
     Show(_normalText, true);
     SetText(_itemName, Ports::Get<ItemsPort>().BonusName(bonusId));
@@ -411,7 +443,8 @@ void UIComponentDynamicValuesRow::SetForCommanderItemUpgrade(std::int32_t bonusI
     SetText(_greenText, BonusValueText(bonusId, upgradeValue));
 }
 
-void UIComponentDynamicValuesRow::SetForDarkTextAndIcon(const std::string& text, const std::string& value, const std::string& icon,
+void UIComponentDynamicValuesRow::SetForDarkTextAndIcon(const std::string& text, const std::string& value,
+                                                        const std::string& icon,
                                                         const WidgetAtlas* iconAtlas) {
     const ResourcesHelper* resources = ResourcesHelper::Instance();
     if (iconAtlas == nullptr && resources != nullptr) iconAtlas = &resources->GameItems;
@@ -419,14 +452,16 @@ void UIComponentDynamicValuesRow::SetForDarkTextAndIcon(const std::string& text,
     Show(_greenText, false);
     if (Image* image = _icon.Get()) {
         image->Object().SetActive(true);
-        const bool inAtlas = iconAtlas != nullptr && ResourcesHelper::CreateSpriteFromWidgetSpriteData(*iconAtlas, icon) != nullptr;
+        const bool inAtlas = iconAtlas != nullptr &&
+                             ResourcesHelper::CreateSpriteFromWidgetSpriteData(*iconAtlas, icon) != nullptr;
         SetIcon(*image, icon, inAtlas ? iconAtlas->name : std::string(kInterfaceAtlas));
     }
     SetText(_itemName, text);
     SetText(_normalText, value);
 }
 
-void UIComponentDynamicValuesRow::SetForDarkTextAndAddressableIcon(const std::string& text, const std::string& value,
+void UIComponentDynamicValuesRow::SetForDarkTextAndAddressableIcon(const std::string& text,
+                                                                   const std::string& value,
                                                                    const std::string& icon) {
     Weak<UIComponentDynamicValuesRow> self(this);
     _iconLoad = AddressLoadHelper::LoadAsset<Sprite>(icon, {}, [self](std::shared_ptr<Sprite> sprite) {
@@ -450,7 +485,8 @@ void UIComponentDynamicValuesRow::SetForSkillPoints(const HeroSkillTypes::HeroSk
     SetText(_greenText, detail.IsMaxedOut ? std::string() : General(detail.NextSkillReward) + "%");
 }
 
-void UIComponentDynamicValuesRow::SetForUserDisplay(const std::string& text, const std::string& buttonText, const std::string& iconSprite,
+void UIComponentDynamicValuesRow::SetForUserDisplay(const std::string& text, const std::string& buttonText,
+                                                    const std::string& iconSprite,
                                                     std::function<void()> callback) {
     SetText(_itemName, text);
     SetText(_buttonText, buttonText);
@@ -472,7 +508,8 @@ void UIComponentDynamicValuesRow::SetForWheelEventChances(const std::string& tex
     SetText(_greenText, value + "%");
 }
 
-void UIComponentDynamicValuesRow::SetForRankPrivileges(const std::string& text, bool status, const std::string& /*adviserIcon*/) {
+void UIComponentDynamicValuesRow::SetForRankPrivileges(const std::string& text, bool status,
+                                                       const std::string& /*adviserIcon*/) {
     Show(_arrowIcon, false);
     Show(_normalText, false);
     Show(_greenText, false);
@@ -491,14 +528,14 @@ void UIComponentDynamicValuesRow::UpdateRankPrivileges(bool status) {
     if (icon != nullptr && !icon->spriteName.empty()) SetMark(*mark, status);
 }
 
-void UIComponentDynamicValuesRow::SetForAllianceResearchRequirements(const std::shared_ptr<AllianceResearch>& research,
-                                                                     const std::string& level) {
+void UIComponentDynamicValuesRow::SetForAllianceResearchRequirements(
+    const std::shared_ptr<AllianceResearch>& research, const std::string& level) {
     SetText(_itemName, MissingResearchText(research.get(), level));
     SetTapAction([research] { Ports::Get<GameControllerPort>().ChangeAllianceResearch(research); });
 }
 
-void UIComponentDynamicValuesRow::SetForAllianceExpertiseRequirements(const std::shared_ptr<AllianceResearch>& research,
-                                                                      const std::string& level) {
+void UIComponentDynamicValuesRow::SetForAllianceExpertiseRequirements(
+    const std::shared_ptr<AllianceResearch>& research, const std::string& level) {
     SetText(_itemName, MissingResearchText(research.get(), level));
     // The details modal has no research view yet, so it opens on its own.
     SetTapAction([] { Detach(LoadAndShow(std::string(Constants::MODAL_ALLIANCE_RESEARCH_DETAILS))); });
@@ -511,7 +548,10 @@ void UIComponentDynamicValuesRow::ShowExpertiseIcon(UpgradeRequirementRowData& d
     if (Image* icon = _icon.Get()) {
         icon->Object().SetActive(true);
         const bool researchIcon = IsResearchAtlas(data.Atlas);
-        SetIcon(*icon, data.IconName, researchIcon ? std::string(kInterfaceAtlas) : data.Atlas != nullptr ? data.Atlas->name : std::string());
+        SetIcon(*icon, data.IconName,
+                researchIcon            ? std::string(kInterfaceAtlas)
+                : data.Atlas != nullptr ? data.Atlas->name
+                                        : std::string());
     }
     SetStatusImage();
     Show(_normalText, false);
@@ -525,18 +565,19 @@ void UIComponentDynamicValuesRow::CompareExpertise(std::int64_t have) {
     const bool enough = have >= need;
     _requiredResourceQuantity = enough ? _requiredResourceQuantity : static_cast<std::int32_t>(need - have);
     _data->Status = enough;
-    SetText(_itemName, Coloured(enough ? kEnough : kShort, Utils::FormatNumber(have)) + " / " + Utils::FormatNumber(need));
+    SetText(_itemName, Coloured(enough ? kEnough : kShort, Utils::FormatNumber(have)) + " / " +
+                           Utils::FormatNumber(need));
     if (_cachedStatus != _data->Status) SetStatusImage();
 }
 
-void UIComponentDynamicValuesRow::SetForExpertiseResource(UIUpgradeRequirementsHelper::RequirementRowType /*type*/,
-                                                          UpgradeRequirementRowData& data) {
+void UIComponentDynamicValuesRow::SetForExpertiseResource(
+    UIUpgradeRequirementsHelper::RequirementRowType /*type*/, UpgradeRequirementRowData& data) {
     ShowExpertiseIcon(data);
     UpdateExpertiseResourceValue();
 }
 
-void UIComponentDynamicValuesRow::SetForExpertiseAlliancePoints(UIUpgradeRequirementsHelper::RequirementRowType /*type*/,
-                                                                UpgradeRequirementRowData& data) {
+void UIComponentDynamicValuesRow::SetForExpertiseAlliancePoints(
+    UIUpgradeRequirementsHelper::RequirementRowType /*type*/, UpgradeRequirementRowData& data) {
     ShowExpertiseIcon(data);
     UpdateExpertiseAlliancePointsValue();
 }
@@ -551,7 +592,8 @@ void UIComponentDynamicValuesRow::UpdateExpertiseResourceValue() {
 
 void UIComponentDynamicValuesRow::UpdateExpertiseAlliancePointsValue() {
     const std::uint64_t points = Ports::Get<AlliancePort>().AllianceLoyaltyPoints();
-    CompareExpertise(static_cast<std::int64_t>(std::min<std::uint64_t>(points, static_cast<std::uint64_t>(INT64_MAX))));
+    CompareExpertise(
+        static_cast<std::int64_t>(std::min<std::uint64_t>(points, static_cast<std::uint64_t>(INT64_MAX))));
 }
 
 }  // namespace bluegray

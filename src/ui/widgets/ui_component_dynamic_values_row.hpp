@@ -65,33 +65,43 @@ class UIComponentDynamicValuesRow final : public Component, public ICopyRetarget
     // Bonus 60 (faster rally preparation) counts seconds; every other bonus is a percentage.
     void SetForBonus(std::int32_t bonusId, float bonusValue, bool onDarkBackground);
     void SetForBonus(const std::string& text, const std::string& iconSprite);
-    void SetAsScoutReportBuildingsListing(const std::string& buildingName, const std::string& buildingLevel, bool isLast);
+    void SetAsScoutReportBuildingsListing(const std::string& buildingName, const std::string& buildingLevel,
+                                          bool isLast);
     void SetAsScoutReportReinforcingPlayersListing(const std::string& playerName, bool isLast);
-    void SetForReportAllianceResearchDonation(const AllianceResearchDonationDetails& contributor, bool isLast);
-    void SetForCommanderItemUpgrade(std::int32_t bonusId, float currentValue, float upgradeValue, bool isMaxLevel);
-    void SetForGreenText(const std::string& text, const std::string& value, bool disableSeparator, bool onDarkBackground);
+    void SetForReportAllianceResearchDonation(const AllianceResearchDonationDetails& contributor,
+                                              bool isLast);
+    void SetForCommanderItemUpgrade(std::int32_t bonusId, float currentValue, float upgradeValue,
+                                    bool isMaxLevel);
+    void SetForGreenText(const std::string& text, const std::string& value, bool disableSeparator,
+                         bool onDarkBackground);
     void SetForDarkText(const std::string& text, const std::string& value);
     // Without an atlas: the game items atlas. An icon the atlas lacks comes from the interface atlas.
     void SetForDarkTextAndIcon(const std::string& text, const std::string& value, const std::string& icon,
                                const WidgetAtlas* iconAtlas = nullptr);
     // The icon shows once the sprite asset at address `icon` has loaded (never, if the row goes first).
-    void SetForDarkTextAndAddressableIcon(const std::string& text, const std::string& value, const std::string& icon);
+    void SetForDarkTextAndAddressableIcon(const std::string& text, const std::string& value,
+                                          const std::string& icon);
     void SetForSkillPoints(const HeroSkillTypes::HeroSkillDetail& detail);
-    void SetForUserDisplay(const std::string& text, const std::string& buttonText, const std::string& iconSprite,
-                           std::function<void()> callback);
+    void SetForUserDisplay(const std::string& text, const std::string& buttonText,
+                           const std::string& iconSprite, std::function<void()> callback);
     void SetForCastleBonus(const std::string& text, const std::string& value, Color valueColor);
     void SetForWheelEventChances(const std::string& text, const std::string& value);
     void SetForRankPrivileges(const std::string& text, bool status, const std::string& adviserIcon);
     void UpdateRankPrivileges(bool status);
     void SetForMonsterReport(const std::string& key, const std::string& value, bool isLast);
     void SetForUpgradeStat(const UpgradeStatRowData& data);
-    void SetForUpgradeRequirement(UIUpgradeRequirementsHelper::RequirementRowType type, UpgradeRequirementRowData& data);
+    void SetForUpgradeRequirement(UIUpgradeRequirementsHelper::RequirementRowType type,
+                                  UpgradeRequirementRowData& data);
     // A missing alliance research: the tap shows that research on the alliance research screen.
-    void SetForAllianceResearchRequirements(const std::shared_ptr<AllianceResearch>& research, const std::string& level);
+    void SetForAllianceResearchRequirements(const std::shared_ptr<AllianceResearch>& research,
+                                            const std::string& level);
     // A missing alliance expertise: the tap opens the research details modal.
-    void SetForAllianceExpertiseRequirements(const std::shared_ptr<AllianceResearch>& research, const std::string& level);
-    void SetForExpertiseResource(UIUpgradeRequirementsHelper::RequirementRowType type, UpgradeRequirementRowData& data);
-    void SetForExpertiseAlliancePoints(UIUpgradeRequirementsHelper::RequirementRowType type, UpgradeRequirementRowData& data);
+    void SetForAllianceExpertiseRequirements(const std::shared_ptr<AllianceResearch>& research,
+                                             const std::string& level);
+    void SetForExpertiseResource(UIUpgradeRequirementsHelper::RequirementRowType type,
+                                 UpgradeRequirementRowData& data);
+    void SetForExpertiseAlliancePoints(UIUpgradeRequirementsHelper::RequirementRowType type,
+                                       UpgradeRequirementRowData& data);
 
     void SetStatusImage();
     void UpdateResourceValue();

@@ -51,7 +51,8 @@ void UIComponentRedDot::Show(const std::string& value, bool updateEffect, bool h
 }
 
 Routine UIComponentRedDot::WaitAndShow(Weak<UIComponentRedDot> badge, std::shared_ptr<Request> request,
-                                       std::string value, bool updateEffect, bool hideValue, double deadline) {
+                                       std::string value, bool updateEffect, bool hideValue,
+                                       double deadline) {
     while (true) {
         UIComponentRedDot* self = badge.Get();
         if (!self || request->cancelled) co_return;
@@ -70,10 +71,12 @@ Routine UIComponentRedDot::WaitAndShow(Weak<UIComponentRedDot> badge, std::share
 void UIComponentRedDot::Apply(const std::string& value, bool updateEffect, bool hideValue) {
     RectTransform* rect = _rectTransform.Get();
     if (hideValue || value.empty()) {
-        if (rect && SizeDiffers(rect->rect().size(), _smallTransformSize)) rect->sizeDelta = _smallTransformSize;
+        if (rect && SizeDiffers(rect->rect().size(), _smallTransformSize))
+            rect->sizeDelta = _smallTransformSize;
     } else {
         if (Text* label = _label.Get()) label->text = value == "0" ? "!" : value;
-        if (rect && SizeDiffers(rect->rect().size(), _initialTransformSize)) rect->sizeDelta = _initialTransformSize;
+        if (rect && SizeDiffers(rect->rect().size(), _initialTransformSize))
+            rect->sizeDelta = _initialTransformSize;
     }
     if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(true);
     if (updateEffect && rect) {
@@ -84,7 +87,8 @@ void UIComponentRedDot::Apply(const std::string& value, bool updateEffect, bool 
     }
 }
 
-void UIComponentRedDot::ToggleVisibility(bool show, const std::string& value, bool updateEffect, bool hideValue) {
+void UIComponentRedDot::ToggleVisibility(bool show, const std::string& value, bool updateEffect,
+                                         bool hideValue) {
     if (show) {
         Show(value, updateEffect, hideValue);
     } else {

@@ -25,7 +25,7 @@ class RectTransform;
 class Text;
 
 class UIComponentRedDot : public Component {
-public:
+  public:
     static constexpr double kWaitForAwakeSeconds = 1.0;
     static constexpr float kPulseScale = 1.2f;
     static constexpr float kPulseHalfDuration = 0.3f;
@@ -46,20 +46,21 @@ public:
     void Show(const std::string& value, bool updateEffect = false, bool hideValue = false);
     // Sets Count, then shows the number's text.
     void Show(int value, bool updateEffect = false, bool hideValue = false);
-    void ToggleVisibility(bool show, const std::string& value, bool updateEffect = false, bool hideValue = false);
+    void ToggleVisibility(bool show, const std::string& value, bool updateEffect = false,
+                          bool hideValue = false);
     // As above with the number's text; Count is left as it is.
     void ToggleVisibility(bool show, int value, bool updateEffect = false, bool hideValue = false);
     void Hide();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     struct Request {
         bool cancelled = false;
     };
-    static Routine WaitAndShow(Weak<UIComponentRedDot> badge, std::shared_ptr<Request> request, std::string value,
-                               bool updateEffect, bool hideValue, double deadline);
+    static Routine WaitAndShow(Weak<UIComponentRedDot> badge, std::shared_ptr<Request> request,
+                               std::string value, bool updateEffect, bool hideValue, double deadline);
     void Apply(const std::string& value, bool updateEffect, bool hideValue);
 
     bool _hasAwakeBeenCalled = false;
@@ -70,11 +71,11 @@ private:
 
 // A widget-layer pointer that fades away over a second and switches itself off when tapped.
 class UINotifyArrow : public Component {
-public:
+  public:
     static constexpr float kFadeSeconds = 1.0f;
     void OnClick();
 
-private:
+  private:
     static Routine FadeAndHide(Weak<SceneObject> arrow);
 };
 

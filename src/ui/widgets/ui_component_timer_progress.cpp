@@ -1,5 +1,6 @@
 #include "ui/widgets/ui_component_timer_progress.hpp"
 
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
@@ -11,10 +12,9 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/alliance_port.hpp"
 #include "ui/core/components_color_library.hpp"
+#include "ui/ports/alliance_port.hpp"
 #include "ui/ports/items_port.hpp"
-#include "foundation/engine/ports.hpp"
 #include "ui/ports/research_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -149,9 +149,11 @@ void UIComponentTimerProgress::RefreshView() {
 void UIComponentTimerProgress::UpdateButtons() {
     const ComponentsColorLibrary& colors = Colors();
     const bool help = CanRequestHelp();
-    if (Text* caption = _actionButtonText.Get()) caption->text = Localization::Instance().Get(help ? "Help" : "SpeedUp");
+    if (Text* caption = _actionButtonText.Get())
+        caption->text = Localization::Instance().Get(help ? "Help" : "SpeedUp");
     if (Button* button = _actionButton.Get()) {
-        if (Graphic* graphic = button->targetGraphic.Get()) graphic->color = help ? colors.orangeButton : colors.blueButton;
+        if (Graphic* graphic = button->targetGraphic.Get())
+            graphic->color = help ? colors.orangeButton : colors.blueButton;
     }
     if (Slider* slider = _slider.Get()) {
         if (RectTransform* fill = slider->fillRect.Get()) {
@@ -208,6 +210,8 @@ bool UIComponentTimerProgress::_canRequest() const {
            Is<UpgradeHeroEquipmentTimer>(_timer);
 }
 
-bool UIComponentTimerProgress::_hasActiveTimer() const { return _timer && _timer->TimeLeft() > 0; }
+bool UIComponentTimerProgress::_hasActiveTimer() const {
+    return _timer && _timer->TimeLeft() > 0;
+}
 
 }  // namespace bluegray

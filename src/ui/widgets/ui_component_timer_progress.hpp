@@ -35,7 +35,7 @@ class VipQuestTimer;
 struct ComponentsColorLibrary;
 
 class UIComponentTimerProgress : public Component {
-public:
+  public:
     // The screen of the speed-up items.
     static constexpr const char* kSpeedUpsScreen = "SpeedUps";
     static constexpr const char* kIconAtlas = "UIAtlas";
@@ -70,11 +70,11 @@ public:
     bool IsAvAHospital() const { return _isAvAHospital; }
     bool IsRefreshing() const { return _timerObservable.IsActive(); }
 
-protected:
+  protected:
     void Awake() override;
     void OnDisable() override;
 
-private:
+  private:
     bool _canRequest() const;
     bool _hasActiveTimer() const;
     void SetIcon(const char* sprite);

@@ -20,7 +20,9 @@ void UIImageAnimator::OnEnable() {
     StartAnimationLoop();
 }
 
-void UIImageAnimator::OnDisable() { isRunning = false; }
+void UIImageAnimator::OnDisable() {
+    isRunning = false;
+}
 
 void UIImageAnimator::ShowSprite(int at) {
     Image* target = image.Get();

@@ -22,18 +22,18 @@ namespace bluegray {
 class Image;
 
 class UIImageAnimator : public Component {
-public:
+  public:
     std::vector<std::string> sprites;  // sprite names, in playing order
     int spriteDuration = 6;            // frames each sprite is shown
     bool loop = true;
-    float loopDelay = 0;               // seconds of game time after each pass
+    float loopDelay = 0;  // seconds of game time after each pass
     bool destroyOnEnd = false;
-    int index = 0;                     // next sprite to show
+    int index = 0;  // next sprite to show
     Weak<Image> image;
-    int frame = 0;                     // frames counted towards the next sprite
+    int frame = 0;  // frames counted towards the next sprite
     bool RePlayOnEnable = false;
     bool CanPlay = false;
-    float loopTime = -1;               // game time before which no sprite changes
+    float loopTime = -1;  // game time before which no sprite changes
     bool isRunning = false;
 
     void Rewind();
@@ -42,12 +42,12 @@ public:
     // Starts the playing loop (ending one already running); it runs while isRunning stays set.
     void StartAnimationLoop();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Routine PlayLoop();
     void StepFrame();
     void ShowSprite(int at);

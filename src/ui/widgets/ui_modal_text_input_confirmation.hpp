@@ -18,7 +18,7 @@ class ScaleButton;
 class Text;
 
 class UIModalTextInputConfirmation : public BaseScreen {
-public:
+  public:
     static constexpr const char* kScreenName = "Modal - Input Confirmation";
 
     Weak<ScaleButton> _okButton;
@@ -32,11 +32,11 @@ public:
 
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
 
-private:
+  private:
     static void HideCurrentScreen();
     void CheckInput(const std::string& text);
 };

@@ -3,24 +3,26 @@
 
 #include <cctype>
 
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "platform/widgets/canvas.hpp"
-#include "platform/widgets/controls.hpp"
-#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/interface_hooks.hpp"
-#include "foundation/engine/ports.hpp"
-#include "model/ports/tutorial_port.hpp"
 
 namespace bluegray {
 namespace {
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
 
 // A whole number as the platform's integer parser reads it: optional blanks and sign, digits.
 bool ParseWholeNumber(const std::string& text, long long& value) {
@@ -63,7 +65,8 @@ std::string UIComponentNotificationReward::AmountText(const std::string& key, co
 
 std::string UIComponentNotificationReward::AtlasFor(const std::string& key) {
     if (Contains(key, "vanity_frame_")) return "UIAtlas";
-    if (Contains(key, "commander_equipment_") || Contains(key, "commander_supplies_")) return "HeroEquipmentAtlas";
+    if (Contains(key, "commander_equipment_") || Contains(key, "commander_supplies_"))
+        return "HeroEquipmentAtlas";
     return "GameItems";
 }
 
@@ -83,7 +86,8 @@ void UIComponentNotificationReward::RetargetCopiedReferences(const SceneObject& 
 
 // ---- canvas toast ----
 
-void UIComponentNotification::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+void UIComponentNotification::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                       const SceneObject& copyRoot) {
     RetargetToCopy(_title, originalRoot, copyRoot);
     RetargetToCopy(_description, originalRoot, copyRoot);
     RetargetToCopy(_icon, originalRoot, copyRoot);
@@ -107,7 +111,8 @@ void UIComponentNotification::Set(const std::string& title, const std::map<std::
     Set(title, RewardList(rewards.begin(), rewards.end()), iconName);
 }
 
-void UIComponentNotification::Set(const std::string& title, const RewardList& rewards, const std::string& iconName) {
+void UIComponentNotification::Set(const std::string& title, const RewardList& rewards,
+                                  const std::string& iconName) {
     if (Text* t = _title.Get()) t->text = title;
     if (Text* d = _description.Get()) d->Object().SetActive(false);
     SceneObject* container = _rewards.Get();
@@ -123,7 +128,8 @@ void UIComponentNotification::Set(const std::string& title, const RewardList& re
 }
 
 void UIComponentNotification::SetState(const std::string& iconName) {
-    if (Image* accent = _accent.Get()) accent->color = Contains(iconName, "error") ? kErrorAccent : kDefaultAccent;
+    if (Image* accent = _accent.Get())
+        accent->color = Contains(iconName, "error") ? kErrorAccent : kDefaultAccent;
 }
 
 void UIComponentNotification::SetIcon(const std::string& iconName) {
@@ -155,7 +161,8 @@ std::vector<SceneObject*> UINotification::Queued() const {
     return toasts;
 }
 
-SceneObject* UINotification::InstantiateAndSetNotification(const std::function<void(UIComponentNotification&)>& fill) {
+SceneObject* UINotification::InstantiateAndSetNotification(
+    const std::function<void(UIComponentNotification&)>& fill) {
     const SceneObject* prefab = _notificationPrefab.Get();
     SceneObject* holder = _notificationsHolder.Get();
     if (!prefab || !holder) {
@@ -195,8 +202,9 @@ void UINotification::AnchorWidgetNotification(SceneObject& toast) {
     WidgetTransform::Of(toast).localPosition.x = 0;
 }
 
-SceneObject* UINotification::InstantiateSimpleWidgetNotification(const std::string& title, const std::string& text,
-                                                                  const std::string& iconName) {
+SceneObject* UINotification::InstantiateSimpleWidgetNotification(const std::string& title,
+                                                                 const std::string& text,
+                                                                 const std::string& iconName) {
     SceneObject* toast = InstantiateWidget(_notificationItemGeneralPrefab);
     if (!toast) return nullptr;
     if (auto* view = toast->GetComponent<UINotificationItem>()) view->Set(title, text, iconName);
@@ -215,7 +223,8 @@ SceneObject* UINotification::InstantiateRewardsWidgetNotification(
     return toast;
 }
 
-void UINotification::Show(const std::string& title, const std::string& textContent, const std::string& iconName) {
+void UINotification::Show(const std::string& title, const std::string& textContent,
+                          const std::string& iconName) {
     const InterfaceHooks& hooks = InterfaceHooks::Instance();
     if (Ports::Get<TutorialPort>().IsTutorialActive()) return;
     SceneObject* toast = nullptr;
@@ -230,7 +239,8 @@ void UINotification::Show(const std::string& title, const std::string& textConte
     if (toast) QueueNotification(toast);
 }
 
-void UINotification::ShowWithRewards(const std::string& title, const std::map<std::string, std::string>& rewards,
+void UINotification::ShowWithRewards(const std::string& title,
+                                     const std::map<std::string, std::string>& rewards,
                                      const std::string& iconName) {
     if (Ports::Get<TutorialPort>().IsTutorialActive()) return;
     SceneObject* toast = nullptr;
@@ -238,12 +248,14 @@ void UINotification::ShowWithRewards(const std::string& title, const std::map<st
         toast = InstantiateRewardsWidgetNotification(
             [&](UINotificationItemWRewards& view) { view.Set(title, rewards, iconName); });
     } else {
-        toast = InstantiateAndSetNotification([&](UIComponentNotification& view) { view.Set(title, rewards, iconName); });
+        toast = InstantiateAndSetNotification(
+            [&](UIComponentNotification& view) { view.Set(title, rewards, iconName); });
     }
     if (toast) QueueNotification(toast);
 }
 
-void UINotification::ShowWithRewards(const std::string& title, const RewardList& rewards, const std::string& iconName) {
+void UINotification::ShowWithRewards(const std::string& title, const RewardList& rewards,
+                                     const std::string& iconName) {
     if (Ports::Get<TutorialPort>().IsTutorialActive()) return;
     SceneObject* toast = nullptr;
     if (!_isNewNotificationEnabled) {
@@ -251,7 +263,8 @@ void UINotification::ShowWithRewards(const std::string& title, const RewardList&
         toast = InstantiateRewardsWidgetNotification(
             [&](UINotificationItemWRewards& view) { view.Set(title, pairs, iconName); });
     } else {
-        toast = InstantiateAndSetNotification([&](UIComponentNotification& view) { view.Set(title, rewards, iconName); });
+        toast = InstantiateAndSetNotification(
+            [&](UIComponentNotification& view) { view.Set(title, rewards, iconName); });
     }
     if (toast) QueueNotification(toast);
 }
@@ -293,12 +306,11 @@ void UINotification::DisplayNotification() {
     if (!toast->GetComponent<CanvasGroup>() && toast->GetComponent<Widget>()) {
         // A widget-layer toast also slides to its place.
         const Weak<SceneObject> weak(toast);
-        TweenTo(
-            [weak] { return weak ? WidgetTransform::Of(*weak).localPosition : Vector3{}; },
-            [weak](Vector3 p) {
-                if (SceneObject* o = weak.Get()) WidgetTransform::Of(*o).localPosition = p;
-            },
-            Vector3{0, 30, 0}, 0.2f)
+        TweenTo([weak] { return weak ? WidgetTransform::Of(*weak).localPosition : Vector3{}; },
+                [weak](Vector3 p) {
+                    if (SceneObject* o = weak.Get()) WidgetTransform::Of(*o).localPosition = p;
+                },
+                Vector3{0, 30, 0}, 0.2f)
             ->SetTarget(toast)
             .SetLink([weak] { return static_cast<bool>(weak); });
     }

@@ -41,7 +41,7 @@ class Text;
 
 // One reward entry of a canvas reward toast.
 class UIComponentNotificationReward : public Component, public ICopyRetargetable {
-public:
+  public:
     Weak<Text> _title;
     Weak<Image> _icon;
 
@@ -57,7 +57,7 @@ public:
 
 // The canvas toast view.
 class UIComponentNotification : public Component, public ICopyRetargetable {
-public:
+  public:
     Weak<Text> _title;
     Weak<Text> _description;
     Weak<Image> _icon;
@@ -67,7 +67,8 @@ public:
     Weak<SceneObject> _rewardPrefab;
 
     void Set(const std::string& title, const std::string& description, const std::string& iconName);
-    void Set(const std::string& title, const std::map<std::string, std::string>& rewards, const std::string& iconName);
+    void Set(const std::string& title, const std::map<std::string, std::string>& rewards,
+             const std::string& iconName);
     void Set(const std::string& title, const RewardList& rewards, const std::string& iconName);
     void SetState(const std::string& iconName);
     void SetIcon(const std::string& iconName);
@@ -81,7 +82,7 @@ public:
 TweenPtr FadeToast(SceneObject* toast, float to, float duration);
 
 class UINotification : public Singleton<UINotification> {
-public:
+  public:
     Weak<SceneObject> _widgetParent;
     Weak<SceneObject> _notificationItemGeneralPrefab;
     Weak<SceneObject> _notificationItemWRewardsPrefab;
@@ -102,10 +103,10 @@ public:
     // The toasts waiting or on screen, the head first.
     std::vector<SceneObject*> Queued() const;
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     SceneObject* InstantiateAndSetNotification(const std::function<void(UIComponentNotification&)>& fill);
     SceneObject* InstantiateSimpleWidgetNotification(const std::string& title, const std::string& text,
                                                      const std::string& iconName);
@@ -128,7 +129,7 @@ private:
 
 // A message strip: slides down with its text, stays two seconds, slides away.
 class ErrorDisplay : public Component, public ICopyRetargetable {
-public:
+  public:
     Weak<CanvasGroup> _canvasGroup;
     Weak<Text> _errorText;
 
@@ -137,7 +138,7 @@ public:
 };
 
 class LocalNotificationsManager : public ZOLT::Singleton<LocalNotificationsManager> {
-public:
+  public:
     Weak<ErrorDisplay> _errorDisplay;
     Weak<ErrorDisplay> _infoDisplay;
 

@@ -10,7 +10,9 @@
 namespace bluegray {
 namespace {
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
 
 void FadeAndClear(SceneObject& toast, float duration) {
     FadeToast(&toast, 0, duration);
@@ -19,7 +21,8 @@ void FadeAndClear(SceneObject& toast, float duration) {
 
 }  // namespace
 
-void UINotificationItem::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+void UINotificationItem::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                  const SceneObject& copyRoot) {
     RetargetToCopy(title, originalRoot, copyRoot);
     RetargetToCopy(description, originalRoot, copyRoot);
     RetargetToCopy(icon, originalRoot, copyRoot);
@@ -41,7 +44,9 @@ void UINotificationItem::Set(const std::string& notificationTitle, const std::st
     }
 }
 
-void UINotificationItem::OnClick() { FadeAndClear(Object(), 0.2f); }
+void UINotificationItem::OnClick() {
+    FadeAndClear(Object(), 0.2f);
+}
 
 void UINotificationItemWRewards::RetargetCopiedReferences(const SceneObject& originalRoot,
                                                           const SceneObject& copyRoot) {
@@ -52,7 +57,8 @@ void UINotificationItemWRewards::RetargetCopiedReferences(const SceneObject& ori
     RetargetToCopy(_background, originalRoot, copyRoot);
 }
 
-void UINotificationItemWRewards::Set(const std::string& _title, const std::map<std::string, std::string>& rewards,
+void UINotificationItemWRewards::Set(const std::string& _title,
+                                     const std::map<std::string, std::string>& rewards,
                                      const std::string& iconName) {
     dict = rewards;
     Fill(_title, RewardList(rewards.begin(), rewards.end()), iconName, true);
@@ -74,12 +80,13 @@ void UINotificationItemWRewards::Fill(const std::string& _title, const RewardLis
             SceneObject* entry = InstantiateWithReferences(*entryTemplate, &layout->Object());
             entry->SetActive(true);
             if (auto* label = entry->GetComponentInChildren<WidgetLabel>(true)) {
-                label->text = speedUpRule ? UIComponentNotificationReward::AmountText(reward.first, reward.second)
-                                          : reward.second;
+                label->text = speedUpRule
+                                  ? UIComponentNotificationReward::AmountText(reward.first, reward.second)
+                                  : reward.second;
             }
             if (auto* sprite = entry->GetComponentInChildren<WidgetSprite>(true)) {
-                const bool commander =
-                    Contains(reward.first, "commander_equipment_") || Contains(reward.first, "commander_supplies_");
+                const bool commander = Contains(reward.first, "commander_equipment_") ||
+                                       Contains(reward.first, "commander_supplies_");
                 sprite->atlas = commander ? "HeroEquipmentAtlas" : "GameItems";
                 sprite->spriteName = reward.first;
             }
@@ -91,6 +98,8 @@ void UINotificationItemWRewards::Fill(const std::string& _title, const RewardLis
     if (layout) layout->Reposition();
 }
 
-void UINotificationItemWRewards::OnClick() { FadeAndClear(Object(), 0.3f); }
+void UINotificationItemWRewards::OnClick() {
+    FadeAndClear(Object(), 0.3f);
+}
 
 }  // namespace bluegray

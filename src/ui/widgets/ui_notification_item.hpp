@@ -24,7 +24,7 @@ using RewardPair = std::pair<std::string, std::string>;
 using RewardList = std::vector<RewardPair>;
 
 class UINotificationItem : public Component, public WidgetClickReceiver, public ICopyRetargetable {
-public:
+  public:
     Weak<WidgetLabel> title;
     Weak<WidgetLabel> description;
     Weak<WidgetSprite> icon;
@@ -37,7 +37,7 @@ public:
 };
 
 class UINotificationItemWRewards : public Component, public WidgetClickReceiver, public ICopyRetargetable {
-public:
+  public:
     Weak<WidgetLabel> title;
     Weak<WidgetSprite> icon;
     Weak<WidgetGrid> grid;
@@ -47,14 +47,16 @@ public:
     // The absolute offset of the background's bottom edge from its anchor (0, or -30 for two columns).
     int backgroundBottomOffset = 0;
 
-    void Set(const std::string& _title, const std::map<std::string, std::string>& rewards, const std::string& iconName);
+    void Set(const std::string& _title, const std::map<std::string, std::string>& rewards,
+             const std::string& iconName);
     void Set(const std::string& _title, const RewardList& rewards, const std::string& iconName);
     // A tap: fade out over 0.3 s and clear every toast.
     void OnClick() override;
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
-private:
-    void Fill(const std::string& _title, const RewardList& rewards, const std::string& iconName, bool speedUpRule);
+  private:
+    void Fill(const std::string& _title, const RewardList& rewards, const std::string& iconName,
+              bool speedUpRule);
 };
 
 }  // namespace bluegray

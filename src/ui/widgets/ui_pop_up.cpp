@@ -53,13 +53,16 @@ void UIPopUp::animateDestroy() {
     // own opacity, so the popup fades out rather than merely turning white.
     for (Widget* widget : Object().GetComponentsInChildren<Widget>(true)) {
         Weak<Widget> weak(widget);
-        TweenTo([weak] { return weak ? Color{weak->color.r, weak->color.g, weak->color.b, weak->alpha} : Color{}; },
-                [weak](Color c) {
-                    if (!weak) return;
-                    weak->color = Color{c.r, c.g, c.b, weak->color.a};
-                    weak->alpha = c.a;
-                },
-                Color{1, 1, 1, 0}, kFadeSeconds)
+        TweenTo(
+            [weak] {
+                return weak ? Color{weak->color.r, weak->color.g, weak->color.b, weak->alpha} : Color{};
+            },
+            [weak](Color c) {
+                if (!weak) return;
+                weak->color = Color{c.r, c.g, c.b, weak->color.a};
+                weak->alpha = c.a;
+            },
+            Color{1, 1, 1, 0}, kFadeSeconds)
             ->SetEase(Ease::OutQuad)
             .SetTarget(widget)
             .SetLink([weak] { return static_cast<bool>(weak); });

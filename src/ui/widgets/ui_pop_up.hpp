@@ -20,7 +20,7 @@ class WidgetLabel;
 enum class UIPopupState : int { SUBMIT = 0, CANCEL = 1 };
 
 class UIPopUp : public Component {
-public:
+  public:
     using ClickDelegate = std::function<void(UIPopupState)>;
     static constexpr float kFadeSeconds = 0.5f;
 
@@ -43,11 +43,11 @@ public:
     void callDelegte(UIPopupState state);
     Routine OnAnimateDestroyFinished(float time);
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     ClickDelegate _popupDelegate;
 };
 

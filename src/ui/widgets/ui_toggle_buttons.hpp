@@ -13,7 +13,7 @@ class WidgetSprite;
 class WidgetToggle;
 
 class UIToggleButtons : public Component {
-public:
+  public:
     Weak<WidgetSprite> onState;
     Weak<WidgetSprite> offState;
     Weak<WidgetToggle> toggle;
@@ -23,7 +23,7 @@ public:
     void CheckState();
     void OnClick() { CheckState(); }
 
-protected:
+  protected:
     void OnEnable() override { CheckState(); }
 };
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
@@ -11,17 +12,20 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/tween.hpp"
-#include "ui/screens/screen_manager.hpp"
-#include "foundation/engine/ports.hpp"
 #include "ui/ports/game_controller_port.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
 namespace {
 
-std::string Term(const std::string& key) { return Localization::Instance().Get(key); }
+std::string Term(const std::string& key) {
+    return Localization::Instance().Get(key);
+}
 
 // Runs the store opening to its end without anyone waiting for it.
-Routine RunDetached(Task<> task) { co_await std::move(task); }
+Routine RunDetached(Task<> task) {
+    co_await std::move(task);
+}
 
 }  // namespace
 
@@ -44,21 +48,25 @@ T* UIWindowGeneralPopup::ShowCopyOf(const std::string& name) {
     }
 }
 
-UIWindowGeneralPopup* UIWindowGeneralPopup::ShowPopup() { return ShowCopyOf<UIWindowGeneralPopup>(kScreenName); }
+UIWindowGeneralPopup* UIWindowGeneralPopup::ShowPopup() {
+    return ShowCopyOf<UIWindowGeneralPopup>(kScreenName);
+}
 
 UIWindowGeneralPopup* UIWindowGeneralPopup::ShowGeneral(PopupAction okAction, PopupAction cancelAction,
-                                                        const std::string& headerText, const std::string& contentText,
-                                                        bool showFromSelf) {
-    return ShowGeneralWithCustomButtons(std::move(okAction), std::move(cancelAction), headerText, contentText, "", "",
-                                        showFromSelf);
+                                                        const std::string& headerText,
+                                                        const std::string& contentText, bool showFromSelf) {
+    return ShowGeneralWithCustomButtons(std::move(okAction), std::move(cancelAction), headerText, contentText,
+                                        "", "", showFromSelf);
 }
 
 UIWindowGeneralPopup* UIWindowGeneralPopup::ShowGeneralWithCustomButtons(
-    PopupAction okAction, PopupAction cancelAction, const std::string& headerText, const std::string& contentText,
-    const std::string& okText, const std::string& cancelText, bool /*showFromSelf*/) {
+    PopupAction okAction, PopupAction cancelAction, const std::string& headerText,
+    const std::string& contentText, const std::string& okText, const std::string& cancelText,
+    bool /*showFromSelf*/) {
     UIWindowGeneralPopup* popup = ShowPopup();
     if (!popup) return nullptr;
-    return popup->SetValues(std::move(okAction), std::move(cancelAction), headerText, contentText, okText, cancelText);
+    return popup->SetValues(std::move(okAction), std::move(cancelAction), headerText, contentText, okText,
+                            cancelText);
 }
 
 UIWindowGeneralPopup* UIWindowGeneralPopup::ShowGoToStore() {
@@ -93,7 +101,8 @@ void UIWindowGeneralPopup::SetTexts(const std::string& headerText, const std::st
 }
 
 UIWindowGeneralPopup* UIWindowGeneralPopup::SetValues(PopupAction okAction, PopupAction cancelAction,
-                                                      const std::string& headerText, const std::string& contentText,
+                                                      const std::string& headerText,
+                                                      const std::string& contentText,
                                                       const std::string& okButtonText,
                                                       const std::string& cancelButtonText) {
     Button* ok = okButton.Get();
@@ -120,13 +129,16 @@ UIWindowGeneralPopup* UIWindowGeneralPopup::SetValues(PopupAction okAction, Popu
     return this;
 }
 
-void UIWindowGeneralPopup::CustomizeForAskToBuyGold() { SetCaptions(okText.Get(), cancelText.Get(), "", ""); }
+void UIWindowGeneralPopup::CustomizeForAskToBuyGold() {
+    SetCaptions(okText.Get(), cancelText.Get(), "", "");
+}
 
 void UIWindowGeneralPopup::CloseModal() {
     if (ScreenManager* manager = ScreenManager::Instance()) manager->Hide();
 }
 
-void UIWindowGeneralPopup::RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) {
+void UIWindowGeneralPopup::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                    const SceneObject& copyRoot) {
     SimpleTweenScreen::RetargetCopiedReferences(originalRoot, copyRoot);
     RetargetToCopy(okButton, originalRoot, copyRoot);
     RetargetToCopy(okText, originalRoot, copyRoot);
@@ -143,47 +155,49 @@ UIWindowGeneralPopupToggle* UIWindowGeneralPopupToggle::ShowPopupToggle() {
 }
 
 UIWindowGeneralPopupToggle* UIWindowGeneralPopupToggle::ShowGeneralToggle(
-    PopupAction okAction, PopupAction cancelAction, const std::string& headerText, const std::string& contentText,
-    const std::string& prefsKey, const std::string& toggleTextKey, bool isToggleRequired) {
+    PopupAction okAction, PopupAction cancelAction, const std::string& headerText,
+    const std::string& contentText, const std::string& prefsKey, const std::string& toggleTextKey,
+    bool isToggleRequired) {
     UIWindowGeneralPopupToggle* popup = ShowPopupToggle();
     if (!popup) return nullptr;
-    return popup->SetValuesToggle(std::move(okAction), std::move(cancelAction), headerText, contentText, prefsKey,
-                                  toggleTextKey, "", "", isToggleRequired);
+    return popup->SetValuesToggle(std::move(okAction), std::move(cancelAction), headerText, contentText,
+                                  prefsKey, toggleTextKey, "", "", isToggleRequired);
 }
 
 UIWindowGeneralPopupToggle* UIWindowGeneralPopupToggle::ShowInverseGeneralToggle(
-    PopupAction okAction, PopupAction cancelAction, const std::string& headerText, const std::string& contentText,
-    const std::string& prefsKey, const std::string& toggleTextKey, bool isToggleRequired) {
+    PopupAction okAction, PopupAction cancelAction, const std::string& headerText,
+    const std::string& contentText, const std::string& prefsKey, const std::string& toggleTextKey,
+    bool isToggleRequired) {
     UIWindowGeneralPopupToggle* popup = ShowPopupToggle();
     if (!popup) return nullptr;
-    return popup->SetInverseValuesToggle(std::move(okAction), std::move(cancelAction), headerText, contentText,
-                                         prefsKey, toggleTextKey, "", "", isToggleRequired);
+    return popup->SetInverseValuesToggle(std::move(okAction), std::move(cancelAction), headerText,
+                                         contentText, prefsKey, toggleTextKey, "", "", isToggleRequired);
 }
 
 UIWindowGeneralPopupToggle::Layout UIWindowGeneralPopupToggle::NormalLayout() const {
-    return {okButton.Get(), okText.Get(), cancelButton.Get(), cancelText.Get(), _normalButtons.Get(),
-            _inverseButtons.Get()};
+    return {okButton.Get(),   okText.Get(),         cancelButton.Get(),
+            cancelText.Get(), _normalButtons.Get(), _inverseButtons.Get()};
 }
 
 UIWindowGeneralPopupToggle::Layout UIWindowGeneralPopupToggle::InverseLayout() const {
-    return {_inverseOkButton.Get(), _inverseOkText.Get(), _inverseCancelButton.Get(), _inverseCancelText.Get(),
-            _inverseButtons.Get(), _normalButtons.Get()};
+    return {_inverseOkButton.Get(),   _inverseOkText.Get(),  _inverseCancelButton.Get(),
+            _inverseCancelText.Get(), _inverseButtons.Get(), _normalButtons.Get()};
 }
 
 UIWindowGeneralPopupToggle* UIWindowGeneralPopupToggle::SetValuesToggle(
-    PopupAction okAction, PopupAction cancelAction, const std::string& headerText, const std::string& contentText,
-    const std::string& prefsKey, const std::string& toggleTextKey, const std::string& okButtonText,
-    const std::string& cancelButtonText, bool isToggleRequired) {
-    return Apply(NormalLayout(), std::move(okAction), std::move(cancelAction), headerText, contentText, prefsKey,
-                 toggleTextKey, okButtonText, cancelButtonText, isToggleRequired);
+    PopupAction okAction, PopupAction cancelAction, const std::string& headerText,
+    const std::string& contentText, const std::string& prefsKey, const std::string& toggleTextKey,
+    const std::string& okButtonText, const std::string& cancelButtonText, bool isToggleRequired) {
+    return Apply(NormalLayout(), std::move(okAction), std::move(cancelAction), headerText, contentText,
+                 prefsKey, toggleTextKey, okButtonText, cancelButtonText, isToggleRequired);
 }
 
 UIWindowGeneralPopupToggle* UIWindowGeneralPopupToggle::SetInverseValuesToggle(
-    PopupAction okAction, PopupAction cancelAction, const std::string& headerText, const std::string& contentText,
-    const std::string& prefsKey, const std::string& toggleTextKey, const std::string& okButtonText,
-    const std::string& cancelButtonText, bool isToggleRequired) {
-    return Apply(InverseLayout(), std::move(okAction), std::move(cancelAction), headerText, contentText, prefsKey,
-                 toggleTextKey, okButtonText, cancelButtonText, isToggleRequired);
+    PopupAction okAction, PopupAction cancelAction, const std::string& headerText,
+    const std::string& contentText, const std::string& prefsKey, const std::string& toggleTextKey,
+    const std::string& okButtonText, const std::string& cancelButtonText, bool isToggleRequired) {
+    return Apply(InverseLayout(), std::move(okAction), std::move(cancelAction), headerText, contentText,
+                 prefsKey, toggleTextKey, okButtonText, cancelButtonText, isToggleRequired);
 }
 
 UIWindowGeneralPopupToggle* UIWindowGeneralPopupToggle::Apply(
@@ -220,7 +234,8 @@ UIWindowGeneralPopupToggle* UIWindowGeneralPopupToggle::Apply(
     }
     SetTexts(headerText, contentText);
     SetCaptions(layout.okCaption, layout.cancelCaption, okButtonText, cancelButtonText);
-    if (Text* caption = _toggleText.Get()) caption->text = Term(toggleTextKey.empty() ? "DisablePopup" : toggleTextKey);
+    if (Text* caption = _toggleText.Get())
+        caption->text = Term(toggleTextKey.empty() ? "DisablePopup" : toggleTextKey);
     return this;
 }
 
@@ -295,11 +310,10 @@ UIWindowGeneralPopupTimer* UIWindowGeneralPopupTimer::ShowPopupTimer() {
     return ShowCopyOf<UIWindowGeneralPopupTimer>(kScreenName);
 }
 
-UIWindowGeneralPopupTimer* UIWindowGeneralPopupTimer::ShowGeneralTimer(PopupAction okAction, PopupAction cancelAction,
-                                                                       const std::string& headerText,
-                                                                       const std::string& contentText, TimerType type,
-                                                                       const std::string& okButtonText,
-                                                                       const std::string& cancelButtonText) {
+UIWindowGeneralPopupTimer* UIWindowGeneralPopupTimer::ShowGeneralTimer(
+    PopupAction okAction, PopupAction cancelAction, const std::string& headerText,
+    const std::string& contentText, TimerType type, const std::string& okButtonText,
+    const std::string& cancelButtonText) {
     UIWindowGeneralPopupTimer* popup = ShowPopupTimer();
     if (!popup) return nullptr;
     popup->SetTimerPopup(std::move(okAction), std::move(cancelAction), headerText, contentText, okButtonText,
@@ -308,12 +322,11 @@ UIWindowGeneralPopupTimer* UIWindowGeneralPopupTimer::ShowGeneralTimer(PopupActi
     return popup;
 }
 
-UIWindowGeneralPopupTimer* UIWindowGeneralPopupTimer::SetTimerPopup(PopupAction okAction, PopupAction cancelAction,
-                                                                    const std::string& headerText,
-                                                                    const std::string& contentText,
-                                                                    const std::string& okButtonText,
-                                                                    const std::string& cancelButtonText) {
-    SetValues(std::move(okAction), std::move(cancelAction), headerText, contentText, okButtonText, cancelButtonText);
+UIWindowGeneralPopupTimer* UIWindowGeneralPopupTimer::SetTimerPopup(
+    PopupAction okAction, PopupAction cancelAction, const std::string& headerText,
+    const std::string& contentText, const std::string& okButtonText, const std::string& cancelButtonText) {
+    SetValues(std::move(okAction), std::move(cancelAction), headerText, contentText, okButtonText,
+              cancelButtonText);
     return this;
 }
 

@@ -29,7 +29,7 @@ class Toggle;
 using PopupAction = std::function<void()>;
 
 class UIWindowGeneralPopup : public SimpleTweenScreen {
-public:
+  public:
     static constexpr const char* kScreenName = "General Popup";
     static constexpr const char* kStoreScreenName = "Window - Store";
 
@@ -56,15 +56,15 @@ public:
     // Hides every screen and loads and shows the store; a failure ends it silently.
     static Task<> OpenCanvasStore();
 
-    UIWindowGeneralPopup* SetValues(PopupAction okAction, PopupAction cancelAction, const std::string& headerText,
-                                    const std::string& contentText, const std::string& okButtonText,
-                                    const std::string& cancelButtonText);
+    UIWindowGeneralPopup* SetValues(PopupAction okAction, PopupAction cancelAction,
+                                    const std::string& headerText, const std::string& contentText,
+                                    const std::string& okButtonText, const std::string& cancelButtonText);
     void CustomizeForAskToBuyGold();
     void CloseModal();
 
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
-protected:
+  protected:
     // Opens a fresh copy of the named template; none (logged) without a manager or template.
     template <typename T>
     static T* ShowCopyOf(const std::string& name);
@@ -74,7 +74,7 @@ protected:
 };
 
 class UIWindowGeneralPopupToggle : public UIWindowGeneralPopup {
-public:
+  public:
     static constexpr const char* kScreenName = "General Popup Toggle";
     static constexpr Color kWarningColor{1, 0, 0, 1};
     static constexpr Color kToggleTextColor{0, 0, 0, 1};
@@ -92,32 +92,31 @@ public:
     static UIWindowGeneralPopupToggle* ShowPopupToggle();
     static UIWindowGeneralPopupToggle* ShowGeneralToggle(PopupAction okAction, PopupAction cancelAction,
                                                          const std::string& headerText,
-                                                         const std::string& contentText, const std::string& prefsKey,
-                                                         const std::string& toggleTextKey, bool isToggleRequired);
-    static UIWindowGeneralPopupToggle* ShowInverseGeneralToggle(PopupAction okAction, PopupAction cancelAction,
-                                                                const std::string& headerText,
-                                                                const std::string& contentText,
-                                                                const std::string& prefsKey,
-                                                                const std::string& toggleTextKey,
-                                                                bool isToggleRequired);
+                                                         const std::string& contentText,
+                                                         const std::string& prefsKey,
+                                                         const std::string& toggleTextKey,
+                                                         bool isToggleRequired);
+    static UIWindowGeneralPopupToggle* ShowInverseGeneralToggle(
+        PopupAction okAction, PopupAction cancelAction, const std::string& headerText,
+        const std::string& contentText, const std::string& prefsKey, const std::string& toggleTextKey,
+        bool isToggleRequired);
 
     UIWindowGeneralPopupToggle* SetValuesToggle(PopupAction okAction, PopupAction cancelAction,
                                                 const std::string& headerText, const std::string& contentText,
                                                 const std::string& prefsKey, const std::string& toggleTextKey,
-                                                const std::string& okButtonText, const std::string& cancelButtonText,
-                                                bool isToggleRequired);
-    UIWindowGeneralPopupToggle* SetInverseValuesToggle(PopupAction okAction, PopupAction cancelAction,
-                                                       const std::string& headerText, const std::string& contentText,
-                                                       const std::string& prefsKey, const std::string& toggleTextKey,
-                                                       const std::string& okButtonText,
-                                                       const std::string& cancelButtonText, bool isToggleRequired);
+                                                const std::string& okButtonText,
+                                                const std::string& cancelButtonText, bool isToggleRequired);
+    UIWindowGeneralPopupToggle* SetInverseValuesToggle(
+        PopupAction okAction, PopupAction cancelAction, const std::string& headerText,
+        const std::string& contentText, const std::string& prefsKey, const std::string& toggleTextKey,
+        const std::string& okButtonText, const std::string& cancelButtonText, bool isToggleRequired);
     // Stores 1 under the key when the toggle is on, unless the key already holds a non-zero number.
     void SetPrefsForPopup(const std::string& shouldDisablePopup);
     void OnToggle(bool notUsed);
 
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
-private:
+  private:
     struct Layout {
         Button* ok;
         Text* okCaption;
@@ -139,7 +138,7 @@ private:
 };
 
 class UIWindowGeneralPopupTimer : public UIWindowGeneralPopup {
-public:
+  public:
     static constexpr const char* kScreenName = "General Popup Timer";
     enum class TimerType : int { DayChange = 0 };
 
@@ -147,12 +146,14 @@ public:
 
     static UIWindowGeneralPopupTimer* ShowPopupTimer();
     static UIWindowGeneralPopupTimer* ShowGeneralTimer(PopupAction okAction, PopupAction cancelAction,
-                                                       const std::string& headerText, const std::string& contentText,
-                                                       TimerType type, const std::string& okButtonText = "",
+                                                       const std::string& headerText,
+                                                       const std::string& contentText, TimerType type,
+                                                       const std::string& okButtonText = "",
                                                        const std::string& cancelButtonText = "");
     UIWindowGeneralPopupTimer* SetTimerPopup(PopupAction okAction, PopupAction cancelAction,
                                              const std::string& headerText, const std::string& contentText,
-                                             const std::string& okButtonText, const std::string& cancelButtonText);
+                                             const std::string& okButtonText,
+                                             const std::string& cancelButtonText);
     // Ticks at once and then every second until the popup is disabled.
     void ActivateDayChangeRefreshTimer();
     // The time to the next day change after the login's date, or to the one after it once the first
@@ -162,10 +163,10 @@ public:
 
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     static Routine Ticker(Weak<UIWindowGeneralPopupTimer> popup);
     RoutineHandle _timerObservable;
 };

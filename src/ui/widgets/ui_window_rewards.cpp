@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "foundation/engine/ports.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "foundation/engine/ports.hpp"
 #include "ui/ports/quests_port.hpp"
 #include "ui/ports/store_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -18,7 +18,8 @@ namespace bluegray {
 
 void UIWindowRewards::Awake() {
     if (Image* bar = _rewardProgress.Get()) {
-        if (RectTransform* rect = bar->rectTransform()) _rewardProgressInitialWidth = static_cast<int>(rect->rect().width);
+        if (RectTransform* rect = bar->rectTransform())
+            _rewardProgressInitialWidth = static_cast<int>(rect->rect().width);
     }
 }
 

@@ -26,7 +26,7 @@ class Image;
 class ScrollRect;
 
 class UIWindowRewards : public SimpleTweenScreen {
-public:
+  public:
     static constexpr const char* kScreenName = "Modal - Rewards";
     static constexpr std::size_t kPageSize = 25;
     static constexpr float kAutoCloseSeconds = 3.0f;
@@ -49,12 +49,12 @@ public:
     bool HasBeenHidden() const { return hasBeenHidden; }
     float Progress() const { return progress; }
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     static Routine ShowNextPage(Weak<UIWindowRewards> modal);
 
     bool hasBeenHidden = false;

@@ -14,7 +14,15 @@ namespace bluegray {
 struct WidgetAtlas;
 
 namespace UIUpgradeRequirementsHelper {
-enum class RequirementRowType { Default = 0, Research = 1, Building = 2, Item = 3, Resource = 4, Special = 5, TimerInProgress = 6 };
+enum class RequirementRowType {
+    Default = 0,
+    Research = 1,
+    Building = 2,
+    Item = 3,
+    Resource = 4,
+    Special = 5,
+    TimerInProgress = 6
+};
 }  // namespace UIUpgradeRequirementsHelper
 
 struct ResourceRowData {

@@ -20,7 +20,8 @@ SceneObject* Stretched(const std::string& name, SceneObject* parent) {
     return object;
 }
 
-Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize, Color color) {
+Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize,
+            Color color) {
     Text* text = MakeRect(name, parent, size, at)->AddComponent<Text>();
     text->raycastTarget = false;
     text->fontSize = fontSize;
@@ -28,7 +29,8 @@ Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 
     return text;
 }
 
-Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
+Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+               const std::string& sprite) {
     Image* image = MakeRect(name, parent, size, at)->AddComponent<Image>();
     image->raycastTarget = false;
     image->spriteName = sprite;
@@ -45,7 +47,8 @@ Slider* MakeSlider(const std::string& name, SceneObject* parent, Vector2 size, V
     return slider;
 }
 
-Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& caption) {
+Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                   const std::string& caption) {
     SceneObject* object = MakeRect(name, parent, size, at);
     auto* image = object->AddComponent<Image>();
     image->spriteName = "tab";
@@ -58,7 +61,9 @@ Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, V
     return toggle;
 }
 
-Text* Caption(const Button* button) { return button->Object().GetComponentInChildren<Text>(true); }
+Text* Caption(const Button* button) {
+    return button->Object().GetComponentInChildren<Text>(true);
+}
 
 void SetText(const Weak<Text>& text, std::string value) {
     if (Text* t = text.Get()) t->text = std::move(value);
@@ -72,6 +77,8 @@ void SetInteractable(const Weak<Button>& button, bool value) {
     if (Button* b = button.Get()) b->SetInteractable(value);
 }
 
-bool Interactable(const Weak<Button>& button) { return button.Get() != nullptr && button->interactable; }
+bool Interactable(const Weak<Button>& button) {
+    return button.Get() != nullptr && button->interactable;
+}
 
 }  // namespace bluegray::views

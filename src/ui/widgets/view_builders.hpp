@@ -21,15 +21,17 @@ SceneObject* Stretched(const std::string& name, SceneObject* parent);
 Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize = 30,
             Color color = Color::White());
 // An image that lets touches through.
-Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& sprite = {});
+Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+               const std::string& sprite = {});
 Slider* MakeSlider(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at);
 // A tab-like toggle with its caption in the child "Text" and its mark in the child "Selected".
-Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& caption);
+Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                   const std::string& caption);
 
 // A button on the "button" picture with its caption in the child "Text".
 template <typename B = Button>
-B* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const std::string& caption,
-              float fontSize = 32) {
+B* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+              const std::string& caption, float fontSize = 32) {
     SceneObject* object = MakeRect(name, parent, size, at);
     auto* image = object->AddComponent<Image>();
     image->spriteName = "button";

@@ -29,7 +29,9 @@ class DrawSortingTest : public testing::AgentsTest {
         MakeRect("Label", tile, {0, 0});
         return tile;
     }
-    RectTransform* Footprint(SceneObject* tile) { return tile->Find("Normal Corners")->GetComponent<RectTransform>(); }
+    RectTransform* Footprint(SceneObject* tile) {
+        return tile->Find("Normal Corners")->GetComponent<RectTransform>();
+    }
     AgentDrawSorting* Figure(Vector2 at) {
         SceneObject* figure = MakeRect("Figure", agents_, at, {0.1f, 0.1f});
         return figure->AddComponent<AgentDrawSorting>();
@@ -85,12 +87,14 @@ TEST_F(DrawSortingTest, TheFourNearestFootprintsInOrderWithTiesToTheEarlierOne) 
     const auto four = sorting->FindFourClosestBuildings(AgentDrawSorting::buildings, {0, 0});
     std::vector<RectTransform*> got;
     for (const auto& f : four) got.push_back(f.Get());
-    EXPECT_EQ(got, (std::vector<RectTransform*>{Footprint(tie1), Footprint(tie2), Footprint(mid), Footprint(farther)}));
+    EXPECT_EQ(got, (std::vector<RectTransform*>{Footprint(tie1), Footprint(tie2), Footprint(mid),
+                                                Footprint(farther)}));
     (void)far;
 
     SceneObject* around = BuildingTile(6, {0, 0}, rural_);
     sorting->ExtractAllBuildings();
-    EXPECT_EQ(sorting->FindClosestBuilding({0.2f, 0.3f}), Footprint(around)) << "inside a footprint is distance 0";
+    EXPECT_EQ(sorting->FindClosestBuilding({0.2f, 0.3f}), Footprint(around))
+        << "inside a footprint is distance 0";
 }
 
 TEST_F(DrawSortingTest, AFigureCrossingFootprintsMovesInFrontOfAndBehindTheirBuildings) {
@@ -113,7 +117,8 @@ TEST_F(DrawSortingTest, AFigureCrossingFootprintsMovesInFrontOfAndBehindTheirBui
         Steps(1);
         EXPECT_EQ(sorting->Object().Parent(), city_.tiles[leg.tile]) << leg.to.x << ", " << leg.to.y;
         EXPECT_EQ(Side(sorting), leg.side) << leg.to.x << ", " << leg.to.y;
-        EXPECT_NEAR(Distance2D(PositionOf(*sorting), leg.to), 0, 1e-5f) << "re-parenting keeps the world position";
+        EXPECT_NEAR(Distance2D(PositionOf(*sorting), leg.to), 0, 1e-5f)
+            << "re-parenting keeps the world position";
     }
     const std::size_t at = sorting->Object().SiblingIndex();
     Steps(3);

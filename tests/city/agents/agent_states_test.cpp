@@ -110,11 +110,14 @@ TEST(StateTest, DefaultsNeverEndAndAlwaysAccept) {
 TEST(StateTest, EndEntersTheFirstTransitionThatAccepts) {
     bool no = false;
     State done("done");
-    State refuses("refuses", 5, nullptr, nullptr, nullptr, [&](State&, State*) { return no; }, nullptr);
+    State refuses(
+        "refuses", 5, nullptr, nullptr, nullptr, [&](State&, State*) { return no; }, nullptr);
     State* enteredFrom = nullptr;
-    State accepts("accepts", 1, nullptr, [&](State&, State* p) { enteredFrom = p; }, nullptr, nullptr, nullptr);
-    State later("later", 0, nullptr, [&](State&, State*) { FAIL() << "only the first accepting one starts"; },
-                nullptr, nullptr, nullptr);
+    State accepts(
+        "accepts", 1, nullptr, [&](State&, State* p) { enteredFrom = p; }, nullptr, nullptr, nullptr);
+    State later(
+        "later", 0, nullptr, [&](State&, State*) { FAIL() << "only the first accepting one starts"; },
+        nullptr, nullptr, nullptr);
     done.AddTransitions({&later, &accepts, &refuses});
     int completed = 0;
     auto subscription = done.Completed.Subscribe([&](State&) { ++completed; });
@@ -136,7 +139,8 @@ TEST_F(AgentStatesTest, TheLoopStepsTheActiveStateOncePerFrameAndFollowsTransiti
     EXPECT_EQ(controller_->ActiveState(), a.get());
     Steps(3);
     // The step that ends A enters B at once; B's first step comes on the next frame.
-    EXPECT_EQ(log_, (std::vector<std::string>{"start A from none", "step A", "step A", "start B from A", "step B"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"start A from none", "step A", "step A", "start B from A",
+                                              "step B"}));
     EXPECT_EQ(controller_->ActiveState(), b.get());
 }
 

@@ -82,7 +82,8 @@ class AgentsTest : public ::testing::Test {
     }
     ~AgentsTest() override { TweenRunner::Instance().Clear(); }
 
-    static SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 at, Vector2 size = {0, 0}) {
+    static SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 at,
+                                 Vector2 size = {0, 0}) {
         SceneObject* object = SceneObject::Create(name, parent);
         RectTransform* rect = object->AddComponent<RectTransform>();
         rect->anchoredPosition = at;
@@ -128,7 +129,9 @@ class AgentsTest : public ::testing::Test {
         (void)image;
         return agent;
     }
-    static Vector2 PositionOf(const Component& c) { return c.Object().GetComponent<RectTransform>()->position().xy(); }
+    static Vector2 PositionOf(const Component& c) {
+        return c.Object().GetComponent<RectTransform>()->position().xy();
+    }
     void Steps(int frames, double dt = 1.0 / 60) {
         for (int i = 0; i < frames; ++i) engine_.Step(dt);
     }

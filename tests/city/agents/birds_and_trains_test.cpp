@@ -72,10 +72,12 @@ class BirdsAndTrainsTest : public ::testing::Test {
 
 TEST_F(BirdsAndTrainsTest, TheDirectionNameOfAFlight) {
     const std::pair<Vector2, const char*> cases[] = {
-        {{0.6f, 0.8f}, "NE"}, {{0.9f, 0.44f}, "E"}, {{-0.3f, -0.95f}, "S"}, {{-0.8f, 0.6f}, "NW"}, {{0, 0}, ""},
+        {{0.6f, 0.8f}, "NE"},  {{0.9f, 0.44f}, "E"}, {{-0.3f, -0.95f}, "S"},
+        {{-0.8f, 0.6f}, "NW"}, {{0, 0}, ""},
     };
     for (const auto& [step, name] : cases) {
-        EXPECT_EQ(BirdAnimation::GetDirectionString({10, 10}, Vector2{10, 10} + step * 100), name) << step.x << "," << step.y;
+        EXPECT_EQ(BirdAnimation::GetDirectionString({10, 10}, Vector2{10, 10} + step * 100), name)
+            << step.x << "," << step.y;
     }
 }
 
@@ -104,7 +106,8 @@ TEST_F(BirdsAndTrainsTest, TheChanceOfAFlockFallsAfterFlocksRisesAfterALargeBird
         const float before = birds->_crowPossibility;
         const std::string bird = birds->GetRandomBird();
         const bool small = bird == "crow" || bird == "pidgeon";
-        EXPECT_NEAR(birds->_crowPossibility, std::clamp(before + (small ? -0.1f : 0.3f), 0.0f, 1.0f), 1e-5f) << bird;
+        EXPECT_NEAR(birds->_crowPossibility, std::clamp(before + (small ? -0.1f : 0.3f), 0.0f, 1.0f), 1e-5f)
+            << bird;
         EXPECT_GE(birds->_crowPossibility, 0);
         EXPECT_LE(birds->_crowPossibility, 1);
     }
@@ -118,7 +121,7 @@ TEST_F(BirdsAndTrainsTest, ALargeBirdsFramesPerPicture) {
 
 TEST_F(BirdsAndTrainsTest, BirdsCrossTheCityAndGoAtTheEndOfTheirFlight) {
     BirdAnimation* birds = Birds();
-    birds->_shouldGenerate = 0;  // only the birds made here
+    birds->_shouldGenerate = 0;   // only the birds made here
     birds->_crowPossibility = 1;  // a flock
     birds->Generate();
     const auto flock = birds->Object().Children();
@@ -203,7 +206,8 @@ TEST_F(BirdsAndTrainsTest, TheStationTrainComesStandsAndLeavesInItsLoop) {
     ASSERT_EQ(train->trainAnimator->sprites.size(), 12u);
     EXPECT_EQ(train->trainAnimator->sprites[0], "train-conf0000");
     EXPECT_EQ(train->trainAnimator->sprites[11], "train-conf0011");
-    EXPECT_EQ(train->otherTrainSteam->Object().GetComponent<RectTransform>()->anchoredPosition, (Vector2{7, 8}));
+    EXPECT_EQ(train->otherTrainSteam->Object().GetComponent<RectTransform>()->anchoredPosition,
+              (Vector2{7, 8}));
     user->PlayerSide = PlayerSide::North;
     GameManager::OnRefreshPlayerSide.Invoke();
     EXPECT_EQ(train->trainAnimator->sprites[3], "train-union0003");

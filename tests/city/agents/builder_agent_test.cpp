@@ -15,7 +15,8 @@ using AgentStates::State;
 using Corner = PathfindingAgentBuilder::CornerType;
 
 TEST(BuilderWalkAroundTest, WalksBottomLeftTopRightToTheDrawnCorner) {
-    const PathfindingAgentBuilder::Corners corners{Vector2{0, -1}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{1, 0}};
+    const PathfindingAgentBuilder::Corners corners{Vector2{0, -1}, Vector2{-1, 0}, Vector2{0, 1},
+                                                   Vector2{1, 0}};
     struct Case {
         Corner from, to;
         std::deque<Vector2> walk;
@@ -26,7 +27,9 @@ TEST(BuilderWalkAroundTest, WalksBottomLeftTopRightToTheDrawnCorner) {
              {Corner::Bottom, Corner::Top, {corners[0], corners[1], corners[2]}},
              {Corner::Top, Corner::Bottom, {corners[2], corners[3], corners[0]}},
          }) {
-        EXPECT_EQ(PathfindingAgentBuilder::WalkAround(corners, static_cast<int>(c.from), static_cast<int>(c.to)), c.walk);
+        EXPECT_EQ(
+            PathfindingAgentBuilder::WalkAround(corners, static_cast<int>(c.from), static_cast<int>(c.to)),
+            c.walk);
     }
     EXPECT_EQ(PathfindingAgentBuilder::NearestCorner(corners, {0.9f, 0.1f}), 3);
     EXPECT_EQ(PathfindingAgentBuilder::NearestCorner(corners, {0, 0}), 0) << "ties keep the earlier corner";
@@ -98,7 +101,8 @@ TEST_F(BuilderTest, ABuildersLifeFromTimerStartToEnd) {
     // The timer ends: the builder gives the tile up and wanders again.
     city_.underConstruction.clear();
     ASSERT_TRUE(RunUntil([&] { return builder_->BuildingOnTileId == -1; }, 20 * 12));
-    ASSERT_TRUE(RunUntil([&] { return ActiveName() == "Walk Random Path" || ActiveName() == "Idle"; }, 20 * 30));
+    ASSERT_TRUE(
+        RunUntil([&] { return ActiveName() == "Walk Random Path" || ActiveName() == "Idle"; }, 20 * 30));
     EXPECT_EQ(builder_->LastBuiltTileId, -1);
 }
 

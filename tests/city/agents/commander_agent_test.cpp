@@ -18,7 +18,8 @@ class CommanderTest : public testing::AgentsTest {
     CommanderTest() {
         Localization& terms = Localization::Instance();
         for (int n = 1; n <= PathfindingAgentCommander::QuoteCount; ++n) {
-            terms.SetTerm("RandomTalkQuote" + std::to_string(n), terms.CurrentLanguage(), "Quote " + std::to_string(n));
+            terms.SetTerm("RandomTalkQuote" + std::to_string(n), terms.CurrentLanguage(),
+                          "Quote " + std::to_string(n));
         }
         // A small loop of way points far apart, so walks take long.
         PathfindingNode* a = Node({0, 0});
@@ -150,7 +151,8 @@ TEST_F(CommanderTest, OneMarkerTimerPerCommander) {
     ASSERT_TRUE(talked && commander->CanPress);
     for (int s = 0; s < 295; ++s) {
         Steps(1, 1.0);
-        ASSERT_FALSE(commander->IsChatNotificationShown) << "a second timer showed a marker " << s << " s after the talk";
+        ASSERT_FALSE(commander->IsChatNotificationShown)
+            << "a second timer showed a marker " << s << " s after the talk";
     }
 }
 

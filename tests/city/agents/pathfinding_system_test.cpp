@@ -42,23 +42,40 @@ TEST_F(PathfindingTest, PathTablesOnSmallGraphs) {
         {"tie: the neighbour listed first wins",
          {{"S", {0, 0}}, {"A", {1, 1}}, {"B", {1, -1}}, {"T", {2, 0}}},
          {{"S", "A"}, {"S", "B"}, {"A", "T"}, {"B", "T"}},
-         "S", "T", {"S", "A", "T"}},
+         "S",
+         "T",
+         {"S", "A", "T"}},
         {"tie, other listing order",
          {{"S", {0, 0}}, {"A", {1, 1}}, {"B", {1, -1}}, {"T", {2, 0}}},
          {{"S", "B"}, {"S", "A"}, {"A", "T"}, {"B", "T"}},
-         "S", "T", {"S", "B", "T"}},
+         "S",
+         "T",
+         {"S", "B", "T"}},
         {"an equal cost keeps the first predecessor",
          {{"S", {0, 0}}, {"A", {1, 1}}, {"B", {1, -1}}, {"X", {2, 0}}, {"T", {3, 0}}},
          {{"S", "A"}, {"S", "B"}, {"A", "X"}, {"B", "X"}, {"X", "T"}},
-         "S", "T", {"S", "A", "X", "T"}},
+         "S",
+         "T",
+         {"S", "A", "X", "T"}},
         {"shorter beats fewer steps",
          {{"S", {0, 0}}, {"M", {2, 3}}, {"P", {1, 0}}, {"Q", {2, 0}}, {"R", {3, 0}}, {"T", {4, 0}}},
          {{"S", "M"}, {"M", "T"}, {"S", "P"}, {"P", "Q"}, {"Q", "R"}, {"R", "T"}},
-         "S", "T", {"S", "P", "Q", "R", "T"}},
+         "S",
+         "T",
+         {"S", "P", "Q", "R", "T"}},
         {"a one-way step is found where it is written",
-         {{"S", {0, 0}}, {"T", {1, 0}}}, {{"S", "T"}}, "S", "T", {"S", "T"}},
+         {{"S", {0, 0}}, {"T", {1, 0}}},
+         {{"S", "T"}},
+         "S",
+         "T",
+         {"S", "T"}},
         {"... and not from the other side", {{"S", {0, 0}}, {"T", {1, 0}}}, {{"S", "T"}}, "T", "S", {"none"}},
-        {"unreachable", {{"S", {0, 0}}, {"A", {1, 0}}, {"T", {5, 0}}}, {{"S", "A"}, {"A", "S"}}, "S", "T", {"none"}},
+        {"unreachable",
+         {{"S", {0, 0}}, {"A", {1, 0}}, {"T", {5, 0}}},
+         {{"S", "A"}, {"A", "S"}},
+         "S",
+         "T",
+         {"none"}},
     };
     for (const Case& c : cases) {
         system_->pathfindingNodes.clear();
@@ -99,7 +116,8 @@ TEST_F(PathfindingTest, NearestNodeKeepsTheEarliestOnTiesAndHonoursTheBuildOptio
     EXPECT_EQ(system_->FindClosestNode({0, 0, 0}, false), left);
     EXPECT_EQ(system_->FindClosestNode({0, 0, 0}, true), right);
     EXPECT_EQ(system_->FindClosestNode({5, 5, 0}, false), onTop);
-    EXPECT_EQ(system_->FindClosestNode({5, 5, 0}, true), right) << "a node without CanBuildFrom is passed over";
+    EXPECT_EQ(system_->FindClosestNode({5, 5, 0}, true), right)
+        << "a node without CanBuildFrom is passed over";
 
     right->CanBuildFrom = false;
     EXPECT_EQ(system_->FindClosestNode({0, 0, 0}, true), nullptr);

@@ -21,7 +21,8 @@ namespace {
 // A side's atlas: the five pictures and the flag's frames but frame 3.
 std::shared_ptr<SpriteAtlas> SideAtlas(const std::string& name, const std::string& mark) {
     std::vector<std::string> sprites;
-    for (const char* picture : {"city_bg", "city_fg_left", "city_fg_right", "city_mg_left", "city_mg_right"}) {
+    for (const char* picture :
+         {"city_bg", "city_fg_left", "city_fg_right", "city_mg_left", "city_mg_right"}) {
         sprites.push_back(picture);
     }
     for (int i = 0; i < UICityBackgroundComponent::FlagFrames; ++i) {
@@ -39,9 +40,11 @@ class CityBackgroundTest : public ::testing::Test {
         SceneObject* object = SceneObject::Create("Background");
         object->AddComponent<RectTransform>();
         background_ = object->AddComponent<UICityBackgroundComponent>();
-        for (auto [field, name] : {std::pair{&background_->_cityBg, "Bg"}, std::pair{&background_->_cityFgLeft, "Fg Left"},
-                                   std::pair{&background_->_cityFgRight, "Fg Right"}, std::pair{&background_->_cityMgLeft, "Mg Left"},
-                                   std::pair{&background_->_cityMgRight, "Mg Right"}}) {
+        for (auto [field, name] :
+             {std::pair{&background_->_cityBg, "Bg"}, std::pair{&background_->_cityFgLeft, "Fg Left"},
+              std::pair{&background_->_cityFgRight, "Fg Right"},
+              std::pair{&background_->_cityMgLeft, "Mg Left"},
+              std::pair{&background_->_cityMgRight, "Mg Right"}}) {
             SceneObject* child = SceneObject::Create(name, object);
             child->AddComponent<RectTransform>();
             Image* image = child->AddComponent<Image>();
@@ -142,13 +145,16 @@ TEST_F(CityBackgroundTest, AnEnvironmentScenePlaysItsFramesByNumberOrIsNotDrawn)
 
     resources_->CityMapBuildingAnimations.UpdateAtlas(std::make_shared<SpriteAtlas>(
         "CityMap Building Animations",
-        std::vector<std::string>{"farmers-animation_2", "soldiers-animation_10", "soldiers-animation_2", "soldiers-animation_1"}));
+        std::vector<std::string>{"farmers-animation_2", "soldiers-animation_10", "soldiers-animation_2",
+                                 "soldiers-animation_1"}));
     UIImageAnimator* soldiers = scene(Type::SoldiersAnimation);
-    EXPECT_EQ(soldiers->sprites, (std::vector<std::string>{"soldiers-animation_1", "soldiers-animation_2", "soldiers-animation_10"}));
+    EXPECT_EQ(soldiers->sprites, (std::vector<std::string>{"soldiers-animation_1", "soldiers-animation_2",
+                                                           "soldiers-animation_10"}));
     EXPECT_TRUE(soldiers->CanPlay);
     EXPECT_TRUE(soldiers->image->Enabled());
     EXPECT_EQ(scene(Type::FarmersAnimation)->sprites, std::vector<std::string>{"farmers-animation_2"});
-    EXPECT_EQ(UICityViewEnvironmentAnimationComponent::Prefix(Type::TrainConductorAnimation), "train-conductor-animation");
+    EXPECT_EQ(UICityViewEnvironmentAnimationComponent::Prefix(Type::TrainConductorAnimation),
+              "train-conductor-animation");
 }
 
 }  // namespace

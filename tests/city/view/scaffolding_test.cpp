@@ -61,7 +61,8 @@ class ScaffoldingTest : public ::testing::Test {
         resources_->CityMapBuildingAnimations.UpdateAtlas(
             std::make_shared<SpriteAtlas>("CityMap Building Animations", names));
         manager_ = SceneObject::Create("Scaffolding Manager")->AddComponent<ScaffoldingManager>();
-        for (auto [type, stem] : {std::pair{ScaffoldingType::Urban, "urban"}, std::pair{ScaffoldingType::Fort, "fort"}}) {
+        for (auto [type, stem] :
+             {std::pair{ScaffoldingType::Urban, "urban"}, std::pair{ScaffoldingType::Fort, "fort"}}) {
             ScaffoldingData data;
             data._scaffoldingType = type;
             data._assetName = stem;
@@ -128,7 +129,8 @@ TEST_F(ScaffoldingTest, FramesAreNumberedAcrossPhasesAndEveryPhaseShowsAllItsIma
         manager_->GetScaffoldingAnimationData(ScaffoldingType::Urban, ScaffoldingAnimationType::Build);
     ASSERT_NE(build, nullptr);
     EXPECT_EQ(build->ImageCount(), 3);
-    EXPECT_EQ(build->FrontSprites(), (std::vector<std::string>{"urban-front0003", "urban-front0004", "urban-front0005"}));
+    EXPECT_EQ(build->FrontSprites(),
+              (std::vector<std::string>{"urban-front0003", "urban-front0004", "urban-front0005"}));
     EXPECT_EQ(build->BackSprites().back(), "urban-back0005");
 
     FakeTile* tile = MakeTile("Tile 7");
@@ -149,7 +151,8 @@ TEST_F(ScaffoldingTest, FramesAreNumberedAcrossPhasesAndEveryPhaseShowsAllItsIma
 TEST_F(ScaffoldingTest, ATimerEndingDuringDeployStillGivesOneBuildCycle) {
     FakeTile* tile = MakeTile("Tile 3");
     int completions = 0;
-    Scaffolding* scaffolding = manager_->SetScaffolding(*tile, [] { return false; }, [&] { ++completions; }, false);
+    Scaffolding* scaffolding = manager_->SetScaffolding(
+        *tile, [] { return false; }, [&] { ++completions; }, false);
     const auto shown = Dedup(Record(scaffolding, 60));
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "urban-front0004"), 1);
     EXPECT_EQ(shown.back(), "freed");
@@ -159,7 +162,8 @@ TEST_F(ScaffoldingTest, ATimerEndingDuringDeployStillGivesOneBuildCycle) {
 TEST_F(ScaffoldingTest, SkippingDeployShowsTheFirstBuildFrameOneFrameAfterPlacement) {
     FakeTile* tile = MakeTile("Tile 3");
     bool building = true;
-    Scaffolding* scaffolding = manager_->SetScaffolding(*tile, [&] { return building; }, nullptr, true);
+    Scaffolding* scaffolding = manager_->SetScaffolding(
+        *tile, [&] { return building; }, nullptr, true);
     EXPECT_FALSE(scaffolding->_frontImage.Get()->Object().ActiveSelf());
     const auto first = Record(scaffolding, 1);
     EXPECT_EQ(first, (std::vector<std::string>{"urban-front0003"}));
@@ -167,7 +171,8 @@ TEST_F(ScaffoldingTest, SkippingDeployShowsTheFirstBuildFrameOneFrameAfterPlacem
 
 TEST_F(ScaffoldingTest, DrawOrderPutsTheBackFirstAndTheFrontAfterTheBuildingOrLastForTheFort) {
     FakeTile* urban = MakeTile("Tile 3");
-    Scaffolding* onUrban = manager_->SetScaffolding(*urban, [] { return true; }, nullptr, false);
+    Scaffolding* onUrban = manager_->SetScaffolding(
+        *urban, [] { return true; }, nullptr, false);
     SceneObject& front = onUrban->_frontImage.Get()->Object();
     SceneObject& back = onUrban->_backImage.Get()->Object();
     EXPECT_EQ(back.Parent(), urban->object);
@@ -180,7 +185,8 @@ TEST_F(ScaffoldingTest, DrawOrderPutsTheBackFirstAndTheFrontAfterTheBuildingOrLa
     FakeTile* castle = MakeTile("Tile 0 - 1");
     castle->castle = true;
     EXPECT_EQ(ScaffoldingManager::GetTileScaffoldingType(*castle), ScaffoldingType::Fort);
-    Scaffolding* onCastle = manager_->SetScaffolding(*castle, [] { return true; }, nullptr, false);
+    Scaffolding* onCastle = manager_->SetScaffolding(
+        *castle, [] { return true; }, nullptr, false);
     EXPECT_EQ(onCastle->_frontImage.Get()->Object().SiblingIndex(), castle->object->ChildCount() - 1);
 
     FakeTile kinds;
@@ -194,8 +200,10 @@ TEST_F(ScaffoldingTest, ClearingRemovesEveryScaffoldingWithoutItsCompletion) {
     FakeTile* a = MakeTile("Tile 3");
     FakeTile* b = MakeTile("Tile 4");
     int completions = 0;
-    manager_->SetScaffolding(*a, [] { return true; }, [&] { ++completions; }, false);
-    manager_->SetScaffolding(*b, [] { return true; }, [&] { ++completions; }, false);
+    manager_->SetScaffolding(
+        *a, [] { return true; }, [&] { ++completions; }, false);
+    manager_->SetScaffolding(
+        *b, [] { return true; }, [&] { ++completions; }, false);
     Steps(5);
     manager_->ClearScaffoldings();
     Steps(1);
@@ -205,7 +213,8 @@ TEST_F(ScaffoldingTest, ClearingRemovesEveryScaffoldingWithoutItsCompletion) {
     EXPECT_EQ(a->object->ChildCount(), 3u) << "the images left with their scaffolding";
 
     // A refresh then stands one scaffolding on each tile still being built.
-    manager_->SetScaffolding(*b, [] { return true; }, nullptr, true);
+    manager_->SetScaffolding(
+        *b, [] { return true; }, nullptr, true);
     Steps(1);
     EXPECT_EQ(manager_->Scaffoldings().size(), 1u);
     EXPECT_EQ(b->object->GetComponentsInChildren<Scaffolding>(true).size(), 1u);
@@ -213,7 +222,8 @@ TEST_F(ScaffoldingTest, ClearingRemovesEveryScaffoldingWithoutItsCompletion) {
 
 TEST_F(ScaffoldingTest, DisablingPausesAndEnablingResumesPastTheDeploy) {
     FakeTile* tile = MakeTile("Tile 3");
-    Scaffolding* early = manager_->SetScaffolding(*tile, [] { return true; }, nullptr, false);
+    Scaffolding* early = manager_->SetScaffolding(
+        *tile, [] { return true; }, nullptr, false);
     early->SetEnabled(false);
     Steps(3);
     early->SetEnabled(true);
@@ -221,7 +231,8 @@ TEST_F(ScaffoldingTest, DisablingPausesAndEnablingResumesPastTheDeploy) {
     EXPECT_FALSE(early->IsAnimating()) << "never showed a frame: no restart";
 
     FakeTile* other = MakeTile("Tile 4");
-    Scaffolding* later = manager_->SetScaffolding(*other, [] { return true; }, nullptr, false);
+    Scaffolding* later = manager_->SetScaffolding(
+        *other, [] { return true; }, nullptr, false);
     Steps(10);  // into the build phase
     ASSERT_EQ(later->CurrentAnimation(), ScaffoldingAnimationType::Build);
     later->SetEnabled(false);

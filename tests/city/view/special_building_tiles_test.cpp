@@ -24,8 +24,10 @@ namespace {
 using namespace std::chrono_literals;
 
 Clock::TimePoint Utc(int year, unsigned month, unsigned day, int hour, int minute) {
-    const std::chrono::sys_days date = std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
-    return Clock::TimePoint(date.time_since_epoch() + std::chrono::hours(hour) + std::chrono::minutes(minute));
+    const std::chrono::sys_days date =
+        std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
+    return Clock::TimePoint(date.time_since_epoch() + std::chrono::hours(hour) +
+                            std::chrono::minutes(minute));
 }
 
 class SpecialBuildingTilesTest : public testing::CityTest {
@@ -59,7 +61,8 @@ class SpecialBuildingTilesTest : public testing::CityTest {
     CityView* view = nullptr;
 };
 
-TEST_F(SpecialBuildingTilesTest, TheBlackMarketShowsItsNameWithoutALevelAndTheLockedBadgeUpToCastleLevelFive) {
+TEST_F(SpecialBuildingTilesTest,
+       TheBlackMarketShowsItsNameWithoutALevelAndTheLockedBadgeUpToCastleLevelFive) {
     ScopedTestClock clock{Utc(2026, 3, 1, 12, 0)};
     Castle(5);
     view->SetUrbanMarketBuilding();
@@ -102,7 +105,8 @@ TEST_F(SpecialBuildingTilesTest, AVisitHidesTheBadgeUntilTheDevicesNextMidnightI
     for (const Case& c : {Case{"UTC", 0}, Case{"UTC-5", -5}, Case{"UTC+9", 9}}) {
         ForgetVisits();
         // 23:59 on the device's clock on 1 March.
-        ScopedTestClock clock{Utc(2026, 3, 1, 23, 59) - std::chrono::hours(c.offsetHours), std::chrono::hours(c.offsetHours)};
+        ScopedTestClock clock{Utc(2026, 3, 1, 23, 59) - std::chrono::hours(c.offsetHours),
+                              std::chrono::hours(c.offsetHours)};
         Castle(6);
         view->SetUrbanMarketBuilding();
         ASSERT_EQ(Market()->IndicatorShown(), "black_market_indicator") << c.zone;
@@ -118,7 +122,8 @@ TEST_F(SpecialBuildingTilesTest, AVisitHidesTheBadgeUntilTheDevicesNextMidnightI
 
         clock.Advance(std::chrono::minutes(1));
         view->SetUrbanMarketBuilding();
-        EXPECT_EQ(Market()->IndicatorShown(), "black_market_indicator") << c.zone << ": a new day on the device";
+        EXPECT_EQ(Market()->IndicatorShown(), "black_market_indicator")
+            << c.zone << ": a new day on the device";
     }
 }
 

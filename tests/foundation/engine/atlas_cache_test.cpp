@@ -95,7 +95,7 @@ TEST(SpriteAtlasCacher, NamesWithPathPartsAreRefused) {
 }
 
 class AssetsTest : public ::testing::Test {
-protected:
+  protected:
     AssetsTest() {
         Resources::Instance().Clear();
         Addressables::Instance().Clear();
@@ -158,7 +158,8 @@ TEST_F(AssetsTest, ALateAtlasGoesToTheCacherItsNamePicksAndRefreshesTheShownPict
 }
 
 TEST_F(AssetsTest, AWidgetAtlasLoadsItsTexturesSpritesOnceAndReportsAMiss) {
-    Resources::Instance().RegisterSprites("WidgetAtlases/items_tex/items_tex", "items_tex", {"sword", "shield"});
+    Resources::Instance().RegisterSprites("WidgetAtlases/items_tex/items_tex", "items_tex",
+                                          {"sword", "shield"});
     const WidgetAtlas items{"GameItems", "items_tex"};
     SpritePtr sword = ResourcesHelper::CreateSpriteFromWidgetSpriteData(items, "sword");
     ASSERT_NE(sword, nullptr);
@@ -172,7 +173,8 @@ TEST_F(AssetsTest, AWidgetAtlasLoadsItsTexturesSpritesOnceAndReportsAMiss) {
     EXPECT_EQ(records.back().text, "Could not find sprite bow on GameItems atlas");
 
     // A texture name from outside cannot reach outside the folder.
-    EXPECT_EQ(ResourcesHelper::CreateSpriteFromWidgetSpriteData(WidgetAtlas{"Evil", "../../etc"}, "passwd"), nullptr);
+    EXPECT_EQ(ResourcesHelper::CreateSpriteFromWidgetSpriteData(WidgetAtlas{"Evil", "../../etc"}, "passwd"),
+              nullptr);
     EXPECT_EQ(Resources::Instance().Loads(), 1);
 }
 
@@ -210,11 +212,17 @@ TEST_F(AssetsTest, TheResourceLoaderCountsUsesAndUnloadsWithTheLast) {
 }
 
 TEST_F(AssetsTest, LoadsByKeyEndOnALaterFrameAndReachStreamsAndTasks) {
-    Addressables::Instance().Register<VideoClip>("IntroVideo-ABtest", [] { return std::make_shared<VideoClip>(VideoClip{"intro", 30}); }, 4);
+    Addressables::Instance().Register<VideoClip>(
+        "IntroVideo-ABtest",
+        [] {
+            return std::make_shared<VideoClip>(VideoClip{"intro", 30});
+        },
+        4);
     AssetLoadHandle load = Addressables::Instance().LoadAssetAsync<VideoClip>("IntroVideo-ABtest");
     EXPECT_FALSE(load->IsDone());
     int completions = 0;
-    Subscription stream = AddressableAssetAsObservable::AsObservable(load, [&](const AssetLoadHandle&) { ++completions; });
+    Subscription stream =
+        AddressableAssetAsObservable::AsObservable(load, [&](const AssetLoadHandle&) { ++completions; });
     Task<std::shared_ptr<VideoClip>> awaited = IAsyncOperationExtensions::GetAwaiter<VideoClip>(load);
     Steps(2);
     EXPECT_FLOAT_EQ(load->PercentComplete(), 0.5f);
@@ -227,7 +235,8 @@ TEST_F(AssetsTest, LoadsByKeyEndOnALaterFrameAndReachStreamsAndTasks) {
 
     // An unknown key fails with no result; a disposed subscription emits nothing.
     AssetLoadHandle missing = Addressables::Instance().LoadAssetAsync<VideoClip>("nothing");
-    Subscription disposed = AddressableAssetAsObservable::AsObservable(missing, [&](const AssetLoadHandle&) { ++completions; });
+    Subscription disposed =
+        AddressableAssetAsObservable::AsObservable(missing, [&](const AssetLoadHandle&) { ++completions; });
     disposed.Dispose();
     Steps(2);
     EXPECT_EQ(missing->Status(), AsyncOperationStatus::Failed);
@@ -238,7 +247,8 @@ TEST_F(AssetsTest, LoadsByKeyEndOnALaterFrameAndReachStreamsAndTasks) {
     std::vector<double> lengths;
     bool done = false;
     Subscription once = AddressLoadHelper::LoadAsset<VideoClip>(
-        "IntroVideo-ABtest", nullptr, [&](std::shared_ptr<VideoClip> clip) { lengths.push_back(clip ? clip->length : -1); },
+        "IntroVideo-ABtest", nullptr,
+        [&](std::shared_ptr<VideoClip> clip) { lengths.push_back(clip ? clip->length : -1); },
         [&] { done = true; });
     Subscription cancelled = AddressLoadHelper::LoadAsset<VideoClip>(
         "IntroVideo-ABtest", nullptr, [&](std::shared_ptr<VideoClip>) { lengths.push_back(-2); });

@@ -1,5 +1,5 @@
-#include "foundation/engine/scene_effects.hpp"
 #include "foundation/engine/simple_timer.hpp"
+#include "foundation/engine/scene_effects.hpp"
 #include "foundation/engine/text_translation.hpp"
 
 #include "platform/loop/engine.hpp"
@@ -178,11 +178,11 @@ TEST_F(TimingTest, ParticleClipFollowsTheScrollViewsMask) {
 TEST_F(TimingTest, TranslationWithoutAServiceFailsWithAnEmptyText) {
     SceneObject::Create("Translation")->AddComponent<TextTranslationManager>();
     std::vector<std::string> failures;
-    TextTranslationManager::Instance()->TryGetTranslation("Hello", "DE", nullptr,
-                                                          [&](const std::string& e) { failures.push_back(e); });
+    TextTranslationManager::Instance()->TryGetTranslation(
+        "Hello", "DE", nullptr, [&](const std::string& e) { failures.push_back(e); });
     TextTranslationManager::Instance()->textTranslationAsset = std::make_shared<TextTranslationAsset>();
-    TextTranslationManager::Instance()->TryGetTranslation("Hello", "DE", nullptr,
-                                                          [&](const std::string& e) { failures.push_back(e); });
+    TextTranslationManager::Instance()->TryGetTranslation(
+        "Hello", "DE", nullptr, [&](const std::string& e) { failures.push_back(e); });
     EXPECT_EQ(failures, (std::vector<std::string>{"", ""}));
     const auto reply = TextTranslationAssetYandex::ParseReply(R"({"code":200,"text":["Hallo","Welt"]})");
     ASSERT_TRUE(reply);

@@ -156,7 +156,8 @@ TEST_F(ZoomControlTest, APinchStartsOnlyOnceBothFingersMoveAndEndsWithAFinger) {
     device.SetFinger(1, {320, 500});
     device.SetFinger(2, {680, 500});
     Steps(1);
-    EXPECT_NEAR(camera_->orthographicSize, 1 * (1 + (1 - 360.0f / 300.0f) * 2), 1e-4f) << "spreading zooms in";
+    EXPECT_NEAR(camera_->orthographicSize, 1 * (1 + (1 - 360.0f / 300.0f) * 2), 1e-4f)
+        << "spreading zooms in";
     device.LiftFinger(2);
     Steps(2);  // the lifted finger still shows as ended for one frame
     EXPECT_EQ(control_->fingerOneId, -1);

@@ -2,6 +2,7 @@
 // Replies for request routes: the fixture file of the route, unless a test scripted the next
 // replies through the control channel. Scripts live as files in the state folder because the
 // control channel runs in the connector process while gate routes are answered by the gate.
+const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const settings = require('./settings');
@@ -60,12 +61,40 @@ function takeScripted(route) {
   return entry.silent ? SILENT : entry.reply;
 }
 
+// Objects are merged key by key, recursively; any other value of `extra` replaces the one in `base`.
+function deepMerge(base, extra) {
+  if (!isObject(base) || !isObject(extra)) return extra;
+  for (const [key, value] of Object.entries(extra)) {
+    base[key] = key in base ? deepMerge(base[key], value) : value;
+  }
+  return base;
+}
+
+function isObject(value) {
+  return value !== null && typeof value === 'object' && !Array.isArray(value);
+}
+
 // A fixture, or the file of the same name under DIR/fixtures/ when a test or a benchmark put one
-// there (a generated configuration of some size, say).
+// there (a generated configuration of some size, say). The built-in fixture NAME.json is merged
+// with the fragments in fixtures/NAME.d/*.json, in name order, so that each game domain keeps its
+// tables and player data in a file of its own (queryEntry.d/map.json: {"config": {..}}).
 function fixture(name) {
   const replaced = path.join(settings.stateDir(), 'fixtures', name);
-  const file = fs.existsSync(replaced) ? replaced : path.join(FIXTURES, name);
-  return JSON.parse(fs.readFileSync(file, 'utf8'));
+  if (fs.existsSync(replaced)) return JSON.parse(fs.readFileSync(replaced, 'utf8'));
+  const document = JSON.parse(fs.readFileSync(path.join(FIXTURES, name), 'utf8'));
+  const fragments = path.join(FIXTURES, name.replace(/\.json$/, '.d'));
+  if (!fs.existsSync(fragments)) return document;
+  const hash = crypto.createHash('md5');
+  for (const file of fs.readdirSync(fragments).filter((f) => f.endsWith('.json')).sort()) {
+    const text = fs.readFileSync(path.join(fragments, file), 'utf8');
+    hash.update(file).update(text);
+    deepMerge(document, JSON.parse(text));
+  }
+  // A client caches the configuration under this version: a changed fragment is a new version.
+  if (typeof document.configMd5Json === 'string') {
+    document.configMd5Json += `-${hash.digest('hex').slice(0, 12)}`;
+  }
+  return document;
 }
 
 const SCENARIO_PATTERN = /^[a-z0-9]+(-[a-z0-9]+)*$/;

@@ -1,5 +1,5 @@
 // The command line of the bluegray executable: every flag takes one value except --help and
-// --dump-ui and --window; a value never starts with "--".
+// --dump-ui, --window and --check-layout; a value never starts with "--".
 #include "options.hpp"
 
 #include <charconv>
@@ -47,6 +47,9 @@ std::string Usage() {
                "                       Escape is the back key\n"
                "  --screenshot FILE    when the run ends, write its last frame to FILE as PNG (needs no "
                "display)\n"
+               "  --check-layout       when the run ends, check what the screen shows (controls a finger\n"
+               "                       can reach, texts inside their frames, legible, not overlapping, no\n"
+               "                       placeholder): one line per failure, exit status 1 if any\n"
                "  --help               this text\n"
                "\n") +
            TerminalCommands::Help();
@@ -66,6 +69,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
         if (flag == "--window") {
             options.window = true;
+            continue;
+        }
+        if (flag == "--check-layout") {
+            options.checkLayout = true;
             continue;
         }
         const bool known = flag == "--host" || flag == "--port" || flag == "--data-dir" ||

@@ -18,6 +18,8 @@ struct Options {
     bool dumpUi = false;
     bool window = false;     // play in a desktop window (default: the terminal report only)
     std::string screenshot;  // a PNG of the last frame, written when the run ends; empty: none
+    // Run the interface's layout check when the run ends: one line per failure, exit status 1.
+    bool checkLayout = false;
     bool help = false;
 };
 

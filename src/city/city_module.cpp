@@ -163,6 +163,10 @@ void CityModule::Install(DomainContext& context) {
             Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
     }
 
+    // Every content view, of this domain or another, is shown inside the details window.
+    UIWindowBuildingDetails::RegisterContentHosts();
+    context.Keep(Subscription([] { UIWindowBuildingDetails::UnregisterContentHosts(); }));
+
     // The watchtower's and the marketplace's content views of the details window.
     for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{
                                             UIWindowWatchtower::kScreenName, &UIWindowWatchtower::Build},

@@ -12,6 +12,7 @@
 #include "city/view/city_view.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
@@ -21,6 +22,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_hosts.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -257,6 +259,43 @@ void UIWindowBuildingDetails::OpenOnCastleSkins() {
     }
     if (auto* window = dynamic_cast<UIWindowBuildingDetails*>(screens->HideAllAndShow(kScreenName)))
         window->ViewCastleSkins();
+}
+
+bool UIWindowBuildingDetails::OpenOnContent(BuildingContentType type) {
+    const auto& buildings = Game::Instance().m_Buildings;
+    for (std::size_t tile = 0; tile < buildings.size(); ++tile) {
+        const auto& building = buildings[tile];
+        if (!building || GetBuildingType(building->Type()) != type) continue;
+        ScreenManager* screens = bw::Screens();
+        if (screens == nullptr || !screens->HasScreen(kScreenName)) return false;
+        GameManager::activeTileId = static_cast<std::int32_t>(tile);
+        return screens->HideAllAndShow(kScreenName) != nullptr;
+    }
+    return false;
+}
+
+namespace {
+constexpr std::array<UIWindowBuildingDetails::BuildingContentType, 10> kContentTypes = {
+    ContentType::Basic,       ContentType::Barracks, ContentType::Hospital,   ContentType::Garrison,
+    ContentType::PrisonCamp,  ContentType::College,  ContentType::RallyPoint, ContentType::Watchtower,
+    ContentType::Marketplace, ContentType::Castle};
+}  // namespace
+
+void UIWindowBuildingDetails::RegisterContentHosts() {
+    for (const BuildingContentType type : kContentTypes) {
+        auto shown = [type] {
+            const UIWindowBuildingDetails* window = Find();
+            const SceneObject* view = window != nullptr ? window->ContentView(type) : nullptr;
+            return view != nullptr && view->ActiveInHierarchy() && !window->IsTransitioning();
+        };
+        ScreenHosts::Instance().Register(ContentViewPrefabName(type),
+                                         {kScreenName, [type] { return OpenOnContent(type); }, shown});
+    }
+}
+
+void UIWindowBuildingDetails::UnregisterContentHosts() {
+    for (const BuildingContentType type : kContentTypes)
+        ScreenHosts::Instance().Unregister(ContentViewPrefabName(type));
 }
 
 void UIWindowBuildingDetails::SetUniversity(std::int32_t viewType, bool isGuide) {

@@ -21,6 +21,13 @@ bool ScreenBuilders::Has(std::string_view name) const {
     return builders_.find(name) != builders_.end();
 }
 
+std::vector<std::string> ScreenBuilders::Names() const {
+    std::vector<std::string> names;
+    names.reserve(builders_.size());
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
+
 void ScreenBuilders::Clear() {
     builders_.clear();
 }

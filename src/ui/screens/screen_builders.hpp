@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/loop/task.hpp"
 
@@ -34,6 +35,8 @@ class ScreenBuilders {
     void Register(std::string name, Builder builder);
     void Unregister(std::string_view name);
     bool Has(std::string_view name) const;
+    // Every registered name, in name order (the screen tour walks them).
+    std::vector<std::string> Names() const;
     void Clear();
 
     // Builds the named screen as the last child of `parent`, inactive; none when the name has no

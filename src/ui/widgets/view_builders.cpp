@@ -52,9 +52,12 @@ Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, V
     SceneObject* object = MakeRect(name, parent, size, at);
     auto* image = object->AddComponent<Image>();
     image->spriteName = "tab";
-    Label("Text", object, size, {}, 30)->text = caption;
+    // The mark lies under the caption, so that the caption stays readable on it.
     Image* mark = Picture("Selected", object, size, {}, "tab_selected");
     mark->Object().SetActive(false);
+    Text* text = Label("Text", object, size, {}, 30);
+    text->text = caption;
+    text->alignment = Text::Alignment::Center;
     auto* toggle = object->AddComponent<Toggle>();
     toggle->targetGraphic = Weak<Graphic>(image);
     toggle->graphic = Weak<SceneObject>(&mark->Object());

@@ -24,18 +24,21 @@ Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 
 Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
                const std::string& sprite = {});
 Slider* MakeSlider(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at);
-// A tab-like toggle with its caption in the child "Text" and its mark in the child "Selected".
+// A tab-like toggle with its caption centred in the child "Text" and its mark, under the caption,
+// in the child "Selected".
 Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
                    const std::string& caption);
 
-// A button on the "button" picture with its caption in the child "Text".
+// A button on the "button" picture with its caption centred in the child "Text".
 template <typename B = Button>
 B* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
               const std::string& caption, float fontSize = 32) {
     SceneObject* object = MakeRect(name, parent, size, at);
     auto* image = object->AddComponent<Image>();
     image->spriteName = "button";
-    Label("Text", object, size, {}, fontSize)->text = caption;
+    Text* text = Label("Text", object, size, {}, fontSize);
+    text->text = caption;
+    text->alignment = Text::Alignment::Center;
     B* button = object->AddComponent<B>();
     button->targetGraphic = Weak<Graphic>(image);
     return button;

@@ -25,6 +25,7 @@
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_hosts.hpp"
 
 namespace bluegray {
 namespace {
@@ -163,9 +164,15 @@ void CityModule::Install(DomainContext& context) {
             Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
     }
 
-    // Every content view, of this domain or another, is shown inside the details window.
+    // Every content view, of this domain or another, is shown inside the details window; the
+    // requirements window opens on the castle's next level, as the castle's upgrade button does.
     UIWindowBuildingDetails::RegisterContentHosts();
-    context.Keep(Subscription([] { UIWindowBuildingDetails::UnregisterContentHosts(); }));
+    ScreenHosts::Instance().Register(UIWindowUpgradeRequirements::kScreenName,
+                                     {"", &UIWindowUpgradeRequirements::OpenForCastle, {}});
+    context.Keep(Subscription([] {
+        UIWindowBuildingDetails::UnregisterContentHosts();
+        ScreenHosts::Instance().Unregister(UIWindowUpgradeRequirements::kScreenName);
+    }));
 
     // The watchtower's and the marketplace's content views of the details window.
     for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{

@@ -1,6 +1,7 @@
 #include "items/items_module.hpp"
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_context.hpp"
 #include "items/bonuses/active_boosts.hpp"
 #include "items/bonuses/bonuses.hpp"
@@ -17,7 +18,9 @@
 #include "items/ui/ui_window_speedup.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
+#include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_hosts.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -36,6 +39,34 @@ void OpenItemsStore() {
     screens->OpenInventoryWindow(InventoryWindowType::GoldShop);
 }
 
+// The speed-ups on the first running construction timer; false when none runs.
+bool OpenSpeedUpsOnATimer() {
+    for (const auto& [slot, timer] : Game::Instance().m_buildingTimers) {
+        if (!timer || !ServiceLocator::Has<ScreenManager>()) continue;
+        Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
+        return ServiceLocator::Get<ScreenManager>()->HideAllAndShow(UIWindowSpeedup::kScreenName) != nullptr;
+    }
+    return false;
+}
+
+// The item information of the first item the player owns, as the inventory's info button opens
+// it; false when the player owns none.
+bool OpenInformationOfAnOwnedItem() {
+    ItemsHandler& items = ItemsHandler::Instance();
+    for (const auto& [id, count] : items.playerOwnedItemsDict) {
+        std::shared_ptr<Item> item = count > 0 ? items.GetItem(id) : nullptr;
+        if (!item || ScreenManager::Find() == nullptr) continue;
+        ScreenManager::Find()->HideAll();
+        Engine::Current().StartRoutine(
+            [](std::shared_ptr<Item> shown) -> Routine {
+                co_await UIModalItemInformation::Open(std::move(shown), InventoryWindowType::MyItems);
+            }(std::move(item)),
+            {});
+        return true;
+    }
+    return false;
+}
+
 void InstallScreens(DomainContext& context) {
     ScreenBuilders& builders = ScreenBuilders::Instance();
     builders.Register(UIWindowInventory::kScreenName, &UIWindowInventory::Build);
@@ -48,9 +79,15 @@ void InstallScreens(DomainContext& context) {
     builders.Register(UIWindowBoosters::kScreenName, &UIWindowBoosters::Build);
     builders.Register(UIModalPlayerBuffs::kScreenName, &UIModalPlayerBuffs::Build);
     builders.Register(UIModalItemInformation::kScreenName, &UIModalItemInformation::Build);
+    // The speed-ups open on one of the player's running timers, as a queue row's button does.
+    ScreenHosts::Instance().Register(UIWindowSpeedup::kScreenName, {"", &OpenSpeedUpsOnATimer, {}});
+    ScreenHosts::Instance().Register(UIModalItemInformation::kScreenName,
+                                     {"", &OpenInformationOfAnOwnedItem, {}});
     InterfaceContext::SetItemsStoreOpener(&OpenItemsStore);
     context.Keep(Subscription([] {
         InterfaceContext::SetItemsStoreOpener({});
+        ScreenHosts::Instance().Unregister(UIWindowSpeedup::kScreenName);
+        ScreenHosts::Instance().Unregister(UIModalItemInformation::kScreenName);
         for (const char* name : {UIWindowInventory::kScreenName, UIModalGetUseItemNeeded::kScreenName,
                                  UIModalItemsReceived::kScreenName, UIWindowResources::kScreenName,
                                  UIWindowBlackMarket::kScreenName, UIWindowSpecificInventory::kScreenName,

@@ -14,6 +14,7 @@
 #include "military/ui/ui_window_prison_camp.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_hosts.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -96,6 +97,17 @@ void MilitaryModule::Install(DomainContext& context) {
         ScreenBuilders::Instance().Register(name, builder);
         context.Keep(
             Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
+    }
+    // The barracks shows in the city's details window, with its training panel once a troop is
+    // picked: where the details window hosts it, it counts as shown with the panel up.
+    if (const ScreenHosts::Host* city = ScreenHosts::Instance().Find(UIWindowBarracks::kScreenName)) {
+        ScreenHosts::Host host = *city;
+        host.shown = [shown = city->shown] {
+            return (!shown || shown()) && UIWindowBarracks::ShowsTrainingPanel();
+        };
+        ScreenHosts::Instance().Register(UIWindowBarracks::kScreenName, std::move(host));
+        context.Keep(Subscription(
+            [before = *city] { ScreenHosts::Instance().Register(UIWindowBarracks::kScreenName, before); }));
     }
 }
 

@@ -5,12 +5,14 @@
 // screen builders, so a screen registered later is toured without a change here.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "foundation/engine/localization_helper.hpp"
 #include "integration/hud_game_fixture.hpp"
+#include "platform/display/offscreen_renderer.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/core/layout_check.hpp"
@@ -90,6 +92,12 @@ class ScreenTourTest : public HudGameTest {
     void Check(const std::string& stop) {
         for (const LayoutProblem& problem : LayoutCheck::Run())
             failures.push_back("[" + stop + "] " + problem.Line());
+        // BLUEGRAY_TOUR_SHOTS names a folder that keeps a picture of every stop, to look at.
+        if (const char* folder = std::getenv("BLUEGRAY_TOUR_SHOTS")) {
+            std::string error;
+            if (!display::SaveScreenshot(std::string(folder) + "/" + stop + ".png", error))
+                std::cout << "[tour] no picture of " << stop << ": " << error << "\n";
+        }
     }
 };
 

@@ -106,7 +106,7 @@ TEST_F(TroopWindowsTest, TheBarracksStatsButtonOpensTheStatsModal) {
     LoadTroops();
     auto* barracks = Open<military::UIWindowBarracks>(military::UIWindowBarracks::kScreenName);
     ASSERT_NE(barracks, nullptr);
-    SceneObject* cell = barracks->Object().Find("Rows/Cell 0/Troop 2");
+    SceneObject* cell = barracks->Object().Find("Rows/Content/Cell 0/Troop 2");
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(PlayerInput::Tap(*cell));
     auto* panel = barracks->_bottomPopup.Get();

@@ -426,15 +426,19 @@ UIBuildingsStatusHelper* UIBuildingsStatusHelper::Build(SceneObject& parent) {
     SceneObject* root = views::MakeRect("Status Panel", &parent, {1000, 420}, {0, 600});
     auto* panel = root->AddComponent<UIBuildingsStatusHelper>();
     panel->_buildingImage = Weak<Image>(views::Picture("Building", root, {300, 300}, {-330, 0}));
-    panel->_troopCountText = Weak<Text>(views::Label("Troop Count", root, {600, 50}, {170, -120}, 26));
+    // The troop counts are written in dark ink with coloured figures, on a light plate of their own.
+    SceneObject* plate =
+        &views::Picture("Count Plate", root, {600, 100}, {170, -145}, "count_plate")->Object();
+    constexpr Color kInk{0.07f, 0.07f, 0.07f, 1};
+    panel->_troopCountText = Weak<Text>(views::Label("Troop Count", plate, {580, 50}, {0, 25}, 26, kInk));
     panel->_prisonTroopCountText =
-        Weak<Text>(views::Label("Prison Troop Count", root, {600, 50}, {170, -170}, 26));
+        Weak<Text>(views::Label("Prison Troop Count", plate, {580, 50}, {0, -25}, 26, kInk));
     panel->_upgradeBuildingLevelText = Weak<Text>(views::Label("Level", root, {600, 50}, {170, 150}, 30));
 
     SceneObject* idle = views::MakeRect("Idle", root, {600, 200}, {170, 20});
     panel->_startUpgradeHolder = Weak<SceneObject>(idle);
     panel->_upgradeButton =
-        Weak<Button>(views::MakeButton("Upgrade", idle, {300, 100}, {-120, 0}, texts::Term("Upgrade")));
+        Weak<Button>(views::MakeButton("Upgrade", idle, {300, 100}, {-120, 0}, views::TermKey{"Upgrade"}));
     panel->_buildingInfoButton = Weak<Button>(views::MakeButton("Info", idle, {100, 100}, {120, 0}, "i"));
 
     SceneObject* upgrading = views::MakeRect("Upgrading", root, {600, 200}, {170, 20});

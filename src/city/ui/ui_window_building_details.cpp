@@ -315,10 +315,13 @@ SceneObject* UIWindowBuildingDetails::Build(SceneObject& parent) {
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowBuildingDetails>();
-    views::Picture("Background", root, {1080, 1920}, {0, 0}, "window_background");
+    // The background catches the touches that would otherwise reach the interface beneath.
+    views::Picture("Background", root, {1080, 1920}, {0, 0}, "window_background")->raycastTarget = true;
     // The content lies beneath the title and the panel.
     window->_buildingHolder = Weak<SceneObject>(views::MakeRect("Content", root, {1080, 1300}, {0, -300}));
-    window->_buildingName = Weak<Text>(views::Label("Title", root, {800, 90}, {0, 880}, 44));
+    Text* title = views::Label("Title", root, {800, 90}, {0, 880}, 44);
+    title->alignment = Text::Alignment::Center;
+    window->_buildingName = Weak<Text>(title);
     Button* close = views::MakeButton("Close", root, {100, 100}, {470, 880}, "X");
     close->onClick.AddListener([] { building_windows::HideTop(); });
     window->_buildingsStatusHelper = Weak<UIBuildingsStatusHelper>(UIBuildingsStatusHelper::Build(*root));

@@ -25,6 +25,21 @@ namespace {
 // Over the main scene's canvases, so the overlays cover whatever scene is open.
 constexpr int kStartCanvasSortingOrder = 1000;
 
+// The start scene's colours: its screens are dark with light texts, its buttons a blue and its
+// fields light with the dark text the display writes in them.
+constexpr Color kScreenColor{0.08f, 0.1f, 0.14f, 1};
+constexpr Color kPanelColor{0.15f, 0.18f, 0.24f, 1};
+constexpr Color kButtonColor{0.18f, 0.42f, 0.72f, 1};
+constexpr Color kFieldColor{0.92f, 0.93f, 0.95f, 1};
+constexpr Color kBarColor{0.3f, 0.62f, 0.95f, 1};
+constexpr Color kTextColor{0.95f, 0.96f, 0.98f, 1};
+
+Image* Fill(SceneObject* object, Color color) {
+    auto* image = object->AddComponent<Image>();
+    image->color = color;
+    return image;
+}
+
 SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size = {}, Vector2 at = {},
                       bool stretch = false) {
     SceneObject* object = SceneObject::Create(name, parent);
@@ -39,12 +54,14 @@ Text* Label(const std::string& name, SceneObject* parent, Vector2 at, const std:
     Text* label = MakeRect(name, parent, {900, 80}, at)->AddComponent<Text>();
     label->raycastTarget = false;
     label->text = text;
+    label->color = kTextColor;
+    label->alignment = Text::Alignment::Center;
     return label;
 }
 
 Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
     SceneObject* object = MakeRect(name, parent, size, at);
-    auto* image = object->AddComponent<Image>();
+    auto* image = Fill(object, kButtonColor);
     auto* button = object->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(image);
     return button;
@@ -53,7 +70,7 @@ Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, V
 InputField* MakeField(const std::string& name, SceneObject* parent, Vector2 at,
                       const std::string& selectMetric = {}) {
     SceneObject* object = MakeRect(name, parent, {800, 100}, at);
-    auto* image = object->AddComponent<Image>();
+    auto* image = Fill(object, kFieldColor);
     auto* field = object->AddComponent<InputField>();
     field->targetGraphic = Weak<Graphic>(image);
     if (!selectMetric.empty()) object->AddComponent<UISelectMetric>()->key = selectMetric;
@@ -62,7 +79,7 @@ InputField* MakeField(const std::string& name, SceneObject* parent, Vector2 at,
 
 ScaleButton* MakeScaleButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
     SceneObject* object = MakeRect(name, parent, size, at);
-    auto* image = object->AddComponent<Image>();
+    auto* image = Fill(object, kButtonColor);
     auto* button = object->AddComponent<ScaleButton>();
     button->targetGraphic = Weak<Graphic>(image);
     button->Label = Label("Label", object, {});
@@ -88,7 +105,7 @@ void BuildAccountOverlay(SceneObject& overlayObject) {
     Button* forgot = MakeButton("Forgot Password Button", signIn, {600, 90}, {0, -400});
     signInView->termsLabel = Label("Terms", signIn, {0, -520});
     SceneObject* loading = MakeRect("Loading Overlay", signIn, {}, {}, true);
-    loading->AddComponent<Image>();
+    Fill(loading, Color{0, 0, 0, 0.7f});
     loading->SetActive(false);
     signInView->_loadingOverlay = loading;
     signIn->SetActive(false);
@@ -152,23 +169,24 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     if (EventSystem::current() == nullptr)
         SceneObject::Create("EventSystem", root)->AddComponent<EventSystem>();
 
-    Text* version = Label("Build Version", root, {0, -900});
-
-    // The splash screen: a tappable background with the loading bar and its text.
+    // The splash screen: a tappable background with the loading bar and its text, and the build
+    // line, which goes with the splash so that it never lies over the main scene.
     SceneObject* splash = MakeRect("Splash Screen", root, {}, {}, true);
     splash->AddComponent<CanvasGroup>();
-    auto* background = splash->AddComponent<Image>();
+    auto* background = Fill(splash, kScreenColor);
     auto* backgroundButton = splash->AddComponent<Button>();
     backgroundButton->targetGraphic = Weak<Graphic>(background);
     auto* bar = MakeRect("Loading Bar", splash, {800, 40}, {0, -700})->AddComponent<Image>();
     bar->type = Image::Type::Filled;
     bar->fillAmount = 0;
     bar->raycastTarget = false;
+    bar->color = kBarColor;
     Text* loadingText = Label("Loading Text", splash, {0, -640});
+    Text* version = Label("Build Version", splash, {0, -900});
 
     // The maintenance screen.
     SceneObject* maintenance = MakeRect("Maintenance Screen", root, {}, {}, true);
-    maintenance->AddComponent<Image>();
+    Fill(maintenance, kScreenColor);
     Label("Title", maintenance, {0, 200}, "Maintenance");
     Text* maintenanceDate = Label("Date", maintenance, {0, 100});
     Button* maintenanceButton = MakeButton("Button", maintenance, {500, 120}, {0, -200});
@@ -177,12 +195,12 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     // The sign-in overlay's object (its views are the sign-in screens).
     SceneObject* account = MakeRect("Account Overlay", root, {}, {}, true);
     account->SetActive(false);
-    account->AddComponent<Image>();
+    Fill(account, kScreenColor);
     BuildAccountOverlay(*account);
 
     // The ban overlay.
     SceneObject* banned = MakeRect("Banned Overlay", root, {}, {}, true);
-    banned->AddComponent<Image>();
+    Fill(banned, kScreenColor);
     auto* bannedOverlay = banned->AddComponent<UIUserBanned>();
     bannedOverlay->_timerText = Label("Timer", banned, {0, 100});
     bannedOverlay->_reasonText = Label("Reason", banned, {0, 0});
@@ -197,7 +215,7 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     SceneObject* rows = MakeRect("Content", switcherObject, {1000, 1400});
     SceneObject* row = MakeRect("Row", rows, {1000, 200});
     for (const char* part : {"Username", "Email", "Details"}) Label(part, row, {});
-    MakeRect("Avatar", row, {160, 160})->AddComponent<Image>();
+    Fill(MakeRect("Avatar", row, {160, 160}), kPanelColor);
     MakeScaleButton("Button", row, {1000, 200}, {});
     auto* selector = row->AddComponent<UIComponentAccountSelector>();
     selector->BindChildren();
@@ -209,7 +227,7 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     SceneObject* kicked = MakeRect("Kicked Overlay", root, {}, {}, true);
     auto* kickedOverlay = kicked->AddComponent<UIKickedFromServer>();
     SceneObject* panel = MakeRect("Panel", kicked, {900, 600});
-    panel->AddComponent<Image>();
+    Fill(panel, kPanelColor);
     Button* tryAgain = MakeButton("Try Again", panel, {500, 120}, {0, -150});
     tryAgain->onClick.AddPersistentListener([kickedOverlay] { kickedOverlay->TryAgain(); });
     kickedOverlay->actualPanel = panel;

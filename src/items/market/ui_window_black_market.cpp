@@ -225,7 +225,7 @@ UIBlackMarketItem* UIBlackMarketItem::Build(SceneObject& parent) {
     discount->Object().SetActive(false);
 
     SceneObject* exclusive = MakeRect("Exclusive", object, {300, 160}, {330, 0});
-    Label("Label", exclusive, {300, 40}, {0, 60}, 24)->text = texts::Term("Exclusive");
+    views::Localize(Label("Label", exclusive, {300, 40}, {0, 60}, 24), "Exclusive");
     Button* exclusiveButton = MakeButton("Buy", exclusive, {280, 110}, {0, -20}, "");
     row->_exclusiveButton = Weak<Button>(exclusiveButton);
     row->_exclusiveButtonLabel =
@@ -389,7 +389,7 @@ SceneObject* UIWindowBlackMarket::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->spriteName = "window_background";
     auto* window = root->AddComponent<UIWindowBlackMarket>();
-    Label("Title", root, {900, 80}, {0, 880}, 44)->text = texts::Term("BlackMarket");
+    views::Localize(Label("Title", root, {900, 80}, {0, 880}, 44), "BlackMarket");
     Button* close = MakeButton("Close", root, {100, 100}, {470, 880}, "X");
     Weak<UIWindowBlackMarket> self(window);
     close->onClick.AddListener([self] {
@@ -407,15 +407,17 @@ SceneObject* UIWindowBlackMarket::Build(SceneObject& parent) {
     window->_scroller = Weak<SceneObject>(content);
 
     SceneObject* empty = MakeRect("No Items", root, {900, 200}, {0, 300});
-    Label("Text", empty, {900, 200}, {}, 34)->text = texts::Term("BlackMarketNoItems");
+    views::Localize(Label("Text", empty, {900, 200}, {}, 34), "BlackMarketNoItems");
     empty->SetActive(false);
     window->_noItemsLabel = Weak<SceneObject>(empty);
 
     SceneObject* refresh = MakeRect("Refresh", root, {1000, 160}, {0, -700});
-    Label("Label", refresh, {400, 60}, {-250, 0}, 30)->text = texts::Term("RefreshItems");
-    Button* refreshButton = MakeButton("Refresh Button", refresh, {300, 120}, {250, 0}, "");
+    views::Localize(Label("Label", refresh, {400, 60}, {-250, 0}, 30), "RefreshItems");
+    // The refresh button's caption is its price.
+    Button* refreshButton =
+        MakeButton("Refresh Button", refresh, {300, 120}, {250, 0}, views::TermKey{"Refresh"});
     window->_refreshItemsButton = Weak<Button>(refreshButton);
-    window->_refreshCost = Weak<Text>(Label("Cost", &refreshButton->Object(), {260, 60}, {}, 30));
+    window->_refreshCost = Weak<Text>(Caption(refreshButton));
     return root;
 }
 

@@ -428,9 +428,10 @@ SceneObject* UIModalItemInformation::Build(SceneObject& parent) {
     input->AddComponent<Image>()->spriteName = "input_background";
     modal->_amountInput = Weak<InputField>(input->AddComponent<InputField>());
     Label("Text", input, {140, 80}, {}, 30);
-    modal->_useButton = Weak<Button>(MakeButton("Use", body, {300, 100}, {0, -250}, texts::Term("Use")));
-    modal->_goToButton = Weak<Button>(MakeButton("Go To", body, {300, 100}, {0, -250}, texts::Term("GoTo")));
-    Button* buy = MakeButton("Buy", body, {300, 100}, {0, -250}, texts::Term("Purchase"));
+    modal->_useButton = Weak<Button>(MakeButton("Use", body, {300, 100}, {0, -250}, views::TermKey{"Use"}));
+    modal->_goToButton =
+        Weak<Button>(MakeButton("Go To", body, {300, 100}, {0, -250}, views::TermKey{"GoTo"}));
+    Button* buy = MakeButton("Buy", body, {300, 100}, {0, -250}, views::TermKey{"Purchase"});
     modal->_buyButton = Weak<Button>(buy);
     modal->_buyCost = Weak<Text>(Label("Cost", &buy->Object(), {200, 40}, {0, -30}, 24));
     modal->_ownedAmount = Weak<Text>(Label("Owned", body, {400, 40}, {0, -330}, 24));

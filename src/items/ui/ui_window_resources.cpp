@@ -694,7 +694,7 @@ SceneObject* UIWindowResources::Build(SceneObject& parent) {
     SceneObject* empty = MakeRect("No Items", root, {900, 400}, {0, 300});
     window->_noItemsText = Weak<Text>(Label("Text", empty, {900, 200}, {0, 80}, 34));
     window->_storeButton =
-        Weak<Button>(MakeButton("Store", empty, {400, 110}, {0, -110}, texts::Term("GoToStore")));
+        Weak<Button>(MakeButton("Store", empty, {400, 110}, {0, -110}, views::TermKey{"GoToStore"}));
     empty->SetActive(false);
     window->_noItemsHolder = Weak<SceneObject>(empty);
 
@@ -720,14 +720,14 @@ SceneObject* UIWindowResources::Build(SceneObject& parent) {
     Label("Text", amountObject, {300, 70}, {}, 30);
     panel->_amountInput = Weak<InputField>(field);
     panel->_useButton =
-        Weak<Button>(MakeButton("Use", panelObject, {400, 120}, {0, -220}, texts::Term("Use")));
+        Weak<Button>(MakeButton("Use", panelObject, {400, 120}, {0, -220}, views::TermKey{"Use"}));
     Button* getAndUse =
-        MakeButton("Get And Use", panelObject, {400, 120}, {0, -220}, texts::Term("GetAndUse"));
+        MakeButton("Get And Use", panelObject, {400, 120}, {0, -220}, views::TermKey{"GetAndUse"});
     panel->_getAndUseButton = Weak<Button>(getAndUse);
     panel->_getAndUseButtonItemCost =
         Weak<Text>(Label("Cost", &getAndUse->Object(), {200, 40}, {0, -35}, 26));
     getAndUse->Object().SetActive(false);
-    Button* buy = MakeButton("Buy", panelObject, {400, 120}, {0, -220}, texts::Term("Buy"));
+    Button* buy = MakeButton("Buy", panelObject, {400, 120}, {0, -220}, views::TermKey{"Buy"});
     panel->_buyButton = Weak<Button>(buy);
     panel->_buyButtonIcon = Weak<Image>(Picture("Icon", &buy->Object(), {40, 40}, {-60, -35}, "gold_s"));
     panel->_buyButtonItemCost = Weak<Text>(Label("Cost", &buy->Object(), {200, 40}, {20, -35}, 26));

@@ -441,24 +441,24 @@ UISpeedUpItem* UISpeedUpItem::Build(SceneObject& parent) {
     cell->HasAnimation = false;
     if (auto* rect = cell->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {-400, 10};
     row->_itemDisplay = Weak<ItemDisplay>(cell);
-    row->useButton = Weak<Button>(MakeButton("Use", normal, {200, 80}, {370, 40}, texts::Term("Use")));
+    row->useButton = Weak<Button>(MakeButton("Use", normal, {200, 80}, {370, 40}, views::TermKey{"Use"}));
     Button* buy = MakeButton("Get And Use", normal, {200, 80}, {370, 40}, "0");
     row->getAndUseButton = Weak<Button>(buy);
     row->getAndUseButtonLabel = Weak<Text>(Caption(buy));
     row->normalStateFreeButton =
-        Weak<Button>(MakeButton("Tutorial Free", normal, {200, 80}, {370, 40}, texts::Term("Free")));
+        Weak<Button>(MakeButton("Tutorial Free", normal, {200, 80}, {370, 40}, views::TermKey{"Free"}));
 
     SceneObject* free = MakeRect("Free", object, {1000, 220});
     row->_freeSpeedUpState = Weak<SceneObject>(free);
     row->_freeSpeedUpDescription = Weak<Text>(Label("Description", free, {600, 100}, {-100, 0}, 26));
     row->_useFreeSpeedUp =
-        Weak<Button>(MakeButton("Use Free", free, {200, 80}, {370, 0}, texts::Term("Free")));
+        Weak<Button>(MakeButton("Use Free", free, {200, 80}, {370, 0}, views::TermKey{"Free"}));
 
     SceneObject* video = MakeRect("Video", object, {1000, 220});
     row->_videoAdState = Weak<SceneObject>(video);
     row->_watchAdTitle = Weak<Text>(Label("Title", video, {600, 50}, {-100, 50}, 30));
     row->_watchAdDescription = Weak<Text>(Label("Description", video, {600, 80}, {-100, -20}, 24));
-    Button* watch = MakeButton("Watch", video, {200, 80}, {370, 0}, texts::Term("WatchAdButton"));
+    Button* watch = MakeButton("Watch", video, {200, 80}, {370, 0}, views::TermKey{"WatchAdButton"});
     row->_watchVideoAd = Weak<Button>(watch);
     row->_watchAdButtonLabel = Weak<Text>(Caption(watch));
 

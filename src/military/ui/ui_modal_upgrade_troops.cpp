@@ -293,10 +293,10 @@ SceneObject* UIModalUpgradeTroops::Build(SceneObject& parent) {
     modal->_trainTime = Weak<Text>(Label("Upgrade Time", body, {400, 40}, {-250, -80}));
     modal->_instantTrainCost = Weak<Text>(Label("Instant Cost", body, {400, 40}, {250, -80}));
     modal->_upgradeButton =
-        Weak<Button>(MakeButton("Upgrade", body, {400, 110}, {-250, -200}, texts::Term("Upgrade")));
+        Weak<Button>(MakeButton("Upgrade", body, {400, 110}, {-250, -200}, views::TermKey{"Upgrade"}));
     modal->_instantUpgradeButton = Weak<Button>(
-        MakeButton("Instant Upgrade", body, {400, 110}, {250, -200}, texts::Term("InstantUpgrade")));
-    Button* close = MakeButton("Close", body, {300, 100}, {0, -400}, texts::Term("Close"));
+        MakeButton("Instant Upgrade", body, {400, 110}, {250, -200}, views::TermKey{"InstantUpgrade"}));
+    Button* close = MakeButton("Close", body, {300, 100}, {0, -400}, views::TermKey{"Close"});
     Weak<UIModalUpgradeTroops> self(modal);
     close->onClick.AddListener([self] {
         if (UIModalUpgradeTroops* m = self.Get(); m != nullptr && Screens() != nullptr) Screens()->Hide(m);

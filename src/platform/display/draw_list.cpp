@@ -254,6 +254,7 @@ class Builder {
         command.source = source;
         out_.commands.push_back(command);
         pictureDepths_.push_back(-1);
+        layers_.push_back(layer_);
     }
 
     void Write(const Corners& corners, std::string_view text, const TextStyle& style, Color color, int clip,
@@ -269,6 +270,7 @@ class Builder {
         command.source = source;
         out_.commands.push_back(command);
         pictureDepths_.push_back(-1);
+        layers_.push_back(layer_);
     }
 
     // The name of a sprite that has no art, small and dimmed over its fill, in a colour that
@@ -352,6 +354,7 @@ class Builder {
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
         bool first = true;
         for (const Camera* camera : cameras_) {
+            layer_ = camera;
             const Rect pixels = camera->pixelRect();
             const int clip = ClipWith(-1, pixels);
             if (first) Fill(FromRect(pixels), WithAlpha(camera->backgroundColor, 1), clip, nullptr);
@@ -400,6 +403,7 @@ class Builder {
     }
 
     void DrawWidgets(const Batch& batch) {
+        layer_ = &batch;
         std::vector<WidgetEntry> widgets = batch.widgets;
         std::stable_sort(widgets.begin(), widgets.end(), [](const WidgetEntry& a, const WidgetEntry& b) {
             return a.widget->depth < b.widget->depth;
@@ -429,6 +433,7 @@ class Builder {
     // ---- the canvas layer ----
 
     void DrawCanvas(const Canvas& canvas) {
+        layer_ = &canvas;
         mapCamera_ = nullptr;
         if (canvas.InWorld()) {
             // The same camera the canvas's hit tests go through (Canvas::ViewCamera).
@@ -524,6 +529,8 @@ class Builder {
             const DrawCommand& command = out_.commands[j];
             if (command.kind != DrawCommand::Kind::Fill || command.color.a < 0.5f) continue;
             if (!Bounds(command.corners).Contains(at)) continue;
+            // A picture of another canvas or panel (a window over the city) starts afresh.
+            if (layers_[j] != layer_) return 0;
             if (command.clip >= 0 && command.clip != clip &&
                 !out_.clips[static_cast<std::size_t>(command.clip)].Contains(at))
                 continue;
@@ -614,12 +621,16 @@ class Builder {
             caret.source = &field;
             out_.commands.push_back(caret);
             pictureDepths_.push_back(-1);
+            layers_.push_back(layer_);
         }
     }
 
     DrawList& out_;
-    // For each command: how many pictures without art lie under it when it is one, else -1.
+    // For each command: how many pictures without art lie under it when it is one, else -1; and
+    // the canvas, panel batch or camera it was drawn for.
     std::vector<std::int8_t> pictureDepths_;
+    std::vector<const void*> layers_;
+    const void* layer_ = nullptr;
     std::vector<const Camera*> cameras_;
     std::vector<const SpriteRenderer*> sprites_;
     std::vector<Batch> batches_;

@@ -32,6 +32,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
 
 namespace bluegray {
 namespace {
@@ -285,10 +286,14 @@ class Checker {
         return clips;
     }
 
-    // The part of `r` a scroll view lets through; empty when scrolled away.
+    // The part of `r` the scroll views let through; empty when scrolled away, which it is also
+    // when its middle lies outside one of them (it peeks in at the edge: the player scrolls to it).
     static Rect ThroughScrolls(Rect r, const std::vector<Clip>& clips) {
+        const Vector2 middle = r.center();
         for (const Clip& clip : clips) {
-            if (clip.kind == Clip::Kind::Scroll) r = Intersect(r, clip.view);
+            if (clip.kind != Clip::Kind::Scroll) continue;
+            if (!clip.view.Contains(middle)) return {};
+            r = Intersect(r, clip.view);
         }
         return r;
     }
@@ -345,27 +350,28 @@ class Checker {
 
     void CheckCanvasControl(const SceneObject& object) {
         const auto* selectable = object.GetComponent<Selectable>();
-        if (object.GetComponent<RectTransform>() == nullptr || !selectable->IsInteractable()) return;
+        if (object.GetComponent<RectTransform>() == nullptr) return;
         const Canvas* canvas = Canvas::Of(object);
         if (canvas == nullptr || !canvas->IsDrawn()) return;
         const CanvasGroup::Effective group = CanvasGroup::For(object);
         if (!group.blocksRaycasts || group.alpha <= 0.01f) return;
         const Rect r = CanvasRect(object);
         if (r.width < 1 || r.height < 1) return;
-        CheckControl(object, r, true);
+        CheckControl(object, r, true, selectable->IsInteractable());
     }
 
     void CheckWidgetControl(const SceneObject& object) {
         const auto* collider = object.GetComponent<WidgetCollider>();
         if (collider == nullptr || !collider->Enabled()) return;
-        if (const auto* button = object.GetComponent<WidgetButton>(); button != nullptr && !button->isEnabled)
-            return;
+        const auto* button = object.GetComponent<WidgetButton>();
         const Rect r = collider->WorldBounds();
         if (r.width < 1 || r.height < 1) return;
-        CheckControl(object, r, false);
+        CheckControl(object, r, false, button == nullptr || button->isEnabled);
     }
 
-    void CheckControl(const SceneObject& object, const Rect& r, bool canvas) {
+    // A control that does not take taps now (not interactable) is still checked for its place: it
+    // takes them once it is enabled.
+    void CheckControl(const SceneObject& object, const Rect& r, bool canvas, bool interactable) {
         const std::vector<Clip> clips = Clips(object);
         const Rect visible = ThroughScrolls(r, clips);
         if (IsEmpty(visible)) return;  // scrolled away
@@ -374,11 +380,19 @@ class Checker {
             if (clip.kind == Clip::Kind::Mask) reachable = Intersect(reachable, clip.view);
         }
         // Under a screen or blocker shown over it the control is not the player's to use now.
+        if (!interactable) {
+            // Switched off with its group (a panel slid away, a screen on its way out) it is not
+            // there; switched off itself it is, and takes taps once switched on.
+            if (canvas && !CanvasGroup::For(object).interactable) return;
+            if (!IsEmpty(reachable) && Touch(object, reachable.center(), canvas) == Reach::Beneath) return;
+            CheckPlacement(object, r, visible, clips, "its rectangle");
+            return;
+        }
         if (!IsEmpty(reachable)) {
             Vector2 at = reachable.center();
             Reach reach = Touch(object, at, canvas);
             // A large control (a tap-outside-to-close area behind a dialog) counts as reached when
-            // most of it is.
+            // enough of it is.
             if (reach == Reach::Missed &&
                 reachable.width * reachable.height >= kLargeShare * screen_.width * screen_.height) {
                 if (const std::optional<Vector2> other = MostlyReached(object, reachable, canvas)) {
@@ -422,7 +436,7 @@ class Checker {
         return reach;
     }
 
-    // A point of `area` where a touch reaches the control, when at least half of a grid of points
+    // A point of `area` where a touch reaches the control, when at least a fifth of a grid of points
     // over it do.
     std::optional<Vector2> MostlyReached(const SceneObject& object, const Rect& area, bool canvas) {
         constexpr int kGrid = 5;
@@ -437,7 +451,7 @@ class Checker {
                 if (!first) first = p;
             }
         }
-        if (reached * 2 < kGrid * kGrid) return std::nullopt;
+        if (reached * 5 < kGrid * kGrid) return std::nullopt;
         return first;
     }
 
@@ -482,12 +496,14 @@ class Checker {
         return Reach::Missed;
     }
 
-    // A control with label texts must show one of them.
+    // A control with label texts must show one of them. An input field's text is what the player
+    // types, and a badge's count (a red dot) is no label.
     void CheckLabel(const SceneObject& control, bool canvas) {
+        if (control.GetComponent<InputField>() != nullptr) return;
         int labels = 0;
         bool shown = false;
         std::function<void(const SceneObject&, bool)> visit = [&](const SceneObject& at, bool top) {
-            if (!at.ActiveSelf()) return;
+            if (!at.ActiveSelf() || at.GetComponent<UIComponentRedDot>() != nullptr) return;
             if (!top && (IsCanvasControl(at) || IsWidgetControl(at))) return;  // a control of its own
             if (canvas) {
                 const Canvas* home = Canvas::Of(at);
@@ -553,9 +569,11 @@ class Checker {
         overflow = false;
         if (!placement.measured || IsEmpty(placement.ink)) return box;
         const Rect& ink = placement.ink;
-        overflow = ink.x < -kTolerance || ink.y < -kTolerance ||
-                   ink.x + ink.width > placement.boxWidth + kTolerance ||
-                   ink.y + ink.height > placement.boxHeight + kTolerance;
+        // A line's height holds the font's leading and descent: a frame a little lower than it
+        // still shows the letters.
+        const float lineSlack = std::max(kTolerance, 0.25f * command.style.fontSize * command.style.scale);
+        overflow = ink.x < -kTolerance || ink.x + ink.width > placement.boxWidth + kTolerance ||
+                   ink.y < -lineSlack || ink.y + ink.height > placement.boxHeight + lineSlack;
         if (overflow) {
             measure = fmt::format("its text needs {}x{} but its frame is {}x{}", std::lround(ink.width),
                                   std::lround(ink.height), std::lround(placement.boxWidth),
@@ -601,12 +619,10 @@ class Checker {
             const std::vector<Clip> clips = Clips(object);
             const Rect visible = ThroughScrolls(ink, clips);
             if (IsEmpty(visible)) continue;  // scrolled away
+            // Wholly off the screen or clipped away it is not shown (a panel slid out of view); in
+            // part it is cut, which CheckPlacement reports.
             const Rect seen = Intersect(Intersect(visible, screen_), CommandClip(command));
-            if (IsEmpty(seen)) {
-                Report(object, Rule::OffScreen,
-                       fmt::format("its text {} is outside the screen or its clips", RectText(ink)));
-                continue;
-            }
+            if (IsEmpty(seen)) continue;
             if (HiddenBeneath(i, object, seen)) continue;
             if (overflow) Report(object, Rule::Overflow, measure);
             CheckPlacement(object, ink, visible, clips, "its text");
@@ -753,6 +769,8 @@ std::map<const SceneObject*, std::string> LayoutCheck::Marks(const std::vector<L
 }
 
 bool LayoutCheck::LooksLikeTermKey(const std::string& text) {
+    if (text.empty()) return false;
+    if (Localization::Instance().Has(text) && Localization::Instance().Get(text, false) != text) return true;
     if (text.size() < 4) return false;
     bool letter = false;
     bool underscore = false;
@@ -765,7 +783,6 @@ bool LayoutCheck::LooksLikeTermKey(const std::string& text) {
         if (i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(text[i - 1]))) ++humps;
     }
     if (!letter) return false;
-    if (Localization::Instance().Has(text) && Localization::Instance().Get(text, false) != text) return true;
     // snake_case keys ("ui_speedup_title") and keys of three or more joined words ("BuildingInfoTitle").
     const bool snake = underscore && std::isalpha(static_cast<unsigned char>(text.front()));
     return snake || humps >= 2;

@@ -10,6 +10,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/geometry.hpp"
+#include "ui/widgets/localized_text.hpp"
 
 namespace bluegray::views {
 
@@ -29,6 +30,9 @@ Slider* MakeSlider(const std::string& name, SceneObject* parent, Vector2 size, V
 Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
                    const std::string& caption);
 
+// Centres a caption in its frame and lets a long one shrink to fit.
+void FitCaption(Text& caption);
+
 // A button on the "button" picture with its caption centred in the child "Text".
 template <typename B = Button>
 B* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
@@ -38,11 +42,22 @@ B* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector
     image->spriteName = "button";
     Text* text = Label("Text", object, size, {}, fontSize);
     text->text = caption;
-    text->alignment = Text::Alignment::Center;
+    FitCaption(*text);
     B* button = object->AddComponent<B>();
     button->targetGraphic = Weak<Graphic>(image);
     return button;
 }
+
+// The same, with a caption given by its term key, kept localised.
+template <typename B = Button>
+B* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const TermKey& caption,
+              float fontSize = 32) {
+    B* button = MakeButton<B>(name, parent, size, at, std::string(), fontSize);
+    Localize(button->Object().template GetComponentInChildren<Text>(true), caption.key);
+    return button;
+}
+Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                   const TermKey& caption);
 
 // The caption of a button made by MakeButton.
 Text* Caption(const Button* button);

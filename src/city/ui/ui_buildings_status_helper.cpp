@@ -426,13 +426,18 @@ UIBuildingsStatusHelper* UIBuildingsStatusHelper::Build(SceneObject& parent) {
     SceneObject* root = views::MakeRect("Status Panel", &parent, {1000, 420}, {0, 600});
     auto* panel = root->AddComponent<UIBuildingsStatusHelper>();
     panel->_buildingImage = Weak<Image>(views::Picture("Building", root, {300, 300}, {-330, 0}));
-    // The troop counts are written in dark ink with coloured figures, on a light plate of their own.
-    SceneObject* plate =
-        &views::Picture("Count Plate", root, {600, 100}, {170, -145}, "count_plate")->Object();
+    // The troop counts are written in dark ink with coloured figures, each on a light plate of its
+    // own that shows with it.
     constexpr Color kInk{0.07f, 0.07f, 0.07f, 1};
-    panel->_troopCountText = Weak<Text>(views::Label("Troop Count", plate, {580, 50}, {0, 25}, 26, kInk));
-    panel->_prisonTroopCountText =
-        Weak<Text>(views::Label("Prison Troop Count", plate, {580, 50}, {0, -25}, 26, kInk));
+    auto count = [root, kInk](const std::string& name, float y) {
+        Text* text = views::Label(name, root, {600, 50}, {170, y}, 26, kInk);
+        auto* plate = text->Object().AddComponent<Image>();
+        plate->spriteName = "count_plate";
+        plate->raycastTarget = false;
+        return Weak<Text>(text);
+    };
+    panel->_troopCountText = count("Troop Count", -120);
+    panel->_prisonTroopCountText = count("Prison Troop Count", -170);
     panel->_upgradeBuildingLevelText = Weak<Text>(views::Label("Level", root, {600, 50}, {170, 150}, 30));
 
     SceneObject* idle = views::MakeRect("Idle", root, {600, 200}, {170, 20});

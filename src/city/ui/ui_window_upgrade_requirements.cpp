@@ -559,6 +559,26 @@ UIComponentDynamicValuesRow* MakeRequirementRowTemplate(SceneObject* parent) {
     return row;
 }
 
+// A statistic of the next level in the narrow statistics column: its name, the value now, an
+// arrow and the value after.
+UIComponentDynamicValuesRow* MakeStatRowTemplate(SceneObject* parent) {
+    SceneObject* object = views::MakeRect("Stat Row", parent, {440, 56});
+    object->SetActive(false);
+    auto* row = object->AddComponent<UIComponentDynamicValuesRow>();
+    Text* name = views::Label("Name", object, {230, 56}, {-100, 0}, 24);
+    name->alignment = Text::Alignment::Left;
+    row->_itemName = Weak<Text>(name);
+    Text* before = views::Label("Normal", object, {90, 56}, {70, 0}, 24);
+    before->alignment = Text::Alignment::Right;
+    row->_normalText = Weak<Text>(before);
+    row->_arrowIcon =
+        Weak<SceneObject>(&views::Picture("Arrow", object, {24, 24}, {132, 0}, "arrow")->Object());
+    Text* after = views::Label("Green", object, {80, 56}, {184, 0}, 24, Color{0.55f, 0.9f, 0.4f, 1});
+    after->alignment = Text::Alignment::Left;
+    row->_greenText = Weak<Text>(after);
+    return row;
+}
+
 UIUpgradeRewardRow* MakeRewardRowTemplate(SceneObject* parent) {
     SceneObject* object = views::MakeRect("Reward Row", parent, {420, 70});
     object->SetActive(false);
@@ -603,9 +623,7 @@ SceneObject* UIWindowUpgradeRequirements::Build(SceneObject& parent) {
     stats->_nextLevelLabel = Weak<Text>(views::Label("Next Level", statsPart, {200, 50}, {120, 170}, 28));
     stats->_rowsParent = Weak<SceneObject>(views::MakeRect("Rows", statsPart, {460, 320}, {0, -20}));
     stats->_infoButton = Weak<Button>(views::MakeButton("Info", statsPart, {60, 60}, {200, 170}, "i"));
-    UIComponentDynamicValuesRow* statRow = MakeRequirementRowTemplate(statsPart);
-    statRow->Object().SetName("Stat Row");
-    stats->_uiUpgradeStatRow = Weak<UIComponentDynamicValuesRow>(statRow);
+    stats->_uiUpgradeStatRow = Weak<UIComponentDynamicValuesRow>(MakeStatRowTemplate(statsPart));
     window->_uiUpgradeStatsHelper = Weak<UIUpgradeStatsHelper>(stats);
 
     // The rewards.

@@ -115,8 +115,8 @@ void BuildStaminaBars(SceneObject& hud) {
     SceneObject* tooltipArea = views::MakeRect("Tooltip Button", object, {240, 44}, {-20, 0});
     auto* tooltipImage = tooltipArea->AddComponent<Image>();
     tooltipImage->color = Color{0, 0, 0, 0};
+    // No colour states: the area stays clear.
     auto* tooltip = tooltipArea->AddComponent<Button>();
-    tooltip->targetGraphic = Weak<Graphic>(tooltipImage);
     bar->_staminaTooltipButton = Weak<Button>(tooltip);
     bar->_addStaminaButton =
         Weak<Button>(Tint(*views::MakeButton("Add Stamina", object, {44, 44}, {128, 0}, "+")));

@@ -52,10 +52,11 @@ bool Intersects(const Rect& a, const Rect& b) {
 // What lies on a picture: texts of its own object or below it, and whether it is a control with
 // a label.
 struct TextsOn {
-    int count = 0;        // every text on it, also those on pictures lying on it
-    int direct = 0;       // the texts drawn straight on it (no picture of their own between)
-    float luminance = 0;  // summed over `direct`
-    bool label = false;   // a control's label, shown or empty
+    int count = 0;         // every text on it, also those on pictures lying on it
+    int direct = 0;        // the texts drawn straight on it (no picture of their own between)
+    float luminance = 0;   // summed over `direct`
+    bool label = false;    // a control's label, shown or empty
+    bool covered = false;  // another picture lies on its middle (its own or a later sibling's)
 
     bool Light() const { return direct > 0 && luminance / static_cast<float>(direct) >= 0.5f; }
 };
@@ -278,7 +279,8 @@ class Builder {
     void SpriteName(const Corners& corners, std::string_view name, Color under, float alpha, int clip,
                     const TextsOn& on, const Component* source) {
         const Rect box = Bounds(corners);
-        if (name.empty() || on.count > 0 || on.label || box.width < 16 || box.height < 10) return;
+        if (name.empty() || on.count > 0 || on.label || on.covered || box.width < 16 || box.height < 10)
+            return;
         const Color ink =
             Luminance(under) > 0.55f ? Color{0.1f, 0.1f, 0.1f, 0.45f * alpha} : Color{1, 1, 1, 0.45f * alpha};
         TextStyle style;
@@ -292,6 +294,42 @@ class Builder {
         out_.commands.back().spriteName = true;
     }
 
+    // Whether the picture on `object` covers the middle of `box`.
+    bool CoversMiddle(const SceneObject& object, const Rect& box) const {
+        const auto* rect = object.GetComponent<RectTransform>();
+        return rect != nullptr && Bounds(Map(*rect)).Contains(box.center());
+    }
+
+    // Whether a picture at or below `object` covers the middle of `box`.
+    bool AnyPictureOnMiddle(const SceneObject& object, const Rect& box) const {
+        if (!object.ActiveSelf()) return false;
+        if (const auto* group = object.GetComponent<CanvasGroup>();
+            group && group->Enabled() && group->alpha <= kInvisible)
+            return false;
+        if (const auto* image = object.GetComponent<Image>();
+            image && image->Enabled() && image->color.a > 0.5f && CoversMiddle(object, box))
+            return true;
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            if (AnyPictureOnMiddle(*object.GetChild(i), box)) return true;
+        }
+        return false;
+    }
+
+    // Whether an enabled text lies at or below the control `object`, outside nested canvases (its
+    // badges).
+    static bool HasDrawnText(const SceneObject& object, bool top = true) {
+        if (!object.ActiveSelf()) return false;
+        if (!top && object.GetComponent<Canvas>() != nullptr) return false;
+        if (const auto* group = object.GetComponent<CanvasGroup>();
+            group && group->Enabled() && group->alpha <= kInvisible)
+            return false;
+        if (const auto* text = object.GetComponent<Text>(); text && text->Enabled()) return true;
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            if (HasDrawnText(*object.GetChild(i), false)) return true;
+        }
+        return false;
+    }
+
     // The texts lying on a canvas picture: of its object and below, inside its box on the screen.
     TextsOn CanvasTextsOn(const SceneObject& object, const Rect& box) const {
         TextsOn on;
@@ -300,10 +338,17 @@ class Builder {
         // `direct`: no other picture lies between the text and this one.
         std::function<void(const SceneObject&, bool)> visit = [&](const SceneObject& at, bool direct) {
             if (--budget < 0 || !at.ActiveSelf()) return;
+            // A nested canvas (a badge drawn over the picture, or one switched off) holds no label.
+            if (&at != &object && at.GetComponent<Canvas>() != nullptr) return;
+            if (const auto* group = at.GetComponent<CanvasGroup>();
+                group && group->Enabled() && group->alpha <= kInvisible)
+                return;  // not shown
             if (&at != &object) {
                 if (const auto* image = at.GetComponent<Image>();
-                    image && image->Enabled() && image->color.a > 0.5f)
+                    image && image->Enabled() && image->color.a > 0.5f) {
                     direct = false;
+                    if (CoversMiddle(at, box)) on.covered = true;
+                }
             }
             if (const auto* text = at.GetComponent<Text>(); text && text->Enabled()) {
                 if (control) on.label = true;
@@ -321,6 +366,29 @@ class Builder {
             for (std::size_t i = 0; i < at.ChildCount(); ++i) visit(*at.GetChild(i), direct);
         };
         visit(object, true);
+        // The pictures drawn after it over its middle (a menu's buttons on its decoration) hide its name.
+        if (const SceneObject* parent = object.Parent()) {
+            bool after = false;
+            for (std::size_t i = 0; i < parent->ChildCount() && !on.covered; ++i) {
+                const SceneObject* sibling = parent->GetChild(i);
+                if (sibling == &object) {
+                    after = true;
+                } else if (after && sibling->ActiveSelf()) {
+                    on.covered = AnyPictureOnMiddle(*sibling, box);
+                }
+            }
+        }
+        // A picture inside a control with a label (a tab's selection mark) leaves the label alone.
+        const SceneObject* enclosing = nullptr;
+        int levels = 0;
+        for (const SceneObject* at = object.Parent(); at != nullptr && levels < 3;
+             at = at->Parent(), ++levels) {
+            if (at->GetComponent<Selectable>() != nullptr) {
+                enclosing = at;
+                break;
+            }
+        }
+        if (enclosing != nullptr && HasDrawnText(*enclosing)) on.label = true;
         return on;
     }
 

@@ -126,14 +126,14 @@ void UIComponentSwitchViewButton::OnDestroy() {
 
 // The caption follows its term, also when the term table arrives after the button was set.
 void UIComponentSwitchViewButton::OnKingdomView() {
-    views::Localize(_label.Get(), kCityTerm);
+    views::Localize(_label.Get(), kCityTerm, true);
     if (Image* icon = _icon.Get()) icon->spriteName = kKingdomViewIcon;
 }
 
 void UIComponentSwitchViewButton::OnCityView() {
     const auto& user = Game::Instance().m_User;
-    views::Localize(_label.Get(),
-                    user != nullptr && user->IsInAvABattlefield() ? kAvATownTerm : kKingdomTerm);
+    views::Localize(_label.Get(), user != nullptr && user->IsInAvABattlefield() ? kAvATownTerm : kKingdomTerm,
+                    true);
     if (Image* icon = _icon.Get()) icon->spriteName = kWorldViewIcon;
 }
 

@@ -68,6 +68,12 @@ UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent,
     auto* background = object->AddComponent<Image>();
     background->spriteName = "troop_cell";
     auto* cell = object->AddComponent<UIBarracksTroopItem>();
+    // The mark of the picked cell, under the picture (the toggle's graphic).
+    SceneObject* picked = MakeRect("Picked", object, {220, 220});
+    auto* pickedImage = picked->AddComponent<Image>();
+    pickedImage->spriteName = "troop_cell_selected";
+    pickedImage->raycastTarget = false;
+    picked->SetActive(false);
     SceneObject* picture = MakeRect("Picture", object, {180, 150}, {0, 20});
     auto* image = picture->AddComponent<Image>();
     image->raycastTarget = false;
@@ -94,6 +100,7 @@ UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent,
     if (withToggle) {
         auto* toggle = object->AddComponent<Toggle>();
         toggle->targetGraphic = Weak<Graphic>(background);
+        toggle->graphic = Weak<SceneObject>(picked);
         cell->_toggle = Weak<Toggle>(toggle);
     }
     return cell;

@@ -52,11 +52,10 @@ bool Intersects(const Rect& a, const Rect& b) {
 // What lies on a picture: texts of its own object or below it, and whether it is a control with
 // a label.
 struct TextsOn {
-    int count = 0;         // every text on it, also those on pictures lying on it
-    int direct = 0;        // the texts drawn straight on it (no picture of their own between)
-    float luminance = 0;   // summed over `direct`
-    bool label = false;    // a control's label, shown or empty
-    bool covered = false;  // another picture lies on its middle (its own or a later sibling's)
+    int count = 0;        // every text on it, also those on pictures lying on it
+    int direct = 0;       // the texts drawn straight on it (no picture of their own between)
+    float luminance = 0;  // summed over `direct`
+    bool label = false;   // a control's label, shown or empty
 
     bool Light() const { return direct > 0 && luminance / static_cast<float>(direct) >= 0.5f; }
 };
@@ -141,11 +140,40 @@ class Builder {
             else
                 DrawWidgets(batch);
         }
+        DropCoveredNames();
     }
 
   private:
     static constexpr int kLoose = -1;   // widgets outside any panel
     static constexpr int kHidden = -2;  // below a switched-off panel
+
+    // A sprite's name under a picture drawn later in the same canvas or panel (a menu's buttons on
+    // its decoration, a dialog's parts on its background) is left out: the name would only show
+    // between the pictures on top, or mix with theirs.
+    void DropCoveredNames() {
+        std::vector<bool> dropped(out_.commands.size(), false);
+        bool any = false;
+        for (std::size_t i = 0; i < out_.commands.size(); ++i) {
+            const DrawCommand& name = out_.commands[i];
+            if (name.kind != DrawCommand::Kind::Text || !name.spriteName) continue;
+            const Vector2 middle = Bounds(name.corners).center();
+            for (std::size_t j = i + 1; j < out_.commands.size() && layers_[j] == layers_[i]; ++j) {
+                const DrawCommand& over = out_.commands[j];
+                if (over.kind != DrawCommand::Kind::Fill || over.color.a < 0.5f) continue;
+                if (!Bounds(over.corners).Contains(middle)) continue;
+                if (over.clip >= 0 && !out_.clips[static_cast<std::size_t>(over.clip)].Contains(middle))
+                    continue;
+                dropped[i] = any = true;
+                break;
+            }
+        }
+        if (!any) return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < out_.commands.size(); ++i) {
+            if (!dropped[i]) out_.commands[kept++] = out_.commands[i];
+        }
+        out_.commands.resize(kept);
+    }
 
     // ---- gathering ----
 
@@ -279,8 +307,7 @@ class Builder {
     void SpriteName(const Corners& corners, std::string_view name, Color under, float alpha, int clip,
                     const TextsOn& on, const Component* source) {
         const Rect box = Bounds(corners);
-        if (name.empty() || on.count > 0 || on.label || on.covered || box.width < 16 || box.height < 10)
-            return;
+        if (name.empty() || on.count > 0 || on.label || box.width < 16 || box.height < 10) return;
         const Color ink =
             Luminance(under) > 0.55f ? Color{0.1f, 0.1f, 0.1f, 0.45f * alpha} : Color{1, 1, 1, 0.45f * alpha};
         TextStyle style;
@@ -294,38 +321,20 @@ class Builder {
         out_.commands.back().spriteName = true;
     }
 
-    // Whether the picture on `object` covers the middle of `box`.
-    bool CoversMiddle(const SceneObject& object, const Rect& box) const {
-        const auto* rect = object.GetComponent<RectTransform>();
-        return rect != nullptr && Bounds(Map(*rect)).Contains(box.center());
-    }
-
-    // Whether a picture at or below `object` covers the middle of `box`.
-    bool AnyPictureOnMiddle(const SceneObject& object, const Rect& box) const {
-        if (!object.ActiveSelf()) return false;
-        if (const auto* group = object.GetComponent<CanvasGroup>();
-            group && group->Enabled() && group->alpha <= kInvisible)
-            return false;
-        if (const auto* image = object.GetComponent<Image>();
-            image && image->Enabled() && image->color.a > 0.5f && CoversMiddle(object, box))
-            return true;
-        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-            if (AnyPictureOnMiddle(*object.GetChild(i), box)) return true;
-        }
-        return false;
-    }
-
-    // Whether an enabled text lies at or below the control `object`, outside nested canvases (its
-    // badges).
-    static bool HasDrawnText(const SceneObject& object, bool top = true) {
+    // Whether an enabled text (shown or empty) at or below the control `object`, outside nested
+    // canvases (its badges), lies on the middle of `box`.
+    bool HasTextOver(const SceneObject& object, const Rect& box, bool top = true) const {
         if (!object.ActiveSelf()) return false;
         if (!top && object.GetComponent<Canvas>() != nullptr) return false;
         if (const auto* group = object.GetComponent<CanvasGroup>();
             group && group->Enabled() && group->alpha <= kInvisible)
             return false;
-        if (const auto* text = object.GetComponent<Text>(); text && text->Enabled()) return true;
+        if (const auto* text = object.GetComponent<Text>(); text && text->Enabled()) {
+            const auto* rect = object.GetComponent<RectTransform>();
+            if (rect != nullptr && Bounds(Map(*rect)).Contains(box.center())) return true;
+        }
         for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-            if (HasDrawnText(*object.GetChild(i), false)) return true;
+            if (HasTextOver(*object.GetChild(i), box, false)) return true;
         }
         return false;
     }
@@ -347,7 +356,6 @@ class Builder {
                 if (const auto* image = at.GetComponent<Image>();
                     image && image->Enabled() && image->color.a > 0.5f) {
                     direct = false;
-                    if (CoversMiddle(at, box)) on.covered = true;
                 }
             }
             if (const auto* text = at.GetComponent<Text>(); text && text->Enabled()) {
@@ -366,18 +374,6 @@ class Builder {
             for (std::size_t i = 0; i < at.ChildCount(); ++i) visit(*at.GetChild(i), direct);
         };
         visit(object, true);
-        // The pictures drawn after it over its middle (a menu's buttons on its decoration) hide its name.
-        if (const SceneObject* parent = object.Parent()) {
-            bool after = false;
-            for (std::size_t i = 0; i < parent->ChildCount() && !on.covered; ++i) {
-                const SceneObject* sibling = parent->GetChild(i);
-                if (sibling == &object) {
-                    after = true;
-                } else if (after && sibling->ActiveSelf()) {
-                    on.covered = AnyPictureOnMiddle(*sibling, box);
-                }
-            }
-        }
         // A picture inside a control with a label (a tab's selection mark) leaves the label alone.
         const SceneObject* enclosing = nullptr;
         int levels = 0;
@@ -388,7 +384,7 @@ class Builder {
                 break;
             }
         }
-        if (enclosing != nullptr && HasDrawnText(*enclosing)) on.label = true;
+        if (enclosing != nullptr && HasTextOver(*enclosing, box)) on.label = true;
         return on;
     }
 

@@ -21,8 +21,9 @@
 // - Pictures (images and widget-kit sprites with a sprite name) have no art yet. Each is filled with
 //   its colour toned so that the texts lying on it stay legible: darkened under light texts, kept
 //   under dark ones, half-darkened under none. Its sprite's name is written on it, small and dimmed,
-//   only where no text of its own or of a child lies on it and it is not a control with a label
-//   (a button's label always wins, even while it is empty).
+//   only where no text of its own or of a child lies on it, it is not (or is not inside) a control
+//   with a label (a button's label always wins, even while it is empty) and no picture drawn later
+//   in its canvas or panel covers its middle.
 // - Each command names the component it comes from (`source`), so that checks of the drawn screen
 //   (the interface's layout check) can tell whose pixels they are.
 #pragma once

@@ -18,6 +18,14 @@ void LocalizedText::Apply() {
     applied_ = std::move(value);
 }
 
+void LocalizedText::Show(std::string key) {
+    term = std::move(key);
+    Text* text = Object().GetComponent<Text>();
+    if (text == nullptr) return;
+    applied_ = texts::Term(term);
+    text->text = applied_;
+}
+
 void LocalizedText::Awake() {
     const Weak<LocalizedText> self(this);
     listener_ = Localization::Instance().AddLocalizeListener([self] {
@@ -36,12 +44,16 @@ void LocalizedText::OnDestroy() {
 
 namespace views {
 
-Text* Localize(Text* text, const std::string& key) {
+Text* Localize(Text* text, const std::string& key, bool now) {
     if (text == nullptr) return nullptr;
     auto* localized = text->Object().GetComponent<LocalizedText>();
     if (localized == nullptr) localized = text->Object().AddComponent<LocalizedText>();
-    localized->term = key;
-    localized->Apply();
+    if (now) {
+        localized->Show(key);
+    } else {
+        localized->term = key;
+        localized->Apply();
+    }
     return text;
 }
 

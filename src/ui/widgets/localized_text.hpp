@@ -22,8 +22,10 @@ class LocalizedText final : public Component {
 
     std::string term;
 
-    // Sets the text on this object to the term's text.
+    // Sets the text on this object to the term's text (unless code set another since).
     void Apply();
+    // Shows the term's text now, whatever the text held, and keeps following the term.
+    void Show(std::string key);
 
   protected:
     void Awake() override;
@@ -42,8 +44,9 @@ struct TermKey {
     std::string key;
 };
 
-// Shows the term's text in `text` and keeps it localised; returns `text`.
-Text* Localize(Text* text, const std::string& key);
+// Shows the term's text in `text` and keeps it localised; returns `text`. With `now` the term's
+// text replaces whatever the text held (a control that owns its caption switches it).
+Text* Localize(Text* text, const std::string& key, bool now = false);
 
 }  // namespace views
 }  // namespace bluegray

@@ -2,13 +2,12 @@
 // decoders, as one connection's receive thread meets them. Built by the fuzz preset, run by
 // scripts/fuzz and scripts/test on the seed corpus in tests/fuzz/corpus/net_package.
 //
-// Input: the first byte sets the size of the messages the rest is cut into (1 to 16 bytes, or the
-// whole rest for 0), so that heads and bodies split across messages are reached; the rest is the
-// byte stream from the server.
+// Input: the first byte sets the size of the messages the rest is cut into (its value modulo 17: 1
+// to 16 bytes, or the whole rest for 0), so that heads and bodies split across messages are reached;
+// the rest is the byte stream from the server.
 #include "core/net/hand_shake_service.hpp"
 #include "core/net/message_protocol.hpp"
 #include "core/net/package_protocol.hpp"
-#include "core/net/protocol_error.hpp"
 #include "core/net/transporter.hpp"
 
 #include <array>
@@ -57,8 +56,9 @@ MessageProtocol& Connection() {
 
 // A stream that ends inside a package declared longer than this is left out. The frame parser
 // sets aside the declared size at the package's head (up to 16 MB), and the sanitizer's allocator
-// maps and poisons a block of that size in about a millisecond, a hundred times the cost of the rest
-// of an input; past the allocator's small-block sizes a longer declaration reaches no other code.
+// maps and poisons a block of that size in about half a millisecond, forty times the cost of the
+// rest of an input; past the allocator's small-block sizes a longer declaration reaches no other
+// code.
 constexpr std::uint32_t kLongestUnfinishedBody = 64 * 1024;
 
 bool EndsInsideALongPackage(ByteView stream) {

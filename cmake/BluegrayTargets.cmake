@@ -1,8 +1,11 @@
-# Shared target helpers: warnings, sanitizers, one static library per src/ folder,
-# one GoogleTest binary per tests/ folder and one benchmark binary per bench/ folder.
+# Shared target helpers: warnings, sanitizers, one library per src/ folder (static, or shared with
+# BLUEGRAY_SHARED_LIBS), one GoogleTest binary per tests/ folder and one benchmark binary per bench/ folder.
 
 function(bluegray_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # Every source starts with cmake/bluegray_prefix.hpp (declarations that spare each file compiling
+  # library code again; see there).
+  target_compile_options(${target} PRIVATE "SHELL:-include \"${PROJECT_SOURCE_DIR}/cmake/bluegray_prefix.hpp\"")
   # Errors in the presets (and so in CI); a project that pulls this one in keeps its own choice.
   if(BLUEGRAY_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
@@ -20,7 +23,8 @@ function(bluegray_options target)
 endfunction()
 
 # bluegray_add_library(<folder> [DEPS <targets...>])
-# Builds every .cpp below src/<folder> into the static library bluegray_<folder>.
+# Builds every .cpp below src/<folder> into the library bluegray_<folder>: static, or shared with
+# BLUEGRAY_SHARED_LIBS (then every symbol it uses must come from its dependencies, as in a static link).
 function(bluegray_add_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -32,7 +36,12 @@ function(bluegray_add_library folder)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(${target} STATIC ${sources})
+  if(BLUEGRAY_SHARED_LIBS)
+    add_library(${target} SHARED ${sources})
+    target_link_options(${target} PRIVATE LINKER:--no-undefined)
+  else()
+    add_library(${target} STATIC ${sources})
+  endif()
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   bluegray_options(${target})

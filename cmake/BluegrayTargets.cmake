@@ -1,11 +1,9 @@
-# Shared target helpers: warnings, sanitizers, one library per src/ folder (static, or shared with
+# Shared target helpers: warnings, sanitizers, precompiled headers, one library per src/ folder (static, or shared with
 # BLUEGRAY_SHARED_LIBS), one GoogleTest binary per tests/ folder and one benchmark binary per bench/ folder.
 
-function(bluegray_options target)
+# bluegray_flags(<target>): the warnings and sanitizers of every target.
+function(bluegray_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
-  # Every source starts with cmake/bluegray_prefix.hpp (declarations that spare each file compiling
-  # library code again; see there).
-  target_compile_options(${target} PRIVATE "SHELL:-include \"${PROJECT_SOURCE_DIR}/cmake/bluegray_prefix.hpp\"")
   # Errors in the presets (and so in CI); a project that pulls this one in keeps its own choice.
   if(BLUEGRAY_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
@@ -20,6 +18,52 @@ function(bluegray_options target)
     target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
     target_link_options(${target} PRIVATE -fsanitize=thread)
   endif()
+endfunction()
+
+# bluegray_precompile(<target> <code|tests>)
+# Gives the target the precompiled header cmake/bluegray_precompiled.hpp (tests:
+# cmake/bluegray_precompiled_tests.hpp, which adds GoogleTest). The header is compiled once per kind
+# and code model (the position-independent code of shared libraries, or that of programs and static
+# libraries), in a target of its own with the same flags, and every target of that kind reuses it.
+# CMAKE_DISABLE_PRECOMPILE_HEADERS turns it off.
+function(bluegray_precompile target kind)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    set(pic ON)
+  else()
+    set(pic OFF)
+  endif()
+  set(holder bluegray_precompiled_${kind}_pic_${pic})
+  if(NOT TARGET ${holder})
+    add_library(${holder} OBJECT "${PROJECT_SOURCE_DIR}/cmake/bluegray_precompiled.cpp")
+    set_target_properties(${holder} PROPERTIES POSITION_INDEPENDENT_CODE ${pic})
+    target_link_libraries(${holder} PRIVATE Boost::headers fmt::fmt spdlog::spdlog)
+    # Named through the include path rather than by its absolute path, so that the header compiles
+    # to the same thing in every checkout and a compiler cache shared between checkouts finds it.
+    target_include_directories(${holder} PRIVATE "${PROJECT_SOURCE_DIR}/cmake")
+    if(kind STREQUAL "tests")
+      target_link_libraries(${holder} PRIVATE GTest::gtest GTest::gmock)
+      target_precompile_headers(${holder} PRIVATE <bluegray_precompiled_tests.hpp>)
+    else()
+      target_precompile_headers(${holder} PRIVATE <bluegray_precompiled.hpp>)
+    endif()
+    bluegray_flags(${holder})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${holder})
+endfunction()
+
+# bluegray_options(<target> [PRECOMPILED <code|tests>])
+# The warnings, sanitizers and precompiled header (code unless told) of a target of the project.
+function(bluegray_options target)
+  cmake_parse_arguments(ARG "" "PRECOMPILED" "" ${ARGN})
+  if(NOT ARG_PRECOMPILED)
+    set(ARG_PRECOMPILED code)
+  endif()
+  bluegray_flags(${target})
+  bluegray_precompile(${target} ${ARG_PRECOMPILED})
 endfunction()
 
 # bluegray_add_library(<folder> [DEPS <targets...>])
@@ -142,7 +186,7 @@ function(bluegray_add_tests name)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  bluegray_options(${target})
+  bluegray_options(${target} PRECOMPILED tests)
   if(ARG_PROPERTIES)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ${ARG_PROPERTIES})
   else()

@@ -25,9 +25,11 @@ endfunction()
 # cmake/bluegray_precompiled_tests.hpp, which adds GoogleTest). The header is compiled once per kind
 # and code model (the position-independent code of shared libraries, or that of programs and static
 # libraries), in a target of its own with the same flags, and every target of that kind reuses it.
-# CMAKE_DISABLE_PRECOMPILE_HEADERS turns it off.
+# With CMAKE_DISABLE_PRECOMPILE_HEADERS (the fuzz preset, whose libraries take flags of their own
+# after this), the target only starts each file with cmake/bluegray_prefix.hpp.
 function(bluegray_precompile target kind)
   if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    target_compile_options(${target} PRIVATE "SHELL:-include \"${PROJECT_SOURCE_DIR}/cmake/bluegray_prefix.hpp\"")
     return()
   endif()
   get_target_property(type ${target} TYPE)

@@ -3,17 +3,7 @@
 // per build instead of once per file. A file still includes everything it uses itself.
 #pragma once
 
-#include <fmt/core.h>
-
-// The formatting engine behind fmt::format and every log entry is compiled into the fmt library:
-// without this declaration each file that formats or logs would compile its own copy (a fifth of a
-// typical file's build time, more with the sanitizers).
-FMT_BEGIN_NAMESPACE
-namespace detail {
-extern template FMT_API void vformat_to<char>(buffer<char>&, string_view,
-                                              basic_format_args<FMT_BUFFER_CONTEXT(char)>, locale_ref);
-}  // namespace detail
-FMT_END_NAMESPACE
+#include "bluegray_prefix.hpp"
 
 #include <algorithm>
 #include <array>

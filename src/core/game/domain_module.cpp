@@ -17,6 +17,12 @@ bool DomainContext::HandlePush(std::string_view route, PushHandler handler) {
     return true;
 }
 
+bool DomainContext::HandlePushes(const std::vector<Push>& pushes) {
+    bool all = true;
+    for (const Push& push : pushes) all = HandlePush(push.route, push.handler) && all;
+    return all;
+}
+
 bool DomainContext::ReadGameData(GameDataPart part, GameDataReaders::Reader reader) {
     if (!GameDataReaders::Instance().Set(part, std::move(reader))) {
         log::Error("{}: {} is read by another domain", domain_, GameDataPartName(part));
@@ -24,6 +30,35 @@ bool DomainContext::ReadGameData(GameDataPart part, GameDataReaders::Reader read
     }
     undo_.push_back([part] { GameDataReaders::Instance().Clear(part); });
     return true;
+}
+
+bool DomainContext::ReadGameData(const std::vector<Part>& parts) {
+    bool all = true;
+    for (const Part& part : parts) all = ReadGameData(part.part, part.reader) && all;
+    return all;
+}
+
+void DomainContext::ReadConfig(std::function<void(const JsonNode&)> reader) {
+    Keep(lifecycle_.ConfigData.Subscribe(std::move(reader)));
+}
+
+bool DomainContext::RegisterScreens(const std::vector<Screen>& screens) {
+    ScreenBuilders& builders = ScreenBuilders::Instance();
+    bool all = true;
+    for (const Screen& screen : screens) {
+        const std::string owner = builders.Owner(screen.name);
+        if (!owner.empty() && owner != domain_) {
+            log::Error("{}: the screen \"{}\" is built by {} already", domain_, screen.name, owner);
+            all = false;
+            continue;
+        }
+        builders.Register(screen.name, screen.builder, screen.placement, domain_);
+        undo_.push_back([name = screen.name, this] {
+            if (ScreenBuilders::Instance().Owner(name) == domain_)
+                ScreenBuilders::Instance().Unregister(name);
+        });
+    }
+    return all;
 }
 
 void DomainContext::Uninstall() {

@@ -8,6 +8,7 @@
 #include "items/market/ui_window_black_market.hpp"
 #include "items/model/item_pushes.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ui/items_windows.hpp"
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
 #include "items/ui/ui_modal_item_information.hpp"
 #include "items/ui/ui_window_boosters.hpp"
@@ -33,7 +34,7 @@ void OpenItemsStore() {
     if (!ServiceLocator::Has<ScreenManager>()) return;
     ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
     screens->HideAll();
-    screens->OpenInventoryWindow(InventoryWindowType::GoldShop);
+    items_windows::OpenInventoryWindow(InventoryWindowType::GoldShop);
 }
 
 }  // namespace

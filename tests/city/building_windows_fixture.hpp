@@ -17,6 +17,7 @@
 #include "city/ports/city_troops_port.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
+#include "items/ui/items_windows.hpp"
 #include "model/config/queue_timer.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -67,6 +68,10 @@ struct WindowNeighbours : CityResearchPort, ItemsPort, CityTroopsPort {
     void UseFreeSpeedUp(std::shared_ptr<QueueTimer>, std::function<void()> onDone) override {
         ++freeSpeedUps;
         if (onDone) onDone();
+    }
+    // The resources window as the items open it.
+    void OpenResourcesWindow(std::int32_t resource, std::uint32_t quantity) override {
+        items_windows::OpenResourcesWindow(resource, quantity);
     }
     std::int64_t TotalTroopsInBarracks() const override { return 12345; }
     std::uint64_t SelectedInjuredTroopsToHeal(const SceneObject&) const override { return selected; }

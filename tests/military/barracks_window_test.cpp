@@ -9,6 +9,7 @@
 #include "core/game/domain_module.hpp"
 #include "core/game/push_registry.hpp"
 #include "items/bonuses/bonuses.hpp"
+#include "items/ui/items_windows.hpp"
 #include "military/military_fixture.hpp"
 #include "military/military_module.hpp"
 #include "military/troops/troop_catalogue.hpp"
@@ -18,7 +19,6 @@
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/event_layer_handler.hpp"
 #include "ui/screens/screen_manager.hpp"
-#include "ui/screens/screen_setups.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray::military {

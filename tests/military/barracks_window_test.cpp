@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game/controller_lifecycle.hpp"
-#include "core/game/domain_module.hpp"
-#include "core/game/push_registry.hpp"
 #include "items/bonuses/bonuses.hpp"
 #include "items/ui/items_windows.hpp"
 #include "military/military_fixture.hpp"
@@ -40,7 +37,7 @@ struct RecordingResourcesWindow : BaseScreen, UIWindowResourcesSetup {
 class BarracksWindowTest : public testing::MilitaryTest {
   protected:
     BarracksWindowTest() {
-        module.Install(context);
+        Install<MilitaryModule>();
         city.goldPerSecond = true;
         std::string troops = "[";
         for (int tier = 1; tier <= 2; ++tier) {
@@ -60,7 +57,6 @@ class BarracksWindowTest : public testing::MilitaryTest {
         GameManager::isTrainingTroopsInProgress = false;
     }
     ~BarracksWindowTest() override {
-        context.Uninstall();
         TroopCatalogue::Publish({});
         Game::Instance().m_TrainCapacity = 0;
         Game::Instance().m_GoldAmount = 0;
@@ -89,10 +85,6 @@ class BarracksWindowTest : public testing::MilitaryTest {
     }
     bool Interactable(const Weak<Button>& button) { return button.Get() && button->interactable; }
 
-    PushRegistry pushes;
-    ControllerLifecycle lifecycle;
-    MilitaryModule module;
-    DomainContext context{"military", pushes, lifecycle};
     UIWindowBarracks* window_ = nullptr;
 };
 

@@ -87,8 +87,10 @@ struct WindowNeighbours : CityResearchPort, ItemsPort, CityTroopsPort {
 struct BuildingWindowBuilders {
     BuildingWindowBuilders() {
         ScreenBuilders& builders = ScreenBuilders::Instance();
-        builders.Register(UIWindowBuildingDetails::kScreenName, &UIWindowBuildingDetails::Build);
-        builders.Register(UIWindowUpgradeRequirements::kScreenName, &UIWindowUpgradeRequirements::Build);
+        builders.Register(UIWindowBuildingDetails::kScreenName, &UIWindowBuildingDetails::Build,
+                          ScreenPlacement::MainScene);
+        builders.Register(UIWindowUpgradeRequirements::kScreenName, &UIWindowUpgradeRequirements::Build,
+                          ScreenPlacement::MainScene);
         builders.Register("Window - Resources", [](SceneObject& parent) {
             SceneObject* root = SceneObject::Create("Window - Resources", &parent);
             root->AddComponent<CanvasGroup>();

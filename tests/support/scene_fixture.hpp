@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include "city/ports/city_screens.hpp"
+#include "city/ports/military_screens.hpp"
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/domain_module.hpp"
 #include "core/game/game_manager.hpp"
@@ -44,6 +46,8 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/items_screens.hpp"
+#include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/toast_texts.hpp"
@@ -95,10 +99,13 @@ class SceneTest : public ::testing::Test {
         Install(std::move(module));
         return installed;
     }
-    // The modules, then the main scene's interface (its placed screens include the modules').
+    // The modules, then the main scene's interface (its placed screens include the modules'). The
+    // screens of the built domains that no installed module builds get placeholders, as the domains
+    // still to come do, so that a window opening a neighbour's screen by name finds one.
     template <typename... M>
     void BuildScene() {
         (Install<M>(), ...);
+        StandInForUninstalledScreens();
         ui = MainInterface::Build();
     }
     // A protocol client after its handshake with the fake server, as the requests' connection.
@@ -161,6 +168,27 @@ class SceneTest : public ::testing::Test {
     ScopedTestClock* clockFollowsFrames = nullptr;
 
   private:
+    static void StandInForUninstalledScreens() {
+        ScreenBuilders& builders = ScreenBuilders::Instance();
+        const auto standIn = [&builders](const char* name, ScreenPlacement placement) {
+            if (builders.Has(name)) return;
+            builders.Register(
+                name, [name](SceneObject& parent) { return PlaceholderScreen::Build(name, parent); },
+                placement);
+        };
+        for (const char* name :
+             {city_screens::BuildingDetails, city_screens::UpgradeRequirements, city_screens::BuildMenu,
+              city_screens::Stats, items_screens::SpecificInventory, items_screens::SpeedUps,
+              items_screens::GetUseItemNeeded, items_screens::ItemReceived, items_screens::PlayerBuffs,
+              military_screens::TroopStats}) {
+            standIn(name, ScreenPlacement::MainScene);
+        }
+        for (const char* name :
+             {items_screens::Inventory, items_screens::Resources, items_screens::BlackMarket,
+              items_screens::Boosters, military_screens::UpgradeTroops}) {
+            standIn(name, ScreenPlacement::LoadedOnDemand);
+        }
+    }
     // Everything a test may leave behind in the game's singletons.
     static void ResetAll(bool builders) {
         Settings::ResetInstance();

@@ -1,6 +1,7 @@
 #include "core/game/domain_module.hpp"
 
 #include "platform/log/log.hpp"
+#include "platform/loop/main_thread_check.hpp"
 
 namespace bluegray {
 
@@ -12,6 +13,7 @@ DomainContext::~DomainContext() {
 }
 
 bool DomainContext::HandlePush(std::string_view route, PushHandler handler) {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
     if (!pushes_.SetHandler(route, std::move(handler), domain_)) return false;
     undo_.push_back([this, route = std::string(route)] { pushes_.ClearHandler(route, domain_); });
     return true;
@@ -24,6 +26,7 @@ bool DomainContext::HandlePushes(const std::vector<Push>& pushes) {
 }
 
 bool DomainContext::ReadGameData(GameDataPart part, GameDataReaders::Reader reader) {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
     if (!GameDataReaders::Instance().Set(part, std::move(reader))) {
         log::Error("{}: {} is read by another domain", domain_, GameDataPartName(part));
         return false;
@@ -39,10 +42,12 @@ bool DomainContext::ReadGameData(const std::vector<Part>& parts) {
 }
 
 void DomainContext::ReadConfig(std::function<void(const JsonNode&)> reader) {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
     Keep(lifecycle_.ConfigData.Subscribe(std::move(reader)));
 }
 
 bool DomainContext::RegisterScreens(const std::vector<Screen>& screens) {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
     ScreenBuilders& builders = ScreenBuilders::Instance();
     bool all = true;
     for (const Screen& screen : screens) {
@@ -62,6 +67,7 @@ bool DomainContext::RegisterScreens(const std::vector<Screen>& screens) {
 }
 
 void DomainContext::Uninstall() {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
     subscriptions_.clear();
     while (!undo_.empty()) {
         auto undo = std::move(undo_.back());

@@ -15,13 +15,14 @@
 //   of the initial data and a screen name have one reader and one builder. A refusal is logged and
 //   the call answers false; the rest of the call goes ahead.
 // - A port another provider answers already is refused loudly (PortAlreadyProvided).
-// - Main thread only.
+// - Main thread only (checked in debug and test builds).
 #pragma once
 
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/push_registry.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/state/game_data_readers.hpp"
+#include "platform/loop/main_thread_check.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/screens/screen_builders.hpp"
 
@@ -91,6 +92,7 @@ class DomainContext {
   private:
     template <typename P>
     void ProvideOne(P& provider) {
+        BLUEGRAY_MAIN_THREAD_ONLY("DomainContext::Provide");
         Ports::Provide<P>(provider);
         undo_.push_back([&provider] { Ports::Withdraw<P>(provider); });
     }

@@ -13,7 +13,7 @@
 //   creation hooks run before the caller's first setting, which therefore wins over their defaults.
 // - The manager knows no screen of a domain: each domain opens its screens by name from its own
 //   windows header (`<domain>/ui/<domain>_windows.hpp`, on ui/screens/screen_opener.hpp).
-// - Main thread only.
+// - Main thread only (its shows and loads check it in debug and test builds).
 #pragma once
 
 #include <cstddef>

@@ -21,9 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "city/ports/city_screens.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_hosts.hpp"
 
 namespace bluegray {
 
@@ -32,7 +34,7 @@ class UIBuildingsStatusHelper;
 
 class UIWindowBuildingDetails final : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "Window - Building Details";
+    static constexpr const char* kScreenName = city_screens::BuildingDetails;
     // How long a setter waits for its content view.
     static constexpr double kSetterWaitSeconds = 10.0;
 
@@ -73,9 +75,8 @@ class UIWindowBuildingDetails final : public BaseScreen {
     // Every screen goes and the window opens on the first built building whose content view is of
     // that kind, as a tap on its tile does; false (nothing shown) when the city has none.
     static bool OpenOnContent(BuildingContentType type);
-    // Makes ScreenHosts open each content view through this window.
-    static void RegisterContentHosts();
-    static void UnregisterContentHosts();
+    // The hosts that open each content view through this window (for DomainContext::HostScreens).
+    static std::vector<ScreenHosts::Hosted> ContentHosts();
     void SetAvAHospital() { _isAvAHospital = true; }
     void SetUniversity(std::int32_t viewType, bool isGuide);
     void SetRallyWindowActiveTab(std::int32_t rallyType);

@@ -24,6 +24,11 @@ class ScreenHosts {
         std::function<bool()> open;   // shows it there; false: nothing to show it with
         std::function<bool()> shown;  // whether it shows there now (its loads and transitions done)
     };
+    // A hosted screen's name and its host, as a domain registers them.
+    struct Hosted {
+        std::string screen;
+        Host host;
+    };
 
     static ScreenHosts& Instance();
 

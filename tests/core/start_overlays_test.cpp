@@ -8,6 +8,8 @@
 #include "core/start/ui_user_banned.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "platform/standins/device_info.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/layout_check.hpp"
 #include "ui/ports/sign_in_overlay_port.hpp"
 
 namespace bluegray::testing {
@@ -48,6 +50,36 @@ class OverlayTest : public StartSceneTest {
     CountingReLogin relogin;
     const int& logins = relogin.calls;
 };
+
+// Each state the start scene shows at the phone's size: every text legible on its own colours
+// (the canvas's default is white) and every button reachable.
+TEST_F(OverlayTest, EachStateOfTheStartSceneIsLegibleAndReachableAtTheSizeOfAPhone) {
+    const int width = Screen::width();
+    const int height = Screen::height();
+    Screen::SetSize(1080, 1920);
+    const std::vector<std::pair<const char*, std::function<void()>>> states = {
+        {"splash", [] {}},
+        {"maintenance", [this] { manager->ShowMaintenance(); }},
+        {"sign-in", [this] { manager->ShowAccountOverlay(1004); }},
+        {"sign-in refused", [this] { manager->ShowAccountOverlay(1003); }},
+        {"ban countdown",
+         [this] {
+             manager->ShowBanOverlay(boost::json::parse(
+                 R"({"bannedUntil":"2024-03-05T14:08:00.000Z","message":"Spamming","userId":"77"})"));
+         }},
+    };
+    for (const auto& [state, show] : states) {
+        show();
+        Steps(3);
+        for (const LayoutProblem& problem : LayoutCheck::Run())
+            ADD_FAILURE() << state << ": " << problem.Line();
+        // One state at a time, as the program shows them.
+        manager->HideMaintenance();
+        manager->HideOverlaysAndSplash();
+        Steps(1);
+    }
+    Screen::SetSize(width, height);
+}
 
 TEST_F(OverlayTest, TheMaintenanceScreenShowsTheServerTimeOnceAndItsButtonOpensTheCommunity) {
     Clock::SetOffset(std::chrono::duration_cast<Clock::Ticks>(90s));

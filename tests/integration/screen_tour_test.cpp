@@ -111,7 +111,9 @@ TEST_F(ScreenTourTest, EveryRegisteredScreenPassesTheLayoutCheckWhereTheProgramS
     const std::vector<std::string> names = ScreenBuilders::Instance().Names();
     ASSERT_FALSE(names.empty());
     int toured = 0;
+    int notByADomain = 0;  // the interface's own screens and the placeholders of domains to come
     for (const std::string& name : names) {
+        if (ScreenBuilders::Instance().Owner(name).empty()) ++notByADomain;
         SCOPED_TRACE(name);
         ASSERT_TRUE(CloseEverything()) << "before " << name;
         const std::string problem = Open(name);
@@ -123,8 +125,8 @@ TEST_F(ScreenTourTest, EveryRegisteredScreenPassesTheLayoutCheckWhereTheProgramS
         Check(name);
         ++toured;
     }
-    std::cout << "[tour] " << toured << " of " << names.size() << " registered screens checked, "
-              << failures.size() << " problems\n";
+    std::cout << "[tour] " << toured << " of " << names.size() << " registered screens checked ("
+              << notByADomain << " of them not built by a domain), " << failures.size() << " problems\n";
     std::string all;
     for (const std::string& line : failures) all += line + "\n";
     EXPECT_TRUE(failures.empty()) << all;

@@ -429,9 +429,10 @@ SceneObject* UIModalItemInformation::Build(SceneObject& parent) {
     cell->HasAnimation = false;
     fromTop(cell->Object(), -235);
     modal->_itemCell = Weak<ItemDisplay>(cell);
-    Text* description = Label("Description", body, {800, 100}, {}, 26);
+    // The description starts below the cell's name and ends above the amount selector.
+    Text* description = Label("Description", body, {800, 90}, {}, 26);
     description->alignment = Text::Alignment::Top;
-    fromTop(description->Object(), -415);
+    fromTop(description->Object(), -427);
     modal->_description = Weak<Text>(description);
     SceneObject* selector = MakeRect("Amount", body, {800, 100});
     fromTop(*selector, -530);

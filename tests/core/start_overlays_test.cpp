@@ -51,12 +51,25 @@ class OverlayTest : public StartSceneTest {
     const int& logins = relogin.calls;
 };
 
-// Each state the start scene shows at the phone's size: every text legible on its own colours
-// (the canvas's default is white) and every button reachable.
-TEST_F(OverlayTest, EachStateOfTheStartSceneIsLegibleAndReachableAtTheSizeOfAPhone) {
-    const int width = Screen::width();
-    const int height = Screen::height();
-    Screen::SetSize(1080, 1920);
+// Each state the start scene shows, built at the phone's size: every text legible on its own
+// colours (the canvas's default is white), every button captioned and reachable.
+class StartSceneOnAPhoneTest : public OverlayTest {
+  protected:
+    void SetUp() override {
+        Screen::SetSize(1080, 1920);
+        OverlayTest::SetUp();
+    }
+    void TearDown() override {
+        OverlayTest::TearDown();
+        Screen::SetSize(width_, height_);
+    }
+
+  private:
+    int width_ = Screen::width();
+    int height_ = Screen::height();
+};
+
+TEST_F(StartSceneOnAPhoneTest, EachStateIsLegibleAndReachable) {
     const std::vector<std::pair<const char*, std::function<void()>>> states = {
         {"splash", [] {}},
         {"maintenance", [this] { manager->ShowMaintenance(); }},
@@ -78,7 +91,6 @@ TEST_F(OverlayTest, EachStateOfTheStartSceneIsLegibleAndReachableAtTheSizeOfAPho
         manager->HideOverlaysAndSplash();
         Steps(1);
     }
-    Screen::SetSize(width, height);
 }
 
 TEST_F(OverlayTest, TheMaintenanceScreenShowsTheServerTimeOnceAndItsButtonOpensTheCommunity) {

@@ -180,6 +180,29 @@ TEST_F(LayoutCheckTest, APopupOrBlockerOverTheHudIsMeantAndWhatItHidesIsNotCheck
     EXPECT_EQ(Broken(), std::vector<std::string>{});
 }
 
+TEST_F(LayoutCheckTest, AnOverlayStretchedOverItsCanvasIsALayerOfItsOwnButAPanelOnItIsNot) {
+    // The layers of one canvas, as the start scene lies: the splash with its button, and the
+    // maintenance overlay over it.
+    auto layer = [this](const std::string& name) {
+        SceneObject* object = MakeRect(name, canvas_, {});
+        object->GetComponent<RectTransform>()->Stretch();
+        object->AddComponent<Image>()->color = kDark;
+        return object;
+    };
+    SceneObject* splash = layer("Splash");
+    MakeButton("Tap", splash, {300, 100}, {0, -600});
+    Caption(splash, {800, 60}, {0, -800}, "Build 1");
+    SceneObject* maintenance = layer("Maintenance");
+    MakeButton("Community", maintenance, {300, 100}, {0, -200});
+    EXPECT_EQ(Broken(), std::vector<std::string>{});
+
+    // A panel on the splash, not stretched over the canvas, covers what lies beneath it.
+    maintenance->SetActive(false);
+    SceneObject* panel = MakeRect("Panel", canvas_, {1000, 1000}, {0, -500});
+    panel->AddComponent<Image>()->color = kDark;
+    EXPECT_EQ(Broken(), (std::vector<std::string>{"Tap covered", "Text covered", "Label covered"}));
+}
+
 TEST_F(LayoutCheckTest, ARowScrolledOutOfItsListIsNotCheckedButOneTheListCannotReachIs) {
     SceneObject* window = Window();
     SceneObject* view = MakeRect("List", window, {600, 400});

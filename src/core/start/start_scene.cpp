@@ -59,11 +59,23 @@ Text* Label(const std::string& name, SceneObject* parent, Vector2 at, const std:
     return label;
 }
 
-Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+// A control drawn in `color` (its state colours replace its graphic's): darker while pressed, half
+// seen while it cannot be used.
+void Tint(Selectable& control, Color color) {
+    control.colors.normalColor = control.colors.highlightedColor = control.colors.selectedColor = color;
+    control.colors.pressedColor = {color.r * 0.78f, color.g * 0.78f, color.b * 0.78f, color.a};
+    control.colors.disabledColor = {color.r, color.g, color.b, 0.5f};
+}
+
+// A button with its caption, which fills it.
+Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                   const std::string& caption) {
     SceneObject* object = MakeRect(name, parent, size, at);
     auto* image = Fill(object, kButtonColor);
     auto* button = object->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(image);
+    Tint(*button, kButtonColor);
+    Label("Caption", object, {}, caption)->Object().GetComponent<RectTransform>()->sizeDelta = size;
     return button;
 }
 
@@ -77,12 +89,16 @@ InputField* MakeField(const std::string& name, SceneObject* parent, Vector2 at,
     return field;
 }
 
-ScaleButton* MakeScaleButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+ScaleButton* MakeScaleButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                             const std::string& caption = {}) {
     SceneObject* object = MakeRect(name, parent, size, at);
     auto* image = Fill(object, kButtonColor);
     auto* button = object->AddComponent<ScaleButton>();
     button->targetGraphic = Weak<Graphic>(image);
-    button->Label = Label("Label", object, {});
+    Tint(*button, kButtonColor);
+    Text* label = Label("Label", object, {}, caption);
+    label->Object().GetComponent<RectTransform>()->sizeDelta = size;
+    button->Label = label;
     SceneObject* spinner = MakeRect("Loading", object, {80, 80});
     spinner->SetActive(false);
     button->LoadingIndicator = spinner;
@@ -97,12 +113,14 @@ void BuildAccountOverlay(SceneObject& overlayObject) {
     auto* signInView = signIn->AddComponent<UIAccountSignIn>();
     signInView->email = MakeField("Email", signIn, {0, 500}, "emailInput");
     signInView->password = MakeField("Password", signIn, {0, 380}, "passwordInput");
-    signInView->_loginButton = MakeScaleButton("Login Button", signIn, {600, 120}, {0, 240});
-    signInView->_facebookButton = MakeButton("Facebook Button", signIn, {600, 110}, {0, 80});
-    signInView->_googlePlayButton = MakeButton("Google Play Button", signIn, {600, 110}, {0, -40});
-    signInView->_appleButton = MakeButton("Apple Button", signIn, {600, 110}, {0, -160});
-    signInView->_newAccountButton = MakeButton("New Account Button", signIn, {600, 110}, {0, -280});
-    Button* forgot = MakeButton("Forgot Password Button", signIn, {600, 90}, {0, -400});
+    signInView->_loginButton = MakeScaleButton("Login Button", signIn, {600, 120}, {0, 240}, "Log In");
+    signInView->_facebookButton = MakeButton("Facebook Button", signIn, {600, 110}, {0, 80}, "Facebook");
+    signInView->_googlePlayButton =
+        MakeButton("Google Play Button", signIn, {600, 110}, {0, -40}, "Google Play");
+    signInView->_appleButton = MakeButton("Apple Button", signIn, {600, 110}, {0, -160}, "Apple");
+    signInView->_newAccountButton =
+        MakeButton("New Account Button", signIn, {600, 110}, {0, -280}, "New Account");
+    Button* forgot = MakeButton("Forgot Password Button", signIn, {600, 90}, {0, -400}, "Forgot Password");
     signInView->termsLabel = Label("Terms", signIn, {0, -520});
     SceneObject* loading = MakeRect("Loading Overlay", signIn, {}, {}, true);
     Fill(loading, Color{0, 0, 0, 0.7f});
@@ -113,8 +131,8 @@ void BuildAccountOverlay(SceneObject& overlayObject) {
     SceneObject* forgotView = MakeRect("Forgot Password", &overlayObject, {}, {}, true);
     auto* reset = forgotView->AddComponent<UIResetPassword>();
     reset->account = MakeField("Account", forgotView, {0, 300});
-    reset->actionButton = MakeButton("Send Button", forgotView, {600, 120}, {0, 150});
-    Button* forgotBack = MakeButton("Back Button", forgotView, {600, 110}, {0, 0});
+    reset->actionButton = MakeButton("Send Button", forgotView, {600, 120}, {0, 150}, "Send");
+    Button* forgotBack = MakeButton("Back Button", forgotView, {600, 110}, {0, 0}, "Back");
     forgotView->SetActive(false);
 
     SceneObject* secure = MakeRect("Secure Account", &overlayObject, {}, {}, true);
@@ -124,8 +142,8 @@ void BuildAccountOverlay(SceneObject& overlayObject) {
     form->password = MakeField("Password", secure, {0, 380});
     form->passwordRetype = MakeField("Password Again", secure, {0, 260});
     form->termsToggleLabel = Label("Terms", secure, {0, 140});
-    form->submitButton = MakeButton("Submit Button", secure, {600, 120}, {0, 0});
-    form->backButton = MakeButton("Back Button", secure, {600, 110}, {0, -140});
+    form->submitButton = MakeButton("Submit Button", secure, {600, 120}, {0, 0}, "Submit");
+    form->backButton = MakeButton("Back Button", secure, {600, 110}, {0, -140}, "Back");
     secure->SetActive(false);
 
     overlay->signIn = signIn;
@@ -176,6 +194,7 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     auto* background = Fill(splash, kScreenColor);
     auto* backgroundButton = splash->AddComponent<Button>();
     backgroundButton->targetGraphic = Weak<Graphic>(background);
+    Tint(*backgroundButton, kScreenColor);
     auto* bar = MakeRect("Loading Bar", splash, {800, 40}, {0, -700})->AddComponent<Image>();
     bar->type = Image::Type::Filled;
     bar->fillAmount = 0;
@@ -189,7 +208,7 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     Fill(maintenance, kScreenColor);
     Label("Title", maintenance, {0, 200}, "Maintenance");
     Text* maintenanceDate = Label("Date", maintenance, {0, 100});
-    Button* maintenanceButton = MakeButton("Button", maintenance, {500, 120}, {0, -200});
+    Button* maintenanceButton = MakeButton("Button", maintenance, {500, 120}, {0, -200}, "Community");
     maintenance->SetActive(false);
 
     // The sign-in overlay's object (its views are the sign-in screens).
@@ -204,7 +223,7 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     auto* bannedOverlay = banned->AddComponent<UIUserBanned>();
     bannedOverlay->_timerText = Label("Timer", banned, {0, 100});
     bannedOverlay->_reasonText = Label("Reason", banned, {0, 0});
-    Button* support = MakeButton("Support Button", banned, {500, 120}, {0, -300});
+    Button* support = MakeButton("Support Button", banned, {500, 120}, {0, -300}, "Support");
     support->onClick.AddPersistentListener([bannedOverlay] { bannedOverlay->SendBannedSupportMail(); });
     banned->SetActive(false);
 
@@ -228,7 +247,7 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     auto* kickedOverlay = kicked->AddComponent<UIKickedFromServer>();
     SceneObject* panel = MakeRect("Panel", kicked, {900, 600});
     Fill(panel, kPanelColor);
-    Button* tryAgain = MakeButton("Try Again", panel, {500, 120}, {0, -150});
+    Button* tryAgain = MakeButton("Try Again", panel, {500, 120}, {0, -150}, "Try Again");
     tryAgain->onClick.AddPersistentListener([kickedOverlay] { kickedOverlay->TryAgain(); });
     kickedOverlay->actualPanel = panel;
     panel->SetActive(false);

@@ -191,22 +191,50 @@ class Checker {
     }
 
     // The screen a part belongs to: its outermost screen of the screen manager, else its root
-    // canvas, else its outermost widget-kit panel, else its root object.
+    // canvas's layer (a child stretched over the whole canvas, as the start scene's overlays are)
+    // or the root canvas itself, else its outermost widget-kit panel, else its root object.
     const SceneObject* Unit(const SceneObject& object) {
         if (auto found = units_.find(&object); found != units_.end()) return found->second;
         const SceneObject* screen = nullptr;
         const SceneObject* canvas = nullptr;
+        const SceneObject* layer = nullptr;
         const SceneObject* panel = nullptr;
         const SceneObject* root = &object;
-        for (const SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        const SceneObject* below = nullptr;
+        for (const SceneObject* at = &object; at != nullptr; below = at, at = at->Parent()) {
             if (at->GetComponent<BaseScreen>() != nullptr) screen = at;
-            if (const auto* c = at->GetComponent<Canvas>(); c != nullptr && c->IsRoot()) canvas = at;
+            if (const auto* c = at->GetComponent<Canvas>(); c != nullptr && c->IsRoot()) {
+                canvas = at;
+                layer = below != nullptr && IsLayer(*below) ? below : nullptr;
+            }
             if (at->GetComponent<WidgetPanel>() != nullptr) panel = at;
             root = at;
         }
-        const SceneObject* unit = screen ? screen : canvas ? canvas : panel ? panel : root;
+        const SceneObject* unit = screen ? screen : layer ? layer : canvas ? canvas : panel ? panel : root;
         units_.emplace(&object, unit);
         return unit;
+    }
+
+    // Whether `cover` is a part of another screen or layer than `object`: a part of a root canvas
+    // that lies outside all its layers belongs with the layers beneath it, so that a stray panel
+    // over a layer's control is still its own screen's fault.
+    bool Apart(const SceneObject& cover, const SceneObject& object) {
+        const SceneObject* coverUnit = Unit(cover);
+        const SceneObject* ownUnit = Unit(object);
+        if (coverUnit == ownUnit) return false;
+        // A part of the canvas itself over a part of one of its layers is not apart from it.
+        return !IsSelfOrBelow(ownUnit, *coverUnit);
+    }
+
+    // A child stretched over its whole parent, with no offsets.
+    static bool IsLayer(const SceneObject& object) {
+        const auto* rect = object.GetComponent<RectTransform>();
+        if (rect == nullptr) return false;
+        const auto near = [](Vector2 a, Vector2 b) {
+            return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f;
+        };
+        return near(rect->anchorMin, {0, 0}) && near(rect->anchorMax, {1, 1}) &&
+               near(rect->offsetMin(), {0, 0}) && near(rect->offsetMax(), {0, 0});
     }
 
     static bool IsScreen(const SceneObject& unit) { return unit.GetComponent<BaseScreen>() != nullptr; }
@@ -420,10 +448,8 @@ class Checker {
 
     // Whether a touch on `hit` instead of `control` is what the screen means.
     bool MeantToCover(const SceneObject& hit, const SceneObject& control) {
-        const SceneObject* hitUnit = Unit(hit);
-        const SceneObject* ownUnit = Unit(control);
-        if (hitUnit != ownUnit && (IsScreen(*hitUnit) || IsBlocker(hit))) return true;
-        return hitUnit != ownUnit && ControlOf(hit) == nullptr;
+        if (!Apart(hit, control)) return false;
+        return IsScreen(*Unit(hit)) || IsBlocker(hit) || ControlOf(hit) == nullptr;
     }
 
     enum class Reach { Reached, Beneath, Missed };
@@ -481,8 +507,7 @@ class Checker {
                     fmt::format("a touch at its centre {} also presses {}", where, ControlOf(*top)->Path()));
                 return Reach::Missed;
             }
-            if (Unit(*top) != Unit(object) && (IsScreen(*Unit(*top)) || IsBlocker(*top)))
-                return Reach::Beneath;
+            if (Apart(*top, object) && (IsScreen(*Unit(*top)) || IsBlocker(*top))) return Reach::Beneath;
         }
         const SceneObject* widget = InterfaceInput::WidgetAt(at).object;
         if (widget != nullptr && IsSelfOrBelow(widget, object)) return Reach::Reached;
@@ -652,7 +677,6 @@ class Checker {
     // What is drawn over `p` after command `index` of `object`: the first fill at least half
     // opaque of another screen or layer, or an opaque one of its own screen; none when nothing.
     Cover DrawnOver(std::size_t index, const SceneObject& object, Vector2 p) {
-        const SceneObject* own = Unit(object);
         for (std::size_t j = index + 1; j < list_.commands.size(); ++j) {
             const DrawCommand& command = list_.commands[j];
             if (command.kind != DrawCommand::Kind::Fill || command.color.a < kHidingAlpha ||
@@ -660,7 +684,7 @@ class Checker {
                 continue;
             const SceneObject& cover = command.source->Object();
             if (IsSelfOrBelow(&cover, object)) continue;  // its own parts
-            if (Unit(cover) != own) return {&cover, false};
+            if (Apart(cover, object)) return {&cover, false};
             if (command.color.a >= 0.9f && !IsSelfOrBelow(&object, cover)) return {&cover, true};
         }
         return {};

@@ -40,7 +40,7 @@ void SetSprite(Image& image, const SpritePtr& sprite) {
 
 SpritePtr InterfaceSprite(const std::string& name) {
     ResourcesHelper* helper = ResourcesHelper::Instance();
-    return helper ? helper->UIAtlas.GetSprite(name) : nullptr;
+    return helper && helper->UIAtlas.HasAtlas() ? helper->UIAtlas.GetSprite(name) : nullptr;
 }
 
 SpritePtr LegacySprite(const std::string& name) {

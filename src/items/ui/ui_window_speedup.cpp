@@ -127,7 +127,8 @@ void UISpeedupQueueTimer::UpdateIcon() {
         name = "vip_quests";
     if (name.empty()) return;
     ResourcesHelper* helper = ResourcesHelper::Instance();
-    const SpritePtr sprite = helper ? helper->UIAtlas.GetSprite(name) : nullptr;
+    // Without the interface atlas (no art) the picture keeps the name.
+    const SpritePtr sprite = helper && helper->UIAtlas.HasAtlas() ? helper->UIAtlas.GetSprite(name) : nullptr;
     icon->spriteName = sprite ? sprite->name : name;
     icon->atlasName = sprite ? sprite->texture : std::string();
 }

@@ -47,7 +47,8 @@ void UIItemForUse::Setup(std::shared_ptr<Item> item) {
     if (Image* icon = itemIcon.Get()) {
         const std::string name = AttachedItem->GetIconSpriteName();
         ResourcesHelper* helper = ResourcesHelper::Instance();
-        const SpritePtr sprite = helper ? helper->UIAtlas.GetSprite(name) : nullptr;
+        const SpritePtr sprite =
+            helper && helper->UIAtlas.HasAtlas() ? helper->UIAtlas.GetSprite(name) : nullptr;
         icon->spriteName = sprite ? sprite->name : std::string();
         icon->atlasName = sprite ? sprite->texture : std::string();
     }

@@ -75,14 +75,6 @@ struct TroopComparisonData {
     std::int32_t TroopType = 0;
     std::vector<std::int32_t> AgainstIds;
 };
-// Troop counts by tier and troop type, kept in step with the troop JSON the server pushes.
-struct TroopsData {
-    std::map<std::uint32_t, std::map<std::uint32_t, std::int64_t>> Counts;  // tier -> type -> count
-    // Empties the counts, then adds every tier and type whose keys read as unsigned numbers and whose
-    // count reads as a whole number; other entries are skipped.
-    void UpdateFromJson(const JsonNode& json);
-};
-
 // ---- Items, inventory and bonuses
 // The item of the items subsystem (items/model/item.hpp); the model only holds lists of them.
 class Item;

@@ -18,3 +18,6 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for line in "[login] accepted: player id 1001" "[game] player: Commander (id 1001)" "[push] onRefreshGold: gold 760" "[stop] after"; do
   grep -qF -- "$line" <<<"$output" || fail "no line \"$line\""
 done
+# The fixture's commanders are named once, when the configuration is read.
+[ "$(grep -cF -- "[commanders] read 4 commanders: 7" <<<"$output")" -eq 1 ] ||
+  fail "the commanders read are not named exactly once"

@@ -74,9 +74,6 @@ Game& Game::Instance() {
 }
 
 Game::Game() {
-    // Every game starts with an empty commanders handler of its own.
-    CommandersHandler = std::make_shared<bluegray::CommandersHandler>();
-
     userTroopsSubscription_ =
         UserTroops.Subscribe([this](const JsonNode& troops) { UserTroopsData->UpdateFromJson(troops); });
 
@@ -146,9 +143,6 @@ void Game::ResetGameData() {
     }
 
     m_UserHelpRequests = JsonArray();
-
-    CommandersHandler->ClearCommanderPresets();
-    CommandersHandler->ClearCommanders();
 
     InitUpgradeTimers();
     InitResearchTimers();

@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "foundation/format/date_format.hpp"
-#include "foundation/json/dictionary_extensions.hpp"
-#include "model/config/convert_json.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray {

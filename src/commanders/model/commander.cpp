@@ -121,10 +121,8 @@ void ReadSkills(const JsonNode& skills, std::vector<Commander::Skill>& list) {
         if (const JsonNode* maxLevel = Member(value, "maxLevel"))
             skill.maxlevels = Int(maxLevel, "skill maxLevel");
         if (const JsonNode* levels = Member(value, "levels"); levels != nullptr && levels->is_object()) {
-            for (const auto& [level, reward] : levels->as_object()) {
-                (void)level;
-                skill.levels.push_back(tolerant_json::Float(&reward, "skill level"));
-            }
+            for (const auto& level : levels->as_object())
+                skill.levels.push_back(tolerant_json::Float(&level.value(), "skill level"));
         }
         const JsonNode* unlockedBy = Member(value, "unlockedBy");
         if (unlockedBy == nullptr || !unlockedBy->is_object()) continue;

@@ -112,6 +112,7 @@ TEST(CommanderSourceTest, PicturesTextsAndCountersOfTheThreeKinds) {
     neighbours.researchLevels[12] = 2;
     Game& game = Game::Instance();
     game.m_BuildingsMaxLevel = {{1, 8}, {11, 3}};
+    neighbours.buildingNames[16] = "";
     const SourceCase cases[] = {
         {"item", std::make_shared<CommanderSourceItem>(2071, 50), "commanderTalent12",
          "Collect 50 of Part 2071", "40/50"},
@@ -121,6 +122,9 @@ TEST(CommanderSourceTest, PicturesTextsAndCountersOfTheThreeKinds) {
         {"university", std::make_shared<CommanderSourceBuilding>(11, 10), "university_10",
          "Raise University to level 10", "3/10"},
         {"no such building", std::make_shared<CommanderSourceBuilding>(99, 2), "", "", "0/2"},
+        // A building type whose name has no text in the current language is still a building.
+        {"unnamed building", std::make_shared<CommanderSourceBuilding>(16, 2), "university_2",
+         "Raise  to level 2", "0/2"},
         {"research", std::make_shared<CommanderSourceResearch>(12, 3), "research_cavalry_attack",
          "Finish Cavalry tactics", "2/3"},
         {"base", std::make_shared<CommanderSource>(), "", "", ""},

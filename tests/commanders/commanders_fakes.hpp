@@ -72,10 +72,11 @@ struct FakeNeighbours : ItemsPort, CityResearchPort, CityPort, BuildingsPort {
         const auto found = buildingNames.find(type);
         return found == buildingNames.end() ? std::string() : found->second;
     }
-    // As the city names its pictures: the type's id in lower case and a stage of the level.
+    // As the city names its pictures: the type's id in lower case and a stage of the level; nothing
+    // for a number that is no building type.
     std::string BuildingSpriteName(std::int32_t type, std::int32_t level) const override {
-        const std::string id = type == 1 ? "castle" : "university";
-        return id + "_" + std::to_string(level);
+        if (!buildingNames.contains(type)) return {};
+        return (type == 1 ? "castle_" : "university_") + std::to_string(level);
     }
 };
 

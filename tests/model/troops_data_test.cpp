@@ -130,7 +130,8 @@ TEST(TroopsData, SharesFiguresOutInProportionNeverBelowZero) {
         SCOPED_TRACE(::testing::PrintToString(c.counts) + " over " + std::to_string(c.total));
         std::vector<std::shared_ptr<TroopsData::ToupleHelper>> orig;
         for (std::size_t i = 0; i < c.counts.size(); ++i)
-            orig.push_back(std::make_shared<TroopsData::ToupleHelper>(static_cast<std::uint32_t>(i + 1), c.counts[i]));
+            orig.push_back(
+                std::make_shared<TroopsData::ToupleHelper>(static_cast<std::uint32_t>(i + 1), c.counts[i]));
         const auto shared = TroopsData::GetNewListWithCount(orig, c.total);
         std::vector<std::int32_t> counts;
         for (std::size_t i = 0; i < shared.size(); ++i) {

@@ -57,7 +57,6 @@ std::string CommanderSourceItem::GetSourceCountText() const {
 // ---- buildings
 
 std::string CommanderSourceBuilding::GetSourceImageName() const {
-    if (Ports::Get<BuildingsPort>().BuildingName(buildingId).empty()) return {};
     // The castle's own pictures are the city's; the commanders screen shows the small fort instead.
     return Utils::ReplaceAll(Ports::Get<CityPort>().BuildingSpriteName(buildingId, requiredLevel), "castle",
                              "fort_small");
@@ -68,10 +67,10 @@ SpritePtr CommanderSourceBuilding::GetSourceImage() const {
 }
 
 std::string CommanderSourceBuilding::GetSourceText() const {
-    const std::string name = Ports::Get<BuildingsPort>().BuildingName(buildingId);
-    if (name.empty()) return {};
-    const std::string text =
-        Utils::ReplaceAll(texts::Term("CommanderSourceTextBuilding"), "{BUILDING_NAME}", name);
+    // The city names pictures of building types only: without one there is no such building.
+    if (Ports::Get<CityPort>().BuildingSpriteName(buildingId, requiredLevel).empty()) return {};
+    const std::string text = Utils::ReplaceAll(texts::Term("CommanderSourceTextBuilding"), "{BUILDING_NAME}",
+                                               Ports::Get<BuildingsPort>().BuildingName(buildingId));
     return Utils::ReplaceAll(text, "{LEVEL}", std::to_string(requiredLevel));
 }
 

@@ -17,13 +17,15 @@ template <typename T>
 std::optional<T> ParseWhole(std::string_view text) {
     T value{};
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
 template <typename List>
 typename List::value_type& FindOrAppend(List& list, std::uint32_t id) {
-    const auto found = std::find_if(list.begin(), list.end(), [id](const auto& entry) { return entry->id == id; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [id](const auto& entry) { return entry->id == id; });
     if (found != list.end()) return *found;
     list.push_back(std::make_shared<TroopsData::ToupleHelper>(id, 0));
     return list.back();
@@ -54,8 +56,9 @@ void TroopsData::UpdateFromJson(const JsonNode* troopsJSON) {
             const std::optional<std::uint32_t> type = ParseWhole<std::uint32_t>(typeKey);
             // A number's text or a string's content; objects, arrays and null give the empty text.
             const std::optional<std::int32_t> value =
-                count.is_primitive() && !count.is_bool() ? ParseWhole<std::int32_t>(ConvertJson::ToString(&count))
-                                                         : std::nullopt;
+                count.is_primitive() && !count.is_bool()
+                    ? ParseWhole<std::int32_t>(ConvertJson::ToString(&count))
+                    : std::nullopt;
             if (type && value) AddTroop(*tier, *type, *value);
         }
     }
@@ -98,9 +101,9 @@ std::vector<std::shared_ptr<TroopsData::ToupleHelper>> TroopsData::GetNewListWit
     for (std::int64_t i = 0; i < n; ++i) {
         ToupleHelper& entry = *result[static_cast<std::size_t>(i)];
         // Single precision and in this order: the worked results depend on it.
-        const float share =
-            sum == 0 ? 0.0f
-                     : static_cast<float>(entry.count) / static_cast<float>(sum) * static_cast<float>(totalCount);
+        const float share = sum == 0 ? 0.0f
+                                     : static_cast<float>(entry.count) / static_cast<float>(sum) *
+                                           static_cast<float>(totalCount);
         std::int64_t v = static_cast<std::int64_t>(share);
         if (v == 0) v = 1;
         // The cap leaves one for each later entry; a total smaller than the entries would make it

@@ -32,9 +32,7 @@ void ReadCommanders(const JsonNode& config) {
 }  // namespace
 
 void CommandersModule::Install(DomainContext& context) {
-    context.Provide<CityCommandersPort>(answers_);
-    context.Provide<military::MilitaryCommandersPort>(answers_);
-    context.Provide<HudCommandersPort>(answers_);
+    context.Provide<CityCommandersPort, military::MilitaryCommandersPort, HudCommandersPort>(answers_);
     context.Keep(
         context.Lifecycle().ConfigData.Subscribe([](const JsonNode& config) { ReadCommanders(config); }));
     // Nothing of the player logged in before may show after the next login.

@@ -12,6 +12,7 @@
 #include "foundation/engine/ports.hpp"
 #include "model/ports/buildings_port.hpp"
 #include "model/state/texts.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/ports/city_port.hpp"
 #include "ui/ports/items_port.hpp"
 
@@ -29,22 +30,12 @@ struct FakeNeighbours : ItemsPort, CityResearchPort, CityPort, BuildingsPort {
     };
 
     FakeNeighbours() {
-        Ports::Provide<ItemsPort>(*this);
-        Ports::Provide<CityResearchPort>(*this);
-        Ports::Provide<CityPort>(*this);
-        Ports::Provide<BuildingsPort>(*this);
         texts::SetTermLookup([this](std::string_view key, bool) {
             const auto found = terms.find(key);
             return found != terms.end() ? found->second : std::string(key);
         });
     }
-    ~FakeNeighbours() override {
-        texts::SetTermLookup({});
-        Ports::Withdraw<ItemsPort>(*this);
-        Ports::Withdraw<CityResearchPort>(*this);
-        Ports::Withdraw<CityPort>(*this);
-        Ports::Withdraw<BuildingsPort>(*this);
-    }
+    ~FakeNeighbours() override { texts::SetTermLookup({}); }
     FakeNeighbours(const FakeNeighbours&) = delete;
 
     void AddPart(std::int32_t id, std::int32_t owned, std::uint32_t icon) {
@@ -78,6 +69,11 @@ struct FakeNeighbours : ItemsPort, CityResearchPort, CityPort, BuildingsPort {
         if (!buildingNames.contains(type)) return {};
         return (type == 1 ? "castle_" : "university_") + std::to_string(level);
     }
+
+    ScopedPort<ItemsPort> itemsPort{*this};
+    ScopedPort<CityResearchPort> researchPort{*this};
+    ScopedPort<CityPort> cityPort{*this};
+    ScopedPort<BuildingsPort> buildingsPort{*this};
 };
 
 }  // namespace bluegray::testing

@@ -13,7 +13,7 @@
 namespace bluegray {
 
 class SceneObject;
-struct Building;
+class Building;
 
 class CityPort {
   public:

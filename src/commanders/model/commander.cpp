@@ -242,7 +242,11 @@ std::string Commander::GetCommanderImagePath(std::uint32_t commanderID, PlayerSi
     std::string address = "commander_" + std::to_string(commanderID);
     if (WithSide(cmd)) address += std::string("_") + SideName(side);
     if (!bigSprite && !talentPath) return address + "_avatar";
-    if (talentPath && cmd != nullptr) address += "_" + RarityName(cmd->staticData.CommanderRarity) + "_medal";
+    if (talentPath && cmd != nullptr) {
+        address += '_';
+        address += RarityName(cmd->staticData.CommanderRarity);
+        address += "_medal";
+    }
     return address;
 }
 

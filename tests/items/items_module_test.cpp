@@ -13,6 +13,7 @@
 #include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
 #include "model/state/player_data_loader.hpp"
+#include "support/push_recorder.hpp"
 
 namespace bluegray {
 namespace {
@@ -101,13 +102,6 @@ TEST(ItemsModuleTest, TheCommandersSeeATalentPartsIconAndTheOwnedCount) {
     lifecycle.ConfigData.Invoke(boost::json::parse(R"({"gameItems": {}})"));
 }
 
-// Collects the handlers a registry registers on a connection.
-class CapturingTarget final : public PushRouteTarget {
-  public:
-    void On(const std::string& route, PushHandler handler) override { handlers[route] = std::move(handler); }
-    std::map<std::string, PushHandler> handlers;
-};
-
 TEST(ItemsModuleTest, TheBonusPushReplacesTheTableWholeOrNotAtAll) {
     PushRegistry pushes;
     ControllerLifecycle lifecycle;
@@ -115,9 +109,9 @@ TEST(ItemsModuleTest, TheBonusPushReplacesTheTableWholeOrNotAtAll) {
     DomainContext context("items", pushes, lifecycle);
     module.Install(context);
     EXPECT_EQ(pushes.Owner("onRefreshBonuses"), "items");
-    CapturingTarget connection;
+    testing::PushRecorder connection;
     pushes.DefineAll(connection);
-    const PushHandler& push = connection.handlers.at("onRefreshBonuses");
+    const PushHandler& push = connection.Handler("onRefreshBonuses");
 
     push(boost::json::parse(R"({"9": 12, "44": 3})"));
     const auto table = Bonuses::Current();

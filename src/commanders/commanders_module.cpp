@@ -32,9 +32,11 @@ void ReadCommanders(const JsonNode& config) {
 }  // namespace
 
 void CommandersModule::Install(DomainContext& context) {
+    // The ports the commanders answer.
     context.Provide<CityCommandersPort, military::MilitaryCommandersPort, HudCommandersPort>(answers_);
-    context.Keep(
-        context.Lifecycle().ConfigData.Subscribe([](const JsonNode& config) { ReadCommanders(config); }));
+
+    // The commanders' share of the configuration; they read no pushes and no player data yet.
+    context.ReadConfig(&ReadCommanders);
     // Nothing of the player logged in before may show after the next login.
     context.Keep(context.Lifecycle().Reset.Subscribe([] {
         CommandersHandler& handler = CommandersHandler::Instance();

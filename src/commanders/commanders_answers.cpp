@@ -7,6 +7,26 @@
 #include "commanders/model/hero_skill_types.hpp"
 
 namespace bluegray {
+namespace {
+
+// The skill whose group a bonus question names.
+HeroSkillTypes::Type SkillType(CommanderBonusesPort::Skill skill) {
+    using Skill = CommanderBonusesPort::Skill;
+    using Type = HeroSkillTypes::Type;
+    switch (skill) {
+        case Skill::Troop_Training_1:
+            return Type::Troop_Training_1;
+        case Skill::Research_1:
+            return Type::Research_1;
+        case Skill::Construction_1:
+            return Type::Construction_1;
+        case Skill::Troop_Load:
+            return Type::Troop_Load;
+    }
+    return Type::None;
+}
+
+}  // namespace
 
 std::vector<CityCommandersPort::SkillDetail> CommandersAnswers::SkillDetails() const {
     std::vector<SkillDetail> details;
@@ -38,6 +58,22 @@ std::optional<std::vector<HudCommandersPort::CommanderBadge>> CommandersAnswers:
                                         handler.IsCommanderSeen(commander->CommanderID)});
     }
     return badges;
+}
+
+float CommandersAnswers::GetBonusEquivalentValue(const Commander* commander, std::int32_t type) const {
+    // Bonus types are the table's byte numbers; any other number has no skill.
+    if (commander == nullptr || type < 0 || type > 255) return 0;
+    return HeroSkillTypes::GetBonusEquivalentValue(*commander, static_cast<std::uint8_t>(type));
+}
+
+std::int32_t CommandersAnswers::GetSkillGroupBonusValue(const Commander* commander, Skill skill) const {
+    const auto row = HeroSkillTypes::HeroSkillDetails(SkillType(skill));
+    if (commander == nullptr || !row) return 0;
+    return HeroSkillTypes::GetBonusValue(*commander, row->Group);
+}
+
+float CommandersAnswers::GetBonusOnCommanderFromSkills(const Commander& commander, std::int32_t type) const {
+    return GetBonusEquivalentValue(&commander, type);
 }
 
 }  // namespace bluegray

@@ -33,7 +33,8 @@ void ReadCommanders(const JsonNode& config) {
 
 void CommandersModule::Install(DomainContext& context) {
     // The ports the commanders answer.
-    context.Provide<CityCommandersPort, military::MilitaryCommandersPort, HudCommandersPort>(answers_);
+    context.Provide<CityCommandersPort, military::MilitaryCommandersPort, HudCommandersPort,
+                    CommanderBonusesPort>(answers_);
 
     // The commanders' share of the configuration; they read no pushes and no player data yet.
     context.ReadConfig(&ReadCommanders);

@@ -13,6 +13,7 @@
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/push_registry.hpp"
 #include "foundation/engine/log_capture.hpp"
+#include "items/ports/commander_bonuses_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 
@@ -142,6 +143,30 @@ TEST_F(CommandersModuleTest, TheStatsModalsAndTheHudGetTheirAnswers) {
     context.Uninstall();
     EXPECT_TRUE(Ports::Get<CityCommandersPort>().SkillDetails().empty());
     EXPECT_EQ(Ports::Get<HudCommandersPort>().CommanderBadges(), std::nullopt);
+}
+
+TEST_F(CommandersModuleTest, TheBonusesReadACommandersSkillSums) {
+    lifecycle.ConfigData.Invoke(boost::json::parse(R"({"commanders": {"7": {"skills": {
+        "4": {"bonusType": 2, "maxLevel": 3, "levels": {"1": 1.5, "2": 3.25, "3": 5}},
+        "25": {"bonusType": 2, "maxLevel": 2, "levels": {"1": 2, "2": 4}},
+        "45": {"bonusType": 8, "maxLevel": 1, "levels": {"1": 10}}}}}})"));
+    Commander& seven = *CommandersHandler::Instance().GetCommander(7);
+    seven.playerData.SkillsCurrentLevel = {{4, 2}, {25, 1}, {45, 1}};
+    using Skill = CommanderBonusesPort::Skill;
+    const CommanderBonusesPort& bonuses = Ports::Get<CommanderBonusesPort>();
+    EXPECT_FLOAT_EQ(bonuses.GetBonusEquivalentValue(&seven, 2), 5.25f);  // research: skills 4 and 25
+    EXPECT_FLOAT_EQ(bonuses.GetBonusOnCommanderFromSkills(seven, 2), 5.25f);
+    EXPECT_EQ(bonuses.GetSkillGroupBonusValue(&seven, Skill::Research_1), 5);  // the fraction dropped
+    EXPECT_EQ(bonuses.GetSkillGroupBonusValue(&seven, Skill::Troop_Load), 10);
+    EXPECT_EQ(bonuses.GetSkillGroupBonusValue(&seven, Skill::Construction_1), 0);
+    EXPECT_FLOAT_EQ(bonuses.GetBonusEquivalentValue(&seven, 300), 0.0f);  // no such bonus type
+    EXPECT_FLOAT_EQ(bonuses.GetBonusEquivalentValue(&seven, -1), 0.0f);
+    // The single hero's skills are not read yet.
+    EXPECT_FLOAT_EQ(bonuses.GetBonusEquivalentValue(nullptr, 2), 0.0f);
+    EXPECT_EQ(bonuses.GetSkillGroupBonusValue(nullptr, Skill::Research_1), 0);
+
+    context.Uninstall();
+    EXPECT_FALSE(Ports::IsProvided<CommanderBonusesPort>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "city/city_module.hpp"
 #include "hud/hud_module.hpp"
 #include "items/items_module.hpp"
+#include "map/map_module.hpp"
 #include "military/military_module.hpp"
 
 namespace bluegray {
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<ItemsModule>());
     modules.push_back(std::make_unique<CityModule>());
     modules.push_back(std::make_unique<military::MilitaryModule>());
+    modules.push_back(std::make_unique<MapModule>());
     return modules;
 }
 

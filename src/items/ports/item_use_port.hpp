@@ -1,8 +1,7 @@
-// What a use of an item asks of the kingdom map, the marches, the events and the commanders before
-// it is sent: whether the player's castle stands in the forest (a peace shield does not hold
-// there), what keeps a random teleport from moving a city with marches out, and how much experience
-// the selected commander can still take. Provided by those subsystems; without them the castle is
-// never in the forest, the player is in no special kingdom or event, has no march out and no
+// What a use of an item asks of the marches, the events and the commanders before it is sent: what
+// keeps a random teleport from moving a city with marches out, and how much experience the selected
+// commander can still take (the map's forest question is ItemWarZonePort). Provided by those
+// subsystems; without them the player is in no special kingdom or event, has no march out and no
 // teleport buff, and there is no selected commander (so nothing warns). Main thread only.
 #pragma once
 
@@ -18,8 +17,6 @@ class ItemUsePort {
   public:
     virtual ~ItemUsePort() = default;
 
-    // The map's war zone: the tile lies in the forest.
-    virtual bool IsTileInForest(const GridVector& /*tile*/) const { return false; }
     // The castle stands in the super kingdom of a super-wonder event.
     virtual bool UserIsLocatedInSuperWonderKingdom() const { return false; }
     // The kingdom takes part in a kingdom-versus-kingdom event.

@@ -18,6 +18,7 @@
 #include "items/model/item.hpp"
 #include "items/ports/attribution_port.hpp"
 #include "items/ports/item_use_port.hpp"
+#include "items/ports/item_war_zone_port.hpp"
 #include "items/use/item_speed_up.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/config/queue_timer.hpp"
@@ -177,7 +178,7 @@ bool ItemUse::IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::sh
     if (const auto* boost = dynamic_cast<const ItemBoost*>(item.get());
         boost != nullptr && boost->IsPeaceShield()) {
         // The shield does not hold in the forest; the use still goes ahead.
-        if (user != nullptr && around.IsTileInForest(user->GridPosition)) {
+        if (user != nullptr && Ports::Get<ItemWarZonePort>().IsTileInForest(user->GridPosition)) {
             TermToast("NoShieldInForestPopupTitle", "NoShieldInForestPopupText", "error_icon");
         }
     }

@@ -1,7 +1,6 @@
 // The few operations of the neighbouring records that the model uses.
 #include "model/state/neighbour_records.hpp"
 
-#include <cmath>
 #include <string_view>
 
 #include "foundation/format/date_format.hpp"
@@ -10,13 +9,6 @@
 #include "model/state/texts.hpp"
 
 namespace bluegray {
-namespace {
-
-std::string WholeNumber(float value) {
-    return std::to_string(static_cast<long long>(std::lround(value)));
-}
-
-}  // namespace
 
 std::string TroopTypes::Name(std::int32_t type) {
     static constexpr std::string_view kTerms[] = {"", "InfantryTroops", "RangedTroops", "CavalryTroops",
@@ -57,19 +49,6 @@ void TroopsData::UpdateFromJson(const JsonNode& json) {
             }
         }
     }
-}
-
-std::int32_t KingdomsHandler::GetDisplayKingdomId(std::int32_t realKingdomId) const {
-    const auto found = DisplayIds.find(realKingdomId);
-    return found == DisplayIds.end() ? realKingdomId : found->second;
-}
-
-std::string KingdomsHandler::GetDisplayCoordinatesString(float x, float y) {
-    return "X:" + WholeNumber(x) + " Y:" + WholeNumber(y);
-}
-
-std::string KingdomsHandler::GetDisplayCoordinatesWithKingdomString(float x, float y) {
-    return GetDisplayCoordinatesString(x, y);
 }
 
 }  // namespace bluegray

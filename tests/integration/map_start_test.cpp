@@ -42,8 +42,8 @@ class MapStartTest : public GameRootTest {
 };
 
 TEST_F(MapStartTest, TheServersConfigurationFillsEveryMapTable) {
-    TerminalReport report(*root, [](const std::string&) {});
     root->Start();
+    const TerminalReport report(*root, [](const std::string&) {});
     const Game& game = Game::Instance();
     ASSERT_TRUE(Pump([&] { return game.GameLoaded && !game.KingdomForestTiles.empty(); }));
 

@@ -7,8 +7,7 @@
 namespace bluegray {
 
 void MapModule::Install(DomainContext& context) {
-    context.Provide<MapPort>(answers_);
-    context.Provide<ItemWarZonePort>(answers_);
+    context.Provide<MapPort, ItemMapPort>(answers_);
     context.Keep(context.Lifecycle().ConfigData.Subscribe([](const JsonNode& config) {
         map_config::LoadDataFromConfig(Game::Instance(), config, GameManager::ConfigDocument());
     }));

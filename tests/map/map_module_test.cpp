@@ -94,17 +94,17 @@ TEST_F(MapModuleTest, TheWonderTilesAreComputedOnceAFrameAfterTheControllerAsks)
 
     // The castle in the ring is in the forest, through the item use's question.
     game.KingdomForestTiles.push_back({12, 10});
-    EXPECT_TRUE(Ports::Get<ItemWarZonePort>().IsTileInForest({12, 10}));
-    EXPECT_FALSE(Ports::Get<ItemWarZonePort>().IsTileInForest({11, 10}));
+    EXPECT_TRUE(Ports::Get<ItemMapPort>().IsTileInForest({12, 10}));
+    EXPECT_FALSE(Ports::Get<ItemMapPort>().IsTileInForest({11, 10}));
     DestroyImmediate(holder);
 }
 
 TEST_F(MapModuleTest, UninstalledTheQuestionsGoBackToTheirNeutralAnswers) {
     EXPECT_TRUE(Ports::IsProvided<MapPort>());
-    EXPECT_TRUE(Ports::IsProvided<ItemWarZonePort>());
+    EXPECT_TRUE(Ports::IsProvided<ItemMapPort>());
     context.Uninstall();
     EXPECT_FALSE(Ports::IsProvided<MapPort>());
-    EXPECT_FALSE(Ports::IsProvided<ItemWarZonePort>());
+    EXPECT_FALSE(Ports::IsProvided<ItemMapPort>());
     EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::Landmark));
 }
 

@@ -6,6 +6,7 @@
 #include "map/definitions/forts_handler.hpp"
 #include "map/definitions/monsters.hpp"
 #include "map/ports/map_event_terms_port.hpp"
+#include "support/scoped_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -62,7 +63,7 @@ TEST(Monsters, LevelsAndTheKindThatSelectsTheSet) {
         {1, 2, Type::None, {}, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " kind " << c.kind);
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << " kind " << c.kind);
         EXPECT_EQ(monsters.GetMonsterType(c.level, c.kind), c.type);
         EXPECT_EQ(monsters.GetRewardsForLevel(c.level, c.kind), c.rewards);
         EXPECT_EQ(monsters.GetMonsterTroops(c.level, c.kind) != nullptr, c.troops);
@@ -97,12 +98,11 @@ TEST(Monsters, TheReportNameIsThemedAndEmptyWithoutAReport) {
     monsters.InitDefault(Json(kLevels));
     monsters.InitSuperWonder(Json(kLevels));
     ThemedTerms terms;
-    Ports::Provide<MapEventTermsPort>(terms);
+    const testing::ScopedPort<MapEventTermsPort> scoped{terms};
     EXPECT_EQ(monsters.GetMonsterNameReport(2, 1, 3), "Ogre/3");
     EXPECT_EQ(monsters.GetMonsterNameReport(5, 2, 0), "Dragon/0/super");
     EXPECT_EQ(monsters.GetMonsterNameReport(9, 1, 1), "None/1");
     EXPECT_EQ(monsters.GetMonsterNameReport(1, 1, std::nullopt), "");
-    Ports::Withdraw<MapEventTermsPort>(terms);
 }
 
 TEST(Forts, TypesAndLevelsWithTheirDetails) {

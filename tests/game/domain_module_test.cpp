@@ -6,7 +6,7 @@
 #include "game/domain_modules.hpp"
 #include "game/game_root.hpp"
 #include "platform/loop/engine.hpp"
-#include "ui/ports/map_port.hpp"
+#include "ui/ports/quests_port.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,11 @@
 namespace bluegray {
 namespace {
 
-class TestMap final : public MapPort {
+// A port no installed domain answers yet.
+class TestQuests final : public QuestsPort {
   public:
-    void CalculateWonderTiles() override { ++wonderTiles; }
-    int wonderTiles = 0;
+    void HideQuestHelperHighlight() override { ++hidden; }
+    int hidden = 0;
 };
 
 class TestModule final : public DomainModule {
@@ -31,11 +32,11 @@ class TestModule final : public DomainModule {
         accepted.push_back(context.HandlePush("onNoSuchRoute", [](const JsonNode&) {}));
         accepted.push_back(
             context.ReadGameData(GameDataPart::Bookmark, [this](const JsonNode&) { ++bookmarks; }));
-        context.Provide<MapPort>(map);
+        context.Provide<QuestsPort>(quests);
         context.Keep(context.Lifecycle().Reset.Subscribe([this] { ++resets; }));
     }
     std::vector<bool> accepted;
-    TestMap map;
+    TestQuests quests;
     int tilePushes = 0;
     int bookmarks = 0;
     int resets = 0;
@@ -51,8 +52,8 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         EXPECT_EQ(installed.accepted, (std::vector<bool>{true, false, true}));
         EXPECT_EQ(root.Pushes().Owner("onRefreshTile"), "test");
         EXPECT_TRUE(GameDataReaders::Instance().Has(GameDataPart::Bookmark));
-        Ports::Get<MapPort>().CalculateWonderTiles();
-        EXPECT_EQ(installed.map.wonderTiles, 1);
+        Ports::Get<QuestsPort>().HideQuestHelperHighlight();
+        EXPECT_EQ(installed.quests.hidden, 1);
         GameManager::Lifecycle.Reset.Invoke();
         EXPECT_EQ(installed.resets, 1);
         GameDataReaders::Instance().Read(GameDataPart::Bookmark, JsonObject{});
@@ -77,7 +78,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         EXPECT_EQ(root.Pushes().Owner("onRefreshTile"), "test");
     }
     // The root is gone, and with it everything the modules installed.
-    EXPECT_FALSE(Ports::IsProvided<MapPort>());
+    EXPECT_FALSE(Ports::IsProvided<QuestsPort>());
     EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::Bookmark));
     GameManager::Lifecycle.Reset.Invoke();
 }

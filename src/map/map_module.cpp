@@ -7,15 +7,20 @@
 namespace bluegray {
 
 void MapModule::Install(DomainContext& context) {
+    // The ports the map answers.
     context.Provide<MapPort, ItemMapPort>(answers_);
-    context.Keep(context.Lifecycle().ConfigData.Subscribe([](const JsonNode& config) {
+
+    // The map's share of the configuration and its parts of the init and player data.
+    context.ReadConfig([](const JsonNode& config) {
         map_config::LoadDataFromConfig(Game::Instance(), config, GameManager::ConfigDocument());
-    }));
-    context.ReadGameData(GameDataPart::Landmark, [](const JsonNode& node) { map_readers::Landmark(node); });
-    context.ReadGameData(GameDataPart::LastKilledMonsterLevel,
-                         [](const JsonNode& node) { map_readers::LastKilledMonsterLevel(node, false); });
-    context.ReadGameData(GameDataPart::LastKilledSuperWonderMonsterLevel,
-                         [](const JsonNode& node) { map_readers::LastKilledMonsterLevel(node, true); });
+    });
+    context.ReadGameData({
+        {GameDataPart::Landmark, [](const JsonNode& node) { map_readers::Landmark(node); }},
+        {GameDataPart::LastKilledMonsterLevel,
+         [](const JsonNode& node) { map_readers::LastKilledMonsterLevel(node, false); }},
+        {GameDataPart::LastKilledSuperWonderMonsterLevel,
+         [](const JsonNode& node) { map_readers::LastKilledMonsterLevel(node, true); }},
+    });
 }
 
 }  // namespace bluegray

@@ -57,7 +57,10 @@ TEST(Wonders, DefinitionsKeepBonusesOfAtLeastOne) {
         Json(R"([10, {"troops": {"5": {"1": 300}}, "contestedPeriod": 60, "protectedPeriod": 120,
                                       "forestRadius": 30, "size": 3, "bonuses": {"1": 10, "2": 0, "3": -4, "4": 1}}])"));
     EXPECT_EQ(wonder.TypeId, 10);
-    EXPECT_EQ(wonder.Troops.Counts.at(5).at(1), 300);
+    ASSERT_EQ(wonder.Troops.troops.size(), 1u);
+    EXPECT_EQ(wonder.Troops.troops[0]->tier, 5u);
+    EXPECT_EQ(wonder.Troops.troops[0]->type, 1u);
+    EXPECT_EQ(wonder.Troops.troops[0]->count, 300);
     EXPECT_EQ(wonder.ContestedDuration, 60);
     EXPECT_EQ(wonder.ProtectedDuration, 120);
     EXPECT_EQ(wonder.ForestRadius, 30);
@@ -67,7 +70,7 @@ TEST(Wonders, DefinitionsKeepBonusesOfAtLeastOne) {
         const Wonder definition(Json(empty));
         EXPECT_EQ(definition.Size, 0) << empty;
         EXPECT_TRUE(definition.Bonuses.empty()) << empty;
-        EXPECT_TRUE(definition.Troops.Counts.empty()) << empty;
+        EXPECT_TRUE(definition.Troops.troops.empty()) << empty;
     }
     EXPECT_EQ(Wonder(Json("[19]")).TypeId, 19);
     EXPECT_EQ(Wonder(Json(R"({"typeId": 1})")).TypeId, 0);

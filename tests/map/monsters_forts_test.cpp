@@ -68,7 +68,11 @@ TEST(Monsters, LevelsAndTheKindThatSelectsTheSet) {
         EXPECT_EQ(monsters.GetRewardsForLevel(c.level, c.kind), c.rewards);
         EXPECT_EQ(monsters.GetMonsterTroops(c.level, c.kind) != nullptr, c.troops);
     }
-    EXPECT_EQ(monsters.GetMonsterTroops(1, 1)->Counts.at(1).at(1), 200);
+    const TroopsData* levelOne = monsters.GetMonsterTroops(1, 1);
+    ASSERT_EQ(levelOne->troops.size(), 1u);
+    EXPECT_EQ(levelOne->troops[0]->tier, 1u);
+    EXPECT_EQ(levelOne->troops[0]->type, 1u);
+    EXPECT_EQ(levelOne->troops[0]->count, 200);
     EXPECT_EQ(monsters.GetStaminaCost(1), 7);
     EXPECT_EQ(monsters.GetStaminaCost(2), 2000);
     EXPECT_EQ(monsters.MaxMonsterLevel(2), 4);

@@ -26,7 +26,7 @@ std::int32_t Parse(const JsonNode& table, MonstersData& parsed) {
         monster.level = tj::KeyInt(key);
         if (const JsonNode* type = tj::Member(value, "type"))
             monster.type = static_cast<Type>(tj::Int(type, "monster type"));
-        if (const JsonNode* troops = tj::Member(value, "troops")) monster.troopsData.UpdateFromJson(*troops);
+        if (const JsonNode* troops = tj::Member(value, "troops")) monster.troopsData->UpdateFromJson(*troops);
         highest = std::max(highest, monster.level);
         parsed.data.insert_or_assign(monster.level, std::move(monster));
     }
@@ -83,7 +83,7 @@ std::vector<std::int32_t> MonsterHandler::GetRewardsForLevel(std::int32_t level)
 
 const TroopsData* MonsterHandler::GetMonsterTroops(std::int32_t level) const {
     const auto found = monstersData.data.find(level);
-    return found != monstersData.data.end() ? &found->second.troopsData : nullptr;
+    return found != monstersData.data.end() ? found->second.troopsData.get() : nullptr;
 }
 
 std::string MonsterHandler::GetMonsterNameReport(std::int32_t level, std::optional<std::int32_t> reportTheme,

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/state/neighbour_records.hpp"
+#include "model/state/troops_data.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
 
@@ -37,7 +38,8 @@ struct MonstersData {
     struct Monster {
         std::int32_t level = 0;
         MonsterCacheResource::MonsterType type = MonsterCacheResource::MonsterType::None;
-        TroopsData troopsData;
+        // Empty until the level's "troops" fill it.
+        std::shared_ptr<TroopsData> troopsData = std::make_shared<TroopsData>();
     };
     std::map<std::int32_t, Monster> data;
 };

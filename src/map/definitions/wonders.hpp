@@ -19,6 +19,7 @@
 
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/neighbour_records.hpp"
+#include "model/state/troops_data.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {

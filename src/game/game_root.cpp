@@ -6,24 +6,24 @@
 #include "core/start/intro_video_manager.hpp"
 #include "core/start/start_scene.hpp"
 #include "core/start/start_scene_manager.hpp"
-#include "foundation/engine/network_time.hpp"
-#include "foundation/engine/resources_helper.hpp"
+#include "foundation/engine/haptics_manager.hpp"
 #include "foundation/engine/localization_helper.hpp"
+#include "foundation/engine/network_time.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/ref_object.hpp"
+#include "foundation/engine/resources_helper.hpp"
+#include "foundation/engine/sound_manager.hpp"
 #include "foundation/text/constants.hpp"
-#include "platform/assets/assets.hpp"
-#include "platform/standins/video_player.hpp"
 #include "game/domain_modules.hpp"
 #include "model/config/game_config_manager.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "platform/assets/assets.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "foundation/engine/haptics_manager.hpp"
-#include "foundation/engine/sound_manager.hpp"
-#include "platform/audio/audio_source.hpp"
+#include "platform/standins/video_player.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/interface_terms.hpp"
 #include "ui/core/main_interface.hpp"
@@ -35,14 +35,25 @@ namespace {
 
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
+// `url` with its scheme, host and port replaced by `origin` ("https://host:port"); unchanged without
+// an origin or when the address has none.
+std::string WithOrigin(const std::string& url, const std::string& origin) {
+    if (origin.empty()) return url;
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    const auto path = url.find('/', scheme + 3);
+    return origin + (path == std::string::npos ? std::string("/") : url.substr(path));
+}
+
 // The localisation table's address and version of the active product, trusting the same extra CA
 // file as the game server's connection.
-LocalizationHelper::Source ProductLocalization(const std::string& caFile) {
+LocalizationHelper::Source ProductLocalization(const std::string& caFile, const std::string& origin) {
     const auto& settings = GameSwitcherSettings::Instance();
     if (!settings.Loaded()) return {};
     try {
         const auto& product = settings.ActiveGameData();
-        return LocalizationHelper::Source{product.LocalizationFileURL, product.Version, caFile};
+        return LocalizationHelper::Source{WithOrigin(product.LocalizationFileURL, origin), product.Version,
+                                          caFile};
     } catch (const std::exception& e) {
         log::Error("product settings: no active product ({})", e.what());
         return {};
@@ -61,11 +72,14 @@ SceneObject* MakeSoundManager() {
     auto* sound = holder->AddComponent<SoundManager>();
     sound->audioSourceMusic = SceneObject::Create("Music", holder)->AddComponent<AudioSource>();
     sound->audioSourceSFX = SceneObject::Create("SFX", holder)->AddComponent<AudioSource>();
-    const auto clip = [](const char* name) { return std::make_shared<const AudioClip>(AudioClip{name, 1.0}); };
+    const auto clip = [](const char* name) {
+        return std::make_shared<const AudioClip>(AudioClip{name, 1.0});
+    };
     sound->loadingGameMusic = clip("loadingGameMusic");
     sound->inGameMusic = clip("inGameMusic");
     sound->veldInGameMusic = clip("veldInGameMusic");
-    for (auto [field, name] : std::initializer_list<std::pair<SoundManager::Clip SoundManager::*, const char*>>{
+    for (auto [field, name] :
+         std::initializer_list<std::pair<SoundManager::Clip SoundManager::*, const char*>>{
              {&SoundManager::tapSound, "tapSound"},
              {&SoundManager::attackMarchSound, "attackMarchSound"},
              {&SoundManager::buildingPlacementSound, "buildingPlacementSound"},
@@ -119,7 +133,8 @@ GameRoot::~GameRoot() {
 
 void GameRoot::Install(std::unique_ptr<DomainModule> module) {
     if (!module) return;
-    auto context = std::make_unique<DomainContext>(std::string(module->Name()), pushes_, GameManager::Lifecycle);
+    auto context =
+        std::make_unique<DomainContext>(std::string(module->Name()), pushes_, GameManager::Lifecycle);
     log::Debug("installing the {} module", module->Name());
     module->Install(*context);
     contexts_.push_back(std::move(context));
@@ -132,27 +147,37 @@ void GameRoot::Start() {
     GameSwitcherSettings::Instance().ActiveServer = options_.host;
 
     SceneManager& scenes = engine_.Scenes();
-    if (!scenes.IsRegistered(StartSceneName)) scenes.RegisterScene(StartSceneName, [this](Scene&) { BuildStartScene(); });
-    if (!scenes.IsRegistered(MainSceneName)) scenes.RegisterScene(MainSceneName, [this](Scene&) { BuildMainScene(); });
+    if (!scenes.IsRegistered(StartSceneName))
+        scenes.RegisterScene(StartSceneName, [this](Scene&) { BuildStartScene(); });
+    if (!scenes.IsRegistered(MainSceneName))
+        scenes.RegisterScene(MainSceneName, [this](Scene&) { BuildMainScene(); });
     // The intro video between the start scene and the main scene, for the players it is due for.
     if (!scenes.IsRegistered(Constants::INTRO_VIDEO_SCENE)) {
-        scenes.RegisterScene(std::string(Constants::INTRO_VIDEO_SCENE), [](Scene&) { BuildIntroVideoScene(); });
+        scenes.RegisterScene(std::string(Constants::INTRO_VIDEO_SCENE),
+                             [](Scene&) { BuildIntroVideoScene(); });
     }
     // This platform's catalogue has the intro as a stand-in clip (nothing is drawn).
     if (!Addressables::Instance().Has(IntroVideoAsset)) {
         Addressables::Instance().Register<VideoClip>(
-            IntroVideoAsset, [] { return std::make_shared<VideoClip>(VideoClip{IntroVideoAsset, 12.0}); }, 3);
+            IntroVideoAsset,
+            [] {
+                return std::make_shared<VideoClip>(VideoClip{IntroVideoAsset, 12.0});
+            },
+            3);
     }
-    sceneLoaded_ = scenes.sceneLoaded.Subscribe([this](Scene& scene, LoadSceneMode) {
-        mainLoaded_ = scene.Name() == MainSceneName;
-    });
+    sceneLoaded_ = scenes.sceneLoaded.Subscribe(
+        [this](Scene& scene, LoadSceneMode) { mainLoaded_ = scene.Name() == MainSceneName; });
 
     // The configuration download and the localisation refresh serve every scene.
     GameConfigManager::Options configOptions = GameConfigManager::Options::FromProductSettings();
     configOptions.ExtraCaFile = options_.caFile;
     GameConfigManager::Hooks configHooks;
-    configHooks.StartTrackEvent = [](std::string_view name) { Ports::Get<AnalyticsPort>().StartTrackEvent(std::string(name)); };
-    configHooks.StopTrackEvent = [](std::string_view name) { Ports::Get<AnalyticsPort>().StopTrackEvent(std::string(name)); };
+    configHooks.StartTrackEvent = [](std::string_view name) {
+        Ports::Get<AnalyticsPort>().StartTrackEvent(std::string(name));
+    };
+    configHooks.StopTrackEvent = [](std::string_view name) {
+        Ports::Get<AnalyticsPort>().StopTrackEvent(std::string(name));
+    };
     configHooks.LogEvent = [](std::string_view name, const GameConfigManager::MetricParams& parameters) {
         Ports::Get<AnalyticsPort>().LogEvent(std::string(name), Texts(parameters));
     };
@@ -160,7 +185,9 @@ void GameRoot::Start() {
     config->AddComponent<GameConfigManager>(std::move(configOptions), std::move(configHooks));
     persistent_.emplace_back(config);
 
-    LocalizationHelper::ProductSource = [caFile = options_.caFile] { return ProductLocalization(caFile); };
+    LocalizationHelper::ProductSource = [caFile = options_.caFile, origin = options_.localizationOrigin] {
+        return ProductLocalization(caFile, origin);
+    };
     SceneObject* localization = SceneObject::Create("LocalizationHelper");
     localization->AddComponent<LocalizationHelper>();
     persistent_.emplace_back(localization);
@@ -185,8 +212,9 @@ void GameRoot::Start() {
     resources->AddComponent<ResourcesHelper>();
     persistent_.emplace_back(resources);
 
-    remoteConfig_ = options_.remoteConfig ? options_.remoteConfig()
-                                          : std::make_unique<LocalRemoteConfig>(LocalRemoteConfig::FileFromEnvironment());
+    remoteConfig_ = options_.remoteConfig
+                        ? options_.remoteConfig()
+                        : std::make_unique<LocalRemoteConfig>(LocalRemoteConfig::FileFromEnvironment());
     // The start scene's controller chooses the next scene once the first login reply arrives.
     scenes.LoadScene(StartSceneName);
 }
@@ -195,29 +223,35 @@ void GameRoot::BuildStartScene() {
     if (startScene_.Get() != nullptr) return;
     StartSceneSetup setup;
     setup.remoteConfig = remoteConfig_.get();
-    setup.startClockOffsetQuery = options_.clockOffsetQuery ? options_.clockOffsetQuery : [] { (void)NTPTime::GetOffset(); };
+    setup.startClockOffsetQuery =
+        options_.clockOffsetQuery ? options_.clockOffsetQuery : [] { (void)NTPTime::GetOffset(); };
     const StartSceneObjects start = bluegray::BuildStartScene(setup);
     if (start.manager != nullptr) {
         startScene_ = &start.manager->Object();
         persistent_.emplace_back(&start.manager->Object());
     }
     // The check starts at once; the monitor made right after it hears its first answer.
-    reachability_ = options_.reachability ? options_.reachability()
-                                          : std::make_unique<TcpReachability>(options_.host, options_.gatePort);
+    reachability_ = options_.reachability
+                        ? options_.reachability()
+                        : std::make_unique<TcpReachability>(options_.host, options_.gatePort);
     // Last, so that it goes first: it holds the reachability check and the popups by reference.
     SceneObject* monitorObject = SceneObject::Create("NetworkConnectionManager");
     monitor_ = monitorObject->AddComponent<NetworkConnectionManager>(*reachability_, popups_);
     persistent_.emplace_back(monitorObject);
 }
 
-GameManager* GameRoot::Controller() const { return mainLoaded_ ? GameManager::Instance() : nullptr; }
+GameManager* GameRoot::Controller() const {
+    return mainLoaded_ ? GameManager::Instance() : nullptr;
+}
 
 StartSceneManager* GameRoot::StartScene() const {
     SceneObject* object = startScene_.Get();
     return object != nullptr ? object->GetComponent<StartSceneManager>() : nullptr;
 }
 
-MainInterface* GameRoot::Interface() const { return mainLoaded_ ? MainInterface::Current() : nullptr; }
+MainInterface* GameRoot::Interface() const {
+    return mainLoaded_ ? MainInterface::Current() : nullptr;
+}
 
 void GameRoot::BuildMainScene() {
     // The controller first: its ports (the snow switch among them) serve the objects below.
@@ -244,7 +278,9 @@ void GameRoot::BuildMainScene() {
     InterfaceBuilt.Invoke(*ui);
 }
 
-bool GameRoot::IsPlaying() const { return !engine_.IsQuitRequested(); }
+bool GameRoot::IsPlaying() const {
+    return !engine_.IsQuitRequested();
+}
 
 void GameRoot::Quit() {
     log::Info("the game asked to end");

@@ -117,10 +117,12 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     auto* requirements = UIWindowUpgradeRequirements::Find();
     EXPECT_EQ(requirements->_selectedTypeLevel(), 9);
     // The storehouse's upgrade keeps the one builder busy: its row counts down, blocks nothing, and
-    // its tap opens the speed-ups.
+    // its tap opens the speed-ups. Level 9 also takes stone and wood, which the player holds.
     const auto rows = requirements->_uiUpgradeRequirementsHelper->Rows();
-    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->Object().Name(), "0001");
+    EXPECT_EQ(rows[1]->Object().Name(), "0004");
+    EXPECT_EQ(rows[2]->Object().Name(), "0004");
     EXPECT_TRUE(requirements->AreRequirementsMet);
     auto* status = requirements->_uiUpgradeRequirementsStatusHelper.Get();
     EXPECT_TRUE(status->_actionButton->Object().ActiveSelf() && status->_actionButton->interactable);

@@ -50,6 +50,8 @@ class GameRootTest : public ::testing::Test {
         options.host = dev.Info().host;
         options.gatePort = dev.Info().gatePort;
         options.caFile = dev.Info().caFile;
+        // The terms come from this server's tables, not from whatever listens on the default port.
+        options.localizationOrigin = "https://localhost:" + std::to_string(dev.Info().i18nPort);
         options.clockOffsetQuery = [] {};
         if (adjust) adjust(options);
         root = std::make_unique<GameRoot>(*engine, std::move(options));

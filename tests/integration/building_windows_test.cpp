@@ -66,6 +66,10 @@ class BuildingWindowsTest : public GameRootTest {
             return current != nullptr && current->Object().Name() == name && !current->IsTransitioning();
         });
     }
+    static std::string Topmost(const SceneObject& object) {
+        SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(object));
+        return top != nullptr ? top->Path() : std::string("nothing");
+    }
     static UIWindowGeneralPopup* Popup() {
         return dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
     }
@@ -148,7 +152,7 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     EXPECT_TRUE(panel->_speedupUpgradeHolder->ActiveSelf());
     SceneObject* demolish = panel->Object().Find("Demolish");
     ASSERT_NE(demolish, nullptr);
-    ASSERT_TRUE(PlayerInput::Tap(*demolish));
+    ASSERT_TRUE(PlayerInput::Tap(*demolish)) << "on top: " << Topmost(*demolish);
     ASSERT_TRUE(Pump([] { return Popup() != nullptr; })) << Current();
     EXPECT_EQ(Popup()->content->text, texts::Term("DemolishDisabledToolTip"));
 

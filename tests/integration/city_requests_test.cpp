@@ -101,7 +101,6 @@ TEST_F(CityRequestsTest, TheBuildingRequestsCarryTheirBodiesAndTheRepliesReachTh
     EXPECT_EQ(boost::json::serialize(skins[0]), R"({"itemId":"1025"})");
     EXPECT_EQ(boost::json::serialize(skins[1]), "{}");
     EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
-    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }
 
 }  // namespace

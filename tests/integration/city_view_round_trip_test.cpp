@@ -29,7 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace bluegray::integration {
 namespace {
@@ -49,14 +52,20 @@ class CityViewRoundTripTest : public GameRootTest {
         CityView* view = CityView::Current();
         return view != nullptr ? view->GetCityTileScript(n) : nullptr;
     }
-    bool ToastSays(const std::string& text) const {
+    // The texts of the toasts waiting or on screen.
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> texts;
         UINotification* toasts = UINotification::Instance();
-        if (toasts == nullptr) return false;
+        if (toasts == nullptr) return texts;
         for (SceneObject* toast : toasts->Queued()) {
             const auto* item = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
-            if (item && item->_description && item->_description->text == text) return true;
+            if (item && item->_description) texts.push_back(item->_description->text);
         }
-        return false;
+        return texts;
+    }
+    bool ToastSays(const std::string& text) const {
+        const auto texts = Toasts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 };
 
@@ -99,7 +108,8 @@ TEST_F(CityViewRoundTripTest, AConstructionFromTheRequestToTheFinishPush) {
     // The building's name, the level word and the level, in the texts of the loaded language.
     const std::string completed =
         BuildingFactory::make(BuildingsTypes::FARM, 30)->Name() + " " + texts::Term("Level") + " 1";
-    EXPECT_TRUE(Pump([&] { return ToastSays(completed); })) << completed;
+    EXPECT_TRUE(Pump([&] { return ToastSays(completed); }))
+        << completed << " is not among: " << ::testing::PrintToString(Toasts());
 
     // An instant build on tile 31 refused: the tile is empty again.
     dev.Reply(BuildingRequests::InstantBuildRoute, JsonObject{{"code", 500}});

@@ -38,6 +38,8 @@ class GameRootTest : public ::testing::Test {
     ~GameRootTest() override {
         EndGame();
         InterfaceBlocking::Instance().Reset();
+        // Every body the game sent matched its route's table of keys and types.
+        EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
         dev.Reset();
         Settings::ResetInstance();
         SetDataFolder({});
@@ -50,13 +52,18 @@ class GameRootTest : public ::testing::Test {
         options.host = dev.Info().host;
         options.gatePort = dev.Info().gatePort;
         options.caFile = dev.Info().caFile;
-        // The terms come from this server's tables, not from whatever listens on the default port.
-        options.localizationOrigin = "https://localhost:" + std::to_string(dev.Info().i18nPort);
         options.clockOffsetQuery = [] {};
         if (adjust) adjust(options);
         root = std::make_unique<GameRoot>(*engine, std::move(options));
         return *root;
     }
+    // Where this server's localisation tables are, for a root that is to show their terms
+    // (options.localizationOrigin). Without it the root asks the product settings' address, and the
+    // terms, when they come, arrive at a moment of their own.
+    std::string LocalizationOrigin() const {
+        return "https://localhost:" + std::to_string(dev.Info().i18nPort);
+    }
+
     // The root and then its engine go, before a test resets what they used.
     void EndGame() {
         root.reset();

@@ -87,9 +87,8 @@ TEST_F(ItemsUseTest, EveryBodyReachesTheServerAsBuilt) {
         {item_requests::kBlackMarketPurchase,
          item_requests::PurchaseBlackMarketItem(1001, 30, "firstItem", 6)},
     };
+    // As sent, and each matching its route's table of keys and types (the fixture checks that).
     for (const auto& [route, body] : requests) EXPECT_EQ(Sent(route, body), body) << route;
-    // Each body also matches its route's table of keys and types.
-    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }
 
 TEST_F(ItemsUseTest, OnlyA200IsASuccessAndASecondUseWaitsForTheFirstReply) {

@@ -1,7 +1,7 @@
 // The game the local server plays, one round trip per flow: the client's operation, the server's
 // reply and pushes, and the same outcome in the client's model and in the server's state (GET
-// /state). The server's clock is moved on (POST /clock) to finish its timers; every body the client
-// sends matches its route's table (GET /violations stays empty).
+// /state). The server's clock is moved on (POST /clock) to finish its timers; the fixture checks
+// that every body the client sent matched its route's table.
 #include "city/construction/construction_operations.hpp"
 #include "city/model/game_buildings.hpp"
 #include "core/game/game_manager.hpp"
@@ -16,6 +16,7 @@
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_operations.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -75,9 +76,6 @@ class PlayedGameTest : public GameRootTest {
     bool FreeTheBuilder() {
         dev.AdvanceClock(5400);
         return Pump([] { return Game::Instance().m_buildingTimers[1] == nullptr; });
-    }
-    void TearDown() override {
-        EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
     }
 };
 
@@ -222,6 +220,32 @@ TEST_F(PlayedGameTest, ARefusedRequestChangesNothing) {
         EXPECT_EQ(after.at("troops").at(key), before.at("troops").at(key)) << key;
     EXPECT_EQ(Game::Instance().GoldAmount(), 760u);
     EXPECT_EQ(ItemsHandler::Instance().GetItemsNoOwned(1004), 1);
+}
+
+// The terms of the server's localisation table reach the running game, downloaded over HTTPS from
+// a server that the client trusts through the same CA file as the game server.
+class ServerTextsTest : public GameRootTest {
+  protected:
+    ServerTextsTest() {
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    ~ServerTextsTest() override {
+        EndGame();
+        ItemsHandler::Instance().ResetPlayerData();
+    }
+};
+
+TEST_F(ServerTextsTest, BuildingAndItemTitlesComeFromTheServersTable) {
+    ASSERT_TRUE(
+        Pump([] { return Game::Instance().GameLoaded && texts::Term("CastleBuildingName") == "Castle"; }));
+    EXPECT_EQ(texts::Term("HospitalBuildingName"), "Hospital");
+    const auto boost = ItemsHandler::Instance().GetItem(1016);
+    ASSERT_NE(boost, nullptr);
+    EXPECT_EQ(boost->GetTitle(), "Attack boost");
+    const auto speedUp = ItemsHandler::Instance().GetItem(1007);
+    ASSERT_NE(speedUp, nullptr);
+    EXPECT_NE(speedUp->GetTitle().find("Research speed-up"), std::string::npos) << speedUp->GetTitle();
 }
 
 }  // namespace

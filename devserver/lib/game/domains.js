@@ -9,7 +9,7 @@
 //                                     code 500 with nothing changed
 //                               stateless: the route needs no player (answered in any server)
 //   seed(player, world)       puts the domain's state on a new player from the fixture world
-//                             ({init, postInit, pushes, config}: the merged fixtures)
+//                             ({entry, init, postInit, pushes, config}: the merged fixtures)
 //   initGame(player, msg)     writes the state into a login's init message (msg.player ...)
 //   postInitGame(player, msg) writes it into the post-init message
 //   afterLogin(player)        pushes what a running game pushes once the post-init data is sent

@@ -41,7 +41,8 @@ function clone(value) {
   return value === undefined ? undefined : JSON.parse(JSON.stringify(value));
 }
 
-// The fixture world a new player starts in, read now (fragments merged in); its texts
+// The fixture world a new player starts in, read now (fragments merged in): the login, the init and
+// post-init data, the pushes after the login and the gate's configuration; its texts
 // "{{now+Ns}}" (the end of a boost, say) become the date N seconds from now.
 function loadWorld() {
   const gate = replies.fixture('queryEntry.json');
@@ -49,6 +50,7 @@ function loadWorld() {
     init: replies.resolveTimes(replies.fixture('initGame.json')),
     postInit: replies.resolveTimes(replies.fixture('postInitGame.json')),
     pushes: replies.resolveTimes(replies.fixture('pushes.json')),
+    entry: replies.fixture('entry.json'),
     config: (gate && gate.config) || {},
   };
 }

@@ -93,6 +93,13 @@ function snapshot(player) {
   return { items: { ...player.items }, boosts: runningBoosts(player), profile: { ...player.profile } };
 }
 
+// The player record as the login sends it (fixtures/entry.json's user), with the state's name and
+// power: what "onRefreshUser" carries.
+function pushUser(player) {
+  const entry = player.world.entry && player.world.entry.msg && player.world.entry.msg.user;
+  player.push('onRefreshUser', { user: { ...(entry || { id: Number(player.id) }), name: player.profile.name, power: player.power } });
+}
+
 // ---- applying items
 
 function applySpeedUp(player, def, amount, body) {
@@ -114,9 +121,13 @@ function applyBoost(player, def, amount) {
   };
 }
 
-function applyCastleUpgrade(player) {
+// The item's "level" is the level it raises the castle to.
+function applyCastleUpgrade(player, def) {
   const castle = player.city.buildings[0];
-  if (!castle) refuse('instantUpgradeMissingBuilding');
+  if (!castle) refuse('No castle to upgrade');
+  if (def.level !== undefined && number(def.level) !== castle.level + 1) {
+    refuse(`The item raises a castle of level ${number(def.level) - 1}, not ${castle.level}`);
+  }
   const next = player.config.buildings && player.config.buildings['1'] && player.config.buildings['1'].levels[String(castle.level + 1)];
   if (!next) refuse(`Level ${castle.level + 1} of the castle is not in the level table`);
   const building = Object.values(city.SLOT_KINDS).map((kind) => timers.find(player, kind));
@@ -164,7 +175,10 @@ function effectOf(player, id, def, amount, body) {
       const name = typeof body.name === 'string' ? body.name.trim() : '';
       if (name === '') refuse('A name change needs a name');
       if (!/^[A-Za-z0-9 ]+$/.test(name)) refuse('The name holds characters other than letters, digits and blanks');
-      return () => { player.profile.name = name; };
+      return () => {
+        player.profile.name = name;
+        pushUser(player);
+      };
     }
     case 'bookmarkSlots':
       return () => { player.profile.bookmarkCapacity += number(def.amount) * amount; };
@@ -173,7 +187,7 @@ function effectOf(player, id, def, amount, body) {
     case 'vipTime':
       return () => { player.profile.vip.secondsBought = number(player.profile.vip.secondsBought) + number(def.seconds) * amount; };
     case 'instantUpgrade':
-      return applyCastleUpgrade(player);
+      return applyCastleUpgrade(player, def);
     case 'instantResearch':
       return applyInstantResearch(player, def);
     case 'marchSpeedUp':

@@ -90,8 +90,7 @@ void ItemsModule::Install(DomainContext& context) {
         }
     }));
     context.Keep(Subscription([this] { storePacks_.Dispose(); }));
-    context.Provide<BoostersPort>(boosters_);
-    context.Provide<ItemsPort>(catalogue_);
+    context.Provide<BoostersPort, ItemsPort>(answers_);
     // A whole bonus object: parsed aside, refused whole when damaged, published in one step.
     context.HandlePush("onRefreshBonuses", [](const JsonNode& body) { Bonuses::Refresh(body); });
     // The running boosts: the end of a peace shield (its body is not read), and the castle state,

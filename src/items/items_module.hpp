@@ -12,8 +12,7 @@
 #pragma once
 
 #include "core/game/domain_module.hpp"
-#include "items/bonuses/booster_definitions.hpp"
-#include "items/model/catalogue_items.hpp"
+#include "items/items_answers.hpp"
 
 namespace bluegray {
 
@@ -23,8 +22,7 @@ class ItemsModule final : public DomainModule {
     void Install(DomainContext& context) override;
 
   private:
-    BoosterDefinitions boosters_;
-    CatalogueItems catalogue_;
+    ItemsAnswers answers_;
     Subscription storePacks_;
 };
 

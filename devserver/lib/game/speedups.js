@@ -11,9 +11,6 @@ const city = require('./city');
 const { OPTIONAL } = bodies;
 const { refuse } = economy;
 
-// The timers the client can name by its "timerType" text.
-const NAMED = ['upgrade', 'upgrade2', 'research', 'research2', 'train', 'healTroops'];
-
 function useFreeSpeedUp(player, body) {
   const slots = body.slot === undefined ? [1, 2] : [body.slot];
   const free = slots.map((slot) => timers.find(player, city.SLOT_KINDS[slot]))
@@ -27,7 +24,8 @@ function useFreeSpeedUp(player, body) {
 }
 
 function instantSpeedup(player, body) {
-  const timer = NAMED.includes(body.timerType) ? timers.find(player, body.timerType) : null;
+  // Timer kinds are named as the client names its timers ("upgrade2", "research", "train", ..).
+  const timer = timers.find(player, body.timerType);
   if (!timer) refuse(`No running timer "${body.timerType}"`);
   const gold = economy.goldForTime(player.config, timers.secondsLeft(timer));
   economy.requireGold(player, gold);

@@ -40,8 +40,8 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
     root->Start();
     ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
     const ItemsHandler& items = ItemsHandler::Instance();
-    // Some of every kind the inventory shows: the catalogue has all 39 of the world's items.
-    ASSERT_EQ(items.AllItemsDictCount(), 39u);
+    // Some of every kind the inventory shows: the catalogue has all 49 of the world's items.
+    ASSERT_EQ(items.AllItemsDictCount(), 49u);
     const auto speedUp = std::dynamic_pointer_cast<ItemSpeedUp>(items.AllItemsDict().Find(1001));
     ASSERT_NE(speedUp, nullptr);
     EXPECT_EQ(speedUp->SpeedUpType(), ItemSpeedUp::Type::Upgrade);

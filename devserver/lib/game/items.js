@@ -6,7 +6,7 @@
 // Using an item spends it (or, with "spendGold", buys it at the store price) and applies it by its
 // category: a speed-up shortens the timer "speedUpType" names (one of its kind: the general ones fit
 // constructions, researches, trainings and heals), a resource item adds its quantity, gold adds
-// gold, a chest adds its contents, a boost becomes active (or runs longer), a name change renames
+// gold, a chest or a pass pack adds its contents, a troop item its troops, a boost becomes active (or runs longer), a name change renames
 // the player, bookmark slots, VIP points and VIP time add to theirs, an instant castle upgrade raises
 // the castle a level. Kinds whose domain the local server does not play (teleports, march items,
 // commander items, ...) are spent and have no further effect. The counts that change are pushed
@@ -17,6 +17,7 @@ const economy = require('./economy');
 const timers = require('./timers');
 const city = require('./city');
 const research = require('./research');
+const troops = require('./troops');
 
 const { OPTIONAL, arrayOf } = bodies;
 const { refuse, number } = economy;
@@ -163,7 +164,12 @@ function effectOf(player, id, def, amount, body) {
       return () => economy.addResource(player, def.resourceType, number(def.quantity) * amount);
     case 'gold':
       return () => economy.addGold(player, number(def.amount) * amount);
-    case 'chest': {
+    case 'troopsItem':
+      if (!Number.isInteger(def.type) || !Number.isInteger(def.tier)) refuse(`Item ${id} names no troop`);
+      return () => troops.comeHome(player, { [String(def.tier)]: { [String(def.type)]: number(def.amount) * amount } });
+    case 'chest':
+    case 'liberationPassPack':
+    case 'instantLiberationPassPack': {
       const contents = Array.isArray(def.gameItems) ? def.gameItems : [];
       return () => {
         const gains = {};

@@ -402,4 +402,4 @@ const routes = {
   'city.battlefieldHandler.startHeal': { body: SELECTION, stateless: true, reply: () => ({ code: 200, msg: {} }) },
 };
 
-module.exports = { name: 'troops', seed, initGame, postInitGame, afterLogin, snapshot, routes };
+module.exports = { name: 'troops', seed, initGame, postInitGame, afterLogin, snapshot, routes, comeHome };

@@ -46,13 +46,23 @@ function clone(value) {
 // "{{now+Ns}}" (the end of a boost, say) become the date N seconds from now.
 function loadWorld() {
   const gate = replies.fixture('queryEntry.json');
+  const init = replies.resolveTimes(replies.fixture('initGame.json'));
+  const postInit = replies.resolveTimes(replies.fixture('postInitGame.json'));
+  // A fixture without a player or a message still seeds a player: one with nothing.
+  init.msg = isObject(init.msg) ? init.msg : {};
+  init.msg.player = isObject(init.msg.player) ? init.msg.player : {};
+  postInit.msg = isObject(postInit.msg) ? postInit.msg : {};
   return {
-    init: replies.resolveTimes(replies.fixture('initGame.json')),
-    postInit: replies.resolveTimes(replies.fixture('postInitGame.json')),
+    init,
+    postInit,
     pushes: replies.resolveTimes(replies.fixture('pushes.json')),
     entry: replies.fixture('entry.json'),
-    config: (gate && gate.config) || {},
+    config: (gate && isObject(gate.config)) ? gate.config : {},
   };
+}
+
+function isObject(value) {
+  return value !== null && typeof value === 'object' && !Array.isArray(value);
 }
 
 function fixturePlayerId() {
@@ -218,4 +228,4 @@ function advance(seconds) {
   return { now: clock.isoDate(clock.now()) };
 }
 
-module.exports = { handler, initGame, postInitGame, pushAfterLogin, state, reset, advance, ROUTES, failure };
+module.exports = { handler, initGame, postInitGame, pushAfterLogin, state, reset, advance };

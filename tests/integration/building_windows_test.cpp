@@ -15,7 +15,7 @@
 #include "city/view/city_view.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/city_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -35,68 +35,15 @@
 namespace bluegray::integration {
 namespace {
 
-class BuildingWindowsTest : public GameRootTest {
+class BuildingWindowsTest : public CityTapsTest {
   protected:
     BuildingWindowsTest() {
         MakeRoot();
         root->Start();
     }
 
-    static UICityTileComponent* Tile(std::int32_t n) {
-        CityView* view = CityView::Current();
-        return view != nullptr ? view->GetCityTileScript(n) : nullptr;
-    }
-    // The city is on screen, and the server's pushes after the login (the resources the requirements
-    // are checked against, then the research levels, 0 until theirs comes) have arrived.
-    bool CityShown() {
-        return Pump([] {
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const auto& research = Game::Instance().m_Researches[1];
-            return Game::Instance().GameLoaded && Tile(0) != nullptr && !Tile(0)->TileIsEmpty &&
-                   !InterfaceBlocking::Instance().BlockUIActive &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && research != nullptr &&
-                   research->level == 1;
-        });
-    }
-    static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
-    static std::string Current() {
-        const BaseScreen* current = Screens()->Current.Get();
-        return current != nullptr ? current->Object().Name() : std::string("<none>");
-    }
-    // The screen is current and takes touches.
-    bool Showing(const std::string& name) {
-        return Pump([&] {
-            const BaseScreen* current = Screens()->Current.Get();
-            return current != nullptr && current->Object().Name() == name && !current->IsTransitioning();
-        });
-    }
-    static std::string Topmost(const SceneObject& object) {
-        SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(object));
-        return top != nullptr ? top->Path() : std::string("nothing");
-    }
     static UIWindowGeneralPopup* Popup() {
         return dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
-    }
-    // The player taps the building's tile and its details window shows.
-    bool TapBuilding(std::int32_t tile) {
-        Screens()->HideAll();
-        if (!Pump([] { return Screens()->Current.Get() == nullptr; })) return false;
-        UICityTileComponent* target = Tile(tile);
-        if (target == nullptr) return false;
-        const Vector2 at = PlayerInput::ScreenCenter(target->Object());
-        const bool onScreen = at.x >= 0 && at.y >= 0 && at.x <= static_cast<float>(Screen::width()) &&
-                              at.y <= static_cast<float>(Screen::height());
-        if (onScreen) {
-            if (!PlayerInput::Tap(target->Object())) return false;
-        } else {
-            // A tile outside the first view is reached by panning the city; its button is pressed as
-            // the tap there would.
-            Button* button =
-                target->GetButton() != nullptr ? target->GetButton()->GetComponent<Button>() : nullptr;
-            if (button == nullptr) return false;
-            button->Press();
-        }
-        return Showing(UIWindowBuildingDetails::kScreenName);
     }
 };
 

@@ -35,14 +35,25 @@ namespace {
 
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
+// `url` with its scheme, host and port replaced by `origin` ("https://host:port"); unchanged without
+// an origin or when the address has none.
+std::string WithOrigin(const std::string& url, const std::string& origin) {
+    if (origin.empty()) return url;
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    const auto path = url.find('/', scheme + 3);
+    return origin + (path == std::string::npos ? std::string("/") : url.substr(path));
+}
+
 // The localisation table's address and version of the active product, trusting the same extra CA
 // file as the game server's connection.
-LocalizationHelper::Source ProductLocalization(const std::string& caFile) {
+LocalizationHelper::Source ProductLocalization(const std::string& caFile, const std::string& origin) {
     const auto& settings = GameSwitcherSettings::Instance();
     if (!settings.Loaded()) return {};
     try {
         const auto& product = settings.ActiveGameData();
-        return LocalizationHelper::Source{product.LocalizationFileURL, product.Version, caFile};
+        return LocalizationHelper::Source{WithOrigin(product.LocalizationFileURL, origin), product.Version,
+                                          caFile};
     } catch (const std::exception& e) {
         log::Error("product settings: no active product ({})", e.what());
         return {};
@@ -174,7 +185,9 @@ void GameRoot::Start() {
     config->AddComponent<GameConfigManager>(std::move(configOptions), std::move(configHooks));
     persistent_.emplace_back(config);
 
-    LocalizationHelper::ProductSource = [caFile = options_.caFile] { return ProductLocalization(caFile); };
+    LocalizationHelper::ProductSource = [caFile = options_.caFile, origin = options_.localizationOrigin] {
+        return ProductLocalization(caFile, origin);
+    };
     SceneObject* localization = SceneObject::Create("LocalizationHelper");
     localization->AddComponent<LocalizationHelper>();
     persistent_.emplace_back(localization);

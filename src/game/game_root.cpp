@@ -6,28 +6,32 @@
 #include "core/start/intro_video_manager.hpp"
 #include "core/start/start_scene.hpp"
 #include "core/start/start_scene_manager.hpp"
-#include "foundation/engine/network_time.hpp"
-#include "foundation/engine/resources_helper.hpp"
+#include "foundation/engine/haptics_manager.hpp"
+#include "foundation/engine/http_request_manager.hpp"
 #include "foundation/engine/localization_helper.hpp"
+#include "foundation/engine/network_time.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/ref_object.hpp"
+#include "foundation/engine/resources_helper.hpp"
+#include "foundation/engine/sound_manager.hpp"
+#include "foundation/engine/text_translation.hpp"
 #include "foundation/text/constants.hpp"
-#include "platform/assets/assets.hpp"
-#include "platform/standins/video_player.hpp"
 #include "game/domain_modules.hpp"
 #include "model/config/game_config_manager.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "platform/assets/assets.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "foundation/engine/haptics_manager.hpp"
-#include "foundation/engine/sound_manager.hpp"
-#include "platform/audio/audio_source.hpp"
+#include "platform/standins/native_popup.hpp"
+#include "platform/standins/video_player.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/interface_terms.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/analytics_port.hpp"
+#include "ui/widgets/ui_native_popup.hpp"
 
 namespace bluegray {
 
@@ -57,15 +61,21 @@ MetricParameters Texts(const GameConfigManager::MetricParams& parameters) {
 // play into the audio stand-in.
 SceneObject* MakeSoundManager() {
     SceneObject* holder = SceneObject::Create(SoundManager::TemplateName);
+    // Marked before the first scene load: the manager marks itself only in its start step, and the
+    // load of the start scene drops every object not marked by then.
+    DontDestroyOnLoad(holder);
     holder->SetActive(false);  // the fields first, then the creation hook
     auto* sound = holder->AddComponent<SoundManager>();
     sound->audioSourceMusic = SceneObject::Create("Music", holder)->AddComponent<AudioSource>();
     sound->audioSourceSFX = SceneObject::Create("SFX", holder)->AddComponent<AudioSource>();
-    const auto clip = [](const char* name) { return std::make_shared<const AudioClip>(AudioClip{name, 1.0}); };
+    const auto clip = [](const char* name) {
+        return std::make_shared<const AudioClip>(AudioClip{name, 1.0});
+    };
     sound->loadingGameMusic = clip("loadingGameMusic");
     sound->inGameMusic = clip("inGameMusic");
     sound->veldInGameMusic = clip("veldInGameMusic");
-    for (auto [field, name] : std::initializer_list<std::pair<SoundManager::Clip SoundManager::*, const char*>>{
+    for (auto [field, name] :
+         std::initializer_list<std::pair<SoundManager::Clip SoundManager::*, const char*>>{
              {&SoundManager::tapSound, "tapSound"},
              {&SoundManager::attackMarchSound, "attackMarchSound"},
              {&SoundManager::buildingPlacementSound, "buildingPlacementSound"},
@@ -113,13 +123,16 @@ GameRoot::~GameRoot() {
     }
     while (!contexts_.empty()) contexts_.pop_back();
     modules_.clear();
+    // The run's unanswered native popups go with it (their answers reach into the run's objects).
+    NativePopups::Instance().Clear();
     engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
     Ports::Withdraw<ApplicationPort>(*this);
 }
 
 void GameRoot::Install(std::unique_ptr<DomainModule> module) {
     if (!module) return;
-    auto context = std::make_unique<DomainContext>(std::string(module->Name()), pushes_, GameManager::Lifecycle);
+    auto context =
+        std::make_unique<DomainContext>(std::string(module->Name()), pushes_, GameManager::Lifecycle);
     log::Debug("installing the {} module", module->Name());
     module->Install(*context);
     contexts_.push_back(std::move(context));
@@ -131,28 +144,41 @@ void GameRoot::Start() {
     started_ = true;
     GameSwitcherSettings::Instance().ActiveServer = options_.host;
 
+    // The native popups first: the modal reads the back key before every other interface.
+    if (UINativePopupModal* popups = UINativePopupModal::Build()) persistent_.emplace_back(&popups->Object());
+
     SceneManager& scenes = engine_.Scenes();
-    if (!scenes.IsRegistered(StartSceneName)) scenes.RegisterScene(StartSceneName, [this](Scene&) { BuildStartScene(); });
-    if (!scenes.IsRegistered(MainSceneName)) scenes.RegisterScene(MainSceneName, [this](Scene&) { BuildMainScene(); });
+    if (!scenes.IsRegistered(StartSceneName))
+        scenes.RegisterScene(StartSceneName, [this](Scene&) { BuildStartScene(); });
+    if (!scenes.IsRegistered(MainSceneName))
+        scenes.RegisterScene(MainSceneName, [this](Scene&) { BuildMainScene(); });
     // The intro video between the start scene and the main scene, for the players it is due for.
     if (!scenes.IsRegistered(Constants::INTRO_VIDEO_SCENE)) {
-        scenes.RegisterScene(std::string(Constants::INTRO_VIDEO_SCENE), [](Scene&) { BuildIntroVideoScene(); });
+        scenes.RegisterScene(std::string(Constants::INTRO_VIDEO_SCENE),
+                             [](Scene&) { BuildIntroVideoScene(); });
     }
     // This platform's catalogue has the intro as a stand-in clip (nothing is drawn).
     if (!Addressables::Instance().Has(IntroVideoAsset)) {
         Addressables::Instance().Register<VideoClip>(
-            IntroVideoAsset, [] { return std::make_shared<VideoClip>(VideoClip{IntroVideoAsset, 12.0}); }, 3);
+            IntroVideoAsset,
+            [] {
+                return std::make_shared<VideoClip>(VideoClip{IntroVideoAsset, 12.0});
+            },
+            3);
     }
-    sceneLoaded_ = scenes.sceneLoaded.Subscribe([this](Scene& scene, LoadSceneMode) {
-        mainLoaded_ = scene.Name() == MainSceneName;
-    });
+    sceneLoaded_ = scenes.sceneLoaded.Subscribe(
+        [this](Scene& scene, LoadSceneMode) { mainLoaded_ = scene.Name() == MainSceneName; });
 
     // The configuration download and the localisation refresh serve every scene.
     GameConfigManager::Options configOptions = GameConfigManager::Options::FromProductSettings();
     configOptions.ExtraCaFile = options_.caFile;
     GameConfigManager::Hooks configHooks;
-    configHooks.StartTrackEvent = [](std::string_view name) { Ports::Get<AnalyticsPort>().StartTrackEvent(std::string(name)); };
-    configHooks.StopTrackEvent = [](std::string_view name) { Ports::Get<AnalyticsPort>().StopTrackEvent(std::string(name)); };
+    configHooks.StartTrackEvent = [](std::string_view name) {
+        Ports::Get<AnalyticsPort>().StartTrackEvent(std::string(name));
+    };
+    configHooks.StopTrackEvent = [](std::string_view name) {
+        Ports::Get<AnalyticsPort>().StopTrackEvent(std::string(name));
+    };
     configHooks.LogEvent = [](std::string_view name, const GameConfigManager::MetricParams& parameters) {
         Ports::Get<AnalyticsPort>().LogEvent(std::string(name), Texts(parameters));
     };
@@ -181,12 +207,23 @@ void GameRoot::Start() {
     if (options_.clientFactory) session_->SetClientFactory(options_.clientFactory);
     persistent_.emplace_back(sessionObject);
 
+    // The callback-style web requests and the machine translation of texts (chat and mail
+    // translate through them), trusting the same extra CA file as the game server's connection.
+    SceneObject* http = SceneObject::Create("HTTPRequestManager");
+    http->AddComponent<HTTPRequestManager>()->extraCaFile = options_.caFile;
+    persistent_.emplace_back(http);
+    SceneObject* translation = SceneObject::Create("TextTranslationManager");
+    translation->AddComponent<TextTranslationManager>()->textTranslationAsset =
+        std::make_shared<TextTranslationAssetGoogle>();
+    persistent_.emplace_back(translation);
+
     SceneObject* resources = SceneObject::Create("ResourcesHelper");
     resources->AddComponent<ResourcesHelper>();
     persistent_.emplace_back(resources);
 
-    remoteConfig_ = options_.remoteConfig ? options_.remoteConfig()
-                                          : std::make_unique<LocalRemoteConfig>(LocalRemoteConfig::FileFromEnvironment());
+    remoteConfig_ = options_.remoteConfig
+                        ? options_.remoteConfig()
+                        : std::make_unique<LocalRemoteConfig>(LocalRemoteConfig::FileFromEnvironment());
     // The start scene's controller chooses the next scene once the first login reply arrives.
     scenes.LoadScene(StartSceneName);
 }
@@ -195,29 +232,35 @@ void GameRoot::BuildStartScene() {
     if (startScene_.Get() != nullptr) return;
     StartSceneSetup setup;
     setup.remoteConfig = remoteConfig_.get();
-    setup.startClockOffsetQuery = options_.clockOffsetQuery ? options_.clockOffsetQuery : [] { (void)NTPTime::GetOffset(); };
+    setup.startClockOffsetQuery =
+        options_.clockOffsetQuery ? options_.clockOffsetQuery : [] { (void)NTPTime::GetOffset(); };
     const StartSceneObjects start = bluegray::BuildStartScene(setup);
     if (start.manager != nullptr) {
         startScene_ = &start.manager->Object();
         persistent_.emplace_back(&start.manager->Object());
     }
     // The check starts at once; the monitor made right after it hears its first answer.
-    reachability_ = options_.reachability ? options_.reachability()
-                                          : std::make_unique<TcpReachability>(options_.host, options_.gatePort);
+    reachability_ = options_.reachability
+                        ? options_.reachability()
+                        : std::make_unique<TcpReachability>(options_.host, options_.gatePort);
     // Last, so that it goes first: it holds the reachability check and the popups by reference.
     SceneObject* monitorObject = SceneObject::Create("NetworkConnectionManager");
     monitor_ = monitorObject->AddComponent<NetworkConnectionManager>(*reachability_, popups_);
     persistent_.emplace_back(monitorObject);
 }
 
-GameManager* GameRoot::Controller() const { return mainLoaded_ ? GameManager::Instance() : nullptr; }
+GameManager* GameRoot::Controller() const {
+    return mainLoaded_ ? GameManager::Instance() : nullptr;
+}
 
 StartSceneManager* GameRoot::StartScene() const {
     SceneObject* object = startScene_.Get();
     return object != nullptr ? object->GetComponent<StartSceneManager>() : nullptr;
 }
 
-MainInterface* GameRoot::Interface() const { return mainLoaded_ ? MainInterface::Current() : nullptr; }
+MainInterface* GameRoot::Interface() const {
+    return mainLoaded_ ? MainInterface::Current() : nullptr;
+}
 
 void GameRoot::BuildMainScene() {
     // The controller first: its ports (the snow switch among them) serve the objects below.
@@ -244,7 +287,9 @@ void GameRoot::BuildMainScene() {
     InterfaceBuilt.Invoke(*ui);
 }
 
-bool GameRoot::IsPlaying() const { return !engine_.IsQuitRequested(); }
+bool GameRoot::IsPlaying() const {
+    return !engine_.IsQuitRequested();
+}
 
 void GameRoot::Quit() {
     log::Info("the game asked to end");

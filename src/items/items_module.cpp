@@ -8,6 +8,7 @@
 #include "items/market/ui_window_black_market.hpp"
 #include "items/model/item_pushes.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ui/item_display.hpp"
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
 #include "items/ui/ui_modal_item_information.hpp"
 #include "items/ui/ui_window_boosters.hpp"
@@ -63,6 +64,12 @@ void InstallScreens(DomainContext& context) {
 
 }  // namespace
 
+SceneObject* ItemsModule::ItemCells::BuildItemCell(SceneObject& parent, const std::string& name) {
+    ItemDisplay* cell = item_cells::BuildItemDisplay(parent, name);
+    cell->Object().SetActive(false);
+    return &cell->Object();
+}
+
 void ItemsModule::Install(DomainContext& context) {
     context.Keep(context.Lifecycle().ConfigData.Subscribe([](const JsonNode& config) {
         ItemsHandler::Instance().LoadDataFromConfig(config, GameManager::ConfigDocument());
@@ -92,6 +99,7 @@ void ItemsModule::Install(DomainContext& context) {
     context.Keep(Subscription([this] { storePacks_.Dispose(); }));
     context.Provide<BoostersPort>(boosters_);
     context.Provide<ItemsPort>(catalogue_);
+    context.Provide<ItemCellsPort>(cells_);
     // A whole bonus object: parsed aside, refused whole when damaged, published in one step.
     context.HandlePush("onRefreshBonuses", [](const JsonNode& body) { Bonuses::Refresh(body); });
     // The running boosts: the end of a peace shield (its body is not read), and the castle state,

@@ -14,6 +14,7 @@
 #include "core/game/domain_module.hpp"
 #include "items/bonuses/booster_definitions.hpp"
 #include "items/model/catalogue_items.hpp"
+#include "ui/ports/item_cells_port.hpp"
 
 namespace bluegray {
 
@@ -23,8 +24,14 @@ class ItemsModule final : public DomainModule {
     void Install(DomainContext& context) override;
 
   private:
+    // The item cell of the shared reward lists (the rewards modal's tiles).
+    struct ItemCells final : ItemCellsPort {
+        SceneObject* BuildItemCell(SceneObject& parent, const std::string& name) override;
+    };
+
     BoosterDefinitions boosters_;
     CatalogueItems catalogue_;
+    ItemCells cells_;
     Subscription storePacks_;
 };
 

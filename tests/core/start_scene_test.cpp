@@ -54,9 +54,11 @@ TEST_F(StartRoutineTest, UnreachableFlagsAreWaitedForTenSecondsAndReported) {
     Build();     // no flags file: the service cannot be reached
     Steps(100);  // 9.5 s of the wait
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "clock offset"), 0);
-    EXPECT_FALSE(Exception("Timed out waiting for RemoteConfigManager"));
+    EXPECT_FALSE(CrashLogged("Timed out waiting for RemoteConfigManager"));
     Steps(10);
-    EXPECT_TRUE(Exception("Timed out waiting for RemoteConfigManager"));
+    // Expected offline: a line of the crash reporter's log, no crash report.
+    EXPECT_TRUE(CrashLogged("Timed out waiting for RemoteConfigManager"));
+    EXPECT_TRUE(CrashReporter::Instance().Exceptions().empty());
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "clock offset"), 1);
     EXPECT_EQ(manager->BacktraceClientInstance, nullptr);  // the flag's built-in value is off
 }

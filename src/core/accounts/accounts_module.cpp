@@ -95,6 +95,9 @@ class AccountsModule final : public DomainModule, public AccountsPort, public Pl
         UIModalGooglePlayConnect::GooglePlayUserID = id;
     }
     void ClearConnectModalUserId() override { UIModalGooglePlayConnect::GooglePlayUserID.clear(); }
+    void StartForcedSignIn() override {
+        GooglePlayGames::SocialAuthenticate(PlayGamesConnectionType::ForceConnect, true, true);
+    }
     bool IsPcClassDevice() const override {
         const GooglePlayGamesManager* manager = FindObjectOfType<GooglePlayGamesManager>();
         return manager != nullptr && manager->IsPC;

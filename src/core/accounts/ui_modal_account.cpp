@@ -1,4 +1,5 @@
 #include "core/accounts/ui_modal_account.hpp"
+#include "core/accounts/ui_modal_apple_sign_in.hpp"
 
 #include <algorithm>
 #include <type_traits>
@@ -133,12 +134,7 @@ void UIModalAccount::Start() {
     StartRoutine(CloseButtonsAfterFrame());
     OnClick(_appleButton, [] {
         LogMetric("connectApple");
-        if (ScreenManager* manager = AccountScreens::Manager();
-            manager != nullptr && manager->HasScreen("Modal - Apple Sign In")) {
-            manager->Show("Modal - Apple Sign In");
-        } else {
-            log::Error("accounts: \"Modal - Apple Sign In\" does not exist here");
-        }
+        AccountScreens::Show<UIModalAppleSignIn>();
     });
     OnClick(_googleConnectButton, [] {
         LogMetric("connectGoogle");

@@ -15,7 +15,9 @@
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
+#include "ui/core/canvas_sizing.hpp"
 #include "ui/ports/analytics_port.hpp"
+#include "ui/widgets/open_url_on_click.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray {
@@ -72,9 +74,19 @@ ScaleButton* MakeScaleButton(const std::string& name, SceneObject* parent, Vecto
     return button;
 }
 
+// A rich-text label whose web links open on a tap (the terms of service, the privacy policy).
+Text* LinkLabel(const std::string& name, SceneObject* parent, Vector2 at) {
+    Text* label = Label(name, parent, at);
+    label->raycastTarget = true;
+    label->Object().AddComponent<OpenURLOnClick>();
+    return label;
+}
+
 // The sign-in overlay's three views, inactive until the overlay opens one.
 void BuildAccountOverlay(SceneObject& overlayObject) {
     auto* overlay = overlayObject.AddComponent<UIAccountOverlay>();
+    // Its forms stay inside the screen's safe area (the part no notch or system bar covers).
+    overlayObject.AddComponent<SetCanvasBounds>();
 
     SceneObject* signIn = MakeRect("Sign In", &overlayObject, {}, {}, true);
     auto* signInView = signIn->AddComponent<UIAccountSignIn>();
@@ -86,7 +98,7 @@ void BuildAccountOverlay(SceneObject& overlayObject) {
     signInView->_appleButton = MakeButton("Apple Button", signIn, {600, 110}, {0, -160});
     signInView->_newAccountButton = MakeButton("New Account Button", signIn, {600, 110}, {0, -280});
     Button* forgot = MakeButton("Forgot Password Button", signIn, {600, 90}, {0, -400});
-    signInView->termsLabel = Label("Terms", signIn, {0, -520});
+    signInView->termsLabel = LinkLabel("Terms", signIn, {0, -520});
     SceneObject* loading = MakeRect("Loading Overlay", signIn, {}, {}, true);
     loading->AddComponent<Image>();
     loading->SetActive(false);
@@ -106,7 +118,7 @@ void BuildAccountOverlay(SceneObject& overlayObject) {
     form->email = MakeField("Email", secure, {0, 500});
     form->password = MakeField("Password", secure, {0, 380});
     form->passwordRetype = MakeField("Password Again", secure, {0, 260});
-    form->termsToggleLabel = Label("Terms", secure, {0, 140});
+    form->termsToggleLabel = LinkLabel("Terms", secure, {0, 140});
     form->submitButton = MakeButton("Submit Button", secure, {600, 120}, {0, 0});
     form->backButton = MakeButton("Back Button", secure, {600, 110}, {0, -140});
     secure->SetActive(false);

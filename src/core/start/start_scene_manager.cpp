@@ -176,7 +176,7 @@ Routine StartSceneManager::StartSequence() {
             CrashReporter::Instance().RecordException(
                 "Remote config download: the remote configuration went away");
         } else if (!remote->IsRemoteConfigReady) {
-            CrashReporter::Instance().RecordException("Timed out waiting for RemoteConfigManager");
+            RemoteFlagsLate();
         }
     }
 
@@ -260,7 +260,9 @@ bool StartSceneManager::IsPowerUser() const {
 
 void StartSceneManager::Update() {
     if (AppTrackingTransparencyManager) AppTrackingTransparencyManager->Update();
-    if (KeyInput::GetKeyDown(Key::Escape) && (!CanLoadScene.Value() || IsNoticePopupActive)) {
+    // A press that a popup already answered (KeyInput::IsUsed) goes no further.
+    if (KeyInput::GetKeyDown(Key::Escape) && !KeyInput::IsUsed(Key::Escape) &&
+        (!CanLoadScene.Value() || IsNoticePopupActive)) {
         KeyInput::Use(Key::Escape);
         CustomApplicationQuit();
     }

@@ -3,6 +3,8 @@
 // password-reset button, played on the overlay's own fields and buttons.
 #include "accounts_fixture.hpp"
 
+#include "platform/widgets/controls.hpp"
+
 namespace bluegray::testing {
 namespace {
 

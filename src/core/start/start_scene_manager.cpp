@@ -246,6 +246,11 @@ void StartSceneManager::OnMainThread(std::function<void()> work) {
     });
 }
 
+void StartSceneManager::RemoteFlagsLate() {
+    log::Info("start: the remote flags are not ready yet; the game goes on with the flags it has");
+    CrashReporter::Instance().Log("Timed out waiting for RemoteConfigManager");
+}
+
 RemoteConfigManager* StartSceneManager::Remote() const {
     if (RemoteConfigManager* remote = remoteConfig.Get()) return remote;
     return FindObjectOfType<RemoteConfigManager>();

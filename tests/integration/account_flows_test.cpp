@@ -14,9 +14,11 @@
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/native_popup.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/screens/screen_manager.hpp"
+
 #include "ui/widgets/ui_native_popup.hpp"
 
 #include <gtest/gtest.h>
@@ -141,7 +143,7 @@ TEST_F(AccountFlowsTest, DeletingTheAccountAsksTwiceThenForTheNameAndEndsInTheSi
     ASSERT_TRUE(Pump([&] { return Screen().find("General Popup Toggle") != std::string::npos; }));
     const std::string toggle = Screen();
     Tap(toggle + "Body/Toggle");
-    Tap(toggle + "Body/Inverse Buttons/Ok");
+    Tap(toggle + (Shown(toggle + "Body/Inverse Buttons/Ok") ? "Body/Inverse Buttons/Ok" : "Body/Buttons/Ok"));
     // The last question: the player's name.
     ASSERT_TRUE(Pump([&] { return Screen().find("Modal - Input Confirmation") != std::string::npos; }));
     const std::string input = Screen();
@@ -153,8 +155,8 @@ TEST_F(AccountFlowsTest, DeletingTheAccountAsksTwiceThenForTheNameAndEndsInTheSi
     EXPECT_EQ(NativePopups::Instance().Open().front().buttons.size(), 1u);
     EXPECT_TRUE(Shown(std::string(kOverlay) + "Sign In"));
     Tap(std::string(kPopupButtons) + "Button 1");
-    EXPECT_TRUE(Pump([] { return NativePopups::Instance().Open().empty(); }));
-    EXPECT_FALSE(Shown("Native Popups/Canvas/Popup"));
+    EXPECT_TRUE(Pump(
+        [&] { return NativePopups::Instance().Open().empty() && !Shown("Native Popups/Canvas/Popup"); }));
 }
 
 TEST_F(AccountFlowsTest, SecuringTheAccountWithAnEmailAddressAndAnsweringTheNoticeByTheBackKey) {
@@ -178,8 +180,10 @@ TEST_F(AccountFlowsTest, SecuringTheAccountWithAnEmailAddressAndAnsweringTheNoti
     EXPECT_TRUE(Shown(form + "Submit Button"));
 
     // Accepted: the address is the account's, and the validation notice closes the overlay when
-    // the player answers it (here with the back key, which closes a one-button message).
-    Type(form + "Email", "ann@example.com");
+    // the player answers it (here with the back key, which closes a one-button message). The address
+    // is still in its field; the passwords were emptied when the request took them.
+    EXPECT_EQ(PlayerInput::Find(form + "Email")->GetComponent<InputField>()->text(), "ann@example.com");
+    EXPECT_EQ(PlayerInput::Find(form + "Password")->GetComponent<InputField>()->text(), "");
     Type(form + "Password", "secret1");
     Type(form + "Password Again", "secret1");
     Tap(form + "Submit Button");

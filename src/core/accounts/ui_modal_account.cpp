@@ -344,7 +344,8 @@ void UIModalAccount::SecureAccount() {
         log::Error("accounts: no sign-in overlay to secure the account with");
         return;
     }
-    overlay->StartRoutine(SecureAccountRoutine());
+    // On the window: the overlay is inactive until the routine opens it, and could run nothing.
+    StartRoutine(SecureAccountRoutine());
 }
 
 Routine UIModalAccount::SecureAccountRoutine() {

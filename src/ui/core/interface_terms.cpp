@@ -20,10 +20,12 @@ const std::vector<std::pair<std::string, std::string>>& BuiltIn() {
         // The native popups that may come before the term table: the gate's update notice and the
         // sign-in overlay's fresh-account question (codes 1003 and 1004 of the first login).
         {"UpdateAvailableTitle", "Update available"},
-        {"UpdateAvailableDescription", "A new version of the game is available. Please update to go on playing."},
+        {"UpdateAvailableDescription",
+         "A new version of the game is available. Please update to go on playing."},
         {"UpdateAvailableOk", "Update"},
         {"StartNewAccount", "Start a new account"},
-        {"NewGameConfirmation", "Start a new game? The progress of this device's account is kept with that account."},
+        {"NewGameConfirmation",
+         "Start a new game? The progress of this device's account is kept with that account."},
         {"Confirm", "Confirm"},
     };
     return terms;

@@ -74,14 +74,8 @@ const std::vector<std::string>& CityModule::PushRoutes() {
     return routes;
 }
 
-void CityModule::CastleSkins::OpenCastleSkins() {
-    UIWindowBuildingDetails::OpenOnCastleSkins();
-}
-
 void CityModule::Install(DomainContext& context) {
-    context.Provide<BuildingsPort>(model_);
-    context.Provide<CityPort>(city_);
-    context.Provide<CastleSkinsPort>(castleSkins_);
+    context.Provide<BuildingsPort, CityPort, ItemCityPort>(answers_);
     context.Keep(context.Lifecycle().ConfigData.Subscribe([](const JsonNode& config) {
         city_config::LoadDataFromConfig(Game::Instance(), config, GameManager::ConfigDocument());
     }));

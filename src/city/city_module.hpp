@@ -6,10 +6,8 @@
 // Installed once by the composition root; main thread only.
 #pragma once
 
-#include "city/model/city_model_port.hpp"
-#include "city/view/city_port_provider.hpp"
+#include "city/city_answers.hpp"
 #include "core/game/domain_module.hpp"
-#include "items/ports/castle_skins_port.hpp"
 
 namespace bluegray {
 
@@ -22,14 +20,7 @@ class CityModule final : public DomainModule {
     static const std::vector<std::string>& PushRoutes();
 
   private:
-    // What the item windows ask of the city: the castle's skins.
-    class CastleSkins final : public CastleSkinsPort {
-      public:
-        void OpenCastleSkins() override;
-    };
-    CityModelPort model_;
-    CityPortProvider city_;
-    CastleSkins castleSkins_;
+    CityAnswers answers_;
 };
 
 }  // namespace bluegray

@@ -21,9 +21,7 @@
 namespace bluegray {
 
 void HudModule::Install(DomainContext& context) {
-    context.Provide<HudPort>(hud_);
-    context.Provide<CityHudPort>(cityHud_);
-    context.Provide<AlliancePort>(alliance_);
+    context.Provide<HudPort, CityHudPort, AllianceHelpPort>(answers_);
     context.Keep(context.Lifecycle().ReLogin.Subscribe([] {
         if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find())
             gold->HandleVisibility(false);
@@ -43,67 +41,6 @@ void HudModule::Install(DomainContext& context) {
     context.Keep(context.Lifecycle().PostInitData.Subscribe([](const JsonNode&) {
         if (UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find()) panel->InitTimers();
     }));
-}
-
-ScaleButton* HudModule::Hud::SwitchViewButton() const {
-    UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find();
-    return button != nullptr ? button->Button() : nullptr;
-}
-
-void HudModule::Hud::SetSwitchViewButtonLoading(bool loading) {
-    if (ScaleButton* button = SwitchViewButton()) button->ToggleLoadingIndicator(loading);
-}
-
-void HudModule::Hud::SwitchButtonOnCityView() {
-    if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find()) button->OnCityView();
-}
-
-void HudModule::Hud::SwitchButtonOnKingdomView() {
-    if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find()) button->OnKingdomView();
-}
-
-void HudModule::Hud::UpdateSwitchViewLabelForAva() {
-    if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find())
-        button->UpdateLabelForAva();
-}
-
-void HudModule::Hud::CheckSwitchButtonState() {
-    if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find())
-        button->CheckSwitchButtonState();
-}
-
-void HudModule::Hud::ResetQueueDisplay() {
-    if (UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find()) panel->ResetQueueDisplay();
-}
-
-void HudModule::Hud::CollapseQueueDisplay() {
-    if (UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find()) panel->ToggleOff();
-}
-
-void HudModule::Hud::DisplayTimer(const std::shared_ptr<QueueTimer>& timer) {
-    if (UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find()) panel->DisplayTimer(timer);
-}
-
-void HudModule::Hud::ShowIncomingMarchesButton() {
-    if (UIComponentIncomingMarchesButton* button = UIComponentIncomingMarchesButton::Find()) button->Show();
-}
-
-void HudModule::CityHud::HideIncomingMarchesButton() {
-    if (UIComponentIncomingMarchesButton* button = UIComponentIncomingMarchesButton::Find()) button->Hide();
-}
-
-void HudModule::Hud::SetHelpAllButtonVisible(bool visible) {
-    if (UIComponentHelpAllButton* button = UIComponentHelpAllButton::Find())
-        button->ToggleVisibility(visible);
-}
-
-void HudModule::Hud::HideMainGoldButton() {
-    if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find()) gold->HandleVisibility(false);
-}
-
-void HudModule::Hud::EventsButtonCheckRunningEvents() {
-    if (UIComponentEventsButton* button = UIComponentEventsButton::Find()) button->CheckEvents();
-    if (UIGameEventMainScreenButton* older = OlderEventsButton()) older->CheckEvents();
 }
 
 void HudModule::Widgets::SpecialPromosCheckForPromos() {

@@ -64,7 +64,7 @@ void InstallScreens(DomainContext& context) {
 
 }  // namespace
 
-SceneObject* ItemsModule::ItemCells::BuildItemCell(SceneObject& parent, const std::string& name) {
+SceneObject* ItemsAnswers::BuildItemCell(SceneObject& parent, const std::string& name) {
     ItemDisplay* cell = item_cells::BuildItemDisplay(parent, name);
     cell->Object().SetActive(false);
     return &cell->Object();
@@ -97,9 +97,7 @@ void ItemsModule::Install(DomainContext& context) {
         }
     }));
     context.Keep(Subscription([this] { storePacks_.Dispose(); }));
-    context.Provide<BoostersPort>(boosters_);
-    context.Provide<ItemsPort>(catalogue_);
-    context.Provide<ItemCellsPort>(cells_);
+    context.Provide<BoostersPort, ItemsPort, RewardCellsPort>(answers_);
     // A whole bonus object: parsed aside, refused whole when damaged, published in one step.
     context.HandlePush("onRefreshBonuses", [](const JsonNode& body) { Bonuses::Refresh(body); });
     // The running boosts: the end of a peace shield (its body is not read), and the castle state,

@@ -12,9 +12,7 @@
 #pragma once
 
 #include "core/game/domain_module.hpp"
-#include "items/bonuses/booster_definitions.hpp"
-#include "items/model/catalogue_items.hpp"
-#include "ui/ports/item_cells_port.hpp"
+#include "items/items_answers.hpp"
 
 namespace bluegray {
 
@@ -24,14 +22,7 @@ class ItemsModule final : public DomainModule {
     void Install(DomainContext& context) override;
 
   private:
-    // The item cell of the shared reward lists (the rewards modal's tiles).
-    struct ItemCells final : ItemCellsPort {
-        SceneObject* BuildItemCell(SceneObject& parent, const std::string& name) override;
-    };
-
-    BoosterDefinitions boosters_;
-    CatalogueItems catalogue_;
-    ItemCells cells_;
+    ItemsAnswers answers_;
     Subscription storePacks_;
 };
 

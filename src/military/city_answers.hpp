@@ -9,7 +9,7 @@
 
 namespace bluegray::military {
 
-class CityAnswers final : public MilitaryCityPort {
+class CityAnswers : public MilitaryCityPort {
   public:
     void SetResearchIndicatorForAvailableResearch(std::int32_t tileId) override;
     void SetBarracksIndicatorForTroopTraining() override;

@@ -5,7 +5,6 @@
 #include "military/research/research_table.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_operations.hpp"
-#include "military/ui/city_troops_answers.hpp"
 #include "military/ui/ui_modal_troop_stats.hpp"
 #include "military/ui/ui_modal_upgrade_troops.hpp"
 #include "military/ui/ui_window_barracks.hpp"
@@ -71,14 +70,8 @@ void MilitaryModule::Install(DomainContext& context) {
         TroopCatalogue::LoadDataFromConfig(config);
     }));
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResearchOperations::OnReset(); }));
-    context.Provide<ResearchPort>(research_);
-    context.Provide<ResearchNamesPort>(research_);
-    context.Provide<CityResearchPort>(research_);
-    context.Provide<ItemResearchPort>(research_);
-    // The building windows' troop lines and their hosted hospital.
-    static CityTroopsAnswers troops;
-    context.Provide<CityTroopsPort>(troops);
-    context.Provide<MilitaryCityPort>(city_);
+    context.Provide<ResearchPort, ResearchNamesPort, CityResearchPort, ItemResearchPort, CityTroopsPort,
+                    MilitaryCityPort>(answers_);
     InstallResearch(context);
     InstallTroops(context);
     // The university's research tree and the troop windows: the college, barracks, hospital and

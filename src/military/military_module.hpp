@@ -8,8 +8,7 @@
 #pragma once
 
 #include "core/game/domain_module.hpp"
-#include "military/city_answers.hpp"
-#include "military/research/research_answers.hpp"
+#include "military/military_answers.hpp"
 
 namespace bluegray::military {
 
@@ -19,8 +18,7 @@ class MilitaryModule final : public DomainModule {
     void Install(DomainContext& context) override;
 
   private:
-    ResearchAnswers research_;
-    CityAnswers city_;
+    MilitaryAnswers answers_;
 };
 
 }  // namespace bluegray::military

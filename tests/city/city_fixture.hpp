@@ -77,6 +77,12 @@ class CityTest : public ::testing::Test {
     void Steps(int frames, double dt = 0.1) {
         for (int i = 0; i < frames; ++i) engine.Step(dt);
     }
+    // The game's own controller instead of the stand-in: it answers the controller's port while it
+    // lives (a port has one provider).
+    GameManager* MakeController() {
+        Ports::Withdraw<GameControllerPort>(controller);
+        return SceneObject::Create("_Game Manager")->AddComponent<GameManager>();
+    }
     // The requests sent so far on `route`.
     std::vector<FakeServer::Request> Sent(const std::string& route) const {
         return FakeServer::RequestsOn(const_cast<FakeServer&>(server).Last(), route);

@@ -260,7 +260,7 @@ TEST_F(CityViewTest, TheMasksOfTheMiddleGroundFollowTheSideAndTheWallsTile) {
 }
 
 TEST_F(CityViewTest, OneBuilderRefitWaitsUntilGameLoadedPerksAndAgents) {
-    GameManager* controller = SceneObject::Create("_Game Manager")->AddComponent<GameManager>();
+    GameManager* controller = MakeController();
     Steps(3);  // past the controller's start, which resets the game data
     int refits = 0;
     auto subscription = view->RefitBuildersRequested.Subscribe([&] { ++refits; });

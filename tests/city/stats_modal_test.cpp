@@ -225,7 +225,7 @@ TEST_F(StatsModalTest, TheBarracksBonusRowOfItsLevelIsTheOneCentred) {
 }
 
 TEST_F(StatsModalTest, TheCastleAddsWarFrenzyAndLeavesOutTheBonusColumnInThisProduct) {
-    GameManager* controller = SceneObject::Create("_Game Manager")->AddComponent<GameManager>();
+    GameManager* controller = MakeController();
     Steps(3);  // past the controller's start, which resets the game data
     Use(3, "");
     Game::Instance().WarFrenzyDurations = {{1, 90}, {3, 3600}};

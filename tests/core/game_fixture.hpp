@@ -23,6 +23,7 @@
 #include "platform/store/settings.hpp"
 #include "ui/core/canvas_layer_port.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/ports/alliance_help_port.hpp"
 #include "ui/ports/alliance_port.hpp"
 #include "ui/ports/analytics_port.hpp"
 #include "ui/ports/chat_port.hpp"
@@ -64,6 +65,7 @@ class RecordingGameServices : public StartScenePort,
                               public SignInOverlayPort,
                               public MapPort,
                               public AlliancePort,
+                              public AllianceHelpPort,
                               public AnalyticsPort,
                               public CanvasLayerPort {
   public:
@@ -101,6 +103,7 @@ class RecordingGameServices : public StartScenePort,
         Ports::Provide<SignInOverlayPort>(*this);
         Ports::Provide<MapPort>(*this);
         Ports::Provide<AlliancePort>(*this);
+        Ports::Provide<AllianceHelpPort>(*this);
         Ports::Provide<AnalyticsPort>(*this);
         Ports::Provide<CanvasLayerPort>(*this);
     }
@@ -123,6 +126,7 @@ class RecordingGameServices : public StartScenePort,
         Ports::Withdraw<SignInOverlayPort>(*this);
         Ports::Withdraw<MapPort>(*this);
         Ports::Withdraw<AlliancePort>(*this);
+        Ports::Withdraw<AllianceHelpPort>(*this);
         Ports::Withdraw<AnalyticsPort>(*this);
         Ports::Withdraw<CanvasLayerPort>(*this);
     }

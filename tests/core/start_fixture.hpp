@@ -34,6 +34,7 @@
 #include "platform/widgetkit/key_input.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/ports/analytics_port.hpp"
 #include "ui/ports/application_port.hpp"
 
@@ -85,10 +86,6 @@ class StartSceneTest : public ::testing::Test {
         KeyInput::Reset();
         Addressables::Instance().Clear();
         Game::Instance().ChooseSideABTestType = 1;
-        Ports::Provide<ServicesPort>(services);
-        Ports::Provide<AnalyticsPort>(services);
-        Ports::Provide<PlayGamesPort>(services);
-        Ports::Provide<ApplicationPort>(services);
         Localization& terms = Localization::Instance();
         terms.Clear();
         for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
@@ -106,10 +103,6 @@ class StartSceneTest : public ::testing::Test {
         for (auto it = made.rbegin(); it != made.rend(); ++it) {
             if (SceneObject* object = it->Get()) DestroyImmediate(object);
         }
-        Ports::Withdraw<ServicesPort>(services);
-        Ports::Withdraw<AnalyticsPort>(services);
-        Ports::Withdraw<PlayGamesPort>(services);
-        Ports::Withdraw<ApplicationPort>(services);
         Addressables::Instance().Clear();
         Localization::Instance().Clear();
         Settings::ResetInstance();
@@ -178,6 +171,11 @@ class StartSceneTest : public ::testing::Test {
     std::vector<std::string> scenes{"Main", "Veldtrek", "Intro Video"};
     Engine engine;
     StartServices services;
+    // The stand-ins answer these ports for the test, over a module's own answers.
+    ScopedPort<ServicesPort> servicesPort{services};
+    ScopedPort<AnalyticsPort> analyticsPort{services};
+    ScopedPort<PlayGamesPort> playGamesPort{services};
+    ScopedPort<ApplicationPort> applicationPort{services};
     std::filesystem::path flagsFile;
     std::unique_ptr<LocalRemoteConfig> remoteService;
     std::vector<Weak<SceneObject>> made;

@@ -39,7 +39,7 @@ class SwitchViewTest : public GameManagerTest {
         terms.SetLanguage("English");
         controller = MakeController();
         Ports::Withdraw<HudPort>(services_);  // the module's own answers
-        Ports::Withdraw<AlliancePort>(services_);
+        Ports::Withdraw<AllianceHelpPort>(services_);
         module_.Install(context_);
         SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
 

@@ -259,9 +259,9 @@ TEST_F(SessionIntegrationTest, AConnectorRestartedMidSessionIsReconnectedOnceAnd
     ASSERT_TRUE(Pump([&] { return game.pushes.size() == 1; }));
 
     const int oldPid = dev.Info().pids.at("connector");
-    const std::string restart =
-        (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "devserver" / "restart")
-            .string();
+    // The checkout's path comes from the build: a compiler cache may hand the compiler a relative
+    // source path, so __FILE__ cannot be trusted to find it.
+    const std::string restart = BLUEGRAY_SOURCE_DIR "/devserver/restart";
     const std::string command =
         restart + " --state-dir '" + std::getenv("BLUEGRAY_DEVSERVER_DIR") + "' --server connector";
     ASSERT_EQ(std::system(command.c_str()), 0);

@@ -17,7 +17,7 @@
 #include "items/bonuses/active_boosts.hpp"
 #include "items/bonuses/boost_dialogs.hpp"
 #include "items/bonuses/item_boost.hpp"
-#include "items/ports/peace_shield_port.hpp"
+#include "items/ports/item_marches_port.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -58,10 +58,10 @@ class RecordingDialogs final : public BoostDialogs {
     int hides = 0;
 };
 
-class TestShieldConditions final : public PeaceShieldPort {
+class TestShieldConditions final : public ItemMarchesPort {
   public:
-    TestShieldConditions() { Ports::Provide<PeaceShieldPort>(*this); }
-    ~TestShieldConditions() override { Ports::Withdraw<PeaceShieldPort>(*this); }
+    TestShieldConditions() { Ports::Provide<ItemMarchesPort>(*this); }
+    ~TestShieldConditions() override { Ports::Withdraw<ItemMarchesPort>(*this); }
     std::int32_t MarchesForbiddingShield() const override { return marches; }
     bool IsSuperKingdomKing() const override { return superKing; }
     bool IsKing() const override { return king; }

@@ -12,7 +12,8 @@
 #include "items/bonuses/bonuses.hpp"
 #include "items/item_windows_fixture.hpp"
 #include "items/model/item.hpp"
-#include "items/ports/item_windows_port.hpp"
+#include "items/ports/global_buffs_port.hpp"
+#include "items/ports/item_map_port.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
@@ -20,6 +21,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "support/scoped_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -160,19 +162,26 @@ TEST_F(BoostersWindowTest, TheTroopsTabAndTheExpertiseTabInAnAlliance) {
 
 // A super-wonder event runs with one event-wide buff, and the castle stands outside the super
 // kingdom.
-class SuperWonderBuffs final : public ItemWindowsPort {
+class SuperWonderBuffs final : public GlobalBuffsPort {
   public:
     bool HasGlobalBuffs() const override { return true; }
     bool IsSuperWonderBuffs() const override { return true; }
     bool ShowsSuperKingdomButton() const override { return outside; }
-    void GoToSuperKingdom() override { ++wentThere; }
     bool outside = true;
+};
+
+// The map's way to the super kingdom.
+class SuperKingdomMap final : public ItemMapPort {
+  public:
+    void GoToSuperKingdom() override { ++wentThere; }
     int wentThere = 0;
 };
 
 TEST_F(BoostersWindowTest, TheEventBuffTabHasItsInfoRowItsBuffsWithoutGetButtonsAndTheWayThere) {
     SuperWonderBuffs port;
-    Ports::Provide<ItemWindowsPort>(port);
+    SuperKingdomMap map;
+    testing::ScopedPort<GlobalBuffsPort> buffs{port};
+    testing::ScopedPort<ItemMapPort> way{map};
     BoosterCatalogue::Entries& catalogue = BoosterCatalogue::BoosterItemsData();
     catalogue.push_back(
         std::make_shared<BoosterItemData>("troopAttack", "troopAttackBuff", Tab::GlobalBuffs));
@@ -197,7 +206,7 @@ TEST_F(BoostersWindowTest, TheEventBuffTabHasItsInfoRowItsBuffsWithoutGetButtons
     UIBoosterItem* button = Row("Button");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(PlayerInput::Tap(button->_goToSuperWonderButton->Object()));
-    EXPECT_EQ(port.wentThere, 1);
+    EXPECT_EQ(map.wentThere, 1);
 
     // Inside the super kingdom there is no way there to offer.
     port.outside = false;
@@ -208,7 +217,6 @@ TEST_F(BoostersWindowTest, TheEventBuffTabHasItsInfoRowItsBuffsWithoutGetButtons
     Steps(1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Info", "troopAttackBuff"}));
     catalogue.pop_back();
-    Ports::Withdraw<ItemWindowsPort>(port);
 }
 
 // The castle shows the winter skin (107) for good, then until a day from now.

@@ -7,7 +7,8 @@
 #include "items/kinds/process_item_kinds.hpp"
 #include "items/market/black_market.hpp"
 #include "items/model/items_handler.hpp"
-#include "items/ports/item_use_port.hpp"
+#include "items/ports/item_events_port.hpp"
+#include "items/ports/item_marches_port.hpp"
 #include "items/use/item_requests.hpp"
 #include "items/use/item_speed_up.hpp"
 #include "items/use/item_use.hpp"
@@ -15,6 +16,7 @@
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/loop/engine.hpp"
+#include "support/scoped_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -155,7 +157,7 @@ TEST_F(ItemUseTest, ALordXpItemWarnsWhenItWouldWasteAThousandPointsAndATenth) {
 }
 
 // What the map, the marches and the events answer around a random teleport.
-class TeleportRules final : public ItemUsePort {
+class TeleportRules final : public ItemEventsPort, public ItemMarchesPort {
   public:
     bool UserIsLocatedInSuperWonderKingdom() const override { return superKingdom; }
     bool IsInvolvedInKvK(std::int32_t) const override { return kvk; }
@@ -169,7 +171,8 @@ class TeleportRules final : public ItemUsePort {
 // answered as lost).
 TEST_F(ItemUseTest, ARandomTeleportWithMarchesOutIsRefusedUnlessABuffAllowsIt) {
     TeleportRules rules;
-    Ports::Provide<ItemUsePort>(rules);
+    testing::ScopedPort<ItemEventsPort> events{rules};
+    testing::ScopedPort<ItemMarchesPort> marches{rules};
     Game::Instance().m_User = std::make_shared<User>();
     struct Row {
         bool superKingdom, kvk;
@@ -194,7 +197,6 @@ TEST_F(ItemUseTest, ARandomTeleportWithMarchesOutIsRefusedUnlessABuffAllowsIt) {
     }
     rules.marches = 3;
     EXPECT_TRUE(ItemUse::Instance().UseItem(Entry(1007), 1)) << "only the random teleport is checked";
-    Ports::Withdraw<ItemUsePort>(rules);
     Game::Instance().m_User = nullptr;
 }
 

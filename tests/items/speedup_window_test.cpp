@@ -9,12 +9,14 @@
 #include "foundation/engine/ports.hpp"
 #include "items/item_windows_fixture.hpp"
 #include "items/model/item.hpp"
-#include "items/ports/item_windows_port.hpp"
+#include "items/ports/item_ads_port.hpp"
+#include "items/ports/item_city_port.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
@@ -31,22 +33,23 @@ constexpr const char* kItems = R"({
 })";
 
 // The city's price of finishing at once: one gold a second.
-class PriceTable final : public ItemWindowsPort {
+class PriceTable final : public ItemCityPort {
   public:
     std::optional<std::uint32_t> GetGoldNeeded(std::int32_t seconds) const override {
         return static_cast<std::uint32_t>(seconds);
     }
+};
+
+// No rewarded video may be shown.
+class NoVideos final : public ItemAdsPort {
+  public:
     bool CanShowVideoAd() const override { return false; }
 };
 
 class SpeedupWindowTest : public testing::ItemWindowsTest {
   protected:
-    SpeedupWindowTest() {
-        items.ItemDetails(boost::json::parse(kItems));
-        Ports::Provide<ItemWindowsPort>(prices);
-    }
+    SpeedupWindowTest() { items.ItemDetails(boost::json::parse(kItems)); }
     ~SpeedupWindowTest() override {
-        Ports::Withdraw<ItemWindowsPort>(prices);
         UIWindowSpeedup::SetTimerPressed(nullptr);
         Game::Instance().m_GoldAmount = 0;
     }
@@ -79,6 +82,9 @@ class SpeedupWindowTest : public testing::ItemWindowsTest {
     UIWindowGeneralPopup* Popup() { return dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get()); }
 
     PriceTable prices;
+    NoVideos videos;
+    testing::ScopedPort<ItemCityPort> pricesProvided{prices};
+    testing::ScopedPort<ItemAdsPort> videosProvided{videos};
     UIWindowSpeedup* window = nullptr;
 };
 

@@ -41,7 +41,6 @@ class BarracksWindowTest : public testing::MilitaryTest {
   protected:
     BarracksWindowTest() {
         module.Install(context);
-        RecordCityCalls();
         city.goldPerSecond = true;
         std::string troops = "[";
         for (int tier = 1; tier <= 2; ++tier) {

@@ -22,6 +22,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/tween.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/game_controller_port.hpp"
@@ -106,13 +107,7 @@ struct FakeHud : HudPort {
     void DisplayTimer(const std::shared_ptr<QueueTimer>& timer) override { shown.push_back(timer); }
 };
 
-// Provides a port for the life of the object.
-template <typename P>
-struct Provided {
-    explicit Provided(P& port) : port_(port) { Ports::Provide<P>(port_); }
-    ~Provided() { Ports::Withdraw<P>(port_); }
-    P& port_;
-};
+using ::bluegray::testing::ScopedPort;
 
 class MilitaryTest : public ::testing::Test {
   protected:
@@ -147,10 +142,6 @@ class MilitaryTest : public ::testing::Test {
         TweenRunner::Instance().Clear();
     }
 
-    // The module installs the city's own answers; these tests record what is asked of the city
-    // instead (the replacement is logged once by the port registry).
-    void RecordCityCalls() { Ports::Provide<MilitaryCityPort>(city); }
-
     void Steps(int frames, double dt = 0.1) {
         for (int i = 0; i < frames; ++i) engine.Step(dt);
     }
@@ -177,13 +168,15 @@ class MilitaryTest : public ::testing::Test {
     FakeMarches marches;
     FakeHud hud;
     FakeController controller;
-    Provided<MilitaryStorePort> p1{store};
-    Provided<MilitaryServicesPort> p2{services};
-    Provided<MilitaryAlliancePort> p3{alliance};
-    Provided<MilitaryCityPort> p4{city};
-    Provided<MilitaryMarchesPort> p5{marches};
-    Provided<HudPort> p6{hud};
-    Provided<GameControllerPort> p7{controller};
+    // The module installs the city's own answers underneath; these tests record what is asked of
+    // the city instead.
+    ScopedPort<MilitaryStorePort> p1{store};
+    ScopedPort<MilitaryServicesPort> p2{services};
+    ScopedPort<MilitaryAlliancePort> p3{alliance};
+    ScopedPort<MilitaryCityPort> p4{city};
+    ScopedPort<MilitaryMarchesPort> p5{marches};
+    ScopedPort<HudPort> p6{hud};
+    ScopedPort<GameControllerPort> p7{controller};
     FakeServer server;
     Engine engine;
     MainInterface* ui = nullptr;

@@ -67,7 +67,7 @@ class PrisonCampWindowTest : public testing::TroopWindowsTest {
 
     ItemsHandler& items = ItemsHandler::Instance();
     FakeInventory inventory;
-    testing::Provided<MilitaryInventoryPort> p8{inventory};
+    testing::ScopedPort<MilitaryInventoryPort> p8{inventory};
     std::vector<Subscription> counts;
     std::vector<std::uint32_t> prisoners, selected;
     UIWindowPrisonCamp* window_ = nullptr;

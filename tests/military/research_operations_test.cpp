@@ -31,7 +31,6 @@ class ResearchOperationsTest : public testing::MilitaryTest {
   protected:
     ResearchOperationsTest() {
         module.Install(context);
-        RecordCityCalls();
         pushes.DefineAll(handlers);
         Subscribe(GameManagerEvents::UpdateResearchTree, "tree");
         Subscribe(GameManagerEvents::UpdateSpeedupWindow, "speedup");

@@ -81,7 +81,7 @@ class TroopModalsTest : private StatsModalPlaced, public testing::TroopWindowsTe
 
 TEST_F(TroopModalsTest, TheStatsButtonShowsTheTroopsRatingsAndCurrentBonuses) {
     FakeCommanders commanders;
-    testing::Provided<MilitaryCommandersPort> provided{commanders};
+    testing::ScopedPort<MilitaryCommandersPort> provided{commanders};
     ResearchTable::Publish(std::make_shared<ResearchRequirementsData>(testing::Json(
         R"({"11":{"1":{"timeToComplete":1,"totalBonus":5},"2":{"timeToComplete":1,"totalBonus":9}}})")));
     Game::Instance().m_Researches[11] = std::make_shared<Research>(2, 10);

@@ -28,7 +28,6 @@ class TroopOperationsTest : public testing::MilitaryTest {
   protected:
     TroopOperationsTest() {
         module.Install(context);
-        RecordCityCalls();
         pushes.DefineAll(handlers);
         for (auto* event :
              {&GameManagerEvents::OnUpdateBarracksWindow, &GameManagerEvents::UpdateSpeedupWindow,

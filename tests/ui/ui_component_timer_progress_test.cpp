@@ -13,14 +13,14 @@
 #include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
 #include "ui/core/components_color_library.hpp"
-#include "ui/ports/alliance_port.hpp"
+#include "ui/ports/alliance_help_port.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/ports/research_port.hpp"
 
 namespace bluegray {
 namespace {
 
-struct FakeAlliance : AlliancePort {
+struct FakeAlliance : AllianceHelpPort {
     int requests = 0;
     std::function<void()> pending;
     void RequestHelp(std::shared_ptr<QueueTimer>, std::function<void()> onDone) override {
@@ -61,7 +61,7 @@ class TimerProgressTest : public testing::CanvasUiTest {
         terms.SetTerm("Help", "English", "Help");
         terms.SetTerm("SpeedUp", "English", "Speed up");
         terms.SetLanguage("English");
-        Ports::Provide<AlliancePort>(alliance_);
+        Ports::Provide<AllianceHelpPort>(alliance_);
         Ports::Provide<ItemsPort>(items_);
         Ports::Provide<ResearchPort>(research_);
 
@@ -71,7 +71,7 @@ class TimerProgressTest : public testing::CanvasUiTest {
         Steps(1);
     }
     ~TimerProgressTest() override {
-        Ports::Withdraw<AlliancePort>(alliance_);
+        Ports::Withdraw<AllianceHelpPort>(alliance_);
         Ports::Withdraw<ItemsPort>(items_);
         Ports::Withdraw<ResearchPort>(research_);
         Game::Instance().m_User.reset();

@@ -8,7 +8,7 @@
 
 namespace bluegray {
 
-class CityModelPort final : public BuildingsPort {
+class CityModelPort : public BuildingsPort {
   public:
     std::shared_ptr<Building> MakeBuilding(std::int32_t type, std::int32_t tile) const override;
     void AddBuilding(Game& game, const std::shared_ptr<Building>& building) const override;

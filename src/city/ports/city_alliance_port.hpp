@@ -1,7 +1,6 @@
 // What the city asks of the alliance: the player's own entry in the alliance help requests for a
-// builder timer, asking the alliance for help with it, and the free speed-up of a short timer.
-// Provided by the alliance subsystem (and the speed-ups of the items subsystem); without it no
-// help request is kept or sent and no free speed-up is requested (logged). Main thread only.
+// builder timer and asking the alliance for help with it. Provided by the alliance subsystem;
+// without it no help request is kept or sent (logged). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +24,6 @@ class CityAlliancePort {
                                 const JsonNode& /*data*/) {}
     // GameManager::RequestHelp(timer, done).
     virtual void RequestHelp(const std::shared_ptr<QueueTimer>& timer, std::function<void()> done);
-    // GameManager::UseFreeSpeedUp(timer, done).
-    virtual void UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& timer, std::function<void()> done);
 };
 
 }  // namespace bluegray

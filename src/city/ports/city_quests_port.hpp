@@ -1,6 +1,7 @@
-// What the city asks of the quest guide and the tutorial: the tile the guide points at (the
-// active tile, and the free tile chosen for a building) and closing the quest guide on screen.
-// Provided by the quests and tutorial subsystems; without them there is no guide. Main thread only.
+// What the city asks of the quest guide: the tile the guide points at (the active tile, and the
+// free tile chosen for a building) and closing the quest guide on screen (the onboarding holder's
+// current guide). Provided by the quests subsystem, which owns the quest guides; without it there is
+// no guide. Main thread only.
 #pragma once
 
 namespace bluegray {

@@ -1,8 +1,9 @@
 // What the city asks of the store, VIP and perks: whether a perk is available (the second builder
 // slot is the perk "secondBuilder"), the free speed-up allowance of an active VIP status, the
-// growth-fund event and the castle welcome pack. Provided by the store subsystem; without it the
-// player has no perk and no active VIP status, no growth-fund event runs and no pack is offered.
-// Main thread only.
+// growth-fund event, the castle welcome pack and the VIP shop's inventory window behind the VIP
+// market building. Provided by the store subsystem; without it the player has no perk and no active
+// VIP status, no growth-fund event runs, no pack is offered and the VIP shop opens nothing. Main
+// thread only.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,9 @@ class CityStorePort {
     virtual bool IsGrowthEventActive() const { return false; }
     // The store's check of the castle welcome pack after the castle reached `level`.
     virtual void CheckForCastleWelcomePack(std::int32_t /*level*/) {}
+    // UIWindowVipShopInventory::SetData and ScreenManager::Show("Vip Shop Inventory"): true when the
+    // window was filled and shown, false when there is no such window.
+    virtual bool ShowVipShopInventory() { return false; }
 };
 
 }  // namespace bluegray

@@ -51,9 +51,4 @@ void CityAlliancePort::RequestHelp(const std::shared_ptr<QueueTimer>& /*timer*/,
     log::Info("[city] no alliance to ask for help");
 }
 
-void CityAlliancePort::UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& /*timer*/,
-                                      std::function<void()> /*done*/) {
-    log::Info("[city] no free speed-up without the speed-ups");
-}
-
 }  // namespace bluegray

@@ -22,6 +22,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
+#include "ui/ports/items_port.hpp"
 
 namespace bw = bluegray::building_windows;
 
@@ -193,7 +194,7 @@ void DEPRECATED_UIBuildingDetails::RequestHelp() {
 }
 
 void DEPRECATED_UIBuildingDetails::UseFreeSpeedUp() {
-    if (buildingOnTile) Ports::Get<CityAlliancePort>().UseFreeSpeedUp(buildingOnTile, nullptr);
+    if (buildingOnTile) Ports::Get<ItemsPort>().UseFreeSpeedUp(buildingOnTile, nullptr);
 }
 
 void DEPRECATED_UIBuildingDetails::DemolishButton() {

@@ -7,7 +7,7 @@
 
 namespace bluegray {
 
-class CityPortProvider final : public CityPort {
+class CityPortProvider : public CityPort {
   public:
     SceneObject* FindCityView() const override;
     bool IsCityViewVisible() const override;

@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "city/model/game_buildings.hpp"
-#include "city/ports/city_special_tiles_port.hpp"
+#include "city/ports/city_store_port.hpp"
+#include "city/ports/city_trail_port.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/start/start_scene_manager.hpp"
@@ -202,7 +203,7 @@ void UICityTileComponent::SetVipShopBuilding() {
 }
 
 void UICityTileComponent::SetVipShopBuildingButton() {
-    if (Ports::Get<CitySpecialTilesPort>().ShowVipShopInventory()) {
+    if (Ports::Get<CityStorePort>().ShowVipShopInventory()) {
         Settings::Instance().SetInt(kVipWeekKey, WeekNow());
         ShowIndicator(false, "");
     }
@@ -222,7 +223,7 @@ void UICityTileComponent::SetVeldtrekBuilding() {
         button->onClick.AddListener([] {
             LogTap("veldtrek");
             if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
-            Ports::Get<CitySpecialTilesPort>().LoadVeldtrek();
+            Ports::Get<CityTrailPort>().LoadVeldtrek();
         });
     }
     SetBuildingSpriteAnimation("veld_trail", true);

@@ -33,11 +33,12 @@ class DomainContext {
     // The handler of one route of the route list; false (logged) for a route not on the list or
     // owned by another domain.
     bool HandlePush(std::string_view route, PushHandler handler);
-    // `provider` answers port P while the module is installed; it must outlive the installation.
-    template <typename P>
-    void Provide(P& provider) {
-        Ports::Provide<P>(provider);
-        undo_.push_back([&provider] { Ports::Withdraw<P>(provider); });
+    // `answers` answers each of the ports P... while the module is installed; it must outlive the
+    // installation. A port that another provider answers already is refused (PortAlreadyProvided).
+    template <typename... P, typename A>
+    void Provide(A& answers) {
+        static_assert(sizeof...(P) > 0, "name the ports the answers are provided as");
+        (ProvideOne<P>(answers), ...);
     }
     // The reader of one part of the initial data; false (logged) when another domain reads it.
     bool ReadGameData(GameDataPart part, GameDataReaders::Reader reader);
@@ -49,6 +50,12 @@ class DomainContext {
     void Uninstall();
 
   private:
+    template <typename P>
+    void ProvideOne(P& provider) {
+        Ports::Provide<P>(provider);
+        undo_.push_back([&provider] { Ports::Withdraw<P>(provider); });
+    }
+
     std::string domain_;
     PushRegistry& pushes_;
     ControllerLifecycle& lifecycle_;

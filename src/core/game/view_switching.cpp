@@ -11,7 +11,7 @@
 #include "ui/core/canvas_layer_port.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/core/ui_manager.hpp"
-#include "ui/ports/alliance_port.hpp"
+#include "ui/ports/alliance_help_port.hpp"
 #include "ui/ports/city_port.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/ports/map_port.hpp"
@@ -153,7 +153,7 @@ void GameViewSwitching::OpenNewCityViewNow() {
     UIWindow::ClearHistory();
     Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(!Ports::Get<TutorialPort>().IsTutorialActive(),
                                                                false);
-    Ports::Get<HudPort>().SetHelpAllButtonVisible(Ports::Get<AlliancePort>().CanHelpAlliance());
+    Ports::Get<HudPort>().SetHelpAllButtonVisible(Ports::Get<AllianceHelpPort>().CanHelpAlliance());
 }
 
 }  // namespace bluegray

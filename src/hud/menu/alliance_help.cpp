@@ -96,7 +96,7 @@ void RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone
 
 }  // namespace alliance_help
 
-bool HudAlliancePort::CanHelpAlliance() const {
+bool HudAllianceHelp::CanHelpAlliance() const {
     return !Game::Instance()._AllianceHelpRequests.empty();
 }
 

@@ -1,8 +1,8 @@
 // The two alliance-help requests the HUD sends: helping every member who asked
 // (GameManager::HelpUsers, "city.cityHandler.helpAll") and asking the alliance for help on one own
 // timer (GameManager::RequestHelp, "city.cityHandler.requestHelp"), and the interface's alliance
-// questions answered as far as the HUD knows them (the AlliancePort), until the alliance subsystem
-// takes them over. Main thread only.
+// help questions (AllianceHelpPort), answered here until the alliance subsystem takes them over.
+// Main thread only.
 //
 // Points of attention:
 // - Only code 200 is success: on any other code, 0 after a lost connection included, nothing is
@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "platform/json/json.hpp"
-#include "ui/ports/alliance_port.hpp"
+#include "ui/ports/alliance_help_port.hpp"
 
 namespace bluegray {
 
@@ -32,7 +32,7 @@ void ApplyHelpsRequested(QueueTimer& timer, const JsonNode& message);
 
 }  // namespace alliance_help
 
-class HudAlliancePort final : public AlliancePort {
+class HudAllianceHelp : public AllianceHelpPort {
   public:
     void RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) override {
         alliance_help::RequestHelp(std::move(timer), std::move(onDone));

@@ -6,7 +6,7 @@
 #include "foundation/engine/ports.hpp"
 #include "items/bonuses/boost_dialogs.hpp"
 #include "items/bonuses/booster_catalogue.hpp"
-#include "items/ports/peace_shield_port.hpp"
+#include "items/ports/item_marches_port.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -26,11 +26,11 @@ bool ActiveBoosts::AddActiveBoostMonument(Game& game, const TileBonus& tileBonus
 }
 
 void ActiveBoosts::AddPieceShield(const std::shared_ptr<Item>& /*item*/) {
-    const std::size_t stillComing = Ports::Get<PeaceShieldPort>().RemoveIncomingAttacksAndScouts();
+    const std::size_t stillComing = Ports::Get<ItemMarchesPort>().RemoveIncomingAttacksAndScouts();
     GameManager::ScheduleTask([stillComing] {
         BoostDialogs::Current().ShowToast(texts::Term("ShieldActivatedNotificationTitle"),
                                           texts::Term("ShieldActivatedNotificationText"), "peaceShield");
-        const bool ralliesComing = Ports::Get<PeaceShieldPort>().DefensiveRalliesOnUser();
+        const bool ralliesComing = Ports::Get<ItemMarchesPort>().DefensiveRalliesOnUser();
         if ((stillComing > 0 || ralliesComing) && Game::Instance().hasWatchtowerBuilding)
             Ports::Get<HudPort>().ShowIncomingMarchesButton();
         GameManager::UpdateIncomingMarches.Invoke();

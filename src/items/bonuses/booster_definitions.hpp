@@ -7,7 +7,7 @@
 
 namespace bluegray {
 
-class BoosterDefinitions final : public BoostersPort {
+class BoosterDefinitions : public BoostersPort {
   public:
     // The Name of the first catalogue entry whose Kind is `kind` ("castelSkin" -> "castleSkin").
     std::optional<std::string> BoosterDefinitionName(std::string_view kind) const override;

@@ -4,7 +4,7 @@
 #include "foundation/engine/ports.hpp"
 #include "items/bonuses/boost_dialogs.hpp"
 #include "items/bonuses/item_boost.hpp"
-#include "items/ports/peace_shield_port.hpp"
+#include "items/ports/item_marches_port.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -32,7 +32,7 @@ bool UseItemConditions::CanUseBoost(const ItemBoost& item) {
                 return Refuse("ItemPeaceShieldWarFrenzyActive");
         }
     }
-    const PeaceShieldPort& marches = Ports::Get<PeaceShieldPort>();
+    const ItemMarchesPort& marches = Ports::Get<ItemMarchesPort>();
     if (marches.MarchesForbiddingShield() >= 1) return Refuse("ItemPeaceShieldMarchesActive");
     if (marches.IsSuperKingdomKing()) return Refuse("SuperWonderErrorWonderKingCannotShield");
     if (marches.IsKing()) return Refuse("ErrorWonderKingCannotShield");

@@ -8,7 +8,7 @@
 
 namespace bluegray {
 
-class CatalogueItems final : public ItemsPort {
+class CatalogueItems : public ItemsPort {
   public:
     // A copy with the owned count; none for an empty, unknown or non-numeric id (the last logged).
     std::shared_ptr<Item> GetItem(const std::string& id) override;

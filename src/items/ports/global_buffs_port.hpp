@@ -1,5 +1,7 @@
-// What the bonuses ask of the events: the event-wide buffs. Provided by the events subsystem;
-// without it there are none. Main thread only.
+// What the bonuses and the boosters window ask of the events: the event-wide buffs, and for the
+// boosters window's event-buff tab whether they are a super-wonder event's and whether its button to
+// the super kingdom applies. Provided by the events subsystem; without it there are none. Main
+// thread only.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,12 @@ class GlobalBuffsPort {
     // `current` plus the value of the buff named by `bonusName` (first letter lowered, then "Buff")
     // while its event runs; else `current`.
     virtual float GetGlobalBuffsValue(std::string_view /*bonusName*/, float current) const { return current; }
+    // The boosters window's event-buff tab: whether event-wide buffs exist, whether they are a
+    // super-wonder event's, and whether its button to the super kingdom applies (the event runs and
+    // the castle is elsewhere); the button moves the map there (ItemMapPort).
+    virtual bool HasGlobalBuffs() const { return false; }
+    virtual bool IsSuperWonderBuffs() const { return false; }
+    virtual bool ShowsSuperKingdomButton() const { return false; }
 };
 
 }  // namespace bluegray

@@ -1,10 +1,11 @@
-// What an opened loot chest asks of the tavern: filling the tavern gifts modal ("Modal - Tavern
-// Gifts", shown by the items) with the rewards the server drew, one cell each; the flag tells
-// whether the tavern reopens when the modal hides. Provided by the store subsystem, which owns the
-// modal; without it the rewards are only logged (they reach the inventory by the item push all the
-// same). Main thread only.
+// What the items ask of the tavern: filling the tavern gifts modal ("Modal - Tavern Gifts", shown by
+// the items) with the rewards an opened loot chest gave, one cell each (the flag tells whether the
+// tavern reopens when the modal hides), and opening a chest with a key from the inventory. Provided
+// by the store subsystem, which owns the tavern; without it the rewards are only logged (they reach
+// the inventory by the item push all the same) and no chest opens. Main thread only.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "model/state/item_model.hpp"
@@ -13,6 +14,7 @@
 namespace bluegray {
 
 class BaseScreen;
+class Item;
 
 class ItemTavernPort {
   public:
@@ -21,6 +23,10 @@ class ItemTavernPort {
                                   bool /*showTavernWhenHidden*/) {
         log::Info("[items] a loot chest gave {} rewards; the tavern is not installed to show them",
                   rewards.size());
+    }
+    // The tavern window opens a chest with the key.
+    virtual void StartOpenChest(const std::shared_ptr<Item>& /*key*/) {
+        log::Info("[items] the tavern is not installed");
     }
 };
 

@@ -21,7 +21,9 @@
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
-#include "items/ports/item_windows_port.hpp"
+#include "items/ports/item_alliance_port.hpp"
+#include "items/ports/item_tavern_port.hpp"
+#include "items/ports/item_vip_port.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_modal_item_information.hpp"
 #include "items/use/item_use.hpp"
@@ -626,9 +628,8 @@ void UIInventoryBottomMenu::BuyWithResources() {
         OpenResourcesModal();
         return;
     }
-    Ports::Get<ItemWindowsPort>().PurchaseVipShopItem(SelectedItem->IntegerId(), offer.Price, offer.Position,
-                                                      _selectedAmount,
-                                                      ItemsHandler::Instance().VipShopListKey);
+    Ports::Get<ItemVipPort>().PurchaseVipShopItem(SelectedItem->IntegerId(), offer.Price, offer.Position,
+                                                  _selectedAmount, ItemsHandler::Instance().VipShopListKey);
 }
 
 void UIInventoryBottomMenu::OpenResourcesModal() {
@@ -655,7 +656,7 @@ void UIInventoryBottomMenu::BuyWithAlliancePoints() {
     if (!SelectedItem) return;
     const std::int64_t total = UnitPrice() * _selectedAmount;
     if (Game::Instance().m_AlliancePoints >= total && _selectedAmount != 0) {
-        Ports::Get<ItemWindowsPort>().UseItemAllianceStore(SelectedItem, _selectedAmount);
+        Ports::Get<ItemAlliancePort>().UseItemAllianceStore(SelectedItem, _selectedAmount);
     }
 }
 
@@ -701,15 +702,15 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
         const ItemRefreshQuests::Type type = refresh->QuestType();
         popup("refreshMissionsRedirectPopupTitle", "refreshMissionsRedirectPopupText", [type] {
             const Game& game = Game::Instance();
-            ItemWindowsPort& port = Ports::Get<ItemWindowsPort>();
+            ItemVipPort& vip = Ports::Get<ItemVipPort>();
             if (type == ItemRefreshQuests::Type::Alliance && !(game.m_User && game.m_User->IsInAlliance())) {
                 UIWindowGeneralPopup::ShowGeneral(
-                    [] { Ports::Get<ItemWindowsPort>().LaunchJoinAllianceOrAllianceWindow(); },
+                    [] { Ports::Get<ItemAlliancePort>().LaunchJoinAllianceOrAllianceWindow(); },
                     [] { HideCurrent(); }, texts::Term("Warning"), texts::Term("MissionsJoinAlliance"));
                 return;
             }
-            if (type == ItemRefreshQuests::Type::Vip && !port.IsVipActive()) {
-                port.OpenActivateVip();
+            if (type == ItemRefreshQuests::Type::Vip && !vip.IsVipActive()) {
+                vip.OpenActivateVip();
                 return;
             }
             HideAllScreens();
@@ -722,7 +723,7 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
         return;
     }
     if (_data.isTavern) {
-        Ports::Get<ItemWindowsPort>().StartOpenChest(item);
+        Ports::Get<ItemTavernPort>().StartOpenChest(item);
         Hide();
     }
     const std::int32_t owned = ItemsHandler::Instance().GetItemsNoOwned(item->IntegerId());

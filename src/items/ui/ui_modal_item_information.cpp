@@ -19,8 +19,7 @@
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
-#include "items/ports/castle_skins_port.hpp"
-#include "items/ports/item_windows_port.hpp"
+#include "items/ports/item_city_port.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/use/item_speed_up.hpp"
 #include "items/use/item_use.hpp"
@@ -374,7 +373,7 @@ void UIModalItemInformation::InformationAction() {
         }
         screens->Show("Choose Player Side - Modal");
     } else if (dynamic_cast<const ItemCastleSkin*>(item) != nullptr) {
-        Ports::Get<CastleSkinsPort>().OpenCastleSkins();
+        Ports::Get<ItemCityPort>().OpenCastleSkins();
     }
 }
 

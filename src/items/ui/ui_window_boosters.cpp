@@ -16,8 +16,10 @@
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
-#include "items/ports/castle_skins_port.hpp"
-#include "items/ports/item_windows_port.hpp"
+#include "items/ports/global_buffs_port.hpp"
+#include "items/ports/item_alliance_port.hpp"
+#include "items/ports/item_city_port.hpp"
+#include "items/ports/item_map_port.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
@@ -154,7 +156,7 @@ void UIBoosterItem::SetCitySkinBoost() {
     if (get && _tab != Tab::GlobalBuffs) {
         get->onClick.AddListener([] {
             LogMetric("tapGetBooster", JsonObject{{"boosterName", "castleSkin"}});
-            Ports::Get<CastleSkinsPort>().OpenCastleSkins();
+            Ports::Get<ItemCityPort>().OpenCastleSkins();
         });
     }
     SetText(_description, texts::Term("CastleSkinItemDescription"));
@@ -223,9 +225,10 @@ void UIBoosterItem::SetExpertiseBoost() {
     Show(_infoButton, true);
     if (Button* info = _infoButton.Get()) {
         info->onClick.RemoveAllListeners();
-        info->onClick.AddListener([] { Ports::Get<ItemWindowsPort>().OpenAllianceExpertises(); });
+        info->onClick.AddListener([] { Ports::Get<ItemAlliancePort>().OpenAllianceExpertises(); });
     }
-    const std::optional<ItemExpertiseRow> row = Ports::Get<ItemWindowsPort>().ExpertiseRow(_data.ExpertiseId);
+    const std::optional<ItemExpertiseRow> row =
+        Ports::Get<ItemAlliancePort>().ExpertiseRow(_data.ExpertiseId);
     if (!row) {
         SetText(_title, texts::Term(_data.BoosterName + "Title"));
         SetText(_description, texts::Term(_data.BoosterName + "Description"));
@@ -254,7 +257,7 @@ void UIBoosterItem::SetCustomData(const BoosterUiData& data, Tab tab) {
     Show(_customButtonArea, data.BoosterName == "Button");
     if (info)
         SetText(_customDescription,
-                texts::Term(Ports::Get<ItemWindowsPort>().IsSuperWonderBuffs() ? "SwBuffsTabInfo"
+                texts::Term(Ports::Get<GlobalBuffsPort>().IsSuperWonderBuffs() ? "SwBuffsTabInfo"
                                                                                : "KvKBuffsTabInfo"));
 }
 
@@ -324,7 +327,7 @@ UIBoosterItem* UIBoosterItem::Build(SceneObject& parent) {
     row->_goToSuperWonderButton = Weak<Button>(go);
     go->onClick.AddListener([] {
         if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
-        Ports::Get<ItemWindowsPort>().GoToSuperKingdom();
+        Ports::Get<ItemMapPort>().GoToSuperKingdom();
     });
     info->SetActive(false);
     button->SetActive(false);
@@ -369,7 +372,7 @@ void UIWindowBoosters::OnShow() {
         UIWindowBoosters* w = window.Get();
         if (w == nullptr) co_return;
         w->_currentTab = Tab::Town;
-        ItemWindowsPort& port = Ports::Get<ItemWindowsPort>();
+        const GlobalBuffsPort& port = Ports::Get<GlobalBuffsPort>();
         const Game& game = Game::Instance();
         Show(w->_globalBuffsToggle, port.HasGlobalBuffs());
         Show(w->_expertiseToggle, game.m_User && game.m_User->IsInAlliance());
@@ -452,7 +455,7 @@ std::vector<BoosterUiData> UIWindowBoosters::Rows(Tab tab, const VipShopAvailabi
             AddBoosterData(rows, *entry);
         }
     }
-    if (tab == Tab::GlobalBuffs && Ports::Get<ItemWindowsPort>().ShowsSuperKingdomButton())
+    if (tab == Tab::GlobalBuffs && Ports::Get<GlobalBuffsPort>().ShowsSuperKingdomButton())
         rows.emplace_back(std::string("Button"));
     return rows;
 }

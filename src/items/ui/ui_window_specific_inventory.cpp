@@ -15,6 +15,8 @@
 #include "items/kinds/reward_item_kinds.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ports/item_alliance_port.hpp"
+#include "items/ports/item_vip_port.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_window_boosters.hpp"
 #include "items/use/item_use.hpp"
@@ -133,7 +135,7 @@ void UISpecificInventoryItem::SetData(std::shared_ptr<Item> item, std::string bo
         const auto& promos = BoosterCatalogue::PromoPacksWithTempBoosts();
         const auto entry = promos.find(_item->Id());
         const std::optional<ItemStorePack> pack =
-            entry == promos.end() ? std::nullopt : Ports::Get<ItemWindowsPort>().FindStorePack(entry->second);
+            entry == promos.end() ? std::nullopt : Ports::Get<ItemStorePort>().FindStorePack(entry->second);
         if (!pack) {
             SetText(_itemDescription, texts::Term("ReportInvalidCoordinatePopupTitle"));
             if (action) action->interactable = false;
@@ -178,14 +180,14 @@ void UISpecificInventoryItem::Use() {
                 if (type == ItemRefreshQuests::Type::Alliance) {
                     const Game& game = Game::Instance();
                     if (!(game.m_User && game.m_User->IsInAlliance())) {
-                        Ports::Get<ItemWindowsPort>().LaunchJoinAllianceOrAllianceWindow();
+                        Ports::Get<ItemAlliancePort>().LaunchJoinAllianceOrAllianceWindow();
                         return;
                     }
                     tab = Tab::Alliance;
                 } else if (type == ItemRefreshQuests::Type::Vip) {
-                    if (!Ports::Get<ItemWindowsPort>().IsVipActive()) {
+                    if (!Ports::Get<ItemVipPort>().IsVipActive()) {
                         HideCurrent();
-                        Ports::Get<ItemWindowsPort>().OpenActivateVip();
+                        Ports::Get<ItemVipPort>().OpenActivateVip();
                         return;
                     }
                     tab = Tab::Vip;
@@ -277,14 +279,14 @@ void UISpecificInventoryItem::OpenStore(const ItemStorePack& pack) {
             } catch (const std::exception& error) {
                 log::Warn("[items] the store did not open: {}", error.what());
             }
-            if (store != nullptr) Ports::Get<ItemWindowsPort>().SetStoreTab(chosen);
+            if (store != nullptr) Ports::Get<ItemStorePort>().SetStoreTab(chosen);
         }(Weak<ScreenManager>(screens), pack),
         {});
 }
 
 void UISpecificInventoryItem::OnOpenVipShopButtonClicked() {
     if (!_item) return;
-    if (!Ports::Get<ItemWindowsPort>().ScrollVipShopTo(_item->IntegerId())) return;
+    if (!Ports::Get<ItemVipPort>().ScrollVipShopTo(_item->IntegerId())) return;
     if (ScreenManager* screens = ScreenManager::Find()) screens->HideAndShow("Vip Shop Inventory");
 }
 
@@ -521,7 +523,7 @@ void UIWindowSpecificInventory::RefreshVipItems() {
 
 void UIWindowSpecificInventory::UpdateProgressBar() {
     const Game& game = Game::Instance();
-    const ItemWindowsPort& port = Ports::Get<ItemWindowsPort>();
+    const ItemVipPort& port = Ports::Get<ItemVipPort>();
     const std::int32_t level = game.VipState ? game.VipState->Level : 0;
     const std::int64_t points = port.VipPoints();
     const std::int64_t needed = port.VipPointsNeeded(level + 1);

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "items/ports/item_windows_port.hpp"
+#include "items/ports/item_store_port.hpp"
 #include "items/ui/recycling_list.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "platform/reactive/subscription.hpp"

@@ -14,8 +14,10 @@
 #include "foundation/text/string_helpers.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
-#include "items/ports/item_use_port.hpp"
-#include "items/ports/item_windows_port.hpp"
+#include "items/ports/item_ads_port.hpp"
+#include "items/ports/item_city_port.hpp"
+#include "items/ports/item_marches_port.hpp"
+#include "items/ports/item_vip_port.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "items/use/item_use.hpp"
@@ -71,7 +73,7 @@ bool IsSpecial(const Item& item) {
 }  // namespace
 
 std::int32_t FreeSpeedUpAllowance() {
-    const std::optional<std::int32_t> vip = Ports::Get<ItemWindowsPort>().VipFreeSpeedUpMinutes();
+    const std::optional<std::int32_t> vip = Ports::Get<ItemVipPort>().VipFreeSpeedUpMinutes();
     return (vip ? *vip : 5) * 60;
 }
 
@@ -303,7 +305,7 @@ void UISpeedUpItem::OnGetAndUsePressed() {
 }
 
 void UISpeedUpItem::OnWatchVideoAd() {
-    Ports::Get<ItemWindowsPort>().ShowSpeedUpVideoAd(UIWindowSpeedup::timerPressed());
+    Ports::Get<ItemAdsPort>().ShowSpeedUpVideoAd(UIWindowSpeedup::timerPressed());
 }
 
 void UISpeedUpItem::UpdateAmount(std::int32_t amount) {
@@ -319,7 +321,7 @@ void UISpeedUpItem::SetInstantCompleteCost() {
     const std::shared_ptr<QueueTimer>& timer = UIWindowSpeedup::timerPressed();
     const std::int32_t t = timer ? timer->TimeLeft() : 0;
     const std::optional<std::uint32_t> price =
-        t < 1 ? std::optional<std::uint32_t>(0) : Ports::Get<ItemWindowsPort>().GetGoldNeeded(t);
+        t < 1 ? std::optional<std::uint32_t>(0) : Ports::Get<ItemCityPort>().GetGoldNeeded(t);
     if (_item)
         _item->GoldCost = static_cast<std::int32_t>(
             std::min<std::uint32_t>(price.value_or(0), std::numeric_limits<std::int32_t>::max()));
@@ -732,7 +734,7 @@ void UIWindowSpeedup::CheckActiveTimers() {
                           GameManager::isTrainingTroopsInProgress || GameManager::isDailyQuestInProgress ||
                           GameManager::isHealingTroopsInProgress || GameManager::isAllianceQuestInProgress ||
                           GameManager::isVipQuestInProgress || GameManager::isAvAHealingTroopsInProgress ||
-                          Ports::Get<ItemUsePort>().PlayerMarchesCount() > 0;
+                          Ports::Get<ItemMarchesPort>().PlayerMarchesCount() > 0;
     if (UISpeedupQueueTimer* widget = TimerDisplay.Get()) {
         widget->DisplayTimer(activity || _isReinforcementMarch ? timer : nullptr);
     }
@@ -750,7 +752,7 @@ void UIWindowSpeedup::SetItems() {
     const bool videoKind = Is<UpgradeBuildingTimer>(t) || Is<UpgradeHeroEquipmentTimer>(t) ||
                            Is<TrainTroopsTimer>(t) || Is<ResearchTimer>(t) || Is<DailyQuestTimer>(t) ||
                            Is<AllianceQuestTimer>(t) || Is<VipQuestTimer>(t) || Is<HealTroopsTimer>(t);
-    if (videoKind && Ports::Get<ItemWindowsPort>().CanShowVideoAd()) helper->AddVideoSpeedUpItem(t);
+    if (videoKind && Ports::Get<ItemAdsPort>().CanShowVideoAd()) helper->AddVideoSpeedUpItem(t);
     helper->Populate(ItemsHandler::Instance().GetSpeedUpByTimerPressedItems(t));
 }
 

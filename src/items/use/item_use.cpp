@@ -17,7 +17,10 @@
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/item.hpp"
 #include "items/ports/attribution_port.hpp"
-#include "items/ports/item_use_port.hpp"
+#include "items/ports/item_commanders_port.hpp"
+#include "items/ports/item_events_port.hpp"
+#include "items/ports/item_map_port.hpp"
+#include "items/ports/item_marches_port.hpp"
 #include "items/use/item_speed_up.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/config/queue_timer.hpp"
@@ -136,7 +139,7 @@ bool ItemUse::UseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
     }
     if (dynamic_cast<const ItemLordXp*>(item.get()) != nullptr) {
         const std::optional<std::int64_t> remaining =
-            Ports::Get<ItemUsePort>().SelectedCommanderRemainingExperience();
+            Ports::Get<ItemCommandersPort>().SelectedCommanderRemainingExperience();
         if (const auto waste = remaining ? LordXpWaste(item->Quantity(), amount, *remaining) : std::nullopt) {
             warn("WarningCommanderXPTitleQuantity",
                  Utils::ReplaceAll(texts::Term("WarningCommanderXPDescriptionQuantity"), "{AMOUNT}",
@@ -172,21 +175,21 @@ bool ItemUse::IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::sh
         return false;
     }
     if (item->ItemCategory() == bluegray::ItemCategory::Speedup) GameManager::OnUseItem.Invoke(item);
-    const ItemUsePort& around = Ports::Get<ItemUsePort>();
+    const ItemEventsPort& events = Ports::Get<ItemEventsPort>();
     const User* user = Game::Instance().m_User.get();
     if (const auto* boost = dynamic_cast<const ItemBoost*>(item.get());
         boost != nullptr && boost->IsPeaceShield()) {
         // The shield does not hold in the forest; the use still goes ahead.
-        if (user != nullptr && around.IsTileInForest(user->GridPosition)) {
+        if (user != nullptr && Ports::Get<ItemMapPort>().IsTileInForest(user->GridPosition)) {
             TermToast("NoShieldInForestPopupTitle", "NoShieldInForestPopupText", "error_icon");
         }
     }
     if (const auto* teleport = dynamic_cast<const ItemTeleport*>(item.get());
         teleport != nullptr && teleport->TeleportType() == ItemTeleportType::Random) {
-        const bool superKingdom = around.UserIsLocatedInSuperWonderKingdom();
-        const bool kvk = user != nullptr && around.IsInvolvedInKvK(user->MyOrOriginalRealKingdom());
-        const bool marches = around.PlayerMarchesCount() > 0;
-        const bool buff = around.HasTeleportBuff();
+        const bool superKingdom = events.UserIsLocatedInSuperWonderKingdom();
+        const bool kvk = user != nullptr && events.IsInvolvedInKvK(user->MyOrOriginalRealKingdom());
+        const bool marches = Ports::Get<ItemMarchesPort>().PlayerMarchesCount() > 0;
+        const bool buff = events.HasTeleportBuff();
         const char* refusal = nullptr;
         if ((superKingdom || kvk) && marches && buff) {
             refusal = "OngoingMarchesTeleportPopUp";

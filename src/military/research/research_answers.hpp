@@ -11,10 +11,10 @@
 
 namespace bluegray::military {
 
-class ResearchAnswers final : public ResearchPort,
-                              public ResearchNamesPort,
-                              public CityResearchPort,
-                              public ItemResearchPort {
+class ResearchAnswers : public ResearchPort,
+                        public ResearchNamesPort,
+                        public CityResearchPort,
+                        public ItemResearchPort {
   public:
     // ResearchPort
     int AvailableResearchesQueues() const override;

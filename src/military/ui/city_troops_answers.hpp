@@ -7,7 +7,7 @@
 
 namespace bluegray::military {
 
-class CityTroopsAnswers final : public CityTroopsPort {
+class CityTroopsAnswers : public CityTroopsPort {
   public:
     std::int64_t TotalTroopsInBarracks() const override;
     void SetAvAHospital(SceneObject& hospitalView) override;

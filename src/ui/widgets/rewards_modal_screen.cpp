@@ -8,7 +8,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/item_cells_port.hpp"
+#include "ui/ports/reward_cells_port.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_close_window_button.hpp"
@@ -87,7 +87,7 @@ SceneObject* Build(SceneObject& parent) {
 
     SceneObject* templates = SceneObject::Create("[Templates]", root);
     templates->SetActive(false);
-    SceneObject* cell = Ports::Get<ItemCellsPort>().BuildItemCell(*templates, "Reward");
+    SceneObject* cell = Ports::Get<RewardCellsPort>().BuildItemCell(*templates, "Reward");
 
     Button* close = views::MakeButton("Close", body, {300, 110}, {0, -620}, "OK", 36);
     close->Object().AddComponent<UICloseWindowButton>();

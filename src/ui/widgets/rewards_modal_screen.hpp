@@ -1,6 +1,6 @@
 // The rewards modal's screen ("Modal - Rewards", ui/widgets/ui_window_rewards.hpp) as the main scene
 // places it under its screen manager, and the one way to show a batch in it: show the screen, then,
-// a frame and 0.01 s later, fill it. The tiles are the items subsystem's cells (ItemCellsPort).
+// a frame and 0.01 s later, fill it. The tiles are the items subsystem's cells (RewardCellsPort).
 // Main thread only.
 #pragma once
 

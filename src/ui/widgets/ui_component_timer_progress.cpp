@@ -13,7 +13,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/components_color_library.hpp"
-#include "ui/ports/alliance_port.hpp"
+#include "ui/ports/alliance_help_port.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/ports/research_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -188,7 +188,7 @@ void UIComponentTimerProgress::OnClickSpeedup() {
     if (!_timer) return;
     if (CanRequestHelp()) {
         const Weak<UIComponentTimerProgress> self(this);
-        Ports::Get<AlliancePort>().RequestHelp(_timer, [self] {
+        Ports::Get<AllianceHelpPort>().RequestHelp(_timer, [self] {
             if (UIComponentTimerProgress* bar = self.Get()) bar->RefreshView();
         });
         return;

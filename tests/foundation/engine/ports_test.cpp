@@ -8,11 +8,13 @@
 #include <string>
 
 #include "foundation/engine/log_capture.hpp"
+#include "support/scoped_port.hpp"
 
 namespace bluegray {
 namespace {
 
 using testing::LogCapture;
+using testing::ScopedPort;
 
 class WeatherPort {
   public:
@@ -24,6 +26,8 @@ class RainyWeather final : public WeatherPort {
   public:
     bool IsRaining() const override { return true; }
 };
+
+class DryWeather final : public WeatherPort {};
 
 TEST(PortsTest, TheProviderAnswersWhileProvidedAndTheNeutralBaseOtherwiseLoggedOnce) {
     LogCapture log;
@@ -38,15 +42,71 @@ TEST(PortsTest, TheProviderAnswersWhileProvidedAndTheNeutralBaseOtherwiseLoggedO
     RainyWeather rain;
     Ports::Provide<WeatherPort>(rain);
     EXPECT_TRUE(Ports::Get<WeatherPort>().IsRaining());
-
-    // A late withdraw of a provider that was replaced leaves the new one in place.
-    RainyWeather other;
-    Ports::Provide<WeatherPort>(other);
     Ports::Withdraw<WeatherPort>(rain);
-    EXPECT_EQ(&Ports::Get<WeatherPort>(), &other);
-    Ports::Withdraw<WeatherPort>(other);
     EXPECT_FALSE(Ports::IsProvided<WeatherPort>());
     EXPECT_FALSE(Ports::Get<WeatherPort>().IsRaining());
+}
+
+// A second provider is refused loudly, naming the port and both providers; the first keeps answering.
+TEST(PortsTest, ASecondProviderOfAPortIsRefusedNamingBoth) {
+    LogCapture log;
+    RainyWeather rain;
+    DryWeather dry;
+    Ports::Provide<WeatherPort>(rain);
+    Ports::Provide<WeatherPort>(rain);  // the same provider again changes nothing
+    try {
+        Ports::Provide<WeatherPort>(dry);
+        ADD_FAILURE() << "a second provider was accepted";
+    } catch (const PortAlreadyProvided& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("WeatherPort"), std::string::npos) << what;
+        EXPECT_NE(what.find("RainyWeather"), std::string::npos) << what;
+        EXPECT_NE(what.find("DryWeather"), std::string::npos) << what;
+    }
+    EXPECT_EQ(&Ports::Get<WeatherPort>(), &rain);
+    const auto messages = log.Messages();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                            [](const std::string& m) { return m.find("DryWeather") != std::string::npos; }));
+    // A late withdraw of the refused one leaves the provider alone.
+    Ports::Withdraw<WeatherPort>(dry);
+    EXPECT_EQ(&Ports::Get<WeatherPort>(), &rain);
+    Ports::Withdraw<WeatherPort>(rain);
+}
+
+// A test replaces a provider for a scope; the hidden provider answers again after it, and one
+// provided (or withdrawn) meanwhile takes its place underneath.
+TEST(PortsTest, AScopedReplacementHidesTheProviderUntilItGoes) {
+    RainyWeather rain;
+    DryWeather dry;
+    Ports::Provide<WeatherPort>(rain);
+    {
+        ScopedPort<WeatherPort> replaced{dry};
+        EXPECT_EQ(&Ports::Get<WeatherPort>(), &dry);
+        {
+            RainyWeather inner;
+            ScopedPort<WeatherPort> again{inner};
+            EXPECT_EQ(&Ports::Get<WeatherPort>(), &inner);
+        }
+        EXPECT_EQ(&Ports::Get<WeatherPort>(), &dry);
+    }
+    EXPECT_EQ(&Ports::Get<WeatherPort>(), &rain);
+    Ports::Withdraw<WeatherPort>(rain);
+
+    // Nothing provided: the replacement is provided for its scope alone.
+    {
+        ScopedPort<WeatherPort> replaced{dry};
+        // A module installed meanwhile goes underneath; withdrawn meanwhile, it is not put back.
+        Ports::Provide<WeatherPort>(rain);
+        RainyWeather second;
+        EXPECT_THROW(Ports::Provide<WeatherPort>(second), PortAlreadyProvided);
+        EXPECT_EQ(&Ports::Get<WeatherPort>(), &dry);
+    }
+    EXPECT_EQ(&Ports::Get<WeatherPort>(), &rain);
+    {
+        ScopedPort<WeatherPort> replaced{dry};
+        Ports::Withdraw<WeatherPort>(rain);
+    }
+    EXPECT_FALSE(Ports::IsProvided<WeatherPort>());
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ namespace bluegray {
 
 class SceneObject;
 
-class ItemCellsPort {
+class RewardCellsPort {
   public:
-    virtual ~ItemCellsPort() = default;
+    virtual ~RewardCellsPort() = default;
     // A new item cell named `name` under `parent`, inactive; none without the items subsystem.
     virtual SceneObject* BuildItemCell(SceneObject& /*parent*/, const std::string& /*name*/) {
         return nullptr;

@@ -1,0 +1,20 @@
+#include "city/city_answers.hpp"
+
+#include "city/model/instant_build_costs.hpp"
+#include "city/ui/ui_window_building_details.hpp"
+#include "model/state/game.hpp"
+
+namespace bluegray {
+
+void CityAnswers::OpenCastleSkins() {
+    UIWindowBuildingDetails::OpenOnCastleSkins();
+}
+
+std::optional<std::uint32_t> CityAnswers::GetGoldNeeded(std::int32_t seconds) const {
+    const auto& costs = Game::Instance().m_InstantBuildCosts;
+    if (!costs) return std::nullopt;
+    const std::int32_t gold = costs->getGoldNeeded(seconds);
+    return gold > 0 ? static_cast<std::uint32_t>(gold) : 0u;
+}
+
+}  // namespace bluegray

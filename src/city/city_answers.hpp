@@ -1,0 +1,21 @@
+// The city's answers to every port it provides, in one object that its module provides in one
+// block: the game model's building questions (BuildingsPort, see CityModelPort), the interface's
+// and the controller's city questions (CityPort, see CityPortProvider) and the items' questions
+// (ItemCityPort: the castle's skins and the price of finishing a timer at once). Main thread only.
+#pragma once
+
+#include "city/model/city_model_port.hpp"
+#include "city/view/city_port_provider.hpp"
+#include "items/ports/item_city_port.hpp"
+
+namespace bluegray {
+
+class CityAnswers final : public CityModelPort, public CityPortProvider, public ItemCityPort {
+  public:
+    // The building details window of the castle, on its skins.
+    void OpenCastleSkins() override;
+    // The city's price table; none before the configuration has brought it.
+    std::optional<std::uint32_t> GetGoldNeeded(std::int32_t seconds) const override;
+};
+
+}  // namespace bluegray

@@ -1,0 +1,75 @@
+#include "hud/hud_answers.hpp"
+
+#include "hud/events/events_builder.hpp"
+#include "hud/events/events_button.hpp"
+#include "hud/gold/gold_buttons.hpp"
+#include "hud/marches/ui_component_march_buttons.hpp"
+#include "hud/menu/bottom_menu.hpp"
+#include "hud/queues/ui_component_new_queue_display.hpp"
+#include "hud/view/ui_component_switch_view_button.hpp"
+#include "ui/widgets/scale_button.hpp"
+
+namespace bluegray {
+
+ScaleButton* HudAnswers::SwitchViewButton() const {
+    UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find();
+    return button != nullptr ? button->Button() : nullptr;
+}
+
+void HudAnswers::SetSwitchViewButtonLoading(bool loading) {
+    if (ScaleButton* button = SwitchViewButton()) button->ToggleLoadingIndicator(loading);
+}
+
+void HudAnswers::SwitchButtonOnCityView() {
+    if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find()) button->OnCityView();
+}
+
+void HudAnswers::SwitchButtonOnKingdomView() {
+    if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find()) button->OnKingdomView();
+}
+
+void HudAnswers::UpdateSwitchViewLabelForAva() {
+    if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find())
+        button->UpdateLabelForAva();
+}
+
+void HudAnswers::CheckSwitchButtonState() {
+    if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find())
+        button->CheckSwitchButtonState();
+}
+
+void HudAnswers::ResetQueueDisplay() {
+    if (UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find()) panel->ResetQueueDisplay();
+}
+
+void HudAnswers::CollapseQueueDisplay() {
+    if (UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find()) panel->ToggleOff();
+}
+
+void HudAnswers::DisplayTimer(const std::shared_ptr<QueueTimer>& timer) {
+    if (UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find()) panel->DisplayTimer(timer);
+}
+
+void HudAnswers::ShowIncomingMarchesButton() {
+    if (UIComponentIncomingMarchesButton* button = UIComponentIncomingMarchesButton::Find()) button->Show();
+}
+
+void HudAnswers::HideIncomingMarchesButton() {
+    if (UIComponentIncomingMarchesButton* button = UIComponentIncomingMarchesButton::Find()) button->Hide();
+}
+
+void HudAnswers::SetHelpAllButtonVisible(bool visible) {
+    if (UIComponentHelpAllButton* button = UIComponentHelpAllButton::Find())
+        button->ToggleVisibility(visible);
+}
+
+void HudAnswers::HideMainGoldButton() {
+    if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find()) gold->HandleVisibility(false);
+}
+
+void HudAnswers::EventsButtonCheckRunningEvents() {
+    if (UIComponentEventsButton* button = UIComponentEventsButton::Find()) button->CheckEvents();
+    if (UIGameEventMainScreenButton* older = OlderEventsButton()) older->CheckEvents();
+}
+
+}  // namespace bluegray

@@ -1,0 +1,36 @@
+// The HUD's answers to every port it provides, in one object that its module provides in one block:
+// the controller's and the interface's HUD questions (HudPort: the switch button and its looks, the
+// queue display: show a timer, reset before a login, collapse; the help-all, gold and events
+// buttons), the city's (CityHudPort: the incoming-marches button goes with the watchtower) and the
+// alliance help (AllianceHelpPort, see HudAllianceHelp). Main thread only.
+#pragma once
+
+#include <memory>
+
+#include "city/ports/city_hud_port.hpp"
+#include "hud/menu/alliance_help.hpp"
+#include "ui/ports/hud_port.hpp"
+
+namespace bluegray {
+
+class HudAnswers final : public HudPort, public CityHudPort, public HudAllianceHelp {
+  public:
+    // HudPort
+    ScaleButton* SwitchViewButton() const override;
+    void SetSwitchViewButtonLoading(bool loading) override;
+    void SwitchButtonOnCityView() override;
+    void SwitchButtonOnKingdomView() override;
+    void UpdateSwitchViewLabelForAva() override;
+    void CheckSwitchButtonState() override;
+    void ResetQueueDisplay() override;
+    void CollapseQueueDisplay() override;
+    void DisplayTimer(const std::shared_ptr<QueueTimer>& timer) override;
+    void ShowIncomingMarchesButton() override;
+    void SetHelpAllButtonVisible(bool visible) override;
+    void HideMainGoldButton() override;
+    void EventsButtonCheckRunningEvents() override;
+    // CityHudPort
+    void HideIncomingMarchesButton() override;
+};
+
+}  // namespace bluegray

@@ -4,6 +4,8 @@
 #include "accounts_fixture.hpp"
 
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
+#include "platform/widgets/rich_text.hpp"
 
 namespace bluegray::testing {
 namespace {
@@ -21,6 +23,9 @@ class EmailScreensTest : public AccountsTest {
                  {"EmailRegistrationError", "no address to reset"},
                  {"ForgotPasswordSuccesful", "reset mail sent"},
                  {"ForgotPasswordFailed", "reset failed"},
+                 {"acceptPPandToS", "I accept the {ToS} and the {PP}."},
+                 {"TermsOfService", "Terms of Service"},
+                 {"PrivacyPolicy", "Privacy Policy"},
              }) {
             terms.SetTerm(key, "English", text);
         }
@@ -168,6 +173,28 @@ TEST_F(EmailScreensTest, TheResetButtonFollowsTheAddressAndTheServersAnswer) {
     Steps(1);
     EXPECT_EQ(Notice("Error"), "no address to reset");
     EXPECT_EQ(RequestsOn("connector.accountHandler.resetPassword").size(), 2u);
+}
+
+TEST_F(EmailScreensTest, TheTermsLinksOfBothFormsOpenTheirPagesWhenTapped) {
+    struct Case {
+        const char* label;
+        int link;
+        const char* page;
+    };
+    for (const Case& c : {Case{"Sign In/Terms", 0, "/terms"}, Case{"Sign In/Terms", 1, "/privacy"},
+                          Case{"Secure Account/Terms", 0, "/terms"}}) {
+        Open(std::string(c.label).starts_with("Sign In") ? overlay->signIn : overlay->secureAccount);
+        Text* terms = Find<Text>(std::string("Account Overlay/") + c.label);
+        ASSERT_NE(terms, nullptr) << c.label;
+        const std::optional<Vector2> at = TextUtilities::LinkScreenPoint(*terms, c.link);
+        ASSERT_TRUE(at) << c.label << " " << terms->text;
+        UrlOpener::Instance().Clear();
+        InterfaceInput::Tap(*at);
+        Steps(1);
+        ASSERT_EQ(UrlOpener::Instance().Opened().size(), 1u) << c.label << " " << c.link;
+        EXPECT_NE(UrlOpener::Instance().Opened().front().find(c.page), std::string::npos)
+            << UrlOpener::Instance().Opened().front();
+    }
 }
 
 }  // namespace

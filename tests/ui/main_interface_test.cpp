@@ -18,6 +18,8 @@
 #include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/canvas_sizing.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "platform/widgets/tween.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -164,6 +166,17 @@ TEST_F(MainInterfaceTest, TheRewardsModalIsPlacedAndShowsABatchInItsGrid) {
     EXPECT_TRUE(PlayerInput::Tap(*modal->Object().Find("Body/Close")));
     Steps(4);
     EXPECT_EQ(CurrentName(), "<none>");
+}
+
+TEST_F(MainInterfaceTest, TheScreensFollowTheSafeArea) {
+    SceneObject* safe = PlayerInput::Find("Interface/Canvas/Safe Area");
+    ASSERT_NE(safe->GetComponent<SetCanvasBounds>(), nullptr);
+    Screen::SetSafeArea({0, 80, 1080, 1760});  // a notch and a bar
+    Steps(1);
+    auto* rect = safe->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(rect->anchorMin.y, 80.0f / 1920);
+    EXPECT_FLOAT_EQ(rect->anchorMax.y, 1840.0f / 1920);
+    Screen::SetSize(1080, 1920);  // the whole screen again
 }
 
 TEST_F(MainInterfaceTest, TheBackKeyAsksWhetherToLeaveAndOkLeaves) {

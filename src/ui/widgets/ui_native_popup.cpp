@@ -24,6 +24,7 @@ namespace {
 constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr Color kPanel{0.11f, 0.12f, 0.16f, 1};
 constexpr Color kButton{0.2f, 0.36f, 0.62f, 1};
+constexpr Color kButtonPressed{0.14f, 0.25f, 0.45f, 1};
 constexpr Color kText{1, 1, 1, 1};
 constexpr float kPanelWidth = 920;
 constexpr float kPanelHeight = 760;
@@ -142,6 +143,9 @@ void UINativePopupModal::MakeButtons(std::size_t count) {
         image->color = kButton;
         auto* button = object->AddComponent<Button>();
         button->targetGraphic = Weak<Graphic>(image);
+        // The button's states tint its picture: its own blue, darker while pressed.
+        button->colors.normalColor = button->colors.highlightedColor = button->colors.selectedColor = kButton;
+        button->colors.pressedColor = kButtonPressed;
         MakeText("Text", object, {width - 20, kButtonHeight - 20}, {}, 36);
         const int answer = static_cast<int>(i);
         button->onClick.AddListener([answer] { NativePopups::Instance().Answer(answer); });

@@ -7,7 +7,9 @@
 #include "core/accounts/account_manager.hpp"
 #include "core/accounts/ui_modal_account.hpp"
 #include "core/start/start_scene_manager.hpp"
+#include "foundation/engine/http_request_manager.hpp"
 #include "foundation/engine/sound_manager.hpp"
+#include "foundation/engine/text_translation.hpp"
 #include "game/terminal_commands.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
@@ -90,8 +92,12 @@ class AccountFlowsTest : public HudGameTest {
     std::vector<std::string> said;
 };
 
-TEST_F(AccountFlowsTest, TheSoundManagerSurvivesTheStartAndPlaysTheGamesMusic) {
+TEST_F(AccountFlowsTest, TheRunsManagersSurviveTheStartAndTheGamesMusicPlays) {
     ASSERT_TRUE(Loaded());
+    // The web requests and the translation the chat and mail will use are the program's own.
+    ASSERT_NE(HTTPRequestManager::Instance(), nullptr);
+    ASSERT_NE(TextTranslationManager::Instance(), nullptr);
+    EXPECT_NE(TextTranslationManager::Instance()->textTranslationAsset, nullptr);
     SoundManager* sound = SoundManager::Existing();
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->Object().ActiveInHierarchy());

@@ -327,7 +327,8 @@ SceneObject* SceneObject::Copy(const SceneObject& original, SceneObject* parent)
         pending.pop_back();
         for (const auto& component : at->components_) {
             if (!component->IsDestroyed() && !static_cast<bool>(component->cloner_)) {
-                throw std::logic_error(TypeName(typeid(*component)) + " on '" + at->Path() +
+                const Component& refused = *component;
+                throw std::logic_error(TypeName(typeid(refused)) + " on '" + at->Path() +
                                        "' cannot be copied");
             }
         }

@@ -12,7 +12,7 @@
 namespace bluegray {
 
 class SceneObject;
-struct Building;
+class Building;
 
 class CityPort {
   public:

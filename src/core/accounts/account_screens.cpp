@@ -92,6 +92,7 @@ SceneObject* BuildConfirmDelete(SceneObject& parent) {
     Label("Title", body, {880, 90}, {0, 480}, 52, Term("DeleteAccount"));
     Label("Description", body, {880, 600}, {0, 100}, 36, Term("DeleteAccountDescription"));
     screen->_cancelButton = Weak<Button>(MakeButton("Cancel", body, {-200, -500}, Term("Cancel")));
+    screen->_cancelButton->Object().AddComponent<UIBackButton>();
     screen->_continueButton = Weak<Button>(MakeButton("Continue", body, {200, -500}, Term("Continue")));
     // The close button cancels too.
     screen->cancelSelection = Weak<Selectable>(screen->_cancelButton.Get());
@@ -104,6 +105,7 @@ SceneObject* BuildFacebookConnect(SceneObject& parent) {
     Weak<Button> close;
     auto* screen = Screen<UIModalFacebookConnect>(UIModalFacebookConnect::kScreenName, parent, body, close);
     screen->_closeButton = close;
+    close->Object().AddComponent<UICloseWindowButton>();
 
     SceneObject* intro = View("Intro", body);
     screen->_introView = Weak<SceneObject>(intro);
@@ -161,6 +163,7 @@ SceneObject* BuildGoogleConnect(SceneObject& parent) {
     auto* screen =
         Screen<UIModalGooglePlayConnect>(UIModalGooglePlayConnect::kScreenName, parent, body, close);
     screen->_closeButton = close;
+    close->Object().AddComponent<UICloseWindowButton>();
 
     SceneObject* intro = View("Intro", body);
     screen->_introView = Weak<SceneObject>(intro);

@@ -427,9 +427,7 @@ UIModalConfirmDeleteAccount::UIModalConfirmDeleteAccount()
 
 void UIModalConfirmDeleteAccount::Awake() {
     BaseScreen::Awake();
-    OnClick(_cancelButton, [] {
-        if (ScreenManager* manager = AccountScreens::Manager()) manager->Hide();
-    });
+    // Cancel is the screen's back button (UIBackButton): it hides the current screen.
     OnClick(_continueButton, [this] {
         UIWindowGeneralPopupToggle::ShowGeneralToggle(
             [this] { OnConfirmDelete(); }, NothingMore, Term("DeleteAccountPopupTitle"),

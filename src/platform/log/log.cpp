@@ -38,13 +38,18 @@ bool MayHoldSecret(std::string_view text) {
 
 // A field name that holds a secret (see kSecretParts), as a regular expression.
 const std::string& SecretName() {
+    // Built by appending: gcc 12's optimiser misreads chains of string concatenation (-Wrestrict).
     static const std::string pattern = [] {
-        const std::string word = "[A-Za-z0-9_.\\-]*";
-        std::string parts;
-        for (std::string_view part : kSecretParts) parts += (parts.empty() ? "" : "|") + std::string(part);
-        std::string names;
-        for (std::string_view name : kSecretNames) names += "|" + std::string(name);
-        return word + "(?:" + parts + ")" + word + "|" + word + "[A-Za-z0-9]key" + names;
+        const std::string_view word = "[A-Za-z0-9_.\\-]*";
+        std::string out;
+        out.append(word).append("(?:");
+        for (std::size_t i = 0; i < std::size(kSecretParts); ++i) {
+            if (i > 0) out += '|';
+            out.append(kSecretParts[i]);
+        }
+        out.append(")").append(word).append("|").append(word).append("[A-Za-z0-9]key");
+        for (std::string_view name : kSecretNames) out.append("|").append(name);
+        return out;
     }();
     return pattern;
 }

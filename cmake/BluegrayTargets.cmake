@@ -1,7 +1,8 @@
-# Shared target helpers: warnings, sanitizers, one static library per src/ folder,
-# one GoogleTest binary per tests/ folder and one benchmark binary per bench/ folder.
+# Shared target helpers: warnings, sanitizers, precompiled headers, one library per src/ folder (static, or shared with
+# BLUEGRAY_SHARED_LIBS), one GoogleTest binary per tests/ folder and one benchmark binary per bench/ folder.
 
-function(bluegray_options target)
+# bluegray_flags(<target>): the warnings and sanitizers of every target.
+function(bluegray_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   # Errors in the presets (and so in CI); a project that pulls this one in keeps its own choice.
   if(BLUEGRAY_WERROR)
@@ -19,8 +20,57 @@ function(bluegray_options target)
   endif()
 endfunction()
 
+# bluegray_precompile(<target> <code|tests>)
+# Gives the target the precompiled header cmake/bluegray_precompiled.hpp (tests:
+# cmake/bluegray_precompiled_tests.hpp, which adds GoogleTest). The header is compiled once per kind
+# and code model (the position-independent code of shared libraries, or that of programs and static
+# libraries), in a target of its own with the same flags, and every target of that kind reuses it.
+# With CMAKE_DISABLE_PRECOMPILE_HEADERS (the fuzz preset, whose libraries take flags of their own
+# after this), the target only starts each file with cmake/bluegray_prefix.hpp.
+function(bluegray_precompile target kind)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    target_compile_options(${target} PRIVATE "SHELL:-include \"${PROJECT_SOURCE_DIR}/cmake/bluegray_prefix.hpp\"")
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    set(pic ON)
+  else()
+    set(pic OFF)
+  endif()
+  set(holder bluegray_precompiled_${kind}_pic_${pic})
+  if(NOT TARGET ${holder})
+    add_library(${holder} OBJECT "${PROJECT_SOURCE_DIR}/cmake/bluegray_precompiled.cpp")
+    set_target_properties(${holder} PROPERTIES POSITION_INDEPENDENT_CODE ${pic})
+    target_link_libraries(${holder} PRIVATE Boost::headers fmt::fmt spdlog::spdlog)
+    # Named through the include path rather than by its absolute path, so that the header compiles
+    # to the same thing in every checkout and a compiler cache shared between checkouts finds it.
+    target_include_directories(${holder} PRIVATE "${PROJECT_SOURCE_DIR}/cmake")
+    if(kind STREQUAL "tests")
+      target_link_libraries(${holder} PRIVATE GTest::gtest GTest::gmock)
+      target_precompile_headers(${holder} PRIVATE <bluegray_precompiled_tests.hpp>)
+    else()
+      target_precompile_headers(${holder} PRIVATE <bluegray_precompiled.hpp>)
+    endif()
+    bluegray_flags(${holder})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${holder})
+endfunction()
+
+# bluegray_options(<target> [PRECOMPILED <code|tests>])
+# The warnings, sanitizers and precompiled header (code unless told) of a target of the project.
+function(bluegray_options target)
+  cmake_parse_arguments(ARG "" "PRECOMPILED" "" ${ARGN})
+  if(NOT ARG_PRECOMPILED)
+    set(ARG_PRECOMPILED code)
+  endif()
+  bluegray_flags(${target})
+  bluegray_precompile(${target} ${ARG_PRECOMPILED})
+endfunction()
+
 # bluegray_add_library(<folder> [DEPS <targets...>])
-# Builds every .cpp below src/<folder> into the static library bluegray_<folder>.
+# Builds every .cpp below src/<folder> into the library bluegray_<folder>: static, or shared with
+# BLUEGRAY_SHARED_LIBS (then every symbol it uses must come from its dependencies, as in a static link).
 function(bluegray_add_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -32,7 +82,12 @@ function(bluegray_add_library folder)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(${target} STATIC ${sources})
+  if(BLUEGRAY_SHARED_LIBS)
+    add_library(${target} SHARED ${sources})
+    target_link_options(${target} PRIVATE LINKER:--no-undefined)
+  else()
+    add_library(${target} STATIC ${sources})
+  endif()
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   bluegray_options(${target})
@@ -133,7 +188,7 @@ function(bluegray_add_tests name)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  bluegray_options(${target})
+  bluegray_options(${target} PRECOMPILED tests)
   if(ARG_PROPERTIES)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ${ARG_PROPERTIES})
   else()

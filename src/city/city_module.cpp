@@ -48,6 +48,40 @@ void FinishSlot(std::int32_t slot, const JsonNode& body) {
     if (auto timer = SlotTimer(slot)) ConstructionOperations::OnFinishUpgradeTimer(timer, body);
 }
 
+void ReadCapacities(const JsonNode& body) {
+    Game::Instance().m_BuildingCapacities = std::make_shared<BuildingCapacities>(body);
+}
+
+void ReadFbGold(const JsonNode& body) {
+    if (GameManager* controller = GameManager::Instance())
+        fb_gold_pushes::OnFbGoldReceived(controller->fbGoldReceived, body);
+}
+
+// The player's data: each tile's building, and the running construction timers on their tiles.
+void ShowBuildingTile(const JsonNode& node) {
+    const std::int32_t tile = city_json::Int(&node, "tile");
+    const auto& buildings = Game::Instance().m_Buildings;
+    if (tile < 0 || static_cast<std::size_t>(tile) >= buildings.size()) return;
+    city_display::SetBuildingTile(buildings[static_cast<std::size_t>(tile)], tile, true, false);
+}
+
+// The castle skin in use; the loader has added its marker boost already.
+void ReadActiveSkin(const JsonNode& node) {
+    Game::Instance().ActiveSkin = std::make_shared<ActiveSkin>(active_skin::Read(&node));
+}
+
+void ShowUpgradeTimer(const JsonNode& node) {
+    const std::int32_t tile = city_json::Int(city_json::Member(&node, "tile_id"), "tile_id");
+    for (const auto& [slot, timer] : Game::Instance().m_buildingTimers) {
+        if (!timer || timer->m_TileId != tile) continue;
+        auto building = Ports::Get<BuildingsPort>().MakeBuilding(timer->m_TypeId, tile);
+        if (building) building->Level(timer->m_Level);
+        city_display::SetBuildingTile(building, tile, false, false);
+        Ports::Get<HudPort>().DisplayTimer(timer);
+        return;
+    }
+}
+
 void BuildCityView() {
     if (CityView::Current() != nullptr) return;
     MainInterface* ui = MainInterface::Current();
@@ -75,97 +109,55 @@ const std::vector<std::string>& CityModule::PushRoutes() {
 }
 
 void CityModule::Install(DomainContext& context) {
+    // The ports the city answers.
     context.Provide<BuildingsPort, CityPort, ItemCityPort>(answers_);
-    context.Keep(context.Lifecycle().ConfigData.Subscribe([](const JsonNode& config) {
+
+    // The city's share of the configuration, its pushes and its parts of the player data.
+    context.ReadConfig([](const JsonNode& config) {
         city_config::LoadDataFromConfig(Game::Instance(), config, GameManager::ConfigDocument());
-    }));
-
-    // Builder slot 1's routes carry no digit, slot 2's carry a 2.
-    context.HandlePush("onRefreshUpgradeTimer", [](const JsonNode& body) { RefreshSlot(1, body); });
-    context.HandlePush("onUpgradeTimerFinished", [](const JsonNode& body) { FinishSlot(1, body); });
-    context.HandlePush("onRefreshUpgrade2Timer", [](const JsonNode& body) { RefreshSlot(2, body); });
-    context.HandlePush("onUpgrade2TimerFinished", [](const JsonNode& body) { FinishSlot(2, body); });
-    context.HandlePush("onRefreshBuildings", [](const JsonNode& body) {
-        ConstructionOperations::OnFinishUpgradeAllBuildings(body);
     });
-    context.HandlePush("onRefreshBuildingsCapacities", [](const JsonNode& body) {
-        Game::Instance().m_BuildingCapacities = std::make_shared<BuildingCapacities>(body);
+    context.HandlePushes({
+        // Builder slot 1's routes carry no digit, slot 2's carry a 2.
+        {"onRefreshUpgradeTimer", [](const JsonNode& body) { RefreshSlot(1, body); }},
+        {"onUpgradeTimerFinished", [](const JsonNode& body) { FinishSlot(1, body); }},
+        {"onRefreshUpgrade2Timer", [](const JsonNode& body) { RefreshSlot(2, body); }},
+        {"onUpgrade2TimerFinished", [](const JsonNode& body) { FinishSlot(2, body); }},
+        {"onRefreshBuildings", &ConstructionOperations::OnFinishUpgradeAllBuildings},
+        {"onRefreshBuildingsCapacities", &ReadCapacities},
+        {"onFbGoldReceived", &ReadFbGold},
     });
-
-    context.HandlePush("onFbGoldReceived", [](const JsonNode& body) {
-        if (GameManager* controller = GameManager::Instance())
-            fb_gold_pushes::OnFbGoldReceived(controller->fbGoldReceived, body);
-    });
-
-    // The player's data: each tile's building, and the running construction timers on their tiles.
-    context.ReadGameData(GameDataPart::SetBuildingTile, [](const JsonNode& node) {
-        const std::int32_t tile = city_json::Int(&node, "tile");
-        const auto& buildings = Game::Instance().m_Buildings;
-        if (tile < 0 || static_cast<std::size_t>(tile) >= buildings.size()) return;
-        city_display::SetBuildingTile(buildings[static_cast<std::size_t>(tile)], tile, true, false);
-    });
-    // The castle skin in use; the loader has added its marker boost already.
-    context.ReadGameData(GameDataPart::ActiveSkin, [](const JsonNode& node) {
-        Game::Instance().ActiveSkin = std::make_shared<ActiveSkin>(active_skin::Read(&node));
-    });
-    context.ReadGameData(GameDataPart::SetUpgradeTimer, [](const JsonNode& node) {
-        const std::int32_t tile = city_json::Int(city_json::Member(&node, "tile_id"), "tile_id");
-        for (const auto& [slot, timer] : Game::Instance().m_buildingTimers) {
-            if (!timer || timer->m_TileId != tile) continue;
-            auto building = Ports::Get<BuildingsPort>().MakeBuilding(timer->m_TypeId, tile);
-            if (building) building->Level(timer->m_Level);
-            city_display::SetBuildingTile(building, tile, false, false);
-            Ports::Get<HudPort>().DisplayTimer(timer);
-            return;
-        }
+    context.ReadGameData({
+        {GameDataPart::SetBuildingTile, &ShowBuildingTile},
+        {GameDataPart::ActiveSkin, &ReadActiveSkin},
+        {GameDataPart::SetUpgradeTimer, &ShowUpgradeTimer},
+        // The three fixed buildings, when the player data or the VIP-shop offers change.
+        {GameDataPart::SetUrbanMarketBuilding,
+         [](const JsonNode&) { city_display::SetUrbanMarketBuilding(); }},
+        {GameDataPart::SetVipShopBuilding,
+         [](const JsonNode&) {
+             if (CityView* view = CityView::Current()) view->SetVipShopBuilding();
+         }},
+        {GameDataPart::SetVeldtrekBuilding,
+         [](const JsonNode&) {
+             if (CityView* view = CityView::Current()) view->SetVeldtrekBuilding();
+         }},
     });
 
-    // The three fixed buildings, when the player data or the VIP-shop offers change.
-    context.ReadGameData(GameDataPart::SetUrbanMarketBuilding,
-                         [](const JsonNode&) { city_display::SetUrbanMarketBuilding(); });
-    context.ReadGameData(GameDataPart::SetVipShopBuilding, [](const JsonNode&) {
-        if (CityView* view = CityView::Current()) view->SetVipShopBuilding();
+    // The city's screens: the building windows (the details window of a built building and the
+    // requirements window of the next level), the stats modal that building, research, commander
+    // and alliance figures open in and the build menu of an empty tile, all placed in the main
+    // scene; and the content views of the details window, loaded when first shown.
+    using P = ScreenPlacement;
+    context.RegisterScreens({
+        {UIWindowBuildingDetails::kScreenName, &UIWindowBuildingDetails::Build, P::MainScene},
+        {UIWindowUpgradeRequirements::kScreenName, &UIWindowUpgradeRequirements::Build, P::MainScene},
+        {UIModalStats::kScreenName, &UIModalStats::Build, P::MainScene},
+        {UIDrawerBuildMenu::kScreenName, &UIDrawerBuildMenu::Build, P::MainScene},
+        {UIBuildingStats::kScreenName, &UIBuildingStats::Build},
+        {UIWindowCastle::kScreenName, &UIWindowCastle::Build},
+        {UIWindowWatchtower::kScreenName, &UIWindowWatchtower::Build},
+        {UIWindowMarketplace::kScreenName, &UIWindowMarketplace::Build},
     });
-    context.ReadGameData(GameDataPart::SetVeldtrekBuilding, [](const JsonNode&) {
-        if (CityView* view = CityView::Current()) view->SetVeldtrekBuilding();
-    });
-
-    // The building windows: the details window of a built building and the requirements window of
-    // the next level; both are placed in the main scene by their builders.
-    for (const auto& [name, builder] :
-         {std::pair<const char*, ScreenBuilders::Builder>{UIWindowBuildingDetails::kScreenName,
-                                                          &UIWindowBuildingDetails::Build},
-          std::pair<const char*, ScreenBuilders::Builder>{UIWindowUpgradeRequirements::kScreenName,
-                                                          &UIWindowUpgradeRequirements::Build}}) {
-        ScreenBuilders::Instance().Register(name, builder);
-        context.Keep(
-            Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
-    }
-    // The stats modal that building, research, commander and alliance figures open in.
-    ScreenBuilders::Instance().Register(UIModalStats::kScreenName, &UIModalStats::Build);
-    context.Keep(Subscription([] { ScreenBuilders::Instance().Unregister(UIModalStats::kScreenName); }));
-    // The build menu of an empty tile, and the statistics block and the castle's content of the
-    // building details window.
-    for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{
-                                            UIDrawerBuildMenu::kScreenName, &UIDrawerBuildMenu::Build},
-                                        std::pair<const char*, ScreenBuilders::Builder>{
-                                            UIBuildingStats::kScreenName, &UIBuildingStats::Build},
-                                        std::pair<const char*, ScreenBuilders::Builder>{
-                                            UIWindowCastle::kScreenName, &UIWindowCastle::Build}}) {
-        ScreenBuilders::Instance().Register(name, builder);
-        context.Keep(
-            Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
-    }
-
-    // The watchtower's and the marketplace's content views of the details window.
-    for (const auto& [name, builder] : {std::pair<const char*, ScreenBuilders::Builder>{
-                                            UIWindowWatchtower::kScreenName, &UIWindowWatchtower::Build},
-                                        std::pair<const char*, ScreenBuilders::Builder>{
-                                            UIWindowMarketplace::kScreenName, &UIWindowMarketplace::Build}}) {
-        ScreenBuilders::Instance().Register(name, builder);
-        context.Keep(
-            Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
-    }
 
     // The player's side, once the user data holds it (on the main thread): the city's art and flag.
     User::SetCityEnvironment = [](PlayerSide side) {

@@ -9,10 +9,10 @@ namespace bluegray {
 std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     std::vector<std::unique_ptr<DomainModule>> modules;
     // One line per domain, in the order of building:
-    modules.push_back(std::make_unique<HudModule>());
     modules.push_back(std::make_unique<ItemsModule>());
     modules.push_back(std::make_unique<CityModule>());
     modules.push_back(std::make_unique<military::MilitaryModule>());
+    modules.push_back(std::make_unique<HudModule>());
     return modules;
 }
 

@@ -1,5 +1,6 @@
-// The program's domain modules, in the order of building. Adding a domain adds one line to
-// DomainModules() (and its folder to the build).
+// The program's domain modules: the one list of them, in the order of building (each domain below
+// the ones after it: items, city, military, hud). Adding a domain is its folder under src/ (which
+// joins the build by itself) and one line in DomainModules().
 #pragma once
 
 #include "core/game/domain_module.hpp"

@@ -9,6 +9,7 @@
 #include "items/model/item_pushes.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
+#include "items/ui/items_windows.hpp"
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
 #include "items/ui/ui_modal_item_information.hpp"
 #include "items/ui/ui_window_boosters.hpp"
@@ -34,32 +35,7 @@ void OpenItemsStore() {
     if (!ServiceLocator::Has<ScreenManager>()) return;
     ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
     screens->HideAll();
-    screens->OpenInventoryWindow(InventoryWindowType::GoldShop);
-}
-
-void InstallScreens(DomainContext& context) {
-    ScreenBuilders& builders = ScreenBuilders::Instance();
-    builders.Register(UIWindowInventory::kScreenName, &UIWindowInventory::Build);
-    builders.Register(UIModalGetUseItemNeeded::kScreenName, &UIModalGetUseItemNeeded::Build);
-    builders.Register(UIModalItemsReceived::kScreenName, &UIModalItemsReceived::Build);
-    builders.Register(UIWindowResources::kScreenName, &UIWindowResources::Build);
-    builders.Register(UIWindowBlackMarket::kScreenName, &UIWindowBlackMarket::Build);
-    builders.Register(UIWindowSpecificInventory::kScreenName, &UIWindowSpecificInventory::Build);
-    builders.Register(UIWindowSpeedup::kScreenName, &UIWindowSpeedup::Build);
-    builders.Register(UIWindowBoosters::kScreenName, &UIWindowBoosters::Build);
-    builders.Register(UIModalPlayerBuffs::kScreenName, &UIModalPlayerBuffs::Build);
-    builders.Register(UIModalItemInformation::kScreenName, &UIModalItemInformation::Build);
-    InterfaceContext::SetItemsStoreOpener(&OpenItemsStore);
-    context.Keep(Subscription([] {
-        InterfaceContext::SetItemsStoreOpener({});
-        for (const char* name : {UIWindowInventory::kScreenName, UIModalGetUseItemNeeded::kScreenName,
-                                 UIModalItemsReceived::kScreenName, UIWindowResources::kScreenName,
-                                 UIWindowBlackMarket::kScreenName, UIWindowSpecificInventory::kScreenName,
-                                 UIWindowSpeedup::kScreenName, UIWindowBoosters::kScreenName,
-                                 UIModalPlayerBuffs::kScreenName, UIModalItemInformation::kScreenName}) {
-            ScreenBuilders::Instance().Unregister(name);
-        }
-    }));
+    items_windows::OpenInventoryWindow(InventoryWindowType::GoldShop);
 }
 
 }  // namespace
@@ -71,21 +47,36 @@ SceneObject* ItemsAnswers::BuildItemCell(SceneObject& parent, const std::string&
 }
 
 void ItemsModule::Install(DomainContext& context) {
-    context.Keep(context.Lifecycle().ConfigData.Subscribe([](const JsonNode& config) {
+    // The ports the items answer.
+    context.Provide<BoostersPort, ItemsPort, RewardCellsPort>(answers_);
+
+    // The items' share of the configuration, their pushes and their parts of the player data.
+    context.ReadConfig([](const JsonNode& config) {
         ItemsHandler::Instance().LoadDataFromConfig(config, GameManager::ConfigDocument());
-    }));
-    context.HandlePush("onRefreshItems", [](const JsonNode& message) { OnRefreshItems(message); });
-    context.ReadGameData(GameDataPart::PlayerItems,
-                         [](const JsonNode& node) { ItemsHandler::Instance().PlayerItems(node); });
-    context.ReadGameData(GameDataPart::PlayerVipShopItems,
-                         [](const JsonNode& node) { ItemsHandler::Instance().PlayerVipShopItems(node); });
-    // A whole new set of offers; the window redraws on the event.
-    context.HandlePush("onRefreshBlackMarket", [](const JsonNode& body) {
-        BlackMarket::ReadBlackMarket(body);
-        GameManager::OnBuyBlackMarketItem.Invoke();
     });
-    context.ReadGameData(GameDataPart::BlackMarketItem,
-                         [](const JsonNode& node) { BlackMarket::ReadPostInitOffer(node); });
+    context.HandlePushes({
+        {"onRefreshItems", &OnRefreshItems},
+        // A whole new set of offers; the window redraws on the event.
+        {"onRefreshBlackMarket",
+         [](const JsonNode& body) {
+             BlackMarket::ReadBlackMarket(body);
+             GameManager::OnBuyBlackMarketItem.Invoke();
+         }},
+        // A whole bonus object: parsed aside, refused whole when damaged, published in one step.
+        {"onRefreshBonuses", &Bonuses::Refresh},
+        // The running boosts: the end of a peace shield (its body is not read), and the castle
+        // state, which ends war frenzy and brings the new shield.
+        {"onPeaceShieldExpired",
+         [](const JsonNode&) { ActiveBoosts::OnPeaceShieldExpired(Game::Instance()); }},
+        {"onRefreshCastleState",
+         [](const JsonNode& body) { ActiveBoosts::OnRefreshCastleState(Game::Instance(), body); }},
+    });
+    context.ReadGameData({
+        {GameDataPart::PlayerItems, [](const JsonNode& node) { ItemsHandler::Instance().PlayerItems(node); }},
+        {GameDataPart::PlayerVipShopItems,
+         [](const JsonNode& node) { ItemsHandler::Instance().PlayerVipShopItems(node); }},
+        {GameDataPart::BlackMarketItem, [](const JsonNode& node) { BlackMarket::ReadPostInitOffer(node); }},
+    });
     // Nothing of the player logged in before may show after the next login.
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ItemsHandler::Instance().ResetPlayerData(); }));
     // Each time the store replaces its packs the temporary items are asked for again; the
@@ -97,17 +88,26 @@ void ItemsModule::Install(DomainContext& context) {
         }
     }));
     context.Keep(Subscription([this] { storePacks_.Dispose(); }));
-    context.Provide<BoostersPort, ItemsPort, RewardCellsPort>(answers_);
-    // A whole bonus object: parsed aside, refused whole when damaged, published in one step.
-    context.HandlePush("onRefreshBonuses", [](const JsonNode& body) { Bonuses::Refresh(body); });
-    // The running boosts: the end of a peace shield (its body is not read), and the castle state,
-    // which ends war frenzy and brings the new shield.
-    context.HandlePush("onPeaceShieldExpired",
-                       [](const JsonNode&) { ActiveBoosts::OnPeaceShieldExpired(Game::Instance()); });
-    context.HandlePush("onRefreshCastleState", [](const JsonNode& body) {
-        ActiveBoosts::OnRefreshCastleState(Game::Instance(), body);
+
+    // The items' screens: the inventory, resources, black market and boosters windows and the item
+    // information modal, loaded when first opened, and the specific inventory, the speed-ups and
+    // the item popups, placed in the main scene; through them the gold store opens for the other
+    // windows.
+    using P = ScreenPlacement;
+    context.RegisterScreens({
+        {UIWindowInventory::kScreenName, &UIWindowInventory::Build},
+        {UIWindowResources::kScreenName, &UIWindowResources::Build},
+        {UIWindowBlackMarket::kScreenName, &UIWindowBlackMarket::Build},
+        {UIWindowBoosters::kScreenName, &UIWindowBoosters::Build},
+        {UIModalItemInformation::kScreenName, &UIModalItemInformation::Build},
+        {UIWindowSpecificInventory::kScreenName, &UIWindowSpecificInventory::Build, P::MainScene},
+        {UIWindowSpeedup::kScreenName, &UIWindowSpeedup::Build, P::MainScene},
+        {UIModalGetUseItemNeeded::kScreenName, &UIModalGetUseItemNeeded::Build, P::MainScene},
+        {UIModalItemsReceived::kScreenName, &UIModalItemsReceived::Build, P::MainScene},
+        {UIModalPlayerBuffs::kScreenName, &UIModalPlayerBuffs::Build, P::MainScene},
     });
-    InstallScreens(context);
+    InterfaceContext::SetItemsStoreOpener(&OpenItemsStore);
+    context.Keep(Subscription([] { InterfaceContext::SetItemsStoreOpener({}); }));
 }
 
 }  // namespace bluegray

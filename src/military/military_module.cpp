@@ -17,79 +17,79 @@
 namespace bluegray::military {
 namespace {
 
-void InstallResearch(DomainContext& context) {
-    context.HandlePush(ResearchOperations::RefreshResearchesRoute,
-                       [](const JsonNode& body) { ResearchOperations::OnRefreshResearches(body); });
-    // One pass over the two queues, each handler bound to its queue.
+using T = TroopOperations;
+
+// The research pushes: one pass over the two queues, each handler bound to its queue.
+std::vector<DomainContext::Push> ResearchPushes() {
+    std::vector<DomainContext::Push> pushes = {
+        {ResearchOperations::RefreshResearchesRoute, &ResearchOperations::OnRefreshResearches}};
     for (std::int32_t queue = 1; queue <= Game::MAX_RESEARCHES; ++queue) {
-        context.HandlePush(ResearchOperations::RefreshTimerRoute(queue), [queue](const JsonNode& body) {
-            ResearchOperations::OnRefreshResearchTimer(queue, body);
-        });
-        context.HandlePush(ResearchOperations::FinishTimerRoute(queue),
-                           [queue](const JsonNode&) { ResearchOperations::OnFinishResearchTimer(queue); });
+        pushes.push_back({ResearchOperations::RefreshTimerRoute(queue), [queue](const JsonNode& body) {
+                              ResearchOperations::OnRefreshResearchTimer(queue, body);
+                          }});
+        pushes.push_back({ResearchOperations::FinishTimerRoute(queue),
+                          [queue](const JsonNode&) { ResearchOperations::OnFinishResearchTimer(queue); }});
+    }
+    return pushes;
+}
+
+// The player data loader has stored the login's heal and liberation timers; they are shown as a
+// new timer of their kind would be.
+void ShowHealTroopsTimer(const JsonNode&) {
+    if (const auto& timer = Game::Instance().m_HealTroopsTimer) {
+        Ports::Get<HudPort>().DisplayTimer(timer);
+        GameManagerEvents::UpdateHealTroopsTimer.Invoke();
     }
 }
 
-void InstallTroops(DomainContext& context) {
-    using T = TroopOperations;
-    context.HandlePush("onRefreshTrainTimer", [](const JsonNode& body) { T::OnRefreshTrainTimer(body); });
-    context.HandlePush("onFinishTrainTimer", [](const JsonNode&) { T::OnFinishTrainTimer(); });
-    context.HandlePush("onRefreshHealTroopsTimer",
-                       [](const JsonNode& body) { T::OnRefreshHealTroopsTimer(body); });
-    context.HandlePush("onFinishHealTroopsTimer", [](const JsonNode&) { T::OnFinishHealTroopsTimer(); });
-    context.HandlePush("onRefreshLiberateTroopsTimer",
-                       [](const JsonNode& body) { T::OnRefreshLiberateTroopsTimer(body); });
-    context.HandlePush("onFinishLiberatedTroopsTimer",
-                       [](const JsonNode&) { T::OnFinishLiberatedTroopsTimer(); });
-    context.HandlePush("onRefreshTroops", [](const JsonNode& body) { T::OnRefreshTroops(body); });
-    context.HandlePush("onRefreshTroopsInjured",
-                       [](const JsonNode& body) { T::OnRefreshTroopsInjured(body); });
-    context.HandlePush("onRefreshTroopsImprisoned",
-                       [](const JsonNode& body) { T::OnRefreshTroopsImprisoned(body); });
-    // The player data loader has stored the login's heal and liberation timers; they are shown as
-    // a new timer of their kind would be.
-    context.ReadGameData(GameDataPart::SetHealTroopsTimer, [](const JsonNode&) {
-        if (const auto& timer = Game::Instance().m_HealTroopsTimer) {
-            Ports::Get<HudPort>().DisplayTimer(timer);
-            GameManagerEvents::UpdateHealTroopsTimer.Invoke();
-        }
-    });
-    context.ReadGameData(GameDataPart::SetLiberateTroopsTimer, [](const JsonNode&) {
-        if (const auto& timer = Game::Instance().LiberateTroopsTimer) {
-            Ports::Get<HudPort>().DisplayTimer(timer);
-            GameManagerEvents::UpdateLiberatedTroopsTimer.Invoke();
-        }
-    });
+void ShowLiberateTroopsTimer(const JsonNode&) {
+    if (const auto& timer = Game::Instance().LiberateTroopsTimer) {
+        Ports::Get<HudPort>().DisplayTimer(timer);
+        GameManagerEvents::UpdateLiberatedTroopsTimer.Invoke();
+    }
 }
 
 }  // namespace
 
 void MilitaryModule::Install(DomainContext& context) {
-    context.Keep(context.Lifecycle().ConfigData.Subscribe([](const JsonNode& config) {
-        ResearchTable::LoadDataFromConfig(config);
-        TroopCatalogue::LoadDataFromConfig(config);
-    }));
-    context.Keep(context.Lifecycle().Reset.Subscribe([] { ResearchOperations::OnReset(); }));
+    // The ports research and troops answer.
     context.Provide<ResearchPort, ResearchNamesPort, CityResearchPort, ItemResearchPort, CityTroopsPort,
                     MilitaryCityPort>(answers_);
-    InstallResearch(context);
-    InstallTroops(context);
+
+    // Their share of the configuration, their pushes and their parts of the player data.
+    context.ReadConfig([](const JsonNode& config) {
+        ResearchTable::LoadDataFromConfig(config);
+        TroopCatalogue::LoadDataFromConfig(config);
+    });
+    context.Keep(context.Lifecycle().Reset.Subscribe([] { ResearchOperations::OnReset(); }));
+    context.HandlePushes(ResearchPushes());
+    context.HandlePushes({
+        {"onRefreshTrainTimer", &T::OnRefreshTrainTimer},
+        {"onFinishTrainTimer", [](const JsonNode&) { T::OnFinishTrainTimer(); }},
+        {"onRefreshHealTroopsTimer", &T::OnRefreshHealTroopsTimer},
+        {"onFinishHealTroopsTimer", [](const JsonNode&) { T::OnFinishHealTroopsTimer(); }},
+        {"onRefreshLiberateTroopsTimer", &T::OnRefreshLiberateTroopsTimer},
+        {"onFinishLiberatedTroopsTimer", [](const JsonNode&) { T::OnFinishLiberatedTroopsTimer(); }},
+        {"onRefreshTroops", &T::OnRefreshTroops},
+        {"onRefreshTroopsInjured", &T::OnRefreshTroopsInjured},
+        {"onRefreshTroopsImprisoned", &T::OnRefreshTroopsImprisoned},
+    });
+    context.ReadGameData({
+        {GameDataPart::SetHealTroopsTimer, &ShowHealTroopsTimer},
+        {GameDataPart::SetLiberateTroopsTimer, &ShowLiberateTroopsTimer},
+    });
+
     // The university's research tree and the troop windows: the college, barracks, hospital and
-    // prison camp contents of the building details window, and the two modals the barracks panel
-    // opens.
-    const std::pair<const char*, ScreenBuilders::Builder> screens[] = {
+    // prison camp contents of the building details window, loaded when first shown, and the two
+    // modals the barracks panel opens (the troop stats placed in the main scene).
+    context.RegisterScreens({
         {UIWindowBarracks::kScreenName, &UIWindowBarracks::Build},
         {UIWindowCollege::kScreenName, &UIWindowCollege::Build},
         {UIWindowHospital::kScreenName, &UIWindowHospital::Build},
         {UIWindowPrisonCamp::kScreenName, &UIWindowPrisonCamp::Build},
-        {UIModalTroopStats::kScreenName, &UIModalTroopStats::Build},
+        {UIModalTroopStats::kScreenName, &UIModalTroopStats::Build, ScreenPlacement::MainScene},
         {UIModalUpgradeTroops::kScreenName, &UIModalUpgradeTroops::Build},
-    };
-    for (const auto& [name, builder] : screens) {
-        ScreenBuilders::Instance().Register(name, builder);
-        context.Keep(
-            Subscription([screen = std::string(name)] { ScreenBuilders::Instance().Unregister(screen); }));
-    }
+    });
 }
 
 }  // namespace bluegray::military

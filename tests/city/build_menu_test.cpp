@@ -21,7 +21,8 @@ namespace {
 
 struct DrawerBuilder {
     DrawerBuilder() {
-        ScreenBuilders::Instance().Register(UIDrawerBuildMenu::kScreenName, &UIDrawerBuildMenu::Build);
+        ScreenBuilders::Instance().Register(UIDrawerBuildMenu::kScreenName, &UIDrawerBuildMenu::Build,
+                                            ScreenPlacement::MainScene);
     }
 };
 

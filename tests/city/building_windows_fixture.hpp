@@ -17,6 +17,7 @@
 #include "city/ports/city_troops_port.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
+#include "items/ui/items_windows.hpp"
 #include "model/config/queue_timer.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -68,6 +69,10 @@ struct WindowNeighbours : CityResearchPort, ItemsPort, CityTroopsPort {
         ++freeSpeedUps;
         if (onDone) onDone();
     }
+    // The resources window as the items open it.
+    void OpenResourcesWindow(std::int32_t resource, std::uint32_t quantity) override {
+        items_windows::OpenResourcesWindow(resource, quantity);
+    }
     std::int64_t TotalTroopsInBarracks() const override { return 12345; }
     std::uint64_t SelectedInjuredTroopsToHeal(const SceneObject&) const override { return selected; }
 
@@ -82,8 +87,10 @@ struct WindowNeighbours : CityResearchPort, ItemsPort, CityTroopsPort {
 struct BuildingWindowBuilders {
     BuildingWindowBuilders() {
         ScreenBuilders& builders = ScreenBuilders::Instance();
-        builders.Register(UIWindowBuildingDetails::kScreenName, &UIWindowBuildingDetails::Build);
-        builders.Register(UIWindowUpgradeRequirements::kScreenName, &UIWindowUpgradeRequirements::Build);
+        builders.Register(UIWindowBuildingDetails::kScreenName, &UIWindowBuildingDetails::Build,
+                          ScreenPlacement::MainScene);
+        builders.Register(UIWindowUpgradeRequirements::kScreenName, &UIWindowUpgradeRequirements::Build,
+                          ScreenPlacement::MainScene);
         builders.Register("Window - Resources", [](SceneObject& parent) {
             SceneObject* root = SceneObject::Create("Window - Resources", &parent);
             root->AddComponent<CanvasGroup>();

@@ -31,7 +31,10 @@ namespace bluegray {
 namespace {
 
 struct CastleBuilders {
-    CastleBuilders() { ScreenBuilders::Instance().Register(UIModalStats::kScreenName, &UIModalStats::Build); }
+    CastleBuilders() {
+        ScreenBuilders::Instance().Register(UIModalStats::kScreenName, &UIModalStats::Build,
+                                            ScreenPlacement::MainScene);
+    }
 };
 
 struct FakeCommanders : CityCommandersPort {

@@ -13,14 +13,10 @@
 #include "core/game/domain_module.hpp"
 #include "core/game/push_registry.hpp"
 #include "model/state/player_data_loader.hpp"
+#include "support/push_recorder.hpp"
 
 namespace bluegray {
 namespace {
-
-struct RecordingTarget : PushRouteTarget {
-    std::map<std::string, PushHandler> handlers;
-    void On(const std::string& route, PushHandler handler) override { handlers[route] = std::move(handler); }
-};
 
 class CityModuleTest : public ::testing::Test {
   protected:
@@ -88,15 +84,15 @@ TEST_F(CityModuleTest, TheCapacitiesPushReplacesTheCapacitiesWhole) {
     DomainContext context("city", pushes, lifecycle);
     module.Install(context);
     EXPECT_EQ(pushes.Owner("onRefreshBuildingsCapacities"), "city");
-    RecordingTarget target;
+    testing::PushRecorder target;
     pushes.DefineAll(target);
-    target.handlers.at("onRefreshBuildingsCapacities")(boost::json::parse(R"({"1": 100, "2": 4, "3": 50})"));
+    target.Handler("onRefreshBuildingsCapacities")(boost::json::parse(R"({"1": 100, "2": 4, "3": 50})"));
     const auto first = Game::Instance().m_BuildingCapacities;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetHospitalBeds(), 100u);
     EXPECT_EQ(first->GetBaracksSlots(), 4);
     EXPECT_EQ(first->GetPrisonCapacity(), 50u);
-    target.handlers.at("onRefreshBuildingsCapacities")(boost::json::parse(R"({"3": 9})"));
+    target.Handler("onRefreshBuildingsCapacities")(boost::json::parse(R"({"3": 9})"));
     const auto second = Game::Instance().m_BuildingCapacities;
     EXPECT_NE(second, first);
     EXPECT_EQ(second->GetHospitalBeds(), 0u) << "not kept from the earlier push";

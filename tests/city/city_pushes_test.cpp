@@ -11,22 +11,12 @@
 #include "city/view/city_view.hpp"
 #include "city/view/city_view_builder.hpp"
 #include "city/view/ui_city_tile_component.hpp"
-#include "core/game/controller_lifecycle.hpp"
-#include "core/game/domain_module.hpp"
 #include "core/game/push_registry.hpp"
 #include "platform/clock/clock.hpp"
+#include "support/push_recorder.hpp"
 
 namespace bluegray {
 namespace {
-
-struct OrderedTarget : PushRouteTarget {
-    std::vector<std::string> order;
-    std::map<std::string, PushHandler> handlers;
-    void On(const std::string& route, PushHandler handler) override {
-        order.push_back(route);
-        handlers[route] = std::move(handler);
-    }
-};
 
 class CityPushesTest : public testing::CityTest {
   protected:
@@ -36,25 +26,20 @@ class CityPushesTest : public testing::CityTest {
                                                                       "10": {"levels": {"7": {"time": 10}, "8": {"time": 10}}}})");
         view = city_view_builder::Build(nullptr);
         GameManager::cityTiles.assign(view->CityTiles.begin(), view->CityTiles.end());
-        module.Install(context);
+        Install<CityModule>();
         pushes.DefineAll(target);
     }
     ~CityPushesTest() override {
-        context.Uninstall();
         DestroyImmediate(&view->Object());
         GameManager::cityTiles.clear();
     }
     void PushRoute(const std::string& route, const char* body) {
-        target.handlers.at(route)(boost::json::parse(body));
+        target.Handler(route)(boost::json::parse(body));
     }
 
     // Timers count down on the clock: a still one keeps their seconds whole between a push and its check.
     ScopedTestClock clock{Clock::TimePoint{} + std::chrono::hours(24 * 365 * 56)};
-    PushRegistry pushes;
-    ControllerLifecycle lifecycle;
-    CityModule module;
-    DomainContext context{"city", pushes, lifecycle};
-    OrderedTarget target;
+    testing::PushRecorder target;
     CityView* view = nullptr;
 };
 
@@ -70,8 +55,8 @@ TEST_F(CityPushesTest, TheSeventeenTimerRoutesComeFirstInTheirOrder) {
         "onFinishLiberatedTroopsTimer", "onRefreshBattlefieldHealTimer",
         "onFinishBattlefieldHealTimer",
     };
-    ASSERT_GE(target.order.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(target.order.begin(), target.order.begin() + 17), expected);
+    ASSERT_GE(target.routes.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(target.routes.begin(), target.routes.begin() + 17), expected);
     for (const std::string& route : CityModule::PushRoutes()) EXPECT_EQ(pushes.Owner(route), "city") << route;
 }
 

@@ -42,7 +42,8 @@ std::string BuildingsJson(int cap, const std::string& others) {
 
 struct StatsModalBuilder {
     StatsModalBuilder() {
-        ScreenBuilders::Instance().Register(UIModalStats::kScreenName, &UIModalStats::Build);
+        ScreenBuilders::Instance().Register(UIModalStats::kScreenName, &UIModalStats::Build,
+                                            ScreenPlacement::MainScene);
     }
 };
 

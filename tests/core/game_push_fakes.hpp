@@ -1,4 +1,4 @@
-// A push route target that records what is registered, and a protocol client on a fake socket
+// The push recorder of every test (support/push_recorder.hpp), and a protocol client on a fake socket
 // whose pushes the test delivers itself (the test thread, or a thread it starts, plays the
 // connection's receive thread).
 #pragma once
@@ -7,6 +7,7 @@
 #include "core/net/package_protocol.hpp"
 #include "core/net/pomelo_client.hpp"
 #include "net_fakes.hpp"
+#include "support/push_recorder.hpp"
 
 #include <memory>
 #include <string>
@@ -15,21 +16,7 @@
 
 namespace bluegray::testing {
 
-class RecordingTarget final : public PushRouteTarget {
-  public:
-    void On(const std::string& route, PushHandler handler) override {
-        routes.push_back(route);
-        handlers.push_back(std::move(handler));
-    }
-    // Calls every handler registered for `route`.
-    void Push(std::string_view route, const JsonNode& body) const {
-        for (std::size_t i = 0; i < routes.size(); ++i) {
-            if (routes[i] == route) handlers[i](body);
-        }
-    }
-    std::vector<std::string> routes;
-    std::vector<PushHandler> handlers;
-};
+using RecordingTarget = PushRecorder;
 
 // A push package with its route written out (not compressed).
 inline Bytes PushPackage(std::string_view route, std::string_view body) {

@@ -6,10 +6,13 @@
 #include "game/domain_modules.hpp"
 #include "game/game_root.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "ui/ports/map_port.hpp"
+#include "ui/screens/screen_builders.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,11 +30,20 @@ class TestModule final : public DomainModule {
   public:
     std::string_view Name() const override { return "test"; }
     void Install(DomainContext& context) override {
-        accepted.push_back(context.HandlePush("onRefreshTile", [this](const JsonNode&) { ++tilePushes; }));
-        accepted.push_back(context.HandlePush("onNoSuchRoute", [](const JsonNode&) {}));
-        accepted.push_back(
-            context.ReadGameData(GameDataPart::Bookmark, [this](const JsonNode&) { ++bookmarks; }));
         context.Provide<MapPort>(map);
+        accepted.push_back(context.HandlePushes({
+            {"onRefreshTile", [this](const JsonNode&) { ++tilePushes; }},
+            {"onNoSuchRoute", [](const JsonNode&) {}},
+        }));
+        accepted.push_back(
+            context.ReadGameData({{GameDataPart::Bookmark, [this](const JsonNode&) { ++bookmarks; }}}));
+        accepted.push_back(context.RegisterScreens({
+            {"Window - Test Map",
+             [](SceneObject& parent) { return SceneObject::Create("Window - Test Map", &parent); }},
+            {"Modal - Test Pin",
+             [](SceneObject& parent) { return SceneObject::Create("Modal - Test Pin", &parent); },
+             ScreenPlacement::MainScene},
+        }));
         context.Keep(context.Lifecycle().Reset.Subscribe([this] { ++resets; }));
     }
     std::vector<bool> accepted;
@@ -48,8 +60,14 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
     {
         GameRoot root(engine, GameRootOptions{});
         root.Install(std::move(module));
-        EXPECT_EQ(installed.accepted, (std::vector<bool>{true, false, true}));
+        // The route not on the list is refused; the rest of the call went ahead.
+        EXPECT_EQ(installed.accepted, (std::vector<bool>{false, true, true}));
         EXPECT_EQ(root.Pushes().Owner("onRefreshTile"), "test");
+        EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
+        const std::vector<std::string> placed = ScreenBuilders::Instance().PlacedInMainScene();
+        EXPECT_NE(std::find(placed.begin(), placed.end(), "Modal - Test Pin"), placed.end());
+        EXPECT_EQ(std::find(placed.begin(), placed.end(), "Window - Test Map"), placed.end())
+            << "loaded on demand";
         EXPECT_TRUE(GameDataReaders::Instance().Has(GameDataPart::Bookmark));
         Ports::Get<MapPort>().CalculateWonderTiles();
         EXPECT_EQ(installed.map.wonderTiles, 1);
@@ -65,20 +83,36 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
             void Install(DomainContext& context) override {
                 route = context.HandlePush("onRefreshTile", [](const JsonNode&) {});
                 part = context.ReadGameData(GameDataPart::Bookmark, [](const JsonNode&) {});
+                screen = context.RegisterScreens(
+                    {{"Window - Test Map", [](SceneObject&) -> SceneObject* { return nullptr; }}});
+                try {
+                    context.Provide<MapPort>(map);
+                } catch (const PortAlreadyProvided&) {
+                    portRefused = true;
+                }
             }
+            TestMap map;
             bool route = true;
             bool part = true;
+            bool screen = true;
+            bool portRefused = false;
         };
         auto rival = std::make_unique<Rival>();
         Rival& second = *rival;
         root.Install(std::move(rival));
         EXPECT_FALSE(second.route);
         EXPECT_FALSE(second.part);
+        EXPECT_FALSE(second.screen);
+        EXPECT_TRUE(second.portRefused) << "a second provider of a port fails loudly";
         EXPECT_EQ(root.Pushes().Owner("onRefreshTile"), "test");
+        EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
+        EXPECT_EQ(&Ports::Get<MapPort>(), &installed.map);
     }
     // The root is gone, and with it everything the modules installed.
     EXPECT_FALSE(Ports::IsProvided<MapPort>());
     EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::Bookmark));
+    EXPECT_FALSE(ScreenBuilders::Instance().Has("Window - Test Map"));
+    EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Test Pin"));
     GameManager::Lifecycle.Reset.Invoke();
 }
 

@@ -304,7 +304,7 @@ TEST_F(EventsHudTest, AFakeTimerStartIsReadByItsBundleNameAsDataOnly) {
     pack.IsAssetBundle = false;
     pack.ExpireTime = TestNoon() + std::chrono::hours(3);
     EXPECT_EQ(promotions::OfferEnd(pack), pack.ExpireTime);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
         EXPECT_EQ(entry.path().string().find("loop_"), std::string::npos) << entry.path();
     }
 }

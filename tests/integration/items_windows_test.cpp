@@ -6,6 +6,7 @@
 // window opened by its screen manager's opener lists the town boosts and sends the player to a
 // boost's items, and lists them again when that inventory closes; each request as the server
 // receives it.
+#include "items/ui/items_windows.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_castle.hpp"
 #include "core/game/game_manager.hpp"
@@ -80,7 +81,7 @@ class ItemsWindowsTest : public GameRootTest {
 
 TEST_F(ItemsWindowsTest, TheBlackMarketRefreshesBuysAndSendsThePlayerOnToTheResourcesWindow) {
     ASSERT_TRUE(Playable());
-    Screens()->OpenBlackMarketWindow();
+    items_windows::OpenBlackMarketWindow();
     UIWindowBlackMarket* market = CurrentAs<UIWindowBlackMarket>();
     ASSERT_NE(market, nullptr);
 
@@ -194,7 +195,7 @@ TEST_F(ItemsWindowsTest, TheSpecificInventoryBuysAndUsesAStoreItem) {
 
 TEST_F(ItemsWindowsTest, TheBoostersWindowListsTheTownBoostsAndSendsThePlayerToTheirItems) {
     ASSERT_TRUE(Playable());
-    Screens()->OpenWindowBoosters(0);
+    items_windows::OpenWindowBoosters(0);
     UIWindowBoosters* window = CurrentAs<UIWindowBoosters>();
     ASSERT_NE(window, nullptr);
     const auto listed = [window](const std::string& name) {
@@ -241,7 +242,7 @@ TEST_F(ItemsWindowsTest, TheBoostersWindowListsTheTownBoostsAndSendsThePlayerToT
 // The castle skin's row sends the player to the castle's building details on its skins.
 TEST_F(ItemsWindowsTest, TheBoostersWindowsCastleSkinRowOpensTheCastlesSkins) {
     ASSERT_TRUE(Playable());
-    Screens()->OpenWindowBoosters(0);
+    items_windows::OpenWindowBoosters(0);
     UIWindowBoosters* window = CurrentAs<UIWindowBoosters>();
     ASSERT_NE(window, nullptr);
     // The skin's row is on the troops tab.

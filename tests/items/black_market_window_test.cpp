@@ -12,6 +12,7 @@
 #include "items/market/black_market.hpp"
 #include "items/model/item.hpp"
 #include "items/ui/item_display.hpp"
+#include "items/ui/items_windows.hpp"
 #include "items/ui/ui_window_resources.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
@@ -55,7 +56,7 @@ class BlackMarketWindowTest : public testing::ItemWindowsTest {
             R"(, "production": 0, "productionBonus": 0, "capacity": 100000000, "capacityBonus": 0, "updated_at": "2026-12-28 12:00:00"})")));
     }
     UIWindowBlackMarket* Open() {
-        Screens()->OpenBlackMarketWindow();
+        items_windows::OpenBlackMarketWindow();
         Steps(6);
         window = dynamic_cast<UIWindowBlackMarket*>(Screens()->Current.Get());
         return window;

@@ -14,6 +14,7 @@
 #include "items/model/item.hpp"
 #include "items/ports/global_buffs_port.hpp"
 #include "items/ports/item_map_port.hpp"
+#include "items/ui/items_windows.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
@@ -50,7 +51,7 @@ class BoostersWindowTest : public testing::ItemWindowsTest {
     }
 
     UIWindowBoosters* Open() {
-        Screens()->OpenWindowBoosters(0);
+        items_windows::OpenWindowBoosters(0);
         Steps(6);
         window = dynamic_cast<UIWindowBoosters*>(Screens()->Current.Get());
         return window;

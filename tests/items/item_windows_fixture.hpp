@@ -1,6 +1,6 @@
-// A main scene for the item windows: a fresh engine with the interface built after the items module
-// installed its screens, the shared atlases with a few sprites, a small catalogue, and a test clock
-// stepped by hand.
+// A main scene for the item windows (support/scene_fixture.hpp): the interface built after the items
+// module installed its screens, the shared atlases with a few sprites, a small catalogue, and a test
+// clock stepped by hand.
 #pragma once
 
 #include <memory>
@@ -22,6 +22,7 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/tween.hpp"
+#include "support/scene_fixture.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -53,13 +54,10 @@ inline constexpr const char* kWindowItems = R"({
   "116": {"category": "lordXp", "amount": 1000}
 })";
 
-class ItemWindowsTest : public ::testing::Test {
+class ItemWindowsTest : public SceneTest {
   protected:
     ItemWindowsTest() {
-        UIWindow::ResetState();
-        UIModal::ResetState();
-        module.Install(context);
-        ui = MainInterface::Build();
+        BuildScene<ItemsModule>();
         SceneObject* helperObject = SceneObject::Create("ResourcesHelper");
         helper = helperObject->AddComponent<ResourcesHelper>();
         helper->GameItems = {"GameItems", "items_tex"};
@@ -74,38 +72,22 @@ class ItemWindowsTest : public ::testing::Test {
         Steps(1);
     }
     ~ItemWindowsTest() override {
-        context.Uninstall();
         items.ItemDetails(JsonObject{});
         items.StoreItems(JsonObject{});
         items.ResetPlayerData();
         GameManager::_recentItems.clear();
         ResourcesHelper::ClearWidgetSprites();
         Resources::Instance().Clear();
-        UIWindow::ResetState();
-        UIModal::ResetState();
-        ScreenBuilders::Instance().Clear();
-        InterfaceBlocking::Instance().Reset();
-        TweenRunner::Instance().Clear();
     }
 
-    void Steps(int frames, double dt = 0.1) {
-        for (int i = 0; i < frames; ++i) engine.Step(dt);
-    }
     void Own(std::initializer_list<std::pair<int, int>> owned) {
         for (const auto& [id, count] : owned) items.playerOwnedItemsDict.Set(id, count);
     }
     void Sell(std::initializer_list<std::pair<int, int>> sold) {
         for (const auto& [id, price] : sold) items.storeItemsDict.Set(id, price);
     }
-    ScreenManager* Screens() { return ServiceLocator::Get<ScreenManager>(); }
 
     ScopedTestClock clock{UtcDateTime(2026, 12, 28, 12, 0, 0)};
-    PushRegistry pushes;
-    ControllerLifecycle lifecycle;
-    ItemsModule module;
-    DomainContext context{"items", pushes, lifecycle};
-    Engine engine;
-    MainInterface* ui = nullptr;
     ResourcesHelper* helper = nullptr;
     ItemsHandler& items = ItemsHandler::Instance();
 };

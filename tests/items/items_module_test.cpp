@@ -13,6 +13,7 @@
 #include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
 #include "model/state/player_data_loader.hpp"
+#include "support/push_recorder.hpp"
 
 namespace bluegray {
 namespace {
@@ -76,13 +77,6 @@ TEST(ItemsModuleTest, TheConfigurationFillsTheCatalogueAndTheServersBoostsAreNam
     EXPECT_EQ(Ports::Get<BoostersPort>().BoosterDefinitionName("castelSkin"), std::nullopt);
 }
 
-// Collects the handlers a registry registers on a connection.
-class CapturingTarget final : public PushRouteTarget {
-  public:
-    void On(const std::string& route, PushHandler handler) override { handlers[route] = std::move(handler); }
-    std::map<std::string, PushHandler> handlers;
-};
-
 TEST(ItemsModuleTest, TheBonusPushReplacesTheTableWholeOrNotAtAll) {
     PushRegistry pushes;
     ControllerLifecycle lifecycle;
@@ -90,9 +84,9 @@ TEST(ItemsModuleTest, TheBonusPushReplacesTheTableWholeOrNotAtAll) {
     DomainContext context("items", pushes, lifecycle);
     module.Install(context);
     EXPECT_EQ(pushes.Owner("onRefreshBonuses"), "items");
-    CapturingTarget connection;
+    testing::PushRecorder connection;
     pushes.DefineAll(connection);
-    const PushHandler& push = connection.handlers.at("onRefreshBonuses");
+    const PushHandler& push = connection.Handler("onRefreshBonuses");
 
     push(boost::json::parse(R"({"9": 12, "44": 3})"));
     const auto table = Bonuses::Current();

@@ -9,6 +9,7 @@
 #include "items/item_windows_fixture.hpp"
 #include "items/model/item.hpp"
 #include "items/ui/item_display.hpp"
+#include "items/ui/items_windows.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -67,13 +68,13 @@ class ResourcesWindowTest : public testing::ItemWindowsTest {
 
     UIWindowResources* Current() { return dynamic_cast<UIWindowResources*>(Screens()->Current.Get()); }
     UIWindowResources* OpenFor(std::int32_t type, std::uint32_t preselected) {
-        Screens()->OpenResourcesWindow(type, preselected);
+        items_windows::OpenResourcesWindow(type, preselected);
         Steps(6);
         window = Current();
         return window;
     }
     UIWindowResources* OpenFor(ItemCategoryTypeNames group, std::uint32_t preselected) {
-        Screens()->OpenResourcesWindow(group, preselected);
+        items_windows::OpenResourcesWindow(group, preselected);
         Steps(6);
         window = Current();
         return window;

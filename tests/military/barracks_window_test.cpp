@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game/controller_lifecycle.hpp"
-#include "core/game/domain_module.hpp"
-#include "core/game/push_registry.hpp"
 #include "items/bonuses/bonuses.hpp"
+#include "items/ui/items_windows.hpp"
 #include "military/military_fixture.hpp"
 #include "military/military_module.hpp"
 #include "military/troops/troop_catalogue.hpp"
@@ -18,7 +16,6 @@
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/event_layer_handler.hpp"
 #include "ui/screens/screen_manager.hpp"
-#include "ui/screens/screen_setups.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray::military {
@@ -40,7 +37,7 @@ struct RecordingResourcesWindow : BaseScreen, UIWindowResourcesSetup {
 class BarracksWindowTest : public testing::MilitaryTest {
   protected:
     BarracksWindowTest() {
-        module.Install(context);
+        Install<MilitaryModule>();
         city.goldPerSecond = true;
         std::string troops = "[";
         for (int tier = 1; tier <= 2; ++tier) {
@@ -60,7 +57,6 @@ class BarracksWindowTest : public testing::MilitaryTest {
         GameManager::isTrainingTroopsInProgress = false;
     }
     ~BarracksWindowTest() override {
-        context.Uninstall();
         TroopCatalogue::Publish({});
         Game::Instance().m_TrainCapacity = 0;
         Game::Instance().m_GoldAmount = 0;
@@ -89,10 +85,6 @@ class BarracksWindowTest : public testing::MilitaryTest {
     }
     bool Interactable(const Weak<Button>& button) { return button.Get() && button->interactable; }
 
-    PushRegistry pushes;
-    ControllerLifecycle lifecycle;
-    MilitaryModule module;
-    DomainContext context{"military", pushes, lifecycle};
     UIWindowBarracks* window_ = nullptr;
 };
 

@@ -1,7 +1,6 @@
-// A main scene for the research and troop tests: a fresh engine with the interface built (toasts,
-// screens, widget windows), a routine host provided as the controller's, the domain's neighbours as
-// recording stand-ins, a protocol client on a fake server whose replies the test writes, and a
-// test clock stepped by hand.
+// A main scene for the research and troop tests (support/scene_fixture.hpp): the interface built,
+// the domain's neighbours as recording stand-ins, a protocol client on a fake server whose replies
+// the test writes, and a test clock stepped by hand.
 #pragma once
 
 #include <map>
@@ -22,6 +21,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/tween.hpp"
+#include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
@@ -36,14 +36,7 @@
 namespace bluegray::military::testing {
 
 using FakeServer = ::bluegray::testing::FakeServer;
-
-struct RoutineHostComponent : Component {};
-
-struct FakeController : GameControllerPort {
-    Component* host = nullptr;
-    bool Exists() const override { return true; }
-    Component* RoutineHost() override { return host; }
-};
+using ::bluegray::testing::FakeController;
 
 struct FakeStore : MilitaryStorePort {
     bool secondResearch = false;
@@ -109,51 +102,19 @@ struct FakeHud : HudPort {
 
 using ::bluegray::testing::ScopedPort;
 
-class MilitaryTest : public ::testing::Test {
+class MilitaryTest : public ::bluegray::testing::SceneTest {
   protected:
     MilitaryTest() {
-        UIWindow::ResetState();
-        UIModal::ResetState();
-        ui = MainInterface::Build();
-        controller.host = SceneObject::Create("Routine Host")->AddComponent<RoutineHostComponent>();
-        client = server.Factory()("server", 1, [](bool) {});
-        client->Connect([](const JsonNode&) {});
-        server.Handshake(server.Last());
-        RequestManager::Instance().SetClientSource([this] { return client; });
+        BuildScene();
+        ProvideController();
+        Connect();
         Game& game = Game::Instance();
-        game.ResetGameData();
         for (auto& research : game.m_Researches) research = nullptr;
         for (std::size_t type = 0; type < 71; ++type)
             game.m_Researches[type] = std::make_shared<Research>(0, 0);
-        GameManager::buildingTiles = std::vector<std::shared_ptr<Building>>(GameManager::BuildingTileCount);
-        GameManager::activeTileId = -1;
         Steps(1);
     }
-    ~MilitaryTest() override {
-        RequestManager::Instance().SetClientSource({});
-        client.reset();
-        Game::Instance().ResetGameData();
-        GameManager::buildingTiles.clear();
-        GameManager::activeTileId = -1;
-        UIWindow::ResetState();
-        UIModal::ResetState();
-        ScreenBuilders::Instance().Clear();
-        InterfaceBlocking::Instance().Reset();
-        TweenRunner::Instance().Clear();
-    }
 
-    void Steps(int frames, double dt = 0.1) {
-        for (int i = 0; i < frames; ++i) engine.Step(dt);
-    }
-    std::vector<FakeServer::Request> Sent(const std::string& route) {
-        return FakeServer::RequestsOn(server.Last(), route);
-    }
-    // Answers the last request on `route`, then lets the reply reach the routine.
-    void Answer(const std::string& route, const std::string& reply) {
-        FakeServer::Answer(server.Last(), route, reply);
-        Steps(2);
-    }
-    std::vector<std::string> Toasts() const { return bluegray::testing::QueuedToastTexts(); }
     void PlaceBuilding(std::int32_t tile, std::int32_t type, std::int32_t level) {
         auto building = std::make_shared<Building>(type, tile);
         building->Level(level);
@@ -167,7 +128,6 @@ class MilitaryTest : public ::testing::Test {
     FakeCity city;
     FakeMarches marches;
     FakeHud hud;
-    FakeController controller;
     // The module installs the city's own answers underneath; these tests record what is asked of
     // the city instead.
     ScopedPort<MilitaryStorePort> p1{store};
@@ -176,11 +136,6 @@ class MilitaryTest : public ::testing::Test {
     ScopedPort<MilitaryCityPort> p4{city};
     ScopedPort<MilitaryMarchesPort> p5{marches};
     ScopedPort<HudPort> p6{hud};
-    ScopedPort<GameControllerPort> p7{controller};
-    FakeServer server;
-    Engine engine;
-    MainInterface* ui = nullptr;
-    std::shared_ptr<PomeloClient> client;
 };
 
 }  // namespace bluegray::military::testing

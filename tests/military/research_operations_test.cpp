@@ -9,52 +9,40 @@
 #include <map>
 
 #include "city/ports/city_research_port.hpp"
-#include "core/game/controller_lifecycle.hpp"
-#include "core/game/domain_module.hpp"
-#include "core/game/push_registry.hpp"
 #include "military/military_fixture.hpp"
 #include "military/military_module.hpp"
 #include "military/research/research_queues.hpp"
 #include "military/research/research_requests.hpp"
 #include "military/research/research_table.hpp"
+#include "support/push_recorder.hpp"
 
 namespace bluegray::military {
 namespace {
 
 using namespace std::chrono_literals;
 
-struct Handlers final : PushRouteTarget {
-    std::map<std::string, PushHandler> routes;
-    void On(const std::string& route, PushHandler handler) override { routes[route] = std::move(handler); }
-};
-
 class ResearchOperationsTest : public testing::MilitaryTest {
   protected:
     ResearchOperationsTest() {
-        module.Install(context);
+        Install<MilitaryModule>();
         pushes.DefineAll(handlers);
         Subscribe(GameManagerEvents::UpdateResearchTree, "tree");
         Subscribe(GameManagerEvents::UpdateSpeedupWindow, "speedup");
     }
     ~ResearchOperationsTest() override {
         events.clear();
-        context.Uninstall();
         ResearchTable::Publish(nullptr);
     }
 
     void Push(const std::string& route, const char* body) {
-        handlers.routes.at(route)(boost::json::parse(body));
+        handlers.Handler(route)(boost::json::parse(body));
     }
     void Subscribe(Event<>& event, std::string name) {
         events.push_back(event.Subscribe([this, name] { fired.push_back(name); }));
     }
     std::shared_ptr<ResearchTimer> Queue(std::int32_t q) { return ResearchQueues::Of().Timer(q); }
 
-    PushRegistry pushes;
-    ControllerLifecycle lifecycle;
-    MilitaryModule module;
-    DomainContext context{"military", pushes, lifecycle};
-    Handlers handlers;
+    ::bluegray::testing::PushRecorder handlers;
     std::vector<Subscription> events;
     std::vector<std::string> fired;
 };

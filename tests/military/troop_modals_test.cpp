@@ -23,7 +23,8 @@ namespace {
 // as the module's is before the game's main scene loads.
 struct StatsModalPlaced {
     StatsModalPlaced() {
-        ScreenBuilders::Instance().Register(UIModalTroopStats::kScreenName, &UIModalTroopStats::Build);
+        ScreenBuilders::Instance().Register(UIModalTroopStats::kScreenName, &UIModalTroopStats::Build,
+                                            ScreenPlacement::MainScene);
     }
 };
 

@@ -7,27 +7,20 @@
 
 #include <map>
 
-#include "core/game/controller_lifecycle.hpp"
-#include "core/game/domain_module.hpp"
-#include "core/game/push_registry.hpp"
 #include "military/military_fixture.hpp"
 #include "military/military_module.hpp"
 #include "military/troops/troop_requests.hpp"
+#include "support/push_recorder.hpp"
 
 namespace bluegray::military {
 namespace {
 
 using namespace std::chrono_literals;
 
-struct Handlers final : PushRouteTarget {
-    std::map<std::string, PushHandler> routes;
-    void On(const std::string& route, PushHandler handler) override { routes[route] = std::move(handler); }
-};
-
 class TroopOperationsTest : public testing::MilitaryTest {
   protected:
     TroopOperationsTest() {
-        module.Install(context);
+        Install<MilitaryModule>();
         pushes.DefineAll(handlers);
         for (auto* event :
              {&GameManagerEvents::OnUpdateBarracksWindow, &GameManagerEvents::UpdateSpeedupWindow,
@@ -46,7 +39,6 @@ class TroopOperationsTest : public testing::MilitaryTest {
     }
     ~TroopOperationsTest() override {
         events.clear();
-        context.Uninstall();
         Game::Instance().m_User = nullptr;
         Game::Instance().m_UserHelpRequests.clear();
         GameManager::isTrainingTroopsInProgress = false;
@@ -64,14 +56,10 @@ class TroopOperationsTest : public testing::MilitaryTest {
         return "imprisoned";
     }
     void Push(const std::string& route, const char* body) {
-        handlers.routes.at(route)(boost::json::parse(body));
+        handlers.Handler(route)(boost::json::parse(body));
     }
 
-    PushRegistry pushes;
-    ControllerLifecycle lifecycle;
-    MilitaryModule module;
-    DomainContext context{"military", pushes, lifecycle};
-    Handlers handlers;
+    ::bluegray::testing::PushRecorder handlers;
     std::vector<Subscription> events;
     std::vector<std::string> fired;
 };

@@ -11,9 +11,6 @@
 #include "city/model/build_requirements_data.hpp"
 #include "city/model/building_capacities.hpp"
 #include "city/model/requirements.hpp"
-#include "core/game/controller_lifecycle.hpp"
-#include "core/game/domain_module.hpp"
-#include "core/game/push_registry.hpp"
 #include "military/military_fixture.hpp"
 #include "military/military_module.hpp"
 #include "military/troops/troop_catalogue.hpp"
@@ -31,7 +28,7 @@ inline JsonNode Json(const std::string& text) {
 class TroopWindowsTest : public MilitaryTest {
   protected:
     TroopWindowsTest() {
-        module.Install(context);
+        Install<MilitaryModule>();
         city.goldPerSecond = true;
         std::string troops = "[";
         for (int tier = 1; tier <= 2; ++tier) {
@@ -57,7 +54,6 @@ class TroopWindowsTest : public MilitaryTest {
         GameManager::isHealingTroopsInProgress = false;
     }
     ~TroopWindowsTest() override {
-        context.Uninstall();
         TroopCatalogue::Publish({});
         Game& game = Game::Instance();
         game.m_TrainCapacity = 0;
@@ -105,11 +101,6 @@ class TroopWindowsTest : public MilitaryTest {
         const auto sent = Sent(route);
         return sent.empty() ? "(nothing sent)" : boost::json::serialize(sent.back().body);
     }
-
-    PushRegistry pushes;
-    ControllerLifecycle lifecycle;
-    MilitaryModule module;
-    DomainContext context{"military", pushes, lifecycle};
 };
 
 }  // namespace bluegray::military::testing

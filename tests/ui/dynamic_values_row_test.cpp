@@ -34,16 +34,13 @@ struct FakeServices : ItemsPort, AlliancePort, GameControllerPort {
     void ChangeAllianceResearch(std::shared_ptr<AllianceResearch> research) override {
         changed.push_back(research);
     }
+    // The resources window that the row's tap opens, as the items open it.
+    void OpenResourcesWindow(std::int32_t resource, std::uint32_t quantity) override {
+        opened.emplace_back(resource, static_cast<std::int32_t>(quantity));
+    }
     std::uint64_t loyalty = 0;
     std::vector<std::shared_ptr<AllianceResearch>> changed;
-};
-
-struct ResourcesWindow : BaseScreen, UIWindowResourcesSetup {
-    void SetWindowForResources(std::int32_t resource, std::uint32_t quantity) override {
-        opened->emplace_back(resource, static_cast<std::int32_t>(quantity));
-    }
-    void SetWindowForItems(ItemCategoryTypeNames, std::uint32_t) override {}
-    std::vector<std::pair<std::int32_t, std::int32_t>>* opened = nullptr;
+    std::vector<std::pair<std::int32_t, std::int32_t>> opened;
 };
 
 class DynamicValuesRowTest : public ::testing::Test {
@@ -55,13 +52,6 @@ class DynamicValuesRowTest : public ::testing::Test {
         Ports::Provide<GameControllerPort>(services);
         texts::SetTermLookup([](std::string_view key, bool) { return "T:" + std::string(key); });
         UIComponentDynamicValuesRow::RequirementsChanged = [this] { ++checks; };
-        // The resources window that the row's tap opens, as its subsystem will build it.
-        ScreenBuilders::Instance().Register("Window - Resources", [this](SceneObject& parent) {
-            SceneObject* root = SceneObject::Create("Window - Resources", &parent);
-            root->AddComponent<CanvasGroup>();
-            root->AddComponent<ResourcesWindow>()->opened = &opened;
-            return root;
-        });
         screens = SceneObject::Create("Screens")->AddComponent<ScreenManager>();
     }
     ~DynamicValuesRowTest() override {
@@ -109,7 +99,7 @@ class DynamicValuesRowTest : public ::testing::Test {
     UIComponentDynamicValuesRow* row = nullptr;
     ScreenManager* screens = nullptr;
     int checks = 0;
-    std::vector<std::pair<std::int32_t, std::int32_t>> opened;
+    std::vector<std::pair<std::int32_t, std::int32_t>>& opened = services.opened;
 };
 
 TEST_F(DynamicValuesRowTest, AStatisticShowsItsValueBeforeAndAfter) {
@@ -147,7 +137,6 @@ TEST_F(DynamicValuesRowTest, AResourceRequirementFollowsTheStock) {
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(row->_statusIcon->spriteName, "x_dropshadow");
     row->_actionArea->Press();
-    engine.Step(0.02);  // the window loads on the next frame
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], (std::pair<std::int32_t, std::int32_t>{1, 300}));
 

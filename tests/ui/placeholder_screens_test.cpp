@@ -50,19 +50,19 @@ class PlaceholderScreensTest : public ::testing::Test {
 };
 
 TEST_F(PlaceholderScreensTest, EveryNameOfTheGameOpensSomething) {
-    EXPECT_EQ(ScreenNames::LoadedOnDemand().size(), 49u);
-    EXPECT_EQ(ScreenNames::PlacedInMainScene().size(), 63u);
+    EXPECT_EQ(ScreenNames::LoadedOnDemand().size(), 44u);
+    EXPECT_EQ(ScreenNames::PlacedInMainScene().size(), 53u);
     for (const std::string& name : ScreenNames::PlacedInMainScene())
         EXPECT_TRUE(ui->screenManager->HasScreen(name)) << name;
     for (const std::string& name : ScreenNames::LoadedOnDemand())
         EXPECT_TRUE(ScreenBuilders::Instance().Has(name)) << name;
 
-    ui->screenManager->Show("Window - Building Details");
+    ui->screenManager->Show("Modal - Bookmark");
     Steps(3);
-    ASSERT_EQ(CurrentName(), "Window - Building Details");
+    ASSERT_EQ(CurrentName(), "Modal - Bookmark");
     auto* placeholder = dynamic_cast<PlaceholderScreen*>(ui->screenManager->Current.Get());
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->screenName, "Window - Building Details");
+    EXPECT_EQ(placeholder->screenName, "Modal - Bookmark");
     EXPECT_TRUE(PlayerInput::Tap(*placeholder->Object().Find("Body/Close")));
     Steps(4);
     EXPECT_EQ(CurrentName(), "<none>");
@@ -92,6 +92,45 @@ TEST_F(PlaceholderScreensTest, AnOnDemandScreenLoadsItsPlaceholderUntilARealBuil
     engine.StartRoutine(routine(load("Window - Store")), {});
     Steps(4);
     EXPECT_FALSE(shown) << "the real screen";
+}
+
+// A domain's screen registered for the main scene is placed with the placeholders, in the main
+// scene's order (the names of a kind first, then the plain ones, each alphabetical); one loaded on
+// demand is not.
+TEST(PlaceholderScreensPlacementTest, ADomainsMainSceneScreensArePlacedInOrder) {
+    UIWindow::ResetState();
+    UIModal::ResetState();
+    Engine engine;
+    const auto screen = [](const char* name) {
+        return [name](SceneObject& parent) {
+            SceneObject* root = SceneObject::Create(name, &parent);
+            root->AddComponent<BaseScreen>();
+            return root;
+        };
+    };
+    ScreenBuilders& builders = ScreenBuilders::Instance();
+    builders.Register("Modal - Bookmark Details", screen("Modal - Bookmark Details"),
+                      ScreenPlacement::MainScene, "map");
+    builders.Register("Bookmarks Popup", screen("Bookmarks Popup"), ScreenPlacement::MainScene, "map");
+    builders.Register("Window - Bookmarks", screen("Window - Bookmarks"), ScreenPlacement::LoadedOnDemand,
+                      "map");
+    MainInterface* ui = MainInterface::Build();
+    engine.Step(0.1);
+    EXPECT_TRUE(ui->screenManager->HasScreen("Modal - Bookmark Details"));
+    EXPECT_TRUE(ui->screenManager->HasScreen("Bookmarks Popup"));
+    EXPECT_FALSE(ui->screenManager->HasScreen("Window - Bookmarks"));
+    const auto index = [&](const std::string& name) {
+        return ui->screenManager->Screens().at(name).Get()->Object().SiblingIndex();
+    };
+    EXPECT_LT(index("Modal - Bookmark"), index("Modal - Bookmark Details"));
+    EXPECT_LT(index("Modal - Bookmark Details"), index("Modal - Chapter Book"));
+    EXPECT_LT(index("Alliance Profile"), index("Bookmarks Popup"));
+    EXPECT_LT(index("Bookmarks Popup"), index("Choose Player Side - Modal"));
+    UIWindow::ResetState();
+    UIModal::ResetState();
+    ScreenBuilders::Instance().Clear();
+    InterfaceBlocking::Instance().Reset();
+    TweenRunner::Instance().Clear();
 }
 
 }  // namespace

@@ -97,8 +97,8 @@ PathfindingAgentAnimation::SpriteList PathfindingAgentAnimation::GetSprites(Agen
 
 PathfindingAgentAnimation::AgentDirections PathfindingAgentAnimation::GetDirection(Vector2 start,
                                                                                    Vector2 end) {
-    std::string name = CompassDirection(start, end, 0.3f, 0.2f);
-    if (name.empty()) name = "N";
+    const std::string compass = CompassDirection(start, end, 0.3f, 0.2f);
+    const std::string_view name = compass.empty() ? std::string_view("N") : std::string_view(compass);
     for (AgentDirections direction : AllDirections) {
         if (DirectionName(direction) == name) return direction;
     }

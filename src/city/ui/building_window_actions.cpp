@@ -7,6 +7,7 @@
 #include "platform/log/log.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_port.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
@@ -64,7 +65,7 @@ bool CheckIfEnoughGoldAvailable(std::int64_t gold) {
 void OpenSpeedUps(const std::shared_ptr<QueueTimer>& timer, bool force) {
     if (!timer) return;
     Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
-    ShowScreen("SpeedUps", force);
+    ShowScreen(items_screens::SpeedUps, force);
 }
 
 void Popup(const char* headerKey, const char* textKey, std::function<void()> ok,

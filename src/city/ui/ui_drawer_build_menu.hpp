@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "city/ports/city_screens.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
@@ -38,7 +39,7 @@ class UIComponentDynamicValuesRow;
 
 class UIDrawerBuildMenu final : public MoveUpTweenScreen {
   public:
-    static constexpr const char* kScreenName = "Drawer - Build Menu";
+    static constexpr const char* kScreenName = city_screens::BuildMenu;
     // The building kind chosen last; the requirements window of a new building and the
     // construction operations read it.
     static inline std::int32_t SelectedBuildingId = 0;
@@ -116,7 +117,7 @@ class UIBuildMenuItem final : public Component, public ICopyRetargetable {
 
 class UIBuildingStats final : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "Content View - Building Stats";
+    static constexpr const char* kScreenName = city_screens::BuildingStats;
 
     Weak<Text> _title;
     Weak<SceneObject> _statsGroup;

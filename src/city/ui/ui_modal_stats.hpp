@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "city/ports/city_screens.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -99,7 +100,7 @@ struct StatsAllianceResearch {
 
 class UIModalStats final : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "Modal - Stats";
+    static constexpr const char* kScreenName = city_screens::Stats;
 
     Weak<Text> _title;
     Weak<Text> _description;

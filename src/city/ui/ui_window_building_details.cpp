@@ -6,6 +6,8 @@
 #include "city/model/buildings_types.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ports/city_troops_port.hpp"
+#include "city/ports/marches_screens.hpp"
+#include "city/ports/military_screens.hpp"
 #include "city/ui/building_content_views.hpp"
 #include "city/ui/building_window_actions.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"
@@ -59,25 +61,25 @@ UIWindowBuildingDetails::BuildingContentType UIWindowBuildingDetails::GetBuildin
 const char* UIWindowBuildingDetails::ContentViewPrefabName(BuildingContentType type) {
     switch (type) {
         case ContentType::Basic:
-            return "Content View - Building Stats";
+            return city_screens::BuildingStats;
         case ContentType::Barracks:
-            return "Content View - Barracks";
+            return military_screens::Barracks;
         case ContentType::Hospital:
-            return "Content View - Hospital";
+            return military_screens::Hospital;
         case ContentType::Garrison:
-            return "Content View - Garrison";
+            return marches_screens::Garrison;
         case ContentType::PrisonCamp:
-            return "Content View - Prison Camp";
+            return military_screens::PrisonCamp;
         case ContentType::College:
-            return "Content View - College";
+            return military_screens::College;
         case ContentType::RallyPoint:
-            return "Content View - Rally Point";
+            return marches_screens::RallyPoint;
         case ContentType::Watchtower:
-            return "Content View - Watchtower";
+            return city_screens::Watchtower;
         case ContentType::Marketplace:
-            return "Content View - Marketplace";
+            return city_screens::Marketplace;
         case ContentType::Castle:
-            return "Content View - Castle";
+            return city_screens::Castle;
         case ContentType::None:
             break;
     }

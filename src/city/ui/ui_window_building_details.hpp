@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "city/ports/city_screens.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -32,7 +33,7 @@ class UIBuildingsStatusHelper;
 
 class UIWindowBuildingDetails final : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "Window - Building Details";
+    static constexpr const char* kScreenName = city_screens::BuildingDetails;
     // How long a setter waits for its content view.
     static constexpr double kSetterWaitSeconds = 10.0;
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "city/ports/city_commanders_port.hpp"
+#include "city/ports/city_screens.hpp"
 #include "city/ui/building_content_views.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -118,7 +119,7 @@ class UIViewCastleLeaders final : public Component {
 
 class UIWindowCastle final : public BaseScreen, public UIWindowCastleContent {
   public:
-    static constexpr const char* kScreenName = "Content View - Castle";
+    static constexpr const char* kScreenName = city_screens::Castle;
     enum class CastleTabs { Leaders = 0, Skins = 1, Economy = 2 };
 
     Weak<ToggleGroup> _toggleGroup;

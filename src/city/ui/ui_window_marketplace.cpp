@@ -15,6 +15,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/copy_references.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -82,7 +83,7 @@ void UIWindowMarketplace::PopulateList(const std::vector<std::shared_ptr<Allianc
         row->SetForUserDisplay(member->Name, caption, Utils::GetAvatarIconName(0, member->AvatarId),
                                [member] {
                                    if (ServiceLocator::Has<ScreenManager>())
-                                       ServiceLocator::Get<ScreenManager>()->OpenSendResourcesModal(member);
+                                       alliance_windows::OpenSendResourcesModal(member);
                                });
     }
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "city/ports/city_screens.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -25,7 +26,7 @@ class UIComponentDynamicValuesRow;
 
 class UIWindowMarketplace : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "Content View - Marketplace";
+    static constexpr const char* kScreenName = city_screens::Marketplace;
 
     Weak<SceneObject> _noAlliance;
     Weak<SceneObject> _layoutGroup;

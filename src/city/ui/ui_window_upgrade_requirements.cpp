@@ -11,6 +11,7 @@
 #include "city/ui/ui_upgrade_requirements_status_helper.hpp"
 #include "city/ui/ui_upgrade_stats_helper.hpp"
 #include "city/view/building_indicators.hpp"
+#include "core/accounts/ui_modal_connect.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "core/ports/accounts_port.hpp"
@@ -20,6 +21,7 @@
 #include "foundation/text/interface_utils.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ui/items_windows.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
@@ -30,6 +32,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/copy_references.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -320,18 +323,19 @@ void UIUpgradeRequirementsHelperComponent::OpenItemsWindow(const std::shared_ptr
     // The specific inventory comes with the items windows; until then its screen opens as it is.
     log::Info("[city] the specific inventory would offer {} x {}",
               item ? item->Id() : std::string("an unknown item"), amount);
-    bw::ShowScreen("Specific Inventory", false);
+    bw::ShowScreen(items_screens::SpecificInventory, false);
 }
 
 void UIUpgradeRequirementsHelperComponent::OpenRequiredResourcesWindow(std::int32_t resourceType,
                                                                        std::int32_t missingAmount) {
-    if (ScreenManager* screens = bw::Screens()) {
-        screens->OpenResourcesWindow(resourceType, static_cast<std::uint32_t>(std::max(missingAmount, 0)));
+    if (bw::Screens() != nullptr) {
+        items_windows::OpenResourcesWindow(resourceType,
+                                           static_cast<std::uint32_t>(std::max(missingAmount, 0)));
     }
 }
 
 void UIUpgradeRequirementsHelperComponent::OpenConnectToFacebookModal() {
-    bw::ShowScreen("Modal - Facebook Connect", false);
+    bw::ShowScreen(UIModalFacebookConnect::kScreenName, false);
 }
 
 void UIUpgradeRequirementsHelperComponent::OpenBuildingSpeedUpWindow() {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "city/model/requirements.hpp"
+#include "city/ports/city_screens.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -146,7 +147,7 @@ class UIUpgradeRewardsHelper final : public Component {
 class UIWindowUpgradeRequirements final : public BaseScreen {
   public:
     using RequirementType = Requirements::RequirementType;
-    static constexpr const char* kScreenName = "Upgrade Requirements";
+    static constexpr const char* kScreenName = city_screens::UpgradeRequirements;
 
     Weak<UIUpgradeRequirementsStatusHelper> _uiUpgradeRequirementsStatusHelper;
     Weak<UIUpgradeStatsHelper> _uiUpgradeStatsHelper;

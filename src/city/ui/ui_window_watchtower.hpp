@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "city/ports/city_screens.hpp"
 #include "city/ports/city_watchtower_port.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/widgets/copy_references.hpp"
@@ -108,7 +109,7 @@ class UIIncomingRallyPrepListing : public Component, public ICopyRetargetable {
 
 class UIWindowWatchtower : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "Content View - Watchtower";
+    static constexpr const char* kScreenName = city_screens::Watchtower;
 
     Weak<SceneObject> _scrollerContainer;
     Weak<UIIncomingMarchListing> _prefab;

@@ -19,6 +19,7 @@
 #include "foundation/format/date_format.hpp"
 #include "foundation/text/constants.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ui/items_windows.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
@@ -163,7 +164,7 @@ void UICityTileComponent::SetUrbanMarketBuilding() {
 
 void UICityTileComponent::SetUrbanMarketBuildingButton() {
     if (CastleLevel() > kBlackMarketCastleLevel) {
-        if (ScreenManager* screens = ScreenManager::Find()) screens->OpenBlackMarketWindow();
+        if (ScreenManager::Find() != nullptr) items_windows::OpenBlackMarketWindow();
         Settings::Instance().SetString(kBlackMarketVisitKey,
                                        Culture::Invariant().FormatDate(Clock::UtcNow(), kVisitWriteFormat));
         ShowIndicator(false, "");

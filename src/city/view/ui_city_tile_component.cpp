@@ -6,6 +6,7 @@
 #include "city/model/buildings_types.hpp"
 #include "city/model/city_items.hpp"
 #include "city/model/game_buildings.hpp"
+#include "city/ports/city_screens.hpp"
 #include "city/ports/city_services_port.hpp"
 #include "city/ui/ui_drawer_build_menu.hpp"
 #include "city/view/building_indicators.hpp"
@@ -429,7 +430,7 @@ void UICityTileComponent::OnClickOnBuilding() {
     if (type == BuildingsTypes::GOLD_MINE) return;
     if (!BuildingsTypes::IsType(type)) return;
     // The hall of war opens the rally window, which is the details window on no particular tab.
-    OpenScreen("Window - Building Details", true);
+    OpenScreen(city_screens::BuildingDetails, true);
 }
 
 void UICityTileComponent::FadeInTileName() {

@@ -1,6 +1,7 @@
 #include "core/game/domain_module.hpp"
 
 #include "platform/log/log.hpp"
+#include "platform/loop/main_thread_check.hpp"
 
 namespace bluegray {
 
@@ -12,12 +13,20 @@ DomainContext::~DomainContext() {
 }
 
 bool DomainContext::HandlePush(std::string_view route, PushHandler handler) {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
     if (!pushes_.SetHandler(route, std::move(handler), domain_)) return false;
     undo_.push_back([this, route = std::string(route)] { pushes_.ClearHandler(route, domain_); });
     return true;
 }
 
+bool DomainContext::HandlePushes(const std::vector<Push>& pushes) {
+    bool all = true;
+    for (const Push& push : pushes) all = HandlePush(push.route, push.handler) && all;
+    return all;
+}
+
 bool DomainContext::ReadGameData(GameDataPart part, GameDataReaders::Reader reader) {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
     if (!GameDataReaders::Instance().Set(part, std::move(reader))) {
         log::Error("{}: {} is read by another domain", domain_, GameDataPartName(part));
         return false;
@@ -26,7 +35,39 @@ bool DomainContext::ReadGameData(GameDataPart part, GameDataReaders::Reader read
     return true;
 }
 
+bool DomainContext::ReadGameData(const std::vector<Part>& parts) {
+    bool all = true;
+    for (const Part& part : parts) all = ReadGameData(part.part, part.reader) && all;
+    return all;
+}
+
+void DomainContext::ReadConfig(std::function<void(const JsonNode&)> reader) {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
+    Keep(lifecycle_.ConfigData.Subscribe(std::move(reader)));
+}
+
+bool DomainContext::RegisterScreens(const std::vector<Screen>& screens) {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
+    ScreenBuilders& builders = ScreenBuilders::Instance();
+    bool all = true;
+    for (const Screen& screen : screens) {
+        const std::string owner = builders.Owner(screen.name);
+        if (!owner.empty() && owner != domain_) {
+            log::Error("{}: the screen \"{}\" is built by {} already", domain_, screen.name, owner);
+            all = false;
+            continue;
+        }
+        builders.Register(screen.name, screen.builder, screen.placement, domain_);
+        undo_.push_back([name = screen.name, this] {
+            if (ScreenBuilders::Instance().Owner(name) == domain_)
+                ScreenBuilders::Instance().Unregister(name);
+        });
+    }
+    return all;
+}
+
 void DomainContext::Uninstall() {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
     subscriptions_.clear();
     while (!undo_.empty()) {
         auto undo = std::move(undo_.back());

@@ -5,6 +5,7 @@
 #include "model/config/remote_config_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/loop/main_thread_check.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
@@ -113,6 +114,7 @@ struct MainThreadHandler {
     std::function<void(const JsonNode&)> action;
 
     void Run(const JsonNode& data) const {
+        BLUEGRAY_MAIN_THREAD_ONLY("the push dispatch");
         try {
             action(data);
         } catch (const std::exception& e) {

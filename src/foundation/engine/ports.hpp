@@ -2,7 +2,7 @@
 // (or beside it) without including it. Each port is declared in the lowest layer that calls it, one
 // header each, as a class whose virtual methods give the neutral answer of a game without that
 // subsystem; the subsystem that owns the answer derives from it and provides its implementation
-// here, through the service locator. Main thread only.
+// here, through the service locator. Main thread only (checked in debug and test builds).
 //
 // Points of attention:
 // - A port nobody provides answers with its neutral base, and that is logged once per port type.
@@ -18,6 +18,7 @@
 
 #include "foundation/engine/service_locator.hpp"
 #include "platform/log/log.hpp"
+#include "platform/loop/main_thread_check.hpp"
 #include "platform/scene/type_name.hpp"
 
 #include <stdexcept>
@@ -46,6 +47,7 @@ class Ports {
     template <typename P>
     static P& Get() {
         static_assert(std::is_default_constructible_v<P>, "a port's base class gives its neutral answers");
+        BLUEGRAY_MAIN_THREAD_ONLY("Ports::Get");
         if (ServiceLocator::Has<P>()) return *ServiceLocator::Get<P>();
         static bool reported = false;
         if (!reported) {
@@ -63,6 +65,7 @@ class Ports {
     // PortAlreadyProvided when another provider answers P already.
     template <typename P>
     static void Provide(P& provider) {
+        BLUEGRAY_MAIN_THREAD_ONLY("Ports::Provide");
         std::vector<P*>& hidden = Hidden<P>();
         if (!hidden.empty()) {
             // A test's replacement stands: the provider waits underneath it.
@@ -79,6 +82,7 @@ class Ports {
     }
     template <typename P>
     static void Withdraw(P& provider) {
+        BLUEGRAY_MAIN_THREAD_ONLY("Ports::Withdraw");
         for (P*& underneath : Hidden<P>()) {
             if (underneath == &provider) underneath = nullptr;
         }

@@ -14,6 +14,7 @@
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "ui/ports/events_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
@@ -393,7 +394,7 @@ void UIComponentEventsButton::OpenEventsWindow() {
     LogTap();
     if (ScreenManager* screens = ScreenManager::Find()) {
         screens->HideAll();
-        screens->OpenEventsWindow(0);
+        events_windows::OpenEventsWindow(0);
     }
     UIWindow::ShowClean(nullptr, false, false);
 }

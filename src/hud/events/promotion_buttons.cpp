@@ -14,6 +14,7 @@
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "ui/ports/events_windows.hpp"
 #include "ui/ports/store_port.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -303,7 +304,8 @@ void UIComponentCrossPromoButton::OpenSpecificEvent() {
     UIWindow::ShowClean(nullptr, false, false);
     if (ScreenManager* screens = ScreenManager::Find()) {
         screens->HideAll();
-        if (_crossPromoEvent) screens->OpenEventsWindow(static_cast<std::int32_t>(_crossPromoEvent->Id));
+        if (_crossPromoEvent)
+            events_windows::OpenEventsWindow(static_cast<std::int32_t>(_crossPromoEvent->Id));
     }
 }
 

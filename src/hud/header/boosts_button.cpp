@@ -11,6 +11,7 @@
 #include "items/bonuses/booster_catalogue.hpp"
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ui/items_windows.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "platform/reactive/interval.hpp"
@@ -195,7 +196,7 @@ Routine UIComponentBoostsButton::DisplayBoosters() {
 
 void UIComponentBoostsButton::OpenBoostsWindow() {
     LogBoostsTap();
-    if (ServiceLocator::Has<ScreenManager>()) ServiceLocator::Get<ScreenManager>()->OpenWindowBoosters(0);
+    if (ServiceLocator::Has<ScreenManager>()) items_windows::OpenWindowBoosters(0);
 }
 
 }  // namespace bluegray
@@ -329,7 +330,7 @@ void UIBoostsButton::ShowBoostersMenu() {
 Routine UIBoostsButton::IShowBoostersMenu() {
     LogBoostsTap();
     co_await NextFrame{};
-    if (ServiceLocator::Has<ScreenManager>()) ServiceLocator::Get<ScreenManager>()->OpenWindowBoosters(0);
+    if (ServiceLocator::Has<ScreenManager>()) items_windows::OpenWindowBoosters(0);
 }
 
 }  // namespace bluegray

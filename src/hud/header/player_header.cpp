@@ -9,6 +9,7 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "hud/gold/attention_tweens.hpp"
+#include "items/ui/items_windows.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "platform/reactive/interval.hpp"
@@ -18,6 +19,8 @@
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/items_screens.hpp"
+#include "ui/ports/profile_windows.hpp"
 #include "ui/ports/store_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
@@ -136,12 +139,13 @@ void UIComponentUserHeader::OnClickVIP() {
 
 void UIComponentUserHeader::OnClickPower() {
     LogMetric("openBuffsPage");
-    if (ScreenManager* screens = ScreenManager::Find()) screens->ShowScreen("Modal - Player Buffs", false);
+    if (ScreenManager* screens = ScreenManager::Find())
+        screens->ShowScreen(items_screens::PlayerBuffs, false);
 }
 
 void UIComponentUserHeader::OnClickAvatar() {
     LogMetric("tapCityAvatar");
-    if (ScreenManager* screens = ScreenManager::Find()) screens->OpenWindowPlayerProfile(0, std::nullopt);
+    if (ScreenManager::Find() != nullptr) profile_windows::OpenWindowPlayerProfile(0, std::nullopt);
 }
 
 // ---- resources bar
@@ -169,7 +173,7 @@ void UIComponentResourcesDisplay::UpdateResourcesDisplay() {
 }
 
 void UIComponentResourcesDisplay::OnClickResource(std::int32_t resourcesType) {
-    if (ScreenManager* screens = ScreenManager::Find()) screens->OpenResourcesWindow(resourcesType, 0);
+    if (ScreenManager::Find() != nullptr) items_windows::OpenResourcesWindow(resourcesType, 0);
     LogLocated("tapCityResource", {{"resource", std::to_string(resourcesType)}});
 }
 

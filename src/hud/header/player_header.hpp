@@ -19,6 +19,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/tween.hpp"
+#include "ui/ports/store_windows.hpp"
 
 namespace bluegray {
 
@@ -71,7 +72,7 @@ class UIComponentUserHeader final : public Component {
     Weak<Image> _avatarImage, _frameImage;
     bool _hasVipWindow = false;
 
-    static constexpr const char* kVipScreen = "VIP";
+    static constexpr const char* kVipScreen = store_screens::Vip;
 
     void UpdateVIPStatus();
     void UpdatePower();

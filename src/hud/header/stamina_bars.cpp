@@ -6,6 +6,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
+#include "items/ui/items_windows.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/reactive/interval.hpp"
@@ -95,8 +96,7 @@ void UIComponentStaminaBar::SetStaminaBarUi() {
 void UIComponentStaminaBar::GetMoreStamina() {
     UIWindow::ShowClean(nullptr, false, false);
     if (ServiceLocator::Has<ScreenManager>()) {
-        ServiceLocator::Get<ScreenManager>()->OpenResourcesWindow(
-            static_cast<ItemCategoryTypeNames>(kHeroStaminaItems), 0);
+        items_windows::OpenResourcesWindow(static_cast<ItemCategoryTypeNames>(kHeroStaminaItems), 0);
     }
 }
 

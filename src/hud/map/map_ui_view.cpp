@@ -21,6 +21,7 @@
 #include "ui/core/main_ui_view.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/map_port.hpp"
+#include "ui/ports/map_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
@@ -232,12 +233,12 @@ void MapUIView::ToggleFullscreen() {
 
 void MapUIView::OpenCoordinatesModal() {
     if (ScreenManager* screens = ScreenManager::Find())
-        screens->ShowScreen("Modal - Go to Coordinates", true);
+        screens->ShowScreen(map_screens::GoToCoordinates, true);
 }
 
 void MapUIView::OpenBookmarksWindow() {
     LogMetric("tapMapBookmarksButton");
-    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow("Modal - Saved Bookmarks");
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow(map_screens::SavedBookmarks);
 }
 
 void MapUIView::ShowStrip(std::int32_t displayKingdom, const std::string& x, const std::string& y) {
@@ -347,7 +348,7 @@ void MapUIView::OpenAvAMiniMap() {
     std::int32_t kingdom = HomeKingdom();
     if (_isAvAMiniMap && Game::Instance().AvAEvent != nullptr) kingdom = Game::Instance().AvAEvent->KingdomId;
     if (ScreenManager* screens = ScreenManager::Find()) {
-        screens->OpenAvaMiniMapWindow(kingdom, kAvAKingdom);
+        map_windows::OpenAvaMiniMapWindow(kingdom, kAvAKingdom);
         screens->Show(kMiniMapWindow);
     }
     LogMetric("tapMiniMapButton", {{"KvkOrSwButton", true}, {"kingdom", kingdom}});

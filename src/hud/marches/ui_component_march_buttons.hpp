@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "city/ports/city_screens.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -65,7 +66,7 @@ class UIComponentIncomingMarchesButton final : public Component {
     UIComponentIncomingMarchesButton() = default;
     // Not copied with its object: its subscriptions are its own.
     UIComponentIncomingMarchesButton(const UIComponentIncomingMarchesButton&) = delete;
-    static constexpr const char* kBuildingDetailsScreen = "Window - Building Details";
+    static constexpr const char* kBuildingDetailsScreen = city_screens::BuildingDetails;
 
     Weak<Image> _icon;
     Weak<Button> _button;

@@ -10,13 +10,17 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "hud/menu/alliance_help.hpp"
+#include "items/ui/items_windows.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/ports/alliance_windows.hpp"
+#include "ui/ports/commanders_windows.hpp"
 #include "ui/ports/items_port.hpp"
+#include "ui/ports/quests_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -270,23 +274,23 @@ void UIComponentBottomMenu::LogMetric(const std::string& route) {
 
 void UIComponentBottomMenu::OpenMissions() {
     CloseEverything();
-    if (ScreenManager* screens = ScreenManager::Find())
-        screens->OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::None);
+    if (ScreenManager::Find() != nullptr)
+        quests_windows::OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::None);
     LogMetric("tapOnMissionsButton");
 }
 
 void UIComponentBottomMenu::OpenCommanders() {
     CloseEverything();
-    if (ScreenManager* screens = ScreenManager::Find())
-        screens->OpenCommandersWindow(0, false, static_cast<ItemRarity>(99), nullptr);
+    if (ScreenManager::Find() != nullptr)
+        commanders_windows::OpenCommandersWindow(0, false, static_cast<ItemRarity>(99), nullptr);
     Ports::Get<ServicesPort>().TrackAttributionEvent("tapCommandersButton");
     LogMetric("tapOnCommandersButton");
 }
 
 void UIComponentBottomMenu::OpenItems() {
     CloseEverything();
-    if (ScreenManager* screens = ScreenManager::Find())
-        screens->OpenInventoryWindow(UIWindowInventorySetup::kNoWindow);
+    if (ScreenManager::Find() != nullptr)
+        items_windows::OpenInventoryWindow(UIWindowInventorySetup::kNoWindow);
     LogMetric("tapOnItemsButton");
 }
 
@@ -296,7 +300,7 @@ void UIComponentBottomMenu::OpenMail() {
 }
 
 void UIComponentBottomMenu::OpenAlliance() {
-    StartRoutine(IOpenLoading("Window - Alliance", _menuButton5));
+    StartRoutine(IOpenLoading(alliance_screens::Alliance, _menuButton5));
     LogMetric("tapOnAllianceButton");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "ui/ports/quests_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
@@ -80,7 +81,7 @@ void UIComponentRecommendedQuest::OpenCityQuestsWindow() {
     if (ServiceLocator::Has<ScreenManager>()) {
         ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
         screens->HideAll();
-        screens->OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::Town);
+        quests_windows::OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::Town);
     }
     if (GameManager* controller = Controller(); controller != nullptr && _cityQuest) {
         controller->LogMetric("tapAdvisorAvatar", {{"questId", _cityQuest->ID}});

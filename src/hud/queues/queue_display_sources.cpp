@@ -9,9 +9,12 @@
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
+#include "ui/ports/alliance_windows.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_port.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/ports/research_port.hpp"
+#include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
@@ -90,11 +93,11 @@ bool QueueDisplaySources::HasImprisonedTroops() const {
 
 void QueueDisplaySources::OpenTavernWindow() {
     // The newer tavern window belongs to the store subsystem; the older screen opens by name.
-    HideAllAndShow("Tavern Window");
+    HideAllAndShow(store_screens::TavernWindow);
 }
 
 void QueueDisplaySources::OpenAllianceResearchWindow() {
-    ShowScreen("Window - Alliance Research", false);
+    ShowScreen(alliance_screens::AllianceResearch, false);
 }
 
 bool QueueDisplaySources::IsInAlliance() const {
@@ -131,7 +134,7 @@ void QueueDisplaySources::OpenMarchMenu() {
 
 void QueueDisplaySources::OpenSpeedUpWindow(const std::shared_ptr<QueueTimer>& timer) {
     Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
-    ShowScreen("SpeedUps", false);
+    ShowScreen(items_screens::SpeedUps, false);
 }
 
 void QueueDisplaySources::UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& timer) {

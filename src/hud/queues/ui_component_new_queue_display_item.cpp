@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/ports/city_screens.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -22,7 +23,7 @@ namespace {
 
 using State = UIComponentNewQueueDisplayItem::State;
 
-constexpr const char* kBuildingDetails = "Window - Building Details";
+constexpr const char* kBuildingDetails = city_screens::BuildingDetails;
 
 using queue_rows::FractionDone;
 using queue_rows::ReplaceAll;

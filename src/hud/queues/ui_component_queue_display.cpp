@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/ports/city_screens.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -300,7 +301,7 @@ void LegacyRow::OpenBuildingWindow(std::int32_t buildingType, const std::string&
     QueueDisplaySources& sources = Sources();
     if (const auto tile = sources.GetBuildingTileId(buildingType)) {
         GameManager::activeTileId = *tile;
-        sources.ShowScreen("Window - Building Details", buildingType != 3);
+        sources.ShowScreen(city_screens::BuildingDetails, buildingType != 3);
         return;
     }
     if (!title.empty()) sources.Toast(Term(title), Term(text), "advisor_circle");

@@ -24,6 +24,7 @@
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
@@ -116,7 +117,7 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-constexpr std::string_view kTavernGiftsScreen = "Modal - Tavern Gifts";
+constexpr std::string_view kTavernGiftsScreen = store_screens::TavernGifts;
 
 Routine ShowTavernGifts(std::vector<ItemModel> rewards) {
     if (!ServiceLocator::Has<ScreenManager>()) co_return;

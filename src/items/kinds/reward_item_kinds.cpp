@@ -23,6 +23,7 @@
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "ui/ports/quests_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
@@ -75,7 +76,7 @@ Routine OpenVipMissions() {
     if (!ServiceLocator::Has<ScreenManager>()) co_return;
     ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
     try {
-        co_await screens->LoadAndShowScreen<BaseScreen>("Window - Missions", false);
+        co_await screens->LoadAndShowScreen<BaseScreen>(quests_screens::Missions, false);
         // The missions' tabs belong to the quests; until they exist the window opens on its own.
         log::Info("[items] the missions window opened for its VIP tab");
     } catch (const std::exception& error) {

@@ -12,6 +12,7 @@
 #include "items/market/black_market.hpp"
 #include "items/model/item.hpp"
 #include "items/ui/item_display.hpp"
+#include "items/ui/items_windows.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
@@ -194,8 +195,7 @@ void UIBlackMarketItem::BuyItemWithResources() {
     const auto missing = static_cast<std::uint32_t>(std::min<std::int64_t>(price - held, UINT32_MAX));
     UIWindowGeneralPopup::ShowGeneral(
         [type, missing] {
-            if (ScreenManager* screens = ScreenManager::Instance())
-                screens->OpenResourcesWindow(type, missing);
+            if (ScreenManager::Instance() != nullptr) items_windows::OpenResourcesWindow(type, missing);
         },
         [] {}, texts::Term("NotEnoughResources"), text);
 }

@@ -21,10 +21,11 @@
 #include <string>
 
 #include "items/market/black_market_detail.hpp"
+#include "items/ui/items_windows.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/screens/base_screen.hpp"
-#include "ui/screens/screen_setups.hpp"
 
 namespace bluegray {
 
@@ -70,7 +71,7 @@ class UIBlackMarketItem : public Component {
 
 class UIWindowBlackMarket : public BaseScreen, public UIWindowBlackMarketSetup {
   public:
-    static constexpr const char* kScreenName = "Window - Black Market Items";
+    static constexpr const char* kScreenName = items_screens::BlackMarket;
     static constexpr const char* kIndicatorSetting = "showBlackMarketIndicator";
 
     Weak<SceneObject> _scroller;  // the scroll content that holds the rows

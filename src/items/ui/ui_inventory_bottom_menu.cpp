@@ -37,6 +37,9 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/profile_windows.hpp"
+#include "ui/ports/quests_windows.hpp"
+#include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -642,10 +645,10 @@ void UIInventoryBottomMenu::OpenResourcesModal() {
         index < ResourcesTypes::names().size() ? ResourcesTypes::names()[index] : std::string();
     UIWindowGeneralPopup::ShowGeneral(
         [type, missing] {
-            if (ScreenManager* screens = ScreenManager::Find()) {
-                screens->OpenResourcesWindow(type,
-                                             static_cast<std::uint32_t>(std::clamp<std::int64_t>(
-                                                 missing, 0, std::numeric_limits<std::uint32_t>::max())));
+            if (ScreenManager::Find() != nullptr) {
+                items_windows::OpenResourcesWindow(
+                    type, static_cast<std::uint32_t>(std::clamp<std::int64_t>(
+                              missing, 0, std::numeric_limits<std::uint32_t>::max())));
             }
         },
         [] { HideCurrent(); }, texts::Term("NotEnoughResources"),
@@ -670,15 +673,15 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
     if (dynamic_cast<const ItemLootCrateKey*>(item.get()) != nullptr && !_data.isTavern) {
         popup("LootCrateKeyTavernRedirectPopupTitle", "LootCrateKeyTavernRedirectPopupText", [] {
             HideAllScreens();
-            if (ScreenManager* screens = ScreenManager::Find()) screens->Show("Tavern Window");
+            if (ScreenManager* screens = ScreenManager::Find()) screens->Show(store_screens::TavernWindow);
         });
         return;
     }
     if (dynamic_cast<const ItemChangeName*>(item.get()) != nullptr) {
         popup("changeNameRedirectPopupTitle", "changeNameRedirectPopupText", [] {
             const Game& game = Game::Instance();
-            if (ScreenManager* screens = ScreenManager::Find(); screens != nullptr && game.m_User) {
-                screens->OpenWindowPlayerProfile(game.m_User->Id, static_cast<PlayerProfileModal>(8));
+            if (ScreenManager::Find() != nullptr && game.m_User) {
+                profile_windows::OpenWindowPlayerProfile(game.m_User->Id, static_cast<PlayerProfileModal>(8));
             }
         });
         return;
@@ -691,7 +694,7 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
     }
     if (const auto* refresh = dynamic_cast<const ItemRefreshQuests*>(item.get())) {
         ScreenManager* screens = ScreenManager::Find();
-        const auto found = screens ? screens->Screens().find("Window - Missions")
+        const auto found = screens ? screens->Screens().find(quests_screens::Missions)
                                    : std::map<std::string, Weak<BaseScreen>>::const_iterator{};
         if (screens && found != screens->Screens().end() && found->second &&
             found->second->Object().ActiveInHierarchy()) {
@@ -718,7 +721,7 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
             const Tab tab = type == ItemRefreshQuests::Type::Alliance ? Tab::Alliance
                             : type == ItemRefreshQuests::Type::Vip    ? Tab::Vip
                                                                       : Tab::Town;
-            if (ScreenManager* s = ScreenManager::Find()) s->OpenMissionsWindow(tab);
+            if (ScreenManager::Find() != nullptr) quests_windows::OpenMissionsWindow(tab);
         });
         return;
     }

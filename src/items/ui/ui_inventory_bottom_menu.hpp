@@ -19,6 +19,7 @@
 #include <string>
 
 #include "items/model/vip_shop_details.hpp"
+#include "items/ui/items_windows.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
@@ -34,9 +35,6 @@ class ItemDisplay;
 class RectTransform;
 class Slider;
 class Text;
-
-// The views of the item windows (the inventory offers MyItems and GoldShop).
-enum class InventoryWindowType : std::int32_t { None = 0, MyItems = 1, GoldShop = 2, AllianceStore = 3 };
 
 // What the bottom menu shows and offers, set once by the window that makes it.
 struct InventoryBottomMenuData {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/scene/engine_object.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -30,7 +31,7 @@ class Text;
 
 class UIModalGetUseItemNeeded : public SimpleTweenScreen {
   public:
-    static constexpr const char* kScreenName = "Modal - Get Use Item Needed";
+    static constexpr const char* kScreenName = items_screens::GetUseItemNeeded;
     using Action = std::function<void()>;
 
     Weak<Button> _okButton;
@@ -78,7 +79,7 @@ class UIDisplayItemAmount : public Component {
 
 class UIModalItemsReceived : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "Modal - Item Received";
+    static constexpr const char* kScreenName = items_screens::ItemReceived;
     using Lines = std::vector<std::pair<ReceivedCommanderItem, std::int32_t>>;
 
     Weak<Text> titleLabel;

@@ -33,6 +33,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/commanders_windows.hpp"
+#include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -352,19 +354,19 @@ void UIModalItemInformation::InformationAction() {
     ScreenManager* screens = ScreenManager::Find();
     if (item == nullptr || screens == nullptr) return;
     if (dynamic_cast<const ItemCommanderRankPoint*>(item) != nullptr) {
-        screens->OpenCommandersWindow(0, false, item->Rarity(), nullptr);
+        commanders_windows::OpenCommandersWindow(0, false, item->Rarity(), nullptr);
     } else if (IsAny<ItemCommanderTalentPart, ItemCommanderUniversalTalentPart>(item)) {
-        screens->OpenCommandersWindow(0, false, ItemRarity::None, _item);
+        commanders_windows::OpenCommandersWindow(0, false, ItemRarity::None, _item);
     } else if (IsAny<ItemCommanderXp, ItemLordXp>(item)) {
         screens->HideAll();
-        screens->OpenCommandersWindow(0, false, ItemRarity::None, nullptr);
+        commanders_windows::OpenCommandersWindow(0, false, ItemRarity::None, nullptr);
     } else if (dynamic_cast<const ItemLootCrateKey*>(item) != nullptr) {
         const auto* remote = FindObjectOfType<RemoteConfigManager>();
         screens->HideAll();
         if (remote != nullptr && remote->NewTavernEnabled) {
-            screens->OpenTavernWindow();
+            store_windows::OpenTavernWindow();
         } else {
-            screens->Show("Tavern Window");
+            screens->Show(store_screens::TavernWindow);
         }
     } else if (dynamic_cast<const ItemChangePlayerSide*>(item) != nullptr) {
         if (GameManager::HasInstance()) {

@@ -16,6 +16,7 @@
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/widgets/geometry.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -32,7 +33,7 @@ class Text;
 
 class UIModalItemInformation : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "Modal - Item Information";
+    static constexpr const char* kScreenName = items_screens::ItemInformation;
     enum class ItemAction : std::int32_t {
         None = 0,
         Information = 1,

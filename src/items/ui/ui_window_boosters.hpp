@@ -22,6 +22,7 @@
 #include "items/bonuses/booster_catalogue.hpp"
 #include "items/ui/recycling_list.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -87,7 +88,7 @@ class UIBoosterItem : public RecyclingCellView {
 
 class UIWindowBoosters : public BaseScreen, public IRecyclingListSource {
   public:
-    static constexpr const char* kScreenName = "Window - Boosters";
+    static constexpr const char* kScreenName = items_screens::Boosters;
     enum class BoosterCustomData : std::int32_t { Info = 0, Button = 1 };
     using Tab = BoosterItemData::BoosterType;
 
@@ -136,7 +137,7 @@ class UIWindowBoosters : public BaseScreen, public IRecyclingListSource {
 // The player's total of every bonus type, grouped by category.
 class UIModalPlayerBuffs : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "Modal - Player Buffs";
+    static constexpr const char* kScreenName = items_screens::PlayerBuffs;
 
     Weak<SceneObject> _container;
     std::vector<std::pair<Weak<Text>, std::int32_t>> _rows;

@@ -22,13 +22,14 @@
 #include <vector>
 
 #include "items/model/item_types.hpp"
+#include "items/ui/items_windows.hpp"
 #include "items/ui/recycling_list.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/loop/task.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/screens/base_screen.hpp"
-#include "ui/screens/screen_setups.hpp"
 
 namespace bluegray {
 
@@ -79,7 +80,7 @@ class UITabButton : public Component {
 
 class UIWindowInventory : public BaseScreen, public UIWindowInventorySetup, public IRecyclingListSource {
   public:
-    static constexpr const char* kScreenName = "Window - Inventory";
+    static constexpr const char* kScreenName = items_screens::Inventory;
     using WindowType = InventoryWindowType;
 
     Weak<RecyclingList> _scroller;

@@ -13,6 +13,7 @@
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
+#include "items/ui/items_windows.hpp"
 #include "items/use/item_use.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
@@ -766,8 +767,8 @@ void SetResourcesItemsResourceType::OnClick() {
     const auto index = static_cast<std::int32_t>(resourceType);
     const char* name = index >= 0 && index <= 5 ? kNames[index] : "None";
     UIWindow::ShowClean(nullptr, false, false);
-    if (ScreenManager* manager = ScreenManager::Instance())
-        manager->OpenResourcesWindow(ResourceTypeId(resourceType), 0u);
+    if (ScreenManager::Instance() != nullptr)
+        items_windows::OpenResourcesWindow(ResourceTypeId(resourceType), 0u);
     LogMetric("tapCityResource",
               JsonObject{{"resource", name},
                          {"location", Ports::Get<GameControllerPort>().IsCityViewActive() ? "city" : "map"}});

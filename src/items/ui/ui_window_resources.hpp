@@ -26,10 +26,11 @@
 
 #include "items/model/item_types.hpp"
 #include "items/model/items_arranger.hpp"
+#include "items/ui/items_windows.hpp"
 #include "items/ui/recycling_list.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/screens/base_screen.hpp"
-#include "ui/screens/screen_setups.hpp"
 
 namespace bluegray {
 
@@ -134,7 +135,7 @@ class UIResourcesSlider : public Component {
 
 class UIWindowResources : public BaseScreen, public UIWindowResourcesSetup, public IRecyclingListSource {
   public:
-    static constexpr const char* kScreenName = "Window - Resources";
+    static constexpr const char* kScreenName = items_screens::Resources;
     enum class WindowTypes : std::int32_t { Resources = 0, Items = 1 };
 
     WindowTypes _windowType = WindowTypes::Resources;

@@ -30,6 +30,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/quests_windows.hpp"
+#include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -167,7 +169,7 @@ void UISpecificInventoryItem::Use() {
     const std::shared_ptr<Item> item = _item;
     if (!item) return;
     if (const auto* refresh = dynamic_cast<const ItemRefreshQuests*>(item.get())) {
-        if (ScreenActive("Window - Missions")) {
+        if (ScreenActive(quests_screens::Missions)) {
             ItemUse::Instance().UseItem(item, 1);
             HideCurrent();
             return;
@@ -194,7 +196,7 @@ void UISpecificInventoryItem::Use() {
                 }
                 if (ScreenManager* screens = ScreenManager::Find()) {
                     screens->HideAll();
-                    screens->OpenMissionsWindow(tab);
+                    quests_windows::OpenMissionsWindow(tab);
                 }
             },
             [] { HideCurrent(); }, texts::Term("refreshMissionsRedirectPopupTitle"),
@@ -287,7 +289,7 @@ void UISpecificInventoryItem::OpenStore(const ItemStorePack& pack) {
 void UISpecificInventoryItem::OnOpenVipShopButtonClicked() {
     if (!_item) return;
     if (!Ports::Get<ItemVipPort>().ScrollVipShopTo(_item->IntegerId())) return;
-    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAndShow("Vip Shop Inventory");
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAndShow(store_screens::VipShopInventory);
 }
 
 void UISpecificInventoryItem::HandleUseButton() {

@@ -23,6 +23,7 @@
 #include "items/ui/recycling_list.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -69,7 +70,7 @@ class UISpecificInventoryItem : public RecyclingCellView {
 
 class UIWindowSpecificInventory : public BaseScreen, public IRecyclingListSource {
   public:
-    static constexpr const char* kScreenName = "Specific Inventory";
+    static constexpr const char* kScreenName = items_screens::SpecificInventory;
     static constexpr float kRowHeight = 250;
     enum class WindowType : std::int32_t {
         None = 0,

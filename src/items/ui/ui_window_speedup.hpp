@@ -25,6 +25,7 @@
 #include "items/ui/use_items_helper.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/widgets/geometry.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -148,7 +149,7 @@ class UISpeedUpItemsHelper : public Component, public IRecyclingListSource {
 
 class UIWindowSpeedup : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "SpeedUps";
+    static constexpr const char* kScreenName = items_screens::SpeedUps;
 
     static std::shared_ptr<QueueTimer>& timerPressed() { return TimerPressed; }
     static void SetTimerPressed(std::shared_ptr<QueueTimer> timer) { TimerPressed = std::move(timer); }

@@ -1,5 +1,6 @@
 #include "military/research/research_operations.hpp"
 
+#include "city/ports/city_screens.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -25,7 +26,7 @@
 namespace bluegray::military {
 namespace {
 
-constexpr const char* kBuildingDetails = "Window - Building Details";
+constexpr const char* kBuildingDetails = city_screens::BuildingDetails;
 
 MilitaryServicesPort& Services() {
     return Ports::Get<MilitaryServicesPort>();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "city/ports/military_screens.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
 
@@ -25,7 +26,7 @@ class UIBarracksTroopItem;
 
 class UIModalTroopStats : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "Modal - Troop Stats";
+    static constexpr const char* kScreenName = military_screens::TroopStats;
 
     Weak<Text> _troopName, _troopType, _owned, _upkeep, _power, _load;
     Weak<UIBarracksTroopItem> _troopItem;

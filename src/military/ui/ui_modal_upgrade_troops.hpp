@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "city/ports/military_screens.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -36,7 +37,7 @@ class UIResourceHelper;
 
 class UIModalUpgradeTroops : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "Modal - Upgrade Troops";
+    static constexpr const char* kScreenName = military_screens::UpgradeTroops;
 
     std::shared_ptr<Troop> _currentTroop;
     std::shared_ptr<Troop> _upgradeTroop;

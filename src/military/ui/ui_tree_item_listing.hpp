@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 
+#include "city/ports/city_screens.hpp"
 #include "military/research/research_types.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
@@ -33,8 +34,8 @@ namespace bluegray::military {
 
 class UITreeItemListing final : public Component {
   public:
-    static constexpr const char* kRequirementsScreen = "Upgrade Requirements";
-    static constexpr const char* kStatsScreen = "Modal - Stats";
+    static constexpr const char* kRequirementsScreen = city_screens::UpgradeRequirements;
+    static constexpr const char* kStatsScreen = city_screens::Stats;
 
     Weak<Text> _title;
     Weak<Text> _progressText;

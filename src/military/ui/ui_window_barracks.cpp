@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "city/ports/city_screens.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
+#include "items/ui/items_windows.hpp"
 #include "military/city_tiles.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"
@@ -66,8 +68,8 @@ void OfferUniversity() {
     if (const auto tile = city_tiles::GetBuildingTileId(city_tiles::UNIVERSITY)) {
         GameManager::activeTileId = *tile;
         if (screens == nullptr) return;
-        if (screens->HasScreen("Window - Building Details")) {
-            screens->HideAllAndShow("Window - Building Details");
+        if (screens->HasScreen(city_screens::BuildingDetails)) {
+            screens->HideAllAndShow(city_screens::BuildingDetails);
         } else {
             screens->HideAll();
             log::Warn("[troops] no \"Window - Building Details\" screen to open the university in");
@@ -99,11 +101,10 @@ void UIResourceHelper::UpdateView() {
 }
 
 void UIResourceHelper::OnButtonPressed() {
-    ScreenManager* screens = Screens();
-    if (screens == nullptr) return;
+    if (Screens() == nullptr) return;
     const std::uint64_t quantity = currentAmount < neededAmount ? neededAmount - currentAmount : neededAmount;
     // The window preselects at most what a 32-bit quantity holds.
-    screens->OpenResourcesWindow(
+    items_windows::OpenResourcesWindow(
         _type, static_cast<std::uint32_t>(std::min<std::uint64_t>(quantity, 0xFFFFFFFFull)));
 }
 

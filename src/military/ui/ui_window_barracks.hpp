@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "city/ports/military_screens.hpp"
 #include "military/ui/barracks_training.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -122,7 +123,7 @@ class UIBarracksBottomPopup : public Component {
 
 class UIWindowBarracks : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "Content View - Barracks";
+    static constexpr const char* kScreenName = military_screens::Barracks;
 
     Weak<SceneObject> _rows;
     Weak<ToggleGroup> _troopsToggleGroup;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 
+#include "city/ports/military_screens.hpp"
 #include "military/research/research_types.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -32,7 +33,7 @@ namespace bluegray::military {
 
 class UIWindowCollege final : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "Content View - College";
+    static constexpr const char* kScreenName = military_screens::College;
     // A tree template: builds the category's tree under the parent and returns its root.
     using TreeTemplate = std::function<SceneObject*(SceneObject& parent)>;
     using Category = ResearchTypes::Category;

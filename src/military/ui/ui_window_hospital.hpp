@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "city/ports/military_screens.hpp"
 #include "military/ui/troop_selection.hpp"
 #include "military/ui/ui_hospital_troop_listing_row.hpp"
 #include "platform/json/json.hpp"
@@ -83,7 +84,7 @@ class UIHospitalHealTroopsMenuHelper : public Component {
 
 class UIWindowHospital : public BaseScreen, public TroopListOwner {
   public:
-    static constexpr const char* kScreenName = "Content View - Hospital";
+    static constexpr const char* kScreenName = military_screens::Hospital;
     static constexpr std::uint32_t kNoLimit = 4294967295u;
 
     TroopCountList TroopsToHealList;

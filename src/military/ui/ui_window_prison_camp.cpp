@@ -26,6 +26,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -38,7 +39,7 @@ namespace {
 using namespace kit;
 using namespace views;
 
-constexpr const char* kSpecificInventory = "Specific Inventory";
+constexpr const char* kSpecificInventory = items_screens::SpecificInventory;
 
 const BuildRequirementsData& BuildingTable() {
     static const BuildRequirementsData empty;

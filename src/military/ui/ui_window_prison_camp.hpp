@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "city/ports/military_screens.hpp"
 #include "military/ui/troop_selection.hpp"
 #include "military/ui/ui_hospital_troop_listing_row.hpp"
 #include "platform/json/json.hpp"
@@ -62,7 +63,7 @@ class UIPrisonCampTimerHelper : public Component {
 
 class UIWindowPrisonCamp : public BaseScreen, public TroopListOwner {
   public:
-    static constexpr const char* kScreenName = "Content View - Prison Camp";
+    static constexpr const char* kScreenName = military_screens::PrisonCamp;
     static constexpr std::int32_t PRISON_CAMP = 3;
 
     TroopCountList TroopsToLiberate;

@@ -8,6 +8,7 @@
 #include "model/config/convert_json.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
+#include "platform/loop/main_thread_check.hpp"
 #include "platform/store/settings.hpp"
 
 namespace bluegray {
@@ -69,6 +70,7 @@ constexpr int kResourceTroveSection = 9;
 }  // namespace
 
 Game& Game::Instance() {
+    BLUEGRAY_MAIN_THREAD_ONLY("Game::Instance");
     static Game game;
     return game;
 }

@@ -5,11 +5,14 @@
 //   not called afterwards in that firing, and one added during a firing is first called by the next one.
 // - A handler that throws is logged and the remaining handlers still run.
 // - The event may be destroyed by one of its handlers; the firing then finishes safely.
+// - The bookkeeping (the handler list, removal during a firing, the logging) does not depend on the
+//   arguments and is compiled once, in event.cpp, instead of in every file for every argument list.
 #pragma once
 
 #include "platform/log/log.hpp"
 #include "platform/reactive/subscription.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -18,85 +21,67 @@
 
 namespace bluegray {
 
+namespace detail {
+
+// An event's handler list, whatever the handlers' arguments.
+class EventSlots {
+  public:
+    struct Slot {
+        virtual ~Slot() = default;
+        std::uint64_t id = 0;
+        bool alive = true;
+    };
+    using Call = void (*)(Slot& slot, void* context);
+
+    EventSlots();
+    EventSlots(const EventSlots&) = delete;
+    EventSlots& operator=(const EventSlots&) = delete;
+    ~EventSlots();
+
+    Subscription Add(std::unique_ptr<Slot> slot);
+    // Calls `call(slot, context)` for each slot alive when it is reached among those present when the
+    // firing starts; logs what a call throws and goes on with the next slot.
+    void Fire(Call call, void* context) const;
+    std::size_t AliveCount() const;
+    void Clear();
+
+  private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace detail
+
 template <typename... Args>
 class Event {
   public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : state_(std::make_shared<State>()) {}
+    Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    Subscription Subscribe(Handler handler) {
-        const std::uint64_t id = ++state_->lastId;
-        state_->slots.push_back(std::make_unique<Slot>(Slot{id, std::move(handler), true}));
-        return Subscription([weak = std::weak_ptr<State>(state_), id] {
-            if (auto state = weak.lock()) state->Remove(id);
-        });
-    }
+    Subscription Subscribe(Handler handler) { return slots_.Add(std::make_unique<Slot>(std::move(handler))); }
 
     void Invoke(Args... args) const {
-        std::shared_ptr<State> state = state_;  // keeps the handlers alive if a handler destroys the event
-        FiringScope scope(*state);
-        const std::size_t count = state->slots.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Slot* slot = state->slots[i].get();
-            if (!slot->alive) continue;
-            try {
-                slot->handler(args...);
-            } catch (const std::exception& e) {
-                log::Error("event handler failed: {}", e.what());
-            } catch (...) {
-                log::Error("event handler failed with a non-standard exception");
-            }
-        }
+        auto call = [&args...](Slot& slot) { slot.handler(args...); };
+        slots_.Fire([](detail::EventSlots::Slot& slot,
+                       void* context) { (*static_cast<decltype(call)*>(context))(static_cast<Slot&>(slot)); },
+                    &call);
     }
 
     bool HasSubscribers() const { return SubscriberCount() > 0; }
-    std::size_t SubscriberCount() const {
-        std::size_t n = 0;
-        for (const auto& slot : state_->slots) n += slot->alive ? 1 : 0;
-        return n;
-    }
+    std::size_t SubscriberCount() const { return slots_.AliveCount(); }
     // Removes every handler; their subscriptions then dispose as no-ops.
-    void Clear() {
-        for (auto& slot : state_->slots) slot->alive = false;
-        state_->Compact();
-    }
+    void Clear() { slots_.Clear(); }
 
   private:
-    struct Slot {
-        std::uint64_t id;
+    struct Slot final : detail::EventSlots::Slot {
+        explicit Slot(Handler h) : handler(std::move(h)) {}
         Handler handler;
-        bool alive;
-    };
-    struct State {
-        std::vector<std::unique_ptr<Slot>> slots;
-        std::uint64_t lastId = 0;
-        int firing = 0;
-
-        void Remove(std::uint64_t id) {
-            for (auto& slot : slots) {
-                if (slot->id == id) slot->alive = false;
-            }
-            Compact();
-        }
-        // Dead slots are erased only outside a firing, so a firing's indices stay valid.
-        void Compact() {
-            if (firing > 0) return;
-            std::erase_if(slots, [](const std::unique_ptr<Slot>& slot) { return !slot->alive; });
-        }
-    };
-    struct FiringScope {
-        explicit FiringScope(State& s) : state(s) { ++state.firing; }
-        ~FiringScope() {
-            --state.firing;
-            state.Compact();
-        }
-        State& state;
     };
 
-    std::shared_ptr<State> state_;
+    detail::EventSlots slots_;
 };
 
 }  // namespace bluegray

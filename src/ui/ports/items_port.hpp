@@ -1,9 +1,10 @@
 // What the interface and the controller ask of the items subsystem: the catalogue's item for a
 // reward line, the two item kinds whose reward amount shows differently (gold, troops), the timer
-// that the speed-up screen opens on, whether the VIP shop's inventory is open, and the free
-// speed-up that the main screen's queues start. Provided by the items subsystem; without it no
-// item is known, nothing is remembered, the VIP shop is never open and a free speed-up only runs
-// its completion. Main thread only.
+// that the speed-up screen opens on, whether the VIP shop's inventory is open, the free speed-up
+// that the main screen's queues start, and the resources window a row of requirements opens.
+// Provided by the items subsystem; without it no item is known, nothing is remembered, the VIP shop
+// is never open, a free speed-up only runs its completion and no window opens (logged). The items'
+// screen names are ui/ports/items_screens.hpp. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/log/log.hpp"
 
 namespace bluegray {
 
@@ -46,6 +49,11 @@ class ItemsPort {
     // Finishes the timer within the free allowance behind the loader; `onDone` runs whatever the reply.
     virtual void UseFreeSpeedUp(std::shared_ptr<QueueTimer> /*timer*/, std::function<void()> onDone) {
         if (onDone) onDone();
+    }
+    // The resources window on the resource, with `quantity` preselected (what a row of requirements
+    // misses); nothing opens without the items.
+    virtual void OpenResourcesWindow(std::int32_t resource, std::uint32_t quantity) {
+        log::Info("[ui] the resources window ({}, {}) is not installed", resource, quantity);
     }
 };
 

@@ -1,5 +1,8 @@
 #include "ui/screens/placeholder_screen.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "foundation/engine/service_locator.hpp"
 #include "platform/log/log.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -28,6 +31,21 @@ class PlaceholderCloseButton final : public Component {
         }
     }
 };
+
+// The order the main scene places its screens in: the names that start with their kind ("Drawer - ",
+// "Modal - ", "Window - ") first, then the older plain names, each group alphabetical.
+bool PlacedBefore(const std::string& a, const std::string& b) {
+    const auto kinded = [](const std::string& name) {
+        for (const char* kind : {"Drawer - ", "Modal - ", "Window - "}) {
+            if (name.starts_with(kind)) return true;
+        }
+        return false;
+    };
+    const bool ka = kinded(a);
+    const bool kb = kinded(b);
+    if (ka != kb) return ka;
+    return a < b;
+}
 
 }  // namespace
 
@@ -75,7 +93,13 @@ void PlaceholderScreen::RegisterMissing() {
 
 void PlaceholderScreen::PlaceInMainScene(SceneObject& screens) {
     ScreenBuilders& builders = ScreenBuilders::Instance();
-    for (const std::string& name : ScreenNames::PlacedInMainScene()) {
+    // The names still waiting for their domain, and those the installed domains place.
+    std::vector<std::string> names = ScreenNames::PlacedInMainScene();
+    for (std::string& name : builders.PlacedInMainScene()) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end(), PlacedBefore);
+    for (const std::string& name : names) {
         if (screens.Find(name) != nullptr) continue;  // placed already (the general popups)
         // Built through the registry, so that it arrives asleep like every placed screen.
         if (!builders.Has(name))

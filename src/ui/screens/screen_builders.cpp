@@ -9,8 +9,9 @@ ScreenBuilders& ScreenBuilders::Instance() {
     return builders;
 }
 
-void ScreenBuilders::Register(std::string name, Builder builder) {
-    builders_[std::move(name)] = std::move(builder);
+void ScreenBuilders::Register(std::string name, Builder builder, ScreenPlacement placement,
+                              std::string owner) {
+    builders_[std::move(name)] = Entry{std::move(builder), placement, std::move(owner)};
 }
 
 void ScreenBuilders::Unregister(std::string_view name) {
@@ -21,18 +22,31 @@ bool ScreenBuilders::Has(std::string_view name) const {
     return builders_.find(name) != builders_.end();
 }
 
+std::string ScreenBuilders::Owner(std::string_view name) const {
+    const auto it = builders_.find(name);
+    return it != builders_.end() ? it->second.owner : std::string();
+}
+
+std::vector<std::string> ScreenBuilders::PlacedInMainScene() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : builders_) {
+        if (entry.placement == ScreenPlacement::MainScene) names.push_back(name);
+    }
+    return names;
+}
+
 void ScreenBuilders::Clear() {
     builders_.clear();
 }
 
 SceneObject* ScreenBuilders::Build(std::string_view name, SceneObject& parent) const {
     const auto it = builders_.find(name);
-    if (it == builders_.end() || !it->second) return nullptr;
+    if (it == builders_.end() || !it->second.builder) return nullptr;
     SceneObject* holder = SceneObject::Create("[Building]", &parent);
     holder->SetActive(false);
     SceneObject* root = nullptr;
     try {
-        root = it->second(*holder);
+        root = it->second.builder(*holder);
     } catch (...) {
         DestroyImmediate(holder);
         throw;

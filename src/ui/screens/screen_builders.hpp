@@ -10,6 +10,8 @@
 //   initialised the screen; the built root arrives inactive.
 // - Wire callbacks in components' Awake from their own object, not by capturing objects in the
 //   builder: ShowPopup copies a screen with Instantiate, and the copy must refer to itself.
+// - A domain registers its screens through its module's context (DomainContext::RegisterScreens),
+//   which names it as their owner and takes them away again when the module is uninstalled.
 // - Main thread only.
 #pragma once
 
@@ -17,6 +19,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/loop/task.hpp"
 
@@ -24,16 +27,26 @@ namespace bluegray {
 
 class SceneObject;
 
+// Where a screen lives: loaded by name when first opened, or placed under the screen manager when
+// the main scene is built.
+enum class ScreenPlacement { LoadedOnDemand, MainScene };
+
 class ScreenBuilders {
   public:
     using Builder = std::function<SceneObject*(SceneObject& parent)>;
 
     static ScreenBuilders& Instance();
 
-    // A later registration of the same name replaces the earlier one.
-    void Register(std::string name, Builder builder);
+    // A later registration of the same name replaces the earlier one. `owner` is the domain that
+    // builds the screen (none for the interface's own screens and the tests' stand-ins).
+    void Register(std::string name, Builder builder,
+                  ScreenPlacement placement = ScreenPlacement::LoadedOnDemand, std::string owner = {});
     void Unregister(std::string_view name);
     bool Has(std::string_view name) const;
+    // The domain that registered the name; empty for none.
+    std::string Owner(std::string_view name) const;
+    // The names registered to be placed in the main scene.
+    std::vector<std::string> PlacedInMainScene() const;
     void Clear();
 
     // Builds the named screen as the last child of `parent`, inactive; none when the name has no
@@ -44,7 +57,12 @@ class ScreenBuilders {
     Task<bool> LoadAsync(std::string name) const;
 
   private:
-    std::map<std::string, Builder, std::less<>> builders_;
+    struct Entry {
+        Builder builder;
+        ScreenPlacement placement = ScreenPlacement::LoadedOnDemand;
+        std::string owner;
+    };
+    std::map<std::string, Entry, std::less<>> builders_;
 };
 
 }  // namespace bluegray

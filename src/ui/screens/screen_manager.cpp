@@ -6,6 +6,7 @@
 #include "foundation/engine/ports.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/loop/main_thread_check.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
@@ -122,10 +123,12 @@ void ScreenManager::InsertionSort(std::vector<Weak<BaseScreen>>* list) {
 // ---- showing ----
 
 BaseScreen* ScreenManager::ShowScreen(const std::string& name, bool force) {
+    BLUEGRAY_MAIN_THREAD_ONLY("ScreenManager::ShowScreen");
     return ShowScreen(Lookup(name, "Show"), force);
 }
 
 BaseScreen* ScreenManager::ShowScreen(BaseScreen* screen, bool force) {
+    BLUEGRAY_MAIN_THREAD_ONLY("ScreenManager::ShowScreen");
     if (!screen) throw ArgumentNullError("ScreenManager: Show(BaseScreen) failed, screen is Null.");
     BaseScreen* current = Current.Get();
     if (screen == current) return current;
@@ -149,6 +152,7 @@ void ScreenManager::ShowDefault(bool force) {
 }
 
 BaseScreen* ScreenManager::ShowCopy(const std::string& name) {
+    BLUEGRAY_MAIN_THREAD_ONLY("ScreenManager::ShowPopup");
     BaseScreen* original = Lookup(name, "Show");
     SceneObject* copy = InstantiateWithReferences(original->Object(), &Object());
     BaseScreen* screen = copy->GetComponent<BaseScreen>();
@@ -162,6 +166,7 @@ BaseScreen* ScreenManager::ShowCopy(const std::string& name) {
 
 Task<Component*> ScreenManager::LoadScreen(std::string name, bool hideCurrent,
                                            std::function<Component*(SceneObject&)> take) {
+    BLUEGRAY_MAIN_THREAD_ONLY("ScreenManager::LoadAndShowScreen");
     if (IsLoading(name)) {
         throw ScreenLoadError("ScreenManager: LoadScreen failed. Screen '" + name +
                               "' is already being loaded.");

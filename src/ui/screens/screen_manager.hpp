@@ -11,13 +11,9 @@
 //   (done, failed, or its task dropped while it waits) its name stops counting as being loaded.
 // - Screens arrive inactive (registered at start, loaded, copied) and are woken at once: their
 //   creation hooks run before the caller's first setting, which therefore wins over their defaults.
-// - The openers (screen_openers.cpp) each start one task that loads and shows a screen by name and
-//   then sets it up through its set-up interface (screen_setups.hpp). The caller never sees the
-//   task: when the screen is registered already it has run to its end when the opener returns
-//   (except where it waits a frame); a failure ends it and goes to the report of tasks that failed
-//   unobserved, and no set-up runs. A screen without the interface (a placeholder) is shown and the
-//   set-up it would have had is logged with its name.
-// - Main thread only.
+// - The manager knows no screen of a domain: each domain opens its screens by name from its own
+//   windows header (`<domain>/ui/<domain>_windows.hpp`, on ui/screens/screen_opener.hpp).
+// - Main thread only (its shows and loads check it in debug and test builds).
 #pragma once
 
 #include <cstddef>
@@ -41,7 +37,6 @@
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/layer_priority.hpp"
 #include "ui/screens/screen_manager_canvas_layer.hpp"
-#include "ui/screens/screen_setups.hpp"
 
 namespace bluegray {
 
@@ -104,63 +99,6 @@ class ScreenManager : public ZOLT::Singleton<ScreenManager> {
     template <typename T>
     Task<T*> LoadAndShowScreen(std::string name, bool hideCurrent);
 
-    // ---- openers (screen_openers.cpp) ----
-    void OpenEventModalHowItWorks(std::shared_ptr<GameEvent> gameEvent, std::string eventType,
-                                  std::function<void()> action, std::string buttonLabel);
-    void OpenModalHowItWorks(UIModalHowItWorksSetup::ModalType type, std::string param);
-    void OpenModalEventHowToGetPoints(std::shared_ptr<GameEvent> gameEvent);
-    void OpenModalEventRewards(UIModalEventRewardsSetup::RewardType rewardType,
-                               std::pair<std::uint32_t, std::uint32_t> positions);
-    void OpenWindowSelectTroops(March::Type type, GridVector target, std::uint32_t maxTroops,
-                                bool isRallyFort, bool isMonumentGather, std::int32_t neededLoad,
-                                std::int32_t timeLeft, std::uint8_t presetIndex, bool closeAllOnDisable,
-                                bool isResourceCenterGather);
-    void OpenModalConvertCommanderTalent(std::shared_ptr<Commander> cmd, std::int32_t slotIndex);
-    // Every caller passes tab 0; the window opens on its own first tab.
-    void OpenWindowBoosters(std::int32_t selectedTab);
-    void OpenWindowPlayerProfile(std::uint64_t userId, std::optional<PlayerProfileModal> modal);
-    void OpenModalRankingsList(RankingsScopeType type, RankingsFilterType filterType);
-    void OpenModalPlayerProfile(std::shared_ptr<PlayerProfile> playerProfile);
-    void OpenEventsWindow(std::int32_t eventId);
-    void OpenEventsWindow(EventListingType eventType);
-    void OpenCommanderSkillsWindow(std::optional<std::int32_t> presetSlot);
-    void OpenCommanderUnequipModal(std::string title,
-                                   std::vector<std::shared_ptr<EquipmentItem>> toBeUnEquippedItems,
-                                   std::function<void()> okAction);
-    void OpenCommandersWindow(std::uint32_t commanderId, bool setSkillPoints, ItemRarity rarity,
-                              std::shared_ptr<Item> item);
-    void OpenTavernWindow();
-    void OpenInventoryWindow(UIWindowInventorySetup::WindowType showWindow);
-    void OpenInventoryWindow(std::shared_ptr<Item> item, UIWindowInventorySetup::WindowType showWindow);
-    void OpenAvaMiniMapWindow(std::int32_t kingdomId, KingdomType kingdomType);
-    void OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab tab);
-    void OpenAllianceMembersModal(AllianceWindowType type);
-    void OpenAllianceMembersModal(AllianceWindowType type, std::int32_t allianceId);
-    void OpenResourcesWindow(std::int32_t selectedResource, std::uint32_t preselectedQuantity);
-    void OpenResourcesWindow(ItemCategoryTypeNames itemCategory, std::uint32_t preselectedQuantity);
-    void OpenEventRankingsModal(GameEvent::EventScope eventScope, std::shared_ptr<GameEvent> gameEvent);
-    void OpenAvaEventDetailsModal();
-    void OpenRallyDetailsWindow(std::shared_ptr<Rally> rally);
-    void OpenEventCalendarWindow();
-    void OpenBlackMarketWindow();
-    void OpenCommanderEquipmentUpgradeModal(std::shared_ptr<CommanderSupplyItem> commanderSupplyItem,
-                                            std::shared_ptr<SupplyItem> supplyItem);
-    void OpenCommanderEquipmentUpgradeModal(std::shared_ptr<CommanderEquipmentItem> commanderEquipmentItem,
-                                            std::shared_ptr<EquipmentItem> equipmentItem,
-                                            std::function<void(BaseScreen*)> onHide);
-    void OpenSendResourcesModal(std::shared_ptr<AllianceMember> allianceMember);
-    void OpenCommanderAutoEquipWindow(std::shared_ptr<Commander> selectedCommander,
-                                      UIWindowCommanderAutoEquipSetup::CommanderItemType viewType,
-                                      CommanderPurpose::PurposeType commanderPurposeType);
-    void OpenCommanderUpgradeWindow(std::shared_ptr<Commander> commander, bool setupForIncreaseRank);
-    void OpenCommanderPromoteResult(UIWindowCommanderPromoteResultSetup::PopupType type,
-                                    std::shared_ptr<Commander> cmd, std::int32_t talentSlotIndex,
-                                    std::int32_t previousLevel, std::int32_t talentUnlockedSlot);
-
-    // The path of the alliance duel's rules article on the game's support site.
-    static constexpr const char* kAllianceDuelRulesPath =
-        "/support/solutions/articles/8000107354-alliance-duel-event-rules";
-
     void Hide();
     void Hide(BaseScreen* screen);
     void HideAll();
@@ -194,8 +132,6 @@ class ScreenManager : public ZOLT::Singleton<ScreenManager> {
 
   private:
     void Initialize();
-    // Keeps an opener's task until it ends, then lets it go: a failure nobody awaited is reported.
-    static void StartOpener(Task<> task);
     Routine UpdateRoutine();
     void Tick();
     void SelectionUpkeep();

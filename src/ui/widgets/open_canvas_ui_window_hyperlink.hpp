@@ -24,7 +24,11 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "ui/ports/alliance_windows.hpp"
+#include "ui/ports/events_windows.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/ports/store_port.hpp"
+#include "ui/ports/store_windows.hpp"
 
 namespace bluegray {
 
@@ -32,10 +36,10 @@ class Text;
 
 class OpenCanvasUIWindowHyperlink : public Component, public IPointerClickHandler {
   public:
-    static constexpr const char* kAllianceWindow = "Window - Alliance";
-    static constexpr const char* kEventsWindow = "Window - Events";
-    static constexpr const char* kBoostersWindow = "Window - Boosters";
-    static constexpr const char* kStoreWindow = "Window - Store";
+    static constexpr const char* kAllianceWindow = alliance_screens::Alliance;
+    static constexpr const char* kEventsWindow = events_screens::Events;
+    static constexpr const char* kBoostersWindow = items_screens::Boosters;
+    static constexpr const char* kStoreWindow = store_screens::Store;
 
     Weak<Text> m_richText;
 

@@ -372,10 +372,8 @@ void UIComponentDynamicValuesRow::UpdateTimer() {
 
 void UIComponentDynamicValuesRow::OpenRequiredResourcesWindow() {
     if (_data == nullptr || !_data->ResourceRowData) return;
-    ScreenManager* manager = ScreenManager::Instance();
-    if (manager == nullptr) return;
     // The window opens on the resource with what is missing preselected.
-    manager->OpenResourcesWindow(
+    Ports::Get<ItemsPort>().OpenResourcesWindow(
         _data->ResourceRowData->ResourceId,
         static_cast<std::uint32_t>(std::max<std::int32_t>(0, _requiredResourceQuantity)));
 }

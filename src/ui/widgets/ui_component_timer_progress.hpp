@@ -17,6 +17,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "ui/ports/items_screens.hpp"
 
 namespace bluegray {
 
@@ -37,7 +38,7 @@ struct ComponentsColorLibrary;
 class UIComponentTimerProgress : public Component {
   public:
     // The screen of the speed-up items.
-    static constexpr const char* kSpeedUpsScreen = "SpeedUps";
+    static constexpr const char* kSpeedUpsScreen = items_screens::SpeedUps;
     static constexpr const char* kIconAtlas = "UIAtlas";
 
     Weak<Slider> _slider;

@@ -18,6 +18,7 @@
 #include "platform/loop/routine.hpp"
 #include "platform/loop/task.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "ui/ports/store_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -31,7 +32,7 @@ using PopupAction = std::function<void()>;
 class UIWindowGeneralPopup : public SimpleTweenScreen {
   public:
     static constexpr const char* kScreenName = "General Popup";
-    static constexpr const char* kStoreScreenName = "Window - Store";
+    static constexpr const char* kStoreScreenName = store_screens::Store;
 
     Weak<Button> okButton;
     Weak<Text> okText;

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 
 #include "foundation/engine/log_capture.hpp"
+#include "platform/loop/engine.hpp"
 #include "support/scoped_port.hpp"
 
 namespace bluegray {
@@ -108,6 +110,19 @@ TEST(PortsTest, AScopedReplacementHidesTheProviderUntilItGoes) {
     }
     EXPECT_FALSE(Ports::IsProvided<WeatherPort>());
 }
+
+#ifndef NDEBUG
+// The ports are main thread only: asked from another thread while an engine runs, the test dies.
+TEST(PortsDeathTest, AskingAPortOffTheMainThreadAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            Engine engine;
+            std::thread([] { (void)Ports::Get<WeatherPort>().IsRaining(); }).join();
+        },
+        "Ports::Get called on thread");
+}
+#endif
 
 }  // namespace
 }  // namespace bluegray

@@ -1,0 +1,18 @@
+// The city's screen names: the one spelling of each, for the city's screens themselves and for the
+// domains above the city that show one by name (research and troops, the HUD's queues and march
+// buttons).
+#pragma once
+
+namespace bluegray::city_screens {
+
+inline constexpr const char* BuildingDetails = "Window - Building Details";
+inline constexpr const char* UpgradeRequirements = "Upgrade Requirements";
+inline constexpr const char* BuildMenu = "Drawer - Build Menu";
+inline constexpr const char* Stats = "Modal - Stats";
+// The content views of the building details window that the city builds.
+inline constexpr const char* BuildingStats = "Content View - Building Stats";
+inline constexpr const char* Castle = "Content View - Castle";
+inline constexpr const char* Watchtower = "Content View - Watchtower";
+inline constexpr const char* Marketplace = "Content View - Marketplace";
+
+}  // namespace bluegray::city_screens

@@ -1,0 +1,17 @@
+// The screen names of research and troops: the one spelling of each, for their screens themselves
+// and for the city's building details window, which hosts their content views. Declared here,
+// beside the ports research and troops answer for the city, since the city sits below them.
+#pragma once
+
+namespace bluegray::military_screens {
+
+// The content views of the building details window.
+inline constexpr const char* Barracks = "Content View - Barracks";
+inline constexpr const char* College = "Content View - College";
+inline constexpr const char* Hospital = "Content View - Hospital";
+inline constexpr const char* PrisonCamp = "Content View - Prison Camp";
+// The barracks' modals.
+inline constexpr const char* TroopStats = "Modal - Troop Stats";
+inline constexpr const char* UpgradeTroops = "Modal - Upgrade Troops";
+
+}  // namespace bluegray::military_screens

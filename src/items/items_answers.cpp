@@ -1,0 +1,11 @@
+#include "items/items_answers.hpp"
+
+#include "items/ui/items_windows.hpp"
+
+namespace bluegray {
+
+void ItemsAnswers::OpenResourcesWindow(std::int32_t resource, std::uint32_t quantity) {
+    items_windows::OpenResourcesWindow(resource, quantity);
+}
+
+}  // namespace bluegray

@@ -1,0 +1,60 @@
+// The items' windows as the other domains open them: the inventory (on a view, or scrolled to an
+// item), the resources window (on a resource with an amount preselected, or on a category of
+// resource items), the boosters window and the black market; and the set-up interfaces the windows
+// implement for their openers. Each opener loads and shows its screen by name and then sets it up,
+// as one task the caller does not see (ui/screens/screen_opener.hpp). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "items/model/item_types.hpp"
+#include "ui/ports/items_screens.hpp"
+
+namespace bluegray {
+
+class Item;
+
+// The views of the item windows (the inventory offers MyItems and GoldShop).
+enum class InventoryWindowType : std::int32_t { None = 0, MyItems = 1, GoldShop = 2, AllianceStore = 3 };
+
+// ---- the set-ups the windows implement ----
+
+class UIWindowInventorySetup {
+  public:
+    using WindowType = InventoryWindowType;
+    static constexpr WindowType kNoWindow = InventoryWindowType::None;
+    virtual ~UIWindowInventorySetup() = default;
+    // The window's StartWindow: the view to show when the screen is shown.
+    virtual void SetStartWindow(WindowType startWindow) = 0;
+    virtual void ScrollToItem(std::shared_ptr<Item> item, WindowType showWindow) = 0;
+};
+
+class UIWindowResourcesSetup {
+  public:
+    virtual ~UIWindowResourcesSetup() = default;
+    virtual void SetWindowForResources(std::int32_t selectedResource, std::uint32_t preselectedQuantity) = 0;
+    virtual void SetWindowForItems(ItemCategoryTypeNames itemCategory, std::uint32_t preselectedQuantity) = 0;
+};
+
+class UIWindowBlackMarketSetup {
+  public:
+    virtual ~UIWindowBlackMarketSetup() = default;
+    virtual void Set() = 0;
+};
+
+// ---- the openers ----
+
+namespace items_windows {
+
+// Every caller passes tab 0; the window opens on its own first tab.
+void OpenWindowBoosters(std::int32_t selectedTab);
+// Without a view the window keeps the one it would start on anyway.
+void OpenInventoryWindow(InventoryWindowType showWindow);
+void OpenInventoryWindow(std::shared_ptr<Item> item, InventoryWindowType showWindow);
+void OpenResourcesWindow(std::int32_t selectedResource, std::uint32_t preselectedQuantity);
+void OpenResourcesWindow(ItemCategoryTypeNames itemCategory, std::uint32_t preselectedQuantity);
+void OpenBlackMarketWindow();
+
+}  // namespace items_windows
+}  // namespace bluegray

@@ -1,0 +1,31 @@
+// The alliance's screens as the domains below it open them, until the alliance subsystem exists:
+// their names, the send-resources modal's set-up interface and its opener. Without the alliance the
+// names get placeholder screens, which the opener shows with its set-up logged. Main thread only.
+#pragma once
+
+#include <memory>
+
+#include "model/state/neighbour_records.hpp"
+
+namespace bluegray {
+
+namespace alliance_screens {
+
+inline constexpr const char* Alliance = "Window - Alliance";
+inline constexpr const char* AllianceResearch = "Window - Alliance Research";
+inline constexpr const char* SendResources = "Modal - Send Resources";
+
+}  // namespace alliance_screens
+
+class UIModalSendResourcesSetup {
+  public:
+    virtual ~UIModalSendResourcesSetup() = default;
+    virtual void Set(std::shared_ptr<AllianceMember> allianceMember) = 0;
+};
+
+namespace alliance_windows {
+
+void OpenSendResourcesModal(std::shared_ptr<AllianceMember> allianceMember);
+
+}  // namespace alliance_windows
+}  // namespace bluegray

@@ -1,0 +1,31 @@
+#include "ui/ports/profile_windows.hpp"
+
+#include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_opener.hpp"
+
+namespace bluegray::profile_windows {
+namespace {
+
+using screen_opener::SetUp;
+using screen_opener::StepText;
+
+Task<> PlayerProfileTask(std::uint64_t userId, std::optional<PlayerProfileModal> modal) {
+    const std::string name = profile_screens::PlayerProfile;
+    BaseScreen* screen = co_await screen_opener::LoadAndShow(name, false);
+    SetUp<UIWindowPlayerProfileSetup>(screen, name, StepText("Set", userId), [&](auto& s) { s.Set(userId); });
+    const Weak<BaseScreen> held(screen);
+    co_await NextFrame{};
+    screen = screen_opener::StillThere(held, name);
+    if (screen == nullptr || !modal) co_return;
+    SetUp<UIWindowPlayerProfileSetup>(screen, name, StepText("OpenModal", *modal),
+                                      [&](auto& s) { s.OpenModal(*modal); });
+}
+
+}  // namespace
+
+void OpenWindowPlayerProfile(std::uint64_t userId, std::optional<PlayerProfileModal> modal) {
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
+    screen_opener::Start(PlayerProfileTask(userId, modal));
+}
+
+}  // namespace bluegray::profile_windows

@@ -577,6 +577,9 @@ TEST_F(AppleWindowTest, AnAppleIdOfAnotherGameAccountOffersToLoadThatAccount) {
     ASSERT_TRUE(Shown(window + "Existing Account"));
     const std::string text = Label(window + "Existing Account/Description");
     EXPECT_EQ(text, Utils::EscapeRichText("<b>Bob</b>") + " of kingdom 12 has this Apple ID");
+    // The same answer once more (the player linked again before choosing): still one login.
+    const JsonNode again = boost::json::parse(R"({"appleSignIn":{"id":2002,"name":"Bob","k":12}})");
+    UIModalAppleSignIn::Registered()->OnSuccess(&again);
     Tap(window + "Existing Account/Load Account");
     EXPECT_EQ(relogin.logins, std::vector<std::string>{"apple apple-8 tok"});
 }

@@ -208,15 +208,15 @@ SceneObject* BuildAppleSignIn(SceneObject& parent) {
     return &screen->Object();
 }
 
-SceneObject* BuildNamed(const std::string& name, SceneObject& parent) {
+}  // namespace
+
+SceneObject* Build(const std::string& name, SceneObject& parent) {
     if (name == UIModalAppleSignIn::kScreenName) return BuildAppleSignIn(parent);
     if (name == UIModalConfirmDeleteAccount::kScreenName) return BuildConfirmDelete(parent);
     if (name == UIModalFacebookConnect::kScreenName) return BuildFacebookConnect(parent);
     if (name == UIModalGooglePlayConnect::kScreenName) return BuildGoogleConnect(parent);
     return nullptr;
 }
-
-}  // namespace
 
 const std::vector<std::string>& Names() {
     static const std::vector<std::string> names = {
@@ -228,12 +228,8 @@ const std::vector<std::string>& Names() {
 void RegisterBuilders() {
     for (const std::string& name : Names()) {
         ScreenBuilders::Instance().Register(name,
-                                            [name](SceneObject& parent) { return BuildNamed(name, parent); });
+                                            [name](SceneObject& parent) { return Build(name, parent); });
     }
-}
-
-void UnregisterBuilders() {
-    for (const std::string& name : Names()) ScreenBuilders::Instance().Unregister(name);
 }
 
 ScreenManager* Manager() {

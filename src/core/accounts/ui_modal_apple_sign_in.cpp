@@ -132,6 +132,8 @@ void UIModalAppleSignIn::OnSuccess(const JsonNode* message) {
                                  Utils::EscapeRichText(KingdomDisplayName(TextField(other, "k"))));
         if (Text* label = _existingAccountLabel.Get()) label->text = text;
         if (Button* load = _loadExistingAccountButton.Get()) {
+            // One action however often the question was asked: a second one would log in twice.
+            load->onClick.RemoveAllListeners();
             load->onClick.AddListener([self = Weak<UIModalAppleSignIn>(this)] {
                 if (UIModalAppleSignIn* live = self.Get()) live->LoadExistingAccount();
             });

@@ -27,6 +27,23 @@ const std::vector<std::pair<std::string, std::string>>& BuiltIn() {
         {"NewGameConfirmation",
          "Start a new game? The progress of this device's account is kept with that account."},
         {"Confirm", "Confirm"},
+        // The sign-in overlay's captions and its terms line (it opens before the term table when the
+        // device's account is not found).
+        {"Login", "Log in"},
+        {"EmailAddress", "E-mail address"},
+        {"Password", "Password"},
+        {"RepeatPassword", "Password again"},
+        {"SignInWithFacebook", "Sign in with Facebook"},
+        {"SignInWithGooglePlay", "Sign in with Google Play Games"},
+        {"SignInWithApple", "Sign in with Apple"},
+        {"ForgotPassword", "Forgot your password?"},
+        {"ResetPassword", "Send"},
+        {"Back", "Back"},
+        {"SecureAccount", "Secure account"},
+        {"ContactSupport", "Contact support"},
+        {"acceptPPandToS", "By playing you accept the {ToS} and the {PP}."},
+        {"TermsOfService", "Terms of Service"},
+        {"PrivacyPolicy", "Privacy Policy"},
     };
     return terms;
 }

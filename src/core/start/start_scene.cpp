@@ -60,6 +60,7 @@ SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size
 Text* Label(const std::string& name, SceneObject* parent, Vector2 at, const std::string& text = {}) {
     Text* label = MakeRect(name, parent, {900, 80}, at)->AddComponent<Text>();
     label->raycastTarget = false;
+    label->alignment = Text::Alignment::Center;
     label->text = text;
     return label;
 }
@@ -252,7 +253,7 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     Ground(maintenance);
     Label("Title", maintenance, {0, 200}, "Maintenance");
     Text* maintenanceDate = Label("Date", maintenance, {0, 100});
-    Button* maintenanceButton = MakeButton("Button", maintenance, {500, 120}, {0, -200});
+    Button* maintenanceButton = MakeButton("Button", maintenance, {500, 120}, {0, -200}, "JoinCommunity");
     maintenance->SetActive(false);
 
     // The sign-in overlay's object (its views are the sign-in screens).

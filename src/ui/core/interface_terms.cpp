@@ -41,6 +41,7 @@ const std::vector<std::pair<std::string, std::string>>& BuiltIn() {
         {"Back", "Back"},
         {"SecureAccount", "Secure account"},
         {"ContactSupport", "Contact support"},
+        {"JoinCommunity", "Join the community"},
         {"acceptPPandToS", "By playing you accept the {ToS} and the {PP}."},
         {"TermsOfService", "Terms of Service"},
         {"PrivacyPolicy", "Privacy Policy"},

@@ -21,6 +21,11 @@
 #include "model/state/game.hpp"
 
 namespace bluegray {
+
+// The commanders subsystem's commander, which this binary does not link: the bonuses only tell
+// commanders apart by address.
+class Commander {};
+
 namespace {
 
 using Type = Bonuses::Type;

@@ -1,5 +1,6 @@
 #include "game/domain_modules.hpp"
 #include "city/city_module.hpp"
+#include "commanders/commanders_module.hpp"
 #include "hud/hud_module.hpp"
 #include "items/items_module.hpp"
 #include "military/military_module.hpp"
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<CityModule>());
     modules.push_back(std::make_unique<military::MilitaryModule>());
     modules.push_back(std::make_unique<HudModule>());
+    modules.push_back(std::make_unique<CommandersModule>());
     return modules;
 }
 

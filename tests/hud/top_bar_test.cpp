@@ -48,25 +48,17 @@ TEST(HudBadges, Formulas) {
                                   {threshold(true, false), threshold(true, true), threshold(false, false)}),
         3);
 
-    CommandersHandler commanders;
-    auto commander = [&](std::uint32_t id, bool summonable, bool unlocked, int points, bool talent) {
-        auto c = std::make_shared<Commander>();
-        c->Id = id;
-        c->IsSummonable = summonable;
-        c->IsUnlocked = unlocked;
-        c->AvailableSkillPoints = points;
-        c->CanUpgradeAnyTalent = talent;
-        commanders.Commanders.push_back(c);
+    using Badge = HudCommandersPort::CommanderBadge;
+    const std::vector<Badge> commanders = {
+        {1, true, false, 0, false, false},  // summonable: counts
+        {2, false, false, 5, true, false},  // locked and not summonable: never counts
+        {3, false, true, 0, false, false},  // unlocked and not seen: counts
+        {4, false, true, 0, false, true},   // unlocked, seen, nothing to do
+        {5, false, true, 1, false, true},   // a skill point
+        {6, false, true, 0, true, true},    // a talent
     };
-    commander(1, true, false, 0, false);  // summonable: counts
-    commander(2, false, false, 5, true);  // locked and not summonable: never counts
-    commander(3, false, true, 0, false);  // unlocked and not seen: counts
-    commander(4, false, true, 0, false);  // unlocked, seen, nothing to do
-    commander(5, false, true, 1, false);  // a skill point
-    commander(6, false, true, 0, true);   // a talent
-    commanders.SeenCommanders = {4, 5, 6};
-    EXPECT_EQ(hud_badges::CommandersCount(&commanders), 4);
-    EXPECT_EQ(hud_badges::CommandersCount(nullptr), std::nullopt);
+    EXPECT_EQ(hud_badges::CommandersCount(commanders), 4);
+    EXPECT_EQ(hud_badges::CommandersCount(std::nullopt), std::nullopt);
 
     const auto category = [](std::int32_t id) -> std::optional<std::int32_t> {
         if (id == 70) return 7;

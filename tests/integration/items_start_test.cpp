@@ -40,7 +40,7 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
     root->Start();
     ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
     const ItemsHandler& items = ItemsHandler::Instance();
-    ASSERT_EQ(items.AllItemsDictCount(), 6u);
+    ASSERT_EQ(items.AllItemsDictCount(), 11u);  // the commanders' five talent parts among them
     const auto speedUp = std::dynamic_pointer_cast<ItemSpeedUp>(items.AllItemsDict().Find(1001));
     ASSERT_NE(speedUp, nullptr);
     EXPECT_EQ(speedUp->SpeedUpType(), ItemSpeedUp::Type::Upgrade);

@@ -77,6 +77,31 @@ TEST(ItemsModuleTest, TheConfigurationFillsTheCatalogueAndTheServersBoostsAreNam
     EXPECT_EQ(Ports::Get<BoostersPort>().BoosterDefinitionName("castelSkin"), std::nullopt);
 }
 
+TEST(ItemsModuleTest, TheCommandersSeeATalentPartsIconAndTheOwnedCount) {
+    PushRegistry pushes;
+    ControllerLifecycle lifecycle;
+    ItemsModule module;
+    DomainContext context("items", pushes, lifecycle);
+    module.Install(context);
+    lifecycle.ConfigData.Invoke(boost::json::parse(
+        R"({"gameItems": {"1": {"category": "gold", "amount": 5},
+                          "2071": {"category": "commanderTalentParts", "icon": 71}}})"));
+    ItemsHandler& items = ItemsHandler::Instance();
+    items.playerOwnedItemsDict.Set(2071, 35);
+    const ItemsPort& catalogue = Ports::Get<ItemsPort>();
+    const auto part = catalogue.DescribeItem(2071);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->TalentIconID, std::optional<std::uint32_t>(71));
+    EXPECT_EQ(part->Owned, 35);
+    const auto gold = catalogue.DescribeItem(1);
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(gold->TalentIconID, std::nullopt);
+    EXPECT_EQ(gold->Owned, 0);
+    EXPECT_EQ(catalogue.DescribeItem(9), std::nullopt);
+    items.playerOwnedItemsDict.Clear();
+    lifecycle.ConfigData.Invoke(boost::json::parse(R"({"gameItems": {}})"));
+}
+
 TEST(ItemsModuleTest, TheBonusPushReplacesTheTableWholeOrNotAtAll) {
     PushRegistry pushes;
     ControllerLifecycle lifecycle;

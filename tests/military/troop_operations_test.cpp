@@ -221,7 +221,9 @@ TEST_F(TroopOperationsTest, TroopObjectsAreReplacedWhole) {
     EXPECT_EQ(game.UserTroopsJson, nullptr);
     Push("onRefreshTroops", R"({"troops": {"1": {"1": 12}}})");
     ASSERT_NE(game.UserTroopsJson, nullptr);
-    EXPECT_EQ(game.UserTroopsData->Counts[1][1], 12);
+    ASSERT_EQ(game.UserTroopsData->troops.size(), 1u);
+    EXPECT_EQ(game.UserTroopsData->troops[0]->count, 12);
+    EXPECT_EQ(game.UserTroopsData->totalTroopsCount.Value(), 12);
 
     Push("onRefreshTroopsInjured", R"({"troopsInjured": {"1": {"2": 4}}})");
     Push("onRefreshTroopsImprisoned", R"({"troops": {"2": {"2": 1}}})");

@@ -52,8 +52,6 @@ TEST_F(ConfigLoaderSharedTest, TheTablesPointIntoTheDocumentAndEqualThoseOfACopy
     EXPECT_EQ(&chapter.get(), &document->at("chapters").at("1"));
     EXPECT_FALSE(copied.ChapterBookDefinitions.at(1)->Json.Shares(document));
 
-    EXPECT_TRUE(shared.CommandersHandler->Definitions.Shares(document));
-    EXPECT_EQ(shared.CommandersHandler->Definitions, copied.CommandersHandler->Definitions);
     EXPECT_TRUE(shared.ChapterBookDefinitions.at(1)->Json.Shares(document));
     EXPECT_EQ(shared.ChapterBookDefinitions.at(1)->Json, copied.ChapterBookDefinitions.at(1)->Json);
     EXPECT_TRUE(shared.Monsters->DefaultMonsters.Definitions.Shares(document));

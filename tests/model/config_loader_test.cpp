@@ -296,7 +296,6 @@ TEST_F(ConfigLoaderTest, SingleValues) {
     EXPECT_EQ(Game::LandmarkBonuses.at(4).BonusID, 11u);
     EXPECT_EQ(Game::LandmarkBonuses.at(4).BonusValue, 5u);
     EXPECT_TRUE(game->MultipleHeroesEnabled);
-    EXPECT_EQ(game->CommandersHandler->Definitions, boost::json::parse(R"({"c": 1})"));
     EXPECT_EQ(game->m_Researches[0]->maxLevel, 10);
     EXPECT_EQ(game->m_Researches[70]->maxLevel, 20);
     EXPECT_FALSE(game->m_Researches[71]);  // beyond the research types

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "model/state/texts.hpp"
 #include "platform/store/settings.hpp"
@@ -32,7 +33,6 @@ TEST(Game, InitialValues) {
     EXPECT_EQ(game.SuperKingdom->Name, "");
     for (const auto& made :
          {std::static_pointer_cast<void>(game.m_Perks), std::static_pointer_cast<void>(game.HeroHandler),
-          std::static_pointer_cast<void>(game.CommandersHandler),
           std::static_pointer_cast<void>(game.Reinforcements),
           std::static_pointer_cast<void>(game.TavernState), std::static_pointer_cast<void>(game.Monsters),
           std::static_pointer_cast<void>(game.Forts), std::static_pointer_cast<void>(game.UserTroopsData)}) {
@@ -73,16 +73,21 @@ TEST(Game, RankNamesKeepTheLanguageOfConstruction) {
 
 TEST(Game, TroopCountsFollowTheTroopJson) {
     Game game;
+    const auto count = [&game](std::uint32_t tier, std::uint32_t type) -> std::optional<std::int32_t> {
+        for (const auto& troop : game.UserTroopsData->troops) {
+            if (troop->tier == tier && troop->type == type) return troop->count;
+        }
+        return std::nullopt;
+    };
     game.UserTroops.SetValue(Json(R"({"1":{"1":100,"3":"20"},"2":{"4":7},"x":{"1":5},"3":{"y":5,"2":1.5}})"));
-    const auto& counts = game.UserTroopsData->Counts;
-    EXPECT_EQ(counts.at(1).at(1), 100);
-    EXPECT_EQ(counts.at(1).count(3), 0u);  // a count that is not a number is skipped
-    EXPECT_EQ(counts.at(2).at(4), 7);
-    EXPECT_EQ(counts.count(0), 0u);
-    EXPECT_EQ(counts.at(3).size(), 1u);
+    EXPECT_EQ(count(1, 1), 100);
+    EXPECT_EQ(count(1, 3), 20);  // the text of an integer reads like the number
+    EXPECT_EQ(count(2, 4), 7);
+    EXPECT_EQ(game.UserTroopsData->troops.size(), 3u);  // tier "x", type "y" and 1.5 are skipped
+    EXPECT_EQ(game.UserTroopsData->totalTroopsCount.Value(), 127);
     game.UserTroops.SetValue(Json(R"({"2":{"1":3}})"));
-    EXPECT_EQ(counts.size(), 1u);
-    EXPECT_EQ(counts.at(2).at(1), 3);
+    ASSERT_EQ(game.UserTroopsData->troops.size(), 1u);
+    EXPECT_EQ(count(2, 1), 3);
 }
 
 TEST(Game, ResourceSlots) {
@@ -189,9 +194,6 @@ TEST(Game, ResetEmptiesThePerLoginStateAndKeepsTheRest) {
     game.ClaimedGrowthFundPrizes.push_back(1);
     game.ClaimedMonsterGrowthFundPrizes.push_back(2);
     game.m_UserHelpRequests.push_back(node);
-    auto commander = std::make_shared<Commander>();
-    commander->Presets.push_back(node);
-    game.CommandersHandler->Commanders.push_back(commander);
     game.m_buildingTimers[1] = std::make_shared<UpgradeBuildingTimer>(1);
     game.m_buildingTimers[3] = std::make_shared<UpgradeBuildingTimer>(3);
     game.ResearchTimers[2] = std::make_shared<ResearchTimer>(10, 10);
@@ -244,8 +246,6 @@ TEST(Game, ResetEmptiesThePerLoginStateAndKeepsTheRest) {
     EXPECT_TRUE(game.ClaimedMonsterGrowthFundPrizes.empty());
     EXPECT_TRUE(controllerFlagsCleared);
     EXPECT_TRUE(game.m_UserHelpRequests.empty());
-    EXPECT_TRUE(commander->Presets.empty());
-    EXPECT_TRUE(game.CommandersHandler->Commanders.empty());
     ASSERT_EQ(game.m_buildingTimers.count(1), 1u);
     ASSERT_EQ(game.m_buildingTimers.count(2), 1u);
     EXPECT_EQ(game.m_buildingTimers[1], nullptr);

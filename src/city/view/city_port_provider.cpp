@@ -1,5 +1,6 @@
 #include "city/view/city_port_provider.hpp"
 
+#include "city/model/buildings_types.hpp"
 #include "city/model/requirements.hpp"
 #include "city/view/building_indicators.hpp"
 #include "city/view/city_view.hpp"
@@ -61,6 +62,11 @@ std::vector<std::pair<std::int32_t, std::int32_t>> CityPortProvider::ResearchBui
         requirements->GetBuildingsNeeded(Requirements::RequirementType::Research, researchType, level);
     if (buildings) needed.assign(buildings->begin(), buildings->end());
     return needed;
+}
+
+std::string CityPortProvider::BuildingSpriteName(std::int32_t type, std::int32_t level) const {
+    return BuildingsTypes::IsType(type) ? building_indicators::GetBuildingSpriteName(type, level)
+                                        : std::string();
 }
 
 }  // namespace bluegray

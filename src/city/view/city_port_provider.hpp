@@ -1,6 +1,7 @@
 // The city's answers to what the interface and the controller ask of it (CityPort): the city
 // view's object and visibility, its tiles and the buildings shown on them, emptying a tile and the
-// indicators, the highlight of a tile and the buildings a research level needs. Main thread only.
+// indicators, the highlight of a tile, the buildings a research level needs and a building's
+// picture name. Main thread only.
 #pragma once
 
 #include "ui/ports/city_port.hpp"
@@ -19,6 +20,7 @@ class CityPortProvider : public CityPort {
     void HighlightTile(std::int32_t tileId, bool scaleBuilding) override;
     std::vector<std::pair<std::int32_t, std::int32_t>> ResearchBuildingsNeeded(
         std::int32_t researchType, std::int32_t level) const override;
+    std::string BuildingSpriteName(std::int32_t type, std::int32_t level) const override;
 };
 
 }  // namespace bluegray

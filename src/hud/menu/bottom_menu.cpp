@@ -82,16 +82,15 @@ std::int32_t MissionsCount(const std::vector<std::shared_ptr<DailyTask>>& tasks,
     return count;
 }
 
-std::optional<std::int32_t> CommandersCount(const bluegray::CommandersHandler* handler) {
-    if (handler == nullptr) return std::nullopt;
+std::optional<std::int32_t> CommandersCount(
+    const std::optional<std::vector<HudCommandersPort::CommanderBadge>>& commanders) {
+    if (!commanders) return std::nullopt;
     std::int32_t count = 0;
-    for (const auto& commander : handler->Commanders) {
-        if (!commander) continue;
-        if (commander->IsSummonable) {
+    for (const auto& commander : *commanders) {
+        if (commander.IsSummonable) {
             ++count;
-        } else if (commander->IsUnlocked &&
-                   (commander->AvailableSkillPoints >= 1 || commander->CanUpgradeAnyTalent ||
-                    !handler->IsCommanderSeen(commander->Id))) {
+        } else if (commander.IsUnlocked && (commander.AvailableSkillPoints >= 1 ||
+                                            commander.CanUpgradeAnyTalent || !commander.IsSeen)) {
             ++count;
         }
     }
@@ -198,7 +197,7 @@ void UIComponentBottomMenu::OnUpdateMissionsRedDot() {
 
 void UIComponentBottomMenu::OnUpdateCommanders() {
     const std::optional<std::int32_t> count =
-        hud_badges::CommandersCount(Game::Instance().CommandersHandler.get());
+        hud_badges::CommandersCount(Ports::Get<HudCommandersPort>().CommanderBadges());
     if (count) DotBadge(_menuButton2Notification, *count);
 }
 

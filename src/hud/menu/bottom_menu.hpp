@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "hud/ports/hud_commanders_port.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -28,7 +29,6 @@ namespace bluegray {
 
 class Button;
 class Canvas;
-struct CommandersHandler;
 class Image;
 class ScaleButton;
 class SceneObject;
@@ -41,8 +41,9 @@ namespace hud_badges {
 
 std::int32_t MissionsCount(const std::vector<std::shared_ptr<DailyTask>>& tasks,
                            const std::vector<std::shared_ptr<DailyTaskThreshold>>& thresholds);
-// None without a commanders handler (the badge stays as it is).
-std::optional<std::int32_t> CommandersCount(const bluegray::CommandersHandler* handler);
+// None without a commanders collection (the badge stays as it is).
+std::optional<std::int32_t> CommandersCount(
+    const std::optional<std::vector<HudCommandersPort::CommanderBadge>>& commanders);
 // New items but vanity chat (7) and vanity avatar (8) ones; an unknown item counts.
 std::int32_t ItemsCount(const std::unordered_map<std::int32_t, std::int32_t>& recentItems,
                         const std::function<std::optional<std::int32_t>(std::int32_t)>& categoryOf);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "items/bonuses/bonus_types.hpp"
+#include "items/kinds/commander_item_kinds.hpp"
 #include "items/kinds/resource_item_kinds.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
@@ -32,6 +33,17 @@ std::optional<std::int32_t> CatalogueItems::ItemCategory(std::int32_t id) const 
     const std::shared_ptr<Item>& item = ItemsHandler::Instance().GetItemConfig(id);
     if (!item) return std::nullopt;
     return static_cast<std::int32_t>(item->ItemCategory());
+}
+
+std::optional<ItemsPort::CatalogueEntry> CatalogueItems::DescribeItem(std::int32_t id) const {
+    const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(id);
+    if (!item) return std::nullopt;
+    CatalogueEntry entry{item->GetTitle(), item->GetIconSpriteName(), item->Amount, std::nullopt};
+    if (const auto* part = dynamic_cast<const ItemCommanderTalentPart*>(item.get())) {
+        if (const BaseItemCommanderTalentPart* data = part->TypedData())
+            entry.TalentIconID = data->TalentIconID;
+    }
+    return entry;
 }
 
 std::shared_ptr<Item> CatalogueItems::AsGoldItem(const Item& item, std::optional<std::uint64_t> quantity) {

@@ -750,12 +750,9 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
     row(
         "commanders",
         [&] {
-            game.MultipleHeroesEnabled = false;
-            const JsonNode* node = get("commanders");
-            if (node == nullptr) return;
-            game.MultipleHeroesEnabled = true;
-            if (!game.CommandersHandler) game.CommandersHandler = std::make_shared<CommandersHandler>();
-            game.CommandersHandler->LoadCommanders(ref(*node));
+            // The commanders themselves are built by their own subsystem from the same document,
+            // on the controller's configuration event.
+            game.MultipleHeroesEnabled = get("commanders") != nullptr;
         },
         [&] { game.MultipleHeroesEnabled = false; });
     // 55

@@ -76,9 +76,6 @@ Game& Game::Instance() {
 }
 
 Game::Game() {
-    // Every game starts with an empty commanders handler of its own.
-    CommandersHandler = std::make_shared<bluegray::CommandersHandler>();
-
     userTroopsSubscription_ =
         UserTroops.Subscribe([this](const JsonNode& troops) { UserTroopsData->UpdateFromJson(troops); });
 
@@ -148,9 +145,6 @@ void Game::ResetGameData() {
     }
 
     m_UserHelpRequests = JsonArray();
-
-    CommandersHandler->ClearCommanderPresets();
-    CommandersHandler->ClearCommanders();
 
     InitUpgradeTimers();
     InitResearchTimers();

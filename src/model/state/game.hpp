@@ -27,6 +27,7 @@
 #include "model/config/queue_timer.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/resource.hpp"
+#include "model/state/troops_data.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"

@@ -76,14 +76,6 @@ struct TroopComparisonData {
     std::int32_t TroopType = 0;
     std::vector<std::int32_t> AgainstIds;
 };
-// Troop counts by tier and troop type, kept in step with the troop JSON the server pushes.
-struct TroopsData {
-    std::map<std::uint32_t, std::map<std::uint32_t, std::int64_t>> Counts;  // tier -> type -> count
-    // Empties the counts, then adds every tier and type whose keys read as unsigned numbers and whose
-    // count reads as a whole number; other entries are skipped.
-    void UpdateFromJson(const JsonNode& json);
-};
-
 // ---- Items, inventory and bonuses
 // The item of the items subsystem (items/model/item.hpp); the model only holds lists of them.
 class Item;
@@ -168,30 +160,10 @@ struct ReinforcementsManager {};
 struct MarchPreset {};
 
 // ---- Commanders
-struct Commander {
-    std::vector<JsonNode> Presets;
-    // What the HUD's commanders badge reads (the commanders subsystem keeps them current).
-    std::uint32_t Id = 0;
-    bool IsSummonable = false;
-    bool IsUnlocked = false;
-    std::int32_t AvailableSkillPoints = 0;
-    bool CanUpgradeAnyTalent = false;
-};
-struct CommandersHandler {
-    std::vector<std::shared_ptr<Commander>> Commanders;
-    void ClearCommanderPresets() {
-        for (auto& commander : Commanders) {
-            commander->Presets.clear();
-        }
-    }
-    void ClearCommanders() { Commanders = {}; }
-    // The "commanders" configuration node, kept for the commanders subsystem's parser.
-    void LoadCommanders(JsonRef json) { Definitions = std::move(json); }
-    JsonRef Definitions;
-    // The commanders the player has looked at.
-    std::set<std::uint32_t> SeenCommanders;
-    bool IsCommanderSeen(std::uint32_t id) const { return SeenCommanders.contains(id); }
-};
+// A commander and the collection of every commander of the configuration, the commanders
+// subsystem's own classes (commanders/model/); the model only holds the collection.
+class Commander;
+class CommandersHandler;
 // The commander stamina and the hero's unspent skill points, as the HUD reads them.
 struct HeroStamina {
     std::uint32_t StoredAmount = 0;  // as the record last arrived

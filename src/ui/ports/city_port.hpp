@@ -1,11 +1,12 @@
 // What the interface, the controller and the item uses ask of the city: its view object, its tiles
-// and building slots, its indicators, the highlight of a tile, and the buildings a research level
-// needs. Provided by the city subsystem; without it there is no city view, no tile and no
-// requirement. Main thread only.
+// and building slots, its indicators, the highlight of a tile, the buildings a research level
+// needs, and a building's picture name. Provided by the city subsystem; without it there is no city view, no
+// tile and no requirement. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,9 @@ class CityPort {
         std::int32_t /*researchType*/, std::int32_t /*level*/) const {
         return {};
     }
+    // The city-map sprite name of a building type at a level (GameManager::GetBuildingSpriteName);
+    // empty for a number that is no building type.
+    virtual std::string BuildingSpriteName(std::int32_t /*type*/, std::int32_t /*level*/) const { return {}; }
 };
 
 }  // namespace bluegray

@@ -1,10 +1,11 @@
 // What the interface and the controller ask of the items subsystem: the catalogue's item for a
 // reward line, the two item kinds whose reward amount shows differently (gold, troops), the timer
 // that the speed-up screen opens on, whether the VIP shop's inventory is open, the free speed-up
-// that the main screen's queues start, and the resources window a row of requirements opens.
-// Provided by the items subsystem; without it no item is known, nothing is remembered, the VIP shop
-// is never open, a free speed-up only runs its completion and no window opens (logged). The items'
-// screen names are ui/ports/items_screens.hpp. Main thread only.
+// that the main screen's queues start, the resources window a row of requirements opens, and what
+// the commanders show of an item (title, icon, owned count, talent icon). Provided by the items
+// subsystem; without it no item is known, nothing is remembered, the VIP shop is never open, a free
+// speed-up only runs its completion and no window opens (logged). The items' screen names are
+// ui/ports/items_screens.hpp. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,14 @@ class QueueTimer;
 
 class ItemsPort {
   public:
+    // What the commanders show of a catalogue item.
+    struct CatalogueEntry {
+        std::string Title;
+        std::string IconSpriteName;
+        std::int32_t Owned = 0;                     // the player's count
+        std::optional<std::uint32_t> TalentIconID;  // none for an item that is no commander's talent part
+    };
+
     virtual ~ItemsPort() = default;
 
     // A copy of the catalogue item with that string id, holding the player's owned count; none for
@@ -39,6 +48,8 @@ class ItemsPort {
     // The category value of the catalogue item with that numeric id (VanityChat 7, VanityAvatar 8,
     // ...); none for an unknown id.
     virtual std::optional<std::int32_t> ItemCategory(std::int32_t /*id*/) const { return std::nullopt; }
+    // The catalogue item with that numeric id as the commanders show it; none for an unknown id.
+    virtual std::optional<CatalogueEntry> DescribeItem(std::int32_t /*id*/) const { return std::nullopt; }
     // The number of troops a troop item holds; none for any other item.
     virtual std::optional<std::int32_t> TroopAmount(const Item& /*item*/) { return std::nullopt; }
     // The timer that the speed-up screen ("SpeedUps") works on when it opens.

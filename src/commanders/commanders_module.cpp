@@ -1,0 +1,49 @@
+#include "commanders/commanders_module.hpp"
+
+#include <string>
+
+#include "commanders/model/commander.hpp"
+#include "commanders/model/commanders_handler.hpp"
+#include "core/game/game_manager.hpp"
+#include "model/config/tolerant_json.hpp"
+#include "model/state/game.hpp"
+#include "platform/log/log.hpp"
+
+namespace bluegray {
+namespace {
+
+// A configuration without the object keeps the commanders it had.
+void ReadCommanders(const JsonNode& config) {
+    const JsonNode* node = tolerant_json::Member(config, "commanders");
+    if (node == nullptr) return;
+    CommandersHandler& handler = CommandersHandler::Instance();
+    handler.LoadCommanders(JsonRef(GameManager::ConfigDocument(), *node));
+    const auto& user = Game::Instance().m_User;
+    const PlayerSide side = user ? user->GetPlayerSide() : PlayerSide::North;
+    std::string names;
+    for (const auto& commander : handler.commanders) {
+        const std::string name = Commander::GetCommanderName(commander->CommanderID, side, commander.get());
+        names += (names.empty() ? "" : ", ") + std::to_string(commander->CommanderID) +
+                 (name.empty() ? "" : " " + name);
+    }
+    log::Info("[commanders] read {} commanders: {}", handler.commanders.size(), names);
+}
+
+}  // namespace
+
+void CommandersModule::Install(DomainContext& context) {
+    // The ports the commanders answer.
+    context.Provide<CityCommandersPort, military::MilitaryCommandersPort, HudCommandersPort,
+                    CommanderBonusesPort>(answers_);
+
+    // The commanders' share of the configuration; they read no pushes and no player data yet.
+    context.ReadConfig(&ReadCommanders);
+    // Nothing of the player logged in before may show after the next login.
+    context.Keep(context.Lifecycle().Reset.Subscribe([] {
+        CommandersHandler& handler = CommandersHandler::Instance();
+        handler.ClearCommanderPresets();
+        handler.ClearCommanders();
+    }));
+}
+
+}  // namespace bluegray

@@ -1,0 +1,21 @@
+// The commanders domain's module: builds every commander of the configuration's "commanders"
+// object on the controller's configuration event (and names them once in the log), empties the
+// collection before each login, and answers the other domains' commander questions from one
+// CommandersAnswers. Installed once by the composition root; main thread only.
+#pragma once
+
+#include "commanders/commanders_answers.hpp"
+#include "core/game/domain_module.hpp"
+
+namespace bluegray {
+
+class CommandersModule final : public DomainModule {
+  public:
+    std::string_view Name() const override { return "commanders"; }
+    void Install(DomainContext& context) override;
+
+  private:
+    CommandersAnswers answers_;
+};
+
+}  // namespace bluegray

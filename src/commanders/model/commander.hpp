@@ -1,0 +1,186 @@
+// One commander of the game, owned or not: its definition (StaticData, read once from its entry of
+// the configuration's "commanders" object), the player's state of it (PlayerData, which the
+// player's data fills in), and the keys of its names, descriptions and pictures. One object per
+// configured commander lives as long as the configuration; nothing is shared between commanders.
+// Main thread only.
+//
+// Points of attention:
+// - Levels, skill ids, talent slots and ranks count from 1; their lists are indexed by the number
+//   minus 1. The lookups answer their defaults outside the lists (see each).
+// - Skill keys are read for skills 1 to 60, the skill types that exist; entry 61 of the skill
+//   list is the enumeration's count and stays empty.
+// - A rank below 0 is read as rank 0 by the rank lookups.
+// - Texts and pictures follow the player's side (north or south), except for side-less
+//   commanders; a side of None counts as North.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commanders/model/commander_source.hpp"
+#include "commanders/model/commander_talent.hpp"
+#include "commanders/model/hero_skill_types.hpp"
+#include "foundation/text/player_side.hpp"
+#include "platform/assets/assets.hpp"
+#include "platform/json/json.hpp"
+
+namespace bluegray {
+
+// The items subsystem's rarity: Common 1, Rare 2, Epic 3, Legendary 4, None 99.
+enum class ItemRarity : std::int32_t;
+
+// One of a commander's nine item slots. A minimal record until the slots answer for their items:
+// where the slot belongs, whether it opens with a research, and the item in it.
+struct CommanderExtraItemSlot {
+    enum class Kind : std::int32_t { Equipment = 0, Supply = 1 };
+    enum class UnlockState : std::int32_t { Unlocked = 0, UnlockedByResearch = 1, Locked = 2 };
+    Kind SlotKind = Kind::Equipment;
+    std::string SlotType;  // "Helmet", "BodyArmor", "Boots", "Gauntlet", "Weapon", "Accessory", "Supply"
+    std::int32_t SlotID = 1;
+    std::uint32_t CommanderId = 0;
+    UnlockState State = UnlockState::Unlocked;
+    std::int32_t ResearchID = 0;  // the research that opens it (state UnlockedByResearch)
+    std::int32_t ResearchLevel = 0;
+    std::int32_t ItemID = 0;  // 0 = empty
+};
+
+class Commander final : public HeroSkillTypes::SkillOwner {
+  public:
+    static constexpr std::int32_t MAX_TALENT_SLOTS = 4;
+    static constexpr std::int32_t MAX_EXTRA_ITEMS_SLOTS = 9;
+    // The skill list's length: the enumeration's None and skills 1 to 60.
+    static constexpr std::int32_t SKILL_ENTRIES = 61;
+
+    enum class Status : std::int32_t { Resting = 0, InMarch = 1, Captured = 2, InOffice = 3 };
+    enum class Role : std::int32_t { None = 0, Mayor = 1, Defender = 2 };
+
+    struct LevelReward {
+        std::int32_t sp = 0;
+        std::uint32_t power = 0;
+    };
+    struct Level {
+        std::uint64_t requiredXp = 0;
+        LevelReward levelReward;
+        std::int32_t totalSkillPoints = 0;
+        std::uint32_t totalPower = 0;
+    };
+    struct Skill {
+        std::int32_t bonusType = 0;
+        std::vector<float> levels;                      // level k is entry k - 1
+        std::map<std::int32_t, std::int32_t> unlockBy;  // prerequisite skill id to level
+        std::int32_t maxlevels = 0;
+        // The level of this skill the others require of it, never above maxlevels; 0 when none does.
+        std::int32_t minLevelUnlock = 0;
+    };
+    struct Specialization {
+        std::string Key;  // e.g. "Aviation"
+        // The term "CommanderSpec" + key, in the current language.
+        std::string Title() const;
+        // "specialization-" + key, in lower case.
+        std::string IconName() const;
+        // That sprite of the interface atlas; none when it lacks it.
+        SpritePtr Icon() const;
+    };
+
+    struct StaticData {
+        std::vector<Level> LevelsDefinition;  // MaxLevel entries
+        std::vector<Skill> SkillsDefinition;  // SKILL_ENTRIES entries; skill s is entry s - 1
+        std::uint32_t MaxLevel = 0;
+        // MAX_TALENT_SLOTS entries; none where the configuration has no talent for the slot.
+        std::vector<std::shared_ptr<CommanderTalent>> Talents;
+        std::vector<CommanderRank> Ranks;  // MaxRanks entries
+        std::int32_t MaxRanks = 0;
+        std::string CountryCode;
+        ItemRarity CommanderRarity{};
+        std::vector<Specialization> Specializations;  // exactly one
+        std::shared_ptr<CommanderSource> Source;
+        std::vector<CommanderExtraItemSlot> CommanderExtraItems;  // the nine slots
+        bool HasSide = true;
+    };
+
+    // The player's half, as the player's data leaves it; all zero until then.
+    struct PlayerData {
+        std::int32_t Rank = 0;
+        std::uint32_t CurrentRankPoints = 0;
+        std::int32_t Level = 0;  // 0 while the player does not own the commander
+        std::uint64_t CurrentLevelXP = 0;
+        std::int32_t AvailableSkillPoints = 0;
+        std::int32_t AvailableServerSkillPoints = 0;
+        std::map<std::int32_t, std::int32_t> SkillsCurrentLevel;
+        std::map<std::int32_t, std::int32_t> SkillsServerLevel;
+        Status CommanderStatus = Status::Resting;
+        Role CommanderRole = Role::None;
+        std::int32_t LineUpPosition = 0;
+    };
+
+    // Builds the definition from the configuration entry and an empty player state.
+    Commander(std::uint32_t id, const JsonNode& json);
+
+    // The localised name and description for a side; the commander is looked up by id when none
+    // is given. A commander with a side, or one not found, takes the side's name (None: North).
+    static std::string GetCommanderName(std::uint32_t commanderID, PlayerSide side,
+                                        const Commander* cmd = nullptr);
+    static std::string GetCommanderDescription(std::uint32_t commanderID, PlayerSide side,
+                                               const Commander* cmd = nullptr);
+    // The picture address: the avatar (neither flag), the portrait (bigSprite) or the talent medal
+    // (talentPath, which needs the commander for its rarity).
+    static std::string GetCommanderImagePath(std::uint32_t commanderID, PlayerSide side, bool bigSprite,
+                                             bool talentPath, const Commander* cmd = nullptr);
+
+    // On the current player's side; empty (Name, NameWithSide) when no player record is loaded.
+    std::string Name() const;
+    std::string NameWithSide(PlayerSide playerSide) const;
+    std::string Description() const;
+    std::string SmallImagePath() const;
+    std::string LargeImagePath() const;
+    std::string LargeImagePathWithSide(PlayerSide side) const;
+    std::string TalentImagePath() const;
+    std::string GetCommanderAvatarPathWithSide(PlayerSide side) const;
+    // The term "PlayerSide" + the current side's name, e.g. PlayerSideNorth.
+    std::string CountryName() const;
+    // The current side's flag (NORTH or SOUTH) of the game atlas.
+    SpritePtr CountryFlagSprite() const;
+
+    // requiredXp of the level; 0 below 1 or above MaxLevel.
+    std::uint64_t GetLevelExperienceCap(std::int32_t level) const;
+    // The highest level of a rank (from 0): LevelRequired of list entry `rank` while it is below
+    // MaxRanks, else MaxLevel.
+    std::uint32_t GetMaxLevelForRank(std::int32_t rank) const;
+    // PointItemsRequiredForUpgrade of list entry `rank` while it is below MaxRanks, else 0.
+    std::uint32_t GetRankPointsNeededForRank(std::int32_t rank) const;
+    // totalSkillPoints of the level; 10000 above the defined levels.
+    std::int32_t GetLevelSkillPoints(std::int32_t level) const;
+    // levelReward of the level; zeros above the defined levels.
+    LevelReward GetLevelUpRewards(std::int32_t level) const;
+    // maxlevels; 1 above the list.
+    std::int32_t GetSkillMaxLevel(std::int32_t skillId) const;
+    // minLevelUnlock; 1 above the list.
+    std::int32_t GetSkillUnlockOthersLevel(std::int32_t skillId) const;
+    // The skill's prerequisites; an empty map above the list.
+    std::map<std::int32_t, std::int32_t> GetSkillUnlockedBy(std::int32_t skillId) const;
+    // The bonus of the skill at that level; 0 above the list, without levels, or for a level
+    // outside 1 to the list's length.
+    float GetSkillReward(std::int32_t skillId, std::int32_t level) const override;
+    // The applied level of the skill (not a preset's); 0 when it has none.
+    std::int32_t GetSkillCurrentLevel(std::int32_t skillId) const override;
+    // Level above 0: the player owns the commander.
+    bool IsUnlocked() const { return playerData.Level > 0; }
+
+    std::uint32_t CommanderID = 0;
+    StaticData staticData;
+    PlayerData playerData;
+    // The player's saved presets of this commander, as the player's data gives them.
+    std::vector<JsonNode> Presets;
+    std::map<std::int32_t, std::int32_t> AllSkillsUnlockToHere;
+    std::map<std::int32_t, std::int32_t> AllSkillsMaxToHere;
+
+  private:
+    const Skill* SkillAt(std::int32_t skillId) const;
+    // The entry of a level from 1; none outside the defined levels.
+    const Level* LevelAt(std::int32_t level) const;
+};
+
+}  // namespace bluegray

@@ -57,9 +57,10 @@ struct EmbassyBuildingDetails {};
 // ---- Research and troops
 struct Research {
     Research() = default;
-    Research(std::uint8_t level, std::uint8_t maxLevel) : level(level), maxLevel(maxLevel) {}
+    Research(std::uint8_t level, std::int32_t maxLevel) : level(level), maxLevel(maxLevel) {}
     std::uint8_t level = 0;
-    std::uint8_t maxLevel = 0;
+    // The configuration's whole number (a byte would turn 256 into 0).
+    std::int32_t maxLevel = 0;
 };
 struct TroopTypes {
     static constexpr std::int32_t INFANTRY = 1;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/state/event_theme.hpp"
 #include "model/state/neighbour_records.hpp"
 
 namespace bluegray {
@@ -24,7 +25,6 @@ struct AchievementCategoryData {
     enum class Category : std::int32_t {};
 };
 enum class RankingsScopeType : std::int32_t {};
-enum class EventTheme : std::int32_t { Generic = 0 };
 
 // Mail, chat and social.
 struct MailThreadConversation {};

@@ -24,7 +24,8 @@ std::vector<std::unique_ptr<UserGameEvent>> MakeEvents() {
         JsonObject top;
         for (int band = 0; band < kBands; ++band) {
             JsonArray items;
-            for (int i = 0; i < 3; ++i) items.push_back(JsonObject{{"id", std::to_string(100 + i)}, {"amount", band + i}});
+            for (int i = 0; i < 3; ++i)
+                items.push_back(JsonObject{{"id", std::to_string(100 + i)}, {"amount", band + i}});
             top[std::to_string(band * 10 + 1) + "-" + std::to_string(band * 10 + 10)] = items;
         }
         JsonObject entry{{"id", e + 1}, {"type", "gatherResources"}, {"prizesTop100", top}};

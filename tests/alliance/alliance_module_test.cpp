@@ -20,7 +20,8 @@ TEST(AllianceModuleTest, EachApplicationFillsTheRecordTheIntakeAppended) {
     {
         DomainContext context("alliance", pushes, lifecycle);
         module.Install(context);
-        for (const char* element : {R"({"id": 5, "name": "Ann"})", R"({"id": 6, "alliance_member_name": "Bo"})"}) {
+        for (const char* element :
+             {R"({"id": 5, "name": "Ann"})", R"({"id": 6, "alliance_member_name": "Bo"})"}) {
             applications.push_back(std::make_shared<AllianceRecruitmentUser>());
             GameDataReaders::Instance().Read(GameDataPart::AllianceApplication, boost::json::parse(element));
         }

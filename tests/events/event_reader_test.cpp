@@ -29,12 +29,13 @@ TEST(EventReader, TitleAndDescriptionKeysFollowTypeAndTheme) {
         {R"({"type": "mightyGeneral"})", "MightyGeneralEventTitle", "MightyGeneralEventDescription"},
         {R"({"type": "mightyGeneral", "specialEvent": 2})", "MightyGeneralChristmasEventTitle",
          "MightyGeneralEventDescription"},
-        {R"({"type": "battlePass", "specialEvent": 15})", "BattlePassEventTitleNewPlayer", "BattlePassEventDescription"},
+        {R"({"type": "battlePass", "specialEvent": 15})", "BattlePassEventTitleNewPlayer",
+         "BattlePassEventDescription"},
         {R"({"type": "wheelOfFortune", "specialEvent": 7})", "WheelOfFortuneEventTitleFourthofjuly",
          "WheelOfFortuneEventDescription"},
         {R"({"type": "tasks"})", "FiveDayTasksEventTitle", "FiveDayTasksEventDescription"},
-        {R"({"type": "tasks", "specialEvent": 1, "welcomeBackEvent": true})", "ReturnTasksEventTitleHalloween",
-         "ReturnTasksHalloweenEventDescription"},
+        {R"({"type": "tasks", "specialEvent": 1, "welcomeBackEvent": true})",
+         "ReturnTasksEventTitleHalloween", "ReturnTasksHalloweenEventDescription"},
         {R"({"type": "tasks", "welcomeBackEvent": true, "bingoEvent": true})", "BingoTasksEventTitleGeneric",
          "BingoTasksEventDescriptionGeneric"},
         {R"({"type": "killTroops"})", "KillTroopsEventTitle", "KillTroopsEventDescription"},
@@ -84,12 +85,14 @@ TEST(EventReader, PointsPerActionAndTheSpendToken) {
 
     EXPECT_TRUE(Read(R"({"howToEarnPoints": {"buyGold": 1, "makePurchase": 1}})")->GoldRushBuyPacksEventType);
     // Without a token the items of "spendToken0" are read.
-    EXPECT_EQ(Read(R"({"sources": {"spendToken0": [{"items": [{"id": 1, "amount": 1}]}]}})")->RewardItems.size(),
-              1u);
+    EXPECT_EQ(
+        Read(R"({"sources": {"spendToken0": [{"items": [{"id": 1, "amount": 1}]}]}})")->RewardItems.size(),
+        1u);
 }
 
 TEST(EventReader, AbsentKeysTakeTheirDefaults) {
-    const auto event = Read(R"({"id": 40, "shopEvent": false, "specialEvent": 99, "startAt": "2026-12-29T10:00:00Z"})");
+    const auto event =
+        Read(R"({"id": 40, "shopEvent": false, "specialEvent": 99, "startAt": "2026-12-29T10:00:00Z"})");
     EXPECT_EQ(event->ParentEventId, 40) << "its own id without a parent";
     EXPECT_TRUE(event->HasShopEvent) << "whatever its value";
     EXPECT_EQ(event->EventTheme, EventTheme::Generic) << "an unknown theme";

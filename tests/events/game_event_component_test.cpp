@@ -52,12 +52,18 @@ TEST(GameEventComponent, TheClaimNodeSetsEachTrack) {
         {R"({})", R"({"claimed": 0})", Status::Available, false},
         {R"({})", R"({"claimed": 7})", Status::Unavailable, false},
         {R"({})", R"({})", Status::Unavailable, false},
-        {R"({"seasonPass": [{"id": 1}]})", R"({"claimed": 1, "seasonPassClaimed": 0})", Status::PartiallyClaimed, true},
-        {R"({"seasonPass": [{"id": 1}]})", R"({"claimed": 0, "seasonPassClaimed": 0})", Status::Available, false},
-        {R"({"seasonPass": [{"id": 1}]})", R"({"claimed": 1, "seasonPassClaimed": 1})", Status::Claimed, false},
-        {R"({"seasonPass": [{"id": 1}]})", R"({"claimed": 0, "seasonPassClaimed": 3})", Status::Unavailable, false},
-        {R"({"winnerTrack": [{"id": 1}]})", R"({"claimed": 1, "seasonPassClaimed": 0})", Status::PartiallyClaimed, true},
-        {R"({"winnerTrack": [{"id": 1}]})", R"({"claimed": 0, "seasonPassClaimed": 1})", Status::Claimed, false},
+        {R"({"seasonPass": [{"id": 1}]})", R"({"claimed": 1, "seasonPassClaimed": 0})",
+         Status::PartiallyClaimed, true},
+        {R"({"seasonPass": [{"id": 1}]})", R"({"claimed": 0, "seasonPassClaimed": 0})", Status::Available,
+         false},
+        {R"({"seasonPass": [{"id": 1}]})", R"({"claimed": 1, "seasonPassClaimed": 1})", Status::Claimed,
+         false},
+        {R"({"seasonPass": [{"id": 1}]})", R"({"claimed": 0, "seasonPassClaimed": 3})", Status::Unavailable,
+         false},
+        {R"({"winnerTrack": [{"id": 1}]})", R"({"claimed": 1, "seasonPassClaimed": 0})",
+         Status::PartiallyClaimed, true},
+        {R"({"winnerTrack": [{"id": 1}]})", R"({"claimed": 0, "seasonPassClaimed": 1})", Status::Claimed,
+         false},
         {R"({"winnerTrack": [{"id": 1}]})", R"({"claimed": 1})", Status::Claimed, false},
     };
     for (const Case& c : cases) {
@@ -96,7 +102,8 @@ TEST(GameEventComponent, LoginPointsAreTheDaysSinceTheStartAndUnlockTheirPrizes)
         "prizes": {"d1": {"pointsNeeded": 1}, "d2": {"pointsNeeded": 2}, "d3": {"pointsNeeded": 3}},
         "claimablePrizes": {"d1": {"claimed": 1}}})"));
     EXPECT_EQ(event.Details.Points(), 2) << "two whole days and 18 hours";
-    EXPECT_EQ(States(event.Details), (std::vector<Status>{Status::Claimed, Status::Available, Status::Unavailable}));
+    EXPECT_EQ(States(event.Details),
+              (std::vector<Status>{Status::Claimed, Status::Available, Status::Unavailable}));
 }
 
 class PiggyBankTest : public ::testing::Test {
@@ -120,14 +127,16 @@ TEST_F(PiggyBankTest, TheLevelsPrizeDependsOnTheStorePackAtFirst) {
               (std::vector<Status>{Status::Claimed, Status::Claimed, Status::Unavailable}));
     OfferPack("b");
     const UserGameEvent event(Parse(kEntry));
-    EXPECT_EQ(States(event.Details), (std::vector<Status>{Status::Claimed, Status::Available, Status::Unavailable}));
+    EXPECT_EQ(States(event.Details),
+              (std::vector<Status>{Status::Claimed, Status::Available, Status::Unavailable}));
     EXPECT_EQ(event.PiggyBankLevel(), 2);
 }
 
 TEST_F(PiggyBankTest, AfterAPushTheLevelsPrizeOpensAtThreeQuartersOfItsThreshold) {
     UserGameEvent event(Parse(kEntry));
     GameEventComponent::UpdatePiggyBankPrizes(event, event.Details.Rewards);
-    EXPECT_EQ(States(event.Details), (std::vector<Status>{Status::Claimed, Status::Claimed, Status::Unavailable}))
+    EXPECT_EQ(States(event.Details),
+              (std::vector<Status>{Status::Claimed, Status::Claimed, Status::Unavailable}))
         << "70 is below 75";
     event.Details.SetPoints(75);
     GameEventComponent::UpdatePiggyBankPrizes(event, event.Details.Rewards);
@@ -146,8 +155,8 @@ TEST(GameEventComponent, TheRewardStepIsTheFirstThresholdAheadCappedAtTheLast) {
         std::int64_t points;
         std::int32_t step;
     };
-    UserGameEvent event(
-        Parse(R"({"prizes": {"p1": {"pointsNeeded": 100}, "p2": {"pointsNeeded": 200}, "p3": {"pointsNeeded": 300}}})"));
+    UserGameEvent event(Parse(
+        R"({"prizes": {"p1": {"pointsNeeded": 100}, "p2": {"pointsNeeded": 200}, "p3": {"pointsNeeded": 300}}})"));
     for (const Case c : {Case{0, 0}, Case{100, 1}, Case{250, 2}, Case{300, 2}, Case{900, 2}}) {
         event.Details.SetPoints(c.points);
         EXPECT_EQ(event.Details.GetCurrentRewardStep(), c.step) << c.points;
@@ -160,7 +169,8 @@ TEST(GameEventComponent, TheRewardStepIsTheFirstThresholdAheadCappedAtTheLast) {
 }
 
 TEST(GameEventComponent, TopPrizesAreParsedOnceUntilTheyChange) {
-    UserGameEvent event(Parse(R"({"prizesTop100": {"1": [{"id": 5, "amount": 2}], "2-10": [{"id": 6, "amount": 1}]},
+    UserGameEvent event(
+        Parse(R"({"prizesTop100": {"1": [{"id": 5, "amount": 2}], "2-10": [{"id": 6, "amount": 1}]},
                                   "claimableLeaderboardPrize": {"claimed": 0}})"));
     GameEventComponent& part = event.Details;
     EXPECT_TRUE(event.HasPlayerClaimableLeaderBoardPrize());

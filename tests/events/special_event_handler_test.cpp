@@ -56,9 +56,11 @@ TEST(SpecialEventHandler, NamesAreBuiltFromTheDeclaredThemeNames) {
 }
 
 TEST(SpecialEventHandler, TokenSpritesKeepTheGrindThemeEvenWhenGeneric) {
-    EXPECT_EQ(H::GetTokenSpriteName(TokenType::Grind, T::Generic, "749"), "grind_event_currency_grind_generic");
+    EXPECT_EQ(H::GetTokenSpriteName(TokenType::Grind, T::Generic, "749"),
+              "grind_event_currency_grind_generic");
     EXPECT_EQ(H::GetTokenSpriteName(TokenType::Shop, T::Generic, "12"), "shop_event_currency_shop");
-    EXPECT_EQ(H::GetTokenSpriteName(TokenType::Rare, T::Christmas, "12"), "shop_event_currency_rare_christmas");
+    EXPECT_EQ(H::GetTokenSpriteName(TokenType::Rare, T::Christmas, "12"),
+              "shop_event_currency_rare_christmas");
     EXPECT_TRUE(H::CheckGrindTokenIDs("2007"));
     EXPECT_FALSE(H::CheckGrindTokenIDs("2008"));
     EXPECT_TRUE(H::HasSpecialSuffix("rallyMonsters"));
@@ -73,7 +75,8 @@ TEST(SpecialEventHandler, TheReportPictureOfAMonster) {
     const auto before = product;
     product = ZOLT::GameSwitcher::Game::Ironhollow;
     ASSERT_TRUE(GameSwitcherSettings::IsBrv());
-    EXPECT_EQ(H::GetReportSpriteName(T::Christmas, M::Ogre, K::Normal), "ogre_monster") << "no theme in this product";
+    EXPECT_EQ(H::GetReportSpriteName(T::Christmas, M::Ogre, K::Normal), "ogre_monster")
+        << "no theme in this product";
     product = ZOLT::GameSwitcher::Game::Emberfall;
     EXPECT_EQ(H::GetReportSpriteName(T::Christmas, M::Ogre, K::Normal), "christmas_ogre_monster");
     EXPECT_EQ(H::GetReportSpriteName(T::Christmas, M::Ogre, K::Super), "parrot_monster");

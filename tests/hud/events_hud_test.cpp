@@ -32,8 +32,8 @@ using Scope = GameEvent::EventScope;
 using State = GameEvent::EventState;
 using events_button::Events;
 
-std::shared_ptr<StubEvent<>> Event(std::int32_t id, Scope scope, std::string type, State state = State::Active,
-                                   std::int32_t theme = 0) {
+std::shared_ptr<StubEvent<>> Event(std::int32_t id, Scope scope, std::string type,
+                                   State state = State::Active, std::int32_t theme = 0) {
     auto e = std::make_shared<StubEvent<>>();
     e->Id = id;
     e->GameEventScope = scope;

@@ -47,12 +47,13 @@ TEST_F(AllianceRecordsTest, AnAllianceReadsItsKeysInOrderAndTheNestedLeaderWins)
         std::uint32_t giftLevel;
     };
     const Case cases[] = {
-        {R"({"leader_name": "Flat", "leader_id": 3, "leader": {"id": 9, "name": "Nested"}})", "Nested", 9, 0, 0, "",
-         "", 0},
+        {R"({"leader_name": "Flat", "leader_id": 3, "leader": {"id": 9, "name": "Nested"}})", "Nested", 9, 0,
+         0, "", "", 0},
         {R"({"leader_name": "Flat", "leader_id": 3, "leader": {}})", "Flat", 3, 0, 0, "", "", 0},
-        {R"({"members_power": 10, "power": 20, "members_count": 4, "membersCount": 5})", "", 0, 20, 5, "", "", 0},
-        {R"({"acronym": "ABC", "allianceAcronym": "XYZ", "status": "open", "allianceStatus": "join"})", "", 0, 0,
-         0, "XYZ", "join", 0},
+        {R"({"members_power": 10, "power": 20, "members_count": 4, "membersCount": 5})", "", 0, 20, 5, "", "",
+         0},
+        {R"({"acronym": "ABC", "allianceAcronym": "XYZ", "status": "open", "allianceStatus": "join"})", "", 0,
+         0, 0, "XYZ", "join", 0},
         {R"({"giftLevel": 2, "allianceGiftLevel": {"level": 4}})", "", 0, 0, 0, "", "", 4},
         {R"({"giftLevel": 2, "allianceGiftLevel": {}})", "", 0, 0, 0, "", "", 2},
     };
@@ -115,8 +116,8 @@ TEST_F(AllianceRecordsTest, AMemberReadsItsKeysInOrder) {
 }
 
 TEST_F(AllianceRecordsTest, AMemberKnowsItsSlotsAndWhereItsCityIs) {
-    const AllianceMember member(
-        Parse(R"({"availabilities": [3, 1, 2], "realK": 33, "displayedX": 10, "displayedY": 20, "points": 4})"));
+    const AllianceMember member(Parse(
+        R"({"availabilities": [3, 1, 2], "realK": 33, "displayedX": 10, "displayedY": 20, "points": 4})"));
     EXPECT_EQ(member.AvASelectedSlots, (std::vector<std::uint32_t>{3, 1, 2}));
     // Kingdom 33 is the second of its row in the second row: 512 and 1024 units on.
     EXPECT_EQ(member.Coordinates, (GridVector{522, 1044}));
@@ -132,10 +133,13 @@ TEST_F(AllianceRecordsTest, AnInvitationHasAnInviterAndAnApplicationNone) {
         std::string invitedBy;
     };
     const Case cases[] = {
-        {R"({"alliance_member_name": "Bob", "expireAt": "2026-12-30T10:00:00.000Z"})", true, true, "sent by Bob"},
-        {R"({"alliance_member_name": "Bob", "expireAt": "2026-12-30T10:00:00Z"})", true, false, "sent by Bob"},
+        {R"({"alliance_member_name": "Bob", "expireAt": "2026-12-30T10:00:00.000Z"})", true, true,
+         "sent by Bob"},
+        {R"({"alliance_member_name": "Bob", "expireAt": "2026-12-30T10:00:00Z"})", true, false,
+         "sent by Bob"},
         {R"({"expireAt": "2026-12-30T10:00:00.000Z"})", false, false, ""},
-        {R"({"alliance_member_name": "<b>Eve</b>"})", true, false, "sent by <noparse><</noparse>b>Eve<noparse><</noparse>/b>"},
+        {R"({"alliance_member_name": "<b>Eve</b>"})", true, false,
+         "sent by <noparse><</noparse>b>Eve<noparse><</noparse>/b>"},
     };
     for (const Case& c : cases) {
         const AllianceRecruitmentUser user(Parse(c.json));
@@ -146,8 +150,8 @@ TEST_F(AllianceRecordsTest, AnInvitationHasAnInviterAndAnApplicationNone) {
 }
 
 TEST_F(AllianceRecordsTest, ARecruitmentRecordBuildsItsDisplayTextsWithTheNameEscaped) {
-    const AllianceRecruitmentUser user(
-        Parse(R"({"id": 12, "name": "<i>Al</i>", "power": 1500, "troopsDestroyed": 7, "coordinates": 16394})"));
+    const AllianceRecruitmentUser user(Parse(
+        R"({"id": 12, "name": "<i>Al</i>", "power": 1500, "troopsDestroyed": 7, "coordinates": 16394})"));
     EXPECT_EQ(user.Id, 12u);
     EXPECT_EQ(user.Name.rfind("LordOfPlayerName: ", 0), 0u);
     EXPECT_EQ(user.Name.find("<i>"), std::string::npos);

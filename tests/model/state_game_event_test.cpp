@@ -41,15 +41,18 @@ TEST(GameEventState, TheDatesDecideTheStateOnEveryRead) {
     // after the claim-by date; the dates decide instead.
     const Case cases[] = {
         {"before the announcement", true, Scope::UserEvent, -hours(2), State::Announced, State::Announced},
-        {"announced, not started", true, Scope::UserEvent, -std::chrono::minutes(30), State::Announced, State::Active},
+        {"announced, not started", true, Scope::UserEvent, -std::chrono::minutes(30), State::Announced,
+         State::Active},
         {"running", true, Scope::UserEvent, hours(5), State::Active, State::Active},
         {"scoring over, claiming open", true, Scope::UserEvent, hours(15), State::Finished, State::Finished},
         {"claim-by passed", true, Scope::UserEvent, hours(25), State::Finished, State::Finished},
-        {"no claim-by, before the start", false, Scope::UserEvent, -hours(2), State::Announced, State::Announced},
+        {"no claim-by, before the start", false, Scope::UserEvent, -hours(2), State::Announced,
+         State::Announced},
         {"no claim-by, running", false, Scope::UserEvent, hours(5), State::Active, State::Active},
         {"no claim-by, over", false, Scope::UserEvent, hours(11), State::Finished, State::Finished},
         {"shop event running", true, Scope::ShopEvent, hours(5), State::Active, State::Active},
-        {"super wonder before the start", false, Scope::SuperWonder, -hours(2), State::Announced, State::Announced},
+        {"super wonder before the start", false, Scope::SuperWonder, -hours(2), State::Announced,
+         State::Announced},
     };
     for (const Case& c : cases) {
         ScopedTestClock clock(kT0 + c.at);

@@ -407,6 +407,7 @@ void GameManager::LoadDataFromConfig(std::shared_ptr<const JsonNode> config) {
     if (!config) config = std::make_shared<const JsonNode>();
     GameConfigLoader::Controller controller;
     controller.SetIsWarFrenzyOn = [this](bool on) { IsWarFrenzyOn.SetValue(on); };
+    // "specialEvent": the theme the whole game is dressed in.
     controller.SetEventTheme = [this](std::int32_t theme) {
         EventTheme.SetValue(static_cast<bluegray::EventTheme>(theme));
     };

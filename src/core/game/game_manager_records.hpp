@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "model/state/event_theme.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/json/json.hpp"
 
@@ -27,7 +28,6 @@ struct AchievementCategoryData {
     enum class Category : std::int32_t {};
 };
 enum class RankingsScopeType : std::int32_t {};
-enum class EventTheme : std::int32_t { Generic = 0 };
 
 // Mail, chat and social.
 struct MailThreadConversation {};

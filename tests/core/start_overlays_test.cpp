@@ -9,6 +9,7 @@
 #include "foundation/format/duration_format.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/widgets/screen.hpp"
+#include "ui/core/interface_terms.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/ports/sign_in_overlay_port.hpp"
 
@@ -57,6 +58,7 @@ class StartSceneOnAPhoneTest : public OverlayTest {
   protected:
     void SetUp() override {
         Screen::SetSize(1080, 1920);
+        InterfaceTerms::AddMissing();  // the built-in texts the program holds before a term table
         OverlayTest::SetUp();
     }
     void TearDown() override {
@@ -111,7 +113,26 @@ TEST_F(OverlayTest, TheMaintenanceScreenShowsTheServerTimeOnceAndItsButtonOpensT
     manager->HideMaintenance();
     Steps(1);
     EXPECT_FALSE(Object("Maintenance Screen")->ActiveSelf());
-    EXPECT_TRUE(manager->IsNoticePopupActive);  // for the rest of the run
+    EXPECT_FALSE(manager->IsNoticePopupActive);  // the servers are open again
+}
+
+TEST_F(OverlayTest, AfterTheMaintenanceTheBackKeyNoLongerEndsTheGameOnALaterLogin) {
+    const auto back = [this] {
+        KeyInput::SetKey(Key::Escape, true);
+        Steps(1);
+        KeyInput::SetKey(Key::Escape, false);
+    };
+    manager->StartNextScene();  // the gate answered: the game may load
+    manager->ShowMaintenance();
+    Steps(1);
+    back();
+    EXPECT_TRUE(services.quit);  // while the servers are closed, the back key leaves
+
+    services.quit = false;
+    manager->HideMaintenance();  // gate reply 200 on a later login
+    Steps(1);
+    back();
+    EXPECT_FALSE(services.quit);
 }
 
 TEST_F(OverlayTest, TheUpdatePopupOpensTheStorePageWhenClosed) {

@@ -19,25 +19,16 @@
 #include "model/config/config_tables.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/building.hpp"
+#include "model/state/game_event.hpp"
+#include "model/state/grid_vector.hpp"
+#include "model/state/kingdoms_handler.hpp"
+#include "model/state/landmark.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
 #include "platform/reactive/event.hpp"
 
 namespace bluegray {
-
-// The model's 2D vector (map positions, grid coordinates).
-struct GridVector {
-    float x = 0;
-    float y = 0;
-    friend bool operator==(const GridVector&, const GridVector&) = default;
-};
-
-struct GridVectorHash {
-    std::size_t operator()(const GridVector& v) const noexcept {
-        return std::hash<float>{}(v.x) * 31u ^ std::hash<float>{}(v.y);
-    }
-};
 
 // ---- City and buildings (the city subsystem's own records: city/model/)
 class BuildingCapacities;
@@ -57,9 +48,10 @@ struct EmbassyBuildingDetails {};
 // ---- Research and troops
 struct Research {
     Research() = default;
-    Research(std::uint8_t level, std::uint8_t maxLevel) : level(level), maxLevel(maxLevel) {}
+    Research(std::uint8_t level, std::int32_t maxLevel) : level(level), maxLevel(maxLevel) {}
     std::uint8_t level = 0;
-    std::uint8_t maxLevel = 0;
+    // The configuration's whole number (a byte would turn 256 into 0).
+    std::int32_t maxLevel = 0;
 };
 struct TroopTypes {
     static constexpr std::int32_t INFANTRY = 1;
@@ -81,34 +73,11 @@ class Item;
 // The running boost (Booster) is model/state/booster.hpp.
 
 // ---- Kingdom map
-// A landmark of the player's kingdom, at its displayed position.
-struct Landmark {
-    GridVector DisplayPosition;
-};
 struct LandmarkBonus {
     std::uint32_t BonusID = 0;
     std::uint32_t BonusValue = 0;
 };
 struct Bookmark {};
-struct KingdomData {
-    KingdomData(std::int32_t realKingdomId, std::int32_t displayKingdomId, std::string name)
-        : RealKingdomID(realKingdomId), DisplayKingdomID(displayKingdomId), Name(std::move(name)) {}
-    std::int32_t RealKingdomID = 0;
-    std::int32_t DisplayKingdomID = 0;
-    std::string Name;
-};
-// The kingdom table. Without a table every kingdom shows its real id and coordinates as they are.
-struct KingdomsHandler {
-    KingdomsHandler() = default;
-    // The "kingdoms" configuration node, kept for the map subsystem's parser.
-    explicit KingdomsHandler(JsonRef kingdomsJson) : Json(std::move(kingdomsJson)) {}
-    JsonRef Json;
-    std::unordered_map<std::int32_t, std::int32_t> DisplayIds;  // real id -> display id
-    std::int32_t GetDisplayKingdomId(std::int32_t realKingdomId) const;
-    GridVector GetKingdomDisplayGridPosition(float x, float y) const { return {x, y}; }
-    static std::string GetDisplayCoordinatesString(float x, float y);
-    static std::string GetDisplayCoordinatesWithKingdomString(float x, float y);
-};
 struct WorldTile {};
 struct WarZoneArea {};
 struct MiniMapWonder {};
@@ -197,8 +166,10 @@ struct CommanderSupplyItem {
 };
 
 // ---- Alliances
-struct Alliance {};
-struct AllianceRecruitmentUser {};
+// An alliance, a ranked person and an invitation or application (model/state/alliance_records.hpp).
+struct Alliance;
+struct AllianceMember;
+class AllianceRecruitmentUser;
 struct AllianceGift {
     bool IsAvailable = false;
 };
@@ -210,58 +181,8 @@ struct AllianceResearchDonated {
 };
 struct AllianceResearchInProgress {};
 struct RecommendedAllianceResearch {};
-// A member of an alliance, as the member list tells it.
-struct AllianceMember {
-    std::uint64_t UserId = 0;
-    std::string Name;
-    std::int64_t Value = 0;  // the list's measure (power, by default)
-    std::int32_t Rank = 0;
-    std::int32_t AvatarId = 0;
-};
 
-// ---- Events
-struct GameEvent {
-    // Whose event it is (the events subsystem reads it from the event's data).
-    enum class EventScope : std::int32_t {
-        None = 0,
-        UserEvent = 1,
-        AllianceEvent = 2,
-        KVKEvent = 3,
-        BattleRoyaleEvent = 4,
-        SuperWonder = 5,
-        ShopEvent = 6,
-        Immigrate = 7,
-        AvA = 8,
-    };
-    enum class EventState : std::int32_t { Announced = 0, Active = 1, Finished = 2 };
-    virtual ~GameEvent() = default;
-    std::string Type;  // "vipShop", "killTroops", ...
-    std::string List;  // the offer list an event of the VIP shop sells
-    // The event's theme (EventTheme: Generic 0, Halloween 1, ..., BlackFriday 10, ..., Veldtrek 21).
-    std::int32_t EventTheme = 0;
-    Clock::TimePoint StartDate = kMinDateTime;
-    Clock::TimePoint FinishDate = kMinDateTime;
-    EventScope GameEventScope = EventScope::None;
-    EventState State = EventState::Announced;
-    bool IsKillEvent() const { return Type == "killTroops"; }
-    std::uint32_t Id = 0;
-    std::uint32_t ParentEventId = 0;
-    Clock::TimePoint ClaimByDate = kMinDateTime;
-    std::int32_t Theme = 0;  // the EventTheme value
-    std::string AdditionalInfo;
-    // What the HUD's badges read of the event's details (the events subsystem keeps them current):
-    // the rewards that can be claimed, a claimable leaderboard prize of the player's and of the
-    // alliance's details record (none without that record), the piggy-bank level of a user event's
-    // details, the statuses of a tasks event's tasks (1: ready to collect) and a wheel's free spins.
-    std::int32_t ClaimableRewardsCount = 0;
-    std::int32_t GetClaimableRewardsCount() const { return ClaimableRewardsCount; }
-    std::optional<bool> PlayerClaimableLeaderBoardPrize;
-    std::optional<bool> AllianceClaimableLeaderBoardPrize;
-    std::optional<std::int32_t> PiggyBankLevel;
-    std::optional<std::vector<std::int32_t>> TasksEventTaskStatuses;
-    std::optional<std::int32_t> WheelFreeSpins;
-    bool IsStoreEvent() const { return Type == "recharge-rewards" || Type == "chainPromo"; }
-};
+// ---- Events (the event data is model/state/game_event.hpp)
 // A kingdom-versus-kingdom event: the kingdoms it joins other than the player's home kingdom (real
 // ids), and whether more than two kingdoms take part.
 struct KvKGameEvent : GameEvent {
@@ -269,15 +190,15 @@ struct KvKGameEvent : GameEvent {
     std::vector<std::int32_t> OtherKingdoms;
 };
 struct ShopEvent : GameEvent {};
-struct SuperWonderGameEvent {};
+struct SuperWonderGameEvent : GameEvent {};
 struct GameEventGlobalBuff {};
-struct AvAGameEvent {
+struct AvAGameEvent : GameEvent {
     enum class Stage : std::int32_t { None = 0, Battle = 3 };
-    Clock::TimePoint FinishDate = kMinDateTime;
     Stage CurrentStage = Stage::None;
     std::int32_t KingdomId = 0;  // the battlefield kingdom
 };
-struct KingdomDataModel {};
+// A row of an event's kingdom ranking (events/model/).
+class KingdomDataModel;
 
 // ---- Quests, missions and achievements
 struct AchievementsData {};

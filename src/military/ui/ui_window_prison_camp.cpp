@@ -47,6 +47,9 @@ const BuildRequirementsData& BuildingTable() {
     return requirements ? requirements->BuildRequirementsData() : empty;
 }
 
+// The liberate button's caption in its queue-full look.
+constexpr Color kQueueFullCaptionColor{0.74f, 0.74f, 0.74f, 1};
+
 std::string HexRgb(Color color) {
     const auto channel = [](float v) {
         return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -123,7 +126,9 @@ std::uint32_t UIWindowPrisonCamp::LiberationTime() {
 }
 
 Color UIWindowPrisonCamp::GetTextColor(bool canLiberate) {
-    return canLiberate ? Color{0.95686275f, 0.9254902f, 0.7647059f, 1} : Color{1, 0, 0, 1};
+    // "Not enough" is a light red, readable on the buttons the counts lie on.
+    return canLiberate ? Color{0.95686275f, 0.9254902f, 0.7647059f, 1}
+                       : Color{1, 0.54117647f, 0.54117647f, 1};
 }
 
 void UIWindowPrisonCamp::Awake() {
@@ -265,6 +270,11 @@ void UIWindowPrisonCamp::HandleButtons(bool hasTroopsSelected) {
             liberate->SetState(!timer || timer->TimeLeft() < 1, true);
         }
         liberate->SetInteractable(any);
+        // The caption stays light in both looks, as on the instant button beside it; the queue-full
+        // look dims it, still readable on the button.
+        if (Text* caption = liberate->Label.Get())
+            caption->color = liberate->State() == ScaleButton::ButtonState::Disabled ? kQueueFullCaptionColor
+                                                                                     : Color::White();
     }
     SetInteractable(_instantLiberateButton, any);
 }

@@ -78,6 +78,8 @@ CityHandler.prototype.useItem = echo('city.cityHandler.useItem');
 CityHandler.prototype.useItems = echo('city.cityHandler.useItems');
 CityHandler.prototype.useFreeSpeedUp = echo('city.cityHandler.useFreeSpeedUp');
 CityHandler.prototype.instantSpeedup = echo('city.cityHandler.instantSpeedup');
+// The single hero's skill points; the hero's new record comes only by POST /push ("onRefreshHero").
+CityHandler.prototype.useHeroSkillPoints = echo('city.cityHandler.useHeroSkillPoints');
 
 // The troop requests (training, instant training, healing, liberation), kept and accepted the same
 // way. The server keeps no troops of its own: the timers and counts come only by POST /push.

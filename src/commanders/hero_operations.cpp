@@ -125,6 +125,8 @@ void OnRefreshStamina(const JsonNode& body) {
 
 void ReadStamina(const JsonNode& node) {
     StoreStamina(node);
+    // A stamina bar shown before the login's data came redraws with it.
+    GameManager::OnRefreshPlayerStamina.Invoke();
 }
 
 }  // namespace bluegray::hero_operations

@@ -180,11 +180,11 @@ TEST_F(CommandersPlayerTest, TheStaminaArrivesWithTheInitDataAndThePush) {
     const auto& stamina = Game::Instance().HeroHandler->Stamina;
     ASSERT_TRUE(stamina);
     EXPECT_EQ(stamina->Amount(), 60u);
-    EXPECT_EQ(refreshed, 0);
+    EXPECT_EQ(refreshed, 1);  // a bar shown before the data redraws
     ASSERT_TRUE(recorder.Push("onRefreshStamina", R"({"amount": 10, "production": 7200, "capacity": 100,
                                                       "updatedAt": "2026-12-29T09:59:50.000Z"})"));
     EXPECT_EQ(Game::Instance().HeroHandler->Stamina->Amount(), 30u);
-    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(refreshed, 2);
 }
 
 TEST_F(CommandersPlayerTest, TheInitDataFillsTheCommandersAndThePortsAnswerFromIt) {

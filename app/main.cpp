@@ -26,6 +26,7 @@
 #include "platform/display/offscreen_renderer.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/standins/play_games_service.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/tree_dump.hpp"
@@ -97,6 +98,10 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // This program runs on a desktop computer: a PC-class device to the game services (60 frames a
+    // second, the back key ends the game, the login names the platform as such).
+    if (auto* games = dynamic_cast<LocalPlayGamesService*>(&PlayGamesService::Instance())) games->pc = true;
+
     std::unique_ptr<display::DisplayWindow> window;
     if (options.window) {
         std::string error;
@@ -126,7 +131,6 @@ int main(int argc, char** argv) {
                                 });
 
         using Clock = std::chrono::steady_clock;
-        constexpr auto frame = std::chrono::microseconds(1'000'000 / 30);
         const auto started = Clock::now();
         auto last = started;
         auto next = started;
@@ -139,7 +143,8 @@ int main(int argc, char** argv) {
             if (options.runSeconds &&
                 std::chrono::duration<double>(now - started).count() >= *options.runSeconds)
                 break;
-            next += frame;
+            // The frame rate the game asked for (60 on a desktop, see the Google Play Games manager).
+            next += std::chrono::microseconds(1'000'000 / engine.TargetFrameRate());
             if (next < Clock::now()) next = Clock::now();
             std::this_thread::sleep_until(next);
         }

@@ -13,6 +13,9 @@ const i18n = require('./lib/i18n');
 const faults = require('./lib/faults');
 const log = require('pomelo-logger').getLogger('devserver', __filename);
 
+// A timer scale that is not a number stops the start here, with the reason in the log.
+settings.timerScale();
+
 const app = pomelo.createApp();
 app.set('name', 'bluegray-devserver');
 

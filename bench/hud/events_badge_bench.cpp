@@ -19,6 +19,14 @@ namespace {
 
 using events_button::Events;
 
+// An event with fixed rewards and a leaderboard prize.
+struct BadgeEvent : GameEvent {
+    std::int32_t ClaimableRewardsCount = 0;
+    bool PlayerClaimableLeaderBoardPrize = false;
+    std::int32_t GetClaimableRewardsCount() const override { return ClaimableRewardsCount; }
+    bool HasPlayerClaimableLeaderBoardPrize() const override { return PlayerClaimableLeaderBoardPrize; }
+};
+
 constexpr int kEvents = 300;
 constexpr int kParents = 20;
 
@@ -26,10 +34,10 @@ Events MakeEvents() {
     Events events;
     const Clock::TimePoint start = Clock::UtcNow();
     for (int i = 0; i < kEvents; ++i) {
-        auto e = std::make_shared<GameEvent>();
-        e->Id = static_cast<std::uint32_t>(i + 1);
+        auto e = std::make_shared<BadgeEvent>();
+        e->Id = i + 1;
         e->GameEventScope = GameEvent::EventScope::UserEvent;
-        e->State = i % 7 == 0 ? GameEvent::EventState::Finished : GameEvent::EventState::Active;
+        e->FinishDate = start + std::chrono::hours(i % 7 == 0 ? -1 : 5);
         e->ClaimByDate = start + std::chrono::hours(i % 3 == 0 ? -1 : 5);
         e->StartDate = start - std::chrono::minutes((i * 37) % 500);
         e->ClaimableRewardsCount = i % 4;
@@ -38,7 +46,7 @@ Events MakeEvents() {
             e->Type = "mightyGeneral";
         } else {
             e->Type = "killTroops";
-            e->ParentEventId = static_cast<std::uint32_t>(1 + i % kParents);
+            e->ParentEventId = 1 + i % kParents;
         }
         events.push_back(std::move(e));
     }
@@ -46,7 +54,7 @@ Events MakeEvents() {
 }
 
 // Parent id -> its children, in list order.
-using Children = std::map<std::uint32_t, std::vector<std::uint32_t>>;
+using Children = std::map<std::int32_t, std::vector<std::int32_t>>;
 
 // As the rules read: the listed events are made anew for every parent and scanned for its children.
 Children AsWritten(const Events& events, Clock::TimePoint now) {
@@ -65,7 +73,7 @@ Children AsWritten(const Events& events, Clock::TimePoint now) {
 // Listed once; every event filed under its parent in one pass.
 Children OnePass(const Events& events, Clock::TimePoint now) {
     const Events listed = events_button::ListedEvents(&events, now);
-    std::map<std::uint32_t, std::vector<std::uint32_t>> byParent;
+    std::map<std::int32_t, std::vector<std::int32_t>> byParent;
     for (const auto& e : listed) {
         if (e->ParentEventId != 0 && e->ParentEventId != e->Id) byParent[e->ParentEventId].push_back(e->Id);
     }

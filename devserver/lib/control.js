@@ -6,6 +6,7 @@ const replies = require('./replies');
 const requests = require('./requests');
 const storage = require('./storage');
 const faults = require('./faults');
+const violations = require('./violations');
 const settings = require('./settings');
 
 const MAX_BODY_BYTES = 1 << 20;
@@ -128,6 +129,25 @@ function reply(body) {
   return { scripted: times };
 }
 
+// A call of the game's remote service in the city server, which holds the game state.
+function game(app, method, ...args) {
+  return new Promise((resolve, reject) => {
+    const remote = app.rpc && app.rpc.city && app.rpc.city.gameRemote;
+    if (!remote) {
+      reject(new Error('the city server is not reachable'));
+      return;
+    }
+    remote[method](null, ...args, (err, result) => (err ? reject(new Error(String(err.message || err))) : resolve(result)));
+  });
+}
+
+function advanceClock(app, body) {
+  if (!isObject(body) || typeof body.advance !== 'number' || !Number.isFinite(body.advance) || body.advance < 0) {
+    throw new BadRequest('"advance" must be a number of seconds of at least 0');
+  }
+  return game(app, 'advance', body.advance);
+}
+
 async function handle(app, req) {
   const url = new URL(req.url, 'http://localhost');
   const key = `${req.method} ${url.pathname}`;
@@ -151,9 +171,20 @@ async function handle(app, req) {
     case 'POST /reset':
       replies.reset();
       requests.reset();
+      violations.reset();
       storage.reset();
       faults.reset();
+      await game(app, 'reset');
       return { reset: true };
+    case 'GET /state': {
+      const player = url.searchParams.get('player');
+      if (player !== null && !/^[0-9]{1,20}$/.test(player)) throw new BadRequest('"player" must be a player id');
+      return game(app, 'state', player);
+    }
+    case 'GET /violations':
+      return { violations: violations.list() };
+    case 'POST /clock':
+      return advanceClock(app, await readJson(req));
     case 'POST /faults':
       try {
         return faults.setMode(await readJson(req));

@@ -131,26 +131,4 @@ function replyFor(route, makeDefault) {
   return scripted !== undefined ? resolveTimes(scripted) : makeDefault();
 }
 
-// The account routes' default: code 200 with the request's body sent back, so a test sees what the
-// client sent (the framework's route member left out).
-function echoReply(route, msg) {
-  return replyFor(route, () => {
-    const { __route__: _route, ...body } = msg || {};
-    return { code: 200, msg: { echo: body } };
-  });
-}
-
-// A handler whose methods answer `echoReply` on "<serverType>.<handler>.<method>".
-function echoHandler(serverType, handler, methods) {
-  const Handler = function () {};
-  for (const method of methods) {
-    Handler.prototype[method] = function (msg, session, next) {
-      const reply = echoReply(`${serverType}.${handler}.${method}`, msg);
-      if (reply === SILENT) return;
-      next(null, reply);
-    };
-  }
-  return () => new Handler();
-}
-
-module.exports = { script, reset, replyFor, fixture, scenario, scriptFile, echoReply, echoHandler, SILENT };
+module.exports = { script, reset, replyFor, fixture, scenario, scriptFile, resolveTimes, SILENT };

@@ -16,6 +16,18 @@ function intFromEnv(name, fallback) {
   return value;
 }
 
+// DEVSERVER_TIMER_SCALE: every game timer lasts its table time times this factor (0.01 makes a
+// one-minute construction take 0.6 s), so that tests and a quick demo finish in seconds.
+function timerScale() {
+  const text = process.env.DEVSERVER_TIMER_SCALE;
+  if (text === undefined || text === '') return 1;
+  const value = Number(text);
+  if (!Number.isFinite(value) || value <= 0 || value > 1000) {
+    throw new Error(`DEVSERVER_TIMER_SCALE must be a number above 0 and at most 1000, got "${text}"`);
+  }
+  return value;
+}
+
 function stateDir() {
   const dir = process.env.DEVSERVER_STATE_DIR;
   if (!dir) {
@@ -51,5 +63,6 @@ module.exports = {
   authRpcPort: () => intFromEnv('DEVSERVER_AUTH_RPC_PORT', 3170),
   heartbeatInterval: () => intFromEnv('DEVSERVER_HEARTBEAT_INTERVAL', 3),
   heartbeatTimeout: () => intFromEnv('DEVSERVER_HEARTBEAT_TIMEOUT', 6),
+  timerScale,
   stateDir,
 };

@@ -1,6 +1,8 @@
 #include "game/domain_modules.hpp"
+#include "alliance/alliance_module.hpp"
 #include "city/city_module.hpp"
 #include "commanders/commanders_module.hpp"
+#include "events/events_module.hpp"
 #include "hud/hud_module.hpp"
 #include "items/items_module.hpp"
 #include "military/military_module.hpp"
@@ -15,6 +17,8 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<military::MilitaryModule>());
     modules.push_back(std::make_unique<HudModule>());
     modules.push_back(std::make_unique<CommandersModule>());
+    modules.push_back(std::make_unique<AllianceModule>());
+    modules.push_back(std::make_unique<EventsModule>());
     return modules;
 }
 

@@ -7,12 +7,14 @@
 #include "core/start/start_scene.hpp"
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/haptics_manager.hpp"
+#include "foundation/engine/http_request_manager.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/network_time.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/ref_object.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/sound_manager.hpp"
+#include "foundation/engine/text_translation.hpp"
 #include "foundation/text/constants.hpp"
 #include "game/domain_modules.hpp"
 #include "model/config/game_config_manager.hpp"
@@ -23,11 +25,13 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/native_popup.hpp"
 #include "platform/standins/video_player.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/interface_terms.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/analytics_port.hpp"
+#include "ui/widgets/ui_native_popup.hpp"
 
 namespace bluegray {
 
@@ -35,14 +39,25 @@ namespace {
 
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
+// `url` with its scheme, host and port replaced by `origin` ("https://host:port"); unchanged without
+// an origin or when the address has none.
+std::string WithOrigin(const std::string& url, const std::string& origin) {
+    if (origin.empty()) return url;
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    const auto path = url.find('/', scheme + 3);
+    return origin + (path == std::string::npos ? std::string("/") : url.substr(path));
+}
+
 // The localisation table's address and version of the active product, trusting the same extra CA
 // file as the game server's connection.
-LocalizationHelper::Source ProductLocalization(const std::string& caFile) {
+LocalizationHelper::Source ProductLocalization(const std::string& caFile, const std::string& origin) {
     const auto& settings = GameSwitcherSettings::Instance();
     if (!settings.Loaded()) return {};
     try {
         const auto& product = settings.ActiveGameData();
-        return LocalizationHelper::Source{product.LocalizationFileURL, product.Version, caFile};
+        return LocalizationHelper::Source{WithOrigin(product.LocalizationFileURL, origin), product.Version,
+                                          caFile};
     } catch (const std::exception& e) {
         log::Error("product settings: no active product ({})", e.what());
         return {};
@@ -57,6 +72,9 @@ MetricParameters Texts(const GameConfigManager::MetricParams& parameters) {
 // play into the audio stand-in.
 SceneObject* MakeSoundManager() {
     SceneObject* holder = SceneObject::Create(SoundManager::TemplateName);
+    // Marked before the first scene load: the manager marks itself only in its start step, and the
+    // load of the start scene drops every object not marked by then.
+    DontDestroyOnLoad(holder);
     holder->SetActive(false);  // the fields first, then the creation hook
     auto* sound = holder->AddComponent<SoundManager>();
     sound->audioSourceMusic = SceneObject::Create("Music", holder)->AddComponent<AudioSource>();
@@ -116,6 +134,8 @@ GameRoot::~GameRoot() {
     }
     while (!contexts_.empty()) contexts_.pop_back();
     modules_.clear();
+    // The run's unanswered native popups go with it (their answers reach into the run's objects).
+    NativePopups::Instance().Clear();
     engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
     Ports::Withdraw<ApplicationPort>(*this);
 }
@@ -134,6 +154,9 @@ void GameRoot::Start() {
     if (started_) return;
     started_ = true;
     GameSwitcherSettings::Instance().ActiveServer = options_.host;
+
+    // The native popups first: the modal reads the back key before every other interface.
+    if (UINativePopupModal* popups = UINativePopupModal::Build()) persistent_.emplace_back(&popups->Object());
 
     SceneManager& scenes = engine_.Scenes();
     if (!scenes.IsRegistered(StartSceneName))
@@ -174,7 +197,9 @@ void GameRoot::Start() {
     config->AddComponent<GameConfigManager>(std::move(configOptions), std::move(configHooks));
     persistent_.emplace_back(config);
 
-    LocalizationHelper::ProductSource = [caFile = options_.caFile] { return ProductLocalization(caFile); };
+    LocalizationHelper::ProductSource = [caFile = options_.caFile, origin = options_.localizationOrigin] {
+        return ProductLocalization(caFile, origin);
+    };
     SceneObject* localization = SceneObject::Create("LocalizationHelper");
     localization->AddComponent<LocalizationHelper>();
     persistent_.emplace_back(localization);
@@ -194,6 +219,16 @@ void GameRoot::Start() {
     session_->Tls.extraCaFile = options_.caFile;
     if (options_.clientFactory) session_->SetClientFactory(options_.clientFactory);
     persistent_.emplace_back(sessionObject);
+
+    // The callback-style web requests and the machine translation of texts (chat and mail
+    // translate through them), trusting the same extra CA file as the game server's connection.
+    SceneObject* http = SceneObject::Create("HTTPRequestManager");
+    http->AddComponent<HTTPRequestManager>()->extraCaFile = options_.caFile;
+    persistent_.emplace_back(http);
+    SceneObject* translation = SceneObject::Create("TextTranslationManager");
+    translation->AddComponent<TextTranslationManager>()->textTranslationAsset =
+        std::make_shared<TextTranslationAssetGoogle>();
+    persistent_.emplace_back(translation);
 
     SceneObject* resources = SceneObject::Create("ResourcesHelper");
     resources->AddComponent<ResourcesHelper>();

@@ -52,6 +52,9 @@ struct GameRootOptions {
     int gatePort = PomeloManager::GatePort;
     // An extra trusted certificate (the local server's), for the game server and the downloads.
     std::string caFile;
+    // "https://host:port" in place of the scheme, host and port of the localisation tables' address
+    // in the product settings (a local server on a port of its own); empty: the address as it is.
+    std::string localizationOrigin;
     // Makes the protocol client of each hop; none: secure WebSocket trusting `caFile` as well.
     PomeloManager::ClientFactory clientFactory;
     // The connection monitor's reachability check; none: a TCP connect to the gate.

@@ -8,6 +8,7 @@
 #include "items/market/ui_window_black_market.hpp"
 #include "items/model/item_pushes.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ui/item_display.hpp"
 #include "items/ui/items_windows.hpp"
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
 #include "items/ui/ui_modal_item_information.hpp"
@@ -39,9 +40,15 @@ void OpenItemsStore() {
 
 }  // namespace
 
+SceneObject* ItemsAnswers::BuildItemCell(SceneObject& parent, const std::string& name) {
+    ItemDisplay* cell = item_cells::BuildItemDisplay(parent, name);
+    cell->Object().SetActive(false);
+    return &cell->Object();
+}
+
 void ItemsModule::Install(DomainContext& context) {
     // The ports the items answer.
-    context.Provide<BoostersPort, ItemsPort>(answers_);
+    context.Provide<BoostersPort, ItemsPort, RewardCellsPort>(answers_);
 
     // The items' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig([](const JsonNode& config) {

@@ -7,6 +7,7 @@
 #include "core/accounts/accounts_module.hpp"
 #include "core/accounts/ui_connectivity_options.hpp"
 #include "core/accounts/ui_modal_account.hpp"
+#include "core/accounts/ui_modal_apple_sign_in.hpp"
 #include "core/accounts/ui_modal_connect.hpp"
 #include "core/game/domain_module.hpp"
 #include "core/ports/accounts_port.hpp"
@@ -518,6 +519,102 @@ TEST_F(GoogleConnectTest, SayingNoFailsWithAToastAndSignsOut) {
     EXPECT_EQ(Current(), nullptr);
     EXPECT_EQ(window->_status, GooglePlayConnectionStatus::Cancel);
     EXPECT_EQ(Settings::Instance().GetInt("signOutGooglePlayConnect"), 1);
+}
+
+// ---------------------------------------------------------------- the Apple link window
+
+class AppleWindowTest : public AccountWindowsTest {
+  protected:
+    void SetUp() override {
+        apple.supported = true;
+        AccountWindowsTest::SetUp();
+        Localization::Instance().SetTerm("ConnectToAppleOtherAccountDescription", "English",
+                                         "{PLAYER_NAME} of kingdom {FRONT_NUMBER} has this Apple ID");
+    }
+    static AppleSignInCredential Credential(const std::string& user) {
+        return AppleSignInCredential{user, user + "@privaterelay.example", {'t', 'o', 'k'}, true};
+    }
+    // The window opened from the account window's Apple row, and its Apple button pressed.
+    void SignInWithApple(const std::string& user) {
+        OpenWindow();
+        Tap(std::string(kScreens) + "/Account Window/Body/Apple/Button");
+        ASSERT_EQ(CurrentName(), UIModalAppleSignIn::kScreenName);
+        EXPECT_TRUE(Shown(Top() + "/Body/Link"));
+        EXPECT_FALSE(Shown(Top() + "/Body/Existing Account"));
+        apple.loginAnswers = {{Credential(user), ""}};
+        Tap(Top() + "/Body/Link/Sign In With Apple");
+        Steps(2);
+        ASSERT_EQ(RequestsOn("city.appleSignInHandler.connect").size(), 1u);
+        EXPECT_EQ(
+            RequestsOn("city.appleSignInHandler.connect")[0].body,
+            boost::json::parse(R"({"appleSignInUserId":")" + user + R"(","appleSignInAccessToken":"tok"})"));
+        EXPECT_EQ(SecurePreferences::Instance().GetString("AppleUserIdKey"), user);
+    }
+};
+
+TEST_F(AppleWindowTest, ALinkWithoutAnotherAccountOrWithThePlayersOwnLinksClosesTheScreensAndSaysSo) {
+    // No other account, or the Apple ID's account is this player's own (id 1001).
+    for (const char* reply :
+         {R"({"code":200,"msg":{}})", R"({"code":200,"msg":{"appleSignIn":{"id":1001}}})"}) {
+        AccountManager::SetIsAppleAuthenticated(false);
+        SignInWithApple("apple-7");
+        Answer("city.appleSignInHandler.connect", reply);
+        Steps(4);
+        EXPECT_TRUE(AccountManager::IsAppleAuthenticated()) << reply;
+        EXPECT_EQ(CurrentName(), "<none>") << reply;
+        EXPECT_TRUE(ToastSays("Successfully linked account with Apple ID")) << reply;
+        Reconnect();
+    }
+}
+
+TEST_F(AppleWindowTest, AnAppleIdOfAnotherGameAccountOffersToLoadThatAccount) {
+    SignInWithApple("apple-8");
+    Answer("city.appleSignInHandler.connect",
+           R"({"code":200,"msg":{"appleSignIn":{"id":2002,"name":"<b>Bob</b>","k":12}}})");
+    Steps(2);
+    const std::string window = std::string(kScreens) + "/" + UIModalAppleSignIn::kScreenName + "/Body/";
+    EXPECT_FALSE(Shown(window + "Link"));
+    ASSERT_TRUE(Shown(window + "Existing Account"));
+    const std::string text = Label(window + "Existing Account/Description");
+    EXPECT_EQ(text, Utils::EscapeRichText("<b>Bob</b>") + " of kingdom 12 has this Apple ID");
+    // The same answer once more (the player linked again before choosing): still one login.
+    const JsonNode again = boost::json::parse(R"({"appleSignIn":{"id":2002,"name":"Bob","k":12}})");
+    UIModalAppleSignIn::Registered()->OnSuccess(&again);
+    Tap(window + "Existing Account/Load Account");
+    EXPECT_EQ(relogin.logins, std::vector<std::string>{"apple apple-8 tok"});
+}
+
+TEST_F(AppleWindowTest, ARefusedLinkForgetsTheIdAndTheCancelClosesEverything) {
+    SignInWithApple("apple-9");
+    Answer("city.appleSignInHandler.connect", R"({"code":500})");
+    Steps(2);
+    EXPECT_FALSE(SecurePreferences::Instance().HasKey("AppleUserIdKey"));
+    EXPECT_FALSE(AccountManager::IsAppleAuthenticated());
+    EXPECT_TRUE(ToastSays("Failed to sign in with Apple ID"));
+
+    // The back key is the window's cancel: every screen goes and the id is forgotten. (In the main
+    // scene the gate has answered: the start scene no longer takes the key.)
+    manager->StartNextScene();
+    SecurePreferences::Instance().SetString("AppleUserIdKey", "apple-9");
+    ASSERT_EQ(CurrentName(), UIModalAppleSignIn::kScreenName);
+    KeyInput::SetKey(Key::Escape, true);
+    Steps(1);
+    KeyInput::SetKey(Key::Escape, false);
+    Steps(4);
+    EXPECT_EQ(CurrentName(), "<none>");
+    EXPECT_FALSE(SecurePreferences::Instance().HasKey("AppleUserIdKey"));
+}
+
+TEST_F(FacebookConnectTest, TheBackKeyClosesTheConnectWindowLikeItsCloseButton) {
+    OpenFacebook();
+    ASSERT_EQ(CurrentName(), UIModalFacebookConnect::kScreenName);
+    manager->StartNextScene();  // in the main scene the start scene no longer takes the back key
+    KeyInput::SetKey(Key::Escape, true);
+    Steps(1);
+    KeyInput::SetKey(Key::Escape, false);
+    Steps(4);
+    EXPECT_EQ(CurrentName(), "<none>");
+    EXPECT_EQ(UIModalFacebookConnect::Registered()->_status, FacebookConnectionStatus::Cancel);
 }
 
 // ---------------------------------------------------------------- the connectivity options

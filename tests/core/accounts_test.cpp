@@ -2,6 +2,9 @@
 // paths, links answered 200, 1001, 500 and 0, the per-account settings of a log-out and a deletion.
 #include "accounts_fixture.hpp"
 
+#include "model/ports/trail_port.hpp"
+#include "model/ports/tutorial_port.hpp"
+
 namespace bluegray::testing {
 namespace {
 
@@ -337,6 +340,46 @@ TEST_F(AccountsTest, ALoginSignInEndsTheGameAndLogsInWithTheGoogleIdAndCode) {
     EXPECT_EQ(GooglePlayGamesManager::GooglePlayUserId(), "g-4");
     EXPECT_TRUE(session->HasPendingLoginParams());
     EXPECT_TRUE(AccountManager::IsGpAuthenticated());
+}
+
+// The tutorial and the trail mode as the account switch meets them.
+struct SwitchNeighbours : TutorialPort, TrailPort {
+    std::vector<std::string> calls;
+    bool trailLoaded = true;
+    void SkipActiveTutorial() override { calls.push_back("skip tutorial"); }
+    bool IsTrailLoaded() const override { return trailLoaded; }
+    void ExitTrail(bool toMainGame) override {
+        calls.push_back(toMainGame ? "exit trail to main" : "exit trail");
+    }
+};
+
+TEST_F(AccountsTest, SwitchingToAnotherAccountSkipsTheTutorialAndLeavesTheTrail) {
+    SwitchNeighbours neighbours;
+    Ports::Provide<TutorialPort>(neighbours);
+    Ports::Provide<TrailPort>(neighbours);
+    googlePlay->_userId = "g-5";
+    googlePlay->ResetGame();
+    EXPECT_EQ(neighbours.calls, (std::vector<std::string>{"skip tutorial", "exit trail to main"}));
+    EXPECT_EQ(Settings::Instance().GetInt("onboardingCompleted"), 1);
+
+    neighbours.calls.clear();
+    neighbours.trailLoaded = false;  // no trail scene: nothing to leave
+    googlePlay->ResetGame();
+    EXPECT_EQ(neighbours.calls, std::vector<std::string>{"skip tutorial"});
+    Ports::Withdraw<TrailPort>(neighbours);
+    Ports::Withdraw<TutorialPort>(neighbours);
+}
+
+TEST_F(AccountsTest, APcClassDeviceRunsAtSixtyFramesASecond) {
+    EXPECT_EQ(engine.TargetFrameRate(), Engine::DefaultTargetFrameRate);  // a phone: the default
+    DestroyImmediate(&googlePlay->Object());
+    playGames.pc = true;
+    SceneObject* pc = SceneObject::Create("Accounts on a PC");
+    made.emplace_back(pc);
+    auto* manager = pc->AddComponent<GooglePlayGamesManager>();
+    EXPECT_TRUE(manager->IsPC);
+    Steps(1);
+    EXPECT_EQ(engine.TargetFrameRate(), 60);
 }
 
 TEST_F(AccountsTest, AchievementsAreReportedOnceAndOnlyWhenSignedIn) {

@@ -162,6 +162,8 @@ class RecordingGameServices : public StartScenePort,
     void LogCityViewAction(const std::string&, const std::string& action) override { Add(action); }
     void Activate() override { Add("ActivateGooglePlayGames"); }
     void UnlockAchievement(const std::string& id) override { Add("UnlockAchievement(" + id + ")"); }
+    void StartForcedSignIn() override { Add("StartForcedGooglePlaySignIn"); }
+    void GetGameProducts() override { Add("GetGameProducts"); }
     // --- city
     SceneObject* FindCityView() const override {
         const_cast<RecordingGameServices*>(this)->Add("FindCityView");

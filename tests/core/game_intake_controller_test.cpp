@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/game_fixture.hpp"
 #include "core/net/pomelo_manager.hpp"
+#include "platform/store/settings.hpp"
 
 namespace bluegray {
 namespace {
@@ -45,6 +48,46 @@ TEST_F(GameIntakeControllerTest, TheControllersStartSubscribesAndThePlayerDataRe
     EXPECT_TRUE(Game::Instance().GameLoaded);
     const auto calls = services_.Take();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "ChatTryJoinPriorityChannel"), calls.end());
+}
+
+TEST_F(GameIntakeControllerTest, TheLoadersHandOffsReachTheControllerAndThePortsOfTheirConsumers) {
+    GameManager* controller = MakeController();
+    Steps(2);
+    Settings::Instance().DeleteKey("signOutGooglePlayConnect");
+    Settings::Instance().DeleteKey("declinedGooglePlayConnect");
+    const JsonNode config = boost::json::parse(R"({
+        "specialEvent": 3, "forceGooglePlaySignIn": true,
+        "socialLinks": {"facebook": {"link": "https://fb.example/p", "gold": 50}, "x": {"link": "https://x.example"}},
+        "storePacksExternalIds": [{"android": "p.one", "internalId": 7}]})");
+    controller->LoadDataFromConfig(config);
+    EXPECT_EQ(static_cast<int>(controller->EventTheme.Value()), 3);
+    ASSERT_EQ(controller->socialLinks.size(), 2u);
+    EXPECT_EQ(controller->socialLinks[0]->SocialKey, "facebook");
+    EXPECT_EQ(controller->socialLinks[0]->Link, "https://fb.example/p");
+    EXPECT_EQ(controller->socialLinks[0]->Gold, 50u);
+    EXPECT_EQ(controller->socialLinks[1]->Gold, 0u);
+    EXPECT_TRUE(controller->googleConnectCheckedThisSession);
+    // A second document starts no second forced sign-in while this controller lives.
+    controller->LoadDataFromConfig(config);
+    const auto calls = services_.Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "StartForcedGooglePlaySignIn"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "GetGameProducts"), 2);
+
+    session->UserData.SetValue(
+        boost::json::parse(R"({"code":200,"msg":{"user":{"id":42,"name":"Ana","k":4}}})"));
+    session->InitData.SetValue(boost::json::parse(R"({"player":{
+        "repetitiveQuestsTimer": {"refreshAt": 1717243200},
+        "socialLinks": {"x": true},
+        "blockedUsers": [{"id": 77, "name": "Rude"}, {"id": 78}]}})"));
+    const Clock::TimePoint refresh = Clock::TimePoint{} + std::chrono::seconds(1717243200);
+    EXPECT_EQ(GameManager::dateForDailyQuestsRefresh, refresh);
+    EXPECT_EQ(GameManager::dateForAllianceQuestsRefresh, refresh);
+    EXPECT_EQ(GameManager::dateForVipQuestsRefresh, refresh);
+    ASSERT_EQ(controller->blockedUsers.size(), 2u);
+    EXPECT_EQ(controller->blockedUsers.at(77)->Data.at("name"), "Rude");
+    EXPECT_FALSE(controller->socialLinks[0]->IsCollected);
+    EXPECT_TRUE(controller->socialLinks[1]->IsCollected);
+    EXPECT_TRUE(controller->googleConnectCheckedThisSession);  // kept through the player data
 }
 
 }  // namespace

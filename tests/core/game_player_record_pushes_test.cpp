@@ -3,6 +3,7 @@
 #include "core/net/response.hpp"
 #include "game_fixture.hpp"
 #include "game_push_fakes.hpp"
+#include "model/config/game_centers_data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -130,9 +131,10 @@ TEST_F(PlayerRecordPushTest, PowerAboveNineHundredNinetyNineUnlocksTheAchievemen
     for (const Case& c : cases) {
         OnRefreshPowerPush(Json(c.body));
         const auto calls = services_.Take();
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "UnlockAchievement(IncreaseYourPower)"),
-                  c.unlocks ? 1 : 0)
-            << c.body;
+        const std::string unlock =
+            "UnlockAchievement(" +
+            GameCentersData::ForActiveProduct(GameCentersData::Achievements::IncreaseYourPower) + ")";
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), unlock), c.unlocks ? 1 : 0) << c.body;
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "UpdateAllPower"), c.task ? 1 : 0) << c.body;
     }
 }

@@ -158,6 +158,13 @@ class StartSceneTest : public ::testing::Test {
         }
         return false;
     }
+    // A line of the crash reporter's log (not an exception).
+    bool CrashLogged(const std::string& text) const {
+        for (const auto& record : CrashReporter::Instance().Records()) {
+            if (record.kind == CrashReporter::Kind::Log && record.text == text) return true;
+        }
+        return false;
+    }
 
     TempDir dir;
     int loadFrames = 1;

@@ -67,7 +67,26 @@ TEST_F(OverlayTest, TheMaintenanceScreenShowsTheServerTimeOnceAndItsButtonOpensT
     manager->HideMaintenance();
     Steps(1);
     EXPECT_FALSE(Object("Maintenance Screen")->ActiveSelf());
-    EXPECT_TRUE(manager->IsNoticePopupActive);  // for the rest of the run
+    EXPECT_FALSE(manager->IsNoticePopupActive);  // the servers are open again
+}
+
+TEST_F(OverlayTest, AfterTheMaintenanceTheBackKeyNoLongerEndsTheGameOnALaterLogin) {
+    const auto back = [this] {
+        KeyInput::SetKey(Key::Escape, true);
+        Steps(1);
+        KeyInput::SetKey(Key::Escape, false);
+    };
+    manager->StartNextScene();  // the gate answered: the game may load
+    manager->ShowMaintenance();
+    Steps(1);
+    back();
+    EXPECT_TRUE(services.quit);  // while the servers are closed, the back key leaves
+
+    services.quit = false;
+    manager->HideMaintenance();  // gate reply 200 on a later login
+    Steps(1);
+    back();
+    EXPECT_FALSE(services.quit);
 }
 
 TEST_F(OverlayTest, TheUpdatePopupOpensTheStorePageWhenClosed) {

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "platform/standins/tracking_consent.hpp"
+#include "platform/widgets/controls.hpp"
+#include "ui/core/interface_terms.hpp"
 
 namespace bluegray::testing {
 namespace {
@@ -54,9 +56,11 @@ TEST_F(StartRoutineTest, UnreachableFlagsAreWaitedForTenSecondsAndReported) {
     Build();     // no flags file: the service cannot be reached
     Steps(100);  // 9.5 s of the wait
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "clock offset"), 0);
-    EXPECT_FALSE(Exception("Timed out waiting for RemoteConfigManager"));
+    EXPECT_FALSE(CrashLogged("Timed out waiting for RemoteConfigManager"));
     Steps(10);
-    EXPECT_TRUE(Exception("Timed out waiting for RemoteConfigManager"));
+    // Expected offline: a line of the crash reporter's log, no crash report.
+    EXPECT_TRUE(CrashLogged("Timed out waiting for RemoteConfigManager"));
+    EXPECT_TRUE(CrashReporter::Instance().Exceptions().empty());
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "clock offset"), 1);
     EXPECT_EQ(manager->BacktraceClientInstance, nullptr);  // the flag's built-in value is off
 }
@@ -336,6 +340,34 @@ TEST_F(StartSceneTest, TheBackKeyLeavesTheGameBeforeTheGateHasAnswered) {
     Steps(1);
     KeyInput::SetKey(Key::Escape, false);
     EXPECT_FALSE(services.quit);
+}
+
+TEST_F(StartSceneTest, TheSignInFormShowsItsCaptionsAndAnEmptyFieldsHintBeforeTheTermTable) {
+    InterfaceTerms::AddMissing();  // what the program holds before a term table arrives
+    Flags("{}");
+    Build();
+    manager->ShowAccountOverlay(1004);
+    Steps(3);
+    ASSERT_TRUE(Object("Account Overlay/Sign In")->ActiveInHierarchy());
+    for (const auto& [path, caption] : std::vector<std::pair<std::string, std::string>>{
+             {"Account Overlay/Sign In/Login Button/Label", "Log in"},
+             {"Account Overlay/Sign In/New Account Button/Text", "Start a new account"},
+             {"Account Overlay/Sign In/Forgot Password Button/Text", "Forgot your password?"},
+             {"Account Overlay/Sign In/Email/Hint", "E-mail address"},
+             {"Account Overlay/Sign In/Password/Hint", "Password"}}) {
+        EXPECT_EQ(TextAt(path), caption) << path;
+    }
+    EXPECT_NE(TextAt("Account Overlay/Sign In/Terms").find("Terms of Service"), std::string::npos);
+
+    // The hint goes while the field holds text and comes back once it is emptied.
+    InputField* email = Find<InputField>("Account Overlay/Sign In/Email");
+    ASSERT_NE(email, nullptr);
+    email->SetText("ann@example.com");
+    Steps(1);
+    EXPECT_FALSE(Object("Account Overlay/Sign In/Email/Hint")->ActiveSelf());
+    email->SetTextWithoutNotify("");
+    Steps(1);
+    EXPECT_TRUE(Object("Account Overlay/Sign In/Email/Hint")->ActiveSelf());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/log_capture.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/sntp_responder.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -26,6 +27,16 @@ std::vector<std::uint8_t> Good(std::span<const std::uint8_t> request) {
 }
 std::vector<std::uint8_t> WrongMode(std::span<const std::uint8_t> request) {
     return SntpServerReply(request, kNewYear2024Half, 3);
+}
+
+// The crash reporter's log lines about time servers (an unreachable one is no crash report).
+std::vector<std::string> NtpLogLines() {
+    std::vector<std::string> lines;
+    for (const auto& record : CrashReporter::Instance().Records()) {
+        if (record.kind == CrashReporter::Kind::Log && record.text.starts_with("[NTP] "))
+            lines.push_back(record.text);
+    }
+    return lines;
 }
 
 class NetworkTimeTest : public ::testing::Test {
@@ -64,13 +75,15 @@ TEST_F(NetworkTimeTest, GetOffsetSkipsFailingServersAndStoresTheFirstGoodOffset)
         EXPECT_EQ(NTPTime::GetOffset().get(), Milliseconds(-9500));
         EXPECT_EQ(Clock::Offset(), Milliseconds(-9500));
         EXPECT_EQ(good.Requests(), round + 1);
-        // Every server tried before the good one failed and was reported.
-        EXPECT_EQ(CrashReporter::Instance().Exceptions().size(),
+        // Every server tried before the good one failed and was written to the crash reporter's log.
+        EXPECT_EQ(NtpLogLines().size(),
                   static_cast<std::size_t>(silent.Requests() + bad.Requests() - before));
+        EXPECT_TRUE(CrashReporter::Instance().Exceptions().empty());
     }
 }
 
 TEST_F(NetworkTimeTest, GetOffsetFailsWhenEveryServerFailsAndKeepsTheOffset) {
+    testing::LogCapture log;
     SntpResponder silent(Silent);
     Clock::SetOffset(Seconds(42));
     NTPTime::SetEndpoints({{"127.0.0.1", "127.0.0.1"}, silent.Port(), std::chrono::milliseconds(100)});
@@ -83,7 +96,15 @@ TEST_F(NetworkTimeTest, GetOffsetFailsWhenEveryServerFailsAndKeepsTheOffset) {
     }
     EXPECT_EQ(Clock::Offset(), Seconds(42));
     EXPECT_EQ(silent.Requests(), 2);
-    EXPECT_EQ(CrashReporter::Instance().Exceptions().size(), 2u);
+    // Expected offline: each server once as a warning with what comes next, nothing as an error
+    // and no crash report.
+    EXPECT_EQ(NtpLogLines().size(), 2u);
+    EXPECT_TRUE(CrashReporter::Instance().Exceptions().empty());
+    EXPECT_TRUE(log.Messages(spdlog::level::err).empty());
+    const std::vector<std::string> warnings = log.Messages(spdlog::level::warn);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("trying the next server"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("no server left"), std::string::npos) << warnings[1];
 }
 
 TEST_F(NetworkTimeTest, ABadReplyCountsAsAFailedServer) {
@@ -91,7 +112,7 @@ TEST_F(NetworkTimeTest, ABadReplyCountsAsAFailedServer) {
     NTPTime::SetEndpoints({{"127.0.0.1"}, bad.Port(), std::chrono::milliseconds(1000)});
     auto offset = NTPTime::GetOffset();
     EXPECT_THROW(offset.get(), std::runtime_error);
-    const auto errors = CrashReporter::Instance().Exceptions();
+    const auto errors = NtpLogLines();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Mode 3"), std::string::npos) << errors[0];
 }

@@ -1,8 +1,10 @@
+#include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/text/interface_context.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/canvas.hpp"
 
@@ -119,6 +121,45 @@ TEST_F(InterfaceHelpersTest, ScaleTargetPressesAndReleases) {
     for (int i = 0; i < 10; ++i) engine_.Step(0.02);
     EXPECT_NEAR(WidgetTransform::Of(*button).localScale.x, 1.0f, 1e-5f);
     EXPECT_NEAR(WidgetTransform::Of(*button).localScale.y, 1.0f, 1e-5f);
+}
+
+TEST_F(InterfaceHelpersTest, StretchWidgetTiesBothSideEdgesToTheParentWithTheirOffsets) {
+    SceneObject* list = SceneObject::Create("List");
+    list->AddComponent<Widget>()->SetDimensions(600, 400);
+    WidgetTransform::Of(*list).localPosition = {100, 50, 0};
+    SceneObject* row = SceneObject::Create("Row", list);
+    Widget* widget = row->AddComponent<Widget>();
+    widget->SetDimensions(80, 120);
+    WidgetTransform::Of(*row).localPosition = {-250, 30, 0};
+    struct Case {
+        int left, right;
+        float x, width;
+    };
+    // The list spans x -200 to 400 in the kit's root space.
+    for (const Case& c : {Case{20, -20, -180, 560}, Case{0, 0, -200, 600}, Case{-10, 10, -210, 620}}) {
+        Utils::StretchWidget(*widget, *list, c.left, c.right);
+        const Rect bounds = widget->WorldBounds();
+        EXPECT_FLOAT_EQ(bounds.x, c.x) << c.left << "/" << c.right;
+        EXPECT_FLOAT_EQ(bounds.width, c.width) << c.left << "/" << c.right;
+        EXPECT_FLOAT_EQ(bounds.height, 120) << "the height stays";
+        EXPECT_FLOAT_EQ(WidgetTransform::Of(*row).localPosition.y, 30) << "the row stays at its height";
+    }
+    EXPECT_EQ(widget->leftAnchor.target.Get(), list);
+    EXPECT_EQ(widget->rightAnchor.target.Get(), list);
+}
+
+TEST_F(InterfaceHelpersTest, IconsContainingANameComeFromTheAtlasCacheInTheAtlassOrder) {
+    SpriteAtlasCacher cacher(std::make_shared<SpriteAtlas>(
+        "Main UI", std::vector<std::string>{"chest_gold", "silver", "gold", "Gold", "gold_pile"}));
+    std::vector<std::string> names;
+    for (const SpritePtr& sprite : Utils::GetIconsContainingName(cacher, "gold"))
+        names.push_back(RemoveClone(sprite->name));
+    EXPECT_EQ(names, (std::vector<std::string>{"chest_gold", "gold", "gold_pile"}));
+    EXPECT_TRUE(cacher.IsCached());
+    // The cached sprite itself, the same object a later lookup gets.
+    EXPECT_EQ(Utils::GetIconsContainingName(cacher, "silver").front(), cacher.GetSprite("silver"));
+    SpriteAtlasCacher empty;
+    EXPECT_TRUE(Utils::GetIconsContainingName(empty, "gold").empty());
 }
 
 TEST_F(InterfaceHelpersTest, SetAlphaKeepsTheColourAndSkipsAnImageWithoutSprite) {

@@ -83,6 +83,22 @@ TEST_F(LinksTest, OpenUrlAddsTheAutocompleteParameterToWebsiteLinks) {
     EXPECT_EQ(CrashReporter::Instance().Records()[5].text, "OpenURL: https://elsewhere.example/");
 }
 
+TEST_F(LinksTest, AnAddressThatABrowserCouldReadWithAnotherHostNeverGetsThePlayersName) {
+    for (const char* url : {
+             R"(https://evil.example\@www.ironhollow.example/)",
+             R"(https://evil.example\.www.ironhollow.example/)",
+             R"(https:\\www.ironhollow.example/)",
+             "https://www.ironhollow.example@evil.example/",
+             "https://user@www.ironhollow.example/",
+             "https://user:pw@www.ironhollow.example/",
+             "https://www.ironhollow.example /",
+             "https:www.ironhollow.example/",
+         }) {
+        Utils::OpenURL(url);
+        EXPECT_EQ(LastOpened(), url) << url;
+    }
+}
+
 TEST_F(LinksTest, OpenUrlWithoutProductWebsiteLeavesLinksAlone) {
     ClientContext::SetProductInfoSource({});
     ClientContext::SetMetricSender({});

@@ -45,7 +45,12 @@ TEST(UrlParts, SchemeAndHost) {
         const char* host;
     } cases[] = {
         {"https://www.example.com/a?b=c", "https", "www.example.com"},
-        {"HTTPS://User:pw@Shop.Example.com:8443/x", "https", "shop.example.com"},
+        {"HTTPS://Shop.Example.com:8443/x", "https", "shop.example.com"},
+        // Refused by the URL parser: no host that a check could trust.
+        {"HTTPS://User:pw@Shop.Example.com:8443/x", "https", ""},
+        {R"(https://evil.example\@shop.example.com/)", "https", ""},
+        {"https://shop.example.com@evil.example/", "https", ""},
+        {"https:shop.example.com", "https", ""},
         {"http://example.com", "http", "example.com"},
         {"javascript:alert(1)", "javascript", ""},
         {"mailto:someone@example.com", "mailto", ""},

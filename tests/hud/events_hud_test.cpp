@@ -2,6 +2,8 @@
 // the rules as tables and the widgets on the test clock.
 #include <gtest/gtest.h>
 
+#include "support/stub_event.hpp"
+
 #include <filesystem>
 
 #include "core/game/game_manager.hpp"
@@ -30,20 +32,20 @@ using Scope = GameEvent::EventScope;
 using State = GameEvent::EventState;
 using events_button::Events;
 
-std::shared_ptr<GameEvent> Event(std::uint32_t id, Scope scope, std::string type, State state = State::Active,
-                                 std::int32_t theme = 0) {
-    auto e = std::make_shared<GameEvent>();
+std::shared_ptr<StubEvent<>> Event(std::int32_t id, Scope scope, std::string type,
+                                   State state = State::Active, std::int32_t theme = 0) {
+    auto e = std::make_shared<StubEvent<>>();
     e->Id = id;
     e->GameEventScope = scope;
     e->Type = std::move(type);
-    e->State = state;
-    e->Theme = theme;
+    e->StubState = state;
+    e->EventTheme = static_cast<EventTheme>(theme);
     e->StartDate = TestNoon() - std::chrono::hours(id);
     return e;
 }
 
-std::vector<std::uint32_t> Ids(const Events& events) {
-    std::vector<std::uint32_t> ids;
+std::vector<std::int32_t> Ids(const Events& events) {
+    std::vector<std::int32_t> ids;
     for (const auto& e : events) ids.push_back(e->Id);
     return ids;
 }
@@ -58,13 +60,13 @@ TEST(EventsButton, AFinishedEventIsListedWhileItsRewardsCanBeClaimed) {
     auto announced = Event(4, Scope::UserEvent, "tasks", State::Announced);
     announced->StartDate = running->StartDate;  // equal starts keep the model's order
     const Events events{running, claimable, over, announced};
-    EXPECT_EQ(Ids(events_button::ListedEvents(&events, now)), (std::vector<std::uint32_t>{2, 1, 4}));
+    EXPECT_EQ(Ids(events_button::ListedEvents(&events, now)), (std::vector<std::int32_t>{2, 1, 4}));
     EXPECT_TRUE(events_button::ListedEvents(nullptr, now).empty());
     const Events onlyOver{over};
     EXPECT_EQ(events_button::ChooseEvent(events_button::ListedEvents(&onlyOver, now), {}), nullptr)
         << "nothing listed, nothing chosen";
     EXPECT_EQ(Ids(events_button::ListedEvents(&events, now + std::chrono::hours(2))),
-              (std::vector<std::uint32_t>{1, 4}))
+              (std::vector<std::int32_t>{1, 4}))
         << "once the claim-by date has passed";
 }
 
@@ -80,7 +82,7 @@ TEST(EventsButton, TheChoiceTable) {
         Events listed;
         Events shops;
         bool older;
-        std::uint32_t chosen;
+        std::int32_t chosen;
     };
     const Case cases[] = {
         {{ava, christmas, welcome}, {}, false, 1},
@@ -162,22 +164,22 @@ TEST_F(EventsHudTest, BadgeSums) {
     child->ClaimableRewardsCount = 3;
     child->PlayerClaimableLeaderBoardPrize = true;
     auto wheel = Event(12, Scope::UserEvent, "wheelOfFortune", State::Announced);
-    wheel->WheelFreeSpins = 2;
+    wheel->FreeSpins = 2;
     wheel->ClaimableRewardsCount = 1;
     auto promo = Event(13, Scope::AllianceEvent, "chainPromo");
     promo->ClaimableRewardsCount = 9;
     promo->AllianceClaimableLeaderBoardPrize = true;
     auto tasks = Event(14, Scope::UserEvent, "tasks");
-    tasks->TasksEventTaskStatuses = std::vector<std::int32_t>{1, 0, 1, 2};
+    tasks->TaskStatuses = std::vector<std::int32_t>{1, 0, 1, 2};
     tasks->ClaimableRewardsCount = 5;
     auto recharge = Event(15, Scope::UserEvent, "recharge-rewards");
     recharge->ClaimableRewardsCount = 7;
     recharge->PlayerClaimableLeaderBoardPrize = true;
     const Events events{parent, child, wheel, promo, tasks, recharge};
-    auto shopWeb = std::make_shared<ShopEvent>();
+    auto shopWeb = std::make_shared<StubEvent<ShopEvent>>();
     shopWeb->Type = "recharge-rewards-webshop";
     shopWeb->ClaimableRewardsCount = 4;
-    auto shop = std::make_shared<ShopEvent>();
+    auto shop = std::make_shared<StubEvent<ShopEvent>>();
     shop->Type = "shop";
     shop->ClaimableRewardsCount = 1;
     const std::vector<std::shared_ptr<ShopEvent>> shops{shopWeb, shop};
@@ -188,7 +190,7 @@ TEST_F(EventsHudTest, BadgeSums) {
     EXPECT_EQ(events_button::BadgeCount(nullptr, &shops, 42), 1)
         << "without the event list only the shop events";
 
-    wheel->State = State::Active;
+    wheel->StubState = State::Active;
     const Events spinning{wheel};
     EXPECT_EQ(events_button::BadgeCount(&spinning, nullptr, 42), 2);
 }
@@ -196,7 +198,7 @@ TEST_F(EventsHudTest, BadgeSums) {
 TEST_F(EventsHudTest, PiggyBankRewardsCountUntilSeen) {
     auto piggy = Event(20, Scope::UserEvent, "piggyBank");
     piggy->ClaimableRewardsCount = 2;
-    piggy->PiggyBankLevel = 3;
+    piggy->Piggy = 3;
     Game::Instance().m_GameEvents = {piggy};
     const Events& events = Game::Instance().m_GameEvents;
     EXPECT_EQ(events_button::BadgeCount(&events, nullptr, 42), 2);

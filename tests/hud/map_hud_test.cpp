@@ -3,6 +3,8 @@
 // landmarks; the jumps; the incoming-march icon, frame colour and button; the march menu count.
 #include <gtest/gtest.h>
 
+#include "support/stub_event.hpp"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,18 +37,18 @@ struct RecordingMap : HudMapPort {
 };
 
 std::shared_ptr<GameEvent> Event(Scope scope, State state, const std::string& type = "") {
-    auto event = std::make_shared<GameEvent>();
+    auto event = std::make_shared<testing::StubEvent<>>();
     event->GameEventScope = scope;
-    event->State = state;
+    event->StubState = state;
     event->Type = type;
     return event;
 }
 
 std::shared_ptr<KvKGameEvent> Kvk(State state, std::vector<std::int32_t> others, bool multi = false,
                                   const std::string& type = "") {
-    auto event = std::make_shared<KvKGameEvent>();
+    auto event = std::make_shared<testing::StubEvent<KvKGameEvent>>();
     event->GameEventScope = Scope::KVKEvent;
-    event->State = state;
+    event->StubState = state;
     event->OtherKingdoms = std::move(others);
     event->IsMultiKvkEvent = multi;
     event->Type = type;

@@ -15,7 +15,7 @@
 #include "city/view/city_view.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/city_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -35,60 +35,15 @@
 namespace bluegray::integration {
 namespace {
 
-class BuildingWindowsTest : public GameRootTest {
+class BuildingWindowsTest : public CityTapsTest {
   protected:
     BuildingWindowsTest() {
         MakeRoot();
         root->Start();
     }
 
-    static UICityTileComponent* Tile(std::int32_t n) {
-        CityView* view = CityView::Current();
-        return view != nullptr ? view->GetCityTileScript(n) : nullptr;
-    }
-    bool CityShown() {
-        return Pump([] {
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && Tile(0) != nullptr && !Tile(0)->TileIsEmpty &&
-                   !InterfaceBlocking::Instance().BlockUIActive &&
-                   (splash == nullptr || !splash->ActiveInHierarchy());
-        });
-    }
-    static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
-    static std::string Current() {
-        const BaseScreen* current = Screens()->Current.Get();
-        return current != nullptr ? current->Object().Name() : std::string("<none>");
-    }
-    // The screen is current and takes touches.
-    bool Showing(const std::string& name) {
-        return Pump([&] {
-            const BaseScreen* current = Screens()->Current.Get();
-            return current != nullptr && current->Object().Name() == name && !current->IsTransitioning();
-        });
-    }
     static UIWindowGeneralPopup* Popup() {
         return dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
-    }
-    // The player taps the building's tile and its details window shows.
-    bool TapBuilding(std::int32_t tile) {
-        Screens()->HideAll();
-        if (!Pump([] { return Screens()->Current.Get() == nullptr; })) return false;
-        UICityTileComponent* target = Tile(tile);
-        if (target == nullptr) return false;
-        const Vector2 at = PlayerInput::ScreenCenter(target->Object());
-        const bool onScreen = at.x >= 0 && at.y >= 0 && at.x <= static_cast<float>(Screen::width()) &&
-                              at.y <= static_cast<float>(Screen::height());
-        if (onScreen) {
-            if (!PlayerInput::Tap(target->Object())) return false;
-        } else {
-            // A tile outside the first view is reached by panning the city; its button is pressed as
-            // the tap there would.
-            Button* button =
-                target->GetButton() != nullptr ? target->GetButton()->GetComponent<Button>() : nullptr;
-            if (button == nullptr) return false;
-            button->Press();
-        }
-        return Showing(UIWindowBuildingDetails::kScreenName);
     }
 };
 
@@ -117,10 +72,12 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     auto* requirements = UIWindowUpgradeRequirements::Find();
     EXPECT_EQ(requirements->_selectedTypeLevel(), 9);
     // The storehouse's upgrade keeps the one builder busy: its row counts down, blocks nothing, and
-    // its tap opens the speed-ups.
+    // its tap opens the speed-ups. Level 9 also takes stone and wood, which the player holds.
     const auto rows = requirements->_uiUpgradeRequirementsHelper->Rows();
-    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->Object().Name(), "0001");
+    EXPECT_EQ(rows[1]->Object().Name(), "0004");
+    EXPECT_EQ(rows[2]->Object().Name(), "0004");
     EXPECT_TRUE(requirements->AreRequirementsMet);
     auto* status = requirements->_uiUpgradeRequirementsStatusHelper.Get();
     EXPECT_TRUE(status->_actionButton->Object().ActiveSelf() && status->_actionButton->interactable);
@@ -146,7 +103,7 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     EXPECT_TRUE(panel->_speedupUpgradeHolder->ActiveSelf());
     SceneObject* demolish = panel->Object().Find("Demolish");
     ASSERT_NE(demolish, nullptr);
-    ASSERT_TRUE(PlayerInput::Tap(*demolish));
+    ASSERT_TRUE(PlayerInput::Tap(*demolish)) << "on top: " << Topmost(*demolish);
     ASSERT_TRUE(Pump([] { return Popup() != nullptr; })) << Current();
     EXPECT_EQ(Popup()->content->text, texts::Term("DemolishDisabledToolTip"));
 

@@ -41,21 +41,23 @@ class CityRequestsTest : public GameRootTest {
     std::shared_ptr<Building> On(std::int32_t tile) const { return GameBuildings::Of().GetBuilding(tile); }
 };
 
-// The fixture city: castle 8 on tile 0, walls 5 on tile 1, watchtower 2 on tile 7, tile 5 empty,
-// a storehouse going to level 6 in builder slot 1.
+// The fixture city: castle 8 on tile 0, walls 5 on tile 1, watchtower 2 on tile 7, the rural tiles
+// from 30 on empty, a storehouse going to level 7 in builder slot 1.
 TEST_F(CityRequestsTest, TheBuildingRequestsCarryTheirBodiesAndTheRepliesReachTheModel) {
     ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
 
-    // A construction on the empty tile once the builder is free.
-    GameBuildings::Of().FreeUpgradeTimer(1);
-    GameManager::activeTileId = 5;
+    // A farm on an empty rural tile once the builder is free: the server finishes the storehouse.
+    ASSERT_NE(Game::Instance().m_buildingTimers[1], nullptr);
+    dev.AdvanceClock(5400);
+    ASSERT_TRUE(Pump([&] { return Game::Instance().m_buildingTimers[1] == nullptr; }));
+    GameManager::activeTileId = 30;
     ConstructionOperations::CreateBuilding(6);
     ASSERT_TRUE(Sent(BuildingRequests::StartUpgradeRoute, 1));
     EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::StartUpgradeRoute)[0]),
-              R"({"tile_id":5,"type_id":6,"slot":1})");
+              R"({"tile_id":30,"type_id":6,"slot":1})");
     ASSERT_TRUE(Pump([&] { return Game::Instance().m_buildingTimers[1] != nullptr; }));
-    EXPECT_EQ(Game::Instance().m_buildingTimers[1]->m_TileId, 5);
-    EXPECT_EQ(GameManager::buildingTiles[5]->Type(), 6);
+    EXPECT_EQ(Game::Instance().m_buildingTimers[1]->m_TileId, 30);
+    EXPECT_EQ(GameManager::buildingTiles[30]->Type(), 6);
 
     // The walls from 5 to 6 at once: 360 s, so not free.
     GameManager::activeTileId = 1;
@@ -68,13 +70,13 @@ TEST_F(CityRequestsTest, TheBuildingRequestsCarryTheirBodiesAndTheRepliesReachTh
 
     // A refused instant build on an empty tile leaves it empty.
     dev.Reply(BuildingRequests::InstantBuildRoute, JsonObject{{"code", 500}});
-    GameManager::activeTileId = 9;
+    GameManager::activeTileId = 31;
     ConstructionOperations::InstantBuild(6);
     ASSERT_TRUE(Sent(BuildingRequests::InstantBuildRoute, 2));
     EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::InstantBuildRoute)[1]),
-              R"({"tile_id":9,"type_id":6,"level":1,"realTime":60,"isFree":1})");
-    ASSERT_TRUE(Pump([&] { return On(9) == nullptr; }));
-    EXPECT_EQ(GameManager::buildingTiles[9], nullptr);
+              R"({"tile_id":31,"type_id":6,"level":1,"realTime":60,"isFree":1})");
+    ASSERT_TRUE(Pump([&] { return On(31) == nullptr; }));
+    EXPECT_EQ(GameManager::buildingTiles[31], nullptr);
 
     // The watchtower: refused once with 500, then demolished.
     dev.Reply(BuildingRequests::InstantDemolishRoute, JsonObject{{"code", 500}});
@@ -89,14 +91,14 @@ TEST_F(CityRequestsTest, TheBuildingRequestsCarryTheirBodiesAndTheRepliesReachTh
     ASSERT_TRUE(Pump([&] { return On(7) == nullptr; }));
     EXPECT_FALSE(Game::Instance().hasWatchtowerBuilding);
 
-    // A castle skin, and the return to the default look.
+    // A castle skin the player owns, and the return to the default look.
     std::vector<bool> outcomes;
-    ConstructionOperations::UseCastleSkin(std::string("501"), [&](bool ok) { outcomes.push_back(ok); });
+    ConstructionOperations::UseCastleSkin(std::string("1025"), [&](bool ok) { outcomes.push_back(ok); });
     ConstructionOperations::UseCastleSkin(std::nullopt, [&](bool ok) { outcomes.push_back(ok); });
     ASSERT_TRUE(Pump([&] { return outcomes.size() == 2; }));
     const JsonArray skins = dev.Requests(BuildingRequests::UseSkinRoute);
     ASSERT_EQ(skins.size(), 2u);
-    EXPECT_EQ(boost::json::serialize(skins[0]), R"({"itemId":"501"})");
+    EXPECT_EQ(boost::json::serialize(skins[0]), R"({"itemId":"1025"})");
     EXPECT_EQ(boost::json::serialize(skins[1]), "{}");
     EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
 }

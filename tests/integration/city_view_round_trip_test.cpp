@@ -29,7 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace bluegray::integration {
 namespace {
@@ -49,25 +52,31 @@ class CityViewRoundTripTest : public GameRootTest {
         CityView* view = CityView::Current();
         return view != nullptr ? view->GetCityTileScript(n) : nullptr;
     }
-    bool ToastSays(const std::string& text) const {
+    // The texts of the toasts waiting or on screen.
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> texts;
         UINotification* toasts = UINotification::Instance();
-        if (toasts == nullptr) return false;
+        if (toasts == nullptr) return texts;
         for (SceneObject* toast : toasts->Queued()) {
             const auto* item = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
-            if (item && item->_description && item->_description->text == text) return true;
+            if (item && item->_description) texts.push_back(item->_description->text);
         }
-        return false;
+        return texts;
+    }
+    bool ToastSays(const std::string& text) const {
+        const auto texts = Toasts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 };
 
-// The fixture city: castle 8 on tile 0, walls 5 on tile 1, a storehouse going to level 6 in builder
-// slot 1 on tile 3, tile 5 empty.
+// The fixture city: castle 8 on tile 0, walls 5 on tile 1, a storehouse going to level 7 in builder
+// slot 1 on tile 3, the rural tiles from 30 on empty. The server's timers finish as its clock moves.
 TEST_F(CityViewRoundTripTest, AConstructionFromTheRequestToTheFinishPush) {
     ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded && Tile(0) != nullptr; }));
     EXPECT_EQ(Tile(0)->_buildingLevel->text, "8");
     EXPECT_EQ(Tile(1)->_buildingLevel->text, "5");
     EXPECT_FALSE(Tile(3)->TileIsEmpty) << "the storehouse under construction";
-    EXPECT_TRUE(Tile(5)->TileIsEmpty);
+    EXPECT_TRUE(Tile(30)->TileIsEmpty);
     EXPECT_EQ(GameManager::cityTiles.size(), 53u);
     // One builder slot: its figure goes to the storehouse under construction; four commanders walk.
     CityAgents* agents = CityView::Current()->Object().GetComponent<CityAgents>();
@@ -77,36 +86,38 @@ TEST_F(CityViewRoundTripTest, AConstructionFromTheRequestToTheFinishPush) {
     EXPECT_EQ(agents->GetCommanderAgents().size(), 4u);
 
     // The storehouse's timer finishes: the slot is free again.
-    dev.Push("onUpgradeTimerFinished", JsonObject{});
+    dev.AdvanceClock(5400);
     ASSERT_TRUE(Pump([&] { return Game::Instance().m_buildingTimers[1] == nullptr; }));
-    EXPECT_EQ(Tile(3)->_buildingLevel->text, "6");
+    EXPECT_EQ(Tile(3)->_buildingLevel->text, "7");
 
-    // A tap on the empty tile 5 makes it the tile of the construction.
-    Tile(5)->GetButton()->GetComponent<Button>()->Press();
-    EXPECT_EQ(GameManager::activeTileId, 5);
+    // A tap on the empty tile 30 makes it the tile of the construction.
+    Tile(30)->GetButton()->GetComponent<Button>()->Press();
+    EXPECT_EQ(GameManager::activeTileId, 30);
     ConstructionOperations::CreateBuilding(BuildingsTypes::FARM);
     ASSERT_TRUE(Pump([&] { return dev.Requests(BuildingRequests::StartUpgradeRoute).size() == 1; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::StartUpgradeRoute)[0]),
-              R"({"tile_id":5,"type_id":6,"slot":1})");
+              R"({"tile_id":30,"type_id":6,"slot":1})");
     ASSERT_TRUE(Pump([&] { return Game::Instance().m_buildingTimers[1] != nullptr; }));
-    EXPECT_EQ(Game::Instance().m_buildingTimers[1]->m_TileId, 5);
-    EXPECT_FALSE(Tile(5)->TileIsEmpty) << "under construction";
+    EXPECT_EQ(Game::Instance().m_buildingTimers[1]->m_TileId, 30);
+    EXPECT_FALSE(Tile(30)->TileIsEmpty) << "under construction";
 
-    dev.Push("onUpgradeTimerFinished", JsonObject{});
+    dev.AdvanceClock(60);
     ASSERT_TRUE(Pump([&] { return Game::Instance().m_buildingTimers[1] == nullptr; }));
-    EXPECT_EQ(Tile(5)->_buildingLevel->text, "1");
+    EXPECT_EQ(Tile(30)->_buildingLevel->text, "1");
     EXPECT_EQ(GameBuildings::Of().GetFreeBuilder(), 1);
     // The building's name, the level word and the level, in the texts of the loaded language.
     const std::string completed =
-        BuildingFactory::make(BuildingsTypes::FARM, 5)->Name() + " " + texts::Term("Level") + " 1";
-    EXPECT_TRUE(Pump([&] { return ToastSays(completed); })) << completed;
+        BuildingFactory::make(BuildingsTypes::FARM, 30)->Name() + " " + texts::Term("Level") + " 1";
+    EXPECT_TRUE(Pump([&] { return ToastSays(completed); }))
+        << completed << " is not among: " << ::testing::PrintToString(Toasts());
 
-    // An instant build on tile 9 refused: the tile is empty again.
+    // An instant build on tile 31 refused: the tile is empty again.
     dev.Reply(BuildingRequests::InstantBuildRoute, JsonObject{{"code", 500}});
-    GameManager::activeTileId = 9;
+    GameManager::activeTileId = 31;
     ConstructionOperations::InstantBuild(BuildingsTypes::FARM);
     ASSERT_TRUE(Pump([&] { return dev.Requests(BuildingRequests::InstantBuildRoute).size() == 1; }));
-    ASSERT_TRUE(Pump([&] { return Tile(9)->TileIsEmpty && GameBuildings::Of().GetBuilding(9) == nullptr; }));
+    ASSERT_TRUE(
+        Pump([&] { return Tile(31)->TileIsEmpty && GameBuildings::Of().GetBuilding(31) == nullptr; }));
 }
 
 }  // namespace

@@ -59,10 +59,13 @@ TEST_F(ControllerIntegrationTest, AfterAReloginEachPushIsHandledOnce) {
     int logins = 0;
     Subscription loginWatch =
         GameManager::Lifecycle.LoginAccepted.Subscribe([&](const JsonNode&, User*) { ++logins; });
-    // Each login's player data brings 750 gold, and the server pushes 760 a moment after the game has
-    // started: the test's own push goes after that one, so that nothing the server sends overwrites it.
+    // A moment after the game has started the server pushes the player's state, its gold among the
+    // first and the research levels (0 until then) after it: the test's own push goes after those, so
+    // that nothing the server sends overwrites it.
     const auto serversGoldPush = [&] {
-        return std::find(amounts.begin(), amounts.end(), 760u) != amounts.end();
+        const auto& research = Game::Instance().m_Researches[1];
+        return std::find(amounts.begin(), amounts.end(), 760u) != amounts.end() && research != nullptr &&
+               research->level == 1;
     };
     root->Start();
     ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded && serversGoldPush(); }));

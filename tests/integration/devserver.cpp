@@ -225,6 +225,32 @@ void DevServer::Reset() const {
     Post("/reset", {});
 }
 
+JsonObject DevServer::State(std::string_view player) const {
+    const std::string target =
+        player.empty() ? std::string("/state") : "/state?player=" + std::string(player);
+    Answer answer = Call("GET", target);
+    if (answer.status != 200 || !answer.body.is_object()) {
+        throw Fail("GET " + target + " answered " + std::to_string(answer.status) + " " +
+                   boost::json::serialize(answer.body));
+    }
+    return std::move(answer.body.as_object());
+}
+
+JsonArray DevServer::Violations() const {
+    Answer answer = Call("GET", "/violations");
+    const JsonNode* list =
+        answer.body.is_object() ? answer.body.as_object().if_contains("violations") : nullptr;
+    if (answer.status != 200 || list == nullptr || !list->is_array()) {
+        throw Fail("GET /violations answered " + std::to_string(answer.status) + " " +
+                   boost::json::serialize(answer.body));
+    }
+    return list->as_array();
+}
+
+void DevServer::AdvanceClock(double seconds) const {
+    Post("/clock", {{"advance", seconds}});
+}
+
 DevServer::Frozen::Frozen(int pid) : m_Pid(pid) {
     if (::kill(m_Pid, SIGSTOP) != 0) {
         throw Fail("cannot freeze pid " + std::to_string(m_Pid) + ": " + std::strerror(errno));

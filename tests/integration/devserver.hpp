@@ -60,8 +60,19 @@ class DevServer {
     void SetFaults(std::string_view mode) const;
     // GET /requests: the bodies the game server received on `route` (building requests), oldest first.
     JsonArray Requests(std::string_view route) const;
-    // POST /reset: drops every scripted reply and the kept request bodies.
+    // POST /reset: drops every scripted reply, the kept request bodies and violations, and every
+    // player's game state (the next login starts from the fixture world again).
     void Reset() const;
+
+    // GET /state: the game state of the fixture's player (or of `player`): gold, power, resources,
+    // buildings, builder slots, researches, troops, items, boosts, black market, running timers.
+    JsonObject State(std::string_view player = {}) const;
+    // GET /violations: the request bodies that did not match their route's keys and types, oldest
+    // first: {"route", "body", "problems": [..], "at"}.
+    JsonArray Violations() const;
+    // POST /clock: moves the game clock `seconds` forward; the timers then due finish (and push)
+    // before the call returns, so a test finishes a timer without waiting for it.
+    void AdvanceClock(double seconds) const;
 
     // Any control call: the status and the JSON body of the answer (for tests of refused calls).
     struct Answer {

@@ -110,6 +110,9 @@ TEST(DevServer, ControlChannelRefusesMalformedCalls) {
                   400},
              Case{"POST", "/push", {{"body", JsonObject{}}}, 400},
              Case{"POST", "/kick", {{"reason", 5}}, 400},
+             Case{"POST", "/clock", {{"advance", -5}}, 400},
+             Case{"POST", "/clock", {{"advance", "soon"}}, 400},
+             Case{"GET", "/state?player=../1001", {}, 400},
              Case{"GET", "/nothing", {}, 404},
          }) {
         const auto answer = server.Call(c.method, c.target, &c.body);

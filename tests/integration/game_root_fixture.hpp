@@ -38,6 +38,8 @@ class GameRootTest : public ::testing::Test {
     ~GameRootTest() override {
         EndGame();
         InterfaceBlocking::Instance().Reset();
+        // Every body the game sent matched its route's table of keys and types.
+        EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
         dev.Reset();
         Settings::ResetInstance();
         SetDataFolder({});
@@ -55,6 +57,13 @@ class GameRootTest : public ::testing::Test {
         root = std::make_unique<GameRoot>(*engine, std::move(options));
         return *root;
     }
+    // Where this server's localisation tables are, for a root that is to show their terms
+    // (options.localizationOrigin). Without it the root asks the product settings' address, and the
+    // terms, when they come, arrive at a moment of their own.
+    std::string LocalizationOrigin() const {
+        return "https://localhost:" + std::to_string(dev.Info().i18nPort);
+    }
+
     // The root and then its engine go, before a test resets what they used.
     void EndGame() {
         root.reset();

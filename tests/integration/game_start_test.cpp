@@ -129,7 +129,7 @@ TEST_F(GameStartTest, TheProgramsStartLoadsTheGameAndLeavesItPlayable) {
     EXPECT_NE(model.m_Buildings[0], nullptr);
     EXPECT_NE(model.m_buildingTimers.at(1), nullptr);
     EXPECT_EQ(model.m_Bookmarks.size(), 1u);
-    EXPECT_EQ(model.m_GoldAmount, 760u);  // the gold push after the player's 750
+    EXPECT_EQ(model.m_GoldAmount, 760u);  // the server state's gold
     EXPECT_NE(model.getResource(1), nullptr);
     EXPECT_EQ(model.m_User->Power, 1250);
     EXPECT_NE(std::find(lines.begin(), lines.end(),

@@ -44,9 +44,11 @@ TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
     // The login data's skin 501 is no item of this product's catalogue: its marker boost shows the
     // permanent text and leaves the icon as it was.
     ASSERT_FALSE(boosts_button::CastleSkinIcon().has_value());
+    // The world's stone production boost runs beside it.
     Game& game = Game::Instance();
-    ASSERT_EQ(game.ActiveBoosts.size(), 1u);
+    ASSERT_EQ(game.ActiveBoosts.size(), 2u);
     ASSERT_TRUE(game.ActiveBoosts.front()->IsPermanent);
+    EXPECT_EQ(game.ActiveBoosts.back()->BoosterName, "stoneProductionBooster");
     const std::string permanent = game.ActiveBoosts.front()->TimeLeftString();
     ASSERT_TRUE(Pump([&] { return button->_label->Enabled() && button->_label->text == permanent; }));
     EXPECT_EQ(button->_icon->spriteName, "boostArrow");

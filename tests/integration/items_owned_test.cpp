@@ -16,12 +16,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace bluegray::integration {
 namespace {
 
 using namespace std::chrono_literals;
 using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+// The server's owned counts, {"1001": 2, ..}, as the owned table lists them.
+Pairs Owned(const JsonObject& state) {
+    Pairs owned;
+    for (const auto& [id, count] : state.at("items").as_object())
+        owned.emplace_back(std::stoi(std::string(id)), static_cast<std::int32_t>(count.as_int64()));
+    return owned;
+}
 
 class ItemsOwnedTest : public GameRootTest {
   protected:
@@ -41,7 +51,11 @@ TEST_F(ItemsOwnedTest, TheLoginAndAnItemPushFillTheOwnedTable) {
     root->Start();
     ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
     ItemsHandler& items = ItemsHandler::Instance();
-    EXPECT_EQ(items.playerOwnedItemsDict.Entries(), (Pairs{{1001, 2}, {1003, 5}, {1004, 1}}));
+    // Every item of the server's state, the world's two building speed-ups among them.
+    Pairs owned = Owned(dev.State());
+    ASSERT_GT(owned.size(), 3u);
+    EXPECT_EQ(items.playerOwnedItemsDict.Entries(), owned);
+    EXPECT_EQ(owned.front(), (std::pair<std::int32_t, std::int32_t>{1001, 2}));
     EXPECT_EQ(items._playerVipShopItemsDict.Entries(), (Pairs{{1, 1}}));
 
     int refreshed = 0;
@@ -53,7 +67,9 @@ TEST_F(ItemsOwnedTest, TheLoginAndAnItemPushFillTheOwnedTable) {
     ASSERT_EQ(dev.Push("onRefreshItems", JsonObject{{"items", JsonObject{{"1001", 6}, {"1004", 0}}}}), 1);
     ASSERT_TRUE(Pump([&] { return refreshed > 0; }));
     EXPECT_EQ(listed, (std::vector<std::string>{"1001", "1004"}));
-    EXPECT_EQ(items.playerOwnedItemsDict.Entries(), (Pairs{{1001, 6}, {1003, 5}}));
+    owned.front().second = 6;
+    std::erase_if(owned, [](const auto& entry) { return entry.first == 1004; });
+    EXPECT_EQ(items.playerOwnedItemsDict.Entries(), owned);
     EXPECT_EQ(GameManager::_recentItems.at(1001), 4);
     // Pushes arrive in order: once the next one is in, the first has fired exactly once.
     ASSERT_EQ(dev.Push("onRefreshItems", JsonObject{{"items", JsonObject{{"1003", 7}}}}), 1);

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 namespace bluegray::integration {
 namespace {
@@ -51,20 +52,19 @@ class ItemsUseTest : public GameRootTest {
         Game::Instance().BlackMarketItems.clear();
     }
 
-    // What the server received for `body` on `route` (its handlers echo the body as "request").
-    JsonObject Echo(const std::string& route, const JsonObject& body) {
+    // Sends `body` on `route` and waits for the reply, whatever its code; returns the body as the
+    // server received it (its request log), without the route.
+    JsonObject Sent(const std::string& route, const JsonObject& body) {
         std::optional<Response> reply;
         RequestManager::Instance().Request(route, body, [&](Response r) { reply = std::move(r); });
         EXPECT_TRUE(Pump([&] { return reply.has_value(); })) << route;
-        if (!reply) return {};
-        EXPECT_EQ(reply->Code(), 200) << route;
-        const JsonNode* request =
-            reply->Message().is_object() ? reply->Message().as_object().if_contains("request") : nullptr;
-        if (request == nullptr || !request->is_object()) return {};
-        JsonObject received = request->as_object();
-        received.erase("__route__");
-        return received;
+        const JsonArray received = dev.Requests(route);
+        if (received.empty() || !received.back().is_object()) return {};
+        return received.back().as_object();
     }
+    // A request whose reply comes after the replies of the requests sent before it: replies are
+    // answered in the order of their requests.
+    void Sync() { Sent(item_requests::kBlackMarketInit, JsonObject{}); }
 
     bool started = false;
 };
@@ -87,7 +87,8 @@ TEST_F(ItemsUseTest, EveryBodyReachesTheServerAsBuilt) {
         {item_requests::kBlackMarketPurchase,
          item_requests::PurchaseBlackMarketItem(1001, 30, "firstItem", 6)},
     };
-    for (const auto& [route, body] : requests) EXPECT_EQ(Echo(route, body), body) << route;
+    // As sent, and each matching its route's table of keys and types (the fixture checks that).
+    for (const auto& [route, body] : requests) EXPECT_EQ(Sent(route, body), body) << route;
 }
 
 TEST_F(ItemsUseTest, OnlyA200IsASuccessAndASecondUseWaitsForTheFirstReply) {
@@ -100,15 +101,17 @@ TEST_F(ItemsUseTest, OnlyA200IsASuccessAndASecondUseWaitsForTheFirstReply) {
         ++names;
         outcomes.push_back(ok);
     });
-    items.ItemDetails(boost::json::parse(R"({"1001": {"category": "changeName"}})"));
-    const auto rename = items.GetItem(1001);
+    // The world's name change: the server renames the player and spends the item.
+    const auto rename = items.GetItem(1014);
+    ASSERT_NE(rename, nullptr);
     const JsonNode name = "Bob";
 
     ASSERT_TRUE(use.UseItem(rename, 1, nullptr, &name));
-    EXPECT_TRUE(use.IsInFlight(1001));
+    EXPECT_TRUE(use.IsInFlight(1014));
     EXPECT_FALSE(use.UseItem(rename, 1, nullptr, &name)) << "the first has no reply yet";
     ASSERT_TRUE(Pump([&] { return names == 1; }));
-    EXPECT_FALSE(use.IsInFlight(1001));
+    EXPECT_FALSE(use.IsInFlight(1014));
+    EXPECT_EQ(dev.State().at("profile").at("name"), "Bob");
 
     dev.Reply(item_requests::kUseItem, JsonObject{{"code", 500}});
     ASSERT_TRUE(use.UseItem(rename, 1, nullptr, &name));
@@ -128,9 +131,8 @@ TEST_F(ItemsUseTest, ARefusedUseOrPurchaseHasNoEffect) {
     Game& game = Game::Instance();
     AttributionRecorder attribution;
     Ports::Provide<AttributionPort>(attribution);
-    items.ItemDetails(boost::json::parse(
-        R"({"2001": {"category": "troopAttackBooster", "seconds": 7200, "bonusValue": 20}, "2002": {"category": "bookmarkSlots", "amount": 5}})"));
-    const auto boost = items.GetItem(2001);
+    // The world's attack boost (7200 s, 20 %), owned once and sold for gold, and its bookmark slots.
+    const auto boost = items.GetItem(1016);
     ASSERT_NE(boost, nullptr);
     struct Case {
         int code;
@@ -152,16 +154,20 @@ TEST_F(ItemsUseTest, ARefusedUseOrPurchaseHasNoEffect) {
         ASSERT_TRUE(use.UseItem(boost, 1));
         use.BuyItem(boost, 1);
         // The slots follow the category's key, whatever language the shown name is in.
-        use.BuyAndUseAmountItems({{2002, 1}}, {}, 5, "bookmarkSlots", "Marque-pages", "bookmark");
+        use.BuyAndUseAmountItems({{1015, 1}}, {}, 5, "bookmarkSlots", "Marque-pages", "bookmark");
         // Replies come in the order of their requests: this one's reply follows the three above.
-        Echo(item_requests::kInstantSpeedup, JsonObject{});
-        EXPECT_FALSE(use.IsInFlight(2001)) << c.code;
+        Sync();
+        EXPECT_FALSE(use.IsInFlight(1016)) << c.code;
         EXPECT_EQ(game.ActiveBoosts.size(), c.boosts) << c.code;
         EXPECT_EQ(game.m_BookmarksCapacity, c.bookmarks) << c.code;
         EXPECT_EQ(attribution.events, c.events) << c.code;
     }
     Ports::Withdraw<AttributionPort>(attribution);
     game.ActiveBoosts.clear();
+    // Only the accepted ones changed the server's state: one boost running, five slots more.
+    const JsonObject state = dev.State();
+    EXPECT_TRUE(state.at("boosts").as_object().contains("troopAttack"));
+    EXPECT_EQ(state.at("profile").at("bookmarkCapacity"), 25);
 }
 
 // The main screen's queue row asks for the free speed-up through the queue sources, which the
@@ -200,18 +206,22 @@ TEST_F(ItemsUseTest, TheBlackMarketsNewOffersRefreshAndPurchase) {
     Ports::Provide<AttributionPort>(attribution);
     int bought = 0;
     Subscription watch = GameManager::OnBuyBlackMarketItem.Subscribe([&] { ++bought; });
+    // The refresh moved the gold slot on to its next offer: 1002 for 100 gold.
+    ASSERT_EQ(game.BlackMarketItems[0]->IntegerId(), 1002);
     dev.Reply(item_requests::kBlackMarketPurchase, JsonObject{{"code", 500}});
-    BlackMarket::BuyBlackMarketItem(game.BlackMarketItems[0], 30, "firstItem", 6);
-    Echo(item_requests::kUseItems, JsonObject{});
+    BlackMarket::BuyBlackMarketItem(game.BlackMarketItems[0], 100, "firstItem", 6);
+    Sync();
     EXPECT_GE(bought, 1);
-    EXPECT_EQ(game.m_blackMarketRefreshesCount, 1u) << "a failed purchase changes no offer";
+    EXPECT_EQ(game.BlackMarketItems[0]->IntegerId(), 1002) << "a failed purchase changes no offer";
     EXPECT_TRUE(attribution.events.empty());
 
     bought = 0;
-    BlackMarket::BuyBlackMarketItem(game.BlackMarketItems[0], 30, "firstItem", 6);
-    Echo(item_requests::kUseItems, JsonObject{});
+    BlackMarket::BuyBlackMarketItem(game.BlackMarketItems[0], 100, "firstItem", 6);
+    Sync();
     EXPECT_GE(bought, 1);
-    EXPECT_EQ(game.m_blackMarketRefreshesCount, 0u) << "the reply's offers";
+    // The reply's offers: the gold slot moved on again.
+    EXPECT_EQ(game.BlackMarketItems[0]->IntegerId(), 1007) << "the reply's offers";
+    EXPECT_EQ(dev.State().at("items").at("1002"), 4) << "three owned and the one bought";
     EXPECT_EQ(attribution.events, (std::vector<std::string>{"purchaseStoreItem", "blackMarketPurchaseItem"}));
     Ports::Withdraw<AttributionPort>(attribution);
 

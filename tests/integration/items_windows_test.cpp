@@ -85,24 +85,27 @@ TEST_F(ItemsWindowsTest, TheBlackMarketRefreshesBuysAndSendsThePlayerOnToTheReso
     UIWindowBlackMarket* market = CurrentAs<UIWindowBlackMarket>();
     ASSERT_NE(market, nullptr);
 
-    // The refresh is free in this world: a tap brings the server's two offers.
+    // The refresh is free in this world: a tap brings the server's next offers, one in each slot.
     const std::uint32_t refreshes = Game::Instance().m_blackMarketRefreshesCount;
     ASSERT_TRUE(PlayerInput::Tap(market->_refreshItemsButton->Object()));
-    ASSERT_TRUE(Pump([&] { return market->Rows().size() == 2; }));
+    ASSERT_TRUE(Pump([&] { return market->Rows().size() == 4; }));
     EXPECT_EQ(dev.Requests(item_requests::kBlackMarketRefresh),
               (JsonArray{JsonObject{{"count", refreshes}}}));
     EXPECT_EQ(market->Rows()[0]->Object().Name(), "firstItem");
 
-    // The gold offer: 30 of the 750 gold held, bought at once.
+    // The gold offer: 100 of the 760 gold held, bought at once; the server charges it and moves the
+    // slot on to its next offer.
     UIBlackMarketItem* gold = Offer(*market, "firstItem");
     ASSERT_NE(gold, nullptr);
     ASSERT_TRUE(gold->_discountButton->Object().ActiveInHierarchy());
     ASSERT_TRUE(PlayerInput::Tap(gold->_discountButton->Object()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests(item_requests::kBlackMarketPurchase).empty(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(item_requests::kBlackMarketPurchase).at(0)),
-              R"({"itemId":1001,"price":30,"position":"firstItem","currency":6})");
+              R"({"itemId":1002,"price":100,"position":"firstItem","currency":6})");
     ASSERT_TRUE(
-        Pump([&] { return market->Rows().size() == 2 && market->Rows()[0]->_discountButton->interactable; }));
+        Pump([&] { return market->Rows().size() == 4 && market->Rows()[0]->_discountButton->interactable; }));
+    EXPECT_TRUE(Pump([] { return Game::Instance().GoldAmount() == 660u; }));
+    EXPECT_EQ(dev.State().at("gold"), 660);
 
     // The food offer costs 5,000 food and the player holds 1,000: the popup's OK opens the resources
     // window for the 4,000 missing, and one of the owned 10,000-food items covers it.

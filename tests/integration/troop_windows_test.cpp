@@ -28,7 +28,8 @@ using military::TroopCatalogue;
 using military::TroopRequests;
 using military::UIWindowHospital;
 
-// Two tiers of the four types; the local server's configuration carries no troops.
+// Two tiers of the four types with heal times of their own, in place of the server's catalogue, so that
+// the default selection below does not depend on the fixture's troop table.
 void LoadTroops() {
     std::string troops = "[";
     for (int tier = 1; tier <= 2; ++tier) {

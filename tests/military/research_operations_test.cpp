@@ -2,6 +2,7 @@
 // queue's timer from its first refresh to its end on the test clock), and the two starts with their
 // request bodies and their replies.
 #include "military/research/research_operations.hpp"
+#include "model/config/game_centers_data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,10 @@ TEST_F(ResearchOperationsTest, ATimerFromItsFirstRefreshToItsEndFreesTheQueue) {
     EXPECT_EQ(ResearchQueues::Of().GetIdleResearchQueuesCount(), 2);
     EXPECT_EQ(fired, (std::vector<std::string>{"speedup", "tree"}));
     EXPECT_EQ(city.calls, std::vector<std::string>{"research badge 4"});
-    EXPECT_EQ(services.calls, std::vector<std::string>{"achievement Researches"});
+    // The game service's identifier of the research achievement for the active product.
+    EXPECT_EQ(services.calls,
+              std::vector<std::string>{"achievement " + GameCentersData::ForActiveProduct(
+                                                            GameCentersData::Achievements::Researches)});
     EXPECT_EQ(Toasts(),
               std::vector<std::string>{"ResearchCompleted | ResearchCompletedNotificationDescription"});
 

@@ -116,6 +116,14 @@ TEST_F(ConfigLoaderTest, WarFrenzy) {
     EXPECT_EQ(warFrenzy, false);
 }
 
+TEST_F(ConfigLoaderTest, ResearchMaximumLevelsAreWholeNumbersNotBytes) {
+    Load(R"("researchesMaxLevel": {"1": 255, "2": 256, "3": 300, "4": 1000})");
+    for (auto [type, level] : {std::pair{1, 255}, {2, 256}, {3, 300}, {4, 1000}}) {
+        ASSERT_TRUE(game->m_Researches[static_cast<std::size_t>(type)]) << type;
+        EXPECT_EQ(game->m_Researches[static_cast<std::size_t>(type)]->maxLevel, level) << type;
+    }
+}
+
 TEST_F(ConfigLoaderTest, SeventeenTroopsGiveFourTiers) {
     Load(R"("troops": [)" + [] {
         std::string list;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/config/game_centers_data.hpp"
 #include "player_loader_fixture.hpp"
 
 namespace bluegray {
@@ -106,7 +107,13 @@ TEST_F(PlayerLoaderTest, AFullPlayerObjectFillsTheModelInOrder) {
     EXPECT_EQ(game.PromosDisplayMode, 2);
     EXPECT_EQ(game.m_TotalTroopsKilled, 900u);
     EXPECT_EQ(game.m_TotalMonstersKilled, 12u);
-    EXPECT_TRUE(host.Has("leaderboard TotalTroopsKilled 900"));
+    // Posted under the active product's leaderboard identifier, not the entry's name.
+    EXPECT_TRUE(host.Has("leaderboard " +
+                         GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalTroopsKilled) +
+                         " 900"));
+    EXPECT_TRUE(host.Has(
+        "leaderboard " +
+        GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalMonstersKilled) + " 12"));
     // The skin boost (permanent skin) and the one boost with a definition.
     ASSERT_EQ(game.ActiveBoosts.size(), 2u);
     EXPECT_EQ(game.ActiveBoosts[0]->BoosterName, "castleSkin");

@@ -8,6 +8,40 @@
 namespace bluegray {
 namespace {
 
+// The secret fields of the bodies the client really sends (login, account links, e-mail
+// registration, settings of the product and the web shop), whatever the case or prefix of the name.
+TEST(Log, EveryNameHoldingATokenPasswordSecretOrKeyIsMasked) {
+    for (const char* name : {"facebookAccessToken",
+                             "googlePlayAccessToken",
+                             "appleSignInAccessToken",
+                             "facebookAuthToken",
+                             "accessToken",
+                             "password",
+                             "Password",
+                             "PASSWORD",
+                             "newPassword",
+                             "AWSSecretKey",
+                             "AWSAccessKey",
+                             "apiKey",
+                             "googleTranslationAPIKey",
+                             "WebShopToken",
+                             "x-amz-security-token",
+                             "uid",
+                             "newUid",
+                             "deviceUniqueIdentifier",
+                             "pushNotificationId",
+                             "clientSecret",
+                             "idToken"}) {
+        const std::string json = std::string(R"({"loginId":"g-1",")") + name + R"(":"s3cr3t-value","k":1})";
+        EXPECT_EQ(log::Redact(json), std::string(R"({"loginId":"g-1",")") + name + R"(":"***","k":1})")
+            << name;
+        const std::string plain =
+            std::string("GET https://x.example/y?lang=de&") + name + "=s3cr3t-value&z=1";
+        EXPECT_EQ(log::Redact(plain), std::string("GET https://x.example/y?lang=de&") + name + "=***&z=1")
+            << name;
+    }
+}
+
 TEST(Log, SetLevelAcceptsOnlyKnownNames) {
     struct Case {
         const char* text;
@@ -36,6 +70,8 @@ TEST(Log, SecretValuesAreMaskedBeforeAnySinkSeesThem) {
              Case{"Authorization: Bearer sk-123 sent", "Authorization: *** *** sent"},
              Case{"header Bearer sk-123", "header Bearer ***"},
              Case{R"(Color key "Store" not found)", R"(Color key "Store" not found)"},
+             Case{R"({"key":"StoreTitle","loginId":"g-1","email":"a@b.c"})",
+                  R"({"key":"StoreTitle","loginId":"g-1","email":"a@b.c"})"},
              Case{"the pass list has 3 entries", "the pass list has 3 entries"},
          }) {
         EXPECT_EQ(log::Redact(text), expected) << text;

@@ -261,6 +261,9 @@ TEST_F(WebLinkTest, OnlyHttpsAddressesOpenAndNoQueryIsLogged) {
         {"file:///etc/passwd?SECRET", ""},
         {"intent://scan/#Intent;scheme=SECRET;end", ""},
         {"www.ironhollow.example/?SECRET", ""},
+        // A host that a browser could read otherwise: refused, never opened with the name.
+        {R"(https://evil.example\@www.ironhollow.example/?SECRET)", ""},
+        {"https://www.ironhollow.example@evil.example/?SECRET", ""},
     };
     testing::LogCapture log;
     for (const auto& c : cases) {

@@ -12,22 +12,30 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/key_input.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/screen.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "platform/widgets/tween.hpp"
+#include "ui/core/canvas_sizing.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/core/ui_manager.hpp"
 #include "ui/ports/application_port.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/guide_arrows.hpp"
+#include "ui/widgets/rewards_modal_screen.hpp"
 #include "ui/widgets/ui_modal_text_input_confirmation.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/ui_window_rewards.hpp"
 
 namespace bluegray {
 namespace {
@@ -83,6 +91,92 @@ TEST_F(MainInterfaceTest, TheMainScenePlacesThePopupScreensUnderTheScreenManager
     EXPECT_EQ(&Ports::Get<PopupPort>(), static_cast<PopupPort*>(ui_));
     EXPECT_EQ(UINotification::Instance(), ui_->notifications.Get());
     EXPECT_NE(UIWindow::Instance(), nullptr) << "the back key works from the start";
+}
+
+TEST_F(MainInterfaceTest, ATooltipWithoutAStyleShowsTheDefaultOneAboveItsControlAndATapClosesIt) {
+    ASSERT_NE(TooltipManager::Instance(), nullptr);
+    SceneObject* control = SceneObject::Create("Stamina", &ui_->hud->Object());
+    auto* rect = control->AddComponent<RectTransform>();
+    rect->sizeDelta = {120, 60};
+    rect->SetPosition({1040, 1900, 0});  // near the upper right corner
+    auto* trigger = control->AddComponent<TooltipTrigger>();
+    trigger->SetText("TitleText", "Stamina");
+    trigger->SetText("BodyText", "Full in 01:00:00");
+    trigger->ShowTooltip();
+    Steps(2);
+    const DisplayedTooltip* shown = TooltipManager::Instance()->Current();
+    ASSERT_NE(shown, nullptr);
+    std::vector<std::string> texts;
+    for (const auto& field : shown->textFields) texts.push_back(field.label->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Stamina", "Full in 01:00:00", "%DynamicText%"}));
+    // Kept on the screen: every corner inside it.
+    for (const Vector3& corner : shown->root->GetComponent<RectTransform>()->GetWorldCorners()) {
+        EXPECT_GE(corner.x, 0);
+        EXPECT_LE(corner.x, 1080);
+        EXPECT_GE(corner.y, 0);
+        EXPECT_LE(corner.y, 1920);
+    }
+    // A tap anywhere closes it.
+    EXPECT_TRUE(PlayerInput::Tap("Interface/Tooltips Canvas/Dismiss"));
+    Steps(1);
+    EXPECT_EQ(TooltipManager::Instance()->Current(), nullptr);
+    EXPECT_FALSE(PlayerInput::Find("Interface/Tooltips Canvas/Dismiss")->ActiveSelf());
+}
+
+TEST_F(MainInterfaceTest, TheGuideArrowsHaveTheirTemplateAndWidgetArrowAndTheWidgetArrowGoesOverItsWidget) {
+    UIManager* registry = ui_->registry.Get();
+    ASSERT_NE(registry->GuideArrow.Get(), nullptr);
+    EXPECT_NE(registry->GuideArrow->GetComponent<GuideArrow>(), nullptr);
+    SceneObject* widgetArrow = ui_->uiComponents.guideArrow.Get();
+    ASSERT_NE(widgetArrow, nullptr);
+    ASSERT_NE(widgetArrow->GetComponent<WidgetGuideArrow>(), nullptr);
+
+    SceneObject* target = SceneObject::Create("Target", ui_->uiWindows.windowHolder.Get());
+    WidgetTransform::Of(*target).localPosition = {300, 700, 0};
+    registry->AddWidgetGuideArrow(target);
+    Steps(3);
+    EXPECT_TRUE(widgetArrow->ActiveSelf());
+    EXPECT_TRUE(registry->IsGuideArrowVisible);
+    const Vector3 at =
+        WidgetTransform::WorldPosition(*widgetArrow->GetComponent<WidgetGuideArrow>()->positionHolder.Get());
+    EXPECT_FLOAT_EQ(at.x, 300);
+    EXPECT_FLOAT_EQ(at.y, 750);  // raised by 50 over the widget
+    Steps(110);                  // 11 s: it goes by itself outside the tutorial
+    EXPECT_FALSE(widgetArrow->ActiveSelf());
+
+    // The canvas arrow on a canvas control, gone after its ten seconds.
+    SceneObject* control = SceneObject::Create("Control", &ui_->hud->Object());
+    control->AddComponent<RectTransform>()->SetPosition({540, 300, 0});
+    registry->AddGuideArrow(control);
+    Steps(3);
+    ASSERT_NE(registry->ActiveGuideArrow(), nullptr);
+    EXPECT_EQ(registry->ActiveGuideArrow()->Parent(), control);
+    Steps(110);
+    EXPECT_EQ(registry->ActiveGuideArrow(), nullptr);
+}
+
+TEST_F(MainInterfaceTest, TheRewardsModalIsPlacedAndShowsABatchInItsGrid) {
+    ASSERT_TRUE(ui_->screenManager->HasScreen(UIWindowRewards::kScreenName));
+    EXPECT_TRUE(RewardsModalScreen::ShowRewards({{"1", 5, 0}, {"2", 1, 0}}, false, true));
+    Steps(4);
+    EXPECT_EQ(CurrentName(), UIWindowRewards::kScreenName);
+    // Without the items subsystem there is no cell template: the modal shows, empty, and closes.
+    auto* modal = dynamic_cast<UIWindowRewards*>(Current());
+    ASSERT_NE(modal, nullptr);
+    EXPECT_TRUE(PlayerInput::Tap(*modal->Object().Find("Body/Close")));
+    Steps(4);
+    EXPECT_EQ(CurrentName(), "<none>");
+}
+
+TEST_F(MainInterfaceTest, TheScreensFollowTheSafeArea) {
+    SceneObject* safe = PlayerInput::Find("Interface/Canvas/Safe Area");
+    ASSERT_NE(safe->GetComponent<SetCanvasBounds>(), nullptr);
+    Screen::SetSafeArea({0, 80, 1080, 1760});  // a notch and a bar
+    Steps(1);
+    auto* rect = safe->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(rect->anchorMin.y, 80.0f / 1920);
+    EXPECT_FLOAT_EQ(rect->anchorMax.y, 1840.0f / 1920);
+    Screen::SetSize(1080, 1920);  // the whole screen again
 }
 
 TEST_F(MainInterfaceTest, TheBackKeyAsksWhetherToLeaveAndOkLeaves) {

@@ -2,6 +2,7 @@
 // trail-journey office. Each is a city tile that the player never builds on; it shows its name
 // without a level, takes the tap for itself and may show a badge that invites the player in.
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/date_format.hpp"
 #include "foundation/text/constants.hpp"
+#include "items/model/event_themes.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/items_windows.hpp"
 #include "model/config/game_switcher_settings.hpp"
@@ -44,20 +46,11 @@ constexpr std::string_view kVipWeekKey = "vipIndicatorWeekNumber";
 constexpr std::string_view kVisitWriteFormat = "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'";  // the formatter's pattern
 constexpr std::string_view kVisitReadFormat = "yyyy-MM-dd'T'HH:mm:ss.fff'Z'";   // the same for the parser
 constexpr std::int32_t kBlackMarketCastleLevel = 5;                             // unlocked above it
-constexpr std::int32_t kThemeGeneric = 0;
-constexpr std::int32_t kThemeBlackFriday = 10;
-
-// The event themes' names, lower-cased, by value (11 is not used).
-constexpr std::array<std::string_view, 22> kThemeNames = {
-    "generic",     "halloween",    "christmas",   "thanksgiving", "chinese",      "stpatrick",
-    "easter",      "fourthofjuly", "supershop",   "gettysburg",   "blackfriday",  "",
-    "valentine",   "spring",       "chickamagua", "newplayer",    "fisherbattle", "wilderness",
-    "memorialday", "fathersday",   "anniversary", "veldtrek"};
-
-std::string_view ThemeName(std::int32_t theme) {
-    return theme >= 0 && static_cast<std::size_t>(theme) < kThemeNames.size()
-               ? kThemeNames[static_cast<std::size_t>(theme)]
-               : std::string_view{};
+// The event theme's name in lower case ("stPatrick" gives "stpatrick").
+std::string ThemeName(EventTheme theme) {
+    std::string name(EventThemeName(theme));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
 }
 
 ResourcesHelper* CityAtlases() {
@@ -76,7 +69,7 @@ void LogTap(const char* type) {
         controller->LogMetric("tapOnTile", JsonObject{{"type", type}});
 }
 
-bool StartedEventOfTheme(std::int32_t theme, Clock::TimePoint now) {
+bool StartedEventOfTheme(EventTheme theme, Clock::TimePoint now) {
     for (const auto& event : Game::Instance().GameEvents()) {
         if (event && event->EventTheme == theme && event->StartDate < now) return true;
     }
@@ -194,9 +187,9 @@ void UICityTileComponent::SetVipShopBuilding() {
     const bool visible = available && CanSeeVipShopIndicator();
     const Clock::TimePoint now = Clock::ServerNow();
     const char* sprite = "VIP_market_indicator";
-    if (StartedEventOfTheme(kThemeGeneric, now)) {
+    if (StartedEventOfTheme(EventTheme::Generic, now)) {
         sprite = "VIP_market_indicator_event";
-    } else if (StartedEventOfTheme(kThemeBlackFriday, now) &&
+    } else if (StartedEventOfTheme(EventTheme::BlackFriday, now) &&
                !ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()) {
         sprite = "VIP_market_indicator_black_friday";
     }

@@ -1,5 +1,7 @@
 #include "core/accounts/account_manager.hpp"
 
+#include "core/accounts/ui_modal_account.hpp"
+
 #include "core/accounts/account_routines.hpp"
 #include "core/accounts/facebook_sign_in.hpp"
 #include "core/accounts/google_play_games.hpp"
@@ -60,6 +62,9 @@ Routine Forward(Routine request, std::shared_ptr<Response> response,
 // The log-out's and the deletion's steps after the reply, in the order the player sees them.
 void LeaveForTheSignInOverlay() {
     UIWindow::ShowClean(nullptr, true, true);
+    // The account window closes with the screens: it is the content of the profile window, which
+    // the clean-up above hides.
+    if (UIModalAccount* window = UIModalAccount::Find()) window->Close();
     if (UIAccountOverlay* overlay = UIAccountOverlay::Current()) overlay->OpenView(overlay->signIn.Get());
     UIWindow::ClearHistory();
 }

@@ -1,6 +1,7 @@
 #include "core/accounts/account_screens.hpp"
 
 #include "core/accounts/ui_modal_account.hpp"
+#include "core/accounts/ui_modal_apple_sign_in.hpp"
 #include "core/accounts/ui_modal_connect.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -8,6 +9,8 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/widget_layer/ui_close_window_button.hpp"
+#include "ui/widgets/open_url_on_click.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::AccountScreens {
@@ -30,6 +33,14 @@ Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 
             const std::string& text = {}) {
     Text* label = views::Label(name, parent, size, at, fontSize, kInk);
     label->text = text;
+    return label;
+}
+
+// A label whose web links open on a tap (the terms of service and the privacy policy).
+Text* LinkLabel(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize) {
+    Text* label = Label(name, parent, size, at, fontSize);
+    label->raycastTarget = true;
+    label->Object().AddComponent<OpenURLOnClick>();
     return label;
 }
 
@@ -81,6 +92,7 @@ SceneObject* BuildConfirmDelete(SceneObject& parent) {
     Label("Title", body, {880, 90}, {0, 480}, 52, Term("DeleteAccount"));
     Label("Description", body, {880, 600}, {0, 100}, 36, Term("DeleteAccountDescription"));
     screen->_cancelButton = Weak<Button>(MakeButton("Cancel", body, {-200, -500}, Term("Cancel")));
+    screen->_cancelButton->Object().AddComponent<UIBackButton>();
     screen->_continueButton = Weak<Button>(MakeButton("Continue", body, {200, -500}, Term("Continue")));
     // The close button cancels too.
     screen->cancelSelection = Weak<Selectable>(screen->_cancelButton.Get());
@@ -93,6 +105,7 @@ SceneObject* BuildFacebookConnect(SceneObject& parent) {
     Weak<Button> close;
     auto* screen = Screen<UIModalFacebookConnect>(UIModalFacebookConnect::kScreenName, parent, body, close);
     screen->_closeButton = close;
+    close->Object().AddComponent<UICloseWindowButton>();
 
     SceneObject* intro = View("Intro", body);
     screen->_introView = Weak<SceneObject>(intro);
@@ -101,7 +114,7 @@ SceneObject* BuildFacebookConnect(SceneObject& parent) {
     Picture("Gold Icon", holder, {120, 120}, {-360, 0}, "gold_icon");
     screen->_goldRewardHolder = Weak<SceneObject>(holder);
     screen->_goldReward = Weak<Text>(Label("Text", holder, {700, 140}, {80, 0}, 38));
-    screen->_tosValue = Weak<Text>(Label("Terms", intro, {880, 160}, {0, -250}, 28));
+    screen->_tosValue = Weak<Text>(LinkLabel("Terms", intro, {880, 160}, {0, -250}, 28));
     screen->_connectButton = Weak<Button>(MakeButton("Connect", intro, {0, -480}, Term("Connect")));
 
     SceneObject* select = View("Select Account", body);
@@ -150,11 +163,12 @@ SceneObject* BuildGoogleConnect(SceneObject& parent) {
     auto* screen =
         Screen<UIModalGooglePlayConnect>(UIModalGooglePlayConnect::kScreenName, parent, body, close);
     screen->_closeButton = close;
+    close->Object().AddComponent<UICloseWindowButton>();
 
     SceneObject* intro = View("Intro", body);
     screen->_introView = Weak<SceneObject>(intro);
     Label("Title", intro, {880, 90}, {0, 500}, 52, Term("ConnectToGooglePlay"));
-    screen->_tos = Weak<Text>(Label("Terms", intro, {880, 160}, {0, -250}, 28));
+    screen->_tos = Weak<Text>(LinkLabel("Terms", intro, {880, 160}, {0, -250}, 28));
     screen->_connectButton = Weak<Button>(MakeButton("Connect", intro, {0, -480}, Term("Connect")));
 
     screen->_newGameView =
@@ -170,31 +184,52 @@ SceneObject* BuildGoogleConnect(SceneObject& parent) {
     return &screen->Object();
 }
 
-SceneObject* BuildNamed(const std::string& name, SceneObject& parent) {
+SceneObject* BuildAppleSignIn(SceneObject& parent) {
+    SceneObject* body = nullptr;
+    Weak<Button> close;
+    auto* screen = Screen<UIModalAppleSignIn>(UIModalAppleSignIn::kScreenName, parent, body, close);
+    // The close button is the window's cancel (it forgets the Apple user id too), and the back key's.
+    screen->_cancelButton = close;
+    close->Object().AddComponent<UICloseWindowButton>();
+
+    SceneObject* link = View("Link", body);
+    screen->_linkView = Weak<SceneObject>(link);
+    Label("Title", link, {880, 90}, {0, 500}, 52, Term("ConnectToApple"));
+    Label("Description", link, {880, 500}, {0, 120}, 36, Term("ConnectToAppleDescription"));
+    screen->_appleSignInButton =
+        Weak<Button>(MakeButton("Sign In With Apple", link, {0, -480}, Term("SignInWithApple"), {520, 110}));
+
+    SceneObject* existing = View("Existing Account", body);
+    screen->_existingAccountView = Weak<SceneObject>(existing);
+    Label("Title", existing, {880, 90}, {0, 500}, 52, Term("ConnectToApple"));
+    screen->_existingAccountLabel = Weak<Text>(Label("Description", existing, {880, 500}, {0, 120}, 36));
+    screen->_loadExistingAccountButton =
+        Weak<Button>(MakeButton("Load Account", existing, {0, -480}, Term("LoadAccount"), {520, 110}));
+    return &screen->Object();
+}
+
+}  // namespace
+
+SceneObject* Build(const std::string& name, SceneObject& parent) {
+    if (name == UIModalAppleSignIn::kScreenName) return BuildAppleSignIn(parent);
     if (name == UIModalConfirmDeleteAccount::kScreenName) return BuildConfirmDelete(parent);
     if (name == UIModalFacebookConnect::kScreenName) return BuildFacebookConnect(parent);
     if (name == UIModalGooglePlayConnect::kScreenName) return BuildGoogleConnect(parent);
     return nullptr;
 }
 
-}  // namespace
-
 const std::vector<std::string>& Names() {
-    static const std::vector<std::string> names = {UIModalConfirmDeleteAccount::kScreenName,
-                                                   UIModalFacebookConnect::kScreenName,
-                                                   UIModalGooglePlayConnect::kScreenName};
+    static const std::vector<std::string> names = {
+        UIModalConfirmDeleteAccount::kScreenName, UIModalFacebookConnect::kScreenName,
+        UIModalGooglePlayConnect::kScreenName, UIModalAppleSignIn::kScreenName};
     return names;
 }
 
 void RegisterBuilders() {
     for (const std::string& name : Names()) {
         ScreenBuilders::Instance().Register(name,
-                                            [name](SceneObject& parent) { return BuildNamed(name, parent); });
+                                            [name](SceneObject& parent) { return Build(name, parent); });
     }
-}
-
-void UnregisterBuilders() {
-    for (const std::string& name : Names()) ScreenBuilders::Instance().Unregister(name);
 }
 
 ScreenManager* Manager() {

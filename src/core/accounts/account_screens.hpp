@@ -1,8 +1,8 @@
 // The account windows' layouts, built in code, and how they are opened: the screens
-// ("Modal - Confirm Delete Account", "Modal - Facebook Connect", "Modal - Google Connect") are
-// registered with the screen builders and loaded into the main scene's screen manager on their
-// first showing; the account window is a panel placed under the screens, below every screen, so
-// that its popups lie on top of it. Main thread only.
+// ("Modal - Confirm Delete Account", "Modal - Facebook Connect", "Modal - Google Connect",
+// "Modal - Apple Sign In") are registered by the accounts module and loaded into the main scene's
+// screen manager on their first showing; the account window is a panel placed under the screens, below every
+// screen, so that its popups lie on top of it. Main thread only.
 #pragma once
 
 #include <functional>
@@ -20,10 +20,11 @@ class SceneObject;
 
 namespace AccountScreens {
 
-// The screen names this file builds.
+// The screen names this file builds, and the builder of each (none for another name).
 const std::vector<std::string>& Names();
+SceneObject* Build(const std::string& name, SceneObject& parent);
+// Registers the builders without the accounts module (tests that build the windows alone).
 void RegisterBuilders();
-void UnregisterBuilders();
 
 // The account window's panel, inactive, as the first child of `parent`.
 SceneObject* BuildAccountWindow(SceneObject& parent);

@@ -1,5 +1,8 @@
 #include "core/accounts/accounts_module.hpp"
 
+#include <string>
+#include <vector>
+
 #include "core/accounts/account_manager.hpp"
 #include "core/accounts/account_screens.hpp"
 #include "core/accounts/apple_sign_in.hpp"
@@ -27,19 +30,23 @@ class AccountsModule final : public DomainModule, public AccountsPort, public Pl
         object->AddComponent<GooglePlayGamesManager>();
         object->AddComponent<AuthManager>();
         DontDestroyOnLoad(object);
-        // The account windows' screens, loaded into the main scene on their first showing.
-        AccountScreens::RegisterBuilders();
         Weak<SceneObject> weak(object);
         context.Keep(Subscription([weak] {
-            AccountScreens::UnregisterBuilders();
             UIModalGooglePlayConnect::GooglePlayUserID.clear();
             if (SceneObject* live = weak.Get()) DestroyImmediate(live);
             AccountManager::Reset();
             FacebookSignIn::Reset();
             GooglePlayGames::Reset();
         }));
-        context.Provide<AccountsPort>(*this);
-        context.Provide<PlayGamesPort>(*this);
+        context.Provide<AccountsPort, PlayGamesPort>(*this);
+
+        // The account windows' screens, loaded into the main scene on their first showing.
+        std::vector<DomainContext::Screen> screens;
+        for (const std::string& name : AccountScreens::Names()) {
+            screens.push_back(
+                {name, [name](SceneObject& parent) { return AccountScreens::Build(name, parent); }});
+        }
+        context.RegisterScreens(screens);
     }
 
     // --- AccountsPort
@@ -95,6 +102,9 @@ class AccountsModule final : public DomainModule, public AccountsPort, public Pl
         UIModalGooglePlayConnect::GooglePlayUserID = id;
     }
     void ClearConnectModalUserId() override { UIModalGooglePlayConnect::GooglePlayUserID.clear(); }
+    void StartForcedSignIn() override {
+        GooglePlayGames::SocialAuthenticate(PlayGamesConnectionType::ForceConnect, true, true);
+    }
     bool IsPcClassDevice() const override {
         const GooglePlayGamesManager* manager = FindObjectOfType<GooglePlayGamesManager>();
         return manager != nullptr && manager->IsPC;

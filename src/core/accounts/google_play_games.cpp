@@ -10,6 +10,8 @@
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/ports/trail_port.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/device_info.hpp"
@@ -55,6 +57,10 @@ void GooglePlayGamesManager::SetGooglePlayUserId(const std::string& id) {
 void GooglePlayGamesManager::Awake() {
     Singleton<GooglePlayGamesManager>::Awake();
     IsPC = Service().HasSystemFeature(PcFeature);
+}
+
+void GooglePlayGamesManager::Start() {
+    if (IsPC) Engine::Current().SetTargetFrameRate(PcTargetFrameRate);
 }
 
 void GooglePlayGamesManager::ActivateGooglePlayPlatform() {
@@ -179,6 +185,9 @@ void GooglePlayGamesManager::ResetGame() {
     try {
         Ports::Get<CanvasLayerPort>().HideAll();
         if (StartSceneManager* start = FindObjectOfType<StartSceneManager>()) start->ShowSplashScreen();
+        // The other account starts where it stands: no tutorial of this one, no trail journey.
+        Ports::Get<TutorialPort>().SkipActiveTutorial();
+        if (TrailPort& trail = Ports::Get<TrailPort>(); trail.IsTrailLoaded()) trail.ExitTrail(true);
         std::optional<LoginParams> loginParams;
         if (_forceRefreshToken) {
             loginParams.emplace();
@@ -270,13 +279,16 @@ Routine GooglePlayGames::ISwitchGooglePlayAccount(FailureCallback onFail, DoneCa
 }
 
 void GooglePlayGames::UnlockAchievement(const std::string& achievementId) {
-    if (!Service().IsAuthenticated() || mUnlockedAchievements.contains(achievementId)) return;
+    if (achievementId.empty() || !Service().IsAuthenticated() ||
+        mUnlockedAchievements.contains(achievementId))
+        return;
     Service().ReportProgress(achievementId, 100.0, nullptr);
     mUnlockedAchievements[achievementId] = true;
 }
 
 void GooglePlayGames::PostToLeaderboard(const std::string& leaderboardId, std::uint64_t score) {
-    if (Service().IsAuthenticated()) Service().ReportScore(score, leaderboardId, nullptr);
+    if (!leaderboardId.empty() && Service().IsAuthenticated())
+        Service().ReportScore(score, leaderboardId, nullptr);
 }
 
 void GooglePlayGames::ShowAchievementsUI() {

@@ -47,8 +47,13 @@ class GooglePlayGamesManager : public Singleton<GooglePlayGamesManager> {
     void CheckForExistingAccount(const JsonNode* message);
     void ResetGame();
 
+    // The frame rate a PC-class device runs at.
+    static constexpr int PcTargetFrameRate = 60;
+
   protected:
     void Awake() override;
+    // Before the first frame: a PC-class device runs at 60 frames a second.
+    void Start() override;
 
   private:
     Routine HandleLogin();

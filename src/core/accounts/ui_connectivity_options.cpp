@@ -5,6 +5,7 @@
 #include "core/accounts/apple_sign_in.hpp"
 #include "core/accounts/facebook_sign_in.hpp"
 #include "core/accounts/google_play_games.hpp"
+#include "core/accounts/ui_modal_apple_sign_in.hpp"
 #include "core/accounts/ui_modal_connect.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
@@ -16,6 +17,7 @@
 #include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgetkit/widget_panel.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
+#include "ui/widget_layer/ui_modal_button.hpp"
 
 namespace bluegray {
 
@@ -91,8 +93,10 @@ UIConnectivityOptions* UIConnectivityOptions::Build(SceneObject& parent) {
     panel->googlePlayOptions.GooglePlayViewAchievementsButton =
         Weak<WidgetButton>(KitButton("Achievements", gpIn, {260, 0, 0}, Term("Achievements")));
     SceneObject* gpOut = Place("Logged Out", google, {});
-    panel->googlePlayOptions.googlePlaySignInButton =
-        Weak<WidgetButton>(KitButton("Sign In", gpOut, {0, 0, 0}, Term("Connect")));
+    WidgetButton* signIn = KitButton("Sign In", gpOut, {0, 0, 0}, Term("Connect"));
+    // A modal button of the kit: it shows the connect window by its name.
+    signIn->Object().AddComponent<UIModalButton>()->screenName = UIModalGooglePlayConnect::kScreenName;
+    panel->googlePlayOptions.googlePlaySignInButton = Weak<WidgetButton>(signIn);
     panel->googlePlayOptions.loggedOutState = Weak<SceneObject>(gpOut);
 
     SceneObject* apple = Place("Apple", root, {0, -200, 0});
@@ -105,9 +109,6 @@ void UIConnectivityOptions::Awake() {
     if (WidgetButton* button = facebookOptions.facebookSignOutButton.Get()) {
         button->onClick.push_back([] { FacebookSignIn::DisconnectFacebookAccount(); });
     }
-    if (WidgetButton* button = googlePlayOptions.googlePlaySignInButton.Get()) {
-        button->onClick.push_back([] { AccountScreens::Show<UIModalGooglePlayConnect>(); });
-    }
     if (WidgetButton* button = googlePlayOptions.googlePlayShowLeaderboardsButton.Get()) {
         button->onClick.push_back([] { GooglePlayGames::ShowLeaderboardUI(); });
     }
@@ -118,14 +119,11 @@ void UIConnectivityOptions::Awake() {
 
 void UIConnectivityOptions::Start() {
     if (WidgetButton* button = _appleSignIn.Get()) {
-        button->onClick.push_back([] {
-            if (ScreenManager* manager = AccountScreens::Manager();
-                manager != nullptr && manager->HasScreen("Modal - Apple Sign In")) {
-                manager->Show("Modal - Apple Sign In");
-            } else {
-                log::Error("accounts: \"Modal - Apple Sign In\" does not exist here");
-            }
-        });
+        if (UIModalButton* modal = button->Object().GetComponent<UIModalButton>()) {
+            modal->screenName = UIModalAppleSignIn::kScreenName;
+        } else {
+            button->Object().AddComponent<UIModalButton>()->screenName = UIModalAppleSignIn::kScreenName;
+        }
     }
 }
 

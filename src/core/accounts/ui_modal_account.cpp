@@ -1,4 +1,5 @@
 #include "core/accounts/ui_modal_account.hpp"
+#include "core/accounts/ui_modal_apple_sign_in.hpp"
 
 #include <algorithm>
 #include <type_traits>
@@ -133,12 +134,7 @@ void UIModalAccount::Start() {
     StartRoutine(CloseButtonsAfterFrame());
     OnClick(_appleButton, [] {
         LogMetric("connectApple");
-        if (ScreenManager* manager = AccountScreens::Manager();
-            manager != nullptr && manager->HasScreen("Modal - Apple Sign In")) {
-            manager->Show("Modal - Apple Sign In");
-        } else {
-            log::Error("accounts: \"Modal - Apple Sign In\" does not exist here");
-        }
+        AccountScreens::Show<UIModalAppleSignIn>();
     });
     OnClick(_googleConnectButton, [] {
         LogMetric("connectGoogle");
@@ -348,7 +344,8 @@ void UIModalAccount::SecureAccount() {
         log::Error("accounts: no sign-in overlay to secure the account with");
         return;
     }
-    overlay->StartRoutine(SecureAccountRoutine());
+    // On the window: the overlay is inactive until the routine opens it, and could run nothing.
+    StartRoutine(SecureAccountRoutine());
 }
 
 Routine UIModalAccount::SecureAccountRoutine() {
@@ -430,9 +427,7 @@ UIModalConfirmDeleteAccount::UIModalConfirmDeleteAccount()
 
 void UIModalConfirmDeleteAccount::Awake() {
     BaseScreen::Awake();
-    OnClick(_cancelButton, [] {
-        if (ScreenManager* manager = AccountScreens::Manager()) manager->Hide();
-    });
+    // Cancel is the screen's back button (UIBackButton): it hides the current screen.
     OnClick(_continueButton, [this] {
         UIWindowGeneralPopupToggle::ShowGeneralToggle(
             [this] { OnConfirmDelete(); }, NothingMore, Term("DeleteAccountPopupTitle"),

@@ -85,6 +85,8 @@ class UIModalAccount : public Component {
     void CheckAppleSignInCredentials();
     void CopyToken();
     void LogIn();
+    // Closes the window (deactivates it), as its close buttons do.
+    void Close();
     void LogOut();
     void SecureAccount();
     static void LogMetric(const std::string& text);
@@ -102,7 +104,6 @@ class UIModalAccount : public Component {
   private:
     Routine CloseButtonsAfterFrame();
     Routine SecureAccountRoutine();
-    void Close();
     Subscription facebookName_;
     Subscription facebookConnect_;
 };

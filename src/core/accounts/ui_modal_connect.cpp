@@ -115,7 +115,7 @@ UIModalFacebookConnect* UIModalFacebookConnect::Registered() {
 void UIModalFacebookConnect::Awake() {
     BaseScreen::Awake();
     OnClick(_connectButton, [this] { Connect(); });
-    OnClick(_closeButton, [] { HideCurrentScreen(); });
+    // The close button hides the screen itself (UICloseWindowButton), the back key too.
 }
 
 void UIModalFacebookConnect::OnEnable() {
@@ -301,7 +301,7 @@ void UIModalGooglePlayConnect::Awake() {
     for (const Weak<Button>* no : {&_switchNoButton, &_newGameNoButton, &_loseAccountNoButton}) {
         OnClick(*no, [this] { ShowFailedConnectWindow(); });
     }
-    OnClick(_closeButton, [] { HideCurrentScreen(); });
+    // The close button hides the screen itself (UICloseWindowButton), the back key too.
 }
 
 void UIModalGooglePlayConnect::OnEnable() {

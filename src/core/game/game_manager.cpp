@@ -407,6 +407,20 @@ void GameManager::LoadDataFromConfig(std::shared_ptr<const JsonNode> config) {
     if (!config) config = std::make_shared<const JsonNode>();
     GameConfigLoader::Controller controller;
     controller.SetIsWarFrenzyOn = [this](bool on) { IsWarFrenzyOn.SetValue(on); };
+    // "specialEvent": the theme the whole game is dressed in.
+    controller.SetEventTheme = [this](std::int32_t theme) {
+        EventTheme.SetValue(static_cast<bluegray::EventTheme>(theme));
+    };
+    controller.SetSocialLinks = [this](std::vector<std::pair<JsonNode, std::string>> links) {
+        socialLinks.clear();
+        for (auto& [definition, key] : links)
+            socialLinks.push_back(std::make_shared<SocialLink>(definition, std::move(key)));
+    };
+    // The troop definitions are read by the troop catalogue from the same document (its own rows).
+    controller.GoogleConnectCheckedThisSession = [this] { return googleConnectCheckedThisSession; };
+    controller.SetGoogleConnectCheckedThisSession = [this] { googleConnectCheckedThisSession = true; };
+    controller.StartForcedGooglePlaySignIn = [] { Ports::Get<PlayGamesPort>().StartForcedSignIn(); };
+    controller.GetGameProducts = [] { Ports::Get<StorePort>().GetGameProducts(); };
     GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller))
         .LoadDataFromConfig(config);
     // The whole document, as it arrived: the domains read their own tables from it.

@@ -185,7 +185,11 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     std::vector<FBGoldReceived> fbGoldReceived;
     std::unordered_map<std::uint64_t, std::shared_ptr<BlockedUser>> blockedUsers;
     std::vector<std::shared_ptr<Troop>> troops;
+    // The configuration's social links, in document order; the player data marks the collected ones.
     std::vector<std::shared_ptr<SocialLink>> socialLinks;
+    // A forced Google Play Games sign-in was started, or the device already holds the progress of a
+    // Google account: neither loader forces another while this controller lives.
+    bool googleConnectCheckedThisSession = false;
     std::map<StoreTab, std::vector<std::shared_ptr<IAPStoreProduct>>> StorePackData;
     std::unordered_map<std::string, bool> mUnlockedAchievements;
     JsonObject stats;
@@ -211,6 +215,11 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     static inline ReactiveProperty<bool> UpdateRecentItems{false};
     static inline std::unordered_map<std::int32_t, std::int32_t> _recentItems;
 
+    // When the daily, alliance and VIP missions are next renewed (the player data's
+    // "repetitiveQuestsTimer"); the quests read them.
+    static inline Clock::TimePoint dateForDailyQuestsRefresh = kMinDateTime;
+    static inline Clock::TimePoint dateForAllianceQuestsRefresh = kMinDateTime;
+    static inline Clock::TimePoint dateForVipQuestsRefresh = kMinDateTime;
     static inline bool isDailyQuestInProgress = false;
     static inline bool isAllianceQuestInProgress = false;
     static inline bool isVipQuestInProgress = false;

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
+#include "model/state/event_theme.hpp"
 #include "model/state/neighbour_records.hpp"
+#include "platform/json/json.hpp"
 
 namespace bluegray {
 
@@ -24,14 +28,26 @@ struct AchievementCategoryData {
     enum class Category : std::int32_t {};
 };
 enum class RankingsScopeType : std::int32_t {};
-enum class EventTheme : std::int32_t { Generic = 0 };
 
 // Mail, chat and social.
 struct MailThreadConversation {};
 struct ChatMessage {};
-struct BlockedUser {};
+// A player this player blocked, as the player data lists it (the chat reads its fields).
+struct BlockedUser {
+    BlockedUser() = default;
+    explicit BlockedUser(JsonNode element) : Data(std::move(element)) {}
+    JsonNode Data;
+};
+// One configured social link with its one-time gold reward, named by its key (the "socialLinks"
+// table of the configuration); the player data marks the ones already collected.
 struct SocialLink {
+    SocialLink() = default;
+    SocialLink(const JsonNode& obj, std::string key);
+    std::string SocialKey;
+    std::string Link;
+    std::uint32_t Gold = 0;
     bool IsCollected = false;
+    void UpdateCollectedStatus() { IsCollected = true; }
 };
 
 // Quests, troops and commanders.

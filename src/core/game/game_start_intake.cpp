@@ -66,9 +66,22 @@ void Read(GameDataPart part, const JsonNode& node) {
 
 // ---- the intake
 
-GameStartIntake::GameStartIntake(Game& game, GameManager& controller) : game_(game), gm_(controller) {}
+GameStartIntake::GameStartIntake(Game& game, GameManager& controller) : game_(game), gm_(controller) {
+    // The player data's collected social links mark the controller's configured ones.
+    GameManager* self = &controller;
+    readsSocialLinks_ = GameDataReaders::Instance().Set(
+        GameDataPart::SocialLinkCollectedStatus, [self](const JsonNode& node) {
+            const JsonObject* collected = node.if_object();
+            if (collected == nullptr) return;
+            for (const auto& link : self->socialLinks) {
+                if (link && collected->contains(link->SocialKey)) link->UpdateCollectedStatus();
+            }
+        });
+}
 
-GameStartIntake::~GameStartIntake() = default;
+GameStartIntake::~GameStartIntake() {
+    if (readsSocialLinks_) GameDataReaders::Instance().Clear(GameDataPart::SocialLinkCollectedStatus);
+}
 
 void GameStartIntake::Report(std::string_view key, std::string_view error) {
     issues_.push_back({std::string(key), std::string(error)});
@@ -167,6 +180,7 @@ PlayerLoginState& GameStartIntake::LoginState() {
     state_.activeTileId = GameManager::activeTileId;
     state_.isOnboardingTrainAvailable = GameManager::isOnboardingTrainAvailable;
     state_.isOnboardingResearchAvailable = GameManager::isOnboardingResearchAvailable;
+    state_.googleConnectCheckedThisSession = gm_.googleConnectCheckedThisSession;
     for (std::size_t i = 0; i < GameManager::buildingTiles.size() && i < state_.buildingTiles.size(); ++i) {
         state_.buildingTiles[i] = GameManager::buildingTiles[i];
     }
@@ -190,6 +204,13 @@ void GameStartIntake::PlayerLoaded() {
     GameManager::currentlyBuildingTileId = state_.currentlyBuildingTileId;
     GameManager::buildingTiles.assign(state_.buildingTiles.begin(), state_.buildingTiles.end());
     gm_.fbGoldReceived = state_.fbGoldReceived;
+    gm_.googleConnectCheckedThisSession = state_.googleConnectCheckedThisSession;
+    GameManager::dateForDailyQuestsRefresh = state_.dateForDailyQuestsRefresh;
+    GameManager::dateForAllianceQuestsRefresh = state_.dateForAllianceQuestsRefresh;
+    GameManager::dateForVipQuestsRefresh = state_.dateForVipQuestsRefresh;
+    gm_.blockedUsers.clear();
+    for (auto& [id, element] : state_.blockedUsers)
+        gm_.blockedUsers.emplace(id, std::make_shared<BlockedUser>(std::move(element)));
     Ports::Get<AccountsPort>().LoadAccountState(state_.IsFbAuthenticated, state_.HasLinkedFacebook,
                                                 state_.IsAppleAuthenticated, state_.IsGpAuthenticated,
                                                 state_.AccountEmail);

@@ -5,6 +5,7 @@
 #include "core/ports/profile_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
+#include "model/config/game_centers_data.hpp"
 #include "model/ports/play_games_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/player_pushes.hpp"
@@ -17,11 +18,6 @@
 #include <exception>
 
 namespace bluegray {
-
-namespace {
-// The product's achievement for growing the player's power.
-constexpr const char* kPowerAchievementId = "IncreaseYourPower";
-}  // namespace
 
 void OnRefreshResourcesPush(const JsonNode& body) {
     // The queued-updates refresh is its own task, so it still runs when a resource below fails.
@@ -38,7 +34,8 @@ void OnRefreshPowerPush(const JsonNode& body) {
     Game& game = Game::Instance();
     PlayerPushes::ApplyPower(game, body);
     if (game.m_User && game.m_User->Power > 999)
-        Ports::Get<PlayGamesPort>().UnlockAchievement(kPowerAchievementId);
+        Ports::Get<PlayGamesPort>().UnlockAchievement(
+            GameCentersData::ForActiveProduct(GameCentersData::Achievements::IncreaseYourPower));
     Response::UpdateAllPower();
 }
 

@@ -8,6 +8,7 @@
 #include "core/start/ui_user_banned.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/config/remote_config_manager.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -15,7 +16,9 @@
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
+#include "ui/core/canvas_sizing.hpp"
 #include "ui/ports/analytics_port.hpp"
+#include "ui/widgets/open_url_on_click.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray {
@@ -24,6 +27,25 @@ namespace {
 
 // Over the main scene's canvases, so the overlays cover whatever scene is open.
 constexpr int kStartCanvasSortingOrder = 1000;
+
+// The start scene's look: light texts on a dark ground, blue buttons with light captions, light
+// input fields (their typed text is drawn dark).
+constexpr Color kGround{0.09f, 0.1f, 0.13f, 1};
+constexpr Color kPanel{0.15f, 0.16f, 0.21f, 1};
+constexpr Color kButtonColour{0.2f, 0.36f, 0.62f, 1};
+constexpr Color kButtonPressed{0.14f, 0.25f, 0.45f, 1};
+constexpr Color kButtonDisabled{0.3f, 0.33f, 0.4f, 1};
+constexpr Color kHintText{0.4f, 0.42f, 0.47f, 1};
+
+std::string Term(std::string_view key) {
+    return Localization::Instance().Get(key);
+}
+
+Image* Ground(SceneObject* object, Color colour = kGround) {
+    auto* image = object->AddComponent<Image>();
+    image->color = colour;
+    return image;
+}
 
 SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size = {}, Vector2 at = {},
                       bool stretch = false) {
@@ -38,77 +60,137 @@ SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size
 Text* Label(const std::string& name, SceneObject* parent, Vector2 at, const std::string& text = {}) {
     Text* label = MakeRect(name, parent, {900, 80}, at)->AddComponent<Text>();
     label->raycastTarget = false;
+    label->alignment = Text::Alignment::Center;
     label->text = text;
     return label;
 }
 
-Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+// A button's blue, which its colour states keep (a pressed one darkens, a disabled one greys).
+void Colour(Button& button, Image& image) {
+    image.color = kButtonColour;
+    button.colors.normalColor = button.colors.highlightedColor = button.colors.selectedColor = kButtonColour;
+    button.colors.pressedColor = kButtonPressed;
+    button.colors.disabledColor = kButtonDisabled;
+}
+
+// A button with its caption (the localised text of `captionTerm`) in the child "Text".
+Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                   std::string_view captionTerm = {}) {
     SceneObject* object = MakeRect(name, parent, size, at);
     auto* image = object->AddComponent<Image>();
     auto* button = object->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(image);
+    Colour(*button, *image);
+    if (!captionTerm.empty()) {
+        Text* caption = MakeRect("Text", object, {size.x - 20, size.y - 10})->AddComponent<Text>();
+        caption->raycastTarget = false;
+        caption->alignment = Text::Alignment::Center;
+        caption->text = Term(captionTerm);
+    }
     return button;
 }
 
-InputField* MakeField(const std::string& name, SceneObject* parent, Vector2 at,
+// The hint of an empty field (what to type into it), hidden while the field holds text.
+class FieldHint final : public Component {
+  public:
+    Weak<InputField> field;
+    Weak<SceneObject> hint;
+
+  protected:
+    void Update() override {
+        const InputField* live = field.Get();
+        SceneObject* shown = hint.Get();
+        if (live == nullptr || shown == nullptr) return;
+        const bool empty = live->text().empty();
+        if (shown->ActiveSelf() != empty) shown->SetActive(empty);
+    }
+};
+
+InputField* MakeField(const std::string& name, SceneObject* parent, Vector2 at, std::string_view hintTerm,
                       const std::string& selectMetric = {}) {
     SceneObject* object = MakeRect(name, parent, {800, 100}, at);
     auto* image = object->AddComponent<Image>();
     auto* field = object->AddComponent<InputField>();
     field->targetGraphic = Weak<Graphic>(image);
     if (!selectMetric.empty()) object->AddComponent<UISelectMetric>()->key = selectMetric;
+    Text* hint = MakeRect("Hint", object, {760, 90})->AddComponent<Text>();
+    hint->raycastTarget = false;
+    hint->alignment = Text::Alignment::Left;
+    hint->color = kHintText;
+    hint->text = Term(hintTerm);
+    auto* hints = object->AddComponent<FieldHint>();
+    hints->field = Weak<InputField>(field);
+    hints->hint = Weak<SceneObject>(&hint->Object());
     return field;
 }
 
-ScaleButton* MakeScaleButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+ScaleButton* MakeScaleButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                             std::string_view captionTerm = {}) {
     SceneObject* object = MakeRect(name, parent, size, at);
     auto* image = object->AddComponent<Image>();
     auto* button = object->AddComponent<ScaleButton>();
     button->targetGraphic = Weak<Graphic>(image);
-    button->Label = Label("Label", object, {});
+    Colour(*button, *image);
+    Text* label = Label("Label", object, {}, captionTerm.empty() ? std::string() : Term(captionTerm));
+    label->GetComponent<RectTransform>()->sizeDelta = {size.x - 20, size.y - 10};
+    label->alignment = Text::Alignment::Center;
+    button->Label = label;
     SceneObject* spinner = MakeRect("Loading", object, {80, 80});
     spinner->SetActive(false);
     button->LoadingIndicator = spinner;
     return button;
 }
 
+// A rich-text label whose web links open on a tap (the terms of service, the privacy policy).
+Text* LinkLabel(const std::string& name, SceneObject* parent, Vector2 at) {
+    Text* label = Label(name, parent, at);
+    label->raycastTarget = true;
+    label->Object().AddComponent<OpenURLOnClick>();
+    return label;
+}
+
 // The sign-in overlay's three views, inactive until the overlay opens one.
 void BuildAccountOverlay(SceneObject& overlayObject) {
     auto* overlay = overlayObject.AddComponent<UIAccountOverlay>();
+    // Its forms stay inside the screen's safe area (the part no notch or system bar covers).
+    overlayObject.AddComponent<SetCanvasBounds>();
 
     SceneObject* signIn = MakeRect("Sign In", &overlayObject, {}, {}, true);
     auto* signInView = signIn->AddComponent<UIAccountSignIn>();
-    signInView->email = MakeField("Email", signIn, {0, 500}, "emailInput");
-    signInView->password = MakeField("Password", signIn, {0, 380}, "passwordInput");
-    signInView->_loginButton = MakeScaleButton("Login Button", signIn, {600, 120}, {0, 240});
-    signInView->_facebookButton = MakeButton("Facebook Button", signIn, {600, 110}, {0, 80});
-    signInView->_googlePlayButton = MakeButton("Google Play Button", signIn, {600, 110}, {0, -40});
-    signInView->_appleButton = MakeButton("Apple Button", signIn, {600, 110}, {0, -160});
-    signInView->_newAccountButton = MakeButton("New Account Button", signIn, {600, 110}, {0, -280});
-    Button* forgot = MakeButton("Forgot Password Button", signIn, {600, 90}, {0, -400});
-    signInView->termsLabel = Label("Terms", signIn, {0, -520});
+    signInView->email = MakeField("Email", signIn, {0, 500}, "EmailAddress", "emailInput");
+    signInView->password = MakeField("Password", signIn, {0, 380}, "Password", "passwordInput");
+    signInView->_loginButton = MakeScaleButton("Login Button", signIn, {600, 120}, {0, 240}, "Login");
+    signInView->_facebookButton =
+        MakeButton("Facebook Button", signIn, {600, 110}, {0, 80}, "SignInWithFacebook");
+    signInView->_googlePlayButton =
+        MakeButton("Google Play Button", signIn, {600, 110}, {0, -40}, "SignInWithGooglePlay");
+    signInView->_appleButton = MakeButton("Apple Button", signIn, {600, 110}, {0, -160}, "SignInWithApple");
+    signInView->_newAccountButton =
+        MakeButton("New Account Button", signIn, {600, 110}, {0, -280}, "StartNewAccount");
+    Button* forgot = MakeButton("Forgot Password Button", signIn, {600, 90}, {0, -400}, "ForgotPassword");
+    signInView->termsLabel = LinkLabel("Terms", signIn, {0, -520});
     SceneObject* loading = MakeRect("Loading Overlay", signIn, {}, {}, true);
-    loading->AddComponent<Image>();
+    Ground(loading, Color{0, 0, 0, 0.5f});
     loading->SetActive(false);
     signInView->_loadingOverlay = loading;
     signIn->SetActive(false);
 
     SceneObject* forgotView = MakeRect("Forgot Password", &overlayObject, {}, {}, true);
     auto* reset = forgotView->AddComponent<UIResetPassword>();
-    reset->account = MakeField("Account", forgotView, {0, 300});
-    reset->actionButton = MakeButton("Send Button", forgotView, {600, 120}, {0, 150});
-    Button* forgotBack = MakeButton("Back Button", forgotView, {600, 110}, {0, 0});
+    reset->account = MakeField("Account", forgotView, {0, 300}, "EmailAddress");
+    reset->actionButton = MakeButton("Send Button", forgotView, {600, 120}, {0, 150}, "ResetPassword");
+    Button* forgotBack = MakeButton("Back Button", forgotView, {600, 110}, {0, 0}, "Back");
     forgotView->SetActive(false);
 
     SceneObject* secure = MakeRect("Secure Account", &overlayObject, {}, {}, true);
     auto* form = secure->AddComponent<UINewAccount>();
     form->description = Label("Description", secure, {0, 650});
-    form->email = MakeField("Email", secure, {0, 500});
-    form->password = MakeField("Password", secure, {0, 380});
-    form->passwordRetype = MakeField("Password Again", secure, {0, 260});
-    form->termsToggleLabel = Label("Terms", secure, {0, 140});
-    form->submitButton = MakeButton("Submit Button", secure, {600, 120}, {0, 0});
-    form->backButton = MakeButton("Back Button", secure, {600, 110}, {0, -140});
+    form->email = MakeField("Email", secure, {0, 500}, "EmailAddress");
+    form->password = MakeField("Password", secure, {0, 380}, "Password");
+    form->passwordRetype = MakeField("Password Again", secure, {0, 260}, "RepeatPassword");
+    form->termsToggleLabel = LinkLabel("Terms", secure, {0, 140});
+    form->submitButton = MakeButton("Submit Button", secure, {600, 120}, {0, 0}, "SecureAccount");
+    form->backButton = MakeButton("Back Button", secure, {600, 110}, {0, -140}, "Back");
     secure->SetActive(false);
 
     overlay->signIn = signIn;
@@ -157,7 +239,7 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     // The splash screen: a tappable background with the loading bar and its text.
     SceneObject* splash = MakeRect("Splash Screen", root, {}, {}, true);
     splash->AddComponent<CanvasGroup>();
-    auto* background = splash->AddComponent<Image>();
+    auto* background = Ground(splash);
     auto* backgroundButton = splash->AddComponent<Button>();
     backgroundButton->targetGraphic = Weak<Graphic>(background);
     auto* bar = MakeRect("Loading Bar", splash, {800, 40}, {0, -700})->AddComponent<Image>();
@@ -168,25 +250,25 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
 
     // The maintenance screen.
     SceneObject* maintenance = MakeRect("Maintenance Screen", root, {}, {}, true);
-    maintenance->AddComponent<Image>();
+    Ground(maintenance);
     Label("Title", maintenance, {0, 200}, "Maintenance");
     Text* maintenanceDate = Label("Date", maintenance, {0, 100});
-    Button* maintenanceButton = MakeButton("Button", maintenance, {500, 120}, {0, -200});
+    Button* maintenanceButton = MakeButton("Button", maintenance, {500, 120}, {0, -200}, "JoinCommunity");
     maintenance->SetActive(false);
 
     // The sign-in overlay's object (its views are the sign-in screens).
     SceneObject* account = MakeRect("Account Overlay", root, {}, {}, true);
     account->SetActive(false);
-    account->AddComponent<Image>();
+    Ground(account);
     BuildAccountOverlay(*account);
 
     // The ban overlay.
     SceneObject* banned = MakeRect("Banned Overlay", root, {}, {}, true);
-    banned->AddComponent<Image>();
+    Ground(banned);
     auto* bannedOverlay = banned->AddComponent<UIUserBanned>();
     bannedOverlay->_timerText = Label("Timer", banned, {0, 100});
     bannedOverlay->_reasonText = Label("Reason", banned, {0, 0});
-    Button* support = MakeButton("Support Button", banned, {500, 120}, {0, -300});
+    Button* support = MakeButton("Support Button", banned, {500, 120}, {0, -300}, "ContactSupport");
     support->onClick.AddPersistentListener([bannedOverlay] { bannedOverlay->SendBannedSupportMail(); });
     banned->SetActive(false);
 
@@ -209,8 +291,8 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     SceneObject* kicked = MakeRect("Kicked Overlay", root, {}, {}, true);
     auto* kickedOverlay = kicked->AddComponent<UIKickedFromServer>();
     SceneObject* panel = MakeRect("Panel", kicked, {900, 600});
-    panel->AddComponent<Image>();
-    Button* tryAgain = MakeButton("Try Again", panel, {500, 120}, {0, -150});
+    Ground(panel, kPanel);
+    Button* tryAgain = MakeButton("Try Again", panel, {500, 120}, {0, -150}, "TryAgain");
     tryAgain->onClick.AddPersistentListener([kickedOverlay] { kickedOverlay->TryAgain(); });
     kickedOverlay->actualPanel = panel;
     panel->SetActive(false);

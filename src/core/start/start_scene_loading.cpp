@@ -78,7 +78,7 @@ Task<bool> StartSceneManager::IsVeldtrekDeepLinkAsync() {
         CrashReporter::Instance().RecordException(
             "Remote config download: the remote configuration went away");
     } else if (!remote->IsRemoteConfigReady) {
-        CrashReporter::Instance().RecordException("Timed out waiting for RemoteConfigManager");
+        RemoteFlagsLate();
     }
     if (remote != nullptr && remote->IsRemoteConfigReady) {
         ServicesPort& services = Ports::Get<ServicesPort>();

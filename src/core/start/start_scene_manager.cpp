@@ -176,7 +176,7 @@ Routine StartSceneManager::StartSequence() {
             CrashReporter::Instance().RecordException(
                 "Remote config download: the remote configuration went away");
         } else if (!remote->IsRemoteConfigReady) {
-            CrashReporter::Instance().RecordException("Timed out waiting for RemoteConfigManager");
+            RemoteFlagsLate();
         }
     }
 
@@ -246,6 +246,11 @@ void StartSceneManager::OnMainThread(std::function<void()> work) {
     });
 }
 
+void StartSceneManager::RemoteFlagsLate() {
+    log::Info("start: the remote flags are not ready yet; the game goes on with the flags it has");
+    CrashReporter::Instance().Log("Timed out waiting for RemoteConfigManager");
+}
+
 RemoteConfigManager* StartSceneManager::Remote() const {
     if (RemoteConfigManager* remote = remoteConfig.Get()) return remote;
     return FindObjectOfType<RemoteConfigManager>();
@@ -260,7 +265,9 @@ bool StartSceneManager::IsPowerUser() const {
 
 void StartSceneManager::Update() {
     if (AppTrackingTransparencyManager) AppTrackingTransparencyManager->Update();
-    if (KeyInput::GetKeyDown(Key::Escape) && (!CanLoadScene.Value() || IsNoticePopupActive)) {
+    // A press that a popup already answered (KeyInput::IsUsed) goes no further.
+    if (KeyInput::GetKeyDown(Key::Escape) && !KeyInput::IsUsed(Key::Escape) &&
+        (!CanLoadScene.Value() || IsNoticePopupActive)) {
         KeyInput::Use(Key::Escape);
         CustomApplicationQuit();
     }

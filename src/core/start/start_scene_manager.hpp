@@ -178,6 +178,9 @@ class StartSceneManager : public ZOLT::Singleton<StartSceneManager>, public Star
     // Runs `work` on the main thread on the next frame, unless this controller is gone by then.
     void OnMainThread(std::function<void()> work);
     RemoteConfigManager* Remote() const;
+    // The remote flags were not ready in time: expected offline, so a line in the log and in the
+    // crash reporter's log, not a crash report (the flags' reader warns once about the service).
+    static void RemoteFlagsLate();
     bool IsPowerUser() const;
 
     std::shared_ptr<SceneLoadOperation> _sceneAO;

@@ -51,6 +51,9 @@ void StartSceneManager::ShowMaintenanceScreen() {
 }
 
 void StartSceneManager::HideMaintenanceScreen() {
+    // The servers are open again: the back key goes back to the scenes' own handling, or the next
+    // login of this run would end the program at its first press.
+    IsNoticePopupActive = false;
     OnMainThread([this] {
         if (SceneObject* screen = _maintenanceScreen.Get()) screen->SetActive(false);
     });

@@ -102,8 +102,9 @@ std::future<Clock::Ticks> NTPTime::GetOffset() {
     std::shared_ptr<MainThreadQueue> mainThread = engine != nullptr ? engine->MainThreadShared() : nullptr;
     return RunOnWorker([servers = ShuffledServers(), endpoints = CurrentEndpoints(),
                         mainThread](std::shared_ptr<std::promise<Clock::Ticks>> promise) {
-        for (const std::string& server : servers) {
-            log::Info("[NTP] Trying Server: {}", server);
+        for (std::size_t i = 0; i < servers.size(); ++i) {
+            const std::string& server = servers[i];
+            log::Debug("[NTP] Trying Server: {}", server);
             try {
                 const Clock::Ticks offset = QueryOne(server, endpoints);
                 auto store = [promise, offset] {
@@ -118,8 +119,13 @@ std::future<Clock::Ticks> NTPTime::GetOffset() {
                 }
                 return;
             } catch (const std::exception& e) {
-                CrashReporter::Instance().RecordException(e.what());
-                log::Error("[NTP] {}: {}", server, e.what());
+                // An unreachable time server is expected (offline, a blocked port): one warning that
+                // says what comes next, and a line in the crash reporter's log, not a crash report.
+                const bool last = i + 1 == servers.size();
+                log::Warn("[NTP] {}: {}; {}", server, e.what(),
+                          last ? "no server left, the clock keeps its offset until the next start"
+                               : "trying the next server");
+                CrashReporter::Instance().Log(std::string("[NTP] ") + server + ": " + e.what());
             }
         }
         promise->set_exception(std::make_exception_ptr(std::runtime_error("All NTP servers failed.")));

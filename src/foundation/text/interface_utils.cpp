@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "foundation/text/interface_context.hpp"
@@ -10,6 +11,7 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
 
 namespace bluegray {
@@ -190,6 +192,28 @@ std::vector<std::string> GetIconsContainingName(const std::vector<std::string>& 
         if (sprite.find(name) != std::string::npos) found.push_back(sprite);
     }
     return found;
+}
+
+std::vector<SpritePtr> GetIconsContainingName(SpriteAtlasCacher& spriteAtlasCacher, std::string_view name) {
+    std::vector<SpritePtr> found;
+    const std::shared_ptr<SpriteAtlas>& atlas = spriteAtlasCacher.Atlas();
+    if (!atlas) return found;
+    spriteAtlasCacher.CacheAll();
+    for (const SpritePtr& sprite : atlas->GetSprites()) {
+        if (!sprite || sprite->name.find(name) == std::string::npos) continue;
+        if (SpritePtr cached = spriteAtlasCacher.GetSprite(RemoveClone(sprite->name)))
+            found.push_back(std::move(cached));
+    }
+    return found;
+}
+
+void StretchWidget(Widget& item, SceneObject& parentTransform, int leftAbsolute, int rightAbsolute) {
+    item.leftAnchor.target = Weak<SceneObject>(&parentTransform);
+    item.leftAnchor.Set(0, leftAbsolute);
+    item.rightAnchor.target = Weak<SceneObject>(&parentTransform);
+    item.rightAnchor.Set(1, rightAbsolute);
+    item.ResetAnchors();
+    item.UpdateAnchors();
 }
 
 void PrintCallStack(std::string_view caller) {

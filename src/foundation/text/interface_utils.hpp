@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/assets/assets.hpp"
 #include "platform/json/json.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -26,6 +27,8 @@
 namespace bluegray {
 
 class SceneObject;
+class SpriteAtlasCacher;
+class Widget;
 
 namespace Utils {
 
@@ -38,6 +41,10 @@ bool ShowRewardsInNotification(const JsonArray& items);
 void OpenItemsStoreExternal();
 // Tap feedback: the scale goes to (0.95, 1, 1) in 0.1 s and then back to one in 0.1 s.
 void ScaleTarget(SceneObject& transformTarget);
+// Ties the widget's left and right edges to `parentTransform`'s widget, `leftAbsolute` pixels in
+// from its left edge and `rightAbsolute` from its right one (negative: inwards), and applies the
+// anchors again at once.
+void StretchWidget(Widget& item, SceneObject& parentTransform, int leftAbsolute, int rightAbsolute);
 
 // ---- scene tree ----
 void ClearChildren(SceneObject& parentTransform);
@@ -62,6 +69,9 @@ int GetBuildingLevelIcon(int realLevel, int type);
 // The sprite names of an atlas that contain `name`, in the atlas's order.
 std::vector<std::string> GetIconsContainingName(const std::vector<std::string>& atlasSprites,
                                                 std::string_view name);
+// The same through an atlas cache: every sprite of its atlas is cached first, then those whose names
+// contain `name` are given, in the atlas's order (none without an atlas).
+std::vector<SpritePtr> GetIconsContainingName(SpriteAtlasCacher& spriteAtlasCacher, std::string_view name);
 
 // Collects the caller's name for a call-stack print and writes nothing.
 void PrintCallStack(std::string_view caller);

@@ -9,6 +9,7 @@
 #include "platform/crypto/encoding.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
+#include "platform/net/web_address.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/standins/url_opener.hpp"
@@ -44,24 +45,9 @@ int RandomThreeDigits() {
 }  // namespace
 
 UrlSchemeAndHost GetSchemeAndHost(std::string_view url) {
-    auto lower = [](std::string_view text) {
-        std::string out(text);
-        std::transform(out.begin(), out.end(), out.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return out;
-    };
     UrlSchemeAndHost parts;
-    const auto colon = url.find(':');
-    const auto first = url.find_first_of("/?#");
-    if (colon == std::string_view::npos || (first != std::string_view::npos && first < colon)) return parts;
-    parts.scheme = lower(url.substr(0, colon));
-    std::string_view rest = url.substr(colon + 1);
-    if (!rest.starts_with("//")) return parts;
-    rest.remove_prefix(2);
-    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-    if (!authority.starts_with('[')) authority = authority.substr(0, authority.find(':'));
-    parts.host = lower(authority);
+    parts.scheme = WebAddressScheme(url);
+    if (const std::optional<WebAddress> address = ParseWebAddress(url)) parts.host = address->host;
     return parts;
 }
 
@@ -72,8 +58,9 @@ std::string WithoutQuery(std::string_view url) {
 void OpenURL(std::string_view url) {
     std::string link(url);
     const std::string websiteHost = GetSchemeAndHost(ClientContext::Product().Website).host;
-    // The player's name goes only to the product's own host: a look-alike address that merely
-    // mentions the website somewhere must not receive it.
+    // The player's name goes only to the product's own host, as the one URL parser reads it: a
+    // look-alike address that merely mentions the website somewhere, or one that a browser could
+    // read with another host (a backslash, user information), must not receive it.
     if (!websiteHost.empty() && GetSchemeAndHost(url).host == websiteHost &&
         url.find("redirect") == std::string_view::npos) {
         auto fragment = link.find('#');

@@ -3,8 +3,8 @@
 //
 // Points of attention:
 // - OpenURL appends the player's autocomplete parameter only to links of the product's own
-//   website, that is to addresses whose host is the website's host (and never when the product has
-//   no website): with "&" when the link already has a query, before any "#fragment", and
+//   website, that is to addresses whose parsed host is the website's host (and never when the
+//   product has no website): with "&" when the link already has a query, before any "#fragment", and
 //   percent-encoded. Its metric and crash-report line carry the address without its query and
 //   fragment, which may hold a player's data.
 // - IsEmailValid checks the whole text, not a part of it, and takes a top-level domain of two or
@@ -20,8 +20,9 @@ namespace bluegray::Utils {
 
 void OpenURL(std::string_view url);
 
-// The scheme and host of an address, lower-cased, without user part and port; empty where the
-// address has none ("mailto:" addresses have no host).
+// The scheme and host of an address, lower-cased, without port; the host is empty where the address
+// has none ("mailto:" addresses) and where the URL parser refuses it (a backslash, user information,
+// blanks: platform/net/web_address.hpp), so a refused address never matches a trusted host.
 struct UrlSchemeAndHost {
     std::string scheme;
     std::string host;

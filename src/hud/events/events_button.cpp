@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <climits>
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/collection_helpers.hpp"
+#include "items/model/event_themes.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -26,23 +28,10 @@ using Scope = GameEvent::EventScope;
 using State = GameEvent::EventState;
 using events_button::Events;
 
-// EventTheme values of the choice and icon tables.
-enum Theme : std::int32_t {
-    Halloween = 1,
-    Christmas = 2,
-    ThanksGiving = 3,
-    Chinese = 4,
-    StPatrick = 5,
-    Easter = 6,
-    Supershop = 8,
-    Gettysburg = 9,
-    NewPlayer = 15,
-    FathersDay = 19,
-    Anniversary = 20,
-};
+using Theme = EventTheme;
 
 bool Running(const GameEvent& e) {
-    return e.State != State::Finished;
+    return e.State() != State::Finished;
 }
 bool IsUserEvent(const GameEvent& e) {
     return e.GameEventScope == Scope::UserEvent;
@@ -69,7 +58,7 @@ Events Listed(const std::vector<std::shared_ptr<T>>* events, Clock::TimePoint no
     if (events == nullptr) return listed;
     for (const auto& e : *events) {
         // A finished event stays while its rewards can still be claimed.
-        if (e && (e->State != State::Finished || e->ClaimByDate > now)) listed.push_back(e);
+        if (e && (e->State() != State::Finished || e->ClaimByDate > now)) listed.push_back(e);
     }
     std::stable_sort(listed.begin(), listed.end(),
                      [](const auto& a, const auto& b) { return a->StartDate < b->StartDate; });
@@ -109,8 +98,8 @@ std::shared_ptr<GameEvent> ChooseEvent(const Events& listed, const Events& liste
     const auto userType = [](const char* type) {
         return [type](const GameEvent& e) { return IsUserEvent(e) && e.Type == type; };
     };
-    const auto userTheme = [](std::int32_t theme) {
-        return [theme](const GameEvent& e) { return IsUserEvent(e) && e.Theme == theme; };
+    const auto userTheme = [](Theme theme) {
+        return [theme](const GameEvent& e) { return IsUserEvent(e) && e.EventTheme == theme; };
     };
     const auto runningScope = [](Scope scope) {
         return [scope](const GameEvent& e) { return e.GameEventScope == scope && Running(e); };
@@ -122,10 +111,10 @@ std::shared_ptr<GameEvent> ChooseEvent(const Events& listed, const Events& liste
     if (!older) rows.push_back([&] { return first(userType("welcomeBack")); });
     rows.push_back([&] { return first(runningScope(Scope::AvA)); });
     rows.push_back([&] { return first(runningScope(Scope::Immigrate)); });
-    rows.push_back([&] { return first(userTheme(Christmas)); });
-    rows.push_back([&] { return first(userTheme(Halloween)); });
-    rows.push_back([&] { return first(userTheme(Gettysburg)); });
-    rows.push_back([&] { return first(userTheme(Easter)); });
+    rows.push_back([&] { return first(userTheme(Theme::Christmas)); });
+    rows.push_back([&] { return first(userTheme(Theme::Halloween)); });
+    rows.push_back([&] { return first(userTheme(Theme::gettysburg)); });
+    rows.push_back([&] { return first(userTheme(Theme::easter)); });
     rows.push_back([&] { return first(userType("login")); });
     rows.push_back([&] { return first(userType("mightyGeneral")); });
     rows.push_back([&] { return first(runningScope(Scope::SuperWonder)); });
@@ -146,17 +135,12 @@ std::shared_ptr<GameEvent> ChooseEvent(const Events& listed, const Events& liste
     return listed.front();
 }
 
-std::string ThemeName(std::int32_t theme) {
-    static constexpr std::array<const char*, 22> kNames{
-        "Generic",     "Halloween",    "Christmas",   "ThanksGiving", "Chinese",      "StPatrick",
-        "Easter",      "Fourthofjuly", "Supershop",   "Gettysburg",   "BlackFriday",  nullptr,
-        "Valentine",   "Spring",       "Chickamagua", "NewPlayer",    "FisherBattle", "Wilderness",
-        "MemorialDay", "FathersDay",   "Anniversary", "Veldtrek"};
-    if (theme >= 0 && theme < static_cast<std::int32_t>(kNames.size()) &&
-        kNames[static_cast<std::size_t>(theme)] != nullptr) {
-        return kNames[static_cast<std::size_t>(theme)];
-    }
-    return std::to_string(theme);
+std::string ThemeName(EventTheme theme) {
+    // The declared name with its first letter upper-cased ("stPatrick" gives "StPatrick").
+    std::string name(EventThemeName(theme));
+    if (name.empty()) return std::to_string(static_cast<std::int32_t>(theme));
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
 }
 
 std::string IconName(const GameEvent& e, bool isEbf, bool older) {
@@ -164,31 +148,31 @@ std::string IconName(const GameEvent& e, bool isEbf, bool older) {
         case Scope::UserEvent: {
             if (!older && e.Type == "welcomeBack") return "eventWelcomeBack";
             if (e.Type == "login") {
-                if (!older && e.Theme == Anniversary) return "loginAnniversaryEvent";
-                if (!older && e.Theme == FathersDay) return "loginFathersDayEvent";
-                if (e.Theme == NewPlayer) return "loginNewPlayerEvent";
+                if (!older && e.EventTheme == Theme::Anniversary) return "loginAnniversaryEvent";
+                if (!older && e.EventTheme == Theme::FathersDay) return "loginFathersDayEvent";
+                if (e.EventTheme == Theme::NewPlayer) return "loginNewPlayerEvent";
                 return "loginEvent";
             }
             if (!older && e.Type == "tasks") {
                 if (e.AdditionalInfo == "welcomeBackEvent") return "returning-player-event-icon";
-                if (e.AdditionalInfo == "bingoEvent") return "bingoEvent" + ThemeName(e.Theme);
-                return "tasksEvent" + ThemeName(e.Theme);
+                if (e.AdditionalInfo == "bingoEvent") return "bingoEvent" + ThemeName(e.EventTheme);
+                return "tasksEvent" + ThemeName(e.EventTheme);
             }
-            if (!older && e.Type == "wheelOfFortune") return "eventWheelOfFortune" + ThemeName(e.Theme);
+            if (!older && e.Type == "wheelOfFortune") return "eventWheelOfFortune" + ThemeName(e.EventTheme);
             if (e.Type == "miniWonders")
-                return e.Theme == Christmas ? "miniWondersChristmasEvent" : "miniWondersEvent";
+                return e.EventTheme == Theme::Christmas ? "miniWondersChristmasEvent" : "miniWondersEvent";
             if (e.Type == "mightyGeneral" && isEbf)
-                return e.Theme == Christmas ? "mightyGeneralEventWinter" : "mightyGeneralEvent";
-            switch (e.Theme) {
-                case Halloween:
+                return e.EventTheme == Theme::Christmas ? "mightyGeneralEventWinter" : "mightyGeneralEvent";
+            switch (e.EventTheme) {
+                case Theme::Halloween:
                     return "eventHalloween";
-                case Christmas:
+                case Theme::Christmas:
                     return "userEventChristmas";
-                case ThanksGiving:
+                case Theme::ThanksGiving:
                     return "eventGrindThanksGiving";
-                case Easter:
+                case Theme::easter:
                     return "eventGrindEaster";
-                case Gettysburg:
+                case Theme::gettysburg:
                     return "eventGrindGettysburg";
                 default:
                     return "defaultEvent";
@@ -196,23 +180,23 @@ std::string IconName(const GameEvent& e, bool isEbf, bool older) {
         }
         case Scope::AllianceEvent:
             if (e.Type == "miniWonders")
-                return e.Theme == Christmas ? "miniWondersChristmasEvent" : "miniWondersEvent";
+                return e.EventTheme == Theme::Christmas ? "miniWondersChristmasEvent" : "miniWondersEvent";
             return "";
         case Scope::SuperWonder:
             return "superWonderEvent";
         case Scope::ShopEvent:
-            switch (e.Theme) {
-                case Christmas:
+            switch (e.EventTheme) {
+                case Theme::Christmas:
                     return "shopEventChristmas";
-                case Chinese:
+                case Theme::Chinese:
                     return older ? "shopEvent" : "shopEventChinese";
-                case StPatrick:
+                case Theme::stPatrick:
                     return "eventStPatrick";
-                case Easter:
+                case Theme::easter:
                     return "shopEventEaster";
-                case Supershop:
+                case Theme::supershop:
                     return "superWonderEvent";
-                case FathersDay:
+                case Theme::FathersDay:
                     return older ? "shopEvent" : "eventFathersDay";
                 default:
                     return "shopEvent";
@@ -233,10 +217,8 @@ bool HasPlayerLeaderboardPrize(const GameEvent* e) {
         return false;
     }
     // An alliance event's one details record answers both sides.
-    const std::optional<bool>& prize = e->GameEventScope == Scope::AllianceEvent
-                                           ? e->AllianceClaimableLeaderBoardPrize
-                                           : e->PlayerClaimableLeaderBoardPrize;
-    return prize.value_or(false);
+    return e->GameEventScope == Scope::AllianceEvent ? e->HasAllianceClaimableLeaderBoardPrize()
+                                                     : e->HasPlayerClaimableLeaderBoardPrize();
 }
 
 bool HasAllianceLeaderboardPrize(const GameEvent* e) {
@@ -245,13 +227,13 @@ bool HasAllianceLeaderboardPrize(const GameEvent* e) {
         e->GameEventScope != Scope::AllianceEvent) {
         return false;
     }
-    return e->AllianceClaimableLeaderBoardPrize.value_or(false);
+    return e->HasAllianceClaimableLeaderBoardPrize();
 }
 
 std::string PiggySignature(std::uint64_t userId, const GameEvent& piggyBank, const Events* events) {
-    const std::string level = IsUserEvent(piggyBank) && piggyBank.PiggyBankLevel
-                                  ? std::to_string(*piggyBank.PiggyBankLevel)
-                                  : std::string();
+    const std::optional<std::int32_t> piggyLevel = piggyBank.PiggyBankLevel();
+    const std::string level =
+        IsUserEvent(piggyBank) && piggyLevel ? std::to_string(*piggyLevel) : std::string();
     return std::to_string(userId) + "-" + level + "-" +
            std::to_string(Extensions::GetSequenceHashCode(events));
 }
@@ -267,8 +249,8 @@ bool PiggyRewardsAreNew(const std::string& signature) {
     return true;
 }
 
-std::unordered_map<std::uint32_t, std::int32_t> ChildRewardsByParent(const Events& events) {
-    std::unordered_map<std::uint32_t, std::int32_t> byParent;
+std::unordered_map<std::int32_t, std::int32_t> ChildRewardsByParent(const Events& events) {
+    std::unordered_map<std::int32_t, std::int32_t> byParent;
     for (const auto& child : events) {
         if (!child || child->ParentEventId == child->Id) continue;
         std::int32_t& sum = byParent[child->ParentEventId];
@@ -300,12 +282,12 @@ std::int32_t BadgeCount(const Events* events, const std::vector<std::shared_ptr<
                 if (const auto it = children.find(e->Id); it != children.end())
                     count = Add(count, it->second);
             }
-            if (e->Type == "tasks" && e->TasksEventTaskStatuses) {
-                for (std::int32_t status : *e->TasksEventTaskStatuses)
-                    count = Add(count, status == 1 ? 1 : 0);
-            } else if (e->Type == "wheelOfFortune" && IsUserEvent(*e) && e->WheelFreeSpins &&
-                       *e->WheelFreeSpins >= 1 && e->State == State::Active) {
-                count = Add(count, *e->WheelFreeSpins);
+            const auto taskStatuses = e->Type == "tasks" ? e->TasksEventTaskStatuses() : std::nullopt;
+            const auto freeSpins = e->Type == "wheelOfFortune" ? e->WheelFreeSpins() : std::nullopt;
+            if (taskStatuses) {
+                for (std::int32_t status : *taskStatuses) count = Add(count, status == 1 ? 1 : 0);
+            } else if (IsUserEvent(*e) && freeSpins && *freeSpins >= 1 && e->State() == State::Active) {
+                count = Add(count, *freeSpins);
             } else if (!e->IsStoreEvent()) {
                 count = Add(count, e->GetClaimableRewardsCount());
             }

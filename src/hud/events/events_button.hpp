@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/state/event_theme.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
@@ -45,7 +46,7 @@ Events ListedShopEvents(const std::vector<std::shared_ptr<ShopEvent>>* events, C
 // The event the button shows; none when nothing is listed. `older` applies the older button's table.
 std::shared_ptr<GameEvent> ChooseEvent(const Events& listed, const Events& listedShop, bool older = false);
 // The theme's name in icon names ("11" for a value without a theme).
-std::string ThemeName(std::int32_t theme);
+std::string ThemeName(EventTheme theme);
 std::string IconName(const GameEvent& event, bool isEbf, bool older = false);
 
 bool HasPlayerLeaderboardPrize(const GameEvent* event);
@@ -61,7 +62,7 @@ bool PiggyRewardsAreNew(const std::string& signature);
 std::int32_t BadgeCount(const Events* events, const std::vector<std::shared_ptr<ShopEvent>>* shopEvents,
                         std::uint64_t userId);
 // The "mightyGeneral" children's rewards and prizes, by parent id, in one pass over the events.
-std::unordered_map<std::uint32_t, std::int32_t> ChildRewardsByParent(const Events& events);
+std::unordered_map<std::int32_t, std::int32_t> ChildRewardsByParent(const Events& events);
 
 }  // namespace events_button
 

@@ -9,6 +9,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "hud/gold_mine/social_picture.hpp"
@@ -288,12 +289,7 @@ UIFBFriendListing* UIGoldMineWindow::AddFriend(const FBUser& user) {
     auto* busy = gift->Object().AddComponent<UIPreloaderButton>();
     row->preloaderButton = Weak<UIPreloaderButton>(busy);
     if (auto* widget = object->AddComponent<Widget>()) {
-        if (SceneObject* a = anchor.Get()) {
-            widget->leftAnchor.target = Weak<SceneObject>(a);
-            widget->leftAnchor.Set(0, 20);
-            widget->rightAnchor.target = Weak<SceneObject>(a);
-            widget->rightAnchor.Set(1, -20);
-        }
+        if (SceneObject* a = anchor.Get()) Utils::StretchWidget(*widget, *a, 20, -20);
     }
     Weak<UIGoldMineWindow> self(this);
     Weak<UIFBFriendListing> weakRow(row);
@@ -572,12 +568,7 @@ UIReceivedGoldListing* UICollectGold::AddListing(const FBGoldReceived& gift) {
     SceneObject* object = SceneObject::Create(std::to_string(gift.TimeLeft()), parent);
     auto* widget = object->AddComponent<Widget>();
     widget->alpha = 0;
-    if (SceneObject* view = scrollView.Get()) {
-        widget->leftAnchor.target = Weak<SceneObject>(view);
-        widget->leftAnchor.Set(0, 0);
-        widget->rightAnchor.target = Weak<SceneObject>(view);
-        widget->rightAnchor.Set(1, 0);
-    }
+    if (SceneObject* view = scrollView.Get()) Utils::StretchWidget(*widget, *view, 0, 0);
     auto* row = object->AddComponent<UIReceivedGoldListing>();
     row->title = Weak<WidgetLabel>(MakeLabel("Title", object, 400));
     row->expireStatus = Weak<WidgetLabel>(MakeLabel("Expire Status", object, 400));

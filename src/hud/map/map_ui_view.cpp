@@ -91,11 +91,11 @@ std::shared_ptr<GameEvent> FirstEvent(Scope scope, bool (*accept)(const GameEven
 // not over.
 std::shared_ptr<GameEvent> JumpEvent() {
     if (auto kill = FirstEvent(Scope::KVKEvent, [](const GameEvent& e) {
-            return e.IsKillEvent() && e.State != State::Finished;
+            return e.IsKillEvent() && e.State() != State::Finished;
         })) {
         return kill;
     }
-    return FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State != State::Finished; });
+    return FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State() != State::Finished; });
 }
 
 void GoToSuperKingdomWarZone() {
@@ -165,10 +165,11 @@ void MapUIView::SetButtonStates() {
         Show(_searchCoordinates, false);
         _isAvAMiniMap = false;
         Show(_openMiniMapAvAButton, false);
-        _kVkEvent = FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State == State::Active; });
+        _kVkEvent =
+            FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State() == State::Active; });
         if (!_kVkEvent)
             _kVkEvent =
-                FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State == State::Announced; });
+                FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State() == State::Announced; });
         if (!_kVkEvent) _kVkEvent = FirstEvent(Scope::KVKEvent, [](const GameEvent&) { return true; });
         _superWonderEvent = FirstEvent(Scope::SuperWonder, [](const GameEvent&) { return true; });
         _hasSwOrKvk = _kVkEvent != nullptr || _superWonderEvent != nullptr;
@@ -176,7 +177,7 @@ void MapUIView::SetButtonStates() {
         Show(_openMiniMapKvKButton, false);
         if (GameSwitcherSettings::IsEbf()) {
             Show(_openMiniMapOriginalKingdomButton,
-                 _superWonderEvent != nullptr && _superWonderEvent->State == State::Active);
+                 _superWonderEvent != nullptr && _superWonderEvent->State() == State::Active);
             Show(_jumpToLandmarksButton, true);
         } else {
             Show(_openMiniMapOriginalKingdomButton, true);
@@ -203,9 +204,9 @@ void MapUIView::SetButtonStates() {
 }
 
 void MapUIView::UpdateKvKButton() {
-    const bool shown =
-        !GameSwitcherSettings::IsBrv() && !GameSwitcherSettings::IsDsk() &&
-        FirstEvent(Scope::KVKEvent, [](const GameEvent& e) { return e.State != State::Finished; }) != nullptr;
+    const bool shown = !GameSwitcherSettings::IsBrv() && !GameSwitcherSettings::IsDsk() &&
+                       FirstEvent(Scope::KVKEvent,
+                                  [](const GameEvent& e) { return e.State() != State::Finished; }) != nullptr;
     Show(_jumpToKvKButton, shown);
 }
 

@@ -15,6 +15,7 @@
 #include "military/research/research_requests.hpp"
 #include "military/research/research_table.hpp"
 #include "military/research/research_types.hpp"
+#include "model/config/game_centers_data.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "ui/ports/game_controller_port.hpp"
@@ -195,7 +196,8 @@ void ResearchOperations::OnFinishResearchTimer(std::int32_t queue) {
     SetResearchIndicatorForAvailableResearch();
     Toast(texts::Term("ResearchCompleted"), texts::Term("ResearchCompletedNotificationDescription"),
           "research_icon");
-    Services().UnlockAchievement("Researches");
+    Services().UnlockAchievement(
+        GameCentersData::ForActiveProduct(GameCentersData::Achievements::Researches));
     GameManagerEvents::UpdateSpeedupWindow.Invoke();
     GameManagerEvents::UpdateResearchTree.Invoke();
 }

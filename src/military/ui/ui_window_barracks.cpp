@@ -404,14 +404,16 @@ SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowBarracks>();
-    window->_trainTimer = Weak<Text>(Label("Training", root, {960, 60}, {0, 800}));
-    SceneObject* rows = MakeRect("Rows", root, {960, 1200}, {0, 500});
+    // Laid out for the building window's content area (1080 x 1300): the timer on top, the tiers under
+    // it, and the training panel over the lower tiers while a troop is chosen.
+    window->_trainTimer = Weak<Text>(Label("Training", root, {960, 60}, {0, 615}));
+    SceneObject* rows = MakeRect("Rows", root, {960, 1150}, {0, 440});
     window->_rows = Weak<SceneObject>(rows);
     auto* group = rows->AddComponent<ToggleGroup>();
     group->allowSwitchOff = true;
     window->_troopsToggleGroup = Weak<ToggleGroup>(group);
 
-    SceneObject* panelObject = MakeRect("Bottom Popup", root, {1000, 700}, {0, -600});
+    SceneObject* panelObject = MakeRect("Bottom Popup", root, {1000, 700}, {0, -300});
     panelObject->AddComponent<Image>()->spriteName = "panel_background";
     auto* panel = panelObject->AddComponent<UIBarracksBottomPopup>();
     panel->_troopItem = Weak<UIBarracksTroopItem>(MakeTroopCell("Troop", panelObject, {-380, 200}, false));

@@ -124,9 +124,11 @@ SceneObject* UIWindowCollege::Build(SceneObject& parent) {
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowCollege>();
-    window->_title = Weak<Text>(Label("Title", root, {960, 70}, {0, 880}, 40));
+    // Laid out for the building window's content area (1080 x 1300): title and tabs on top, the tree,
+    // the running research's timer at the bottom.
+    window->_title = Weak<Text>(Label("Title", root, {960, 70}, {0, 610}, 40));
 
-    SceneObject* tabs = MakeRect("Tabs", root, {1000, 90}, {0, 780});
+    SceneObject* tabs = MakeRect("Tabs", root, {1000, 90}, {0, 520});
     auto* group = tabs->AddComponent<ToggleGroup>();
     window->_toggleGroup = Weak<ToggleGroup>(group);
     window->_economyTab = Weak<Toggle>(Tab("Economy Tab", tabs, group, {-375, 0}, texts::Term("Economy")));
@@ -134,7 +136,7 @@ SceneObject* UIWindowCollege::Build(SceneObject& parent) {
     window->_militaryTab = Weak<Toggle>(Tab("Military Tab", tabs, group, {125, 0}, texts::Term("Military")));
     window->_suppliesTab = Weak<Toggle>(Tab("Supplies Tab", tabs, group, {375, 0}, texts::Term("Supplies")));
 
-    SceneObject* scroll = MakeRect("Scroll", root, {1000, 1300}, {0, 50});
+    SceneObject* scroll = MakeRect("Scroll", root, {1000, 1000}, {0, -35});
     scroll->AddComponent<Image>()->color = Color{0, 0, 0, 0};
     auto* scrollRect = scroll->AddComponent<ScrollRect>();
     scrollRect->horizontal = false;
@@ -144,7 +146,7 @@ SceneObject* UIWindowCollege::Build(SceneObject& parent) {
     scrollRect->content = Weak<RectTransform>(contentRect);
     window->_scrollRect = Weak<ScrollRect>(scrollRect);
 
-    SceneObject* bar = MakeRect("Timer Progress", root, {960, 120}, {0, -720});
+    SceneObject* bar = MakeRect("Timer Progress", root, {960, 120}, {0, -590});
     bar->SetActive(false);
     auto* progress = bar->AddComponent<UIComponentTimerProgress>();
     progress->_slider = Weak<Slider>(views::MakeSlider("Slider", bar, {600, 30}, {-100, -20}));

@@ -349,7 +349,9 @@ SceneObject* UIWindowHospital::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowHospital>();
 
-    SceneObject* bar = MakeRect("Heal Timer", root, {960, 80}, {0, 820});
+    // Laid out for the building window's content area (1080 x 1300): the timer on top, the list, the
+    // menu at the bottom.
+    SceneObject* bar = MakeRect("Heal Timer", root, {960, 80}, {0, 600});
     auto* timer = bar->AddComponent<UIComponentTimerProgress>();
     timer->_slider = Weak<Slider>(MakeSlider("Slider", bar, {700, 40}, {-100, 0}));
     timer->_sliderDescription = Weak<Text>(Label("Description", bar, {500, 40}, {-200, 30}, 24));
@@ -360,13 +362,13 @@ SceneObject* UIWindowHospital::Build(SceneObject& parent) {
     timer->_actionButtonText = Weak<Text>(timer->_actionButton->Object().Find("Text")->GetComponent<Text>());
     window->_timerProgress = Weak<UIComponentTimerProgress>(timer);
 
-    SceneObject* scroller = MakeRect("Scroller", root, {960, 1100}, {0, 200});
-    window->_scrollerContent = Weak<SceneObject>(MakeRect("Content", scroller, {960, 1100}, {0, 470}));
+    SceneObject* scroller = MakeRect("Scroller", root, {960, 700}, {0, 200});
+    window->_scrollerContent = Weak<SceneObject>(MakeRect("Content", scroller, {960, 700}, {0, 270}));
     Text* empty = Label("No Troops", root, {900, 80}, {0, 200});
     empty->text = texts::Term("NoInjuredTroops");
     window->_noTroopsLabel = Weak<SceneObject>(&empty->Object());
 
-    SceneObject* menuObject = MakeRect("Menu", root, {1000, 500}, {0, -650});
+    SceneObject* menuObject = MakeRect("Menu", root, {1000, 500}, {0, -400});
     auto* menu = menuObject->AddComponent<UIHospitalHealTroopsMenuHelper>();
     menu->_window = Weak<UIWindowHospital>(window);
     SceneObject* resources = MakeRect("Resources", menuObject, {1000, 60}, {0, 180});

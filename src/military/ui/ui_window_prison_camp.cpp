@@ -354,7 +354,9 @@ SceneObject* UIWindowPrisonCamp::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowPrisonCamp>();
 
-    SceneObject* bar = MakeRect("Liberation Timer", root, {960, 80}, {0, 820});
+    // Laid out for the building window's content area (1080 x 1300): the timer on top, the list, the
+    // menu at the bottom.
+    SceneObject* bar = MakeRect("Liberation Timer", root, {960, 80}, {0, 600});
     auto* timer = bar->AddComponent<UIPrisonCampTimerHelper>();
     Slider* progress = MakeSlider("Slider", bar, {700, 40}, {0, 0});
     progress->wholeNumbers = false;
@@ -365,13 +367,13 @@ SceneObject* UIWindowPrisonCamp::Build(SceneObject& parent) {
     timer->_time = Weak<Text>(Label("Time", bar, {200, 40}, {250, 30}, 24));
     window->_prisonCampTimerHelper = Weak<UIPrisonCampTimerHelper>(timer);
 
-    SceneObject* scroller = MakeRect("Scroller", root, {960, 1100}, {0, 200});
-    window->_scrollerContent = Weak<SceneObject>(MakeRect("Content", scroller, {960, 1100}, {0, 470}));
+    SceneObject* scroller = MakeRect("Scroller", root, {960, 700}, {0, 200});
+    window->_scrollerContent = Weak<SceneObject>(MakeRect("Content", scroller, {960, 700}, {0, 270}));
     Text* empty = Label("No Troops", root, {900, 80}, {0, 200});
     empty->text = texts::Term("NoImprisonedTroops");
     window->_noTroopsLabel = Weak<SceneObject>(&empty->Object());
 
-    SceneObject* menu = MakeRect("Menu", root, {1000, 500}, {0, -650});
+    SceneObject* menu = MakeRect("Menu", root, {1000, 500}, {0, -400});
     window->_liberateTimeText = Weak<Text>(Label("Liberation Time", menu, {500, 40}, {0, 180}));
     // The liberate button keeps acting in its disabled look: it then says the queue is full.
     SceneObject* liberateObject = MakeRect("Liberate", menu, {400, 110}, {-250, 40});

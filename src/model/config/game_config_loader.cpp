@@ -503,10 +503,11 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
             const JsonNode* node = get("researchesMaxLevel");
             if (node == nullptr) return;
             const JsonObject& levels = Object(*node, "\"researchesMaxLevel\"");
-            std::vector<std::pair<std::size_t, std::uint8_t>> found;
+            // Whole numbers: a maximum of 256 or more must not wrap round to a small one.
+            std::vector<std::pair<std::size_t, std::int32_t>> found;
             for (std::size_t type = 0; type <= 70; ++type) {
                 if (const JsonNode* level = levels.if_contains(std::to_string(type))) {
-                    found.emplace_back(type, ConvertJson::ToByte(level));
+                    found.emplace_back(type, ConvertJson::ToInt32(level));
                 }
             }
             for (const auto& [type, level] : found) {

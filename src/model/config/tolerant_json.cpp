@@ -42,6 +42,15 @@ std::uint8_t Byte(const JsonNode* node, std::string_view what) {
 std::uint16_t UInt16(const JsonNode* node, std::string_view what) {
     return Safely<std::uint16_t>(what, [&] { return ConvertJson::ToUInt16(node); });
 }
+std::int64_t Int64(const JsonNode* node, std::string_view what) {
+    return Safely<std::int64_t>(what, [&] { return ConvertJson::ToInt64(node); });
+}
+std::uint64_t UInt64(const JsonNode* node, std::string_view what) {
+    return Safely<std::uint64_t>(what, [&] { return ConvertJson::To_UInt64(node); });
+}
+std::uint64_t Id64(const JsonNode* node, std::string_view what) {
+    return Safely<std::uint64_t>(what, [&] { return ConvertJson::ToUInt64(node); });
+}
 float Float(const JsonNode* node, std::string_view what) {
     return Safely<float>(what, [&] { return ConvertJson::ToFloat(node); });
 }

@@ -25,6 +25,11 @@ std::int32_t Int(const JsonNode* node, std::string_view what = "value");
 std::uint32_t UInt(const JsonNode* node, std::string_view what = "value");
 std::uint8_t Byte(const JsonNode* node, std::string_view what = "value");
 std::uint16_t UInt16(const JsonNode* node, std::string_view what = "value");
+std::int64_t Int64(const JsonNode* node, std::string_view what = "value");
+// Large amounts, which may carry a fraction (ConvertJson::To_UInt64).
+std::uint64_t UInt64(const JsonNode* node, std::string_view what = "value");
+// Identifiers: a fraction, a sign or an exponent is refused (ConvertJson::ToUInt64).
+std::uint64_t Id64(const JsonNode* node, std::string_view what = "value");
 float Float(const JsonNode* node, std::string_view what = "value");
 double Double(const JsonNode* node, std::string_view what = "value");
 std::string Text(const JsonNode* node);

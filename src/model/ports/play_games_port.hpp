@@ -20,8 +20,8 @@ class PlayGamesPort {
     virtual bool IsSignedIn() const { return false; }
     // The player's statistics of the game service (fetched after the game start).
     virtual void FetchPlayerStatistics() {}
+    // The game service's identifiers of the active product (GameCentersData), never entry names.
     virtual void UnlockAchievement(const std::string& /*achievementId*/) {}
-    // Leaderboard "TotalTroopsKilled" or the monsters' one.
     virtual void PostToLeaderboard(std::string_view /*leaderboard*/, std::uint64_t /*total*/) {}
     // The login was made with the game service's sign-in.
     virtual bool LoggedInWithGooglePlay() const { return false; }
@@ -31,6 +31,9 @@ class PlayGamesPort {
     // The connect modal's remembered game-service user id, set from the player data or cleared.
     virtual void SetConnectModalUserId(const std::string& /*id*/) {}
     virtual void ClearConnectModalUserId() {}
+    // The sign-in that the configuration forces ("forceGooglePlaySignIn"): connection type
+    // ForceConnect, a fresh token, through the service's own screen.
+    virtual void StartForcedSignIn() {}
     // The device is of the PC class (the login names its platform "chromeos" then).
     virtual bool IsPcClassDevice() const { return false; }
 };

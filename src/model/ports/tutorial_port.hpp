@@ -21,6 +21,9 @@ class TutorialPort {
     virtual void StartTutorial() {}
     // Deactivates the current onboarding and guide panels when they are shown.
     virtual void DeactivateOnboardingPanels() {}
+    // Skips the older step tutorial that runs now (the tutorial manager's active tutorial, logging
+    // the skip to the server); nothing when none runs.
+    virtual void SkipActiveTutorial() {}
     // The tutorial variant the player data names (a TutorialABTest value).
     virtual void SetTutorialType(std::int32_t /*type*/) {}
 };

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "model/config/queue_timer.hpp"
+#include "model/state/alliance_records.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/troops_data.hpp"

@@ -19,6 +19,7 @@
 #include "model/config/config_tables.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/building.hpp"
+#include "model/state/game_event.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
@@ -57,9 +58,10 @@ struct EmbassyBuildingDetails {};
 // ---- Research and troops
 struct Research {
     Research() = default;
-    Research(std::uint8_t level, std::uint8_t maxLevel) : level(level), maxLevel(maxLevel) {}
+    Research(std::uint8_t level, std::int32_t maxLevel) : level(level), maxLevel(maxLevel) {}
     std::uint8_t level = 0;
-    std::uint8_t maxLevel = 0;
+    // The configuration's whole number (a byte would turn 256 into 0).
+    std::int32_t maxLevel = 0;
 };
 struct TroopTypes {
     static constexpr std::int32_t INFANTRY = 1;
@@ -214,8 +216,10 @@ struct CommanderSupplyItem {
 };
 
 // ---- Alliances
-struct Alliance {};
-struct AllianceRecruitmentUser {};
+// An alliance, a ranked person and an invitation or application (model/state/alliance_records.hpp).
+struct Alliance;
+struct AllianceMember;
+class AllianceRecruitmentUser;
 struct AllianceGift {
     bool IsAvailable = false;
 };
@@ -227,58 +231,8 @@ struct AllianceResearchDonated {
 };
 struct AllianceResearchInProgress {};
 struct RecommendedAllianceResearch {};
-// A member of an alliance, as the member list tells it.
-struct AllianceMember {
-    std::uint64_t UserId = 0;
-    std::string Name;
-    std::int64_t Value = 0;  // the list's measure (power, by default)
-    std::int32_t Rank = 0;
-    std::int32_t AvatarId = 0;
-};
 
-// ---- Events
-struct GameEvent {
-    // Whose event it is (the events subsystem reads it from the event's data).
-    enum class EventScope : std::int32_t {
-        None = 0,
-        UserEvent = 1,
-        AllianceEvent = 2,
-        KVKEvent = 3,
-        BattleRoyaleEvent = 4,
-        SuperWonder = 5,
-        ShopEvent = 6,
-        Immigrate = 7,
-        AvA = 8,
-    };
-    enum class EventState : std::int32_t { Announced = 0, Active = 1, Finished = 2 };
-    virtual ~GameEvent() = default;
-    std::string Type;  // "vipShop", "killTroops", ...
-    std::string List;  // the offer list an event of the VIP shop sells
-    // The event's theme (EventTheme: Generic 0, Halloween 1, ..., BlackFriday 10, ..., Veldtrek 21).
-    std::int32_t EventTheme = 0;
-    Clock::TimePoint StartDate = kMinDateTime;
-    Clock::TimePoint FinishDate = kMinDateTime;
-    EventScope GameEventScope = EventScope::None;
-    EventState State = EventState::Announced;
-    bool IsKillEvent() const { return Type == "killTroops"; }
-    std::uint32_t Id = 0;
-    std::uint32_t ParentEventId = 0;
-    Clock::TimePoint ClaimByDate = kMinDateTime;
-    std::int32_t Theme = 0;  // the EventTheme value
-    std::string AdditionalInfo;
-    // What the HUD's badges read of the event's details (the events subsystem keeps them current):
-    // the rewards that can be claimed, a claimable leaderboard prize of the player's and of the
-    // alliance's details record (none without that record), the piggy-bank level of a user event's
-    // details, the statuses of a tasks event's tasks (1: ready to collect) and a wheel's free spins.
-    std::int32_t ClaimableRewardsCount = 0;
-    std::int32_t GetClaimableRewardsCount() const { return ClaimableRewardsCount; }
-    std::optional<bool> PlayerClaimableLeaderBoardPrize;
-    std::optional<bool> AllianceClaimableLeaderBoardPrize;
-    std::optional<std::int32_t> PiggyBankLevel;
-    std::optional<std::vector<std::int32_t>> TasksEventTaskStatuses;
-    std::optional<std::int32_t> WheelFreeSpins;
-    bool IsStoreEvent() const { return Type == "recharge-rewards" || Type == "chainPromo"; }
-};
+// ---- Events (the event data is model/state/game_event.hpp)
 // A kingdom-versus-kingdom event: the kingdoms it joins other than the player's home kingdom (real
 // ids), and whether more than two kingdoms take part.
 struct KvKGameEvent : GameEvent {
@@ -286,15 +240,15 @@ struct KvKGameEvent : GameEvent {
     std::vector<std::int32_t> OtherKingdoms;
 };
 struct ShopEvent : GameEvent {};
-struct SuperWonderGameEvent {};
+struct SuperWonderGameEvent : GameEvent {};
 struct GameEventGlobalBuff {};
-struct AvAGameEvent {
+struct AvAGameEvent : GameEvent {
     enum class Stage : std::int32_t { None = 0, Battle = 3 };
-    Clock::TimePoint FinishDate = kMinDateTime;
     Stage CurrentStage = Stage::None;
     std::int32_t KingdomId = 0;  // the battlefield kingdom
 };
-struct KingdomDataModel {};
+// A row of an event's kingdom ranking (events/model/).
+class KingdomDataModel;
 
 // ---- Quests, missions and achievements
 struct AchievementsData {};

@@ -10,6 +10,7 @@
 #include "foundation/format/date_format.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/config/game_centers_data.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/boosters_port.hpp"
 #include "model/ports/buildings_port.hpp"
@@ -508,11 +509,15 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (const JsonNode* troops = Field(v, "troopsKilled")) {
             g.m_TotalTroopsKilled = UInt32(*troops, "troopsKilled");
             if (g.m_User) Read(GameDataPart::ProfileTroopsKilled, *troops);
-            PlayGames().PostToLeaderboard("TotalTroopsKilled", g.m_TotalTroopsKilled);
+            PlayGames().PostToLeaderboard(
+                GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalTroopsKilled),
+                g.m_TotalTroopsKilled);
         }
         if (const JsonNode* monsters = Field(v, "monstersKilled")) {
             g.m_TotalMonstersKilled = UInt32(*monsters, "monstersKilled");
-            PlayGames().PostToLeaderboard("TotalMonstersKilled", g.m_TotalMonstersKilled);
+            PlayGames().PostToLeaderboard(
+                GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalMonstersKilled),
+                g.m_TotalMonstersKilled);
         }
     });
     // 30

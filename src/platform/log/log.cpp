@@ -10,25 +10,16 @@
 namespace bluegray::log {
 namespace {
 
-// Field names whose values are secrets: sign-in tokens, passwords, keys and the device code ("newUid"
-// and the device identifier sent at login). Compared without letter case.
-constexpr std::string_view kSecretNames[] = {"password",
-                                             "pas",
-                                             "accesstoken",
-                                             "token",
-                                             "identitytoken",
-                                             "refreshtoken",
-                                             "idtoken",
-                                             "newuid",
-                                             "deviceuniqueidentifier",
-                                             "pushnotificationid",
-                                             "authorization",
-                                             "apikey",
-                                             "secret",
-                                             "secretaccesskey",
-                                             "sessiontoken",
-                                             "x-amz-security-token",
-                                             "signature"};
+// Field names whose values are secrets, compared without letter case: every name that holds "token",
+// "password", "passwd", "secret", "signature", "authorization" or "credential" anywhere
+// ("facebookAccessToken", "x-amz-security-token", "AWSSecretKey"), every name that ends in "key"
+// after a letter or digit ("apiKey", "privateKey", "AWSAccessKey"; a bare "key" names a table row),
+// and the device code and sign-in fields that have names of their own ("uid" and "newUid", the
+// device identifier and push registration sent at login, the login's "pas").
+constexpr std::string_view kSecretParts[] = {"token",     "password",      "passwd",    "secret",
+                                             "signature", "authorization", "credential"};
+constexpr std::string_view kSecretNames[] = {"pas", "uid", "newuid", "deviceuniqueidentifier",
+                                             "pushnotificationid"};
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -39,38 +30,40 @@ std::string Lower(std::string_view text) {
 
 bool MayHoldSecret(std::string_view text) {
     const std::string lower = Lower(text);
-    if (lower.find("bearer") != std::string::npos) return true;
-    return std::any_of(std::begin(kSecretNames), std::end(kSecretNames),
-                       [&lower](std::string_view name) { return lower.find(name) != std::string::npos; });
+    const auto holds = [&lower](std::string_view part) { return lower.find(part) != std::string::npos; };
+    return holds("bearer") || holds("key") ||
+           std::any_of(std::begin(kSecretParts), std::end(kSecretParts), holds) ||
+           std::any_of(std::begin(kSecretNames), std::end(kSecretNames), holds);
 }
 
-const std::string& NamesAlternation() {
-    static const std::string names = [] {
-        std::string joined;
-        for (std::string_view name : kSecretNames) {
-            if (!joined.empty()) joined += '|';
-            for (char c : name) {
-                if (c == '-')
-                    joined += "\\-";
-                else
-                    joined += c;
-            }
+// A field name that holds a secret (see kSecretParts), as a regular expression.
+const std::string& SecretName() {
+    // Built by appending: gcc 12's optimiser misreads chains of string concatenation (-Wrestrict).
+    static const std::string pattern = [] {
+        const std::string_view word = "[A-Za-z0-9_.\\-]*";
+        std::string out;
+        out.append(word).append("(?:");
+        for (std::size_t i = 0; i < std::size(kSecretParts); ++i) {
+            if (i > 0) out += '|';
+            out.append(kSecretParts[i]);
         }
-        return joined;
+        out.append(")").append(word).append("|").append(word).append("[A-Za-z0-9]key");
+        for (std::string_view name : kSecretNames) out.append("|").append(name);
+        return out;
     }();
-    return names;
+    return pattern;
 }
 
 // "name": "value" (JSON, with escaped quotes inside the value) and "name": 123.
 const std::regex& JsonField() {
     static const std::regex pattern(
-        "(\"(?:" + NamesAlternation() + ")\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}\\s\\]]+)",
+        "(\"(?:" + SecretName() + ")\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}\\s\\]]+)",
         std::regex::icase | std::regex::ECMAScript);
     return pattern;
 }
 // name=value in addresses, forms and "name: value" header lines.
 const std::regex& PlainField() {
-    static const std::regex pattern("(\\b(?:" + NamesAlternation() + ")\\s*[=:]\\s*)([^&\\s\",;]+)",
+    static const std::regex pattern("(\\b(?:" + SecretName() + ")\\s*[=:]\\s*)([^&\\s\",;]+)",
                                     std::regex::icase | std::regex::ECMAScript);
     return pattern;
 }

@@ -63,6 +63,13 @@ class Engine {
     double UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     double TimeScale() const { return timeScale_; }
     void SetTimeScale(double scale);
+    // The frames a second the program's loop aims at; 30 (a phone's default) until the game asks
+    // for another. A value below 1 restores the default.
+    static constexpr int DefaultTargetFrameRate = 30;
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) {
+        targetFrameRate_ = framesPerSecond >= 1 ? framesPerSecond : DefaultTargetFrameRate;
+    }
     Phase CurrentPhase() const { return phase_; }
 
     // Pause and resume (going to the background and back) and quit callbacks of every component whose
@@ -127,6 +134,7 @@ class Engine {
     double deltaTime_ = 0;
     double unscaledDeltaTime_ = 0;
     double timeScale_ = 1;
+    int targetFrameRate_ = DefaultTargetFrameRate;
     Phase phase_ = Phase::Idle;
     bool paused_ = false;
     bool quitRequested_ = false;

@@ -99,25 +99,44 @@ Rect Widget::WorldBounds() const {
 
 void Widget::UpdateAnchors() {
     ++anchorsApplied_;
-    auto edge = [](const AnchorPoint& anchor) -> std::optional<float> {
+    // An edge at `relative` between the target widget's lower (left) and upper (right) edge, in the
+    // kit's root space; none without a target widget.
+    auto edge = [](const AnchorPoint& anchor, bool horizontal) -> std::optional<float> {
         const SceneObject* target = anchor.target.Get();
         const Widget* widget = target ? target->GetComponent<Widget>() : nullptr;
         if (!widget) return std::nullopt;
         const Rect b = widget->WorldBounds();
-        return b.y + b.height * anchor.relative + static_cast<float>(anchor.absolute);
+        const float low = horizontal ? b.x : b.y;
+        const float extent = horizontal ? b.width : b.height;
+        return low + extent * anchor.relative + static_cast<float>(anchor.absolute);
     };
-    const std::optional<float> bottom = edge(bottomAnchor);
-    const std::optional<float> top = edge(topAnchor);
-    if (!bottom && !top) return;
-    const Rect now = WorldBounds();
-    const float newBottom = bottom.value_or(now.y);
-    const float newTop = top.value_or(now.y + now.height);
-    const float scaleY = WidgetTransform::WorldScale(Object()).y;
-    const float parentScaleY = Object().Parent() ? WidgetTransform::WorldScale(*Object().Parent()).y : 1.0f;
-    SetHeight(static_cast<int>(std::lround((newTop - newBottom) / (scaleY == 0 ? 1 : scaleY))));
-    WidgetTransform& t = WidgetTransform::Of(Object());
-    const float shift = (newBottom + newTop) / 2 - (now.y + now.height / 2);
-    t.localPosition.y += shift / (parentScaleY == 0 ? 1 : parentScaleY);
+    const Vector3 scale = WidgetTransform::WorldScale(Object());
+    const Vector3 parentScale =
+        Object().Parent() ? WidgetTransform::WorldScale(*Object().Parent()) : Vector3{1, 1, 1};
+    const auto safe = [](float value) { return value == 0 ? 1.0f : value; };
+
+    const std::optional<float> bottom = edge(bottomAnchor, false);
+    const std::optional<float> top = edge(topAnchor, false);
+    if (bottom || top) {
+        const Rect now = WorldBounds();
+        const float newBottom = bottom.value_or(now.y);
+        const float newTop = top.value_or(now.y + now.height);
+        SetHeight(static_cast<int>(std::lround((newTop - newBottom) / safe(scale.y))));
+        WidgetTransform& t = WidgetTransform::Of(Object());
+        const float shift = (newBottom + newTop) / 2 - (now.y + now.height / 2);
+        t.localPosition.y += shift / safe(parentScale.y);
+    }
+    const std::optional<float> left = edge(leftAnchor, true);
+    const std::optional<float> right = edge(rightAnchor, true);
+    if (left || right) {
+        const Rect now = WorldBounds();
+        const float newLeft = left.value_or(now.x);
+        const float newRight = right.value_or(now.x + now.width);
+        SetWidth(static_cast<int>(std::lround((newRight - newLeft) / safe(scale.x))));
+        WidgetTransform& t = WidgetTransform::Of(Object());
+        const float shift = (newLeft + newRight) / 2 - (now.x + now.width / 2);
+        t.localPosition.x += shift / safe(parentScale.x);
+    }
 }
 
 Rect CalculateRelativeWidgetBounds(const SceneObject& relativeTo, const SceneObject& content,

@@ -39,8 +39,7 @@ class Widget : public Component {
         SetHeight(height);
     }
 
-    // Only the vertical edges follow their targets (UpdateAnchors); the horizontal ones are kept
-    // for the layouts that read them.
+    // Edges follow their targets' widgets when the anchors are applied (UpdateAnchors).
     AnchorPoint leftAnchor;
     AnchorPoint rightAnchor;
     AnchorPoint bottomAnchor;
@@ -61,8 +60,8 @@ class Widget : public Component {
 
     // Forgets what the anchors were last applied with, so that the next update applies them.
     void ResetAnchors() { anchorsApplied_ = 0; }
-    // Moves the bottom and top edges to their targets' widgets (an edge without a target, or whose
-    // target has no widget, stays); the other edge of the two stays where it is.
+    // Moves the bottom and top edges, then the left and right ones, to their targets' widgets (an
+    // edge without a target, or whose target has no widget, stays where it is).
     void UpdateAnchors();
     int AnchorUpdates() const { return anchorsApplied_; }
 

@@ -66,7 +66,7 @@ void InterfaceInput::Back() {
 }
 
 void InterfaceInput::Update() {
-    if (!KeyInput::GetKeyDown(Key::Escape)) return;
+    if (!KeyInput::GetKeyDown(Key::Escape) || KeyInput::IsUsed(Key::Escape)) return;
     if (EventSystem* system = EventSystem::current()) system->Cancel();
 }
 

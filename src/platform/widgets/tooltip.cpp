@@ -47,14 +47,16 @@ std::string TooltipManager::Substitute(const std::string& templateText,
 
 void TooltipManager::Show(TooltipTrigger& trigger) {
     Hide();
-    routine_ = StartRoutine(ShowRoutine(Weak<TooltipManager>(this), trigger.tooltipStyle,
-                                        trigger.Parameters(), Weak<SceneObject>(&trigger.Object())));
+    const Weak<SceneObject> style = trigger.tooltipStyle ? trigger.tooltipStyle : defaultStyle;
+    routine_ = StartRoutine(ShowRoutine(Weak<TooltipManager>(this), style, trigger.Parameters(),
+                                        Weak<SceneObject>(&trigger.Object())));
 }
 
 void TooltipManager::Hide() {
     routine_.Stop();
     if (SceneObject* root = current_.root.Get()) Destroy(root);
     current_ = {};
+    if (SceneObject* area = dismissArea.Get()) area->SetActive(false);
 }
 
 Routine TooltipManager::ShowRoutine(Weak<TooltipManager> self, Weak<SceneObject> style,
@@ -83,6 +85,7 @@ Routine TooltipManager::ShowRoutine(Weak<TooltipManager> self, Weak<SceneObject>
     manager = self.Get();
     if (!manager || !shown.root) co_return;
     copy->SetActive(true);
+    if (SceneObject* area = manager->dismissArea.Get()) area->SetActive(true);
     const std::vector<ShowStep> steps = manager->showSteps_;  // a step may add steps
     for (const ShowStep& step : steps) step(manager->current_);
 }

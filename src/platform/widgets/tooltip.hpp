@@ -8,7 +8,7 @@
 // - "%" is the delimiter: "%Title%" shows the trigger's "Title" parameter; a name the trigger does
 //   not carry shows as written.
 // - One tooltip at a time: showing another hides the first. The shown copy lives under the
-//   manager's container until it is hidden.
+//   manager's container until it is hidden; a trigger without a style shows the manager's default.
 // - The show runs as a frame-stepped routine that ends by displaying the tooltip (the copy is laid
 //   out on the next frame); the show steps follow within the same routine.
 #pragma once
@@ -65,6 +65,10 @@ class TooltipManager : public Component {
 
     // Where the shown copies go; the manager's own object when unset.
     Weak<SceneObject> container;
+    // The style of a trigger that names none.
+    Weak<SceneObject> defaultStyle;
+    // Shown while a tooltip is up (a full-screen area whose tap closes it); none: nothing.
+    Weak<SceneObject> dismissArea;
 
     void Show(TooltipTrigger& trigger);
     void Hide();

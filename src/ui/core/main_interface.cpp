@@ -14,9 +14,11 @@
 #include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
+#include "ui/core/canvas_sizing.hpp"
 #include "ui/core/event_layer_handler.hpp"
 #include "ui/core/graphic_raycaster_widget.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/core/interface_layers.hpp"
 #include "ui/core/interface_terms.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/placeholder_screen.hpp"
@@ -25,6 +27,7 @@
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/general_popup_screens.hpp"
+#include "ui/widgets/rewards_modal_screen.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -128,6 +131,7 @@ ErrorDisplay* Strip(const std::string& name, SceneObject* parent) {
 
 void MainInterface::RegisterScreenBuilders() {
     GeneralPopupScreens::RegisterBuilders();
+    RewardsModalScreen::RegisterBuilder();
     // Every other screen name of the game opens at least its placeholder until its screen exists.
     PlaceholderScreen::RegisterMissing();
 }
@@ -178,6 +182,8 @@ MainInterface* MainInterface::Build() {
     // scene places and the dark overlay behind popups.
     SceneObject* screensCanvas = RootCanvas("Canvas", root, kScreensSorting, true);
     SceneObject* safeArea = Stretched("Safe Area", screensCanvas);
+    // The screens follow the screen's safe area (the part no notch or system bar covers).
+    safeArea->AddComponent<SetCanvasBounds>();
     auto* registry = safeArea->AddComponent<UIManager>();
     registry->WidgetCamera = Weak<WidgetCameraInput>(widgetCamera);
     registry->uiComponents = &ui->uiComponents;
@@ -215,6 +221,8 @@ MainInterface* MainInterface::Build() {
     holderRect->anchoredPosition = {0, -60};
     SceneObject* templates = SceneObject::Create("[Templates]", root);
     templates->SetActive(false);
+    InterfaceLayers::BuildTooltips(*root, *templates, kTooltipsSorting);
+    InterfaceLayers::BuildGuideArrows(*registry, ui->uiComponents, *templates, *widgets);
     auto* toasts = service->AddComponent<UINotification>();
     toasts->_notificationsHolder = Weak<SceneObject>(holder);
     toasts->_notificationPrefab = Weak<SceneObject>(ToastTemplate(*templates));

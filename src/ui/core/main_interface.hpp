@@ -9,8 +9,9 @@
 //
 // Points of attention:
 // - Layers are drawn bottom up: the widget layer, the HUD (canvas sorting 0), the screens (20), the
-//   blocking canvas (30), the toasts (90) and the loading overlay (100), which therefore stops every
-//   touch while it is up.
+//   blocking canvas (30), the tooltips (40), the toasts (90) and the loading overlay (100), which
+//   therefore stops every touch while it is up. The native popups lie above all of them
+//   (ui/widgets/ui_native_popup.hpp).
 // - The widget blockers are invisible (opacity 0): they stop widget-layer touches without hiding
 //   canvas elements from the widget-aware hit tester.
 // - Every screen builder registered when Build runs whose name is one the main scene places (the
@@ -40,6 +41,7 @@ class MainInterface final : public Component, public PopupPort {
     static constexpr int kHudSorting = 0;
     static constexpr int kScreensSorting = 20;
     static constexpr int kBlockingSorting = 30;
+    static constexpr int kTooltipsSorting = 40;
     static constexpr int kToastsSorting = 90;
     static constexpr int kLoadingSorting = 100;
 

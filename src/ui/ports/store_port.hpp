@@ -40,6 +40,9 @@ class StorePort {
     virtual void SetStoreTabOnPack(StoreSection section, std::string_view /*packId*/, bool /*force*/) {
         SetStoreTab(section);
     }
+    // The store manager's fetch of the platform store's data of the model's GameStorePacks (after
+    // the configuration named them); the answer arrives later and nobody waits for it.
+    virtual void GetGameProducts() {}
     // Refreshes the tavern window when one is registered.
     virtual void RefreshTavernWindow() {}
     // The store's news for the gold button's badge: whether any tab holds news (refreshing the

@@ -305,7 +305,8 @@ Routine UIWindow::IHideLastModal() {
 
 void UIWindow::Update() {
     FadeWindows();
-    if (!KeyInput::GetKeyDown(Key::Escape)) return;
+    // A press that a native popup answered goes no further.
+    if (!KeyInput::GetKeyDown(Key::Escape) || KeyInput::IsUsed(Key::Escape)) return;
     // The press is not marked as used: the canvas screens' close buttons answer it on their own.
     BackKey();
 }

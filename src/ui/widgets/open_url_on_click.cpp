@@ -24,8 +24,8 @@ std::string ForLog(std::string_view part) {
 bool OpenWebLink(std::string_view address) {
     const Utils::UrlSchemeAndHost parts = Utils::GetSchemeAndHost(address);
     if (parts.scheme != "https" || parts.host.empty()) {
-        log::Warn("a link to \"{}://{}\" was not opened: only https addresses open", ForLog(parts.scheme),
-                  ForLog(parts.host));
+        log::Warn("a link to \"{}://{}\" was not opened: only https addresses with a plain host open",
+                  ForLog(parts.scheme), ForLog(parts.host));
         return false;
     }
     Utils::OpenURL(address);

@@ -86,10 +86,10 @@ TEST_F(SpecialBuildingTilesTest, TheBadgeTakesTheThemeOfTheFirstBlackMarketEvent
 
     auto other = std::make_shared<GameEvent>();
     other->Type = "killTroops";
-    other->EventTheme = 2;
+    other->EventTheme = EventTheme::Christmas;
     auto market = std::make_shared<GameEvent>();
     market->Type = "blackMarket";
-    market->EventTheme = 1;  // Halloween
+    market->EventTheme = EventTheme::Halloween;
     Game::Instance().GameEvents() = {other, market};
     view->SetUrbanMarketBuilding();
     EXPECT_EQ(Market()->IndicatorShown(), "black_market_indicator_halloween");

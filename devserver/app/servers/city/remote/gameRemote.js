@@ -1,0 +1,23 @@
+'use strict';
+// The control channel's way to the game state, which lives in the city server: the state of a
+// player (GET /state), the reset of every player (POST /reset) and the game clock (POST /clock).
+const game = require('../../../../lib/game');
+
+module.exports = function () {
+  return {
+    state(player, cb) {
+      try {
+        cb(null, game.state(player));
+      } catch (err) {
+        cb(err.message || String(err));
+      }
+    },
+    reset(cb) {
+      game.reset();
+      cb(null, { reset: true });
+    },
+    advance(seconds, cb) {
+      cb(null, game.advance(seconds));
+    },
+  };
+};

@@ -1,0 +1,231 @@
+'use strict';
+// The game the local server plays: one state per player, seeded from the fixture world (the
+// merged fixtures, fragments included) at the player's first request after a start or a reset, and
+// the request routes of the domains in lib/game/domains.js, each answered from that state.
+//
+// Every request of a domain route goes the same way (handlerMethod):
+//   1. its body is kept for the tests (GET /requests);
+//   2. a body that does not match the route's table of keys and types is kept as a violation
+//      (GET /violations) and answered {"code": 500}; nothing else happens;
+//   3. a reply a test scripted (POST /reply) is answered as it stands and the state is not touched;
+//   4. otherwise the domain plays it: it changes the state and answers, or refuses with
+//      {"code": 500, "msg": {"errorMessage": why}} and changes nothing. The pushes it made follow.
+//
+// The state lives in the city server; the control channel (in the connector) reaches it through
+// the remote service app/servers/city/remote/gameRemote.js.
+const log = require('pomelo-logger').getLogger('devserver', __filename);
+const replies = require('../replies');
+const requests = require('../requests');
+const violations = require('../violations');
+const bodies = require('./bodies');
+const clock = require('./clock');
+const timers = require('./timers');
+const economy = require('./economy');
+const Player = require('./player_state');
+const DOMAINS = require('./domains');
+
+const FAIL = 500;
+
+const ROUTES = {};
+for (const domain of DOMAINS) {
+  for (const [route, spec] of Object.entries(domain.routes || {})) {
+    if (ROUTES[route]) throw new Error(`route ${route} is played by ${ROUTES[route].domain.name} and ${domain.name}`);
+    ROUTES[route] = { domain, ...spec };
+  }
+}
+
+const players = new Map();
+let sender = null;
+
+function clone(value) {
+  return value === undefined ? undefined : JSON.parse(JSON.stringify(value));
+}
+
+// The fixture world a new player starts in, read now (fragments merged in): the login, the init and
+// post-init data, the pushes after the login and the gate's configuration; its texts
+// "{{now+Ns}}" (the end of a boost, say) become the date N seconds from now.
+function loadWorld() {
+  const gate = replies.fixture('queryEntry.json');
+  const init = replies.resolveTimes(replies.fixture('initGame.json'));
+  const postInit = replies.resolveTimes(replies.fixture('postInitGame.json'));
+  // A fixture without a player or a message still seeds a player: one with nothing.
+  init.msg = isObject(init.msg) ? init.msg : {};
+  init.msg.player = isObject(init.msg.player) ? init.msg.player : {};
+  postInit.msg = isObject(postInit.msg) ? postInit.msg : {};
+  return {
+    init,
+    postInit,
+    pushes: replies.resolveTimes(replies.fixture('pushes.json')),
+    entry: replies.fixture('entry.json'),
+    config: (gate && isObject(gate.config)) ? gate.config : {},
+  };
+}
+
+function isObject(value) {
+  return value !== null && typeof value === 'object' && !Array.isArray(value);
+}
+
+function fixturePlayerId() {
+  const init = replies.fixture('initGame.json');
+  return String(init && init.msg && init.msg.player && init.msg.player.id);
+}
+
+function seed(id) {
+  const player = new Player(id, loadWorld());
+  for (const domain of DOMAINS) {
+    if (domain.seed) domain.seed(player, player.world);
+  }
+  return player;
+}
+
+function playerById(id) {
+  const key = String(id);
+  if (!players.has(key)) players.set(key, seed(key));
+  return players.get(key);
+}
+
+// The player of a session (the fixture's player before a login has bound one), reachable by push
+// from now on.
+function playerOf(session) {
+  const player = playerById(session && session.uid ? session.uid : fixturePlayerId());
+  if (session && session.frontendId) player.online(session.frontendId, sender);
+  return player;
+}
+
+// The city server's channel service carries the pushes; the other servers push nothing.
+function attach(app) {
+  if (sender || app.getServerType() !== 'city') return;
+  const channels = app.get('channelService');
+  sender = (route, body, uid, sid) => {
+    channels.pushMessageByUids(route, body, [{ uid, sid }], (err) => {
+      if (err) log.warn(`push ${route} to player ${uid} failed: ${err.message || err}`);
+    });
+  };
+}
+
+function failure(message) {
+  return { code: FAIL, msg: { errorMessage: message } };
+}
+
+// The domain's answer; a refusal (or a fault of the domain, logged) is a failure reply.
+function play(route, spec, body, session) {
+  const player = spec.stateless ? null : playerOf(session);
+  try {
+    return spec.reply(player, body, { session, route });
+  } catch (err) {
+    if (err instanceof economy.Refusal) {
+      log.info(`${route} refused: ${err.message}`);
+      return failure(err.message);
+    }
+    log.error(`${route} failed: ${err.stack || err}`);
+    return failure(`the server could not play ${route}: ${err.message}`);
+  }
+}
+
+// The check of a body against its route's table; the problems are kept and logged.
+function violationsOf(route, spec, body) {
+  if (!spec.body) return [];
+  const problems = bodies.check(spec.body, body);
+  if (problems.length > 0) {
+    violations.record(route, body, problems);
+    log.warn(`${route}: the body ${JSON.stringify(body)} does not match: ${problems.join('; ')}`);
+  }
+  return problems;
+}
+
+function handlerMethod(route) {
+  const spec = ROUTES[route];
+  return function (msg, session, next) {
+    const { __route__: _route, ...body } = msg || {};
+    requests.record(route, body);
+    const problems = violationsOf(route, spec, body);
+    if (problems.length > 0) {
+      next(null, failure(`the request body does not match ${route}: ${problems.join('; ')}`));
+      return;
+    }
+    const reply = replies.replyFor(route, () => play(route, spec, body, session));
+    if (reply !== replies.SILENT) next(null, reply);
+  };
+}
+
+// A handler of the framework for every domain route under `prefix` ("city.cityHandler"), with the
+// handler's own methods in `own` (name: function(app) returning the method).
+function handler(prefix, own = {}) {
+  return function (app) {
+    attach(app);
+    const methods = {};
+    for (const route of Object.keys(ROUTES)) {
+      const rest = route.slice(prefix.length + 1);
+      if (route.startsWith(`${prefix}.`) && !rest.includes('.')) methods[rest] = handlerMethod(route);
+    }
+    for (const [name, make] of Object.entries(own)) methods[name] = make(app);
+    return methods;
+  };
+}
+
+// ---- logins
+
+// The initial data of a login: the fixture world's reply with the player's state written in.
+function initGame(session) {
+  const player = playerOf(session);
+  const reply = clone(player.world.init);
+  for (const domain of DOMAINS) {
+    if (domain.initGame) domain.initGame(player, reply.msg);
+  }
+  return reply;
+}
+
+function postInitGame(session) {
+  const player = playerOf(session);
+  const reply = clone(player.world.postInit);
+  for (const domain of DOMAINS) {
+    if (domain.postInitGame) domain.postInitGame(player, reply.msg);
+  }
+  return reply;
+}
+
+// What a running game pushes once the client has its post-init data: the state of every domain,
+// then the fixture's pushes (fixtures/pushes.json) of the routes no domain pushed.
+function pushAfterLogin(session) {
+  const player = playerOf(session);
+  const from = player.outbox.length;
+  for (const domain of DOMAINS) {
+    if (domain.afterLogin) domain.afterLogin(player);
+  }
+  const pushed = new Set(player.outbox.slice(from).map((push) => push.route));
+  for (const push of Array.isArray(player.world.pushes) ? player.world.pushes : []) {
+    if (push && typeof push.route === 'string' && !pushed.has(push.route)) player.push(push.route, push.body || {});
+  }
+}
+
+// ---- the control channel's view (through the remote service)
+
+function state(id) {
+  const player = playerById(id === undefined || id === null || id === '' ? fixturePlayerId() : id);
+  const snapshot = { player: Number(player.id), now: clock.isoDate(clock.now()), timerScale: clock.scale() };
+  for (const domain of DOMAINS) {
+    if (domain.snapshot) Object.assign(snapshot, domain.snapshot(player));
+  }
+  snapshot.timers = timers.ofPlayer(player).map((timer) => ({
+    kind: timer.kind,
+    timeLeft: timers.secondsLeft(timer),
+    realTime: timers.realTime(timer),
+    ...timer.data,
+  }));
+  return snapshot;
+}
+
+function reset() {
+  timers.cancelAll();
+  players.clear();
+  clock.reset();
+}
+
+// Moves the game clock forward; the timers that are then due finish, in order.
+function advance(seconds) {
+  clock.advance(seconds);
+  timers.tick();
+  return { now: clock.isoDate(clock.now()) };
+}
+
+module.exports = { handler, initGame, postInitGame, pushAfterLogin, state, reset, advance };

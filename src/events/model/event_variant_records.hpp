@@ -1,0 +1,68 @@
+// The event variants' records that travel inside an event entry: a tasks event's task, the wheel of
+// a wheel-of-fortune event, an alliance-versus-alliance building requirement and a cross-promotion
+// task. Each keeps the node it was read from; the variants' own rules read the rest of it. A task
+// also reads what keeps its event's task list ordered (id, day and status).
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/json/json.hpp"
+
+namespace bluegray {
+
+class TasksEventTask {
+  public:
+    enum class Status : std::int32_t { Unavailable = -1, Active = 0, Completed = 1, Collected = 2 };
+
+    // "id", "day", and the status: Active, Unavailable without a "requirement", then the server's
+    // "status" ("active", "completed", "collected"; any other text leaves it).
+    explicit TasksEventTask(const JsonNode& json);
+
+    std::int32_t Id = 0;
+    std::int32_t m_Day = 0;
+    Status CurrentStatus = Status::Active;
+    JsonNode Json;  // the task as sent
+
+    bool IsAvailableForCollect() const { return CurrentStatus == Status::Completed; }
+    bool IsCollected() const { return CurrentStatus == Status::Collected; }
+};
+
+class WheelOfFortuneData {
+  public:
+    explicit WheelOfFortuneData(const JsonNode& json) : Json(json) {}
+    JsonNode Json;  // the wheel as sent
+};
+
+enum class AvABuildingType : std::int32_t {
+    TownHall = 27,
+    Stables = 28,
+    Saloon = 29,
+    BlockHouse = 30,
+    Bank = 31,
+    GeneralStore = 32,
+    TrainStation = 33,
+    BlacksmithWagon = 34,
+};
+// The type whose name is exactly `name`; none for any other text.
+std::optional<AvABuildingType> AvABuildingTypeFromName(std::string_view name);
+
+class AvABuildingRequirement {
+  public:
+    AvABuildingRequirement(AvABuildingType type, const JsonNode& json) : Type(type), Json(json) {}
+    AvABuildingType Type;
+    JsonNode Json;  // the building's points as sent
+};
+
+class GameEventExternalTask {
+  public:
+    explicit GameEventExternalTask(const JsonNode& json);
+    std::int32_t Id = 0;
+    JsonNode Json;  // the task as sent
+    // A push's newer form of the task.
+    void Update(const JsonNode& json) { Json = json; }
+};
+
+}  // namespace bluegray

@@ -1,0 +1,123 @@
+#include "ui/core/interface_layers.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_panel.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/screen.hpp"
+#include "platform/widgets/tooltip.hpp"
+#include "ui/core/interface_hooks.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/widgets/guide_arrows.hpp"
+#include "ui/widgets/tooltips.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray::InterfaceLayers {
+namespace {
+
+constexpr Vector2 kTooltipSize{640, 300};
+constexpr Color kTooltipCard{0.1f, 0.1f, 0.13f, 0.95f};
+constexpr float kTooltipGap = 20;
+
+// A text field of the style: the template text with its placeholders.
+Text* Field(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize,
+            const std::string& templateText) {
+    Text* text = views::Label(name, parent, size, at, fontSize, Color::White());
+    text->enableAutoSizing = true;
+    text->fontSizeMin = 18;
+    text->fontSizeMax = fontSize;
+    text->Object().AddComponent<TooltipTextField>()->templateText = templateText;
+    return text;
+}
+
+// After a tooltip is displayed: it sits above the control that asked (below it when there is no
+// room above), wholly inside the screen.
+void KeepOnScreen(DisplayedTooltip& shown) {
+    SceneObject* root = shown.root.Get();
+    RectTransform* rect = root != nullptr ? root->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) return;
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    const Vector2 size = rect->sizeDelta;
+    Vector3 at = rect->position();
+    at.y += size.y / 2 + kTooltipGap;
+    if (at.y + size.y / 2 > height) at.y -= size.y + 2 * kTooltipGap;
+    at.x = std::clamp(at.x, size.x / 2, width - size.x / 2);
+    at.y = std::clamp(at.y, size.y / 2, height - size.y / 2);
+    rect->SetPosition(at);
+}
+
+}  // namespace
+
+void BuildTooltips(SceneObject& root, SceneObject& templates, int sortingOrder) {
+    const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    SceneObject* layer = SceneObject::Create("Tooltips Canvas", &root);
+    layer->AddComponent<RectTransform>();
+    auto* canvas = layer->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->FitScreen(screen);
+    layer->AddComponent<GraphicRaycaster>();
+
+    // A tap anywhere while a tooltip is up closes it (and goes no further).
+    SceneObject* dismiss = views::Stretched("Dismiss", layer);
+    auto* dismissImage = dismiss->AddComponent<Image>();
+    dismissImage->color = Color{0, 0, 0, 0};
+    auto* dismissButton = dismiss->AddComponent<Button>();
+    dismissButton->targetGraphic = Weak<Graphic>(dismissImage);
+    dismiss->SetActive(false);
+
+    // The default style: a card with the title, the body and the expiry line.
+    SceneObject* style = views::MakeRect("Tooltip", &templates, kTooltipSize);
+    auto* card = style->AddComponent<Image>();
+    card->color = kTooltipCard;
+    card->raycastTarget = false;
+    Field("Title", style, {600, 60}, {0, 110}, 34, "%TitleText%");
+    Field("Body", style, {600, 150}, {0, 0}, 28, "%BodyText%");
+    Field("Dynamic", style, {600, 50}, {0, -110}, 26, "%DynamicText%");
+
+    SceneObject* managerObject = SceneObject::Create("Tooltip Manager", layer);
+    managerObject->SetActive(false);  // the fields first, then the creation hooks
+    auto* manager = managerObject->AddComponent<TooltipManager>();
+    manager->container = Weak<SceneObject>(layer);
+    manager->defaultStyle = Weak<SceneObject>(style);
+    manager->dismissArea = Weak<SceneObject>(dismiss);
+    managerObject->AddComponent<TooltipExpiryCountdown>();
+    manager->AddShowStep(KeepOnScreen);
+    managerObject->SetActive(true);
+    Weak<TooltipManager> weak(manager);
+    dismissButton->onClick.AddPersistentListener([weak] {
+        if (TooltipManager* live = weak.Get()) live->Hide();
+    });
+}
+
+void BuildGuideArrows(UIManager& registry, UIComponents& components, SceneObject& templates,
+                      SceneObject& widgetLayer) {
+    SceneObject* arrow = views::MakeRect("Guide Arrow", &templates, {80, 120});
+    auto* image = arrow->AddComponent<Image>();
+    image->spriteName = "guide_arrow";
+    image->raycastTarget = false;
+    arrow->AddComponent<GuideArrow>();
+    registry.GuideArrow = Weak<SceneObject>(arrow);
+
+    SceneObject* widgetArrow = SceneObject::Create("Guide Arrow", &widgetLayer);
+    widgetArrow->SetActive(false);
+    widgetArrow->AddComponent<WidgetPanel>()->depth = 900;  // above the windows, below the blockers
+    SceneObject* holder = SceneObject::Create("Position", widgetArrow);
+    SceneObject* bounce = SceneObject::Create("Arrow", holder);
+    auto* sprite = bounce->AddComponent<WidgetSprite>();
+    sprite->spriteName = "guide_arrow";
+    sprite->SetDimensions(80, 120);
+    auto* component = widgetArrow->AddComponent<WidgetGuideArrow>();
+    component->positionHolder = Weak<SceneObject>(holder);
+    component->animationHolder = Weak<SceneObject>(bounce);
+    components.guideArrow = Weak<SceneObject>(widgetArrow);
+    InterfaceHooks::Instance().placeWidgetGuideArrow = PlaceWidgetArrowOver;
+}
+
+}  // namespace bluegray::InterfaceLayers

@@ -1,0 +1,212 @@
+// The game the local server plays, by taps from the city as a player reaches it: a castle upgrade
+// from its tile through the requirements window, a research from the university's tree, a training
+// from the barracks' panel. The server's clock is moved on (POST /clock) to finish each timer, and
+// the player sees the new level or troops in the window they tapped, as the server's state holds.
+#include "city/model/game_buildings.hpp"
+#include "city/ui/ui_buildings_status_helper.hpp"
+#include "city/ui/ui_upgrade_requirements_status_helper.hpp"
+#include "city/ui/ui_window_building_details.hpp"
+#include "city/ui/ui_window_upgrade_requirements.hpp"
+#include "core/game/game_manager.hpp"
+#include "foundation/format/number_format.hpp"
+#include "integration/city_taps_fixture.hpp"
+#include "military/research/research_queues.hpp"
+#include "military/troops/troop_counts.hpp"
+#include "military/ui/ui_tree_item_listing.hpp"
+#include "military/ui/ui_window_barracks.hpp"
+#include "military/ui/ui_window_hospital.hpp"
+#include "model/state/game.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+using Content = UIWindowBuildingDetails::BuildingContentType;
+using military::ResearchQueues;
+using military::TroopCounts;
+using military::UITreeItemListing;
+using military::UIWindowBarracks;
+
+constexpr std::int32_t kCastleTile = 0;
+constexpr std::int32_t kUniversityTile = 4;
+constexpr std::int32_t kBarracksTile = 8;
+constexpr std::int32_t kHospitalTile = 9;
+
+class PlayedByTapsTest : public CityTapsTest {
+  protected:
+    PlayedByTapsTest() {
+        MakeRoot();
+        root->Start();
+    }
+
+    // One number of the server's state, by its path of members; -1 when it is not there.
+    std::int64_t Number(std::initializer_list<std::string_view> path) const {
+        JsonNode node = dev.State();
+        for (std::string_view key : path) {
+            const JsonObject* object = node.if_object();
+            const JsonNode* next = object != nullptr ? object->if_contains(key) : nullptr;
+            if (next == nullptr) return -1;
+            node = *next;
+        }
+        return node.is_int64() ? node.as_int64() : -1;
+    }
+    static UIUpgradeRequirementsStatusHelper* RequirementsStatus() {
+        UIWindowUpgradeRequirements* window = UIWindowUpgradeRequirements::Find();
+        return window != nullptr ? window->_uiUpgradeRequirementsStatusHelper.Get() : nullptr;
+    }
+    // The requirements window's action button, once it takes a tap.
+    bool TapRequirementsAction() {
+        UIUpgradeRequirementsStatusHelper* status = RequirementsStatus();
+        if (status == nullptr) return false;
+        Button* action = status->_actionButton.Get();
+        if (action == nullptr ||
+            !Pump([&] { return action->Object().ActiveInHierarchy() && action->interactable; }))
+            return false;
+        return PlayerInput::Tap(action->Object());
+    }
+    // The university's tree node of the research type.
+    static UITreeItemListing* ResearchNode(SceneObject& college, std::int32_t type) {
+        for (UITreeItemListing* node : college.GetComponentsInChildren<UITreeItemListing>()) {
+            if (static_cast<std::int32_t>(node->ResearchType) == type) return node;
+        }
+        return nullptr;
+    }
+    static std::string EndOf(const std::string& text, std::size_t n) {
+        return text.size() > n ? text.substr(text.size() - n) : text;
+    }
+};
+
+TEST_F(PlayedByTapsTest, TheCastleIsUpgradedFromItsTileAndShowsItsNewLevel) {
+    ASSERT_TRUE(CityShown());
+    // The world's storehouse construction holds the one builder until the server finishes it.
+    dev.AdvanceClock(5400);
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_buildingTimers[1] == nullptr; }));
+
+    ASSERT_TRUE(TapBuilding(kCastleTile)) << Current();
+    UIBuildingsStatusHelper* panel = UIWindowBuildingDetails::Find()->_buildingsStatusHelper.Get();
+    EXPECT_EQ(EndOf(panel->_upgradeBuildingLevelText->text, 5), " 8/10");
+    ASSERT_TRUE(PlayerInput::Tap(panel->_upgradeButton->Object()))
+        << Topmost(panel->_upgradeButton->Object());
+    ASSERT_TRUE(Showing(UIWindowUpgradeRequirements::kScreenName)) << Current();
+    EXPECT_EQ(UIWindowUpgradeRequirements::Find()->_selectedTypeLevel(), 9);
+    ASSERT_TRUE(TapRequirementsAction());
+
+    // The server took the builder for the table's 540 s; the castle keeps level 8 meanwhile.
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_buildingTimers[1] != nullptr; }));
+    EXPECT_EQ(Game::Instance().m_buildingTimers[1]->m_Level, 9);
+    EXPECT_EQ(Number({"builders", "slots", "1", "level"}), 9);
+    EXPECT_EQ(GameBuildings::Of().GetBuilding(kCastleTile)->Level(), 8);
+
+    dev.AdvanceClock(540);
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_buildingTimers[1] == nullptr; }));
+    ASSERT_TRUE(TapBuilding(kCastleTile)) << Current();
+    EXPECT_EQ(EndOf(panel->_upgradeBuildingLevelText->text, 5), " 9/10");
+    EXPECT_TRUE(panel->_startUpgradeHolder->ActiveSelf()) << "the builder is free again";
+    EXPECT_EQ(dev.State().at("buildings").as_array().at(0), (JsonArray{0, 1, 9}));
+}
+
+TEST_F(PlayedByTapsTest, AResearchIsStartedFromTheUniversitysTreeAndRaisesItsLevel) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(TapBuilding(kUniversityTile)) << Current();
+    SceneObject* college = ShownContent(Content::College);
+    ASSERT_NE(college, nullptr);
+    UITreeItemListing* node = ResearchNode(*college, 1);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->_progressText->text.substr(0, 2), "1/");
+    ASSERT_TRUE(PlayerInput::Tap(node->Button()->Object())) << Topmost(node->Button()->Object());
+    ASSERT_TRUE(Showing(UIWindowUpgradeRequirements::kScreenName)) << Current();
+    EXPECT_EQ(UIWindowUpgradeRequirements::Find()->Type(),
+              UIWindowUpgradeRequirements::RequirementType::Research);
+    EXPECT_EQ(UIWindowUpgradeRequirements::Find()->_selectedTypeLevel(), 2);
+    ASSERT_TRUE(TapRequirementsAction());
+
+    ASSERT_TRUE(Pump([] { return ResearchQueues::Of().Timer(1) != nullptr; }));
+    EXPECT_EQ(ResearchQueues::Of().Timer(1)->Level, 2);
+    EXPECT_EQ(Number({"researchQueues", "queues", "1", "level"}), 2);
+
+    dev.AdvanceClock(120);
+    ASSERT_TRUE(Pump([] { return ResearchQueues::Of().Timer(1) == nullptr; }));
+    ASSERT_TRUE(TapBuilding(kUniversityTile)) << Current();
+    college = ShownContent(Content::College);
+    ASSERT_NE(college, nullptr);
+    node = ResearchNode(*college, 1);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->_progressText->text.substr(0, 2), "2/");
+    EXPECT_EQ(Number({"researches", "1"}), 2);
+}
+
+TEST_F(PlayedByTapsTest, TroopsAreTrainedFromTheBarracksPanelAndComeHome) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return TroopCounts::Of().CalculateTotalTroops(1, 1, true) == 500; }));
+    ASSERT_TRUE(TapBuilding(kBarracksTile)) << Current();
+    SceneObject* content = ShownContent(Content::Barracks);
+    ASSERT_NE(content, nullptr);
+    auto* barracks = content->GetComponent<UIWindowBarracks>();
+    ASSERT_NE(barracks, nullptr);
+    SceneObject* cell = nullptr;
+    ASSERT_TRUE(Pump([&] { return (cell = barracks->Object().Find("Rows/Cell 0/Troop 1")) != nullptr; }));
+    ASSERT_TRUE(PlayerInput::Tap(*cell)) << Topmost(*cell);
+    auto* panel = barracks->_bottomPopup.Get();
+    ASSERT_TRUE(
+        Pump([&] { return panel->Object().ActiveInHierarchy() && panel->AttachedTroop() != nullptr; }));
+    const std::uint32_t amount = panel->Training().Compute().amount;
+    ASSERT_GT(amount, 0u);
+    ASSERT_TRUE(panel->_trainButton->interactable);
+    ASSERT_TRUE(PlayerInput::Tap(panel->_trainButton->Object())) << Topmost(panel->_trainButton->Object());
+
+    ASSERT_TRUE(Pump([] { return GameManager::isTrainingTroopsInProgress; }));
+    EXPECT_EQ(Number({"troops", "training", "amount"}), amount);
+
+    // Five table seconds a troop.
+    dev.AdvanceClock(5 * amount);
+    const std::int64_t home = 500 + amount;
+    ASSERT_TRUE(Pump([&] { return TroopCounts::Of().CalculateTotalTroops(1, 1, true) == home; }));
+    EXPECT_FALSE(GameManager::isTrainingTroopsInProgress);
+    EXPECT_EQ(Number({"troops", "ready", "1", "1"}), home);
+    ASSERT_TRUE(TapBuilding(kBarracksTile)) << Current();
+    ASSERT_NE(ShownContent(Content::Barracks), nullptr);
+    auto* item =
+        barracks->Object().Find("Rows/Cell 0/Troop 1")->GetComponent<military::UIBarracksTroopItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->_troopCount->text, Utils::FormatNumberKilo(home));
+}
+
+TEST_F(PlayedByTapsTest, TheInjuredAreHealedFromTheHospitalsMenuAndComeHome) {
+    ASSERT_TRUE(CityShown());
+    // The world's heal of 40 ends first: a heal at a time.
+    dev.AdvanceClock(600);
+    ASSERT_TRUE(Pump([] { return !GameManager::isHealingTroopsInProgress; }));
+    const std::int64_t injured = Number({"troops", "injured", "1", "1"});
+    const std::int64_t ready = Number({"troops", "ready", "1", "1"});
+    ASSERT_GT(injured, 0);
+    ASSERT_TRUE(Pump([&] { return TroopCounts::Of().CalculateInjuredTroops(1, 1) == injured; }));
+
+    ASSERT_TRUE(TapBuilding(kHospitalTile)) << Current();
+    SceneObject* content = ShownContent(Content::Hospital);
+    ASSERT_NE(content, nullptr);
+    auto* hospital = content->GetComponent<military::UIWindowHospital>();
+    ASSERT_NE(hospital, nullptr);
+    auto* menu = hospital->HealTroopsMenuHelper.Get();
+    ASSERT_TRUE(Pump([&] { return menu->_healButton->interactable; }));
+    const std::uint64_t chosen = hospital->SelectedInjuredTroopsToHeal();
+    ASSERT_GT(chosen, 0u);
+    ASSERT_TRUE(PlayerInput::Tap(menu->_healButton->Object())) << Topmost(menu->_healButton->Object());
+
+    ASSERT_TRUE(Pump([] { return GameManager::isHealingTroopsInProgress; }));
+    EXPECT_EQ(Number({"troops", "healing", "amount"}), static_cast<std::int64_t>(chosen));
+    dev.AdvanceClock(3600);
+    ASSERT_TRUE(Pump([] { return !GameManager::isHealingTroopsInProgress; }));
+    const std::int64_t after = Number({"troops", "ready", "1", "1"});
+    EXPECT_GT(after, ready);
+    EXPECT_TRUE(dev.State().at("troops").at("healing").is_null());
+    EXPECT_TRUE(Pump([&] { return TroopCounts::Of().CalculateTotalTroops(1, 1, true) == after; }));
+}
+
+}  // namespace
+}  // namespace bluegray::integration

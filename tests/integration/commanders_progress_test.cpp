@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace bluegray::integration {
 namespace {
 
@@ -104,31 +106,34 @@ TEST_F(CommandersProgressTest, TheCastleShowsTheFixturesMayorAndDefenderAndTheHu
 
 TEST_F(CommandersProgressTest, TheHerosSkillPointsReachTheServerAndARefusalRestoresTheServersLevels) {
     ASSERT_TRUE(CityShown());
+    // The hero as the server holds it (level 3, 4 points, skill 4 at 1) reaches the client by push.
     dev.Push("onRefreshHero",
              JsonObject{{"level", 3}, {"sp", 4}, {"skills", JsonObject{{"4", 1}}}, {"status", "resting"}});
     ASSERT_TRUE(Pump([&] { return Game::Instance().HeroHandler->Hero && Lord().Level == 3; }));
 
-    // Two points assigned ahead of the server, then sent.
+    // Two points assigned ahead of the server, then sent; the server pushes its new record.
     hero::AddPoint(Lord(), 4);
     hero::AddPoint(Lord(), 47);
     hero_operations::AddHeroSkillPoints(JsonObject{{"4", "1"}, {"47", "1"}});
-    ASSERT_TRUE(Pump([&] { return !dev.Requests(hero_operations::kUseHeroSkillPoints).empty(); }));
+    ASSERT_TRUE(Pump([&] { return Lord().AvailableServerSkillPoints == 2; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(hero_operations::kUseHeroSkillPoints).at(0)),
               R"({"skills":{"4":"1","47":"1"}})");
-    EXPECT_EQ(Lord().AvailableSkillPoints, 2);
+    EXPECT_EQ(Lord().SkillsServerLevel, (std::map<std::int32_t, std::int32_t>{{4, 2}, {47, 1}}));
 
-    // Refused after a push replaced the hero's levels: the server's levels stand, nothing is
-    // taken off twice.
-    dev.Reply(hero_operations::kUseHeroSkillPoints, JsonObject{{"code", 500}});
+    // More points than the hero has: refused, and the hero takes back the server's levels and
+    // points rather than taking what was sent off levels a push may have replaced.
     hero::AddPoint(Lord(), 4);
-    hero_operations::AddHeroSkillPoints(JsonObject{{"4", "1"}});
+    hero::AddPoint(Lord(), 4);
+    hero::AddPoint(Lord(), 4);
+    hero_operations::AddHeroSkillPoints(JsonObject{{"4", "3"}});
+    // A record of the server's may replace the hero's levels before the refusal arrives.
     dev.Push("onRefreshHero",
              JsonObject{{"level", 3}, {"sp", 2}, {"skills", JsonObject{{"4", 2}, {"47", 1}}}});
     ASSERT_TRUE(Pump([&] {
         return dev.Requests(hero_operations::kUseHeroSkillPoints).size() == 2 &&
-               Lord().AvailableServerSkillPoints == 2 && Lord().AvailableSkillPoints == 2 &&
-               hero::GetSkillCurrentLevel(Lord(), 4) == 2;
+               Lord().AvailableSkillPoints == 2;
     }));
+    EXPECT_EQ(hero::GetSkillCurrentLevel(Lord(), 4), 2);
 
     // A skill reset with a bought item: the body, and the commander's tree reset on success.
     const auto seven = CommandersHandler::Instance().GetCommander(7);

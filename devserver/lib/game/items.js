@@ -277,9 +277,9 @@ const routes = {
   'city.cityHandler.useItem': {
     body: [
       ['id', 'string'], ['amount', 'uint', OPTIONAL], ['speedUpType', 'string', OPTIONAL], ['marchId', 'uint', OPTIONAL],
-      ['name', 'string', OPTIONAL], ['spendGold', 'true', OPTIONAL],
       // a commander's skill reset, which names the commander instead of an amount
       ['commanderId', 'uint', OPTIONAL],
+      ['name', 'string', OPTIONAL], ['spendGold', 'true', OPTIONAL],
       // the speed-up window's extra parameter for a reinforcement march
       ['isAllianceMarch', 'bool', OPTIONAL],
     ],

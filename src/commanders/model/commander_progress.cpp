@@ -2,7 +2,6 @@
 // whereabouts, its bonus and item slots, and its saved presets. Main thread only.
 #include <algorithm>
 #include <cctype>
-#include <numeric>
 #include <set>
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "events/events_module.hpp"
 #include "hud/hud_module.hpp"
 #include "items/items_module.hpp"
+#include "map/map_module.hpp"
 #include "military/military_module.hpp"
 
 namespace bluegray {
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<CityModule>());
     modules.push_back(std::make_unique<military::MilitaryModule>());
     modules.push_back(std::make_unique<HudModule>());
+    modules.push_back(std::make_unique<MapModule>());
     modules.push_back(std::make_unique<CommandersModule>());
     modules.push_back(std::make_unique<AllianceModule>());
     modules.push_back(std::make_unique<EventsModule>());

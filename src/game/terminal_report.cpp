@@ -203,8 +203,10 @@ std::vector<std::string> TerminalReport::Summary() const {
     if (const auto& u = g.m_User) {
         lines.push_back(fmt::format("player: {} (id {}), power {}, side {}, country {}", u->Name, u->Id,
                                     u->Power, SideName(u->PlayerSide), u->CountryCode));
-        lines.push_back(fmt::format("kingdom: {} at ({}, {}), home kingdom {}, {} landmarks known",
-                                    u->KingdomId, u->X, u->Y, u->OriginalKingdomId, g.m_Landmarks.size()));
+        lines.push_back(fmt::format(
+            "kingdom: {} shown as {}, castle at {}, home kingdom {}, {} landmarks known", u->KingdomId,
+            u->DisplayKingdomId(), KingdomsHandler::GetDisplayCoordinatesWithKingdomString(u->GridPosition),
+            u->OriginalKingdomId, g.m_Landmarks.size()));
     } else {
         lines.push_back("player: none in the login reply");
     }

@@ -12,6 +12,8 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -221,6 +223,22 @@ TEST_F(WatchtowerTest, TheEventsRefreshTheListWhileTheViewIsEnabled) {
     port.marches.clear();
     GameManager::UpdateRally.Invoke();
     EXPECT_EQ(window->MarchRows().size(), 2u) << "no refresh while disabled";
+}
+
+// The rows' kingdom text form, as the map's geometry writes it: the displayed kingdom of the
+// target's real kingdom and its position inside it.
+TEST(WatchtowerCoordinates, TheTargetInTheKingdomTextForm) {
+    ZOLT::GameSwitcher::GameSwitcherSettings& product = ZOLT::GameSwitcher::GameSwitcherSettings::Instance();
+    const auto active = product.ActiveGame;
+    product.ActiveGame = ZOLT::GameSwitcher::Game::Ironhollow;
+    Game::Instance().m_Kingdoms =
+        std::make_shared<KingdomsHandler>(boost::json::parse(R"({"1": {"displayedId": 47}})"));
+    const CityWatchtowerPort port;
+    EXPECT_EQ(port.DisplayCoordinatesWithKingdom({512 + 30, 40}), "[S:47  X:30  Y:40]");
+    EXPECT_EQ(port.DisplayCoordinatesWithKingdom({30, 1024 + 40}), "[S:32  X:30  Y:40]");
+    Game::Instance().m_Kingdoms = std::make_shared<KingdomsHandler>();  // an empty kingdom list
+    Game::Instance().m_Kingdoms = nullptr;
+    product.ActiveGame = active;
 }
 
 }  // namespace

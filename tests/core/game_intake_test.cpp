@@ -243,13 +243,13 @@ TEST_F(GameIntakeTest, TheTablesShareTheStreamsDocumentAndTheEventSeesItWhole) {
         seen = &config;
         sharedDuringTheEvent = GameManager::ConfigDocument().get();
     });
-    configData.SetValue(Json(R"({"resourceTiles":{"c":1},"buildings":{},"researches":{}})"));
+    configData.SetValue(Json(R"({"allianceDonation":{"c":1},"buildings":{},"researches":{}})"));
     EXPECT_EQ(seen, &configData.Value());
     // The domains may point into the document while they read it; it is not kept after the event.
     EXPECT_EQ(sharedDuringTheEvent, &configData.Value());
     EXPECT_EQ(GameManager::ConfigDocument(), nullptr);
-    ASSERT_TRUE(Game::Instance().ResourceTilesConfig);
-    EXPECT_TRUE(Game::Instance().ResourceTilesConfig->Json.Shares(configData.Shared()));
+    ASSERT_TRUE(Game::Instance().AllianceResearchSettings);
+    EXPECT_TRUE(Game::Instance().AllianceResearchSettings->Json.Shares(configData.Shared()));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game/game_root.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "ui/ports/map_port.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/screens/screen_builders.hpp"
 
 #include <gtest/gtest.h>
@@ -20,17 +20,18 @@
 namespace bluegray {
 namespace {
 
-class TestMap final : public MapPort {
+// A port no installed domain answers yet.
+class TestQuests final : public QuestsPort {
   public:
-    void CalculateWonderTiles() override { ++wonderTiles; }
-    int wonderTiles = 0;
+    void HideQuestHelperHighlight() override { ++hidden; }
+    int hidden = 0;
 };
 
 class TestModule final : public DomainModule {
   public:
     std::string_view Name() const override { return "test"; }
     void Install(DomainContext& context) override {
-        context.Provide<MapPort>(map);
+        context.Provide<QuestsPort>(quests);
         accepted.push_back(context.HandlePushes({
             {"onRefreshTile", [this](const JsonNode&) { ++tilePushes; }},
             {"onNoSuchRoute", [](const JsonNode&) {}},
@@ -47,7 +48,7 @@ class TestModule final : public DomainModule {
         context.Keep(context.Lifecycle().Reset.Subscribe([this] { ++resets; }));
     }
     std::vector<bool> accepted;
-    TestMap map;
+    TestQuests quests;
     int tilePushes = 0;
     int bookmarks = 0;
     int resets = 0;
@@ -69,8 +70,8 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         EXPECT_EQ(std::find(placed.begin(), placed.end(), "Window - Test Map"), placed.end())
             << "loaded on demand";
         EXPECT_TRUE(GameDataReaders::Instance().Has(GameDataPart::Bookmark));
-        Ports::Get<MapPort>().CalculateWonderTiles();
-        EXPECT_EQ(installed.map.wonderTiles, 1);
+        Ports::Get<QuestsPort>().HideQuestHelperHighlight();
+        EXPECT_EQ(installed.quests.hidden, 1);
         GameManager::Lifecycle.Reset.Invoke();
         EXPECT_EQ(installed.resets, 1);
         GameDataReaders::Instance().Read(GameDataPart::Bookmark, JsonObject{});
@@ -86,12 +87,12 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
                 screen = context.RegisterScreens(
                     {{"Window - Test Map", [](SceneObject&) -> SceneObject* { return nullptr; }}});
                 try {
-                    context.Provide<MapPort>(map);
+                    context.Provide<QuestsPort>(quests);
                 } catch (const PortAlreadyProvided&) {
                     portRefused = true;
                 }
             }
-            TestMap map;
+            TestQuests quests;
             bool route = true;
             bool part = true;
             bool screen = true;
@@ -106,10 +107,10 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         EXPECT_TRUE(second.portRefused) << "a second provider of a port fails loudly";
         EXPECT_EQ(root.Pushes().Owner("onRefreshTile"), "test");
         EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
-        EXPECT_EQ(&Ports::Get<MapPort>(), &installed.map);
+        EXPECT_EQ(&Ports::Get<QuestsPort>(), &installed.quests);
     }
     // The root is gone, and with it everything the modules installed.
-    EXPECT_FALSE(Ports::IsProvided<MapPort>());
+    EXPECT_FALSE(Ports::IsProvided<QuestsPort>());
     EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::Bookmark));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Window - Test Map"));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Test Pin"));

@@ -254,7 +254,7 @@ TEST_F(MapHudTest, LandmarkPressesVisitTheLandmarksInTurnAndNoLandmarksDoNothing
         bluegray::Game::KingdomLandmarks.clear();
         for (std::size_t i = 0; i < count; ++i) {
             auto landmark = std::make_shared<Landmark>();
-            landmark->DisplayPosition = {static_cast<float>(100 + i) + 0.5f, 200};
+            landmark->DisplayCoordinates = {static_cast<float>(100 + i) + 0.5f, 200};
             bluegray::Game::KingdomLandmarks.push_back(landmark);
         }
         map_.calls.clear();

@@ -15,7 +15,8 @@ output=$("$client" --host "$(read_info host)" --port "$(read_info gatePort)" --c
 echo "$output"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ "$status" -eq 0 ] || fail "exit status $status"
-for line in "[login] accepted: player id 1001" "[game] player: Commander (id 1001)" "[push] onRefreshGold: gold 760" "[stop] after"; do
+for line in "[login] accepted: player id 1001" "[game] player: Commander (id 1001)" \
+  "[game] kingdom: 12 shown as 47, castle at [S:47  X:312  Y:488]" "[push] onRefreshGold: gold 760" "[stop] after"; do
   grep -qF -- "$line" <<<"$output" || fail "no line \"$line\""
 done
 # The fixture's commanders are named once, when the configuration is read.

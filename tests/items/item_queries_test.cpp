@@ -212,6 +212,7 @@ TEST_F(ItemQueriesTest, TokensTeleportsAndTheSingleItemsOfAnAction) {
     EXPECT_EQ(Row(items.GetTeleportItem()), (Listed{12, 0, 0, K::NotSet}))
         << "beginner before advanced; a fresh copy";
     EXPECT_EQ(Row(items.GetAvATeleportItem()), (Listed{11, 0, 0, K::NotSet}));
+    EXPECT_EQ(Row(items.GetSuperTeleportItem()), (Listed{10, 0, 0, K::NotSet}));
     EXPECT_EQ(Row(items.GetTeleportItemDefinition()), (Listed{11, 500, 500, K::MyItem}));
     EXPECT_EQ(Row(items.GetRefreshQuestsStoreItem(ItemRefreshQuestsType::Daily)),
               (Listed{17, 0, 40, K::StoreItem}));

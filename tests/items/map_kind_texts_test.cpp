@@ -68,6 +68,7 @@ class MapKindTextsTest : public testing::ItemWindowsTest {
         for (auto& resource : game.m_Resources) resource.reset();
         game.m_LimitJumpersResources = 0;
         game.m_BookmarksCapacity = 0;
+        game.m_Kingdoms = std::make_shared<KingdomsHandler>();  // an empty kingdom list
         game.m_Kingdoms.reset();
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
     }
@@ -163,8 +164,7 @@ TEST_F(MapKindTextsTest, ARandomTeleportOpensTheMapCentredOnTheCityAndOthersDoNo
 }
 
 TEST_F(MapKindTextsTest, AFortSummonCentresTheMapOnTheNewFort) {
-    auto kingdoms = std::make_shared<KingdomsHandler>();
-    kingdoms->DisplayIds = {{33, 7}};
+    auto kingdoms = std::make_shared<KingdomsHandler>(boost::json::parse(R"({"33": {"displayedId": 7}})"));
     Game::Instance().m_Kingdoms = kingdoms;
     const std::shared_ptr<Item> fort = Make(R"({"category":"fortMap","type":20,"level":1})");
     const struct {

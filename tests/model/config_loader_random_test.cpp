@@ -101,8 +101,6 @@ const std::set<std::string> kTables = {
     "troops",
     "videoAds",
     "vipLevels",
-    "wonderTilesPerKingdomType",
-    "wonders",
 };
 
 JsonNode Garbage(std::mt19937& random) {

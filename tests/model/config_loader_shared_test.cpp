@@ -19,8 +19,6 @@ constexpr const char* kDocument = R"({
     "vipLevels": {"1": {"points": 10}},
     "commanders": {"c": {"skills": [1, 2, 3]}},
     "conversionPath": [{"type": "a"}],
-    "newMonsters": {"1": {"n": 1}},
-    "searchMonster": {"max": 40},
     "allianceDonation": {"maxChancesPerDay": 7}
 })";
 
@@ -54,8 +52,6 @@ TEST_F(ConfigLoaderSharedTest, TheTablesPointIntoTheDocumentAndEqualThoseOfACopy
 
     EXPECT_TRUE(shared.ChapterBookDefinitions.at(1)->Json.Shares(document));
     EXPECT_EQ(shared.ChapterBookDefinitions.at(1)->Json, copied.ChapterBookDefinitions.at(1)->Json);
-    EXPECT_TRUE(shared.Monsters->DefaultMonsters.Definitions.Shares(document));
-    EXPECT_TRUE(shared.SearchMapConfig->Json->Shares(document));
     EXPECT_EQ(shared.AllianceResearchSettings->MaxDonateChances, 7);
     ASSERT_EQ(Game::ConversionPathSteps.size(), copiedSteps.size());
     EXPECT_TRUE(Game::ConversionPathSteps[0]->Json.Shares(document));

@@ -37,8 +37,6 @@ class ConfigLoaderTest : public ::testing::Test {
         Game::GrowthFundPackId.reset();
         Game::MonsterGrowthFundPackId.reset();
         Game::ResourceTroveBonusesAmount.clear();
-        Game::wonderTitles.clear();
-        Game::superWonderTitles.clear();
         AppsFlyerManager::ThresholdValue = 0;
 
         controller.SetIsWarFrenzyOn = [this](bool on) { warFrenzy = on; };
@@ -85,8 +83,6 @@ TEST_F(ConfigLoaderTest, OnlyBuildingsAndResearchesLeaveTheModelAsReset) {
     EXPECT_FALSE(game->MultipleHeroesEnabled);
     EXPECT_TRUE(Game::GrowthFundLevelDefinition.empty());
     EXPECT_TRUE(Game::MonsterGrowthFundLevelDefinition.empty());
-    ASSERT_TRUE(game->SearchMapConfig);
-    EXPECT_FALSE(game->SearchMapConfig->Json);  // the default limits
     // Everything else as the model was made.
     EXPECT_TRUE(game->ChapterBookDefinitions.empty());
     EXPECT_TRUE(game->GameStorePacks.empty());
@@ -165,15 +161,10 @@ TEST_F(ConfigLoaderTest, GrowthFundLevelsTakeTheLastMemberAndEmptyWhenAbsent) {
     EXPECT_EQ(Game::GrowthFundPackId, "gf1");  // only the level tables are emptied
 }
 
-TEST_F(ConfigLoaderTest, WonderTileEntryThatIsNoArrayIsSkippedAndLaterKeysStillLoad) {
-    const auto failed = Load(
-        R"("wonderTilesPerKingdomType": {"1": [{"x": 1}], "2": 5, "3": [{"x": 2}]},)"
-        R"("searchMonster": {"level": 30}, "resourceCenter": {"stone": {"2": {"initialAmount": 10, "gatheringSpeed": 3}, "1": {}}})");
+TEST_F(ConfigLoaderTest, ResourceCentreLevelsInDocumentOrder) {
+    const auto failed =
+        Load(R"("resourceCenter": {"stone": {"2": {"initialAmount": 10, "gatheringSpeed": 3}, "1": {}}})");
     EXPECT_TRUE(failed.empty());
-    ASSERT_EQ(game->WonderTiles.size(), 2u);
-    EXPECT_EQ(game->WonderTiles[0]->KingdomType, 1);
-    EXPECT_EQ(game->WonderTiles[1]->KingdomType, 3);
-    EXPECT_TRUE(game->SearchMapConfig->Json);
     const auto& stone = game->ResourceCenterResources->StoneLevels;
     ASSERT_EQ(stone.size(), 2u);
     EXPECT_EQ(stone[0].Level, 2);  // document order
@@ -203,15 +194,6 @@ TEST_F(ConfigLoaderTest, ConversionPathStepsAreNumberedInDocumentOrderInEitherSh
             EXPECT_EQ(Game::ConversionPathSteps[i]->Json.as_object().at("type"), c.types[i].c_str());
         }
     }
-}
-
-TEST_F(ConfigLoaderTest, NewMonstersWinOverMonsters) {
-    Load(R"("newMonsters": {"1": {"n": 1}, "2": {"s": 2}}, "monsters": {"old": 0})");
-    EXPECT_EQ(game->Monsters->DefaultMonsters.Definitions, boost::json::parse(R"({"n": 1})"));
-    EXPECT_EQ(game->Monsters->SuperWonderMonsters.Definitions, boost::json::parse(R"({"s": 2})"));
-    game = std::make_unique<Game>();
-    Load(R"("monsters": {"old": 0})");
-    EXPECT_EQ(game->Monsters->DefaultMonsters.Definitions, boost::json::parse(R"({"old": 0})"));
 }
 
 TEST_F(ConfigLoaderTest, ForcedGooglePlaySignIn) {
@@ -314,11 +296,10 @@ TEST_F(ConfigLoaderTest, SecondLoadLeavesEachTableTheSameSize) {
         R"("supplies": {"1": {}}, "storePacks": {"x": {"internalId": 4}, "y": {}}, "storeTabs": {"vip": 1},)"
         R"("rateMyAppTriggers": {"1": {}}, "allianceResearches": {"1": {}}, "allianceGifts": {"1": {}},)"
         R"("vipLevels": {"1": {}, "2": {}}, "growthFund": {"levels": {"1": {"a": 1}}}, "resourceTrove": {"1": 2},)"
-        R"("socialLinks": {"fb": {"link": "x"}, "bad": 1}, "newKingdomTitles": {"1": {"1": {}}, "2": {"1": {}, "2": {}}},)"
+        R"("socialLinks": {"fb": {"link": "x"}, "bad": 1},)"
         R"("landmarkTypes": {"1": {}, "2": {}}, "referralRewards": {"1": {}}, "troops": [{}, {}, {}, {}],)"
         R"("appsflyerEvents": {"actions": {"startTrain": {}, "helpAll": {}}}, "attackableResourceTiles": {"1": {"1": true}},)"
         R"("disabledTrackingActions": ["m1", "m2"], "conversionPath": {"a": {}, "b": {}}, "setBonuses": {"1": {}, "2": {}},)"
-        R"("wonders": [{}, {}, {}], "wonderTilesPerKingdomType": {"1": [{}, {}]},)"
         R"("resourceCenter": {"food": {"1": {}}})");
     const auto sizes = [&] {
         return std::vector<std::size_t>{game->ChapterBookDefinitions.size(),
@@ -337,8 +318,6 @@ TEST_F(ConfigLoaderTest, SecondLoadLeavesEachTableTheSameSize) {
                                         Game::GrowthFundLevelDefinition.size(),
                                         Game::ResourceTroveBonusesAmount.size(),
                                         socialLinks.size(),
-                                        Game::wonderTitles.size(),
-                                        Game::superWonderTitles.size(),
                                         Game::LandmarkBonuses.size(),
                                         game->ReferralRewards.size(),
                                         troops.size(),
@@ -347,14 +326,12 @@ TEST_F(ConfigLoaderTest, SecondLoadLeavesEachTableTheSameSize) {
                                         game->ExcludedMetrics.size(),
                                         Game::ConversionPathSteps.size(),
                                         game->CommanderSetsBonuses.size(),
-                                        game->Wonders.size(),
-                                        game->WonderTiles.size(),
                                         game->ResourceCenterResources->FoodLevels.size()};
     };
     ASSERT_TRUE(Load(document).empty());
     const auto first = sizes();
-    EXPECT_EQ(first, (std::vector<std::size_t>{2, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1,
-                                               1, 1, 2, 2, 1, 4, 2, 1, 2, 2, 2, 3, 2, 1}));
+    EXPECT_EQ(first, (std::vector<std::size_t>{2, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2,
+                                               1, 1, 1, 2, 1, 4, 2, 1, 2, 2, 2, 1}));
     game->ResetGameData();  // as at a re-login
     ASSERT_TRUE(Load(document).empty());
     EXPECT_EQ(sizes(), first);
@@ -364,12 +341,11 @@ TEST_F(ConfigLoaderTest, OneBadValueIsReportedAndDefaultedWhileTheOtherKeysLoad)
     game->MaxTroopsTierLevel = 2;
     const auto failed =
         Load(R"("chapters": [1], "rateMyAppVersion": {"x": 1}, "limitJumpersResources": 99999999999,)"
-             R"("landmarkRadius": 7, "troops": 5, "connectivityPriority": 1, "wonders": [{}])");
+             R"("landmarkRadius": 7, "troops": 5, "connectivityPriority": 1)");
     EXPECT_EQ(failed, (std::vector<std::string>{"chapters", "limitJumpersResources", "troops"}));
     EXPECT_EQ(game->RateMyAppVersion, Game::RateMyAppVersion::DoNotShow);  // an object reads as 0
     EXPECT_EQ(game->LandmarkRadius, 7);
     EXPECT_EQ(game->ConnectivityBehaviour, Game::ConnectivityPriority::Facebook);
-    EXPECT_EQ(game->Wonders.size(), 1u);
     EXPECT_EQ(game->MaxTroopsTierLevel, 2);  // as if "troops" were absent
     EXPECT_EQ(game->m_LimitJumpersResources, 0u);
     EXPECT_EQ(CrashReporter::Instance().Exceptions().size(), 3u);

@@ -135,22 +135,22 @@ TEST_F(QueueTimerTest, DescriptionsOfTheKinds) {
         {std::make_shared<MarchTimer>(Json(R"({"id":5,"xFinish":10,"yFinish":20,"type":14})")),
          "RallyStartedAgainstEnemyMessageTitle"},
         {std::make_shared<MarchTimer>(Json(R"({"id":5,"xFinish":10,"yFinish":20,"type":6})")),
-         "ReturningTo X:10 Y:20"},
+         "ReturningTo [X:10  Y:20]"},
         {std::make_shared<MarchTimer>(Json(R"({"id":5,"xFinish":10,"yFinish":20,"type":7})")),
-         "SendingResourceTo X:10 Y:20"},
+         "SendingResourceTo [X:10  Y:20]"},
         {std::make_shared<MarchTimer>(Json(R"({"id":5,"xFinish":10,"yFinish":20,"type":11})")),
-         "Reinforcing X:10 Y:20"},
+         "Reinforcing [X:10  Y:20]"},
         {std::make_shared<MarchTimer>(Json(R"({"id":5,"xFinish":10,"yFinish":20,"type":1})")),
-         "MarchingTo X:10 Y:20"},
+         "MarchingTo [X:10  Y:20]"},
         {std::make_shared<GatheringTimer>(Json(R"({"id":1,"x":3,"y":4,"resource_type":4})")),
-         "FoodResource: X:3 Y:4"},
+         "FoodResource: [X:3  Y:4]"},
         {std::make_shared<GatheringTimer>(Json(R"({"id":1,"x":3,"y":4,"resource_type":15})")),
-         "MonumentName15: X:3 Y:4"},
+         "MonumentName15: [X:3  Y:4]"},
         {std::make_shared<GatheringTimer>(Json(R"({"id":1,"x":3,"y":4,"resource_type":27})")),
-         "AvaBuildingNameBlacksmithWagon: X:3 Y:4"},
+         "AvaBuildingNameBlacksmithWagon: [X:3  Y:4]"},
         {std::make_shared<GatheringTimer>(Json(R"({"id":1,"x":3,"y":4,"resource_type":8})")),
-         "Resources: X:3 Y:4"},
-        {std::make_shared<GatheringTimer>(Json(R"({"id":1,"x":3,"y":4})")), "Resources: X:3 Y:4"},
+         "Resources: [X:3  Y:4]"},
+        {std::make_shared<GatheringTimer>(Json(R"({"id":1,"x":3,"y":4})")), "Resources: [X:3  Y:4]"},
         {std::make_shared<TavernChestTimer>(TavernState::ChestKind::Secret), "TavernSecretChestTitle"},
         {std::make_shared<DailyQuestTimer>(Json("{}")), "DailyQuest"},
     };
@@ -215,7 +215,7 @@ TEST_F(QueueTimerTest, RallyTimerCountsOnTheServerClock) {
 
     const StartRallyTimer marching(makeRally());
     EXPECT_EQ(marching.TimeLeft(), 200);
-    EXPECT_EQ(marching.Description(), "MarchingTo X:0 Y:0");
+    EXPECT_EQ(marching.Description(), "MarchingTo [S:0  X:0  Y:0]");
 
     auto over = makeRally();
     over->RallyMarchEndTime = serverNow - Seconds(1);

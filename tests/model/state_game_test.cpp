@@ -34,8 +34,8 @@ TEST(Game, InitialValues) {
     for (const auto& made :
          {std::static_pointer_cast<void>(game.m_Perks), std::static_pointer_cast<void>(game.HeroHandler),
           std::static_pointer_cast<void>(game.Reinforcements),
-          std::static_pointer_cast<void>(game.TavernState), std::static_pointer_cast<void>(game.Monsters),
-          std::static_pointer_cast<void>(game.Forts), std::static_pointer_cast<void>(game.UserTroopsData)}) {
+          std::static_pointer_cast<void>(game.TavernState),
+          std::static_pointer_cast<void>(game.UserTroopsData)}) {
         EXPECT_NE(made, nullptr);
     }
     EXPECT_EQ(game.m_TrainTimer, nullptr);

@@ -224,9 +224,10 @@ TEST_F(UserTest, SettersWriteTheProfileToo) {
     user.SetUserAvatar(User::AvatarType::Type9);
     user.SetUserFrame(User::FrameType::Type6);
     user.SetCountryCode("DE");
-    Game::Instance().m_Kingdoms = std::make_shared<KingdomsHandler>();
-    Game::Instance().m_Kingdoms->DisplayIds[301] = 17;
+    Game::Instance().m_Kingdoms =
+        std::make_shared<KingdomsHandler>(boost::json::parse(R"({"301": {"displayedId": 17}})"));
     user.SetAllianceDisplayKingdomId(301);
+    Game::Instance().m_Kingdoms = std::make_shared<KingdomsHandler>();  // an empty kingdom list
     Game::Instance().m_Kingdoms = nullptr;
     ASSERT_TRUE(user.PlayerProfile);
     EXPECT_EQ(user.PlayerProfile->AllianceName, "Wolves");

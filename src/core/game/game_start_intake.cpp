@@ -224,7 +224,9 @@ void GameStartIntake::Core_LoadInitData(const JsonNode& data) {
             for (const auto& kingdomMember : landmarks->get_object()) {
                 try {
                     const std::uint32_t kingdom = KeyNumber(kingdomMember.key());
-                    std::vector<std::shared_ptr<Landmark>> list;
+                    // The map's reader fills each new entry in place (the list's last).
+                    auto& list = game_.m_Landmarks[kingdom];
+                    list.clear();
                     if (const auto* ids = kingdomMember.value().if_object()) {
                         for (const auto& idMember : *ids) {
                             KeyNumber(idMember.key());
@@ -234,7 +236,6 @@ void GameStartIntake::Core_LoadInitData(const JsonNode& data) {
                                                                     {"landmark", idMember.value()}});
                         }
                     }
-                    game_.m_Landmarks[kingdom] = std::move(list);
                 } catch (const std::exception& e) {
                     Report("landmarks", e.what());
                 }

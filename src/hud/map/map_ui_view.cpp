@@ -275,7 +275,7 @@ void MapUIView::JumpToLandmark() {
     const auto& landmark = landmarks[_focusedLandmarkIndex];
     const auto& user = Game::Instance().m_User;
     if (landmark != nullptr && user != nullptr) {
-        const GridVector at = landmark->DisplayPosition;
+        const GridVector at = landmark->DisplayCoordinates;
         Ports::Get<HudMapPort>().CenterGridPosition(
             static_cast<std::int32_t>(at.x), static_cast<std::int32_t>(at.y), user->DisplayKingdomId());
         ShowStrip(user->DisplayKingdomId(), NumberText(at.x), NumberText(at.y));

@@ -410,6 +410,10 @@ std::shared_ptr<Item> ItemsHandler::GetAvATeleportItem() const {
     return FirstTeleport(GetMyItemsOfType<ItemTeleport>(), {ItemTeleport::Type::Advanced});
 }
 
+std::shared_ptr<Item> ItemsHandler::GetSuperTeleportItem() const {
+    return FirstTeleport(GetMyItemsOfType<ItemTeleport>(), {ItemTeleport::Type::Super});
+}
+
 std::shared_ptr<Item> ItemsHandler::GetTeleportItemDefinition() const {
     return FirstSold<ItemTeleport>(kAny, true, true, bluegray::ItemKind::MyItem);
 }

@@ -197,6 +197,8 @@ class ItemsHandler {
     std::shared_ptr<Item> GetPlayerToken(std::int32_t id);
     std::shared_ptr<Item> GetTeleportItem() const;
     std::shared_ptr<Item> GetAvATeleportItem() const;
+    // The first owned teleport into the super kingdom, or none.
+    std::shared_ptr<Item> GetSuperTeleportItem() const;
     std::shared_ptr<Item> GetTeleportItemDefinition() const;
     std::shared_ptr<Item> GetRefreshQuestsItem(ItemRefreshQuestsType type) const;
     std::shared_ptr<Item> GetRefreshQuestsStoreItem(ItemRefreshQuestsType type) const;

@@ -1,7 +1,8 @@
 // The definition records that the game configuration fills, in their smallest form: each keeps the
 // JSON node its table loader hands it, plus the fields that the loader itself computes or that the
 // model reads. Their subsystems (city, research, map, commanders, alliance, quests, store, outside
-// services) replace the kept node by their own parsed fields.
+// services) replace the kept node by their own parsed fields; the city's and the map's tables are
+// only declared here.
 // The kept nodes are JsonRefs: they point into the session's configuration document rather than
 // copy their part of it (a record made from a plain node holds its own copy).
 // Main thread only, like the model that holds them.
@@ -31,52 +32,15 @@ struct ResearchRequirementsData {
                                       const std::shared_ptr<const JsonNode>& document = {});
     std::map<std::int32_t, JsonRef> Researches;
 };
-// ---- Kingdom map
-struct MonsterHandler {
-    std::int32_t LastKilledMonsterLevel = 0;
-    JsonRef Definitions;
-};
-// The monster tables of normal kingdoms and of the super-wonder kingdom.
-struct Monsters {
-    void InitDefault(JsonRef monstersHandler) { DefaultMonsters.Definitions = std::move(monstersHandler); }
-    void InitSuperWonder(JsonRef monstersHandler) {
-        SuperWonderMonsters.Definitions = std::move(monstersHandler);
-    }
-    MonsterHandler DefaultMonsters;
-    MonsterHandler SuperWonderMonsters;
-};
-struct FortsHandler {
-    FortsHandler() = default;
-    explicit FortsHandler(JsonRef newForts) : Json(std::move(newForts)) {}
-    JsonRef Json;
-};
-struct ResourceTilesConfig {
-    ResourceTilesConfig() = default;
-    explicit ResourceTilesConfig(JsonRef dataObj) : Json(std::move(dataObj)) {}
-    JsonRef Json;
-};
-// The map search limits; built without data it holds the default limits (no node).
-struct SearchMapConfig {
-    SearchMapConfig() = default;
-    explicit SearchMapConfig(JsonRef jsonNode) : Json(std::move(jsonNode)) {}
-    std::optional<JsonRef> Json;
-};
-struct Wonder {
-    Wonder() = default;
-    explicit Wonder(JsonRef node) : Json(std::move(node)) {}
-    JsonRef Json;
-};
-struct WonderTile {
-    WonderTile() = default;
-    WonderTile(std::int32_t kingdomType, JsonRef node) : KingdomType(kingdomType), Json(std::move(node)) {}
-    std::int32_t KingdomType = 0;
-    JsonRef Json;
-};
-struct WonderTitle {
-    WonderTitle() = default;
-    explicit WonderTitle(JsonRef bonusesJson) : Json(std::move(bonusesJson)) {}
-    JsonRef Json;
-};
+// ---- Kingdom map (the map subsystem's own tables: map/definitions/, read on the controller's
+// configuration event)
+class Monsters;
+class FortsHandler;
+class ResourceTilesConfig;
+class SearchMapConfig;
+class Wonder;
+class WonderTile;
+class WonderTitle;
 
 // ---- Commanders
 struct EquipmentItem {

@@ -142,8 +142,6 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
     game.ExcludedMetrics.clear();
     Game::ConversionPathSteps.clear();
     game.CommanderSetsBonuses.clear();
-    game.Wonders.clear();
-    game.WonderTiles.clear();
     Game::LandmarkBonuses.clear();
 
     // 1
@@ -399,35 +397,8 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
             }
         },
         [&] { game.ForceGooglePlaySignIn = false; });
-    // 24, 25
-    const JsonNode* newMonsters = get("newMonsters");
-    row(
-        "newMonsters",
-        [&] {
-            if (newMonsters == nullptr) return;
-            if (!game.Monsters) game.Monsters = std::make_shared<Monsters>();
-            if (const JsonNode* normal = Field(*newMonsters, "1")) game.Monsters->InitDefault(ref(*normal));
-            if (const JsonNode* superWonder = Field(*newMonsters, "2"))
-                game.Monsters->InitSuperWonder(ref(*superWonder));
-        },
-        unchanged);
-    row(
-        "monsters",
-        [&] {
-            const JsonNode* node = get("monsters");
-            if (newMonsters != nullptr || node == nullptr) return;
-            if (!game.Monsters) game.Monsters = std::make_shared<Monsters>();
-            game.Monsters->InitDefault(ref(*node));
-        },
-        unchanged);
-    // 26
-    row(
-        "newForts",
-        [&] {
-            if (const JsonNode* node = get("newForts"))
-                game.Forts = std::make_shared<FortsHandler>(ref(*node));
-        },
-        unchanged);
+    // 24 to 26 ("newMonsters", "monsters", "newForts"): the monster and fort tables, read by the map
+    // domain on the configuration event.
     // 27, 28
     row(
         "maxBookmarkSlots",
@@ -450,9 +421,7 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
             const JsonNode* node = get("superKingdom");
             if (node == nullptr) return;
             Object(*node, "\"superKingdom\"");
-            game.SuperKingdom = std::make_shared<KingdomData>(
-                ConvertJson::ToInt32(Field(*node, "k")), ConvertJson::ToInt32(Field(*node, "displayedId")),
-                ConvertJson::ToString(Field(*node, "name")));
+            game.SetupSuperKingdom(*node);
         },
         unchanged);
     // 30
@@ -460,7 +429,7 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
         "kingdoms",
         [&] {
             if (const JsonNode* node = get("kingdoms"))
-                game.m_Kingdoms = std::make_shared<KingdomsHandler>(ref(*node));
+                game.m_Kingdoms = std::make_shared<KingdomsHandler>(*node);
         },
         unchanged);
     // 31
@@ -590,23 +559,7 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
             if (controller_.SetSocialLinks) controller_.SetSocialLinks(std::move(links));
         },
         unchanged);
-    // 43
-    row(
-        "newKingdomTitles",
-        [&] {
-            const JsonNode* node = get("newKingdomTitles");
-            if (node == nullptr) return;
-            for (const auto& [key, superWonder] : {std::pair{"1", false}, std::pair{"2", true}}) {
-                const JsonNode* titles = Field(*node, key);
-                if (titles == nullptr) continue;
-                std::unordered_map<std::uint32_t, Ref<WonderTitle>> table;
-                for (const auto& [id, bonuses] : Object(*titles, std::string("wonder titles ") + key)) {
-                    table.insert_or_assign(KeyUInt(id), std::make_shared<WonderTitle>(ref(bonuses)));
-                }
-                Game::GetWonderTitles(superWonder) = std::move(table);
-            }
-        },
-        unchanged);
+    // 43 ("newKingdomTitles"): the wonder titles, read by the map domain on the configuration event.
     // 44 ("instantBuild"): the gold prices of finishing timers, read by the city domain on the
     // configuration event.
     // 45
@@ -738,14 +691,7 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
             game.AttackableTilesLevels = std::move(levels);
         },
         unchanged);
-    // 53
-    row(
-        "resourceTiles",
-        [&] {
-            if (const JsonNode* node = get("resourceTiles"))
-                game.ResourceTilesConfig = std::make_shared<ResourceTilesConfig>(ref(*node));
-        },
-        unchanged);
+    // 53 ("resourceTiles"): the resource-tile table, read by the map domain on the configuration event.
     // 54
     row(
         "commanders",
@@ -815,44 +761,8 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
             game.CommanderSetsBonuses = std::move(sets);
         },
         unchanged);
-    // 62
-    row(
-        "wonders",
-        [&] {
-            const JsonNode* node = get("wonders");
-            if (node == nullptr) return;
-            Game::List<Wonder> wonders;
-            for (const auto& element : Array(*node, "\"wonders\""))
-                wonders.push_back(std::make_shared<Wonder>(ref(element)));
-            game.Wonders = std::move(wonders);
-        },
-        unchanged);
-    // 63: an entry that is not an array is skipped without an error
-    row(
-        "wonderTilesPerKingdomType",
-        [&] {
-            const JsonNode* node = get("wonderTilesPerKingdomType");
-            if (node == nullptr) return;
-            Game::List<WonderTile> tiles;
-            for (const auto& [kingdomType, elements] : Object(*node, "\"wonderTilesPerKingdomType\"")) {
-                if (!elements.is_array()) continue;
-                const std::int32_t type = KeyInt(kingdomType);
-                for (const auto& element : elements.get_array())
-                    tiles.push_back(std::make_shared<WonderTile>(type, ref(element)));
-            }
-            game.WonderTiles = std::move(tiles);
-        },
-        unchanged);
-    // 64
-    const auto defaultSearch = [&] { game.SearchMapConfig = std::make_shared<SearchMapConfig>(); };
-    row(
-        "searchMonster",
-        [&] {
-            const JsonNode* node = get("searchMonster");
-            game.SearchMapConfig =
-                node ? std::make_shared<SearchMapConfig>(ref(*node)) : std::make_shared<SearchMapConfig>();
-        },
-        defaultSearch);
+    // 62 to 64 ("wonders", "wonderTilesPerKingdomType", "searchMonster"): the wonder definitions and
+    // tiles and the map search limits, read by the map domain on the configuration event.
     // 65: always. The city domain builds the requirements from the two tables on the configuration
     // event (Game::m_Requirements, Game::constructionMaxLevel); a document without them is reported.
     row(

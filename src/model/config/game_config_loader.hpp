@@ -7,8 +7,11 @@
 //   refuses, is reported (log and crash reporter) and its target is left as if the key were
 //   absent; the other keys still load. LoadDataFromConfig returns the keys that failed.
 // - Tables that the loader only appends to (store pack infos, attribution events, excluded
-//   metrics, conversion-path steps, commander set bonuses, wonders, wonder tiles, landmark bonuses)
-//   are emptied at the start of every load, so a second login does not duplicate them.
+//   metrics, conversion-path steps, commander set bonuses, landmark bonuses) are emptied at the
+//   start of every load, so a second login does not duplicate them.
+// - The city's and the map's tables (instant build costs, requirements, monsters, forts, resource
+//   tiles, wonders, titles, map search) are read by those domains on the controller's
+//   configuration event, after this loader.
 // - "buildings" and "researches" feed the requirements step; a document without them is reported
 //   and gives empty requirement tables (castle maximum level 0).
 // - The controller's own records (troops, social links, the event theme, the war frenzy switch)

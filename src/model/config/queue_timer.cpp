@@ -36,7 +36,7 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string Coordinates(float x, float y) {
+std::string ShortForm(float x, float y) {
     return KingdomsHandler::GetDisplayCoordinatesString(x, y);
 }
 
@@ -198,7 +198,7 @@ MarchTimer::MarchTimer(std::uint64_t marchId, GridVector destination, std::int32
 }
 
 void MarchTimer::SetDescription() {
-    const std::string coordinates = Coordinates(m_DestinationCoord.x, m_DestinationCoord.y);
+    const std::string coordinates = ShortForm(m_DestinationCoord.x, m_DestinationCoord.y);
     switch (static_cast<March::Type>(m_MarchType)) {
         case March::Type::Return:
         case March::Type::ScoutReturn:
@@ -259,7 +259,7 @@ GatheringTimer::GatheringTimer(const JsonNode& json) : QueueTimer(json) {
                 break;
         }
     }
-    m_Description = resourceName + ": " + Coordinates(static_cast<float>(x), static_cast<float>(y));
+    m_Description = resourceName + ": " + ShortForm(static_cast<float>(x), static_cast<float>(y));
 }
 
 // ---- Rallies

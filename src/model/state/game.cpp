@@ -199,6 +199,13 @@ FortsHandler* Game::GetFortsConfig(bool /*isSuperWonder*/) const {
     return Forts.get();
 }
 
+void Game::SetupSuperKingdom(const JsonNode& data) {
+    SuperKingdom = std::make_shared<KingdomData>(
+        ConvertJson::ToInt32(DictionaryExtensions::GetValue(data, "k")),
+        ConvertJson::ToInt32(DictionaryExtensions::GetValue(data, "displayedId")),
+        ConvertJson::ToString(DictionaryExtensions::GetValue(data, "name")));
+}
+
 std::unordered_map<std::uint32_t, std::shared_ptr<WonderTitle>>& Game::GetWonderTitles(bool superWonder) {
     return superWonder ? superWonderTitles : wonderTitles;
 }

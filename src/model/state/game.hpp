@@ -26,6 +26,7 @@
 
 #include "model/config/queue_timer.hpp"
 #include "model/state/alliance_records.hpp"
+#include "model/state/grid_tile_set.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/troops_data.hpp"
@@ -88,6 +89,9 @@ class Game {
     // Stores the resource in the slot of its own type (a type outside 0 to 5 is dropped and logged).
     void setResource(std::shared_ptr<Resource> resource);
     FortsHandler* GetFortsConfig(bool isSuperWonder) const;
+    // The configuration's "superKingdom" node: the super kingdom's real id ("k"), displayed number
+    // and name; its arena radius ("available") is the map domain's, read from the same node.
+    void SetupSuperKingdom(const JsonNode& data);
     static std::unordered_map<std::uint32_t, std::shared_ptr<WonderTitle>>& GetWonderTitles(bool superWonder);
 
     void InitUpgradeTimers();
@@ -360,8 +364,9 @@ class Game {
     // ---- Kingdom map
     Ref<KingdomsHandler> m_Kingdoms;
     Ref<KingdomData> SuperKingdom = std::make_shared<KingdomData>(-1, -1, "");
-    Ref<bluegray::Monsters> Monsters = std::make_shared<bluegray::Monsters>();
-    Ref<FortsHandler> Forts = std::make_shared<FortsHandler>();
+    // The map domain's tables (map/definitions/): none until its configuration reader has run.
+    Ref<bluegray::Monsters> Monsters;
+    Ref<FortsHandler> Forts;
     std::unordered_map<std::uint32_t, std::vector<Ref<Landmark>>> m_Landmarks;
     std::uint16_t LandmarkRadius = 0;
     std::uint16_t WarZoneRadius = 50;
@@ -375,10 +380,11 @@ class Game {
     List<Wonder> Wonders;
     List<WonderTile> WonderTiles;
     std::unordered_map<GridVector, Ref<WarZoneArea>, GridVectorHash> SessionCachedTiles;
-    std::vector<GridVector> KingdomForestTiles;
-    std::vector<GridVector> SuperKingdomForestTiles;
-    std::vector<GridVector> KingdomWonderMarginTiles;
-    std::vector<GridVector> SuperKingdomWonderMarginTiles;
+    // The wonder footprints and forest rings (kingdom-local positions), filled once after loading.
+    GridTileSet KingdomForestTiles;
+    GridTileSet SuperKingdomForestTiles;
+    GridTileSet KingdomWonderMarginTiles;
+    GridTileSet SuperKingdomWonderMarginTiles;
     List<MiniMapWonder> MiniMapWonders;
     List<MiniMapBuilding> MiniMapBuildings;
 

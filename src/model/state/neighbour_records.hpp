@@ -20,25 +20,15 @@
 #include "model/state/booster.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game_event.hpp"
+#include "model/state/grid_vector.hpp"
+#include "model/state/kingdoms_handler.hpp"
+#include "model/state/landmark.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
 #include "platform/reactive/event.hpp"
 
 namespace bluegray {
-
-// The model's 2D vector (map positions, grid coordinates).
-struct GridVector {
-    float x = 0;
-    float y = 0;
-    friend bool operator==(const GridVector&, const GridVector&) = default;
-};
-
-struct GridVectorHash {
-    std::size_t operator()(const GridVector& v) const noexcept {
-        return std::hash<float>{}(v.x) * 31u ^ std::hash<float>{}(v.y);
-    }
-};
 
 // ---- City and buildings (the city subsystem's own records: city/model/)
 class BuildingCapacities;
@@ -83,34 +73,11 @@ class Item;
 // The running boost (Booster) is model/state/booster.hpp.
 
 // ---- Kingdom map
-// A landmark of the player's kingdom, at its displayed position.
-struct Landmark {
-    GridVector DisplayPosition;
-};
 struct LandmarkBonus {
     std::uint32_t BonusID = 0;
     std::uint32_t BonusValue = 0;
 };
 struct Bookmark {};
-struct KingdomData {
-    KingdomData(std::int32_t realKingdomId, std::int32_t displayKingdomId, std::string name)
-        : RealKingdomID(realKingdomId), DisplayKingdomID(displayKingdomId), Name(std::move(name)) {}
-    std::int32_t RealKingdomID = 0;
-    std::int32_t DisplayKingdomID = 0;
-    std::string Name;
-};
-// The kingdom table. Without a table every kingdom shows its real id and coordinates as they are.
-struct KingdomsHandler {
-    KingdomsHandler() = default;
-    // The "kingdoms" configuration node, kept for the map subsystem's parser.
-    explicit KingdomsHandler(JsonRef kingdomsJson) : Json(std::move(kingdomsJson)) {}
-    JsonRef Json;
-    std::unordered_map<std::int32_t, std::int32_t> DisplayIds;  // real id -> display id
-    std::int32_t GetDisplayKingdomId(std::int32_t realKingdomId) const;
-    GridVector GetKingdomDisplayGridPosition(float x, float y) const { return {x, y}; }
-    static std::string GetDisplayCoordinatesString(float x, float y);
-    static std::string GetDisplayCoordinatesWithKingdomString(float x, float y);
-};
 struct WorldTile {};
 struct WarZoneArea {};
 struct MiniMapWonder {};

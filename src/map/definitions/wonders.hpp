@@ -1,0 +1,85 @@
+// The wonder tables of the kingdom map: the wonder definitions ("wonders": [type id, {"troops",
+// "contestedPeriod", "protectedPeriod", "forestRadius", "size", "bonuses"}]), the wonder positions
+// per kingdom type ("wonderTilesPerKingdomType": {kingdom type: [[x, y, type id], ..]}), the
+// kingdom titles a wonder holder hands out ("newKingdomTitles": "1" normal, "2" super wonder).
+//
+// Points of attention:
+// - A wonder definition that is not an array stays empty (type id 0); bonuses below 1 are not kept.
+// - A wonder tile's kingdom type is Super (10) or AvA (20) as given, anything else Normal (1).
+// - Lookups by type id take the first definition with that id (Game::Wonders keeps the order).
+// Main thread only, like the model that holds the tables.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/state/kingdoms_handler.hpp"
+#include "model/state/neighbour_records.hpp"
+#include "model/state/troops_data.hpp"
+#include "platform/json/json.hpp"
+
+namespace bluegray {
+
+class Game;
+
+class Wonder {
+  public:
+    Wonder() = default;
+    explicit Wonder(const JsonNode& node);
+
+    std::int32_t TypeId = 0;
+    TroopsData Troops;
+    std::int32_t ContestedDuration = 0;  // the server's units
+    std::int32_t ProtectedDuration = 0;  // the server's units
+    std::int32_t ForestRadius = 0;       // grid units
+    std::int32_t Size = 0;               // tiles nearer than this (x plus y difference) are the footprint
+    std::map<std::int32_t, std::int32_t> Bonuses;  // bonus type -> value (at least 1)
+};
+
+class WonderTile {
+  public:
+    WonderTile() = default;
+    // [x, y, type id] of a wonder in kingdoms of type `kingdomType`.
+    WonderTile(std::int32_t kingdomType, const JsonNode& node);
+
+    bool IsMainWonder() const { return TypeId == 1 || TypeId == 10; }
+    static bluegray::KingdomType GetKingdomType(std::int32_t k);
+
+    bluegray::KingdomType KingdomType = bluegray::KingdomType::Normal;
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    GridVector Coordinates;  // (X, Y)
+    std::int32_t TypeId = 0;
+};
+
+// The first definition with that type id, or none.
+const Wonder* FindWonder(const Game& game, std::int32_t typeId);
+
+// A player who holds a title.
+struct Player {
+    std::uint64_t UserId = 0;
+    std::int32_t KingdomId = 0;
+    std::string UserName;
+    std::string AllianceAcronym;
+};
+
+class WonderTitle {
+  public:
+    WonderTitle() = default;
+    // {bonus type: value}: each value read as text, then as a whole number.
+    explicit WonderTitle(const JsonNode& bonusesJson);
+
+    // "userId", "kingdomId", "userName" and "allianceAcronym" of the server's title data.
+    void AssignPlayer(const JsonNode& node);
+    void Reset() { AssignedPlayer.reset(); }
+    void AddBonus(std::int32_t type, std::int32_t value) { BonusesList.emplace_back(type, value); }
+
+    std::vector<std::pair<std::int32_t, std::int32_t>> BonusesList;
+    std::optional<Player> AssignedPlayer;
+};
+
+}  // namespace bluegray

@@ -1,0 +1,30 @@
+// What the kingdom map answers today: the controller's one computation of the wonder footprints and
+// forest rings after loading (MapPort::CalculateWonderTiles), and whether a tile stands in the
+// war zone's forest (ItemMapPort::IsTileInForest, for the peace shield). The map view's, the
+// teleport's and the super kingdom's questions keep their neutral answers until those parts of the
+// map exist. Provided by the map module; main thread only.
+#pragma once
+
+#include "items/ports/item_map_port.hpp"
+#include "platform/scene/engine_object.hpp"
+#include "ui/ports/map_port.hpp"
+
+namespace bluegray {
+
+class GameManager;
+
+class MapAnswers final : public MapPort, public ItemMapPort {
+  public:
+    // Once for the life of the main-scene controller: a frame later, all in that frame. A call while
+    // the computation waits for its frame, or after it ran, does nothing.
+    void CalculateWonderTiles() override;
+    bool IsTileInForest(const GridVector& tile) const override;
+
+    // The controller the footprints were computed (or are being computed) for.
+    bool CalculatedWonderTiles() const;
+
+  private:
+    Weak<GameManager> calculatedFor_;
+};
+
+}  // namespace bluegray

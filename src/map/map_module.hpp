@@ -1,0 +1,23 @@
+// The kingdom map domain's module: reads the map's share of the configuration (monsters, forts,
+// wonder titles, resource tiles, wonders and their tiles, the map search limits, the super
+// kingdom's arena radius) on the controller's configuration event, reads the init data's landmarks
+// and the player data's last killed monster levels, computes the wonder footprints once after
+// loading, and answers whether a tile stands in the war zone's forest. No push or request routes
+// yet. Installed once by the composition root; main thread only.
+#pragma once
+
+#include "core/game/domain_module.hpp"
+#include "map/map_answers.hpp"
+
+namespace bluegray {
+
+class MapModule final : public DomainModule {
+  public:
+    std::string_view Name() const override { return "map"; }
+    void Install(DomainContext& context) override;
+
+  private:
+    MapAnswers answers_;
+};
+
+}  // namespace bluegray

@@ -128,6 +128,10 @@ int main(int argc, char** argv) {
         GameRoot root(engine, std::move(rootOptions));
         if (options.ports && !options.runSeconds) {
             // The domain modules are installed: what they answer is listed without a server.
+            Print(
+                "[ports] listed before the start scene: the ports that the scenes' objects answer "
+                "(the controller, the interface) show as neutral here; with --run-seconds they are "
+                "listed as the run ends");
             PrintPorts();
             engine.Quit();
             return 0;

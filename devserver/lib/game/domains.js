@@ -27,4 +27,5 @@ module.exports = [
   require('./gold_mine'),
   require('./help'),
   require('./accounts'),
+  require('./events'),
 ];

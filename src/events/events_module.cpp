@@ -5,7 +5,7 @@
 namespace bluegray {
 
 void EventsModule::Install(DomainContext& context) {
-    context.Provide<EventsPort>(answers_);
+    context.Provide<EventsPort, GlobalBuffsPort>(answers_);
 
     // In the route list's order.
     context.HandlePushes({

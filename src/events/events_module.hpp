@@ -1,5 +1,5 @@
-// The events domain's module: the event list's load and refresh it answers, the five event push
-// routes and the main screens' event refresh of the login data. Installed once by the composition
+// The events domain's module: the event list's load and refresh and the event-wide buffs it answers, the five
+// event push routes and the main screens' event refresh of the login data. Installed once by the composition
 // root; main thread only.
 #pragma once
 

@@ -6,6 +6,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "events/loading/event_loading.hpp"
+#include "events/model/game_event_global_buff.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
@@ -106,6 +107,15 @@ TEST_F(EventLoadingTest, ACreationHookBuildsItsScope) {
     EXPECT_EQ(built, 1);
     ASSERT_NE(Event<KvKGameEvent>(7), nullptr);
     EXPECT_TRUE(Event<KvKGameEvent>(7)->IsMultiKvkEvent);
+}
+
+TEST_F(EventLoadingTest, TheFirstKvkEventWithBuffsInForceKeepsThem) {
+    SetList({Entry(1, "kvk", "killTroops", R"(, "bonuses": {"marchSpeed": 5})"),
+             Entry(2, "kvk", "killTroops", R"(, "bonuses": {"marchSpeed": 9})")});
+    ASSERT_NE(Game::Instance().EventGlobalBuff, nullptr);
+    EXPECT_FLOAT_EQ(Game::Instance().EventGlobalBuff->GetGlobalBuffsValue("marchSpeed", 0), 5.0f);
+    SetList({Entry(3, "solo", "gatherResources")});
+    EXPECT_FALSE(Game::Instance().EventGlobalBuff->HasGlobalBuffs()) << "the next list withdraws them";
 }
 
 TEST_F(EventLoadingTest, SuperWonderStaysOverAListWithoutOne) {

@@ -9,6 +9,7 @@
 #include "core/net/response.hpp"
 #include "core/ports/services_port.hpp"
 #include "events/loading/event_requests.hpp"
+#include "events/model/game_event_global_buff.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/model/game_event_reader.hpp"
 #include "foundation/engine/ports.hpp"
@@ -57,12 +58,21 @@ std::shared_ptr<GameEvent> Plain(const JsonNode& entry, Scope scope, std::string
     return event;
 }
 
+// A kingdom-versus-kingdom or super-wonder event's buffs are in force unless an earlier event of the
+// list has buffs in force already.
+std::shared_ptr<GameEvent> WithBuffs(std::shared_ptr<GameEvent> event, const JsonNode& entry) {
+    auto& inForce = Game::Instance().EventGlobalBuff;
+    if (!inForce || !inForce->HasGlobalBuffs()) inForce = std::make_shared<GameEventGlobalBuff>(entry, event);
+    return event;
+}
+
 std::shared_ptr<GameEvent> Create(std::string_view scope, const JsonNode& entry) {
     const auto& creators = TheHooks().creators;
     if (const auto found = creators.find(scope); found != creators.end() && found->second)
         return found->second(entry);
-    if (scope == "kvk") return Plain<KvKGameEvent>(entry, Scope::KVKEvent, scope);
-    if (scope == "superwonder") return Plain<SuperWonderGameEvent>(entry, Scope::SuperWonder, scope);
+    if (scope == "kvk") return WithBuffs(Plain<KvKGameEvent>(entry, Scope::KVKEvent, scope), entry);
+    if (scope == "superwonder")
+        return WithBuffs(Plain<SuperWonderGameEvent>(entry, Scope::SuperWonder, scope), entry);
     if (scope == "immigrate") return Plain<GameEvent>(entry, Scope::Immigrate, scope);
     if (scope == "ava") return Plain<AvAGameEvent>(entry, Scope::AvA, scope);
     return nullptr;

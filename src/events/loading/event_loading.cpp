@@ -203,7 +203,16 @@ Task<> GameEventLoading::LoadEvents() {
         co_return;
     }
     SetGameEvents(tj::Member(response.Message(), "events"));
-    if (TheHooks().shopEvents) TheHooks().shopEvents(tj::Member(response.Message(), "shopEvents"));
+    const JsonNode* shopEvents = tj::Member(response.Message(), "shopEvents");
+    if (TheHooks().shopEvents) {
+        TheHooks().shopEvents(shopEvents);
+    } else if (shopEvents != nullptr && shopEvents->is_array()) {
+        Game::List<ShopEvent> shops;
+        for (const JsonNode& entry : shopEvents->as_array())
+            shops.push_back(
+                std::static_pointer_cast<ShopEvent>(Plain<ShopEvent>(entry, Scope::ShopEvent, "shop")));
+        game.ShopEvents = std::move(shops);
+    }
     UpdateEventsInterface();
 }
 

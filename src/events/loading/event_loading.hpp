@@ -40,7 +40,8 @@ class GameEventLoading {
     // "solo": the solo part, else the alliance part).
     using LeaderboardPrizeHook =
         std::function<void(GameEvent& event, std::string_view kvkType, bool claimable)>;
-    // Builds shop events from the reply's "shopEvents" (the shop domain's hook).
+    // Builds shop events from the reply's "shopEvents" (the shop domain's hook); without it each
+    // element becomes a plain shop event.
     using ShopEventsHook = std::function<void(const JsonNode* shopEvents)>;
 
     static void SetCreator(std::string_view scope, Creator creator);

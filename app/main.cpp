@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include "command_input.hpp"
+#include "foundation/engine/port_catalog.hpp"
 #include "game/game_root.hpp"
 #include "game/terminal_commands.hpp"
 #include "game/terminal_report.hpp"
@@ -45,6 +46,10 @@ void OnSignal(int signal) {
 void Print(const std::string& line) {
     std::cout << line << '\n';
     std::cout.flush();
+}
+
+void PrintPorts() {
+    for (const std::string& line : PortCatalog::Lines()) Print("[port] " + line);
 }
 
 // The key of the secure preferences: 32 random bytes made on first start, readable by the owner
@@ -121,6 +126,16 @@ int main(int argc, char** argv) {
         rootOptions.gatePort = options.port;
         rootOptions.caFile = options.caFile;
         GameRoot root(engine, std::move(rootOptions));
+        if (options.ports && !options.runSeconds) {
+            // The domain modules are installed: what they answer is listed without a server.
+            Print(
+                "[ports] listed before the start scene: the ports that the scenes' objects answer "
+                "(the controller, the interface) show as neutral here; with --run-seconds they are "
+                "listed as the run ends");
+            PrintPorts();
+            engine.Quit();
+            return 0;
+        }
         Print("[start] bluegray, data folder " + DataFolder().string());
         root.Start();
         TerminalReport report(root, Print);
@@ -156,6 +171,7 @@ int main(int argc, char** argv) {
                           : "[stop] after " + std::to_string(static_cast<int>(ran + 0.5)) + " s, " +
                                 std::to_string(engine.FrameCount()) + " frames, " +
                                 std::to_string(report.PushCount()) + " pushes");
+        if (options.ports) PrintPorts();
         if (options.dumpUi) {
             for (const std::string& line : TreeDump::Lines()) Print("[ui] " + line);
         }

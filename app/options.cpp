@@ -42,6 +42,8 @@ std::string Usage() {
                "  --run-seconds S      stop after S seconds (default: run until interrupted)\n"
                "  --log-level LEVEL    trace, debug, info, warn (default), error or off\n"
                "  --dump-ui            print the scene and widget tree when the run ends\n"
+               "  --ports              list each port with its provider or \"neutral\" (at once, or\n"
+               "                       with --run-seconds when the run ends)\n"
                "  --window             play in a window: the mouse is the finger, the wheel zooms or "
                "scrolls,\n"
                "                       Escape is the back key\n"
@@ -62,6 +64,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
         if (flag == "--dump-ui") {
             options.dumpUi = true;
+            continue;
+        }
+        if (flag == "--ports") {
+            options.ports = true;
             continue;
         }
         if (flag == "--window") {

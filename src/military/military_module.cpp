@@ -3,6 +3,7 @@
 #include "core/game/game_manager.hpp"
 #include "military/research/research_operations.hpp"
 #include "military/research/research_table.hpp"
+#include "military/research/research_types.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_operations.hpp"
 #include "military/ui/ui_modal_troop_stats.hpp"
@@ -11,6 +12,7 @@
 #include "military/ui/ui_window_college.hpp"
 #include "military/ui/ui_window_hospital.hpp"
 #include "military/ui/ui_window_prison_camp.hpp"
+#include "platform/localization/localization.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_builders.hpp"
 
@@ -62,6 +64,12 @@ void MilitaryModule::Install(DomainContext& context) {
         TroopCatalogue::LoadDataFromConfig(config);
     });
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResearchOperations::OnReset(); }));
+    // The research names and details are kept as texts: written again in the new language.
+    const int localize = Localization::Instance().AddLocalizeListener([] {
+        ResearchTypes::RefreshNames();
+        ResearchTypes::RefreshDescription();
+    });
+    context.Keep(Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); }));
     context.HandlePushes(ResearchPushes());
     context.HandlePushes({
         {"onRefreshTrainTimer", &T::OnRefreshTrainTimer},

@@ -3,6 +3,7 @@
 // and follows the controller's life cycle; uninstalled, all of it is undone.
 #include "core/game/domain_module.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/port_catalog.hpp"
 #include "game/domain_modules.hpp"
 #include "game/game_root.hpp"
 #include "platform/loop/engine.hpp"
@@ -121,6 +122,27 @@ TEST(DomainModuleTest, TheProgramsModulesInstallWithoutClashing) {
     Engine engine;
     GameRoot root(engine, GameRootOptions{});  // installs DomainModules()
     for (const auto& module : DomainModules()) EXPECT_FALSE(module->Name().empty());
+}
+
+// The listing of `bluegray --ports`: each port with the domain that answers it, or "neutral".
+std::string PortLine(const std::string& port) {
+    for (const std::string& line : PortCatalog::Lines()) {
+        if (line.rfind(port + "  ", 0) == 0) return line;
+    }
+    return "(not listed)";
+}
+
+TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
+    {
+        Engine engine;
+        GameRoot root(engine, GameRootOptions{});
+        EXPECT_EQ(PortLine("ItemCityPort").rfind("ItemCityPort  city (", 0), 0u) << PortLine("ItemCityPort");
+        EXPECT_EQ(PortLine("ResearchPort").rfind("ResearchPort  military (", 0), 0u)
+            << PortLine("ResearchPort");
+        EXPECT_EQ(PortLine("BoostersPort").rfind("BoostersPort  items (", 0), 0u) << PortLine("BoostersPort");
+        EXPECT_EQ(PortLine("QuestsPort"), "QuestsPort  neutral");  // the quests domain has not landed
+    }
+    EXPECT_EQ(PortLine("ItemCityPort"), "ItemCityPort  neutral");
 }
 
 }  // namespace

@@ -117,14 +117,21 @@ void UIBuildingsStatusHelper::Awake() {
 void UIBuildingsStatusHelper::OnEnable() {
     lastTimeUpdated = -1;
     RefreshView();
-    // Made once per enable, so a refresh never adds a second handler.
-    hospital_ = GameManagerEvents::OnUpdateHospitalTroops.Subscribe([this] { SetHospitalTroopsCount(); });
-    reinforcements_ =
-        GameManagerEvents::OnUpdateReinforcements.Subscribe([this] { SetGarrisonTroopsCount(); });
-    prisoners_ = GameManagerEvents::OnUpdatePrisonCampTroops.Subscribe(
-        [this](std::uint32_t count) { SetPrisonCampTroopsCount(count); });
-    liberation_ = GameManagerEvents::OnUpdatePrisonCampCapacity.Subscribe(
-        [this](std::uint32_t count) { SetPrisonCampLiberationCapacity(count); });
+    // Made once per enable, so a refresh never adds a second handler. Each count line belongs to
+    // one kind of building: the panel of another building shows none of it.
+    const auto shows = [this](std::int32_t type) { return activeBuilding && activeBuilding->Type() == type; };
+    hospital_ = GameManagerEvents::OnUpdateHospitalTroops.Subscribe([this, shows] {
+        if (shows(BuildingsTypes::HOSPITAL)) SetHospitalTroopsCount();
+    });
+    reinforcements_ = GameManagerEvents::OnUpdateReinforcements.Subscribe([this, shows] {
+        if (shows(BuildingsTypes::EMBASSY)) SetGarrisonTroopsCount();
+    });
+    prisoners_ = GameManagerEvents::OnUpdatePrisonCampTroops.Subscribe([this, shows](std::uint32_t count) {
+        if (shows(BuildingsTypes::PRISON_CAMP)) SetPrisonCampTroopsCount(count);
+    });
+    liberation_ = GameManagerEvents::OnUpdatePrisonCampCapacity.Subscribe([this, shows](std::uint32_t count) {
+        if (shows(BuildingsTypes::PRISON_CAMP)) SetPrisonCampLiberationCapacity(count);
+    });
 }
 
 void UIBuildingsStatusHelper::OnDisable() {

@@ -19,6 +19,7 @@
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/items_windows.hpp"
@@ -193,7 +194,8 @@ void UIUpgradeRequirementsHelperComponent::AddItemRequirement() {
         UpgradeRequirementRowData data;
         data.Status = owned >= amount;
         // An id the catalogue does not know is named by its number, so the row still says what is missing.
-        const std::string title = item ? item->GetTitle() : "#" + std::to_string(id);
+        // The title is the server's text: escaped before it meets the row's colour markup.
+        const std::string title = item ? Utils::EscapeRichText(item->GetTitle()) : "#" + std::to_string(id);
         data.Text = bw::Coloured(
             data.Status, title + " " + Utils::FormatNumber(owned) + " / " + Utils::FormatNumber(amount));
         data.IconName = item ? item->GetIconSpriteName() : std::string();
@@ -320,10 +322,8 @@ void UIUpgradeRequirementsHelperComponent::GuideToBuildingOnMap(std::int32_t bui
 
 void UIUpgradeRequirementsHelperComponent::OpenItemsWindow(const std::shared_ptr<Item>& item,
                                                            std::int32_t amount) {
-    // The specific inventory comes with the items windows; until then its screen opens as it is.
-    log::Info("[city] the specific inventory would offer {} x {}",
-              item ? item->Id() : std::string("an unknown item"), amount);
-    bw::ShowScreen(items_screens::SpecificInventory, false);
+    if (bw::Screens() == nullptr) return;
+    items_windows::OpenSpecificInventory(static_cast<std::uint32_t>(std::max(amount, 0)), item);
 }
 
 void UIUpgradeRequirementsHelperComponent::OpenRequiredResourcesWindow(std::int32_t resourceType,

@@ -94,7 +94,11 @@ class DomainContext {
     void ProvideOne(P& provider) {
         BLUEGRAY_MAIN_THREAD_ONLY("DomainContext::Provide");
         Ports::Provide<P>(provider);
-        undo_.push_back([&provider] { Ports::Withdraw<P>(provider); });
+        PortCatalog::SetDomain(typeid(P), domain_);
+        undo_.push_back([&provider] {
+            Ports::Withdraw<P>(provider);
+            PortCatalog::SetDomain(typeid(P), {});
+        });
     }
 
     std::string domain_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -16,6 +15,7 @@
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/culture.hpp"
 #include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -371,15 +371,9 @@ void UIWindowBlackMarket::RefreshItems() {
 }
 
 std::string UIWindowBlackMarket::DateTimeText(Clock::TimePoint at) {
-    const auto day = std::chrono::floor<std::chrono::days>(at);
-    const std::chrono::year_month_day date{day};
-    const std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(at - day)};
-    char text[32];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()), static_cast<int>(date.year()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return text;
+    // The form the market's tile writes and reads for its visit: one form, so that the day's visit
+    // this window records also hides the tile's badge.
+    return Culture::Invariant().FormatDate(at, "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'");
 }
 
 SceneObject* UIWindowBlackMarket::Build(SceneObject& parent) {

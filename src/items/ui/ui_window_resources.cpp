@@ -515,7 +515,6 @@ void UIWindowResources::ComputeList(std::int64_t amount) {
     // The rows go in every case, so that an amount of 0 shows no rows of an earlier amount.
     _data.clear();
     Show(_noItemsHolder, amount == 0);
-    bool userHasNoResourceToBuyAndUse = false;
     UIResourcesSlider* slider = _slider.Get();
     if (amount != 0) {
         _myArrangement = _myArranger.GetArrangement(amount, -1);
@@ -542,10 +541,11 @@ void UIWindowResources::ComputeList(std::int64_t amount) {
             return;
         }
         Show(_noItemsHolder, true);
-        userHasNoResourceToBuyAndUse = true;
     }
     SetText(_noItemsText, GetNoItemsText());
-    if (slider != nullptr) slider->SetFinalValues(0, 0, userHasNoResourceToBuyAndUse);
+    // Nothing arranged, for no amount as for one that nothing owned or sold covers: Use would
+    // send an empty list and announce a success.
+    if (slider != nullptr) slider->SetFinalValues(0, 0, /*userHasNoResourceToBuyAndUse=*/true);
     ReloadKeepingPosition();
 }
 
@@ -561,6 +561,10 @@ std::string UIWindowResources::GetNoItemsText() {
 }
 
 void UIWindowResources::UseItems(std::int64_t amount) {
+    if (_myArrangement.Steps.empty() && _storeArrangement.Steps.empty()) {
+        log::Warn("resources window: nothing to use or buy; nothing is sent");
+        return;
+    }
     const UIResourcesSlider* slider = _slider.Get();
     ItemUse::Instance().BuyAndUseAmountItems(Pairs(_myArrangement), Pairs(_storeArrangement),
                                              static_cast<std::uint64_t>(std::max<std::int64_t>(0, amount)),

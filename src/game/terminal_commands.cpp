@@ -207,7 +207,7 @@ Routine TerminalCommands::Process() {
             const TreeDump::Marks marks = LayoutCheck::Marks(LayoutCheck::Run());
             for (const std::string& entry : TreeDump::Lines(marks)) Say("[ui] " + entry);
         } else if (verb == "help") {
-            Say("[input] " + Help());
+            Say(fmt::format("[input] {}", Help()));
         } else {
             Say(fmt::format("[input] unknown command \"{}\" (tap, type, drag, scroll, back, dump, help)",
                             verb));

@@ -159,13 +159,14 @@ function(bluegray_tsan_sources out)
   set(${out} "${selected}" PARENT_SCOPE)
 endfunction()
 
-# bluegray_add_tests(<name> [DEPS <targets...>] [PROPERTIES <ctest properties...>])
-# Builds every .cpp below the current folder into bluegray_<name>_tests and registers each test case with ctest.
+# bluegray_add_tests(<name> [DEPS <targets...>] [PROPERTIES <ctest properties...>] [NO_DISCOVERY])
+# Builds every .cpp below the current folder into bluegray_<name>_tests and registers each test case with ctest
+# (with NO_DISCOVERY the caller registers them, with gtest_discover_tests calls of its own).
 # The target bluegray_tests builds every test binary. In the ThreadSanitizer build it builds only
 # those of the suites that build runs, from only their sources (bluegray_tsan_sources), so that it
 # compiles no library they do not need; the other binaries are still defined, but not built.
 function(bluegray_add_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "NO_DISCOVERY" "" "DEPS;PROPERTIES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -189,7 +190,9 @@ function(bluegray_add_tests name)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   bluegray_options(${target} PRECOMPILED tests)
-  if(ARG_PROPERTIES)
+  if(ARG_NO_DISCOVERY)
+    return()
+  elseif(ARG_PROPERTIES)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ${ARG_PROPERTIES})
   else()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)

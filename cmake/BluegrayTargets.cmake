@@ -57,6 +57,24 @@ function(bluegray_precompile target kind)
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
+# bluegray_unity(<target>)
+# With BLUEGRAY_UNITY_BATCH above 0, the target compiles its sources in groups of that many files, each
+# group one translation unit (a unity build): the headers and the inline code they share are
+# compiled once per group instead of once per file. The files of a group share one scope, so two
+# files of a library must not define file-local names (an anonymous namespace's helpers, static
+# functions) alike: the build reports such a clash as a redefinition or an ambiguous call, and
+# the cure is a name that says what the helper does in its own file. A source file whose
+# `set_source_files_properties(FILE PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)` is set compiles alone.
+# g++ warns of a class holding a file-local type only outside the file being compiled, which in a
+# unity build is every source of the group: that warning is meant for headers and is off there.
+function(bluegray_unity target)
+  if(NOT BLUEGRAY_UNITY_BATCH GREATER 0)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BLUEGRAY_UNITY_BATCH})
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
 # bluegray_options(<target> [PRECOMPILED <code|tests>])
 # The warnings, sanitizers and precompiled header (code unless told) of a target of the project.
 function(bluegray_options target)
@@ -66,6 +84,7 @@ function(bluegray_options target)
   endif()
   bluegray_flags(${target})
   bluegray_precompile(${target} ${ARG_PRECOMPILED})
+  bluegray_unity(${target})
 endfunction()
 
 # bluegray_add_library(<folder> [DEPS <targets...>])
@@ -195,8 +214,40 @@ function(bluegray_add_tests name)
   elseif(ARG_PROPERTIES)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ${ARG_PROPERTIES})
   else()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+    bluegray_discover_suites(${target})
   endif()
+endfunction()
+
+# bluegray_discover_suites(<target>)
+# Registers one ctest test per test suite of the GoogleTest binary <target>, named "Suite.*", which
+# runs all of the suite's cases in one process (`ctest -R Suite` picks it; the binary's
+# --gtest_filter picks one case). A process of the sanitizer build takes a third of a second to
+# start (its libraries' sanitizer data is relocated, registered and scanned for leaks), more than
+# most cases take to run, so one process per case would spend most of the run starting. ctest
+# lists the suites when it starts, after the binary was built (as gtest_discover_tests does with
+# DISCOVERY_MODE PRE_TEST), so new suites and cases need no configure step.
+function(bluegray_discover_suites target)
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites")
+  file(GENERATE OUTPUT "${base}_include.cmake" CONTENT
+"if(EXISTS \"$<TARGET_FILE:${target}>\")
+  if(NOT EXISTS \"${base}_tests.cmake\" OR
+     NOT \"${base}_tests.cmake\" IS_NEWER_THAN \"$<TARGET_FILE:${target}>\" OR
+     NOT \"${base}_tests.cmake\" IS_NEWER_THAN \"${PROJECT_SOURCE_DIR}/cmake/BluegrayAddSuites.cmake\")
+    execute_process(COMMAND \"${CMAKE_COMMAND}\" -D \"TEST_EXECUTABLE=$<TARGET_FILE:${target}>\"
+                            -D \"CTEST_FILE=${base}_tests.cmake\"
+                            -P \"${PROJECT_SOURCE_DIR}/cmake/BluegrayAddSuites.cmake\"
+                    RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      add_test(${target}_NOT_LISTED ${target}_NOT_LISTED)
+      return()
+    endif()
+  endif()
+  include(\"${base}_tests.cmake\")
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
 # bluegray_add_bench(<name> [DEPS <targets...>])

@@ -58,20 +58,44 @@ function(bluegray_precompile target kind)
 endfunction()
 
 # bluegray_unity(<target>)
-# With BLUEGRAY_UNITY_BATCH above 0, the target compiles its sources in groups of that many files, each
-# group one translation unit (a unity build): the headers and the inline code they share are
-# compiled once per group instead of once per file. The files of a group share one scope, so two
-# files of a library must not define file-local names (an anonymous namespace's helpers, static
-# functions) alike: the build reports such a clash as a redefinition or an ambiguous call, and
-# the cure is a name that says what the helper does in its own file. A source file whose
-# `set_source_files_properties(FILE PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)` is set compiles alone.
+# With BLUEGRAY_UNITY_BATCH above 0, the target compiles its sources in groups, each group one
+# translation unit (a unity build): the headers and the inline code its files share are compiled
+# once per group instead of once per file, which takes less time and leaves smaller objects.
+# A file's group follows from its path alone: the hash of its path relative to the target's folder,
+# modulo the number of groups, which is the smallest power of two that keeps the groups at about
+# BLUEGRAY_UNITY_BATCH files on average. A file that is added joins one group and moves no other
+# file; when the count doubles, each group splits in two. So files that compile apart today never
+# meet in a group later, and only a new file can meet a name it clashes with.
+# The files of a group share one scope, so two files of a library must not define file-local names
+# alike (an anonymous namespace's helpers and constants, static functions): the build reports such a
+# clash as a redefinition or an ambiguous name, and the cure is a name that says what the helper
+# does in its own file (or, where renaming is unreasonable,
+# `set_source_files_properties(FILE PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)` in the folder's
+# CMakeLists.txt, which compiles that file alone).
 # g++ warns of a class holding a file-local type only outside the file being compiled, which in a
 # unity build is every source of the group: that warning is meant for headers and is off there.
 function(bluegray_unity target)
   if(NOT BLUEGRAY_UNITY_BATCH GREATER 0)
     return()
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BLUEGRAY_UNITY_BATCH})
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  set(groups 1)
+  math(EXPR limit "${groups} * ${BLUEGRAY_UNITY_BATCH}")
+  while(count GREATER limit)
+    math(EXPR groups "${groups} * 2")
+    math(EXPR limit "${groups} * ${BLUEGRAY_UNITY_BATCH}")
+  endwhile()
+  foreach(source IN LISTS sources)
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    file(RELATIVE_PATH name "${CMAKE_CURRENT_SOURCE_DIR}" "${path}")
+    string(MD5 hash "${name}")
+    string(SUBSTRING "${hash}" 0 6 hash)
+    math(EXPR group "0x${hash} % ${groups}")
+    set_property(SOURCE "${source}" PROPERTY UNITY_GROUP "group_${group}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "events/loading/event_loading.hpp"
 #include "ui/screens/screen_opener.hpp"
 
 namespace bluegray::events_screens {
@@ -26,6 +27,8 @@ void OpenModalEventHowToGetPoints(std::shared_ptr<GameEvent> gameEvent) {
 }
 
 void OpenEventRankingsModal(GameEvent::EventScope eventScope, std::shared_ptr<GameEvent> gameEvent) {
+    // The boards are fetched as the modal opens, so that it shows them once they come.
+    if (gameEvent) screen_opener::Start(GameEventLoading::GetUserEventRankings(eventScope, gameEvent->Id));
     const std::string step = StepText("Setup", eventScope, gameEvent);
     Open<RankingsSetup>(
         Rankings, false, step,

@@ -5,11 +5,13 @@
 // the rankings modal and the server's boards fill the event leaderboards.
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -24,7 +26,16 @@
 namespace bluegray::integration {
 namespace {
 
-using EventsWindowTapsTest = HudGameTest;
+class EventsWindowTapsTest : public HudGameTest {
+  protected:
+    EventsWindowTapsTest() {
+        // The server's term table, so that the rows show their texts.
+        LocalizationHelper::ProductSource = [info = dev.Info()] {
+            return LocalizationHelper::Source{
+                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0", info.caFile};
+        };
+    }
+};
 
 std::string CurrentScreen() {
     auto* screens = ServiceLocator::Get<ScreenManager>();
@@ -40,6 +51,7 @@ UIEventListing* RowOf(UIWindowEvents& window, int id) {
 
 TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EndsIn"); }));
     ASSERT_TRUE(Pump([] { return Game::Instance().m_GameEvents.size() == 6; }));
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
     ASSERT_NE(button, nullptr);

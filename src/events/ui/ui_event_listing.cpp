@@ -106,6 +106,19 @@ void ShowScreen(const std::string& name) {
 
 }  // namespace
 
+void UIEventTopRewardsNotificationHelper::OnEnable() {
+    claimed_ = GameManager::OnClaimedGameEventRewardsAction.Subscribe([this] { CheckNotification(); });
+    CheckNotification();
+}
+
+void UIEventTopRewardsNotificationHelper::CheckNotification() {
+    const bool claimable = std::any_of(gameEvents.begin(), gameEvents.end(), [](const auto& event) {
+        return event &&
+               (event->HasPlayerClaimableLeaderBoardPrize() || event->HasAllianceClaimableLeaderBoardPrize());
+    });
+    views::Show(notificationBubble, claimable);
+}
+
 void UIEventListing::SetPartsHook(GameEvent::EventScope scope, PartsHook hook) {
     PartsHooks()[scope] = std::move(hook);
 }
@@ -496,6 +509,19 @@ void UIEventListing::SetNotification(bool active) {
         views::Show(_notificationBubble, _bubbleCount > 0);
         views::SetText(_notificationLabel, std::to_string(_bubbleCount));
     }
+    // The rankings button's marker watches the event, or every stage of a MightyGeneral row.
+    Button* rankings = _rankingsButton.Get();
+    if (rankings == nullptr || !rankings->Object().ActiveInHierarchy()) return;
+    auto* marker = rankings->Object().GetComponent<UIEventTopRewardsNotificationHelper>();
+    if (marker == nullptr) return;
+    marker->ClearAll();
+    if (_type == T::MightyGeneral) {
+        for (const auto& event : Game::Instance().m_GameEvents)
+            if (event && event->ParentEventId == ActiveEvent->Id) marker->AddEvent(event);
+    } else {
+        marker->AddEvent(ActiveEvent);
+    }
+    marker->CheckNotification();
 }
 
 // ---- actions
@@ -658,8 +684,13 @@ UIEventListing* UIEventListing::Build(SceneObject& parent) {
     row->_eventTopRewardsLabel = Weak<Text>(Label("Top Rewards", rewards, {560, 26}, {0, 45}, 20));
     row->_rewardsHolder = Weak<SceneObject>(MakeRect("Rewards", rewards, {700, 100}, {0, -15}));
 
-    row->_rankingsButton =
-        Weak<Button>(MakeButton("Rankings", object, {190, 80}, {380, 60}, views::TermKey{"Rankings"}, 26));
+    Button* rankings = MakeButton("Rankings", object, {190, 80}, {380, 60}, views::TermKey{"Rankings"}, 26);
+    row->_rankingsButton = Weak<Button>(rankings);
+    auto* topRewards = rankings->Object().AddComponent<UIEventTopRewardsNotificationHelper>();
+    Image* dot = Picture("Top Rewards Marker", &rankings->Object(), {30, 30}, {85, 30});
+    dot->color = Utils::HexToColor("C81E1E");
+    dot->Object().SetActive(false);
+    topRewards->notificationBubble = Weak<SceneObject>(&dot->Object());
     Button* information = MakeButton("Information", object, {80, 80}, {440, -60}, "i");
     information->Object().SetActive(false);
     row->_informationButton = Weak<Button>(information);

@@ -35,6 +35,25 @@ class SceneObject;
 class Text;
 class GameEventComponent;
 
+// The marker on a row's rankings button: shown while a watched event has a player or alliance
+// leaderboard prize to claim; checked again when rewards are claimed and when it is enabled.
+class UIEventTopRewardsNotificationHelper final : public Component {
+  public:
+    Weak<SceneObject> notificationBubble;
+    std::vector<std::shared_ptr<GameEvent>> gameEvents;
+
+    void AddEvent(std::shared_ptr<GameEvent> gameEvent) { gameEvents.push_back(std::move(gameEvent)); }
+    void ClearAll() { gameEvents.clear(); }
+    void CheckNotification();
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override { claimed_.Dispose(); }
+
+  private:
+    Subscription claimed_;
+};
+
 class UIEventListing final : public Component {
   public:
     using EventType = EventListingType;

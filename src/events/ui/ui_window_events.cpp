@@ -155,21 +155,19 @@ void UIWindowEvents::DisplayActiveEvents() {
 
 void UIWindowEvents::ListEvents() {
     _eventListings.clear();
+    _rows.clear();
     ScrollRect* scroll = _eventDisplayScroller.Get();
     RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
     if (content == nullptr) return;
     for (SceneObject* child : content->Object().Children()) DestroyImmediate(child);
-    float y = 0;
-    for (const auto& record : _data) {
+    // A row filled here may already ask to drop its event (a claim period that has just ended):
+    // the list is walked on a copy, and the drop waits for the next frame.
+    const Events data = _data;
+    for (const auto& record : data) {
         const bool header = record->IsEmpty;
         UIEventListing* row = header ? UIEventListing::BuildHeader(content->Object())
                                      : UIEventListing::Build(content->Object());
-        const float height = header ? kHeaderHeight : kRowHeight;
-        if (auto* rect = row->Object().GetComponent<RectTransform>()) {
-            rect->anchorMin = rect->anchorMax = {0.5f, 1};
-            rect->anchoredPosition = {0, -y - height / 2};
-        }
-        y += height + kGap;
+        _rows.emplace_back(row);
         row->Object().SetActive(true);
         if (header) {
             row->SetHeader(*record);
@@ -178,8 +176,26 @@ void UIWindowEvents::ListEvents() {
             _eventListings.emplace_back(row);
         }
     }
-    content->sizeDelta.y = y;
+    LayOut();
     scroll->SetVerticalNormalizedPosition(1);
+}
+
+void UIWindowEvents::LayOut() {
+    ScrollRect* scroll = _eventDisplayScroller.Get();
+    RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (content == nullptr) return;
+    float y = 0;
+    for (const auto& weak : _rows) {
+        UIEventListing* row = weak.Get();
+        if (row == nullptr) continue;
+        const float height = row->ActiveEvent ? kRowHeight : kHeaderHeight;
+        if (auto* rect = row->Object().GetComponent<RectTransform>()) {
+            rect->anchorMin = rect->anchorMax = {0.5f, 1};
+            rect->anchoredPosition = {0, -y - height / 2};
+        }
+        y += height + kGap;
+    }
+    content->sizeDelta.y = y;
 }
 
 std::vector<UIEventListing*> UIWindowEvents::EventListings() const {
@@ -259,8 +275,24 @@ void UIWindowEvents::RemoveEvent(std::int32_t eventId) {
     const auto it = std::find_if(_data.begin(), _data.end(),
                                  [eventId](const auto& e) { return !e->IsEmpty && e->Id == eventId; });
     if (it == _data.end()) return;
-    _data.erase(it);
-    ListEvents();
+    auto index = static_cast<std::size_t>(it - _data.begin());
+    // A caption left without events goes with its last event.
+    const bool captionAbove = index > 0 && _data[index - 1]->IsEmpty;
+    const bool captionOrEndBelow = index + 1 == _data.size() || _data[index + 1]->IsEmpty;
+    std::size_t first = captionAbove && captionOrEndBelow ? index - 1 : index;
+    for (std::size_t i = index + 1; i-- > first;) {
+        _data.erase(_data.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < _rows.size()) {
+            // The row may be the one whose countdown asks: it goes at the end of the frame.
+            if (UIEventListing* row = _rows[i].Get()) Destroy(&row->Object());
+            _rows.erase(_rows.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    std::erase_if(_eventListings, [eventId](const Weak<UIEventListing>& weak) {
+        const UIEventListing* row = weak.Get();
+        return row == nullptr || (row->ActiveEvent && row->ActiveEvent->Id == eventId);
+    });
+    LayOut();
 }
 
 SceneObject* UIWindowEvents::Build(SceneObject& parent) {

@@ -9,7 +9,8 @@
 // - The order is stable: cross-promotion first, then by state (running, finished, announced),
 //   shop events, then super-wonder events, then welcome-back events first; the list's order decides
 //   the rest. A caption stands before the first event of each state.
-// - A row whose claim period ends asks the window to drop its event (RemoveEvent).
+// - A row whose claim period ends asks the window to drop its event (RemoveEvent); its row goes at
+//   the end of that frame, with its state's caption when no other event stands under it.
 // Registered in the service locator while it lives. Main thread only.
 #pragma once
 
@@ -70,9 +71,12 @@ class UIWindowEvents final : public BaseScreen, public UIWindowEventsSetup {
 
   private:
     void Close();
+    // Places the rows one under the other and sizes the scrolled content to them.
+    void LayOut();
 
     Events _data;
     std::vector<Weak<UIEventListing>> _eventListings;
+    std::vector<Weak<UIEventListing>> _rows;  // every row, captions included, in _data's order
     bool _showsDetails = false;
     Subscription _openLater;
 };

@@ -16,6 +16,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/layout_check.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -29,11 +31,21 @@ namespace {
 class EventsWindowTapsTest : public HudGameTest {
   protected:
     EventsWindowTapsTest() {
+        Screen::SetSize(1080, 1920);
         // The server's term table, so that the rows show their texts.
         LocalizationHelper::ProductSource = [info = dev.Info()] {
             return LocalizationHelper::Source{
-                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0", info.caFile};
+                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
+                info.caFile};
         };
+    }
+    // The layout check's problems after the game's tweens and delayed shows of `seconds` ended.
+    std::string LayoutProblems(double seconds = 0.6) {
+        int frames = static_cast<int>(seconds / 0.02);
+        Pump([&frames] { return --frames <= 0; });
+        std::string all;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
+        return all;
     }
 };
 
@@ -65,6 +77,7 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     EXPECT_TRUE(window->Data().front()->IsEmpty);
     EXPECT_EQ(window->Data()[1]->Id, 201) << "a shop event leads the running events";
     ASSERT_EQ(window->EventListings().size(), 7u);
+    EXPECT_EQ(LayoutProblems(), "") << "the list";
     UIEventListing* gather = RowOf(*window, 101);
     ASSERT_NE(gather, nullptr);
     EXPECT_EQ(gather->Type(), EventListingType::Gather);
@@ -90,6 +103,7 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
     ASSERT_NE(window->_eventDetails.Get(), nullptr);
     EXPECT_EQ(window->_eventDetails->ActiveEvent->Id, 101);
+    EXPECT_EQ(LayoutProblems(), "") << "the details page";
     ASSERT_TRUE(PlayerInput::Tap(window->_closeButton->Object()));
     ASSERT_TRUE(Pump([&] { return !window->ShowsDetails(); }));
     EXPECT_EQ(CurrentScreen(), "Window - Events");

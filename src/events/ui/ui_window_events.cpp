@@ -124,6 +124,7 @@ void UIWindowEvents::Awake() {
 }
 
 void UIWindowEvents::OnDestroy() {
+    PendingOpen().reset();
     if (ServiceLocator::Has<UIWindowEvents>() && ServiceLocator::Get<UIWindowEvents>() == this) {
         ServiceLocator::Unregister<UIWindowEvents>();
     }

@@ -150,6 +150,12 @@ void UICityTileComponent::ResetBuildingState() {
     SetActive(_highlightTileHolder, false);
 }
 
+void UICityTileComponent::LocalizeBuildingName() {
+    Text* label = _buildingName.Get();
+    if (label == nullptr || TileIsEmpty || !_activeBuilding) return;
+    label->text = _activeBuilding->Name();
+}
+
 void UICityTileComponent::SetTileEmpty() {
     const std::int32_t number = FindTileNumber();
     if (number < 0) return;

@@ -79,6 +79,8 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
                          bool force);
     void SetTileEmpty();
     void ResetBuildingState();
+    // The building's name label written again in the current language.
+    void LocalizeBuildingName();
 
     void OnTileClick();
     void LogOnClick();

@@ -1,0 +1,318 @@
+// The windows of the city and the HUD as a player reaches them by taps against the local server: a
+// house built on a free tile from the build menu; an owned food item used and a speed-up bought
+// from the inventory of the bottom menu's items button; the storehouse's construction sped up with
+// an owned item from its building window; the black market beside the castle, reached by panning
+// the city, sells its gold offer; the resources window from the top bar's food; help-all on the
+// members' help requests of the player data; the back key's question to leave the game, declined
+// and then accepted. Each step is checked in what the player sees and in the server's state.
+#include "city/model/buildings_types.hpp"
+#include "city/model/game_buildings.hpp"
+#include "city/ui/ui_buildings_status_helper.hpp"
+#include "city/ui/ui_drawer_build_menu.hpp"
+#include "city/ui/ui_upgrade_requirements_status_helper.hpp"
+#include "city/ui/ui_window_building_details.hpp"
+#include "city/ui/ui_window_upgrade_requirements.hpp"
+#include "hud/menu/bottom_menu.hpp"
+#include "integration/city_taps_fixture.hpp"
+#include "items/market/ui_window_black_market.hpp"
+#include "items/model/item.hpp"
+#include "items/model/items_handler.hpp"
+#include "items/ui/item_display.hpp"
+#include "items/ui/ui_inventory_bottom_menu.hpp"
+#include "items/ui/ui_window_inventory.hpp"
+#include "items/ui/ui_window_resources.hpp"
+#include "items/ui/ui_window_speedup.hpp"
+#include "items/use/item_requests.hpp"
+#include "model/state/game.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+constexpr std::int32_t kStorehouseTile = 3;
+constexpr std::int32_t kFreeUrbanTile = 5;
+// The world's items: the 5-minute building speed-up (two owned, 50 gold in the store) and the
+// 10,000-food item (five owned).
+constexpr std::int32_t kSpeedUp = 1001;
+constexpr std::int32_t kFood = 1003;
+
+class PlayedWindowsByTapsTest : public CityTapsTest {
+  protected:
+    PlayedWindowsByTapsTest() {
+        MakeRoot();
+        root->Start();
+    }
+
+    JsonNode StateAt(std::initializer_list<std::string_view> path) const {
+        JsonNode node = dev.State();
+        for (std::string_view key : path) {
+            const JsonObject* object = node.if_object();
+            const JsonNode* next = object != nullptr ? object->if_contains(key) : nullptr;
+            if (next == nullptr) return nullptr;
+            node = *next;
+        }
+        return node;
+    }
+    std::int64_t Number(std::initializer_list<std::string_view> path) const {
+        const JsonNode node = StateAt(path);
+        return node.is_int64()    ? node.as_int64()
+               : node.is_double() ? static_cast<std::int64_t>(node.as_double())
+                                  : -1;
+    }
+    std::int64_t OwnedOnServer(std::int32_t item) const {
+        const JsonNode node = StateAt({"items", std::to_string(item)});
+        return node.is_int64() ? node.as_int64() : 0;
+    }
+    // The server's building on the tile as [tile, type, level], or null.
+    JsonNode ServerBuilding(std::int32_t tile) const {
+        const JsonObject state = dev.State();
+        for (const JsonNode& entry : state.at("buildings").as_array()) {
+            const JsonArray* row = entry.if_array();
+            if (row != nullptr && !row->empty() && row->at(0) == tile) return entry;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    T* CurrentAs() {
+        T* screen = nullptr;
+        const bool ready = Pump([&] {
+            screen = dynamic_cast<T*>(Screens()->Current.Get());
+            return screen != nullptr && screen->isVisible && !screen->IsTransitioning();
+        });
+        return ready ? screen : nullptr;
+    }
+    // Every screen closed, as the player leaves them, so that the city and the HUD take taps.
+    // The manager takes a new screen once it has dealt with the hiding, a frame later.
+    bool OnlyTheCity() {
+        if (Screens()->Current.Get() == nullptr) return true;
+        Screens()->HideAll();
+        return Pump([] {
+                   const BaseScreen* current = Screens()->Current.Get();
+                   if (current != nullptr && !current->IsTransitioning()) Screens()->HideAll();
+                   return current == nullptr;
+               }) &&
+               Pump([n = 0]() mutable { return ++n > 2; });
+    }
+    // A tap on a control once it is shown and takes touches; the failure names what lies on top.
+    ::testing::AssertionResult TapWhenReady(const Button* button) {
+        if (button == nullptr) return ::testing::AssertionFailure() << "no button";
+        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
+            return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
+        if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
+            return ::testing::AssertionFailure()
+                   << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
+        return ::testing::AssertionSuccess();
+    }
+    // The object is what a finger at its centre touches (a toast over it has gone).
+    bool OnTop(SceneObject& object) {
+        return Pump([&] {
+            for (const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(object));
+                 top != nullptr; top = top->Parent()) {
+                if (top == &object) return true;
+            }
+            return false;
+        });
+    }
+    ::testing::AssertionResult TapObject(SceneObject& object) {
+        if (!OnTop(object) || !PlayerInput::Tap(object))
+            return ::testing::AssertionFailure() << "on top of " << object.Path() << ": " << Topmost(object);
+        return ::testing::AssertionSuccess();
+    }
+    // The inventory's cell of the item among the rows on screen.
+    static ItemDisplayInventory* Cell(UIWindowInventory& window, std::int32_t item) {
+        for (auto* cell : window.Object().GetComponentsInChildren<ItemDisplayInventory>()) {
+            if (cell->Object().ActiveInHierarchy() && cell->ItemData() &&
+                cell->ItemData()->IntegerId() == item)
+                return cell;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(PlayedWindowsByTapsTest, AHouseIsBuiltOnAFreeTileFromTheBuildMenu) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(OnlyTheCity());
+    ASSERT_TRUE(Tile(kFreeUrbanTile)->TileIsEmpty);
+    ASSERT_TRUE(TapObject(Tile(kFreeUrbanTile)->Object()));
+    UIDrawerBuildMenu* menu = CurrentAs<UIDrawerBuildMenu>();
+    ASSERT_NE(menu, nullptr) << Current();
+    UIBuildMenuItem* house = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (UIBuildMenuItem* item : menu->Items()) {
+            if (item->BuildingId() == BuildingsTypes::HOUSE) house = item;
+        }
+        return house != nullptr;
+    }));
+    ASSERT_TRUE(TapObject(house->Object()));
+    ASSERT_TRUE(Showing(UIWindowUpgradeRequirements::kScreenName)) << Current();
+    UIWindowUpgradeRequirements* requirements = UIWindowUpgradeRequirements::Find();
+    EXPECT_EQ(requirements->_selectedTypeLevel(), 1);
+
+    // A minute's construction is free and done at once: the server places the house and the tile
+    // shows it.
+    UIUpgradeRequirementsStatusHelper* status = requirements->_uiUpgradeRequirementsStatusHelper.Get();
+    ASSERT_TRUE(TapWhenReady(status->_freeActionButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !Tile(kFreeUrbanTile)->TileIsEmpty; }));
+    EXPECT_EQ(ServerBuilding(kFreeUrbanTile), (JsonArray{kFreeUrbanTile, BuildingsTypes::HOUSE, 1}));
+    EXPECT_EQ(GameBuildings::Of().GetBuilding(kFreeUrbanTile)->Type(), BuildingsTypes::HOUSE);
+    ASSERT_TRUE(TapBuilding(kFreeUrbanTile)) << Current();
+    EXPECT_NE(
+        UIWindowBuildingDetails::Find()->_buildingsStatusHelper->_upgradeBuildingLevelText->text.find("1/"),
+        std::string::npos);
+}
+
+TEST_F(PlayedWindowsByTapsTest, TheInventoryUsesAnOwnedItemAndBuysOneFromTheGoldShop) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(OnlyTheCity());
+    const std::int64_t food = Number({"resources", "4", "amount"});
+    ASSERT_TRUE(TapObject(PlayerInput::Get("Interface/Main UI/Bottom Menu/Items")));
+    UIWindowInventory* window = CurrentAs<UIWindowInventory>();
+    ASSERT_NE(window, nullptr) << Current();
+
+    // My items, resources: the food item, its bottom menu, its use.
+    ASSERT_TRUE(TapObject(window->_resourcesTabButton->Object()));
+    ItemDisplayInventory* cell = nullptr;
+    ASSERT_TRUE(Pump([&] { return (cell = Cell(*window, kFood)) != nullptr; }));
+    ASSERT_TRUE(TapObject(cell->Object()));
+    UIInventoryBottomMenu* menu = window->_bottomMenu.Get();
+    ASSERT_TRUE(Pump([&] { return menu->Object().ActiveInHierarchy() && menu->SelectedItem != nullptr; }));
+    EXPECT_EQ(menu->SelectedItem->IntegerId(), kFood);
+    ASSERT_TRUE(TapWhenReady(menu->_useButton.Get()));
+    ASSERT_TRUE(Pump([&] { return OwnedOnServer(kFood) == 4; }));
+    EXPECT_GE(Number({"resources", "4", "amount"}), food + 10000);
+    EXPECT_TRUE(Pump([] { return ItemsHandler::Instance().GetItemsNoOwned(kFood) == 4; }));
+
+    // The gold shop: the speed-up bought for 50 of the 760 gold.
+    ASSERT_TRUE(TapObject(window->_goldShopWindowToggle->Object()));
+    ASSERT_TRUE(Pump([&] { return window->ActiveType == InventoryWindowType::GoldShop; }));
+    ASSERT_TRUE(TapObject(window->_speedupsTabButton->Object()));
+    ASSERT_TRUE(Pump([&] { return (cell = Cell(*window, kSpeedUp)) != nullptr; }));
+    ASSERT_TRUE(TapObject(cell->Object()));
+    ASSERT_TRUE(
+        Pump([&] { return menu->SelectedItem != nullptr && menu->SelectedItem->IntegerId() == kSpeedUp; }));
+    ASSERT_TRUE(TapWhenReady(menu->_buyButton.Get()));
+    ASSERT_TRUE(Pump([&] { return OwnedOnServer(kSpeedUp) == 3; }));
+    EXPECT_EQ(Number({"gold"}), 710);
+    EXPECT_TRUE(Pump([] { return Game::Instance().GoldAmount() == 710u; }));
+}
+
+TEST_F(PlayedWindowsByTapsTest, TheStorehousesConstructionIsSpedUpWithAnOwnedItem) {
+    ASSERT_TRUE(CityShown());
+    const std::int64_t left = Number({"builders", "slots", "1", "time_left"});
+    ASSERT_GT(left, 600);
+    ASSERT_TRUE(TapBuilding(kStorehouseTile)) << Current();
+    UIBuildingsStatusHelper* panel = UIWindowBuildingDetails::Find()->_buildingsStatusHelper.Get();
+    ASSERT_TRUE(panel->_speedupUpgradeHolder->ActiveSelf());
+    ASSERT_TRUE(TapWhenReady(panel->_speedupButton.Get()));
+    UIWindowSpeedup* speedups = CurrentAs<UIWindowSpeedup>();
+    ASSERT_NE(speedups, nullptr) << Current();
+    UISpeedUpItem* owned = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        owned = nullptr;
+        for (UISpeedUpItem* row : speedups->UiSpeedUpItemsHelper()->ShownRows()) {
+            if (row->_item && row->_item->ItemKind == ItemKind::MyItem && row->_item->IntegerId() == kSpeedUp)
+                owned = row;
+        }
+        return owned != nullptr && owned->useButton->Object().ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(TapWhenReady(owned->useButton.Get()));
+    // Five minutes off the server's timer, and its refresh reaches the builder's timer.
+    ASSERT_TRUE(Pump([&] { return OwnedOnServer(kSpeedUp) == 1; }));
+    EXPECT_LE(Number({"builders", "slots", "1", "time_left"}), left - 300);
+    EXPECT_TRUE(Pump([&] {
+        const auto& timer = Game::Instance().m_buildingTimers[1];
+        return timer != nullptr && timer->TimeLeft() <= left - 300;
+    }));
+}
+
+TEST_F(PlayedWindowsByTapsTest, TheBlackMarketBesideTheCastleSellsItsGoldOffer) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(OnlyTheCity());
+    // The market stands left of the castle, off the first view: the player pans the city to it.
+    const std::string city = "Interface/Widget Layer/Windows/City View/Scroll View";
+    SceneObject& market = PlayerInput::Get(city + "/Content/Black Market");
+    ASSERT_TRUE(PlayerInput::Drag(city, {500, 400}));
+    const Vector2 at = PlayerInput::ScreenCenter(market);
+    ASSERT_GT(at.x, 0);
+    ASSERT_GT(at.y, 0);
+    ASSERT_TRUE(TapObject(market));
+    UIWindowBlackMarket* window = CurrentAs<UIWindowBlackMarket>();
+    ASSERT_NE(window, nullptr) << Current();
+    UIBlackMarketItem* gold = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (UIBlackMarketItem* row : window->Rows()) {
+            if (row->Object().Name() == "firstItem") gold = row;
+        }
+        return gold != nullptr;
+    }));
+    // The world's first offer: the 5-minute speed-up for 30 of the 760 gold.
+    ASSERT_EQ(StateAt({"blackMarket", "firstItem", "price"}), 30);
+    ASSERT_TRUE(TapWhenReady(gold->_discountButton.Get()));
+    ASSERT_TRUE(Pump([&] { return Number({"gold"}) == 730; }));
+    EXPECT_EQ(OwnedOnServer(kSpeedUp), 3);
+    EXPECT_TRUE(Pump([] { return Game::Instance().GoldAmount() == 730u; }));
+    EXPECT_TRUE(Pump([] { return ItemsHandler::Instance().GetItemsNoOwned(kSpeedUp) == 3; }));
+}
+
+TEST_F(PlayedWindowsByTapsTest, TheTopBarsFoodOpensTheResourcesWindowWhichUsesAFoodItem) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(OnlyTheCity());
+    const std::int64_t food = Number({"resources", "4", "amount"});
+    ASSERT_TRUE(TapObject(PlayerInput::Get("Interface/Main UI/Resources Display/Resource 1")));
+    UIWindowResources* window = CurrentAs<UIWindowResources>();
+    ASSERT_NE(window, nullptr) << Current();
+    EXPECT_EQ(window->_resourceType, 4);
+    ASSERT_TRUE(TapWhenReady(window->_slider->_useButton.Get()));
+    ASSERT_TRUE(Pump([&] { return OwnedOnServer(kFood) == 4; }));
+    EXPECT_GE(Number({"resources", "4", "amount"}), food + 10000);
+    EXPECT_EQ(boost::json::serialize(dev.Requests(item_requests::kUseItems).at(0)),
+              R"({"items":[{"id":1003,"amount":1}]})");
+}
+
+TEST_F(PlayedWindowsByTapsTest, HelpAllAnswersTheMembersRequestsOfThePlayerData) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(OnlyTheCity());
+    // Two members asked; the player's own request of the same list is not theirs to help.
+    ASSERT_TRUE(Pump([] { return Game::Instance().HelpRequests() == 2; }));
+    ASSERT_TRUE(Pump([] { return UIComponentHelpAllButton::Find()->IsShown(); }));
+    ASSERT_TRUE(TapObject(PlayerInput::Get("Interface/Main UI/Help All Button")));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.cityHandler.helpAll").empty(); }));
+    const JsonArray sent = dev.Requests("city.cityHandler.helpAll").at(0).at("helpRequests").as_array();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent.at(0).at("userId"), "2002");
+    EXPECT_EQ(sent.at(1).at("userId"), "2003");
+    // The server keeps only the player's own request, and its push leaves nothing to help.
+    ASSERT_TRUE(Pump([&] { return StateAt({"helpRequests"}).as_array().size() == 1; }));
+    EXPECT_TRUE(Pump([] { return Game::Instance().HelpRequests() == 0; }));
+    EXPECT_FALSE(UIComponentHelpAllButton::Find()->IsShown());
+}
+
+TEST_F(PlayedWindowsByTapsTest, TheBackKeyAsksBeforeTheGameIsLeft) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(OnlyTheCity());
+    InterfaceInput::Back();
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(popup->cancelButton.Get()));
+    ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; })) << Current();
+    EXPECT_FALSE(engine->IsQuitRequested());
+
+    // Asked again once the question has gone (a second press so soon is the same press), and left.
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 30; }));
+    InterfaceInput::Back();
+    popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(popup->okButton.Get()));
+    EXPECT_TRUE(Pump([&] { return engine->IsQuitRequested(); }));
+}
+
+}  // namespace
+}  // namespace bluegray::integration

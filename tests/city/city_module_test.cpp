@@ -126,7 +126,8 @@ TEST_F(CityModuleTest, TheBuildingNamesAreWrittenAgainWhenTheTextsAreLocalisedAn
     context.Uninstall();
     speak("");
     Localization::Instance().LocalizeAll();
-    EXPECT_EQ(BuildingsTypes::names()[house], "de:HouseBuildingName") << "no longer followed once uninstalled";
+    EXPECT_EQ(BuildingsTypes::names()[house], "de:HouseBuildingName")
+        << "no longer followed once uninstalled";
     BuildingsTypes::RefreshBuildingNames();
     BuildingsTypes::RefreshBuildingDescriptions();
 }

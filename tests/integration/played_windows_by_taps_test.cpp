@@ -204,6 +204,32 @@ TEST_F(PlayedWindowsByTapsTest, TheInventoryUsesAnOwnedItemAndBuysOneFromTheGold
     EXPECT_TRUE(Pump([] { return Game::Instance().GoldAmount() == 710u; }));
 }
 
+// A second tap on Use while the first use waits for its reply is refused: the count the menu
+// shows drops once, for the use the server receives.
+TEST_F(PlayedWindowsByTapsTest, TheInventorysCountDropsOnlyForTheUseThatIsSent) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(OnlyTheCity());
+    ASSERT_TRUE(TapObject(PlayerInput::Get("Interface/Main UI/Bottom Menu/Items")));
+    UIWindowInventory* window = CurrentAs<UIWindowInventory>();
+    ASSERT_NE(window, nullptr) << Current();
+    ASSERT_TRUE(TapObject(window->_resourcesTabButton->Object()));
+    ItemDisplayInventory* cell = nullptr;
+    ASSERT_TRUE(Pump([&] { return (cell = Cell(*window, kFood)) != nullptr; }));
+    ASSERT_TRUE(TapObject(cell->Object()));
+    UIInventoryBottomMenu* menu = window->_bottomMenu.Get();
+    ASSERT_TRUE(
+        Pump([&] { return menu->SelectedItem != nullptr && menu->SelectedItem->IntegerId() == kFood; }));
+    ASSERT_EQ(menu->SelectedItem->Amount, 5);
+
+    dev.Silence(item_requests::kUseItem);
+    ASSERT_TRUE(TapWhenReady(menu->_useButton.Get()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(item_requests::kUseItem).size() == 1; }));
+    ASSERT_TRUE(TapWhenReady(menu->_useButton.Get()));
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 10; }));
+    EXPECT_EQ(menu->SelectedItem->Amount, 4);
+    EXPECT_EQ(dev.Requests(item_requests::kUseItem).size(), 1u);
+}
+
 TEST_F(PlayedWindowsByTapsTest, TheStorehousesConstructionIsSpedUpWithAnOwnedItem) {
     ASSERT_TRUE(CityShown());
     const std::int64_t left = Number({"builders", "slots", "1", "time_left"});

@@ -152,7 +152,8 @@ void UICityTileComponent::ResetBuildingState() {
 
 void UICityTileComponent::LocalizeBuildingName() {
     Text* label = _buildingName.Get();
-    if (label == nullptr || TileIsEmpty || !_activeBuilding) return;
+    // A building under construction shows no name yet.
+    if (label == nullptr || TileIsEmpty || !_activeBuilding || !nameShown_) return;
     label->text = _activeBuilding->Name();
 }
 
@@ -190,6 +191,7 @@ void UICityTileComponent::SetBuildingTile(const std::shared_ptr<Building>& build
     if (const auto dash = name.find(" - "); dash != std::string::npos) name.erase(dash);
     Object().SetName(name + " - " + std::to_string(_buildingTypeId));
 
+    nameShown_ = isFinished;
     if (isFinished) {
         if (Text* label = _buildingName.Get()) label->text = building->Name();
         if (Text* label = _buildingLevel.Get()) label->text = std::to_string(building->Level());

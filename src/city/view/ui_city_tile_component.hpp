@@ -79,7 +79,7 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
                          bool force);
     void SetTileEmpty();
     void ResetBuildingState();
-    // The building's name label written again in the current language.
+    // A finished building's name label written again in the current language.
     void LocalizeBuildingName();
 
     void OnTileClick();
@@ -160,6 +160,7 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
     RoutineHandle _fadeTileNameCoroutine;
     RoutineHandle _animationRoutine;
     std::uint64_t highlightGeneration_ = 0;
+    bool nameShown_ = false;  // the finished building's name is on the tile
 };
 
 }  // namespace bluegray

@@ -749,8 +749,8 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
             },
             options);
     }
-    ItemUse::Instance().UseItem(item, static_cast<std::uint32_t>(amount));
-    item->Amount -= amount;
+    // A use refused while the item's previous use waits for its reply changes no count.
+    if (ItemUse::Instance().UseItem(item, static_cast<std::uint32_t>(amount))) item->Amount -= amount;
 }
 
 void UIInventoryBottomMenu::OnSwitchWindowType() {

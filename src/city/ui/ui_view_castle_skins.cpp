@@ -7,6 +7,8 @@
 #include "city/model/active_skin.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ui/building_window_actions.hpp"
+#include "foundation/engine/resources_helper.hpp"
+#include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -39,6 +41,27 @@ constexpr std::uint32_t kSecondsPerDay = 86400;
 constexpr const char* kCastleAtlas = "CastleAtlas";
 constexpr const char* kCityMapAtlas = "CityMapBuildings";
 constexpr const char* kInterfaceAtlas = "UIAtlas";
+
+// A castle picture by name from the castle atlas or the city-map buildings atlas, as the atlas
+// holds it. A name made from a skin's type (the server's text) is used only when the atlas has that
+// picture, so a skin without art shows no picture rather than its name; the default look's own name
+// is drawn as its name until the art is there.
+void PutCastlePicture(Image& image, const std::string& name, bool cityMap, bool ownName) {
+    ResourcesHelper* helper = ResourcesHelper::Instance();
+    SpritePtr sprite;
+    if (helper != nullptr && cityMap && helper->CityMapBuildings.HasAtlas()) {
+        sprite = helper->CityMapBuildings.GetSprite(name);
+    } else if (helper != nullptr && !cityMap) {
+        sprite = ResourcesHelper::CreateSpriteFromWidgetSpriteData(helper->CastleAtlas, name);
+    }
+    if (sprite) {
+        image.spriteName = RemoveClone(sprite->name);
+        image.atlasName = sprite->texture;
+        return;
+    }
+    image.spriteName = ownName ? name : std::string();
+    image.atlasName = ownName ? (cityMap ? kCityMapAtlas : kCastleAtlas) : "";
+}
 
 const ActiveSkin& CurrentSkin() {
     static const ActiveSkin kDefault;
@@ -101,10 +124,11 @@ void UIComponentCastleSkin::Set(std::shared_ptr<ItemCastleSkin> item, std::int32
         count->text = std::to_string(_item->Amount);
     }
     if (Image* image = _image.Get()) {
-        image->atlasName = kCastleAtlas;
-        image->spriteName = _item->IsDefaultSkin()
-                                ? std::string("fort15_icon")
-                                : "fort_" + _item->SkinType() + "_icon" + (IsAvailable() ? "" : "_gray");
+        const bool own = _item->IsDefaultSkin();
+        PutCastlePicture(*image,
+                         own ? std::string("fort15_icon")
+                             : "fort_" + _item->SkinType() + "_icon" + (IsAvailable() ? "" : "_gray"),
+                         false, own);
     }
 }
 
@@ -279,8 +303,9 @@ void UIViewCastleSkins::AnimateImage(const std::string& spriteName) {
     if (image == nullptr) return;
     auto* rect = image->Object().GetComponent<RectTransform>();
     if (rect != nullptr) rect->anchoredPosition.x = -40;
-    image->atlasName = _isNewInterface ? kCityMapAtlas : kCastleAtlas;
-    image->spriteName = spriteName;
+    // The default look's picture is the client's own; a skin's comes from its type.
+    PutCastlePicture(*image, spriteName, _isNewInterface,
+                     !_selectedSkinItem || _selectedSkinItem->IsDefaultSkin());
     image->color.a = 0;
     _sequence = MakeSequence();
     auto fade = Fade(*image, 1, 0.5f);

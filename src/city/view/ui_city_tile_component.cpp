@@ -77,16 +77,6 @@ void PutSprite(Image* image, SpriteAtlasCacher& atlas, const std::string& name) 
     image->atlasName = sprite ? sprite->texture : std::string();
 }
 
-// A building's picture: from the city-map atlas once it has loaded; before that the picture is
-// drawn as its name (the name is the client's own, made from the type and level). An image with
-// no picture is not drawn at all, so a free tile shows its plot.
-void PutBuildingPicture(Image* image, SpriteAtlasCacher& atlas, const std::string& name) {
-    if (image == nullptr) return;
-    PutSprite(image, atlas, name);
-    if (!atlas.HasAtlas()) image->spriteName = name;
-    image->SetEnabled(!image->spriteName.empty());
-}
-
 void SetActive(const Weak<SceneObject>& object, bool active) {
     if (SceneObject* o = object.Get()) o->SetActive(active);
 }
@@ -196,8 +186,8 @@ void UICityTileComponent::SetBuildingTile(const std::shared_ptr<Building>& build
         if (Text* label = _buildingName.Get()) label->text = building->Name();
         if (Text* label = _buildingLevel.Get()) label->text = std::to_string(building->Level());
         if (ResourcesHelper* resources = CityAtlases()) {
-            PutBuildingPicture(_buildingImage.Get(), resources->CityMapBuildings,
-                               building_indicators::GetBuildingSpriteName(*building));
+            building_indicators::PutBuildingPicture(_buildingImage.Get(), resources->CityMapBuildings,
+                                                    *building);
         }
         _animationRoutine = StartRoutineIfActive(SetBuildingAnimation());
         if (_buildingTypeId != BuildingsTypes::WALLS) {

@@ -1,7 +1,8 @@
 // The windows of the city and the HUD as a player reaches them by taps against the local server: a
 // house built on a free tile from the build menu; an owned food item used and a speed-up bought
 // from the inventory of the bottom menu's items button; the storehouse's construction sped up with
-// an owned item from its building window; the black market beside the castle, reached by panning
+// an owned item from its building window; the prison camp's pass pack offered in the specific
+// inventory; the black market beside the castle, reached by panning
 // the city, sells its gold offer; the resources window from the top bar's food; help-all on the
 // members' help requests of the player data; the back key's question to leave the game, declined
 // and then accepted. Each step is checked in what the player sees and in the server's state.
@@ -21,28 +22,35 @@
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "items/ui/ui_window_inventory.hpp"
 #include "items/ui/ui_window_resources.hpp"
+#include "items/ui/ui_window_specific_inventory.hpp"
 #include "items/ui/ui_window_speedup.hpp"
 #include "items/use/item_requests.hpp"
+#include "military/ui/ui_window_prison_camp.hpp"
 #include "model/state/game.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace bluegray::integration {
 namespace {
 
+constexpr std::int32_t kPrisonCampTile = 2;
 constexpr std::int32_t kStorehouseTile = 3;
 constexpr std::int32_t kFreeUrbanTile = 5;
 // The world's items: the 5-minute building speed-up (two owned, 50 gold in the store) and the
 // 10,000-food item (five owned).
 constexpr std::int32_t kSpeedUp = 1001;
 constexpr std::int32_t kFood = 1003;
+// The liberation pass pack (ten passes), sold for 150 gold.
+constexpr std::int32_t kPassPack = 1046;
 
 class PlayedWindowsByTapsTest : public CityTapsTest {
   protected:
@@ -257,6 +265,29 @@ TEST_F(PlayedWindowsByTapsTest, TheStorehousesConstructionIsSpedUpWithAnOwnedIte
         const auto& timer = Game::Instance().m_buildingTimers[1];
         return timer != nullptr && timer->TimeLeft() <= left - 300;
     }));
+}
+
+// The camp holds 35 prisoners and the player 10 liberation passes: a tap on Liberate offers the
+// pass pack, and its OK opens the specific inventory on the passes' family with the pack for sale.
+TEST_F(PlayedWindowsByTapsTest, ThePrisonCampOffersThePassPackInTheSpecificInventory) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(TapBuilding(kPrisonCampTile)) << Current();
+    SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::PrisonCamp);
+    ASSERT_NE(content, nullptr);
+    auto* camp = content->GetComponent<military::UIWindowPrisonCamp>();
+    ASSERT_NE(camp, nullptr);
+    ASSERT_TRUE(Pump([&] { return camp->_liberateItemsNeeded == 35; }));
+    ASSERT_TRUE(TapObject(camp->_liberateButton->Object()));
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(popup->okButton.Get()));
+    UIWindowSpecificInventory* inventory = CurrentAs<UIWindowSpecificInventory>();
+    ASSERT_NE(inventory, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] {
+        return std::any_of(inventory->_data.begin(), inventory->_data.end(),
+                           [](const auto& item) { return item && item->IntegerId() == kPassPack; });
+    }));
+    EXPECT_TRUE(dev.Requests("city.cityHandler.startLiberate").empty()) << "nothing is liberated yet";
 }
 
 TEST_F(PlayedWindowsByTapsTest, TheBlackMarketBesideTheCastleSellsItsGoldOffer) {

@@ -2,7 +2,7 @@
 // house built on a free tile from the build menu; an owned food item used and a speed-up bought
 // from the inventory of the bottom menu's items button; the storehouse's construction sped up with
 // an owned item from its building window; the prison camp's pass pack offered in the specific
-// inventory; the black market beside the castle, reached by panning
+// inventory; a boost from the HUD's boosts button; the black market beside the castle, reached by panning
 // the city, sells its gold offer; the resources window from the top bar's food; help-all on the
 // members' help requests of the player data; the back key's question to leave the game, declined
 // and then accepted. Each step is checked in what the player sees and in the server's state.
@@ -20,6 +20,7 @@
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
+#include "items/ui/ui_window_boosters.hpp"
 #include "items/ui/ui_window_inventory.hpp"
 #include "items/ui/ui_window_resources.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
@@ -37,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace bluegray::integration {
@@ -49,6 +51,8 @@ constexpr std::int32_t kFreeUrbanTile = 5;
 // 10,000-food item (five owned).
 constexpr std::int32_t kSpeedUp = 1001;
 constexpr std::int32_t kFood = 1003;
+// The food production boost (25 %, a day), one owned.
+constexpr std::int32_t kFoodBoost = 1032;
 // The liberation pass pack (ten passes), sold for 150 gold.
 constexpr std::int32_t kPassPack = 1046;
 
@@ -288,6 +292,47 @@ TEST_F(PlayedWindowsByTapsTest, ThePrisonCampOffersThePassPackInTheSpecificInven
                            [](const auto& item) { return item && item->IntegerId() == kPassPack; });
     }));
     EXPECT_TRUE(dev.Requests("city.cityHandler.startLiberate").empty()) << "nothing is liberated yet";
+}
+
+// The HUD's boosts button: the food production boost's row leads to its items, and the owned one
+// is used; the server runs the boost.
+TEST_F(PlayedWindowsByTapsTest, TheBoostsButtonLeadsToAFoodBoostThatIsUsed) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(OnlyTheCity());
+    ASSERT_TRUE(StateAt({"boosts", "foodProduction"}).is_null());
+    ASSERT_TRUE(TapObject(PlayerInput::Get("Interface/Main UI/Boosts Button")));
+    UIWindowBoosters* boosters = CurrentAs<UIWindowBoosters>();
+    ASSERT_NE(boosters, nullptr) << Current();
+    std::optional<std::size_t> at;
+    ASSERT_TRUE(Pump([&] {
+        for (std::size_t i = 0; i < boosters->_data.size(); ++i) {
+            if (boosters->_data[i].BoosterName == "foodProductionBooster") at = i;
+        }
+        return at.has_value();
+    }));
+    const auto index = static_cast<std::int32_t>(*at);
+    boosters->_scroller->JumpToDataIndex(index);
+    UIBoosterItem* row = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        row = dynamic_cast<UIBoosterItem*>(boosters->_scroller->GetCellViewAtDataIndex(index));
+        return row != nullptr && row->_getButton->Object().ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(TapWhenReady(row->_getButton.Get()));
+    UIWindowSpecificInventory* inventory = CurrentAs<UIWindowSpecificInventory>();
+    ASSERT_NE(inventory, nullptr) << Current();
+    UISpecificInventoryItem* owned = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* cell : inventory->Object().GetComponentsInChildren<UISpecificInventoryItem>()) {
+            if (cell->_item && cell->_item->IntegerId() == kFoodBoost &&
+                cell->_actionButton->Object().ActiveInHierarchy())
+                owned = cell;
+        }
+        return owned != nullptr;
+    }));
+    ASSERT_TRUE(TapWhenReady(owned->_actionButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !StateAt({"boosts", "foodProduction"}).is_null(); }));
+    EXPECT_EQ(OwnedOnServer(kFoodBoost), 0);
+    EXPECT_EQ(StateAt({"boosts", "foodProduction", "bonus"}), 25);
 }
 
 TEST_F(PlayedWindowsByTapsTest, TheBlackMarketBesideTheCastleSellsItsGoldOffer) {

@@ -2,10 +2,11 @@
 // house built on a free tile from the build menu; an owned food item used and a speed-up bought
 // from the inventory of the bottom menu's items button; the storehouse's construction sped up with
 // an owned item from its building window; the prison camp's pass pack offered in the specific
-// inventory; a boost from the HUD's boosts button; the black market beside the castle, reached by panning
-// the city, sells its gold offer; the resources window from the top bar's food; help-all on the
-// members' help requests of the player data; the back key's question to leave the game, declined
-// and then accepted. Each step is checked in what the player sees and in the server's state.
+// inventory; a boost from the HUD's boosts button; the black market beside the castle, reached by
+// panning the city, sells its gold offer; the resources window from the top bar's food; help-all
+// on the members' help requests of the player data; the back key's question to leave the game,
+// declined and then accepted. Each step is checked in what the player sees and in the server's
+// state.
 #include "city/model/buildings_types.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"

@@ -2,10 +2,10 @@
 // house built on a free tile from the build menu; an owned food item used and a speed-up bought
 // from the inventory of the bottom menu's items button; the storehouse's construction sped up with
 // an owned item from its building window; the prison camp's pass pack offered in the specific
-// inventory; a boost from the HUD's boosts button; the black market beside the castle, reached by
-// panning the city, sells its gold offer; the resources window from the top bar's food; help-all
-// on the members' help requests of the player data; the back key's question to leave the game,
-// declined and then accepted. Each step is checked in what the player sees and in the server's
+// inventory, and prisoners freed with the owned passes; a boost from the HUD's boosts button; the black
+// market beside the castle, reached by panning the city, sells its gold offer; the resources window from the
+// top bar's food; help-all on the members' help requests of the player data; the back key's question to leave
+// the game, declined and then accepted. Each step is checked in what the player sees and in the server's
 // state.
 #include "city/model/buildings_types.hpp"
 #include "city/model/game_buildings.hpp"
@@ -14,6 +14,7 @@
 #include "city/ui/ui_upgrade_requirements_status_helper.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
+#include "core/game/game_manager.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "items/market/ui_window_black_market.hpp"
@@ -27,6 +28,7 @@
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "items/ui/ui_window_speedup.hpp"
 #include "items/use/item_requests.hpp"
+#include "military/ui/ui_window_hospital.hpp"
 #include "military/ui/ui_window_prison_camp.hpp"
 #include "model/state/game.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -54,7 +56,8 @@ constexpr std::int32_t kSpeedUp = 1001;
 constexpr std::int32_t kFood = 1003;
 // The food production boost (25 %, a day), one owned.
 constexpr std::int32_t kFoodBoost = 1032;
-// The liberation pass pack (ten passes), sold for 150 gold.
+// The liberation pass (ten owned) and its pack (ten passes), sold for 150 gold.
+constexpr std::int32_t kLiberationPass = 1021;
 constexpr std::int32_t kPassPack = 1046;
 
 class PlayedWindowsByTapsTest : public CityTapsTest {
@@ -293,6 +296,42 @@ TEST_F(PlayedWindowsByTapsTest, ThePrisonCampOffersThePassPackInTheSpecificInven
                            [](const auto& item) { return item && item->IntegerId() == kPassPack; });
     }));
     EXPECT_TRUE(dev.Requests("city.cityHandler.startLiberate").empty()) << "nothing is liberated yet";
+}
+
+// Troops freed by taps: the selection cleared, a few of the first kind chosen on its slider, which
+// the owned passes cover, and Liberate; the server takes the passes and the prisoners, and brings
+// them home when the camp's time has run.
+TEST_F(PlayedWindowsByTapsTest, PrisonersAreFreedWithTheOwnedPassesAndComeHome) {
+    ASSERT_TRUE(CityShown());
+    const std::int64_t ready = Number({"troops", "ready", "1", "1"});
+    ASSERT_TRUE(TapBuilding(kPrisonCampTile)) << Current();
+    SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::PrisonCamp);
+    ASSERT_NE(content, nullptr);
+    auto* camp = content->GetComponent<military::UIWindowPrisonCamp>();
+    ASSERT_TRUE(Pump([&] { return camp->_liberateItemsNeeded == 35; }));
+    ASSERT_TRUE(TapWhenReady(camp->_clearAllButton.Get()));
+    ASSERT_TRUE(Pump([&] { return camp->_liberateItemsNeeded == 0; }));
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 5; }));
+    ASSERT_FALSE(camp->_visibleTroopList.empty());
+    SceneObject& slider = camp->_visibleTroopList[0]->_slider->Object();
+    ASSERT_TRUE(OnTop(slider));
+    ASSERT_TRUE(PlayerInput::Drag(slider, {-150, 0}));
+    ASSERT_TRUE(Pump([&] { return camp->_liberateItemsNeeded > 0 && camp->_canLiberate; }))
+        << camp->_liberateItemsNeeded;
+    const auto chosen = static_cast<std::int64_t>(camp->_liberateItemsNeeded);
+    ASSERT_LE(chosen, 10);
+    ASSERT_TRUE(TapObject(camp->_liberateButton->Object()));
+
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.cityHandler.startLiberate").empty(); }));
+    ASSERT_TRUE(Pump([&] {
+        return Number({"troops", "imprisoned", "1", "1"}) == 25 - chosen;
+    })) << boost::json::serialize(dev.Requests("city.cityHandler.startLiberate"));
+    EXPECT_EQ(Number({"troops", "imprisoned", "1", "4"}), 10) << "the cleared kind stays";
+    EXPECT_EQ(OwnedOnServer(kLiberationPass), 10 - chosen);
+    EXPECT_TRUE(Pump([] { return GameManager::isLiberatingTroopsInProgress; }));
+    dev.AdvanceClock(600);
+    ASSERT_TRUE(Pump([] { return !GameManager::isLiberatingTroopsInProgress; }));
+    EXPECT_EQ(Number({"troops", "ready", "1", "1"}), ready + chosen);
 }
 
 // The HUD's boosts button: the food production boost's row leads to its items, and the owned one

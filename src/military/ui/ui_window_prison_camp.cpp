@@ -293,6 +293,15 @@ void UIWindowPrisonCamp::InstantLiberateTroops() {
 }
 
 void UIWindowPrisonCamp::Liberate(bool instant) {
+    // The request carries what the rows show and the passes were counted from: a row set without
+    // its slider's notice (clear all, the capacity rule) has not told the selection.
+    for (const auto& weak : _visibleTroopList) {
+        const UIHospitalTroopListingRow* row = weak.Get();
+        if (row == nullptr) continue;
+        const std::size_t index = row->Index();
+        if (index < TroopsToLiberate.size() && TroopsToLiberate[index].troop == row->AttachedTroop())
+            TroopsToLiberate[index].count = row->CurrentTroopCount;
+    }
     const JsonObject body = GenerateJsonWithCurrentSelectedTroops();
     if (instant ? _canInstantLiberate : _canLiberate) {
         TroopOperations::StartLiberate(body, instant);

@@ -1,12 +1,34 @@
 'use strict';
-// The alliance help requests of the bottom menu's help-all button: helping every member who asked
-// (accepted: the local server keeps no alliance) and asking the alliance for help on one of the
-// player's own timers, named by the client's text for it ("upgrade", "research2", "healTroops", ..),
-// which marks that timer as asked for.
+// The alliance help of the bottom menu's help-all button: the other members' help requests the
+// player may answer (the player record's "helpsRequested", kept per player), helping them (the
+// requests helped leave the list, and the rest is pushed as "onRefreshHelpsRequested"), and asking
+// the alliance for help on one of the player's own timers, named by the client's text for it
+// ("upgrade", "research2", "healTroops", ..), which marks that timer as asked for.
 const economy = require('./economy');
 const timers = require('./timers');
 
-function helpAll() {
+function seed(player, world) {
+  const record = world.init.msg.player;
+  player.helpRequests = Array.isArray(record.helpsRequested) ? record.helpsRequested.map((e) => ({ ...e })) : [];
+}
+
+function initGame(player, msg) {
+  msg.player.helpsRequested = player.helpRequests;
+}
+
+function snapshot(player) {
+  return { helpRequests: player.helpRequests };
+}
+
+function sameRequest(a, b) {
+  return a && b && typeof a === 'object' && typeof b === 'object' && String(a.userId) === String(b.userId) && a.type === b.type;
+}
+
+function helpAll(player, body) {
+  const helped = body.helpRequests.filter((entry) => player.helpRequests.some((kept) => sameRequest(kept, entry)));
+  if (helped.length === 0) return { code: 200, msg: {} };
+  player.helpRequests = player.helpRequests.filter((kept) => !helped.some((entry) => sameRequest(kept, entry)));
+  player.push('onRefreshHelpsRequested', { helpsRequested: player.helpRequests });
   return { code: 200, msg: {} };
 }
 
@@ -22,4 +44,4 @@ const routes = {
   'city.cityHandler.requestHelp': { body: [['type', 'string']], reply: requestHelp },
 };
 
-module.exports = { name: 'help', routes };
+module.exports = { name: 'help', seed, initGame, snapshot, routes };

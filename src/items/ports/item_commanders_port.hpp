@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/text/player_side.hpp"
 #include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
 
@@ -21,6 +22,10 @@ class ItemCommandersPort {
     // The name, for the player's side, of the commander one of whose talents is raised with the
     // talent-part item of that id; empty when no commander has it.
     virtual std::string TalentPartCommanderName(std::uint32_t /*itemId*/) const { return {}; }
+    // The same for the given side.
+    virtual std::string TalentPartCommanderNameForSide(std::uint32_t /*itemId*/, PlayerSide /*side*/) const {
+        return {};
+    }
     virtual void EquipmentChestOpened(const JsonArray* items) {
         log::Info("[items] an equipment chest gave {} entries; the commanders are not installed to show them",
                   items ? items->size() : 0);

@@ -23,6 +23,11 @@ void ReadOwned(CommanderOwnedItem& item, const JsonNode& json) {
     item.SlotId = item.CommanderId != 0 ? Int(Member(json, "slot"), "an owned commander item's slot") : 0;
 }
 
+// The highest level is the definition's, so that items of more than six levels can be upgraded.
+bool AtMaxLevel(std::int32_t level, const CommanderItem* definition) {
+    return level >= (definition != nullptr ? definition->MaxLevel : CommanderOwnedItem::kMaxLevel);
+}
+
 }  // namespace
 
 CommanderEquipmentItem::CommanderEquipmentItem(const JsonNode& json) {
@@ -35,6 +40,10 @@ CommanderEquipmentItem::CommanderEquipmentItem(const JsonNode& json) {
 const EquipmentItem* CommanderEquipmentItem::GetItemDefinition() const {
     if (!definition_) definition_ = FindEquipmentItemDefinition(ItemId);
     return definition_.get();
+}
+
+bool CommanderEquipmentItem::IsMaxLevel() const {
+    return AtMaxLevel(CurrentLevel, GetItemDefinition());
 }
 
 bool CommanderEquipmentItem::IsUpgradeAvailable() const {
@@ -105,6 +114,10 @@ CommanderSupplyItem& CommanderSupplyItem::Init(std::int32_t suppliesId, std::int
 const SupplyItem* CommanderSupplyItem::GetItemDefinition() const {
     if (!definition_) definition_ = FindSupplyItemDefinition(ItemId);
     return definition_.get();
+}
+
+bool CommanderSupplyItem::IsMaxLevel() const {
+    return AtMaxLevel(CurrentLevel, GetItemDefinition());
 }
 
 bool CommanderSupplyItem::IsUpgradeAvailable() const {

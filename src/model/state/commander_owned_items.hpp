@@ -28,7 +28,7 @@ class SupplyItem;
 
 // What both records share.
 struct CommanderOwnedItem {
-    // The level both records report as the highest.
+    // The highest level of a record whose id has no definition.
     static constexpr std::int32_t kMaxLevel = 6;
     std::int32_t ItemId = 0;
     std::int32_t CurrentLevel = 0;
@@ -50,8 +50,8 @@ class CommanderEquipmentItem : public CommanderOwnedItem {
 
     // The first definition of this id, kept after the first lookup that finds one.
     const EquipmentItem* GetItemDefinition() const;
-    // The piece's level is the highest (a definition's MaxLevel may differ: it is not read here).
-    bool IsMaxLevel() const { return CurrentLevel == kMaxLevel; }
+    // The piece is at its definition's MaxLevel (or above it); without a definition, at kMaxLevel.
+    bool IsMaxLevel() const;
     // The next step needs at least one copy and the player holds that many.
     bool IsUpgradeAvailable() const;
     void Upgrade() { ++CurrentLevel; }
@@ -89,7 +89,7 @@ class CommanderSupplyItem : public CommanderOwnedItem {
                               std::int32_t slotId, std::int64_t finishAt, std::uint32_t commanderId);
 
     const SupplyItem* GetItemDefinition() const;
-    bool IsMaxLevel() const { return CurrentLevel == kMaxLevel; }
+    bool IsMaxLevel() const;
     // Strictly more copies than the next step needs (read by the diagnostic text only).
     bool IsUpgradeAvailable() const;
     // At least the copies of the next step, which needs one or more; false at MaxLevel.

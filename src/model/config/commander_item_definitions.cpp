@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -10,6 +12,7 @@
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
 
 namespace bluegray {
 namespace {
@@ -30,6 +33,14 @@ void EachValue(const JsonNode* node, Visit visit) {
     } else if (node->is_array()) {
         for (const auto& value : node->get_array()) visit(value);
     }
+}
+
+// A bonus key: a whole decimal number; none for any other text.
+std::optional<std::int32_t> BonusId(std::string_view key) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
+    if (error != std::errc() || end != key.data() + key.size()) return std::nullopt;
+    return value;
 }
 
 const char* RarityName(ItemRarity rarity) {
@@ -81,8 +92,14 @@ CommanderItemLevel::CommanderItemLevel(const JsonNode& json)
     const JsonNode* bonuses = Member(json, "bonuses");
     if (bonuses == nullptr || !bonuses->is_object()) return;
     BonusesList.emplace();
-    for (const auto& [id, value] : bonuses->get_object())
-        BonusesList->emplace_back(KeyInt(id), Float(&value, "a commander item bonus"));
+    for (const auto& [id, value] : bonuses->get_object()) {
+        const auto type = BonusId(id);
+        if (!type) {
+            log::Warn("[config] a commander item's bonus \"{}\" skipped: not a bonus id", std::string_view(id));
+            continue;
+        }
+        BonusesList->emplace_back(*type, Float(&value, "a commander item bonus"));
+    }
 }
 
 CommanderItem::CommanderItem(const JsonNode& json)

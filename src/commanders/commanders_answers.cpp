@@ -176,7 +176,8 @@ std::vector<std::int32_t> CommandersAnswers::EquippedSetIds(const Commander& com
     return sets;
 }
 
-std::optional<std::vector<CommanderBonusesPort::SetTier>> CommandersAnswers::SetBonuses(std::int32_t setId) const {
+std::optional<std::vector<CommanderBonusesPort::SetTier>> CommandersAnswers::SetBonuses(
+    std::int32_t setId) const {
     const CommanderSetBonuses* set = FindCommanderSetBonuses(setId);
     if (set == nullptr) return std::nullopt;
     std::vector<SetTier> tiers;
@@ -192,12 +193,8 @@ std::string CommandersAnswers::EquipmentName(std::int32_t equipmentId) const {
 
 std::string CommandersAnswers::TalentPartCommanderNameForSide(std::uint32_t itemId, PlayerSide side) const {
     const auto commander = CommandersHandler::Instance().GetCommanderByTalentId(itemId);
-    return commander ? Commander::GetCommanderName(commander->CommanderID, side, commander.get()) : std::string();
-}
-
-std::string CommandersAnswers::TalentPartCommanderName(std::uint32_t itemId) const {
-    const auto commander = CommandersHandler::Instance().GetCommanderByTalentId(itemId);
-    return commander ? commander->Name() : std::string();
+    return commander ? Commander::GetCommanderName(commander->CommanderID, side, commander.get())
+                     : std::string();
 }
 
 void CommandersAnswers::ResetHeroSkillTree() {

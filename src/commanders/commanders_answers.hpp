@@ -61,7 +61,6 @@ class CommandersAnswers final : public CityCommandersPort,
     void DeleteCommanderPresetPrefs(std::uint64_t commanderId) override;
     void ResetHeroSkillTree() override;
     std::string EquipmentName(std::int32_t equipmentId) const override;
-    std::string TalentPartCommanderName(std::uint32_t itemId) const override;
     std::string TalentPartCommanderNameForSide(std::uint32_t itemId, PlayerSide side) const override;
     std::optional<std::int64_t> SelectedCommanderRemainingExperience() const override;
 };

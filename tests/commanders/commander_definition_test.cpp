@@ -78,7 +78,8 @@ TEST_F(CommanderDefinitionTest, TheNineItemSlotsBelongToTheCommander) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         SCOPED_TRACE(i);
         const Slot& slot = *slots[i];
-        EXPECT_EQ(dynamic_cast<const CommanderSupplySlot*>(&slot) != nullptr, expected[i].kind == Kind::Supply);
+        EXPECT_EQ(dynamic_cast<const CommanderSupplySlot*>(&slot) != nullptr,
+                  expected[i].kind == Kind::Supply);
         EXPECT_EQ(dynamic_cast<const CommanderEquipmentSlot*>(&slot) != nullptr,
                   expected[i].kind == Kind::Equipment);
         EXPECT_EQ(slot.SlotType, expected[i].type);

@@ -17,12 +17,13 @@
 #include "items/ports/commander_bonuses_port.hpp"
 #include "items/ports/item_commanders_port.hpp"
 #include "model/state/game.hpp"
-#include "platform/clock/clock.hpp"
 #include "model/state/game_data_readers.hpp"
+#include "platform/clock/clock.hpp"
 #include "support/push_recorder.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/toast_texts.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 
 namespace bluegray {
 namespace {
@@ -63,15 +64,19 @@ class CommanderEquipmentTest : public testing::SceneTest {
         // The model's tables as the configuration loader fills them.
         Game::List<EquipmentItem> equipment;
         for (const auto& [group, pieces] : config.at("heroEquipment").as_object())
-            for (const auto& [id, piece] : pieces.as_object()) equipment.push_back(std::make_shared<EquipmentItem>(piece));
+            for (const auto& [id, piece] : pieces.as_object())
+                equipment.push_back(std::make_shared<EquipmentItem>(piece));
         game.EquipmentItemsDefinitions = std::move(equipment);
         game.SupplyItemsDefinitions =
             Game::List<SupplyItem>{std::make_shared<SupplyItem>(config.at("supplies").at("1"))};
-        game.CommanderSetsBonuses = {std::make_shared<CommanderSetBonuses>(4, config.at("setBonuses").at("4"))};
+        game.CommanderSetsBonuses = {
+            std::make_shared<CommanderSetBonuses>(4, config.at("setBonuses").at("4"))};
         lifecycle.ConfigData.Invoke(config);
         GameManager::isEquipmentUpgradeInProgress = false;
-        events.push_back(GameManagerEvents::UpdateHelpRequestsView.Subscribe([this] { fired.push_back("helps"); }));
-        events.push_back(GameManagerEvents::UpdateSpeedupWindow.Subscribe([this] { fired.push_back("speedup"); }));
+        events.push_back(
+            GameManagerEvents::UpdateHelpRequestsView.Subscribe([this] { fired.push_back("helps"); }));
+        events.push_back(
+            GameManagerEvents::UpdateSpeedupWindow.Subscribe([this] { fired.push_back("speedup"); }));
         Steps(1);
     }
     ~CommanderEquipmentTest() override {
@@ -103,7 +108,9 @@ class CommanderEquipmentTest : public testing::SceneTest {
         readers.Read(GameDataPart::UpdateCommandersItems, JsonNode());
     }
     static Commander& Get(std::uint32_t id) { return *CommandersHandler::Instance().GetCommander(id); }
-    void Push(const std::string& route, const char* body) { handlers.Handler(route)(boost::json::parse(body)); }
+    void Push(const std::string& route, const char* body) {
+        handlers.Handler(route)(boost::json::parse(body));
+    }
 
     ScopedTestClock clock{UtcDateTime(2026, 12, 27, 12, 0, 0), std::chrono::hours(1)};
     testing::FakeNeighbours neighbours;
@@ -161,7 +168,8 @@ TEST_F(CommanderEquipmentTest, TheOwnedItemsFillTheirCommandersSlots) {
 }
 
 TEST_F(CommanderEquipmentTest, AResearchOpensTheSecondAccessoryAndTheSupplySlots) {
-    ReadOwned(R"([{"id": 5, "level": 1}, {"id": 21, "level": 1}])", R"([{"id": 1, "level": 1, "amount": 3}])");
+    ReadOwned(R"([{"id": 5, "level": 1}, {"id": 21, "level": 1}])",
+              R"([{"id": 1, "level": 1, "amount": 3}])");
     Commander& seven = Get(7);
     CommandersHandler::Instance().SelectedCommander = CommandersHandler::Instance().GetCommander(7);
     CommanderExtraItemSlot* second = seven.GetItemSlot("accessory", 2);
@@ -248,7 +256,13 @@ TEST_F(CommanderEquipmentTest, TheFinishTellsThePieceAndLevelAndDropsTheTimer) {
     GameManager::isEquipmentUpgradeInProgress = true;
 
     // Time left 0: the windows close, the timer stays until its finish.
+    UIWindow::Show(SceneObject::Create("First Window", &ui->Object()), false);
+    UIWindow::Show(SceneObject::Create("Second Window", &ui->Object()), false);
+    Steps(1);
+    ASSERT_FALSE(UIWindow::History().empty());
     Push("onRefreshEquipmentTimer", R"({"time_left": 0, "real_time": 600, "helps_requested": 0})");
+    Steps(1);
+    EXPECT_TRUE(UIWindow::History().empty());
     EXPECT_EQ(timer->TimeLeft(), 0);
     EXPECT_EQ(game.UpgradeEquipmentTimer, timer);
 

@@ -33,9 +33,6 @@ struct FakeCommanders : ItemCommandersPort {
         return equipmentId == 12 ? "Cavalry Sabre" : "";
     }
     void ResetHeroSkillTree() override { ++skillTreeResets; }
-    std::string TalentPartCommanderName(std::uint32_t itemId) const override {
-        return itemId == 2071 ? "Col. Hartwell" : "";
-    }
     std::string TalentPartCommanderNameForSide(std::uint32_t itemId, PlayerSide side) const override {
         if (itemId != 2071) return {};
         return side == PlayerSide::South ? "Gen. Marsh" : "Col. Hartwell";
@@ -88,8 +85,8 @@ TEST_F(CommanderKindTextsTest, TheNamesOfEachKind) {
         {R"({"category":"equipmentPart","equipmentId":12})", "commander_equipment_12", "Cavalry Sabre", "",
          "", true, true},
         {R"({"category":"equipmentPart"})", "commander_equipment_0", "", "", "", true, true},
-        {R"({"category":"commanderTalentParts","icon":7,"amount":1})", "commanderTalent7", "CommanderTalent7_Title",
-         "CommanderTalent_Description", "", false, false},
+        {R"({"category":"commanderTalentParts","icon":7,"amount":1})", "commanderTalent7",
+         "CommanderTalent7_Title", "CommanderTalent_Description", "", false, false},
         {R"({"category":"commanderUniversalTalentParts","rarity":4,"amount":1})",
          "commander_universal_talent_legendary", "CommanderUniversalTalentLegendary_Title",
          "CommanderUniversalTalentItemGenericDescription", "", false, false},
@@ -203,7 +200,8 @@ TEST_F(CommanderKindTextsTest, ATalentPartsDescriptionNamesItsRarityOnceAndItsOw
         item->SetId(id);
         return item->GetDescription();
     };
-    EXPECT_EQ(described("{RARITYF} {RARITYM} of {COMMANDER_NAME}", "2071"), "<Epic_F> {RARITYM} of Col. Hartwell");
+    EXPECT_EQ(described("{RARITYF} {RARITYM} of {COMMANDER_NAME}", "2071"),
+              "<Epic_F> {RARITYM} of Col. Hartwell");
     EXPECT_EQ(described("{RARITYN} part", "2071"), "<Epic_N> part");
     EXPECT_EQ(described("{RARITYM} of {COMMANDER_NAME}", "2099"), "<Epic_M> of {COMMANDER_NAME}");
 

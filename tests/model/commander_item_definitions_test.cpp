@@ -35,8 +35,9 @@ class CommanderItemsTest : public ::testing::Test {
   protected:
     CommanderItemsTest() {
         texts::SetTermLookup([](std::string_view key, bool) {
-            return key == "AutoequipPurposeFight" || key.starts_with("EquipmentItem") ? "T:" + std::string(key)
-                                                                                       : std::string();
+            return key == "AutoequipPurposeFight" || key.starts_with("EquipmentItem")
+                       ? "T:" + std::string(key)
+                       : std::string();
         });
     }
     ~CommanderItemsTest() override {
@@ -66,7 +67,8 @@ TEST_F(CommanderItemsTest, ADefinitionReadsItsKeysWithTheirDefaults) {
     EXPECT_EQ(weapon->GetDescription(), "T:EquipmentItem3Description");
     EXPECT_EQ(weapon->GetIconSpriteName(), "commander_equipment_3");
 
-    const EquipmentItem bare(JsonNode(JsonObject{{"rarity", 4}, {"levels", JsonArray{JsonObject{{"time", 5}}}}}));
+    const EquipmentItem bare(
+        JsonNode(JsonObject{{"rarity", 4}, {"levels", JsonArray{JsonObject{{"time", 5}}}}}));
     EXPECT_EQ(bare.ItemId, 0);
     EXPECT_EQ(bare.GetFrameSpriteName(), "frame-talent-legendary");
     ASSERT_TRUE(bare.Levels);  // an array of levels reads as an object's values
@@ -149,10 +151,10 @@ TEST_F(CommanderItemsTest, SetsAndPurposesKeepTheirDocumentOrder) {
     EXPECT_EQ(set.BonusesPerItemsCount[0].Bonuses, (std::map<std::int32_t, float>{{7, 5}}));
     EXPECT_EQ(set.BonusesPerItemsCount[1].Bonuses, (std::map<std::int32_t, float>{{7, 10}, {9, 3}}));
 
-    const CommanderPurpose skills(
-        "Build",
-        JsonNode(JsonObject{{"z", JsonObject{{"skill", 12}, {"points", 3}}}, {"a", JsonObject{{"skill", 14}, {"points", 2}}}}),
-        CommanderPurpose::Type::Skill);
+    const CommanderPurpose skills("Build",
+                                  JsonNode(JsonObject{{"z", JsonObject{{"skill", 12}, {"points", 3}}},
+                                                      {"a", JsonObject{{"skill", 14}, {"points", 2}}}}),
+                                  CommanderPurpose::Type::Skill);
     ASSERT_TRUE(skills.AutoSkillPoints);
     EXPECT_FALSE(skills.AutoEquipBonuses);
     ASSERT_EQ(skills.AutoSkillPoints->size(), 2u);
@@ -205,8 +207,8 @@ TEST_F(CommanderItemsTest, OwnedRecordsReadTheirJson) {
 TEST_F(CommanderItemsTest, UpgradeAnswersFollowTheDefinition) {
     Game& game = Game::Instance();
     game.EquipmentItemsDefinitions = Game::List<EquipmentItem>{Weapon(3, 6), Weapon(5, 8)};
-    game.SupplyItemsDefinitions = Game::List<SupplyItem>{
-        std::make_shared<SupplyItem>(JsonNode(JsonObject{{"id", 1}, {"maxLevel", 6}, {"levels", SixLevels()}}))};
+    game.SupplyItemsDefinitions = Game::List<SupplyItem>{std::make_shared<SupplyItem>(
+        JsonNode(JsonObject{{"id", 1}, {"maxLevel", 6}, {"levels", SixLevels()}}))};
 
     CommanderEquipmentItem piece(boost::json::parse(R"({"id": 3, "level": 2, "items": 3})"));
     EXPECT_TRUE(piece.IsUpgradeAvailable());  // exactly the 3 copies of level 3
@@ -220,7 +222,8 @@ TEST_F(CommanderItemsTest, UpgradeAnswersFollowTheDefinition) {
     EXPECT_FALSE(longer.IsMaxLevel());
     longer.SetCurrentLevel(8);
     EXPECT_TRUE(longer.IsMaxLevel());
-    EXPECT_FALSE(CommanderEquipmentItem(boost::json::parse(R"({"id": 99, "level": 6, "items": 9})")).IsUpgradeAvailable());
+    EXPECT_FALSE(CommanderEquipmentItem(boost::json::parse(R"({"id": 99, "level": 6, "items": 9})"))
+                     .IsUpgradeAvailable());
 
     CommanderSupplyItem stack(boost::json::parse(R"({"id": 1, "level": 2, "amount": 3})"));
     EXPECT_TRUE(stack.CanUpgrade());
@@ -248,7 +251,8 @@ TEST_F(CommanderItemsTest, EquipTakesThePieceOffTheCommanderThatWearsIt) {
         [&](std::uint32_t commander, const std::string& type, std::int32_t slot, std::int32_t item) {
             told.emplace_back(commander, type, slot, item);
         });
-    CommanderEquipmentItem piece(boost::json::parse(R"({"id": 3, "commanderId": 3, "slot": 1, "equipped": true})"));
+    CommanderEquipmentItem piece(
+        boost::json::parse(R"({"id": 3, "commanderId": 3, "slot": 1, "equipped": true})"));
     piece.Equip(7);
     using Told = std::vector<std::tuple<std::uint32_t, std::string, std::int32_t, std::int32_t>>;
     EXPECT_EQ(told, (Told{{3, "weapon", 1, 0}, {7, "weapon", 1, 3}}));

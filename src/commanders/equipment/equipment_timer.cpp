@@ -71,7 +71,8 @@ void ReadEquipmentItem(const JsonNode& node) {
     if (items.empty()) return;
     items.back() = std::make_shared<CommanderEquipmentItem>(node);
     if (items.back()->GetItemDefinition() == nullptr)
-        log::Warn("[commanders] owned equipment {} has no definition in the configuration", items.back()->ItemId);
+        log::Warn("[commanders] owned equipment {} has no definition in the configuration",
+                  items.back()->ItemId);
 }
 
 void ReadSupplyItem(const JsonNode& node) {
@@ -79,7 +80,8 @@ void ReadSupplyItem(const JsonNode& node) {
     if (items.empty()) return;
     items.back() = std::make_shared<CommanderSupplyItem>(node);
     if (items.back()->GetItemDefinition() == nullptr)
-        log::Warn("[commanders] owned supply {} has no definition in the configuration", items.back()->ItemId);
+        log::Warn("[commanders] owned supply {} has no definition in the configuration",
+                  items.back()->ItemId);
 }
 
 void SetUpgradeEquipmentTimer(const JsonNode& /*node*/) {
@@ -110,10 +112,10 @@ void OnFinishEquipmentTimer(const JsonNode& /*body*/) {
     if (!timer) return;
     if (UINotification* toasts = UINotification::Instance()) {
         const auto definition = FindEquipmentItemDefinition(timer->EquipmentId);
-        const std::string text =
-            Utils::ReplaceAll(Utils::ReplaceAll(texts::Term("EquipmentUpgradedNotificationDescription"), "{ITEM_NAME}",
-                                                definition ? definition->GetName() : std::string()),
-                              "{LEVEL}", std::to_string(timer->Level));
+        const std::string text = Utils::ReplaceAll(
+            Utils::ReplaceAll(texts::Term("EquipmentUpgradedNotificationDescription"), "{ITEM_NAME}",
+                              definition ? definition->GetName() : std::string()),
+            "{LEVEL}", std::to_string(timer->Level));
         toasts->Show(texts::Term("EquipmentUpgradedNotificationTitle"), text, "construction_icon");
     }
     timer->ExpireTimer();

@@ -34,10 +34,12 @@ constexpr std::int32_t kLastSkill = 60;
 std::vector<std::shared_ptr<CommanderExtraItemSlot>> MakeSlots(std::uint32_t id) {
     using State = CommanderExtraItemSlot::UnlockState;
     const auto equipment = [id](const char* type, std::int32_t slotId, State state, std::int32_t research) {
-        return std::make_shared<CommanderEquipmentSlot>(type, slotId, id, state, research, research != 0 ? 1 : 0);
+        return std::make_shared<CommanderEquipmentSlot>(type, slotId, id, state, research,
+                                                        research != 0 ? 1 : 0);
     };
     const auto supply = [id](std::int32_t slotId, std::int32_t research) {
-        return std::make_shared<CommanderSupplySlot>("Supply", slotId, id, State::UnlockedByResearch, research, 1);
+        return std::make_shared<CommanderSupplySlot>("Supply", slotId, id, State::UnlockedByResearch,
+                                                     research, 1);
     };
     return {
         equipment("Helmet", 1, State::Unlocked, 0),

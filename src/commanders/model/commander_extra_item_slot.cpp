@@ -36,9 +36,9 @@ float OwnedBonus(const CommanderItem* definition, std::int32_t level, std::int32
 
 }  // namespace
 
-CommanderExtraItemSlot::CommanderExtraItemSlot(std::string slotType, std::int32_t slotId, std::uint32_t commanderId,
-                                               UnlockState state, std::int32_t researchId,
-                                               std::int32_t researchLevel)
+CommanderExtraItemSlot::CommanderExtraItemSlot(std::string slotType, std::int32_t slotId,
+                                               std::uint32_t commanderId, UnlockState state,
+                                               std::int32_t researchId, std::int32_t researchLevel)
     : SlotType(std::move(slotType)),
       SlotID(slotId),
       CommanderId(commanderId),
@@ -165,7 +165,8 @@ const SupplyItem* CommanderSupplySlot::Item() {
 const CommanderSupplyItem* CommanderSupplySlot::ItemState() {
     if (!itemState_ && ItemID >= 1) {
         for (const auto& owned : Game::Instance().CommanderSupplyItems) {
-            if (owned && owned->ItemId == ItemID && owned->CommanderId == CommanderId && owned->SlotId == SlotID) {
+            if (owned && owned->ItemId == ItemID && owned->CommanderId == CommanderId &&
+                owned->SlotId == SlotID) {
                 itemState_ = owned;
                 break;
             }
@@ -210,7 +211,8 @@ float CommanderSupplySlot::GetBonusValue(std::int32_t type) {
 bool CommanderSupplySlot::EmptyButCanBeFilled() {
     if (!IsUnlocked() || !IsEmpty()) return false;
     const auto& owned = Game::Instance().CommanderSupplyItems;
-    return std::any_of(owned.begin(), owned.end(), [](const auto& item) { return item && item->SlotId == 0; });
+    return std::any_of(owned.begin(), owned.end(),
+                       [](const auto& item) { return item && item->SlotId == 0; });
 }
 
 std::int32_t CommanderSupplySlot::GetItemsOfTypeCount() {

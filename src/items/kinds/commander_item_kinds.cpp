@@ -51,7 +51,8 @@ PlayerSide PlayerSideNow() {
 // The name, for the side, of the commander whose talent is raised with that item; empty for none.
 std::string OwnerName(std::int64_t itemId, PlayerSide side) {
     if (itemId < 0 || itemId > UINT32_MAX) return {};
-    return Ports::Get<ItemCommandersPort>().TalentPartCommanderNameForSide(static_cast<std::uint32_t>(itemId), side);
+    return Ports::Get<ItemCommandersPort>().TalentPartCommanderNameForSide(static_cast<std::uint32_t>(itemId),
+                                                                           side);
 }
 
 std::string Lower(std::string text) {
@@ -137,8 +138,8 @@ std::string ItemCommanderTalentPart::GetTitleForSpecificSide(PlayerSide side) co
 std::string ItemCommanderTalentPart::GetDescription() const {
     std::string text = texts::Term("CommanderTalent_Description");
     const std::string rarity = ItemRarityName(Rarity());
-    for (const auto& [tag, suffix] : {std::pair{"{RARITYF}", "_F"}, std::pair{"{RARITYM}", "_M"},
-                                      std::pair{"{RARITYN}", "_N"}}) {
+    for (const auto& [tag, suffix] :
+         {std::pair{"{RARITYF}", "_F"}, std::pair{"{RARITYM}", "_M"}, std::pair{"{RARITYN}", "_N"}}) {
         if (text.find(tag) == std::string::npos) continue;
         text = Utils::ReplaceAll(text, tag, texts::Term(rarity + suffix));
         break;
@@ -291,8 +292,8 @@ std::string ItemCommanderRankPoint::GetTitle() const {
     return texts::Term("CommanderRankPoint" + ItemRarityName(Rarity()) + "Title");
 }
 std::string ItemCommanderRankPoint::GetDescription() const {
-    return Utils::ReplaceAll(texts::Term("CommanderRankPoint" + ItemRarityName(Rarity()) + "Description"), "{AMOUNT}",
-                             std::to_string(Quantity()));
+    return Utils::ReplaceAll(texts::Term("CommanderRankPoint" + ItemRarityName(Rarity()) + "Description"),
+                             "{AMOUNT}", std::to_string(Quantity()));
 }
 
 std::string ItemCommanderResetSkills::GetTitle() const {
@@ -306,7 +307,8 @@ std::string ItemCommanderXp::GetTitle() const {
     return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemTitle"), "{POINTS}", Grouped(Quantity()));
 }
 std::string ItemCommanderXp::GetDescription() const {
-    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemDescription"), "{POINTS}", Grouped(Quantity()));
+    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemDescription"), "{POINTS}",
+                             Grouped(Quantity()));
 }
 std::string ItemCommanderXp::GetStoreTypeDisplay() const {
     return Utils::FormatNumberKilo(static_cast<std::int64_t>(Quantity()));

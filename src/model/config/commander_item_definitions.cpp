@@ -95,7 +95,8 @@ CommanderItemLevel::CommanderItemLevel(const JsonNode& json)
     for (const auto& [id, value] : bonuses->get_object()) {
         const auto type = BonusId(id);
         if (!type) {
-            log::Warn("[config] a commander item's bonus \"{}\" skipped: not a bonus id", std::string_view(id));
+            log::Warn("[config] a commander item's bonus \"{}\" skipped: not a bonus id",
+                      std::string_view(id));
             continue;
         }
         BonusesList->emplace_back(*type, Float(&value, "a commander item bonus"));
@@ -108,7 +109,8 @@ CommanderItem::CommanderItem(const JsonNode& json)
       MaxLevel(Int(Member(json, "maxLevel"), "a commander item's maxLevel")) {
     if (const JsonNode* rarity = Member(json, "rarity"))
         Rarity = static_cast<ItemRarity>(Int(rarity, "a commander item's rarity"));
-    if (const JsonNode* levels = Member(json, "levels"); levels && (levels->is_object() || levels->is_array())) {
+    if (const JsonNode* levels = Member(json, "levels");
+        levels && (levels->is_object() || levels->is_array())) {
         Levels.emplace();
         EachValue(levels, [&](const JsonNode& level) { Levels->emplace_back(level); });
     }
@@ -141,7 +143,8 @@ std::int32_t CommanderItem::GetItemsNeededForUpgrade(std::int32_t targetLevel) c
 }
 
 template <typename Field>
-std::int32_t CommanderItem::Dynamic(std::int32_t currentSelectedLevel, std::int32_t itemLevel, Field field) const {
+std::int32_t CommanderItem::Dynamic(std::int32_t currentSelectedLevel, std::int32_t itemLevel,
+                                    Field field) const {
     if (itemLevel == MaxLevel || currentSelectedLevel < itemLevel) return 0;
     if (currentSelectedLevel >= MaxLevel) return 0;
     std::int64_t total = 0;
@@ -154,7 +157,8 @@ std::int32_t CommanderItem::Dynamic(std::int32_t currentSelectedLevel, std::int3
 
 std::int32_t CommanderItem::GetRequiredQuantityDynamic(std::int32_t currentSelectedLevel,
                                                        std::int32_t itemLevel) const {
-    return Dynamic(currentSelectedLevel, itemLevel, [](const CommanderItemLevel& l) { return l.QuantityRequired; });
+    return Dynamic(currentSelectedLevel, itemLevel,
+                   [](const CommanderItemLevel& l) { return l.QuantityRequired; });
 }
 
 std::int32_t CommanderItem::GetRequiredSilverCostDynamic(std::int32_t currentSelectedLevel,
@@ -164,7 +168,8 @@ std::int32_t CommanderItem::GetRequiredSilverCostDynamic(std::int32_t currentSel
 
 std::int32_t CommanderItem::GetRequiredTimeToUpgradeDynamic(std::int32_t currentSelectedLevel,
                                                             std::int32_t itemLevel) const {
-    return Dynamic(currentSelectedLevel, itemLevel, [](const CommanderItemLevel& l) { return l.UpgradeTime; });
+    return Dynamic(currentSelectedLevel, itemLevel,
+                   [](const CommanderItemLevel& l) { return l.UpgradeTime; });
 }
 
 std::int32_t CommanderItem::GetRequiredSilverCost(std::int32_t level, std::int32_t itemsCount) const {
@@ -185,13 +190,15 @@ float CommanderItem::GetBonusValue(std::int32_t level, std::int32_t type) const 
     return total;
 }
 
-float CommanderItem::WeightOf(const CommanderItem& item, std::int32_t level, const CommanderPurpose& purpose) {
+float CommanderItem::WeightOf(const CommanderItem& item, std::int32_t level,
+                              const CommanderPurpose& purpose) {
     const CommanderItemLevel* entry = item.LevelEntry(level);
     if (entry == nullptr || !entry->BonusesList || !purpose.AutoEquipBonuses) return 0;
     float weight = 0;
     for (const auto& [bonus, value] : *entry->BonusesList) {
         const auto found = purpose.AutoEquipBonuses->find(bonus);
-        if (found != purpose.AutoEquipBonuses->end()) weight += value / 100.0f * static_cast<float>(found->second);
+        if (found != purpose.AutoEquipBonuses->end())
+            weight += value / 100.0f * static_cast<float>(found->second);
     }
     return weight;
 }
@@ -268,12 +275,14 @@ std::string SupplyItem::ToString() const {
     std::string levels;
     if (Levels) {
         for (const CommanderItemLevel& level : *Levels) {
-            levels += fmt::format("{}{{time={}, silver={}, requirements={}, duration={}}}", levels.empty() ? "" : ", ",
-                                  level.UpgradeTime, level.SilverCost, level.QuantityRequired, level.Duration);
+            levels += fmt::format("{}{{time={}, silver={}, requirements={}, duration={}}}",
+                                  levels.empty() ? "" : ", ", level.UpgradeTime, level.SilverCost,
+                                  level.QuantityRequired, level.Duration);
         }
     }
-    return fmt::format("[SuppliesItemDefinition: SuppliesId={0}, Name={1}, MaxLevel={2}, Duration={3}, Levels={4}]",
-                       ItemId, Name, MaxLevel, Duration, "[" + levels + "]");
+    return fmt::format(
+        "[SuppliesItemDefinition: SuppliesId={0}, Name={1}, MaxLevel={2}, Duration={3}, Levels={4}]", ItemId,
+        Name, MaxLevel, Duration, "[" + levels + "]");
 }
 
 CommanderSetItemsBonuses::CommanderSetItemsBonuses(std::int32_t itemsCount, const JsonNode& bonuses)
@@ -285,7 +294,8 @@ CommanderSetItemsBonuses::CommanderSetItemsBonuses(std::int32_t itemsCount, cons
 
 CommanderSetBonuses::CommanderSetBonuses(std::int32_t id, const JsonNode& bonuses) : SetId(id) {
     if (!bonuses.is_object()) return;
-    for (const auto& [count, tier] : bonuses.get_object()) BonusesPerItemsCount.emplace_back(KeyInt(count), tier);
+    for (const auto& [count, tier] : bonuses.get_object())
+        BonusesPerItemsCount.emplace_back(KeyInt(count), tier);
 }
 
 AutoSkillPoint::AutoSkillPoint(const JsonNode& json)

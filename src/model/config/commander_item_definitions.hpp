@@ -67,7 +67,8 @@ class CommanderItem {
     // target level minus 1); 0 when the item is at MaxLevel, the target is below the item's level,
     // or the index is at or beyond MaxLevel.
     std::int32_t GetRequiredQuantityDynamic(std::int32_t currentSelectedLevel, std::int32_t itemLevel) const;
-    std::int32_t GetRequiredSilverCostDynamic(std::int32_t currentSelectedLevel, std::int32_t itemLevel) const;
+    std::int32_t GetRequiredSilverCostDynamic(std::int32_t currentSelectedLevel,
+                                              std::int32_t itemLevel) const;
     std::int32_t GetRequiredTimeToUpgradeDynamic(std::int32_t currentSelectedLevel,
                                                  std::int32_t itemLevel) const;
     // itemsCount times the silver of that level; 0 below level 2.

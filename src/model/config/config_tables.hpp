@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/config/commander_item_definitions.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
-#include "model/config/commander_item_definitions.hpp"
 
 namespace bluegray {
 

@@ -259,9 +259,10 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
                 Game::List<CommanderPurpose> list;
                 for (const auto& [name, value] : Object(*node, key)) {
                     if (!name.empty())
-                        list.push_back(type == CommanderPurpose::Type::Skill
-                                           ? std::make_shared<CommanderPurpose>(std::string(name), value, type)
-                                           : std::make_shared<CommanderPurpose>(std::string(name), value));
+                        list.push_back(
+                            type == CommanderPurpose::Type::Skill
+                                ? std::make_shared<CommanderPurpose>(std::string(name), value, type)
+                                : std::make_shared<CommanderPurpose>(std::string(name), value));
                 }
                 target = std::move(list);
             },

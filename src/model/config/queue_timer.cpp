@@ -378,8 +378,9 @@ UpgradeHeroEquipmentTimer::UpgradeHeroEquipmentTimer(const JsonNode& json) : Que
     HelpsReceived = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_received"));
     const auto definition = FindEquipmentItemDefinition(EquipmentId);
     const std::string type = definition ? Term("EquipmentType_" + definition->ItemType) : std::string();
-    m_Description = Utils::ReplaceAll(Utils::ReplaceAll(Term("EquipmentUpgradeProcessBar"), "{EQUIPMENT_TYPE}", type),
-                                      "{EQUIPMENT_LEVEL}", Utils::FormatNumber(std::int64_t{Level}));
+    m_Description =
+        Utils::ReplaceAll(Utils::ReplaceAll(Term("EquipmentUpgradeProcessBar"), "{EQUIPMENT_TYPE}", type),
+                          "{EQUIPMENT_LEVEL}", Utils::FormatNumber(std::int64_t{Level}));
 }
 
 void UpgradeHeroEquipmentTimer::Log() const {

@@ -99,8 +99,8 @@ CommanderSupplyItem::CommanderSupplyItem(const JsonNode& json) {
 }
 
 CommanderSupplyItem& CommanderSupplyItem::Init(std::int32_t suppliesId, std::int32_t currentLevel,
-                                               std::int32_t itemsOwned, std::int32_t slotId, std::int64_t finishAt,
-                                               std::uint32_t commanderId) {
+                                               std::int32_t itemsOwned, std::int32_t slotId,
+                                               std::int64_t finishAt, std::uint32_t commanderId) {
     ItemId = suppliesId;
     CurrentLevel = currentLevel;
     ItemsOwned = itemsOwned;
@@ -148,7 +148,8 @@ float CommanderSupplyItem::SetItemWeight(const CommanderPurpose* purpose) {
     if (entry == nullptr || !entry->BonusesList) return ItemWeight;
     for (const auto& [bonus, value] : *entry->BonusesList) {
         const auto found = purpose->AutoEquipBonuses->find(bonus);
-        if (found != purpose->AutoEquipBonuses->end()) ItemWeight += value / 100.0f * static_cast<float>(found->second);
+        if (found != purpose->AutoEquipBonuses->end())
+            ItemWeight += value / 100.0f * static_cast<float>(found->second);
     }
     return ItemWeight;
 }

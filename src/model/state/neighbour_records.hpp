@@ -18,8 +18,8 @@
 
 #include "model/config/config_tables.hpp"
 #include "model/state/booster.hpp"
-#include "model/state/commander_owned_items.hpp"
 #include "model/state/building.hpp"
+#include "model/state/commander_owned_items.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/grid_vector.hpp"
 #include "model/state/kingdoms_handler.hpp"

@@ -41,8 +41,9 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
     ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
     const ItemsHandler& items = ItemsHandler::Instance();
     // Some of every kind the inventory shows: the catalogue has all 49 of the world's items, the
-    // commanders' five talent parts and their skill-reset item.
-    ASSERT_EQ(items.AllItemsDictCount(), 55u);
+    // commanders' five talent parts and their skill-reset item, and the commander items' universal
+    // talent part, rank point and commander skill reset.
+    ASSERT_EQ(items.AllItemsDictCount(), 58u);
     const auto speedUp = std::dynamic_pointer_cast<ItemSpeedUp>(items.AllItemsDict().Find(1001));
     ASSERT_NE(speedUp, nullptr);
     EXPECT_EQ(speedUp->SpeedUpType(), ItemSpeedUp::Type::Upgrade);

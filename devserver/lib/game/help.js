@@ -3,7 +3,8 @@
 // player may answer (the player record's "helpsRequested", kept per player), helping them (the
 // requests helped leave the list, and the rest is pushed as "onRefreshHelpsRequested"), and asking
 // the alliance for help on one of the player's own timers, named by the client's text for it
-// ("upgrade", "research2", "healTroops", ..), which marks that timer as asked for.
+// ("upgrade", "research2", "healTroops", ..), which marks that timer as asked for (and, for the
+// equipment upgrade, pushes its refresh).
 const economy = require('./economy');
 const timers = require('./timers');
 
@@ -36,6 +37,9 @@ function requestHelp(player, body) {
   const timer = timers.find(player, body.type);
   if (!timer) economy.refuse(`No running timer "${body.type}" to ask help for`);
   timer.data.helps_requested = 1;
+  // Kinds whose client keeps its own help entry from the timer's refresh get that refresh now.
+  const kind = timers.kindOf(body.type);
+  if (kind && kind.refreshOnHelp) kind.refresh(player, timer);
   return { code: 200, msg: { helps_requested: timer.data.helps_requested } };
 }
 

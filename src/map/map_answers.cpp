@@ -1,6 +1,7 @@
 #include "map/map_answers.hpp"
 
 #include "core/game/game_manager.hpp"
+#include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/wonder_footprint.hpp"
 #include "map/geometry/war_zone.hpp"
 #include "model/state/game.hpp"
@@ -35,6 +36,10 @@ void MapAnswers::CalculateWonderTiles() {
 
 bool MapAnswers::IsTileInForest(const GridVector& tile) const {
     return WarZone::IsTileInForest(tile);
+}
+
+void MapAnswers::SetUnsubscribeOnEnableOrDisable(bool value) {
+    CellSubscriptionManager::unsubscribeOnEnableOrDisable = value;
 }
 
 }  // namespace bluegray

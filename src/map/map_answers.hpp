@@ -1,4 +1,5 @@
-// What the kingdom map answers today: the controller's one computation of the wonder footprints and
+// What the kingdom map answers today: the cell subscription's re-subscribe flag, the controller's one
+// computation of the wonder footprints and
 // forest rings after loading (MapPort::CalculateWonderTiles), and whether a tile stands in the
 // war zone's forest (ItemMapPort::IsTileInForest, for the peace shield). The map view's, the
 // teleport's and the super kingdom's questions keep their neutral answers until those parts of the
@@ -19,6 +20,8 @@ class MapAnswers final : public MapPort, public ItemMapPort {
     // the computation waits for its frame, or after it ran, does nothing.
     void CalculateWonderTiles() override;
     bool IsTileInForest(const GridVector& tile) const override;
+    // The cell subscription's re-subscribe flag (CellSubscriptionManager::unsubscribeOnEnableOrDisable).
+    void SetUnsubscribeOnEnableOrDisable(bool value) override;
 
     // The controller the footprints were computed (or are being computed) for.
     bool CalculatedWonderTiles() const;

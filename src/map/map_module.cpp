@@ -1,10 +1,25 @@
 #include "map/map_module.hpp"
 
 #include "core/game/game_manager.hpp"
+#include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/map_config.hpp"
 #include "map/definitions/map_readers.hpp"
 
 namespace bluegray {
+
+namespace {
+
+// The controller's kingdom view gets its cell subscription once; it exists from the interface's
+// build on, before the first game start.
+void AttachCellSubscription() {
+    GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    SceneObject* kingdom = controller != nullptr ? controller->uiWindows.kingdomView.Get() : nullptr;
+    if (kingdom != nullptr && kingdom->GetComponent<CellSubscriptionManager>() == nullptr) {
+        kingdom->AddComponent<CellSubscriptionManager>();
+    }
+}
+
+}  // namespace
 
 void MapModule::Install(DomainContext& context) {
     // The ports the map answers.
@@ -21,6 +36,9 @@ void MapModule::Install(DomainContext& context) {
         {GameDataPart::LastKilledSuperWonderMonsterLevel,
          [](const JsonNode& node) { map_readers::LastKilledMonsterLevel(node, true); }},
     });
+
+    // The kingdom view keeps its cells subscribed while it is shown.
+    context.Keep(GameManager::Lifecycle.GameStarted.Subscribe([] { AttachCellSubscription(); }));
 }
 
 }  // namespace bluegray

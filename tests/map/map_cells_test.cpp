@@ -4,9 +4,13 @@
 
 #include <deque>
 
+#include "map/cache/map_cache_kinds.hpp"
+#include "map/cache/map_cache_store.hpp"
+#include "map/cells/cell_subscription_manager.hpp"
 #include "map/cells/map_cells.hpp"
 #include "map/cells/map_subscription_requests.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
 namespace {
@@ -173,6 +177,45 @@ TEST_F(MapSubscriptionTest, ARefusedCellIsAskedOnceMore) {
     Steps(2);
     EXPECT_TRUE(batch.IsCompleted());
     EXPECT_EQ(server_.sent.size(), 2u);
+}
+
+TEST_F(MapSubscriptionTest, EnteringSubscribesTheWindowAndLeavingDropsItAll) {
+    CellSubscriptionManager::SetRequests(std::make_unique<MapSubscriptionRequests>(100, server_.Sender()));
+    CellSubscriptionManager::m_SubscribedCells.clear();
+    CellSubscriptionManager::currentGridRefferencePoint = {300, 600};
+    SceneObject* view = SceneObject::Create("Kingdom View");
+    view->SetActive(false);
+    view->AddComponent<CellSubscriptionManager>();
+
+    view->SetActive(true);  // flag clear: nothing
+    view->SetActive(false);
+    EXPECT_TRUE(server_.sent.empty());
+
+    CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;
+    view->SetActive(true);
+    const std::size_t window = CellSubscriptionManager::GetSubscribedCellsCount();
+    ASSERT_EQ(server_.sent.size(), window);
+    int first = 0;
+    for (const auto& s : server_.sent) first += s.body.contains("firstSubscribe") ? 1 : 0;
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(server_.sent[0].body.at("zones").as_array()[0].as_int64(),
+              map_cells::GetCellId(map_cells::GridToCell({300, 600})));
+    EXPECT_FALSE(CellSubscriptionManager::unsubscribeOnEnableOrDisable);
+
+    MapCacheStore::AddMapCacheResource(
+        MapCacheResource::Create<MonsterCacheResource>(boost::json::parse(R"({"x": 300, "y": 600})")));
+    CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;
+    view->SetActive(false);
+    ASSERT_EQ(server_.sent.size(), window + 1);
+    const JsonObject& leave = server_.sent.back().body;
+    EXPECT_EQ(leave.at("zones").as_array().size(), window);
+    EXPECT_TRUE(leave.at("lastUnsubscribe").as_bool());
+    EXPECT_EQ(CellSubscriptionManager::GetSubscribedCellsCount(), 0u);
+    EXPECT_EQ(MapCacheStore::Count(), 0u);
+
+    DestroyImmediate(view);
+    CellSubscriptionManager::SetRequests(nullptr);
+    CellSubscriptionManager::unsubscribeOnEnableOrDisable = false;
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "core/accounts/account_routines.hpp"
 
+#include <exception>
+
 #include "core/game/game_manager.hpp"
 #include "core/net/pomelo_manager.hpp"
 #include "core/ports/relogin_port.hpp"
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "model/config/convert_json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -40,6 +43,21 @@ void ShowToast(const std::string& title, const std::string& text, const std::str
         toasts->Show(title, text, icon);
     } else {
         log::Warn("toast \"{}\" not shown: no notifications here", title);
+    }
+}
+
+const JsonNode* ReplyField(const JsonNode* node, std::string_view key) {
+    return node != nullptr && node->is_object() ? node->get_object().if_contains(key) : nullptr;
+}
+
+std::string ReplyText(const JsonNode* node, std::string_view key, std::string_view what) {
+    const JsonNode* value = ReplyField(node, key);
+    if (value == nullptr || value->is_null()) return {};
+    try {
+        return ConvertJson::ToString(value);
+    } catch (const std::exception& e) {
+        log::Warn("{}: unreadable \"{}\" in the reply ({})", what, key, e.what());
+        return {};
     }
 }
 

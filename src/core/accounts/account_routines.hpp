@@ -2,8 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/net/login_params.hpp"
+#include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 
 namespace bluegray {
@@ -19,5 +22,11 @@ bool StartAccountRoutine(Routine routine);
 void ReLogin(std::optional<LoginParams> loginParams);
 // The error toast of the account screens: a title, a text and the icon.
 void ShowToast(const std::string& title, const std::string& text, const std::string& icon);
+
+// The field `key` of a link reply's object, none when the node is no object or lacks it.
+const JsonNode* ReplyField(const JsonNode* node, std::string_view key);
+// A text field of a link reply, empty when it is absent or null; an unreadable one is logged under
+// `what` (the screen that reads it) and read as empty.
+std::string ReplyText(const JsonNode* node, std::string_view key, std::string_view what);
 
 }  // namespace bluegray

@@ -29,24 +29,9 @@ void Show(const Weak<SceneObject>& view, bool shown) {
     if (SceneObject* live = view.Get()) live->SetActive(shown);
 }
 
-const JsonNode* Field(const JsonNode* node, std::string_view key) {
-    return node != nullptr && node->is_object() ? node->get_object().if_contains(key) : nullptr;
-}
-
-std::string TextField(const JsonNode* node, std::string_view key) {
-    const JsonNode* value = Field(node, key);
-    if (value == nullptr || value->is_null()) return {};
-    try {
-        return ConvertJson::ToString(value);
-    } catch (const std::exception& e) {
-        log::Warn("Apple link: unreadable \"{}\" in the reply ({})", key, e.what());
-        return {};
-    }
-}
-
 // The other game account's player id, none when it cannot be read.
 std::optional<std::uint64_t> PlayerIdOf(const JsonNode* account) {
-    const JsonNode* id = Field(account, "id");
+    const JsonNode* id = ReplyField(account, "id");
     if (id == nullptr || id->is_null()) return std::nullopt;
     try {
         return ConvertJson::ToUInt64(id);
@@ -117,7 +102,7 @@ void UIModalAppleSignIn::AppleLogin() {
 }
 
 void UIModalAppleSignIn::OnSuccess(const JsonNode* message) {
-    const JsonNode* other = Field(message, "appleSignIn");
+    const JsonNode* other = ReplyField(message, "appleSignIn");
     if (other != nullptr && other->is_null()) return;  // present without a value: nothing happens
     const std::shared_ptr<User>& user = Game::Instance().m_User;
     const std::optional<std::uint64_t> otherId = PlayerIdOf(other);
@@ -127,9 +112,10 @@ void UIModalAppleSignIn::OnSuccess(const JsonNode* message) {
         Show(_existingAccountView, true);
         std::string text = Term("ConnectToAppleOtherAccountDescription");
         text = Utils::ReplaceAll(std::move(text), "{PLAYER_NAME}",
-                                 Utils::EscapeRichText(TextField(other, "name")));
-        text = Utils::ReplaceAll(std::move(text), "{FRONT_NUMBER}",
-                                 Utils::EscapeRichText(KingdomDisplayName(TextField(other, "k"))));
+                                 Utils::EscapeRichText(ReplyText(other, "name", "Apple link")));
+        text =
+            Utils::ReplaceAll(std::move(text), "{FRONT_NUMBER}",
+                              Utils::EscapeRichText(KingdomDisplayName(ReplyText(other, "k", "Apple link"))));
         if (Text* label = _existingAccountLabel.Get()) label->text = text;
         if (Button* load = _loadExistingAccountButton.Get()) {
             // One action however often the question was asked: a second one would log in twice.

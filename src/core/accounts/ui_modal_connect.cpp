@@ -63,25 +63,9 @@ void HideCurrentScreen() {
     if (ScreenManager* manager = AccountScreens::Manager()) manager->Hide();
 }
 
-const JsonNode* Field(const JsonNode* node, std::string_view key) {
-    return node != nullptr && node->is_object() ? node->get_object().if_contains(key) : nullptr;
-}
-
-// A text field of the reply, empty when it is absent or null.
-std::string TextField(const JsonNode* node, std::string_view key) {
-    const JsonNode* value = Field(node, key);
-    if (value == nullptr || value->is_null()) return {};
-    try {
-        return ConvertJson::ToString(value);
-    } catch (const std::exception& e) {
-        log::Warn("accounts: unreadable \"{}\" in the link reply ({})", key, e.what());
-        return {};
-    }
-}
-
 std::string PowerText(const JsonNode* node) {
     try {
-        return Utils::FormatNumber(ConvertJson::ToInt64(Field(node, "power")));
+        return Utils::FormatNumber(ConvertJson::ToInt64(ReplyField(node, "power")));
     } catch (const std::exception& e) {
         log::Warn("accounts: unreadable \"power\" in the link reply ({})", e.what());
         return Utils::FormatNumber(0);
@@ -234,7 +218,7 @@ void UIModalFacebookConnect::Connect() {
 }
 
 void UIModalFacebookConnect::OnConnectSuccess(const JsonNode* message, bool reloadScene) {
-    const JsonNode* other = Field(message, "facebook");
+    const JsonNode* other = ReplyField(message, "facebook");
     if (other == nullptr) {
         _isConnected = true;
         _status = FacebookConnectionStatus::Success;
@@ -253,9 +237,9 @@ void UIModalFacebookConnect::OnConnectSuccess(const JsonNode* message, bool relo
     _facebookPower.clear();
     _facebookKingdom.clear();
     _status = FacebookConnectionStatus::SelectAccount;
-    _facebookName = TextField(other, "name");
+    _facebookName = ReplyText(other, "name", "accounts: link");
     _facebookPower = PowerText(other);
-    _facebookKingdom = TextField(other, "k");
+    _facebookKingdom = ReplyText(other, "k", "accounts: link");
     if (ScreenManager* manager = AccountScreens::Manager();
         manager != nullptr && manager->HasScreen(kScreenName)) {
         manager->Show(kScreenName);
@@ -384,7 +368,7 @@ void UIModalGooglePlayConnect::GooglePlayLoginCallback(const std::string& userId
 
 void UIModalGooglePlayConnect::LinkGooglePlayAccount(const JsonNode* message, bool reloadScene) {
     _selectedAccounts = message != nullptr ? *message : JsonNode();
-    const JsonNode* other = Field(message, "googlePlay");
+    const JsonNode* other = ReplyField(message, "googlePlay");
     if (other == nullptr) {
         if (GooglePlayUserID.empty()) {
             ShowSuccessConnectWindow(reloadScene);
@@ -395,8 +379,8 @@ void UIModalGooglePlayConnect::LinkGooglePlayAccount(const JsonNode* message, bo
         InterfaceBlocking::Instance().UnBlockUI("");
         return;
     }
-    if (Field(other, "name") != nullptr) _googlePlayName = TextField(other, "name");
-    if (Field(other, "k") != nullptr) _googlePlayKingdom = TextField(other, "k");
+    if (ReplyField(other, "name") != nullptr) _googlePlayName = ReplyText(other, "name", "accounts: link");
+    if (ReplyField(other, "k") != nullptr) _googlePlayKingdom = ReplyText(other, "k", "accounts: link");
     InterfaceBlocking::Instance().UnBlockUI("");
     _status = GooglePlayConnectionStatus::SwitchAccount;
     SetViews();

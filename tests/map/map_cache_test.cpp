@@ -206,6 +206,7 @@ TEST_F(MapCacheStoreTest, OneRecordPerPositionOfAnyKind) {
                   MapCacheStore::GetMapCachedResourceForGridPosition({9, 17}).get()),
               nullptr);
     EXPECT_EQ(MapCacheStore::RecordsOfCell({1, 1}).size(), 1u);
+    EXPECT_EQ(MapCacheStore::CountsByKind(), "monster 1");
 }
 
 TEST_F(MapCacheStoreTest, UpdatesApplyInPlaceOnlyToTheSameKind) {

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "foundation/json/dictionary_extensions.hpp"
+#include "map/cache/map_cache_kinds.hpp"
 #include "model/config/convert_json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -129,6 +130,29 @@ std::vector<MapCacheStore::Record> MapCacheStore::All() {
     std::vector<Record> records;
     for (const auto& [position, record] : Cache().byPosition) records.push_back(record);
     return records;
+}
+
+std::string MapCacheStore::CountsByKind() {
+    const std::pair<const char*, std::type_index> kinds[] = {
+        {"castle", typeid(CastleCacheResource)},
+        {"wonder", typeid(WonderCacheResource)},
+        {"resource", typeid(GatherPointCacheResource)},
+        {"gathering", typeid(GatheringCacheResource)},
+        {"monster", typeid(MonsterCacheResource)},
+        {"fort", typeid(MonsterFortCacheResource)},
+        {"resourceCenter", typeid(ResourceCenterCacheResource)},
+        {"wagon", typeid(WagonCacheResource)},
+    };
+    std::string text;
+    for (const auto& [name, type] : kinds) {
+        std::size_t count = 0;
+        for (const auto& [position, record] : Cache().byPosition)
+            count += std::type_index(typeid(*record)) == type;
+        if (count == 0) continue;
+        if (!text.empty()) text += ", ";
+        text += std::string(name) + " " + std::to_string(count);
+    }
+    return text.empty() ? "none" : text;
 }
 
 }  // namespace bluegray

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,8 @@ class MapCacheStore {
     static std::vector<Record> RecordsOfCell(GridVector cell);
     // Every cached record, in no particular order.
     static std::vector<Record> All();
+    // "castle 2, monster 5, ...": the cached records by kind, kinds in a fixed order; "none".
+    static std::string CountsByKind();
 };
 
 }  // namespace bluegray

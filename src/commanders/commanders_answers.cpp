@@ -4,7 +4,11 @@
 
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/model/hero.hpp"
 #include "commanders/model/hero_skill_types.hpp"
+#include "core/game/game_manager.hpp"
+#include "model/state/game.hpp"
+#include "platform/log/log.hpp"
 
 namespace bluegray {
 namespace {
@@ -24,6 +28,16 @@ HeroSkillTypes::Type SkillType(CommanderBonusesPort::Skill skill) {
             return Type::Troop_Load;
     }
     return Type::None;
+}
+
+// The player's hero; none before the first hero record.
+const Hero* Lord() {
+    const auto& handler = Game::Instance().HeroHandler;
+    return handler && handler->Hero ? handler->Hero.get() : nullptr;
+}
+
+const Commander* Selected() {
+    return CommandersHandler::Instance().SelectedCommander.get();
 }
 
 }  // namespace
@@ -51,9 +65,7 @@ std::optional<std::vector<HudCommandersPort::CommanderBadge>> CommandersAnswers:
         const auto& talents = commander->staticData.Talents;
         const bool talent = owned && std::any_of(talents.begin(), talents.end(),
                                                  [](const auto& t) { return t && t->CanUpgrade(); });
-        // Recruiting needs the player's progress with the commanders; until it is read none is
-        // recruitable.
-        badges.push_back(CommanderBadge{commander->CommanderID, false, owned,
+        badges.push_back(CommanderBadge{commander->CommanderID, commander->IsSummonable(), owned,
                                         commander->playerData.AvailableSkillPoints, talent,
                                         handler.IsCommanderSeen(commander->CommanderID)});
     }
@@ -62,18 +74,109 @@ std::optional<std::vector<HudCommandersPort::CommanderBadge>> CommandersAnswers:
 
 float CommandersAnswers::GetBonusEquivalentValue(const Commander* commander, std::int32_t type) const {
     // Bonus types are the table's byte numbers; any other number has no skill.
-    if (commander == nullptr || type < 0 || type > 255) return 0;
-    return HeroSkillTypes::GetBonusEquivalentValue(*commander, static_cast<std::uint8_t>(type));
+    if (type < 0 || type > 255) return 0;
+    const auto bonus = static_cast<std::uint8_t>(type);
+    if (commander != nullptr) return HeroSkillTypes::GetBonusEquivalentValue(*commander, bonus);
+    const Hero* lord = Lord();
+    return lord ? HeroSkillTypes::GetBonusEquivalentValue(hero::SkillOwner(*lord), bonus) : 0;
 }
 
 std::int32_t CommandersAnswers::GetSkillGroupBonusValue(const Commander* commander, Skill skill) const {
     const auto row = HeroSkillTypes::HeroSkillDetails(SkillType(skill));
-    if (commander == nullptr || !row) return 0;
-    return HeroSkillTypes::GetBonusValue(*commander, row->Group);
+    if (!row) return 0;
+    if (commander != nullptr) return HeroSkillTypes::GetBonusValue(*commander, row->Group);
+    const Hero* lord = Lord();
+    return lord ? HeroSkillTypes::GetBonusValue(hero::SkillOwner(*lord), row->Group) : 0;
 }
 
 float CommandersAnswers::GetBonusOnCommanderFromSkills(const Commander& commander, std::int32_t type) const {
     return GetBonusEquivalentValue(&commander, type);
+}
+
+bool CommandersAnswers::HasSelectedCommander() const {
+    return Selected() != nullptr;
+}
+
+std::int32_t CommandersAnswers::GetSkillCurrentLevel(std::int32_t skill,
+                                                     std::optional<std::int32_t> presetSlot) const {
+    const Commander* selected = Selected();
+    if (selected == nullptr) return 0;
+    return presetSlot ? selected->GetSkillCurrentLevel(skill, *presetSlot)
+                      : selected->GetSkillCurrentLevel(skill);
+}
+
+float CommandersAnswers::GetSkillReward(std::int32_t skill, std::int32_t level) const {
+    const Commander* selected = Selected();
+    return selected ? selected->GetSkillReward(skill, level) : 0;
+}
+
+float CommandersAnswers::GetBonusValue(std::int32_t bonusType) const {
+    const Commander* selected = Selected();
+    return selected ? selected->GetBonusValue(bonusType) : 0;
+}
+
+std::optional<CityCommandersPort::Leader> CommandersAnswers::GetLeader(Role role) const {
+    const CommandersHandler& handler = CommandersHandler::Instance();
+    const auto commander = role == Role::Mayor      ? handler.GetMayor()
+                           : role == Role::Defender ? handler.GetDefender()
+                                                    : nullptr;
+    if (!commander) return std::nullopt;
+    Leader leader;
+    leader.Id = commander->CommanderID;
+    leader.Name = commander->Name();
+    const auto& specializations = commander->staticData.Specializations;
+    if (!specializations.empty()) leader.Specialization = specializations.front().Title();
+    for (const auto& talent : commander->staticData.Talents)
+        leader.Talents.push_back(talent ? talent->Name() : "");
+    return leader;
+}
+
+void CommandersAnswers::SelectCommander(std::uint32_t commanderId) {
+    CommandersHandler& handler = CommandersHandler::Instance();
+    handler.SelectedCommander = handler.GetCommander(commanderId);
+}
+
+float CommandersAnswers::GetSkillReward(std::int32_t skillId) const {
+    const Hero* lord = Lord();
+    if (lord == nullptr) return 0;
+    return HeroDefinitions::Instance().GetSkillReward(skillId, hero::GetSkillCurrentLevel(*lord, skillId));
+}
+
+const Commander* CommandersAnswers::GetMayor() const {
+    return CommandersHandler::Instance().GetMayor().get();
+}
+
+const Commander* CommandersAnswers::GetDefender() const {
+    return CommandersHandler::Instance().GetDefender().get();
+}
+
+bool CommandersAnswers::IsLordCaptured() const {
+    const Hero* lord = Lord();
+    return lord != nullptr && lord->Status == Hero::HeroStatus::Captured;
+}
+
+float CommandersAnswers::GetCommanderBonusValue(const Commander& commander, std::int32_t type) const {
+    return commander.GetBonusValue(type);
+}
+
+void CommandersAnswers::DeleteCommanderPresetPrefs(std::uint64_t commanderId) {
+    // Commander ids are 32-bit; a larger number names no commander.
+    if (commanderId > UINT32_MAX) return;
+    CommandersHandler::Instance().DeleteCommanderPresetPrefs(static_cast<std::uint32_t>(commanderId));
+}
+
+void CommandersAnswers::ResetHeroSkillTree() {
+    auto& handler = Game::Instance().HeroHandler;
+    if (!handler || !handler->Hero) return;
+    hero::ResetHeroSkillTree(*handler->Hero);
+    GameManager::UpdateHeroSkillPoints.Invoke();
+}
+
+std::optional<std::int64_t> CommandersAnswers::SelectedCommanderRemainingExperience() const {
+    const Commander* selected = Selected();
+    if (selected == nullptr) return std::nullopt;
+    const std::uint64_t remaining = selected->GeMaxRemainingExperience();
+    return static_cast<std::int64_t>(std::min<std::uint64_t>(remaining, INT64_MAX));
 }
 
 }  // namespace bluegray

@@ -1,13 +1,19 @@
-// The commanders' answers to what the other domains ask of them: the skill table for the city's
-// stats modal, a skill's name for the troop stats modal, the commanders' red-badge state for the
-// HUD's bottom menu, and a commander's skill sums for the bonuses. The questions that need the
-// player's progress with the commanders (mayor, defender, the selected commander, equipment) and
-// the single hero's skills keep their neutral answers until those are read. Main thread only.
+// The commanders' answers to what the other domains ask of them: the skill table and the selected
+// commander's skills and bonuses for the city's stats modal, the castle's two leaders, a hero
+// skill's name and reward for the troop stats modal, the commanders' red-badge state for the HUD's
+// bottom menu, the mayor, defender and lord with their sums for the bonuses, the selected
+// commander's remaining experience for the item use, the hero's skill reset after a reset item,
+// and forgetting the preset choices at log-out. Equipment sets, equipment names, chests and the
+// commander picker keep their neutral answers until the equipment and the picker are read.
+// Main thread only.
 #pragma once
 
 #include "city/ports/city_commanders_port.hpp"
+#include "core/ports/commanders_port.hpp"
 #include "hud/ports/hud_commanders_port.hpp"
 #include "items/ports/commander_bonuses_port.hpp"
+#include "items/ports/commander_experience_port.hpp"
+#include "items/ports/item_commanders_port.hpp"
 #include "military/ports/military_commanders_port.hpp"
 
 namespace bluegray {
@@ -15,7 +21,10 @@ namespace bluegray {
 class CommandersAnswers final : public CityCommandersPort,
                                 public military::MilitaryCommandersPort,
                                 public HudCommandersPort,
-                                public CommanderBonusesPort {
+                                public CommanderBonusesPort,
+                                public CommandersPort,
+                                public ItemCommandersPort,
+                                public CommanderExperiencePort {
   public:
     // The 58 rows of the skill table in table order, names in the current language.
     std::vector<SkillDetail> SkillDetails() const override;
@@ -27,6 +36,29 @@ class CommandersAnswers final : public CityCommandersPort,
     float GetBonusEquivalentValue(const Commander* commander, std::int32_t type) const override;
     std::int32_t GetSkillGroupBonusValue(const Commander* commander, Skill skill) const override;
     float GetBonusOnCommanderFromSkills(const Commander& commander, std::int32_t type) const override;
+
+    // The city.
+    bool HasSelectedCommander() const override;
+    std::int32_t GetSkillCurrentLevel(std::int32_t skill,
+                                      std::optional<std::int32_t> presetSlot) const override;
+    float GetSkillReward(std::int32_t skill, std::int32_t level) const override;
+    float GetBonusValue(std::int32_t bonusType) const override;
+    std::optional<Leader> GetLeader(Role role) const override;
+    void SelectCommander(std::uint32_t commanderId) override;
+
+    // The troop stats modal: the hero's reward of the skill at its current level.
+    float GetSkillReward(std::int32_t skillId) const override;
+
+    // The bonuses.
+    const Commander* GetMayor() const override;
+    const Commander* GetDefender() const override;
+    bool IsLordCaptured() const override;
+    float GetCommanderBonusValue(const Commander& commander, std::int32_t type) const override;
+
+    // The accounts, the items.
+    void DeleteCommanderPresetPrefs(std::uint64_t commanderId) override;
+    void ResetHeroSkillTree() override;
+    std::optional<std::int64_t> SelectedCommanderRemainingExperience() const override;
 };
 
 }  // namespace bluegray

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "commanders/hero_operations.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "core/game/game_manager.hpp"
@@ -29,15 +30,38 @@ void ReadCommanders(const JsonNode& config) {
     log::Info("[commanders] read {} commanders: {}", handler.commanders.size(), names);
 }
 
+// {"commander": id, "presets": the commander's saved presets}, for a commander the configuration
+// knows.
+void ReadCommanderPresets(const JsonNode& node) {
+    const std::uint32_t id =
+        tolerant_json::UInt(tolerant_json::Member(node, "commander"), "a preset's commander");
+    const JsonNode* presets = tolerant_json::Member(node, "presets");
+    const auto commander = CommandersHandler::Instance().GetCommander(id);
+    if (commander && presets != nullptr) commander->SetCommanderPresets(*presets);
+}
+
 }  // namespace
 
 void CommandersModule::Install(DomainContext& context) {
     // The ports the commanders answer.
     context.Provide<CityCommandersPort, military::MilitaryCommandersPort, HudCommandersPort,
-                    CommanderBonusesPort>(answers_);
+                    CommanderBonusesPort, CommandersPort, ItemCommandersPort, CommanderExperiencePort>(
+        answers_);
 
-    // The commanders' share of the configuration; they read no pushes and no player data yet.
+    // The commanders' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig(&ReadCommanders);
+    context.HandlePushes({
+        {"onRefreshStamina", &hero_operations::OnRefreshStamina},
+        {"onRefreshHero", &hero_operations::OnRefreshHero},
+    });
+    context.ReadGameData({
+        {GameDataPart::HeroStamina, &hero_operations::ReadStamina},
+        {GameDataPart::UpdateCommander,
+         [](const JsonNode& node) { CommandersHandler::Instance().UpdateCommander(node); }},
+        {GameDataPart::UpdateCommandersItems,
+         [](const JsonNode&) { CommandersHandler::Instance().UpdateCommandersItems(); }},
+        {GameDataPart::CommanderPresets, &ReadCommanderPresets},
+    });
     // Nothing of the player logged in before may show after the next login.
     context.Keep(context.Lifecycle().Reset.Subscribe([] {
         CommandersHandler& handler = CommandersHandler::Instance();

@@ -1,7 +1,9 @@
 // The commanders domain's module: builds every commander of the configuration's "commanders"
-// object on the controller's configuration event (and names them once in the log), empties the
-// collection before each login, and answers the other domains' commander questions from one
-// CommandersAnswers. Installed once by the composition root; main thread only.
+// object on the controller's configuration event (and names them once in the log), applies the
+// player's commander states, worn items, presets and stamina from the initial data, handles the
+// hero and stamina pushes, empties the collection before each login, and answers the other
+// domains' commander questions from one CommandersAnswers. Installed once by the composition root; main
+// thread only.
 #pragma once
 
 #include "commanders/commanders_answers.hpp"

@@ -3,6 +3,9 @@
 // term lookup that answers a few templates and otherwise the key itself.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +15,7 @@
 #include "foundation/engine/ports.hpp"
 #include "model/ports/buildings_port.hpp"
 #include "model/state/texts.hpp"
+#include "platform/store/settings.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/ports/city_port.hpp"
 #include "ui/ports/items_port.hpp"
@@ -74,6 +78,28 @@ struct FakeNeighbours : ItemsPort, CityResearchPort, CityPort, BuildingsPort {
     ScopedPort<CityResearchPort> researchPort{*this};
     ScopedPort<CityPort> cityPort{*this};
     ScopedPort<BuildingsPort> buildingsPort{*this};
+};
+
+// A settings store of its own in a fresh folder for the test's life.
+class ScopedSettings {
+  public:
+    ScopedSettings() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  (std::string("bluegray-commanders-") + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(folder_);
+        SetDataFolder(folder_);
+        Settings::ResetInstance();
+    }
+    ~ScopedSettings() {
+        Settings::ResetInstance();
+        SetDataFolder({});
+        std::filesystem::remove_all(folder_);
+    }
+    ScopedSettings(const ScopedSettings&) = delete;
+
+  private:
+    std::filesystem::path folder_;
 };
 
 }  // namespace bluegray::testing

@@ -46,6 +46,7 @@ class CommandersModuleTest : public ::testing::Test {
     }
 
     testing::FakeNeighbours neighbours;
+    testing::ScopedSettings settings;
     PushRegistry pushes;
     ControllerLifecycle lifecycle;
     DomainContext context{"commanders", pushes, lifecycle};
@@ -99,7 +100,7 @@ TEST_F(CommandersModuleTest, Commander16IsSideLessInEmberfall) {
 TEST_F(CommandersModuleTest, TheResetBeforeALoginEmptiesTheCollection) {
     lifecycle.ConfigData.Invoke(boost::json::parse(kConfig));
     const auto seven = CommandersHandler::Instance().GetCommander(7);
-    seven->Presets.push_back(boost::json::parse(R"({"slot": 1})"));
+    seven->Presets.push_back(Commander::SavedPreset{1, boost::json::parse(R"({"name": "A"})")});
     lifecycle.Reset.Invoke();
     EXPECT_TRUE(seven->Presets.empty());
     EXPECT_TRUE(CommandersHandler::Instance().commanders.empty());
@@ -126,7 +127,7 @@ TEST_F(CommandersModuleTest, TheStatsModalsAndTheHudGetTheirAnswers) {
     eight.playerData.AvailableSkillPoints = 2;
     eight.staticData.Talents[0]->CurrentLevel = 1;
     neighbours.AddPart(2081, 25, 3);
-    CommandersHandler::Instance().SeenCommanders = {8};
+    Settings::Instance().SetInt(CommandersHandler::Instance().GetCommanderKey(8), 1);
     const auto badges = Ports::Get<HudCommandersPort>().CommanderBadges();
     ASSERT_TRUE(badges);
     ASSERT_EQ(badges->size(), 5u);
@@ -138,7 +139,6 @@ TEST_F(CommandersModuleTest, TheStatsModalsAndTheHudGetTheirAnswers) {
     EXPECT_TRUE(first.IsSeen);
     EXPECT_FALSE((*badges)[1].IsUnlocked);
     EXPECT_FALSE((*badges)[1].CanUpgradeAnyTalent);
-    CommandersHandler::Instance().SeenCommanders = {};
 
     context.Uninstall();
     EXPECT_TRUE(Ports::Get<CityCommandersPort>().SkillDetails().empty());

@@ -13,6 +13,7 @@
 //   'nonzero'     a whole number other than 0 (sent only when it is not 0)
 //   'jsonObject'  a JSON string whose text is a JSON object
 //   'array'       any JSON array
+//   'textMap'     an object of decimal texts to decimal texts (the skill-point objects)
 //   arrayOf(type) a JSON array whose elements are each of `type` (a type or a table)
 //   oneOf(...)    one of the listed values
 //   a table       a nested object checked the same way
@@ -85,6 +86,11 @@ function checkValue(type, value, where, problems) {
       break;
     case 'array':
       if (!Array.isArray(value)) fail('an array');
+      break;
+    case 'textMap':
+      if (!isObject(value) || !Object.entries(value).every(([k, v]) => /^[0-9]+$/.test(k) && typeof v === 'string' && /^[0-9]+$/.test(v))) {
+        fail('an object of decimal texts to decimal texts');
+      }
       break;
     case 'jsonObject': {
       let parsed;

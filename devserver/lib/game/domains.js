@@ -21,6 +21,7 @@ module.exports = [
   require('./city'),
   require('./research'),
   require('./troops'),
+  require('./commanders'),
   require('./items'),
   require('./speedups'),
   require('./black_market'),

@@ -18,6 +18,7 @@ const timers = require('./timers');
 const city = require('./city');
 const research = require('./research');
 const troops = require('./troops');
+const commanders = require('./commanders');
 
 const { OPTIONAL, arrayOf } = bodies;
 const { refuse, number } = economy;
@@ -197,6 +198,8 @@ function effectOf(player, id, def, amount, body) {
     case 'instantResearch':
       return applyInstantResearch(player, def);
     case 'marchSpeedUp':
+    case 'resetHeroSkills':
+      return commanders.resetSkills(player, body.commanderId);
     case 'marchRecall':
       refuse('You have no march to act on');
       return null;
@@ -210,8 +213,10 @@ function useItem(player, body) {
   const id = body.id;
   const def = definition(player, id);
   if (!def) refuse(`Unknown item ${id}`);
-  const amount = body.amount;
-  if (amount < 1) refuse('An amount of at least 1 is needed');
+  const reset = def.category === 'resetHeroSkills';
+  if (reset !== (body.commanderId !== undefined)) refuse('Only a skill reset names a commander, and it needs one');
+  const amount = reset ? 1 : body.amount;
+  if (!(amount >= 1)) refuse('An amount of at least 1 is needed');
   let price = 0;
   if (body.spendGold === true) {
     const each = storePrice(player, id);
@@ -271,7 +276,9 @@ const ID_AMOUNTS = arrayOf([['id', 'int'], ['amount', 'uint']]);
 const routes = {
   'city.cityHandler.useItem': {
     body: [
-      ['id', 'string'], ['amount', 'uint'], ['speedUpType', 'string', OPTIONAL], ['marchId', 'uint', OPTIONAL],
+      ['id', 'string'], ['amount', 'uint', OPTIONAL], ['speedUpType', 'string', OPTIONAL], ['marchId', 'uint', OPTIONAL],
+      // a commander's skill reset, which names the commander instead of an amount
+      ['commanderId', 'uint', OPTIONAL],
       ['name', 'string', OPTIONAL], ['spendGold', 'true', OPTIONAL],
       // the speed-up window's extra parameter for a reinforcement march
       ['isAllianceMarch', 'bool', OPTIONAL],

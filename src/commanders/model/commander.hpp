@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commanders/model/commander_source.hpp"
@@ -169,11 +170,76 @@ class Commander final : public HeroSkillTypes::SkillOwner {
     // Level above 0: the player owns the commander.
     bool IsUnlocked() const { return playerData.Level > 0; }
 
+    // ---- The player's progress (commander_progress.cpp)
+    // Applies a commander state object: each key only when present, in the order xp, sp, rank,
+    // rankPoints, skills, talents, status, level, favorite, so that a level rise recomputes the
+    // presets from the new points and skills.
+    void SetCommanderPlayerData(const JsonNode& json);
+    // At home: Resting or InOffice.
+    bool IsHome() const;
+    void SetLineUpPosition(std::int32_t lineUpPosition) { playerData.LineUpPosition = lineUpPosition; }
+    // Zeroes the id, experience, level, rank, unspent points and line-up position.
+    void Reset();
+    // totalPower of the current level; 0 outside the defined levels.
+    std::uint32_t GetCommanderPower() const;
+    // Not owned, its first talent has levels, and the player holds the parts its first level needs.
+    bool IsSummonable() const;
+    // Owned, and one of its talents can be upgraded.
+    bool CanUpgradeAnyTalent() const;
+    // The experience it can still take before the highest level of its rank (rank 1 below 2); 0
+    // when it already holds as much or more.
+    std::uint64_t GeMaxRemainingExperience() const;
+
+    // The level that the preset in that slot assigns the skill; 0 without such a preset.
+    std::int32_t GetSkillCurrentLevel(std::int32_t skillId, std::int32_t presetSlot) const;
+    // The applied skill levels plus the unspent points.
+    std::int32_t GetAllSkillPoints() const;
+    void UpdateSkillPoints(std::int32_t key, std::int32_t val) { playerData.SkillsCurrentLevel[key] = val; }
+    void ConsumeAvailablePoints(std::int32_t val) { playerData.AvailableSkillPoints -= val; }
+    // The skill takes `updateValue` and the unspent points drop by `diffValue`.
+    void ModifySkillPoints(std::int32_t key, std::int32_t updateValue, std::int32_t diffValue);
+    void AddPoint(std::int32_t skillId);
+    // One level less when the skill has one; the unspent points stay.
+    void RemovePointFromSkill(std::int32_t skillId);
+    void SetAvailableSkillPoints(std::int32_t nr) { playerData.AvailableSkillPoints = nr; }
+    // Empties both skill maps and gives back every point of the level; `removePreset` also drops
+    // the applied-preset marker.
+    void ResetHeroSkillTree(bool removePreset);
+    // The prerequisite levels still missing before the skill can be unlocked (from the preset in
+    // `presetSlot` when `isPreset`), added to AllSkillsUnlockToHere, which the caller empties first.
+    // Each skill is walked once, so a cycle in the configuration ends.
+    const std::map<std::int32_t, std::int32_t>& GetAllSkillsUnlockToHere(std::int32_t skillId, bool isPreset,
+                                                                         std::int32_t presetSlot);
+    // Every skill of the prerequisite chain, itself included, with its maximum level, added to
+    // AllSkillsMaxToHere, which the caller empties first; each skill is walked once.
+    const std::map<std::int32_t, std::int32_t>& GetAllSkillsMaxToHere(std::int32_t skillId);
+
+    // The commander's own bonus of a type: its talents, its item slots and its equipment set.
+    float GetBonusValue(std::int32_t type) const;
+    // The first slot of that lower-case type and id; none when none matches.
+    CommanderExtraItemSlot* GetItemSlot(std::string_view slotType, std::int32_t slotId);
+    // The slot at that position (0 to 8); none outside.
+    CommanderExtraItemSlot* GetItemSlot(std::int32_t slotIdx);
+    // The slot takes the item; item 0 empties it.
+    void UpdateExtraItemSlot(std::string_view slotType, std::int32_t slotId, std::int32_t itemId);
+
+    // Appends one saved preset per key (a slot number) of the object, in document order; the
+    // presets are kept as their JSON until the presets themselves are read.
+    void SetCommanderPresets(const JsonNode& json);
+
     std::uint32_t CommanderID = 0;
     StaticData staticData;
     PlayerData playerData;
-    // The player's saved presets of this commander, as the player's data gives them.
-    std::vector<JsonNode> Presets;
+    // A saved preset of this commander as the player's data gives it ({"name", "preset":
+    // {"equipment", "skills"}}), kept as its JSON until the presets themselves are read.
+    struct SavedPreset {
+        std::int32_t Slot = 0;
+        JsonNode Json;
+    };
+    // The first preset of that slot; none when absent.
+    const SavedPreset* GetPresetBySlot(std::int32_t slot) const;
+
+    std::vector<SavedPreset> Presets;
     std::map<std::int32_t, std::int32_t> AllSkillsUnlockToHere;
     std::map<std::int32_t, std::int32_t> AllSkillsMaxToHere;
 

@@ -17,6 +17,12 @@ std::int32_t Count(const JsonNode* node, std::string_view what) {
 
 std::uint64_t UInt64(const JsonNode* node, std::string_view what) {
     if (node == nullptr) return 0;
+    // An integer is taken as it is: through a double, amounts above 2^53 would lose their last
+    // digits.
+    if (const std::uint64_t* exact = node->if_uint64()) return *exact;
+    if (const std::int64_t* whole = node->if_int64()) {
+        if (*whole >= 0) return static_cast<std::uint64_t>(*whole);
+    }
     try {
         return ConvertJson::To_UInt64(node);
     } catch (const std::exception& e) {

@@ -15,6 +15,7 @@ constexpr std::int32_t kMaxCount = 10000;
 
 // A count of list entries: 0 to kMaxCount (a larger value is logged and held there).
 std::int32_t Count(const JsonNode* node, std::string_view what);
+// An integer as it is (exact above 2^53); other numbers and texts through the model's reader.
 std::uint64_t UInt64(const JsonNode* node, std::string_view what);
 
 }  // namespace bluegray::definition_json

@@ -157,6 +157,8 @@ struct GameManagerEvents {
     static inline Event<std::uint32_t> OnSupplyExpired;
     static inline Event<std::uint32_t> CommanderRefreshed;
     static inline Event<> CommandersRefreshed;
+    // The applied-preset marker of a commander (0: the selected one) no longer stands.
+    static inline Event<std::uint32_t> OnRemoveAppliedPreset;
     // Items.
     static inline Event<> OnRefreshPlayerItems;
     static inline Event<const std::vector<std::string>&> OnRefreshPlayerItemsList;

@@ -1,13 +1,11 @@
 // What the commander items ask of the commanders: the name of a commander equipment definition,
 // showing what an opened equipment or supplies chest gave (the reply's array, or none when the
-// reply has none), clearing the hero's skill tree after a successful skill reset, and how much
-// experience the selected commander can still take (an experience item warns of waste). Provided
-// by the commanders subsystem; without it an equipment has no name, there is no selected commander
-// and the other calls are only logged. Main thread only.
+// reply has none), and clearing the hero's skill tree after a successful skill reset. Provided by
+// the commanders subsystem; without it an equipment has no name and the other calls are only
+// logged. Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "platform/json/json.hpp"
@@ -28,9 +26,6 @@ class ItemCommandersPort {
         log::Info("[items] a supplies chest gave {} entries; the commanders are not installed to show them",
                   items ? items->size() : 0);
     }
-    // The experience the selected commander can still take before its rank's level limit; none
-    // without a selected commander.
-    virtual std::optional<std::int64_t> SelectedCommanderRemainingExperience() const { return std::nullopt; }
     virtual void ResetHeroSkillTree() {
         log::Info("[items] the hero's skill tree was reset by the server; the commanders are not installed");
     }

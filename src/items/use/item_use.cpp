@@ -17,7 +17,7 @@
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/item.hpp"
 #include "items/ports/attribution_port.hpp"
-#include "items/ports/item_commanders_port.hpp"
+#include "items/ports/commander_experience_port.hpp"
 #include "items/ports/item_events_port.hpp"
 #include "items/ports/item_map_port.hpp"
 #include "items/ports/item_marches_port.hpp"
@@ -139,7 +139,7 @@ bool ItemUse::UseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
     }
     if (dynamic_cast<const ItemLordXp*>(item.get()) != nullptr) {
         const std::optional<std::int64_t> remaining =
-            Ports::Get<ItemCommandersPort>().SelectedCommanderRemainingExperience();
+            Ports::Get<CommanderExperiencePort>().SelectedCommanderRemainingExperience();
         if (const auto waste = remaining ? LordXpWaste(item->Quantity(), amount, *remaining) : std::nullopt) {
             warn("WarningCommanderXPTitleQuantity",
                  Utils::ReplaceAll(texts::Term("WarningCommanderXPDescriptionQuantity"), "{AMOUNT}",

@@ -141,7 +141,8 @@ struct HeroStamina {
     // The stored amount when at or above the capacity; otherwise extrapolated on the server-corrected
     // clock in whole points a second (Production / 3600), capped at the capacity.
     std::uint32_t Amount() const {
-        if (StoredAmount >= Capacity) return StoredAmount;
+        // A record whose update time did not parse has no time to extrapolate from.
+        if (StoredAmount >= Capacity || UpdatedAt == kMinDateTime) return StoredAmount;
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::seconds>(Clock::ServerNow() - UpdatedAt).count();
         const std::uint64_t gained =
@@ -150,8 +151,17 @@ struct HeroStamina {
         return amount < Capacity ? static_cast<std::uint32_t>(amount) : Capacity;
     }
 };
+// The player's single hero (the lord) as the server last sent it, with the client's working skill
+// levels while points are assigned ahead of the server. The commanders read and push it.
 struct Hero {
-    std::int32_t AvailableSkillPoints = 0;
+    enum class HeroStatus : std::int32_t { Resting = 0, InMarch = 1, Captured = 2 };
+    std::int32_t Level = 0;
+    std::uint64_t CurrentLevelXP = 0;
+    std::int32_t AvailableSkillPoints = 0;        // as the client counts them
+    std::int32_t AvailableServerSkillPoints = 0;  // as last received
+    std::map<std::int32_t, std::int32_t> SkillsCurrentLevel;
+    std::map<std::int32_t, std::int32_t> SkillsServerLevel;
+    HeroStatus Status = HeroStatus::Resting;
 };
 struct HeroHandler {
     // The hero was replaced (a level up).
@@ -159,10 +169,17 @@ struct HeroHandler {
     std::shared_ptr<HeroStamina> Stamina;
     std::shared_ptr<bluegray::Hero> Hero;
 };
-struct CommanderEquipmentItem {};
+// A piece of the player's commander equipment and where it is worn (CommanderId 0: in stock).
+struct CommanderEquipmentItem {
+    std::uint32_t CommanderId = 0;
+    std::int32_t SlotId = 0;
+    std::int32_t ItemId = 0;
+    std::string ItemType;  // the definition's slot type in lower case ("helmet", ...)
+};
 struct CommanderSupplyItem {
     std::int32_t Slot = 0;
     std::int32_t ItemId = 0;
+    std::uint32_t CommanderId = 0;  // 0: in stock
 };
 
 // ---- Alliances

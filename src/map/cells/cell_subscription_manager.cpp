@@ -13,7 +13,6 @@
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "ui/core/interface_blocking.hpp"
-#include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
 
@@ -43,7 +42,8 @@ MapSubscriptionRequests& CellSubscriptionManager::Requests() {
         const auto* remote = FindObjectOfType<RemoteConfigManager>(true);
         const int n = static_cast<int>(remote ? remote->ParallelMapSubscribeRequests : 10.0f);
         slot = std::make_unique<MapSubscriptionRequests>(n);
-        slot->SetBusyHook([](bool busy) { Ports::Get<HudPort>().SetSwitchViewButtonLoading(busy); });
+        // The switch button's spinner waits for the local server's map handler: without replies it
+        // would keep the button loading, and the player in the map, for the reply time-out.
         slot->SetPendingHook([](bool pending) { InterfaceBlocking::Instance().ManageBottomLoader(pending); });
     }
     return *slot;

@@ -3,7 +3,8 @@
 // terminal what happened and keeps the frame loop running until interrupted, for --run-seconds,
 // until the game is left (the back key's quit question) or its window (--window) is closed.
 // Commands on standard input, one a line, are the player's touch (see --help); with --dump-ui the
-// scene and widget tree is printed when the run ends, and --screenshot keeps the last frame as a PNG.
+// scene and widget tree is printed when the run ends, --screenshot keeps the last frame as a PNG and
+// --check-layout checks what the last frame shows (a line per failure).
 // Exit status 0 after a clean stop; otherwise 1 (or 2 for a bad command line) with a one-line reason.
 #include <atomic>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 
 #include "command_input.hpp"
+#include "foundation/engine/port_catalog.hpp"
 #include "game/game_root.hpp"
 #include "game/terminal_commands.hpp"
 #include "game/terminal_report.hpp"
@@ -30,6 +32,7 @@
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/tree_dump.hpp"
+#include "ui/core/layout_check.hpp"
 
 namespace {
 
@@ -45,6 +48,10 @@ void OnSignal(int signal) {
 void Print(const std::string& line) {
     std::cout << line << '\n';
     std::cout.flush();
+}
+
+void PrintPorts() {
+    for (const std::string& line : PortCatalog::Lines()) Print("[port] " + line);
 }
 
 // The key of the secure preferences: 32 random bytes made on first start, readable by the owner
@@ -121,6 +128,16 @@ int main(int argc, char** argv) {
         rootOptions.gatePort = options.port;
         rootOptions.caFile = options.caFile;
         GameRoot root(engine, std::move(rootOptions));
+        if (options.ports && !options.runSeconds) {
+            // The domain modules are installed: what they answer is listed without a server.
+            Print(
+                "[ports] listed before the start scene: the ports that the scenes' objects answer "
+                "(the controller, the interface) show as neutral here; with --run-seconds they are "
+                "listed as the run ends");
+            PrintPorts();
+            engine.Quit();
+            return 0;
+        }
         Print("[start] bluegray, data folder " + DataFolder().string());
         root.Start();
         TerminalReport report(root, Print);
@@ -156,8 +173,17 @@ int main(int argc, char** argv) {
                           : "[stop] after " + std::to_string(static_cast<int>(ran + 0.5)) + " s, " +
                                 std::to_string(engine.FrameCount()) + " frames, " +
                                 std::to_string(report.PushCount()) + " pushes");
+        if (options.ports) PrintPorts();
+        std::vector<LayoutProblem> problems;
+        if (options.checkLayout || options.dumpUi) problems = LayoutCheck::Run();
         if (options.dumpUi) {
-            for (const std::string& line : TreeDump::Lines()) Print("[ui] " + line);
+            for (const std::string& line : TreeDump::Lines(LayoutCheck::Marks(problems)))
+                Print("[ui] " + line);
+        }
+        if (options.checkLayout) {
+            for (const LayoutProblem& problem : problems) Print("[layout] " + problem.Line());
+            Print(problems.empty() ? std::string("[layout] no problems")
+                                   : "[layout] " + std::to_string(problems.size()) + " problems");
         }
         if (!options.screenshot.empty()) {
             std::string error;
@@ -167,6 +193,10 @@ int main(int argc, char** argv) {
                 status = 1;
                 reason = "--screenshot: " + error;
             }
+        }
+        if (options.checkLayout && !problems.empty() && status == 0) {
+            status = 1;
+            reason = "the layout check found " + std::to_string(problems.size()) + " problems";
         }
         if (!report.Loaded()) {
             status = 1;

@@ -1,5 +1,5 @@
 // The command line of the bluegray executable: every flag takes one value except --help and
-// --dump-ui and --window; a value never starts with "--".
+// --dump-ui, --window, --ports and --check-layout; a value never starts with "--".
 #include "options.hpp"
 
 #include <charconv>
@@ -42,11 +42,16 @@ std::string Usage() {
                "  --run-seconds S      stop after S seconds (default: run until interrupted)\n"
                "  --log-level LEVEL    trace, debug, info, warn (default), error or off\n"
                "  --dump-ui            print the scene and widget tree when the run ends\n"
+               "  --ports              list each port with its provider or \"neutral\" (at once, or\n"
+               "                       with --run-seconds when the run ends)\n"
                "  --window             play in a window: the mouse is the finger, the wheel zooms or "
                "scrolls,\n"
                "                       Escape is the back key\n"
                "  --screenshot FILE    when the run ends, write its last frame to FILE as PNG (needs no "
                "display)\n"
+               "  --check-layout       when the run ends, check what the screen shows (controls a finger\n"
+               "                       can reach, texts inside their frames, legible, not overlapping, no\n"
+               "                       placeholder): one line per failure, exit status 1 if any\n"
                "  --help               this text\n"
                "\n") +
            TerminalCommands::Help();
@@ -64,8 +69,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             options.dumpUi = true;
             continue;
         }
+        if (flag == "--ports") {
+            options.ports = true;
+            continue;
+        }
         if (flag == "--window") {
             options.window = true;
+            continue;
+        }
+        if (flag == "--check-layout") {
+            options.checkLayout = true;
             continue;
         }
         const bool known = flag == "--host" || flag == "--port" || flag == "--data-dir" ||

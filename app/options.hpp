@@ -16,8 +16,13 @@ struct Options {
     std::string logLevel = "warn";
     // Print the scene and widget tree when the run ends.
     bool dumpUi = false;
+    // List each port with its provider or "neutral": at once (without --run-seconds) or when the
+    // run ends.
+    bool ports = false;
     bool window = false;     // play in a desktop window (default: the terminal report only)
     std::string screenshot;  // a PNG of the last frame, written when the run ends; empty: none
+    // Run the interface's layout check when the run ends: one line per failure, exit status 1.
+    bool checkLayout = false;
     bool help = false;
 };
 

@@ -25,6 +25,7 @@
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_hosts.hpp"
 
 namespace bluegray {
 namespace {
@@ -158,6 +159,13 @@ void CityModule::Install(DomainContext& context) {
         {UIWindowWatchtower::kScreenName, &UIWindowWatchtower::Build},
         {UIWindowMarketplace::kScreenName, &UIWindowMarketplace::Build},
     });
+
+    // Every content view, of this domain or another, is shown inside the details window; the
+    // requirements window opens on the castle's next level, as the castle's upgrade button does.
+    std::vector<ScreenHosts::Hosted> hosts = UIWindowBuildingDetails::ContentHosts();
+    hosts.push_back(
+        {UIWindowUpgradeRequirements::kScreenName, {"", &UIWindowUpgradeRequirements::OpenForCastle, {}}});
+    context.HostScreens(hosts);
 
     // The player's side, once the user data holds it (on the main thread): the city's art and flag.
     User::SetCityEnvironment = [](PlayerSide side) {

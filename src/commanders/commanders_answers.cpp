@@ -165,6 +165,11 @@ void CommandersAnswers::DeleteCommanderPresetPrefs(std::uint64_t commanderId) {
     CommandersHandler::Instance().DeleteCommanderPresetPrefs(static_cast<std::uint32_t>(commanderId));
 }
 
+std::string CommandersAnswers::TalentPartCommanderName(std::uint32_t itemId) const {
+    const auto commander = CommandersHandler::Instance().GetCommanderByTalentId(itemId);
+    return commander ? commander->Name() : std::string();
+}
+
 void CommandersAnswers::ResetHeroSkillTree() {
     auto& handler = Game::Instance().HeroHandler;
     if (!handler || !handler->Hero) return;

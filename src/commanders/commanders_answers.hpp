@@ -58,6 +58,7 @@ class CommandersAnswers final : public CityCommandersPort,
     // The accounts, the items.
     void DeleteCommanderPresetPrefs(std::uint64_t commanderId) override;
     void ResetHeroSkillTree() override;
+    std::string TalentPartCommanderName(std::uint32_t itemId) const override;
     std::optional<std::int64_t> SelectedCommanderRemainingExperience() const override;
 };
 

@@ -1,9 +1,10 @@
-// The events domain's module. The event kinds, their parts and prizes and the theme's dressing are
-// read and used by the event loading, which installs its routes and requests here; this module has
-// nothing to register yet. Installed once by the composition root; main thread only.
+// The events domain's module: the event list's load and refresh and the event-wide buffs it answers, the five
+// event push routes and the main screens' event refresh of the login data. Installed once by the composition
+// root; main thread only.
 #pragma once
 
 #include "core/game/domain_module.hpp"
+#include "events/events_answers.hpp"
 
 namespace bluegray {
 
@@ -11,6 +12,9 @@ class EventsModule final : public DomainModule {
   public:
     std::string_view Name() const override { return "events"; }
     void Install(DomainContext& context) override;
+
+  private:
+    EventsAnswers answers_;
 };
 
 }  // namespace bluegray

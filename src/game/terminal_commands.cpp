@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <vector>
 
 #include "game/game_root.hpp"
+#include "platform/display/desktop_input.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -19,6 +21,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tree_dump.hpp"
+#include "ui/core/layout_check.hpp"
 
 namespace bluegray {
 namespace {
@@ -85,6 +88,28 @@ std::vector<SceneObject*> Labelled(const std::string& what, bool ignoreCase) {
     return found;
 }
 
+// "PATH N" or "PATH N M": the path (which may hold blanks) and the numbers at the end.
+bool SplitNumbers(const std::string& argument, std::size_t count, std::string& path,
+                  std::vector<float>& numbers) {
+    std::string rest = argument;
+    numbers.assign(count, 0);
+    for (std::size_t i = count; i-- > 0;) {
+        const auto space = rest.find_last_of(" \t");
+        if (space == std::string::npos) return false;
+        const std::string number = rest.substr(space + 1);
+        try {
+            std::size_t used = 0;
+            numbers[i] = std::stof(number, &used);
+            if (used != number.size() || !std::isfinite(numbers[i])) return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+        rest = Trim(rest.substr(0, space));
+    }
+    path = rest;
+    return !path.empty();
+}
+
 }  // namespace
 
 TerminalCommands::TerminalCommands(GameRoot& root, Line out) : root_(root), out_(std::move(out)) {}
@@ -97,8 +122,10 @@ std::string TerminalCommands::Help() {
     return "commands on standard input, one a line:\n"
            "  tap PATH|LABEL       tap the object at that path, or the button showing that text\n"
            "  type TEXT            type into the input field that has the focus and end the edit\n"
+           "  drag PATH DX DY      drag a finger from the object DX pixels right and DY up\n"
+           "  scroll PATH DY       turn the wheel over the object, DY pixels further down\n"
            "  back                 press the back key\n"
-           "  dump                 print the scene and widget tree\n"
+           "  dump                 print the scene and widget tree, marking what the layout check fails\n"
            "  help                 list these commands\n";
 }
 
@@ -155,16 +182,35 @@ Routine TerminalCommands::Process() {
             }
         } else if (verb == "type") {
             Type(argument);
+        } else if (verb == "drag") {
+            std::string path;
+            std::vector<float> numbers;
+            if (!SplitNumbers(argument, 2, path, numbers)) {
+                Say("[input] drag PATH DX DY (a path or a label, then two numbers of pixels)");
+            } else {
+                co_await Drag(path, {numbers[0], numbers[1]});
+            }
+        } else if (verb == "scroll") {
+            std::string path;
+            std::vector<float> numbers;
+            if (!SplitNumbers(argument, 1, path, numbers)) {
+                Say("[input] scroll PATH DY (a path or a label, then a number of pixels)");
+            } else {
+                Scroll(path, numbers[0]);
+                co_await NextFrame{};
+            }
         } else if (verb == "back") {
             InterfaceInput::Back();
             Say("[input] back");
             co_await NextFrame{};  // answered in this frame, before the next command
         } else if (verb == "dump") {
-            for (const std::string& entry : TreeDump::Lines()) Say("[ui] " + entry);
+            const TreeDump::Marks marks = LayoutCheck::Marks(LayoutCheck::Run());
+            for (const std::string& entry : TreeDump::Lines(marks)) Say("[ui] " + entry);
         } else if (verb == "help") {
-            Say("[input] " + Help());
+            Say(fmt::format("[input] {}", Help()));
         } else {
-            Say(fmt::format("[input] unknown command \"{}\" (tap, type, back, dump, help)", verb));
+            Say(fmt::format("[input] unknown command \"{}\" (tap, type, drag, scroll, back, dump, help)",
+                            verb));
         }
     }
     running_ = false;
@@ -204,6 +250,51 @@ Routine TerminalCommands::Tap(std::string what) {
         PlayerInput::Tap(*target);
     } catch (const std::exception& e) {
         Say(fmt::format("[input] tap {}: {}", what, e.what()));
+    }
+}
+
+Routine TerminalCommands::Drag(std::string what, Vector2 delta) {
+    SceneObject* target = FindTarget(what);
+    if (target == nullptr) {
+        Say(fmt::format("[input] drag {}: nothing there or showing that text", what));
+        co_return;
+    }
+    Vector2 from;
+    try {
+        from = PlayerInput::ScreenCenter(*target);
+    } catch (const std::exception& e) {
+        Say(fmt::format("[input] drag {}: {}", what, e.what()));
+        co_return;
+    }
+    const Weak<SceneObject> dragged(target);
+    Say(fmt::format("[input] drag {}: {} by {},{}", what, target->Path(), delta.x, delta.y));
+    // The finger moves once a frame, as the window's mouse does, so that what reads the touches
+    // each frame sees the gesture.
+    display::DesktopInput finger;
+    finger.Press(from);
+    co_await NextFrame{};
+    for (int i = 1; i <= DragSteps; ++i) {
+        finger.Move(from + delta * (static_cast<float>(i) / DragSteps));
+        co_await NextFrame{};
+    }
+    finger.Release(from + delta);
+    if (!dragged) Say(fmt::format("[input] drag {}: the object went during the drag", what));
+}
+
+void TerminalCommands::Scroll(const std::string& what, float dy) {
+    SceneObject* target = FindTarget(what);
+    if (target == nullptr) {
+        Say(fmt::format("[input] scroll {}: nothing there or showing that text", what));
+        return;
+    }
+    try {
+        const Vector2 at = PlayerInput::ScreenCenter(*target);
+        display::DesktopInput wheel;
+        // A notch away from the player shows what lies above.
+        wheel.Wheel(at, -dy / display::DesktopInput::kWheelStep);
+        Say(fmt::format("[input] scroll {}: {} by {}", what, target->Path(), dy));
+    } catch (const std::exception& e) {
+        Say(fmt::format("[input] scroll {}: {}", what, e.what()));
     }
 }
 

@@ -6,8 +6,13 @@
 //                         the connection monitor still waiting for the interface is pressed by its
 //                         button's caption
 //   type TEXT             types into the input field that has the focus and ends the edit
+//   drag <path> DX DY     puts the finger down on the object, moves it DX pixels right and DY
+//                         up over a few frames and lifts it (pans the city, moves a slider)
+//   scroll <path> DY      turns the wheel over the object: DY pixels towards what lies further
+//                         down (negative: up)
 //   back                  presses the back key
-//   dump                  prints the scene and widget tree
+//   dump                  prints the scene and widget tree, each object the layout check
+//                         fails marked with "!! layout: RULE"
 //   help                  lists the commands
 // Each command answers with a line starting "[input]" (the dump with "[ui]" lines).
 //
@@ -21,6 +26,7 @@
 #include <string>
 
 #include "platform/loop/routine.hpp"
+#include "platform/widgets/geometry.hpp"
 
 namespace bluegray {
 
@@ -31,6 +37,8 @@ class TerminalCommands {
   public:
     using Line = std::function<void(const std::string& line)>;
     static constexpr double TapWaitSeconds = 3.0;
+    // The frames a drag's finger moves over.
+    static constexpr int DragSteps = 6;
 
     TerminalCommands(GameRoot& root, Line out);
     ~TerminalCommands();
@@ -52,6 +60,8 @@ class TerminalCommands {
   private:
     Routine Process();
     Routine Tap(std::string what);
+    Routine Drag(std::string what, Vector2 delta);
+    void Scroll(const std::string& what, float dy);
     void Type(const std::string& text);
     void Say(const std::string& text) const;
 

@@ -3,6 +3,7 @@
 #include "hud/events/events_builder.hpp"
 #include "hud/events/events_button.hpp"
 #include "hud/gold/gold_buttons.hpp"
+#include "hud/map/map_ui_view.hpp"
 #include "hud/marches/ui_component_march_buttons.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
@@ -70,6 +71,14 @@ void HudAnswers::HideMainGoldButton() {
 void HudAnswers::EventsButtonCheckRunningEvents() {
     if (UIComponentEventsButton* button = UIComponentEventsButton::Find()) button->CheckEvents();
     if (UIGameEventMainScreenButton* older = OlderEventsButton()) older->CheckEvents();
+}
+
+void HudAnswers::MapUpdateKvKButton() {
+    if (MapUIView* view = MapUIView::Instance()) view->UpdateKvKButton();
+}
+
+void HudAnswers::MapRefreshAvAStatus() {
+    if (MapUIView* view = MapUIView::Instance()) view->RefreshAvAStatus();
 }
 
 }  // namespace bluegray

@@ -29,6 +29,8 @@ class HudAnswers final : public HudPort, public CityHudPort, public HudAllianceH
     void SetHelpAllButtonVisible(bool visible) override;
     void HideMainGoldButton() override;
     void EventsButtonCheckRunningEvents() override;
+    void MapUpdateKvKButton() override;
+    void MapRefreshAvAStatus() override;
     // CityHudPort
     void HideIncomingMarchesButton() override;
 };

@@ -3,6 +3,7 @@
 #include "core/game/game_manager.hpp"
 #include "military/research/research_operations.hpp"
 #include "military/research/research_table.hpp"
+#include "military/research/research_types.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_operations.hpp"
 #include "military/ui/ui_modal_troop_stats.hpp"
@@ -11,8 +12,10 @@
 #include "military/ui/ui_window_college.hpp"
 #include "military/ui/ui_window_hospital.hpp"
 #include "military/ui/ui_window_prison_camp.hpp"
+#include "platform/localization/localization.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_hosts.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -62,6 +65,12 @@ void MilitaryModule::Install(DomainContext& context) {
         TroopCatalogue::LoadDataFromConfig(config);
     });
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResearchOperations::OnReset(); }));
+    // The research names and details are kept as texts: written again in the new language.
+    const int localize = Localization::Instance().AddLocalizeListener([] {
+        ResearchTypes::RefreshNames();
+        ResearchTypes::RefreshDescription();
+    });
+    context.Keep(Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); }));
     context.HandlePushes(ResearchPushes());
     context.HandlePushes({
         {"onRefreshTrainTimer", &T::OnRefreshTrainTimer},
@@ -90,6 +99,15 @@ void MilitaryModule::Install(DomainContext& context) {
         {UIModalTroopStats::kScreenName, &UIModalTroopStats::Build, ScreenPlacement::MainScene},
         {UIModalUpgradeTroops::kScreenName, &UIModalUpgradeTroops::Build},
     });
+    // The barracks shows in the city's details window, with its training panel once a troop is
+    // picked: where the details window hosts it, it counts as shown with the panel up.
+    if (const ScreenHosts::Host* city = ScreenHosts::Instance().Find(UIWindowBarracks::kScreenName)) {
+        ScreenHosts::Host host = *city;
+        host.shown = [shown = city->shown] {
+            return (!shown || shown()) && UIWindowBarracks::ShowsTrainingPanel();
+        };
+        context.HostScreens({{UIWindowBarracks::kScreenName, std::move(host)}});
+    }
 }
 
 }  // namespace bluegray::military

@@ -181,9 +181,13 @@ TEST_F(BuildingDetailsWindowTest, CountLinesByBuildingKind) {
     Place(BuildingsTypes::FARM, 25, 2);
     OpenOn(25);
     EXPECT_FALSE(Shown(Panel()->_troopCountText)) << "a farm has no count line";
+    // Another building's count events leave the farm's panel without a count line.
     GameManagerEvents::OnUpdateReinforcements.Invoke();
-    EXPECT_EQ(Panel()->_troopCountText->text, "ReinforceCapacity: 0 / 0")
-        << "whatever building the panel shows";
+    GameManagerEvents::OnUpdateHospitalTroops.Invoke();
+    GameManagerEvents::OnUpdatePrisonCampTroops.Invoke(5);
+    GameManagerEvents::OnUpdatePrisonCampCapacity.Invoke(5);
+    EXPECT_FALSE(Shown(Panel()->_troopCountText)) << Panel()->_troopCountText->text;
+    EXPECT_FALSE(Shown(Panel()->_prisonTroopCountText)) << Panel()->_prisonTroopCountText->text;
     Game::Instance().m_BuildingCapacities = nullptr;
 }
 

@@ -160,7 +160,7 @@ TEST_F(ConstructionOperationsTest, ARefusedInstantUpgradeReturnsToThePreviousLev
     EXPECT_EQ(GameManager::buildingTiles[30], nullptr);
     EXPECT_EQ(Game::Instance().m_TrainCapacity, 100u);
     EXPECT_EQ(Game::Instance().m_BuildingsMaxLevel.at(BuildingsTypes::BARRACKS), 1);
-    EXPECT_EQ(neighbours.Count("value instantBuild"), 1u) << "every reply is counted, a refusal included";
+    EXPECT_EQ(neighbours.Count("value instantBuild"), 0u) << "a refused build is not counted";
     EXPECT_EQ(Toasts(), std::vector<std::string>{"Error | BarracksBuildingName Level 1 ActionNotCompleted"});
 }
 
@@ -186,7 +186,7 @@ TEST_F(ConstructionOperationsTest, ALostConnectionUndoesTheInstantBuild) {
     client->Dispose();
     Steps(2);
     EXPECT_EQ(GameBuildings::Of().GetBuilding(9)->Level(), 4);
-    EXPECT_EQ(neighbours.Count("value instantBuild"), 1u);
+    EXPECT_EQ(neighbours.Count("value instantBuild"), 0u) << "a lost build is not counted";
 }
 
 // activeTileId is -1 until the player chooses a tile: no action may send a request for it, nor

@@ -11,7 +11,10 @@
 #include "city/ui/ui_upgrade_requirements_status_helper.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "items/model/items_handler.hpp"
 #include "model/state/resource.hpp"
+#include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -105,6 +108,22 @@ TEST_F(UpgradeRequirementsWindowTest, UnmetRowsComeFirstInCollectionOrderAndBloc
     ASSERT_EQ(rewards->Data().size(), 1u);
     EXPECT_EQ(rewards->Data()[0].Text, "Power");
     EXPECT_EQ(rewards->DrawnRows(), 1u);
+}
+
+// An item's title is text from the server: its row shows it as written and it opens no tag.
+TEST_F(UpgradeRequirementsWindowTest, AnItemTitleIsEscapedInItsRequirementRow) {
+    texts::SetTermLookup([](std::string_view key, bool) {
+        return key == "Gold" ? std::string("<color=#00FF00>Gold") : std::string(key);
+    });
+    ItemsHandler::Instance().ItemDetails(boost::json::parse(R"({"7": {"category": "gold", "quantity": 5}})"));
+    const auto item = ItemsHandler::Instance().GetItem(7);
+    ASSERT_NE(item, nullptr);
+    const std::string title = item->GetTitle();
+    ASSERT_NE(title.find("<color=#00FF00>"), std::string::npos);
+    ShowUpgrade(1);
+    EXPECT_EQ(Rows().at(1), "0002 " + Unmet(Utils::EscapeRichText(title) + " 0 / 2"));
+    ItemsHandler::Instance().ItemDetails(boost::json::parse("{}"));
+    texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
 }
 
 TEST_F(UpgradeRequirementsWindowTest, TheStockReachingItsAmountMakesTheButtonsUsableWithinASecond) {
@@ -223,6 +242,18 @@ TEST_F(UpgradeRequirementsWindowTest, TheFreeLimitChoosesTheButtons) {
         EXPECT_EQ(Status()->_freeActionButtonLabel->text, "Upgrade");
         EXPECT_EQ(Status()->_instantActionCostLabel->text, Utils::FormatNumber(Status()->GoldCost()));
     }
+}
+
+// A level without a construction time in the configuration is refused by the construction: no
+// button of the window may start it, the free one included.
+TEST_F(UpgradeRequirementsWindowTest, ALevelWithoutATimeOffersNoUsableButton) {
+    SetTable("{}");
+    ShowUpgrade(1);
+    ASSERT_TRUE(Window()->AreRequirementsMet);
+    EXPECT_EQ(Buttons(), "free(off)");
+    PlayerInput::Tap(Status()->_freeActionButton->Object());
+    Steps(2);
+    EXPECT_TRUE(Sent(BuildingRequests::InstantBuildRoute).empty());
 }
 
 TEST_F(UpgradeRequirementsWindowTest, LargeGoldSpendingIsConfirmedFirst) {

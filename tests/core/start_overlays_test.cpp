@@ -8,6 +8,9 @@
 #include "core/start/ui_user_banned.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "platform/standins/device_info.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/interface_terms.hpp"
+#include "ui/core/layout_check.hpp"
 #include "ui/ports/sign_in_overlay_port.hpp"
 
 namespace bluegray::testing {
@@ -48,6 +51,49 @@ class OverlayTest : public StartSceneTest {
     CountingReLogin relogin;
     const int& logins = relogin.calls;
 };
+
+// Each state the start scene shows, built at the phone's size: every text legible on its own
+// colours (the canvas's default is white), every button captioned and reachable.
+class StartSceneOnAPhoneTest : public OverlayTest {
+  protected:
+    void SetUp() override {
+        Screen::SetSize(1080, 1920);
+        InterfaceTerms::AddMissing();  // the built-in texts the program holds before a term table
+        OverlayTest::SetUp();
+    }
+    void TearDown() override {
+        OverlayTest::TearDown();
+        Screen::SetSize(width_, height_);
+    }
+
+  private:
+    int width_ = Screen::width();
+    int height_ = Screen::height();
+};
+
+TEST_F(StartSceneOnAPhoneTest, EachStateIsLegibleAndReachable) {
+    const std::vector<std::pair<const char*, std::function<void()>>> states = {
+        {"splash", [] {}},
+        {"maintenance", [this] { manager->ShowMaintenance(); }},
+        {"sign-in", [this] { manager->ShowAccountOverlay(1004); }},
+        {"sign-in refused", [this] { manager->ShowAccountOverlay(1003); }},
+        {"ban countdown",
+         [this] {
+             manager->ShowBanOverlay(boost::json::parse(
+                 R"({"bannedUntil":"2024-03-05T14:08:00.000Z","message":"Spamming","userId":"77"})"));
+         }},
+    };
+    for (const auto& [state, show] : states) {
+        show();
+        Steps(3);
+        for (const LayoutProblem& problem : LayoutCheck::Run())
+            ADD_FAILURE() << state << ": " << problem.Line();
+        // One state at a time, as the program shows them.
+        manager->HideMaintenance();
+        manager->HideOverlaysAndSplash();
+        Steps(1);
+    }
+}
 
 TEST_F(OverlayTest, TheMaintenanceScreenShowsTheServerTimeOnceAndItsButtonOpensTheCommunity) {
     Clock::SetOffset(std::chrono::duration_cast<Clock::Ticks>(90s));

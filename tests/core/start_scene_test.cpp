@@ -27,7 +27,7 @@ TEST_F(StartRoutineTest, StepsRunInOrderOnceTheRemoteFlagsAreReady) {
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "referrer"), 0);
     Steps(2);  // Start, then the first frame's wait
     EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "referrer"), 1);
-    EXPECT_EQ(TextAt("Build Version"), "0.1.0 (1)+3");
+    EXPECT_EQ(TextAt("Splash Screen/Build Version"), "0.1.0 (1)+3");
     EXPECT_FALSE(manager->IsInMainScene);
 
     // The flags arrive a few frames later; the crash reporter starts, then the clock query.
@@ -171,7 +171,7 @@ TEST_F(StartSceneTest, AnAcceptedLoginNamesThePlayerAndLoadsTheMainScene) {
     Game::Instance().ChooseSideABTestType = 7;
     LoginReply(R"({"code":200,"msg":{"user":{"id":4242,"chooseSideABTestType":3}}})", "4242");
     Steps(1);  // the reply comes a frame later
-    EXPECT_EQ(TextAt("Build Version"), "0.1.0 (1)+3+4242");
+    EXPECT_EQ(TextAt("Splash Screen/Build Version"), "0.1.0 (1)+3+4242");
     EXPECT_EQ(Game::Instance().ChooseSideABTestType, 3);
     EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "play games sign-in"),
               services.calls.end());
@@ -184,14 +184,14 @@ TEST_F(StartSceneTest, AnAcceptedLoginNamesThePlayerAndLoadsTheMainScene) {
     // type sets it back to 1.
     LoginReply(R"({"code":200,"msg":{"user":{"id":4242}}})", "4242");
     Steps(1);
-    EXPECT_EQ(TextAt("Build Version"), "0.1.0 (1)+3+4242+4242");
+    EXPECT_EQ(TextAt("Splash Screen/Build Version"), "0.1.0 (1)+3+4242+4242");
     EXPECT_EQ(Game::Instance().ChooseSideABTestType, 1);
 
     // Once the main scene runs, replies are left to its controller.
     manager->SetIsInMainScene(true);
     LoginReply(R"({"code":200,"msg":{"user":{"id":5}}})", "5");
     Steps(3);
-    EXPECT_EQ(TextAt("Build Version"), "0.1.0 (1)+3+4242+4242");
+    EXPECT_EQ(TextAt("Splash Screen/Build Version"), "0.1.0 (1)+3+4242+4242");
 }
 
 TEST_F(StartSceneTest, ASceneThisProgramLacksIsReplacedByTheMainScene) {

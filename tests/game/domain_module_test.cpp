@@ -3,12 +3,14 @@
 // and follows the controller's life cycle; uninstalled, all of it is undone.
 #include "core/game/domain_module.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/port_catalog.hpp"
 #include "game/domain_modules.hpp"
 #include "game/game_root.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "ui/ports/quests_port.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_hosts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,7 @@ class TestModule final : public DomainModule {
              [](SceneObject& parent) { return SceneObject::Create("Modal - Test Pin", &parent); },
              ScreenPlacement::MainScene},
         }));
+        context.HostScreens({{"Window - Test Pin Box", {"Window - Test Map", [] { return true; }, {}}}});
         context.Keep(context.Lifecycle().Reset.Subscribe([this] { ++resets; }));
     }
     std::vector<bool> accepted;
@@ -70,6 +73,8 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         EXPECT_EQ(std::find(placed.begin(), placed.end(), "Window - Test Map"), placed.end())
             << "loaded on demand";
         EXPECT_TRUE(GameDataReaders::Instance().Has(GameDataPart::Bookmark));
+        ASSERT_NE(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);
+        EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Test Map");
         Ports::Get<QuestsPort>().HideQuestHelperHighlight();
         EXPECT_EQ(installed.quests.hidden, 1);
         GameManager::Lifecycle.Reset.Invoke();
@@ -86,6 +91,9 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
                 part = context.ReadGameData(GameDataPart::Bookmark, [](const JsonNode&) {});
                 screen = context.RegisterScreens(
                     {{"Window - Test Map", [](SceneObject&) -> SceneObject* { return nullptr; }}});
+                // A host, unlike a builder, may be replaced: a domain can show another's screen
+                // in a container of its own.
+                context.HostScreens({{"Window - Test Pin Box", {"Window - Rival Box", {}, {}}}});
                 try {
                     context.Provide<QuestsPort>(quests);
                 } catch (const PortAlreadyProvided&) {
@@ -108,12 +116,14 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         EXPECT_EQ(root.Pushes().Owner("onRefreshTile"), "test");
         EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
         EXPECT_EQ(&Ports::Get<QuestsPort>(), &installed.quests);
+        EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Rival Box");
     }
     // The root is gone, and with it everything the modules installed.
     EXPECT_FALSE(Ports::IsProvided<QuestsPort>());
     EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::Bookmark));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Window - Test Map"));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Test Pin"));
+    EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);
     GameManager::Lifecycle.Reset.Invoke();
 }
 
@@ -121,6 +131,27 @@ TEST(DomainModuleTest, TheProgramsModulesInstallWithoutClashing) {
     Engine engine;
     GameRoot root(engine, GameRootOptions{});  // installs DomainModules()
     for (const auto& module : DomainModules()) EXPECT_FALSE(module->Name().empty());
+}
+
+// The listing of `bluegray --ports`: each port with the domain that answers it, or "neutral".
+std::string PortLine(const std::string& port) {
+    for (const std::string& line : PortCatalog::Lines()) {
+        if (line.rfind(port + "  ", 0) == 0) return line;
+    }
+    return "(not listed)";
+}
+
+TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
+    {
+        Engine engine;
+        GameRoot root(engine, GameRootOptions{});
+        EXPECT_EQ(PortLine("ItemCityPort").rfind("ItemCityPort  city (", 0), 0u) << PortLine("ItemCityPort");
+        EXPECT_EQ(PortLine("ResearchPort").rfind("ResearchPort  military (", 0), 0u)
+            << PortLine("ResearchPort");
+        EXPECT_EQ(PortLine("BoostersPort").rfind("BoostersPort  items (", 0), 0u) << PortLine("BoostersPort");
+        EXPECT_EQ(PortLine("QuestsPort"), "QuestsPort  neutral");  // the quests domain has not landed
+    }
+    EXPECT_EQ(PortLine("ItemCityPort"), "ItemCityPort  neutral");
 }
 
 }  // namespace

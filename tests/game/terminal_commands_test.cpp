@@ -16,6 +16,7 @@
 #include "platform/widgetkit/key_input.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tree_dump.hpp"
 #include "platform/widgets/tween.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -187,7 +188,58 @@ TEST_F(TerminalCommandsTest, DumpListsTheShownScreensWithPathsTextsAndFlags) {
         << "the template, not shown";
     EXPECT_TRUE(has("Loading Screen  [off]"));
     EXPECT_EQ(Run("fly away"),
-              std::vector<std::string>{"[input] unknown command \"fly\" (tap, type, back, dump, help)"});
+              std::vector<std::string>{
+                  "[input] unknown command \"fly\" (tap, type, drag, scroll, back, dump, help)"});
+}
+
+TEST_F(TerminalCommandsTest, DragMovesASliderAndPansAListAndScrollTurnsTheWheelOverIt) {
+    BuildInterface();
+    // A list that scrolls up and down and a slider, on a canvas of their own over the interface.
+    SceneObject* root = SceneObject::Create("Test Canvas");
+    root->AddComponent<RectTransform>();
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = 900;
+    canvas->FitScreen({1080, 1920});
+    root->AddComponent<GraphicRaycaster>();
+    auto rect = [](const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+        SceneObject* object = SceneObject::Create(name, parent);
+        auto* r = object->AddComponent<RectTransform>();
+        r->sizeDelta = size;
+        r->anchoredPosition = at;
+        return object;
+    };
+    SceneObject* list = rect("List", root, {600, 400}, {0, 300});
+    list->AddComponent<Image>();
+    auto* scroll = list->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    SceneObject* content = rect("Rows", list, {600, 2000}, {0, -800});
+    scroll->content = Weak<RectTransform>(content->GetComponent<RectTransform>());
+    SceneObject* sliderObject = rect("Amount", root, {800, 80}, {0, -300});
+    sliderObject->AddComponent<Image>();
+    auto* slider = sliderObject->AddComponent<Slider>();
+    slider->maxValue = 100;
+    Steps(1);
+
+    // The finger starts at the slider's middle (50) and moves a quarter of its width right.
+    auto lines = Run("drag Test Canvas/Amount 200 0");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "[input] drag Test Canvas/Amount: Test Canvas/Amount by 200,0");
+    EXPECT_NEAR(slider->value(), 75, 1);
+
+    auto& position = content->GetComponent<RectTransform>()->anchoredPosition;
+    const float before = position.y;
+    Run("drag Test Canvas/List 0 300");
+    EXPECT_NEAR(position.y - before, 300, 1) << "the rows follow the finger up";
+    const float dragged = position.y;
+    lines = Run("scroll Test Canvas/List 120");
+    EXPECT_EQ(lines, std::vector<std::string>{"[input] scroll Test Canvas/List: Test Canvas/List by 120"});
+    EXPECT_NEAR(position.y - dragged, 120, 1) << "further down";
+
+    EXPECT_EQ(
+        Run("drag Test Canvas/List 10"),
+        std::vector<std::string>{"[input] drag PATH DX DY (a path or a label, then two numbers of pixels)"});
+    EXPECT_EQ(Run("scroll Nowhere 10"),
+              std::vector<std::string>{"[input] scroll Nowhere: nothing there or showing that text"});
 }
 
 }  // namespace

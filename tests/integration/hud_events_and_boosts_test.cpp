@@ -1,5 +1,6 @@
 // The HUD's events, boosts and promotion buttons as a player reaches them in the running game
-// against the local server: with no event the events button shows the default icon; the castle
+// against the local server: the events button shows the icon of the event it picks from the loaded
+// list (the fixture's login event); the castle
 // skin of the login data is the active boost the boosts button shows, then an item boost beside
 // it, and a tap on it loads the boosts window; a store pack of the new-player layout brings up the animated
 // promotion button.
@@ -33,9 +34,8 @@ TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
     ASSERT_TRUE(Loaded());
     UIComponentEventsButton* events = UIComponentEventsButton::Find();
     ASSERT_NE(events, nullptr);
-    ASSERT_TRUE(Pump([&] { return events->_canvas->Enabled(); }))
-        << "no event is listed: the default icon shows";
-    EXPECT_EQ(events->_icon->spriteName, "defaultEvent");
+    ASSERT_TRUE(Pump([&] { return events->_canvas->Enabled() && events->_icon->spriteName == "loginEvent"; }))
+        << "the loaded list's login event shows; got " << events->_icon->spriteName;
 
     SceneObject* boosts = PlayerInput::Find("Interface/Main UI/Boosts Button");
     ASSERT_NE(boosts, nullptr);

@@ -150,7 +150,8 @@ TEST_F(PlayedByTapsTest, TroopsAreTrainedFromTheBarracksPanelAndComeHome) {
     auto* barracks = content->GetComponent<UIWindowBarracks>();
     ASSERT_NE(barracks, nullptr);
     SceneObject* cell = nullptr;
-    ASSERT_TRUE(Pump([&] { return (cell = barracks->Object().Find("Rows/Cell 0/Troop 1")) != nullptr; }));
+    ASSERT_TRUE(
+        Pump([&] { return (cell = barracks->Object().Find("Rows/Content/Cell 0/Troop 1")) != nullptr; }));
     ASSERT_TRUE(PlayerInput::Tap(*cell)) << Topmost(*cell);
     auto* panel = barracks->_bottomPopup.Get();
     ASSERT_TRUE(
@@ -172,7 +173,7 @@ TEST_F(PlayedByTapsTest, TroopsAreTrainedFromTheBarracksPanelAndComeHome) {
     ASSERT_TRUE(TapBuilding(kBarracksTile)) << Current();
     ASSERT_NE(ShownContent(Content::Barracks), nullptr);
     auto* item =
-        barracks->Object().Find("Rows/Cell 0/Troop 1")->GetComponent<military::UIBarracksTroopItem>();
+        barracks->Object().Find("Rows/Content/Cell 0/Troop 1")->GetComponent<military::UIBarracksTroopItem>();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->_troopCount->text, Utils::FormatNumberKilo(home));
 }

@@ -76,6 +76,9 @@ class TroopWindowsTest : public GameRootTest {
 TEST_F(TroopWindowsTest, TheHospitalHealsTheDefaultSelectionOfThePushedTroops) {
     ASSERT_TRUE(Playable());
     LoadTroops();
+    // The server's own injured troops, pushed after the login, are in first: arriving later, they
+    // would replace the ones pushed below.
+    ASSERT_TRUE(Pump([] { return military::TroopCounts::Of().CalculateInjuredTroops(2, 2) == 30; }));
     // The login's heal ends first: a running heal holds the timed heal back.
     dev.Push("onFinishHealTroopsTimer", JsonObject{});
     dev.Push("onRefreshBuildingsCapacities", JsonObject{{"1", 400}});
@@ -107,7 +110,7 @@ TEST_F(TroopWindowsTest, TheBarracksStatsButtonOpensTheStatsModal) {
     LoadTroops();
     auto* barracks = Open<military::UIWindowBarracks>(military::UIWindowBarracks::kScreenName);
     ASSERT_NE(barracks, nullptr);
-    SceneObject* cell = barracks->Object().Find("Rows/Cell 0/Troop 2");
+    SceneObject* cell = barracks->Object().Find("Rows/Content/Cell 0/Troop 2");
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(PlayerInput::Tap(*cell));
     auto* panel = barracks->_bottomPopup.Get();

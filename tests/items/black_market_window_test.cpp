@@ -276,7 +276,8 @@ TEST_F(BlackMarketWindowTest, WhenTheDayHasPassedTheWindowAsksForNewOffersAndCou
     Steps(10);
     // The request for new offers went (here answered as lost) and the window redrew.
     EXPECT_EQ(window->_startTime, Clock::UtcNow()) << "the moment of the change";
-    EXPECT_EQ(Settings::Instance().GetString("showBlackMarketIndicator"), "12/29/2026 00:00:01");
+    // In the form the market's tile reads back, so its badge stays hidden for the rest of the day.
+    EXPECT_EQ(Settings::Instance().GetString("showBlackMarketIndicator"), "2026-12-29T00:00:01.000Z");
     EXPECT_EQ(window->Rows().size(), 3u);
     clock.Advance(Seconds(3600));
     Steps(10);

@@ -33,6 +33,9 @@ struct FakeCommanders : ItemCommandersPort {
         return equipmentId == 12 ? "Cavalry Sabre" : "";
     }
     void ResetHeroSkillTree() override { ++skillTreeResets; }
+    std::string TalentPartCommanderName(std::uint32_t itemId) const override {
+        return itemId == 2071 ? "Col. Hartwell" : "";
+    }
 };
 
 class CommanderKindTextsTest : public testing::ItemWindowsTest {
@@ -149,6 +152,22 @@ TEST_F(CommanderKindTextsTest, AnExperienceRowNamesItsPointsOnTheIcon) {
     EXPECT_EQ(row->itemIconLabel->text, "5,000");
     row->Setup(items.GetItem(104));
     EXPECT_FALSE(row->itemIconLabel->Object().ActiveSelf()) << "other rows keep the label hidden";
+}
+
+// A talent part is titled by its icon's term, with its owning commander's name put in; a part no
+// commander owns keeps the placeholder.
+TEST_F(CommanderKindTextsTest, ATalentPartIsTitledByItsIconWithItsCommandersName) {
+    texts::SetTermLookup([](std::string_view key, bool) {
+        return key == "CommanderTalent71_Title" ? std::string("{COMMANDER_NAME}'s drill") : std::string(key);
+    });
+    const auto part = [&](const char* id, const char* icon) {
+        auto item = Make(std::string(R"({"category":"commanderTalentParts","icon":)") + icon + "}");
+        item->SetId(id);
+        return item->GetTitle();
+    };
+    EXPECT_EQ(part("2071", "71"), "Col. Hartwell's drill");
+    EXPECT_EQ(part("2099", "71"), "{COMMANDER_NAME}'s drill");
+    EXPECT_EQ(part("2072", "72"), "CommanderTalent72_Title");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "items/kinds/process_item_kinds.hpp"
 #include "items/market/black_market.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ports/global_buffs_port.hpp"
 #include "items/ports/item_events_port.hpp"
 #include "items/ports/item_marches_port.hpp"
 #include "items/use/item_requests.hpp"
@@ -157,7 +158,7 @@ TEST_F(ItemUseTest, ALordXpItemWarnsWhenItWouldWasteAThousandPointsAndATenth) {
 }
 
 // What the map, the marches and the events answer around a random teleport.
-class TeleportRules final : public ItemEventsPort, public ItemMarchesPort {
+class TeleportRules final : public ItemEventsPort, public ItemMarchesPort, public GlobalBuffsPort {
   public:
     bool UserIsLocatedInSuperWonderKingdom() const override { return superKingdom; }
     bool IsInvolvedInKvK(std::int32_t) const override { return kvk; }
@@ -173,6 +174,7 @@ TEST_F(ItemUseTest, ARandomTeleportWithMarchesOutIsRefusedUnlessABuffAllowsIt) {
     TeleportRules rules;
     testing::ScopedPort<ItemEventsPort> events{rules};
     testing::ScopedPort<ItemMarchesPort> marches{rules};
+    testing::ScopedPort<GlobalBuffsPort> buffs{rules};
     Game::Instance().m_User = std::make_shared<User>();
     struct Row {
         bool superKingdom, kvk;

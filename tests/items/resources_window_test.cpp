@@ -222,7 +222,7 @@ TEST_F(ResourcesWindowTest, ALargeOrHeavyGoldSpendAsksFirst) {
         ASSERT_EQ(Panel()._totalCostInGold, c.cost) << c.wanted;
         const Weak<Button>& button = c.cost > 0 ? Panel()._getAndUseButton : Panel()._useButton;
         int completions = 0;
-        Subscription watch = GameManager::OnBuyUseItemAmountAction.Subscribe([&] { ++completions; });
+        Subscription watch = GameManagerEvents::OnBuyUseItemAmountAction.Subscribe([&] { ++completions; });
         ASSERT_TRUE(Tap(button));
         Steps(4);
         auto* popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
@@ -277,6 +277,27 @@ TEST_F(ResourcesWindowTest, NothingToUseOrBuyShowsTheEmptyStateWithTheStoreButto
     ASSERT_TRUE(Tap(window->_storeButton));
     Steps(6);
     EXPECT_EQ(Screens()->Current->Object().Name(), "Window - Store");
+}
+
+// With nothing owned and nothing sold there is nothing to use: Use cannot be tapped and no empty
+// "useItems" goes out to be announced as a success.
+TEST_F(ResourcesWindowTest, NothingOwnedOrSoldLeavesUseDisabledAndSendsNothing) {
+    // Any "useItems" sent ends, answered or lost (no connection here), with this event.
+    int ended = 0;
+    Subscription watch = GameManagerEvents::OnBuyUseItemAmountAction.Subscribe([&] { ++ended; });
+    for (const std::uint32_t preselected : {0u, 3000u}) {
+        ASSERT_NE(OpenFor(2, preselected), nullptr) << preselected;
+        EXPECT_TRUE(Rows().empty());
+        EXPECT_TRUE(Shown(Panel()._useButton)) << preselected;
+        EXPECT_FALSE(Panel()._useButton->interactable) << preselected;
+        Tap(Panel()._useButton);
+        window->UseItems(preselected);  // and if something called it all the same
+        Steps(6);
+        EXPECT_EQ(ended, 0) << preselected << ": nothing was sent";
+        EXPECT_TRUE(Toasts().empty()) << preselected;
+        Screens()->Hide(window);
+        Steps(2);
+    }
 }
 
 TEST_F(ResourcesWindowTest, BookmarkSlotsStepByOneItemAndStopAtFullCapacity) {

@@ -9,6 +9,7 @@
 #include "items/item_windows_fixture.hpp"
 #include "items/model/item.hpp"
 #include "items/ui/item_display.hpp"
+#include "items/ui/items_windows.hpp"
 #include "model/state/game.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -113,6 +114,21 @@ TEST_F(SpecificInventoryTest, SpecialItemsListTheAskedFamilyFromTheStoreWithTheO
     Show();
     EXPECT_TRUE(window->_data.empty());
     EXPECT_EQ(window->_titleText->text, items.GetItem(209)->GetTitle());
+}
+
+// The opener the other domains use (a requirement's item row, the prison camp's passes) shows the
+// window filled for the item asked, never unfilled or with an earlier caller's rows.
+TEST_F(SpecificInventoryTest, TheOpenerShowsTheWindowFilledForTheAskedItem) {
+    Own({{205, 3}});
+    Sell({{205, 50}, {206, 10}, {207, 400}, {208, 90}});
+    window->SetAsSpecialItems(1, items.GetItem(208));
+    Screens()->HideAll();
+    Steps(4);
+    items_windows::OpenSpecificInventory(7, items.GetItem(205));
+    Steps(6);
+    ASSERT_EQ(Screens()->Current.Get(), window);
+    EXPECT_EQ(Ids(), (std::vector<std::int32_t>{206, 205, 207}));
+    EXPECT_EQ(window->_ownedText->text, "WarScrollsRequired 3/7");
 }
 
 TEST_F(SpecificInventoryTest, RefreshQuestsModeOffersTheOwnedItemThenTheStoreOne) {

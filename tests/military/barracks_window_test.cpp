@@ -78,7 +78,8 @@ class BarracksWindowTest : public testing::MilitaryTest {
     }
     UIBarracksBottomPopup* Panel(UIWindowBarracks* window) { return window->_bottomPopup.Get(); }
     SceneObject& Cell(int row, int type) {
-        const std::string path = "Rows/Cell " + std::to_string(row) + "/Troop " + std::to_string(type);
+        const std::string path =
+            "Rows/Content/Cell " + std::to_string(row) + "/Troop " + std::to_string(type);
         SceneObject* found = window_ ? window_->Object().Find(path) : nullptr;
         if (found == nullptr) throw std::logic_error("no barracks cell at " + path);
         return *found;

@@ -1,7 +1,11 @@
 // The prison camp window in a main scene, driven as a player would: the default selection over the
 // liberation capacity, the passes it needs and their colours, the liberation bodies, the pass pack
-// offered when passes are short, the queue-full toast while a liberation runs, and the status counts.
+// offered when passes are short, the queue-full toast while a liberation runs, the status counts, and
+// the liberate buttons' texts readable in every look.
 #include "military/ui/ui_window_prison_camp.hpp"
+
+#include <string>
+#include <vector>
 
 #include "city/model/game_buildings.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -11,6 +15,7 @@
 #include "military/troop_windows_fixture.hpp"
 #include "military/troops/troop_requests.hpp"
 #include "model/config/queue_timer.hpp"
+#include "ui/core/layout_check.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray::military {
@@ -94,7 +99,7 @@ TEST_F(PrisonCampWindowTest, TheDefaultSelectionFillsTheCapacityAndCountsItsPass
     EXPECT_EQ(Counts(), (std::vector<std::uint32_t>{300, 200}));
     EXPECT_EQ(window_->_liberateItemsNeeded, 700u);
     EXPECT_EQ(window_->_liberateButtonText->text, "<color=#F4ECC3>700</color>");
-    EXPECT_EQ(window_->_instantLiberateButtonText->text, "<color=#FF0000>700</color>");
+    EXPECT_EQ(window_->_instantLiberateButtonText->text, "<color=#FF8A8A>700</color>");
     EXPECT_EQ(window_->_liberateItemsCount->text, "800");
     EXPECT_EQ(window_->_instantLiberateItemsCount->text, "100");
     EXPECT_EQ(window_->_liberateTimeText->text, Utils::FormatTimeShort(600.0f));
@@ -121,7 +126,7 @@ TEST_F(PrisonCampWindowTest, TooFewPassesOfferThePackInsteadOfAsking) {
     Game::Instance().UserImprisonedTroops = Troops(R"({"1":{"1":12}})");
     OwnPasses(10, 0);
     ASSERT_NE(OpenCamp(), nullptr);
-    EXPECT_EQ(window_->_liberateButtonText->text, "<color=#FF0000>12</color>");
+    EXPECT_EQ(window_->_liberateButtonText->text, "<color=#FF8A8A>12</color>");
     ASSERT_TRUE(PlayerInput::Tap(window_->_liberateButton->Object()));
     UIWindowGeneralPopup* popup = Popup();
     ASSERT_NE(popup, nullptr);
@@ -177,6 +182,46 @@ TEST_F(PrisonCampWindowTest, PassesAbove32BitsNeverWrapIntoAnAffordableNumber) {
     EXPECT_EQ(window_->_liberateItemsNeeded, 8589934590ull);
     EXPECT_FALSE(window_->_canLiberate);
 }
+
+// The liberate buttons' captions and pass counts stay readable on the buttons in every look: passes
+// enough, too few, and the queue full.
+struct LiberateLook {
+    const char* name;
+    int passes;
+    bool queueFull;
+    ScaleButton::ButtonState state;
+    const char* count;
+};
+
+class PrisonCampLooksTest : public PrisonCampWindowTest,
+                            public ::testing::WithParamInterface<LiberateLook> {};
+
+TEST_P(PrisonCampLooksTest, TheLiberateButtonsTextsAreReadable) {
+    const LiberateLook& look = GetParam();
+    Game::Instance().UserImprisonedTroops = Troops(R"({"1":{"1":5}})");
+    if (look.queueFull)
+        Game::Instance().LiberateTroopsTimer =
+            std::make_shared<LiberateTroopsTimer>(testing::Json(R"({"time_left":5,"real_time":20})"));
+    OwnPasses(look.passes, look.passes);
+    ASSERT_NE(OpenCamp(), nullptr);
+    EXPECT_EQ(window_->_liberateButton->State(), look.state);
+    EXPECT_EQ(window_->_liberateButtonText->text, look.count);
+    std::vector<std::string> unreadable;
+    for (const LayoutProblem& problem : LayoutCheck::Run()) {
+        if (problem.rule == LayoutProblem::Rule::Contrast &&
+            problem.path.find("Liberate") != std::string::npos)
+            unreadable.push_back(problem.Line());
+    }
+    EXPECT_EQ(unreadable, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, PrisonCampLooksTest,
+    ::testing::Values(
+        LiberateLook{"Enough", 100, false, ScaleButton::ButtonState::Enabled, "<color=#F4ECC3>5</color>"},
+        LiberateLook{"TooFew", 1, false, ScaleButton::ButtonState::Enabled, "<color=#FF8A8A>5</color>"},
+        LiberateLook{"QueueFull", 100, true, ScaleButton::ButtonState::Disabled, "<color=#F4ECC3>5</color>"}),
+    [](const ::testing::TestParamInfo<LiberateLook>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bluegray::military

@@ -44,8 +44,8 @@ class TroopModalsTest : private StatsModalPlaced, public testing::TroopWindowsTe
     }
     UIBarracksBottomPopup& Panel() { return *barracks_->_bottomPopup.Get(); }
     void TapCell(int row, int type) {
-        SceneObject* cell =
-            barracks_->Object().Find("Rows/Cell " + std::to_string(row) + "/Troop " + std::to_string(type));
+        SceneObject* cell = barracks_->Object().Find("Rows/Content/Cell " + std::to_string(row) + "/Troop " +
+                                                     std::to_string(type));
         ASSERT_NE(cell, nullptr);
         ASSERT_TRUE(PlayerInput::Tap(*cell));
     }

@@ -210,24 +210,41 @@ TEST_F(DisplayTest, RichTextStylesItsRuns) {
     EXPECT_GT(width("<b>x</b>"), width("x") * 3);
 }
 
-TEST_F(DisplayTest, ImagesWithoutArtShowTheirColourAndSpriteName) {
-    const Color grey{0.4f, 0.4f, 0.4f, 1};
-    Image* named = MakeImage("Named", canvas_, {160, 60}, {-100, 0}, grey);
+TEST_F(DisplayTest, PicturesWithoutArtAreTonedForTheirTextsAndNamedWhereNoTextLies) {
+    // A picture alone: its colour darkened, its sprite's name written small in the middle.
+    const Color grey{0.8f, 0.8f, 0.8f, 1};
+    Image* named = MakeImage("Named", canvas_, {160, 60}, {-100, 60}, grey);
     named->spriteName = "icon_gold";
-    MakeImage("Plain", canvas_, {160, 60}, {100, 0}, grey);
+    // Under a light text a picture is dark and keeps quiet; under a dark one it is light.
+    Image* card = MakeImage("Card", canvas_, {160, 60}, {100, 60}, kWhite);
+    card->spriteName = "popup_background";
+    MakeText("Title", &card->Object(), {150, 50}, {}, "Go", 24, kWhite);
+    Image* paper = MakeImage("Paper", canvas_, {160, 60}, {100, -40}, kWhite);
+    paper->spriteName = "parchment";
+    MakeText("Ink", &paper->Object(), {150, 50}, {}, "Go", 24, kBlack);
+    // A plain colour and a filled bar are drawn as they are.
+    MakeImage("Plain", canvas_, {160, 60}, {-100, -40}, grey);
     Image* filled = MakeImage("Bar", canvas_, {200, 20}, {0, -100}, kGreen);
     filled->type = Image::Type::Filled;
     filled->fillAmount = 0.25f;
 
     const display::Frame frame = Draw();
-    const Rect namedArea{20, 120, 160, 60};
-    const Rect plainArea{220, 120, 160, 60};
-    EXPECT_GT(Count(frame, namedArea, Bytes(grey)), 0);
-    EXPECT_LT(Count(frame, namedArea, Bytes(grey)), 160 * 60 - 50);  // the name's letters
-    const auto ink = Ink(frame, namedArea, Bytes(grey));
+    const Color32 under = frame.At(At(-170, 60));
+    EXPECT_LT(under.r, 80) << "darkened: " << Describe(under);
+    const Rect namedArea{20, 180, 160, 60};
+    const auto ink = Ink(frame, namedArea, under, 20);
     ASSERT_TRUE(ink.has_value());
     EXPECT_NEAR(ink->x + ink->width / 2, 100, 4);  // centred
-    EXPECT_EQ(Count(frame, plainArea, Bytes(grey)), 160 * 60);
+    EXPECT_LT(ink->height, 20) << "small";
+
+    const Color32 cardFill = frame.At(At(170, 40));
+    EXPECT_LT(cardFill.r, 80) << Describe(cardFill);
+    const auto cardInk = Ink(frame, Rect{220, 180, 160, 60}, cardFill, 40);
+    ASSERT_TRUE(cardInk.has_value());
+    EXPECT_LT(cardInk->width, 60) << "only the title's two letters, no sprite name";
+    EXPECT_PIXEL(frame, At(170, -60), kWhite);  // the parchment stays light under its dark ink
+
+    EXPECT_PIXEL(frame, At(-100, -40), grey);
     EXPECT_PIXEL(frame, At(-90, -100), kGreen);
     EXPECT_PIXEL(frame, At(-40, -100), Ground());
 }

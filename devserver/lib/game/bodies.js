@@ -107,12 +107,12 @@ function checkValue(type, value, where, problems) {
   }
 }
 
-function checkObject(spec, body, where, problems) {
+function checkObject(shape, body, where, problems) {
   if (!isObject(body)) {
     problems.push(`${where || 'the body'} must be an object, got ${describe(body)}`);
     return;
   }
-  const names = spec.keys.map(([name]) => name);
+  const names = shape.keys.map(([name]) => name);
   const prefix = where ? `${where}.` : '';
   let last = -1;
   for (const key of Object.keys(body)) {
@@ -124,25 +124,25 @@ function checkObject(spec, body, where, problems) {
     if (index < last) problems.push(`"${prefix}${key}" must come before "${prefix}${names[last]}"`);
     last = Math.max(last, index);
   }
-  for (const [name, type, optional] of spec.keys) {
+  for (const [name, type, optional] of shape.keys) {
     if (!(name in body)) {
       if (optional !== OPTIONAL) problems.push(`"${prefix}${name}" is missing`);
       continue;
     }
     checkValue(type, body[name], `"${prefix}${name}"`, problems);
   }
-  if (spec.exactlyOne) {
-    const sent = spec.exactlyOne.filter((name) => name in body);
+  if (shape.exactlyOne) {
+    const sent = shape.exactlyOne.filter((name) => name in body);
     if (sent.length !== 1) {
-      problems.push(`exactly one of ${spec.exactlyOne.map((n) => `"${n}"`).join(', ')} must be sent, got ${sent.length}`);
+      problems.push(`exactly one of ${shape.exactlyOne.map((n) => `"${n}"`).join(', ')} must be sent, got ${sent.length}`);
     }
   }
 }
 
-// The problems of `body` against `spec` (a table or a list of keys); none when it passes.
-function check(spec, body) {
+// The problems of `body` against `shape`, its table of keys (or a list of them); none when it passes.
+function check(shape, body) {
   const problems = [];
-  checkObject(Array.isArray(spec) ? table(spec) : spec, body, '', problems);
+  checkObject(Array.isArray(shape) ? table(shape) : shape, body, '', problems);
   return problems;
 }
 

@@ -28,4 +28,5 @@ module.exports = [
   require('./gold_mine'),
   require('./help'),
   require('./accounts'),
+  require('./events'),
 ];

@@ -303,11 +303,11 @@ Routine ConstructionOperations::StartInstantBuild(std::int32_t buildingType) {
 
     const bool built =
         response.Code() == Response::OK && city_json::Member(&response.Message(), "building") != nullptr;
-    // Every reply counts, a refusal or a lost connection included: this event counts the instant
-    // builds the player asked for, where the construction start's counts accepted starts only.
-    Services().CountValuePlayerEvent("instantBuild");
     if (SoundManager* sound = SoundManager::Existing()) sound->PlayBuildingPlacementSound();
     if (built) {
+        // Only a finished build counts, as the construction start counts accepted starts only: a
+        // refusal or a lost connection bought nothing.
+        Services().CountValuePlayerEvent("instantBuild");
         ShowBuildingCompleted(*building);
         if (CityAnimates()) city_display::SetScaffolding(tile);
         co_return;

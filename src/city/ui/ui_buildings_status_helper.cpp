@@ -117,14 +117,21 @@ void UIBuildingsStatusHelper::Awake() {
 void UIBuildingsStatusHelper::OnEnable() {
     lastTimeUpdated = -1;
     RefreshView();
-    // Made once per enable, so a refresh never adds a second handler.
-    hospital_ = GameManagerEvents::OnUpdateHospitalTroops.Subscribe([this] { SetHospitalTroopsCount(); });
-    reinforcements_ =
-        GameManagerEvents::OnUpdateReinforcements.Subscribe([this] { SetGarrisonTroopsCount(); });
-    prisoners_ = GameManagerEvents::OnUpdatePrisonCampTroops.Subscribe(
-        [this](std::uint32_t count) { SetPrisonCampTroopsCount(count); });
-    liberation_ = GameManagerEvents::OnUpdatePrisonCampCapacity.Subscribe(
-        [this](std::uint32_t count) { SetPrisonCampLiberationCapacity(count); });
+    // Made once per enable, so a refresh never adds a second handler. Each count line belongs to
+    // one kind of building: the panel of another building shows none of it.
+    const auto shows = [this](std::int32_t type) { return activeBuilding && activeBuilding->Type() == type; };
+    hospital_ = GameManagerEvents::OnUpdateHospitalTroops.Subscribe([this, shows] {
+        if (shows(BuildingsTypes::HOSPITAL)) SetHospitalTroopsCount();
+    });
+    reinforcements_ = GameManagerEvents::OnUpdateReinforcements.Subscribe([this, shows] {
+        if (shows(BuildingsTypes::EMBASSY)) SetGarrisonTroopsCount();
+    });
+    prisoners_ = GameManagerEvents::OnUpdatePrisonCampTroops.Subscribe([this, shows](std::uint32_t count) {
+        if (shows(BuildingsTypes::PRISON_CAMP)) SetPrisonCampTroopsCount(count);
+    });
+    liberation_ = GameManagerEvents::OnUpdatePrisonCampCapacity.Subscribe([this, shows](std::uint32_t count) {
+        if (shows(BuildingsTypes::PRISON_CAMP)) SetPrisonCampLiberationCapacity(count);
+    });
 }
 
 void UIBuildingsStatusHelper::OnDisable() {
@@ -426,15 +433,24 @@ UIBuildingsStatusHelper* UIBuildingsStatusHelper::Build(SceneObject& parent) {
     SceneObject* root = views::MakeRect("Status Panel", &parent, {1000, 420}, {0, 600});
     auto* panel = root->AddComponent<UIBuildingsStatusHelper>();
     panel->_buildingImage = Weak<Image>(views::Picture("Building", root, {300, 300}, {-330, 0}));
-    panel->_troopCountText = Weak<Text>(views::Label("Troop Count", root, {600, 50}, {170, -120}, 26));
-    panel->_prisonTroopCountText =
-        Weak<Text>(views::Label("Prison Troop Count", root, {600, 50}, {170, -170}, 26));
+    // The troop counts are written in dark ink with coloured figures, each on a light plate of its
+    // own that shows with it.
+    constexpr Color kInk{0.07f, 0.07f, 0.07f, 1};
+    auto count = [root, kInk](const std::string& name, float y) {
+        Text* text = views::Label(name, root, {600, 50}, {170, y}, 26, kInk);
+        auto* plate = text->Object().AddComponent<Image>();
+        plate->spriteName = "count_plate";
+        plate->raycastTarget = false;
+        return Weak<Text>(text);
+    };
+    panel->_troopCountText = count("Troop Count", -120);
+    panel->_prisonTroopCountText = count("Prison Troop Count", -170);
     panel->_upgradeBuildingLevelText = Weak<Text>(views::Label("Level", root, {600, 50}, {170, 150}, 30));
 
     SceneObject* idle = views::MakeRect("Idle", root, {600, 200}, {170, 20});
     panel->_startUpgradeHolder = Weak<SceneObject>(idle);
     panel->_upgradeButton =
-        Weak<Button>(views::MakeButton("Upgrade", idle, {300, 100}, {-120, 0}, texts::Term("Upgrade")));
+        Weak<Button>(views::MakeButton("Upgrade", idle, {300, 100}, {-120, 0}, views::TermKey{"Upgrade"}));
     panel->_buildingInfoButton = Weak<Button>(views::MakeButton("Info", idle, {100, 100}, {120, 0}, "i"));
 
     SceneObject* upgrading = views::MakeRect("Upgrading", root, {600, 200}, {170, 20});

@@ -249,7 +249,7 @@ SceneObject* UIDrawerBuildMenu::Build(SceneObject& parent) {
     item->_buildingDescription =
         Weak<Text>(views::Label("Description", entryObject, {700, 70}, {60, -25}, 24));
     Text* warning = views::Label("Warning", entryObject, {700, 70}, {60, -25}, 24, Color{0.8f, 0, 0, 1});
-    warning->text = texts::Term("RequirementsNotMet");
+    views::Localize(warning, "RequirementsNotMet");
     item->_warningDescription = Weak<Text>(warning);
     menu->_menuItemPrefab = Weak<UIBuildMenuItem>(item);
     // Inactive itself, so a copy wakes only once its references lead into the copy.
@@ -442,8 +442,13 @@ SceneObject* UIBuildingStats::Build(SceneObject& parent) {
     templates->SetActive(false);
     SceneObject* rowObject = views::MakeRect("Stat Row", templates, {800, 64});
     auto* row = rowObject->AddComponent<UIComponentDynamicValuesRow>();
-    row->_itemName = Weak<Text>(views::Label("Name", rowObject, {500, 60}, {-140, 0}, 26));
-    row->_normalText = Weak<Text>(views::Label("Value", rowObject, {260, 60}, {260, 0}, 26));
+    // The icon at the row's left end, the name beside it, the value at the right end.
+    Text* name = views::Label("Name", rowObject, {440, 60}, {-110, 0}, 26);
+    name->alignment = Text::Alignment::Left;
+    row->_itemName = Weak<Text>(name);
+    Text* value = views::Label("Value", rowObject, {260, 60}, {260, 0}, 26);
+    value->alignment = Text::Alignment::Right;
+    row->_normalText = Weak<Text>(value);
     row->_icon = Weak<Image>(views::Picture("Icon", rowObject, {50, 50}, {-370, 0}));
     stats->_statPrefab = Weak<UIComponentDynamicValuesRow>(row);
     rowObject->SetActive(false);

@@ -818,7 +818,8 @@ SceneObject* UIModalStats::Build(SceneObject& parent) {
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
     auto* modal = root->AddComponent<UIModalStats>();
-    views::Picture("Background", root, {1000, 1500}, {0, 0}, "modal_background");
+    // The background catches the touches that would otherwise reach the interface beneath.
+    views::Picture("Background", root, {1000, 1500}, {0, 0}, "modal_background")->raycastTarget = true;
     modal->_title = Weak<Text>(views::Label("Title", root, {800, 90}, {0, 680}, 44));
     modal->_description = Weak<Text>(views::Label("Description", root, {900, 160}, {0, 560}, 28));
     Button* close = views::MakeButton("Close", root, {100, 100}, {440, 680}, "X");
@@ -859,7 +860,7 @@ SceneObject* UIModalStats::Build(SceneObject& parent) {
 
     // The demolish button copied under the rows of a building that can be demolished.
     Button* demolish =
-        views::MakeButton("Demolish Button", templates, {400, 100}, {}, texts::Term("Demolish"));
+        views::MakeButton("Demolish Button", templates, {400, 100}, {}, views::TermKey{"Demolish"});
     auto* demolishButton = demolish->Object().AddComponent<UIDemolishBuildingButton>();
     demolishButton->_button = Weak<Button>(demolish);
     modal->_demolishButton = Weak<SceneObject>(&demolish->Object());

@@ -160,7 +160,12 @@ void UIUpgradeRequirementsStatusHelper::LoadData() {
 }
 
 void UIUpgradeRequirementsStatusHelper::SetButtonsStatus() {
-    const bool met = AreRequirementsMet();
+    // A level the configuration gives no time cannot be started: it would pass as free, and the
+    // construction refuses it.
+    const auto& requirements = Game::Instance().m_Requirements;
+    const bool timed = !requirements ||
+                       requirements->GetTimeNeeded(_requirementType, _selectedType, _selectedTypeLevel) >= 0;
+    const bool met = AreRequirementsMet() && timed;
     if (_requirementType == RequirementType::Research) {
         const CityResearchPort& research = Ports::Get<CityResearchPort>();
         const bool thisOneRuns = research.IsResearching(_selectedType, _selectedTypeLevel);

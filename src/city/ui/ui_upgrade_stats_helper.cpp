@@ -20,6 +20,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/copy_references.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
 
@@ -296,6 +297,13 @@ void UIUpgradeStatsHelper::AddStatRow(const UpgradeStatRowData& data) {
     UIComponentDynamicValuesRow* templateRow = _uiUpgradeStatRow.Get();
     if (templateRow == nullptr) return;
     SceneObject* copy = InstantiateWithReferences(templateRow->Object(), FindObject(_rowsParent, Object()));
+    // The rows stack from the top of their column, one under the other.
+    if (auto* rect = copy->GetComponent<RectTransform>()) {
+        const RectTransform* column =
+            copy->Parent() != nullptr ? copy->Parent()->GetComponent<RectTransform>() : nullptr;
+        const float top = column != nullptr ? column->sizeDelta.y / 2 : 0;
+        rect->anchoredPosition = {0, top - rect->sizeDelta.y * (static_cast<float>(rows_.size()) + 0.5f)};
+    }
     copy->SetActive(true);
     rows_.emplace_back(copy);
     if (auto* row = copy->GetComponent<UIComponentDynamicValuesRow>()) row->SetForUpgradeStat(data);

@@ -501,7 +501,7 @@ SceneObject* UIViewCastleSkins::Build(SceneObject& parent) {
         Weak<ScrollRectEnsureVisible>(list->AddComponent<ScrollRectEnsureVisible>());
 
     view->_applyButton =
-        Weak<Button>(views::MakeButton("Apply", root, {400, 110}, {0, -560}, texts::Term("Apply")));
+        Weak<Button>(views::MakeButton("Apply", root, {400, 110}, {0, -560}, views::TermKey{"Apply"}));
     view->_previousButton = Weak<Button>(views::MakeButton("Previous", root, {100, 100}, {-440, -300}, "<"));
     view->_nextButton = Weak<Button>(views::MakeButton("Next", root, {100, 100}, {440, -300}, ">"));
 

@@ -14,6 +14,7 @@
 #include "city/view/city_view.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
@@ -23,6 +24,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_hosts.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -261,6 +263,40 @@ void UIWindowBuildingDetails::OpenOnCastleSkins() {
         window->ViewCastleSkins();
 }
 
+bool UIWindowBuildingDetails::OpenOnContent(BuildingContentType type) {
+    const auto& buildings = Game::Instance().m_Buildings;
+    for (std::size_t tile = 0; tile < buildings.size(); ++tile) {
+        const auto& building = buildings[tile];
+        if (!building || GetBuildingType(building->Type()) != type) continue;
+        ScreenManager* screens = bw::Screens();
+        if (screens == nullptr || !screens->HasScreen(kScreenName)) return false;
+        GameManager::activeTileId = static_cast<std::int32_t>(tile);
+        return screens->HideAllAndShow(kScreenName) != nullptr;
+    }
+    return false;
+}
+
+namespace {
+constexpr std::array<UIWindowBuildingDetails::BuildingContentType, 10> kContentTypes = {
+    ContentType::Basic,       ContentType::Barracks, ContentType::Hospital,   ContentType::Garrison,
+    ContentType::PrisonCamp,  ContentType::College,  ContentType::RallyPoint, ContentType::Watchtower,
+    ContentType::Marketplace, ContentType::Castle};
+}  // namespace
+
+std::vector<ScreenHosts::Hosted> UIWindowBuildingDetails::ContentHosts() {
+    std::vector<ScreenHosts::Hosted> hosts;
+    for (const BuildingContentType type : kContentTypes) {
+        auto shown = [type] {
+            const UIWindowBuildingDetails* window = Find();
+            const SceneObject* view = window != nullptr ? window->ContentView(type) : nullptr;
+            return view != nullptr && view->ActiveInHierarchy() && !window->IsTransitioning();
+        };
+        hosts.push_back(
+            {ContentViewPrefabName(type), {kScreenName, [type] { return OpenOnContent(type); }, shown}});
+    }
+    return hosts;
+}
+
 void UIWindowBuildingDetails::SetUniversity(std::int32_t viewType, bool isGuide) {
     WhenContentExists<UIWindowCollegeContent>(
         ContentType::College, 0.5,
@@ -278,10 +314,13 @@ SceneObject* UIWindowBuildingDetails::Build(SceneObject& parent) {
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowBuildingDetails>();
-    views::Picture("Background", root, {1080, 1920}, {0, 0}, "window_background");
+    // The background catches the touches that would otherwise reach the interface beneath.
+    views::Picture("Background", root, {1080, 1920}, {0, 0}, "window_background")->raycastTarget = true;
     // The content lies beneath the title and the panel.
     window->_buildingHolder = Weak<SceneObject>(views::MakeRect("Content", root, {1080, 1300}, {0, -300}));
-    window->_buildingName = Weak<Text>(views::Label("Title", root, {800, 90}, {0, 880}, 44));
+    Text* title = views::Label("Title", root, {800, 90}, {0, 880}, 44);
+    title->alignment = Text::Alignment::Center;
+    window->_buildingName = Weak<Text>(title);
     Button* close = views::MakeButton("Close", root, {100, 100}, {470, 880}, "X");
     close->onClick.AddListener([] { building_windows::HideTop(); });
     window->_buildingsStatusHelper = Weak<UIBuildingsStatusHelper>(UIBuildingsStatusHelper::Build(*root));

@@ -25,6 +25,7 @@
 #include "platform/loop/routine.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_hosts.hpp"
 
 namespace bluegray {
 
@@ -71,6 +72,11 @@ class UIWindowBuildingDetails final : public BaseScreen {
     // The castle's tile becomes the active one, every screen goes, and the window opens on the
     // castle's skins. Without a castle on the tiles the active tile stays as it was.
     static void OpenOnCastleSkins();
+    // Every screen goes and the window opens on the first built building whose content view is of
+    // that kind, as a tap on its tile does; false (nothing shown) when the city has none.
+    static bool OpenOnContent(BuildingContentType type);
+    // The hosts that open each content view through this window (for DomainContext::HostScreens).
+    static std::vector<ScreenHosts::Hosted> ContentHosts();
     void SetAvAHospital() { _isAvAHospital = true; }
     void SetUniversity(std::int32_t viewType, bool isGuide);
     void SetRallyWindowActiveTab(std::int32_t rallyType);

@@ -337,7 +337,13 @@ UIComponentCastleLeader* MakeLeader(SceneObject* parent, const char* name, CityC
     SceneObject* card = views::MakeRect(name, parent, {460, 900}, {x, 0});
     auto* leader = card->AddComponent<UIComponentCastleLeader>();
     leader->_role = role;
-    leader->_commanderButton = Weak<Button>(views::MakeButton("Portrait", card, {300, 300}, {0, 250}, ""));
+    // The portrait is the commander's picture, a button without a caption.
+    SceneObject* portrait = views::MakeRect("Portrait", card, {300, 300}, {0, 250});
+    auto* portraitImage = portrait->AddComponent<Image>();
+    portraitImage->spriteName = "commander_portrait";
+    auto* portraitButton = portrait->AddComponent<Button>();
+    portraitButton->targetGraphic = Weak<Graphic>(portraitImage);
+    leader->_commanderButton = Weak<Button>(portraitButton);
     leader->_commanderName = Weak<Text>(views::Label("Name", card, {440, 50}, {0, 60}, 32));
     leader->_commanderRole = Weak<Text>(views::Label("Role", card, {440, 50}, {0, 410}, 30));
     leader->_specializationItem = Weak<Text>(views::Label("Specialization", card, {440, 50}, {0, 0}, 26));
@@ -346,9 +352,9 @@ UIComponentCastleLeader* MakeLeader(SceneObject* parent, const char* name, CityC
                                                    {0, -70.0f - 50.0f * static_cast<float>(i)}, 24));
     }
     leader->_switchButton =
-        Weak<Button>(views::MakeButton("Switch", card, {200, 90}, {-110, -360}, texts::Term("Change")));
+        Weak<Button>(views::MakeButton("Switch", card, {200, 90}, {-110, -360}, views::TermKey{"Change"}));
     leader->_bonusesButton =
-        Weak<Button>(views::MakeButton("Bonuses", card, {200, 90}, {110, -360}, texts::Term("Bonuses")));
+        Weak<Button>(views::MakeButton("Bonuses", card, {200, 90}, {110, -360}, views::TermKey{"Bonuses"}));
     SceneObject* dim = &views::Picture("Unfocused", card, {460, 900}, {}, "dark_overlay")->Object();
     dim->SetActive(false);
     leader->_unfocusedIndicator = Weak<SceneObject>(dim);
@@ -363,7 +369,9 @@ SceneObject* UIWindowCastle::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowCastle>();
 
-    SceneObject* bar = views::MakeRect("Tabs", root, {1000, 100}, {0, 760});
+    // Laid out in the details window's content frame (1080 x 1300): the tabs at its top, the
+    // views beneath them.
+    SceneObject* bar = views::MakeRect("Tabs", root, {1000, 100}, {0, 590});
     auto* group = bar->AddComponent<ToggleGroup>();
     window->_toggleGroup = Weak<ToggleGroup>(group);
     const std::pair<const char*, Weak<Toggle> UIWindowCastle::*> tabs[] = {
@@ -372,13 +380,13 @@ SceneObject* UIWindowCastle::Build(SceneObject& parent) {
         {"Economy", &UIWindowCastle::_economyTab}};
     float x = -330;
     for (const auto& [caption, field] : tabs) {
-        Toggle* toggle = views::MakeToggle(caption, bar, {320, 90}, {x, 0}, texts::Term(caption));
+        Toggle* toggle = views::MakeToggle(caption, bar, {320, 90}, {x, 0}, views::TermKey{caption});
         toggle->SetGroup(group);
         window->*field = Weak<Toggle>(toggle);
         x += 330;
     }
 
-    SceneObject* leadersObject = views::MakeRect("Leaders View", root, {1000, 1400}, {0, -60});
+    SceneObject* leadersObject = views::MakeRect("Leaders View", root, {1000, 1180}, {0, -60});
     auto* leaders = leadersObject->AddComponent<UIViewCastleLeaders>();
     leaders->_mayor = Weak<UIComponentCastleLeader>(
         MakeLeader(leadersObject, "Mayor", CityCommandersPort::Role::Mayor, -250));
@@ -391,7 +399,7 @@ SceneObject* UIWindowCastle::Build(SceneObject& parent) {
     skins->SetActive(false);
     window->_skinsView = Weak<SceneObject>(skins);
 
-    SceneObject* economyObject = views::MakeRect("Economy View", root, {1000, 1400}, {0, -60});
+    SceneObject* economyObject = views::MakeRect("Economy View", root, {1000, 1180}, {0, -60});
     economyObject->SetActive(false);
     auto* economy = economyObject->AddComponent<UIViewCastleEconomics>();
     economy->_verticalGroup =

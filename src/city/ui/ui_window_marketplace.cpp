@@ -112,8 +112,8 @@ SceneObject* UIWindowMarketplace::Build(SceneObject& parent) {
     SceneObject* scroller = MakeRect("Scroller", root, {960, 1300}, {0, 100});
     window->_layoutGroup = Weak<SceneObject>(MakeRect("Members", scroller, {960, 1300}, {0, 600}));
     SceneObject* none = MakeRect("No Alliance", root, {960, 600}, {0, 100});
-    Label("Text", none, {900, 200}, {0, 120})->text = texts::Term("MarketplaceNoAlliance");
-    Button* join = MakeButton("Join Alliance", none, {420, 110}, {0, -120}, texts::Term("JoinAlliance"));
+    views::Localize(Label("Text", none, {900, 200}, {0, 120}), "MarketplaceNoAlliance");
+    Button* join = MakeButton("Join Alliance", none, {420, 110}, {0, -120}, views::TermKey{"JoinAlliance"});
     window->_openJoinAlliance = Weak<Button>(join);
     const Weak<UIWindowMarketplace> self(window);
     join->onClick.AddListener([self] {

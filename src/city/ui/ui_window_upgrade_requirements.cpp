@@ -19,6 +19,7 @@
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/items_windows.hpp"
@@ -193,7 +194,8 @@ void UIUpgradeRequirementsHelperComponent::AddItemRequirement() {
         UpgradeRequirementRowData data;
         data.Status = owned >= amount;
         // An id the catalogue does not know is named by its number, so the row still says what is missing.
-        const std::string title = item ? item->GetTitle() : "#" + std::to_string(id);
+        // The title is the server's text: escaped before it meets the row's colour markup.
+        const std::string title = item ? Utils::EscapeRichText(item->GetTitle()) : "#" + std::to_string(id);
         data.Text = bw::Coloured(
             data.Status, title + " " + Utils::FormatNumber(owned) + " / " + Utils::FormatNumber(amount));
         data.IconName = item ? item->GetIconSpriteName() : std::string();
@@ -320,10 +322,8 @@ void UIUpgradeRequirementsHelperComponent::GuideToBuildingOnMap(std::int32_t bui
 
 void UIUpgradeRequirementsHelperComponent::OpenItemsWindow(const std::shared_ptr<Item>& item,
                                                            std::int32_t amount) {
-    // The specific inventory comes with the items windows; until then its screen opens as it is.
-    log::Info("[city] the specific inventory would offer {} x {}",
-              item ? item->Id() : std::string("an unknown item"), amount);
-    bw::ShowScreen(items_screens::SpecificInventory, false);
+    if (bw::Screens() == nullptr) return;
+    items_windows::OpenSpecificInventory(static_cast<std::uint32_t>(std::max(amount, 0)), item);
 }
 
 void UIUpgradeRequirementsHelperComponent::OpenRequiredResourcesWindow(std::int32_t resourceType,
@@ -457,6 +457,21 @@ std::int32_t UIWindowUpgradeRequirements::_selectedTypeLevel() const {
     return status != nullptr ? status->GetSelectedTypeLevel() : 0;
 }
 
+bool UIWindowUpgradeRequirements::OpenForCastle() {
+    const auto& buildings = Game::Instance().m_Buildings;
+    for (std::size_t tile = 0; tile < buildings.size(); ++tile) {
+        const auto& building = buildings[tile];
+        if (!building || building->Type() != BuildingsTypes::CASTLE) continue;
+        UIWindowUpgradeRequirements* window = Find();
+        ScreenManager* screens = bw::Screens();
+        if (window == nullptr || screens == nullptr) return false;
+        GameManager::activeTileId = static_cast<std::int32_t>(tile);
+        if (!window->ShowConstructionRequirements(building->Level())) return false;
+        return screens->HideAllAndShow(kScreenName) != nullptr;
+    }
+    return false;
+}
+
 bool UIWindowUpgradeRequirements::ShowConstructionRequirements(std::int32_t buildingLevel) {
     _requirementType = RequirementType::Construction;
     _buildingLevel = buildingLevel;
@@ -523,6 +538,11 @@ namespace {
 UIComponentDynamicValuesRow* MakeRequirementRowTemplate(SceneObject* parent) {
     SceneObject* object = views::MakeRect("Requirement Row", parent, {900, 90});
     object->SetActive(false);
+    // The row is a light plate: its names and amounts are written in the dark met colour and the
+    // red unmet one.
+    auto* plate = object->AddComponent<Image>();
+    plate->spriteName = "requirement_row";
+    plate->raycastTarget = false;
     auto* row = object->AddComponent<UIComponentDynamicValuesRow>();
     // The tap area lies beneath the parts, which let touches through.
     SceneObject* area = views::Stretched("Tap", object);
@@ -530,12 +550,36 @@ UIComponentDynamicValuesRow* MakeRequirementRowTemplate(SceneObject* parent) {
     row->_actionArea = Weak<Button>(area->AddComponent<Button>());
     row->_icon = Weak<Image>(views::Picture("Icon", object, {80, 80}, {-400, 0}));
     row->_iconBuilding = Weak<Image>(views::Picture("Building Icon", object, {80, 80}, {-400, 0}));
-    row->_itemName = Weak<Text>(views::Label("Name", object, {640, 80}, {0, 0}, 28));
-    row->_normalText = Weak<Text>(views::Label("Normal", object, {200, 80}, {250, 0}, 28));
-    row->_greenText = Weak<Text>(views::Label("Green", object, {200, 80}, {350, 0}, 28));
+    constexpr Color kInk{0.07f, 0.07f, 0.07f, 1};
+    constexpr Color kGreen{0.25f, 0.57f, 0.07f, 1};
+    Text* name = views::Label("Name", object, {480, 80}, {-100, 0}, 28, kInk);
+    name->alignment = Text::Alignment::Left;
+    row->_itemName = Weak<Text>(name);
+    row->_normalText = Weak<Text>(views::Label("Normal", object, {200, 80}, {250, 0}, 28, kInk));
+    row->_greenText = Weak<Text>(views::Label("Green", object, {200, 80}, {350, 0}, 28, kGreen));
     row->_arrowIcon =
         Weak<SceneObject>(&views::Picture("Arrow", object, {40, 40}, {300, 0}, "arrow")->Object());
     row->_statusIcon = Weak<Image>(views::Picture("Status", object, {50, 50}, {410, 0}));
+    return row;
+}
+
+// A statistic of the next level in the narrow statistics column: its name, the value now, an
+// arrow and the value after.
+UIComponentDynamicValuesRow* MakeStatRowTemplate(SceneObject* parent) {
+    SceneObject* object = views::MakeRect("Stat Row", parent, {440, 56});
+    object->SetActive(false);
+    auto* row = object->AddComponent<UIComponentDynamicValuesRow>();
+    Text* name = views::Label("Name", object, {230, 56}, {-100, 0}, 24);
+    name->alignment = Text::Alignment::Left;
+    row->_itemName = Weak<Text>(name);
+    Text* before = views::Label("Normal", object, {90, 56}, {70, 0}, 24);
+    before->alignment = Text::Alignment::Right;
+    row->_normalText = Weak<Text>(before);
+    row->_arrowIcon =
+        Weak<SceneObject>(&views::Picture("Arrow", object, {24, 24}, {132, 0}, "arrow")->Object());
+    Text* after = views::Label("Green", object, {80, 56}, {184, 0}, 24, Color{0.55f, 0.9f, 0.4f, 1});
+    after->alignment = Text::Alignment::Left;
+    row->_greenText = Weak<Text>(after);
     return row;
 }
 
@@ -556,7 +600,8 @@ SceneObject* UIWindowUpgradeRequirements::Build(SceneObject& parent) {
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowUpgradeRequirements>();
-    views::Picture("Background", root, {1000, 1800}, {0, 0}, "window_background");
+    // The background catches the touches that would otherwise reach the interface beneath.
+    views::Picture("Background", root, {1000, 1800}, {0, 0}, "window_background")->raycastTarget = true;
     window->_windowTitleLabel = Weak<Text>(views::Label("Title", root, {800, 90}, {0, 840}, 44));
     Button* close = views::MakeButton("Close", root, {100, 100}, {440, 840}, "X");
     close->onClick.AddListener([] { building_windows::HideTop(); });
@@ -565,7 +610,7 @@ SceneObject* UIWindowUpgradeRequirements::Build(SceneObject& parent) {
     SceneObject* requirementsPart = views::MakeRect("Requirements", root, {940, 620}, {0, 420});
     auto* requirements = requirementsPart->AddComponent<UIUpgradeRequirementsHelperComponent>();
     Text* requirementsTitle = views::Label("Title", requirementsPart, {900, 60}, {0, 280}, 32);
-    requirementsTitle->text = texts::Term("Requirements");
+    views::Localize(requirementsTitle, "Requirements");
     requirements->_title = Weak<SceneObject>(&requirementsTitle->Object());
     SceneObject* scroll = views::MakeRect("Scroll View", requirementsPart, {940, 540}, {0, -30});
     requirements->_requirementScrollRect = Weak<SceneObject>(views::MakeRect("Content", scroll, {940, 540}));
@@ -582,16 +627,14 @@ SceneObject* UIWindowUpgradeRequirements::Build(SceneObject& parent) {
     stats->_nextLevelLabel = Weak<Text>(views::Label("Next Level", statsPart, {200, 50}, {120, 170}, 28));
     stats->_rowsParent = Weak<SceneObject>(views::MakeRect("Rows", statsPart, {460, 320}, {0, -20}));
     stats->_infoButton = Weak<Button>(views::MakeButton("Info", statsPart, {60, 60}, {200, 170}, "i"));
-    UIComponentDynamicValuesRow* statRow = MakeRequirementRowTemplate(statsPart);
-    statRow->Object().SetName("Stat Row");
-    stats->_uiUpgradeStatRow = Weak<UIComponentDynamicValuesRow>(statRow);
+    stats->_uiUpgradeStatRow = Weak<UIComponentDynamicValuesRow>(MakeStatRowTemplate(statsPart));
     window->_uiUpgradeStatsHelper = Weak<UIUpgradeStatsHelper>(stats);
 
     // The rewards.
     SceneObject* rewardsPart = views::MakeRect("Rewards", root, {460, 400}, {240, -60});
     auto* rewards = rewardsPart->AddComponent<UIUpgradeRewardsHelper>();
     Text* rewardsTitle = views::Label("Title", rewardsPart, {440, 50}, {0, 170}, 30);
-    rewardsTitle->text = texts::Term("Rewards");
+    views::Localize(rewardsTitle, "Rewards");
     rewards->_title = Weak<SceneObject>(&rewardsTitle->Object());
     rewards->_verticalLayoutGroup =
         Weak<SceneObject>(views::MakeRect("Rows", rewardsPart, {440, 320}, {0, -20}));
@@ -605,9 +648,13 @@ SceneObject* UIWindowUpgradeRequirements::Build(SceneObject& parent) {
     status->_typeImage = Weak<Image>(views::Picture("Research Icon", statusPart, {140, 140}, {-380, 160}));
     status->_typeImageBuilding =
         Weak<Image>(views::Picture("Building Icon", statusPart, {140, 140}, {-380, 160}));
+    // The times are written in dark ink (the original time's figure in black) on a light plate.
+    SceneObject* times =
+        &views::Picture("Times Plate", statusPart, {620, 130}, {80, 160}, "times_plate")->Object();
+    constexpr Color kTimesInk{0.07f, 0.07f, 0.07f, 1};
     status->_originalTimeLabel =
-        Weak<Text>(views::Label("Original Time", statusPart, {600, 50}, {80, 190}, 26));
-    status->_realTimeLabel = Weak<Text>(views::Label("Real Time", statusPart, {600, 50}, {80, 130}, 30));
+        Weak<Text>(views::Label("Original Time", times, {600, 50}, {0, 30}, 26, kTimesInk));
+    status->_realTimeLabel = Weak<Text>(views::Label("Real Time", times, {600, 50}, {0, -30}, 30, kTimesInk));
     Button* action = views::MakeButton("Action", statusPart, {400, 120}, {-220, -60}, "");
     status->_actionButton = Weak<Button>(action);
     status->_actionButtonLabel = Weak<Text>(views::Caption(action));
@@ -620,7 +667,7 @@ SceneObject* UIWindowUpgradeRequirements::Build(SceneObject& parent) {
     status->_freeActionButton = Weak<Button>(free);
     status->_freeActionButtonLabel = Weak<Text>(views::Caption(free));
     status->_speedUpButton = Weak<Button>(
-        views::MakeButton("Speed Up", statusPart, {400, 120}, {0, -200}, texts::Term("SpeedUp")));
+        views::MakeButton("Speed Up", statusPart, {400, 120}, {0, -200}, views::TermKey{"SpeedUp"}));
     window->_uiUpgradeRequirementsStatusHelper = Weak<UIUpgradeRequirementsStatusHelper>(status);
     return root;
 }

@@ -385,7 +385,7 @@ SceneObject* UIWindowWatchtower::Build(SceneObject& parent) {
     SceneObject* scroller = MakeRect("Scroller", root, {960, 1300}, {0, 100});
     window->_scrollerContainer = Weak<SceneObject>(MakeRect("Content", scroller, {960, 1300}, {0, 595}));
     Text* empty = Label("No Incoming Marches", root, {900, 80}, {0, 100});
-    empty->text = texts::Term("NoIncomingMarches");
+    views::Localize(empty, "NoIncomingMarches");
     window->_noIncomingMarches = Weak<Text>(empty);
 
     // The two row templates wait, inactive, outside the list.

@@ -35,6 +35,7 @@
 #include "platform/widgets/controls.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
 
 namespace bluegray {
@@ -96,9 +97,10 @@ int WeekNow() {
 
 }  // namespace
 
-void UICityTileComponent::SetSpecialBuilding(const std::string& name, const std::string& picture) {
+void UICityTileComponent::SetSpecialBuilding(const std::string& nameTerm, const std::string& picture) {
     TileIsEmpty = false;
-    if (Text* label = _buildingName.Get()) label->text = name;
+    // The name follows its term, also when the term table arrives after the city was dressed.
+    views::Localize(_buildingName.Get(), nameTerm);
     if (SceneObject* level = _levelHolder.Get()) level->SetActive(false);
     if (SceneObject* details = _detailsHolder.Get()) details->SetActive(true);
     HideBuildingSpriteAnimation();
@@ -134,7 +136,7 @@ bool UICityTileComponent::BlackMarketVisitedToday() {
 }
 
 void UICityTileComponent::SetUrbanMarketBuilding() {
-    SetSpecialBuilding(texts::Term("BlackMarketTitle"), "black_market");
+    SetSpecialBuilding("BlackMarketTitle", "black_market");
     if (Image* badge = _notification.Get()) badge->Object().SetActive(true);
     ReplaceTap(&UICityTileComponent::SetUrbanMarketBuildingButton);
     if (CastleLevel() <= kBlackMarketCastleLevel) {
@@ -175,7 +177,7 @@ bool UICityTileComponent::CanSeeVipShopIndicator() {
 }
 
 void UICityTileComponent::SetVipShopBuilding() {
-    SetSpecialBuilding(texts::Term("VipShopName"), "vip_shop");
+    SetSpecialBuilding("VipShopName", "vip_shop");
     ReplaceTap(&UICityTileComponent::SetVipShopBuildingButton);
     bool available = false;
     for (const auto& item : ItemsHandler::Instance().GetVipShopItems()) {
@@ -211,7 +213,7 @@ void UICityTileComponent::SetVeldtrekBuilding() {
     }
     ShowIndicator(false, "");
     Object().SetActive(true);
-    SetSpecialBuilding(texts::Term("CaravanOfficeBuildingName"), "veld_trail");
+    SetSpecialBuilding("CaravanOfficeBuildingName", "veld_trail");
     if (Button* button = _button.Get() != nullptr ? _button.Get() : TapButton(Object())) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([] {

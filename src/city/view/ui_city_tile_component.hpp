@@ -147,7 +147,8 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
     Routine HideHighlightAfter(std::uint64_t generation);
     void ShowIndicator(bool shown, const char* sprite);
     // The common start of a fixed building: a name, no level, no animation, its picture.
-    void SetSpecialBuilding(const std::string& name, const std::string& picture);
+    // `nameTerm`: the term key of the name shown.
+    void SetSpecialBuilding(const std::string& nameTerm, const std::string& picture);
     // Every earlier tap listener of the tile removed, then `action` as its tap.
     void ReplaceTap(void (UICityTileComponent::*action)());
 

@@ -8,6 +8,7 @@
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/config/tolerant_json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -46,12 +47,8 @@ void ShowToast(const std::string& title, const std::string& text, const std::str
     }
 }
 
-const JsonNode* ReplyField(const JsonNode* node, std::string_view key) {
-    return node != nullptr && node->is_object() ? node->get_object().if_contains(key) : nullptr;
-}
-
 std::string ReplyText(const JsonNode* node, std::string_view key, std::string_view what) {
-    const JsonNode* value = ReplyField(node, key);
+    const JsonNode* value = tolerant_json::Member(node, key);
     if (value == nullptr || value->is_null()) return {};
     try {
         return ConvertJson::ToString(value);

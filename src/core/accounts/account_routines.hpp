@@ -23,8 +23,6 @@ void ReLogin(std::optional<LoginParams> loginParams);
 // The error toast of the account screens: a title, a text and the icon.
 void ShowToast(const std::string& title, const std::string& text, const std::string& icon);
 
-// The field `key` of a link reply's object, none when the node is no object or lacks it.
-const JsonNode* ReplyField(const JsonNode* node, std::string_view key);
 // A text field of a link reply, empty when it is absent or null; an unreadable one is logged under
 // `what` (the screen that reads it) and read as empty.
 std::string ReplyText(const JsonNode* node, std::string_view key, std::string_view what);

@@ -49,6 +49,12 @@ Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 at, con
                    Vector2 size = kButtonSize) {
     return views::MakeButton(name, parent, size, at, caption, 34);
 }
+// A button whose caption is a term, kept localised (the screens are built before the term table
+// arrives).
+Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 at, const views::TermKey& caption,
+                   Vector2 size = kButtonSize) {
+    return views::MakeButton(name, parent, size, at, caption, 34);
+}
 
 SceneObject* Dot(const std::string& name, SceneObject* parent, Vector2 at) {
     SceneObject* dot = MakeRect(name, parent, {40, 40}, at);
@@ -91,9 +97,10 @@ SceneObject* BuildConfirmDelete(SceneObject& parent) {
         Screen<UIModalConfirmDeleteAccount>(UIModalConfirmDeleteAccount::kScreenName, parent, body, close);
     Label("Title", body, {880, 90}, {0, 480}, 52, Term("DeleteAccount"));
     Label("Description", body, {880, 600}, {0, 100}, 36, Term("DeleteAccountDescription"));
-    screen->_cancelButton = Weak<Button>(MakeButton("Cancel", body, {-200, -500}, Term("Cancel")));
+    screen->_cancelButton = Weak<Button>(MakeButton("Cancel", body, {-200, -500}, views::TermKey{"Cancel"}));
     screen->_cancelButton->Object().AddComponent<UIBackButton>();
-    screen->_continueButton = Weak<Button>(MakeButton("Continue", body, {200, -500}, Term("Continue")));
+    screen->_continueButton =
+        Weak<Button>(MakeButton("Continue", body, {200, -500}, views::TermKey{"Continue"}));
     // The close button cancels too.
     screen->cancelSelection = Weak<Selectable>(screen->_cancelButton.Get());
     DestroyImmediate(&close->Object());
@@ -115,7 +122,7 @@ SceneObject* BuildFacebookConnect(SceneObject& parent) {
     screen->_goldRewardHolder = Weak<SceneObject>(holder);
     screen->_goldReward = Weak<Text>(Label("Text", holder, {700, 140}, {80, 0}, 38));
     screen->_tosValue = Weak<Text>(LinkLabel("Terms", intro, {880, 160}, {0, -250}, 28));
-    screen->_connectButton = Weak<Button>(MakeButton("Connect", intro, {0, -480}, Term("Connect")));
+    screen->_connectButton = Weak<Button>(MakeButton("Connect", intro, {0, -480}, views::TermKey{"Connect"}));
 
     SceneObject* select = View("Select Account", body);
     screen->_selectAccountView = Weak<SceneObject>(select);
@@ -124,12 +131,14 @@ SceneObject* BuildFacebookConnect(SceneObject& parent) {
     screen->_mobileUserName = Weak<Text>(Label("Name", mobile, {400, 70}, {0, 200}, 36));
     screen->_mobileUserPower = Weak<Text>(Label("Power", mobile, {400, 70}, {0, 100}, 32));
     screen->_mobileKingdom = Weak<Text>(Label("Kingdom", mobile, {400, 70}, {0, 0}, 32));
-    screen->_selectMobileButton = Weak<Button>(MakeButton("Select", mobile, {0, -250}, Term("Select")));
+    screen->_selectMobileButton =
+        Weak<Button>(MakeButton("Select", mobile, {0, -250}, views::TermKey{"Select"}));
     SceneObject* facebook = MakeRect("Facebook", select, {420, 700}, {230, 0});
     screen->_facebookUserName = Weak<Text>(Label("Name", facebook, {400, 70}, {0, 200}, 36));
     screen->_facebookUserPower = Weak<Text>(Label("Power", facebook, {400, 70}, {0, 100}, 32));
     screen->_fbKingdom = Weak<Text>(Label("Kingdom", facebook, {400, 70}, {0, 0}, 32));
-    screen->_selectFacebookButton = Weak<Button>(MakeButton("Select", facebook, {0, -250}, Term("Select")));
+    screen->_selectFacebookButton =
+        Weak<Button>(MakeButton("Select", facebook, {0, -250}, views::TermKey{"Select"}));
 
     SceneObject* confirm = View("Confirm Account", body);
     screen->_confirmAccountView = Weak<SceneObject>(confirm);
@@ -139,7 +148,8 @@ SceneObject* BuildFacebookConnect(SceneObject& parent) {
     screen->_confirmAccountDescription = Weak<Text>(Label("Description", confirm, {880, 160}, {0, 130}, 36));
     screen->_confirmAccountInfo1 = Weak<Text>(Label("Info 1", confirm, {880, 120}, {0, -40}, 30));
     screen->_confirmAccountInfo2 = Weak<Text>(Label("Info 2", confirm, {880, 120}, {0, -180}, 30));
-    screen->_continueButton = Weak<Button>(MakeButton("Continue", confirm, {0, -480}, Term("Continue")));
+    screen->_continueButton =
+        Weak<Button>(MakeButton("Continue", confirm, {0, -480}, views::TermKey{"Continue"}));
 
     screen->_failed = Weak<SceneObject>(View("Failed", body));
     screen->_success = Weak<SceneObject>(View("Success", body));
@@ -152,8 +162,8 @@ SceneObject* Question(const std::string& name, SceneObject* body, const std::str
     SceneObject* view = View(name, body);
     Text* label = Label("Description", view, {880, 500}, {0, 150}, 36, text);
     if (description != nullptr) *description = label;
-    yes = Weak<Button>(MakeButton("Yes", view, {-200, -480}, Term("Yes")));
-    no = Weak<Button>(MakeButton("No", view, {200, -480}, Term("No")));
+    yes = Weak<Button>(MakeButton("Yes", view, {-200, -480}, views::TermKey{"Yes"}));
+    no = Weak<Button>(MakeButton("No", view, {200, -480}, views::TermKey{"No"}));
     return view;
 }
 
@@ -169,7 +179,7 @@ SceneObject* BuildGoogleConnect(SceneObject& parent) {
     screen->_introView = Weak<SceneObject>(intro);
     Label("Title", intro, {880, 90}, {0, 500}, 52, Term("ConnectToGooglePlay"));
     screen->_tos = Weak<Text>(LinkLabel("Terms", intro, {880, 160}, {0, -250}, 28));
-    screen->_connectButton = Weak<Button>(MakeButton("Connect", intro, {0, -480}, Term("Connect")));
+    screen->_connectButton = Weak<Button>(MakeButton("Connect", intro, {0, -480}, views::TermKey{"Connect"}));
 
     screen->_newGameView =
         Weak<SceneObject>(Question("New Game", body, Term("ConnectToGoogleNewGameDescription"),
@@ -259,9 +269,11 @@ SceneObject* BuildAccountWindow(SceneObject& parent) {
     // The player's name and its two copy buttons (the large one lies over the name).
     SceneObject* name = MakeRect("Player", body, {880, 100}, {0, 470});
     window->_username = Weak<Text>(Label("Username", name, {600, 90}, {-100, 0}, 40));
-    window->_copyUsernameButtonLarge = Weak<Button>(MakeButton("Copy Large", name, {-100, 0}, {}, {600, 90}));
+    window->_copyUsernameButtonLarge =
+        Weak<Button>(MakeButton("Copy Large", name, {-100, 0}, std::string(), {600, 90}));
     window->_copyUsernameButtonLarge->Object().GetComponent<Image>()->color = Color{1, 1, 1, 0};
-    window->_copyUsernameButton = Weak<Button>(MakeButton("Copy", name, {330, 0}, Term("Copy"), {180, 90}));
+    window->_copyUsernameButton =
+        Weak<Button>(MakeButton("Copy", name, {330, 0}, views::TermKey{"Copy"}, {180, 90}));
 
     // The e-mail state.
     SceneObject* email = MakeRect("Email", body, {880, 200}, {0, 320});
@@ -273,9 +285,9 @@ SceneObject* BuildAccountWindow(SceneObject& parent) {
     window->_loggedInState = Weak<SceneObject>(loggedIn);
     window->_loggedOutState = Weak<SceneObject>(loggedOut);
     window->_secureAccountButton =
-        Weak<Button>(MakeButton("Secure Account", email, {300, 40}, Term("SecureAccount")));
+        Weak<Button>(MakeButton("Secure Account", email, {300, 40}, views::TermKey{"SecureAccount"}));
     window->_emailNotification = Weak<SceneObject>(Dot("Dot", email, {440, 90}));
-    window->_logOutButton = Weak<Button>(MakeButton("Log Out", email, {300, -60}, Term("Logout")));
+    window->_logOutButton = Weak<Button>(MakeButton("Log Out", email, {300, -60}, views::TermKey{"Logout"}));
 
     // Facebook.
     SceneObject* facebook = MakeRect("Facebook", body, {880, 200}, {0, 110});
@@ -288,7 +300,7 @@ SceneObject* BuildAccountWindow(SceneObject& parent) {
                                        std::to_string(UIModalFacebookConnect::kGoldReward)));
     window->_facebookConnectedText =
         Weak<Text>(Label("Connected", facebook, {560, 60}, {-140, -20}, 30, Term("ConnectedSuccesfulInfo1")));
-    Button* facebookButton = MakeButton("Connect", facebook, {300, 0}, {});
+    Button* facebookButton = MakeButton("Connect", facebook, {300, 0}, std::string());
     window->_facebookConnectButton = Weak<Button>(facebookButton);
     window->_facebookButtonText = Weak<Text>(Caption(facebookButton));
     window->_facebookNotification = Weak<SceneObject>(Dot("Dot", facebook, {440, 50}));
@@ -296,19 +308,20 @@ SceneObject* BuildAccountWindow(SceneObject& parent) {
     // Google Play Games.
     SceneObject* google = MakeRect("Google", body, {880, 200}, {0, -100});
     window->_googleText = Weak<Text>(Label("Text", google, {560, 60}, {-140, 60}, 36));
-    window->_googleConnectButton = Weak<Button>(MakeButton("Connect", google, {300, 0}, Term("Connect")));
+    window->_googleConnectButton =
+        Weak<Button>(MakeButton("Connect", google, {300, 0}, views::TermKey{"Connect"}));
     SceneObject* googleButtons = MakeRect("Account Buttons", google, {880, 100}, {0, -40});
     window->_achievementsButton =
-        Weak<Button>(MakeButton("Achievements", googleButtons, {-200, 0}, Term("Achievements")));
+        Weak<Button>(MakeButton("Achievements", googleButtons, {-200, 0}, views::TermKey{"Achievements"}));
     window->_leaderboardsButton =
-        Weak<Button>(MakeButton("Leaderboards", googleButtons, {200, 0}, Term("Leaderboards")));
+        Weak<Button>(MakeButton("Leaderboards", googleButtons, {200, 0}, views::TermKey{"Leaderboards"}));
     window->_googleAccountButtons = Weak<SceneObject>(googleButtons);
     window->_googleNotification = Weak<SceneObject>(Dot("Dot", google, {440, 50}));
 
     // Apple.
     SceneObject* apple = MakeRect("Apple", body, {880, 160}, {0, -290});
     window->_appleText = Weak<Text>(Label("Text", apple, {560, 120}, {-140, 0}, 30));
-    window->_appleButton = Weak<Button>(MakeButton("Button", apple, {300, 0}, Term("Connect")));
+    window->_appleButton = Weak<Button>(MakeButton("Button", apple, {300, 0}, views::TermKey{"Connect"}));
     window->_appleNotification = Weak<SceneObject>(Dot("Dot", apple, {440, 50}));
 
     SceneObject* webShop = MakeRect("Web Shop Token Generator", body, {880, 100}, {0, -420});
@@ -317,7 +330,7 @@ SceneObject* BuildAccountWindow(SceneObject& parent) {
 
     SceneObject* deletion = MakeRect("Delete Account", body, {880, 110}, {0, -560});
     window->_deleteAccountButton =
-        Weak<Button>(MakeButton("Button", deletion, {}, Term("DeleteAccount"), {400, 100}));
+        Weak<Button>(MakeButton("Button", deletion, {}, views::TermKey{"DeleteAccount"}, {400, 100}));
     window->_deleteAccountContainer = Weak<SceneObject>(deletion);
     return root;
 }

@@ -9,6 +9,7 @@
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
@@ -31,7 +32,7 @@ void Show(const Weak<SceneObject>& view, bool shown) {
 
 // The other game account's player id, none when it cannot be read.
 std::optional<std::uint64_t> PlayerIdOf(const JsonNode* account) {
-    const JsonNode* id = ReplyField(account, "id");
+    const JsonNode* id = tolerant_json::Member(account, "id");
     if (id == nullptr || id->is_null()) return std::nullopt;
     try {
         return ConvertJson::ToUInt64(id);
@@ -102,7 +103,7 @@ void UIModalAppleSignIn::AppleLogin() {
 }
 
 void UIModalAppleSignIn::OnSuccess(const JsonNode* message) {
-    const JsonNode* other = ReplyField(message, "appleSignIn");
+    const JsonNode* other = tolerant_json::Member(message, "appleSignIn");
     if (other != nullptr && other->is_null()) return;  // present without a value: nothing happens
     const std::shared_ptr<User>& user = Game::Instance().m_User;
     const std::optional<std::uint64_t> otherId = PlayerIdOf(other);

@@ -14,6 +14,7 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/config/tolerant_json.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
@@ -65,7 +66,7 @@ void HideCurrentScreen() {
 
 std::string PowerText(const JsonNode* node) {
     try {
-        return Utils::FormatNumber(ConvertJson::ToInt64(ReplyField(node, "power")));
+        return Utils::FormatNumber(ConvertJson::ToInt64(tolerant_json::Member(node, "power")));
     } catch (const std::exception& e) {
         log::Warn("accounts: unreadable \"power\" in the link reply ({})", e.what());
         return Utils::FormatNumber(0);
@@ -218,7 +219,7 @@ void UIModalFacebookConnect::Connect() {
 }
 
 void UIModalFacebookConnect::OnConnectSuccess(const JsonNode* message, bool reloadScene) {
-    const JsonNode* other = ReplyField(message, "facebook");
+    const JsonNode* other = tolerant_json::Member(message, "facebook");
     if (other == nullptr) {
         _isConnected = true;
         _status = FacebookConnectionStatus::Success;
@@ -368,7 +369,7 @@ void UIModalGooglePlayConnect::GooglePlayLoginCallback(const std::string& userId
 
 void UIModalGooglePlayConnect::LinkGooglePlayAccount(const JsonNode* message, bool reloadScene) {
     _selectedAccounts = message != nullptr ? *message : JsonNode();
-    const JsonNode* other = ReplyField(message, "googlePlay");
+    const JsonNode* other = tolerant_json::Member(message, "googlePlay");
     if (other == nullptr) {
         if (GooglePlayUserID.empty()) {
             ShowSuccessConnectWindow(reloadScene);
@@ -379,8 +380,10 @@ void UIModalGooglePlayConnect::LinkGooglePlayAccount(const JsonNode* message, bo
         InterfaceBlocking::Instance().UnBlockUI("");
         return;
     }
-    if (ReplyField(other, "name") != nullptr) _googlePlayName = ReplyText(other, "name", "accounts: link");
-    if (ReplyField(other, "k") != nullptr) _googlePlayKingdom = ReplyText(other, "k", "accounts: link");
+    if (tolerant_json::Member(other, "name") != nullptr)
+        _googlePlayName = ReplyText(other, "name", "accounts: link");
+    if (tolerant_json::Member(other, "k") != nullptr)
+        _googlePlayKingdom = ReplyText(other, "k", "accounts: link");
     InterfaceBlocking::Instance().UnBlockUI("");
     _status = GooglePlayConnectionStatus::SwitchAccount;
     SetViews();

@@ -1,5 +1,7 @@
 #include "core/game/domain_module.hpp"
 
+#include <optional>
+
 #include "platform/log/log.hpp"
 #include "platform/loop/main_thread_check.hpp"
 
@@ -64,6 +66,22 @@ bool DomainContext::RegisterScreens(const std::vector<Screen>& screens) {
         });
     }
     return all;
+}
+
+void DomainContext::HostScreens(const std::vector<ScreenHosts::Hosted>& hosts) {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
+    ScreenHosts& registry = ScreenHosts::Instance();
+    for (const ScreenHosts::Hosted& hosted : hosts) {
+        std::optional<ScreenHosts::Host> before;
+        if (const ScreenHosts::Host* found = registry.Find(hosted.screen)) before = *found;
+        registry.Register(hosted.screen, hosted.host);
+        undo_.push_back([screen = hosted.screen, before = std::move(before)] {
+            if (before)
+                ScreenHosts::Instance().Register(screen, *before);
+            else
+                ScreenHosts::Instance().Unregister(screen);
+        });
+    }
 }
 
 void DomainContext::Uninstall() {

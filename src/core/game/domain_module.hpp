@@ -7,6 +7,8 @@
 //     context.ReadGameData({{GameDataPart::SetBuildingTile, ...}, ...});         //   it reads
 //     context.RegisterScreens({{UIWindowBuildingDetails::kScreenName, &UIWindowBuildingDetails::Build,
 //                               ScreenPlacement::MainScene}, ...});             // the screens it builds
+//     context.HostScreens(UIWindowBuildingDetails::ContentHosts());              // and where it shows
+//                                                                                //   others' screens
 //
 // Everything a module does through its context is undone when the module is uninstalled, last first.
 //
@@ -25,6 +27,7 @@
 #include "platform/loop/main_thread_check.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_hosts.hpp"
 
 #include <functional>
 #include <memory>
@@ -81,6 +84,9 @@ class DomainContext {
     // The domain's screens, built by name while the module is installed; false (logged) when a
     // name is registered by another domain already.
     bool RegisterScreens(const std::vector<Screen>& screens);
+    // Where the program shows screens it never shows on their own (ScreenHosts), while the module
+    // is installed. A host replaces the one registered before it, which comes back on uninstall.
+    void HostScreens(const std::vector<ScreenHosts::Hosted>& hosts);
 
     ControllerLifecycle& Lifecycle() { return lifecycle_; }
     // Keeps a subscription (to a life-cycle event or anything else) while the module is installed.
@@ -94,7 +100,11 @@ class DomainContext {
     void ProvideOne(P& provider) {
         BLUEGRAY_MAIN_THREAD_ONLY("DomainContext::Provide");
         Ports::Provide<P>(provider);
-        undo_.push_back([&provider] { Ports::Withdraw<P>(provider); });
+        PortCatalog::SetDomain(typeid(P), domain_);
+        undo_.push_back([&provider] {
+            Ports::Withdraw<P>(provider);
+            PortCatalog::SetDomain(typeid(P), {});
+        });
     }
 
     std::string domain_;

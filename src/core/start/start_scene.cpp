@@ -18,6 +18,7 @@
 #include "platform/widgets/screen.hpp"
 #include "ui/core/canvas_sizing.hpp"
 #include "ui/ports/analytics_port.hpp"
+#include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/open_url_on_click.hpp"
 #include "ui/widgets/scale_button.hpp"
 
@@ -28,22 +29,25 @@ namespace {
 // Over the main scene's canvases, so the overlays cover whatever scene is open.
 constexpr int kStartCanvasSortingOrder = 1000;
 
-// The start scene's look: light texts on a dark ground, blue buttons with light captions, light
-// input fields (their typed text is drawn dark).
-constexpr Color kGround{0.09f, 0.1f, 0.13f, 1};
-constexpr Color kPanel{0.15f, 0.16f, 0.21f, 1};
-constexpr Color kButtonColour{0.2f, 0.36f, 0.62f, 1};
-constexpr Color kButtonPressed{0.14f, 0.25f, 0.45f, 1};
-constexpr Color kButtonDisabled{0.3f, 0.33f, 0.4f, 1};
+// The start scene's colours: its screens are dark with light texts, its buttons a blue and its
+// fields light with the dark text the display writes in them (and a grey hint while empty).
+constexpr Color kScreenColor{0.08f, 0.1f, 0.14f, 1};
+constexpr Color kPanelColor{0.15f, 0.18f, 0.24f, 1};
+constexpr Color kButtonColor{0.18f, 0.42f, 0.72f, 1};
+constexpr Color kFieldColor{0.92f, 0.93f, 0.95f, 1};
+constexpr Color kBarColor{0.3f, 0.62f, 0.95f, 1};
+constexpr Color kTextColor{0.95f, 0.96f, 0.98f, 1};
 constexpr Color kHintText{0.4f, 0.42f, 0.47f, 1};
 
-std::string Term(std::string_view key) {
-    return Localization::Instance().Get(key);
+// Shows the term's text in `text` and keeps it so: a term table downloaded later (or another
+// language) replaces the built-in English text.
+Text* Localized(Text* text, std::string_view term) {
+    return views::Localize(text, std::string(term));
 }
 
-Image* Ground(SceneObject* object, Color colour = kGround) {
+Image* Fill(SceneObject* object, Color color) {
     auto* image = object->AddComponent<Image>();
-    image->color = colour;
+    image->color = color;
     return image;
 }
 
@@ -62,30 +66,30 @@ Text* Label(const std::string& name, SceneObject* parent, Vector2 at, const std:
     label->raycastTarget = false;
     label->alignment = Text::Alignment::Center;
     label->text = text;
+    label->color = kTextColor;
     return label;
 }
 
-// A button's blue, which its colour states keep (a pressed one darkens, a disabled one greys).
-void Colour(Button& button, Image& image) {
-    image.color = kButtonColour;
-    button.colors.normalColor = button.colors.highlightedColor = button.colors.selectedColor = kButtonColour;
-    button.colors.pressedColor = kButtonPressed;
-    button.colors.disabledColor = kButtonDisabled;
+// A control drawn in `color` (its state colours replace its graphic's): darker while pressed, half
+// seen while it cannot be used.
+void Tint(Selectable& control, Color color) {
+    control.colors.normalColor = control.colors.highlightedColor = control.colors.selectedColor = color;
+    control.colors.pressedColor = {color.r * 0.78f, color.g * 0.78f, color.b * 0.78f, color.a};
+    control.colors.disabledColor = {color.r, color.g, color.b, 0.5f};
 }
 
 // A button with its caption (the localised text of `captionTerm`) in the child "Text".
 Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
                    std::string_view captionTerm = {}) {
     SceneObject* object = MakeRect(name, parent, size, at);
-    auto* image = object->AddComponent<Image>();
+    auto* image = Fill(object, kButtonColor);
     auto* button = object->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(image);
-    Colour(*button, *image);
+    Tint(*button, kButtonColor);
     if (!captionTerm.empty()) {
-        Text* caption = MakeRect("Text", object, {size.x - 20, size.y - 10})->AddComponent<Text>();
-        caption->raycastTarget = false;
-        caption->alignment = Text::Alignment::Center;
-        caption->text = Term(captionTerm);
+        Text* caption = Label("Text", object, {});
+        caption->GetComponent<RectTransform>()->sizeDelta = {size.x - 20, size.y - 10};
+        Localized(caption, captionTerm);
     }
     return button;
 }
@@ -109,7 +113,7 @@ class FieldHint final : public Component {
 InputField* MakeField(const std::string& name, SceneObject* parent, Vector2 at, std::string_view hintTerm,
                       const std::string& selectMetric = {}) {
     SceneObject* object = MakeRect(name, parent, {800, 100}, at);
-    auto* image = object->AddComponent<Image>();
+    auto* image = Fill(object, kFieldColor);
     auto* field = object->AddComponent<InputField>();
     field->targetGraphic = Weak<Graphic>(image);
     if (!selectMetric.empty()) object->AddComponent<UISelectMetric>()->key = selectMetric;
@@ -117,7 +121,7 @@ InputField* MakeField(const std::string& name, SceneObject* parent, Vector2 at, 
     hint->raycastTarget = false;
     hint->alignment = Text::Alignment::Left;
     hint->color = kHintText;
-    hint->text = Term(hintTerm);
+    Localized(hint, hintTerm);
     auto* hints = object->AddComponent<FieldHint>();
     hints->field = Weak<InputField>(field);
     hints->hint = Weak<SceneObject>(&hint->Object());
@@ -127,13 +131,13 @@ InputField* MakeField(const std::string& name, SceneObject* parent, Vector2 at, 
 ScaleButton* MakeScaleButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
                              std::string_view captionTerm = {}) {
     SceneObject* object = MakeRect(name, parent, size, at);
-    auto* image = object->AddComponent<Image>();
+    auto* image = Fill(object, kButtonColor);
     auto* button = object->AddComponent<ScaleButton>();
     button->targetGraphic = Weak<Graphic>(image);
-    Colour(*button, *image);
-    Text* label = Label("Label", object, {}, captionTerm.empty() ? std::string() : Term(captionTerm));
+    Tint(*button, kButtonColor);
+    Text* label = Label("Label", object, {});
     label->GetComponent<RectTransform>()->sizeDelta = {size.x - 20, size.y - 10};
-    label->alignment = Text::Alignment::Center;
+    if (!captionTerm.empty()) Localized(label, captionTerm);
     button->Label = label;
     SceneObject* spinner = MakeRect("Loading", object, {80, 80});
     spinner->SetActive(false);
@@ -170,7 +174,7 @@ void BuildAccountOverlay(SceneObject& overlayObject) {
     Button* forgot = MakeButton("Forgot Password Button", signIn, {600, 90}, {0, -400}, "ForgotPassword");
     signInView->termsLabel = LinkLabel("Terms", signIn, {0, -520});
     SceneObject* loading = MakeRect("Loading Overlay", signIn, {}, {}, true);
-    Ground(loading, Color{0, 0, 0, 0.5f});
+    Fill(loading, Color{0, 0, 0, 0.7f});
     loading->SetActive(false);
     signInView->_loadingOverlay = loading;
     signIn->SetActive(false);
@@ -234,23 +238,25 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     if (EventSystem::current() == nullptr)
         SceneObject::Create("EventSystem", root)->AddComponent<EventSystem>();
 
-    Text* version = Label("Build Version", root, {0, -900});
-
-    // The splash screen: a tappable background with the loading bar and its text.
+    // The splash screen: a tappable background with the loading bar and its text, and the build
+    // line, which goes with the splash so that it never lies over the main scene.
     SceneObject* splash = MakeRect("Splash Screen", root, {}, {}, true);
     splash->AddComponent<CanvasGroup>();
-    auto* background = Ground(splash);
+    auto* background = Fill(splash, kScreenColor);
     auto* backgroundButton = splash->AddComponent<Button>();
     backgroundButton->targetGraphic = Weak<Graphic>(background);
+    Tint(*backgroundButton, kScreenColor);
     auto* bar = MakeRect("Loading Bar", splash, {800, 40}, {0, -700})->AddComponent<Image>();
     bar->type = Image::Type::Filled;
     bar->fillAmount = 0;
     bar->raycastTarget = false;
+    bar->color = kBarColor;
     Text* loadingText = Label("Loading Text", splash, {0, -640});
+    Text* version = Label("Build Version", splash, {0, -900});
 
     // The maintenance screen.
     SceneObject* maintenance = MakeRect("Maintenance Screen", root, {}, {}, true);
-    Ground(maintenance);
+    Fill(maintenance, kScreenColor);
     Label("Title", maintenance, {0, 200}, "Maintenance");
     Text* maintenanceDate = Label("Date", maintenance, {0, 100});
     Button* maintenanceButton = MakeButton("Button", maintenance, {500, 120}, {0, -200}, "JoinCommunity");
@@ -259,12 +265,12 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     // The sign-in overlay's object (its views are the sign-in screens).
     SceneObject* account = MakeRect("Account Overlay", root, {}, {}, true);
     account->SetActive(false);
-    Ground(account);
+    Fill(account, kScreenColor);
     BuildAccountOverlay(*account);
 
     // The ban overlay.
     SceneObject* banned = MakeRect("Banned Overlay", root, {}, {}, true);
-    Ground(banned);
+    Fill(banned, kScreenColor);
     auto* bannedOverlay = banned->AddComponent<UIUserBanned>();
     bannedOverlay->_timerText = Label("Timer", banned, {0, 100});
     bannedOverlay->_reasonText = Label("Reason", banned, {0, 0});
@@ -279,7 +285,7 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     SceneObject* rows = MakeRect("Content", switcherObject, {1000, 1400});
     SceneObject* row = MakeRect("Row", rows, {1000, 200});
     for (const char* part : {"Username", "Email", "Details"}) Label(part, row, {});
-    MakeRect("Avatar", row, {160, 160})->AddComponent<Image>();
+    Fill(MakeRect("Avatar", row, {160, 160}), kPanelColor);
     MakeScaleButton("Button", row, {1000, 200}, {});
     auto* selector = row->AddComponent<UIComponentAccountSelector>();
     selector->BindChildren();
@@ -291,7 +297,7 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     SceneObject* kicked = MakeRect("Kicked Overlay", root, {}, {}, true);
     auto* kickedOverlay = kicked->AddComponent<UIKickedFromServer>();
     SceneObject* panel = MakeRect("Panel", kicked, {900, 600});
-    Ground(panel, kPanel);
+    Fill(panel, kPanelColor);
     Button* tryAgain = MakeButton("Try Again", panel, {500, 120}, {0, -150}, "TryAgain");
     tryAgain->onClick.AddPersistentListener([kickedOverlay] { kickedOverlay->TryAgain(); });
     kickedOverlay->actualPanel = panel;

@@ -5,7 +5,8 @@
 //
 // Object paths (for tests and the player-input driver), under "Start Scene/":
 //   "Splash Screen" (its background is a button), "Splash Screen/Loading Bar",
-//   "Splash Screen/Loading Text", "Build Version", "Maintenance Screen" with "Date" and "Button",
+//   "Splash Screen/Loading Text", "Splash Screen/Build Version" (the build line shows with the
+//   splash only), "Maintenance Screen" with "Date" and "Button",
 //   "Account Overlay" with its views "Sign In" ("Email", "Password", "Login Button", "Facebook
 //   Button", "Google Play Button", "Apple Button", "New Account Button", "Forgot Password Button",
 //   "Terms", "Loading Overlay"), "Forgot Password" ("Account", "Send Button", "Back Button") and

@@ -16,6 +16,7 @@
 //   provider leaves the new one alone.
 #pragma once
 
+#include "foundation/engine/port_catalog.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/main_thread_check.hpp"
@@ -48,6 +49,7 @@ class Ports {
     static P& Get() {
         static_assert(std::is_default_constructible_v<P>, "a port's base class gives its neutral answers");
         BLUEGRAY_MAIN_THREAD_ONLY("Ports::Get");
+        (void)Declared<P>;
         if (ServiceLocator::Has<P>()) return *ServiceLocator::Get<P>();
         static bool reported = false;
         if (!reported) {
@@ -59,6 +61,7 @@ class Ports {
     }
     template <typename P>
     static bool IsProvided() {
+        (void)Declared<P>;
         return ServiceLocator::Has<P>();
     }
     // `provider` must outlive its installation; withdraw it before it goes. Throws
@@ -66,6 +69,7 @@ class Ports {
     template <typename P>
     static void Provide(P& provider) {
         BLUEGRAY_MAIN_THREAD_ONLY("Ports::Provide");
+        (void)Declared<P>;
         std::vector<P*>& hidden = Hidden<P>();
         if (!hidden.empty()) {
             // A test's replacement stands: the provider waits underneath it.
@@ -93,6 +97,15 @@ class Ports {
   private:
     template <typename P>
     friend class testing::ScopedPort;
+
+    // The type name of P's provider, empty when nobody provides it (the catalog's probe).
+    template <typename P>
+    static std::string ProviderName() {
+        return ServiceLocator::Has<P>() ? TypeName(typeid(*ServiceLocator::Get<P>())) : std::string();
+    }
+    // Puts P in the catalog while the library that uses it initialises, before any provider.
+    template <typename P>
+    static inline const bool Declared = PortCatalog::Declare(typeid(P), &ProviderName<P>);
 
     // The providers that tests' replacements of P hide, outermost first (none for a replacement
     // of a port nobody provided).

@@ -52,6 +52,10 @@ void AddToPrefsIntArray(Settings& settings, std::string_view keyName, int valueT
     auto free = std::find(values.begin(), values.end() - 1, kFree);
     if (free == values.end() - 1) return;
     *free = valueToAdd;
+    SetPrefsIntArray(settings, keyName, values);
+}
+
+void SetPrefsIntArray(Settings& settings, std::string_view keyName, const std::vector<int>& values) {
     settings.SetString(keyName, Join(values));
     try {
         settings.Save();

@@ -19,6 +19,8 @@ void AddToPrefsIntArray(std::string_view keyName, int valueToAdd);
 void AddToPrefsIntArray(Settings& settings, std::string_view keyName, int valueToAdd);
 bool PrefsIntArrayHasValue(std::string_view keyName, int valueToFind);
 bool PrefsIntArrayHasValue(const Settings& settings, std::string_view keyName, int valueToFind);
+// Stores `values` under `keyName` and saves.
+void SetPrefsIntArray(Settings& settings, std::string_view keyName, const std::vector<int>& values);
 // The array under `keyName`, with the defaults above.
 std::vector<int> GetPrefsIntArray(const Settings& settings, std::string_view keyName);
 

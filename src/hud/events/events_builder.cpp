@@ -112,8 +112,12 @@ void BuildStaminaBars(SceneObject& hud) {
     fill->color = kPanelTint;
     bar->_staminaBar = Weak<Image>(fill);
     bar->_staminaValue = Weak<Text>(Label("Label", object, {240, 30}, {-20, 0}, 22));
-    auto* tooltip = views::MakeButton("Tooltip Button", object, {240, 44}, {-20, 0}, "");
-    Tint(*tooltip);
+    // The bar itself is the tooltip's button: a clear tap area over it, so the value stays in view.
+    SceneObject* tooltipArea = views::MakeRect("Tooltip Button", object, {240, 44}, {-20, 0});
+    auto* tooltipImage = tooltipArea->AddComponent<Image>();
+    tooltipImage->color = Color{0, 0, 0, 0};
+    // No colour states: the area stays clear.
+    auto* tooltip = tooltipArea->AddComponent<Button>();
     bar->_staminaTooltipButton = Weak<Button>(tooltip);
     bar->_addStaminaButton =
         Weak<Button>(Tint(*views::MakeButton("Add Stamina", object, {44, 44}, {128, 0}, "+")));
@@ -147,12 +151,19 @@ void BuildRecommendedQuest(SceneObject& hud) {
     SceneObject* object = Anchored("Recommended Quest", &hud, {0, 0}, {420, 110}, {400, 260});
     object->SetActive(false);
     auto* canvas = object->AddComponent<Canvas>();
+    // Hidden until the quests show one (ToggleVisibility): an empty quest is nothing to tap.
+    canvas->SetEnabled(false);
     object->AddComponent<GraphicRaycaster>();
     auto* quest = object->AddComponent<UIComponentRecommendedQuest>();
     quest->_canvas = Weak<Canvas>(canvas);
-    Button* advisor = Tint(*views::MakeButton("Advisor", object, {100, 100}, {-155, 0}, ""));
+    // The advisor's portrait is its button, without a caption.
+    SceneObject* advisorObject = views::MakeRect("Advisor", object, {100, 100}, {-155, 0});
+    auto* advisorImage = advisorObject->AddComponent<Image>();
+    Button* advisor = advisorObject->AddComponent<Button>();
+    advisor->targetGraphic = Weak<Graphic>(advisorImage);
+    Tint(*advisor);
     quest->_advisorButton = Weak<Button>(advisor);
-    quest->_advisor = Weak<Image>(advisor->Object().GetComponent<Image>());
+    quest->_advisor = Weak<Image>(advisorImage);
     Button* title = Tint(*views::MakeButton("Quest", object, {300, 80}, {55, 0}, ""));
     quest->_button = Weak<Button>(title);
     quest->_missionTitle = Weak<Text>(views::Caption(title));

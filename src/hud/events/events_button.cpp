@@ -283,11 +283,13 @@ std::int32_t BadgeCount(const Events* events, const std::vector<std::shared_ptr<
                     count = Add(count, it->second);
             }
             const auto taskStatuses = e->Type == "tasks" ? e->TasksEventTaskStatuses() : std::nullopt;
-            const auto freeSpins = e->Type == "wheelOfFortune" ? e->WheelFreeSpins() : std::nullopt;
+            // No spins and none to read are the same here; a plain number also spares the optimised
+            // build a false warning about the optional.
+            const std::int32_t freeSpins = e->Type == "wheelOfFortune" ? e->WheelFreeSpins().value_or(0) : 0;
             if (taskStatuses) {
                 for (std::int32_t status : *taskStatuses) count = Add(count, status == 1 ? 1 : 0);
-            } else if (IsUserEvent(*e) && freeSpins && *freeSpins >= 1 && e->State() == State::Active) {
-                count = Add(count, *freeSpins);
+            } else if (IsUserEvent(*e) && freeSpins >= 1 && e->State() == State::Active) {
+                count = Add(count, freeSpins);
             } else if (!e->IsStoreEvent()) {
                 count = Add(count, e->GetClaimableRewardsCount());
             }

@@ -69,7 +69,12 @@ UIComponentNewQueueDisplayItem* BuildQueueDisplayRow(SceneObject& parent) {
 
     row->_icon = Weak<Image>(Picture("Icon", object, {80, 80}, {-230, 0}, ""));
     row->_description = Weak<Text>(Label("Description", object, {300, 40}, {-30, 25}));
-    row->_timerLabel = Weak<Text>(Label("Timer", object, {150, 40}, {120, 25}));
+    Text* timer = Label("Timer", object, {150, 40}, {120, 25});
+    // Hours, minutes and seconds fit the frame at a smaller size.
+    timer->enableAutoSizing = true;
+    timer->fontSizeMin = 20;
+    timer->fontSizeMax = timer->fontSize;
+    row->_timerLabel = Weak<Text>(timer);
 
     SceneObject* track = MakeRect("Progress", object, {360, 20}, {-10, -25});
     track->AddComponent<Image>()->spriteName = "queue_progress_track";
@@ -108,7 +113,12 @@ UIComponentNewQueueDisplay* BuildQueueDisplay(SceneObject& parent) {
     auto* panel = object->AddComponent<UIComponentNewQueueDisplay>();
     panel->rowFactory = [](SceneObject& holder) { return BuildQueueDisplayRow(holder); };
 
+    // The content hangs from the panel's right edge: as the panel's width closes to nothing it
+    // slides out past the screen's left edge instead of standing half outside it.
     SceneObject* content = MakeRect("Content", object, {600, 560});
+    auto* contentRect = content->GetComponent<RectTransform>();
+    contentRect->anchorMin = contentRect->anchorMax = {1, 0.5f};
+    contentRect->pivot = {1, 0.5f};
     content->AddComponent<Image>()->spriteName = "queue_panel_background";
     panel->_contentCanvasGroup = Weak<CanvasGroup>(content->AddComponent<CanvasGroup>());
 
@@ -131,7 +141,12 @@ UIComponentNewQueueDisplay* BuildQueueDisplay(SceneObject& parent) {
     scrollRect->content = Weak<RectTransform>(rowsRect);
     panel->_scrollContent = Weak<RectTransform>(rowsRect);
 
-    SceneObject* collapse = MakeRect("Collapse Button", object, {60, 120}, {119, -240});
+    // The collapse button follows the panel's right edge too; its anchored place (119 open, 130
+    // closed) is measured from a point 89 pixels inside that edge, so it lies just outside it.
+    SceneObject* anchor = MakeRect("Collapse Anchor", object, {}, {-89, 0});
+    auto* anchorRect = anchor->GetComponent<RectTransform>();
+    anchorRect->anchorMin = anchorRect->anchorMax = {1, 0.5f};
+    SceneObject* collapse = MakeRect("Collapse Button", anchor, {60, 120}, {119, -240});
     collapse->AddComponent<Image>()->spriteName = "queue_collapse_button";
     panel->_toggleCollapseButton = Weak<Button>(collapse->AddComponent<Button>());
     panel->_toggleCollapseArrow =

@@ -1,5 +1,7 @@
 #include "hud/view/ui_component_switch_view_button.hpp"
 
+#include "ui/widgets/localized_text.hpp"
+
 #include <exception>
 
 #include "city/view/city_view.hpp"
@@ -122,13 +124,16 @@ void UIComponentSwitchViewButton::OnDestroy() {
     if (live.Get() == this) live.Reset();
 }
 
+// The caption follows its term, also when the term table arrives after the button was set.
 void UIComponentSwitchViewButton::OnKingdomView() {
-    if (Text* label = _label.Get()) label->text = Localization::Instance().Get(kCityTerm);
+    views::Localize(_label.Get(), kCityTerm, true);
     if (Image* icon = _icon.Get()) icon->spriteName = kKingdomViewIcon;
 }
 
 void UIComponentSwitchViewButton::OnCityView() {
-    if (Text* label = _label.Get()) label->text = SetKingdomLabel();
+    const auto& user = Game::Instance().m_User;
+    views::Localize(_label.Get(), user != nullptr && user->IsInAvABattlefield() ? kAvATownTerm : kKingdomTerm,
+                    true);
     if (Image* icon = _icon.Get()) icon->spriteName = kWorldViewIcon;
 }
 

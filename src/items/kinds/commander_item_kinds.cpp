@@ -91,6 +91,17 @@ ItemCommanderTalentPart::ItemCommanderTalentPart(const JsonNode& itemObject)
     HowToObtain().push_back(ItemOrigin::BlackMarket);
 }
 
+std::string ItemCommanderTalentPart::GetTitle() const {
+    const BaseItemCommanderTalentPart* data = TypedData();
+    std::string title =
+        texts::Term(fmt::format("CommanderTalent{}_Title", data == nullptr ? 0u : data->TalentIconID));
+    if (IntegerId() < 0) return title;
+    const std::string owner =
+        Ports::Get<ItemCommandersPort>().TalentPartCommanderName(static_cast<std::uint32_t>(IntegerId()));
+    if (!owner.empty()) title = Utils::ReplaceAll(title, "{COMMANDER_NAME}", owner);
+    return title;
+}
+
 ItemCommanderUniversalTalentPart::ItemCommanderUniversalTalentPart(const JsonNode& itemObject) {
     ItemCategory() = bluegray::ItemCategory::CommanderTalentPart;
     Quantity() = UInt(itemObject, "amount");

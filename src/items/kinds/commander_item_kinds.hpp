@@ -133,6 +133,9 @@ class ItemCommanderTalentPart final
   public:
     explicit ItemCommanderTalentPart(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemCommanderTalentPart(const JsonNode& itemObject);
+    // The term "CommanderTalent<icon>_Title" with "{COMMANDER_NAME}" replaced by the owning
+    // commander's name for the player's side (kept when no commander owns the part).
+    std::string GetTitle() const override;
 };
 // "commanderUniversalTalentParts".
 class ItemCommanderUniversalTalentPart final : public ItemKindOf<ItemCommanderUniversalTalentPart> {

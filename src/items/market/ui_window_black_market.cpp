@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -16,6 +15,7 @@
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/culture.hpp"
 #include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -225,7 +225,7 @@ UIBlackMarketItem* UIBlackMarketItem::Build(SceneObject& parent) {
     discount->Object().SetActive(false);
 
     SceneObject* exclusive = MakeRect("Exclusive", object, {300, 160}, {330, 0});
-    Label("Label", exclusive, {300, 40}, {0, 60}, 24)->text = texts::Term("Exclusive");
+    views::Localize(Label("Label", exclusive, {300, 40}, {0, 60}, 24), "Exclusive");
     Button* exclusiveButton = MakeButton("Buy", exclusive, {280, 110}, {0, -20}, "");
     row->_exclusiveButton = Weak<Button>(exclusiveButton);
     row->_exclusiveButtonLabel =
@@ -371,15 +371,9 @@ void UIWindowBlackMarket::RefreshItems() {
 }
 
 std::string UIWindowBlackMarket::DateTimeText(Clock::TimePoint at) {
-    const auto day = std::chrono::floor<std::chrono::days>(at);
-    const std::chrono::year_month_day date{day};
-    const std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(at - day)};
-    char text[32];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()), static_cast<int>(date.year()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return text;
+    // The form the market's tile writes and reads for its visit: one form, so that the day's visit
+    // this window records also hides the tile's badge.
+    return Culture::Invariant().FormatDate(at, "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'");
 }
 
 SceneObject* UIWindowBlackMarket::Build(SceneObject& parent) {
@@ -389,7 +383,7 @@ SceneObject* UIWindowBlackMarket::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->spriteName = "window_background";
     auto* window = root->AddComponent<UIWindowBlackMarket>();
-    Label("Title", root, {900, 80}, {0, 880}, 44)->text = texts::Term("BlackMarket");
+    views::Localize(Label("Title", root, {900, 80}, {0, 880}, 44), "BlackMarket");
     Button* close = MakeButton("Close", root, {100, 100}, {470, 880}, "X");
     Weak<UIWindowBlackMarket> self(window);
     close->onClick.AddListener([self] {
@@ -407,15 +401,17 @@ SceneObject* UIWindowBlackMarket::Build(SceneObject& parent) {
     window->_scroller = Weak<SceneObject>(content);
 
     SceneObject* empty = MakeRect("No Items", root, {900, 200}, {0, 300});
-    Label("Text", empty, {900, 200}, {}, 34)->text = texts::Term("BlackMarketNoItems");
+    views::Localize(Label("Text", empty, {900, 200}, {}, 34), "BlackMarketNoItems");
     empty->SetActive(false);
     window->_noItemsLabel = Weak<SceneObject>(empty);
 
     SceneObject* refresh = MakeRect("Refresh", root, {1000, 160}, {0, -700});
-    Label("Label", refresh, {400, 60}, {-250, 0}, 30)->text = texts::Term("RefreshItems");
-    Button* refreshButton = MakeButton("Refresh Button", refresh, {300, 120}, {250, 0}, "");
+    views::Localize(Label("Label", refresh, {400, 60}, {-250, 0}, 30), "RefreshItems");
+    // The refresh button's caption is its price.
+    Button* refreshButton =
+        MakeButton("Refresh Button", refresh, {300, 120}, {250, 0}, views::TermKey{"Refresh"});
     window->_refreshItemsButton = Weak<Button>(refreshButton);
-    window->_refreshCost = Weak<Text>(Label("Cost", &refreshButton->Object(), {260, 60}, {}, 30));
+    window->_refreshCost = Weak<Text>(Caption(refreshButton));
     return root;
 }
 

@@ -90,7 +90,8 @@ class UIWindowBlackMarket : public BaseScreen, public UIWindowBlackMarketSetup {
     // The rows shown, in order.
     std::vector<UIBlackMarketItem*> Rows() const;
 
-    // The text form of a date-time kept in the indicator setting: "MM/dd/yyyy HH:mm:ss".
+    // The text form of a date-time kept in the indicator setting, the market tile's own:
+    // "yyyy-MM-ddTHH:mm:ss.SSSZ" in UTC.
     static std::string DateTimeText(Clock::TimePoint at);
 
     static SceneObject* Build(SceneObject& parent);

@@ -34,6 +34,9 @@ class GlobalBuffsPort {
     virtual bool HasGlobalBuffs() const { return false; }
     virtual bool IsSuperWonderBuffs() const { return false; }
     virtual bool ShowsSuperKingdomButton() const { return false; }
+    // An event buff allows teleporting with marches out / lifts the forests' slow-down.
+    virtual bool HasTeleportBuff() const { return false; }
+    virtual bool HasNoForestSlowBuff() const { return false; }
 };
 
 }  // namespace bluegray

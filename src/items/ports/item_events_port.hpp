@@ -1,8 +1,7 @@
 // What a random teleport asks of the events before it is sent: whether the player's castle stands
 // in the super kingdom of a super-wonder event, whether the kingdom takes part in a
-// kingdom-versus-kingdom event, and whether an event buff allows teleporting with marches out.
-// Provided by the events subsystem; without it the player is in no special kingdom or event and
-// has no teleport buff. Main thread only.
+// kingdom-versus-kingdom event (the teleport buff is GlobalBuffsPort's). Provided by the events
+// subsystem; without it the player is in no special kingdom or event. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +15,6 @@ class ItemEventsPort {
     virtual bool UserIsLocatedInSuperWonderKingdom() const { return false; }
     // The kingdom takes part in a kingdom-versus-kingdom event.
     virtual bool IsInvolvedInKvK(std::int32_t /*realKingdomId*/) const { return false; }
-    // An event buff allows teleporting with marches out.
-    virtual bool HasTeleportBuff() const { return false; }
 };
 
 }  // namespace bluegray

@@ -40,7 +40,7 @@ void SetSprite(Image& image, const SpritePtr& sprite) {
 
 SpritePtr InterfaceSprite(const std::string& name) {
     ResourcesHelper* helper = ResourcesHelper::Instance();
-    return helper ? helper->UIAtlas.GetSprite(name) : nullptr;
+    return helper && helper->UIAtlas.HasAtlas() ? helper->UIAtlas.GetSprite(name) : nullptr;
 }
 
 SpritePtr LegacySprite(const std::string& name) {
@@ -548,10 +548,16 @@ Cell* BuildCell(SceneObject& parent, const std::string& name) {
     cell->_iconTalents = Weak<Image>(Picture("Talent Icon", object, {150, 150}, {0, 10}));
     cell->_iconTalents->Object().SetActive(false);
     SceneObject* holder = MakeRect("Details", object, {180, 36}, {0, 70});
-    holder->AddComponent<Image>()->raycastTarget = false;
+    auto* holderImage = holder->AddComponent<Image>();
+    holderImage->spriteName = "item_details_background";
+    holderImage->raycastTarget = false;
     cell->_detailsHolder = Weak<SceneObject>(holder);
-    cell->_details = Weak<Text>(Label("Text", holder, {180, 36}, {}, 22));
-    cell->_amount = Weak<Text>(Label("Amount", object, {180, 40}, {0, -75}, 26));
+    Text* details = Label("Text", holder, {180, 36}, {}, 22);
+    details->alignment = Text::Alignment::Center;
+    cell->_details = Weak<Text>(details);
+    Text* amount = Label("Amount", object, {180, 40}, {0, -75}, 26);
+    amount->alignment = Text::Alignment::BottomRight;
+    cell->_amount = Weak<Text>(amount);
     Image* temporary = Picture("Temporary", object, {40, 40}, {-75, 75});
     temporary->spriteName = "temporary_item";
     temporary->Object().SetActive(false);
@@ -563,7 +569,9 @@ Cell* BuildCell(SceneObject& parent, const std::string& name) {
 
 ItemDisplay* BuildItemDisplay(SceneObject& parent, const std::string& name) {
     ItemDisplay* cell = BuildCell<ItemDisplay>(parent, name);
-    cell->_itemName = Weak<Text>(views::Label("Name", &cell->Object(), {220, 40}, {0, -120}, 24));
+    Text* itemName = views::Label("Name", &cell->Object(), {220, 40}, {0, -120}, 24);
+    views::FitCaption(*itemName);
+    cell->_itemName = Weak<Text>(itemName);
     return cell;
 }
 

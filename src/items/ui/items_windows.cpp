@@ -46,4 +46,10 @@ void OpenBlackMarketWindow() {
     Open<S>(items_screens::BlackMarket, false, StepText("Set"), [](S& s) { s.Set(); });
 }
 
+void OpenSpecificInventory(std::uint32_t itemsNeeded, std::shared_ptr<Item> item) {
+    using S = UIWindowSpecificInventorySetup;
+    Open<S>(items_screens::SpecificInventory, false, StepText("SetAsSpecialItems", itemsNeeded, item),
+            [itemsNeeded, item](S& s) { s.SetAsSpecialItems(itemsNeeded, item); });
+}
+
 }  // namespace bluegray::items_windows

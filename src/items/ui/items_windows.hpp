@@ -1,8 +1,8 @@
 // The items' windows as the other domains open them: the inventory (on a view, or scrolled to an
 // item), the resources window (on a resource with an amount preselected, or on a category of
-// resource items), the boosters window and the black market; and the set-up interfaces the windows
-// implement for their openers. Each opener loads and shows its screen by name and then sets it up,
-// as one task the caller does not see (ui/screens/screen_opener.hpp). Main thread only.
+// resource items), the boosters window, the black market and the specific inventory on an item; and the
+// set-up interfaces the windows implement for their openers. Each opener loads and shows its screen by name
+// and then sets it up, as one task the caller does not see (ui/screens/screen_opener.hpp). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,13 @@ class UIWindowResourcesSetup {
     virtual void SetWindowForItems(ItemCategoryTypeNames itemCategory, std::uint32_t preselectedQuantity) = 0;
 };
 
+class UIWindowSpecificInventorySetup {
+  public:
+    virtual ~UIWindowSpecificInventorySetup() = default;
+    // The items of `item`'s family, with the count the player needs of it.
+    virtual void SetAsSpecialItems(std::uint32_t itemsNeeded, std::shared_ptr<Item> item) = 0;
+};
+
 class UIWindowBlackMarketSetup {
   public:
     virtual ~UIWindowBlackMarketSetup() = default;
@@ -55,6 +62,9 @@ void OpenInventoryWindow(std::shared_ptr<Item> item, InventoryWindowType showWin
 void OpenResourcesWindow(std::int32_t selectedResource, std::uint32_t preselectedQuantity);
 void OpenResourcesWindow(ItemCategoryTypeNames itemCategory, std::uint32_t preselectedQuantity);
 void OpenBlackMarketWindow();
+// The specific inventory on the items of `item`'s family, for `itemsNeeded` of it (a requirement's
+// item, the prison camp's passes).
+void OpenSpecificInventory(std::uint32_t itemsNeeded, std::shared_ptr<Item> item);
 
 }  // namespace items_windows
 }  // namespace bluegray

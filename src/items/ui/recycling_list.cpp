@@ -38,11 +38,19 @@ float RecyclingList::RowOffset(std::int32_t dataIndex) const {
     return offset;
 }
 
-float RecyclingList::ScrollSize() const {
+float RecyclingList::RowsHeight() const {
     float total = 0;
     for (std::size_t i = 0; i < sizes_.size(); ++i)
         total += sizes_[i] + (i + 1 < sizes_.size() ? spacing : 0);
-    return std::max(0.0f, total - viewportHeight);
+    return total;
+}
+
+float RecyclingList::ContentHeight() const {
+    return std::max(viewportHeight, RowsHeight());
+}
+
+float RecyclingList::ScrollSize() const {
+    return std::max(0.0f, RowsHeight() - viewportHeight);
 }
 
 float RecyclingList::ScrollPosition() const {
@@ -66,8 +74,14 @@ void RecyclingList::ReloadData(float scrollPositionFactor) {
     const std::int32_t count = Delegate ? std::max(0, Delegate->GetNumberOfCells(*this)) : 0;
     for (std::int32_t i = 0; i < count; ++i)
         sizes_.push_back(std::max(0.0f, Delegate->GetCellViewSize(*this, i)));
-    if (RectTransform* rect = content.Get())
+    if (RectTransform* rect = content.Get()) {
+        // The content hangs from the top of the visible area and is as tall as the rows (at least
+        // the visible area), so that the scroll view dragging it can bring every row into view.
+        rect->anchorMin.y = rect->anchorMax.y = 1;
+        rect->pivot.y = 1;
+        rect->sizeDelta.y = ContentHeight();
         rect->anchoredPosition.y = ScrollSize() * std::clamp(scrollPositionFactor, 0.0f, 1.0f);
+    }
     laidOutAt_ = -1;
     Layout();
 }
@@ -109,7 +123,7 @@ void RecyclingList::Layout() {
         if (auto* rect = view->Object().GetComponent<RectTransform>()) {
             const float size = sizes_[static_cast<std::size_t>(i)];
             rect->sizeDelta.y = size;
-            rect->anchoredPosition = {0, viewportHeight / 2 - RowOffset(i) - size / 2};
+            rect->anchoredPosition = {0, ContentHeight() / 2 - RowOffset(i) - size / 2};
         }
         active_.emplace_back(view);
     }

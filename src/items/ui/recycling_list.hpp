@@ -4,7 +4,9 @@
 //
 // Points of attention:
 // - The scroll position is the content's vertical anchored position (0: the top; it grows as the
-//   list moves up), clamped to the list's extent; the list follows it once per frame.
+//   list moves up), clamped to the list's extent; the list follows it once per frame. A reload
+//   hangs the content from the top of its parent (the visible area) and makes it as tall as the
+//   rows, so that a scroll view dragging it reaches every row.
 // - Row views are made by the source's GetCellView (usually through GetCellView(factory)), which
 //   takes a recycled view first: every filling must overwrite what the view draws.
 // - A reload while the active views are refreshed ends that refresh (the views it would visit
@@ -76,6 +78,9 @@ class RecyclingList : public Component {
 
   private:
     float RowOffset(std::int32_t dataIndex) const;
+    float RowsHeight() const;
+    // The content's height: the rows', at least the visible area's.
+    float ContentHeight() const;
     void Layout();
     void Recycle(RecyclingCellView& view);
 

@@ -805,19 +805,19 @@ UIInventoryBottomMenu* UIInventoryBottomMenu::Build(SceneObject& parent, const s
 
     SceneObject* buttons = MakeRect("Buttons", content, {1000, 130}, {0, -150});
     menu->_buttonsHolder = Weak<SceneObject>(buttons);
-    menu->_useButton = Weak<Button>(MakeButton("Use", buttons, {360, 110}, {0, 0}, texts::Term("Use")));
-    Button* buy = MakeButton("Buy", buttons, {360, 110}, {0, 0}, texts::Term("Purchase"));
+    menu->_useButton = Weak<Button>(MakeButton("Use", buttons, {360, 110}, {0, 0}, views::TermKey{"Use"}));
+    Button* buy = MakeButton("Buy", buttons, {360, 110}, {0, 0}, views::TermKey{"Purchase"});
     menu->_buyButton = Weak<Button>(buy);
     menu->_buyButtonIcon = Weak<Image>(Picture("Icon", &buy->Object(), {40, 40}, {-60, -30}, "gold_l"));
     menu->_buyButtonItemCost = Weak<Text>(Label("Cost", &buy->Object(), {200, 40}, {30, -30}, 26));
-    Button* getAndUse = MakeButton("Get And Use", buttons, {360, 110}, {0, 0}, texts::Term("BuyAndUse"));
+    Button* getAndUse = MakeButton("Get And Use", buttons, {360, 110}, {0, 0}, views::TermKey{"BuyAndUse"});
     menu->_getAndUseButton = Weak<Button>(getAndUse);
     menu->_getAndUseButtonItemCost =
         Weak<Text>(Label("Cost", &getAndUse->Object(), {200, 40}, {30, -30}, 26));
     menu->_useButtonSmall =
-        Weak<Button>(MakeButton("To My Items", buttons, {200, 80}, {380, 0}, texts::Term("MyItems"), 24));
-    menu->_buyButtonSmall =
-        Weak<Button>(MakeButton("To Gold Shop", buttons, {200, 80}, {380, 0}, texts::Term("GoldShop"), 24));
+        Weak<Button>(MakeButton("To My Items", buttons, {200, 80}, {380, 0}, views::TermKey{"MyItems"}, 24));
+    menu->_buyButtonSmall = Weak<Button>(
+        MakeButton("To Gold Shop", buttons, {200, 80}, {380, 0}, views::TermKey{"GoldShop"}, 24));
     for (Button* button : {buy, getAndUse, menu->_useButtonSmall.Get(), menu->_buyButtonSmall.Get()})
         button->Object().SetActive(false);
 

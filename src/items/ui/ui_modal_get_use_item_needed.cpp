@@ -109,9 +109,9 @@ SceneObject* UIModalGetUseItemNeeded::Build(SceneObject& parent) {
     SceneObject* body = MakeRect("Body", root, {900, 700});
     body->AddComponent<Image>()->spriteName = "popup_background";
     modal->_headerLabel = Weak<Text>(Label("Header", body, {800, 80}, {0, 280}, 44));
-    modal->_headerLabel->text = texts::Term("ItemNeeded");
+    views::Localize(modal->_headerLabel.Get(), "ItemNeeded");
     modal->_statementLabel = Weak<Text>(Label("Statement", body, {800, 300}, {0, 60}, 32));
-    Button* ok = MakeButton("Ok", body, {400, 120}, {0, -240}, "");
+    Button* ok = MakeButton("Ok", body, {400, 120}, {0, -240}, views::TermKey{"Ok"});
     modal->_okButton = Weak<Button>(ok);
     modal->_okButtonIcon = Weak<Image>(Picture("Icon", &ok->Object(), {70, 70}, {-120, 0}));
     modal->_okCostLabel = Weak<Text>(Label("Cost", &ok->Object(), {200, 80}, {50, 0}, 34));
@@ -195,7 +195,7 @@ SceneObject* UIModalItemsReceived::Build(SceneObject& parent) {
     scrollRect->content = Weak<RectTransform>(grid->GetComponent<RectTransform>());
     modal->scrollView = Weak<ScrollRect>(scrollRect);
     modal->itemsGrid = Weak<SceneObject>(grid);
-    Button* ok = MakeButton("Ok", body, {400, 120}, {0, -420}, texts::Term("Ok"));
+    Button* ok = MakeButton("Ok", body, {400, 120}, {0, -420}, views::TermKey{"Ok"});
     Weak<UIModalItemsReceived> self(modal);
     ok->onClick.AddListener([self] {
         UIModalItemsReceived* m = self.Get();

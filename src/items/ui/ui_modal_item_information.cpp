@@ -408,16 +408,34 @@ SceneObject* UIModalItemInformation::Build(SceneObject& parent) {
     SceneObject* body = MakeRect("Body", root, {900, 800});
     body->AddComponent<Image>()->spriteName = "popup_background";
     modal->_modalRect = Weak<RectTransform>(body->GetComponent<RectTransform>());
-    Image* rarity = Picture("Rarity", body, {300, 50}, {0, 340}, "rarity_background");
+    // The parts hang from the body's top edge, in the order they are read: the body's height
+    // follows the item's action (Height), so what it leaves out lies at its foot.
+    auto fromTop = [](SceneObject& part, float y) {
+        auto* rect = part.GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->anchoredPosition = {rect->anchoredPosition.x, y};
+    };
+    Image* rarity = Picture("Rarity", body, {300, 50}, {}, "rarity_background");
+    fromTop(rarity->Object(), -45);
     modal->_rarityBackground = Weak<Image>(rarity);
-    modal->_rarityLabel = Weak<Text>(Label("Text", &rarity->Object(), {300, 50}, {}, 26));
-    modal->_title = Weak<Text>(Label("Title", body, {800, 60}, {0, 280}, 38));
+    Text* rarityLabel = Label("Text", &rarity->Object(), {300, 50}, {}, 26);
+    rarityLabel->alignment = Text::Alignment::Center;
+    modal->_rarityLabel = Weak<Text>(rarityLabel);
+    Text* title = Label("Title", body, {800, 60}, {}, 38);
+    title->alignment = Text::Alignment::Center;
+    fromTop(title->Object(), -110);
+    modal->_title = Weak<Text>(title);
     ItemDisplay* cell = item_cells::BuildItemDisplay(*body, "Item");
     cell->HasAnimation = false;
-    if (auto* rect = cell->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, 150};
+    fromTop(cell->Object(), -235);
     modal->_itemCell = Weak<ItemDisplay>(cell);
-    modal->_description = Weak<Text>(Label("Description", body, {800, 120}, {0, 20}, 26));
-    SceneObject* selector = MakeRect("Amount", body, {800, 100}, {0, -110});
+    // The description starts below the cell's name and ends above the amount selector.
+    Text* description = Label("Description", body, {800, 90}, {}, 26);
+    description->alignment = Text::Alignment::Top;
+    fromTop(description->Object(), -427);
+    modal->_description = Weak<Text>(description);
+    SceneObject* selector = MakeRect("Amount", body, {800, 100});
+    fromTop(*selector, -530);
     modal->_amountSelector = Weak<SceneObject>(selector);
     modal->_amountSelectorGroup = Weak<CanvasGroup>(selector->AddComponent<CanvasGroup>());
     modal->_decreaseButton = Weak<Button>(MakeButton("Minus", selector, {90, 90}, {-350, 0}, "-"));
@@ -429,13 +447,23 @@ SceneObject* UIModalItemInformation::Build(SceneObject& parent) {
     input->AddComponent<Image>()->spriteName = "input_background";
     modal->_amountInput = Weak<InputField>(input->AddComponent<InputField>());
     Label("Text", input, {140, 80}, {}, 30);
-    modal->_useButton = Weak<Button>(MakeButton("Use", body, {300, 100}, {0, -250}, texts::Term("Use")));
-    modal->_goToButton = Weak<Button>(MakeButton("Go To", body, {300, 100}, {0, -250}, texts::Term("GoTo")));
-    Button* buy = MakeButton("Buy", body, {300, 100}, {0, -250}, texts::Term("Purchase"));
+    // One of the three actions shows, in one place.
+    Button* use = MakeButton("Use", body, {300, 100}, {}, views::TermKey{"Use"});
+    fromTop(use->Object(), -640);
+    modal->_useButton = Weak<Button>(use);
+    Button* goTo = MakeButton("Go To", body, {300, 100}, {}, views::TermKey{"GoTo"});
+    fromTop(goTo->Object(), -640);
+    modal->_goToButton = Weak<Button>(goTo);
+    Button* buy = MakeButton("Buy", body, {300, 100}, {}, views::TermKey{"Purchase"});
+    fromTop(buy->Object(), -640);
     modal->_buyButton = Weak<Button>(buy);
     modal->_buyCost = Weak<Text>(Label("Cost", &buy->Object(), {200, 40}, {0, -30}, 24));
-    modal->_ownedAmount = Weak<Text>(Label("Owned", body, {400, 40}, {0, -330}, 24));
-    SceneObject* contents = MakeRect("Pack Contents", body, {800, 300}, {0, -420});
+    Text* owned = Label("Owned", body, {400, 40}, {}, 24);
+    owned->alignment = Text::Alignment::Center;
+    fromTop(owned->Object(), -730);
+    modal->_ownedAmount = Weak<Text>(owned);
+    SceneObject* contents = MakeRect("Pack Contents", body, {800, 300});
+    fromTop(*contents, -880);
     modal->_packContents = Weak<SceneObject>(contents);
     modal->_packContentsParent = Weak<SceneObject>(MakeRect("Rows", contents, {800, 300}));
     contents->SetActive(false);

@@ -30,6 +30,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -316,14 +317,14 @@ UIBoosterItem* UIBoosterItem::Build(SceneObject& parent) {
     SceneObject* timer = MakeRect("Timer", area, {300, 40}, {-180, -60});
     row->_timer = Weak<SceneObject>(timer);
     row->_timeLeft = Weak<Text>(Label("Time Left", timer, {300, 40}, {}, 24));
-    row->_getButton = Weak<Button>(MakeButton("Get", area, {200, 80}, {380, 0}, texts::Term("Get")));
+    row->_getButton = Weak<Button>(MakeButton("Get", area, {200, 80}, {380, 0}, views::TermKey{"Get"}));
     row->_infoButton = Weak<Button>(MakeButton("Info", area, {80, 80}, {380, 0}, "i"));
     SceneObject* info = MakeRect("Custom Info", object, {1000, 160});
     row->_customInfoArea = Weak<SceneObject>(info);
     row->_customDescription = Weak<Text>(Label("Text", info, {900, 140}, {}, 26));
     SceneObject* button = MakeRect("Custom Button", object, {1000, 160});
     row->_customButtonArea = Weak<SceneObject>(button);
-    Button* go = MakeButton("Go", button, {400, 100}, {}, texts::Term("GoToSuperWonder"));
+    Button* go = MakeButton("Go", button, {400, 100}, {}, views::TermKey{"GoToSuperWonder"});
     row->_goToSuperWonderButton = Weak<Button>(go);
     go->onClick.AddListener([] {
         if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
@@ -528,7 +529,7 @@ SceneObject* UIWindowBoosters::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->spriteName = "window_background";
     auto* window = root->AddComponent<UIWindowBoosters>();
-    Label("Title", root, {900, 80}, {0, 880}, 44)->text = texts::Term("Boosts");
+    views::Localize(Label("Title", root, {900, 80}, {0, 880}, 44), "Boosts");
     Button* close = MakeButton("Close", root, {100, 100}, {470, 880}, "X");
     Weak<UIWindowBoosters> self(window);
     close->onClick.AddListener([self] {
@@ -546,7 +547,7 @@ SceneObject* UIWindowBoosters::Build(SceneObject& parent) {
     float x = -375;
     for (const auto& [name, weak] : toggles) {
         Toggle* toggle =
-            MakeToggle(name, tabs, {240, 100}, {x, 0}, texts::Term(std::string("BoostsTab") + name));
+            MakeToggle(name, tabs, {240, 100}, {x, 0}, views::TermKey{std::string("BoostsTab") + name});
         toggle->SetGroup(group);
         *weak = Weak<Toggle>(toggle);
         x += 250;
@@ -591,17 +592,25 @@ void UIModalPlayerBuffs::OnShow() {
         return;
     }
     using namespace views;
+    // Each line hangs from the top of the scrolled content, which grows to hold them all.
+    auto line = [container](const std::string& name, Vector2 size, float y) {
+        SceneObject* object = MakeRect(name, container, size, {0, y});
+        auto* rect = object->GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->pivot = {0.5f, 1};
+        return object;
+    };
     float y = 0;
     for (const auto& [category, types] : BonusTypes::Categories()) {
         static constexpr const char* kNames[] = {"EconomySpeed", "EconomyResources", "TroopsMilitary",
                                                  "TroopsResources", "Lord"};
         const auto index = static_cast<std::size_t>(category);
-        SceneObject* header = MakeRect("Header", container, {900, 60}, {0, y});
+        SceneObject* header = line("Header", {900, 60}, y);
         Label("Text", header, {900, 60}, {}, 32)->text =
             texts::Term(std::string("BoostsMenu") + (index < 5 ? kNames[index] : ""));
         y -= 65;
         for (std::int32_t type : types) {
-            SceneObject* row = MakeRect("Row", container, {900, 50}, {0, y});
+            SceneObject* row = line("Row", {900, 50}, y);
             Label("Name", row, {600, 50}, {-150, 0}, 26)->text = BonusTypes::GetBonusLocalizedName(type);
             Text* value = Label("Value", row, {300, 50}, {300, 0}, 26);
             value->text = ValueText(type);
@@ -609,6 +618,7 @@ void UIModalPlayerBuffs::OnShow() {
             y -= 55;
         }
     }
+    if (auto* rect = container->GetComponent<RectTransform>()) rect->sizeDelta.y = -y;
 }
 
 SceneObject* UIModalPlayerBuffs::Build(SceneObject& parent) {
@@ -625,7 +635,18 @@ SceneObject* UIModalPlayerBuffs::Build(SceneObject& parent) {
         UIModalPlayerBuffs* m = self.Get();
         if (ScreenManager* manager = m ? m->screenManager.Get() : nullptr) manager->Hide();
     });
-    modal->_container = Weak<SceneObject>(MakeRect("Rows", root, {900, 1600}, {0, 700}));
+    // The rows scroll inside a frame between the close button and the bottom of the screen.
+    SceneObject* view = MakeRect("Rows", root, {900, 1640}, {0, -60});
+    view->AddComponent<Image>()->color = Color{0, 0, 0, 0};  // catches the drags
+    view->AddComponent<RectMask2D>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    SceneObject* content = MakeRect("Content", view, {900, 0});
+    auto* contentRect = content->GetComponent<RectTransform>();
+    contentRect->anchorMin = contentRect->anchorMax = {0.5f, 1};
+    contentRect->pivot = {0.5f, 1};
+    scroll->content = Weak<RectTransform>(contentRect);
+    modal->_container = Weak<SceneObject>(content);
     return root;
 }
 

@@ -456,7 +456,7 @@ SceneObject* UIWindowInventory::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->spriteName = "window_background";
     auto* window = root->AddComponent<UIWindowInventory>();
-    Label("Title", root, {900, 80}, {0, 880}, 44)->text = texts::Term("Items");
+    views::Localize(Label("Title", root, {900, 80}, {0, 880}, 44), "Items");
     Button* close = MakeButton("Close", root, {100, 100}, {470, 880}, "X");
     Weak<UIWindowInventory> self(window);
     close->onClick.AddListener([self] {
@@ -468,8 +468,8 @@ SceneObject* UIWindowInventory::Build(SceneObject& parent) {
     auto* viewGroup = views->AddComponent<ToggleGroup>();
     viewGroup->allowSwitchOff = false;
     window->_windowTypeGroup = Weak<ToggleGroup>(viewGroup);
-    Toggle* myItems = MakeToggle("My Items", views, {480, 100}, {-250, 0}, texts::Term("MyItems"));
-    Toggle* goldShop = MakeToggle("Gold Shop", views, {480, 100}, {250, 0}, texts::Term("GoldShop"));
+    Toggle* myItems = MakeToggle("My Items", views, {480, 100}, {-250, 0}, views::TermKey{"MyItems"});
+    Toggle* goldShop = MakeToggle("Gold Shop", views, {480, 100}, {250, 0}, views::TermKey{"GoldShop"});
     myItems->SetGroup(viewGroup);
     goldShop->SetGroup(viewGroup);
     window->_myItemsWindowToggle = Weak<Toggle>(myItems);
@@ -486,7 +486,7 @@ SceneObject* UIWindowInventory::Build(SceneObject& parent) {
                                     &window->_warTabButton,        &window->_chestsTabButton};
     for (int i = 0; i < 6; ++i) {
         Toggle* toggle = MakeToggle(kTabs[i], tabs, {160, 100}, {-420.0f + 168.0f * static_cast<float>(i), 0},
-                                    texts::Term(kTabs[i]));
+                                    views::TermKey{kTabs[i]});
         toggle->SetGroup(tabGroup);
         auto* button = toggle->Object().AddComponent<UITabButton>();
         button->_toggle = Weak<Toggle>(toggle);
@@ -513,7 +513,7 @@ SceneObject* UIWindowInventory::Build(SceneObject& parent) {
     cellGroup->allowSwitchOff = true;
     window->_itemsToggleGroup = Weak<ToggleGroup>(cellGroup);
     SceneObject* empty = MakeRect("Empty State", root, {900, 200}, {0, 200});
-    Label("Text", empty, {900, 200}, {}, 36)->text = texts::Term("NoItemsFound");
+    views::Localize(Label("Text", empty, {900, 200}, {}, 36), "NoItemsFound");
     empty->SetActive(false);
     window->_emptyState = Weak<SceneObject>(empty);
 

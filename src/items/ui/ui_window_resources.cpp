@@ -515,7 +515,6 @@ void UIWindowResources::ComputeList(std::int64_t amount) {
     // The rows go in every case, so that an amount of 0 shows no rows of an earlier amount.
     _data.clear();
     Show(_noItemsHolder, amount == 0);
-    bool userHasNoResourceToBuyAndUse = false;
     UIResourcesSlider* slider = _slider.Get();
     if (amount != 0) {
         _myArrangement = _myArranger.GetArrangement(amount, -1);
@@ -542,10 +541,11 @@ void UIWindowResources::ComputeList(std::int64_t amount) {
             return;
         }
         Show(_noItemsHolder, true);
-        userHasNoResourceToBuyAndUse = true;
     }
     SetText(_noItemsText, GetNoItemsText());
-    if (slider != nullptr) slider->SetFinalValues(0, 0, userHasNoResourceToBuyAndUse);
+    // Nothing arranged, for no amount as for one that nothing owned or sold covers: Use would
+    // send an empty list and announce a success.
+    if (slider != nullptr) slider->SetFinalValues(0, 0, /*userHasNoResourceToBuyAndUse=*/true);
     ReloadKeepingPosition();
 }
 
@@ -561,6 +561,10 @@ std::string UIWindowResources::GetNoItemsText() {
 }
 
 void UIWindowResources::UseItems(std::int64_t amount) {
+    if (_myArrangement.Steps.empty() && _storeArrangement.Steps.empty()) {
+        log::Warn("resources window: nothing to use or buy; nothing is sent");
+        return;
+    }
     const UIResourcesSlider* slider = _slider.Get();
     ItemUse::Instance().BuyAndUseAmountItems(Pairs(_myArrangement), Pairs(_storeArrangement),
                                              static_cast<std::uint64_t>(std::max<std::int64_t>(0, amount)),
@@ -695,7 +699,7 @@ SceneObject* UIWindowResources::Build(SceneObject& parent) {
     SceneObject* empty = MakeRect("No Items", root, {900, 400}, {0, 300});
     window->_noItemsText = Weak<Text>(Label("Text", empty, {900, 200}, {0, 80}, 34));
     window->_storeButton =
-        Weak<Button>(MakeButton("Store", empty, {400, 110}, {0, -110}, texts::Term("GoToStore")));
+        Weak<Button>(MakeButton("Store", empty, {400, 110}, {0, -110}, views::TermKey{"GoToStore"}));
     empty->SetActive(false);
     window->_noItemsHolder = Weak<SceneObject>(empty);
 
@@ -721,14 +725,14 @@ SceneObject* UIWindowResources::Build(SceneObject& parent) {
     Label("Text", amountObject, {300, 70}, {}, 30);
     panel->_amountInput = Weak<InputField>(field);
     panel->_useButton =
-        Weak<Button>(MakeButton("Use", panelObject, {400, 120}, {0, -220}, texts::Term("Use")));
+        Weak<Button>(MakeButton("Use", panelObject, {400, 120}, {0, -220}, views::TermKey{"Use"}));
     Button* getAndUse =
-        MakeButton("Get And Use", panelObject, {400, 120}, {0, -220}, texts::Term("GetAndUse"));
+        MakeButton("Get And Use", panelObject, {400, 120}, {0, -220}, views::TermKey{"GetAndUse"});
     panel->_getAndUseButton = Weak<Button>(getAndUse);
     panel->_getAndUseButtonItemCost =
         Weak<Text>(Label("Cost", &getAndUse->Object(), {200, 40}, {0, -35}, 26));
     getAndUse->Object().SetActive(false);
-    Button* buy = MakeButton("Buy", panelObject, {400, 120}, {0, -220}, texts::Term("Buy"));
+    Button* buy = MakeButton("Buy", panelObject, {400, 120}, {0, -220}, views::TermKey{"Buy"});
     panel->_buyButton = Weak<Button>(buy);
     panel->_buyButtonIcon = Weak<Image>(Picture("Icon", &buy->Object(), {40, 40}, {-60, -35}, "gold_s"));
     panel->_buyButtonItemCost = Weak<Text>(Label("Cost", &buy->Object(), {200, 40}, {20, -35}, 26));

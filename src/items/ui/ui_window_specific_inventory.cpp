@@ -321,10 +321,10 @@ UISpecificInventoryItem* UISpecificInventoryItem::Build(SceneObject& parent) {
     row->_itemName = Weak<Text>(Label("Name", object, {480, 50}, {-60, 70}, 32));
     row->_itemDescription = Weak<Text>(Label("Description", object, {480, 100}, {-60, 0}, 24));
     row->_owned = Weak<Text>(Label("Owned", object, {480, 40}, {-60, -80}, 24));
-    Button* action = MakeButton("Action", object, {220, 90}, {370, 0}, texts::Term("Use"));
+    Button* action = MakeButton("Action", object, {220, 90}, {370, 0}, views::TermKey{"Use"});
     row->_actionButton = Weak<Button>(action);
     row->_actionButtonLabel = Weak<Text>(Caption(action));
-    Button* gold = MakeButton("Gold Action", object, {220, 90}, {370, 0}, texts::Term("BuyAndUse"));
+    Button* gold = MakeButton("Gold Action", object, {220, 90}, {370, 0}, views::TermKey{"BuyAndUse"});
     row->_goldActionButton = Weak<Button>(gold);
     row->_goldActionButtonLabel = Weak<Text>(Caption(gold));
     row->_itemCost = Weak<Text>(Label("Cost", object, {220, 40}, {370, -70}, 24));

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "items/ports/item_store_port.hpp"
+#include "items/ui/items_windows.hpp"
 #include "items/ui/recycling_list.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -68,7 +69,9 @@ class UISpecificInventoryItem : public RecyclingCellView {
     Subscription lock_;
 };
 
-class UIWindowSpecificInventory : public BaseScreen, public IRecyclingListSource {
+class UIWindowSpecificInventory : public BaseScreen,
+                                  public IRecyclingListSource,
+                                  public UIWindowSpecificInventorySetup {
   public:
     static constexpr const char* kScreenName = items_screens::SpecificInventory;
     static constexpr float kRowHeight = 250;
@@ -100,7 +103,7 @@ class UIWindowSpecificInventory : public BaseScreen, public IRecyclingListSource
     static UIWindowSpecificInventory* Instance();
 
     void SetAsBoosterItems(const std::string& boosterName);
-    void SetAsSpecialItems(std::uint32_t itemsNeeded, std::shared_ptr<Item> item);
+    void SetAsSpecialItems(std::uint32_t itemsNeeded, std::shared_ptr<Item> item) override;
     void SetAsVipItems(const std::string& vipItemType);
     void SetAsRefreshQuestsItem(std::uint32_t itemsNeeded, std::shared_ptr<Item> item);
     void LoadView();

@@ -44,7 +44,8 @@ namespace {
 using views::SetText;
 using views::Show;
 
-constexpr Color kRed{1, 0, 0, 1};
+// A price the player cannot pay: a red that reads on the dark buttons.
+constexpr Color kRed{1, 0.36f, 0.32f, 1};
 
 bool TutorialActive() {
     return Ports::Get<TutorialPort>().IsTutorialActive();
@@ -126,7 +127,8 @@ void UISpeedupQueueTimer::UpdateIcon() {
         name = "vip_quests";
     if (name.empty()) return;
     ResourcesHelper* helper = ResourcesHelper::Instance();
-    const SpritePtr sprite = helper ? helper->UIAtlas.GetSprite(name) : nullptr;
+    // Without the interface atlas (no art) the picture keeps the name.
+    const SpritePtr sprite = helper && helper->UIAtlas.HasAtlas() ? helper->UIAtlas.GetSprite(name) : nullptr;
     icon->spriteName = sprite ? sprite->name : name;
     icon->atlasName = sprite ? sprite->texture : std::string();
 }
@@ -220,6 +222,14 @@ void UISpeedUpItem::Setup(std::shared_ptr<Item> item) {
         Show(base->itemRarityImage, false);
     }
     const Item& entry = *_item;
+    // The free, video and instant rows tell what they are in their own state's texts: the row's
+    // item title and description (an item's "not SET" for them) are not shown.
+    const bool special = entry.IsVideoAd || entry.IsFreeSpeedup || entry.IsInstantComplete;
+    if (base) {
+        Show(base->itemTitle, !special);
+        Show(base->itemDescription, !special);
+        if (special) Show(base->itemsOwned, false);
+    }
     const std::string quantityName = "Speed Up " + std::to_string(entry.Quantity());
     if (TutorialActive()) {
         if (entry.IsVideoAd) {
@@ -424,7 +434,12 @@ UISpeedUpItem* UISpeedUpItem::Build(SceneObject& parent) {
     object->AddComponent<Image>()->spriteName = "row_background";
     auto* group = object->AddComponent<CanvasGroup>();
     auto* base = object->AddComponent<UIItemForUse>();
-    base->itemTitle = Weak<Text>(Label("Title", object, {480, 50}, {-60, 60}, 32));
+    Text* title = Label("Title", object, {480, 50}, {-60, 60}, 32);
+    title->enableAutoSizing = true;
+    title->enableWordWrapping = false;
+    title->fontSizeMax = 32;
+    title->fontSizeMin = 20;
+    base->itemTitle = Weak<Text>(title);
     base->itemDescription = Weak<Text>(Label("Description", object, {480, 60}, {-60, 5}, 24));
     base->itemsOwned = Weak<Text>(Label("Owned", object, {480, 40}, {-60, -60}, 24));
     base->itemIconLabel = Weak<Text>(Label("Icon Label", object, {150, 40}, {-400, -80}, 24));
@@ -441,26 +456,26 @@ UISpeedUpItem* UISpeedUpItem::Build(SceneObject& parent) {
     row->_normalState = Weak<SceneObject>(normal);
     ItemDisplay* cell = item_cells::BuildItemDisplay(*normal, "Item");
     cell->HasAnimation = false;
-    if (auto* rect = cell->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {-400, 10};
+    if (auto* rect = cell->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {-385, 10};
     row->_itemDisplay = Weak<ItemDisplay>(cell);
-    row->useButton = Weak<Button>(MakeButton("Use", normal, {200, 80}, {370, 40}, texts::Term("Use")));
+    row->useButton = Weak<Button>(MakeButton("Use", normal, {200, 80}, {370, 40}, views::TermKey{"Use"}));
     Button* buy = MakeButton("Get And Use", normal, {200, 80}, {370, 40}, "0");
     row->getAndUseButton = Weak<Button>(buy);
     row->getAndUseButtonLabel = Weak<Text>(Caption(buy));
     row->normalStateFreeButton =
-        Weak<Button>(MakeButton("Tutorial Free", normal, {200, 80}, {370, 40}, texts::Term("Free")));
+        Weak<Button>(MakeButton("Tutorial Free", normal, {200, 80}, {370, 40}, views::TermKey{"Free"}));
 
     SceneObject* free = MakeRect("Free", object, {1000, 220});
     row->_freeSpeedUpState = Weak<SceneObject>(free);
     row->_freeSpeedUpDescription = Weak<Text>(Label("Description", free, {600, 100}, {-100, 0}, 26));
     row->_useFreeSpeedUp =
-        Weak<Button>(MakeButton("Use Free", free, {200, 80}, {370, 0}, texts::Term("Free")));
+        Weak<Button>(MakeButton("Use Free", free, {200, 80}, {370, 0}, views::TermKey{"Free"}));
 
     SceneObject* video = MakeRect("Video", object, {1000, 220});
     row->_videoAdState = Weak<SceneObject>(video);
     row->_watchAdTitle = Weak<Text>(Label("Title", video, {600, 50}, {-100, 50}, 30));
     row->_watchAdDescription = Weak<Text>(Label("Description", video, {600, 80}, {-100, -20}, 24));
-    Button* watch = MakeButton("Watch", video, {200, 80}, {370, 0}, texts::Term("WatchAdButton"));
+    Button* watch = MakeButton("Watch", video, {200, 80}, {370, 0}, views::TermKey{"WatchAdButton"});
     row->_watchVideoAd = Weak<Button>(watch);
     row->_watchAdButtonLabel = Weak<Text>(Caption(watch));
 
@@ -477,6 +492,8 @@ UISpeedUpItem* UISpeedUpItem::Build(SceneObject& parent) {
     effect->Object().SetActive(false);
     row->_speedUpEffect = Weak<SceneObject>(&effect->Object());
     for (SceneObject* state : {normal, free, video, instant}) state->SetActive(false);
+    // The icon's label lies on the item cell of the normal state.
+    if (Text* iconLabel = base->itemIconLabel.Get()) iconLabel->Object().SetAsLastSibling();
     // Rows are made inside the running list, so they are wired here rather than when they wake.
     row->Wire();
     return row;

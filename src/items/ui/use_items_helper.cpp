@@ -47,7 +47,8 @@ void UIItemForUse::Setup(std::shared_ptr<Item> item) {
     if (Image* icon = itemIcon.Get()) {
         const std::string name = AttachedItem->GetIconSpriteName();
         ResourcesHelper* helper = ResourcesHelper::Instance();
-        const SpritePtr sprite = helper ? helper->UIAtlas.GetSprite(name) : nullptr;
+        const SpritePtr sprite =
+            helper && helper->UIAtlas.HasAtlas() ? helper->UIAtlas.GetSprite(name) : nullptr;
         icon->spriteName = sprite ? sprite->name : std::string();
         icon->atlasName = sprite ? sprite->texture : std::string();
     }
@@ -115,7 +116,7 @@ UIItemForUse* UIItemForUse::Build(SceneObject& parent) {
     row->itemTitle = Weak<Text>(Label("Title", object, {480, 50}, {-40, 50}, 32));
     row->itemDescription = Weak<Text>(Label("Description", object, {480, 60}, {-40, 0}, 24));
     row->itemsOwned = Weak<Text>(Label("Owned", object, {480, 40}, {-40, -55}, 24));
-    Button* use = MakeButton("Use", object, {180, 80}, {360, 40}, texts::Term("Use"));
+    Button* use = MakeButton("Use", object, {180, 80}, {360, 40}, views::TermKey{"Use"});
     Button* several = MakeButton("Use Several", object, {180, 80}, {360, -45}, "x0");
     row->multipleUseButton = Weak<Button>(several);
     row->multipleUseButtonLabel = Weak<Text>(several->Object().GetChild(0)->GetComponent<Text>());
@@ -215,7 +216,7 @@ UseItemsHelper* UseItemsHelper::Build(SceneObject& parent, const std::string& na
     auto* helper = object->AddComponent<UseItemsHelper>();
     helper->itemsContainer = Weak<SceneObject>(MakeRect("Items", object, {1000, 800}, {0, 300}));
     SceneObject* none = MakeRect("No Items Found", object, {900, 100});
-    Label("Text", none, {900, 100}, {}, 32)->text = texts::Term("NoItemsFound");
+    views::Localize(Label("Text", none, {900, 100}, {}, 32), "NoItemsFound");
     none->SetActive(false);
     helper->noItemsFoundContainer = Weak<SceneObject>(none);
     return helper;

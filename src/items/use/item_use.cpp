@@ -18,6 +18,7 @@
 #include "items/model/item.hpp"
 #include "items/ports/attribution_port.hpp"
 #include "items/ports/commander_experience_port.hpp"
+#include "items/ports/global_buffs_port.hpp"
 #include "items/ports/item_events_port.hpp"
 #include "items/ports/item_map_port.hpp"
 #include "items/ports/item_marches_port.hpp"
@@ -189,7 +190,7 @@ bool ItemUse::IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::sh
         const bool superKingdom = events.UserIsLocatedInSuperWonderKingdom();
         const bool kvk = user != nullptr && events.IsInvolvedInKvK(user->MyOrOriginalRealKingdom());
         const bool marches = Ports::Get<ItemMarchesPort>().PlayerMarchesCount() > 0;
-        const bool buff = events.HasTeleportBuff();
+        const bool buff = Ports::Get<GlobalBuffsPort>().HasTeleportBuff();
         const char* refusal = nullptr;
         if ((superKingdom || kvk) && marches && buff) {
             refusal = "OngoingMarchesTeleportPopUp";

@@ -8,6 +8,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -36,19 +37,55 @@ void OfferSpeedUpOfTraining() {
     screens->Show(GameManager::SpeedUpsScreen);
 }
 
+SceneObject* MakeScrolledList(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+    SceneObject* view = MakeRect(name, parent, size, at);
+    view->AddComponent<Image>()->color = Color{0, 0, 0, 0};  // catches the drags
+    view->AddComponent<RectMask2D>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    SceneObject* content = MakeRect("Content", view, {size.x, 0});
+    auto* rect = content->GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 1};
+    rect->pivot = {0.5f, 1};
+    scroll->content = Weak<RectTransform>(rect);
+    return content;
+}
+
+void StackRows(SceneObject& content, float step) {
+    auto* rect = content.GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    const float height = step * static_cast<float>(content.ChildCount());
+    rect->sizeDelta.y = height;
+    for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+        if (auto* row = content.GetChild(i)->GetComponent<RectTransform>())
+            row->anchoredPosition = {0, height / 2 - step / 2 - step * static_cast<float>(i)};
+    }
+}
+
 UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent, Vector2 at,
                                    bool withToggle) {
     SceneObject* object = MakeRect(name, parent, {220, 220}, at);
     auto* background = object->AddComponent<Image>();
     background->spriteName = "troop_cell";
     auto* cell = object->AddComponent<UIBarracksTroopItem>();
+    // The mark of the picked cell, under the picture (the toggle's graphic).
+    SceneObject* picked = MakeRect("Picked", object, {220, 220});
+    auto* pickedImage = picked->AddComponent<Image>();
+    pickedImage->spriteName = "troop_cell_selected";
+    pickedImage->raycastTarget = false;
+    picked->SetActive(false);
     SceneObject* picture = MakeRect("Picture", object, {180, 150}, {0, 20});
     auto* image = picture->AddComponent<Image>();
     image->raycastTarget = false;
     cell->_troopImage = Weak<Image>(image);
-    cell->_troopName = Weak<Text>(Label("Name", object, {220, 40}, {0, -70}, 24));
-    cell->_troopCount = Weak<Text>(Label("Count", object, {220, 40}, {0, -100}, 24));
-    SceneObject* locked = MakeRect("Locked", object, {220, 220});
+    Text* troopName = Label("Name", object, {210, 36}, {0, -66}, 24);
+    troopName->alignment = Text::Alignment::Center;
+    cell->_troopName = Weak<Text>(troopName);
+    Text* count = Label("Count", object, {210, 36}, {0, -92}, 24);
+    count->alignment = Text::Alignment::Center;
+    cell->_troopCount = Weak<Text>(count);
+    // The lock lies on the picture, leaving the name and the count readable.
+    SceneObject* locked = MakeRect("Locked", object, {90, 90}, {0, 30});
     auto* lockImage = locked->AddComponent<Image>();
     lockImage->spriteName = "lock";
     lockImage->raycastTarget = false;
@@ -63,6 +100,7 @@ UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent,
     if (withToggle) {
         auto* toggle = object->AddComponent<Toggle>();
         toggle->targetGraphic = Weak<Graphic>(background);
+        toggle->graphic = Weak<SceneObject>(picked);
         cell->_toggle = Weak<Toggle>(toggle);
     }
     return cell;

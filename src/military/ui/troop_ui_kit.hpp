@@ -35,6 +35,12 @@ void HideCurrent();
 // screen's and that screen opens; without a held timer the question only closes.
 void OfferSpeedUpOfTraining();
 
+// A vertical list that scrolls inside a frame of `size` at `at` (its rows are clipped to the
+// frame): the rows go into the returned content, which StackRows sizes.
+SceneObject* MakeScrolledList(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at);
+// Lays the content's rows from its top down, `step` pixels apart, and makes the content hold them.
+void StackRows(SceneObject& content, float step);
+
 // A troop cell (picture, name, count, lock overlay, upgrade arrow), with a toggle when asked.
 UIBarracksTroopItem* MakeTroopCell(const std::string& name, SceneObject* parent, Vector2 at, bool withToggle);
 // A resource requirement row of resource `type` (1 stone .. 5 silver), pressable: it opens the

@@ -186,7 +186,7 @@ SceneObject* UIModalTroopStats::Build(SceneObject& parent) {
     }
     SceneObject* list = MakeRect("Bonuses", body, {900, 500}, {0, -400});
     modal->_scrollContent = Weak<SceneObject>(MakeRect("Content", list, {900, 500}));
-    Button* close = MakeButton("Close", body, {300, 100}, {0, -700}, texts::Term("Close"));
+    Button* close = MakeButton("Close", body, {300, 100}, {0, -700}, views::TermKey{"Close"});
     Weak<UIModalTroopStats> self(modal);
     close->onClick.AddListener([self] {
         if (UIModalTroopStats* m = self.Get(); m != nullptr && Screens() != nullptr) Screens()->Hide(m);

@@ -284,8 +284,11 @@ SceneObject* UIModalUpgradeTroops::Build(SceneObject& parent) {
     SceneObject* resources = MakeRect("Resources", body, {1000, 60}, {0, 150});
     modal->_resourcesIdUiRelation.emplace_back();
     for (std::int32_t id = 1; id <= 5; ++id) {
-        modal->_resourcesIdUiRelation.emplace_back(MakeResourceRow(
-            ResourceName(id), resources, id, {-400.0f + 200.0f * static_cast<float>(id - 1), 0}));
+        UIResourceHelper* row = MakeResourceRow(ResourceName(id), resources, id,
+                                                {-400.0f + 200.0f * static_cast<float>(id - 1), 0});
+        // Shown once the troop's costs are known, each only where the troop costs that resource.
+        row->Object().SetActive(false);
+        modal->_resourcesIdUiRelation.emplace_back(row);
     }
     modal->_slider = Weak<Slider>(MakeSlider("Slider", body, {700, 50}, {0, 40}));
     modal->_minus = Weak<Button>(MakeButton("Minus", body, {80, 80}, {-420, 40}, "-"));
@@ -293,10 +296,10 @@ SceneObject* UIModalUpgradeTroops::Build(SceneObject& parent) {
     modal->_trainTime = Weak<Text>(Label("Upgrade Time", body, {400, 40}, {-250, -80}));
     modal->_instantTrainCost = Weak<Text>(Label("Instant Cost", body, {400, 40}, {250, -80}));
     modal->_upgradeButton =
-        Weak<Button>(MakeButton("Upgrade", body, {400, 110}, {-250, -200}, texts::Term("Upgrade")));
+        Weak<Button>(MakeButton("Upgrade", body, {400, 110}, {-250, -200}, views::TermKey{"Upgrade"}));
     modal->_instantUpgradeButton = Weak<Button>(
-        MakeButton("Instant Upgrade", body, {400, 110}, {250, -200}, texts::Term("InstantUpgrade")));
-    Button* close = MakeButton("Close", body, {300, 100}, {0, -400}, texts::Term("Close"));
+        MakeButton("Instant Upgrade", body, {400, 110}, {250, -200}, views::TermKey{"InstantUpgrade"}));
+    Button* close = MakeButton("Close", body, {300, 100}, {0, -400}, views::TermKey{"Close"});
     Weak<UIModalUpgradeTroops> self(modal);
     close->onClick.AddListener([self] {
         if (UIModalUpgradeTroops* m = self.Get(); m != nullptr && Screens() != nullptr) Screens()->Hide(m);

@@ -376,6 +376,7 @@ void UIWindowBarracks::LoadView() {
         if (troops.size() != cells.size()) continue;
         for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(troops[i], true, group, true);
     }
+    kit::StackRows(*rows, 230);
 }
 
 void UIWindowBarracks::OnActiveToggleGroupChanged(bool isOn) {
@@ -399,21 +400,39 @@ void UIWindowBarracks::OnActiveToggleGroupChanged(bool isOn) {
     handlingToggle_ = false;
 }
 
+bool UIWindowBarracks::ShowsTrainingPanel() {
+    for (UIWindowBarracks* window : FindObjectsOfType<UIWindowBarracks>()) {
+        if (!window->Object().ActiveInHierarchy()) continue;
+        if (const UIBarracksBottomPopup* panel = window->_bottomPopup.Get();
+            panel != nullptr && panel->Object().ActiveInHierarchy())
+            return true;
+        SceneObject* rows = window->_rows.Get();
+        if (rows == nullptr) return false;
+        for (UIBarracksTroopItem* cell : rows->GetComponentsInChildren<UIBarracksTroopItem>()) {
+            if (!cell->CanTrain()) continue;
+            if (Toggle* toggle = cell->_toggle.Get()) toggle->SetIsOn(true);
+            break;
+        }
+        return false;
+    }
+    return false;
+}
+
 SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
     SceneObject* root = SceneObject::Create(kScreenName, &parent);
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowBarracks>();
-    // Laid out for the building window's content area (1080 x 1300): the timer on top, the tiers under
-    // it, and the training panel over the lower tiers while a troop is chosen.
-    window->_trainTimer = Weak<Text>(Label("Training", root, {960, 60}, {0, 615}));
-    SceneObject* rows = MakeRect("Rows", root, {960, 1150}, {0, 440});
+    // Laid out in the details window's content frame (1080 x 1300): the training line at its top,
+    // the troop tiers in a scrolled list, the training panel of the chosen troop at its bottom.
+    window->_trainTimer = Weak<Text>(Label("Training", root, {960, 60}, {0, 610}));
+    SceneObject* rows = kit::MakeScrolledList("Rows", root, {960, 540}, {0, 300});
     window->_rows = Weak<SceneObject>(rows);
     auto* group = rows->AddComponent<ToggleGroup>();
     group->allowSwitchOff = true;
     window->_troopsToggleGroup = Weak<ToggleGroup>(group);
 
-    SceneObject* panelObject = MakeRect("Bottom Popup", root, {1000, 700}, {0, -300});
+    SceneObject* panelObject = MakeRect("Bottom Popup", root, {1000, 660}, {0, -315});
     panelObject->AddComponent<Image>()->spriteName = "panel_background";
     auto* panel = panelObject->AddComponent<UIBarracksBottomPopup>();
     panel->_troopItem = Weak<UIBarracksTroopItem>(MakeTroopCell("Troop", panelObject, {-380, 200}, false));
@@ -437,9 +456,9 @@ SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
     panel->_trainTime = Weak<Text>(Label("Train Time", panelObject, {400, 40}, {-250, -140}));
     panel->_instantTrainCost = Weak<Text>(Label("Instant Cost", panelObject, {400, 40}, {250, -140}));
     panel->_trainButton =
-        Weak<Button>(MakeButton("Train", panelObject, {400, 110}, {-250, -240}, texts::Term("Train")));
+        Weak<Button>(MakeButton("Train", panelObject, {400, 110}, {-250, -240}, views::TermKey{"Train"}));
     panel->_instantTrainButton = Weak<Button>(
-        MakeButton("Instant Train", panelObject, {400, 110}, {250, -240}, texts::Term("InstantTrain")));
+        MakeButton("Instant Train", panelObject, {400, 110}, {250, -240}, views::TermKey{"InstantTrain"}));
     Weak<UIBarracksBottomPopup> weakPanel(panel);
     slider->onValueChanged.AddListener([weakPanel](float) {
         if (UIBarracksBottomPopup* p = weakPanel.Get()) p->OnSetTroopAmount();
@@ -458,7 +477,7 @@ SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
     });
     panel->_statsButton = Weak<Button>(MakeButton("Stats", panelObject, {80, 80}, {-260, 300}, "i"));
     panel->_upgradeButton =
-        Weak<Button>(MakeButton("Upgrade", panelObject, {300, 80}, {330, 130}, texts::Term("Upgrade")));
+        Weak<Button>(MakeButton("Upgrade", panelObject, {300, 80}, {330, 130}, views::TermKey{"Upgrade"}));
     panel->_statsButton->onClick.AddListener([weakPanel] {
         if (auto* p = weakPanel.Get()) p->OnStatsButonPressed();
     });

@@ -138,6 +138,9 @@ class UIWindowBarracks : public BaseScreen {
 
     // Builds the window (its rows are made by LoadView).
     static SceneObject* Build(SceneObject& parent);
+    // Whether a shown barracks has a troop picked, with its training panel up; when none is, the
+    // first troop that can be trained is picked, as a tap on its cell does.
+    static bool ShowsTrainingPanel();
 
   private:
     Subscription barracksUpdates_;

@@ -13,6 +13,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/widgets/ui_component_timer_progress.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -92,7 +93,7 @@ UITreeItemListing* BuildNode(SceneObject& parent, ResearchTypes::Type type, Vect
 
 Toggle* Tab(const std::string& name, SceneObject* parent, ToggleGroup* group, Vector2 at,
             const std::string& caption) {
-    Toggle* toggle = views::MakeToggle(name, parent, {240, 90}, at, caption);
+    Toggle* toggle = views::MakeToggle(name, parent, {240, 90}, at, views::TermKey{caption});
     toggle->SetGroup(group);
     return toggle;
 }
@@ -124,19 +125,22 @@ SceneObject* UIWindowCollege::Build(SceneObject& parent) {
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowCollege>();
-    // Laid out for the building window's content area (1080 x 1300): title and tabs on top, the tree,
-    // the running research's timer at the bottom.
-    window->_title = Weak<Text>(Label("Title", root, {960, 70}, {0, 610}, 40));
+    // Laid out in the details window's content frame (1080 x 1300): title and tabs at its top,
+    // the research tree scrolled beneath them, the research queue's timer at its bottom.
+    Text* title = Label("Title", root, {960, 70}, {0, 600}, 40);
+    title->alignment = Text::Alignment::Center;
+    window->_title = Weak<Text>(title);
 
-    SceneObject* tabs = MakeRect("Tabs", root, {1000, 90}, {0, 520});
+    SceneObject* tabs = MakeRect("Tabs", root, {1000, 90}, {0, 510});
     auto* group = tabs->AddComponent<ToggleGroup>();
     window->_toggleGroup = Weak<ToggleGroup>(group);
-    window->_economyTab = Weak<Toggle>(Tab("Economy Tab", tabs, group, {-375, 0}, texts::Term("Economy")));
-    window->_combatTab = Weak<Toggle>(Tab("Combat Tab", tabs, group, {-125, 0}, texts::Term("Combat")));
-    window->_militaryTab = Weak<Toggle>(Tab("Military Tab", tabs, group, {125, 0}, texts::Term("Military")));
-    window->_suppliesTab = Weak<Toggle>(Tab("Supplies Tab", tabs, group, {375, 0}, texts::Term("Supplies")));
+    window->_economyTab = Weak<Toggle>(Tab("Economy Tab", tabs, group, {-375, 0}, "Economy"));
+    window->_combatTab = Weak<Toggle>(Tab("Combat Tab", tabs, group, {-125, 0}, "Combat"));
+    window->_militaryTab = Weak<Toggle>(Tab("Military Tab", tabs, group, {125, 0}, "Military"));
+    window->_suppliesTab = Weak<Toggle>(Tab("Supplies Tab", tabs, group, {375, 0}, "Supplies"));
 
-    SceneObject* scroll = MakeRect("Scroll", root, {1000, 1000}, {0, -35});
+    SceneObject* scroll = MakeRect("Scroll", root, {1000, 900}, {0, -10});
+    scroll->AddComponent<RectMask2D>();
     scroll->AddComponent<Image>()->color = Color{0, 0, 0, 0};
     auto* scrollRect = scroll->AddComponent<ScrollRect>();
     scrollRect->horizontal = false;
@@ -146,7 +150,7 @@ SceneObject* UIWindowCollege::Build(SceneObject& parent) {
     scrollRect->content = Weak<RectTransform>(contentRect);
     window->_scrollRect = Weak<ScrollRect>(scrollRect);
 
-    SceneObject* bar = MakeRect("Timer Progress", root, {960, 120}, {0, -590});
+    SceneObject* bar = MakeRect("Timer Progress", root, {960, 120}, {0, -560});
     bar->SetActive(false);
     auto* progress = bar->AddComponent<UIComponentTimerProgress>();
     progress->_slider = Weak<Slider>(views::MakeSlider("Slider", bar, {600, 30}, {-100, -20}));

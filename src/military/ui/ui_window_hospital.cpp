@@ -290,6 +290,7 @@ void UIWindowHospital::LoadView(bool resetSelection) {
         row->SetData(*this, i, TroopsToHealList[i].troop, TroopSliderType::Hospital, _isAvAHospital);
         _visibleTroopList.emplace_back(row);
     }
+    if (content != nullptr) StackRows(*content, 170);
     if (UIHospitalHealTroopsMenuHelper* menu = HealTroopsMenuHelper.Get()) {
         menu->HideSelectAllButton(SelectedInjuredTroopsToHeal() == MaxAllowedInjuredTroops);
         menu->SetupHealCost();
@@ -349,23 +350,24 @@ SceneObject* UIWindowHospital::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowHospital>();
 
-    // Laid out for the building window's content area (1080 x 1300): the timer on top, the list, the
-    // menu at the bottom.
-    SceneObject* bar = MakeRect("Heal Timer", root, {960, 80}, {0, 600});
+    // Laid out in the details window's content frame (1080 x 1300): the timer at its top, the
+    // injured troops in a scrolled list, the heal menu at its bottom.
+    SceneObject* bar = MakeRect("Heal Timer", root, {960, 80}, {0, 590});
     auto* timer = bar->AddComponent<UIComponentTimerProgress>();
     timer->_slider = Weak<Slider>(MakeSlider("Slider", bar, {700, 40}, {-100, 0}));
     timer->_sliderDescription = Weak<Text>(Label("Description", bar, {500, 40}, {-200, 30}, 24));
     timer->_sliderTimer = Weak<Text>(Label("Time", bar, {200, 40}, {150, 30}, 24));
     timer->_icon = Weak<Image>(MakeRect("Icon", bar, {70, 70}, {-440, 0})->AddComponent<Image>());
     timer->_actionButton =
-        Weak<Button>(MakeButton("Action", bar, {160, 70}, {390, 0}, texts::Term("SpeedUp")));
+        Weak<Button>(MakeButton("Action", bar, {160, 70}, {390, 0}, views::TermKey{"SpeedUp"}));
     timer->_actionButtonText = Weak<Text>(timer->_actionButton->Object().Find("Text")->GetComponent<Text>());
     window->_timerProgress = Weak<UIComponentTimerProgress>(timer);
 
-    SceneObject* scroller = MakeRect("Scroller", root, {960, 700}, {0, 200});
-    window->_scrollerContent = Weak<SceneObject>(MakeRect("Content", scroller, {960, 700}, {0, 270}));
-    Text* empty = Label("No Troops", root, {900, 80}, {0, 200});
-    empty->text = texts::Term("NoInjuredTroops");
+    window->_scrollerContent =
+        Weak<SceneObject>(kit::MakeScrolledList("Scroller", root, {960, 700}, {0, 180}));
+    Text* empty = Label("No Troops", root, {900, 80}, {0, 180});
+    empty->alignment = Text::Alignment::Center;
+    views::Localize(empty, "NoInjuredTroops");
     window->_noTroopsLabel = Weak<SceneObject>(&empty->Object());
 
     SceneObject* menuObject = MakeRect("Menu", root, {1000, 500}, {0, -400});
@@ -383,13 +385,13 @@ SceneObject* UIWindowHospital::Build(SceneObject& parent) {
     menu->_healButtonTimeLabel = Weak<Text>(Label("Heal Time", menuObject, {400, 40}, {-250, 80}));
     menu->_instantHealCostLabel = Weak<Text>(Label("Instant Cost", menuObject, {400, 40}, {250, 80}));
     menu->_healButton =
-        Weak<Button>(MakeButton("Heal", menuObject, {400, 110}, {-250, -20}, texts::Term("Heal")));
+        Weak<Button>(MakeButton("Heal", menuObject, {400, 110}, {-250, -20}, views::TermKey{"Heal"}));
     menu->_instantHealButton = Weak<Button>(
-        MakeButton("Instant Heal", menuObject, {400, 110}, {250, -20}, texts::Term("InstantHeal")));
+        MakeButton("Instant Heal", menuObject, {400, 110}, {250, -20}, views::TermKey{"InstantHeal"}));
     menu->_selectAllButton =
-        Weak<Button>(MakeButton("Select All", menuObject, {400, 90}, {0, -160}, texts::Term("SelectAll")));
+        Weak<Button>(MakeButton("Select All", menuObject, {400, 90}, {0, -160}, views::TermKey{"SelectAll"}));
     menu->_clearAllButton =
-        Weak<Button>(MakeButton("Clear All", menuObject, {400, 90}, {0, -160}, texts::Term("ClearAll")));
+        Weak<Button>(MakeButton("Clear All", menuObject, {400, 90}, {0, -160}, views::TermKey{"ClearAll"}));
     window->HealTroopsMenuHelper = Weak<UIHospitalHealTroopsMenuHelper>(menu);
     return root;
 }

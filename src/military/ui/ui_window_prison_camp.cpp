@@ -47,6 +47,9 @@ const BuildRequirementsData& BuildingTable() {
     return requirements ? requirements->BuildRequirementsData() : empty;
 }
 
+// The liberate button's caption in its queue-full look.
+constexpr Color kQueueFullCaptionColor{0.74f, 0.74f, 0.74f, 1};
+
 std::string HexRgb(Color color) {
     const auto channel = [](float v) {
         return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -123,7 +126,9 @@ std::uint32_t UIWindowPrisonCamp::LiberationTime() {
 }
 
 Color UIWindowPrisonCamp::GetTextColor(bool canLiberate) {
-    return canLiberate ? Color{0.95686275f, 0.9254902f, 0.7647059f, 1} : Color{1, 0, 0, 1};
+    // "Not enough" is a light red, readable on the buttons the counts lie on.
+    return canLiberate ? Color{0.95686275f, 0.9254902f, 0.7647059f, 1}
+                       : Color{1, 0.54117647f, 0.54117647f, 1};
 }
 
 void UIWindowPrisonCamp::Awake() {
@@ -188,6 +193,7 @@ void UIWindowPrisonCamp::LoadView(bool resetSelection) {
         row->SetData(*this, i, TroopsToLiberate[i].troop, TroopSliderType::Prison, false);
         _visibleTroopList.emplace_back(row);
     }
+    if (content != nullptr) StackRows(*content, 170);
     Show(_noTroopsLabel, TroopsToLiberate.empty());
     SetText(_liberateTimeText, Utils::FormatTime(0.0));
     HandleButtons(prisoners != 0);
@@ -264,6 +270,11 @@ void UIWindowPrisonCamp::HandleButtons(bool hasTroopsSelected) {
             liberate->SetState(!timer || timer->TimeLeft() < 1, true);
         }
         liberate->SetInteractable(any);
+        // The caption stays light in both looks, as on the instant button beside it; the queue-full
+        // look dims it, still readable on the button.
+        if (Text* caption = liberate->Label.Get())
+            caption->color = liberate->State() == ScaleButton::ButtonState::Disabled ? kQueueFullCaptionColor
+                                                                                     : Color::White();
     }
     SetInteractable(_instantLiberateButton, any);
 }
@@ -354,9 +365,9 @@ SceneObject* UIWindowPrisonCamp::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowPrisonCamp>();
 
-    // Laid out for the building window's content area (1080 x 1300): the timer on top, the list, the
-    // menu at the bottom.
-    SceneObject* bar = MakeRect("Liberation Timer", root, {960, 80}, {0, 600});
+    // Laid out in the details window's content frame (1080 x 1300): the timer at its top, the
+    // imprisoned troops in a scrolled list, the liberation menu at its bottom.
+    SceneObject* bar = MakeRect("Liberation Timer", root, {960, 80}, {0, 590});
     auto* timer = bar->AddComponent<UIPrisonCampTimerHelper>();
     Slider* progress = MakeSlider("Slider", bar, {700, 40}, {0, 0});
     progress->wholeNumbers = false;
@@ -367,10 +378,11 @@ SceneObject* UIWindowPrisonCamp::Build(SceneObject& parent) {
     timer->_time = Weak<Text>(Label("Time", bar, {200, 40}, {250, 30}, 24));
     window->_prisonCampTimerHelper = Weak<UIPrisonCampTimerHelper>(timer);
 
-    SceneObject* scroller = MakeRect("Scroller", root, {960, 700}, {0, 200});
-    window->_scrollerContent = Weak<SceneObject>(MakeRect("Content", scroller, {960, 700}, {0, 270}));
-    Text* empty = Label("No Troops", root, {900, 80}, {0, 200});
-    empty->text = texts::Term("NoImprisonedTroops");
+    window->_scrollerContent =
+        Weak<SceneObject>(kit::MakeScrolledList("Scroller", root, {960, 700}, {0, 180}));
+    Text* empty = Label("No Troops", root, {900, 80}, {0, 180});
+    empty->alignment = Text::Alignment::Center;
+    views::Localize(empty, "NoImprisonedTroops");
     window->_noTroopsLabel = Weak<SceneObject>(&empty->Object());
 
     SceneObject* menu = MakeRect("Menu", root, {1000, 500}, {0, -400});
@@ -379,7 +391,7 @@ SceneObject* UIWindowPrisonCamp::Build(SceneObject& parent) {
     SceneObject* liberateObject = MakeRect("Liberate", menu, {400, 110}, {-250, 40});
     auto* liberateImage = liberateObject->AddComponent<Image>();
     liberateImage->spriteName = "button";
-    Label("Text", liberateObject, {400, 50}, {0, 20}, 32)->text = texts::Term("Liberate");
+    views::Localize(Label("Text", liberateObject, {400, 50}, {0, 20}, 32), "Liberate");
     auto* liberate = liberateObject->AddComponent<ScaleButton>();
     liberate->targetGraphic = Weak<Graphic>(liberateImage);
     liberate->BackgroundImage = Weak<Image>(liberateImage);
@@ -388,16 +400,16 @@ SceneObject* UIWindowPrisonCamp::Build(SceneObject& parent) {
     window->_liberateButtonText = Weak<Text>(Label("Passes", liberateObject, {400, 40}, {0, -25}, 26));
     window->_liberateItemsCount = Weak<Text>(Label("Passes Owned", menu, {400, 40}, {-250, -40}, 26));
     Button* instant =
-        MakeButton("Instant Liberate", menu, {400, 110}, {250, 40}, texts::Term("InstantLiberate"));
+        MakeButton("Instant Liberate", menu, {400, 110}, {250, 40}, views::TermKey{"InstantLiberate"});
     window->_instantLiberateButton = Weak<Button>(instant);
     window->_instantLiberateButtonText =
         Weak<Text>(Label("Passes", &instant->Object(), {400, 40}, {0, -25}, 26));
     window->_instantLiberateItemsCount =
         Weak<Text>(Label("Instant Passes Owned", menu, {400, 40}, {250, -40}, 26));
     window->_selectMaxButton =
-        Weak<Button>(MakeButton("Select Max", menu, {400, 90}, {0, -160}, texts::Term("SelectAll")));
+        Weak<Button>(MakeButton("Select Max", menu, {400, 90}, {0, -160}, views::TermKey{"SelectAll"}));
     window->_clearAllButton =
-        Weak<Button>(MakeButton("Clear All", menu, {400, 90}, {0, -160}, texts::Term("ClearAll")));
+        Weak<Button>(MakeButton("Clear All", menu, {400, 90}, {0, -160}, views::TermKey{"ClearAll"}));
     return root;
 }
 

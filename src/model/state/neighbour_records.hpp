@@ -208,7 +208,7 @@ struct KvKGameEvent : GameEvent {
 };
 struct ShopEvent : GameEvent {};
 struct SuperWonderGameEvent : GameEvent {};
-struct GameEventGlobalBuff {};
+class GameEventGlobalBuff;  // events/model/game_event_global_buff.hpp
 struct AvAGameEvent : GameEvent {
     enum class Stage : std::int32_t { None = 0, Battle = 3 };
     Stage CurrentStage = Stage::None;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgetkit/widget_panel.hpp"
 #include "platform/widgetkit/widget_scroll_view.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
@@ -28,6 +30,45 @@ constexpr Color kAccent{0.26f, 0.56f, 0.92f, 1};
 constexpr Color kHandle{0.96f, 0.96f, 0.96f, 1};
 constexpr Color kFieldText{0.1f, 0.1f, 0.12f, 1};
 constexpr Color kBox{0.92f, 0.92f, 0.92f, 1};
+// How a picture without art is toned: its colour times a dark tone under light texts (and under
+// none), a light one under dark texts; each picture lying on another is a step lighter (or darker),
+// so that a button stands out from the window it lies on.
+constexpr float kDarkTone = 0.22f;
+constexpr float kDarkStep = 0.12f;
+constexpr float kDarkMost = 0.5f;
+constexpr float kLightStep = 0.08f;
+constexpr float kLightLeast = 0.76f;
+// Objects looked at below a picture for the texts lying on it, at most.
+constexpr int kTextSearchLimit = 400;
+
+float Luminance(Color c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+
+bool Intersects(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// What lies on a picture: texts of its own object or below it, and whether it is a control with
+// a label.
+struct TextsOn {
+    int count = 0;        // every text on it, also those on pictures lying on it
+    int direct = 0;       // the texts drawn straight on it (no picture of their own between)
+    float luminance = 0;  // summed over `direct`
+    bool label = false;   // a control's label, shown or empty
+
+    bool Light() const { return direct > 0 && luminance / static_cast<float>(direct) >= 0.5f; }
+};
+
+// The fill of a picture without art: its colour, toned for the texts on it and for the pictures
+// without art it lies on (`depth`).
+Color ArtFill(Color tint, const TextsOn& on, int depth) {
+    const float steps = static_cast<float>(std::min(depth, 8));
+    const bool dark = on.direct == 0 || on.Light();
+    const float tone = dark ? std::min(kDarkTone + kDarkStep * steps, kDarkMost)
+                            : std::max(1.0f - kLightStep * steps, kLightLeast);
+    return {tint.r * tone, tint.g * tone, tint.b * tone, tint.a};
+}
 
 Rect Bounds(const Corners& c) {
     const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
@@ -99,11 +140,40 @@ class Builder {
             else
                 DrawWidgets(batch);
         }
+        DropCoveredNames();
     }
 
   private:
     static constexpr int kLoose = -1;   // widgets outside any panel
     static constexpr int kHidden = -2;  // below a switched-off panel
+
+    // A sprite's name under a picture drawn later in the same canvas or panel (a menu's buttons on
+    // its decoration, a dialog's parts on its background) is left out: the name would only show
+    // between the pictures on top, or mix with theirs.
+    void DropCoveredNames() {
+        std::vector<bool> dropped(out_.commands.size(), false);
+        bool any = false;
+        for (std::size_t i = 0; i < out_.commands.size(); ++i) {
+            const DrawCommand& name = out_.commands[i];
+            if (name.kind != DrawCommand::Kind::Text || !name.spriteName) continue;
+            const Vector2 middle = Bounds(name.corners).center();
+            for (std::size_t j = i + 1; j < out_.commands.size() && layers_[j] == layers_[i]; ++j) {
+                const DrawCommand& over = out_.commands[j];
+                if (over.kind != DrawCommand::Kind::Fill || over.color.a < 0.5f) continue;
+                if (!Bounds(over.corners).Contains(middle)) continue;
+                if (over.clip >= 0 && !out_.clips[static_cast<std::size_t>(over.clip)].Contains(middle))
+                    continue;
+                dropped[i] = any = true;
+                break;
+            }
+        }
+        if (!any) return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < out_.commands.size(); ++i) {
+            if (!dropped[i]) out_.commands[kept++] = out_.commands[i];
+        }
+        out_.commands.resize(kept);
+    }
 
     // ---- gathering ----
 
@@ -204,16 +274,20 @@ class Builder {
 
     // ---- emitting ----
 
-    void Fill(const Corners& corners, Color color, int clip) {
+    void Fill(const Corners& corners, Color color, int clip, const Component* source) {
         DrawCommand command;
         command.kind = DrawCommand::Kind::Fill;
         command.corners = corners;
         command.color = color;
         command.clip = clip;
+        command.source = source;
         out_.commands.push_back(command);
+        pictureDepths_.push_back(-1);
+        layers_.push_back(layer_);
     }
 
-    void Write(const Corners& corners, std::string_view text, const TextStyle& style, Color color, int clip) {
+    void Write(const Corners& corners, std::string_view text, const TextStyle& style, Color color, int clip,
+               const Component* source) {
         if (text.empty() || color.a <= kInvisible) return;
         DrawCommand command;
         command.kind = DrawCommand::Kind::Text;
@@ -222,24 +296,121 @@ class Builder {
         command.clip = clip;
         command.text = text;
         command.style = style;
+        command.source = source;
         out_.commands.push_back(command);
+        pictureDepths_.push_back(-1);
+        layers_.push_back(layer_);
     }
 
-    // The name of a sprite that has no art, over its colour, in a colour that stands out from it.
-    void SpriteName(const Corners& corners, std::string_view name, Color under, float alpha, int clip) {
+    // The name of a sprite that has no art, small and dimmed over its fill, in a colour that
+    // stands out from it; left out where a text lies on the picture.
+    void SpriteName(const Corners& corners, std::string_view name, Color under, float alpha, int clip,
+                    const TextsOn& on, const Component* source) {
         const Rect box = Bounds(corners);
-        if (name.empty() || box.width < 16 || box.height < 10) return;
-        const float luminance = 0.299f * under.r + 0.587f * under.g + 0.114f * under.b;
+        if (name.empty() || on.count > 0 || on.label || box.width < 16 || box.height < 10) return;
         const Color ink =
-            luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 0.75f * alpha} : Color{1, 1, 1, 0.8f * alpha};
+            Luminance(under) > 0.55f ? Color{0.1f, 0.1f, 0.1f, 0.45f * alpha} : Color{1, 1, 1, 0.45f * alpha};
         TextStyle style;
         style.alignment = Text::Alignment::Center;
         style.richText = false;
         style.autoSize = true;
-        style.maxSize = std::clamp(box.height * 0.3f, 8.0f, 22.0f);
+        style.maxSize = std::clamp(box.height * 0.22f, 7.0f, 16.0f);
         style.minSize = std::min(6.0f, style.maxSize);
         style.fontSize = style.maxSize;
-        Write(corners, name, style, ink, ClipWith(clip, box));
+        Write(corners, name, style, ink, ClipWith(clip, box), source);
+        out_.commands.back().spriteName = true;
+    }
+
+    // Whether an enabled text (shown or empty) at or below the control `object`, outside nested
+    // canvases (its badges), lies on the middle of `box`.
+    bool HasTextOver(const SceneObject& object, const Rect& box, bool top = true) const {
+        if (!object.ActiveSelf()) return false;
+        if (!top && object.GetComponent<Canvas>() != nullptr) return false;
+        if (const auto* group = object.GetComponent<CanvasGroup>();
+            group && group->Enabled() && group->alpha <= kInvisible)
+            return false;
+        if (const auto* text = object.GetComponent<Text>(); text && text->Enabled()) {
+            const auto* rect = object.GetComponent<RectTransform>();
+            if (rect != nullptr && Bounds(Map(*rect)).Contains(box.center())) return true;
+        }
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            if (HasTextOver(*object.GetChild(i), box, false)) return true;
+        }
+        return false;
+    }
+
+    // The texts lying on a canvas picture: of its object and below, inside its box on the screen.
+    TextsOn CanvasTextsOn(const SceneObject& object, const Rect& box) const {
+        TextsOn on;
+        const bool control = object.GetComponent<Selectable>() != nullptr;
+        int budget = kTextSearchLimit;
+        // `direct`: no other picture lies between the text and this one.
+        std::function<void(const SceneObject&, bool)> visit = [&](const SceneObject& at, bool direct) {
+            if (--budget < 0 || !at.ActiveSelf()) return;
+            // A nested canvas (a badge drawn over the picture, or one switched off) holds no label.
+            if (&at != &object && at.GetComponent<Canvas>() != nullptr) return;
+            if (const auto* group = at.GetComponent<CanvasGroup>();
+                group && group->Enabled() && group->alpha <= kInvisible)
+                return;  // not shown
+            if (&at != &object) {
+                if (const auto* image = at.GetComponent<Image>();
+                    image && image->Enabled() && image->color.a > 0.5f) {
+                    direct = false;
+                }
+            }
+            if (const auto* text = at.GetComponent<Text>(); text && text->Enabled()) {
+                if (control) on.label = true;
+                if (!text->text.empty() && text->color.a > kInvisible) {
+                    if (const auto* rect = at.GetComponent<RectTransform>();
+                        rect && Intersects(Bounds(Map(*rect)), box)) {
+                        ++on.count;
+                        if (direct) {
+                            ++on.direct;
+                            on.luminance += Luminance(text->color);
+                        }
+                    }
+                }
+            }
+            for (std::size_t i = 0; i < at.ChildCount(); ++i) visit(*at.GetChild(i), direct);
+        };
+        visit(object, true);
+        // A picture inside a control with a label (a tab's selection mark) leaves the label alone.
+        const SceneObject* enclosing = nullptr;
+        int levels = 0;
+        for (const SceneObject* at = object.Parent(); at != nullptr && levels < 3;
+             at = at->Parent(), ++levels) {
+            if (at->GetComponent<Selectable>() != nullptr) {
+                enclosing = at;
+                break;
+            }
+        }
+        if (enclosing != nullptr && HasTextOver(*enclosing, box)) on.label = true;
+        return on;
+    }
+
+    // The labels lying on a widget-kit sprite: of its object and below.
+    static TextsOn WidgetTextsOn(const SceneObject& object, const Rect& box) {
+        TextsOn on;
+        const bool control = !object.GetComponents<WidgetClickReceiver>().empty();
+        int budget = kTextSearchLimit;
+        std::function<void(const SceneObject&, bool)> visit = [&](const SceneObject& at, bool direct) {
+            if (--budget < 0 || !at.ActiveSelf()) return;
+            if (&at != &object && at.GetComponent<WidgetSprite>() != nullptr) direct = false;
+            if (const auto* label = at.GetComponent<WidgetLabel>(); label && label->Enabled()) {
+                if (control) on.label = true;
+                if (!label->text.empty() && label->color.a > kInvisible &&
+                    Intersects(label->WorldBounds(), box)) {
+                    ++on.count;
+                    if (direct) {
+                        ++on.direct;
+                        on.luminance += Luminance(label->color);
+                    }
+                }
+            }
+            for (std::size_t i = 0; i < at.ChildCount(); ++i) visit(*at.GetChild(i), direct);
+        };
+        visit(object, true);
+        return on;
     }
 
     void DrawCameras() {
@@ -247,9 +418,10 @@ class Builder {
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
         bool first = true;
         for (const Camera* camera : cameras_) {
+            layer_ = camera;
             const Rect pixels = camera->pixelRect();
             const int clip = ClipWith(-1, pixels);
-            if (first) Fill(FromRect(pixels), WithAlpha(camera->backgroundColor, 1), clip);
+            if (first) Fill(FromRect(pixels), WithAlpha(camera->backgroundColor, 1), clip, nullptr);
             first = false;
             struct Seen {
                 const SpriteRenderer* sprite;
@@ -287,13 +459,15 @@ class Builder {
                 if (box.x > pixels.x + pixels.width || box.y > pixels.y + pixels.height ||
                     box.x + box.width < pixels.x || box.y + box.height < pixels.y)
                     continue;
-                Fill(corners, s.sprite->color, clip);
-                SpriteName(corners, s.sprite->spriteName, s.sprite->color, s.sprite->color.a, clip);
+                Fill(corners, s.sprite->color, clip, s.sprite);
+                SpriteName(corners, s.sprite->spriteName, s.sprite->color, s.sprite->color.a, clip, TextsOn{},
+                           s.sprite);
             }
         }
     }
 
     void DrawWidgets(const Batch& batch) {
+        layer_ = &batch;
         std::vector<WidgetEntry> widgets = batch.widgets;
         std::stable_sort(widgets.begin(), widgets.end(), [](const WidgetEntry& a, const WidgetEntry& b) {
             return a.widget->depth < b.widget->depth;
@@ -304,14 +478,18 @@ class Builder {
             if (alpha <= kInvisible) continue;
             const Corners corners = FromRect(widget.WorldBounds());
             if (const auto* sprite = dynamic_cast<const WidgetSprite*>(&widget)) {
-                Fill(corners, WithAlpha(widget.color, alpha), entry.clip);
-                SpriteName(corners, sprite->spriteName, widget.color, alpha, entry.clip);
+                if (sprite->spriteName.empty()) {
+                    Fill(corners, WithAlpha(widget.color, alpha), entry.clip, sprite);
+                    continue;
+                }
+                DrawPicture(corners, widget.color, alpha, entry.clip, sprite->spriteName,
+                            WidgetTextsOn(widget.Object(), widget.WorldBounds()), sprite);
             } else if (const auto* label = dynamic_cast<const WidgetLabel*>(&widget)) {
                 TextStyle style;
                 style.fontSize = static_cast<float>(label->fontSize);
                 style.scale = std::fabs(WidgetTransform::WorldScale(widget.Object()).y);
                 style.alignment = Text::Alignment::Center;
-                Write(corners, label->text, style, WithAlpha(widget.color, alpha), entry.clip);
+                Write(corners, label->text, style, WithAlpha(widget.color, alpha), entry.clip, label);
             }
         }
     }
@@ -319,6 +497,7 @@ class Builder {
     // ---- the canvas layer ----
 
     void DrawCanvas(const Canvas& canvas) {
+        layer_ = &canvas;
         mapCamera_ = nullptr;
         if (canvas.InWorld()) {
             // The same camera the canvas's hit tests go through (Canvas::ViewCamera).
@@ -386,8 +565,42 @@ class Builder {
             if (fill <= 0) return;
             corners = Part(corners, true, 0, fill);
         }
-        Fill(corners, WithAlpha(image.color, a), clip);
-        SpriteName(corners, image.spriteName, image.color, a, clip);
+        if (image.spriteName.empty()) {
+            Fill(corners, WithAlpha(image.color, a), clip, &image);
+            return;
+        }
+        DrawPicture(corners, image.color, a, clip, image.spriteName,
+                    CanvasTextsOn(image.Object(), Bounds(corners)), &image);
+    }
+
+    // A picture without art: its toned fill, a step off the picture it lies on, and its name.
+    void DrawPicture(const Corners& corners, Color tint, float alpha, int clip, std::string_view name,
+                     const TextsOn& on, const Component* source) {
+        const int depth = PictureDepth(Bounds(corners).center(), clip);
+        const Color fill = ArtFill(tint, on, depth);
+        Fill(corners, WithAlpha(fill, alpha), clip, source);
+        pictureDepths_.back() = static_cast<std::int8_t>(std::min(depth, 100));
+        SpriteName(corners, name, fill, alpha, clip, on, source);
+    }
+
+    // How many pictures without art lie under the point, as far as the topmost fill drawn there so
+    // far tells (a plain colour: none).
+    int PictureDepth(Vector2 at, int clip) const {
+        constexpr std::size_t kLookBack = 400;
+        const std::size_t end = out_.commands.size();
+        const std::size_t stop = end > kLookBack ? end - kLookBack : 0;
+        for (std::size_t j = end; j-- > stop;) {
+            const DrawCommand& command = out_.commands[j];
+            if (command.kind != DrawCommand::Kind::Fill || command.color.a < 0.5f) continue;
+            if (!Bounds(command.corners).Contains(at)) continue;
+            // A picture of another canvas or panel (a window over the city) starts afresh.
+            if (layers_[j] != layer_) return 0;
+            if (command.clip >= 0 && command.clip != clip &&
+                !out_.clips[static_cast<std::size_t>(command.clip)].Contains(at))
+                continue;
+            return pictureDepths_[j] >= 0 ? pictureDepths_[j] + 1 : 0;
+        }
+        return 0;
     }
 
     void DrawText(const Text& text, const RectTransform& rect, const Corners& corners, float alpha,
@@ -403,7 +616,7 @@ class Builder {
         style.autoSize = text.enableAutoSizing;
         style.minSize = text.fontSizeMin;
         style.maxSize = text.fontSizeMax;
-        Write(corners, text.text, style, WithAlpha(text.color, a), clip);
+        Write(corners, text.text, style, WithAlpha(text.color, a), clip, &text);
     }
 
     // The part of a slider up to its value, and a handle at the value, along its direction; a
@@ -419,16 +632,16 @@ class Builder {
         const Corners track = Across(corners, horizontal, 0.3f, 0.7f);
         if (t > 0)
             Fill(reversed ? Part(track, horizontal, 1 - t, 1) : Part(track, horizontal, 0, t),
-                 WithAlpha(kAccent, alpha), clip);
+                 WithAlpha(kAccent, alpha), clip, &slider);
         const Rect box = Bounds(corners);
         const float along = horizontal ? box.width : box.height;
         const float across = horizontal ? box.height : box.width;
         if (along <= 0) return;
         const float half = std::min(0.5f, across * 0.35f / along);
         const float at = std::clamp(reversed ? 1 - t : t, half, 1 - half);
-        Fill(Part(corners, horizontal, at - half, at + half), WithAlpha(kHandle, alpha), clip);
+        Fill(Part(corners, horizontal, at - half, at + half), WithAlpha(kHandle, alpha), clip, &slider);
         Fill(Across(Part(corners, horizontal, at - half * 0.4f, at + half * 0.4f), horizontal, 0.2f, 0.8f),
-             WithAlpha(kAccent, alpha), clip);
+             WithAlpha(kAccent, alpha), clip, &slider);
     }
 
     // A toggle without a check mark of its own: a box at its left, filled while it is on.
@@ -437,11 +650,11 @@ class Builder {
         if (box.width <= 0 || box.height <= 0) return;
         const float side = std::min(box.height, box.width) * 0.7f;
         const Rect square{box.x + (box.height - side) / 2, box.y + (box.height - side) / 2, side, side};
-        Fill(FromRect(square), WithAlpha(kBox, alpha), clip);
+        Fill(FromRect(square), WithAlpha(kBox, alpha), clip, &toggle);
         if (toggle.isOn()) {
             const float inset = side * 0.2f;
             Fill(FromRect({square.x + inset, square.y + inset, side - 2 * inset, side - 2 * inset}),
-                 WithAlpha(kAccent, alpha), clip);
+                 WithAlpha(kAccent, alpha), clip, &toggle);
         }
     }
 
@@ -458,7 +671,7 @@ class Builder {
             FromRect({box.x + inset, box.y, std::max(0.0f, box.width - 2 * inset), box.height});
         const int fieldClip = ClipWith(clip, box);
         const Color ink = WithAlpha(kFieldText, alpha);
-        if (!field.text().empty()) Write(inner, field.text(), style, ink, fieldClip);
+        if (!field.text().empty()) Write(inner, field.text(), style, ink, fieldClip, &field);
         if (field.isFocused()) {
             // The caret: where the next character goes, measured by the painter.
             DrawCommand caret;
@@ -469,11 +682,19 @@ class Builder {
             caret.text = field.text();
             caret.style = style;
             caret.style.caretOnly = true;
+            caret.source = &field;
             out_.commands.push_back(caret);
+            pictureDepths_.push_back(-1);
+            layers_.push_back(layer_);
         }
     }
 
     DrawList& out_;
+    // For each command: how many pictures without art lie under it when it is one, else -1; and
+    // the canvas, panel batch or camera it was drawn for.
+    std::vector<std::int8_t> pictureDepths_;
+    std::vector<const void*> layers_;
+    const void* layer_ = nullptr;
     std::vector<const Camera*> cameras_;
     std::vector<const SpriteRenderer*> sprites_;
     std::vector<Batch> batches_;

@@ -18,7 +18,14 @@
 //   its viewport, a widget-kit scroll view its content to its view; nested clips intersect.
 // - Texts refer to the components' own strings: a list is valid until the scene next changes
 //   (the next engine step), and is rebuilt for every frame.
-// - Images and sprites without art are drawn as their colour with the sprite's name on top.
+// - Pictures (images and widget-kit sprites with a sprite name) have no art yet. Each is filled with
+//   its colour toned so that the texts lying on it stay legible: darkened under light texts, kept
+//   under dark ones, half-darkened under none. Its sprite's name is written on it, small and dimmed,
+//   only where no text of its own or of a child lies on it, it is not (or is not inside) a control
+//   with a label (a button's label always wins, even while it is empty) and no picture drawn later
+//   in its canvas or panel covers its middle.
+// - Each command names the component it comes from (`source`), so that checks of the drawn screen
+//   (the interface's layout check) can tell whose pixels they are.
 #pragma once
 
 #include <array>
@@ -57,6 +64,11 @@ struct DrawCommand {
     int clip = -1;                 // index into DrawList::clips; -1: the whole screen
     std::string_view text;         // Text only
     TextStyle style;               // Text only
+    // The component drawn: an image, text, widget-kit sprite or label, or the control whose part
+    // this is (slider, toggle box, input field); none for a camera's background.
+    const Component* source = nullptr;
+    // The name of a picture's sprite written in its place (Text only).
+    bool spriteName = false;
 };
 
 struct DrawList {

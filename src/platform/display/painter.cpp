@@ -573,6 +573,33 @@ struct Painter::Impl {
         }
     }
 
+    TextPlacement Place(const DrawCommand& command) {
+        TextPlacement placement;
+        if (!CanWrite() || command.kind != DrawCommand::Kind::Text) return placement;
+        const Vector2 tl = command.corners[1];
+        const Vector2 tr = command.corners[2];
+        const Vector2 bl = command.corners[0];
+        const float width = std::hypot(tr.x - tl.x, tr.y - tl.y);
+        const float height = std::hypot(bl.x - tl.x, bl.y - tl.y);
+        placement.boxWidth = width;
+        placement.boxHeight = height;
+        if (width <= 0 || height <= 0) return placement;
+        const Layout& layout = LayoutFor(command, width, height);
+        placement.measured = true;
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (const Piece& piece : layout.pieces) {
+            TTF_Font* font = Font(piece.pixels, piece.style);
+            const float h =
+                font ? static_cast<float>(TTF_FontHeight(font)) : static_cast<float>(piece.pixels);
+            minX = std::min(minX, piece.x);
+            maxX = std::max(maxX, piece.x + piece.width);
+            minY = std::min(minY, piece.y);
+            maxY = std::max(maxY, piece.y + h);
+        }
+        if (maxX >= minX) placement.ink = {minX, minY, maxX - minX, maxY - minY};
+        return placement;
+    }
+
     void Paint(const DrawList& list, Frame& frame) {
         ++frame_;
         target = &frame;
@@ -624,6 +651,9 @@ void Painter::Paint(const DrawList& list, Frame& frame) {
 }
 const std::string& Painter::FontFile() const {
     return impl_->fontFile;
+}
+TextPlacement Painter::Place(const DrawCommand& command) {
+    return impl_->Place(command);
 }
 
 }  // namespace bluegray::display

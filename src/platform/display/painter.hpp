@@ -16,10 +16,23 @@
 #include <memory>
 #include <string>
 
+#include "platform/widgets/geometry.hpp"
+
 namespace bluegray::display {
 
+struct DrawCommand;
 struct DrawList;
 struct Frame;
+
+// Where a text command's words fall in its box, as the painter lays them out.
+struct TextPlacement {
+    bool measured = false;  // false without a font: nothing is known
+    // The words' extent from the box's top-left corner, x to the right and y downwards, in the
+    // box's pixels; it may reach outside the box when the text does not fit.
+    Rect ink;
+    float boxWidth = 0;
+    float boxHeight = 0;
+};
 
 class Painter {
   public:
@@ -32,6 +45,9 @@ class Painter {
     void Paint(const DrawList& list, Frame& frame);
     // The font file in use; empty when none was found.
     const std::string& FontFile() const;
+    // Lays a text command out as Paint would draw it (the same cache), for checks of what a
+    // screen shows.
+    TextPlacement Place(const DrawCommand& command);
 
   private:
     struct Impl;

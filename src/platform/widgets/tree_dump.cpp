@@ -111,8 +111,9 @@ std::string TreeDump::Describe(const SceneObject& object) {
     return line;
 }
 
-void TreeDump::Append(const SceneObject& object, std::vector<std::string>& lines) {
+void TreeDump::Append(const SceneObject& object, std::vector<std::string>& lines, const Marks& marks) {
     std::string line = Describe(object);
+    if (const auto mark = marks.find(&object); mark != marks.end()) line += "  !! " + mark->second;
     if (!object.ActiveSelf()) {
         if (const std::size_t below = CountBelow(object); below > 0)
             line += fmt::format("  ({} inside)", below);
@@ -120,17 +121,17 @@ void TreeDump::Append(const SceneObject& object, std::vector<std::string>& lines
         return;
     }
     lines.push_back(std::move(line));
-    for (const SceneObject* child : object.Children()) Append(*child, lines);
+    for (const SceneObject* child : object.Children()) Append(*child, lines, marks);
 }
 
-std::vector<std::string> TreeDump::Lines() {
+std::vector<std::string> TreeDump::Lines(const Marks& marks) {
     std::vector<std::string> lines;
     Engine* engine = Engine::TryCurrent();
     if (engine == nullptr) return lines;
     SceneManager& scenes = engine->Scenes();
-    auto dumpScene = [&lines](const Scene& scene, const std::string& title) {
+    auto dumpScene = [&lines, &marks](const Scene& scene, const std::string& title) {
         lines.push_back("scene " + title);
-        for (const SceneObject* root : scene.GetRootObjects()) Append(*root, lines);
+        for (const SceneObject* root : scene.GetRootObjects()) Append(*root, lines, marks);
     };
     for (const Scene* scene : scenes.LoadedScenes()) dumpScene(*scene, scene->Name());
     const Scene& kept = scenes.DontDestroyOnLoadScene();

@@ -30,6 +30,9 @@ class HudPort {
     virtual void DisplayTimer(const std::shared_ptr<QueueTimer>& /*timer*/) {}
     virtual void SetHelpAllButtonVisible(bool /*visible*/) {}
     virtual void EventsButtonCheckRunningEvents() {}
+    // The map screen's kingdom-versus-kingdom button and alliance-versus-alliance status.
+    virtual void MapUpdateKvKButton() {}
+    virtual void MapRefreshAvAStatus() {}
     // Updates the incoming-marches button's icon and shows it.
     virtual void ShowIncomingMarchesButton() {}
 };

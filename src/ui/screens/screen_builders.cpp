@@ -22,6 +22,13 @@ bool ScreenBuilders::Has(std::string_view name) const {
     return builders_.find(name) != builders_.end();
 }
 
+std::vector<std::string> ScreenBuilders::Names() const {
+    std::vector<std::string> names;
+    names.reserve(builders_.size());
+    for (const auto& [name, entry] : builders_) names.push_back(name);
+    return names;
+}
+
 std::string ScreenBuilders::Owner(std::string_view name) const {
     const auto it = builders_.find(name);
     return it != builders_.end() ? it->second.owner : std::string();

@@ -43,6 +43,8 @@ class ScreenBuilders {
                   ScreenPlacement placement = ScreenPlacement::LoadedOnDemand, std::string owner = {});
     void Unregister(std::string_view name);
     bool Has(std::string_view name) const;
+    // Every registered name, in name order (the screen tour walks them).
+    std::vector<std::string> Names() const;
     // The domain that registered the name; empty for none.
     std::string Owner(std::string_view name) const;
     // The names registered to be placed in the main scene.

@@ -24,10 +24,10 @@ Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 
     return views::Label(name, parent, size, at, fontSize, kInk);
 }
 
-// A button with its caption in the child "Text".
+// A button with its caption in the child "Text": the term `caption` until a show sets another.
 template <typename B = Button>
-B* MakeButton(const std::string& name, SceneObject* parent, Vector2 at) {
-    return views::MakeButton<B>(name, parent, kButtonSize, at, {}, 40);
+B* MakeButton(const std::string& name, SceneObject* parent, Vector2 at, const std::string& caption) {
+    return views::MakeButton<B>(name, parent, kButtonSize, at, views::TermKey{caption}, 40);
 }
 
 using views::Caption;
@@ -57,8 +57,8 @@ T* GeneralScreen(const std::string& name, SceneObject& parent) {
     screen->header = Weak<Text>(Label("Header", body, {780, 90}, {0, 240}, 52));
     screen->content = Weak<Text>(Label("Content", body, {780, 260}, {0, 40}, 40));
     SceneObject* buttons = MakeRect("Buttons", body, {780, 120}, {0, -230});
-    Button* ok = MakeButton("Ok", buttons, {-190, 0});
-    Button* cancel = MakeButton("Cancel", buttons, {190, 0});
+    Button* ok = MakeButton("Ok", buttons, {-190, 0}, "Ok");
+    Button* cancel = MakeButton("Cancel", buttons, {190, 0}, "Cancel");
     screen->okButton = Weak<Button>(ok);
     screen->okText = Weak<Text>(Caption(ok));
     screen->cancelButton = Weak<Button>(cancel);
@@ -77,8 +77,8 @@ SceneObject* BuildToggle(SceneObject& parent) {
     screen->_normalButtons = Weak<SceneObject>(body->Find("Buttons"));
     // The inverse layout: OK on the right, cancel on the left.
     SceneObject* inverse = MakeRect("Inverse Buttons", body, {780, 120}, {0, -230});
-    Button* ok = MakeButton("Ok", inverse, {190, 0});
-    Button* cancel = MakeButton("Cancel", inverse, {-190, 0});
+    Button* ok = MakeButton("Ok", inverse, {190, 0}, "Ok");
+    Button* cancel = MakeButton("Cancel", inverse, {-190, 0}, "Cancel");
     inverse->SetActive(false);
     screen->_inverseButtons = Weak<SceneObject>(inverse);
     screen->_inverseOkButton = Weak<Button>(ok);
@@ -114,11 +114,11 @@ SceneObject* BuildInput(SceneObject& parent) {
     SceneObject* input = MakeRect("Input", body, {700, 100}, {0, -70});
     input->AddComponent<Image>()->spriteName = "input_background";
     screen->_inputField = Weak<InputField>(input->AddComponent<InputField>());
-    auto* ok = MakeButton<ScaleButton>("Ok", body, {-190, -230});
+    auto* ok = MakeButton<ScaleButton>("Ok", body, {-190, -230}, "Ok");
     ok->Label = Weak<Text>(Caption(ok));
     ok->BackgroundImage = Weak<Image>(ok->Object().GetComponent<Image>());
     screen->_okButton = Weak<ScaleButton>(ok);
-    Button* cancel = MakeButton("Cancel", body, {190, -230});
+    Button* cancel = MakeButton("Cancel", body, {190, -230}, "Cancel");
     screen->_cancelButton = Weak<Button>(cancel);
     screen->cancelSelection = Weak<Selectable>(cancel);
     return &screen->Object();

@@ -1,5 +1,6 @@
 #include "ui/widgets/view_builders.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/widgets/rect_transform.hpp"
@@ -37,6 +38,13 @@ Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vecto
     return image;
 }
 
+void FitCaption(Text& caption) {
+    caption.alignment = Text::Alignment::Center;
+    caption.enableAutoSizing = true;
+    caption.fontSizeMax = caption.fontSize;
+    caption.fontSizeMin = std::min(caption.fontSize, 18.0f);
+}
+
 Slider* MakeSlider(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
     SceneObject* object = MakeRect(name, parent, size, at);
     object->AddComponent<Image>()->spriteName = "slider_background";
@@ -52,12 +60,22 @@ Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, V
     SceneObject* object = MakeRect(name, parent, size, at);
     auto* image = object->AddComponent<Image>();
     image->spriteName = "tab";
-    Label("Text", object, size, {}, 30)->text = caption;
+    // The mark lies under the caption, so that the caption stays readable on it.
     Image* mark = Picture("Selected", object, size, {}, "tab_selected");
     mark->Object().SetActive(false);
+    Text* text = Label("Text", object, size, {}, 30);
+    text->text = caption;
+    FitCaption(*text);
     auto* toggle = object->AddComponent<Toggle>();
     toggle->targetGraphic = Weak<Graphic>(image);
     toggle->graphic = Weak<SceneObject>(&mark->Object());
+    return toggle;
+}
+
+Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                   const TermKey& caption) {
+    Toggle* toggle = MakeToggle(name, parent, size, at, std::string());
+    Localize(toggle->Object().Find("Text")->GetComponent<Text>(), caption.key);
     return toggle;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/geometry.hpp"
+#include "ui/widgets/localized_text.hpp"
 
 namespace bluegray::views {
 
@@ -24,22 +25,39 @@ Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 
 Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
                const std::string& sprite = {});
 Slider* MakeSlider(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at);
-// A tab-like toggle with its caption in the child "Text" and its mark in the child "Selected".
+// A tab-like toggle with its caption centred in the child "Text" and its mark, under the caption,
+// in the child "Selected".
 Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
                    const std::string& caption);
 
-// A button on the "button" picture with its caption in the child "Text".
+// Centres a caption in its frame and lets a long one shrink to fit.
+void FitCaption(Text& caption);
+
+// A button on the "button" picture with its caption centred in the child "Text".
 template <typename B = Button>
 B* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
               const std::string& caption, float fontSize = 32) {
     SceneObject* object = MakeRect(name, parent, size, at);
     auto* image = object->AddComponent<Image>();
     image->spriteName = "button";
-    Label("Text", object, size, {}, fontSize)->text = caption;
+    Text* text = Label("Text", object, size, {}, fontSize);
+    text->text = caption;
+    FitCaption(*text);
     B* button = object->AddComponent<B>();
     button->targetGraphic = Weak<Graphic>(image);
     return button;
 }
+
+// The same, with a caption given by its term key, kept localised.
+template <typename B = Button>
+B* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, const TermKey& caption,
+              float fontSize = 32) {
+    B* button = MakeButton<B>(name, parent, size, at, std::string(), fontSize);
+    Localize(button->Object().template GetComponentInChildren<Text>(true), caption.key);
+    return button;
+}
+Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                   const TermKey& caption);
 
 // The caption of a button made by MakeButton.
 Text* Caption(const Button* button);

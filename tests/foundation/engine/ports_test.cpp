@@ -31,6 +31,44 @@ class RainyWeather final : public WeatherPort {
 
 class DryWeather final : public WeatherPort {};
 
+// A port asked for by linked code is in the catalog before anything provides it, listed as neutral,
+// then with its provider's type (and the domain, when a module provided it), then neutral again.
+class HarbourPort {
+  public:
+    virtual ~HarbourPort() = default;
+    virtual int Berths() const { return 0; }
+};
+
+class BusyHarbour final : public HarbourPort {
+  public:
+    int Berths() const override { return 4; }
+};
+
+std::string CatalogLine(const std::string& port) {
+    for (const std::string& line : PortCatalog::Lines()) {
+        if (line.rfind(port + "  ", 0) == 0) return line;
+    }
+    return "(not listed)";
+}
+
+TEST(PortsTest, TheCatalogListsEachPortWithItsProviderOrNeutral) {
+    EXPECT_EQ(CatalogLine("(anonymous namespace)::HarbourPort"),
+              "(anonymous namespace)::HarbourPort  neutral");
+    EXPECT_EQ(Ports::Get<HarbourPort>().Berths(), 0);
+
+    BusyHarbour harbour;
+    Ports::Provide<HarbourPort>(harbour);
+    EXPECT_EQ(CatalogLine("(anonymous namespace)::HarbourPort"),
+              "(anonymous namespace)::HarbourPort  (anonymous namespace)::BusyHarbour");
+    PortCatalog::SetDomain(typeid(HarbourPort), "docks");
+    EXPECT_EQ(CatalogLine("(anonymous namespace)::HarbourPort"),
+              "(anonymous namespace)::HarbourPort  docks ((anonymous namespace)::BusyHarbour)");
+    Ports::Withdraw<HarbourPort>(harbour);
+    PortCatalog::SetDomain(typeid(HarbourPort), {});
+    EXPECT_EQ(CatalogLine("(anonymous namespace)::HarbourPort"),
+              "(anonymous namespace)::HarbourPort  neutral");
+}
+
 TEST(PortsTest, TheProviderAnswersWhileProvidedAndTheNeutralBaseOtherwiseLoggedOnce) {
     LogCapture log;
     EXPECT_FALSE(Ports::IsProvided<WeatherPort>());

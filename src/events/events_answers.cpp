@@ -1,0 +1,71 @@
+#include "events/events_answers.hpp"
+
+#include "events/loading/event_loading.hpp"
+#include "events/model/game_event_global_buff.hpp"
+#include "foundation/engine/ports.hpp"
+#include "items/ports/item_events_port.hpp"
+#include "model/state/game.hpp"
+
+namespace bluegray {
+namespace {
+
+const GameEventGlobalBuff* InForce() {
+    return Game::Instance().EventGlobalBuff.get();
+}
+
+}  // namespace
+
+Task<> EventsAnswers::LoadEvents() {
+    return GameEventLoading::LoadEvents();
+}
+
+void EventsAnswers::UpdateEventsInterface() {
+    GameEventLoading::UpdateEventsInterface();
+}
+
+bool EventsAnswers::CanUseGlobalBuffs() const {
+    const GameEventGlobalBuff* buffs = InForce();
+    return buffs != nullptr && buffs->CanUseGlobalBuffs();
+}
+
+std::vector<GlobalBuffsPort::Buff> EventsAnswers::GlobalBuffs() const {
+    std::vector<Buff> list;
+    if (const GameEventGlobalBuff* buffs = InForce())
+        for (const auto& [name, details] : buffs->GlobalBuffs)
+            list.push_back({name, details.TypeId, details.BonusValue});
+    return list;
+}
+
+float EventsAnswers::GetGlobalBuffsValue(std::string_view bonusName, float current) const {
+    const GameEventGlobalBuff* buffs = InForce();
+    return buffs != nullptr ? buffs->GetGlobalBuffsValue(bonusName, current) : current;
+}
+
+bool EventsAnswers::HasGlobalBuffs() const {
+    const GameEventGlobalBuff* buffs = InForce();
+    return buffs != nullptr && buffs->HasGlobalBuffs();
+}
+
+bool EventsAnswers::IsSuperWonderBuffs() const {
+    const GameEventGlobalBuff* buffs = InForce();
+    return buffs != nullptr && buffs->IsSwEvent;
+}
+
+bool EventsAnswers::ShowsSuperKingdomButton() const {
+    const GameEventGlobalBuff* buffs = InForce();
+    if (buffs == nullptr || !buffs->IsSwEvent || buffs->Event() == nullptr) return false;
+    return buffs->Event()->State() == BasicEvent::EventState::Active &&
+           !Ports::Get<ItemEventsPort>().UserIsLocatedInSuperWonderKingdom();
+}
+
+bool EventsAnswers::HasTeleportBuff() const {
+    const GameEventGlobalBuff* buffs = InForce();
+    return buffs != nullptr && buffs->HasTeleportBuff();
+}
+
+bool EventsAnswers::HasNoForestSlowBuff() const {
+    const GameEventGlobalBuff* buffs = InForce();
+    return buffs != nullptr && buffs->HasNoForestSlowBuff();
+}
+
+}  // namespace bluegray

@@ -1,0 +1,380 @@
+#include "events/loading/event_loading.hpp"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
+#include "core/net/response.hpp"
+#include "core/ports/services_port.hpp"
+#include "events/loading/event_requests.hpp"
+#include "events/model/game_event_global_buff.hpp"
+#include "events/model/game_event_kinds.hpp"
+#include "events/model/game_event_reader.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/text/constants.hpp"
+#include "foundation/text/prefs_array.hpp"
+#include "items/model/items_handler.hpp"
+#include "model/config/tolerant_json.hpp"
+#include "model/state/game.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/standins/crash_reporter.hpp"
+#include "platform/store/settings.hpp"
+#include "ui/ports/hud_port.hpp"
+
+namespace bluegray {
+namespace {
+
+namespace tj = tolerant_json;
+using Scope = GameEvent::EventScope;
+using ServerType = BasicEvent::EventServerType;
+
+constexpr int kFreeSeen = -1;
+
+struct Hooks {
+    std::map<std::string, GameEventLoading::Creator, std::less<>> creators;
+    std::map<std::string, GameEventLoading::PointsHook, std::less<>> points;
+    std::map<Scope, GameEventLoading::LeaderboardPrizeHook> prizes;
+    GameEventLoading::ShopEventsHook shopEvents;
+    std::set<std::string, std::less<>> loggedPlain;
+};
+
+Hooks& TheHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+// A scope whose kind lives in another domain, built as a plain event until that domain sets its
+// creation hook.
+template <typename Kind>
+std::shared_ptr<GameEvent> Plain(const JsonNode& entry, Scope scope, std::string_view scopeText) {
+    if (TheHooks().loggedPlain.emplace(scopeText).second)
+        log::Info("[events] no kind for the scope \"{}\" yet: a plain event is kept", scopeText);
+    auto event = std::make_shared<Kind>();
+    ReadGameEvent(*event, entry);
+    event->GameEventScope = scope;
+    return event;
+}
+
+// A kingdom-versus-kingdom or super-wonder event's buffs are in force unless an earlier event of the
+// list has buffs in force already.
+std::shared_ptr<GameEvent> WithBuffs(std::shared_ptr<GameEvent> event, const JsonNode& entry) {
+    auto& inForce = Game::Instance().EventGlobalBuff;
+    if (!inForce || !inForce->HasGlobalBuffs()) inForce = std::make_shared<GameEventGlobalBuff>(entry, event);
+    return event;
+}
+
+std::shared_ptr<GameEvent> Create(std::string_view scope, const JsonNode& entry) {
+    const auto& creators = TheHooks().creators;
+    if (const auto found = creators.find(scope); found != creators.end() && found->second)
+        return found->second(entry);
+    if (scope == "kvk") return WithBuffs(Plain<KvKGameEvent>(entry, Scope::KVKEvent, scope), entry);
+    if (scope == "superwonder")
+        return WithBuffs(Plain<SuperWonderGameEvent>(entry, Scope::SuperWonder, scope), entry);
+    if (scope == "immigrate") return Plain<GameEvent>(entry, Scope::Immigrate, scope);
+    if (scope == "ava") return Plain<AvAGameEvent>(entry, Scope::AvA, scope);
+    return nullptr;
+}
+
+// The event of the list's kinds for one entry; none for a scope the list does not keep.
+std::shared_ptr<GameEvent> MakeListedEvent(const JsonNode& entry) {
+    const std::string scope = tj::Text(tj::Member(entry, "scope"));
+    if (scope == "solo") return std::make_shared<UserGameEvent>(entry);
+    if (scope == "alliance") return std::make_shared<AllianceGameEvent>(entry);
+    return Create(scope, entry);
+}
+
+std::shared_ptr<GameEvent> FindEvent(std::int32_t id) {
+    for (const auto& event : Game::Instance().m_GameEvents)
+        if (event && event->Id == id) return event;
+    return nullptr;
+}
+
+void RaiseUpdateEventPoints() {
+    if (GameManager::UpdateEventPoints.HasSubscribers()) GameManager::UpdateEventPoints.Invoke();
+}
+
+void SetPointsAndRank(GameEventComponent& details, const JsonNode& body) {
+    details.SetPoints(tj::Int64(tj::Member(body, "points"), "points"));
+    details.Rank = tj::Int64(tj::Member(body, "rank"), "rank");
+}
+
+void UpdateCrossPromoTasks(UserGameEvent& event, const JsonNode& body) {
+    const JsonNode* tasks = tj::Member(body, "tasks");
+    if (tasks != nullptr && tasks->is_array() && event.Type == ServerType::CrossPromo)
+        event.Details.UpdateCrossPromoTasks(tasks->as_array());
+}
+
+// The chain promotion shows the items of the prize the points reached: prize n at points n + 1.
+void ShowChainPromoItems(const UserGameEvent& event, std::int64_t points) {
+    if (!GameManager::ShowChainPromoItems.HasSubscribers()) return;
+    const std::int64_t index = static_cast<std::int32_t>(points) - 2;
+    const auto& rewards = event.Details.Rewards;
+    if (index < 0 || index >= static_cast<std::int64_t>(rewards.size())) {
+        log::Warn("[events] chain promotion {} at points {}: no prize to show", event.Id, points);
+        return;
+    }
+    GameManager::ShowChainPromoItems.Invoke(rewards[static_cast<std::size_t>(index)].Items);
+}
+
+// The solo part of a scope other domains build; false without their hook.
+bool ApplyPointsHook(std::string_view scope, GameEvent& event, const JsonNode& body, bool alliance) {
+    const auto& hooks = TheHooks().points;
+    const auto found = hooks.find(scope);
+    return found != hooks.end() && found->second && found->second(event, body, alliance);
+}
+
+bool SetClaimable(GameEvent& event, std::string_view kvkType, bool claimable) {
+    if (auto* user = dynamic_cast<UserGameEvent*>(&event)) {
+        user->Details.SetHasClaimableLeaderBoardPrize(claimable);
+        return true;
+    }
+    if (auto* alliance = dynamic_cast<AllianceGameEvent*>(&event)) {
+        alliance->Details.SetHasClaimableLeaderBoardPrize(claimable);
+        return true;
+    }
+    // The other kinds keep their parts in their own domain.
+    const auto& hooks = TheHooks().prizes;
+    const auto found = hooks.find(event.GameEventScope);
+    if (found == hooks.end() || !found->second) return false;
+    found->second(event, kvkType, claimable);
+    return true;
+}
+
+// A request routine run from a task: started on the engine and stopped if the task ends first, so
+// that it never fills a response that is gone.
+class RequestRun {
+  public:
+    explicit RequestRun(Routine routine) : handle_(Engine::Current().StartRoutine(std::move(routine), {})) {}
+    ~RequestRun() { handle_.Stop(); }
+    RequestRun(const RequestRun&) = delete;
+    RequestRun& operator=(const RequestRun&) = delete;
+    WaitUntil Finished() const {
+        return WaitUntil{[this] { return !handle_.IsRunning(); }};
+    }
+
+  private:
+    RoutineHandle handle_;
+};
+
+}  // namespace
+
+void GameEventLoading::SetCreator(std::string_view scope, Creator creator) {
+    TheHooks().creators.insert_or_assign(std::string(scope), std::move(creator));
+}
+
+void GameEventLoading::SetPointsHook(std::string_view scope, PointsHook hook) {
+    TheHooks().points.insert_or_assign(std::string(scope), std::move(hook));
+}
+
+void GameEventLoading::SetLeaderboardPrizeHook(std::string_view scope, LeaderboardPrizeHook hook) {
+    const Scope kind = scope == "kvk"           ? Scope::KVKEvent
+                       : scope == "superwonder" ? Scope::SuperWonder
+                       : scope == "ava"         ? Scope::AvA
+                                                : Scope::None;
+    if (kind == Scope::None) {
+        log::Error("[events] no leaderboard prize hook for the scope \"{}\"", scope);
+        return;
+    }
+    TheHooks().prizes.insert_or_assign(kind, std::move(hook));
+}
+
+void GameEventLoading::SetShopEventsHook(ShopEventsHook hook) {
+    TheHooks().shopEvents = std::move(hook);
+}
+
+void GameEventLoading::ClearHooks() {
+    TheHooks() = Hooks{};
+}
+
+Task<> GameEventLoading::LoadEvents() {
+    Game& game = Game::Instance();
+    game.m_GameEvents.clear();
+    game.ShopEvents = Game::List<ShopEvent>{};
+    Response response;
+    const RequestRun request(EventRequests::GetEvents(response));
+    co_await request.Finished();
+    if (response.Code() != static_cast<std::int32_t>(ResponseCode::Success)) {
+        const std::string message = tj::Text(tj::Member(response.Message(), "errorMessage"));
+        CrashReporter::Instance().RecordException("Could not load events " + message);
+        log::Error("[events] Could not load events {} (code {})", message, response.Code());
+        co_return;
+    }
+    SetGameEvents(tj::Member(response.Message(), "events"));
+    const JsonNode* shopEvents = tj::Member(response.Message(), "shopEvents");
+    if (TheHooks().shopEvents) {
+        TheHooks().shopEvents(shopEvents);
+    } else if (shopEvents != nullptr && shopEvents->is_array()) {
+        Game::List<ShopEvent> shops;
+        for (const JsonNode& entry : shopEvents->as_array())
+            shops.push_back(
+                std::static_pointer_cast<ShopEvent>(Plain<ShopEvent>(entry, Scope::ShopEvent, "shop")));
+        game.ShopEvents = std::move(shops);
+    }
+    UpdateEventsInterface();
+}
+
+void GameEventLoading::SetGameEvents(const JsonNode* events) {
+    if (events == nullptr || !events->is_array()) return;
+    Game& game = Game::Instance();
+    game.m_GameEvents.clear();
+    game.EventGlobalBuff = std::make_shared<GameEventGlobalBuff>();
+    for (const JsonNode& entry : events->as_array()) {
+        std::shared_ptr<GameEvent> event = MakeListedEvent(entry);
+        if (!event) continue;
+        if (auto wonder = std::dynamic_pointer_cast<SuperWonderGameEvent>(event))
+            game.SuperWonderEvent = wonder;
+        if (auto ava = std::dynamic_pointer_cast<AvAGameEvent>(event)) game.AvAEvent = ava;
+        game.m_GameEvents.push_back(std::move(event));
+    }
+    CheckEventSeenStatus();
+    RaiseUpdateEventPoints();
+    UpdateEventsInterface();
+    ItemsHandler::Instance().UpdateVipShopEventItemList();
+}
+
+std::shared_ptr<GameEvent> GameEventLoading::MakeCalendarEvent(const JsonNode& entry) {
+    const std::string scope = tj::Text(tj::Member(entry, "scope"));
+    std::shared_ptr<GameEvent> event;
+    if (scope == "shop") {
+        const auto& creators = TheHooks().creators;
+        const auto found = creators.find("shop");
+        event = found != creators.end() && found->second ? found->second(entry)
+                                                         : Plain<ShopEvent>(entry, Scope::ShopEvent, scope);
+    } else {
+        event = MakeListedEvent(entry);
+    }
+    if (event) event->IsCalendarEvent = true;
+    return event;
+}
+
+void GameEventLoading::CheckEventSeenStatus() {
+    CheckEventSeenStatus(Settings::Instance());
+}
+
+void GameEventLoading::CheckEventSeenStatus(Settings& settings) {
+    const Game& game = Game::Instance();
+    std::set<int> listed;
+    for (const auto& event : game.m_GameEvents)
+        if (event) listed.insert(event->Id);
+    if (game.ShopEvents)
+        for (const auto& shop : *game.ShopEvents)
+            if (shop) listed.insert(shop->Id);
+    std::vector<int> seen = Utils::GetPrefsIntArray(settings, Constants::EVENTS_SEEN_ARRAY);
+    bool changed = false;
+    for (int& id : seen) {
+        if (id == kFreeSeen || listed.count(id) != 0) continue;
+        id = kFreeSeen;
+        changed = true;
+    }
+    // Written only when an entry was freed: an unchanged array needs no write.
+    if (changed) Utils::SetPrefsIntArray(settings, Constants::EVENTS_SEEN_ARRAY, seen);
+}
+
+Task<bool> GameEventLoading::ClaimEventReward(std::int32_t eventId, std::int32_t prizeId,
+                                              std::string kvkType) {
+    Response response;
+    const RequestRun request(EventRequests::ClaimEventReward(response, eventId, prizeId, std::move(kvkType)));
+    co_await request.Finished();
+    const bool accepted = response.Code() == static_cast<std::int32_t>(ResponseCode::Success);
+    if (accepted) Ports::Get<ServicesPort>().TrackAttributionEvent("claimEventPrize");
+    co_return accepted;
+}
+
+Task<bool> GameEventLoading::ClaimEventLeaderboard(std::int32_t eventId, std::string kvkType,
+                                                   bool markAsClaimed) {
+    Response response;
+    const RequestRun request(EventRequests::ClaimEventLeaderboard(response, eventId, kvkType));
+    co_await request.Finished();
+    if (response.Code() != static_cast<std::int32_t>(ResponseCode::Success)) co_return false;
+    OnClaimedGameEventRewards();
+    if (markAsClaimed)
+        if (auto event = FindEvent(eventId)) SetClaimable(*event, kvkType, false);
+    co_return true;
+}
+
+void GameEventLoading::OnClaimedGameEventRewards() {
+    GameManager::ScheduleTask([] {
+        if (GameManager::OnClaimedGameEventRewardsAction.HasSubscribers())
+            GameManager::OnClaimedGameEventRewardsAction.Invoke();
+    });
+}
+
+void GameEventLoading::UpdateEventsInterface() {
+    HudPort& hud = Ports::Get<HudPort>();
+    hud.MapUpdateKvKButton();
+    hud.EventsButtonCheckRunningEvents();
+    hud.MapRefreshAvAStatus();
+}
+
+void GameEventLoading::OnRefreshEvents(const JsonNode& body) {
+    if (body.is_array()) SetGameEvents(&body);
+}
+
+void GameEventLoading::OnRefreshEvent(const JsonNode& body) {
+    const auto event = FindEvent(tj::Int(tj::Member(body, "id"), "id"));
+    if (!event) return;
+    const JsonNode* scopeNode = tj::Member(body, "scope");
+    const std::string scope = tj::Text(scopeNode);
+    bool updated = false;
+    auto* user = dynamic_cast<UserGameEvent*>(event.get());
+    if (scope == "kvk" || scope == "superwonder") {
+        updated = ApplyPointsHook(scope, *event, body, false);
+    } else if (scope == "solo") {
+        if (user != nullptr) {
+            SetPointsAndRank(user->Details, body);
+            UpdateCrossPromoTasks(*user, body);
+            updated = true;
+        }
+    } else if (scopeNode == nullptr || scopeNode->is_null()) {
+        if (user != nullptr) {
+            SetPointsAndRank(user->Details, body);
+            if (user->Type == ServerType::PiggyBank) {
+                user->Details.PiggyBankLevel = tj::Int(tj::Member(body, "piggyBankLevel"), "piggyBankLevel");
+                GameEventComponent::UpdatePiggyBankPrizes(*user, user->Details.Rewards);
+            } else if (user->Type == ServerType::ChainPromo) {
+                ShowChainPromoItems(*user, tj::Int64(tj::Member(body, "points"), "points"));
+            }
+            UpdateCrossPromoTasks(*user, body);
+            updated = true;
+        }
+    }
+    if (updated) RaiseUpdateEventPoints();
+}
+
+void GameEventLoading::OnRefreshAllianceEventPoints(const JsonNode& body) {
+    const auto event = FindEvent(tj::Int(tj::Member(body, "id"), "id"));
+    if (!event) return;
+    const std::string scope = tj::Text(tj::Member(body, "scope"));
+    bool updated = false;
+    if (scope == "kvk" || scope == "superwonder") {
+        updated = ApplyPointsHook(scope, *event, body, true);
+    } else if (auto* alliance = dynamic_cast<AllianceGameEvent*>(event.get())) {
+        alliance->Details.SetPoints(tj::Int64(tj::Member(body, "points"), "points"));
+        updated = true;
+    }
+    if (updated) RaiseUpdateEventPoints();
+}
+
+void GameEventLoading::OnRefreshAllianceEvent(const JsonNode& body) {
+    auto event = std::make_shared<AllianceGameEvent>(body);
+    auto& events = Game::Instance().m_GameEvents;
+    // A repeated push of the same event replaces it instead of listing it twice.
+    const auto same = std::find_if(events.begin(), events.end(),
+                                   [&](const auto& listed) { return listed && listed->Id == event->Id; });
+    if (same != events.end())
+        *same = std::move(event);
+    else
+        events.push_back(std::move(event));
+    UpdateEventsInterface();
+}
+
+void GameEventLoading::OnRefreshLeaderboardPrize(const JsonNode& body) {
+    const auto event = FindEvent(tj::Int(tj::Member(body, "eventId"), "eventId"));
+    if (!event) return;
+    SetClaimable(*event, tj::Text(tj::Member(body, "scope")), true);
+}
+
+}  // namespace bluegray

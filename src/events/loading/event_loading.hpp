@@ -1,0 +1,81 @@
+// The event domain's operations: the event list's load and its factory by "scope", the seen-events
+// array's pruning, the milestone and leaderboard prize claims, the main screens' event refresh and
+// the handlers of the five event push routes.
+//
+// Points of attention:
+// - The kinds of the scopes "kvk", "superwonder", "immigrate" and "ava" are built through one
+//   creation hook per scope (SetCreator); without one, a plain event of that scope is kept (logged
+//   once per scope), so the list and its rows still show it.
+// - The points pushes of the kingdom-versus-kingdom and super-wonder scopes go to those kinds'
+//   point hooks (SetPointsHook), and the leaderboard prize marks of those kinds and of "ava" to
+//   their prize hooks (SetLeaderboardPrizeHook); without one they change nothing.
+// - A chain-promotion push names its prize at index points - 2: points below 2, or beyond the
+//   prizes, show nothing.
+// - "onRefreshAllianceEvent" replaces an event of the same id instead of adding a second one.
+// - The seen array is written only when an entry was freed.
+// Main thread only (the push handlers run there too).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/state/game_event.hpp"
+#include "platform/json/json.hpp"
+#include "platform/loop/task.hpp"
+
+namespace bluegray {
+
+class Settings;
+
+class GameEventLoading {
+  public:
+    using Creator = std::function<std::shared_ptr<GameEvent>(const JsonNode& entry)>;
+    // Sets the points and rank of the matching part of `event` from a points push; true when it
+    // changed something.
+    using PointsHook = std::function<bool(GameEvent& event, const JsonNode& body, bool alliance)>;
+    // Sets or clears the claimable leaderboard prize of the part `kvkType` selects ("user" or
+    // "solo": the solo part, else the alliance part).
+    using LeaderboardPrizeHook =
+        std::function<void(GameEvent& event, std::string_view kvkType, bool claimable)>;
+    // Builds shop events from the reply's "shopEvents" (the shop domain's hook); without it each
+    // element becomes a plain shop event.
+    using ShopEventsHook = std::function<void(const JsonNode* shopEvents)>;
+
+    static void SetCreator(std::string_view scope, Creator creator);
+    static void SetPointsHook(std::string_view scope, PointsHook hook);
+    static void SetLeaderboardPrizeHook(std::string_view scope, LeaderboardPrizeHook hook);
+    static void SetShopEventsHook(ShopEventsHook hook);
+    static void ClearHooks();
+
+    // The event list: requests it and, on code 200, builds the events and the shop events.
+    static Task<> LoadEvents();
+    // The factory: replaces the event list by the events of `events` (a JSON array; anything
+    // else changes nothing).
+    static void SetGameEvents(const JsonNode* events);
+    // A calendar event for one entry, or none for a scope the calendar does not show.
+    static std::shared_ptr<GameEvent> MakeCalendarEvent(const JsonNode& entry);
+    // Frees the seen-array entries of events no longer listed.
+    static void CheckEventSeenStatus();
+    static void CheckEventSeenStatus(Settings& settings);
+
+    // True when the server accepted the claim.
+    static Task<bool> ClaimEventReward(std::int32_t eventId, std::int32_t prizeId, std::string kvkType);
+    static Task<bool> ClaimEventLeaderboard(std::int32_t eventId, std::string kvkType, bool markAsClaimed);
+    static void OnClaimedGameEventRewards();
+
+    // The event parts of the main screens: the map's kingdom-versus-kingdom button, the events
+    // button and the alliance-versus-alliance status.
+    static void UpdateEventsInterface();
+
+    // The push handlers.
+    static void OnRefreshEvents(const JsonNode& body);
+    static void OnRefreshEvent(const JsonNode& body);
+    static void OnRefreshAllianceEventPoints(const JsonNode& body);
+    static void OnRefreshAllianceEvent(const JsonNode& body);
+    static void OnRefreshLeaderboardPrize(const JsonNode& body);
+};
+
+}  // namespace bluegray

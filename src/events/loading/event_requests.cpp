@@ -1,0 +1,39 @@
+#include "events/loading/event_requests.hpp"
+
+#include "core/net/request_manager.hpp"
+
+namespace bluegray {
+
+JsonObject EventRequests::ClaimEventRewardBody(std::int32_t eventId, std::int32_t prizeId,
+                                               const std::string& kvkType) {
+    JsonObject body;
+    body["prizeId"] = prizeId;
+    // The server reads this event id as text.
+    body["eventId"] = std::to_string(eventId);
+    if (!kvkType.empty()) body["kvkScope"] = kvkType;
+    return body;
+}
+
+JsonObject EventRequests::ClaimEventLeaderboardBody(std::int32_t eventId, const std::string& kvkType) {
+    JsonObject body;
+    body["eventId"] = eventId;
+    if (!kvkType.empty()) body["kvkScope"] = kvkType;
+    return body;
+}
+
+Routine EventRequests::GetEvents(Response& response) {
+    return RequestManager::Instance().Send(GetEventsRoute, JsonObject{}, response);
+}
+
+Routine EventRequests::ClaimEventReward(Response& response, std::int32_t eventId, std::int32_t prizeId,
+                                        std::string kvkType) {
+    return RequestManager::Instance().Send(ClaimEventPrizeRoute,
+                                           ClaimEventRewardBody(eventId, prizeId, kvkType), response);
+}
+
+Routine EventRequests::ClaimEventLeaderboard(Response& response, std::int32_t eventId, std::string kvkType) {
+    return RequestManager::Instance().Send(ClaimLeaderboardPrizeRoute,
+                                           ClaimEventLeaderboardBody(eventId, kvkType), response);
+}
+
+}  // namespace bluegray

@@ -1,0 +1,37 @@
+// The event domain's requests, with their exact bodies (keys in this order):
+//   "city.cityHandler.getEvents"                {}
+//   "city.eventHandler.claimEventPrize"         {"prizeId": number, "eventId": text of digits,
+//                                                "kvkScope": text, sent only when not empty}
+//   "city.eventHandler.claimLeaderboardPrize"   {"eventId": number, "kvkScope": text, sent only
+//                                                when not empty}
+// Each is a frame-stepped routine that fills the caller's Response (which must outlive it) and ends
+// when the reply has come, or with code 0 when there is no connection or it ended first.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/net/response.hpp"
+#include "platform/json/json.hpp"
+#include "platform/loop/routine.hpp"
+
+namespace bluegray {
+
+class EventRequests {
+  public:
+    static constexpr const char* GetEventsRoute = "city.cityHandler.getEvents";
+    static constexpr const char* ClaimEventPrizeRoute = "city.eventHandler.claimEventPrize";
+    static constexpr const char* ClaimLeaderboardPrizeRoute = "city.eventHandler.claimLeaderboardPrize";
+
+    static JsonObject ClaimEventRewardBody(std::int32_t eventId, std::int32_t prizeId,
+                                           const std::string& kvkType);
+    static JsonObject ClaimEventLeaderboardBody(std::int32_t eventId, const std::string& kvkType);
+
+    static Routine GetEvents(Response& response);
+    static Routine ClaimEventReward(Response& response, std::int32_t eventId, std::int32_t prizeId,
+                                    std::string kvkType);
+    static Routine ClaimEventLeaderboard(Response& response, std::int32_t eventId, std::string kvkType);
+};
+
+}  // namespace bluegray

@@ -1,0 +1,58 @@
+// The layout check: reads the live widget tree and what it draws (the display's draw list) and
+// reports what a player could not use or read on this screen, one problem per widget and rule:
+// - a control that takes a tap (an interactable button, toggle, slider or input field of the canvas
+//   layer; a widget-kit button with a collider) and is drawn must lie inside the screen and inside
+//   its clipping ancestors (masks; a scroll view clips along the axes it cannot scroll, and along
+//   the others the control must lie inside the scrolled content), and a touch at its centre must
+//   reach it: another control on top, or a part of its own screen, covers it, unless what is on top
+//   is a blocker (a full-screen touch catcher) or a screen shown over the control's own.
+// - a shown text (drawn, not scrolled away, not lying under a screen or blocker drawn over it) must
+//   fit its frame as the painter lays it out, lie inside the screen and its clips, stand out at
+//   least 3:1 (contrast ratio of relative luminances) against what is drawn under it, not overlap
+//   another shown text and not be a placeholder: "not SET", a term key shown instead of its text,
+//   or a control whose label texts are all empty.
+// A control or text that a scroll view has scrolled out of its viewport is not checked. Texts lay
+// out with the system font as the painter does; without one the frame rule is left out.
+//
+// Main thread only; it needs a current engine (no engine: no problems).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/scene/engine_object.hpp"
+
+namespace bluegray {
+
+class SceneObject;
+
+struct LayoutProblem {
+    enum class Rule { OffScreen, Clipped, Covered, Overflow, Contrast, Overlap, Placeholder };
+
+    Weak<SceneObject> object;
+    std::string path;  // the object's path when the check ran
+    Rule rule = Rule::OffScreen;
+    std::string detail;
+
+    // "off-screen", "clipped", "covered", "overflow", "contrast", "overlap", "placeholder".
+    static const char* RuleName(Rule rule);
+    // One line: "PATH: RULE: DETAIL".
+    std::string Line() const;
+};
+
+class LayoutCheck {
+  public:
+    // Contrast ratio a shown text needs against what is drawn under it.
+    static constexpr float kMinContrast = 3.0f;
+
+    // Checks everything the current engine's loaded scenes show on the screen (Screen's size).
+    static std::vector<LayoutProblem> Run();
+    // What the tree dump writes beside each failing object: the rules it breaks.
+    static std::map<const SceneObject*, std::string> Marks(const std::vector<LayoutProblem>& problems);
+    // Whether the text has the shape of a term key shown in place of its text ("BuildingName",
+    // "ui_speedup_title") or is a key of the term table.
+    static bool LooksLikeTermKey(const std::string& text);
+};
+
+}  // namespace bluegray

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The bluegray executable's layout check against the running local game server: the run loads the
+# game, the back key's question is shown and answered, a building's details window is opened by a
+# tap on its tile, and --check-layout finds nothing wrong on the last frame (exit status 0).
+set -euo pipefail
+[ $# -eq 3 ] || { echo "usage: $0 BLUEGRAY DEVSERVER_STATE_DIR PRODUCT_SETTINGS" >&2; exit 2; }
+client=$1
+state=$2
+info="$state/devserver.json"
+read_info() { node -e 'const i = require(process.argv[1]); console.log(i[process.argv[2]]);' "$info" "$1"; }
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  exec 3>&- 2>/dev/null || true
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# The product settings with the term table's address on this run's server.
+sed "s#https://localhost:8443/#https://localhost:$(read_info i18nPort)/#" "$3" >"$work/product_settings.json"
+out="$work/out"
+: >"$out"
+mkfifo "$work/in"
+exec 3<>"$work/in"
+
+BLUEGRAY_PRODUCT_SETTINGS="$work/product_settings.json" "$client" --host "$(read_info host)" \
+  --port "$(read_info gatePort)" --ca-file "$(read_info caFile)" --data-dir "$work/data" \
+  --run-seconds 14 --check-layout <"$work/in" >"$out" 2>&1 &
+pid=$!
+
+fail() { echo "--- output:"; cat "$out"; echo "FAIL: $*" >&2; exit 1; }
+wait_for() {
+  local text=$1 seconds=$2
+  for ((i = 0; i < seconds * 10; i++)); do
+    grep -qF -- "$text" "$out" && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the client ended while waiting for \"$text\""
+    sleep 0.1
+  done
+  fail "no line \"$text\" within ${seconds} s"
+}
+
+wait_for "[game] loaded" 10
+echo "back" >&3
+wait_for "[screen] General Popup" 5
+echo "tap Cancel" >&3
+wait_for "hidden" 5
+echo "tap Interface/Widget Layer/Windows/City View/Scroll View/Content/Tile 0 - 1" >&3
+wait_for "[screen] Window - Building Details shown" 5
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+grep -qF -- "[layout] no problems" "$out" || fail "the layout check found problems"
+cat "$out"

@@ -1,0 +1,136 @@
+// The screen tour: in the running game against the local server, at 1080 x 1920, every screen the
+// program registers is opened where the program shows it (a content view inside the building
+// details window, through its host; every other screen by its name, through the screen manager)
+// and what the screen shows then passes the layout check. The names come from the registry of
+// screen builders, so a screen registered later is toured without a change here.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "foundation/engine/localization_helper.hpp"
+#include "integration/hud_game_fixture.hpp"
+#include "platform/display/offscreen_renderer.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/core/main_interface.hpp"
+#include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_hosts.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_modal.hpp"
+#include "ui/widget_layer/ui_window.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+class ScreenTourTest : public HudGameTest {
+  protected:
+    ScreenTourTest() {
+        Screen::SetSize(1080, 1920);
+        // The server's term table, from this run's server.
+        LocalizationHelper::ProductSource = [info = dev.Info()] {
+            return LocalizationHelper::Source{
+                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
+                info.caFile};
+        };
+    }
+
+    static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
+
+    // Every screen, window and modal closed, as the tour leaves the main scene between stops.
+    bool CloseEverything() {
+        UIWindow::CloseAll();
+        if (UIModal* modals = UIModal::Instance()) modals->HideAll();
+        Screens()->HideAll();
+        return Pump([] {
+            const ScreenManager* screens = Screens();
+            return screens->Current.Get() == nullptr && !screens->IsChangePending();
+        });
+    }
+
+    // Steps the game for `seconds` of its time, so that tweens, delayed shows and loads end.
+    void Settle(double seconds) {
+        int frames = static_cast<int>(seconds / 0.02);
+        Pump([&frames] { return --frames <= 0; });
+    }
+
+    // Opens one registered screen where the program shows it; the reason when it cannot.
+    std::string Open(const std::string& name) {
+        if (const ScreenHosts::Host* host = ScreenHosts::Instance().Find(name)) {
+            if (!host->open || !host->open()) return "the fixture world holds nothing to show it with";
+            if (host->shown && !Pump(host->shown, std::chrono::seconds(5)))
+                return "it did not show in \"" + host->container + "\"";
+            return {};
+        }
+        ScreenManager* screens = Screens();
+        BaseScreen* shown = nullptr;
+        if (screens->HasScreen(name)) {
+            shown = screens->ShowScreen(name, true);
+        } else {
+            Task<BaseScreen*> load = screens->LoadAndShowScreen<BaseScreen>(name, true);
+            if (!Pump([&] { return load.IsCompleted(); }, std::chrono::seconds(5)))
+                return "its load did not end";
+            if (load.IsFaulted()) return "its load failed";
+            shown = load.Result();
+        }
+        if (shown == nullptr) return "it is no screen of the screen manager and no host shows it";
+        const Weak<BaseScreen> screen(shown);
+        if (!Pump([&] {
+                const BaseScreen* current = Screens()->Current.Get();
+                return screen && current == screen.Get() && !current->IsTransitioning() &&
+                       !Screens()->IsChangePending();
+            }))
+            return "it did not become the current screen";
+        return {};
+    }
+
+    std::vector<std::string> failures;
+
+    void Check(const std::string& stop) {
+        for (const LayoutProblem& problem : LayoutCheck::Run())
+            failures.push_back("[" + stop + "] " + problem.Line());
+        // BLUEGRAY_TOUR_SHOTS names a folder that keeps a picture of every stop, to look at.
+        if (const char* folder = std::getenv("BLUEGRAY_TOUR_SHOTS")) {
+            std::string error;
+            if (!display::SaveScreenshot(std::string(folder) + "/" + stop + ".png", error))
+                std::cout << "[tour] no picture of " << stop << ": " << error << "\n";
+        }
+    }
+};
+
+TEST_F(ScreenTourTest, EveryRegisteredScreenPassesTheLayoutCheckWhereTheProgramShowsIt) {
+    ASSERT_TRUE(Loaded());
+    // The server's terms are in once a term only its table holds is known.
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("BuildingQueueCategory"); }));
+    Settle(1.5);
+    Check("main scene");
+
+    const std::vector<std::string> names = ScreenBuilders::Instance().Names();
+    ASSERT_FALSE(names.empty());
+    int toured = 0;
+    int notByADomain = 0;  // the interface's own screens and the placeholders of domains to come
+    for (const std::string& name : names) {
+        if (ScreenBuilders::Instance().Owner(name).empty()) ++notByADomain;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(CloseEverything()) << "before " << name;
+        const std::string problem = Open(name);
+        if (!problem.empty()) {
+            failures.push_back("[" + name + "] not shown: " + problem);
+            continue;
+        }
+        Settle(0.6);
+        Check(name);
+        ++toured;
+    }
+    std::cout << "[tour] " << toured << " of " << names.size() << " registered screens checked ("
+              << notByADomain << " of them not built by a domain), " << failures.size() << " problems\n";
+    std::string all;
+    for (const std::string& line : failures) all += line + "\n";
+    EXPECT_TRUE(failures.empty()) << all;
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -1,0 +1,250 @@
+// The layout check on small screens that each break one rule: where a control lies and whether a
+// touch reaches it, and whether a text fits, stands out, stays clear of the others and says
+// something. A screen that breaks nothing passes, and the dump marks what fails.
+#include "ui/core/layout_check.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/localization/localization.hpp"
+#include "platform/widgets/mask.hpp"
+#include "platform/widgets/screen.hpp"
+#include "platform/widgets/tree_dump.hpp"
+#include "ui/canvas_fixture.hpp"
+#include "ui/screens/base_screen.hpp"
+
+namespace bluegray {
+namespace {
+
+using Rule = LayoutProblem::Rule;
+
+constexpr Color kDark{0.1f, 0.1f, 0.12f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+
+class LayoutCheckTest : public testing::CanvasTest {
+  protected:
+    LayoutCheckTest() { Screen::SetSize(1080, 1920); }
+
+    // A dark window over the whole screen, as the screens of the game lie.
+    SceneObject* Window() {
+        SceneObject* window = MakeRect("Window", canvas_, {1080, 1920});
+        window->AddComponent<Image>()->color = kDark;
+        return window;
+    }
+    static Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                              const std::string& caption = "Go") {
+        SceneObject* object = MakeRect(name, parent, size, at);
+        auto* image = object->AddComponent<Image>();
+        image->color = Color{0.2f, 0.4f, 0.7f, 1};
+        Text* text = MakeText("Text", object);
+        text->rectTransform()->sizeDelta = size;
+        text->text = caption;
+        text->alignment = Text::Alignment::Center;
+        text->fontSize = 30;
+        auto* button = object->AddComponent<Button>();
+        button->targetGraphic = Weak<Graphic>(image);
+        return button;
+    }
+    static Text* Caption(SceneObject* parent, Vector2 size, Vector2 at, const std::string& value,
+                         Color color = kWhite) {
+        Text* text = MakeText("Label", parent);
+        text->rectTransform()->sizeDelta = size;
+        text->rectTransform()->anchoredPosition = at;
+        text->text = value;
+        text->fontSize = 30;
+        text->color = color;
+        return text;
+    }
+
+    // The rules broken, one entry per object and rule, as "NAME rule".
+    static std::vector<std::string> Broken() {
+        std::vector<std::string> found;
+        for (const LayoutProblem& p : LayoutCheck::Run()) {
+            const SceneObject* object = p.object.Get();
+            found.push_back((object ? object->Name() : std::string("?")) + " " +
+                            LayoutProblem::RuleName(p.rule));
+        }
+        return found;
+    }
+};
+
+TEST_F(LayoutCheckTest, AScreenThatBreaksNothingPasses) {
+    SceneObject* window = Window();
+    MakeButton("Ok", window, {300, 100}, {0, -200}, "OK");
+    Caption(window, {800, 60}, {0, 300}, "Leave the game?");
+    EXPECT_EQ(Broken(), std::vector<std::string>{});
+}
+
+TEST_F(LayoutCheckTest, EachBrokenRuleIsFoundOnItsWidget) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject&)> build;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a button below the screen's bottom edge",
+         [](SceneObject& w) {
+             MakeButton("Train", &w, {300, 100}, {0, -1000});
+         },
+         {"Train off-screen"}},
+        {"a button half outside the mask around it",
+         [](SceneObject& w) {
+             SceneObject* frame = MakeRect("Frame", &w, {400, 400});
+             frame->AddComponent<RectMask2D>();
+             MakeButton("Heal", frame, {300, 100}, {0, 180});
+         },
+         {"Heal clipped"}},
+        {"a picture of the same window lying over a button",
+         [](SceneObject& w) {
+             MakeButton("Use", &w, {300, 100}, {0, 0});
+             MakeRect("Badge", &w, {400, 200})->AddComponent<Image>()->color = Color{0.5f, 0.2f, 0.2f, 1};
+         },
+         {"Use covered", "Text covered"}},
+        {"white text on a white picture",
+         [](SceneObject& w) {
+             SceneObject* card = MakeRect("Card", &w, {600, 200});
+             card->AddComponent<Image>()->color = kWhite;
+             Caption(card, {500, 60}, {}, "Power 1,250")->Object().SetName("Power");
+         },
+         {"Power contrast"}},
+        {"a long text in a narrow frame that does not wrap",
+         [](SceneObject& w) {
+             Text* text = Caption(&w, {120, 60}, {}, "Commanders and their equipment");
+             text->enableWordWrapping = false;
+             text->Object().SetName("Tab");
+         },
+         {"Tab overflow"}},
+        {"two texts in one place",
+         [](SceneObject& w) {
+             Caption(&w, {400, 60}, {0, 0}, "Food 9,000")->Object().SetName("First");
+             Caption(&w, {400, 60}, {20, 10}, "Wood 6,100")->Object().SetName("Second");
+         },
+         {"Second overlap"}},
+        {"a placeholder title",
+         [](SceneObject& w) {
+             Caption(&w, {400, 60}, {}, "not SET")->Object().SetName("Title");
+         },
+         {"Title placeholder"}},
+        {"a term key in place of its text",
+         [](SceneObject& w) {
+             Caption(&w, {600, 60}, {}, "DemolishDisabledToolTip")->Object().SetName("Tooltip");
+         },
+         {"Tooltip placeholder"}},
+        {"a button whose label is empty",
+         [](SceneObject& w) {
+             MakeButton("Ok", &w, {300, 100}, {0, 0}, "");
+         },
+         {"Ok placeholder"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject* window = Window();
+        c.build(*window);
+        const std::vector<std::string> broken = Broken();
+        EXPECT_EQ(broken, c.expected);
+        DestroyImmediate(window);
+    }
+}
+
+TEST_F(LayoutCheckTest, APopupOrBlockerOverTheHudIsMeantAndWhatItHidesIsNotChecked) {
+    // The HUD on its canvas: a button and an empty-labelled button beneath the screens' canvas.
+    SceneObject* hud = SceneObject::Create("HUD");
+    hud->AddComponent<RectTransform>();
+    hud->AddComponent<Canvas>()->FitScreen({1080, 1920});
+    hud->AddComponent<GraphicRaycaster>();
+    MakeButton("Missions", hud, {150, 150}, {-400, -850}, "");
+    canvas_->GetComponent<Canvas>()->sortingOrder = 10;
+    // A popup screen: a dim backdrop over everything and its card.
+    SceneObject* popup = MakeRect("Popup", canvas_, {1080, 1920});
+    popup->AddComponent<BaseScreen>();
+    popup->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
+    SceneObject* card = MakeRect("Card", popup, {800, 500});
+    card->AddComponent<Image>()->color = kDark;
+    MakeButton("Ok", card, {300, 100}, {0, -150}, "OK");
+    EXPECT_EQ(Broken(), std::vector<std::string>{});
+
+    // Without the popup, the HUD's button shows its empty label; with a screen whose background
+    // lets touches through, the HUD button beneath it is reported as reachable through it.
+    popup->SetActive(false);
+    EXPECT_EQ(Broken(), std::vector<std::string>{"Missions placeholder"});
+    SceneObject* window = MakeRect("Window", canvas_, {1080, 1920});
+    window->AddComponent<BaseScreen>();
+    auto* background = window->AddComponent<Image>();
+    background->color = kDark;
+    background->raycastTarget = false;
+    EXPECT_EQ(Broken(), std::vector<std::string>{"Missions covered"});
+    background->raycastTarget = true;
+    EXPECT_EQ(Broken(), std::vector<std::string>{});
+}
+
+TEST_F(LayoutCheckTest, AnOverlayStretchedOverItsCanvasIsALayerOfItsOwnButAPanelOnItIsNot) {
+    // The layers of one canvas, as the start scene lies: the splash with its button, and the
+    // maintenance overlay over it.
+    auto layer = [this](const std::string& name) {
+        SceneObject* object = MakeRect(name, canvas_, {});
+        object->GetComponent<RectTransform>()->Stretch();
+        object->AddComponent<Image>()->color = kDark;
+        return object;
+    };
+    SceneObject* splash = layer("Splash");
+    MakeButton("Tap", splash, {300, 100}, {0, -600});
+    Caption(splash, {800, 60}, {0, -800}, "Build 1");
+    SceneObject* maintenance = layer("Maintenance");
+    MakeButton("Community", maintenance, {300, 100}, {0, -200});
+    EXPECT_EQ(Broken(), std::vector<std::string>{});
+
+    // A panel on the splash, not stretched over the canvas, covers what lies beneath it.
+    maintenance->SetActive(false);
+    SceneObject* panel = MakeRect("Panel", canvas_, {1000, 1000}, {0, -500});
+    panel->AddComponent<Image>()->color = kDark;
+    EXPECT_EQ(Broken(), (std::vector<std::string>{"Tap covered", "Text covered", "Label covered"}));
+}
+
+TEST_F(LayoutCheckTest, ARowScrolledOutOfItsListIsNotCheckedButOneTheListCannotReachIs) {
+    SceneObject* window = Window();
+    SceneObject* view = MakeRect("List", window, {600, 400});
+    view->AddComponent<Image>()->color = kDark;
+    view->AddComponent<RectMask2D>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    SceneObject* content = MakeRect("Content", view, {600, 1200}, {0, -400});
+    scroll->content = Weak<RectTransform>(content->GetComponent<RectTransform>());
+    MakeButton("Row 1", content, {500, 100}, {0, 550});   // in view
+    MakeButton("Row 9", content, {500, 100}, {0, -550});  // further down: scrolled away
+    EXPECT_EQ(Broken(), std::vector<std::string>{});
+    // Wider than the list that cannot scroll sideways: cut for good.
+    MakeButton("Wide", content, {800, 100}, {0, 400});
+    EXPECT_EQ(Broken(), std::vector<std::string>{"Wide clipped"});
+}
+
+TEST_F(LayoutCheckTest, TheDumpMarksTheFailingWidgets) {
+    SceneObject* window = Window();
+    MakeButton("Train", window, {300, 100}, {0, -1000});
+    const TreeDump::Marks marks = LayoutCheck::Marks(LayoutCheck::Run());
+    bool marked = false;
+    for (const std::string& line : TreeDump::Lines(marks)) {
+        if (line.find("Window/Train ") != std::string::npos)
+            marked = line.find("!! layout: off-screen") != std::string::npos;
+    }
+    EXPECT_TRUE(marked);
+}
+
+TEST(LayoutCheckTermKeys, KeysShownInPlaceOfTheirTextsAreTold) {
+    Localization::Instance().SetTerm("Ok", Localization::Instance().CurrentLanguage(), "OK");
+    struct Case {
+        const char* text;
+        bool key;
+    };
+    for (const Case& c : {Case{"BuildingQueueCategory", true}, Case{"ui_speedup_title", true},
+                          Case{"Ok", true}, Case{"OK", false}, Case{"Commander", false}, Case{"1,250", false},
+                          Case{"Level 8/10", false}, Case{"VIP", false}, Case{"01:29:58", false}}) {
+        EXPECT_EQ(LayoutCheck::LooksLikeTermKey(c.text), c.key) << c.text;
+    }
+    Localization::Instance().Clear();
+}
+
+}  // namespace
+}  // namespace bluegray

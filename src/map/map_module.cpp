@@ -4,6 +4,7 @@
 #include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/map_config.hpp"
 #include "map/definitions/map_readers.hpp"
+#include "map/pushes/map_pushes.hpp"
 
 namespace bluegray {
 
@@ -25,7 +26,12 @@ void MapModule::Install(DomainContext& context) {
     // The ports the map answers.
     context.Provide<MapPort, ItemMapPort>(answers_);
 
-    // The map's share of the configuration and its parts of the init and player data.
+    // The map's pushes, its share of the configuration and its parts of the init and player data.
+    context.HandlePushes({
+        {"onRefreshTile", &map_pushes::OnRefreshTile},
+        {"onMap", &map_pushes::OnMap},
+        {"onRefreshKilledMonster", &map_pushes::OnRefreshKilledMonster},
+    });
     context.ReadConfig([](const JsonNode& config) {
         map_config::LoadDataFromConfig(Game::Instance(), config, GameManager::ConfigDocument());
     });

@@ -22,6 +22,31 @@ std::vector<const JsonNode*> MarchesAnswers::MarchAndGatheringTroops() const {
     return troops;
 }
 
+std::int32_t MarchesAnswers::MarchesForbiddingShield() const {
+    if (!GameManager::HasInstance()) return 0;
+    std::int32_t count = 0;
+    for (const auto& march : GameManager::Instance()->PlayerMarchesInfo()) {
+        if (!march) continue;
+        switch (march->MarchType()) {
+            case March::Type::Attack:
+            case March::Type::Scout:
+            case March::Type::ScoutReturn:
+            case March::Type::ReturningAttack:
+            case March::Type::Reinforce:
+            case March::Type::ReturningReinforce:
+                ++count;
+                break;
+            default:
+                break;
+        }
+    }
+    return count;
+}
+
+std::size_t MarchesAnswers::PlayerMarchesCount() const {
+    return GameManager::HasInstance() ? GameManager::Instance()->PlayerMarchesInfo().size() : 0;
+}
+
 void MarchesAnswers::AddMarch(const JsonNode& json) {
     const auto& user = Game::Instance().m_User;
     auto march = std::make_shared<MarchCacheResource>(json, user ? &*user : nullptr);

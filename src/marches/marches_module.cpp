@@ -7,7 +7,7 @@ namespace bluegray {
 
 void MarchesModule::Install(DomainContext& context) {
     // The ports the marches answer.
-    context.Provide<military::MilitaryMarchesPort, MapMarchesPort>(answers_);
+    context.Provide<military::MilitaryMarchesPort, MapMarchesPort, MarchesPort, ItemMarchesPort>(answers_);
 
     // The player's marches and gatherings of the player data.
     context.ReadGameData({

@@ -2,6 +2,7 @@
 // recompute thresholds, and the subscribe gate (bound, time-out, one retry) with a scripted server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "map/cache/map_cache_kinds.hpp"
@@ -163,6 +164,23 @@ TEST_F(MapSubscriptionTest, TheGateHoldsNInFlightAcrossBatchesWithASilentServer)
     EXPECT_TRUE(second.IsCompleted());
     EXPECT_EQ(requests.FreePermits(), 3);
     EXPECT_EQ(busy, (std::vector<bool>{true, true, false, false}));
+}
+
+TEST_F(MapSubscriptionTest, ACellDroppedWhileItWaitsIsNotAskedFor) {
+    MapSubscriptionRequests requests(1, server_.Sender());
+    std::vector<std::int64_t> wanted{1, 2, 3};
+    requests.SetWantedHook([&](std::int64_t id) { return std::find(wanted.begin(), wanted.end(), id) != wanted.end(); });
+    Task<> batch = requests.SubscribeOnMapZones({1, 2, 3}, true);
+    ASSERT_EQ(server_.sent.size(), 1u);
+    wanted = {3};  // the player left the map and came back to another window
+    server_.sent[0].reply.TrySetResult(ScriptedServer::Code(200));
+    Steps(3);
+    ASSERT_EQ(server_.sent.size(), 2u);
+    EXPECT_EQ(boost::json::serialize(server_.sent[1].body), R"({"zones":[3],"version":2})");
+    server_.sent[1].reply.TrySetResult(ScriptedServer::Code(200));
+    Steps(3);
+    EXPECT_TRUE(batch.IsCompleted());
+    EXPECT_EQ(requests.FreePermits(), 1);
 }
 
 TEST_F(MapSubscriptionTest, ARefusedCellIsAskedOnceMore) {

@@ -242,6 +242,15 @@ TEST_F(PlayerMarchesTest, ThePlayerDataFillsTheListsAndTheTroopsAreCounted) {
     ASSERT_EQ(troops.size(), 3u);
     EXPECT_EQ(boost::json::serialize(*troops[0]), R"({"1":{"1":5}})");
     EXPECT_EQ(boost::json::serialize(*troops[1]), R"({"2":{"1":7}})");
+
+    // The items' questions: marches out, and those that forbid a shield.
+    const ItemMarchesPort& items = Ports::Get<ItemMarchesPort>();
+    EXPECT_EQ(items.PlayerMarchesCount(), 1u);
+    EXPECT_EQ(items.MarchesForbiddingShield(), 0);
+    readers.Read(GameDataPart::AddPlayerMarchInfo, Json(R"({"id": 5, "type": 1})"));
+    readers.Read(GameDataPart::AddPlayerMarchInfo, Json(R"({"id": 6, "type": 3})"));
+    EXPECT_EQ(items.PlayerMarchesCount(), 3u);
+    EXPECT_EQ(items.MarchesForbiddingShield(), 1);
 }
 
 TEST_F(PlayerMarchesTest, TheMapsMarchesAreKeptByIdUntilTheReset) {

@@ -2,7 +2,10 @@
 #include "map/cache/map_cache_store.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <functional>
+#include <unordered_map>
 
 #include "foundation/json/dictionary_extensions.hpp"
 #include "map/cache/map_cache_kinds.hpp"
@@ -19,9 +22,17 @@ GridVector Normal(GridVector v) {
     return {v.x + 0.0f, v.y + 0.0f};
 }
 
+// Positions and cells are whole grid numbers: x + 16384 y numbers each one apart on the whole map.
+struct PositionHash {
+    std::size_t operator()(const GridVector& v) const noexcept {
+        return std::hash<std::int64_t>{}(static_cast<std::int64_t>(v.x) +
+                                         16384 * static_cast<std::int64_t>(v.y));
+    }
+};
+
 struct Store {
-    std::unordered_map<GridVector, MapCacheStore::Record, GridVectorHash> byPosition;
-    std::unordered_map<GridVector, std::vector<GridVector>, GridVectorHash> byCell;
+    std::unordered_map<GridVector, MapCacheStore::Record, PositionHash> byPosition;
+    std::unordered_map<GridVector, std::vector<GridVector>, PositionHash> byCell;
 
     void Remove(GridVector position) {
         const auto found = byPosition.find(position);

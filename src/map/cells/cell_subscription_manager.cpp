@@ -45,6 +45,11 @@ MapSubscriptionRequests& CellSubscriptionManager::Requests() {
         // The switch button's spinner waits for the local server's map handler: without replies it
         // would keep the button loading, and the player in the map, for the reply time-out.
         slot->SetPendingHook([](bool pending) { InterfaceBlocking::Instance().ManageBottomLoader(pending); });
+        // A cell dropped while it waited for its turn (the player left the map) is not asked for.
+        slot->SetWantedHook([](std::int64_t id) {
+            return std::any_of(m_SubscribedCells.begin(), m_SubscribedCells.end(),
+                               [id](map_cells::CellPoint cell) { return map_cells::GetCellId(cell) == id; });
+        });
     }
     return *slot;
 }

@@ -75,6 +75,10 @@ Task<> MapSubscriptionRequests::ProcessNode(std::shared_ptr<State> state, std::i
                                             bool isFirstSubscribe) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         co_await state->gate.WaitAsync();
+        if (state->wanted && !state->wanted(id)) {
+            state->gate.Release();
+            co_return;
+        }
         Response reply = co_await MakeRequest(state, id, isFirstSubscribe);
         state->gate.Release();
         if (reply.Code() == Response::OK) co_return;

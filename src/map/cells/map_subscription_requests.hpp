@@ -7,6 +7,8 @@
 //   within the reply time-out frees its permit; a reply other than 200 (a time-out counts as one) is
 //   logged and its cell is requested once more, behind the others.
 // - "firstSubscribe": true goes only on the first request of a first subscription.
+// - A cell that is no longer wanted when its turn comes (the wanted hook; the player left the map
+//   meanwhile) is not requested: its permit goes to the next cell.
 // - The batch task completes when every request of the batch has ended; the busy hook is told
 //   when a batch starts and ends (the switch button's spinner), the pending hook when an
 //   unsubscribe starts and ends (the bottom loader).
@@ -49,6 +51,7 @@ class MapSubscriptionRequests {
 
     void SetBusyHook(std::function<void(bool)> hook) { state_->busy = std::move(hook); }
     void SetPendingHook(std::function<void(bool)> hook) { state_->pending = std::move(hook); }
+    void SetWantedHook(std::function<bool(std::int64_t)> hook) { state_->wanted = std::move(hook); }
     int FreePermits() const { return state_->gate.Available(); }
     int Parallel() const { return state_->parallel; }
 
@@ -62,6 +65,7 @@ class MapSubscriptionRequests {
         double replyTimeout;
         std::function<void(bool)> busy;
         std::function<void(bool)> pending;
+        std::function<bool(std::int64_t)> wanted;
         Task<Response> Send(std::string route, JsonObject body) const;
     };
     static Task<> Batch(std::shared_ptr<State> state, std::vector<std::int64_t> ids, bool isFirstSubscribe);

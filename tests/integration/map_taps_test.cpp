@@ -2,7 +2,8 @@
 // the map, whose window of cells around the castle is subscribed (nearest first, one first
 // subscription) and whose objects and marches come from the server's zone pushes; a tile push of
 // the server changes the cache; the tap back to the city drops every cell in one unsubscribe. The
-// player data's marches and gatherings are the controller's lists.
+// player data's marches and gatherings are the controller's lists. A silent server holds no more
+// than ten cells in flight until their replies time out.
 #include "city/view/city_view.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
@@ -11,6 +12,7 @@
 #include "map/cache/map_cache_store.hpp"
 #include "map/cells/cell_subscription_manager.hpp"
 #include "map/cells/map_cells.hpp"
+#include "map/cells/map_subscription_requests.hpp"
 #include "map/ports/map_marches_port.hpp"
 #include "marches/marches_answers.hpp"
 #include "model/state/game.hpp"
@@ -21,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -130,6 +134,42 @@ TEST_F(MapTapsTest, TheMapIsSubscribedAndFilledFromTheServerAndDroppedOnTheWayBa
     EXPECT_TRUE(leaves[0].as_object().at("lastUnsubscribe").as_bool());
     EXPECT_EQ(CellSubscriptionManager::GetSubscribedCellsCount(), 0u);
     EXPECT_EQ(MapCacheStore::Count(), 0u);
+}
+
+TEST_F(MapTapsTest, ASilentServerHoldsTenCellsInFlightUntilTheirReplyTimeOut) {
+    // The game's requests with a reply time-out of 3 s instead of 15.
+    CellSubscriptionManager::SetRequests(std::make_unique<MapSubscriptionRequests>(10, nullptr, 3.0));
+    ASSERT_TRUE(Pump([] { return CityShown(); }));
+    ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
+    dev.Silence("map.mapHandler.subscribe", 10);
+    ASSERT_TRUE(Tap("Interface/Main UI/Switch View Button"));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("map.mapHandler.subscribe").size() >= 10; }));
+    // A second of frames more: no answer, no permit back, no further cell.
+    ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 50; }));
+    EXPECT_EQ(dev.Requests("map.mapHandler.subscribe").size(), 10u);
+    EXPECT_EQ(CellSubscriptionManager::Requests().FreePermits(), 0);
+    EXPECT_EQ(MapCacheStore::Count(), 0u);
+
+    // The time-outs free the permits: the other cells go out, the silent ones once more, and the
+    // map fills.
+    GameManager& controller = *GameManager::Instance();
+    ASSERT_TRUE(Pump(
+        [&] {
+            const std::size_t cells = CellSubscriptionManager::GetSubscribedCellsCount();
+            if (CellSubscriptionManager::Requests().FreePermits() != 10 ||
+                controller.ZoneMapStatus.size() != cells)
+                return false;
+            for (const auto& [id, loaded] : controller.ZoneMapStatus) {
+                if (!loaded) return false;
+            }
+            return true;
+        },
+        std::chrono::seconds(20)));
+    EXPECT_EQ(dev.Requests("map.mapHandler.subscribe").size(),
+              CellSubscriptionManager::GetSubscribedCellsCount() + 10);
+    EXPECT_NE(MapCacheStore::Count(), 0u);
+    ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
+    CellSubscriptionManager::SetRequests(nullptr);
 }
 
 }  // namespace

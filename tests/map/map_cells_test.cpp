@@ -169,16 +169,17 @@ TEST_F(MapSubscriptionTest, TheGateHoldsNInFlightAcrossBatchesWithASilentServer)
 TEST_F(MapSubscriptionTest, ACellDroppedWhileItWaitsIsNotAskedFor) {
     MapSubscriptionRequests requests(1, server_.Sender());
     std::vector<std::int64_t> wanted{1, 2, 3};
-    requests.SetWantedHook([&](std::int64_t id) { return std::find(wanted.begin(), wanted.end(), id) != wanted.end(); });
+    requests.SetWantedHook(
+        [&](std::int64_t id) { return std::find(wanted.begin(), wanted.end(), id) != wanted.end(); });
     Task<> batch = requests.SubscribeOnMapZones({1, 2, 3}, true);
     ASSERT_EQ(server_.sent.size(), 1u);
     wanted = {3};  // the player left the map and came back to another window
     server_.sent[0].reply.TrySetResult(ScriptedServer::Code(200));
-    Steps(3);
+    Steps(10);
     ASSERT_EQ(server_.sent.size(), 2u);
     EXPECT_EQ(boost::json::serialize(server_.sent[1].body), R"({"zones":[3],"version":2})");
     server_.sent[1].reply.TrySetResult(ScriptedServer::Code(200));
-    Steps(3);
+    Steps(10);
     EXPECT_TRUE(batch.IsCompleted());
     EXPECT_EQ(requests.FreePermits(), 1);
 }

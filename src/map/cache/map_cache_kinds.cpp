@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
@@ -107,7 +109,7 @@ void BuildingCacheResource::ConstructResource(const JsonNode& json) {
     MapCacheResource::ConstructResource(json);
     ReadIf(json, "allianceId", AllianceID, Int);
     if (const JsonNode* acronym = Key(json, "allianceAcronym")) {
-        AllianceAcronym = "<" + Text(acronym) + ">";
+        AllianceAcronym = fmt::format("<{}>", Text(acronym));
     } else if (AllianceID == 0) {
         AllianceAcronym.clear();
     }
@@ -388,7 +390,7 @@ void ResourceCenterCacheResource::ConstructResource(const JsonNode& json) {
     ReadIf(json, "level", Level, Int);
     if (const JsonNode* name = Key(json, "name")) {
         const JsonNode* acronym = Key(json, "acronym");
-        OwnerName = (acronym ? "<" + Text(acronym) + "> " : std::string()) + Text(name);
+        OwnerName = acronym ? fmt::format("<{}> {}", Text(acronym), Text(name)) : Text(name);
     }
     if (const JsonNode* updated = Key(json, "updatedAt"))
         UpdatedAt = Utils::FromUnixTime(ConvertJson::ToInt64(updated));

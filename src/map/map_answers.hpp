@@ -1,10 +1,12 @@
-// What the kingdom map answers today: the cell subscription's re-subscribe flag, the controller's one
-// computation of the wonder footprints and
-// forest rings after loading (MapPort::CalculateWonderTiles), and whether a tile stands in the
-// war zone's forest (ItemMapPort::IsTileInForest, for the peace shield). The map view's, the
-// teleport's and the super kingdom's questions keep their neutral answers until those parts of the
-// map exist. Provided by the map module; main thread only.
+// What the kingdom map answers today: the cell subscription's re-subscribe flag, the controller's
+// one computation of the wonder footprints and forest rings after loading
+// (MapPort::CalculateWonderTiles), and whether a tile stands in the war zone's forest
+// (ItemMapPort::IsTileInForest, for the peace shield). The map view's, the teleport's and the super kingdom's
+// questions keep their neutral answers until those parts of the map exist; the monster kind of a level and
+// the fort names for the events' texts (MapMonstersPort). Provided by the map module; main thread only.
 #pragma once
+
+#include "map/ports/map_monsters_port.hpp"
 
 #include "items/ports/item_map_port.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -14,7 +16,7 @@ namespace bluegray {
 
 class GameManager;
 
-class MapAnswers final : public MapPort, public ItemMapPort {
+class MapAnswers final : public MapPort, public ItemMapPort, public MapMonstersPort {
   public:
     // Once for the life of the main-scene controller: a frame later, all in that frame. A call while
     // the computation waits for its frame, or after it ran, does nothing.
@@ -22,6 +24,9 @@ class MapAnswers final : public MapPort, public ItemMapPort {
     bool IsTileInForest(const GridVector& tile) const override;
     // The cell subscription's re-subscribe flag (CellSubscriptionManager::unsubscribeOnEnableOrDisable).
     void SetUnsubscribeOnEnableOrDisable(bool value) override;
+    MonsterType MonsterTypeOfLevel(std::int32_t level, bool isSuperKingdom) const override;
+    std::string FortName(std::int32_t type, std::int32_t level, EventTheme theme,
+                         std::int32_t typeId) const override;
 
     // The controller the footprints were computed (or are being computed) for.
     bool CalculatedWonderTiles() const;

@@ -24,7 +24,7 @@ void AttachCellSubscription() {
 
 void MapModule::Install(DomainContext& context) {
     // The ports the map answers.
-    context.Provide<MapPort, ItemMapPort>(answers_);
+    context.Provide<MapPort, ItemMapPort, MapMonstersPort>(answers_);
 
     // The map's pushes, its share of the configuration and its parts of the init and player data.
     context.HandlePushes({

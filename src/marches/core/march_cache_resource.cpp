@@ -11,11 +11,7 @@ namespace bluegray {
 namespace {
 
 using tolerant_json::Member;
-
-template <typename Field, typename Read>
-void ReadIf(const JsonNode& json, std::string_view key, Field& field, Read read) {
-    if (const JsonNode* node = Member(json, key)) field = static_cast<Field>(read(node, key));
-}
+using tolerant_json::ReadIf;
 
 float Coordinate(const JsonNode& json, std::string_view key) {
     const JsonNode* node = Member(json, key);

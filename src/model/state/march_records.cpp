@@ -10,11 +10,7 @@ namespace bluegray {
 namespace {
 
 using tolerant_json::Member;
-
-template <typename Field, typename Read>
-void ReadIf(const JsonNode& json, std::string_view key, Field& field, Read read) {
-    if (const JsonNode* node = Member(json, key)) field = static_cast<Field>(read(node, key));
-}
+using tolerant_json::ReadIf;
 
 std::int32_t Int(const JsonNode* node, std::string_view what) {
     return tolerant_json::Int(node, what);

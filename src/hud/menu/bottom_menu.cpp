@@ -224,7 +224,7 @@ void UIComponentBottomMenu::OnUpdateAllianceNotification() {
 void UIComponentBottomMenu::OnUpdateResearches() {
     const auto& donated = Game::Instance().AllianceResearchDonated;
     if (!donated) return;
-    _researchNotifications = donated->DonateChances.ChanceAmount;
+    _researchNotifications = donated->DonateChances.ChanceAmount();
     UpdateVisual();
 }
 

@@ -170,14 +170,15 @@ void RefreshAllianceBonuses(const JsonNode& body) {
     }
 }
 
+// The controller is found by search on first use (it stores no instance of its own).
 void InvokeDonationsRefresh() {
-    if (GameManager::HasInstance())
-        GameManager::Instance()->instanceEvents.UpdateAllianceResearchDonations.Invoke();
+    if (GameManager* manager = GameManager::Instance())
+        manager->instanceEvents.UpdateAllianceResearchDonations.Invoke();
 }
 
 void InvokeOnRefreshAllianceResearch() {
-    if (GameManager::HasInstance())
-        GameManager::Instance()->instanceEvents.OnRefreshAllianceResearch.Invoke();
+    if (GameManager* manager = GameManager::Instance())
+        manager->instanceEvents.OnRefreshAllianceResearch.Invoke();
 }
 
 }  // namespace bluegray::alliance_research

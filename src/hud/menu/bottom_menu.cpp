@@ -31,8 +31,9 @@
 namespace bluegray {
 namespace {
 
+// The controller stores no instance of its own on creation: it is found by search.
 GameManager* Controller() {
-    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    return GameManager::Instance();
 }
 
 template <typename T>

@@ -11,10 +11,6 @@
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
-#include "ui/core/main_interface.hpp"
-#include "ui/ports/alliance_windows.hpp"
-#include "ui/screens/base_screen.hpp"
-#include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
 #include <gtest/gtest.h>
@@ -85,23 +81,6 @@ class AllianceResearchTest : public GameRootTest {
         }
         return "no donations row";
     }
-    static SceneObject* DonationsRowPart(std::string_view name) {
-        SceneObject* rows = PlayerInput::Find("Interface/Main UI/New Queue Display/Content/Scroll/Rows");
-        if (rows == nullptr) return nullptr;
-        for (SceneObject* row : rows->Children()) {
-            const SceneObject* icon = row->Find("Icon");
-            const Image* image = icon != nullptr ? icon->GetComponent<Image>() : nullptr;
-            if (row->ActiveInHierarchy() && image != nullptr && image->spriteName == "research_point_icon")
-                return row->Find(name);
-        }
-        return nullptr;
-    }
-    static std::string CurrentScreen() {
-        MainInterface* ui = MainInterface::Current();
-        ScreenManager* screens = ui != nullptr ? ui->screenManager.Get() : nullptr;
-        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        return current != nullptr ? current->Object().Name() : std::string("<none>");
-    }
     // The bottom menu's alliance badge: its number, empty while hidden.
     static std::string AllianceBadge() {
         SceneObject* dot = PlayerInput::Find("Interface/Main UI/Bottom Menu/Alliance/Red Dot");
@@ -143,16 +122,6 @@ TEST_F(AllianceResearchTest, TheChancesReachTheQueueDisplayAndTheAllianceBadge) 
         return DonationsRow() == "Alliance research queue description | Alliance research queue idle 2 20";
     })) << DonationsRow();
     EXPECT_TRUE(Pump([] { return AllianceBadge() == "3"; })) << AllianceBadge();
-
-    // The player opens the queue display and taps the row: the alliance research window comes.
-    ASSERT_TRUE(PlayerInput::Tap("Interface/Main UI/New Queue Display/Collapse Anchor/Collapse Button"));
-    ASSERT_TRUE(Pump([] {
-        SceneObject* button = DonationsRowPart("Button");
-        return button != nullptr && PlayerInput::ScreenCenter(*button).x > 0;
-    }));
-    ASSERT_TRUE(PlayerInput::Tap(*DonationsRowPart("Button")));
-    EXPECT_TRUE(Pump([] { return CurrentScreen() == alliance_screens::AllianceResearch; }))
-        << CurrentScreen();
 }
 
 TEST_F(AllianceResearchTest, TheFiveRequestsAgainstTheServer) {

@@ -7,6 +7,7 @@
 
 #include "alliance/alliance_research_fixture.hpp"
 #include "alliance/research/alliance_research_intake.hpp"
+#include "alliance/research/alliance_research_requests.hpp"
 #include "alliance/research/alliance_research_texts.hpp"
 #include "items/bonuses/bonuses.hpp"
 #include "model/state/resource.hpp"
@@ -363,6 +364,29 @@ TEST_F(AllianceResearchRecordsTest, TheStorageAndItsLoyaltyPoints) {
     game.SetAllianceStorageResources(Json(R"({"2": 7})"));
     EXPECT_EQ(Game::GetAllianceLoyaltyPoints(), 0u);
     EXPECT_EQ(game.AllianceResearchCurrentResources.count("1"), 0u) << "replaced whole";
+}
+
+TEST(AllianceResearchBodiesTest, EachFormWritesItsKeysInOrder) {
+    using R = alliance_research::AllianceResearchRequests;
+    using Donation = AllianceResearch::DonationType;
+    const std::pair<JsonObject, const char*> rows[] = {
+        {R::DonateToAllianceBody(4, 3, false, false), R"({"type":"4","level":"3"})"},
+        {R::DonateToAllianceBody(4, 3, true, true),
+         R"({"type":"4","level":"3","spendGold":true,"allChancesAvailable":true})"},
+        {R::DonateToExpertiseBody(50, true, false), R"({"type":"50","spendGold":true})"},
+        {R::RecommendBody(13, false), R"({"type":"13"})"},
+        {R::StartResearchBody(13, 2), R"({"type":"13","level":"2"})"},
+        {R::ActivateExpertiseBody(50, 0), R"({"type":50})"},
+        {R::ActivateExpertiseBody(51, 3), R"({"type":51,"resourceId":3})"},
+        {R::AllianceResearchDonateBody(4, 2, 90u, true), R"({"type":"4","level":"2","spendGold":true})"},
+        {R::AllianceResearchDonateBody(4, 2, 90u, 3, 1),
+         R"({"type":"4","level":"2","allianceResearchPoints":"90","goldCount":"1","resourceCount":"3"})"},
+        {R::AllianceResearchDonateBody(4, 2, 90u, 5, Donation::Resources),
+         R"({"type":4,"level":2,"resourceCount":5,"allianceResearchPoints":"90"})"},
+        {R::AllianceResearchDonateBody(4, 2, 90u, 5, Donation::Currency),
+         R"({"type":4,"level":2,"goldCount":5,"allianceResearchPoints":"90"})"},
+    };
+    for (const auto& [body, expected] : rows) EXPECT_EQ(boost::json::serialize(body), expected);
 }
 
 }  // namespace

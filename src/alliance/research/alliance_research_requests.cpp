@@ -58,6 +58,51 @@ JsonObject AllianceResearchRequests::ActivateExpertiseBody(std::int32_t research
     return body;
 }
 
+JsonObject AllianceResearchRequests::AllianceResearchDonateBody(std::int32_t researchId,
+                                                                std::int32_t researchLevel,
+                                                                std::uint32_t /*allianceResearchPoints*/,
+                                                                bool spendGold) {
+    JsonObject body = StartResearchBody(researchId, researchLevel);
+    Flag(body, "spendGold", spendGold);
+    return body;
+}
+
+JsonObject AllianceResearchRequests::AllianceResearchDonateBody(std::int32_t researchId,
+                                                                std::int32_t researchLevel,
+                                                                std::uint32_t allianceResearchPoints,
+                                                                std::int32_t resourcesDonationCount,
+                                                                std::int32_t currencyDonationCount) {
+    JsonObject body = StartResearchBody(researchId, researchLevel);
+    body["allianceResearchPoints"] = std::to_string(allianceResearchPoints);
+    body["goldCount"] = Digits(currencyDonationCount);
+    body["resourceCount"] = Digits(resourcesDonationCount);
+    return body;
+}
+
+JsonObject AllianceResearchRequests::AllianceResearchDonateBody(std::int32_t researchId,
+                                                                std::int32_t researchLevel,
+                                                                std::uint32_t allianceResearchPoints,
+                                                                std::int32_t donationAmount,
+                                                                AllianceResearch::DonationType donationType) {
+    JsonObject body;
+    body["type"] = researchId;
+    body["level"] = researchLevel;
+    if (donationType == AllianceResearch::DonationType::Resources) body["resourceCount"] = donationAmount;
+    if (donationType == AllianceResearch::DonationType::Currency) body["goldCount"] = donationAmount;
+    body["allianceResearchPoints"] = std::to_string(allianceResearchPoints);
+    return body;
+}
+
+Routine AllianceResearchRequests::AllianceResearchStartResearch(std::int32_t researchType,
+                                                                std::int32_t researchLevel,
+                                                                Response& response) {
+    return StartResearch(researchType, researchLevel, response);
+}
+
+Routine AllianceResearchRequests::AllianceResearchDonate(JsonObject body, Response& response) {
+    return RequestManager::Instance().Send(DonateToResearchRoute, std::move(body), response);
+}
+
 Routine AllianceResearchRequests::DonateToAlliance(std::int32_t researchId, std::int32_t researchLevel,
                                                    bool spendGold, bool allChancesAvailable,
                                                    Response& response) {

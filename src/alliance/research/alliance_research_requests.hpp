@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/net/response.hpp"
+#include "model/state/alliance_research_records.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 
@@ -33,6 +34,25 @@ class AllianceResearchRequests {
     static JsonObject StartResearchBody(std::int32_t researchId, std::int32_t researchLevel);
     // {"type", "resourceId"}
     static JsonObject ActivateExpertiseBody(std::int32_t researchId, std::int32_t resourceId);
+
+    // The older frame-stepped forms of the start and the donation, which no operation sends (the
+    // recommendation's frame-stepped form is RecommendAllianceResearch): {"type", "level"};
+    // {"type", "level", "spendGold"} (the points are not sent); {"type", "level",
+    // "allianceResearchPoints", "goldCount", "resourceCount"} as texts; and {"type", "level",
+    // "resourceCount" or "goldCount", "allianceResearchPoints"} with numbers but the points.
+    static JsonObject AllianceResearchDonateBody(std::int32_t researchId, std::int32_t researchLevel,
+                                                 std::uint32_t allianceResearchPoints, bool spendGold);
+    static JsonObject AllianceResearchDonateBody(std::int32_t researchId, std::int32_t researchLevel,
+                                                 std::uint32_t allianceResearchPoints,
+                                                 std::int32_t resourcesDonationCount,
+                                                 std::int32_t currencyDonationCount);
+    static JsonObject AllianceResearchDonateBody(std::int32_t researchId, std::int32_t researchLevel,
+                                                 std::uint32_t allianceResearchPoints,
+                                                 std::int32_t donationAmount,
+                                                 AllianceResearch::DonationType donationType);
+    static Routine AllianceResearchStartResearch(std::int32_t researchType, std::int32_t researchLevel,
+                                                 Response& response);
+    static Routine AllianceResearchDonate(JsonObject body, Response& response);
 
     // Each sends once, then yields until `response` is filled.
     static Routine DonateToAlliance(std::int32_t researchId, std::int32_t researchLevel, bool spendGold,

@@ -1,13 +1,12 @@
 // The game model's construction, reset and the few operations of its own.
 #include "model/state/game.hpp"
 
-#include "model/config/tolerant_json.hpp"
-
 #include <algorithm>
 
 #include "foundation/format/date_format.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/config/tolerant_json.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/main_thread_check.hpp"

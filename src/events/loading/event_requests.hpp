@@ -4,6 +4,10 @@
 //                                                "kvkScope": text, sent only when not empty}
 //   "city.eventHandler.claimLeaderboardPrize"   {"eventId": number, "kvkScope": text, sent only
 //                                                when not empty}
+//   "city.eventHandler.getCalendar"             {}
+//   "city.leaderboardHandler.getUserEventRankings" {"eventId": text of digits, "type": "user" (no
+//                                                scope and solo), "alliance", "kvk", "superwonder";
+//                                                left out for the battle-royale scope}
 // Each is a frame-stepped routine that fills the caller's Response (which must outlive it) and ends
 // when the reply has come, or with code 0 when there is no connection or it ended first.
 // Main thread only.
@@ -13,6 +17,7 @@
 #include <string>
 
 #include "core/net/response.hpp"
+#include "model/state/game_event.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 
@@ -24,6 +29,12 @@ class EventRequests {
     static constexpr const char* ClaimEventPrizeRoute = "city.eventHandler.claimEventPrize";
     static constexpr const char* ClaimLeaderboardPrizeRoute = "city.eventHandler.claimLeaderboardPrize";
 
+    static constexpr const char* GetCalendarRoute = "city.eventHandler.getCalendar";
+    static constexpr const char* GetUserEventRankingsRoute = "city.leaderboardHandler.getUserEventRankings";
+
+    // Throws std::out_of_range (naming "eventType") for a scope the rankings do not know: shop,
+    // immigration and alliance-versus-alliance events have none.
+    static JsonObject UserEventRankingsBody(GameEvent::EventScope eventType, std::int32_t eventId);
     static JsonObject ClaimEventRewardBody(std::int32_t eventId, std::int32_t prizeId,
                                            const std::string& kvkType);
     static JsonObject ClaimEventLeaderboardBody(std::int32_t eventId, const std::string& kvkType);
@@ -32,6 +43,9 @@ class EventRequests {
     static Routine ClaimEventReward(Response& response, std::int32_t eventId, std::int32_t prizeId,
                                     std::string kvkType);
     static Routine ClaimEventLeaderboard(Response& response, std::int32_t eventId, std::string kvkType);
+    static Routine GetEventCalendarEvents(Response& response);
+    static Routine GetUserEventRankings(Response& response, GameEvent::EventScope eventType,
+                                        std::int32_t eventId);
 };
 
 }  // namespace bluegray

@@ -9,6 +9,12 @@ namespace bluegray {
 
 namespace tj = tolerant_json;
 
+std::optional<std::int32_t> WheelOfFortuneData::FreeSpins() const {
+    const JsonNode* spins = tj::Member(Json, "spins");
+    if (spins == nullptr || !spins->is_object()) return std::nullopt;
+    return tj::Int(tj::Member(*spins, "free"), "the wheel's free spins");
+}
+
 TasksEventTask::TasksEventTask(const JsonNode& json) : Json(json) {
     Id = tj::Int(tj::Member(json, "id"), "task id");
     m_Day = tj::Int(tj::Member(json, "day"), "task day");

@@ -34,6 +34,8 @@ class WheelOfFortuneData {
   public:
     explicit WheelOfFortuneData(const JsonNode& json) : Json(json) {}
     JsonNode Json;  // the wheel as sent
+    // The free spins left ("spins"."free"); none until the wheel has a "spins" object.
+    std::optional<std::int32_t> FreeSpins() const;
 };
 
 enum class AvABuildingType : std::int32_t {

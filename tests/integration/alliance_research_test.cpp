@@ -111,17 +111,21 @@ TEST_F(AllianceResearchTest, AMembersLoginBringsTheResearchState) {
 }
 
 // What a member sees of it on the main scene: the chances in the queue display's donations row and
-// in the bottom menu's alliance badge (one application and the chances), both following a donation.
+// in the bottom menu's alliance badge, both following a donation.
 TEST_F(AllianceResearchTest, TheChancesReachTheQueueDisplayAndTheAllianceBadge) {
     ASSERT_TRUE(Loaded());
-    EXPECT_TRUE(Pump([] { return AllianceBadge() == "4"; })) << AllianceBadge();
+    // The badge counts the chances beside the application and the members' help requests.
+    const Game& game = Game::Instance();
+    const std::int32_t others =
+        static_cast<std::int32_t>(game.AllianceApplications.size() + game._AllianceHelpRequests.size());
+    EXPECT_TRUE(Pump([&] { return AllianceBadge() == std::to_string(others + 3); })) << AllianceBadge();
     ASSERT_TRUE(Pump([] { return DonationsRow() != "no donations row"; })) << DonationsRow();
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AllianceResearchQueueIdle"); }));
     AllianceResearchOperations::DonateToAlliance(Research(4), nullptr, false, false, false);
     EXPECT_TRUE(Pump([] {
         return DonationsRow() == "Alliance research queue description | Alliance research queue idle 2 20";
     })) << DonationsRow();
-    EXPECT_TRUE(Pump([] { return AllianceBadge() == "3"; })) << AllianceBadge();
+    EXPECT_TRUE(Pump([&] { return AllianceBadge() == std::to_string(others + 2); })) << AllianceBadge();
 }
 
 TEST_F(AllianceResearchTest, TheFiveRequestsAgainstTheServer) {
@@ -140,8 +144,9 @@ TEST_F(AllianceResearchTest, TheFiveRequestsAgainstTheServer) {
     ASSERT_TRUE(Sent(AllianceResearchRequests::DonateToExpertiseRoute, 1));
     EXPECT_EQ(Body(AllianceResearchRequests::DonateToExpertiseRoute, 0),
               R"({"type":"45","allChancesAvailable":true})");
-    ASSERT_TRUE(Pump([&] { return Research(45)->Player.CurrentExpertiseResearchPoints == 80; }));
-    EXPECT_EQ(Chances(), 0);
+    // The points come by push, the chances with the reply: either may come first.
+    ASSERT_TRUE(
+        Pump([&] { return Research(45)->Player.CurrentExpertiseResearchPoints == 80 && Chances() == 0; }));
     const std::size_t toasts = ToastCount();
     AllianceResearchOperations::DonateToAlliance(Research(13), nullptr, false, false, false);
     ASSERT_TRUE(Sent(AllianceResearchRequests::DonateToResearchRoute, 2));

@@ -97,6 +97,13 @@ function fixture(name) {
   return document;
 }
 
+// A fixture put under DIR/fixtures/ only (none when it is not there): a variant of the world that a
+// test or a developer switches on by copying it there, such as the alliance member's data.
+function override(name) {
+  const replaced = path.join(settings.stateDir(), 'fixtures', name);
+  return fs.existsSync(replaced) ? JSON.parse(fs.readFileSync(replaced, 'utf8')) : null;
+}
+
 const SCENARIO_PATTERN = /^[a-z0-9]+(-[a-z0-9]+)*$/;
 
 // A named scripted reply of fixtures/scenarios/: {"route", "reply", "times"}.
@@ -131,4 +138,4 @@ function replyFor(route, makeDefault) {
   return scripted !== undefined ? resolveTimes(scripted) : makeDefault();
 }
 
-module.exports = { script, reset, replyFor, fixture, scenario, scriptFile, resolveTimes, SILENT };
+module.exports = { script, reset, replyFor, fixture, override, scenario, scriptFile, resolveTimes, SILENT };

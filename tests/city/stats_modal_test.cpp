@@ -14,6 +14,7 @@
 #include "city/model/game_buildings.hpp"
 #include "city/ports/city_commanders_port.hpp"
 #include "city/ports/city_research_port.hpp"
+#include "model/state/texts.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "items/bonuses/bonus_types.hpp"
@@ -327,6 +328,25 @@ TEST_F(StatsModalTest, AllianceResearchShowsRunningTotals) {
     StatsAllianceResearch rally;
     rally.Type = StatsAllianceResearch::FasterRallyPreparation;
     EXPECT_EQ(UIModalStats::GetFormattedAllianceResearchBonus(rally, 1500), "- 1,500 Seconds");
+}
+
+TEST_F(StatsModalTest, TheAllianceResearchRecordGivesTheModalItsLevels) {
+    AllianceResearch record(boost::json::parse(R"({"1": {"bonus": 5, "totalBonus": 5},
+        "2": {"benefits": 2, "expertise": {"bonus": 20, "duration": 3600, "cooldown": 7200}}})"),
+                            "51");
+    record.Player.CurrentLevel = 1;
+    record.Player.CurrentExpertiseLevel = 2;
+    const StatsAllianceResearch research(record, false, "Bonus name");
+    EXPECT_EQ(research.Type, StatsAllianceResearch::ResourcePointExpertise);
+    EXPECT_EQ(research.CurrentLevel, 1);
+    EXPECT_EQ(research.Title, texts::Term("AllianceResearchResourcePointExpertiseTitle"));
+    EXPECT_EQ(research.BonusEquivalent, "Bonus name");
+    ASSERT_EQ(research.Levels.size(), 2u);
+    EXPECT_TRUE(research.Levels[0].HasBonus);
+    EXPECT_FLOAT_EQ(research.Levels[0].Bonus, 5);
+    EXPECT_TRUE(research.Levels[1].HasBenefit);
+    EXPECT_FLOAT_EQ(research.Levels[1].expertise.Cooldown, 7200);
+    EXPECT_EQ(StatsAllianceResearch(record, true, "").CurrentLevel, 2) << "an expertise shows its own level";
 }
 
 TEST_F(StatsModalTest, AResourceCentreWithFewerThanTenLevelsShowsTheLevelsItHas) {

@@ -243,13 +243,14 @@ TEST_F(GameIntakeTest, TheTablesShareTheStreamsDocumentAndTheEventSeesItWhole) {
         seen = &config;
         sharedDuringTheEvent = GameManager::ConfigDocument().get();
     });
-    configData.SetValue(Json(R"({"allianceDonation":{"c":1},"buildings":{},"researches":{}})"));
+    configData.SetValue(
+        Json(R"({"allianceDonation":{"maxChancesPerDay":3},"buildings":{},"researches":{}})"));
     EXPECT_EQ(seen, &configData.Value());
     // The domains may point into the document while they read it; it is not kept after the event.
     EXPECT_EQ(sharedDuringTheEvent, &configData.Value());
     EXPECT_EQ(GameManager::ConfigDocument(), nullptr);
     ASSERT_TRUE(Game::Instance().AllianceResearchSettings);
-    EXPECT_TRUE(Game::Instance().AllianceResearchSettings->Json.Shares(configData.Shared()));
+    EXPECT_EQ(Game::Instance().AllianceResearchSettings->MaxDonateChances, 3);
 }
 
 }  // namespace

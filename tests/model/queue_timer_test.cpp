@@ -226,9 +226,9 @@ TEST_F(QueueTimerTest, RallyTimerCountsOnTheServerClock) {
 
 TEST_F(QueueTimerTest, AllianceResearchTimerNeedsItsDefinition) {
     Game& game = Game::Instance();
-    game.AllianceResearchDefinitions[3] = std::make_shared<AllianceResearch>(AllianceResearch{"Logistics"});
+    game.AllianceResearchDefinitions[3] = std::make_shared<AllianceResearch>(Json(R"({"1": {}})"), "3");
     const AllianceResearchTimer timer(Json(R"({"type":3,"level":4,"time_left":10})"));
-    EXPECT_EQ(timer.Description(), "Logistics AllianceResearchLevel 4");
+    EXPECT_EQ(timer.Description(), "AllianceResearchConstructionTitle AllianceResearchLevel 4");
     EXPECT_THROW(AllianceResearchTimer(Json(R"({"type":99,"level":1})")), std::out_of_range);
     game.AllianceResearchDefinitions.clear();
 }

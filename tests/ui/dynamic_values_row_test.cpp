@@ -315,8 +315,10 @@ TEST_F(DynamicValuesRowTest, LayoutsPickTheirColours) {
 }
 
 TEST_F(DynamicValuesRowTest, AMissingAllianceResearchNamesItInRedAndTapsThroughToIt) {
-    auto research = std::make_shared<AllianceResearch>();
-    research->Title = "Drill<i>";
+    auto research = std::make_shared<AllianceResearch>(JsonNode(JsonObject{{"1", JsonObject{}}}), "13");
+    texts::SetTermLookup([](std::string_view key, bool) {
+        return key == "AllianceResearchTroopLoadTitle" ? std::string("Drill<i>") : "T:" + std::string(key);
+    });
     row->SetForAllianceResearchRequirements(research, "3");
     EXPECT_EQ(row->_itemName->text,
               "<color=#CC0000>Drill<noparse><</noparse>i> T:AllianceResearchLevel 3</color>");

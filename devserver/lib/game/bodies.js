@@ -7,6 +7,7 @@
 //   'int'         a whole JSON number
 //   'uint'        a whole JSON number of at least 0
 //   'string'      a JSON string
+//   'digits'      a JSON string of decimal digits (a number sent as its text)
 //   'bool'        true or false
 //   'true'        true (a flag that is only ever sent set)
 //   'one'         the number 1 (a flag that is only ever sent set)
@@ -74,6 +75,9 @@ function checkValue(type, value, where, problems) {
       break;
     case 'string':
       if (typeof value !== 'string') fail('a text');
+      break;
+    case 'digits':
+      if (typeof value !== 'string' || !/^[0-9]+$/.test(value)) fail('a text of decimal digits');
       break;
     case 'bool':
       if (typeof value !== 'boolean') fail('true or false');

@@ -30,4 +30,5 @@ module.exports = [
   require('./accounts'),
   require('./events'),
   require('./map'),
+  require('./alliance_research'),
 ];

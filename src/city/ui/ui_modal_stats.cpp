@@ -690,6 +690,29 @@ void UIModalStats::AddResearchDetails() {
 
 // ---- Alliance research and expertise ----
 
+StatsAllianceResearch::StatsAllianceResearch(const AllianceResearch& research, bool isExpertise,
+                                             std::string bonusEquivalent)
+    : Type(static_cast<std::int32_t>(research.Config.Type)),
+      IsExpertise(isExpertise),
+      CurrentLevel(isExpertise ? research.Player.CurrentExpertiseLevel : research.Player.CurrentLevel),
+      Title(research.GetResearchTitle()),
+      Description(research.GetResearchDescription()),
+      BonusEquivalent(std::move(bonusEquivalent)) {
+    for (const AllianceResearchLevel& definition : research.Config.Levels) {
+        Level level;
+        level.HasBonus = definition.HasBonus;
+        level.Bonus = static_cast<float>(definition.Bonus);
+        level.HasBenefit = definition.HasBenefit;
+        level.Benefit = static_cast<float>(definition.Benefit);
+        if (definition.Expertise) {
+            level.expertise.Bonus = static_cast<float>(definition.Expertise->Bonus);
+            level.expertise.Duration = static_cast<float>(definition.Expertise->Duration);
+            level.expertise.Cooldown = static_cast<float>(definition.Expertise->Cooldown);
+        }
+        Levels.push_back(level);
+    }
+}
+
 void UIModalStats::SetForAllianceResearch(const StatsAllianceResearch& research) {
     if (research.IsExpertise) {
         SetForAllianceExpertise(research);

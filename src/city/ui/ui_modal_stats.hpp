@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "city/ports/city_screens.hpp"
+#include "model/state/alliance_research_records.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -66,7 +67,7 @@ class UIComponentStat final : public Component, public ICopyRetargetable {
     bool selected_ = false;
 };
 
-// The alliance research or expertise as the stats modal reads it; the alliance subsystem fills it.
+// The alliance research or expertise as the stats modal reads it, built from the research record.
 struct StatsAllianceResearch {
     struct Expertise {
         float Bonus = 0;
@@ -96,6 +97,11 @@ struct StatsAllianceResearch {
     std::string Title;            // GetResearchTitle
     std::string Description;      // GetResearchDescription
     std::string BonusEquivalent;  // GetBonusEquivalent
+
+    StatsAllianceResearch() = default;
+    // Every level's bonus, benefit and expertise data, the record's level (the expertise level for an
+    // expertise), its title and description; `bonusEquivalent` is the name of the bonus it raises.
+    StatsAllianceResearch(const AllianceResearch& research, bool isExpertise, std::string bonusEquivalent);
 };
 
 class UIModalStats final : public BaseScreen {

@@ -31,8 +31,9 @@
 namespace bluegray {
 namespace {
 
+// The controller stores no instance of its own on creation: it is found by search.
 GameManager* Controller() {
-    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    return GameManager::Instance();
 }
 
 template <typename T>
@@ -224,7 +225,7 @@ void UIComponentBottomMenu::OnUpdateAllianceNotification() {
 void UIComponentBottomMenu::OnUpdateResearches() {
     const auto& donated = Game::Instance().AllianceResearchDonated;
     if (!donated) return;
-    _researchNotifications = donated->DonateChances.ChanceAmount;
+    _researchNotifications = donated->DonateChances.ChanceAmount();
     UpdateVisual();
 }
 

@@ -96,6 +96,26 @@ void QueueDisplaySources::OpenTavernWindow() {
     HideAllAndShow(store_screens::TavernWindow);
 }
 
+bool QueueDisplaySources::HasAllianceDonations() const {
+    return Ports::Get<HudAllianceResearchPort>().HasAllianceDonations();
+}
+
+DonationChances QueueDisplaySources::AllianceDonationChances() const {
+    return Ports::Get<HudAllianceResearchPort>().AllianceDonationChances();
+}
+
+void QueueDisplaySources::CancelDonationsTimer() {
+    Ports::Get<HudAllianceResearchPort>().CancelDonationsTimer();
+}
+
+bool QueueDisplaySources::HasDonationsTimer() const {
+    return Ports::Get<HudAllianceResearchPort>().HasDonationsTimer();
+}
+
+void QueueDisplaySources::StartDonationsTimer() {
+    Ports::Get<HudAllianceResearchPort>().StartDonationsTimer();
+}
+
 void QueueDisplaySources::OpenAllianceResearchWindow() {
     ShowScreen(alliance_screens::AllianceResearch, false);
 }

@@ -4,9 +4,9 @@
 // pacing, the metrics, and the places a row's button leads to that belong to other subsystems.
 //
 // The default answers read the shared game model where it holds the data, and otherwise give the
-// answer of a game without that subsystem (no free chest, no donation data, no reinforcement, five
-// free speed-up minutes). The HUD module installs the default; tests install their own. Main thread
-// only.
+// answer of a game without that subsystem (no free chest, no reinforcement, five free speed-up
+// minutes); the donation chances are the alliance research's, through its port. The HUD module installs the
+// default; tests install their own. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/ports/hud_alliance_research_port.hpp"
 #include "model/config/queue_timer.hpp"
 #include "platform/json/json.hpp"
 
@@ -26,12 +27,6 @@ struct QueueReinforcement {
     std::string WonderName;   // the wonder's name when WonderId is above 0
     std::string PlayerName;   // the reinforced player's name otherwise
     std::string Coordinates;  // the display coordinates with their kingdom
-};
-
-// The alliance's donation chances now and at most.
-struct DonationChances {
-    std::int32_t Current = 0;
-    std::int32_t Max = 0;
 };
 
 class QueueDisplaySources {
@@ -67,13 +62,13 @@ class QueueDisplaySources {
     virtual void OpenTavernWindow();
 
     // --- alliance
-    // The player is in an alliance and the donation state is known.
-    virtual bool HasAllianceDonations() const { return false; }
-    virtual DonationChances AllianceDonationChances() const { return {}; }
+    // The player is in an alliance and the donation state is known (the alliance research's answers).
+    virtual bool HasAllianceDonations() const;
+    virtual DonationChances AllianceDonationChances() const;
     // The game's donations timer: dropped, or started from the chances (it shows itself).
-    virtual void CancelDonationsTimer() {}
-    virtual bool HasDonationsTimer() const { return false; }
-    virtual void StartDonationsTimer() {}
+    virtual void CancelDonationsTimer();
+    virtual bool HasDonationsTimer() const;
+    virtual void StartDonationsTimer();
     virtual void OpenAllianceResearchWindow();
     virtual bool IsInAlliance() const;
     // Asks the alliance for help on the timer.

@@ -70,14 +70,20 @@ void UIComponentNewQueueDisplay::Awake() {
 
 void UIComponentNewQueueDisplay::OnEnable() {
     reinforcements_ = GameManager::OnUpdateReinforcements.Subscribe([this] { InitTimers(); });
+    // The donations row follows the chances: a donation or a refill redraws the rows.
+    if (GameManager* controller = GameManager::Instance())
+        donations_ =
+            controller->instanceEvents.UpdateAllianceResearchDonations.Subscribe([this] { InitTimers(); });
 }
 
 void UIComponentNewQueueDisplay::OnDisable() {
     reinforcements_.Dispose();
+    donations_.Dispose();
 }
 
 void UIComponentNewQueueDisplay::OnDestroy() {
     reinforcements_.Dispose();
+    donations_.Dispose();
     _timer.Dispose();
     _initRoutine.Stop();
     titleRoutine_.Stop();

@@ -150,6 +150,7 @@ class UIComponentNewQueueDisplay : public Component {
     std::unique_ptr<RowPool<Row>> pool_;
     Subscription _timer;
     Subscription reinforcements_;
+    Subscription donations_;
     Subscription expiryRebuild_;
     std::shared_ptr<Rally> _activeRally;
     QueueDisplayCounters counters_;

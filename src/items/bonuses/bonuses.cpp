@@ -41,17 +41,9 @@ GlobalBuffsPort& Buffs() {
     return Ports::Get<GlobalBuffsPort>();
 }
 
-bool InAlliance() {
-    const Game& game = Game::Instance();
-    return game.m_User && game.m_User->IsInAlliance();
-}
-
 // AR(t): the alliance research bonus of a type, 0 without an alliance.
 float AllianceResearchBonus(std::int32_t type) {
-    if (!InAlliance()) return 0;
-    const auto& bonuses = Game::Instance().AllianceBonuses;
-    const auto found = bonuses.find(type);
-    return found == bonuses.end() ? 0.0f : static_cast<float>(found->second);
+    return Game::Instance().GetAllianceResearchBonus(type);
 }
 
 std::int32_t TolerantInt(const JsonNode& value) {
@@ -177,7 +169,7 @@ float Bonuses::GetBonusValue(Type type, bool includeHero) const {
     const auto t = static_cast<std::int32_t>(type);
     const CommanderBonusesPort& commanders = Commanders();
     float total = static_cast<float>(ServerValue(t));
-    if (InAlliance()) total += AllianceResearchBonus(t);
+    total += AllianceResearchBonus(t);
     if (isMayorBonus(t)) {
         if (const Commander* mayor = commanders.GetMayor()) {
             total += commanders.GetBonusEquivalentValue(mayor, t);

@@ -112,10 +112,6 @@ ResearchRequirementsData::ResearchRequirementsData(const JsonNode& researches,
     }
 }
 
-AllianceResearchSettings::AllianceResearchSettings(JsonRef json)
-    : MaxDonateChances(ConvertJson::ToInt32(DictionaryExtensions::GetValue(json.get(), "maxChancesPerDay"))),
-      Json(std::move(json)) {}
-
 ResourceCenterLevel::ResourceCenterLevel(std::int32_t level, const JsonNode& jsonNode)
     : Level(level),
       InitialAmount(ConvertJson::ToUInt32(DictionaryExtensions::GetValue(jsonNode, "initialAmount"))),

@@ -52,26 +52,7 @@ struct AllianceGiftItem {
     std::int32_t Type = 0;
     JsonRef Json;
 };
-// Built by the loader from (definition, research id text).
-struct AllianceResearch {
-    std::string Title;
-    std::string Id{};
-    JsonRef Json{};
-    std::string GetResearchTitle() const { return Title; }
-};
-struct AllianceResearchSettings {
-    AllianceResearchSettings() = default;
-    // "maxChancesPerDay" gives the maximum donation chances.
-    explicit AllianceResearchSettings(JsonRef json);
-    std::int32_t MaxDonateChances = 0;
-    JsonRef Json;
-    std::int32_t GetMaxDonateChances() const { return MaxDonateChances; }
-};
-struct DonationPrizes {
-    DonationPrizes() = default;
-    explicit DonationPrizes(JsonRef data) : Json(std::move(data)) {}
-    JsonRef Json;
-};
+// The alliance research definitions, donation settings and prizes: model/state/alliance_research_records.hpp.
 struct ResourceCenterLevel {
     // "initialAmount" and "gatheringSpeed" of the node (missing: 0).
     ResourceCenterLevel() = default;

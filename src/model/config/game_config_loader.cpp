@@ -453,8 +453,7 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
             if (node == nullptr) return;
             std::unordered_map<std::int32_t, Ref<AllianceResearch>> table;
             for (const auto& [id, value] : Object(*node, "\"allianceResearches\"")) {
-                table.insert_or_assign(KeyInt(id), std::make_shared<AllianceResearch>(
-                                                       AllianceResearch{{}, std::string(id), ref(value)}));
+                table.insert_or_assign(KeyInt(id), std::make_shared<AllianceResearch>(value, id));
             }
             game.AllianceResearchDefinitions = std::move(table);
         },
@@ -464,7 +463,7 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
         "allianceDonation",
         [&] {
             if (const JsonNode* node = get("allianceDonation"))
-                game.AllianceResearchSettings = std::make_shared<AllianceResearchSettings>(ref(*node));
+                game.AllianceResearchSettings = std::make_shared<AllianceResearchSettings>(*node);
         },
         unchanged);
     // 36
@@ -708,7 +707,7 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
         "donationPrizes",
         [&] {
             if (const JsonNode* node = get("donationPrizes"))
-                game.DonationPrizesConfig = std::make_shared<DonationPrizes>(ref(*node));
+                game.DonationPrizesConfig = std::make_shared<DonationPrizes>(*node);
         },
         unchanged);
     // 56

@@ -357,7 +357,7 @@ AllianceResearchTimer::AllianceResearchTimer(const JsonNode& json) : QueueTimer(
 AllianceResearchDonationsTimer::AllianceResearchDonationsTimer() {
     const Game& game = Game::Instance();
     const std::int32_t current =
-        game.AllianceResearchDonated ? game.AllianceResearchDonated->DonateChances.ChanceAmount : 0;
+        game.AllianceResearchDonated ? game.AllianceResearchDonated->DonateChances.ChanceAmount() : 0;
     const std::int32_t maximum =
         game.AllianceResearchSettings ? game.AllianceResearchSettings->GetMaxDonateChances() : 0;
     m_Description = Utils::ReplaceAll(Utils::ReplaceAll(Term("AllianceResearchQueueIdle"), "{CURRENT}",

@@ -6,6 +6,7 @@
 #include "foundation/text/string_helpers.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray {
@@ -45,12 +46,6 @@ void ReadId(const JsonNode& json, std::string_view key, std::uint64_t& field) {
 
 const User* Player() {
     return Game::Instance().m_User.get();
-}
-
-// The global grid position of (x, y) inside real kingdom `k`: kingdoms of 512 x 1024 units, 32 a row.
-GridVector GridPositionFromRealKingdom(float x, float y, std::int32_t k) {
-    if (k < 0) return {};
-    return {x + static_cast<float>(512 * (k % 32)), y + static_cast<float>(1024LL * (k / 32))};
 }
 
 // "<term>: <value>", the recruitment record's display form.
@@ -177,8 +172,9 @@ AllianceMember::AllianceMember(const JsonNode& json) {
         for (const JsonNode& slot : slots->as_array())
             AvASelectedSlots.push_back(tj::UInt(&slot, "availabilities"));
     }
-    Coordinates =
-        GridPositionFromRealKingdom(static_cast<float>(DisplayX), static_cast<float>(DisplayY), RealK);
+    // The kingdom grid's global position of the in-kingdom position.
+    Coordinates = KingdomsHandler::GetGridPositionFromRealKingdom(static_cast<float>(DisplayX),
+                                                                  static_cast<float>(DisplayY), RealK);
 }
 
 AllianceRecruitmentUser::AllianceRecruitmentUser(const JsonNode& json) {

@@ -6,6 +6,7 @@
 #include "foundation/format/date_format.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/config/tolerant_json.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/main_thread_check.hpp"
@@ -221,7 +222,27 @@ void Game::InitResearchTimers() {
 }
 
 void Game::SetAllianceStorageResources(const JsonNode& json) {
-    AllianceStorageResources = std::make_shared<JsonNode>(json);
+    std::unordered_map<std::string, std::uint32_t> storage;
+    if (const JsonObject* object = json.if_object()) {
+        for (const auto& [key, value] : *object)
+            storage.insert_or_assign(std::string(key),
+                                     tolerant_json::UInt(&value, "alliance storage amount"));
+    } else {
+        log::Warn("[alliance] the alliance storage is not an object; it is taken as empty");
+    }
+    AllianceResearchCurrentResources = std::move(storage);
+}
+
+std::uint32_t Game::GetAllianceLoyaltyPoints() {
+    const auto& storage = Instance().AllianceResearchCurrentResources;
+    const auto found = storage.find("alliancePoints");
+    return found == storage.end() ? 0 : found->second;
+}
+
+float Game::GetAllianceResearchBonus(std::int32_t bonusType) const {
+    if (!m_User || !m_User->IsInAlliance()) return 0;
+    const auto found = AllianceBonuses.find(bonusType);
+    return found == AllianceBonuses.end() ? 0.0f : static_cast<float>(found->second);
 }
 
 void Game::CheckAvAKingdomPass() {

@@ -96,8 +96,15 @@ class Game {
 
     void InitUpgradeTimers();
     void InitResearchTimers();
-    // Takes the alliance's storage resources from a player record's "allianceResources" object.
+    // The alliance storage from an "allianceResources" object: every member (storage key to an
+    // unsigned amount) into a new map.
     void SetAllianceStorageResources(const JsonNode& json);
+    // The storage's "alliancePoints" (the alliance loyalty points); 0 when absent.
+    static std::uint32_t GetAllianceLoyaltyPoints();
+    // The alliance research's bonus of a type while the player is in an alliance; 0 otherwise.
+    float GetAllianceResearchBonus(std::int32_t bonusType) const;
+    // The research is in the economy tree (below 24; None as well).
+    static bool IsEconomyRecommendedResearch(std::int32_t researchType) { return researchType < 24; }
     // The player record's battlefield kingdom pass.
     void CheckAvAKingdomPass();
 
@@ -286,8 +293,6 @@ class Game {
     Ref<DonationPrizes> DonationPrizesConfig;
     Ref<AllianceBuildingResources> ResourceCenterResources = std::make_shared<AllianceBuildingResources>();
     std::optional<JsonArray> AllianceEventMembers;
-    // The alliance's storage resources as the player record last reported them.
-    Ref<JsonNode> AllianceStorageResources;
 
     // ---- Marches, rallies and reinforcements
     std::unordered_map<std::uint64_t, Ref<Rally>> _mOffensiveRallies;

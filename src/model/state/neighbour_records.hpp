@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/config/config_tables.hpp"
+#include "model/state/alliance_research_records.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/building.hpp"
 #include "model/state/commander_owned_items.hpp"
@@ -178,14 +179,7 @@ class AllianceRecruitmentUser;
 struct AllianceGift {
     bool IsAvailable = false;
 };
-struct AllianceResearchDonated {
-    struct Chances {
-        std::int32_t ChanceAmount = 0;
-    };
-    Chances DonateChances;
-};
-struct AllianceResearchInProgress {};
-struct RecommendedAllianceResearch {};
+// The alliance research records: model/state/alliance_research_records.hpp.
 
 // ---- Events (the event data is model/state/game_event.hpp)
 // A kingdom-versus-kingdom event: the kingdoms it joins other than the player's home kingdom (real

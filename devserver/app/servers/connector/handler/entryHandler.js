@@ -11,9 +11,18 @@ function EntryHandler(app) {
   this.app = app;
 }
 
+// With the alliance member's fixture in place (DIR/fixtures/initGame-alliance.json), the login's
+// user is that member: its "user" members (alliance, rank, storage) join the login reply's user.
+function memberLogin(reply) {
+  const member = replies.override('initGame-alliance.json');
+  const user = reply && reply.msg && reply.msg.user;
+  if (member && member.user && user) Object.assign(user, member.user);
+  return reply;
+}
+
 // Logs the client in: answers the login fixture and binds the session to its user.
 EntryHandler.prototype.entry = function (msg, session, next) {
-  const reply = replies.replyFor('connector.entryHandler.entry', () => replies.fixture('entry.json'));
+  const reply = replies.replyFor('connector.entryHandler.entry', () => memberLogin(replies.fixture('entry.json')));
   if (reply === replies.SILENT) return; // a login that is never answered
   const user = reply && reply.msg && reply.msg.user;
   if (reply.code !== OK || !user || user.id === undefined || session.uid) {

@@ -1,0 +1,83 @@
+#include "alliance/alliance_answers.hpp"
+
+#include <algorithm>
+#include <chrono>
+
+#include "alliance/research/alliance_research_operations.hpp"
+#include "model/state/booster.hpp"
+#include "model/state/game.hpp"
+
+namespace bluegray {
+namespace {
+
+std::shared_ptr<AllianceResearch> Expertise(std::int32_t type) {
+    if (type < static_cast<std::int32_t>(AllianceResearchType::TroopAttackExpertise) ||
+        type > static_cast<std::int32_t>(AllianceResearchType::AllianceShieldExpertise)) {
+        return nullptr;
+    }
+    const auto& definitions = Game::Instance().AllianceResearchDefinitions;
+    const auto found = definitions.find(type);
+    return found == definitions.end() ? nullptr : found->second;
+}
+
+}  // namespace
+
+std::optional<HudAllianceResearchPort::Sprite> AllianceAnswers::ExpertiseIcon(const Booster& booster) const {
+    const auto type = static_cast<std::int32_t>(booster.BonusValue);
+    if (type < static_cast<std::int32_t>(AllianceResearchType::TroopAttackExpertise) ||
+        type > static_cast<std::int32_t>(AllianceResearchType::AllianceShieldExpertise)) {
+        return std::nullopt;
+    }
+    const auto [name, atlas] = AllianceResearchConfig::GetAllianceResearchIconAtlasPair(type);
+    return Sprite{atlas, name};
+}
+
+bool AllianceAnswers::HasAllianceDonations() const {
+    const Game& game = Game::Instance();
+    return game.m_User && game.m_User->IsInAlliance() && game.AllianceResearchDonated != nullptr;
+}
+
+DonationChances AllianceAnswers::AllianceDonationChances() const {
+    const Game& game = Game::Instance();
+    DonationChances chances;
+    if (game.AllianceResearchDonated)
+        chances.Current = game.AllianceResearchDonated->DonateChances.ChanceAmount();
+    if (game.AllianceResearchSettings) chances.Max = game.AllianceResearchSettings->GetMaxDonateChances();
+    return chances;
+}
+
+void AllianceAnswers::CancelDonationsTimer() {
+    alliance_research::AllianceResearchOperations::CancelDonationsTimer();
+}
+
+bool AllianceAnswers::HasDonationsTimer() const {
+    return Game::Instance().m_AllianceResearchDonationsTimer != nullptr;
+}
+
+void AllianceAnswers::StartDonationsTimer() {
+    alliance_research::AllianceResearchOperations::SetDonationsTimer();
+}
+
+std::uint64_t AllianceAnswers::AllianceLoyaltyPoints() const {
+    return Game::GetAllianceLoyaltyPoints();
+}
+
+std::optional<ItemExpertiseRow> AllianceAnswers::ExpertiseRow(std::int32_t expertiseId) const {
+    const auto research = Expertise(expertiseId);
+    if (!research) return std::nullopt;
+    ItemExpertiseRow row;
+    row.Title = research->GetResearchTitle();
+    row.Description = research->GetResearchDescription();
+    const auto [name, atlas] = AllianceResearchConfig::GetAllianceResearchIconAtlasPair(expertiseId);
+    row.IconSprite = name;
+    row.IconAtlas = atlas;
+    row.Active = research->IsExpertiseActive();
+    if (row.Active) {
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(research->GetExpertiseExpireAt() -
+                                                                           Clock::ServerNow());
+        row.SecondsLeft = static_cast<std::int32_t>(std::clamp<std::int64_t>(left.count(), 0, 9'999'999));
+    }
+    return row;
+}
+
+}  // namespace bluegray

@@ -7,6 +7,7 @@
 #include "items/items_module.hpp"
 #include "map/map_module.hpp"
 #include "military/military_module.hpp"
+#include "quests/quests_module.hpp"
 
 namespace bluegray {
 
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<CommandersModule>());
     modules.push_back(std::make_unique<AllianceModule>());
     modules.push_back(std::make_unique<EventsModule>());
+    modules.push_back(std::make_unique<QuestsModule>());
     return modules;
 }
 

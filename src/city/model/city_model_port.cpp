@@ -18,6 +18,11 @@ std::string CityModelPort::BuildingName(std::int32_t type) const {
                                         : std::string();
 }
 
+std::string CityModelPort::BuildingNamePlural(std::int32_t type) const {
+    return BuildingsTypes::IsType(type) ? BuildingsTypes::namesPlural()[static_cast<std::size_t>(type)]
+                                        : std::string();
+}
+
 std::int32_t CityModelPort::NrOfBuilders() const {
     return GameBuildings::Of().NrOfBuilders();
 }

@@ -442,6 +442,15 @@ void GameManager::GetGameData() {
     }
 }
 
+void GameManager::UnlockAchievement(const std::string& achievementId) {
+    PlayGamesPort& games = Ports::Get<PlayGamesPort>();
+    if (!games.IsSignedIn() || !HasInstance()) return;
+    bool& unlocked = Instance()->mUnlockedAchievements[achievementId];
+    if (unlocked) return;
+    unlocked = true;
+    games.UnlockAchievement(achievementId);
+}
+
 void GameManager::LogMetric(const std::string& name, const JsonObject& parameters) {
     const auto& excluded = Game::Instance().ExcludedMetrics;
     if (std::find(excluded.begin(), excluded.end(), name) != excluded.end()) return;

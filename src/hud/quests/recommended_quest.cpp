@@ -3,6 +3,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/game.hpp"
+#include "model/state/quest_records.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"

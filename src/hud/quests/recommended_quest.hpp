@@ -19,7 +19,7 @@ class Canvas;
 class Image;
 class Text;
 class WidgetButton;
-struct CityQuest;
+class CityQuest;
 
 // The quest guide of the quests subsystem, registered in the service locator while it lives.
 class UIQuestHelper {

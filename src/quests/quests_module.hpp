@@ -1,0 +1,17 @@
+// The quests domain's module: the quest text sources for the records, the quest pushes (the route
+// list's quest group and the chapter refresh), the timed missions and their timers of the login
+// data, and the per-login reset of the quest lists. Installed once by the composition root; main
+// thread only.
+#pragma once
+
+#include "core/game/domain_module.hpp"
+
+namespace bluegray {
+
+class QuestsModule final : public DomainModule {
+  public:
+    std::string_view Name() const override { return "quests"; }
+    void Install(DomainContext& context) override;
+};
+
+}  // namespace bluegray

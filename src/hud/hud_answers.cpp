@@ -73,6 +73,10 @@ void HudAnswers::SetRecommendedQuest(std::shared_ptr<CityQuest> quest) {
     if (UIComponentRecommendedQuest* widget = UIComponentRecommendedQuest::Find()) widget->SetQuest(std::move(quest));
 }
 
+void HudAnswers::ToggleRecommendedQuest(bool visible) {
+    if (UIComponentRecommendedQuest* widget = UIComponentRecommendedQuest::Find()) widget->ToggleVisibility(visible);
+}
+
 void HudAnswers::EventsButtonCheckRunningEvents() {
     if (UIComponentEventsButton* button = UIComponentEventsButton::Find()) button->CheckEvents();
     if (UIGameEventMainScreenButton* older = OlderEventsButton()) older->CheckEvents();

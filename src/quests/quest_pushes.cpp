@@ -39,8 +39,9 @@ namespace {
 constexpr const char* kQuestsIcon = "quests_icon";
 constexpr auto kRefreshStep = std::chrono::hours(6);
 
+// The main-scene controller (found by search on first use), or none outside the main scene.
 GameManager* Controller() {
-    return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    return GameManager::Instance();
 }
 
 void Start(Routine routine, const char* what) {

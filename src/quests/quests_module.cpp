@@ -4,6 +4,7 @@
 #include "foundation/engine/ports.hpp"
 #include "model/state/game.hpp"
 #include "quests/quest_pushes.hpp"
+#include "quests/quests_answers.hpp"
 #include "quests/texts/city_quest_translations.hpp"
 #include "ui/ports/hud_port.hpp"
 
@@ -47,12 +48,12 @@ std::vector<DomainContext::Part> MissionParts(Kind kind, GameDataPart clear, Gam
     return {
         {clear,
          [kind](const JsonNode&) {
-             if (GameManager::HasInstance()) QuestPushes::Missions(*GameManager::Instance(), kind).clear();
+             if (GameManager* controller = GameManager::Instance()) QuestPushes::Missions(*controller, kind).clear();
          }},
         {add,
          [kind](const JsonNode& mission) {
-             if (GameManager::HasInstance())
-                 QuestPushes::Missions(*GameManager::Instance(), kind).push_back(std::make_shared<TimeBasedQuest>(mission));
+             if (GameManager* controller = GameManager::Instance())
+                 QuestPushes::Missions(*controller, kind).push_back(std::make_shared<TimeBasedQuest>(mission));
          }},
     };
 }
@@ -85,8 +86,9 @@ std::vector<DomainContext::Part> GameDataParts() {
 
 // Every login starts from empty quest lists.
 void ResetQuests() {
-    if (!GameManager::HasInstance()) return;
-    GameManager& controller = *GameManager::Instance();
+    GameManager* found = GameManager::Instance();
+    if (found == nullptr) return;
+    GameManager& controller = *found;
     controller.cityQuests.clear();
     controller.recommendedQuest.reset();
     controller.dailyQuests.clear();
@@ -100,6 +102,9 @@ void ResetQuests() {
 }  // namespace
 
 void QuestsModule::Install(DomainContext& context) {
+    // The ports the quests answer.
+    context.Provide<QuestsPort>(answers_);
+
     // The quest records' text sources.
     SetCityQuestTranslationFactory(&MakeTranslation);
     context.Keep(Subscription([] { SetCityQuestTranslationFactory({}); }));

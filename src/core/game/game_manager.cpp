@@ -444,8 +444,9 @@ void GameManager::GetGameData() {
 
 void GameManager::UnlockAchievement(const std::string& achievementId) {
     PlayGamesPort& games = Ports::Get<PlayGamesPort>();
-    if (!games.IsSignedIn() || !HasInstance()) return;
-    bool& unlocked = Instance()->mUnlockedAchievements[achievementId];
+    GameManager* controller = Instance();
+    if (!games.IsSignedIn() || controller == nullptr) return;
+    bool& unlocked = controller->mUnlockedAchievements[achievementId];
     if (unlocked) return;
     unlocked = true;
     games.UnlockAchievement(achievementId);

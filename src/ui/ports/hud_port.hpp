@@ -39,6 +39,8 @@ class HudPort {
     virtual void ShowIncomingMarchesButton() {}
     // UIComponentRecommendedQuest::SetQuest: the widget shows the quest (none keeps what it shows).
     virtual void SetRecommendedQuest(std::shared_ptr<CityQuest> /*quest*/) {}
+    // UIComponentRecommendedQuest::ToggleVisibility: shows or hides the widget's canvas.
+    virtual void ToggleRecommendedQuest(bool /*visible*/) {}
 };
 
 }  // namespace bluegray

@@ -70,11 +70,13 @@ void HudAnswers::HideMainGoldButton() {
 }
 
 void HudAnswers::SetRecommendedQuest(std::shared_ptr<CityQuest> quest) {
-    if (UIComponentRecommendedQuest* widget = UIComponentRecommendedQuest::Find()) widget->SetQuest(std::move(quest));
+    if (UIComponentRecommendedQuest* widget = UIComponentRecommendedQuest::Find())
+        widget->SetQuest(std::move(quest));
 }
 
 void HudAnswers::ToggleRecommendedQuest(bool visible) {
-    if (UIComponentRecommendedQuest* widget = UIComponentRecommendedQuest::Find()) widget->ToggleVisibility(visible);
+    if (UIComponentRecommendedQuest* widget = UIComponentRecommendedQuest::Find())
+        widget->ToggleVisibility(visible);
 }
 
 void HudAnswers::EventsButtonCheckRunningEvents() {

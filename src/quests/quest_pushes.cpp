@@ -7,6 +7,7 @@
 #include "core/game/game_manager.hpp"
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/constants.hpp"
 #include "items/bonuses/bonuses.hpp"
@@ -26,7 +27,6 @@
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
-#include "foundation/engine/service_locator.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray::quests {
@@ -63,7 +63,8 @@ void RewardsToast(const RewardList& rewards) {
 }
 
 // Adds `amount` under `icon`, keeping the order in which icons were first met.
-void Add(std::vector<std::pair<std::string, std::int64_t>>& sums, const std::string& icon, std::int64_t amount) {
+void Add(std::vector<std::pair<std::string, std::int64_t>>& sums, const std::string& icon,
+         std::int64_t amount) {
     for (auto& [key, value] : sums) {
         if (key == icon) {
             value += amount;
@@ -190,13 +191,16 @@ void ApplyEventTaskProgress(GameEvent& event, std::int32_t taskId, const JsonNod
 
 const MilestoneQuest* Milestone(std::int32_t questId) {
     static constexpr std::array<MilestoneQuest, 28> kMilestones{{
-        {31, 3, "BiggerCastle"}, {47, 0, "JoinAlliance"},  {48, 4, nullptr},       {55, 0, "TrainYourTroops"},
-        {64, 5, nullptr},        {103, 6, nullptr},        {120, 0, "Researches"}, {131, 7, nullptr},
-        {147, 0, "ResearchNewTroops"}, {151, 8, nullptr},  {175, 9, nullptr},      {194, 10, nullptr},
-        {260, 11, nullptr},      {273, 12, nullptr},       {385, 13, nullptr},     {398, 14, nullptr},
-        {411, 15, nullptr},      {509, 0, "ImproveScoutingLevel"}, {539, 16, nullptr}, {552, 17, nullptr},
-        {565, 18, nullptr},      {578, 19, "UpgradeCastle"}, {645, 0, "RaiseYourArmy"}, {659, 20, nullptr},
-        {711, 21, nullptr},      {894, 22, nullptr},       {1023, 23, nullptr},    {1039, 24, nullptr},
+        {31, 3, "BiggerCastle"},    {47, 0, "JoinAlliance"},   {48, 4, nullptr},
+        {55, 0, "TrainYourTroops"}, {64, 5, nullptr},          {103, 6, nullptr},
+        {120, 0, "Researches"},     {131, 7, nullptr},         {147, 0, "ResearchNewTroops"},
+        {151, 8, nullptr},          {175, 9, nullptr},         {194, 10, nullptr},
+        {260, 11, nullptr},         {273, 12, nullptr},        {385, 13, nullptr},
+        {398, 14, nullptr},         {411, 15, nullptr},        {509, 0, "ImproveScoutingLevel"},
+        {539, 16, nullptr},         {552, 17, nullptr},        {565, 18, nullptr},
+        {578, 19, "UpgradeCastle"}, {645, 0, "RaiseYourArmy"}, {659, 20, nullptr},
+        {711, 21, nullptr},         {894, 22, nullptr},        {1023, 23, nullptr},
+        {1039, 24, nullptr},
     }};
     for (const MilestoneQuest& milestone : kMilestones) {
         if (milestone.questId == questId) return &milestone;
@@ -232,7 +236,8 @@ void QuestPushes::OnQuestCompleted(const JsonNode& body) {
     if (const MilestoneQuest* milestone = Milestone(quest->ID)) {
         if (milestone->rateLevel > 0 && GameManager::shouldShowRateMyApp)
             Ports::Get<ServicesPort>().ShowRateMyApp("CastleLevel", milestone->rateLevel);
-        if (milestone->achievement != nullptr) GameManager::UnlockAchievement(AchievementId(milestone->achievement));
+        if (milestone->achievement != nullptr)
+            GameManager::UnlockAchievement(AchievementId(milestone->achievement));
     }
     if (quest->ID != 0 && quest->ID == Game::Instance().GooglePlaySignInQuestId &&
         !Ports::Get<PlayGamesPort>().IsSignedIn()) {
@@ -247,7 +252,8 @@ void QuestPushes::OnRefreshQuests(const JsonNode& body) {
 void QuestPushes::SetCityQuests(GameManager& controller, const JsonNode& quests) {
     controller.cityQuests.clear();
     controller.recommendedQuest.reset();
-    if (const JsonNode* recommended = tj::Member(quests, "recommendedQuest"); recommended && recommended->is_object())
+    if (const JsonNode* recommended = tj::Member(quests, "recommendedQuest");
+        recommended && recommended->is_object())
         controller.recommendedQuest = std::make_shared<CityQuest>(*recommended, CityQuest::Category::None);
     const JsonNode* lists = tj::Member(quests, "questsLists");
     if (lists == nullptr || !lists->is_object()) return;
@@ -285,7 +291,8 @@ void QuestPushes::UpdateAllCompletedQuests() {
     for (const auto& quest : controller->cityQuests)
         count += quest && quest->QuestCategory == CityQuest::Category::Completed ? 1 : 0;
     for (const auto* list : {&controller->dailyQuests, &controller->allianceQuests, &controller->vipQuests}) {
-        for (const auto& mission : *list) count += mission && mission->QuestStatus == QuestStatus::Completed ? 1 : 0;
+        for (const auto& mission : *list)
+            count += mission && mission->QuestStatus == QuestStatus::Completed ? 1 : 0;
     }
     GameManager::UpdateCompletedQuests.Invoke(count);
 }
@@ -306,7 +313,8 @@ void QuestPushes::UpdateAllAvailableQuests() {
 
 // ---- timed missions
 
-std::vector<std::shared_ptr<TimeBasedQuest>>& QuestPushes::Missions(GameManager& controller, TimeBasedQuestType kind) {
+std::vector<std::shared_ptr<TimeBasedQuest>>& QuestPushes::Missions(GameManager& controller,
+                                                                    TimeBasedQuestType kind) {
     switch (kind) {
         case TimeBasedQuestType::Alliance:
             return controller.allianceQuests;
@@ -337,13 +345,16 @@ void QuestPushes::SetQuestTimer(TimeBasedQuestType kind, const std::shared_ptr<Q
     const bool inProgress = *Parts(kind).inProgress;
     switch (kind) {
         case TimeBasedQuestType::Alliance:
-            if (auto t = std::dynamic_pointer_cast<AllianceQuestTimer>(timer)) StoreTimer(inProgress, game.m_AllianceQuestTimer, t);
+            if (auto t = std::dynamic_pointer_cast<AllianceQuestTimer>(timer))
+                StoreTimer(inProgress, game.m_AllianceQuestTimer, t);
             return;
         case TimeBasedQuestType::VIP:
-            if (auto t = std::dynamic_pointer_cast<VipQuestTimer>(timer)) StoreTimer(inProgress, game.m_VipQuestTimer, t);
+            if (auto t = std::dynamic_pointer_cast<VipQuestTimer>(timer))
+                StoreTimer(inProgress, game.m_VipQuestTimer, t);
             return;
         case TimeBasedQuestType::Daily:
-            if (auto t = std::dynamic_pointer_cast<DailyQuestTimer>(timer)) StoreTimer(inProgress, game.m_DailyQuestTimer, t);
+            if (auto t = std::dynamic_pointer_cast<DailyQuestTimer>(timer))
+                StoreTimer(inProgress, game.m_DailyQuestTimer, t);
             return;
     }
 }
@@ -360,7 +371,8 @@ void QuestPushes::OnTimeBasedQuestCompleted(TimeBasedQuestType kind) {
     GameManager* controller = Controller();
     if (controller == nullptr) return;
     for (const auto& mission : Missions(*controller, kind)) {
-        if (mission && mission->QuestStatus == QuestStatus::Started) mission->QuestStatus = QuestStatus::Completed;
+        if (mission && mission->QuestStatus == QuestStatus::Started)
+            mission->QuestStatus = QuestStatus::Completed;
     }
     const KindParts parts = Parts(kind);
     *parts.inProgress = false;
@@ -399,14 +411,16 @@ void QuestPushes::OnUpdatedDailyTask(const JsonNode& body) {
     auto& tasks = controller->dailyTasks;
     for (const auto& member : *members) {
         const std::int32_t id = tj::KeyInt(member.key());
-        const auto found = std::find_if(tasks.begin(), tasks.end(), [id](const auto& t) { return t && t->Id == id; });
+        const auto found =
+            std::find_if(tasks.begin(), tasks.end(), [id](const auto& t) { return t && t->Id == id; });
         if (found == tasks.end()) continue;
         if (const JsonNode* progress = tj::Member(member.value(), "progress")) {
             DailyTask& task = **found;
             task.UpdateProgress(tj::Int(progress, "daily task progress"));
             if (task.Progress >= task.HowMany) {
                 task.UpdateStatus();
-                Toast(texts::Term("DailyTasksFinishedNotificationTitle"), task.GetTitle(), task.GetSpriteName());
+                Toast(texts::Term("DailyTasksFinishedNotificationTitle"), task.GetTitle(),
+                      task.GetSpriteName());
             }
         } else if (tj::Member(member.value(), "status") != nullptr) {
             tasks.erase(found);  // collected
@@ -479,15 +493,17 @@ void QuestPushes::OnRefreshChapters(const JsonNode& body) {
     const JsonObject* chapters = body.if_object();
     if (chapters == nullptr) return;
     for (const auto& member : *chapters) {
-        GameDataReaders::Instance().Read(GameDataPart::UpdateChapterBookTasks,
-                                         JsonObject{{"chapter", tj::KeyInt(member.key())}, {"tasks", member.value()}});
+        GameDataReaders::Instance().Read(
+            GameDataPart::UpdateChapterBookTasks,
+            JsonObject{{"chapter", tj::KeyInt(member.key())}, {"tasks", member.value()}});
     }
     GameManager::UpdateChapterBookData.Invoke();
 }
 
 void QuestPushes::OnRefreshGoogleEvent(const JsonNode& body) {
     // The entries are read and change nothing.
-    if (const JsonArray* entries = body.if_array()) log::Debug("[quests] onRefreshGoogleEvent: {} entries", entries->size());
+    if (const JsonArray* entries = body.if_array())
+        log::Debug("[quests] onRefreshGoogleEvent: {} entries", entries->size());
 }
 
 // ---- notices
@@ -513,7 +529,8 @@ RewardList QuestPushes::CollectNotificationRewards(const BaseQuest& quest, float
     for (const MissionReward& reward : quest.Rewards) {
         std::int64_t amount = reward.Value;
         if (reward.Icon == "xp_s" && commanderXpBonus > 0)
-            amount = static_cast<std::int64_t>(reward.Value + reward.Value * static_cast<double>(commanderXpBonus) / 100.0);
+            amount = static_cast<std::int64_t>(reward.Value +
+                                               reward.Value * static_cast<double>(commanderXpBonus) / 100.0);
         add(reward.Icon, amount, true);
     }
     for (const QuestRewardItem& item : quest.Items()) {

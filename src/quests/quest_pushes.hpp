@@ -82,7 +82,8 @@ class QuestPushes {
     // Collectable tasks first, the order kept within both groups.
     static void OrderDailyTasks(std::vector<std::shared_ptr<DailyTask>>& tasks);
     // The list of a kind on the controller.
-    static std::vector<std::shared_ptr<TimeBasedQuest>>& Missions(GameManager& controller, TimeBasedQuestType kind);
+    static std::vector<std::shared_ptr<TimeBasedQuest>>& Missions(GameManager& controller,
+                                                                  TimeBasedQuestType kind);
 };
 
 }  // namespace quests

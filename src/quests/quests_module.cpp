@@ -15,9 +15,15 @@ using quests::QuestPushes;
 using Kind = TimeBasedQuestType;
 
 std::vector<DomainContext::Push> Pushes() {
-    const auto list = [](Kind kind) { return [kind](const JsonNode& body) { QuestPushes::OnRefreshTimeBasedQuests(kind, body); }; };
-    const auto timer = [](Kind kind) { return [kind](const JsonNode& body) { QuestPushes::OnRefreshQuestsTimer(kind, body); }; };
-    const auto done = [](Kind kind) { return [kind](const JsonNode&) { QuestPushes::OnTimeBasedQuestCompleted(kind); }; };
+    const auto list = [](Kind kind) {
+        return [kind](const JsonNode& body) { QuestPushes::OnRefreshTimeBasedQuests(kind, body); };
+    };
+    const auto timer = [](Kind kind) {
+        return [kind](const JsonNode& body) { QuestPushes::OnRefreshQuestsTimer(kind, body); };
+    };
+    const auto done = [](Kind kind) {
+        return [kind](const JsonNode&) { QuestPushes::OnTimeBasedQuestCompleted(kind); };
+    };
     // In the route list's order.
     return {
         {"onQuestCompleted", &QuestPushes::OnQuestCompleted},
@@ -48,12 +54,14 @@ std::vector<DomainContext::Part> MissionParts(Kind kind, GameDataPart clear, Gam
     return {
         {clear,
          [kind](const JsonNode&) {
-             if (GameManager* controller = GameManager::Instance()) QuestPushes::Missions(*controller, kind).clear();
+             if (GameManager* controller = GameManager::Instance())
+                 QuestPushes::Missions(*controller, kind).clear();
          }},
         {add,
          [kind](const JsonNode& mission) {
              if (GameManager* controller = GameManager::Instance())
-                 QuestPushes::Missions(*controller, kind).push_back(std::make_shared<TimeBasedQuest>(mission));
+                 QuestPushes::Missions(*controller, kind)
+                     .push_back(std::make_shared<TimeBasedQuest>(mission));
          }},
     };
 }
@@ -69,18 +77,24 @@ std::vector<DomainContext::Part> GameDataParts() {
     std::vector<DomainContext::Part> parts;
     for (auto&& part : MissionParts(Kind::Daily, GameDataPart::ClearDailyQuests, GameDataPart::AddDailyQuest))
         parts.push_back(std::move(part));
-    for (auto&& part : MissionParts(Kind::Alliance, GameDataPart::ClearAllianceQuests, GameDataPart::AddAllianceQuest))
+    for (auto&& part :
+         MissionParts(Kind::Alliance, GameDataPart::ClearAllianceQuests, GameDataPart::AddAllianceQuest))
         parts.push_back(std::move(part));
     for (auto&& part : MissionParts(Kind::VIP, GameDataPart::ClearVipQuests, GameDataPart::AddVipQuest))
         parts.push_back(std::move(part));
-    parts.push_back({GameDataPart::UpdateAllCompletedQuests, [](const JsonNode&) { QuestPushes::UpdateAllCompletedQuests(); }});
-    parts.push_back({GameDataPart::UpdateAllAvailableQuests, [](const JsonNode&) { QuestPushes::UpdateAllAvailableQuests(); }});
-    parts.push_back({GameDataPart::SetDailyQuestTimer,
-                     ShowTimer([]() -> std::shared_ptr<QueueTimer> { return Game::Instance().m_DailyQuestTimer; })});
-    parts.push_back({GameDataPart::SetAllianceQuestTimer,
-                     ShowTimer([]() -> std::shared_ptr<QueueTimer> { return Game::Instance().m_AllianceQuestTimer; })});
-    parts.push_back({GameDataPart::SetVipQuestTimer,
-                     ShowTimer([]() -> std::shared_ptr<QueueTimer> { return Game::Instance().m_VipQuestTimer; })});
+    parts.push_back({GameDataPart::UpdateAllCompletedQuests,
+                     [](const JsonNode&) { QuestPushes::UpdateAllCompletedQuests(); }});
+    parts.push_back({GameDataPart::UpdateAllAvailableQuests,
+                     [](const JsonNode&) { QuestPushes::UpdateAllAvailableQuests(); }});
+    parts.push_back({GameDataPart::SetDailyQuestTimer, ShowTimer([]() -> std::shared_ptr<QueueTimer> {
+                         return Game::Instance().m_DailyQuestTimer;
+                     })});
+    parts.push_back({GameDataPart::SetAllianceQuestTimer, ShowTimer([]() -> std::shared_ptr<QueueTimer> {
+                         return Game::Instance().m_AllianceQuestTimer;
+                     })});
+    parts.push_back({GameDataPart::SetVipQuestTimer, ShowTimer([]() -> std::shared_ptr<QueueTimer> {
+                         return Game::Instance().m_VipQuestTimer;
+                     })});
     return parts;
 }
 

@@ -40,7 +40,9 @@ struct FakeNames : ResearchNamesPort, BuildingsPort {
     std::string ResearchNameByStringId(const std::string& id) const override {
         return id == "scouting" ? "Scouting" : std::string();
     }
-    std::string BuildingName(std::int32_t type) const override { return type == 5 ? "House" : type == 1 ? "Castle" : ""; }
+    std::string BuildingName(std::int32_t type) const override {
+        return type == 5 ? "House" : type == 1 ? "Castle" : "";
+    }
     std::string BuildingNamePlural(std::int32_t type) const override { return type == 5 ? "Houses" : ""; }
 };
 

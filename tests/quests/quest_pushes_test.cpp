@@ -30,7 +30,9 @@ struct FakeHud : HudPort {
     std::vector<std::shared_ptr<QueueTimer>> shown;
     std::vector<std::shared_ptr<CityQuest>> recommended;
     void DisplayTimer(const std::shared_ptr<QueueTimer>& timer) override { shown.push_back(timer); }
-    void SetRecommendedQuest(std::shared_ptr<CityQuest> quest) override { recommended.push_back(std::move(quest)); }
+    void SetRecommendedQuest(std::shared_ptr<CityQuest> quest) override {
+        recommended.push_back(std::move(quest));
+    }
 };
 
 struct FakeServices : ServicesPort {
@@ -89,7 +91,8 @@ class QuestPushesTest : public testing::SceneTest {
 
 TEST_F(QuestPushesTest, DailyTaskPointsNeverGoDown) {
     std::vector<std::uint32_t> seen;
-    Subscription s = GameManager::UpdateDailyTaskPoints.Subscribe([&] { seen.push_back(Game::Instance().m_dailyTasksPoints); });
+    Subscription s = GameManager::UpdateDailyTaskPoints.Subscribe(
+        [&] { seen.push_back(Game::Instance().m_dailyTasksPoints); });
     Arrive("onRefreshPoints", R"({"points":120})");
     EXPECT_EQ(Game::Instance().m_dailyTasksPoints, 0u) << "nothing before the push runs";
     Run();
@@ -113,7 +116,8 @@ TEST_F(QuestPushesTest, AMissionRefreshReplacesItsKindAndMovesOnlyItsDate) {
 
     // The kind's completed push finishes its started missions, with the kind's toast.
     std::vector<std::int32_t> completed;
-    Subscription s = GameManager::UpdateCompletedQuests.Subscribe([&](std::int32_t n) { completed.push_back(n); });
+    Subscription s =
+        GameManager::UpdateCompletedQuests.Subscribe([&](std::int32_t n) { completed.push_back(n); });
     Arrive("onVipQuestCompleted", "{}");
     Run();
     EXPECT_EQ(controller->vipQuests[1]->QuestStatus, QuestStatus::Completed);
@@ -139,7 +143,8 @@ TEST_F(QuestPushesTest, DailyTasksKeepCollectableOnesFirst) {
     EXPECT_EQ(ids(), (std::vector<std::int32_t>{2, 1, 3}));
     EXPECT_TRUE(controller->dailyTasks[1]->IsAvailableForCollect());
     EXPECT_EQ(controller->dailyTasks[2]->Progress, 4);
-    EXPECT_EQ(::bluegray::testing::QueuedToastTexts(), (std::vector<std::string>{"Task done | Train 50 troops"}));
+    EXPECT_EQ(::bluegray::testing::QueuedToastTexts(),
+              (std::vector<std::string>{"Task done | Train 50 troops"}));
 
     Arrive("onUpdatedDailyTask", R"({"2":{"status":"collected"}})");
     Run();
@@ -182,12 +187,15 @@ TEST_F(QuestPushesTest, Quest578AsksForTheRatePromptAndUnlocksItsAchievement) {
     FakeGames games;
     ScopedPort<PlayGamesPort> gameCalls{games};
     GameManager::shouldShowRateMyApp = true;
-    Arrive("onQuestCompleted", R"({"id":578,"category":"build","requirement":{"type":"build","what":"5","level":1}})");
+    Arrive("onQuestCompleted",
+           R"({"id":578,"category":"build","requirement":{"type":"build","what":"5","level":1}})");
     Run();
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"metric Completed Quests 578", "rate CastleLevel 19"}));
-    EXPECT_EQ(games.unlocked, (std::vector<std::string>{
-                                  GameCentersData::ForActiveProduct(GameCentersData::Achievements::UpgradeCastle)}));
-    EXPECT_EQ(::bluegray::testing::QueuedToastTexts(), (std::vector<std::string>{"Quest completed | Build a House"}));
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"metric Completed Quests 578", "rate CastleLevel 19"}));
+    EXPECT_EQ(games.unlocked, (std::vector<std::string>{GameCentersData::ForActiveProduct(
+                                  GameCentersData::Achievements::UpgradeCastle)}));
+    EXPECT_EQ(::bluegray::testing::QueuedToastTexts(),
+              (std::vector<std::string>{"Quest completed | Build a House"}));
     EXPECT_TRUE(controller->cityQuests.empty()) << "the quest joins no list";
 
     // Once per run; an id without a milestone does neither.
@@ -214,11 +222,13 @@ TEST_F(QuestPushesTest, ASecondTimerPushWhileTheMissionRunsUpdatesTheHeldTimerIn
 
 TEST_F(QuestPushesTest, WithoutAWindowOnTheAvailableCountNothingIsRecounted) {
     std::vector<std::int32_t> completed;
-    Subscription s = GameManager::UpdateCompletedQuests.Subscribe([&](std::int32_t n) { completed.push_back(n); });
+    Subscription s =
+        GameManager::UpdateCompletedQuests.Subscribe([&](std::int32_t n) { completed.push_back(n); });
     QuestPushes::UpdateAllAvailableQuests();
     EXPECT_TRUE(completed.empty());
     std::vector<std::int32_t> available;
-    Subscription a = GameManager::UpdateAvailableQuests.Subscribe([&](std::int32_t n) { available.push_back(n); });
+    Subscription a =
+        GameManager::UpdateAvailableQuests.Subscribe([&](std::int32_t n) { available.push_back(n); });
     Arrive("onRefreshDailyTasks", R"([{"id":1,"status":"completed"},{"id":2}])");
     Arrive("onRefreshThreshold", R"({"1":{"status":"collected"},"2":{},"3":null})");
     Arrive("onRefreshDailyQuests", R"([{"id":5,"status":"completed"}])");
@@ -263,7 +273,8 @@ TEST(QuestNoticesTest, ACollectNoticeRaisesExperienceByTheBonusAndAddsEqualIcons
     testing::FakeCatalogue catalogue;
     ScopedPort<QuestItemsPort> catalogueCalls{catalogue};
     testing::QuestTerms terms{testing::StandardQuestTerms()};
-    BaseQuest quest(boost::json::parse(R"({"rewards":{"power":5,"items":[{"id":77,"amount":10},{"id":12,"amount":3},
+    BaseQuest quest(
+        boost::json::parse(R"({"rewards":{"power":5,"items":[{"id":77,"amount":10},{"id":12,"amount":3},
         {"id":12,"amount":1},{"id":40,"amount":7}]}})"));
     const RewardList rewards = QuestPushes::CollectNotificationRewards(quest, 20);
     // 10 x 100 experience, +20 %: 1200; items 12 (3 x 2 + 1 x 2) add up, 40 has no quantity.

@@ -45,7 +45,8 @@ TEST_F(QuestRecordsTest, TheRewardReaderKeepsItsOrderAndItsSlots) {
     using Line = std::pair<std::string, std::int32_t>;
     // Power first (also at 0), then the experience of the items (none here), alliance points, the
     // resources in their fixed order; gold has a slot and no line.
-    EXPECT_EQ(Lines(quest), (std::vector<Line>{{"power_s", 0}, {"alliance_points", 3}, {"food_s", 500}, {"silver_s", 7}}));
+    EXPECT_EQ(Lines(quest),
+              (std::vector<Line>{{"power_s", 0}, {"alliance_points", 3}, {"food_s", 500}, {"silver_s", 7}}));
     ASSERT_EQ(quest.ItemsReward.size(), 2u);
     EXPECT_EQ(quest.ItemsReward[0].ID, 12);
     EXPECT_EQ(quest.ItemsReward[0].Ammount, 3);
@@ -58,7 +59,8 @@ TEST_F(QuestRecordsTest, TheRewardReaderKeepsItsOrderAndItsSlots) {
 }
 
 TEST_F(QuestRecordsTest, CommanderExperienceItemsGiveTheExperienceLineAndUnknownItemsNothing) {
-    const BaseQuest quest(Parse(R"({"rewards":{"items":[{"id":77,"amount":3},{"id":999,"amount":4},{"id":12,"amount":1}]}})"));
+    const BaseQuest quest(
+        Parse(R"({"rewards":{"items":[{"id":77,"amount":3},{"id":999,"amount":4},{"id":12,"amount":1}]}})"));
     ASSERT_EQ(quest.Items().size(), 2u) << "the unknown item 999 adds nothing";
     EXPECT_EQ(&quest.Items(), &quest.Items()) << "built once";
     EXPECT_EQ(quest.GetXPValueFromItems(), 300);
@@ -71,13 +73,14 @@ TEST_F(QuestRecordsTest, CategoriesMatchTheCapitalisedWordExactly) {
         const char* text;
         CityQuest::Category expected;
     } cases[] = {
-        {"build", CityQuest::Category::Build},     {"Build", CityQuest::Category::Build},
-        {"BUILD", CityQuest::Category::None},      {"miscellaneous", CityQuest::Category::Miscellaneous},
+        {"build", CityQuest::Category::Build},         {"Build", CityQuest::Category::Build},
+        {"BUILD", CityQuest::Category::None},          {"miscellaneous", CityQuest::Category::Miscellaneous},
         {"completed", CityQuest::Category::Completed}, {"", CityQuest::Category::None},
         {"gather", CityQuest::Category::None},
     };
     for (const auto& c : cases) EXPECT_EQ(CityQuest::CategoryFromText(c.text), c.expected) << c.text;
-    const CityQuest listed(Parse(R"({"id":4,"category":"train","isSkippable":"True"})"), CityQuest::Category::Completed);
+    const CityQuest listed(Parse(R"({"id":4,"category":"train","isSkippable":"True"})"),
+                           CityQuest::Category::Completed);
     EXPECT_EQ(listed.QuestCategory, CityQuest::Category::Completed);
     EXPECT_EQ(listed.JSONCategory, CityQuest::Category::Train);
     EXPECT_TRUE(listed.Skippable);
@@ -95,26 +98,38 @@ TEST_F(QuestRecordsTest, EachQuestReadsThroughTheSourceItsCategoryChooses) {
         const char* json;
         const char* expected;
     } cases[] = {
-        {R"({"category":"train","requirement":{"type":"train","what":"troops","howMany":500}})", "Train 500 troops"},
-        {R"({"category":"train","requirement":{"type":"train","what":"cavalry","level":0,"howMany":1200}})", "Train 1,200 cavalry"},
-        {R"({"category":"train","requirement":{"type":"train","what":"cavalry","level":3,"howMany":5}})", "Train 5 cavalry tier 3"},
+        {R"({"category":"train","requirement":{"type":"train","what":"troops","howMany":500}})",
+         "Train 500 troops"},
+        {R"({"category":"train","requirement":{"type":"train","what":"cavalry","level":0,"howMany":1200}})",
+         "Train 1,200 cavalry"},
+        {R"({"category":"train","requirement":{"type":"train","what":"cavalry","level":3,"howMany":5}})",
+         "Train 5 cavalry tier 3"},
         {R"({"category":"train","requirement":{"type":"train","howMany":7}})", "Train 7 troops"},
         {R"({"category":"train","requirement":{"type":"train","what":"dragons","level":0,"howMany":7}})", ""},
         {R"({"category":"build","requirement":{"type":"build","what":"5","level":1}})", "Build a House"},
-        {R"({"category":"build","requirement":{"type":"build","what":"house","level":4}})", "Upgrade House to 4"},
-        {R"({"category":"build","requirement":{"type":"build","what":"5","level":0,"howMany":3}})", "Build 3 Houses"},
+        {R"({"category":"build","requirement":{"type":"build","what":"house","level":4}})",
+         "Upgrade House to 4"},
+        {R"({"category":"build","requirement":{"type":"build","what":"5","level":0,"howMany":3}})",
+         "Build 3 Houses"},
         {R"({"category":"build","requirement":{"type":"build","what":"tower","level":1}})", ""},
         {R"({"category":"build","requirement":{"type":"build","level":1}})", "Build a {BUILDING}"},
         {R"({"category":"research","requirement":{"what":"scouting","level":1}})", "Research Scouting"},
         {R"({"category":"research","requirement":{"what":"scouting","level":2}})", "Research Scouting2"},
         {R"({"category":"research","requirement":{"what":"unknownResearch","level":2}})", ""},
-        {R"({"category":"miscellaneous","requirement":{"type":"gather","what":"resource","howMany":0,"times":4}})", "Gather 4 times"},
-        {R"({"category":"miscellaneous","requirement":{"type":"gather","what":"resource","howMany":25000}})", "Gather 25k"},
-        {R"({"category":"miscellaneous","requirement":{"type":"gather","what":"stone","howMany":1500}})", "Gather 1,500 Stone"},
-        {R"({"category":"miscellaneous","requirement":{"type":"destroy","what":"monster","level":0,"howMany":2}})", "Defeat 2 monsters"},
-        {R"({"category":"miscellaneous","requirement":{"type":"destroy","what":"monster","level":3,"howMany":2}})", "Defeat 2 monsters of level 3"},
-        {R"({"category":"miscellaneous","requirement":{"type":"heal","what":"heal"}})", "HealHealQuestShortDescription"},
-        {R"({"category":"completed","requirement":{"type":"build","what":"5","level":1}})", "Build5QuestShortDescription"},
+        {R"({"category":"miscellaneous","requirement":{"type":"gather","what":"resource","howMany":0,"times":4}})",
+         "Gather 4 times"},
+        {R"({"category":"miscellaneous","requirement":{"type":"gather","what":"resource","howMany":25000}})",
+         "Gather 25k"},
+        {R"({"category":"miscellaneous","requirement":{"type":"gather","what":"stone","howMany":1500}})",
+         "Gather 1,500 Stone"},
+        {R"({"category":"miscellaneous","requirement":{"type":"destroy","what":"monster","level":0,"howMany":2}})",
+         "Defeat 2 monsters"},
+        {R"({"category":"miscellaneous","requirement":{"type":"destroy","what":"monster","level":3,"howMany":2}})",
+         "Defeat 2 monsters of level 3"},
+        {R"({"category":"miscellaneous","requirement":{"type":"heal","what":"heal"}})",
+         "HealHealQuestShortDescription"},
+        {R"({"category":"completed","requirement":{"type":"build","what":"5","level":1}})",
+         "Build5QuestShortDescription"},
         {R"({"category":"build"})", "QuestShortDescription"},
     };
     for (const auto& c : cases) {
@@ -124,9 +139,11 @@ TEST_F(QuestRecordsTest, EachQuestReadsThroughTheSourceItsCategoryChooses) {
 }
 
 TEST_F(QuestRecordsTest, LongDescriptionsNameTheBuildingByItsNumber) {
-    const CityQuest byNumber(Parse(R"({"category":"build","requirement":{"type":"build","what":"5","level":1}})"));
+    const CityQuest byNumber(
+        Parse(R"({"category":"build","requirement":{"type":"build","what":"5","level":1}})"));
     EXPECT_EQ(byNumber.GetLongDescription(), "Houses hold people.");
-    const CityQuest byName(Parse(R"({"category":"build","requirement":{"type":"build","what":"house","level":1}})"));
+    const CityQuest byName(
+        Parse(R"({"category":"build","requirement":{"type":"build","what":"house","level":1}})"));
     EXPECT_EQ(byName.GetLongDescription(), "");
     // A source without a factory is the base's.
     SetCityQuestTranslationFactory({});
@@ -135,7 +152,8 @@ TEST_F(QuestRecordsTest, LongDescriptionsNameTheBuildingByItsNumber) {
 }
 
 TEST_F(QuestRecordsTest, TimedMissionsReadTheirRarityStatusAndCollectRule) {
-    const TimeBasedQuest mission(Parse(R"({"id":9,"timeNeeded":3600,"typeId":6,"status":"available","rewards":{"power":5}})"));
+    const TimeBasedQuest mission(
+        Parse(R"({"id":9,"timeNeeded":3600,"typeId":6,"status":"available","rewards":{"power":5}})"));
     EXPECT_EQ(mission.GetTitle(), "Legendary");
     EXPECT_EQ(mission.SpriteName, "bullet_6");
     EXPECT_EQ(mission.QuestStatus, QuestStatus::Available);
@@ -175,7 +193,8 @@ TEST_F(QuestRecordsTest, TimedMissionsReadTheirRarityStatusAndCollectRule) {
     Game::VIPLevels = savedLevels;
     game.VipState = nullptr;
 
-    const AllianceQuest older(Parse(R"({"id":2,"typeId":1,"rewards":{"xp":40,"alliancePoints":9,"resources":{"iron":6}}})"));
+    const AllianceQuest older(
+        Parse(R"({"id":2,"typeId":1,"rewards":{"xp":40,"alliancePoints":9,"resources":{"iron":6}}})"));
     EXPECT_EQ(older.GetRewardValue(AllianceQuest::Reward::Experience), 40);
     EXPECT_EQ(older.GetRewardValue(AllianceQuest::Reward::AlliancePoints), 9);
     EXPECT_EQ(older.GetRewardValue(AllianceQuest::Reward::Iron), 6);
@@ -183,7 +202,8 @@ TEST_F(QuestRecordsTest, TimedMissionsReadTheirRarityStatusAndCollectRule) {
 }
 
 TEST_F(QuestRecordsTest, DailyTasksAndChestsReadTheirLinesTitlesAndStatus) {
-    const DailyTask task(Parse(R"({"id":1,"points":10,"progress":3,"rewards":{"resources":{"stone":20,"food":500}},
+    const DailyTask task(
+        Parse(R"({"id":1,"points":10,"progress":3,"rewards":{"resources":{"stone":20,"food":500}},
         "requirement":{"type":"train","what":"troops","howMany":50}})"));
     EXPECT_EQ(Lines(task), (std::vector<std::pair<std::string, std::int32_t>>{
                                {"dailytasks-activity-points", 10}, {"food_s", 500}, {"stone_s", 20}}));
@@ -203,12 +223,14 @@ TEST_F(QuestRecordsTest, DailyTasksAndChestsReadTheirLinesTitlesAndStatus) {
         {"useItem", "lordXp", 3, "DailyTasksUseItemLordXp"},
     };
     for (const auto& t : titles) EXPECT_EQ(DailyTaskTitleTerm(t.type, t.what, t.howMany), t.term);
-    EXPECT_EQ(DailyTask(Parse(R"({"requirement":{"type":"destroy","what":"monster","howMany":2}})")).GetTitle(),
-              "Defeat 2 monsters");
+    EXPECT_EQ(
+        DailyTask(Parse(R"({"requirement":{"type":"destroy","what":"monster","howMany":2}})")).GetTitle(),
+        "Defeat 2 monsters");
     EXPECT_EQ(DailyTask(Parse(R"({"requirement":{"type":"secret","what":"thing"}})")).GetTitle(), "");
 
     std::unordered_map<std::int32_t, JsonArray> rewards;
-    const DailyTaskThreshold collected(Parse(R"({"status":"collected","rewards":[{"id":12,"amount":1}]})"), 2, &rewards);
+    const DailyTaskThreshold collected(Parse(R"({"status":"collected","rewards":[{"id":12,"amount":1}]})"), 2,
+                                       &rewards);
     EXPECT_TRUE(collected.IsCollected);
     EXPECT_EQ(collected.ThresholdValue(), 40);
     EXPECT_EQ(rewards.at(2).size(), 1u);
@@ -231,12 +253,18 @@ TEST_F(QuestRecordsTest, TasksEventTasksReadTheirStatusTypeAndTarget) {
         const char* text;
     } cases[] = {
         {R"({"id":1})", TasksEventTask::Status::Unavailable, TasksEventTask::EventTaskType::None, 0, ""},
-        {R"({"id":1,"status":"completed"})", TasksEventTask::Status::Completed, TasksEventTask::EventTaskType::None, 0, ""},
-        {R"({"requirement":{"type":"completeRow"}})", TasksEventTask::Status::Active, TasksEventTask::EventTaskType::CompleteRow, 0, "Complete the row"},
-        {R"({"requirement":{"type":"useStamina","howMany":5},"status":"finished"})", TasksEventTask::Status::Active, TasksEventTask::EventTaskType::UseStamina, 5, "Use 5 stamina"},
-        {R"({"requirement":{"type":"UseStamina ","howMany":5}})", TasksEventTask::Status::Active, TasksEventTask::EventTaskType::None, 5, ""},
-        {R"({"requirement":{"type":"donateWithGold","times":3,"howMany":5}})", TasksEventTask::Status::Active, TasksEventTask::EventTaskType::None, 3, ""},
-        {R"({"requirement":{"type":"train","what":"troops","howMany":9}})", TasksEventTask::Status::Active, TasksEventTask::EventTaskType::Train, 9, "Train 9 troops"},
+        {R"({"id":1,"status":"completed"})", TasksEventTask::Status::Completed,
+         TasksEventTask::EventTaskType::None, 0, ""},
+        {R"({"requirement":{"type":"completeRow"}})", TasksEventTask::Status::Active,
+         TasksEventTask::EventTaskType::CompleteRow, 0, "Complete the row"},
+        {R"({"requirement":{"type":"useStamina","howMany":5},"status":"finished"})",
+         TasksEventTask::Status::Active, TasksEventTask::EventTaskType::UseStamina, 5, "Use 5 stamina"},
+        {R"({"requirement":{"type":"UseStamina ","howMany":5}})", TasksEventTask::Status::Active,
+         TasksEventTask::EventTaskType::None, 5, ""},
+        {R"({"requirement":{"type":"donateWithGold","times":3,"howMany":5}})", TasksEventTask::Status::Active,
+         TasksEventTask::EventTaskType::None, 3, ""},
+        {R"({"requirement":{"type":"train","what":"troops","howMany":9}})", TasksEventTask::Status::Active,
+         TasksEventTask::EventTaskType::Train, 9, "Train 9 troops"},
     };
     for (const auto& c : cases) {
         const TasksEventTask task(Parse(c.json));

@@ -43,9 +43,10 @@ Routine EventRequests::ClaimEventLeaderboard(Response& response, std::int32_t ev
                                            ClaimEventLeaderboardBody(eventId, kvkType), response);
 }
 
-Routine EventRequests::ClaimTasksEventTaskReward(Response& response, std::int32_t eventId, std::int32_t taskId) {
-    return RequestManager::Instance().Send(ClaimEventTaskRewardsRoute, ClaimTasksEventTaskRewardBody(eventId, taskId),
-                                           response);
+Routine EventRequests::ClaimTasksEventTaskReward(Response& response, std::int32_t eventId,
+                                                 std::int32_t taskId) {
+    return RequestManager::Instance().Send(ClaimEventTaskRewardsRoute,
+                                           ClaimTasksEventTaskRewardBody(eventId, taskId), response);
 }
 
 }  // namespace bluegray

@@ -1,7 +1,7 @@
 // The event variants' records that travel inside an event entry (a tasks event's task is the
 // model's, model/state/tasks_event_task.hpp): the wheel of a wheel-of-fortune event, an
-// alliance-versus-alliance building requirement and a cross-promotion task. Each keeps the node it was read from; the variants' own rules read the rest of it.
-// Main thread only.
+// alliance-versus-alliance building requirement and a cross-promotion task. Each keeps the node it was read
+// from; the variants' own rules read the rest of it. Main thread only.
 #pragma once
 
 #include <cstdint>

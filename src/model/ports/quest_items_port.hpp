@@ -1,7 +1,7 @@
 // What the quest records ask of the item catalogue: a copy of a catalogue item for a reward line,
 // with the reward's amount set, and whether the catalogue is loaded yet (the quest lists wait for
-// it), and the sprite of a daily task's subject. Provided by the items subsystem; without it no reward item is known and the catalogue is
-// never loaded. Main thread only.
+// it), and the sprite of a daily task's subject. Provided by the items subsystem; without it no reward item
+// is known and the catalogue is never loaded. Main thread only.
 #pragma once
 
 #include <cstdint>

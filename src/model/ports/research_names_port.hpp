@@ -1,6 +1,6 @@
 // What the model's research timer asks of the research subsystem: a research type's localised name
-// (for the timer's description, and by its string id for the quest texts). Provided by the research subsystem; without it a research has no
-// name. Main thread only.
+// (for the timer's description, and by its string id for the quest texts). Provided by the research
+// subsystem; without it a research has no name. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -109,11 +109,13 @@ BaseQuest::BaseQuest(const JsonNode& node) : origJSON(boost::json::serialize(nod
         m_Rewards[static_cast<std::size_t>(QuestReward::Experience)] = value;
     }
     if (const JsonNode* points = tj::Member(rewards, "alliancePoints"))
-        AddReward(*this, QuestReward::AlliancePoints, *points, "alliance_points", "Loyalty", "reward alliancePoints");
+        AddReward(*this, QuestReward::AlliancePoints, *points, "alliance_points", "Loyalty",
+                  "reward alliancePoints");
     if (const JsonNode* gold = tj::Member(rewards, "gold"))
         m_Rewards[static_cast<std::size_t>(QuestReward::Gold)] = tj::Int(gold, "reward gold");
     if (const JsonNode* resources = tj::Member(rewards, "resources"); resources && resources->is_object()) {
-        static constexpr std::array<std::tuple<std::string_view, QuestReward, std::string_view, std::string_view>, 5>
+        static constexpr std::array<
+            std::tuple<std::string_view, QuestReward, std::string_view, std::string_view>, 5>
             kResources{{
                 {"food", QuestReward::Food, "food_s", "FoodResource"},
                 {"stone", QuestReward::Stone, "stone_s", "StoneResource"},
@@ -132,7 +134,8 @@ const std::vector<QuestRewardItem>& BaseQuest::Items() const {
     if (!_items) {
         _items.emplace();
         for (const ItemReward& reward : ItemsReward) {
-            if (auto item = Catalogue().RewardItem(reward.ID, reward.Ammount)) _items->push_back(std::move(*item));
+            if (auto item = Catalogue().RewardItem(reward.ID, reward.Ammount))
+                _items->push_back(std::move(*item));
         }
     }
     return *_items;
@@ -165,8 +168,10 @@ CityQuest::CityQuest(const JsonNode& node) : BaseQuest(node) {
 
 void CityQuest::Read(const JsonNode& node) {
     if (const JsonNode* id = tj::Member(node, "id")) ID = tj::Int(id, "quest id");
-    if (const JsonNode* category = tj::Member(node, "category")) JSONCategory = CategoryFromText(tj::Text(category));
-    if (const JsonNode* requirement = tj::Member(node, "requirement"); requirement && requirement->is_object()) {
+    if (const JsonNode* category = tj::Member(node, "category"))
+        JSONCategory = CategoryFromText(tj::Text(category));
+    if (const JsonNode* requirement = tj::Member(node, "requirement");
+        requirement && requirement->is_object()) {
         Requirements.emplace(*requirement);
         Requirements->OwnerId = ID;
     }
@@ -224,22 +229,24 @@ QuestStatus QuestStatusFromText(std::string_view text) {
 }
 
 std::string MissionTitle(std::int32_t rarity) {
-    static constexpr std::array<std::string_view, 6> kTerms{"BasicDailyQuest", "CommonDailyQuest",
+    static constexpr std::array<std::string_view, 6> kTerms{"BasicDailyQuest",    "CommonDailyQuest",
                                                             "UncommonDailyQuest", "RareDailyQuest",
-                                                            "EpicDailyQuest", "LegendaryDailyQuest"};
+                                                            "EpicDailyQuest",     "LegendaryDailyQuest"};
     if (rarity < 1 || rarity > 6) return {};
     return texts::Term(kTerms[static_cast<std::size_t>(rarity - 1)]);
 }
 
 TimeBasedQuest::TimeBasedQuest(const JsonNode& node) : BaseQuest(node) {
     if (const JsonNode* id = tj::Member(node, "id")) Id = tj::Int(id, "mission id");
-    if (const JsonNode* time = tj::Member(node, "timeNeeded")) TimeNeeded = tj::Int(time, "mission timeNeeded");
+    if (const JsonNode* time = tj::Member(node, "timeNeeded"))
+        TimeNeeded = tj::Int(time, "mission timeNeeded");
     if (const JsonNode* type = tj::Member(node, "typeId")) {
         const std::int32_t rarity = tj::Int(type, "mission typeId");
         QuestRarity = static_cast<Category>(rarity);
         SpriteName = "bullet_" + std::to_string(rarity);
     }
-    if (const JsonNode* status = tj::Member(node, "status")) QuestStatus = QuestStatusFromText(tj::Text(status));
+    if (const JsonNode* status = tj::Member(node, "status"))
+        QuestStatus = QuestStatusFromText(tj::Text(status));
 }
 
 std::string TimeBasedQuest::GetTitle() const {
@@ -292,7 +299,8 @@ DailyTask::DailyTask(const JsonNode& node) {
         m_Rewards[static_cast<std::size_t>(Reward::Points)] = m_Points;
         Rewards.emplace_back("dailytasks-activity-points", m_Points, std::string());
     }
-    if (const JsonNode* progress = tj::Member(node, "progress")) Progress = tj::Int(progress, "daily task progress");
+    if (const JsonNode* progress = tj::Member(node, "progress"))
+        Progress = tj::Int(progress, "daily task progress");
     if (const JsonNode* resources = tj::Member(tj::Member(node, "rewards"), "resources");
         resources && resources->is_object()) {
         static constexpr std::array<std::tuple<std::string_view, Reward, std::string_view>, 5> kResources{{
@@ -310,10 +318,12 @@ DailyTask::DailyTask(const JsonNode& node) {
             Rewards.emplace_back(std::string(icon), amount, std::string());
         }
     }
-    if (const JsonNode* requirement = tj::Member(node, "requirement"); requirement && requirement->is_object()) {
+    if (const JsonNode* requirement = tj::Member(node, "requirement");
+        requirement && requirement->is_object()) {
         if (const JsonNode* v = tj::Member(requirement, "type")) m_Type = tj::Text(v);
         if (const JsonNode* v = tj::Member(requirement, "what")) m_What = tj::Text(v);
-        if (const JsonNode* v = tj::Member(requirement, "howMany")) HowMany = tj::Int(v, "daily task howMany");
+        if (const JsonNode* v = tj::Member(requirement, "howMany"))
+            HowMany = tj::Int(v, "daily task howMany");
     }
 }
 
@@ -345,7 +355,8 @@ std::int32_t DailyTaskThreshold::ThresholdValue() const {
 
 DailyTaskThresholdReward::DailyTaskThresholdReward(const JsonNode& node) {
     if (const JsonNode* id = tj::Member(node, "id")) Id = tj::Int(id, "chest reward id");
-    if (const JsonNode* amount = tj::Member(node, "amount")) m_Amount = tj::Int(amount, "chest reward amount");
+    if (const JsonNode* amount = tj::Member(node, "amount"))
+        m_Amount = tj::Int(amount, "chest reward amount");
 }
 
 DailyTaskThresholdReward::DailyTaskThresholdReward(std::int32_t amount)

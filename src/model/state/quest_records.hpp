@@ -151,7 +151,14 @@ class BaseQuest {
 
 class CityQuest final : public BaseQuest {
   public:
-    enum class Category : std::int32_t { None = 0, Completed = 1, Train = 2, Build = 3, Research = 4, Miscellaneous = 5 };
+    enum class Category : std::int32_t {
+        None = 0,
+        Completed = 1,
+        Train = 2,
+        Build = 3,
+        Research = 4,
+        Miscellaneous = 5
+    };
 
     // A quest of a list: QuestCategory is the list's, JSONCategory the quest's own.
     CityQuest(const JsonNode& node, Category category);
@@ -188,7 +195,15 @@ enum class TimeBasedQuestType : std::int32_t { Daily = 0, Alliance = 1, VIP = 2 
 
 class TimeBasedQuest final : public BaseQuest {
   public:
-    enum class Category : std::int32_t { None = 0, Basic = 1, Common = 2, Uncommon = 3, Rare = 4, Epic = 5, Legendary = 6 };
+    enum class Category : std::int32_t {
+        None = 0,
+        Basic = 1,
+        Common = 2,
+        Uncommon = 3,
+        Rare = 4,
+        Epic = 5,
+        Legendary = 6
+    };
 
     TimeBasedQuest() = default;
     explicit TimeBasedQuest(const JsonNode& node);
@@ -265,7 +280,7 @@ class DailyTaskThresholdReward {
     enum class ThresholdRewardType : std::int32_t { Item = 0, Points = 1 };
 
     explicit DailyTaskThresholdReward(const JsonNode& node);  // an item reward
-    explicit DailyTaskThresholdReward(std::int32_t amount);    // a points reward
+    explicit DailyTaskThresholdReward(std::int32_t amount);   // a points reward
 
     std::int32_t Id = 0;
     std::int32_t m_Amount = 0;

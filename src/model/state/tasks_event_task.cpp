@@ -99,8 +99,7 @@ TasksEventTask::EventTaskType TasksEventTask::TypeFromText(std::string_view text
     return Type::None;
 }
 
-std::optional<QuestTextSource> TasksEventTask::TextSourceFor(EventTaskType type,
-                                                             const QuestRequirements& r) {
+std::optional<QuestTextSource> TasksEventTask::TextSourceFor(EventTaskType type, const QuestRequirements& r) {
     switch (type) {
         case Type::None:
         case Type::CompleteColumn:

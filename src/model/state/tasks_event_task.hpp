@@ -93,7 +93,8 @@ class TasksEventTask {
     // The type whose name is the text with its first letter upper-cased; None otherwise.
     static EventTaskType TypeFromText(std::string_view text);
     // The text source class of a task type; none for None and the three board chests.
-    static std::optional<QuestTextSource> TextSourceFor(EventTaskType type, const QuestRequirements& requirements);
+    static std::optional<QuestTextSource> TextSourceFor(EventTaskType type,
+                                                        const QuestRequirements& requirements);
 
   private:
     std::shared_ptr<CityQuestTranslation> _tasksEventTaskTranslation;

@@ -1,7 +1,7 @@
 #include "quests/model/daily_quest.hpp"
 
-#include <string_view>
 #include <array>
+#include <string_view>
 
 #include "model/config/tolerant_json.hpp"
 

@@ -14,7 +14,16 @@ namespace bluegray {
 
 class DailyQuest {
   public:
-    enum class Reward : std::int32_t { Power = 0, Experience = 1, Loyalty = 2, Food = 3, Stone = 4, Iron = 5, Wood = 6, Silver = 7 };
+    enum class Reward : std::int32_t {
+        Power = 0,
+        Experience = 1,
+        Loyalty = 2,
+        Food = 3,
+        Stone = 4,
+        Iron = 5,
+        Wood = 6,
+        Silver = 7
+    };
 
     DailyQuest() = default;
     explicit DailyQuest(const JsonNode& node);
@@ -37,7 +46,15 @@ class DailyQuest {
 class AllianceQuest : public DailyQuest {
   public:
     enum class Reward : std::int32_t {
-        Power = 0, Experience = 1, Loyalty = 2, Food = 3, Stone = 4, Iron = 5, Wood = 6, Silver = 7, AlliancePoints = 8
+        Power = 0,
+        Experience = 1,
+        Loyalty = 2,
+        Food = 3,
+        Stone = 4,
+        Iron = 5,
+        Wood = 6,
+        Silver = 7,
+        AlliancePoints = 8
     };
 
     AllianceQuest() = default;

@@ -23,7 +23,8 @@ using Placeholders = std::initializer_list<std::pair<std::string_view, std::stri
 // The term's text with each placeholder replaced.
 std::string Fill(std::string_view term, Placeholders values) {
     std::string text = texts::Term(term);
-    for (const auto& [placeholder, value] : values) text = Utils::ReplaceAll(std::move(text), placeholder, value);
+    for (const auto& [placeholder, value] : values)
+        text = Utils::ReplaceAll(std::move(text), placeholder, value);
     return text;
 }
 
@@ -58,9 +59,9 @@ std::optional<std::int32_t> Decimal(std::string_view text) {
 }
 
 constexpr std::array<std::string_view, 18> kBuildingNaming{
-    "none",   "castle",     "walls",      "prisonCamp", "storehouse", "house",     "farm",
-    "lumberCamp", "ironMine", "quarry",   "barracks",   "university", "hospital",  "watchtower",
-    "marketplace", "goldMine", "embassy", "hallOfWar",
+    "none",     "castle",     "walls",       "prisonCamp", "storehouse", "house",
+    "farm",     "lumberCamp", "ironMine",    "quarry",     "barracks",   "university",
+    "hospital", "watchtower", "marketplace", "goldMine",   "embassy",    "hallOfWar",
 };
 
 // Type + What, each with its first letter upper-cased.
@@ -105,7 +106,8 @@ std::string CityQuestEquipementTranslation::GetBaseString() const {
 }
 
 std::string CityQuestEquipementTranslation::GetShortDescription() const {
-    return FillOrEmpty(GetBaseString() + "QuestShortDescription", {{"{AMOUNT}", Grouped(_requirements.Level)}});
+    return FillOrEmpty(GetBaseString() + "QuestShortDescription",
+                       {{"{AMOUNT}", Grouped(_requirements.Level)}});
 }
 
 std::string CityQuestEquipementTranslation::GetLongDescription() const {
@@ -157,7 +159,8 @@ std::string CityQuestBuildTranslation::GetShortDescription() const {
 std::string CityQuestBuildTranslation::GetLongDescription() const {
     const auto type = Decimal(_requirements.WhatText());
     if (!type || *type < 1 || *type >= static_cast<std::int32_t>(kBuildingNaming.size())) return {};
-    const std::string naming = Trimmed(Utils::UppercaseFirst(kBuildingNaming[static_cast<std::size_t>(*type)]));
+    const std::string naming =
+        Trimmed(Utils::UppercaseFirst(kBuildingNaming[static_cast<std::size_t>(*type)]));
     return texts::Term("Upgrade" + naming + "QuestLongDescription");
 }
 
@@ -197,12 +200,14 @@ std::string CityQuestTrainTranslation::GetShortDescription() const {
         case QuestTrain::ByTier: {
             const std::string tier = GetTroopName();
             if (tier.empty()) return {};
-            return Fill("TrainTroopTypeTierQuestShortDescription", {{"{AMOUNT}", amount}, {"{TROOP_TYPE_TIER}", tier}});
+            return Fill("TrainTroopTypeTierQuestShortDescription",
+                        {{"{AMOUNT}", amount}, {"{TROOP_TYPE_TIER}", tier}});
         }
         case QuestTrain::ByType: {
             const std::string type = GetTroopType();
             if (type.empty()) return {};
-            return Fill("TrainTroopTypeQuestShortDescription", {{"{AMOUNT}", amount}, {"{TROOP_TYPE}", type}});
+            return Fill("TrainTroopTypeQuestShortDescription",
+                        {{"{AMOUNT}", amount}, {"{TROOP_TYPE}", type}});
         }
         case QuestTrain::Any:
             return Fill("TrainTroopsQuestShortDescription", {{"{AMOUNT}", amount}});
@@ -229,7 +234,8 @@ std::string CityQuestResearchTranslation::GetShortDescription() const {
 }
 
 std::string CityQuestResearchTranslation::GetLongDescription() const {
-    return texts::Term("Research" + Trimmed(Utils::UppercaseFirst(_requirements.WhatText())) + "QuestLongDescription");
+    return texts::Term("Research" + Trimmed(Utils::UppercaseFirst(_requirements.WhatText())) +
+                       "QuestLongDescription");
 }
 
 // ---- gather
@@ -238,7 +244,8 @@ std::string CityQuestGatherTranslation::GetShortDescription() const {
     const QuestRequirements& r = _requirements;
     if (r.WhatText() == "resource") {
         if (r.HowMany > 0)
-            return Fill("GatherResourceQuestShortDescription", {{"{AMOUNT}", Utils::FormatNumberKilo(r.HowMany)}});
+            return Fill("GatherResourceQuestShortDescription",
+                        {{"{AMOUNT}", Utils::FormatNumberKilo(r.HowMany)}});
         return Fill("ReturnTasksEventGatherResources", {{"{AMOUNT}", Plain(r.Times)}});
     }
     return Fill("GatherResourceTypeQuestShortDescription",
@@ -255,7 +262,8 @@ std::string CityQuestGatherTranslation::GetLongDescription() const {
 std::string CityQuestMonsterTranslation::GetMonsterShortDescription() const {
     const QuestRequirements& r = _requirements;
     if (r.Level < 1) return Fill("DestroyMonsterQuestShortDescription", {{"{AMOUNT}", Plain(r.HowMany)}});
-    return Fill("DestroyMonsterLevelQuestShortDescription", {{"{AMOUNT}", Plain(r.HowMany)}, {"{LEVEL}", Plain(r.Level)}});
+    return Fill("DestroyMonsterLevelQuestShortDescription",
+                {{"{AMOUNT}", Plain(r.HowMany)}, {"{LEVEL}", Plain(r.Level)}});
 }
 
 std::string CityQuestMonsterTranslation::GetMonsterFortShortDescription() const {

@@ -97,11 +97,11 @@ class CityQuestBingoEventTaskTranslation final : public CityQuestTranslation {
 
 // The task sources whose short description is one term with {AMOUNT}; the long description stays
 // the base's "not set".
-#define BLUEGRAY_TASK_TRANSLATION(Name)                                \
-    class Name final : public CityQuestTranslation {                   \
-      public:                                                          \
-        using CityQuestTranslation::CityQuestTranslation;              \
-        std::string GetShortDescription() const override;              \
+#define BLUEGRAY_TASK_TRANSLATION(Name)                   \
+    class Name final : public CityQuestTranslation {      \
+      public:                                             \
+        using CityQuestTranslation::CityQuestTranslation; \
+        std::string GetShortDescription() const override; \
     };
 BLUEGRAY_TASK_TRANSLATION(CityQuestAllianceHelpTranslation)
 BLUEGRAY_TASK_TRANSLATION(CityQuestBlackMarketTranslation)
@@ -117,7 +117,8 @@ BLUEGRAY_TASK_TRANSLATION(CityQuestUseStaminaTranslation)
 #undef BLUEGRAY_TASK_TRANSLATION
 
 // The source of that class over the requirement.
-std::shared_ptr<CityQuestTranslation> MakeTranslation(QuestTextSource source, const QuestRequirements& requirements);
+std::shared_ptr<CityQuestTranslation> MakeTranslation(QuestTextSource source,
+                                                      const QuestRequirements& requirements);
 
 // The building kind a requirement's What names: its number (decimal text) or its naming name
 // ("castle" 1 ... "hallOfWar" 17); 0 for anything else.

@@ -11,14 +11,16 @@
 #include "core/game/game_manager.hpp"
 #include "events/loading/event_loading.hpp"
 #include "hud/quests/recommended_quest.hpp"
-#include "integration/hud_game_fixture.hpp"
+#include "integration/game_root_fixture.hpp"
 #include "model/state/quest_records.hpp"
 #include "model/state/tasks_event_task.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
+#include "ui/core/main_ui_view.hpp"
 #include "ui/ports/quests_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -28,8 +30,22 @@
 namespace bluegray::integration {
 namespace {
 
-class QuestsReachedTest : public HudGameTest {
+// The running game with the server's localisation table, as the program plays it.
+class QuestsReachedTest : public GameRootTest {
   protected:
+    QuestsReachedTest() {
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    // Loaded, the HUD on the city, no interface block, the splash gone: the HUD takes taps.
+    bool Loaded() {
+        return Pump([] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+        });
+    }
     static std::vector<std::string> ToastTexts() {
         std::vector<std::string> texts;
         if (UINotification* toasts = UINotification::Instance()) {
@@ -61,7 +77,11 @@ TEST_F(QuestsReachedTest, TheRecommendedQuestAndTheMissionsBadgeShowAfterTheLogi
     ASSERT_TRUE(Pump([&] {
         return quest->_canvas->Enabled() && quest->_missionTitle->text == "Upgrade the Castle to level 3";
     })) << "shows: "
-        << quest->_missionTitle->text;
+        << quest->_missionTitle->text << "; quests " << GameManager::Instance()->cityQuests.size()
+        << ", recommended " << (GameManager::Instance()->recommendedQuest != nullptr) << ", tasks "
+        << GameManager::Instance()->dailyTasks.size() << ", canvas " << quest->_canvas->Enabled() << ", held "
+        << (quest->_cityQuest != nullptr) << ", text '"
+        << GameManager::Instance()->recommendedQuest->GetShortDescription() << "'";
     EXPECT_TRUE(LayoutProblemsUnder(widgetPath).empty()) << LayoutProblemsUnder(widgetPath).front();
 
     GameManager* controller = GameManager::Instance();
@@ -70,7 +90,8 @@ TEST_F(QuestsReachedTest, TheRecommendedQuestAndTheMissionsBadgeShowAfterTheLogi
         Pump([&] { return controller->cityQuests.size() == 5 && controller->dailyTasks.size() == 3; }));
     EXPECT_EQ(controller->cityQuests.front()->QuestCategory, CityQuest::Category::Completed);
     EXPECT_EQ(controller->dailyTaskThresholds.size(), 5u);
-    EXPECT_EQ(Game::Instance().m_dailyTasksPoints, 30u);
+    // The login's 45 points, raised by the push to 60.
+    EXPECT_TRUE(Pump([] { return Game::Instance().m_dailyTasksPoints == 60u; })) << Game::Instance().m_dailyTasksPoints;
 
     // The bottom menu's missions button counts the ready daily task.
     SceneObject* missions = PlayerInput::Find("Interface/Main UI/Bottom Menu/Missions");

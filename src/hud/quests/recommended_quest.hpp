@@ -49,14 +49,16 @@ class UIComponentRecommendedQuest final : public Component {
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override { refreshUser_ = {}; }
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:
     void GuideQuest();
     void OpenCityQuestsWindow();
     Routine IStart();
+    void ShowTitle();
     Subscription refreshUser_;
+    Subscription relocalize_;
 };
 
 class FooterButton final : public Component {

@@ -7,38 +7,15 @@ set -euo pipefail
 client=$1
 state=$2
 info="$state/devserver.json"
-read_info() { node -e 'const i = require(process.argv[1]); console.log(i[process.argv[2]]);' "$info" "$1"; }
-
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  exec 3>&- 2>/dev/null || true
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/app_common.sh"
+start_session
 # The product settings with the term table's address on this run's server.
 sed "s#https://localhost:8443/#https://localhost:$(read_info i18nPort)/#" "$3" >"$work/product_settings.json"
-out="$work/out"
-: >"$out"
-mkfifo "$work/in"
-exec 3<>"$work/in"
 
 BLUEGRAY_PRODUCT_SETTINGS="$work/product_settings.json" "$client" --host "$(read_info host)" \
   --port "$(read_info gatePort)" --ca-file "$(read_info caFile)" --data-dir "$work/data" \
   --run-seconds 14 --check-layout <"$work/in" >"$out" 2>&1 &
 pid=$!
-
-fail() { echo "--- output:"; cat "$out"; echo "FAIL: $*" >&2; exit 1; }
-wait_for() {
-  local text=$1 seconds=$2
-  for ((i = 0; i < seconds * 10; i++)); do
-    grep -qF -- "$text" "$out" && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the client ended while waiting for \"$text\""
-    sleep 0.1
-  done
-  fail "no line \"$text\" within ${seconds} s"
-}
 
 wait_for "[game] loaded" 10
 echo "back" >&3

@@ -8,37 +8,12 @@ client=$1
 state=$2
 devserver=$3
 info="$state/devserver.json"
-read_info() { node -e 'const i = require(process.argv[1]); console.log(i[process.argv[2]]);' "$info" "$1"; }
-
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  exec 3>&- 2>/dev/null || true
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-out="$work/out"
-: >"$out"
-mkfifo "$work/in"
-exec 3<>"$work/in"  # held open for writing: the client reads the commands as they come
+source "$(dirname "${BASH_SOURCE[0]}")/app_common.sh"
+start_session
 
 "$client" --host "$(read_info host)" --port "$(read_info gatePort)" --ca-file "$(read_info caFile)" \
   --data-dir "$work/data" --run-seconds 100 <"$work/in" >"$out" 2>&1 &
 pid=$!
-
-fail() { echo "--- output:"; cat "$out"; echo "FAIL: $*" >&2; exit 1; }
-count() { grep -cF -- "$1" "$out" || true; }
-# Waits until the output holds `times` lines with the text.
-wait_for() {
-  local text=$1 seconds=$2 times=${3:-1}
-  for ((i = 0; i < seconds * 10; i++)); do
-    [ "$(count "$text")" -ge "$times" ] && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the client ended while waiting for \"$text\""
-    sleep 0.1
-  done
-  fail "no line \"$text\" (${times} times) within ${seconds} s"
-}
 
 wait_for "[game] loaded" 30
 "$devserver/restart" --state-dir "$state" --server connector

@@ -5,7 +5,7 @@ set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 BLUEGRAY DEVSERVER_STATE_DIR" >&2; exit 2; }
 client=$1
 info="$2/devserver.json"
-read_info() { node -e 'const i = require(process.argv[1]); console.log(i[process.argv[2]]);' "$info" "$1"; }
+source "$(dirname "${BASH_SOURCE[0]}")/app_common.sh"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
@@ -13,7 +13,6 @@ status=0
 output=$("$client" --host "$(read_info host)" --port "$(read_info gatePort)" --ca-file "$(read_info caFile)" \
   --data-dir "$data" --run-seconds 4 --log-level info 2>&1) || status=$?
 echo "$output"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 [ "$status" -eq 0 ] || fail "exit status $status"
 for line in "[login] accepted: player id 1001" "[game] player: Commander (id 1001)" \
   "[game] kingdom: 12 shown as 47, castle at [S:47  X:312  Y:488]" "[push] onRefreshGold: gold 760" "[stop] after"; do

@@ -5,7 +5,7 @@ set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 BLUEGRAY DEVSERVER_STATE_DIR" >&2; exit 2; }
 client=$1
 info="$2/devserver.json"
-read_info() { node -e 'const i = require(process.argv[1]); console.log(i[process.argv[2]]);' "$info" "$1"; }
+source "$(dirname "${BASH_SOURCE[0]}")/app_common.sh"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
@@ -13,7 +13,6 @@ status=0
 output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$client" --host "$(read_info host)" --port "$(read_info gatePort)" \
   --ca-file "$(read_info caFile)" --data-dir "$data" --run-seconds 3 --screenshot "$data/city.png" 2>&1) || status=$?
 echo "$output"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 [ "$status" -eq 0 ] || fail "exit status $status"
 grep -qF -- "[screenshot] $data/city.png" <<<"$output" || fail "no screenshot line"
 # The PNG signature and a header of the screen's size (a portrait phone screen).

@@ -1,0 +1,42 @@
+# Sourced by the app_*.sh scripts once `info` names the running local server's state file.
+
+# One field of the server's state file.
+read_info() { node -e 'const i = require(process.argv[1]); console.log(i[process.argv[2]]);' "$info" "$1"; }
+
+# A work directory removed on exit, the client's output file `out`, and its standard input as a FIFO
+# held open for writing on descriptor 3, so that each command written there reaches the client as it
+# is written. A client started in the background puts its process id in `pid`; it is stopped on exit.
+start_session() {
+  work=$(mktemp -d)
+  pid=""
+  trap end_session EXIT
+  out="$work/out"
+  : >"$out"
+  mkfifo "$work/in"
+  exec 3<>"$work/in"
+}
+end_session() {
+  exec 3>&- 2>/dev/null || true
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+
+fail() {
+  if [ -n "${out:-}" ]; then
+    echo "--- output:"
+    cat "$out"
+  fi
+  echo "FAIL: $*" >&2
+  exit 1
+}
+count() { grep -cF -- "$1" "$out" || true; }
+# Waits until the output holds `times` (default 1) lines with the text, failing if the client ends.
+wait_for() {
+  local text=$1 seconds=$2 times=${3:-1}
+  for ((i = 0; i < seconds * 10; i++)); do
+    [ "$(count "$text")" -ge "$times" ] && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the client ended while waiting for \"$text\""
+    sleep 0.1
+  done
+  fail "no line \"$text\" (${times} times) within ${seconds} s"
+}

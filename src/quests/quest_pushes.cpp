@@ -328,11 +328,10 @@ std::vector<std::shared_ptr<TimeBasedQuest>>& QuestPushes::Missions(GameManager&
 
 void QuestPushes::OnRefreshTimeBasedQuests(TimeBasedQuestType kind, const JsonNode& body) {
     GameManager* controller = Controller();
-    if (controller == nullptr) return;
+    const JsonArray* array = body.if_array();
+    if (controller == nullptr || array == nullptr) return;  // a body that is no list changes nothing
     std::vector<std::shared_ptr<TimeBasedQuest>> missions;
-    if (const JsonArray* array = body.if_array()) {
-        for (const JsonNode& element : *array) missions.push_back(std::make_shared<TimeBasedQuest>(element));
-    }
+    for (const JsonNode& element : *array) missions.push_back(std::make_shared<TimeBasedQuest>(element));
     Missions(*controller, kind) = std::move(missions);
     Clock::TimePoint& refresh = *Parts(kind).refreshDate;
     refresh += kRefreshStep;
@@ -391,11 +390,10 @@ void QuestPushes::OrderDailyTasks(std::vector<std::shared_ptr<DailyTask>>& tasks
 
 void QuestPushes::OnRefreshDailyTasks(const JsonNode& body) {
     GameManager* controller = Controller();
-    if (controller == nullptr) return;
+    const JsonArray* array = body.if_array();
+    if (controller == nullptr || array == nullptr) return;  // a body that is no list changes nothing
     std::vector<std::shared_ptr<DailyTask>> tasks;
-    if (const JsonArray* array = body.if_array()) {
-        for (const JsonNode& element : *array) tasks.push_back(std::make_shared<DailyTask>(element));
-    }
+    for (const JsonNode& element : *array) tasks.push_back(std::make_shared<DailyTask>(element));
     OrderDailyTasks(tasks);
     controller->dailyTasks = std::move(tasks);
     GameManager::UpdateDailyTasks.Invoke();

@@ -113,6 +113,11 @@ TEST_F(QuestPushesTest, AMissionRefreshReplacesItsKindAndMovesOnlyItsDate) {
     EXPECT_EQ(GameManager::dateForVipQuestsRefresh - before, std::chrono::hours(6));
     EXPECT_EQ(GameManager::dateForDailyQuestsRefresh, before);
     EXPECT_EQ(GameManager::dateForAllianceQuestsRefresh, before);
+    // A body that is no list changes nothing.
+    Arrive("onRefreshVipQuests", R"({"id":3})");
+    Run();
+    EXPECT_EQ(controller->vipQuests.size(), 2u);
+    EXPECT_EQ(GameManager::dateForVipQuestsRefresh - before, std::chrono::hours(6));
 
     // The kind's completed push finishes its started missions, with the kind's toast.
     std::vector<std::int32_t> completed;

@@ -1,5 +1,7 @@
 #include "events/events_answers.hpp"
 
+#include "events/special_event_handler.hpp"
+
 #include "events/loading/event_loading.hpp"
 #include "events/model/game_event_global_buff.hpp"
 #include "foundation/engine/ports.hpp"
@@ -66,6 +68,12 @@ bool EventsAnswers::HasTeleportBuff() const {
 bool EventsAnswers::HasNoForestSlowBuff() const {
     const GameEventGlobalBuff* buffs = InForce();
     return buffs != nullptr && buffs->HasNoForestSlowBuff();
+}
+
+std::string EventsAnswers::MonsterTermTranslation(const std::string& baseText, std::int32_t eventTheme,
+                                                  bool isSuperKingdom) const {
+    return SpecialEventHandler::GetMonsterTermTranslation(baseText, static_cast<EventTheme>(eventTheme),
+                                                          isSuperKingdom);
 }
 
 }  // namespace bluegray

@@ -1,11 +1,13 @@
 #include "events/events_module.hpp"
 
 #include "events/loading/event_loading.hpp"
+#include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_window_events.hpp"
 
 namespace bluegray {
 
 void EventsModule::Install(DomainContext& context) {
-    context.Provide<EventsPort, GlobalBuffsPort>(answers_);
+    context.Provide<EventsPort, GlobalBuffsPort, MapEventTermsPort>(answers_);
 
     // In the route list's order.
     context.HandlePushes({
@@ -17,6 +19,10 @@ void EventsModule::Install(DomainContext& context) {
     });
     context.ReadGameData(GameDataPart::UpdateEventsInterface,
                          [](const JsonNode&) { GameEventLoading::UpdateEventsInterface(); });
+
+    // The events window, loaded when the events button first opens it.
+    context.RegisterScreens({{UIWindowEvents::kScreenName, &UIWindowEvents::Build}});
+    context.Keep(Subscription([] { UIEventListing::ClearPartsHooks(); }));
 }
 
 }  // namespace bluegray

@@ -5,9 +5,14 @@
 #include <cctype>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
+#include "foundation/text/string_helpers.hpp"
+#include "items/kinds/reward_item_kinds.hpp"
 #include "items/model/base_item.hpp"
 #include "items/model/event_themes.hpp"
+#include "map/ports/map_monsters_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -108,6 +113,22 @@ std::string SpecialEventHandler::GetMonsterNameByType(MonsterType type, EventThe
     }
     if (isSuperKingdom) return GetTermTranslation("SuperWonder" + base, eventTheme, "");
     return GetTermTranslation(base, eventTheme, Suffix(eventTheme));
+}
+
+std::string SpecialEventHandler::GetMonsterNameByLevel(std::int32_t level, EventTheme eventTheme,
+                                                       bool isSuperKingdom) {
+    const auto type = Ports::Get<MapMonstersPort>().MonsterTypeOfLevel(level, isSuperKingdom);
+    if (type == MapMonstersPort::MonsterType::None) return {};
+    // Unlike the monster's generic name, every theme but Generic (Chinese too) has its own term.
+    return GetMonsterNameByType(static_cast<MonsterType>(type), eventTheme, isSuperKingdom);
+}
+
+std::string SpecialEventHandler::GetGenericMonster(std::string_view sourceType, EventTheme eventTheme,
+                                                   bool isSuperKingdom) {
+    if (Contains(sourceType, "DefeatMonster")) return GetMonsterName(eventTheme, isSuperKingdom);
+    if (Contains(sourceType, "RallyMonster") || Contains(sourceType, "DefeatFort"))
+        return Ports::Get<MapMonstersPort>().FortName(isSuperKingdom ? 2 : 1, 1, eventTheme, -1);
+    return {};
 }
 
 std::string SpecialEventHandler::GetReplacementKeyMonster(std::string_view sourceType) {
@@ -251,6 +272,48 @@ std::string SpecialEventHandler::GetTokenSpriteName(TokenType tokenType, EventTh
     std::string name = "shop_event_currency_" + type;
     if (eventTheme != Theme::Generic) name += "_" + theme;
     return name;
+}
+
+std::string SpecialEventHandler::GetTokenSpriteName(const ItemToken& itemToken) {
+    return itemToken.GetIconSpriteName();
+}
+
+std::string SpecialEventHandler::GetTokenLocalization(const ItemToken& itemToken, std::string_view suffix) {
+    return texts::Term(itemToken.TermKey(suffix));
+}
+
+std::string SpecialEventHandler::GetShopEventReportTitle(const std::optional<TokenAmount>& commonItem,
+                                                         const std::optional<TokenAmount>& rareItem) {
+    if (!commonItem && !rareItem) return {};
+    std::string title = texts::Term("ShopEventCurrencyReceivedReportTitle");
+    auto fill = [&title](const std::optional<TokenAmount>& token, std::string_view amountKey,
+                         std::string_view currencyKey) {
+        const bool shown = token.has_value();
+        title =
+            Utils::ReplaceAll(std::move(title), amountKey, shown ? Utils::FormatNumber(token->amount) : "");
+        title = Utils::ReplaceAll(std::move(title), currencyKey,
+                                  shown && token->item ? token->item->GetTitle() : std::string());
+    };
+    fill(rareItem, "{AMOUNT_RARE}", "{CURRENCY_RARE}");
+    fill(commonItem, "{AMOUNT_COMMON}", "{CURRENCY_COMMON}");
+    return title;
+}
+
+std::string SpecialEventHandler::GetShopEventReportSubtitle(std::string_view source, EventTheme eventTheme,
+                                                            std::string_view itemTitle, bool isSuperKingdom) {
+    if (source == "ReinforceWonder") return texts::Term("ShopEventCurrencyReceivedReportSubtitleHoldSW");
+    const bool monster = Contains(source, "DefeatMonster") || Contains(source, "RallyMonster") ||
+                         Contains(source, "DefeatFort");
+    if (!monster) {
+        return Utils::ReplaceAll(
+            GetTermTranslation("ShopEventCurrencyReceivedReportSubtitle", source, eventTheme),
+            "{CURRENCY_COMMON}", itemTitle);
+    }
+    std::string subtitle = GetTermTranslation(
+        "ShopEventCurrencyReceivedReportSubtitle" + std::string(source) + "Dynamic", EventTheme::Generic, "");
+    subtitle = Utils::ReplaceAll(std::move(subtitle), "{CURRENCY_COMMON}", itemTitle);
+    return Utils::ReplaceAll(std::move(subtitle), GetReplacementKeyMonster(source),
+                             GetGenericMonster(source, eventTheme, isSuperKingdom));
 }
 
 bool SpecialEventHandler::HasSpecialSuffix(std::string_view sourceType) {

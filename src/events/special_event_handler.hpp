@@ -13,6 +13,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,8 @@
 namespace bluegray {
 
 enum class TokenType : std::int32_t;
+class Item;
+class ItemToken;
 
 class SpecialEventHandler {
   public:
@@ -53,6 +57,12 @@ class SpecialEventHandler {
     static std::string GetMonsterName(EventTheme eventTheme, bool isSuperKingdom);
     // The name of a monster of `type` (the map's type of a level).
     static std::string GetMonsterNameByType(MonsterType type, EventTheme eventTheme, bool isSuperKingdom);
+    // The name of the monster of `level` (its kind from the map's definitions); empty without one.
+    static std::string GetMonsterNameByLevel(std::int32_t level, EventTheme eventTheme, bool isSuperKingdom);
+    // The monster's or the level-1 fort's name a token source names ("DefeatMonster...",
+    // "RallyMonster...", "DefeatFort..."); empty for any other source.
+    static std::string GetGenericMonster(std::string_view sourceType, EventTheme eventTheme,
+                                         bool isSuperKingdom);
     static std::string GetReplacementKeyMonster(std::string_view sourceType);
     static std::string GetOgreAnimation(bool isSuperWonder);
     static std::string GetWraithAnimation(bool isSuperWonder);
@@ -72,7 +82,22 @@ class SpecialEventHandler {
                                            std::string_view itemId);
     static std::string GetTokenSpriteName(TokenType tokenType, EventTheme eventTheme,
                                           std::string_view itemId);
+    // A token item's picture and terms, as the token item itself names them.
+    static std::string GetTokenSpriteName(const ItemToken& itemToken);
+    static std::string GetTokenLocalization(const ItemToken& itemToken, std::string_view suffix);
     static bool HasSpecialSuffix(std::string_view sourceType);
+
+    // The report of the tokens a march earned: a token and its amount.
+    struct TokenAmount {
+        std::shared_ptr<Item> item;
+        std::uint64_t amount = 0;
+    };
+    // "ShopEventCurrencyReceivedReportTitle" with the tokens' amounts and titles; a missing token's
+    // placeholders are emptied; empty without a token.
+    static std::string GetShopEventReportTitle(const std::optional<TokenAmount>& commonItem,
+                                               const std::optional<TokenAmount>& rareItem);
+    static std::string GetShopEventReportSubtitle(std::string_view source, EventTheme eventTheme,
+                                                  std::string_view itemTitle, bool isSuperKingdom);
 
     // Store and avatars.
     static std::string GetDecoration(EventTheme eventTheme);

@@ -2,8 +2,11 @@
 // forest rings after loading (MapPort::CalculateWonderTiles), and whether a tile stands in the
 // war zone's forest (ItemMapPort::IsTileInForest, for the peace shield). The map view's, the
 // teleport's and the super kingdom's questions keep their neutral answers until those parts of the
-// map exist. Provided by the map module; main thread only.
+// map exist; the monster kind of a level and the fort names for the events' texts
+// (MapMonstersPort). Provided by the map module; main thread only.
 #pragma once
+
+#include "map/ports/map_monsters_port.hpp"
 
 #include "items/ports/item_map_port.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -13,12 +16,15 @@ namespace bluegray {
 
 class GameManager;
 
-class MapAnswers final : public MapPort, public ItemMapPort {
+class MapAnswers final : public MapPort, public ItemMapPort, public MapMonstersPort {
   public:
     // Once for the life of the main-scene controller: a frame later, all in that frame. A call while
     // the computation waits for its frame, or after it ran, does nothing.
     void CalculateWonderTiles() override;
     bool IsTileInForest(const GridVector& tile) const override;
+    MonsterType MonsterTypeOfLevel(std::int32_t level, bool isSuperKingdom) const override;
+    std::string FortName(std::int32_t type, std::int32_t level, EventTheme theme,
+                         std::int32_t typeId) const override;
 
     // The controller the footprints were computed (or are being computed) for.
     bool CalculatedWonderTiles() const;

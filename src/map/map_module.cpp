@@ -8,7 +8,7 @@ namespace bluegray {
 
 void MapModule::Install(DomainContext& context) {
     // The ports the map answers.
-    context.Provide<MapPort, ItemMapPort>(answers_);
+    context.Provide<MapPort, ItemMapPort, MapMonstersPort>(answers_);
 
     // The map's share of the configuration and its parts of the init and player data.
     context.ReadConfig([](const JsonNode& config) {

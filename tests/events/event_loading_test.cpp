@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "core/game/game_manager.hpp"
 #include "events/loading/event_loading.hpp"
+#include "events/loading/event_requests.hpp"
 #include "events/model/game_event_global_buff.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "foundation/text/constants.hpp"
@@ -249,6 +251,32 @@ TEST_F(EventLoadingTest, LeaderboardPrizePushMarksTheEventsPart) {
     });
     GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 5, "scope": "user"})"));
     EXPECT_EQ(seenScope, "user claimable");
+}
+
+}  // namespace
+}  // namespace bluegray
+
+namespace bluegray {
+namespace {
+
+TEST(EventRequestsTest, TheRankingsTypeFollowsTheScope) {
+    using Scope = GameEvent::EventScope;
+    struct Case {
+        Scope scope;
+        const char* body;
+    };
+    const Case cases[] = {
+        {Scope::None, R"({"eventId":"7","type":"user"})"},
+        {Scope::UserEvent, R"({"eventId":"7","type":"user"})"},
+        {Scope::AllianceEvent, R"({"eventId":"7","type":"alliance"})"},
+        {Scope::KVKEvent, R"({"eventId":"7","type":"kvk"})"},
+        {Scope::BattleRoyaleEvent, R"({"eventId":"7"})"},
+        {Scope::SuperWonder, R"({"eventId":"7","type":"superwonder"})"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(boost::json::serialize(EventRequests::UserEventRankingsBody(c.scope, 7)), c.body);
+    for (Scope scope : {Scope::ShopEvent, Scope::Immigrate, Scope::AvA})
+        EXPECT_THROW(EventRequests::UserEventRankingsBody(scope, 7), std::out_of_range);
 }
 
 }  // namespace

@@ -118,3 +118,30 @@ TEST(EventReader, TasksAreOrderedAndTheBuildingsNamed) {
 
 }  // namespace
 }  // namespace bluegray
+
+namespace bluegray {
+namespace {
+
+TEST(WheelOfFortuneFreeSpins, AreReadFromTheWheelsSpins) {
+    struct Case {
+        const char* wheel;
+        std::optional<std::int32_t> spins;
+    };
+    const Case cases[] = {
+        {R"({"spins": {"free": 2, "discount": 1}})", 2},
+        {R"({"spins": {"discount": 1}})", 0},
+        {R"({"items": []})", std::nullopt},
+        {R"({"spins": "none"})", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WheelOfFortuneData(boost::json::parse(c.wheel)).FreeSpins(), c.spins) << c.wheel;
+    }
+    // The solo event answers them for the badges and rows.
+    const UserGameEvent wheel(
+        boost::json::parse(R"({"type": "wheelOfFortune", "wheel": {"spins": {"free": 4}}})"));
+    EXPECT_EQ(wheel.WheelFreeSpins(), 4);
+    EXPECT_EQ(UserGameEvent(boost::json::parse(R"({"type": "login"})")).WheelFreeSpins(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "events/special_event_handler.hpp"
+#include "foundation/format/number_format.hpp"
+#include "items/kinds/reward_item_kinds.hpp"
 #include "items/model/base_item.hpp"
+#include "map/ports/map_monsters_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "support/scoped_port.hpp"
 #include "term_keys_environment.hpp"
 
 namespace bluegray {
@@ -89,6 +93,76 @@ TEST(SpecialEventHandler, PlacementsAndAnimatorsWithoutAThemedGame) {
     EXPECT_EQ(H::GetOgreAnimation(true), "parrotAnimator");
     EXPECT_EQ(H::GetWraithAnimation(true), "heavyArtilleryAnimator");
     EXPECT_EQ(H::GuardianPositionAndScale(), (H::Placement{70, 29, 1}));
+}
+
+}  // namespace
+}  // namespace bluegray
+
+namespace bluegray {
+namespace {
+
+using H = SpecialEventHandler;
+using T = EventTheme;
+
+// The map's definitions as the test sets them: level 3 is an ogre, level 9 a dragon of the super
+// kingdom; the fort names are their terms.
+struct FakeMapMonsters final : MapMonstersPort {
+    MonsterType MonsterTypeOfLevel(std::int32_t level, bool isSuperKingdom) const override {
+        if (level == 3 && !isSuperKingdom) return MonsterType::Ogre;
+        if (level == 9 && isSuperKingdom) return MonsterType::Dragon;
+        return MonsterType::None;
+    }
+    std::string FortName(std::int32_t type, std::int32_t level, EventTheme theme,
+                         std::int32_t typeId) const override {
+        return "Fort" + std::to_string(type) + "-" + std::to_string(level) + "-" +
+               std::to_string(static_cast<int>(theme)) + "-" + std::to_string(typeId);
+    }
+};
+
+TEST(SpecialEventHandler, MonsterAndFortNamesComeFromTheMapsDefinitions) {
+    FakeMapMonsters map;
+    testing::ScopedPort<MapMonstersPort> mapCalls{map};
+    // Chinese has a name of its own here, unlike the generic monster name.
+    EXPECT_EQ(H::GetMonsterNameByLevel(3, T::Chinese, false), "OgreChinese");
+    EXPECT_EQ(H::GetMonsterNameByLevel(3, T::Generic, false), "Ogre");
+    EXPECT_EQ(H::GetMonsterNameByLevel(9, T::Halloween, true), "SuperWonderDragon");
+    EXPECT_EQ(H::GetMonsterNameByLevel(4, T::Halloween, false), "") << "a level without a monster";
+    EXPECT_EQ(H::GetGenericMonster("DefeatMonsters", T::Halloween, false), "MonsterHalloween");
+    EXPECT_EQ(H::GetGenericMonster("RallyMonsters", T::Halloween, true), "Fort2-1-1--1");
+    EXPECT_EQ(H::GetGenericMonster("DefeatFort", T::Generic, false), "Fort1-1-0--1");
+    EXPECT_EQ(H::GetGenericMonster("Gather", T::Generic, false), "");
+}
+
+TEST(SpecialEventHandler, TheTokenReportNamesTheTokensItHas) {
+    auto& texts = testing::TermTexts();
+    texts["ShopEventCurrencyReceivedReportTitle"] =
+        "+{AMOUNT_RARE} {CURRENCY_RARE} +{AMOUNT_COMMON} {CURRENCY_COMMON}";
+    texts["ShopEventCurrencyReceivedReportSubtitleDefeatMonsterDynamic"] = "{CURRENCY_COMMON} from {MONSTER}";
+    texts["ShopEventCurrencyReceivedReportSubtitleGatherHalloween"] = "{CURRENCY_COMMON} from gathering";
+    JsonObject common{{"type", "Common"}, {"event", "Halloween"}};
+    JsonObject rare{{"type", "Rare"}, {"event", "Halloween"}, {"tokenRarity", "Rare"}};
+    const H::TokenAmount commonToken{std::make_shared<ItemToken>(JsonNode(common)), 1200};
+    const H::TokenAmount rareToken{std::make_shared<ItemToken>(JsonNode(rare)), 3};
+    const std::string commonTitle = commonToken.item->GetTitle();
+    const std::string rareTitle = rareToken.item->GetTitle();
+
+    EXPECT_EQ(H::GetShopEventReportTitle(commonToken, rareToken),
+              "+3 " + rareTitle + " +" + Utils::FormatNumber(std::uint64_t{1200}) + " " + commonTitle);
+    EXPECT_EQ(H::GetShopEventReportTitle(std::nullopt, rareToken), "+3 " + rareTitle + " + ")
+        << "no placeholder of the missing common token stays";
+    EXPECT_EQ(H::GetShopEventReportTitle(std::nullopt, std::nullopt), "");
+
+    EXPECT_EQ(H::GetShopEventReportSubtitle("ReinforceWonder", T::Halloween, "Candy", false),
+              "ShopEventCurrencyReceivedReportSubtitleHoldSW");
+    EXPECT_EQ(H::GetShopEventReportSubtitle("Gather", T::Halloween, "Candy", false), "Candy from gathering");
+    EXPECT_EQ(H::GetShopEventReportSubtitle("DefeatMonster", T::Halloween, "Candy", false),
+              "Candy from MonsterHalloween");
+    texts.clear();
+
+    EXPECT_EQ(H::GetTokenSpriteName(*static_cast<const ItemToken*>(rareToken.item.get())),
+              rareToken.item->GetIconSpriteName());
+    EXPECT_EQ(H::GetTokenLocalization(*static_cast<const ItemToken*>(rareToken.item.get()), "Title"),
+              rareTitle);
 }
 
 }  // namespace

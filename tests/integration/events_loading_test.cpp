@@ -84,5 +84,25 @@ TEST_F(EventsLoadingTest, ClaimsSendTheirBodiesAndReadTheReply) {
     EXPECT_TRUE(Solo(101)->Details.HasClaimableLeaderBoardPrize());
 }
 
+TEST_F(EventsLoadingTest, TheCalendarListsEveryScopeItShowsAndKeepsItsListOnARefusal) {
+    ASSERT_TRUE(Loaded());
+    bool done = false;
+    Task<> calendar = GameEventLoading::GetEventCalendarEvents([&done] { done = true; });
+    ASSERT_TRUE(Pump([&] { return done; }));
+    // The calendar shows the shop entry as a shop event and drops only the royale entry.
+    const auto& listed = Game::Instance().CalendarEvents;
+    ASSERT_EQ(listed.size(), 7u);
+    EXPECT_EQ(listed[6]->GameEventScope, GameEvent::EventScope::ShopEvent);
+    for (const auto& event : listed) EXPECT_TRUE(event->IsCalendarEvent) << event->Id;
+
+    JsonObject refused;
+    refused["code"] = 500;
+    dev.Reply("city.eventHandler.getCalendar", refused);
+    done = false;
+    Task<> again = GameEventLoading::GetEventCalendarEvents([&done] { done = true; });
+    ASSERT_TRUE(Pump([&] { return done; }));
+    EXPECT_EQ(Game::Instance().CalendarEvents.size(), 7u);
+}
+
 }  // namespace
 }  // namespace bluegray::integration

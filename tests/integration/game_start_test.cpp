@@ -94,8 +94,10 @@ TEST_F(GameStartTest, TheProgramsStartLoadsTheGameAndLeavesItPlayable) {
     EXPECT_TRUE(root->StartScene()->IsInMainScene);
     EXPECT_EQ(root->StartScene()->CachedUserId, 1001u);
     EXPECT_EQ(engine->Scenes().ActiveScene()->Name(), "Main");
-    ASSERT_NE(PlayerInput::Find("Start Scene/Splash Screen"), nullptr);
-    EXPECT_FALSE(PlayerInput::Find("Start Scene/Splash Screen")->ActiveSelf());
+    // The splash fades out over 0.6 s of game time, which a busy machine may not have run yet.
+    const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(Pump([&] { return !splash->ActiveSelf(); })) << "the splash screen stays";
 
     // The main scene's controller runs, the loading screen is lifted, the heartbeat is watched.
     EXPECT_TRUE(root->MainSceneLoaded());

@@ -22,11 +22,43 @@ function claimEventPrize(player, body) {
   return claimed();
 }
 
+// The calendar: the event list's events, each as the calendar lists it.
+function getCalendar() {
+  const list = getEvents();
+  const events = list && list.msg && Array.isArray(list.msg.events) ? list.msg.events : [];
+  return { code: 200, msg: events };
+}
+
+// One event's boards: the player first among two players, one alliance row.
+function getUserEventRankings(player, body) {
+  if (!DIGITS.test(body.eventId)) return { code: 500, msg: { errorMessage: 'eventId must be digits' } };
+  const name = (player && player.name) || 'Player';
+  return {
+    code: 200,
+    msg: {
+      rows: {
+        users: [
+          { userId: 1, name, rank: 1, points: 1500 },
+          { userId: 2, name: 'Rival', rank: 2, points: 900 },
+        ],
+        alliances: [{ allianceId: 1, name: 'Bluegray', acronym: 'BG', rank: 1, points: 2400 }],
+        kingdoms: [],
+        wonder: [],
+      },
+    },
+  };
+}
+
 const routes = {
   'city.cityHandler.getEvents': { body: [], reply: getEvents },
   'city.eventHandler.claimEventPrize': {
     body: [['prizeId', 'int'], ['eventId', 'string'], ['kvkScope', 'string', OPTIONAL]],
     reply: claimEventPrize,
+  },
+  'city.eventHandler.getCalendar': { body: [], reply: getCalendar },
+  'city.leaderboardHandler.getUserEventRankings': {
+    body: [['eventId', 'string'], ['type', 'string', OPTIONAL]],
+    reply: getUserEventRankings,
   },
   'city.eventHandler.claimLeaderboardPrize': {
     body: [['eventId', 'int'], ['kvkScope', 'string', OPTIONAL]],

@@ -19,6 +19,7 @@
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
 #include "model/state/tasks_event_task.hpp"
 #include "model/state/texts.hpp"
@@ -253,6 +254,68 @@ std::shared_ptr<GameEvent> GameEventLoading::MakeCalendarEvent(const JsonNode& e
     }
     if (event) event->IsCalendarEvent = true;
     return event;
+}
+
+Task<> GameEventLoading::GetEventCalendarEvents(std::function<void()> onDone) {
+    Response response;
+    const RequestRun request(EventRequests::GetEventCalendarEvents(response));
+    co_await request.Finished();
+    Game& game = Game::Instance();
+    // Only a success rebuilds the list: a lost reply (code 0) or a refusal keeps the calendar shown.
+    if (response.Code() == static_cast<std::int32_t>(ResponseCode::Success) &&
+        response.Message().is_array()) {
+        game.CalendarEvents.clear();
+        for (const JsonNode& entry : response.Message().as_array()) {
+            if (auto event = MakeCalendarEvent(entry)) game.CalendarEvents.push_back(std::move(event));
+        }
+    } else if (response.Code() != static_cast<std::int32_t>(ResponseCode::Success)) {
+        log::Warn("[events] the calendar was not loaded (code {})", response.Code());
+    }
+    for (const auto& event : game.CalendarEvents)
+        if (event) event->IsCalendarEvent = true;
+    if (onDone) onDone();
+}
+
+Task<> GameEventLoading::GetUserEventRankings(GameEvent::EventScope eventScope, std::int32_t eventId,
+                                              std::function<void()> onShown) {
+    Response response;
+    try {
+        (void)EventRequests::UserEventRankingsBody(eventScope, eventId);
+    } catch (const std::out_of_range&) {
+        log::Error("[events] no rankings for event {} of scope {}", eventId, static_cast<int>(eventScope));
+        co_return;
+    }
+    const RequestRun request(EventRequests::GetUserEventRankings(response, eventScope, eventId));
+    co_await request.Finished();
+    if (response.Code() != static_cast<std::int32_t>(ResponseCode::Success)) {
+        log::Warn("[events] the rankings of event {} were not loaded (code {})", eventId, response.Code());
+        co_return;
+    }
+    Game& game = Game::Instance();
+    game.UserEventLeaderboard.clear();
+    game.AllianceEventLeaderboard.clear();
+    game.KingdomEventLeaderboard.clear();
+    game.AllianceTimeSuperWonderEventLeaderboard.clear();
+    game.KingdomSuperWonderEventLeaderboard.clear();
+    const JsonNode* rows = tj::Member(response.Message(), "rows");
+    auto each = [rows](const char* key, auto&& add) {
+        const JsonNode* list = tj::Member(rows, key);
+        if (list == nullptr || !list->is_array()) return;
+        for (const JsonNode& row : list->as_array()) add(row);
+    };
+    each("users", [&](const JsonNode& row) {
+        game.UserEventLeaderboard.push_back(std::make_shared<AllianceMember>(row));
+    });
+    each("alliances", [&](const JsonNode& row) {
+        game.AllianceEventLeaderboard.push_back(std::make_shared<Alliance>(row));
+    });
+    each("kingdoms", [&](const JsonNode& row) {
+        game.KingdomEventLeaderboard.push_back(std::make_shared<KingdomDataModel>(row));
+    });
+    each("wonder", [&](const JsonNode& row) {
+        game.AllianceTimeSuperWonderEventLeaderboard.push_back(std::make_shared<Alliance>(row));
+    });
+    if (onShown) onShown();
 }
 
 void GameEventLoading::CheckEventSeenStatus() {

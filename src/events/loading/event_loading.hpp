@@ -57,6 +57,13 @@ class GameEventLoading {
     static void SetGameEvents(const JsonNode* events);
     // A calendar event for one entry, or none for a scope the calendar does not show.
     static std::shared_ptr<GameEvent> MakeCalendarEvent(const JsonNode& entry);
+    // The calendar: requests it and, on code 200 with an array, rebuilds Game::CalendarEvents
+    // through the calendar factory; then `onDone` (also on a failure, which keeps the list).
+    static Task<> GetEventCalendarEvents(std::function<void()> onDone);
+    // One event's boards: on code 200 the five event leaderboards are rebuilt from the reply's
+    // "rows", then `onShown`; any other code (or a scope without rankings) leaves them untouched.
+    static Task<> GetUserEventRankings(GameEvent::EventScope eventScope, std::int32_t eventId,
+                                       std::function<void()> onShown = {});
     // Frees the seen-array entries of events no longer listed.
     static void CheckEventSeenStatus();
     static void CheckEventSeenStatus(Settings& settings);

@@ -1,5 +1,7 @@
 #include "events/loading/event_requests.hpp"
 
+#include <stdexcept>
+
 #include "core/net/request_manager.hpp"
 
 namespace bluegray {
@@ -11,6 +13,32 @@ JsonObject EventRequests::ClaimEventRewardBody(std::int32_t eventId, std::int32_
     // The server reads this event id as text.
     body["eventId"] = std::to_string(eventId);
     if (!kvkType.empty()) body["kvkScope"] = kvkType;
+    return body;
+}
+
+JsonObject EventRequests::UserEventRankingsBody(GameEvent::EventScope eventType, std::int32_t eventId) {
+    using Scope = GameEvent::EventScope;
+    JsonObject body;
+    body["eventId"] = std::to_string(eventId);
+    switch (eventType) {
+        case Scope::None:
+        case Scope::UserEvent:
+            body["type"] = "user";
+            break;
+        case Scope::AllianceEvent:
+            body["type"] = "alliance";
+            break;
+        case Scope::KVKEvent:
+            body["type"] = "kvk";
+            break;
+        case Scope::BattleRoyaleEvent:
+            break;
+        case Scope::SuperWonder:
+            body["type"] = "superwonder";
+            break;
+        default:
+            throw std::out_of_range("eventType");
+    }
     return body;
 }
 
@@ -47,6 +75,16 @@ Routine EventRequests::ClaimTasksEventTaskReward(Response& response, std::int32_
                                                  std::int32_t taskId) {
     return RequestManager::Instance().Send(ClaimEventTaskRewardsRoute,
                                            ClaimTasksEventTaskRewardBody(eventId, taskId), response);
+}
+
+Routine EventRequests::GetEventCalendarEvents(Response& response) {
+    return RequestManager::Instance().Send(GetCalendarRoute, JsonObject{}, response);
+}
+
+Routine EventRequests::GetUserEventRankings(Response& response, GameEvent::EventScope eventType,
+                                            std::int32_t eventId) {
+    return RequestManager::Instance().Send(GetUserEventRankingsRoute,
+                                           UserEventRankingsBody(eventType, eventId), response);
 }
 
 }  // namespace bluegray

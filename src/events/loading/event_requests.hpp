@@ -5,6 +5,10 @@
 //   "city.eventHandler.claimLeaderboardPrize"   {"eventId": number, "kvkScope": text, sent only
 //                                                when not empty}
 //   "city.eventHandler.claimEventTaskRewards"   {"eventId": number, "taskId": number}
+//   "city.eventHandler.getCalendar"             {}
+//   "city.leaderboardHandler.getUserEventRankings" {"eventId": text of digits, "type": "user" (no
+//                                                scope and solo), "alliance", "kvk", "superwonder";
+//                                                left out for the battle-royale scope}
 // Each is a frame-stepped routine that fills the caller's Response (which must outlive it) and ends
 // when the reply has come, or with code 0 when there is no connection or it ended first.
 // Main thread only.
@@ -14,6 +18,7 @@
 #include <string>
 
 #include "core/net/response.hpp"
+#include "model/state/game_event.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 
@@ -26,6 +31,12 @@ class EventRequests {
     static constexpr const char* ClaimLeaderboardPrizeRoute = "city.eventHandler.claimLeaderboardPrize";
     static constexpr const char* ClaimEventTaskRewardsRoute = "city.eventHandler.claimEventTaskRewards";
 
+    static constexpr const char* GetCalendarRoute = "city.eventHandler.getCalendar";
+    static constexpr const char* GetUserEventRankingsRoute = "city.leaderboardHandler.getUserEventRankings";
+
+    // Throws std::out_of_range (naming "eventType") for a scope the rankings do not know: shop,
+    // immigration and alliance-versus-alliance events have none.
+    static JsonObject UserEventRankingsBody(GameEvent::EventScope eventType, std::int32_t eventId);
     static JsonObject ClaimEventRewardBody(std::int32_t eventId, std::int32_t prizeId,
                                            const std::string& kvkType);
     static JsonObject ClaimEventLeaderboardBody(std::int32_t eventId, const std::string& kvkType);
@@ -38,6 +49,9 @@ class EventRequests {
     // RequestManager::ClaimTasksEventTaskReward. Its callers count only code 200 as a claimed task;
     // any other code (0 included) changes nothing.
     static Routine ClaimTasksEventTaskReward(Response& response, std::int32_t eventId, std::int32_t taskId);
+    static Routine GetEventCalendarEvents(Response& response);
+    static Routine GetUserEventRankings(Response& response, GameEvent::EventScope eventType,
+                                        std::int32_t eventId);
 };
 
 }  // namespace bluegray

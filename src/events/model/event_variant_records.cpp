@@ -9,6 +9,12 @@ namespace bluegray {
 
 namespace tj = tolerant_json;
 
+std::optional<std::int32_t> WheelOfFortuneData::FreeSpins() const {
+    const JsonNode* spins = tj::Member(Json, "spins");
+    if (spins == nullptr || !spins->is_object()) return std::nullopt;
+    return tj::Int(tj::Member(*spins, "free"), "the wheel's free spins");
+}
+
 std::optional<AvABuildingType> AvABuildingTypeFromName(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, AvABuildingType>, 8> kNames{{
         {"TownHall", AvABuildingType::TownHall},

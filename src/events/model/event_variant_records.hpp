@@ -1,7 +1,7 @@
 // The event variants' records that travel inside an event entry (a tasks event's task is the
 // model's, model/state/tasks_event_task.hpp): the wheel of a wheel-of-fortune event, an
-// alliance-versus-alliance building requirement and a cross-promotion task. Each keeps the node it was read
-// from; the variants' own rules read the rest of it. Main thread only.
+// alliance-versus-alliance building requirement and a cross-promotion task. Each keeps the node it
+// was read from; the variants' own rules read the rest of it. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,8 @@ class WheelOfFortuneData {
   public:
     explicit WheelOfFortuneData(const JsonNode& json) : Json(json) {}
     JsonNode Json;  // the wheel as sent
+    // The free spins left ("spins"."free"); none until the wheel has a "spins" object.
+    std::optional<std::int32_t> FreeSpins() const;
 };
 
 enum class AvABuildingType : std::int32_t {

@@ -43,6 +43,11 @@ void UserGameEvent::ResetPoints() {
     Details.Rank = 0;
 }
 
+std::optional<std::int32_t> UserGameEvent::WheelFreeSpins() const {
+    if (!WheelOfFortuneData) return std::nullopt;
+    return WheelOfFortuneData->FreeSpins();
+}
+
 std::optional<std::vector<std::int32_t>> UserGameEvent::TasksEventTaskStatuses() const {
     std::vector<std::int32_t> statuses;
     statuses.reserve(TasksEventTasks.size());

@@ -40,6 +40,7 @@ class UserGameEvent : public GameEvent {
     }
     std::optional<std::int32_t> PiggyBankLevel() const override { return Details.PiggyBankLevel; }
     std::optional<std::vector<std::int32_t>> TasksEventTaskStatuses() const override;
+    std::optional<std::int32_t> WheelFreeSpins() const override;
 };
 
 class AllianceGameEvent : public GameEvent {

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "hud/ports/piggy_bank_signature.hpp"
 #include "model/state/event_theme.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -38,8 +39,6 @@ namespace events_button {
 
 using Events = std::vector<std::shared_ptr<GameEvent>>;
 
-inline constexpr const char* kPiggyBankKey = "piggyBankNotification";
-
 // The listed events in start order (equal starts keep the model's order).
 Events ListedEvents(const Events* events, Clock::TimePoint now);
 Events ListedShopEvents(const std::vector<std::shared_ptr<ShopEvent>>* events, Clock::TimePoint now);
@@ -52,11 +51,7 @@ std::string IconName(const GameEvent& event, bool isEbf, bool older = false);
 bool HasPlayerLeaderboardPrize(const GameEvent* event);
 bool HasAllianceLeaderboardPrize(const GameEvent* event);
 
-// "{player id}-{piggy-bank level}-{order-sensitive hash of the event list}".
-std::string PiggySignature(std::uint64_t userId, const GameEvent& piggyBank, const Events* events);
-// The seen check: false when the stored signature equals the current one after the piggy-bank
-// window was seen; otherwise the signature is stored (and the store saved) and true.
-bool PiggyRewardsAreNew(const std::string& signature);
+// PiggySignature and PiggyRewardsAreNew: hud/ports/piggy_bank_signature.hpp.
 
 // The events button's badge count.
 std::int32_t BadgeCount(const Events* events, const std::vector<std::shared_ptr<ShopEvent>>* shopEvents,

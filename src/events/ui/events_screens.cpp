@@ -1,0 +1,42 @@
+#include "events/ui/events_screens.hpp"
+
+#include <utility>
+
+#include "events/loading/event_loading.hpp"
+#include "ui/screens/screen_opener.hpp"
+
+namespace bluegray::events_screens {
+
+using screen_opener::Open;
+using screen_opener::StepText;
+
+void OpenEventModalHowItWorks(std::shared_ptr<GameEvent> gameEvent, std::string eventType,
+                              std::function<void()> action, std::string buttonLabel) {
+    const std::string step = StepText("Set", gameEvent, eventType, action, buttonLabel);
+    Open<HowItWorksSetup>(HowItWorks, false, step,
+                          [gameEvent = std::move(gameEvent), eventType = std::move(eventType),
+                           action = std::move(action), buttonLabel = std::move(buttonLabel)](
+                              HowItWorksSetup& s) { s.Set(gameEvent, eventType, action, buttonLabel); });
+}
+
+void OpenModalEventHowToGetPoints(std::shared_ptr<GameEvent> gameEvent) {
+    const std::string step = StepText("SetData", gameEvent);
+    Open<HowToGetPointsSetup>(
+        HowToGetPoints, false, step,
+        [gameEvent = std::move(gameEvent)](HowToGetPointsSetup& s) { s.SetData(gameEvent); });
+}
+
+void OpenEventRankingsModal(GameEvent::EventScope eventScope, std::shared_ptr<GameEvent> gameEvent) {
+    // The boards are fetched as the modal opens, so that it shows them once they come.
+    if (gameEvent) screen_opener::Start(GameEventLoading::GetUserEventRankings(eventScope, gameEvent->Id));
+    const std::string step = StepText("Setup", eventScope, gameEvent);
+    Open<RankingsSetup>(
+        Rankings, false, step,
+        [eventScope, gameEvent = std::move(gameEvent)](RankingsSetup& s) { s.Setup(eventScope, gameEvent); });
+}
+
+void OpenAvaEventDetailsModal() {
+    Open(AvADetails, false);
+}
+
+}  // namespace bluegray::events_screens

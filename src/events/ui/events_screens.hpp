@@ -1,0 +1,52 @@
+// The screens an event row opens, by name, with their set-up interfaces and openers: the
+// how-it-works and how-to-get-points modals, the rankings modal, the alliance-versus-alliance
+// details, and the shop, piggy-bank and VIP-shop windows the row shows by name. Until their own
+// screens exist the names have placeholder screens, which the openers show with the set-up logged.
+// Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/state/game_event.hpp"
+#include "ui/ports/events_windows.hpp"
+
+namespace bluegray {
+
+namespace events_screens {
+
+inline constexpr const char* HowItWorks = "Modal - How It Works";
+inline constexpr const char* HowToGetPoints = "Modal - Event How To Get Points";
+inline constexpr const char* Rankings = "Modal - Event Rankings";
+inline constexpr const char* AvADetails = "Modal - AvA Event Details";
+inline constexpr const char* ShopEvent = "ShopEvent Window";
+inline constexpr const char* PiggyBank = "Piggybank Event Window";
+inline constexpr const char* VipShopInventory = "Vip Shop Inventory";
+
+// The modals' set-ups.
+class HowItWorksSetup {
+  public:
+    virtual ~HowItWorksSetup() = default;
+    virtual void Set(std::shared_ptr<GameEvent> gameEvent, const std::string& eventType,
+                     std::function<void()> action, const std::string& buttonLabel) = 0;
+};
+class HowToGetPointsSetup {
+  public:
+    virtual ~HowToGetPointsSetup() = default;
+    virtual void SetData(std::shared_ptr<GameEvent> gameEvent) = 0;
+};
+class RankingsSetup {
+  public:
+    virtual ~RankingsSetup() = default;
+    virtual void Setup(GameEvent::EventScope eventScope, std::shared_ptr<GameEvent> gameEvent) = 0;
+};
+
+void OpenEventModalHowItWorks(std::shared_ptr<GameEvent> gameEvent, std::string eventType,
+                              std::function<void()> action, std::string buttonLabel);
+void OpenModalEventHowToGetPoints(std::shared_ptr<GameEvent> gameEvent);
+void OpenEventRankingsModal(GameEvent::EventScope eventScope, std::shared_ptr<GameEvent> gameEvent);
+void OpenAvaEventDetailsModal();
+
+}  // namespace events_screens
+}  // namespace bluegray

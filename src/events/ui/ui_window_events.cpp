@@ -1,0 +1,335 @@
+#include "events/ui/ui_window_events.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "events/ui/ui_event_listing.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/reactive/interval.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/mask.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/widget_tweens.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+using State = BasicEvent::EventState;
+using Scope = GameEvent::EventScope;
+
+constexpr float kRowHeight = 300;
+constexpr float kHeaderHeight = 90;
+constexpr float kGap = 16;
+
+int StateRank(State state) {
+    switch (state) {
+        case State::Active:
+            return 0;
+        case State::Finished:
+            return 1;
+        case State::Announced:
+            return 2;
+    }
+    return 2;
+}
+
+bool Listed(const GameEvent& event) {
+    return event.Type != "recharge-rewards" && event.Type != "chainPromo" &&
+           event.Type != "recharge-rewards-webshop" && event.Id == event.ParentEventId;
+}
+
+std::string HeaderTerm(State state) {
+    switch (state) {
+        case State::Active:
+            return "EventActiveState";
+        case State::Finished:
+            return "EventFinishedState";
+        case State::Announced:
+            return "EventUpcomingState";
+    }
+    return {};
+}
+
+// The pending opening of one row, by type or by id, once the list is built.
+struct Pending {
+    std::optional<EventListingType> type;
+    std::int32_t eventId = 0;
+};
+std::optional<Pending>& PendingOpen() {
+    static std::optional<Pending> pending;
+    return pending;
+}
+
+}  // namespace
+
+UIWindowEvents::Events UIWindowEvents::SortAndAddHeaders(
+    const Events& events, const std::vector<std::shared_ptr<ShopEvent>>* shopEvents) {
+    Events listed;
+    for (const auto& e : events) {
+        if (e && Listed(*e)) listed.push_back(e);
+    }
+    if (shopEvents != nullptr) {
+        for (const auto& e : *shopEvents) {
+            if (e) listed.push_back(e);
+        }
+    }
+    // The states are read once: a date passing during the sort must not break its order.
+    std::vector<std::pair<State, std::shared_ptr<GameEvent>>> keyed;
+    keyed.reserve(listed.size());
+    for (const auto& e : listed) keyed.emplace_back(e->State(), e);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const GameEvent& x = *a.second;
+        const GameEvent& y = *b.second;
+        const bool xc = x.Type == "cross-promo", yc = y.Type == "cross-promo";
+        if (xc != yc) return xc;
+        if (StateRank(a.first) != StateRank(b.first)) return StateRank(a.first) < StateRank(b.first);
+        const bool xs = x.GameEventScope == Scope::ShopEvent, ys = y.GameEventScope == Scope::ShopEvent;
+        if (xs != ys) return xs;
+        const bool xw = x.GameEventScope == Scope::SuperWonder, yw = y.GameEventScope == Scope::SuperWonder;
+        if (xw != yw) return xw;
+        const bool xb = x.Type == "welcomeBack", yb = y.Type == "welcomeBack";
+        return xb && !yb;
+    });
+    Events data;
+    bool captioned[3] = {false, false, false};
+    for (const auto& [state, e] : keyed) {
+        const int rank = StateRank(state);
+        if (!captioned[rank]) {
+            captioned[rank] = true;
+            data.push_back(std::make_shared<GameEvent>(texts::Term(HeaderTerm(state))));
+        }
+        data.push_back(e);
+    }
+    return data;
+}
+
+void UIWindowEvents::Awake() {
+    BaseScreen::Awake();
+    if (!ServiceLocator::Has<UIWindowEvents>()) ServiceLocator::Register<UIWindowEvents>(this);
+    Weak<UIWindowEvents> self(this);
+    if (Button* close = _closeButton.Get()) {
+        close->onClick.AddListener([self] {
+            if (UIWindowEvents* window = self.Get()) window->Close();
+        });
+    }
+}
+
+void UIWindowEvents::OnDestroy() {
+    PendingOpen().reset();
+    if (ServiceLocator::Has<UIWindowEvents>() && ServiceLocator::Get<UIWindowEvents>() == this) {
+        ServiceLocator::Unregister<UIWindowEvents>();
+    }
+}
+
+void UIWindowEvents::OnShow() {
+    BaseScreen::OnShow();
+    ShowEventList(false);
+    DisplayActiveEvents();
+}
+
+void UIWindowEvents::Close() {
+    if (_showsDetails) return ShowEventList(true);
+    if (ScreenManager* manager = screenManager.Get()) manager->Hide();
+}
+
+void UIWindowEvents::DisplayActiveEvents() {
+    const Game& game = Game::Instance();
+    _data = SortAndAddHeaders(game.m_GameEvents, game.ShopEvents ? &*game.ShopEvents : nullptr);
+    ListEvents();
+    if (const auto pending = std::exchange(PendingOpen(), std::nullopt)) {
+        if (pending->type) {
+            OpenEventView(*pending->type);
+        } else {
+            OpenEventViewWithEventId(pending->eventId);
+        }
+    }
+}
+
+void UIWindowEvents::ListEvents() {
+    _eventListings.clear();
+    _rows.clear();
+    ScrollRect* scroll = _eventDisplayScroller.Get();
+    RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (content == nullptr) return;
+    for (SceneObject* child : content->Object().Children()) DestroyImmediate(child);
+    // A row filled here may already ask to drop its event (a claim period that has just ended):
+    // the list is walked on a copy, and the drop waits for the next frame.
+    const Events data = _data;
+    for (const auto& record : data) {
+        const bool header = record->IsEmpty;
+        UIEventListing* row = header ? UIEventListing::BuildHeader(content->Object())
+                                     : UIEventListing::Build(content->Object());
+        _rows.emplace_back(row);
+        row->Object().SetActive(true);
+        if (header) {
+            row->SetHeader(*record);
+        } else {
+            row->Set(record, true, false);
+            _eventListings.emplace_back(row);
+        }
+    }
+    LayOut();
+    scroll->SetVerticalNormalizedPosition(1);
+}
+
+void UIWindowEvents::LayOut() {
+    ScrollRect* scroll = _eventDisplayScroller.Get();
+    RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (content == nullptr) return;
+    float y = 0;
+    for (const auto& weak : _rows) {
+        UIEventListing* row = weak.Get();
+        if (row == nullptr) continue;
+        const float height = row->ActiveEvent ? kRowHeight : kHeaderHeight;
+        if (auto* rect = row->Object().GetComponent<RectTransform>()) {
+            rect->anchorMin = rect->anchorMax = {0.5f, 1};
+            rect->anchoredPosition = {0, -y - height / 2};
+        }
+        y += height + kGap;
+    }
+    content->sizeDelta.y = y;
+}
+
+std::vector<UIEventListing*> UIWindowEvents::EventListings() const {
+    std::vector<UIEventListing*> rows;
+    for (const auto& weak : _eventListings) {
+        if (UIEventListing* row = weak.Get()) rows.push_back(row);
+    }
+    return rows;
+}
+
+void UIWindowEvents::OpenEventView(EventListingType eventType) {
+    if (!Object().ActiveInHierarchy() || _eventListings.empty()) {
+        PendingOpen() = Pending{eventType, 0};
+        return;
+    }
+    Weak<UIWindowEvents> self(this);
+    _openLater = After(0.2,
+                       [self, eventType] {
+                           UIWindowEvents* window = self.Get();
+                           if (window == nullptr) return;
+                           for (UIEventListing* row : window->EventListings()) {
+                               if (row->Type() == eventType) return row->ClickButton();
+                           }
+                           log::Error("Event listing not found");
+                       },
+                       {.owner = &Object()});
+}
+
+void UIWindowEvents::OpenEventViewWithEventId(std::int32_t eventId) {
+    if (!Object().ActiveInHierarchy() || _eventListings.empty()) {
+        PendingOpen() = Pending{std::nullopt, eventId};
+        return;
+    }
+    for (UIEventListing* row : EventListings()) {
+        if (row->ActiveEvent && row->ActiveEvent->Id == eventId) return row->ClickButton();
+    }
+    log::Info("Event listing not found");
+}
+
+void UIWindowEvents::ShowEventDetails(const std::shared_ptr<GameEvent>& gameEvent, EventListingType type) {
+    if (!gameEvent) return;
+    _showsDetails = true;
+    if (CanvasGroup* list = _eventListing.Get()) {
+        Fade(*list, 0, 0.3f);
+        list->interactable = list->blocksRaycasts = false;
+        list->Object().SetActive(false);
+    }
+    if (UIEventListing* row = _eventDetails.Get()) {
+        row->Set(gameEvent, false, true);
+        row->DisableInteraction();
+    }
+    views::SetText(_detailsDescription, Utils::EscapeRichText(gameEvent->Description));
+    log::Info("[events] details of event {} ({})", gameEvent->Id, event_listing::EventTypeName(type));
+    if (CanvasGroup* details = _eventDetailsCanvasGroup.Get()) {
+        details->Object().SetActive(true);
+        details->alpha = 0;
+        Fade(*details, 1, 0.3f);
+        details->interactable = details->blocksRaycasts = true;
+    }
+}
+
+void UIWindowEvents::ShowEventList(bool /*turnOffEventDetailsSubWindows*/) {
+    _showsDetails = false;
+    if (CanvasGroup* details = _eventDetailsCanvasGroup.Get()) {
+        details->interactable = details->blocksRaycasts = false;
+        details->Object().SetActive(false);
+    }
+    if (CanvasGroup* list = _eventListing.Get()) {
+        list->Object().SetActive(true);
+        list->alpha = 0;
+        Fade(*list, 1, 0.3f);
+        list->interactable = list->blocksRaycasts = true;
+    }
+}
+
+void UIWindowEvents::RemoveEvent(std::int32_t eventId) {
+    const auto it = std::find_if(_data.begin(), _data.end(),
+                                 [eventId](const auto& e) { return !e->IsEmpty && e->Id == eventId; });
+    if (it == _data.end()) return;
+    auto index = static_cast<std::size_t>(it - _data.begin());
+    // A caption left without events goes with its last event.
+    const bool captionAbove = index > 0 && _data[index - 1]->IsEmpty;
+    const bool captionOrEndBelow = index + 1 == _data.size() || _data[index + 1]->IsEmpty;
+    std::size_t first = captionAbove && captionOrEndBelow ? index - 1 : index;
+    for (std::size_t i = index + 1; i-- > first;) {
+        _data.erase(_data.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < _rows.size()) {
+            // The row may be the one whose countdown asks: it goes at the end of the frame.
+            if (UIEventListing* row = _rows[i].Get()) Destroy(&row->Object());
+            _rows.erase(_rows.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    std::erase_if(_eventListings, [eventId](const Weak<UIEventListing>& weak) {
+        const UIEventListing* row = weak.Get();
+        return row == nullptr || (row->ActiveEvent && row->ActiveEvent->Id == eventId);
+    });
+    LayOut();
+}
+
+SceneObject* UIWindowEvents::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* root = SceneObject::Create(kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    root->AddComponent<Image>()->spriteName = "window_background";
+    auto* window = root->AddComponent<UIWindowEvents>();
+    Localize(Label("Title", root, {800, 80}, {0, 880}, 44), "Events");
+    Button* close = MakeButton("Close", root, {100, 100}, {470, 880}, "X");
+    window->_closeButton = Weak<Button>(close);
+
+    SceneObject* list = MakeRect("Event Listing", root, {1080, 1700}, {0, -70});
+    window->_eventListing = Weak<CanvasGroup>(list->AddComponent<CanvasGroup>());
+    SceneObject* scroll = MakeRect("Scroll", list, {1020, 1680});
+    scroll->AddComponent<RectMask2D>();
+    scroll->AddComponent<Image>()->color = Color{0, 0, 0, 0};
+    auto* scrollRect = scroll->AddComponent<ScrollRect>();
+    scrollRect->horizontal = false;
+    SceneObject* content = MakeRect("Content", scroll, {1000, 0});
+    auto* contentRect = content->GetComponent<RectTransform>();
+    contentRect->anchorMin = contentRect->anchorMax = contentRect->pivot = {0.5f, 1};
+    scrollRect->content = Weak<RectTransform>(contentRect);
+    window->_eventDisplayScroller = Weak<ScrollRect>(scrollRect);
+
+    SceneObject* details = MakeRect("Event Details", root, {1080, 1700}, {0, -70});
+    window->_eventDetailsCanvasGroup = Weak<CanvasGroup>(details->AddComponent<CanvasGroup>());
+    UIEventListing* row = UIEventListing::Build(*details);
+    row->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 680};
+    row->Object().SetActive(true);
+    window->_eventDetails = Weak<UIEventListing>(row);
+    Text* description = Label("Description", details, {960, 900}, {0, 0}, 30);
+    window->_detailsDescription = Weak<Text>(description);
+    details->SetActive(false);
+    return root;
+}
+
+}  // namespace bluegray

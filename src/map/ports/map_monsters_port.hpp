@@ -1,0 +1,32 @@
+// What the events ask of the kingdom map's definitions: the kind of the monster of a level and the
+// localised name of a fort, for the themed monster and fort names of event texts and token reports.
+// Provided by the map; without it no level has a monster (the name is empty) and no fort a name.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/state/event_theme.hpp"
+
+namespace bluegray {
+
+class MapMonstersPort {
+  public:
+    // The map's monster kinds (None 0, Wraith 1, Ogre 2, Dragon 3).
+    enum class MonsterType : std::int32_t { None = 0, Wraith = 1, Ogre = 2, Dragon = 3 };
+
+    virtual ~MapMonstersPort() = default;
+    // The kind of the monster of `level` in the normal kingdoms or the super kingdom.
+    virtual MonsterType MonsterTypeOfLevel(std::int32_t /*level*/, bool /*isSuperKingdom*/) const {
+        return MonsterType::None;
+    }
+    // The localised name of a fort of the map's fort type `type` (Normal 1, SuperWonder 2, ...), of
+    // `level` and `typeId` (-1: none), dressed in `theme`.
+    virtual std::string FortName(std::int32_t /*type*/, std::int32_t /*level*/, EventTheme /*theme*/,
+                                 std::int32_t /*typeId*/) const {
+        return {};
+    }
+};
+
+}  // namespace bluegray

@@ -1,0 +1,123 @@
+// The events window as a player reaches it in the running game against the local server: a tap on
+// the HUD's events button opens it with the loaded events under their state caption; a tap on the
+// piggy-bank row opens the piggy-bank window and marks the event seen; a tap on the gather row shows
+// its details page, whose close button brings the list back; the gather row's rankings button opens
+// the rankings modal and the server's boards fill the event leaderboards.
+#include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_window_events.hpp"
+#include "foundation/engine/localization_helper.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/text/constants.hpp"
+#include "foundation/text/prefs_array.hpp"
+#include "integration/hud_game_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+class EventsWindowTapsTest : public HudGameTest {
+  protected:
+    EventsWindowTapsTest() {
+        Screen::SetSize(1080, 1920);
+        // The server's term table, so that the rows show their texts.
+        LocalizationHelper::ProductSource = [info = dev.Info()] {
+            return LocalizationHelper::Source{
+                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
+                info.caFile};
+        };
+    }
+    // The layout check's problems after the game's tweens and delayed shows of `seconds` ended.
+    std::string LayoutProblems(double seconds = 0.6) {
+        int frames = static_cast<int>(seconds / 0.02);
+        Pump([&frames] { return --frames <= 0; });
+        std::string all;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
+        return all;
+    }
+};
+
+std::string CurrentScreen() {
+    auto* screens = ServiceLocator::Get<ScreenManager>();
+    BaseScreen* current = screens->Current.Get();
+    return current != nullptr ? current->Object().Name() : std::string();
+}
+
+UIEventListing* RowOf(UIWindowEvents& window, int id) {
+    for (UIEventListing* row : window.EventListings())
+        if (row->ActiveEvent && row->ActiveEvent->Id == id) return row;
+    return nullptr;
+}
+
+TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EndsIn"); }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_GameEvents.size() == 6; }));
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*button); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+    UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
+    ASSERT_NE(window, nullptr);
+
+    // Every event of the list and the shop event run: one caption, then seven rows.
+    ASSERT_EQ(window->Data().size(), 8u);
+    EXPECT_TRUE(window->Data().front()->IsEmpty);
+    EXPECT_EQ(window->Data()[1]->Id, 201) << "a shop event leads the running events";
+    ASSERT_EQ(window->EventListings().size(), 7u);
+    EXPECT_EQ(LayoutProblems(), "") << "the list";
+    UIEventListing* gather = RowOf(*window, 101);
+    ASSERT_NE(gather, nullptr);
+    EXPECT_EQ(gather->Type(), EventListingType::Gather);
+    ASSERT_TRUE(Pump([&] { return gather->_timeLeft->text.rfind("Ends in <b>", 0) == 0; }))
+        << gather->_timeLeft->text;
+    EXPECT_TRUE(gather->_rankingsButton->Object().ActiveSelf());
+
+    // The piggy bank opens its window and is seen from now on.
+    UIEventListing* piggy = RowOf(*window, 102);
+    ASSERT_NE(piggy, nullptr);
+    EXPECT_TRUE(piggy->_newStatus->Object().ActiveSelf());
+    ASSERT_TRUE(PlayerInput::Tap(piggy->Object()));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Piggybank Event Window"; }));
+    EXPECT_TRUE(Utils::PrefsIntArrayHasValue(Constants::EVENTS_SEEN_ARRAY, 102));
+    EXPECT_FALSE(piggy->_newStatus->Object().ActiveSelf());
+    ServiceLocator::Get<ScreenManager>()->Hide();
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+
+    // The running gather event shows its details page; the close button returns to the list.
+    gather = RowOf(*window, 101);
+    ASSERT_NE(gather, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(gather->Object()));
+    ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
+    ASSERT_NE(window->_eventDetails.Get(), nullptr);
+    EXPECT_EQ(window->_eventDetails->ActiveEvent->Id, 101);
+    EXPECT_EQ(LayoutProblems(), "") << "the details page";
+    ASSERT_TRUE(PlayerInput::Tap(window->_closeButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !window->ShowsDetails(); }));
+    EXPECT_EQ(CurrentScreen(), "Window - Events");
+
+    // The rankings button opens the rankings modal; the server's boards come with it.
+    gather = RowOf(*window, 101);
+    ASSERT_NE(gather, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(gather->_rankingsButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Modal - Event Rankings"; }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().UserEventLeaderboard.size() == 2; }));
+    EXPECT_EQ(Game::Instance().AllianceEventLeaderboard.size(), 1u);
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.leaderboardHandler.getUserEventRankings")),
+              R"([{"eventId":"101","type":"user"}])");
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -297,7 +297,7 @@ DailyTask::DailyTask(const JsonNode& node) {
     if (const JsonNode* points = tj::Member(node, "points")) {
         m_Points = tj::Int(points, "daily task points");
         m_Rewards[static_cast<std::size_t>(Reward::Points)] = m_Points;
-        Rewards.emplace_back("dailytasks-activity-points", m_Points, std::string());
+        Rewards.emplace_back("dailytasks-activity-points", m_Points, "");
     }
     if (const JsonNode* progress = tj::Member(node, "progress"))
         Progress = tj::Int(progress, "daily task progress");
@@ -315,7 +315,7 @@ DailyTask::DailyTask(const JsonNode& node) {
             if (v == nullptr) continue;
             const std::int32_t amount = tj::Int(v, "daily task reward");
             m_Rewards[static_cast<std::size_t>(slot)] = amount;
-            Rewards.emplace_back(std::string(icon), amount, std::string());
+            Rewards.emplace_back(icon, amount, "");
         }
     }
     if (const JsonNode* requirement = tj::Member(node, "requirement");

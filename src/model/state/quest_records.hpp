@@ -51,8 +51,9 @@ enum class QuestStatus : std::int32_t { None = 0, Available = 1, Started = 2, Co
 
 // One displayable reward line; its icon is also the key reward notices group it under.
 struct MissionReward {
-    MissionReward(std::string icon, std::int32_t value, std::string name)
-        : Icon(std::move(icon)), Name(std::move(name)), Value(value) {}
+    // The texts are copied in (g++ 12 at -O3 misreads moves of short temporaries here as overruns).
+    MissionReward(std::string_view icon, std::int32_t value, std::string_view name)
+        : Icon(icon), Name(name), Value(value) {}
     std::string Icon;
     std::string Name;
     std::int32_t Value = 0;

@@ -57,6 +57,48 @@ function(bluegray_precompile target kind)
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
+# bluegray_unity(<target>)
+# With BLUEGRAY_UNITY_BATCH above 0, the target compiles its sources in groups, each group one
+# translation unit (a unity build): the headers and the inline code its files share are compiled
+# once per group instead of once per file, which takes less time and leaves smaller objects.
+# A file's group follows from its path alone: the hash of its path relative to the target's folder,
+# modulo the number of groups, which is the smallest power of two that keeps the groups at about
+# BLUEGRAY_UNITY_BATCH files on average. A file that is added joins one group and moves no other
+# file; when the count doubles, each group splits in two. So files that compile apart today never
+# meet in a group later, and only a new file can meet a name it clashes with.
+# The files of a group share one scope, so two files of a library must not define file-local names
+# alike (an anonymous namespace's helpers and constants, static functions): the build reports such a
+# clash as a redefinition or an ambiguous name, and the cure is a name that says what the helper
+# does in its own file (or, where renaming is unreasonable,
+# `set_source_files_properties(FILE PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)` in the folder's
+# CMakeLists.txt, which compiles that file alone).
+# g++ warns of a class holding a file-local type only outside the file being compiled, which in a
+# unity build is every source of the group: that warning is meant for headers and is off there.
+function(bluegray_unity target)
+  if(NOT BLUEGRAY_UNITY_BATCH GREATER 0)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  set(groups 1)
+  math(EXPR limit "${groups} * ${BLUEGRAY_UNITY_BATCH}")
+  while(count GREATER limit)
+    math(EXPR groups "${groups} * 2")
+    math(EXPR limit "${groups} * ${BLUEGRAY_UNITY_BATCH}")
+  endwhile()
+  foreach(source IN LISTS sources)
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    file(RELATIVE_PATH name "${CMAKE_CURRENT_SOURCE_DIR}" "${path}")
+    string(MD5 hash "${name}")
+    string(SUBSTRING "${hash}" 0 6 hash)
+    math(EXPR group "0x${hash} % ${groups}")
+    set_property(SOURCE "${source}" PROPERTY UNITY_GROUP "group_${group}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
 # bluegray_options(<target> [PRECOMPILED <code|tests>])
 # The warnings, sanitizers and precompiled header (code unless told) of a target of the project.
 function(bluegray_options target)
@@ -66,6 +108,7 @@ function(bluegray_options target)
   endif()
   bluegray_flags(${target})
   bluegray_precompile(${target} ${ARG_PRECOMPILED})
+  bluegray_unity(${target})
 endfunction()
 
 # bluegray_add_library(<folder> [DEPS <targets...>])
@@ -159,13 +202,14 @@ function(bluegray_tsan_sources out)
   set(${out} "${selected}" PARENT_SCOPE)
 endfunction()
 
-# bluegray_add_tests(<name> [DEPS <targets...>] [PROPERTIES <ctest properties...>])
-# Builds every .cpp below the current folder into bluegray_<name>_tests and registers each test case with ctest.
+# bluegray_add_tests(<name> [DEPS <targets...>] [PROPERTIES <ctest properties...>] [NO_DISCOVERY])
+# Builds every .cpp below the current folder into bluegray_<name>_tests and registers each test case with ctest
+# (with NO_DISCOVERY the caller registers them, with gtest_discover_tests calls of its own).
 # The target bluegray_tests builds every test binary. In the ThreadSanitizer build it builds only
 # those of the suites that build runs, from only their sources (bluegray_tsan_sources), so that it
 # compiles no library they do not need; the other binaries are still defined, but not built.
 function(bluegray_add_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "NO_DISCOVERY" "" "DEPS;PROPERTIES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -189,11 +233,45 @@ function(bluegray_add_tests name)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   bluegray_options(${target} PRECOMPILED tests)
-  if(ARG_PROPERTIES)
+  if(ARG_NO_DISCOVERY)
+    return()
+  elseif(ARG_PROPERTIES)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ${ARG_PROPERTIES})
   else()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+    bluegray_discover_suites(${target})
   endif()
+endfunction()
+
+# bluegray_discover_suites(<target>)
+# Registers one ctest test per test suite of the GoogleTest binary <target>, named "Suite.*", which
+# runs all of the suite's cases in one process (`ctest -R Suite` picks it; the binary's
+# --gtest_filter picks one case). A process of the sanitizer build takes a third of a second to
+# start (its libraries' sanitizer data is relocated, registered and scanned for leaks), more than
+# most cases take to run, so one process per case would spend most of the run starting. ctest
+# lists the suites when it starts, after the binary was built (as gtest_discover_tests does with
+# DISCOVERY_MODE PRE_TEST), so new suites and cases need no configure step.
+function(bluegray_discover_suites target)
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites")
+  file(GENERATE OUTPUT "${base}_include.cmake" CONTENT
+"if(EXISTS \"$<TARGET_FILE:${target}>\")
+  if(NOT EXISTS \"${base}_tests.cmake\" OR
+     NOT \"${base}_tests.cmake\" IS_NEWER_THAN \"$<TARGET_FILE:${target}>\" OR
+     NOT \"${base}_tests.cmake\" IS_NEWER_THAN \"${PROJECT_SOURCE_DIR}/cmake/BluegrayAddSuites.cmake\")
+    execute_process(COMMAND \"${CMAKE_COMMAND}\" -D \"TEST_EXECUTABLE=$<TARGET_FILE:${target}>\"
+                            -D \"CTEST_FILE=${base}_tests.cmake\"
+                            -P \"${PROJECT_SOURCE_DIR}/cmake/BluegrayAddSuites.cmake\"
+                    RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      add_test(${target}_NOT_LISTED ${target}_NOT_LISTED)
+      return()
+    endif()
+  endif()
+  include(\"${base}_tests.cmake\")
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
 # bluegray_add_bench(<name> [DEPS <targets...>])

@@ -5,6 +5,7 @@
 #include "city/construction/fb_gold_pushes.hpp"
 #include "city/model/active_skin.hpp"
 #include "city/model/building_capacities.hpp"
+#include "city/model/buildings_types.hpp"
 #include "city/model/city_config.hpp"
 #include "city/model/city_json.hpp"
 #include "city/ui/ui_drawer_build_menu.hpp"
@@ -16,9 +17,11 @@
 #include "city/ui/ui_window_watchtower.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/city_view_builder.hpp"
+#include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -80,6 +83,20 @@ void ShowUpgradeTimer(const JsonNode& node) {
         city_display::SetBuildingTile(building, tile, false, false);
         Ports::Get<HudPort>().DisplayTimer(timer);
         return;
+    }
+}
+
+// The building names and descriptions are kept as texts: written again, on the tables and on the
+// city's tiles, each time the texts are localised anew (the term table usually arrives after the
+// city is drawn).
+void LocalizeBuildingNames() {
+    BuildingsTypes::RefreshBuildingNames();
+    BuildingsTypes::RefreshBuildingNamesPlural();
+    BuildingsTypes::RefreshBuildingDescriptions();
+    CityView* view = CityView::Current();
+    if (view == nullptr) return;
+    for (std::int32_t tile = 0; tile < CityView::TileCount; ++tile) {
+        if (UICityTileComponent* script = view->GetCityTileScript(tile)) script->LocalizeBuildingName();
     }
 }
 
@@ -172,6 +189,9 @@ void CityModule::Install(DomainContext& context) {
         if (CityView* view = CityView::Current()) view->SetCityEnvironment(side);
     };
     context.Keep(Subscription([] { User::SetCityEnvironment = nullptr; }));
+
+    const int localize = Localization::Instance().AddLocalizeListener(&LocalizeBuildingNames);
+    context.Keep(Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); }));
 
     if (Engine* engine = Engine::TryCurrent()) {
         context.Keep(engine->Scenes().sceneLoaded.Subscribe([](Scene& scene, LoadSceneMode) {

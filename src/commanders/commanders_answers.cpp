@@ -7,6 +7,7 @@
 #include "commanders/model/hero.hpp"
 #include "commanders/model/hero_skill_types.hpp"
 #include "core/game/game_manager.hpp"
+#include "model/config/commander_item_definitions.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 
@@ -165,9 +166,35 @@ void CommandersAnswers::DeleteCommanderPresetPrefs(std::uint64_t commanderId) {
     CommandersHandler::Instance().DeleteCommanderPresetPrefs(static_cast<std::uint32_t>(commanderId));
 }
 
-std::string CommandersAnswers::TalentPartCommanderName(std::uint32_t itemId) const {
+std::vector<std::int32_t> CommandersAnswers::EquippedSetIds(const Commander& commander) const {
+    std::vector<std::int32_t> sets;
+    for (const auto& item : Game::Instance().CommanderEquipmentItems) {
+        if (!item || item->CommanderId != commander.CommanderID) continue;
+        const EquipmentItem* definition = item->GetItemDefinition();
+        if (definition != nullptr && definition->Set != 0) sets.push_back(definition->Set);
+    }
+    return sets;
+}
+
+std::optional<std::vector<CommanderBonusesPort::SetTier>> CommandersAnswers::SetBonuses(
+    std::int32_t setId) const {
+    const CommanderSetBonuses* set = FindCommanderSetBonuses(setId);
+    if (set == nullptr) return std::nullopt;
+    std::vector<SetTier> tiers;
+    for (const CommanderSetItemsBonuses& tier : set->BonusesPerItemsCount)
+        tiers.push_back(SetTier{tier.ItemsCount, {tier.Bonuses.begin(), tier.Bonuses.end()}});
+    return tiers;
+}
+
+std::string CommandersAnswers::EquipmentName(std::int32_t equipmentId) const {
+    const auto definition = FindEquipmentItemDefinition(equipmentId);
+    return definition ? definition->GetName() : std::string();
+}
+
+std::string CommandersAnswers::TalentPartCommanderNameForSide(std::uint32_t itemId, PlayerSide side) const {
     const auto commander = CommandersHandler::Instance().GetCommanderByTalentId(itemId);
-    return commander ? commander->Name() : std::string();
+    return commander ? Commander::GetCommanderName(commander->CommanderID, side, commander.get())
+                     : std::string();
 }
 
 void CommandersAnswers::ResetHeroSkillTree() {

@@ -3,8 +3,8 @@
 // skill's name and reward for the troop stats modal, the commanders' red-badge state for the HUD's
 // bottom menu, the mayor, defender and lord with their sums for the bonuses, the selected
 // commander's remaining experience for the item use, the hero's skill reset after a reset item,
-// and forgetting the preset choices at log-out. Equipment sets, equipment names, chests and the
-// commander picker keep their neutral answers until the equipment and the picker are read.
+// the equipment names and sets, and forgetting the preset choices at log-out. The chests and the
+// commander picker keep their neutral answers until their windows are built.
 // Main thread only.
 #pragma once
 
@@ -54,11 +54,14 @@ class CommandersAnswers final : public CityCommandersPort,
     const Commander* GetDefender() const override;
     bool IsLordCaptured() const override;
     float GetCommanderBonusValue(const Commander& commander, std::int32_t type) const override;
+    std::vector<std::int32_t> EquippedSetIds(const Commander& commander) const override;
+    std::optional<std::vector<SetTier>> SetBonuses(std::int32_t setId) const override;
 
     // The accounts, the items.
     void DeleteCommanderPresetPrefs(std::uint64_t commanderId) override;
     void ResetHeroSkillTree() override;
-    std::string TalentPartCommanderName(std::uint32_t itemId) const override;
+    std::string EquipmentName(std::int32_t equipmentId) const override;
+    std::string TalentPartCommanderNameForSide(std::uint32_t itemId, PlayerSide side) const override;
     std::optional<std::int64_t> SelectedCommanderRemainingExperience() const override;
 };
 

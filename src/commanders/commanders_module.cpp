@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "commanders/equipment/equipment_timer.hpp"
 #include "commanders/hero_operations.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "core/game/game_manager.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 
@@ -53,6 +55,8 @@ void CommandersModule::Install(DomainContext& context) {
     context.HandlePushes({
         {"onRefreshStamina", &hero_operations::OnRefreshStamina},
         {"onRefreshHero", &hero_operations::OnRefreshHero},
+        {"onRefreshEquipmentTimer", &equipment_timer::OnRefreshEquipmentTimer},
+        {"onFinishEquipmentTimer", &equipment_timer::OnFinishEquipmentTimer},
     });
     context.ReadGameData({
         {GameDataPart::HeroStamina, &hero_operations::ReadStamina},
@@ -61,7 +65,16 @@ void CommandersModule::Install(DomainContext& context) {
         {GameDataPart::UpdateCommandersItems,
          [](const JsonNode&) { CommandersHandler::Instance().UpdateCommandersItems(); }},
         {GameDataPart::CommanderPresets, &ReadCommanderPresets},
+        {GameDataPart::CommanderEquipmentItem, &equipment_timer::ReadEquipmentItem},
+        {GameDataPart::CommanderSupplyItem, &equipment_timer::ReadSupplyItem},
+        {GameDataPart::SetUpgradeEquipmentTimer, &equipment_timer::SetUpgradeEquipmentTimer},
     });
+    // An equipment piece put on or taken off fills or empties its commander's slot.
+    context.Keep(CommanderEquipmentItem::ExtraItemSlotChanged.Subscribe(
+        [](std::uint32_t commanderId, const std::string& slotType, std::int32_t slotId, std::int32_t itemId) {
+            if (const auto commander = CommandersHandler::Instance().GetCommander(commanderId))
+                commander->UpdateExtraItemSlot(slotType, slotId, itemId);
+        }));
     // Nothing of the player logged in before may show after the next login.
     context.Keep(context.Lifecycle().Reset.Subscribe([] {
         CommandersHandler& handler = CommandersHandler::Instance();

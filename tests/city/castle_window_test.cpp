@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -14,11 +16,13 @@
 #include "city/ports/city_commanders_port.hpp"
 #include "city/ui/ui_modal_stats.hpp"
 #include "city/ui/ui_view_castle_skins.hpp"
+#include "foundation/engine/resources_helper.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
+#include "platform/assets/assets.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -65,8 +69,19 @@ class CastleWindowTest : public CastleBuilders, public testing::CityTest {
         holder->SetActive(false);
         window = UIWindowCastle::Build(*holder)->GetComponent<UIWindowCastle>();
         Game::Instance().ActiveSkin = std::make_shared<ActiveSkin>();
+        // The castle art the skins are drawn from: the entries' icons and the city-map previews.
+        helper = SceneObject::Create("Resources")->AddComponent<ResourcesHelper>();
+        helper->CastleAtlas = {"CastleAtlas", "castle_tex"};
+        Resources::Instance().RegisterSprites(
+            "WidgetAtlases/castle_tex/castle_tex", "castle_tex",
+            {"fort15_icon", "fort_winter_icon", "fort_gold_icon_gray", "fort_summer_icon"});
+        helper->CityMapBuildings.UpdateAtlas(std::make_shared<SpriteAtlas>(
+            "CityMap Buildings", std::vector<std::string>{"castle_6", "castle_winter", "castle_summer"}));
     }
     ~CastleWindowTest() override {
+        DestroyImmediate(&helper->Object());
+        ResourcesHelper::ClearWidgetSprites();
+        Resources::Instance().Clear();
         DestroyImmediate(holder);
         ItemsHandler::Instance().ResetPlayerData();
         ItemsHandler::Instance().ItemDetails(boost::json::parse("{}"));
@@ -103,6 +118,7 @@ class CastleWindowTest : public CastleBuilders, public testing::CityTest {
 
     SceneObject* holder = nullptr;
     UIWindowCastle* window = nullptr;
+    ResourcesHelper* helper = nullptr;
 };
 
 TEST(ActiveSkinTest, TheRecordOfThePlayerData) {
@@ -188,6 +204,30 @@ TEST_F(CastleWindowTest, TheSkinsTabListsTheDefaultLookAndThePlayersSkins) {
     EXPECT_EQ(skins->SelectedSkin()->Index, 0) << "next on the last is the default look";
     skins->OnPreviousSkin();
     EXPECT_EQ(skins->SelectedSkin()->Index, 3) << "previous on the first is the last";
+}
+
+// A skin's picture names come from the server's item data: they are drawn only as the art holds
+// them, never as the server's text itself.
+TEST_F(CastleWindowTest, ASkinWithoutArtShowsNoPictureRatherThanItsName) {
+    ItemsHandler& items = ItemsHandler::Instance();
+    items.ItemDetails(boost::json::parse(R"({
+      "612": {"category": "castleSkin", "type": "winter", "seconds": 172800},
+      "614": {"category": "castleSkin", "type": "../../spring", "seconds": 3600}
+    })"));
+    items.PlayerItems(boost::json::parse(R"({"612": 1, "614": 1})"));
+    window->ViewSkins();
+    Open();
+    UIViewCastleSkins* skins = Skins();
+    std::vector<std::string> shown = Entries(*skins);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "fort15_icon active");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "fort_winter_icon idle"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), " idle"), shown.end()) << "the skin without art";
+    for (const std::string& entry : shown) EXPECT_EQ(entry.find("spring"), std::string::npos) << entry;
+    for (const auto& weak : skins->Skins()) {
+        if (weak->GetItem() && weak->GetItem()->Id() == "614") skins->OnSelectSkin(weak.Get());
+    }
+    EXPECT_EQ(skins->_castleImage.Get()->spriteName, "") << "no preview of a skin without art";
 }
 
 TEST_F(CastleWindowTest, ApplyingASkinGoesThroughTheServer) {

@@ -1,18 +1,22 @@
 // The module plugs the city into the game: the configuration event fills the price table, the
 // level table and the highest construction level; the player data loader's buildings are the
 // city's kinds with what follows from them; the capacities push replaces the capacities whole.
-// Uninstalled, the questions go back to their neutral answers.
+// The building names and descriptions follow the texts each time they are localised anew (the term
+// table comes after the city is drawn). Uninstalled, the questions go back to their neutral answers.
 #include <gtest/gtest.h>
 
 #include "city/city_fakes.hpp"
 #include "city/city_module.hpp"
 #include "city/model/building_capacities.hpp"
 #include "city/model/buildings.hpp"
+#include "city/model/buildings_types.hpp"
 #include "city/model/instant_build_costs.hpp"
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/domain_module.hpp"
 #include "core/game/push_registry.hpp"
 #include "model/state/player_data_loader.hpp"
+#include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 #include "support/push_recorder.hpp"
 
 namespace bluegray {
@@ -98,6 +102,34 @@ TEST_F(CityModuleTest, TheCapacitiesPushReplacesTheCapacitiesWhole) {
     EXPECT_EQ(second->GetHospitalBeds(), 0u) << "not kept from the earlier push";
     EXPECT_EQ(second->GetPrisonCapacity(), 9u);
     EXPECT_EQ(BuildingCapacities(JsonObject()).GetBaracksSlots(), 0);
+}
+
+TEST_F(CityModuleTest, TheBuildingNamesAreWrittenAgainWhenTheTextsAreLocalisedAnew) {
+    const auto speak = [](std::string language) {
+        texts::SetTermLookup([language](std::string_view key, bool) {
+            return language.empty() ? std::string(key) : language + ":" + std::string(key);
+        });
+    };
+    DomainContext context("city", pushes, lifecycle);
+    module.Install(context);
+    speak("");
+    Localization::Instance().LocalizeAll();
+    const std::size_t house = BuildingsTypes::HOUSE;
+    ASSERT_EQ(BuildingsTypes::names()[house], "HouseBuildingName");
+
+    // The table of the build menu's entries, names and short descriptions, is written again.
+    speak("de");
+    EXPECT_EQ(BuildingsTypes::names()[house], "HouseBuildingName") << "kept until the texts are localised";
+    Localization::Instance().LocalizeAll();
+    EXPECT_EQ(BuildingsTypes::names()[house], "de:HouseBuildingName");
+    EXPECT_EQ(BuildingsTypes::shortDescriptions()[house], "de:HouseBuildingShortDescription");
+    context.Uninstall();
+    speak("");
+    Localization::Instance().LocalizeAll();
+    EXPECT_EQ(BuildingsTypes::names()[house], "de:HouseBuildingName")
+        << "no longer followed once uninstalled";
+    BuildingsTypes::RefreshBuildingNames();
+    BuildingsTypes::RefreshBuildingDescriptions();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "city/agents/mask_layer.hpp"
 #include "city/agents/pathfinding_system.hpp"
 #include "city/city_fixture.hpp"
+#include "city/construction/city_display.hpp"
 #include "city/model/buildings.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/view/building_indicators.hpp"
@@ -17,7 +18,10 @@
 #include "city/view/ui_city_view_helper.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
+#include "items/model/items_handler.hpp"
+#include "model/state/game.hpp"
 #include "platform/assets/assets.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/widgets/controls.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -172,6 +176,41 @@ TEST_F(CityViewTest, ATileShowsItsBuildingFinishedOrUnderConstruction) {
     EXPECT_TRUE(Tile(30)->TileIsEmpty);
     EXPECT_EQ(Tile(30)->ActiveBuilding(), nullptr);
     EXPECT_FALSE(Tile(30)->_detailsHolder->ActiveSelf());
+}
+
+// A timed castle skin is drawn until it runs out; then the castle is drawn again with its
+// level's picture, without anything else drawing the tile.
+TEST_F(CityViewTest, ACastleWithATimedSkinIsDrawnAgainWhenTheSkinRunsOut) {
+    ScopedTestClock clock(Clock::UtcNow());
+    clockFollowsFrames = &clock;
+    MakeController();
+    ItemsHandler& items = ItemsHandler::Instance();
+    items.ItemDetails(
+        boost::json::parse(R"({"612": {"category": "castleSkin", "type": "winter", "seconds": 3600}})"));
+    items.PlayerItems(boost::json::parse(R"({"612": 1})"));
+    auto skin = std::make_shared<ActiveSkin>();
+    skin->IsDefaultSkin = skin->IsPermanent = false;
+    skin->SkinItemId = "612";
+    skin->ExpireDate = Clock::ServerNow() + Seconds(10);
+    Game::Instance().ActiveSkin = skin;
+
+    SceneObject* helperObject = SceneObject::Create("Resources");
+    helperObject->AddComponent<ResourcesHelper>()->CityMapBuildings.UpdateAtlas(std::make_shared<SpriteAtlas>(
+        "CityMap Buildings", std::vector<std::string>{"castle_2", "castle_winter"}));
+    auto castle = BuildingFactory::make(BuildingsTypes::CASTLE, 0);
+    castle->Level(8);
+    city_display::SetBuildingTile(castle, 0, true, false);
+    EXPECT_EQ(Tile(0)->_buildingImage->spriteName, "castle_winter");
+    Steps(50);
+    EXPECT_EQ(Tile(0)->_buildingImage->spriteName, "castle_winter");
+    Steps(60);
+    EXPECT_EQ(Tile(0)->_buildingImage->spriteName, "castle_2") << "the skin ran out";
+
+    Game::Instance().ActiveSkin = nullptr;
+    clockFollowsFrames = nullptr;
+    DestroyImmediate(helperObject);
+    items.ResetPlayerData();
+    items.ItemDetails(boost::json::parse("{}"));
 }
 
 TEST_F(CityViewTest, IndicatorsArrowsAndTheHighlightChoice) {

@@ -53,37 +53,42 @@ TEST_F(CommanderDefinitionTest, AnEntryWithoutKeysKeepsItsDefaults) {
 
 TEST_F(CommanderDefinitionTest, TheNineItemSlotsBelongToTheCommander) {
     using Slot = CommanderExtraItemSlot;
+    enum class Kind { Equipment, Supply };
     const auto cmd = Make(12, "{}");
     struct Row {
-        Slot::Kind kind;
+        Kind kind;
         const char* type;
         std::int32_t id;
         Slot::UnlockState state;
         std::int32_t research;
     };
     const Row expected[] = {
-        {Slot::Kind::Equipment, "Helmet", 1, Slot::UnlockState::Unlocked, 0},
-        {Slot::Kind::Equipment, "BodyArmor", 1, Slot::UnlockState::Unlocked, 0},
-        {Slot::Kind::Equipment, "Boots", 1, Slot::UnlockState::Unlocked, 0},
-        {Slot::Kind::Equipment, "Gauntlet", 1, Slot::UnlockState::Unlocked, 0},
-        {Slot::Kind::Equipment, "Weapon", 1, Slot::UnlockState::Unlocked, 0},
-        {Slot::Kind::Equipment, "Accessory", 1, Slot::UnlockState::Unlocked, 0},
-        {Slot::Kind::Equipment, "Accessory", 2, Slot::UnlockState::UnlockedByResearch, 39},
-        {Slot::Kind::Supply, "Supply", 1, Slot::UnlockState::UnlockedByResearch, 47},
-        {Slot::Kind::Supply, "Supply", 2, Slot::UnlockState::UnlockedByResearch, 59},
+        {Kind::Equipment, "Helmet", 1, Slot::UnlockState::Unlocked, 0},
+        {Kind::Equipment, "BodyArmor", 1, Slot::UnlockState::Unlocked, 0},
+        {Kind::Equipment, "Boots", 1, Slot::UnlockState::Unlocked, 0},
+        {Kind::Equipment, "Gauntlet", 1, Slot::UnlockState::Unlocked, 0},
+        {Kind::Equipment, "Weapon", 1, Slot::UnlockState::Unlocked, 0},
+        {Kind::Equipment, "Accessory", 1, Slot::UnlockState::Unlocked, 0},
+        {Kind::Equipment, "Accessory", 2, Slot::UnlockState::UnlockedByResearch, 39},
+        {Kind::Supply, "Supply", 1, Slot::UnlockState::UnlockedByResearch, 47},
+        {Kind::Supply, "Supply", 2, Slot::UnlockState::UnlockedByResearch, 59},
     };
     const auto& slots = cmd->staticData.CommanderExtraItems;
     ASSERT_EQ(slots.size(), std::size(expected));
     for (std::size_t i = 0; i < slots.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(slots[i].SlotKind, expected[i].kind);
-        EXPECT_EQ(slots[i].SlotType, expected[i].type);
-        EXPECT_EQ(slots[i].SlotID, expected[i].id);
-        EXPECT_EQ(slots[i].State, expected[i].state);
-        EXPECT_EQ(slots[i].ResearchID, expected[i].research);
-        EXPECT_EQ(slots[i].ResearchLevel, expected[i].research != 0 ? 1 : 0);
-        EXPECT_EQ(slots[i].CommanderId, 12u);
-        EXPECT_EQ(slots[i].ItemID, 0);
+        const Slot& slot = *slots[i];
+        EXPECT_EQ(dynamic_cast<const CommanderSupplySlot*>(&slot) != nullptr,
+                  expected[i].kind == Kind::Supply);
+        EXPECT_EQ(dynamic_cast<const CommanderEquipmentSlot*>(&slot) != nullptr,
+                  expected[i].kind == Kind::Equipment);
+        EXPECT_EQ(slot.SlotType, expected[i].type);
+        EXPECT_EQ(slot.SlotID, expected[i].id);
+        EXPECT_EQ(slot.State, expected[i].state);
+        EXPECT_EQ(slot.ResearchID, expected[i].research);
+        EXPECT_EQ(slot.ResearchLevel, expected[i].research != 0 ? 1 : 0);
+        EXPECT_EQ(slot.CommanderId, 12u);
+        EXPECT_EQ(slot.ItemID, 0);
     }
 }
 

@@ -192,11 +192,19 @@ TEST_F(CommanderProgressTest, ItemSlotsAreFoundByLowerCaseTypeAndId) {
     EXPECT_EQ(seven.GetItemSlot(-1), nullptr);
 
     Game& game = Game::Instance();
-    game.CommanderEquipmentItems = {
-        std::make_shared<CommanderEquipmentItem>(CommanderEquipmentItem{7, 1, 501, "helmet"}),
-        std::make_shared<CommanderEquipmentItem>(CommanderEquipmentItem{0, 1, 502, "boots"}),
-        std::make_shared<CommanderEquipmentItem>(CommanderEquipmentItem{99, 1, 503, "boots"}), nullptr};
-    game.CommanderSupplyItems = {std::make_shared<CommanderSupplyItem>(CommanderSupplyItem{2, 601, 7})};
+    const auto piece = [](std::uint32_t commander, std::int32_t id, const char* type) {
+        auto item = std::make_shared<CommanderEquipmentItem>();
+        item->CommanderId = commander;
+        item->SlotId = 1;
+        item->ItemId = id;
+        item->ItemTypeKey = type;
+        return item;
+    };
+    game.CommanderEquipmentItems = {piece(7, 501, "helmet"), piece(0, 502, "boots"), piece(99, 503, "boots"),
+                                    nullptr};
+    auto supply = std::make_shared<CommanderSupplyItem>();
+    supply->Init(601, 1, 1, 2, 2000000000, 7);
+    game.CommanderSupplyItems = {supply};
     handler().UpdateCommandersItems();
     EXPECT_EQ(seven.GetItemSlot("helmet", 1)->ItemID, 501);
     EXPECT_EQ(seven.GetItemSlot("boots", 1)->ItemID, 0);

@@ -146,17 +146,18 @@ TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThrough
                            [](const auto& b) { return b && b->BoosterName == "castleSkin"; });
     };
     EXPECT_TRUE(hasMarker());
-    window->ViewCastleSkins();
+    ASSERT_TRUE(PlayerInput::Tap(castle->_skinsTab->Object())) << Topmost(castle->_skinsTab->Object());
     auto* skins = castle->_skinsView->GetComponent<UIViewCastleSkins>();
     ASSERT_TRUE(Pump([&] { return castle->_skinsView->ActiveInHierarchy() && !skins->Skins().empty(); }));
     EXPECT_TRUE(castle->_skinsTab->isOn());
     EXPECT_EQ(skins->SelectedSkin(), nullptr);
-    // The list's entries lie in a horizontal scroll view that this layout places under the tab's
-    // frame; the entry's button is pressed as its tap would.
-    skins->Skins()[0]->_button->Press();
+    // The default look's entry, then the apply button, each by a tap.
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
+    SceneObject& entry = skins->Skins()[0]->_button->Object();
+    ASSERT_TRUE(PlayerInput::Tap(entry)) << Topmost(entry);
     ASSERT_EQ(skins->SelectedSkin(), skins->Skins()[0].Get());
     ASSERT_TRUE(skins->_applyButton->interactable);
-    skins->_applyButton->Press();
+    ASSERT_TRUE(PlayerInput::Tap(skins->_applyButton->Object())) << Topmost(skins->_applyButton->Object());
     ASSERT_TRUE(Pump([&] { return !dev.Requests(BuildingRequests::UseSkinRoute).empty(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::UseSkinRoute).at(0)), "{}");
     EXPECT_TRUE(Pump([] { return Game::Instance().ActiveSkin->IsDefaultSkin; }));

@@ -33,8 +33,9 @@ struct FakeCommanders : ItemCommandersPort {
         return equipmentId == 12 ? "Cavalry Sabre" : "";
     }
     void ResetHeroSkillTree() override { ++skillTreeResets; }
-    std::string TalentPartCommanderName(std::uint32_t itemId) const override {
-        return itemId == 2071 ? "Col. Hartwell" : "";
+    std::string TalentPartCommanderNameForSide(std::uint32_t itemId, PlayerSide side) const override {
+        if (itemId != 2071) return {};
+        return side == PlayerSide::South ? "Gen. Marsh" : "Col. Hartwell";
     }
 };
 
@@ -84,6 +85,15 @@ TEST_F(CommanderKindTextsTest, TheNamesOfEachKind) {
         {R"({"category":"equipmentPart","equipmentId":12})", "commander_equipment_12", "Cavalry Sabre", "",
          "", true, true},
         {R"({"category":"equipmentPart"})", "commander_equipment_0", "", "", "", true, true},
+        {R"({"category":"commanderTalentParts","icon":7,"amount":1})", "commanderTalent7",
+         "CommanderTalent7_Title", "CommanderTalent_Description", "", false, false},
+        {R"({"category":"commanderUniversalTalentParts","rarity":4,"amount":1})",
+         "commander_universal_talent_legendary", "CommanderUniversalTalentLegendary_Title",
+         "CommanderUniversalTalentItemGenericDescription", "", false, false},
+        {R"({"category":"rankPoints","rarity":3,"amount":10})", "commander_rank_point_Epic",
+         "CommanderRankPointEpicTitle", "CommanderRankPointEpicDescription", "", false, false},
+        {R"({"category":"resetCommanderSkills"})", "resetHeroSkillTree", "ResetHeroSkillTreeItem",
+         "ResetHeroSkillTreeItemDescription", "", false, false},
     };
     for (const auto& c : cases) {
         const std::shared_ptr<Item> item = Make(c.json);
@@ -168,6 +178,39 @@ TEST_F(CommanderKindTextsTest, ATalentPartIsTitledByItsIconWithItsCommandersName
     EXPECT_EQ(part("2071", "71"), "Col. Hartwell's drill");
     EXPECT_EQ(part("2099", "71"), "{COMMANDER_NAME}'s drill");
     EXPECT_EQ(part("2072", "72"), "CommanderTalent72_Title");
+
+    auto south = Make(R"({"category":"commanderTalentParts","icon":71})");
+    south->SetId("2071");
+    auto* talentPart = dynamic_cast<ItemCommanderTalentPart*>(south.get());
+    ASSERT_NE(talentPart, nullptr);
+    EXPECT_EQ(talentPart->GetTitleForSpecificSide(PlayerSide::South), "Gen. Marsh's drill");
+    // The black market sells every talent part, whatever its sources say.
+    ASSERT_FALSE(south->HowToObtain().empty());
+    EXPECT_EQ(south->HowToObtain().back(), ItemOrigin::BlackMarket);
+}
+
+// The description's first rarity tag takes the rarity's gendered term, then the owner's name.
+TEST_F(CommanderKindTextsTest, ATalentPartsDescriptionNamesItsRarityOnceAndItsOwner) {
+    const auto described = [&](const char* text, const char* id) {
+        texts::SetTermLookup([text](std::string_view key, bool) -> std::string {
+            if (key == "CommanderTalent_Description") return text;
+            return "<" + std::string(key) + ">";
+        });
+        auto item = Make(R"({"category":"commanderTalentParts","icon":71,"rarity":3})");
+        item->SetId(id);
+        return item->GetDescription();
+    };
+    EXPECT_EQ(described("{RARITYF} {RARITYM} of {COMMANDER_NAME}", "2071"),
+              "<Epic_F> {RARITYM} of Col. Hartwell");
+    EXPECT_EQ(described("{RARITYN} part", "2071"), "<Epic_N> part");
+    EXPECT_EQ(described("{RARITYM} of {COMMANDER_NAME}", "2099"), "<Epic_M> of {COMMANDER_NAME}");
+
+    texts::SetTermLookup([](std::string_view key, bool) -> std::string {
+        return key == "CommanderRankPointEpicDescription" ? "+{AMOUNT} points" : std::string(key);
+    });
+    EXPECT_EQ(Make(R"({"category":"rankPoints","rarity":3,"amount":10})")->GetDescription(), "+10 points");
+    EXPECT_EQ(Make(R"({"category":"commanderUniversalTalentParts","rarity":4})")->GetTooltipDescription(),
+              "CommanderUniversalTalentLegendary_TooltipDescription");
 }
 
 }  // namespace

@@ -10,20 +10,22 @@
 #include "city/model/game_buildings.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ui/items_windows.hpp"
 #include "military/military_fixture.hpp"
-#include "military/ports/military_inventory_port.hpp"
 #include "military/troop_windows_fixture.hpp"
 #include "military/troops/troop_requests.hpp"
 #include "model/config/queue_timer.hpp"
 #include "ui/core/layout_check.hpp"
+#include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray::military {
 namespace {
 
-struct FakeInventory : MilitaryInventoryPort {
-    std::vector<std::string> offers;
-    void SetAsSpecialItems(std::uint64_t itemsNeeded, const std::shared_ptr<Item>& item) override {
+// The items' specific inventory as the camp opens it: what it was filled for.
+struct RecordingSpecificInventory : Component, UIWindowSpecificInventorySetup {
+    static inline std::vector<std::string> offers;
+    void SetAsSpecialItems(std::uint32_t itemsNeeded, std::shared_ptr<Item> item) override {
         offers.push_back(std::to_string(itemsNeeded) + " of " + (item ? item->Id() : std::string("none")));
     }
 };
@@ -71,8 +73,6 @@ class PrisonCampWindowTest : public testing::TroopWindowsTest {
     }
 
     ItemsHandler& items = ItemsHandler::Instance();
-    FakeInventory inventory;
-    testing::ScopedPort<MilitaryInventoryPort> p8{inventory};
     std::vector<Subscription> counts;
     std::vector<std::uint32_t> prisoners, selected;
     UIWindowPrisonCamp* window_ = nullptr;
@@ -123,6 +123,11 @@ TEST_F(PrisonCampWindowTest, TheDefaultSelectionFillsTheCapacityAndCountsItsPass
 }
 
 TEST_F(PrisonCampWindowTest, TooFewPassesOfferThePackInsteadOfAsking) {
+    // The items' window stands in here: it records how it was set up.
+    const auto placed = Screens()->Screens().find("Specific Inventory");
+    ASSERT_NE(placed, Screens()->Screens().end());
+    placed->second->Object().AddComponent<RecordingSpecificInventory>();
+    RecordingSpecificInventory::offers.clear();
     Game::Instance().UserImprisonedTroops = Troops(R"({"1":{"1":12}})");
     OwnPasses(10, 0);
     ASSERT_NE(OpenCamp(), nullptr);
@@ -135,7 +140,7 @@ TEST_F(PrisonCampWindowTest, TooFewPassesOfferThePackInsteadOfAsking) {
     ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
     Steps(2);
     EXPECT_TRUE(Sent(TroopRequests::StartLiberateRoute).empty());
-    EXPECT_EQ(inventory.offers, std::vector<std::string>{"12 of 24"});
+    EXPECT_EQ(RecordingSpecificInventory::offers, std::vector<std::string>{"12 of 24"});
     EXPECT_EQ(Screens()->Current->Object().Name(), "Specific Inventory");
 }
 

@@ -189,6 +189,33 @@ TEST_F(TroopModalsTest, UpgradeCostsAbove32BitsNeverWrapIntoAnAffordableAmount) 
     EXPECT_FALSE(Interactable(modal->_instantUpgradeButton));
 }
 
+// Without a higher tier in the catalogue, or without the research for one, there is nothing to
+// upgrade to: the modal shows the troop with its buttons off and sends nothing.
+TEST_F(TroopModalsTest, WithoutAHigherTierTheUpgradeOffersNothing) {
+    Game::Instance().UserTroopsJson = Troops(R"({"1":{"1":150}})");
+    SetResource(4, 100000);
+    auto* modal = Open<UIModalUpgradeTroops>(UIModalUpgradeTroops::kScreenName);
+    ASSERT_NE(modal, nullptr);
+    modal->Set(TroopCatalogue::Find(1, 1), nullptr);
+    EXPECT_EQ(modal->_upgradeTroop, nullptr) << "tier 2 is not researched";
+    EXPECT_FALSE(Interactable(modal->_upgradeButton));
+    EXPECT_FALSE(Interactable(modal->_instantUpgradeButton));
+
+    ResearchTier2Infantry();
+    TroopCatalogue::LoadDataFromConfig(testing::Json(R"({"troops":[
+        {"type":1,"tier":1,"trainRequirements":{"resources":{"food":1},"time":1}},{"type":2,"tier":1},{"type":3,"tier":1},{"type":4,"tier":1}]})"));
+    modal->Set(TroopCatalogue::Find(1, 1), nullptr);
+    EXPECT_EQ(modal->_upgradeTroop, nullptr) << "researched, but not in the catalogue";
+    modal->_slider->SetValue(20);
+    EXPECT_FALSE(Interactable(modal->_upgradeButton));
+    EXPECT_FALSE(Interactable(modal->_instantUpgradeButton));
+    modal->UpgradeTroops();
+    modal->InstantUpgradeTroops();
+    Steps(1);
+    EXPECT_TRUE(Sent(TroopRequests::StartTrainRoute).empty());
+    EXPECT_TRUE(Sent(TroopRequests::InstantTrainRoute).empty());
+}
+
 TEST_F(TroopModalsTest, UpgradingWhileTrainingRunsAsksToSpeedUpAndSendsNothing) {
     ResearchTier2Infantry();
     Game::Instance().UserTroopsJson = Troops(R"({"1":{"1":150}})");

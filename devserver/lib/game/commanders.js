@@ -4,11 +4,48 @@
 // login's init message. The hero's skill points are spent against its unspent points and the new
 // record is pushed ("onRefreshHero"); a skill-reset item (items.js) empties a commander's skills,
 // gives back every point of its level and pushes its state ("onRefreshCommander").
+// The commander items: the owned equipment ("equipment": level, copies, the commander and slot
+// that wear a piece) and supplies ("supplies": stacks in stock, running supplies with their end
+// time) as the fixture world holds them, and the one equipment upgrade that may run
+// ("upgradeEquipmentTimer", details {"id", "level"}): a timer of kind "upgradeEquipment" whose end
+// raises the piece to its level and pushes "onFinishEquipmentTimer", and whose speed-ups and help
+// requests push "onRefreshEquipmentTimer".
 const economy = require('./economy');
+const timers = require('./timers');
 
 function clone(value) {
   return JSON.parse(JSON.stringify(value));
 }
+
+function number(value, fallback = 0) {
+  const n = Number(value);
+  return Number.isFinite(n) ? n : fallback;
+}
+
+function equipmentTimerBody(timer) {
+  return {
+    time_left: timers.secondsLeft(timer),
+    real_time: timers.realTime(timer),
+    details: { id: timer.data.id, level: timer.data.level },
+    helps_requested: timer.data.helps_requested || 0,
+    helps_received: timer.data.helps_received || 0,
+  };
+}
+
+timers.define('upgradeEquipment', {
+  speedUpTypes: ['', 'equipment'],
+  refreshOnHelp: true,
+  finish(player, timer) {
+    const piece = player.equipment.find((item) => item && item.id === timer.data.id);
+    if (piece) piece.level = timer.data.level;
+    player.push('onFinishEquipmentTimer', {});
+  },
+  refresh(player, timer) {
+    const body = equipmentTimerBody(timer);
+    delete body.details;
+    player.push('onRefreshEquipmentTimer', body);
+  },
+});
 
 function seed(player, world) {
   const record = world.init.msg.player;
@@ -16,10 +53,24 @@ function seed(player, world) {
   player.hero = record.hero && typeof record.hero === 'object'
     ? clone(record.hero)
     : { level: 1, xp: 0, sp: 0, skills: {}, status: 'resting' };
+  player.equipment = Array.isArray(record.equipment) ? clone(record.equipment) : [];
+  player.supplies = Array.isArray(record.supplies) ? clone(record.supplies) : [];
+  const upgrade = record.upgradeEquipmentTimer;
+  if (upgrade && number(upgrade.time_left) > 0 && upgrade.details) {
+    timers.start(player, 'upgradeEquipment', number(upgrade.real_time, upgrade.time_left), {
+      id: number(upgrade.details.id), level: number(upgrade.details.level),
+      helps_requested: number(upgrade.helps_requested), helps_received: number(upgrade.helps_received),
+    }, number(upgrade.time_left));
+  }
 }
 
 function initGame(player, msg) {
   msg.player.commanders = clone(player.commanders);
+  msg.player.equipment = clone(player.equipment);
+  msg.player.supplies = clone(player.supplies);
+  const upgrade = timers.find(player, 'upgradeEquipment');
+  if (upgrade) msg.player.upgradeEquipmentTimer = equipmentTimerBody(upgrade);
+  else delete msg.player.upgradeEquipmentTimer;
 }
 
 // {"skills": {skill id: points added}}: every count a whole number above 0, all of them within the
@@ -56,7 +107,14 @@ function resetSkills(player, commanderId) {
 }
 
 function snapshot(player) {
-  return { commanders: player.commanders, hero: player.hero };
+  const upgrade = timers.find(player, 'upgradeEquipment');
+  return {
+    commanders: player.commanders,
+    hero: player.hero,
+    equipment: player.equipment,
+    supplies: player.supplies,
+    upgradeEquipmentTimer: upgrade ? equipmentTimerBody(upgrade) : null,
+  };
 }
 
 const routes = {

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "city/model/buildings_types.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/scaffolding.hpp"
 #include "city/view/ui_city_tile_component.hpp"
+#include "core/game/game_manager.hpp"
+#include "foundation/format/date_format.hpp"
+#include "model/state/game.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/scene/scene_manager.hpp"
 
 namespace bluegray::city_display {
@@ -17,11 +22,59 @@ UICityTileComponent* Tile(std::int32_t tileId) {
     return view != nullptr ? view->GetCityTileScript(tileId) : nullptr;
 }
 
+// The timed skin the castle was last drawn with, and the wait for its end.
+struct SkinWatch {
+    std::string skinItemId;
+    Clock::TimePoint expiry{};
+    RoutineHandle routine;
+};
+SkinWatch& Watch() {
+    static SkinWatch watch;
+    return watch;
+}
+
+bool IsTimedSkinInUse(const std::string& skinItemId, Clock::TimePoint expiry) {
+    const auto& skin = Game::Instance().ActiveSkin;
+    return skin && !skin->IsDefaultSkin && !skin->IsPermanent && skin->SkinItemId == skinItemId &&
+           skin->ExpireDate == expiry;
+}
+
+// IRefreshCastleTileSkin: once the timed skin runs out the castle is drawn again as finished, so its
+// level's picture comes back. A skin changed meanwhile is drawn by its own change.
+Routine RefreshCastleTileSkin(std::shared_ptr<Building> castle, std::string skinItemId,
+                              Clock::TimePoint expiry) {
+    const auto ended = [&] {
+        return !IsTimedSkinInUse(skinItemId, expiry) || Utils::GetTimeLeft(expiry) == 0;
+    };
+    co_await WaitUntil{ended};
+    if (IsTimedSkinInUse(skinItemId, expiry)) SetBuildingTile(castle, 0, true, false);
+}
+
+// The castle drawn finished with a timed skin that has time left starts the wait for its end; a
+// wait for the same skin already running is kept.
+void WatchCastleSkin(const std::shared_ptr<Building>& castle) {
+    const auto& skin = Game::Instance().ActiveSkin;
+    if (!skin || skin->IsDefaultSkin || skin->IsPermanent || Utils::GetTimeLeft(skin->ExpireDate) == 0)
+        return;
+    SkinWatch& watch = Watch();
+    if (watch.routine.IsRunning() && watch.skinItemId == skin->SkinItemId && watch.expiry == skin->ExpireDate)
+        return;
+    GameManager* host = GameManager::Instance();
+    if (host == nullptr) return;
+    watch.routine.Stop();
+    watch.skinItemId = skin->SkinItemId;
+    watch.expiry = skin->ExpireDate;
+    watch.routine = host->StartRoutine(RefreshCastleTileSkin(castle, skin->SkinItemId, skin->ExpireDate));
+}
+
 }  // namespace
 
 void SetBuildingTile(const std::shared_ptr<Building>& building, std::int32_t tileId, bool isFinished,
                      bool force) {
-    if (UICityTileComponent* tile = Tile(tileId)) tile->SetBuildingTile(building, tileId, isFinished, force);
+    UICityTileComponent* tile = Tile(tileId);
+    if (tile == nullptr) return;
+    tile->SetBuildingTile(building, tileId, isFinished, force);
+    if (isFinished && building && building->Type() == BuildingsTypes::CASTLE) WatchCastleSkin(building);
 }
 
 void SetTileEmpty(std::int32_t tileId) {

@@ -20,6 +20,8 @@
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/engine/resources_helper.hpp"
+#include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -157,8 +159,12 @@ void UIBuildingsStatusHelper::RefreshView() {
                          ? tiles[static_cast<std::size_t>(currentTileId)]
                          : nullptr;
     if (!activeBuilding || !BuildingsTypes::IsCanvasUiBuilding(activeBuilding->Type())) return;
-    if (Image* image = _buildingImage.Get())
-        image->spriteName = building_indicators::GetBuildingSpriteName(*activeBuilding);
+    if (Image* image = _buildingImage.Get()) {
+        ResourcesHelper* resources = ResourcesHelper::Instance();
+        SpriteAtlasCacher none;
+        building_indicators::PutBuildingPicture(
+            image, resources != nullptr ? resources->CityMapBuildings : none, *activeBuilding);
+    }
     if (_hasUpgradeInProgress()) {
         SetUpgradingStatus();
     } else {

@@ -7,6 +7,8 @@
 #include "city/model/active_skin.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ui/building_window_actions.hpp"
+#include "foundation/engine/resources_helper.hpp"
+#include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -39,6 +41,27 @@ constexpr std::uint32_t kSecondsPerDay = 86400;
 constexpr const char* kCastleAtlas = "CastleAtlas";
 constexpr const char* kCityMapAtlas = "CityMapBuildings";
 constexpr const char* kInterfaceAtlas = "UIAtlas";
+
+// A castle picture by name from the castle atlas or the city-map buildings atlas, as the atlas
+// holds it. A name made from a skin's type (the server's text) is used only when the atlas has that
+// picture, so a skin without art shows no picture rather than its name; the default look's own name
+// is drawn as its name until the art is there.
+void PutCastlePicture(Image& image, const std::string& name, bool cityMap, bool ownName) {
+    ResourcesHelper* helper = ResourcesHelper::Instance();
+    SpritePtr sprite;
+    if (helper != nullptr && cityMap && helper->CityMapBuildings.HasAtlas()) {
+        sprite = helper->CityMapBuildings.GetSprite(name);
+    } else if (helper != nullptr && !cityMap) {
+        sprite = ResourcesHelper::CreateSpriteFromWidgetSpriteData(helper->CastleAtlas, name);
+    }
+    if (sprite) {
+        image.spriteName = RemoveClone(sprite->name);
+        image.atlasName = sprite->texture;
+        return;
+    }
+    image.spriteName = ownName ? name : std::string();
+    image.atlasName = ownName ? (cityMap ? kCityMapAtlas : kCastleAtlas) : "";
+}
 
 const ActiveSkin& CurrentSkin() {
     static const ActiveSkin kDefault;
@@ -101,10 +124,11 @@ void UIComponentCastleSkin::Set(std::shared_ptr<ItemCastleSkin> item, std::int32
         count->text = std::to_string(_item->Amount);
     }
     if (Image* image = _image.Get()) {
-        image->atlasName = kCastleAtlas;
-        image->spriteName = _item->IsDefaultSkin()
-                                ? std::string("fort15_icon")
-                                : "fort_" + _item->SkinType() + "_icon" + (IsAvailable() ? "" : "_gray");
+        const bool own = _item->IsDefaultSkin();
+        PutCastlePicture(*image,
+                         own ? std::string("fort15_icon")
+                             : "fort_" + _item->SkinType() + "_icon" + (IsAvailable() ? "" : "_gray"),
+                         false, own);
     }
 }
 
@@ -217,7 +241,7 @@ void UIViewCastleSkins::AddCastleSkin(std::shared_ptr<ItemCastleSkin> item) {
     SceneObject* copy = InstantiateWithReferences(prefab->Object(), group);
     copy->SetName("Skin " + std::to_string(_skinIndex));
     if (auto* rect = copy->GetComponent<RectTransform>())
-        rect->anchoredPosition = {-400.0f + 180.0f * static_cast<float>(_skinIndex), 0};
+        rect->anchoredPosition = {-310.0f + 180.0f * static_cast<float>(_skinIndex), 0};
     copy->SetActive(true);
     auto* entry = copy->GetComponent<UIComponentCastleSkin>();
     _skins.emplace_back(entry);
@@ -279,8 +303,9 @@ void UIViewCastleSkins::AnimateImage(const std::string& spriteName) {
     if (image == nullptr) return;
     auto* rect = image->Object().GetComponent<RectTransform>();
     if (rect != nullptr) rect->anchoredPosition.x = -40;
-    image->atlasName = _isNewInterface ? kCityMapAtlas : kCastleAtlas;
-    image->spriteName = spriteName;
+    // The default look's picture is the client's own; a skin's comes from its type.
+    PutCastlePicture(*image, spriteName, _isNewInterface,
+                     !_selectedSkinItem || _selectedSkinItem->IsDefaultSkin());
     image->color.a = 0;
     _sequence = MakeSequence();
     auto fade = Fade(*image, 1, 0.5f);
@@ -473,25 +498,27 @@ Routine UIViewCastleSkins::CenterOnSelectedSkin(Weak<UIViewCastleSkins> self) {
 }
 
 SceneObject* UIViewCastleSkins::Build(SceneObject& parent) {
-    SceneObject* root = views::MakeRect("Skins", &parent, {1000, 1400});
+    // Beneath the castle window's tab bar, in the area its economy view takes.
+    SceneObject* root = views::MakeRect("Skins", &parent, {1000, 1180}, {0, -60});
     auto* view = root->AddComponent<UIViewCastleSkins>();
 
-    SceneObject* preview = views::MakeRect("Castle Preview", root, {600, 500}, {0, 400});
+    SceneObject* preview = views::MakeRect("Castle Preview", root, {600, 400}, {0, 300});
     view->_castlePreview = Weak<RectTransform>(preview->GetComponent<RectTransform>());
-    SceneObject* offset = views::MakeRect("Offset", preview, {600, 500});
+    SceneObject* offset = views::MakeRect("Offset", preview, {600, 400});
     view->_castlePreviewOffset = Weak<RectTransform>(offset->GetComponent<RectTransform>());
-    view->_castleImage = Weak<Image>(views::Picture("Castle Image", offset, {500, 450}, {}));
-    view->_title = Weak<Text>(views::Label("Title", root, {800, 60}, {0, 680}, 40));
+    view->_castleImage = Weak<Image>(views::Picture("Castle Image", offset, {450, 380}, {}));
+    view->_title = Weak<Text>(views::Label("Title", root, {800, 60}, {0, 540}, 40));
     view->_durationBackground =
-        Weak<Image>(views::Picture("Duration Background", root, {500, 60}, {0, 120}, "duration_background"));
-    view->_duration = Weak<Text>(views::Label("Duration", root, {500, 60}, {0, 120}, 28));
+        Weak<Image>(views::Picture("Duration Background", root, {500, 60}, {0, 60}, "duration_background"));
+    view->_duration = Weak<Text>(views::Label("Duration", root, {500, 60}, {0, 60}, 28));
 
-    SceneObject* bonuses = views::MakeRect("Bonuses", root, {800, 200}, {0, -40});
+    SceneObject* bonuses = views::MakeRect("Bonuses", root, {800, 200}, {0, -90});
     view->_bonuses = Weak<RectTransform>(bonuses->GetComponent<RectTransform>());
     view->_bonusesTitle = Weak<Text>(views::Label("Bonuses Title", bonuses, {800, 50}, {0, 80}, 30));
     view->_bonusesGroup = Weak<SceneObject>(views::MakeRect("Bonus Rows", bonuses, {800, 150}, {0, -20}));
 
-    SceneObject* list = views::MakeRect("Skins List", root, {1000, 220}, {0, -300});
+    // The list lies between the previous and next buttons, which take the row's ends.
+    SceneObject* list = views::MakeRect("Skins List", root, {800, 220}, {0, -320});
     auto* scroll = list->AddComponent<ScrollRect>();
     scroll->vertical = false;
     SceneObject* group = views::MakeRect("Content", list, {2000, 220});
@@ -501,9 +528,9 @@ SceneObject* UIViewCastleSkins::Build(SceneObject& parent) {
         Weak<ScrollRectEnsureVisible>(list->AddComponent<ScrollRectEnsureVisible>());
 
     view->_applyButton =
-        Weak<Button>(views::MakeButton("Apply", root, {400, 110}, {0, -560}, views::TermKey{"Apply"}));
-    view->_previousButton = Weak<Button>(views::MakeButton("Previous", root, {100, 100}, {-440, -300}, "<"));
-    view->_nextButton = Weak<Button>(views::MakeButton("Next", root, {100, 100}, {440, -300}, ">"));
+        Weak<Button>(views::MakeButton("Apply", root, {400, 110}, {0, -510}, views::TermKey{"Apply"}));
+    view->_previousButton = Weak<Button>(views::MakeButton("Previous", root, {100, 100}, {-450, -320}, "<"));
+    view->_nextButton = Weak<Button>(views::MakeButton("Next", root, {100, 100}, {450, -320}, ">"));
 
     // Templates, inactive themselves so that a copy wakes only with references into itself.
     SceneObject* templates = views::MakeRect("Templates", root);

@@ -11,12 +11,14 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/date_format.hpp"
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "ui/core/ui_manager.hpp"
 
 namespace bluegray::building_indicators {
@@ -188,16 +190,6 @@ std::string GetBuildingSpriteName(std::int32_t buildingType, std::int32_t level)
 }
 
 std::string GetBuildingSpriteName(const Building& building) {
-    const std::int32_t level = building.Level();
-    const char* stage = level < 5     ? "_1"
-                        : level < 10  ? "_2"
-                        : level < 15  ? "_3"
-                        : level < 20  ? "_4"
-                        : level == 20 ? "_5"
-                                      : "_6";
-    std::string name = building.StringId();
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     if (building.Type() == BuildingsTypes::CASTLE) {
         // The picture of a skin in use; the holiday skin keeps the level's picture.
         // A skin whose item is unknown keeps the level's picture.
@@ -210,6 +202,34 @@ std::string GetBuildingSpriteName(const Building& building) {
             }
         }
     }
+    return GetBuildingLevelSpriteName(building);
+}
+
+void PutBuildingPicture(Image* image, SpriteAtlasCacher& atlas, const Building& building) {
+    if (image == nullptr) return;
+    const std::string own = GetBuildingLevelSpriteName(building);
+    SpritePtr sprite;
+    if (atlas.HasAtlas()) {
+        const std::string name = GetBuildingSpriteName(building);
+        sprite = atlas.GetSprite(name);
+        if (!sprite && name != own) sprite = atlas.GetSprite(own);
+    }
+    image->spriteName = sprite ? RemoveClone(sprite->name) : atlas.HasAtlas() ? std::string() : own;
+    image->atlasName = sprite ? sprite->texture : std::string();
+    image->SetEnabled(!image->spriteName.empty());
+}
+
+std::string GetBuildingLevelSpriteName(const Building& building) {
+    const std::int32_t level = building.Level();
+    const char* stage = level < 5     ? "_1"
+                        : level < 10  ? "_2"
+                        : level < 15  ? "_3"
+                        : level < 20  ? "_4"
+                        : level == 20 ? "_5"
+                                      : "_6";
+    std::string name = building.StringId();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return name + stage;
 }
 

@@ -17,6 +17,8 @@
 namespace bluegray {
 
 class Building;
+class Image;
+class SpriteAtlasCacher;
 
 namespace building_indicators {
 
@@ -38,6 +40,14 @@ void GuideBuildingUpgrade(std::int32_t buildingType, std::int32_t maxLevel);
 std::int32_t GetMaxLevelBuilding(std::int32_t buildingType);
 std::string GetBuildingSpriteName(std::int32_t buildingType, std::int32_t level);
 std::string GetBuildingSpriteName(const Building& building);
+// The building's picture of its level alone, without a castle skin (the client's own name).
+std::string GetBuildingLevelSpriteName(const Building& building);
+// The building's picture on the image from the city-map buildings atlas: the sprite of
+// GetBuildingSpriteName, or for a castle whose skin picture the atlas lacks the level's picture.
+// A skin's sprite name is made from the server's item data, so it is taken only as the atlas holds
+// it: until the atlas has loaded the picture is drawn as the level picture's name. An image left
+// without a picture is not drawn.
+void PutBuildingPicture(Image* image, SpriteAtlasCacher& atlas, const Building& building);
 
 bool IsResearchInProgress();
 // The reinforcements the player's embassy holds (none until the marches subsystem keeps them).

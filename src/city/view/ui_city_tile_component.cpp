@@ -77,16 +77,6 @@ void PutSprite(Image* image, SpriteAtlasCacher& atlas, const std::string& name) 
     image->atlasName = sprite ? sprite->texture : std::string();
 }
 
-// A building's picture: from the city-map atlas once it has loaded; before that the picture is
-// drawn as its name (the name is the client's own, made from the type and level). An image with
-// no picture is not drawn at all, so a free tile shows its plot.
-void PutBuildingPicture(Image* image, SpriteAtlasCacher& atlas, const std::string& name) {
-    if (image == nullptr) return;
-    PutSprite(image, atlas, name);
-    if (!atlas.HasAtlas()) image->spriteName = name;
-    image->SetEnabled(!image->spriteName.empty());
-}
-
 void SetActive(const Weak<SceneObject>& object, bool active) {
     if (SceneObject* o = object.Get()) o->SetActive(active);
 }
@@ -150,6 +140,13 @@ void UICityTileComponent::ResetBuildingState() {
     SetActive(_highlightTileHolder, false);
 }
 
+void UICityTileComponent::LocalizeBuildingName() {
+    Text* label = _buildingName.Get();
+    // A building under construction shows no name yet.
+    if (label == nullptr || TileIsEmpty || !_activeBuilding || !nameShown_) return;
+    label->text = _activeBuilding->Name();
+}
+
 void UICityTileComponent::SetTileEmpty() {
     const std::int32_t number = FindTileNumber();
     if (number < 0) return;
@@ -184,12 +181,13 @@ void UICityTileComponent::SetBuildingTile(const std::shared_ptr<Building>& build
     if (const auto dash = name.find(" - "); dash != std::string::npos) name.erase(dash);
     Object().SetName(name + " - " + std::to_string(_buildingTypeId));
 
+    nameShown_ = isFinished;
     if (isFinished) {
         if (Text* label = _buildingName.Get()) label->text = building->Name();
         if (Text* label = _buildingLevel.Get()) label->text = std::to_string(building->Level());
         if (ResourcesHelper* resources = CityAtlases()) {
-            PutBuildingPicture(_buildingImage.Get(), resources->CityMapBuildings,
-                               building_indicators::GetBuildingSpriteName(*building));
+            building_indicators::PutBuildingPicture(_buildingImage.Get(), resources->CityMapBuildings,
+                                                    *building);
         }
         _animationRoutine = StartRoutineIfActive(SetBuildingAnimation());
         if (_buildingTypeId != BuildingsTypes::WALLS) {

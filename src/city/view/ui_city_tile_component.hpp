@@ -79,6 +79,8 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
                          bool force);
     void SetTileEmpty();
     void ResetBuildingState();
+    // A finished building's name label written again in the current language.
+    void LocalizeBuildingName();
 
     void OnTileClick();
     void LogOnClick();
@@ -158,6 +160,7 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
     RoutineHandle _fadeTileNameCoroutine;
     RoutineHandle _animationRoutine;
     std::uint64_t highlightGeneration_ = 0;
+    bool nameShown_ = false;  // the finished building's name is on the tile
 };
 
 }  // namespace bluegray

@@ -31,24 +31,24 @@ constexpr std::int32_t kSupplyUnlockSupplySlot2 = 59;
 // The skill types that exist: 1 to 60.
 constexpr std::int32_t kLastSkill = 60;
 
-std::vector<CommanderExtraItemSlot> MakeSlots(std::uint32_t id) {
-    using Slot = CommanderExtraItemSlot;
-    const auto equipment = [id](const char* type, std::int32_t slotId, Slot::UnlockState state,
-                                std::int32_t research) {
-        return Slot{Slot::Kind::Equipment, type, slotId, id, state, research, research != 0 ? 1 : 0, 0};
+std::vector<std::shared_ptr<CommanderExtraItemSlot>> MakeSlots(std::uint32_t id) {
+    using State = CommanderExtraItemSlot::UnlockState;
+    const auto equipment = [id](const char* type, std::int32_t slotId, State state, std::int32_t research) {
+        return std::make_shared<CommanderEquipmentSlot>(type, slotId, id, state, research,
+                                                        research != 0 ? 1 : 0);
     };
     const auto supply = [id](std::int32_t slotId, std::int32_t research) {
-        return Slot{Slot::Kind::Supply, "Supply", slotId, id, Slot::UnlockState::UnlockedByResearch,
-                    research,           1,        0};
+        return std::make_shared<CommanderSupplySlot>("Supply", slotId, id, State::UnlockedByResearch,
+                                                     research, 1);
     };
     return {
-        equipment("Helmet", 1, Slot::UnlockState::Unlocked, 0),
-        equipment("BodyArmor", 1, Slot::UnlockState::Unlocked, 0),
-        equipment("Boots", 1, Slot::UnlockState::Unlocked, 0),
-        equipment("Gauntlet", 1, Slot::UnlockState::Unlocked, 0),
-        equipment("Weapon", 1, Slot::UnlockState::Unlocked, 0),
-        equipment("Accessory", 1, Slot::UnlockState::Unlocked, 0),
-        equipment("Accessory", 2, Slot::UnlockState::UnlockedByResearch, kCombatEquipmentSlot),
+        equipment("Helmet", 1, State::Unlocked, 0),
+        equipment("BodyArmor", 1, State::Unlocked, 0),
+        equipment("Boots", 1, State::Unlocked, 0),
+        equipment("Gauntlet", 1, State::Unlocked, 0),
+        equipment("Weapon", 1, State::Unlocked, 0),
+        equipment("Accessory", 1, State::Unlocked, 0),
+        equipment("Accessory", 2, State::UnlockedByResearch, kCombatEquipmentSlot),
         supply(1, kSupplyUnlockSupplySlot),
         supply(2, kSupplyUnlockSupplySlot2),
     };

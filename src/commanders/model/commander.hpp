@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commanders/model/commander_extra_item_slot.hpp"
 #include "commanders/model/commander_source.hpp"
 #include "commanders/model/commander_talent.hpp"
 #include "commanders/model/hero_skill_types.hpp"
@@ -32,21 +33,6 @@ namespace bluegray {
 
 // The items subsystem's rarity: Common 1, Rare 2, Epic 3, Legendary 4, None 99.
 enum class ItemRarity : std::int32_t;
-
-// One of a commander's nine item slots. A minimal record until the slots answer for their items:
-// where the slot belongs, whether it opens with a research, and the item in it.
-struct CommanderExtraItemSlot {
-    enum class Kind : std::int32_t { Equipment = 0, Supply = 1 };
-    enum class UnlockState : std::int32_t { Unlocked = 0, UnlockedByResearch = 1, Locked = 2 };
-    Kind SlotKind = Kind::Equipment;
-    std::string SlotType;  // "Helmet", "BodyArmor", "Boots", "Gauntlet", "Weapon", "Accessory", "Supply"
-    std::int32_t SlotID = 1;
-    std::uint32_t CommanderId = 0;
-    UnlockState State = UnlockState::Unlocked;
-    std::int32_t ResearchID = 0;  // the research that opens it (state UnlockedByResearch)
-    std::int32_t ResearchLevel = 0;
-    std::int32_t ItemID = 0;  // 0 = empty
-};
 
 class Commander final : public HeroSkillTypes::SkillOwner {
   public:
@@ -98,7 +84,7 @@ class Commander final : public HeroSkillTypes::SkillOwner {
         ItemRarity CommanderRarity{};
         std::vector<Specialization> Specializations;  // exactly one
         std::shared_ptr<CommanderSource> Source;
-        std::vector<CommanderExtraItemSlot> CommanderExtraItems;  // the nine slots
+        std::vector<std::shared_ptr<CommanderExtraItemSlot>> CommanderExtraItems;  // the nine slots
         bool HasSide = true;
     };
 
@@ -214,13 +200,13 @@ class Commander final : public HeroSkillTypes::SkillOwner {
     // AllSkillsMaxToHere, which the caller empties first; each skill is walked once.
     const std::map<std::int32_t, std::int32_t>& GetAllSkillsMaxToHere(std::int32_t skillId);
 
-    // The commander's own bonus of a type: its talents, its item slots and its equipment set.
+    // The commander's own bonus of a type: its talents, its nine item slots and its equipment set.
     float GetBonusValue(std::int32_t type) const;
     // The first slot of that lower-case type and id; none when none matches.
     CommanderExtraItemSlot* GetItemSlot(std::string_view slotType, std::int32_t slotId);
     // The slot at that position (0 to 8); none outside.
     CommanderExtraItemSlot* GetItemSlot(std::int32_t slotIdx);
-    // The slot takes the item; item 0 empties it.
+    // The slot takes the item; item 0 empties it (and forgets the item it held).
     void UpdateExtraItemSlot(std::string_view slotType, std::int32_t slotId, std::int32_t itemId);
 
     // Appends one saved preset per key (a slot number) of the object, in document order; the

@@ -201,18 +201,16 @@ float Commander::GetBonusValue(std::int32_t type) const {
     for (const auto& talent : staticData.Talents) {
         if (talent) total += talent->GetBonusValue(type);
     }
-    // The item slots add their items' bonuses once the item definitions are read; until then an
-    // equipped slot holds only the item's id.
+    for (const auto& slot : staticData.CommanderExtraItems) {
+        if (slot) total += slot->GetBonusValue(type);
+    }
     total += Bonuses::GetSetBonusValue(static_cast<Bonuses::Type>(type), *this);
     return total;
 }
 
 CommanderExtraItemSlot* Commander::GetItemSlot(std::string_view slotType, std::int32_t slotId) {
-    for (CommanderExtraItemSlot& slot : staticData.CommanderExtraItems) {
-        std::string lower = slot.SlotType;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (lower == slotType && slot.SlotID == slotId) return &slot;
+    for (const auto& slot : staticData.CommanderExtraItems) {
+        if (slot && slot->LowerType() == slotType && slot->SlotID == slotId) return slot.get();
     }
     return nullptr;
 }
@@ -220,12 +218,16 @@ CommanderExtraItemSlot* Commander::GetItemSlot(std::string_view slotType, std::i
 CommanderExtraItemSlot* Commander::GetItemSlot(std::int32_t slotIdx) {
     if (slotIdx < 0 || static_cast<std::size_t>(slotIdx) >= staticData.CommanderExtraItems.size())
         return nullptr;
-    return &staticData.CommanderExtraItems[static_cast<std::size_t>(slotIdx)];
+    return staticData.CommanderExtraItems[static_cast<std::size_t>(slotIdx)].get();
 }
 
 void Commander::UpdateExtraItemSlot(std::string_view slotType, std::int32_t slotId, std::int32_t itemId) {
     CommanderExtraItemSlot* slot = GetItemSlot(slotType, slotId);
     if (slot == nullptr) return;
+    if (itemId == 0) {
+        slot->Clear();
+        return;
+    }
     slot->ItemID = itemId;
 }
 

@@ -73,12 +73,12 @@ void CommandersHandler::UpdateCommandersItems() {
     const Game& game = Game::Instance();
     for (const auto& item : game.CommanderEquipmentItems) {
         if (item && item->CommanderId != 0) {
-            OnEquipExtraItem(item->ItemType, item->SlotId, item->ItemId, item->CommanderId);
+            OnEquipExtraItem(item->ItemTypeKey, item->SlotId, item->ItemId, item->CommanderId);
         }
     }
     for (const auto& item : game.CommanderSupplyItems) {
         if (item && item->CommanderId != 0)
-            OnEquipExtraItem("supply", item->Slot, item->ItemId, item->CommanderId);
+            OnEquipExtraItem("supply", item->SlotId, item->ItemId, item->CommanderId);
     }
 }
 
@@ -92,7 +92,7 @@ void CommandersHandler::OnRemoveExtraItem(std::string_view slotType, std::int32_
                                           std::uint32_t commanderId) {
     const auto commander = GetCommander(commanderId);
     if (!commander) return;
-    if (CommanderExtraItemSlot* slot = commander->GetItemSlot(slotType, slotId)) slot->ItemID = 0;
+    if (CommanderExtraItemSlot* slot = commander->GetItemSlot(slotType, slotId)) slot->Clear();
 }
 
 std::uint32_t CommandersHandler::GetFirstUnlockedCommanderId() const {

@@ -86,7 +86,7 @@ Kind KindOf(const std::string& name, bool older) {
 std::string GetSupplyIconName(const std::string& boosterName) {
     const std::int32_t slot = boosterName == "suppliesSlot1" ? 1 : boosterName == "suppliesSlot2" ? 2 : 0;
     for (const auto& item : Game::Instance().CommanderSupplyItems) {
-        if (item && item->Slot == slot) return "commander_supplies_" + std::to_string(item->ItemId);
+        if (item && item->SlotId == slot) return "commander_supplies_" + std::to_string(item->ItemId);
     }
     return {};
 }

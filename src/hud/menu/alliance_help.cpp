@@ -33,6 +33,23 @@ JsonArray WithoutOwnRequests(const JsonArray& users) {
     return rest;
 }
 
+void SetHelpRequests(const JsonNode& helpRequests) {
+    const JsonArray* entries = helpRequests.if_array();
+    if (entries == nullptr) {
+        log::Warn("help requests: not a list, the old ones are kept");
+        return;
+    }
+    Game& game = Game::Instance();
+    game._AllianceHelpRequests = WithoutOwnRequests(*entries);
+    game._helpRequests.SetValue(static_cast<std::int32_t>(game._AllianceHelpRequests.size()));
+}
+
+void OnRefreshHelpsRequested(const JsonNode& body) {
+    const JsonObject* object = body.if_object();
+    if (const JsonNode* requests = object != nullptr ? object->if_contains("helpsRequested") : nullptr)
+        SetHelpRequests(*requests);
+}
+
 void HelpUsers(const JsonArray& users) {
     JsonObject body;
     body["helpRequests"] = WithoutOwnRequests(users);

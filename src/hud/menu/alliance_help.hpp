@@ -1,4 +1,5 @@
-// The two alliance-help requests the HUD sends: helping every member who asked
+// The members' help requests the HUD's help-all button answers, as the player data and their push
+// give them, and the two alliance-help requests the HUD sends: helping every member who asked
 // (GameManager::HelpUsers, "city.cityHandler.helpAll") and asking the alliance for help on one own
 // timer (GameManager::RequestHelp, "city.cityHandler.requestHelp"), and the interface's alliance
 // help questions (AllianceHelpPort), answered here until the alliance subsystem takes them over.
@@ -26,6 +27,12 @@ namespace alliance_help {
 // The members' entries without those whose "userId" is the player's own id.
 JsonArray WithoutOwnRequests(const JsonArray& users);
 void HelpUsers(const JsonArray& users);
+// GameManager::SetHelpRequests: the members' requests of the player data ("helpsRequested") or of
+// the push "onRefreshHelpsRequested", without the player's own, become the list help-all answers.
+// Anything but an array leaves the list as it is.
+void SetHelpRequests(const JsonNode& helpRequests);
+// The push: {"helpsRequested": [..]}; without the key nothing changes.
+void OnRefreshHelpsRequested(const JsonNode& body);
 void RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone);
 // Copies "helps_requested" into the building-upgrade, equipment-upgrade, research or healing timer.
 void ApplyHelpsRequested(QueueTimer& timer, const JsonNode& message);

@@ -3,6 +3,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
 #include <string>
 #include <string_view>
 
@@ -12,6 +16,7 @@
 #include "items/kinds/commander_definitions.hpp"
 #include "items/model/item_json.hpp"
 #include "items/ports/item_commanders_port.hpp"
+#include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -35,6 +40,25 @@ void SingleUse(Item& item, const JsonNode& itemObject, ItemCategory category) {
 
 std::string Grouped(std::uint32_t value) {
     return Utils::FormatNumber(static_cast<std::int64_t>(value));
+}
+
+// The player's side; North before the player's record is read.
+PlayerSide PlayerSideNow() {
+    const auto& user = Game::Instance().m_User;
+    return user ? user->GetPlayerSide() : PlayerSide::North;
+}
+
+// The name, for the side, of the commander whose talent is raised with that item; empty for none.
+std::string OwnerName(std::int64_t itemId, PlayerSide side) {
+    if (itemId < 0 || itemId > UINT32_MAX) return {};
+    return Ports::Get<ItemCommandersPort>().TalentPartCommanderNameForSide(static_cast<std::uint32_t>(itemId),
+                                                                           side);
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 // The bonus type whose value is a time in seconds rather than a percentage.
@@ -91,15 +115,38 @@ ItemCommanderTalentPart::ItemCommanderTalentPart(const JsonNode& itemObject)
     HowToObtain().push_back(ItemOrigin::BlackMarket);
 }
 
-std::string ItemCommanderTalentPart::GetTitle() const {
+std::uint32_t ItemCommanderTalentPart::TalentIconID() const {
     const BaseItemCommanderTalentPart* data = TypedData();
-    std::string title =
-        texts::Term(fmt::format("CommanderTalent{}_Title", data == nullptr ? 0u : data->TalentIconID));
-    if (IntegerId() < 0) return title;
-    const std::string owner =
-        Ports::Get<ItemCommandersPort>().TalentPartCommanderName(static_cast<std::uint32_t>(IntegerId()));
+    return data == nullptr ? 0u : data->TalentIconID;
+}
+
+std::string ItemCommanderTalentPart::GetIconSpriteName() const {
+    return fmt::format("commanderTalent{}", TalentIconID());
+}
+
+std::string ItemCommanderTalentPart::GetTitle() const {
+    return GetTitleForSpecificSide(PlayerSideNow());
+}
+
+std::string ItemCommanderTalentPart::GetTitleForSpecificSide(PlayerSide side) const {
+    std::string title = texts::Term(fmt::format("CommanderTalent{}_Title", TalentIconID()));
+    const std::string owner = OwnerName(IntegerId(), side);
     if (!owner.empty()) title = Utils::ReplaceAll(title, "{COMMANDER_NAME}", owner);
     return title;
+}
+
+std::string ItemCommanderTalentPart::GetDescription() const {
+    std::string text = texts::Term("CommanderTalent_Description");
+    const std::string rarity = ItemRarityName(Rarity());
+    for (const auto& [tag, suffix] :
+         {std::pair{"{RARITYF}", "_F"}, std::pair{"{RARITYM}", "_M"}, std::pair{"{RARITYN}", "_N"}}) {
+        if (text.find(tag) == std::string::npos) continue;
+        text = Utils::ReplaceAll(text, tag, texts::Term(rarity + suffix));
+        break;
+    }
+    const std::string owner = OwnerName(IntegerId(), PlayerSideNow());
+    if (!owner.empty()) text = Utils::ReplaceAll(text, "{COMMANDER_NAME}", owner);
+    return text;
 }
 
 ItemCommanderUniversalTalentPart::ItemCommanderUniversalTalentPart(const JsonNode& itemObject) {
@@ -219,6 +266,52 @@ std::string ItemEquipmentPart::GetTooltipDescription() const {
         text += '\n';
     }
     return text;
+}
+
+std::string ItemCommanderUniversalTalentPart::GetIconSpriteName() const {
+    return "commander_universal_talent_" + Lower(ItemRarityName(Rarity()));
+}
+std::string ItemCommanderUniversalTalentPart::GetTitle() const {
+    return texts::Term("CommanderUniversalTalent" + ItemRarityName(Rarity()) + "_Title");
+}
+std::string ItemCommanderUniversalTalentPart::GetDescription() const {
+    return texts::Term("CommanderUniversalTalentItemGenericDescription");
+}
+std::string ItemCommanderUniversalTalentPart::GetTooltipDescription() const {
+    return texts::Term("CommanderUniversalTalent" + ItemRarityName(Rarity()) + "_TooltipDescription");
+}
+
+std::uint32_t ItemCommanderRankPoint::TalentID() const {
+    const BaseItemCommanderRankPoint* data = TypedData();
+    return data == nullptr ? 0u : data->TalentID;
+}
+std::string ItemCommanderRankPoint::GetIconSpriteName() const {
+    return "commander_rank_point_" + ItemRarityName(Rarity());
+}
+std::string ItemCommanderRankPoint::GetTitle() const {
+    return texts::Term("CommanderRankPoint" + ItemRarityName(Rarity()) + "Title");
+}
+std::string ItemCommanderRankPoint::GetDescription() const {
+    return Utils::ReplaceAll(texts::Term("CommanderRankPoint" + ItemRarityName(Rarity()) + "Description"),
+                             "{AMOUNT}", std::to_string(Quantity()));
+}
+
+std::string ItemCommanderResetSkills::GetTitle() const {
+    return texts::Term("ResetHeroSkillTreeItem");
+}
+std::string ItemCommanderResetSkills::GetDescription() const {
+    return texts::Term("ResetHeroSkillTreeItemDescription");
+}
+
+std::string ItemCommanderXp::GetTitle() const {
+    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemTitle"), "{POINTS}", Grouped(Quantity()));
+}
+std::string ItemCommanderXp::GetDescription() const {
+    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemDescription"), "{POINTS}",
+                             Grouped(Quantity()));
+}
+std::string ItemCommanderXp::GetStoreTypeDisplay() const {
+    return Utils::FormatNumberKilo(static_cast<std::int64_t>(Quantity()));
 }
 
 }  // namespace bluegray

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/text/player_side.hpp"
 #include "items/model/item.hpp"
 
 namespace bluegray {
@@ -133,33 +134,78 @@ class ItemCommanderTalentPart final
   public:
     explicit ItemCommanderTalentPart(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemCommanderTalentPart(const JsonNode& itemObject);
+    bool CanUseMultiple() const override { return false; }
+    bool CanUseGeneric() const override { return false; }
+    // "commanderTalent<icon>".
+    std::string GetIconSpriteName() const override;
     // The term "CommanderTalent<icon>_Title" with "{COMMANDER_NAME}" replaced by the owning
     // commander's name for the player's side (kept when no commander owns the part).
     std::string GetTitle() const override;
+    // The same for a given side.
+    std::string GetTitleForSpecificSide(PlayerSide side) const;
+    // The term "CommanderTalent_Description": the first of "{RARITYF}", "{RARITYM}", "{RARITYN}"
+    // that occurs replaced by the rarity's term with "_F", "_M" or "_N", then "{COMMANDER_NAME}".
+    std::string GetDescription() const override;
+    std::uint32_t TalentIconID() const;
 };
 // "commanderUniversalTalentParts".
 class ItemCommanderUniversalTalentPart final : public ItemKindOf<ItemCommanderUniversalTalentPart> {
   public:
     explicit ItemCommanderUniversalTalentPart(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemCommanderUniversalTalentPart(const JsonNode& itemObject);
+    bool CanUseMultiple() const override { return false; }
+    bool CanUseGeneric() const override { return false; }
+    // "commander_universal_talent_" and the rarity in lower case.
+    std::string GetIconSpriteName() const override;
+    // The terms "CommanderUniversalTalent<rarity>_Title" and
+    // "CommanderUniversalTalentItemGenericDescription".
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    // The term "CommanderUniversalTalent<rarity>_TooltipDescription".
+    std::string GetTooltipDescription() const override;
 };
 // "rankPoints".
 class ItemCommanderRankPoint final : public ItemKindOf<ItemCommanderRankPoint, BaseItemCommanderRankPoint> {
   public:
     explicit ItemCommanderRankPoint(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemCommanderRankPoint(const JsonNode& itemObject);
+    bool CanUseMultiple() const override { return false; }
+    bool CanUseGeneric() const override { return false; }
+    // "commander_rank_point_" and the rarity as it is written (Rare, Epic, ...).
+    std::string GetIconSpriteName() const override;
+    // The terms "CommanderRankPoint<rarity>Title" and "...Description" (the points for "{AMOUNT}").
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    std::uint32_t TalentID() const;
 };
 // "resetCommanderSkills".
 class ItemCommanderResetSkills final : public ItemKindOf<ItemCommanderResetSkills> {
   public:
     explicit ItemCommanderResetSkills(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemCommanderResetSkills(const JsonNode& itemObject);
+    bool CanUseMultiple() const override { return false; }
+    bool CanUseGeneric() const override { return false; }
+    std::string GetIconSpriteName() const override { return "resetHeroSkillTree"; }
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
 };
 // Commander experience; no category of the factory makes it (Quantity 1 by default).
 class ItemCommanderXp final : public ItemKindOf<ItemCommanderXp> {
   public:
     explicit ItemCommanderXp(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
     explicit ItemCommanderXp(const JsonNode& itemObject);
+    // The item's server category.
+    const std::string& ItemName() const { return ServerCategory(); }
+    bool CanUseGeneric() const override { return false; }
+    std::string GetIconSpriteName() const override { return "lordXpItem"; }
+    // The server category and "ItemTitle" / "ItemDescription", the points in grouped digits in
+    // place of "{POINTS}".
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    // The points in the short thousands form.
+    std::string GetStoreTypeDisplay() const override;
+    void AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,
+                      const Response& /*response*/) override {}
 };
 
 }  // namespace bluegray

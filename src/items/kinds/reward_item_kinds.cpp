@@ -1,4 +1,5 @@
 #include "items/kinds/reward_item_kinds.hpp"
+#include "items/kinds/commander_definitions.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -276,40 +277,12 @@ std::string ItemSupplyPart::GetTitle() const {
 }
 
 std::string ItemSupplyPart::GetTooltipDescription() const {
-    const auto& definitions = Game::Instance().SupplyItemsDefinitions;
-    if (!definitions) return {};
-    for (const std::shared_ptr<SupplyItem>& supply : *definitions) {
-        if (!supply || !supply->Json.is_object()) continue;
-        const JsonNode& definition = supply->Json.get();
-        try {
-            if (item_json::Int(definition, "id") != SupplyId()) continue;
-        } catch (const std::exception&) {
-            continue;  // an id that is no number names no supply
-        }
-        const JsonNode* levels = item_json::Field(definition, "levels");
-        const JsonNode* first = nullptr;
-        if (levels && levels->is_object() && !levels->get_object().empty())
-            first = &levels->get_object().begin()->value();
-        if (levels && levels->is_array() && !levels->get_array().empty())
-            first = &levels->get_array().front();
-        const JsonNode* bonuses = first ? item_json::Field(*first, "bonuses") : nullptr;
-        std::string text;
-        if (bonuses == nullptr || !bonuses->is_object()) return text;
-        for (const auto& [key, value] : bonuses->get_object()) {
-            std::int32_t type = 0;
-            const std::string_view id(key);
-            const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), type);
-            if (error != std::errc() || end != id.data() + id.size()) {
-                log::Warn("[items] supply {} bonus \"{}\" skipped: not a bonus id", SupplyId(), id);
-                continue;
-            }
-            if (!value.is_number()) continue;
-            text += BonusTypes::GetBonusLocalizedName(type) + " - " +
-                    fmt::format("{}", static_cast<float>(value.to_number<double>())) + "%\n";
-        }
-        return text;
-    }
-    return {};
+    const auto bonuses = commander_definitions::SupplyFirstLevelBonuses(std::to_string(SupplyId()));
+    if (!bonuses) return {};
+    std::string text;
+    for (const auto& [type, value] : *bonuses)
+        text += BonusTypes::GetBonusLocalizedName(type) + " - " + fmt::format("{}", value) + "%\n";
+    return text;
 }
 
 std::int32_t ItemSupplyPart::SupplyId() const {

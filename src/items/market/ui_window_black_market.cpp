@@ -215,7 +215,12 @@ UIBlackMarketItem* UIBlackMarketItem::Build(SceneObject& parent) {
     cell->HasAnimation = false;
     if (auto* rect = cell->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {-400, 0};
     row->_itemDisplay = Weak<ItemDisplayWithTooltip>(cell);
-    row->_itemName = Weak<Text>(Label("Name", object, {450, 60}, {-50, 50}, 32));
+    Text* name = Label("Name", object, {450, 60}, {-50, 50}, 32);
+    // A long item name shrinks to its frame.
+    name->enableAutoSizing = true;
+    name->fontSizeMax = 32;
+    name->fontSizeMin = 18;
+    row->_itemName = Weak<Text>(name);
 
     Button* discount = MakeButton("Discount", object, {280, 110}, {330, -20}, "");
     row->_discountButton = Weak<Button>(discount);

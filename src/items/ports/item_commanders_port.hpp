@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/text/player_side.hpp"
 #include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
 
@@ -18,9 +19,11 @@ class ItemCommandersPort {
     virtual ~ItemCommandersPort() = default;
     // The localised name of the equipment definition with that id; empty when there is none.
     virtual std::string EquipmentName(std::int32_t /*equipmentId*/) const { return {}; }
-    // The name, for the player's side, of the commander one of whose talents is raised with the
+    // The name, for the given side, of the commander one of whose talents is raised with the
     // talent-part item of that id; empty when no commander has it.
-    virtual std::string TalentPartCommanderName(std::uint32_t /*itemId*/) const { return {}; }
+    virtual std::string TalentPartCommanderNameForSide(std::uint32_t /*itemId*/, PlayerSide /*side*/) const {
+        return {};
+    }
     virtual void EquipmentChestOpened(const JsonArray* items) {
         log::Info("[items] an equipment chest gave {} entries; the commanders are not installed to show them",
                   items ? items->size() : 0);

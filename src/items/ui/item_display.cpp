@@ -585,6 +585,8 @@ ItemDisplayInventory* BuildInventoryCell(SceneObject& parent, const std::string&
     cell->_newBubble = Weak<SceneObject>(&bubble->Object());
     Image* selected = Picture("Selected", &object, {200, 200}, {});
     selected->spriteName = "item_selected";
+    // The selection frame lies beneath the cell's picture and texts, so the count stays readable.
+    selected->Object().SetSiblingIndex(0);
     selected->Object().SetActive(false);
     cell->_selectedState = Weak<SceneObject>(&selected->Object());
     auto* toggle = object.AddComponent<Toggle>();

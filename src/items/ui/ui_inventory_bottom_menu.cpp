@@ -749,8 +749,8 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
             },
             options);
     }
-    ItemUse::Instance().UseItem(item, static_cast<std::uint32_t>(amount));
-    item->Amount -= amount;
+    // A use refused while the item's previous use waits for its reply changes no count.
+    if (ItemUse::Instance().UseItem(item, static_cast<std::uint32_t>(amount))) item->Amount -= amount;
 }
 
 void UIInventoryBottomMenu::OnSwitchWindowType() {
@@ -785,6 +785,8 @@ UIInventoryBottomMenu* UIInventoryBottomMenu::Build(SceneObject& parent, const s
     ItemDisplay* shown = item_cells::BuildItemDisplay(*content, "Item");
     shown->HasAnimation = false;
     if (auto* rect = shown->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {-380, 80};
+    // The title beside the cell names the item; the cell's own caption would lie under the amount row.
+    if (Text* caption = shown->_itemName.Get()) caption->Object().SetActive(false);
     menu->_item = Weak<ItemDisplay>(shown);
     menu->_itemTitle = Weak<Text>(Label("Title", content, {600, 60}, {120, 160}, 36));
     menu->_itemDescription = Weak<Text>(Label("Description", content, {600, 120}, {120, 70}, 26));

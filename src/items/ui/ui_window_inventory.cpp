@@ -498,16 +498,16 @@ SceneObject* UIWindowInventory::Build(SceneObject& parent) {
         *buttons[i] = Weak<UITabButton>(button);
     }
 
-    // The grid: six rows of 200 on screen.
-    SceneObject* scroll = MakeRect("Scroll", root, {1000, 1200}, {0, -20});
+    // The grid: five and a half rows of 200 on screen, ending above the bottom menu's place.
+    SceneObject* scroll = MakeRect("Scroll", root, {1000, 1100}, {0, 30});
     auto* scrollRect = scroll->AddComponent<ScrollRect>();
     scrollRect->horizontal = false;
     window->_scrollRect = Weak<ScrollRect>(scrollRect);
-    SceneObject* content = MakeRect("Content", scroll, {1000, 1200});
+    SceneObject* content = MakeRect("Content", scroll, {1000, 1100});
     scrollRect->content = Weak<RectTransform>(content->GetComponent<RectTransform>());
     auto* list = scroll->AddComponent<RecyclingList>();
     list->content = Weak<RectTransform>(content->GetComponent<RectTransform>());
-    list->viewportHeight = 1200;
+    list->viewportHeight = 1100;
     window->_scroller = Weak<RecyclingList>(list);
     auto* cellGroup = content->AddComponent<ToggleGroup>();
     cellGroup->allowSwitchOff = true;
@@ -517,8 +517,9 @@ SceneObject* UIWindowInventory::Build(SceneObject& parent) {
     empty->SetActive(false);
     window->_emptyState = Weak<SceneObject>(empty);
 
+    // The menu stands on the screen's lower edge, beneath the grid, so its buttons take taps.
     UIInventoryBottomMenu* menu = UIInventoryBottomMenu::Build(*root, "Bottom Menu");
-    if (auto* rect = menu->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, -790};
+    if (auto* rect = menu->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, -750};
     menu->Object().SetActive(false);
     window->_bottomMenu = Weak<UIInventoryBottomMenu>(menu);
     return root;

@@ -134,7 +134,12 @@ UIResourceItemListing* UIResourceItemListing::Build(SceneObject& parent) {
     auto* row = object->AddComponent<UIResourceItemListing>();
     ItemDisplay* cell = item_cells::BuildItemDisplay(*object, "Item");
     cell->HasAnimation = false;
-    if (auto* rect = cell->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {-420, 0};
+    // The cell is drawn at the row's height; the row's own label names the item.
+    if (auto* rect = cell->Object().GetComponent<RectTransform>()) {
+        rect->anchoredPosition = {-420, 0};
+        rect->localScale = Vector3::One() * 0.7f;
+    }
+    if (Text* caption = cell->_itemName.Get()) caption->Object().SetActive(false);
     row->_item = Weak<ItemDisplay>(cell);
     row->_name = Weak<Text>(Label("Name", object, {560, 50}, {-20, 35}, 32));
     row->_description = Weak<Text>(Label("Description", object, {560, 70}, {-20, -30}, 24));

@@ -650,14 +650,15 @@ SceneObject* UIWindowSpecificInventory::Build(SceneObject& parent) {
     vip->SetActive(false);
     window->_vipItemsProgressBarContainer = Weak<SceneObject>(vip);
 
-    SceneObject* scroll = MakeRect("Scroll", root, {1000, 1250}, {0, 50});
+    // The list ends above the bottom menu's place on the screen's lower edge.
+    SceneObject* scroll = MakeRect("Scroll", root, {1000, 1200}, {0, 75});
     auto* scrollRect = scroll->AddComponent<ScrollRect>();
     scrollRect->horizontal = false;
-    SceneObject* content = MakeRect("Content", scroll, {1000, 1250});
+    SceneObject* content = MakeRect("Content", scroll, {1000, 1200});
     scrollRect->content = Weak<RectTransform>(content->GetComponent<RectTransform>());
     auto* list = scroll->AddComponent<RecyclingList>();
     list->content = Weak<RectTransform>(content->GetComponent<RectTransform>());
-    list->viewportHeight = 1250;
+    list->viewportHeight = 1200;
     window->_scroller = Weak<RecyclingList>(list);
 
     UIInventoryBottomMenu* menu = UIInventoryBottomMenu::Build(*root, "Bottom Menu");

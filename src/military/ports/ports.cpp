@@ -4,7 +4,6 @@
 #include "city/model/instant_build_costs.hpp"
 #include "items/model/item.hpp"
 #include "military/ports/military_city_port.hpp"
-#include "military/ports/military_inventory_port.hpp"
 #include "model/state/game.hpp"
 
 #include "core/game/game_manager.hpp"
@@ -18,11 +17,6 @@ std::uint32_t MilitaryCityPort::GetGoldNeeded(std::int32_t seconds) const {
     const auto& costs = Game::Instance().m_InstantBuildCosts;
     const std::int32_t gold = costs ? costs->getGoldNeeded(seconds) : 0;
     return gold > 0 ? static_cast<std::uint32_t>(gold) : 0;
-}
-
-void MilitaryInventoryPort::SetAsSpecialItems(std::uint64_t itemsNeeded, const std::shared_ptr<Item>& item) {
-    log::Info("[troops] the specific inventory would offer {} for {} passes",
-              item ? item->Id() : std::string("no pack"), itemsNeeded);
 }
 
 void MilitaryServicesPort::LogActionCityView(const std::vector<std::string>& texts) {

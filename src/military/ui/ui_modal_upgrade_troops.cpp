@@ -18,6 +18,7 @@
 #include "military/ui/ui_window_barracks.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -87,9 +88,17 @@ void UIModalUpgradeTroops::Set(std::shared_ptr<Troop> troop, std::function<void(
     _upgradeTroop = nullptr;
     if (!_currentTroop) return;
     if (_currentTroop->ResourcesForTrain.empty()) _currentTroop->CalculateTrainResources();
-    _upgradeTroop = TroopCatalogue::Find(_currentTroop->MaxLevelForUpgrade(), _currentTroop->Type);
-    if (!_upgradeTroop) _upgradeTroop = _currentTroop;  // nothing higher in the catalogue: no extra needs
-    _upgradeTroop->CalculateTrainResources();
+    // Only a higher tier the catalogue holds is a target: without one there is nothing to upgrade
+    // to, and the modal shows the troop with its buttons off and sends nothing (an upgrade to the
+    // troop's own tier would only spend the troops' training again).
+    const std::uint32_t tier = _currentTroop->MaxLevelForUpgrade();
+    if (tier > _currentTroop->Tier) _upgradeTroop = TroopCatalogue::Find(tier, _currentTroop->Type);
+    if (_upgradeTroop) {
+        _upgradeTroop->CalculateTrainResources();
+    } else {
+        log::Warn("[troops] no tier above {} of type {} to upgrade to", _currentTroop->Tier,
+                  _currentTroop->Type);
+    }
     // Shown before the troop arrived: fill it now.
     if (isVisible) Fill();
 }
@@ -109,8 +118,13 @@ void UIModalUpgradeTroops::OnHide() {
 }
 
 void UIModalUpgradeTroops::Fill() {
-    if (!_currentTroop || !_upgradeTroop) return;
+    if (!_currentTroop) return;
     if (UIBarracksTroopItem* cell = _currentTroopItem.Get()) cell->Setup(_currentTroop, true, nullptr, false);
+    if (!_upgradeTroop) {
+        for (const Weak<Button>* button : {&_upgradeButton, &_instantUpgradeButton, &_plus, &_minus})
+            SetInteractable(*button, false);
+        return;
+    }
     if (UIBarracksTroopItem* cell = _upgradeTroopItem.Get()) cell->Setup(_upgradeTroop, true, nullptr, false);
     CalculateResourceOfTypeForOneTroop(true);
 }
@@ -196,7 +210,8 @@ void UIModalUpgradeTroops::SetRequirements() {
         if (const UIResourceHelper* row = _resourcesIdUiRelation[id].Get())
             resourcesOk = resourcesOk && row->HasEnoughResources();
     }
-    SetInteractable(_upgradeButton, resourcesOk && n > 0);
+    const bool target = _upgradeTroop != nullptr;
+    SetInteractable(_upgradeButton, target && resourcesOk && n > 0);
     const std::uint32_t price = time < 1 ? 0 : Ports::Get<MilitaryCityPort>().GetGoldNeeded(time);
     _healGoldCost = price;
     const std::uint32_t gold = Game::Instance().m_GoldAmount;
@@ -204,7 +219,7 @@ void UIModalUpgradeTroops::SetRequirements() {
         cost->text = Utils::FormatNumber(std::uint64_t{price});
         cost->color = gold >= price ? Color::White() : kBadColor;
     }
-    SetInteractable(_instantUpgradeButton, gold >= price && n > 0 && resourcesOk);
+    SetInteractable(_instantUpgradeButton, target && gold >= price && n > 0 && resourcesOk);
 }
 
 void UIModalUpgradeTroops::OnMinusPressed() {

@@ -12,7 +12,7 @@
 #include "foundation/format/number_format.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
-#include "military/ports/military_inventory_port.hpp"
+#include "items/ui/items_windows.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_counts.hpp"
@@ -38,8 +38,6 @@ namespace {
 
 using namespace kit;
 using namespace views;
-
-constexpr const char* kSpecificInventory = items_screens::SpecificInventory;
 
 const BuildRequirementsData& BuildingTable() {
     static const BuildRequirementsData empty;
@@ -295,6 +293,15 @@ void UIWindowPrisonCamp::InstantLiberateTroops() {
 }
 
 void UIWindowPrisonCamp::Liberate(bool instant) {
+    // The request carries what the rows show and the passes were counted from: a row set without
+    // its slider's notice (clear all, the capacity rule) has not told the selection.
+    for (const auto& weak : _visibleTroopList) {
+        const UIHospitalTroopListingRow* row = weak.Get();
+        if (row == nullptr) continue;
+        const std::size_t index = row->Index();
+        if (index < TroopsToLiberate.size() && TroopsToLiberate[index].troop == row->AttachedTroop())
+            TroopsToLiberate[index].count = row->CurrentTroopCount;
+    }
     const JsonObject body = GenerateJsonWithCurrentSelectedTroops();
     if (instant ? _canInstantLiberate : _canLiberate) {
         TroopOperations::StartLiberate(body, instant);
@@ -306,13 +313,10 @@ void UIWindowPrisonCamp::Liberate(bool instant) {
     const std::uint64_t needed = instant ? _instantLiberateItemsNeeded : _liberateItemsNeeded;
     UIWindowGeneralPopup::ShowGeneral(
         [pack, needed] {
-            Ports::Get<MilitaryInventoryPort>().SetAsSpecialItems(needed, pack);
-            ScreenManager* screens = Screens();
-            if (screens != nullptr && screens->HasScreen(kSpecificInventory)) {
-                screens->Show(kSpecificInventory);
-            } else {
-                HideCurrent();
-            }
+            // The specific inventory opens on the pass pack's family, filled for the passes lacking.
+            if (Screens() == nullptr) return;
+            items_windows::OpenSpecificInventory(
+                static_cast<std::uint32_t>(std::min<std::uint64_t>(needed, UINT32_MAX)), pack);
         },
         [] { HideCurrent(); },
         texts::Term(instant ? "NotEnoughInstantLiberationPassErrorTitle"

@@ -112,17 +112,6 @@ ResearchRequirementsData::ResearchRequirementsData(const JsonNode& researches,
     }
 }
 
-CommanderPurpose::CommanderPurpose(std::string nameId, JsonRef objNode, PurposeType purposeType)
-    : NameId(std::move(nameId)), Type(purposeType) {
-    if (purposeType == PurposeType::Skill) {
-        AutoSkillPoints = std::move(objNode);
-        return;
-    }
-    for (const auto& [bonus, amount] : Object(objNode.get(), "purpose " + NameId)) {
-        AutoEquipBonuses.insert_or_assign(KeyInt(bonus), ConvertJson::ToUInt32(amount));
-    }
-}
-
 AllianceResearchSettings::AllianceResearchSettings(JsonRef json)
     : MaxDonateChances(ConvertJson::ToInt32(DictionaryExtensions::GetValue(json.get(), "maxChancesPerDay"))),
       Json(std::move(json)) {}

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/config/commander_item_definitions.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
 
@@ -42,34 +43,7 @@ class Wonder;
 class WonderTile;
 class WonderTitle;
 
-// ---- Commanders
-struct EquipmentItem {
-    EquipmentItem() = default;
-    explicit EquipmentItem(JsonRef jsonNode) : Json(std::move(jsonNode)) {}
-    JsonRef Json;
-};
-// An automatic-equipment purpose: bonus amounts to aim at, or (Skill) the skill-point order.
-struct CommanderPurpose {
-    enum class PurposeType : std::int32_t { Equipment = 1, Skill = 2 };
-    CommanderPurpose() = default;
-    // Equipment: the object is bonus type (integer key) to amount (unsigned); Skill: kept as it is.
-    CommanderPurpose(std::string nameId, JsonRef objNode, PurposeType purposeType = PurposeType::Equipment);
-    std::string NameId;
-    PurposeType Type = PurposeType::Equipment;
-    std::map<std::int32_t, std::uint32_t> AutoEquipBonuses;
-    JsonRef AutoSkillPoints;
-};
-struct CommanderSetBonuses {
-    CommanderSetBonuses() = default;
-    CommanderSetBonuses(std::int32_t id, JsonRef bonuses) : Id(id), Bonuses(std::move(bonuses)) {}
-    std::int32_t Id = 0;
-    JsonRef Bonuses;
-};
-struct SupplyItem {
-    SupplyItem() = default;
-    explicit SupplyItem(JsonRef jsonNode) : Json(std::move(jsonNode)) {}
-    JsonRef Json;
-};
+// ---- Commanders: the item definitions, sets and purposes (model/config/commander_item_definitions.hpp)
 
 // ---- Alliances
 struct AllianceGiftItem {

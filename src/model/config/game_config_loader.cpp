@@ -249,7 +249,7 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
         },
         unchanged);
     // 11, 12
-    const auto purposes = [&](const char* key, CommanderPurpose::PurposeType type,
+    const auto purposes = [&](const char* key, CommanderPurpose::Type type,
                               Game::List<CommanderPurpose>& target) {
         row(
             key,
@@ -260,14 +260,16 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
                 for (const auto& [name, value] : Object(*node, key)) {
                     if (!name.empty())
                         list.push_back(
-                            std::make_shared<CommanderPurpose>(std::string(name), ref(value), type));
+                            type == CommanderPurpose::Type::Skill
+                                ? std::make_shared<CommanderPurpose>(std::string(name), value, type)
+                                : std::make_shared<CommanderPurpose>(std::string(name), value));
                 }
                 target = std::move(list);
             },
             unchanged);
     };
-    purposes("autoEquip", CommanderPurpose::PurposeType::Equipment, game.CommanderAutoEquipPurposes);
-    purposes("autoSkills", CommanderPurpose::PurposeType::Skill, game.CommanderAutoSkillPurposes);
+    purposes("autoEquip", CommanderPurpose::Type::Equipment, game.CommanderAutoEquipPurposes);
+    purposes("autoSkills", CommanderPurpose::Type::Skill, game.CommanderAutoSkillPurposes);
     // 13
     row(
         "newSupplies",

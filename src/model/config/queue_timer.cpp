@@ -15,6 +15,7 @@
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
+#include "model/config/commander_item_definitions.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/ports/research_names_port.hpp"
 #include "model/state/game.hpp"
@@ -375,6 +376,15 @@ UpgradeHeroEquipmentTimer::UpgradeHeroEquipmentTimer(const JsonNode& json) : Que
     Level = ConvertJson::ToByte(DictionaryExtensions::GetValue(details, "level"));
     HelpsRequested = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_requested"));
     HelpsReceived = ConvertJson::ToUInt16(DictionaryExtensions::GetValue(json, "helps_received"));
+    const auto definition = FindEquipmentItemDefinition(EquipmentId);
+    const std::string type = definition ? Term("EquipmentType_" + definition->ItemType) : std::string();
+    m_Description =
+        Utils::ReplaceAll(Utils::ReplaceAll(Term("EquipmentUpgradeProcessBar"), "{EQUIPMENT_TYPE}", type),
+                          "{EQUIPMENT_LEVEL}", Utils::FormatNumber(std::int64_t{Level}));
+}
+
+void UpgradeHeroEquipmentTimer::Log() const {
+    Log_ActionCityView("Request Help", "Request Help Upgrade Equipment");
 }
 
 // ---- Builder slot record

@@ -230,11 +230,18 @@ class ResearchTimer : public QueueTimer {
     std::uint16_t HelpReceived = 0;
 };
 
-// The commander equipment upgrade timer: "details" gives the equipment and level.
+// The commander equipment upgrade timer: "details" gives the equipment and the level it is raised
+// to. The description is the term "EquipmentUpgradeProcessBar" with the piece's slot type name
+// ("EquipmentType_" + its type; empty without a definition of the piece) and the level.
 class UpgradeHeroEquipmentTimer : public QueueTimer {
   public:
+    UpgradeHeroEquipmentTimer() = default;
     explicit UpgradeHeroEquipmentTimer(const JsonNode& json);
     bool isHelpRequested() const override { return HelpsRequested != 0; }
+    // "upgradeEquipment": also the kind of the timer's help requests.
+    std::string GetStringType() const override { return "upgradeEquipment"; }
+    std::string GetVideoAdStringType() const override { return "equipment"; }
+    void Log() const override;
     std::uint8_t EquipmentId = 0;
     std::uint8_t Level = 0;
     std::uint16_t HelpsRequested = 0;

@@ -19,6 +19,7 @@
 #include "model/config/config_tables.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/building.hpp"
+#include "model/state/commander_owned_items.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/grid_vector.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -169,19 +170,6 @@ struct HeroHandler {
     std::shared_ptr<HeroStamina> Stamina;
     std::shared_ptr<bluegray::Hero> Hero;
 };
-// A piece of the player's commander equipment and where it is worn (CommanderId 0: in stock).
-struct CommanderEquipmentItem {
-    std::uint32_t CommanderId = 0;
-    std::int32_t SlotId = 0;
-    std::int32_t ItemId = 0;
-    std::string ItemType;  // the definition's slot type in lower case ("helmet", ...)
-};
-struct CommanderSupplyItem {
-    std::int32_t Slot = 0;
-    std::int32_t ItemId = 0;
-    std::uint32_t CommanderId = 0;  // 0: in stock
-};
-
 // ---- Alliances
 // An alliance, a ranked person and an invitation or application (model/state/alliance_records.hpp).
 struct Alliance;

@@ -1,0 +1,22 @@
+// The player's commander items as the player data brings them (the owned equipment and supplies,
+// read into the records the game model holds) and the equipment upgrade timer: shown in the queue
+// display when the data carries one, refreshed (with the player's own help request kept up to
+// date) and finished by the server's pushes. Main thread only: the pushes arrive there in order.
+#pragma once
+
+#include "platform/json/json.hpp"
+
+namespace bluegray::equipment_timer {
+
+// Fill the record the loader has just appended to the model's equipment or supplies list.
+void ReadEquipmentItem(const JsonNode& node);
+void ReadSupplyItem(const JsonNode& node);
+// Shows the model's equipment upgrade timer (the one the loader read) in the queue display.
+void SetUpgradeEquipmentTimer(const JsonNode& node);
+
+// "onRefreshEquipmentTimer": {"time_left", "real_time", "helps_requested", "helps_received"}.
+void OnRefreshEquipmentTimer(const JsonNode& body);
+// "onFinishEquipmentTimer": the body is not read.
+void OnFinishEquipmentTimer(const JsonNode& body);
+
+}  // namespace bluegray::equipment_timer

@@ -27,6 +27,7 @@ const ports = {
   connector: { port: settings.connectorRpcPort(), clientPort: settings.connectorPort() },
   city: { port: settings.cityRpcPort() },
   auth: { port: settings.authRpcPort() },
+  map: { port: settings.mapRpcPort() },
 };
 const servers = app.get('servers');
 for (const type of Object.keys(ports)) {
@@ -67,8 +68,8 @@ app.start((err) => {
     storage.start(log);
     i18n.start(log);
     faults.start(log);
-    // Before it knows the city and auth servers the connector could not forward their routes.
-    markReadyOnceKnown('connector', ['city', 'auth']);
+    // Before it knows the city, auth and map servers the connector could not forward their routes.
+    markReadyOnceKnown('connector', ['city', 'auth', 'map']);
   }
   if (app.getServerType() === 'gate') {
     markReadyOnceKnown('gate', 'connector');

@@ -22,6 +22,7 @@
 
 #include <unistd.h>
 
+#include "../temp_settings.hpp"
 #include "events/loading/event_loading.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/ui/event_listing_rules.hpp"
@@ -123,25 +124,7 @@ BENCHMARK(BM_EventListTypedReads)->Unit(benchmark::kMillisecond);
 
 // ---- the seen array
 
-class TempSettings {
-  public:
-    TempSettings() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bluegray-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        dir_ = pattern;
-        settings_ = std::make_unique<Settings>(dir_ / "settings.db");
-    }
-    ~TempSettings() {
-        settings_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    Settings& Get() { return *settings_; }
-
-  private:
-    std::filesystem::path dir_;
-    std::unique_ptr<Settings> settings_;
-};
+using bench::TempSettings;
 
 constexpr int kLists = 1000;
 

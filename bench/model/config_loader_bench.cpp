@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../config_generator.hpp"
+#include "../temp_settings.hpp"
 #include "model/config/game_config_loader.hpp"
 #include "model/state/game.hpp"
 #include "platform/json/json_decoder.hpp"
@@ -27,25 +28,7 @@ double SecondsSince(SteadyClock::time_point from) {
     return std::chrono::duration<double>(SteadyClock::now() - from).count();
 }
 
-class TempSettings {
-  public:
-    TempSettings() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bluegray-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        dir_ = pattern;
-        settings_ = std::make_unique<Settings>(dir_ / "settings.db");
-    }
-    ~TempSettings() {
-        settings_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    Settings& Get() { return *settings_; }
-
-  private:
-    std::filesystem::path dir_;
-    std::unique_ptr<Settings> settings_;
-};
+using bench::TempSettings;
 
 void BM_ConfigLoaderAgainstBareParse(benchmark::State& state) {
     const double megabytes = static_cast<double>(state.range(0));

@@ -61,6 +61,7 @@ module.exports = {
   connectorRpcPort: () => intFromEnv('DEVSERVER_CONNECTOR_RPC_PORT', 3150),
   cityRpcPort: () => intFromEnv('DEVSERVER_CITY_RPC_PORT', 3160),
   authRpcPort: () => intFromEnv('DEVSERVER_AUTH_RPC_PORT', 3170),
+  mapRpcPort: () => intFromEnv('DEVSERVER_MAP_RPC_PORT', 3180),
   heartbeatInterval: () => intFromEnv('DEVSERVER_HEARTBEAT_INTERVAL', 3),
   heartbeatTimeout: () => intFromEnv('DEVSERVER_HEARTBEAT_TIMEOUT', 6),
   timerScale,

@@ -6,6 +6,7 @@
 #include "hud/hud_module.hpp"
 #include "items/items_module.hpp"
 #include "map/map_module.hpp"
+#include "marches/marches_module.hpp"
 #include "military/military_module.hpp"
 #include "quests/quests_module.hpp"
 
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<HudModule>());
     modules.push_back(std::make_unique<MapModule>());
     modules.push_back(std::make_unique<CommandersModule>());
+    modules.push_back(std::make_unique<MarchesModule>());
     modules.push_back(std::make_unique<AllianceModule>());
     modules.push_back(std::make_unique<EventsModule>());
     modules.push_back(std::make_unique<QuestsModule>());

@@ -9,6 +9,8 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "game/game_root.hpp"
+#include "map/cache/map_cache_store.hpp"
+#include "map/cells/cell_subscription_manager.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/ports/buildings_port.hpp"
 #include "model/state/game.hpp"
@@ -218,6 +220,9 @@ std::vector<std::string> TerminalReport::Summary() const {
     lines.push_back(fmt::format("resources: gold {}{}{}", g.m_GoldAmount, resources.empty() ? "" : ", ",
                                 resources.empty() ? std::string(" (others not pushed yet)")
                                                   : fmt::format("{}", fmt::join(resources, ", "))));
+    lines.push_back(fmt::format("map: {} cells subscribed, cached objects: {}",
+                                CellSubscriptionManager::GetSubscribedCellsCount(),
+                                MapCacheStore::CountsByKind()));
     std::vector<std::string> buildings;
     for (const auto& b : g.m_Buildings) {
         if (b)

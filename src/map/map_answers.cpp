@@ -2,6 +2,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "items/model/event_themes.hpp"
+#include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/monsters.hpp"
 #include "map/definitions/wonder_footprint.hpp"
 #include "map/geometry/war_zone.hpp"
@@ -84,6 +85,10 @@ void MapAnswers::CalculateWonderTiles() {
 
 bool MapAnswers::IsTileInForest(const GridVector& tile) const {
     return WarZone::IsTileInForest(tile);
+}
+
+void MapAnswers::SetUnsubscribeOnEnableOrDisable(bool value) {
+    CellSubscriptionManager::unsubscribeOnEnableOrDisable = value;
 }
 
 }  // namespace bluegray

@@ -1,9 +1,9 @@
-// What the kingdom map answers today: the controller's one computation of the wonder footprints and
-// forest rings after loading (MapPort::CalculateWonderTiles), and whether a tile stands in the
-// war zone's forest (ItemMapPort::IsTileInForest, for the peace shield). The map view's, the
-// teleport's and the super kingdom's questions keep their neutral answers until those parts of the
-// map exist; the monster kind of a level and the fort names for the events' texts
-// (MapMonstersPort). Provided by the map module; main thread only.
+// What the kingdom map answers today: the cell subscription's re-subscribe flag, the controller's
+// one computation of the wonder footprints and forest rings after loading
+// (MapPort::CalculateWonderTiles), and whether a tile stands in the war zone's forest
+// (ItemMapPort::IsTileInForest, for the peace shield). The map view's, the teleport's and the super kingdom's
+// questions keep their neutral answers until those parts of the map exist; the monster kind of a level and
+// the fort names for the events' texts (MapMonstersPort). Provided by the map module; main thread only.
 #pragma once
 
 #include "map/ports/map_monsters_port.hpp"
@@ -22,6 +22,8 @@ class MapAnswers final : public MapPort, public ItemMapPort, public MapMonstersP
     // the computation waits for its frame, or after it ran, does nothing.
     void CalculateWonderTiles() override;
     bool IsTileInForest(const GridVector& tile) const override;
+    // The cell subscription's re-subscribe flag (CellSubscriptionManager::unsubscribeOnEnableOrDisable).
+    void SetUnsubscribeOnEnableOrDisable(bool value) override;
     MonsterType MonsterTypeOfLevel(std::int32_t level, bool isSuperKingdom) const override;
     std::string FortName(std::int32_t type, std::int32_t level, EventTheme theme,
                          std::int32_t typeId) const override;

@@ -1,16 +1,37 @@
 #include "map/map_module.hpp"
 
 #include "core/game/game_manager.hpp"
+#include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/map_config.hpp"
 #include "map/definitions/map_readers.hpp"
+#include "map/pushes/map_pushes.hpp"
 
 namespace bluegray {
+
+namespace {
+
+// The controller's kingdom view gets its cell subscription once; it exists from the interface's
+// build on, before the first game start.
+void AttachCellSubscription() {
+    GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    SceneObject* kingdom = controller != nullptr ? controller->uiWindows.kingdomView.Get() : nullptr;
+    if (kingdom != nullptr && kingdom->GetComponent<CellSubscriptionManager>() == nullptr) {
+        kingdom->AddComponent<CellSubscriptionManager>();
+    }
+}
+
+}  // namespace
 
 void MapModule::Install(DomainContext& context) {
     // The ports the map answers.
     context.Provide<MapPort, ItemMapPort, MapMonstersPort>(answers_);
 
-    // The map's share of the configuration and its parts of the init and player data.
+    // The map's pushes, its share of the configuration and its parts of the init and player data.
+    context.HandlePushes({
+        {"onRefreshTile", &map_pushes::OnRefreshTile},
+        {"onMap", &map_pushes::OnMap},
+        {"onRefreshKilledMonster", &map_pushes::OnRefreshKilledMonster},
+    });
     context.ReadConfig([](const JsonNode& config) {
         map_config::LoadDataFromConfig(Game::Instance(), config, GameManager::ConfigDocument());
     });
@@ -21,6 +42,9 @@ void MapModule::Install(DomainContext& context) {
         {GameDataPart::LastKilledSuperWonderMonsterLevel,
          [](const JsonNode& node) { map_readers::LastKilledMonsterLevel(node, true); }},
     });
+
+    // The kingdom view keeps its cells subscribed while it is shown.
+    context.Keep(GameManager::Lifecycle.GameStarted.Subscribe([] { AttachCellSubscription(); }));
 }
 
 }  // namespace bluegray

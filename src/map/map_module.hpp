@@ -2,8 +2,9 @@
 // wonder titles, resource tiles, wonders and their tiles, the map search limits, the super
 // kingdom's arena radius) on the controller's configuration event, reads the init data's landmarks
 // and the player data's last killed monster levels, computes the wonder footprints once after
-// loading, and answers whether a tile stands in the war zone's forest. No push or request routes
-// yet. Installed once by the composition root; main thread only.
+// loading, answers whether a tile stands in the war zone's forest, keeps the kingdom view's cells
+// subscribed and handles the map's pushes ("onRefreshTile", "onMap", "onRefreshKilledMonster").
+// Installed once by the composition root; main thread only.
 #pragma once
 
 #include "core/game/domain_module.hpp"

@@ -7,6 +7,7 @@
 #include "hud/map/map_ui_view.hpp"
 #include "hud/view/ui_component_switch_view_button.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "map/cells/cell_subscription_manager.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -81,6 +82,13 @@ TEST_F(ViewSwitchTest, TheSwitchButtonTakesThePlayerToTheMapAndBack) {
     EXPECT_FALSE(KingdomView()->ActiveSelf());
     EXPECT_EQ(Icon(), "world_view_icon");
     EXPECT_FALSE(MapLayerDrawn());
+    // The map's requests all end: the server answers every subscribe and the unsubscribe.
+    EXPECT_TRUE(Pump([] {
+        MapSubscriptionRequests& requests = CellSubscriptionManager::Requests();
+        return requests.FreePermits() == requests.Parallel() &&
+               InterfaceBlocking::Instance().m_NrOfRequestsForBottomLoader == 0;
+    }));
+    ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
 }
 
 }  // namespace

@@ -118,6 +118,20 @@ TEST_F(TaskTest, ACompletionPostedToAnEngineThatIsGoneLeaksNothing) {
     EXPECT_EQ(*frames, 0);
 }
 
+TEST_F(TaskTest, ACompletionLeftByItsLastWaiterHoldsNoEngine) {
+    // A request nobody answers keeps its completion; the task that waited for it is gone. Were the
+    // completion to keep the engine's queue, a closure posted there holding it would keep both.
+    std::weak_ptr<MainThreadQueue> queue;
+    TaskCompletion<int> unanswered;
+    {
+        Engine engine;
+        queue = engine.MainThreadShared();
+        Task<int> task = Twice(unanswered, std::make_shared<int>(0));
+        engine.MainThreadShared()->Post([held = unanswered] {});
+    }
+    EXPECT_TRUE(queue.expired());
+}
+
 Routine AwaitTask(std::shared_ptr<Calls> calls, TaskCompletion<int> input) {
     const int value = co_await Twice(input, std::make_shared<int>(0));
     calls->push_back("got " + std::to_string(value));

@@ -29,4 +29,5 @@ module.exports = [
   require('./help'),
   require('./accounts'),
   require('./events'),
+  require('./map'),
 ];

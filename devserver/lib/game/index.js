@@ -92,9 +92,10 @@ function playerOf(session) {
   return player;
 }
 
-// The city server's channel service carries the pushes; the other servers push nothing.
+// The channel service of the city server (and of the map server, for the map's pushes) carries the
+// pushes; the other servers push nothing.
 function attach(app) {
-  if (sender || app.getServerType() !== 'city') return;
+  if (sender || !['city', 'map'].includes(app.getServerType())) return;
   const channels = app.get('channelService');
   sender = (route, body, uid, sid) => {
     channels.pushMessageByUids(route, body, [{ uid, sid }], (err) => {

@@ -8,15 +8,14 @@
 #include <utility>
 
 #include "model/state/event_theme.hpp"
+#include "model/state/march_records.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/quest_records.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
 
-// Kingdom map and marches.
-struct PlayerMarchCacheResource {};
-struct PlayerGatheringCacheResource {};
+// Kingdom map and marches (the player's marches and gatherings are model/state/march_records.hpp).
 // A march aimed at the player: its kind decides the HUD's warning icon and frame colour.
 struct IncomingMarch {
     March::Type MarchType = March::Type::None;

@@ -309,16 +309,8 @@ SceneObject* UIWindowEvents::Build(SceneObject& parent) {
 
     SceneObject* list = MakeRect("Event Listing", root, {1080, 1700}, {0, -70});
     window->_eventListing = Weak<CanvasGroup>(list->AddComponent<CanvasGroup>());
-    SceneObject* scroll = MakeRect("Scroll", list, {1020, 1680});
-    scroll->AddComponent<RectMask2D>();
-    scroll->AddComponent<Image>()->color = Color{0, 0, 0, 0};
-    auto* scrollRect = scroll->AddComponent<ScrollRect>();
-    scrollRect->horizontal = false;
-    SceneObject* content = MakeRect("Content", scroll, {1000, 0});
-    auto* contentRect = content->GetComponent<RectTransform>();
-    contentRect->anchorMin = contentRect->anchorMax = contentRect->pivot = {0.5f, 1};
-    scrollRect->content = Weak<RectTransform>(contentRect);
-    window->_eventDisplayScroller = Weak<ScrollRect>(scrollRect);
+    window->_eventDisplayScroller =
+        Weak<ScrollRect>(views::MakeVerticalScroll("Scroll", list, {1020, 1680}, {}, 1000));
 
     SceneObject* details = MakeRect("Event Details", root, {1080, 1700}, {0, -70});
     window->_eventDetailsCanvasGroup = Weak<CanvasGroup>(details->AddComponent<CanvasGroup>());

@@ -636,17 +636,8 @@ SceneObject* UIModalPlayerBuffs::Build(SceneObject& parent) {
         if (ScreenManager* manager = m ? m->screenManager.Get() : nullptr) manager->Hide();
     });
     // The rows scroll inside a frame between the close button and the bottom of the screen.
-    SceneObject* view = MakeRect("Rows", root, {900, 1640}, {0, -60});
-    view->AddComponent<Image>()->color = Color{0, 0, 0, 0};  // catches the drags
-    view->AddComponent<RectMask2D>();
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    SceneObject* content = MakeRect("Content", view, {900, 0});
-    auto* contentRect = content->GetComponent<RectTransform>();
-    contentRect->anchorMin = contentRect->anchorMax = {0.5f, 1};
-    contentRect->pivot = {0.5f, 1};
-    scroll->content = Weak<RectTransform>(contentRect);
-    modal->_container = Weak<SceneObject>(content);
+    ScrollRect* scroll = views::MakeVerticalScroll("Rows", root, {900, 1640}, {0, -60});
+    modal->_container = Weak<SceneObject>(&scroll->content.Get()->Object());
     return root;
 }
 

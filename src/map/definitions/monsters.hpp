@@ -20,19 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "map/cache/map_cache_kinds.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/troops_data.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
 
 namespace bluegray {
-
-// The kinds of monster on the map (the map object cache's monster record carries one).
-struct MonsterCacheResource {
-    enum class MonsterType : std::int32_t { None = 0, Wraith = 1, Ogre = 2, Dragon = 3 };
-    // "Wraith", "Ogre", "Dragon"; "None" for None and any other value.
-    static std::string MonsterTypeName(MonsterType type);
-};
 
 struct MonstersData {
     struct Monster {

@@ -38,17 +38,7 @@ void OfferSpeedUpOfTraining() {
 }
 
 SceneObject* MakeScrolledList(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
-    SceneObject* view = MakeRect(name, parent, size, at);
-    view->AddComponent<Image>()->color = Color{0, 0, 0, 0};  // catches the drags
-    view->AddComponent<RectMask2D>();
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    SceneObject* content = MakeRect("Content", view, {size.x, 0});
-    auto* rect = content->GetComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = {0.5f, 1};
-    rect->pivot = {0.5f, 1};
-    scroll->content = Weak<RectTransform>(rect);
-    return content;
+    return &views::MakeVerticalScroll(name, parent, size, at)->content.Get()->Object();
 }
 
 void StackRows(SceneObject& content, float step) {

@@ -139,16 +139,7 @@ SceneObject* UIWindowCollege::Build(SceneObject& parent) {
     window->_militaryTab = Weak<Toggle>(Tab("Military Tab", tabs, group, {125, 0}, "Military"));
     window->_suppliesTab = Weak<Toggle>(Tab("Supplies Tab", tabs, group, {375, 0}, "Supplies"));
 
-    SceneObject* scroll = MakeRect("Scroll", root, {1000, 900}, {0, -10});
-    scroll->AddComponent<RectMask2D>();
-    scroll->AddComponent<Image>()->color = Color{0, 0, 0, 0};
-    auto* scrollRect = scroll->AddComponent<ScrollRect>();
-    scrollRect->horizontal = false;
-    SceneObject* content = MakeRect("Content", scroll, {1000, 0});
-    auto* contentRect = content->GetComponent<RectTransform>();
-    contentRect->anchorMin = contentRect->anchorMax = contentRect->pivot = {0.5f, 1};
-    scrollRect->content = Weak<RectTransform>(contentRect);
-    window->_scrollRect = Weak<ScrollRect>(scrollRect);
+    window->_scrollRect = Weak<ScrollRect>(views::MakeVerticalScroll("Scroll", root, {1000, 900}, {0, -10}));
 
     SceneObject* bar = MakeRect("Timer Progress", root, {960, 120}, {0, -560});
     bar->SetActive(false);

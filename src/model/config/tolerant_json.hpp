@@ -20,6 +20,12 @@ inline const JsonNode* Member(const JsonNode& node, std::string_view key) {
 }
 // The element `index` of an array, or none.
 const JsonNode* Element(const JsonNode* node, std::size_t index);
+// Sets `field` from the member `key` through `read(node, key)` (one of the reads below, `key` naming
+// the value in a log line) when the member is there; leaves it as it was otherwise.
+template <typename Field, typename Read>
+void ReadIf(const JsonNode& json, std::string_view key, Field& field, Read read) {
+    if (const JsonNode* node = Member(json, key)) field = static_cast<Field>(read(node, key));
+}
 
 std::int32_t Int(const JsonNode* node, std::string_view what = "value");
 std::uint32_t UInt(const JsonNode* node, std::string_view what = "value");

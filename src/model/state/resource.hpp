@@ -13,28 +13,11 @@
 #include <string>
 #include <string_view>
 
+#include "model/state/map_cache_resource.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
-
-// The kinds of map objects that hold resources (shared with the kingdom map).
-struct MapCacheResource {
-    enum class ResourceType : std::int32_t {
-        Empty = 0,
-        Stone = 1,
-        Wood = 2,
-        Iron = 3,
-        Food = 4,
-        Silver = 5,
-        GoldKvK = 6,
-        Arena = 7,
-        Monster = 8,
-        Fort = 9,
-        Monument = 10,
-        Wagon = 27,
-    };
-};
 
 class Resource {
   public:

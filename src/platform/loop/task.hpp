@@ -262,10 +262,13 @@ class TaskCompletion {
             if (state->error) std::rethrow_exception(state->error);
             return *state->value;
         }
+        // A task destroyed mid-wait leaves; the last one to leave lets go of the queue too, so that
+        // a completion still held elsewhere (by a request nobody answers) keeps no engine alive.
         ~Awaiter() {
             if (!self) return;
             std::lock_guard lock(state->mutex);
             std::erase(state->waiters, self);
+            if (state->waiters.empty()) state->queue.reset();
         }
     };
 

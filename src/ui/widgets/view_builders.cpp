@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray::views {
@@ -36,6 +37,20 @@ Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vecto
     image->raycastTarget = false;
     image->spriteName = sprite;
     return image;
+}
+
+ScrollRect* MakeVerticalScroll(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                               float contentWidth) {
+    SceneObject* view = MakeRect(name, parent, size, at);
+    view->AddComponent<Image>()->color = Color{0, 0, 0, 0};  // catches the drags
+    view->AddComponent<RectMask2D>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    SceneObject* content = MakeRect("Content", view, {contentWidth > 0 ? contentWidth : size.x, 0});
+    auto* rect = content->GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
+    scroll->content = Weak<RectTransform>(rect);
+    return scroll;
 }
 
 void FitCaption(Text& caption) {

@@ -25,6 +25,11 @@ Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 
 Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
                const std::string& sprite = {});
 Slider* MakeSlider(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at);
+// A list that scrolls up and down inside a clipped frame of `size` at `at`: the frame catches the
+// drags, and its child "Content" (`contentWidth` wide, the frame's width when 0) hangs from the
+// frame's top, so rows stacked downwards in it start at the top. The content is `ScrollRect::content`.
+ScrollRect* MakeVerticalScroll(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                               float contentWidth = 0);
 // A tab-like toggle with its caption centred in the child "Text" and its mark, under the caption,
 // in the child "Selected".
 Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,

@@ -1,0 +1,144 @@
+// The kingdom view's cell subscription and the controller's zone status.
+#include "map/cells/cell_subscription_manager.hpp"
+
+#include <algorithm>
+
+#include "core/game/game_manager.hpp"
+#include "core/ports/marches_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "map/cache/map_cache_store.hpp"
+#include "model/config/remote_config_manager.hpp"
+#include "model/state/game.hpp"
+#include "model/state/user.hpp"
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "ui/core/interface_blocking.hpp"
+
+namespace bluegray {
+
+namespace {
+
+std::unique_ptr<MapSubscriptionRequests>& RequestsSlot() {
+    static std::unique_ptr<MapSubscriptionRequests> requests;
+    return requests;
+}
+
+std::vector<std::int64_t> Ids(const std::vector<map_cells::CellPoint>& cells) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(cells.size());
+    for (const auto& cell : cells) ids.push_back(map_cells::GetCellId(cell));
+    return ids;
+}
+
+GridVector AsVector(map_cells::CellPoint cell) {
+    return {static_cast<float>(cell.x), static_cast<float>(cell.y)};
+}
+
+}  // namespace
+
+MapSubscriptionRequests& CellSubscriptionManager::Requests() {
+    auto& slot = RequestsSlot();
+    if (!slot) {
+        const auto* remote = FindObjectOfType<RemoteConfigManager>(true);
+        const int n = static_cast<int>(remote ? remote->ParallelMapSubscribeRequests : 10.0f);
+        slot = std::make_unique<MapSubscriptionRequests>(n);
+        // The switch button's spinner waits for the local server's map handler: without replies it
+        // would keep the button loading, and the player in the map, for the reply time-out.
+        slot->SetPendingHook([](bool pending) { InterfaceBlocking::Instance().ManageBottomLoader(pending); });
+        // A cell dropped while it waited for its turn (the player left the map) is not asked for.
+        slot->SetWantedHook([](std::int64_t id) {
+            return std::any_of(m_SubscribedCells.begin(), m_SubscribedCells.end(),
+                               [id](map_cells::CellPoint cell) { return map_cells::GetCellId(cell) == id; });
+        });
+    }
+    return *slot;
+}
+
+void CellSubscriptionManager::SetRequests(std::unique_ptr<MapSubscriptionRequests> requests) {
+    RequestsSlot() = std::move(requests);
+}
+
+CellSubscriptionManager::~CellSubscriptionManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void CellSubscriptionManager::SubscribeTo(map_cells::CellPoint cell) {
+    m_SubscribedCells.push_back(cell);
+}
+
+void CellSubscriptionManager::UnsubscribeTo(map_cells::CellPoint cell) {
+    std::erase(m_SubscribedCells, cell);
+    MapCacheStore::RemoveMapCacheResourceForCell(AsVector(cell));
+}
+
+void CellSubscriptionManager::SubscribeAndUnsubscribeFromMap(GridVector centre, bool isFirstSubscribe) {
+    currentGridRefferencePoint = centre;
+    const auto change =
+        map_cells::Difference(m_SubscribedCells, map_cells::WindowCells(centre, GridBuffer()));
+    if (!change.removed.empty()) {
+        for (const auto& cell : change.removed) UnsubscribeTo(cell);
+        UnSubscribeToMapZone(change.removed, false);
+    }
+    if (!change.added.empty()) {
+        for (const auto& cell : change.added) SubscribeTo(cell);
+        SubscribeToMapZone(change.added, isFirstSubscribe);
+    }
+}
+
+void CellSubscriptionManager::SubscribeToMapZone(const std::vector<map_cells::CellPoint>& cells,
+                                                 bool isFirstSubscribe) {
+    const std::vector<std::int64_t> ids = Ids(cells);
+    if (GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr) {
+        for (std::int64_t id : ids) controller->ZoneMapStatus[static_cast<std::int32_t>(id)] = false;
+    }
+    Keep(Requests().SubscribeOnMapZones(ids, isFirstSubscribe));
+}
+
+void CellSubscriptionManager::UnSubscribeToMapZone(const std::vector<map_cells::CellPoint>& cells,
+                                                   bool isLastUnsubscribe) {
+    if (cells.empty()) return;
+    const std::vector<std::int64_t> ids = Ids(cells);
+    if (GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr) {
+        for (std::int64_t id : ids) controller->ZoneMapStatus.erase(static_cast<std::int32_t>(id));
+    }
+    Keep(Requests().UnsubscribeOnMapZone(ids, isLastUnsubscribe));
+}
+
+GridVector CellSubscriptionManager::ViewCentre() const {
+    const auto& user = Game::Instance().m_User;
+    if (!user) return currentGridRefferencePoint;
+    return {static_cast<float>(user->X), static_cast<float>(user->Y)};
+}
+
+void CellSubscriptionManager::OnEnable() {
+    if (Instance == nullptr) Instance = this;
+    if (!unsubscribeOnEnableOrDisable) return;
+    DropAllCells(false);
+    SubscribeAndUnsubscribeFromMap(ViewCentre(), true);
+    unsubscribeOnEnableOrDisable = false;
+}
+
+void CellSubscriptionManager::OnDisable() {
+    if (GameManager::isShuttingDown || !unsubscribeOnEnableOrDisable) return;
+    Ports::Get<MarchesPort>().ClearMarches();
+    DropAllCells(true);
+    unsubscribeOnEnableOrDisable = false;
+}
+
+void CellSubscriptionManager::Update() {
+    if (map_cells::NeedsRecompute(ViewCentre(), GridBuffer(), currentGridRefferencePoint)) {
+        SubscribeAndUnsubscribeFromMap(ViewCentre(), false);
+    }
+}
+
+void CellSubscriptionManager::DropAllCells(bool isLastUnsubscribe) {
+    UnSubscribeToMapZone(m_SubscribedCells, isLastUnsubscribe);  // the ids are taken before the list changes
+    while (!m_SubscribedCells.empty()) UnsubscribeTo(m_SubscribedCells.front());
+}
+
+void CellSubscriptionManager::Keep(Task<> task) {
+    std::erase_if(running_.tasks, [](const Task<>& t) { return t.IsCompleted(); });
+    if (!task.IsCompleted()) running_.tasks.push_back(std::move(task));
+}
+
+}  // namespace bluegray

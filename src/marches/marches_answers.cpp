@@ -1,0 +1,74 @@
+#include "marches/marches_answers.hpp"
+
+#include <algorithm>
+
+#include "core/game/game_manager.hpp"
+#include "model/state/game.hpp"
+#include "model/state/march_records.hpp"
+#include "platform/log/log.hpp"
+
+namespace bluegray {
+
+std::vector<const JsonNode*> MarchesAnswers::MarchAndGatheringTroops() const {
+    std::vector<const JsonNode*> troops;
+    if (!GameManager::HasInstance()) return troops;
+    GameManager& controller = *GameManager::Instance();
+    for (const auto& march : controller.PlayerMarchesInfo()) {
+        if (march) troops.push_back(&march->Troops());
+    }
+    for (const auto& gathering : controller.PlayerGatheringsInfo()) {
+        if (gathering) troops.push_back(&gathering->Troops);
+    }
+    return troops;
+}
+
+std::int32_t MarchesAnswers::MarchesForbiddingShield() const {
+    if (!GameManager::HasInstance()) return 0;
+    std::int32_t count = 0;
+    for (const auto& march : GameManager::Instance()->PlayerMarchesInfo()) {
+        if (!march) continue;
+        switch (march->MarchType()) {
+            case March::Type::Attack:
+            case March::Type::Scout:
+            case March::Type::ScoutReturn:
+            case March::Type::ReturningAttack:
+            case March::Type::Reinforce:
+            case March::Type::ReturningReinforce:
+                ++count;
+                break;
+            default:
+                break;
+        }
+    }
+    return count;
+}
+
+std::size_t MarchesAnswers::PlayerMarchesCount() const {
+    return GameManager::HasInstance() ? GameManager::Instance()->PlayerMarchesInfo().size() : 0;
+}
+
+void MarchesAnswers::AddMarch(const JsonNode& json) {
+    const auto& user = Game::Instance().m_User;
+    auto march = std::make_shared<MarchCacheResource>(json, user ? &*user : nullptr);
+    const auto same = std::find_if(mapMarches_.begin(), mapMarches_.end(),
+                                   [&](const auto& m) { return m->MarchID == march->MarchID; });
+    log::Debug("[marches] map march {} of type {} from ({}, {}) to ({}, {})", march->MarchID,
+               static_cast<int>(march->MarchType), march->CoordInitMarch.x, march->CoordInitMarch.y,
+               march->DestinationCoord.x, march->DestinationCoord.y);
+    if (same != mapMarches_.end()) {
+        *same = std::move(march);
+    } else {
+        mapMarches_.push_back(std::move(march));
+    }
+}
+
+void MarchesAnswers::ClearMarches() {
+    mapMarches_.clear();
+}
+
+void MarchesAnswers::CleanMarchesNotInView() {
+    // The march figures decide what is in view; until they exist every march stays.
+    log::Debug("[marches] {} map marches kept", mapMarches_.size());
+}
+
+}  // namespace bluegray

@@ -1,0 +1,46 @@
+// What the marches answer today: the troops out on the player's marches and gatherings (for the
+// troop counts), and the marches the kingdom map hands over from its zone contents and march
+// refreshes, kept by march id until the march figures take them, dropped when the map is left or
+// the game resets. The march-slot capacity, the reinforcements and the rallies keep their neutral
+// answers until they are built, and so do the items' questions of kings and incoming marches. Provided by the
+// marches module; main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/ports/marches_port.hpp"
+#include "items/ports/item_marches_port.hpp"
+#include "map/ports/map_marches_port.hpp"
+#include "marches/core/march_cache_resource.hpp"
+#include "military/ports/military_marches_port.hpp"
+
+namespace bluegray {
+
+class MarchesAnswers final : public military::MilitaryMarchesPort,
+                             public MapMarchesPort,
+                             public MarchesPort,
+                             public ItemMarchesPort {
+  public:
+    // The player's own marches of the kinds that forbid a shield (the rallies and reinforcements
+    // are not counted until they are built), and all of the player's marches.
+    std::int32_t MarchesForbiddingShield() const override;
+    std::size_t PlayerMarchesCount() const override;
+
+    std::vector<const JsonNode*> MarchAndGatheringTroops() const override;
+
+    // A march of the same id is replaced.
+    void AddMarch(const JsonNode& march) override;
+    // Also the controller's and the cell subscription's (MarchesPort::ClearMarches).
+    void ClearMarches() override;
+    void CleanMarchesNotInView() override;
+
+    // The map's marches, in the order they first arrived.
+    const std::vector<std::shared_ptr<MarchCacheResource>>& MapMarches() const { return mapMarches_; }
+
+  private:
+    std::vector<std::shared_ptr<MarchCacheResource>> mapMarches_;
+};
+
+}  // namespace bluegray

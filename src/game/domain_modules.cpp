@@ -8,6 +8,7 @@
 #include "map/map_module.hpp"
 #include "marches/marches_module.hpp"
 #include "military/military_module.hpp"
+#include "quests/quests_module.hpp"
 
 namespace bluegray {
 
@@ -23,6 +24,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<MarchesModule>());
     modules.push_back(std::make_unique<AllianceModule>());
     modules.push_back(std::make_unique<EventsModule>());
+    modules.push_back(std::make_unique<QuestsModule>());
     return modules;
 }
 

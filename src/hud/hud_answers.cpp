@@ -6,6 +6,7 @@
 #include "hud/map/map_ui_view.hpp"
 #include "hud/marches/ui_component_march_buttons.hpp"
 #include "hud/menu/bottom_menu.hpp"
+#include "hud/quests/recommended_quest.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "hud/view/ui_component_switch_view_button.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -66,6 +67,16 @@ void HudAnswers::SetHelpAllButtonVisible(bool visible) {
 
 void HudAnswers::HideMainGoldButton() {
     if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find()) gold->HandleVisibility(false);
+}
+
+void HudAnswers::SetRecommendedQuest(std::shared_ptr<CityQuest> quest) {
+    if (UIComponentRecommendedQuest* widget = UIComponentRecommendedQuest::Find())
+        widget->SetQuest(std::move(quest));
+}
+
+void HudAnswers::ToggleRecommendedQuest(bool visible) {
+    if (UIComponentRecommendedQuest* widget = UIComponentRecommendedQuest::Find())
+        widget->ToggleVisibility(visible);
 }
 
 void HudAnswers::EventsButtonCheckRunningEvents() {

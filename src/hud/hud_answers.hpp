@@ -26,6 +26,8 @@ class HudAnswers final : public HudPort, public CityHudPort, public HudAllianceH
     void CollapseQueueDisplay() override;
     void DisplayTimer(const std::shared_ptr<QueueTimer>& timer) override;
     void ShowIncomingMarchesButton() override;
+    void SetRecommendedQuest(std::shared_ptr<CityQuest> quest) override;
+    void ToggleRecommendedQuest(bool visible) override;
     void SetHelpAllButtonVisible(bool visible) override;
     void HideMainGoldButton() override;
     void EventsButtonCheckRunningEvents() override;

@@ -79,7 +79,8 @@ SceneObject* ItemsAnswers::BuildItemCell(SceneObject& parent, const std::string&
 
 void ItemsModule::Install(DomainContext& context) {
     // The ports the items answer.
-    context.Provide<BoostersPort, ItemsPort, RewardCellsPort, AllianceDonationsBonusPort>(answers_);
+    context.Provide<BoostersPort, ItemsPort, RewardCellsPort, AllianceDonationsBonusPort, QuestItemsPort>(
+        answers_);
 
     // The items' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig([](const JsonNode& config) {

@@ -110,8 +110,8 @@ TEST_F(GameManagerTest, ResetDataEmptiesTheSessionStateButKeepsTheEvents) {
     game.MarchPresets[1] = std::make_shared<JsonNode>();
     game.m_HealTroopsTimer = std::make_shared<HealTroopsTimer>(JsonNode(JsonObject{}));
     game.AvAHealTimer = std::make_shared<HealTroopsTimer>(JsonNode(JsonObject{}));
-    game.CollectingQuestsInProgress[1] = std::make_shared<CityQuest>();
-    game.CollectedOkQuests[2] = std::make_shared<CityQuest>();
+    game.CollectingQuestsInProgress[1] = std::make_shared<CityQuest>(JsonNode(JsonObject{}));
+    game.CollectedOkQuests[2] = std::make_shared<CityQuest>(JsonNode(JsonObject{}));
     game.BlackMarketItems.push_back(nullptr);  // an entry; the item kinds are the items subsystem's
     game.AvAEvent = std::make_shared<AvAGameEvent>();
     game.AllianceResearchDonated = nullptr;

@@ -2,13 +2,13 @@
 // routes of its choice on the route list, provides its ports, reads its parts of the initial data
 // and follows the controller's life cycle; uninstalled, all of it is undone.
 #include "core/game/domain_module.hpp"
+#include "core/ports/mail_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/port_catalog.hpp"
 #include "game/domain_modules.hpp"
 #include "game/game_root.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "ui/ports/quests_port.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_hosts.hpp"
 
@@ -23,17 +23,17 @@ namespace bluegray {
 namespace {
 
 // A port no installed domain answers yet.
-class TestQuests final : public QuestsPort {
+class TestMail final : public MailPort {
   public:
-    void HideQuestHelperHighlight() override { ++hidden; }
-    int hidden = 0;
+    void ClearMailThreads() override { ++cleared; }
+    int cleared = 0;
 };
 
 class TestModule final : public DomainModule {
   public:
     std::string_view Name() const override { return "test"; }
     void Install(DomainContext& context) override {
-        context.Provide<QuestsPort>(quests);
+        context.Provide<MailPort>(mail);
         accepted.push_back(context.HandlePushes({
             {"onRefreshMarch", [this](const JsonNode&) { ++marchPushes; }},
             {"onNoSuchRoute", [](const JsonNode&) {}},
@@ -51,7 +51,7 @@ class TestModule final : public DomainModule {
         context.Keep(context.Lifecycle().Reset.Subscribe([this] { ++resets; }));
     }
     std::vector<bool> accepted;
-    TestQuests quests;
+    TestMail mail;
     int marchPushes = 0;
     int bookmarks = 0;
     int resets = 0;
@@ -75,8 +75,8 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         EXPECT_TRUE(GameDataReaders::Instance().Has(GameDataPart::Bookmark));
         ASSERT_NE(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Test Map");
-        Ports::Get<QuestsPort>().HideQuestHelperHighlight();
-        EXPECT_EQ(installed.quests.hidden, 1);
+        Ports::Get<MailPort>().ClearMailThreads();
+        EXPECT_EQ(installed.mail.cleared, 1);
         GameManager::Lifecycle.Reset.Invoke();
         EXPECT_EQ(installed.resets, 1);
         GameDataReaders::Instance().Read(GameDataPart::Bookmark, JsonObject{});
@@ -95,12 +95,12 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
                 // in a container of its own.
                 context.HostScreens({{"Window - Test Pin Box", {"Window - Rival Box", {}, {}}}});
                 try {
-                    context.Provide<QuestsPort>(quests);
+                    context.Provide<MailPort>(mail);
                 } catch (const PortAlreadyProvided&) {
                     portRefused = true;
                 }
             }
-            TestQuests quests;
+            TestMail mail;
             bool route = true;
             bool part = true;
             bool screen = true;
@@ -115,11 +115,11 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         EXPECT_TRUE(second.portRefused) << "a second provider of a port fails loudly";
         EXPECT_EQ(root.Pushes().Owner("onRefreshMarch"), "test");
         EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
-        EXPECT_EQ(&Ports::Get<QuestsPort>(), &installed.quests);
+        EXPECT_EQ(&Ports::Get<MailPort>(), &installed.mail);
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Rival Box");
     }
     // The root is gone, and with it everything the modules installed.
-    EXPECT_FALSE(Ports::IsProvided<QuestsPort>());
+    EXPECT_FALSE(Ports::IsProvided<MailPort>());
     EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::Bookmark));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Window - Test Map"));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Test Pin"));
@@ -149,7 +149,8 @@ TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
         EXPECT_EQ(PortLine("ResearchPort").rfind("ResearchPort  military (", 0), 0u)
             << PortLine("ResearchPort");
         EXPECT_EQ(PortLine("BoostersPort").rfind("BoostersPort  items (", 0), 0u) << PortLine("BoostersPort");
-        EXPECT_EQ(PortLine("QuestsPort"), "QuestsPort  neutral");  // the quests domain has not landed
+        EXPECT_EQ(PortLine("QuestsPort").rfind("QuestsPort  quests (", 0), 0u) << PortLine("QuestsPort");
+        EXPECT_EQ(PortLine("MailPort"), "MailPort  neutral");  // the mail domain has not landed
     }
     EXPECT_EQ(PortLine("ItemCityPort"), "ItemCityPort  neutral");
 }

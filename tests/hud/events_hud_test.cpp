@@ -15,6 +15,7 @@
 #include "hud/header/stamina_bars.hpp"
 #include "hud/quests/recommended_quest.hpp"
 #include "model/state/booster.hpp"
+#include "model/state/quest_records.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
@@ -367,9 +368,15 @@ TEST_F(EventsHudTest, AStaminaCapacityOfNoneShowsAFullBarAndStopsRefreshing) {
 TEST_F(EventsHudTest, TheRecommendedQuestKeepsItsQuestAndFollowsTheSide) {
     auto* quest = UIComponentRecommendedQuest::Find();
     ASSERT_NE(quest, nullptr);
-    auto city = std::make_shared<CityQuest>();
-    city->ID = 7;
-    city->ShortDescription = "Build a farm";
+    // The quest's text source as the quests would give it.
+    struct FixedText final : CityQuestTranslation {
+        using CityQuestTranslation::CityQuestTranslation;
+        std::string GetShortDescription() const override { return "Build a farm"; }
+    };
+    SetCityQuestTranslationFactory(
+        [](QuestTextSource, const QuestRequirements& r) { return std::make_shared<FixedText>(r); });
+    auto city = std::make_shared<CityQuest>(boost::json::parse(R"({"id":7})"));
+    SetCityQuestTranslationFactory({});
     quest->SetQuest(city);
     quest->SetQuest(nullptr);
     EXPECT_EQ(quest->_cityQuest, city);

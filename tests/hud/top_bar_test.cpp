@@ -34,7 +34,7 @@ namespace gm = social_gold_mine;
 TEST(HudBadges, Formulas) {
     auto task = [](bool ready) {
         auto t = std::make_shared<DailyTask>();
-        t->IsAvailableForCollect = ready;
+        if (ready) t->UpdateStatus();
         return t;
     };
     auto threshold = [](bool can, bool collected) {

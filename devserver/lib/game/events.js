@@ -1,6 +1,6 @@
 'use strict';
 // The event list (fixtures/events.json: its "events" and "shopEvents", dates "{{now+Ns}}" resolved
-// at each request) and the two prize claims, which the server accepts as they come: it keeps no
+// at each request) and the prize and task claims, which the server accepts as they come: it keeps no
 // prize state of its own. A test scripts a refusal with POST /reply and pushes refreshes with
 // POST /push.
 const replies = require('../replies');
@@ -62,6 +62,11 @@ const routes = {
   },
   'city.eventHandler.claimLeaderboardPrize': {
     body: [['eventId', 'int'], ['kvkScope', 'string', OPTIONAL]],
+    reply: claimed,
+  },
+  // A tasks event's task reward: accepted as it comes (the body is kept, GET /requests).
+  'city.eventHandler.claimEventTaskRewards': {
+    body: [['eventId', 'int'], ['taskId', 'int']],
     reply: claimed,
   },
 };

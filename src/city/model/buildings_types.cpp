@@ -191,6 +191,11 @@ std::string BuildingsTypes::Name(std::int32_t type) {
     return IsType(type) ? Term(type, "BuildingName") : std::string();
 }
 
+std::string BuildingsTypes::NamePlural(std::int32_t type) {
+    const std::string_view term = IsType(type) ? PluralTerm(type) : std::string_view();
+    return term.empty() ? std::string() : texts::Term(term);
+}
+
 std::string BuildingsTypes::LongDescription(std::int32_t type) {
     return HasLongDescription(type) ? Term(type, "BuildingLongDescription") : std::string();
 }

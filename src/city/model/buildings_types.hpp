@@ -134,6 +134,8 @@ class BuildingsTypes {
 
     // The kind's texts in the current language, looked up now (the building objects read them so).
     static std::string Name(std::int32_t type);
+    // The plural name; empty for a kind without one.
+    static std::string NamePlural(std::int32_t type);
     static std::string LongDescription(std::int32_t type);
     static std::string HelpTip(std::int32_t type);
 

@@ -13,9 +13,14 @@ void CityModelPort::AddBuilding(Game& game, const std::shared_ptr<Building>& bui
     GameBuildings(game).AddBuilding(building);
 }
 
+// Looked up now, like the plural: the texts that name a building are written at their call,
+// whenever the term table arrived.
 std::string CityModelPort::BuildingName(std::int32_t type) const {
-    return BuildingsTypes::IsType(type) ? BuildingsTypes::names()[static_cast<std::size_t>(type)]
-                                        : std::string();
+    return type >= 1 ? BuildingsTypes::Name(type) : std::string();
+}
+
+std::string CityModelPort::BuildingNamePlural(std::int32_t type) const {
+    return BuildingsTypes::NamePlural(type);
 }
 
 std::int32_t CityModelPort::NrOfBuilders() const {

@@ -13,6 +13,7 @@ class CityModelPort : public BuildingsPort {
     std::shared_ptr<Building> MakeBuilding(std::int32_t type, std::int32_t tile) const override;
     void AddBuilding(Game& game, const std::shared_ptr<Building>& building) const override;
     std::string BuildingName(std::int32_t type) const override;
+    std::string BuildingNamePlural(std::int32_t type) const override;
     std::int32_t NrOfBuilders() const override;
 };
 

@@ -442,6 +442,16 @@ void GameManager::GetGameData() {
     }
 }
 
+void GameManager::UnlockAchievement(const std::string& achievementId) {
+    PlayGamesPort& games = Ports::Get<PlayGamesPort>();
+    GameManager* controller = Instance();
+    if (!games.IsSignedIn() || controller == nullptr) return;
+    bool& unlocked = controller->mUnlockedAchievements[achievementId];
+    if (unlocked) return;
+    unlocked = true;
+    games.UnlockAchievement(achievementId);
+}
+
 void GameManager::LogMetric(const std::string& name, const JsonObject& parameters) {
     const auto& excluded = Game::Instance().ExcludedMetrics;
     if (std::find(excluded.begin(), excluded.end(), name) != excluded.end()) return;

@@ -127,6 +127,9 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     // The controller's metric: unless the configuration disables the name, sent to the analytics
     // services and on "city.trackingHandler." + name while tracking is allowed.
     void LogMetric(const std::string& name, const JsonObject& parameters = {});
+    // Reports a platform achievement (the game service's identifier) as unlocked: once per run,
+    // while signed in to the platform's game services and a controller lives.
+    static void UnlockAchievement(const std::string& achievementId);
 
     // --- push registration (main thread, once per accepted login)
     // Registers every push route on the session manager's current connection, in order.
@@ -175,12 +178,13 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     std::unordered_map<std::int32_t, bool> ZoneMapStatus;
 
     std::vector<std::shared_ptr<CityQuest>> cityQuests;
+    std::shared_ptr<CityQuest> recommendedQuest;
     std::vector<std::shared_ptr<DailyTask>> dailyTasks;
     std::vector<std::shared_ptr<DailyTaskThreshold>> dailyTaskThresholds;
     std::unordered_map<std::int32_t, JsonArray> dailyTasksThresholdRewards;
-    std::vector<std::shared_ptr<DailyQuest>> dailyQuests;
-    std::vector<std::shared_ptr<DailyQuest>> allianceQuests;
-    std::vector<std::shared_ptr<DailyQuest>> vipQuests;
+    std::vector<std::shared_ptr<TimeBasedQuest>> dailyQuests;
+    std::vector<std::shared_ptr<TimeBasedQuest>> allianceQuests;
+    std::vector<std::shared_ptr<TimeBasedQuest>> vipQuests;
     // The gifts of social gold received, in the order they arrived (the login's, then the pushes').
     std::vector<FBGoldReceived> fbGoldReceived;
     std::unordered_map<std::uint64_t, std::shared_ptr<BlockedUser>> blockedUsers;

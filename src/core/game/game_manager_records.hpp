@@ -10,6 +10,7 @@
 #include "model/state/event_theme.hpp"
 #include "model/state/march_records.hpp"
 #include "model/state/neighbour_records.hpp"
+#include "model/state/quest_records.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
@@ -49,16 +50,7 @@ struct SocialLink {
     void UpdateCollectedStatus() { IsCollected = true; }
 };
 
-// Quests, troops and commanders.
-// What the HUD's missions badge reads (the quests subsystem keeps them current).
-struct DailyTask {
-    bool IsAvailableForCollect = false;
-};
-struct DailyTaskThreshold {
-    bool CanBeCollected = false;
-    bool IsCollected = false;
-};
-struct DailyQuest {};
+// Troops and commanders (the quest records are model/state/quest_records.hpp).
 struct Troop {};
 
 }  // namespace bluegray

@@ -4,6 +4,7 @@
 // subsystem; without it the answers are those of a device without any of them. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/loop/task.hpp"
@@ -42,6 +43,11 @@ class ServicesPort {
     virtual void TrackAttributionEvent(const std::string& /*name*/) {}
     // The city view's action log (category and action of a player's action).
     virtual void LogCityViewAction(const std::string& /*category*/, const std::string& /*action*/) {}
+    // GameManager::ShowRateMyApp: the rate-the-app prompt with its trigger ("CastleLevel") and level.
+    virtual void ShowRateMyApp(const std::string& /*trigger*/, std::int32_t /*level*/) {}
+    // The metrics' quest hooks: a quest completed, collected or dismissed, with where it happened
+    // ("Completed Quests", "Recommended Quests") and the quest id.
+    virtual void LogQuestCompleted(const std::string& /*where*/, std::int32_t /*questId*/) {}
 };
 
 }  // namespace bluegray

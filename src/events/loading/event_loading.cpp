@@ -13,17 +13,22 @@
 #include "events/model/game_event_kinds.hpp"
 #include "events/model/game_event_reader.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/format/number_format.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
+#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
+#include "model/state/tasks_event_task.hpp"
+#include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/settings.hpp"
 #include "ui/ports/hud_port.hpp"
+#include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray {
 namespace {
@@ -355,6 +360,27 @@ Task<bool> GameEventLoading::ClaimEventLeaderboard(std::int32_t eventId, std::st
     OnClaimedGameEventRewards();
     if (markAsClaimed)
         if (auto event = FindEvent(eventId)) SetClaimable(*event, kvkType, false);
+    co_return true;
+}
+
+Task<bool> GameEventLoading::ClaimTasksEventTaskReward(std::int32_t eventId,
+                                                       std::shared_ptr<TasksEventTask> task) {
+    if (!task) co_return false;
+    Response response;
+    const RequestRun request(EventRequests::ClaimTasksEventTaskReward(response, eventId, task->Id));
+    co_await request.Finished();
+    if (response.Code() != static_cast<std::int32_t>(ResponseCode::Success)) co_return false;
+    task->UpdateStatus(TasksEventTask::Status::Collected);
+    RewardList rewards;
+    for (const JsonNode& element : task->Items) {
+        const std::int32_t id = tj::Int(tj::Member(element, "id"), "task reward id");
+        const std::int32_t amount = tj::Int(tj::Member(element, "amount"), "task reward amount");
+        const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(id);
+        if (item) rewards.emplace_back(item->GetIconSpriteName(), Utils::FormatNumber(amount));
+    }
+    if (UINotification* toasts = UINotification::Instance(); toasts != nullptr && !rewards.empty())
+        toasts->ShowWithRewards(texts::Term("Rewards"), rewards, "quests_icon");
+    OnClaimedGameEventRewards();
     co_return true;
 }
 

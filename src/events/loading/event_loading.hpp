@@ -72,6 +72,10 @@ class GameEventLoading {
     static Task<bool> ClaimEventReward(std::int32_t eventId, std::int32_t prizeId, std::string kvkType);
     static Task<bool> ClaimEventLeaderboard(std::int32_t eventId, std::string kvkType, bool markAsClaimed);
     static void OnClaimedGameEventRewards();
+    // A tasks event's task reward, as the task rows and bingo cells claim it: only code 200 is a
+    // claim (the task becomes Collected, its reward items show in a rewards toast and the claimed
+    // rewards event follows); any other code, 0 included, changes nothing and yields false.
+    static Task<bool> ClaimTasksEventTaskReward(std::int32_t eventId, std::shared_ptr<TasksEventTask> task);
 
     // The event parts of the main screens: the map's kingdom-versus-kingdom button, the events
     // button and the alliance-versus-alliance status.

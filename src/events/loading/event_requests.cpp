@@ -49,6 +49,13 @@ JsonObject EventRequests::ClaimEventLeaderboardBody(std::int32_t eventId, const 
     return body;
 }
 
+JsonObject EventRequests::ClaimTasksEventTaskRewardBody(std::int32_t eventId, std::int32_t taskId) {
+    JsonObject body;
+    body["eventId"] = eventId;
+    body["taskId"] = taskId;
+    return body;
+}
+
 Routine EventRequests::GetEvents(Response& response) {
     return RequestManager::Instance().Send(GetEventsRoute, JsonObject{}, response);
 }
@@ -62,6 +69,12 @@ Routine EventRequests::ClaimEventReward(Response& response, std::int32_t eventId
 Routine EventRequests::ClaimEventLeaderboard(Response& response, std::int32_t eventId, std::string kvkType) {
     return RequestManager::Instance().Send(ClaimLeaderboardPrizeRoute,
                                            ClaimEventLeaderboardBody(eventId, kvkType), response);
+}
+
+Routine EventRequests::ClaimTasksEventTaskReward(Response& response, std::int32_t eventId,
+                                                 std::int32_t taskId) {
+    return RequestManager::Instance().Send(ClaimEventTaskRewardsRoute,
+                                           ClaimTasksEventTaskRewardBody(eventId, taskId), response);
 }
 
 Routine EventRequests::GetEventCalendarEvents(Response& response) {

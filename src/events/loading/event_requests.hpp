@@ -4,6 +4,7 @@
 //                                                "kvkScope": text, sent only when not empty}
 //   "city.eventHandler.claimLeaderboardPrize"   {"eventId": number, "kvkScope": text, sent only
 //                                                when not empty}
+//   "city.eventHandler.claimEventTaskRewards"   {"eventId": number, "taskId": number}
 //   "city.eventHandler.getCalendar"             {}
 //   "city.leaderboardHandler.getUserEventRankings" {"eventId": text of digits, "type": "user" (no
 //                                                scope and solo), "alliance", "kvk", "superwonder";
@@ -28,6 +29,7 @@ class EventRequests {
     static constexpr const char* GetEventsRoute = "city.cityHandler.getEvents";
     static constexpr const char* ClaimEventPrizeRoute = "city.eventHandler.claimEventPrize";
     static constexpr const char* ClaimLeaderboardPrizeRoute = "city.eventHandler.claimLeaderboardPrize";
+    static constexpr const char* ClaimEventTaskRewardsRoute = "city.eventHandler.claimEventTaskRewards";
 
     static constexpr const char* GetCalendarRoute = "city.eventHandler.getCalendar";
     static constexpr const char* GetUserEventRankingsRoute = "city.leaderboardHandler.getUserEventRankings";
@@ -38,11 +40,15 @@ class EventRequests {
     static JsonObject ClaimEventRewardBody(std::int32_t eventId, std::int32_t prizeId,
                                            const std::string& kvkType);
     static JsonObject ClaimEventLeaderboardBody(std::int32_t eventId, const std::string& kvkType);
+    static JsonObject ClaimTasksEventTaskRewardBody(std::int32_t eventId, std::int32_t taskId);
 
     static Routine GetEvents(Response& response);
     static Routine ClaimEventReward(Response& response, std::int32_t eventId, std::int32_t prizeId,
                                     std::string kvkType);
     static Routine ClaimEventLeaderboard(Response& response, std::int32_t eventId, std::string kvkType);
+    // RequestManager::ClaimTasksEventTaskReward. Its callers count only code 200 as a claimed task;
+    // any other code (0 included) changes nothing.
+    static Routine ClaimTasksEventTaskReward(Response& response, std::int32_t eventId, std::int32_t taskId);
     static Routine GetEventCalendarEvents(Response& response);
     static Routine GetUserEventRankings(Response& response, GameEvent::EventScope eventType,
                                         std::int32_t eventId);

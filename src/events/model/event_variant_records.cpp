@@ -15,18 +15,6 @@ std::optional<std::int32_t> WheelOfFortuneData::FreeSpins() const {
     return tj::Int(tj::Member(*spins, "free"), "the wheel's free spins");
 }
 
-TasksEventTask::TasksEventTask(const JsonNode& json) : Json(json) {
-    Id = tj::Int(tj::Member(json, "id"), "task id");
-    m_Day = tj::Int(tj::Member(json, "day"), "task day");
-    if (tj::Member(json, "requirement") == nullptr) CurrentStatus = Status::Unavailable;
-    if (const JsonNode* status = tj::Member(json, "status")) {
-        const std::string text = tj::Text(status);
-        if (text == "active") CurrentStatus = Status::Active;
-        if (text == "completed") CurrentStatus = Status::Completed;
-        if (text == "collected") CurrentStatus = Status::Collected;
-    }
-}
-
 std::optional<AvABuildingType> AvABuildingTypeFromName(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, AvABuildingType>, 8> kNames{{
         {"TownHall", AvABuildingType::TownHall},

@@ -1,34 +1,17 @@
-// The event variants' records that travel inside an event entry: a tasks event's task, the wheel of
-// a wheel-of-fortune event, an alliance-versus-alliance building requirement and a cross-promotion
-// task. Each keeps the node it was read from; the variants' own rules read the rest of it. A task
-// also reads what keeps its event's task list ordered (id, day and status).
-// Main thread only.
+// The event variants' records that travel inside an event entry (a tasks event's task is the
+// model's, model/state/tasks_event_task.hpp): the wheel of a wheel-of-fortune event, an
+// alliance-versus-alliance building requirement and a cross-promotion task. Each keeps the node it
+// was read from; the variants' own rules read the rest of it. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "model/state/tasks_event_task.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
-
-class TasksEventTask {
-  public:
-    enum class Status : std::int32_t { Unavailable = -1, Active = 0, Completed = 1, Collected = 2 };
-
-    // "id", "day", and the status: Active, Unavailable without a "requirement", then the server's
-    // "status" ("active", "completed", "collected"; any other text leaves it).
-    explicit TasksEventTask(const JsonNode& json);
-
-    std::int32_t Id = 0;
-    std::int32_t m_Day = 0;
-    Status CurrentStatus = Status::Active;
-    JsonNode Json;  // the task as sent
-
-    bool IsAvailableForCollect() const { return CurrentStatus == Status::Completed; }
-    bool IsCollected() const { return CurrentStatus == Status::Collected; }
-};
 
 class WheelOfFortuneData {
   public:

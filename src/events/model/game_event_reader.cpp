@@ -261,16 +261,4 @@ std::string GetEventDifficulty(std::string_view eventDifficulty) {
     return {};
 }
 
-void OrderTasksList(GameEvent& event) {
-    auto tasks = event.TasksEventTasks;
-    std::erase(tasks, nullptr);
-    std::stable_sort(tasks.begin(), tasks.end(), [](const auto& a, const auto& b) {
-        if (a->m_Day != b->m_Day) return a->m_Day < b->m_Day;
-        if (a->IsAvailableForCollect() != b->IsAvailableForCollect()) return a->IsAvailableForCollect();
-        if (a->IsCollected() != b->IsCollected()) return !a->IsCollected();
-        return a->Id < b->Id;
-    });
-    event.TasksEventTasks = std::move(tasks);
-}
-
 }  // namespace bluegray

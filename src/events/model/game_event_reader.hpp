@@ -12,6 +12,8 @@
 // Main thread only (the localisation and the clock).
 #pragma once
 
+#include "model/state/tasks_event_task.hpp"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,7 +35,6 @@ std::string GetEventDescription(const GameEvent& event, std::string_view eventTy
 std::string GetEventCategory(std::string_view eventType);
 std::string GetEventDifficulty(std::string_view eventDifficulty);
 
-// Sorts the tasks (stable): by day, ready to collect first, uncollected before collected, by id.
-void OrderTasksList(GameEvent& event);
+// The tasks' order (OrderTasksList) is the model's: model/state/tasks_event_task.hpp.
 
 }  // namespace bluegray

@@ -148,7 +148,8 @@ void BuildBoostsButton(SceneObject& hud) {
 }
 
 void BuildRecommendedQuest(SceneObject& hud) {
-    SceneObject* object = Anchored("Recommended Quest", &hud, {0, 0}, {420, 110}, {400, 260});
+    // Bottom left, above the menu, clear of the city tiles nearest the bottom.
+    SceneObject* object = Anchored("Recommended Quest", &hud, {0, 0}, {420, 110}, {220, 260});
     object->SetActive(false);
     auto* canvas = object->AddComponent<Canvas>();
     // Hidden until the quests show one (ToggleVisibility): an empty quest is nothing to tap.

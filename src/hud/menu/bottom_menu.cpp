@@ -77,7 +77,7 @@ namespace hud_badges {
 std::int32_t MissionsCount(const std::vector<std::shared_ptr<DailyTask>>& tasks,
                            const std::vector<std::shared_ptr<DailyTaskThreshold>>& thresholds) {
     std::int32_t count = 0;
-    for (const auto& task : tasks) count += task && task->IsAvailableForCollect ? 1 : 0;
+    for (const auto& task : tasks) count += task && task->IsAvailableForCollect() ? 1 : 0;
     for (const auto& threshold : thresholds)
         count += threshold && threshold->CanBeCollected && !threshold->IsCollected ? 1 : 0;
     return count;

@@ -34,8 +34,8 @@ class ScaleButton;
 class SceneObject;
 class UIComponentRedDot;
 class WidgetPanel;
-struct DailyTask;
-struct DailyTaskThreshold;
+class DailyTask;
+class DailyTaskThreshold;
 
 namespace hud_badges {
 

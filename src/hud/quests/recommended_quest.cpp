@@ -3,6 +3,8 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/game.hpp"
+#include "model/state/quest_records.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -32,6 +34,7 @@ void UIComponentRecommendedQuest::Awake() {
 
 void UIComponentRecommendedQuest::OnDestroy() {
     refreshUser_ = {};
+    relocalize_ = {};
     if (ServiceLocator::Has<UIComponentRecommendedQuest>() &&
         ServiceLocator::Get<UIComponentRecommendedQuest>() == this) {
         ServiceLocator::Unregister<UIComponentRecommendedQuest>();
@@ -49,6 +52,21 @@ Routine UIComponentRecommendedQuest::IStart() {
 
 void UIComponentRecommendedQuest::OnEnable() {
     refreshUser_ = GameManager::OnRefreshUser.Subscribe([this] { UpdateAdvisor(); });
+    // The quest's text is written from the terms at each call: a new term table or language shows
+    // at once.
+    Localization& localization = Localization::Instance();
+    const int listener = localization.AddLocalizeListener([this] { ShowTitle(); });
+    relocalize_ = Subscription([listener] { Localization::Instance().RemoveLocalizeListener(listener); });
+}
+
+void UIComponentRecommendedQuest::OnDisable() {
+    refreshUser_ = {};
+    relocalize_ = {};
+}
+
+void UIComponentRecommendedQuest::ShowTitle() {
+    if (!_cityQuest) return;
+    if (Text* title = _missionTitle.Get()) title->text = _cityQuest->GetShortDescription();
 }
 
 void UIComponentRecommendedQuest::ToggleVisibility(bool isVisible) {
@@ -58,7 +76,7 @@ void UIComponentRecommendedQuest::ToggleVisibility(bool isVisible) {
 void UIComponentRecommendedQuest::SetQuest(std::shared_ptr<CityQuest> quest) {
     if (!quest) return;
     _cityQuest = std::move(quest);
-    if (Text* title = _missionTitle.Get()) title->text = _cityQuest->GetShortDescription();
+    ShowTitle();
 }
 
 void UIComponentRecommendedQuest::UpdateAdvisor() {

@@ -19,7 +19,7 @@ class Canvas;
 class Image;
 class Text;
 class WidgetButton;
-struct CityQuest;
+class CityQuest;
 
 // The quest guide of the quests subsystem, registered in the service locator while it lives.
 class UIQuestHelper {
@@ -49,14 +49,16 @@ class UIComponentRecommendedQuest final : public Component {
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override { refreshUser_ = {}; }
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:
     void GuideQuest();
     void OpenCityQuestsWindow();
     Routine IStart();
+    void ShowTitle();
     Subscription refreshUser_;
+    Subscription relocalize_;
 };
 
 class FooterButton final : public Component {

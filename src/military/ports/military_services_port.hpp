@@ -22,7 +22,7 @@ class MilitaryServicesPort {
                                       const std::map<std::string, std::string>& values);
     // The attribution service's value-player event ("startTrain", "startHeal").
     virtual void CountValuePlayerEvent(const std::string& name);
-    // GameManager::UnlockAchievement: once per run, while signed in to the platform's game services.
+    // GameManager::UnlockAchievement (the controller keeps the once-per-run rule).
     virtual void UnlockAchievement(const std::string& achievementId);
 };
 

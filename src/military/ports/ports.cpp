@@ -37,13 +37,7 @@ void MilitaryServicesPort::CountValuePlayerEvent(const std::string& name) {
 }
 
 void MilitaryServicesPort::UnlockAchievement(const std::string& achievementId) {
-    PlayGamesPort& games = Ports::Get<PlayGamesPort>();
-    GameManager* controller = GameManager::Instance();
-    if (!games.IsSignedIn() || controller == nullptr) return;
-    bool& unlocked = controller->mUnlockedAchievements[achievementId];
-    if (unlocked) return;
-    unlocked = true;
-    games.UnlockAchievement(achievementId);
+    GameManager::UnlockAchievement(achievementId);
 }
 
 }  // namespace bluegray::military

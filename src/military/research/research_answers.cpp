@@ -31,6 +31,14 @@ std::string ResearchAnswers::ResearchName(std::int32_t researchType) const {
     return ResearchTypes::names(researchType);
 }
 
+std::string ResearchAnswers::ResearchNameByStringId(const std::string& stringId) const {
+    if (stringId.empty()) return {};
+    for (std::int32_t type = 1; type < ResearchTypes::Count; ++type) {
+        if (ResearchTypes::stringId(type) == stringId) return ResearchTypes::names(type);
+    }
+    return {};
+}
+
 std::optional<CityResearchPort::IntMap> ResearchAnswers::GetResourcesNeeded(std::int32_t type,
                                                                             std::int32_t level) const {
     return Copy(Table().GetResourcesNeeded(type, level));

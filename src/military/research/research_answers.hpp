@@ -20,6 +20,8 @@ class ResearchAnswers : public ResearchPort,
     int AvailableResearchesQueues() const override;
     // ResearchNamesPort and CityResearchPort
     std::string ResearchName(std::int32_t researchType) const override;
+    // ResearchNamesPort
+    std::string ResearchNameByStringId(const std::string& stringId) const override;
 
     // CityResearchPort: the level table
     std::optional<IntMap> GetResourcesNeeded(std::int32_t type, std::int32_t level) const override;

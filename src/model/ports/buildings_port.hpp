@@ -25,6 +25,9 @@ class BuildingsPort {
     virtual void AddBuilding(Game& game, const std::shared_ptr<Building>& building) const;
     // The localised name of a building kind; empty for a number that is no kind.
     virtual std::string BuildingName(std::int32_t type) const;
+    // The localised plural name of a building kind, looked up at the call; empty for a number that
+    // is no kind (and without the city).
+    virtual std::string BuildingNamePlural(std::int32_t /*type*/) const { return {}; }
     // How many builder slots the player has (a second one comes with its perk); 1 without the city.
     virtual std::int32_t NrOfBuilders() const { return 1; }
 };

@@ -1,6 +1,6 @@
 // What the model's research timer asks of the research subsystem: a research type's localised name
-// (for the timer's description). Provided by the research subsystem; without it a research has no
-// name. Main thread only.
+// (for the timer's description, and by its string id for the quest texts). Provided by the research
+// subsystem; without it a research has no name. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,9 @@ class ResearchNamesPort {
     virtual ~ResearchNamesPort() = default;
 
     virtual std::string ResearchName(std::int32_t /*researchType*/) const { return {}; }
+    // The localised name of the research whose string id is `stringId` (quest texts); empty for
+    // an id the research table does not hold.
+    virtual std::string ResearchNameByStringId(const std::string& /*stringId*/) const { return {}; }
 };
 
 }  // namespace bluegray

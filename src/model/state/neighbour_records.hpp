@@ -201,11 +201,8 @@ class KingdomDataModel;
 
 // ---- Quests, missions and achievements
 struct AchievementsData {};
-struct CityQuest {
-    std::int32_t ID = 0;
-    std::string ShortDescription;
-    std::string GetShortDescription() const { return ShortDescription; }
-};
+// The quest records are model/state/quest_records.hpp.
+class CityQuest;
 
 // ---- Mail and chat
 struct MailThread {};

@@ -1,5 +1,6 @@
 // What the interface and the controller ask of the main-screen HUD: the switch-view button, the
-// gold button, the queue display of running timers, the help-all and events buttons. Provided by
+// gold button, the queue display of running timers, the help-all and events buttons, the
+// recommended-quest widget. Provided by
 // the HUD subsystem; without it none of them exists and every call does nothing. Main thread only.
 #pragma once
 
@@ -9,6 +10,7 @@ namespace bluegray {
 
 class ScaleButton;
 class QueueTimer;
+class CityQuest;
 
 class HudPort {
   public:
@@ -35,6 +37,10 @@ class HudPort {
     virtual void MapRefreshAvAStatus() {}
     // Updates the incoming-marches button's icon and shows it.
     virtual void ShowIncomingMarchesButton() {}
+    // UIComponentRecommendedQuest::SetQuest: the widget shows the quest (none keeps what it shows).
+    virtual void SetRecommendedQuest(std::shared_ptr<CityQuest> /*quest*/) {}
+    // UIComponentRecommendedQuest::ToggleVisibility: shows or hides the widget's canvas.
+    virtual void ToggleRecommendedQuest(bool /*visible*/) {}
 };
 
 }  // namespace bluegray

@@ -1,0 +1,27 @@
+#include "quests/quests_answers.hpp"
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "model/state/game.hpp"
+#include "ui/ports/hud_port.hpp"
+
+namespace bluegray {
+
+bool QuestsAnswers::IsChapterBookActive() {
+    // Outside the main scene (no controller) nothing happens.
+    if (GameManager::Instance() == nullptr) return false;
+    Ports::Get<HudPort>().ToggleRecommendedQuest(!Ports::Get<TutorialPort>().IsTutorialActive());
+    // The chapters and their chests belong to the chapter book; without chapters there is no book.
+    return !Game::Instance().ChapterBookDefinitions.empty();
+}
+
+void QuestsAnswers::UpdateChapterBookWidgetVisibility(bool /*isActive*/, bool forceHide) {
+    if (forceHide) {
+        Ports::Get<HudPort>().ToggleRecommendedQuest(true);
+        return;
+    }
+    IsChapterBookActive();
+}
+
+}  // namespace bluegray

@@ -1,0 +1,132 @@
+#include "quests/quests_module.hpp"
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/state/game.hpp"
+#include "quests/quest_pushes.hpp"
+#include "quests/quests_answers.hpp"
+#include "quests/texts/city_quest_translations.hpp"
+#include "ui/ports/hud_port.hpp"
+
+namespace bluegray {
+namespace {
+
+using quests::QuestPushes;
+using Kind = TimeBasedQuestType;
+
+std::vector<DomainContext::Push> Pushes() {
+    const auto list = [](Kind kind) {
+        return [kind](const JsonNode& body) { QuestPushes::OnRefreshTimeBasedQuests(kind, body); };
+    };
+    const auto timer = [](Kind kind) {
+        return [kind](const JsonNode& body) { QuestPushes::OnRefreshQuestsTimer(kind, body); };
+    };
+    const auto done = [](Kind kind) {
+        return [kind](const JsonNode&) { QuestPushes::OnTimeBasedQuestCompleted(kind); };
+    };
+    // In the route list's order.
+    return {
+        {"onQuestCompleted", &QuestPushes::OnQuestCompleted},
+        {"onRefreshDailyQuests", list(Kind::Daily)},
+        {"onUpdatedEventTask", &QuestPushes::OnUpdatedEventTask},
+        {"onUpdatedDailyTask", &QuestPushes::OnUpdatedDailyTask},
+        {"onRefreshDailyTasks", &QuestPushes::OnRefreshDailyTasks},
+        {"onRefreshPoints", &QuestPushes::OnRefreshPoints},
+        {"onRefreshThreshold", &QuestPushes::OnRefreshThreshold},
+        {"onCollectThresholdChest", &QuestPushes::OnCollectThresholdChest},
+        {"onRefreshAllianceQuests", list(Kind::Alliance)},
+        {"onRefreshVipQuests", list(Kind::VIP)},
+        {"onRefreshDailyQuestsTimer", timer(Kind::Daily)},
+        {"onRefreshAllianceQuestsTimer", timer(Kind::Alliance)},
+        {"onRefreshVipQuestsTimer", timer(Kind::VIP)},
+        {"onDailyQuestCompleted", done(Kind::Daily)},
+        {"onAllianceQuestCompleted", done(Kind::Alliance)},
+        {"onVipQuestCompleted", done(Kind::VIP)},
+        {"onRefreshQuests", &QuestPushes::OnRefreshQuests},
+        {"onRefreshGoogleEvent", &QuestPushes::OnRefreshGoogleEvent},
+        // The general group's chapter refresh.
+        {"onRefreshChapters", &QuestPushes::OnRefreshChapters},
+    };
+}
+
+// The login data's missions of a kind: the list is emptied, then each mission appended.
+std::vector<DomainContext::Part> MissionParts(Kind kind, GameDataPart clear, GameDataPart add) {
+    return {
+        {clear,
+         [kind](const JsonNode&) {
+             if (GameManager* controller = GameManager::Instance())
+                 QuestPushes::Missions(*controller, kind).clear();
+         }},
+        {add,
+         [kind](const JsonNode& mission) {
+             if (GameManager* controller = GameManager::Instance())
+                 QuestPushes::Missions(*controller, kind)
+                     .push_back(std::make_shared<TimeBasedQuest>(mission));
+         }},
+    };
+}
+
+// The player data loader has stored the login's timer of the kind; it is shown as a new one would be.
+GameDataReaders::Reader ShowTimer(std::shared_ptr<QueueTimer> (*held)()) {
+    return [held](const JsonNode&) {
+        if (auto timer = held()) Ports::Get<HudPort>().DisplayTimer(timer);
+    };
+}
+
+std::vector<DomainContext::Part> GameDataParts() {
+    std::vector<DomainContext::Part> parts;
+    for (auto&& part : MissionParts(Kind::Daily, GameDataPart::ClearDailyQuests, GameDataPart::AddDailyQuest))
+        parts.push_back(std::move(part));
+    for (auto&& part :
+         MissionParts(Kind::Alliance, GameDataPart::ClearAllianceQuests, GameDataPart::AddAllianceQuest))
+        parts.push_back(std::move(part));
+    for (auto&& part : MissionParts(Kind::VIP, GameDataPart::ClearVipQuests, GameDataPart::AddVipQuest))
+        parts.push_back(std::move(part));
+    parts.push_back({GameDataPart::UpdateAllCompletedQuests,
+                     [](const JsonNode&) { QuestPushes::UpdateAllCompletedQuests(); }});
+    parts.push_back({GameDataPart::UpdateAllAvailableQuests,
+                     [](const JsonNode&) { QuestPushes::UpdateAllAvailableQuests(); }});
+    parts.push_back({GameDataPart::SetDailyQuestTimer, ShowTimer([]() -> std::shared_ptr<QueueTimer> {
+                         return Game::Instance().m_DailyQuestTimer;
+                     })});
+    parts.push_back({GameDataPart::SetAllianceQuestTimer, ShowTimer([]() -> std::shared_ptr<QueueTimer> {
+                         return Game::Instance().m_AllianceQuestTimer;
+                     })});
+    parts.push_back({GameDataPart::SetVipQuestTimer, ShowTimer([]() -> std::shared_ptr<QueueTimer> {
+                         return Game::Instance().m_VipQuestTimer;
+                     })});
+    return parts;
+}
+
+// Every login starts from empty quest lists.
+void ResetQuests() {
+    GameManager* found = GameManager::Instance();
+    if (found == nullptr) return;
+    GameManager& controller = *found;
+    controller.cityQuests.clear();
+    controller.recommendedQuest.reset();
+    controller.dailyQuests.clear();
+    controller.allianceQuests.clear();
+    controller.vipQuests.clear();
+    controller.dailyTasks.clear();
+    controller.dailyTaskThresholds.clear();
+    controller.dailyTasksThresholdRewards.clear();
+}
+
+}  // namespace
+
+void QuestsModule::Install(DomainContext& context) {
+    // The ports the quests answer.
+    context.Provide<QuestsPort>(answers_);
+
+    // The quest records' text sources.
+    SetCityQuestTranslationFactory(&MakeTranslation);
+    context.Keep(Subscription([] { SetCityQuestTranslationFactory({}); }));
+
+    // The pushes and the parts of the login data.
+    context.HandlePushes(Pushes());
+    context.ReadGameData(GameDataParts());
+    context.Keep(context.Lifecycle().Reset.Subscribe([] { ResetQuests(); }));
+}
+
+}  // namespace bluegray

@@ -2,8 +2,8 @@
 // routes of its choice on the route list, provides its ports, reads its parts of the initial data
 // and follows the controller's life cycle; uninstalled, all of it is undone.
 #include "core/game/domain_module.hpp"
-#include "core/ports/mail_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "core/ports/mail_port.hpp"
 #include "foundation/engine/port_catalog.hpp"
 #include "game/domain_modules.hpp"
 #include "game/game_root.hpp"

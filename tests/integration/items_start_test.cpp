@@ -52,13 +52,12 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
     ASSERT_NE(chest, nullptr);
     ASSERT_EQ(chest->TypedData()->m_Items.size(), 1u);
     EXPECT_EQ(chest->TypedData()->m_Items.Entries()[0].first->IntegerId(), 1003);
-    EXPECT_EQ(
-        items.storeItemsDict.Entries(),
-        (std::vector<std::pair<std::int32_t, std::int32_t>>{
-            {1001, 50},  {1002, 200}, {1003, 300}, {1004, 1500}, {1005, 250}, {1007, 150}, {1008, 100},
-            {1009, 100}, {1010, 150}, {1011, 150}, {1012, 200},  {1013, 250}, {1014, 500}, {1015, 300},
-            {1016, 400}, {1017, 600}, {1021, 20},  {1022, 60},   {1031, 200}, {1032, 200}, {1046, 150},
-            {1047, 400}, {2301, 10}}));
+    EXPECT_EQ(items.storeItemsDict.Entries(),
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{
+                  {1001, 50},  {1002, 200}, {1003, 300}, {1004, 1500}, {1005, 250}, {1007, 150},
+                  {1008, 100}, {1009, 100}, {1010, 150}, {1011, 150},  {1012, 200}, {1013, 250},
+                  {1014, 500}, {1015, 300}, {1016, 400}, {1017, 600},  {1021, 20},  {1022, 60},
+                  {1031, 200}, {1032, 200}, {1046, 150}, {1047, 400},  {2301, 10}}));
 }
 
 TEST_F(ItemsStartTest, TheServersBonusObjectReachesTheBonuses) {

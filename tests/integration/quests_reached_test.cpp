@@ -91,7 +91,8 @@ TEST_F(QuestsReachedTest, TheRecommendedQuestAndTheMissionsBadgeShowAfterTheLogi
     EXPECT_EQ(controller->cityQuests.front()->QuestCategory, CityQuest::Category::Completed);
     EXPECT_EQ(controller->dailyTaskThresholds.size(), 5u);
     // The login's 45 points, raised by the push to 60.
-    EXPECT_TRUE(Pump([] { return Game::Instance().m_dailyTasksPoints == 60u; })) << Game::Instance().m_dailyTasksPoints;
+    EXPECT_TRUE(Pump([] { return Game::Instance().m_dailyTasksPoints == 60u; }))
+        << Game::Instance().m_dailyTasksPoints;
 
     // The bottom menu's missions button counts the ready daily task.
     SceneObject* missions = PlayerInput::Find("Interface/Main UI/Bottom Menu/Missions");

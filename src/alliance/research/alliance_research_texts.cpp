@@ -1,5 +1,7 @@
 #include "alliance/research/alliance_research_texts.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -116,7 +118,9 @@ std::optional<std::int32_t> BonusByName(std::string_view name) {
 }
 
 std::string Percent(std::int32_t bonus) {
-    return "+" + Utils::FormatNumber(std::int64_t{bonus}) + "%";
+    // Formatted in one piece: g++ -O3 reads a string built by appending to a literal here as a copy
+    // of any size and refuses it (a false -Wstringop-overflow).
+    return fmt::format("+{}%", Utils::FormatNumber(std::int64_t{bonus}));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ struct Example {
     std::int32_t weight;
 };
 
-class ArrangerExamples : public testing::TestWithParam<Example> {};
+class ArrangerExamples : public ::testing::TestWithParam<Example> {};
 
 TEST_P(ArrangerExamples, ChoosesTheLightestCombination) {
     const Example& e = GetParam();

@@ -72,7 +72,7 @@ ItemTeleport::ItemTeleport(const JsonNode& itemObject) : ItemKindOf(std::make_sh
     BaseItemTeleport& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::Special;
     data.Quantity = 1;
-    const std::string type = item_json::Text(itemObject, "type");
+    const std::string type = item_json::String(itemObject, "type");
     if (type == "beginner") {
         data.TeleportType = Type::Beginner;
     } else if (type == "advanced") {

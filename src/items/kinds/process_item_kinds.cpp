@@ -77,7 +77,7 @@ ItemRefreshQuests::ItemRefreshQuests(const JsonNode& itemObject)
     : ItemKindOf(std::make_shared<BaseItemRefreshQuests>()) {
     ItemCategory() = bluegray::ItemCategory::Special;
     Quantity() = UInt(itemObject, "amount");
-    const std::string type = item_json::Text(itemObject, "type");
+    const std::string type = item_json::String(itemObject, "type");
     BaseItemRefreshQuests& data = *TypedData();
     if (type == "daily") {
         data.QuestType = Type::Daily;

@@ -36,7 +36,7 @@ TEST(SpecialEventHandler, TermsTakeTheThemeSuffixExceptForGeneric) {
 
 TEST(SpecialEventHandler, NamesAreBuiltFromTheDeclaredThemeNames) {
     struct Case {
-        T theme;
+        Theme theme;
         const char* decoration;
         const char* background;
         const char* shop;

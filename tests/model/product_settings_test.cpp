@@ -14,6 +14,7 @@ namespace {
 
 using Product = ZOLT::GameSwitcher::Game;
 using ZOLT::GameSwitcher::GameSwitcherSettings;
+using ZOLT::GameSwitcher::InstallProductInfoSource;
 
 JsonNode SettingsDocument(std::string_view activeGame) {
     return boost::json::parse(std::string(R"({

@@ -635,7 +635,7 @@ void UIComponentQueueDisplay::UpdateCollapseButtonState() {
 
 // ---- building
 
-using queue_rows::Label;
+using queue_rows::RowLabel;
 using queue_rows::MakeRect;
 
 UIComponentQueueDisplayItem* BuildLegacyQueueDisplayRow(SceneObject& parent) {
@@ -647,8 +647,8 @@ UIComponentQueueDisplayItem* BuildLegacyQueueDisplayRow(SceneObject& parent) {
     auto* row = object->AddComponent<UIComponentQueueDisplayItem>();
     object->AddComponent<Image>()->spriteName = "queue_item_background";
     row->_icon = Weak<Image>(MakeRect("Icon", object, {80, 80}, {-230, 0})->AddComponent<Image>());
-    row->_description = Weak<Text>(Label("Description", object, {300, 40}, {-30, 25}));
-    row->_timerLabel = Weak<Text>(Label("Timer", object, {150, 40}, {120, 25}));
+    row->_description = Weak<Text>(RowLabel("Description", object, {300, 40}, {-30, 25}));
+    row->_timerLabel = Weak<Text>(RowLabel("Timer", object, {150, 40}, {120, 25}));
     SceneObject* track = MakeRect("Progress", object, {360, 20}, {-10, -25});
     SceneObject* fill = MakeRect("Fill", track, {0, 0});
     fill->GetComponent<RectTransform>()->anchorMin = {0, 0};
@@ -657,7 +657,7 @@ UIComponentQueueDisplayItem* BuildLegacyQueueDisplayRow(SceneObject& parent) {
     SceneObject* buttonObject = MakeRect("Button", object, {110, 90}, {215, 0});
     buttonObject->AddComponent<Image>();
     row->_actionButton = Weak<Button>(buttonObject->AddComponent<Button>());
-    row->_actionButtonLabel = Weak<Text>(Label("Label", buttonObject, {100, 40}, {}));
+    row->_actionButtonLabel = Weak<Text>(RowLabel("Label", buttonObject, {100, 40}, {}));
     SceneObject* indicator = MakeRect("Video Ad", buttonObject, {30, 30}, {40, 35});
     indicator->AddComponent<Image>()->spriteName = "watch_ad_progress_s";
     indicator->SetActive(false);
@@ -682,7 +682,7 @@ UIComponentQueueDisplay* BuildLegacyQueueDisplay(SceneObject& parent) {
     SceneObject* collapse = MakeRect("More Button", object, {200, 60}, {0, -140});
     collapse->AddComponent<Image>();
     list->_toggleCollapseButton = Weak<Button>(collapse->AddComponent<Button>());
-    list->_toggleCollapseButtonLabel = Weak<Text>(Label("Label", collapse, {200, 60}, {}));
+    list->_toggleCollapseButtonLabel = Weak<Text>(RowLabel("Label", collapse, {200, 60}, {}));
     object->SetActive(true);
     return list;
 }

@@ -98,7 +98,8 @@ TEST(GameEventComponent, ABingoEventTakesNoClaimStates) {
 
 TEST(GameEventComponent, LoginPointsAreTheDaysSinceTheStartAndUnlockTheirPrizes) {
     ScopedTestClock clock(std::chrono::sys_days{std::chrono::year{2026} / 12 / 29} + std::chrono::hours(12));
-    const UserGameEvent event(ParseComponent(R"({"type": "login", "points": 99, "startAt": "2026-12-26T18:00:00.000Z",
+    const UserGameEvent event(
+        ParseComponent(R"({"type": "login", "points": 99, "startAt": "2026-12-26T18:00:00.000Z",
         "prizes": {"d1": {"pointsNeeded": 1}, "d2": {"pointsNeeded": 2}, "d3": {"pointsNeeded": 3}},
         "claimablePrizes": {"d1": {"claimed": 1}}})"));
     EXPECT_EQ(event.Details.Points(), 2) << "two whole days and 18 hours";

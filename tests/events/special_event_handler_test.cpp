@@ -23,7 +23,8 @@ TEST(SpecialEventHandler, TermsTakeTheThemeSuffixExceptForGeneric) {
     EXPECT_EQ(H::GetTermTranslation("Monster", Theme::Halloween), "") << "a missing term";
     EXPECT_EQ(H::GetTermTranslation("Monster", Theme::Generic), "Monster");
     missing.clear();
-    EXPECT_EQ(H::GetTermTranslation("Report", "DefeatMonster", Theme::stPatrick), "ReportDefeatMonsterstPatrick");
+    EXPECT_EQ(H::GetTermTranslation("Report", "DefeatMonster", Theme::stPatrick),
+              "ReportDefeatMonsterstPatrick");
     EXPECT_EQ(H::GetDynamicTermTranslation("Report", "Gather", Theme::Generic), "ReportGatherDynamic");
     EXPECT_EQ(H::GetMonsterTermTranslation("Monster", Theme::Chinese, false), "Monster");
     EXPECT_EQ(H::GetMonsterNameByType(H::MonsterType::Ogre, Theme::Chinese, false), "OgreChinese");
@@ -46,7 +47,8 @@ TEST(SpecialEventHandler, NamesAreBuiltFromTheDeclaredThemeNames) {
         {Theme::Veldtrek, "veldtrek-decoration", "veldtrek-background", "shop_veldtrek", false},
         {Theme::easter, "spring-easter-decoration", "spring-easter-background", "shop_easter", true},
         {Theme::gettysburg, "fourthofjuly-decoration", "gettysburg-background", "shop_gettysburg", true},
-        {Theme::ThanksGiving, "thanksgiving-decoration", "blackfriday-background", "shop_thanksgiving", false},
+        {Theme::ThanksGiving, "thanksgiving-decoration", "blackfriday-background", "shop_thanksgiving",
+         false},
         {Theme::stPatrick, "stpatrick-decoration", "stpatrick-background", "shop_stpatrick", true},
         {Theme::Generic, "generic-decoration", "generic-background", "shop", false},
     };
@@ -154,7 +156,8 @@ TEST(SpecialEventHandler, TheTokenReportNamesTheTokensItHas) {
 
     EXPECT_EQ(H::GetShopEventReportSubtitle("ReinforceWonder", Theme::Halloween, "Candy", false),
               "ShopEventCurrencyReceivedReportSubtitleHoldSW");
-    EXPECT_EQ(H::GetShopEventReportSubtitle("Gather", Theme::Halloween, "Candy", false), "Candy from gathering");
+    EXPECT_EQ(H::GetShopEventReportSubtitle("Gather", Theme::Halloween, "Candy", false),
+              "Candy from gathering");
     EXPECT_EQ(H::GetShopEventReportSubtitle("DefeatMonster", Theme::Halloween, "Candy", false),
               "Candy from MonsterHalloween");
     texts.clear();

@@ -36,7 +36,7 @@ struct RecordingMap : HudMapPort {
     }
 };
 
-std::shared_ptr<GameEvent> Event(Scope scope, State state, const std::string& type = "") {
+std::shared_ptr<GameEvent> MapEvent(Scope scope, State state, const std::string& type = "") {
     auto event = std::make_shared<testing::StubEvent<>>();
     event->GameEventScope = scope;
     event->StubState = state;
@@ -103,8 +103,8 @@ TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
         AvAGameEvent::Stage stage;
         bool warZone, ownMiniMap, kvkMiniMap, landmarks, bookmarks, search, coordinates, avaMiniMap, status;
     };
-    const auto finishedKvk = Event(Scope::KVKEvent, State::Finished);
-    const auto activeWonder = Event(Scope::SuperWonder, State::Active);
+    const auto finishedKvk = MapEvent(Scope::KVKEvent, State::Finished);
+    const auto activeWonder = MapEvent(Scope::SuperWonder, State::Active);
     const Case cases[] = {
         {"brv, no events",
          Product::Ironhollow,
@@ -230,8 +230,8 @@ TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
 
 TEST_F(MapHudTest, TheKvkEventIsTheActiveThenTheAnnouncedThenAnyAndTheJumpButtonNeedsOneNotFinished) {
     GameSwitcherSettings::Instance().ActiveGame = Product::Emberfall;
-    const auto finished = Event(Scope::KVKEvent, State::Finished);
-    const auto announced = Event(Scope::KVKEvent, State::Announced);
+    const auto finished = MapEvent(Scope::KVKEvent, State::Finished);
+    const auto announced = MapEvent(Scope::KVKEvent, State::Announced);
     bluegray::Game::Instance().m_GameEvents = {finished, announced};
     map->SetButtonStates();
     EXPECT_EQ(map->KvKEvent(), announced);
@@ -277,7 +277,7 @@ TEST_F(MapHudTest, TheKvkJumpGoesToTheOtherKingdomsWarZoneAndAnEventWithoutOneGo
     game.m_GameEvents = {Kvk(State::Active, {})};
     map->JumpToKvk();
     EXPECT_TRUE(map_.calls.empty());
-    game.m_GameEvents = {Event(Scope::KVKEvent, State::Finished), Kvk(State::Announced, {7, 9})};
+    game.m_GameEvents = {MapEvent(Scope::KVKEvent, State::Finished), Kvk(State::Announced, {7, 9})};
     map->JumpToKvk();
     EXPECT_EQ(map_.calls, (std::vector<std::string>{"war zone 7"}));
     EXPECT_EQ(Strip(), "S: 7   X: 256   Y: 512");

@@ -81,9 +81,9 @@ TEST_F(MapWidgetsTest, TheStripReadsTheKingdomLetterOfTheBuildThenTheKingdomAndT
         Product product;
         const char* text;
     };
-    for (const Case c :
-         {Case{Product::Ironhollow, "S: 12   X: 256   Y: 512"}, Case{Product::Emberfall, "F: 12   X: 256   Y: 512"},
-          Case{Product::Duskhaven, "F: 12   X: 256   Y: 512"}}) {
+    for (const Case c : {Case{Product::Ironhollow, "S: 12   X: 256   Y: 512"},
+                         Case{Product::Emberfall, "F: 12   X: 256   Y: 512"},
+                         Case{Product::Duskhaven, "F: 12   X: 256   Y: 512"}}) {
         GameSwitcherSettings::Instance().ActiveGame = c.product;
         EXPECT_EQ(CoordinatesText("12", "256", "512"), c.text);
     }

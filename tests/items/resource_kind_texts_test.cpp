@@ -263,7 +263,8 @@ TEST_F(ResourceKindTextsTest, AChestOfOneCommanderItemListsItsBonusesUnderItsPla
         if (key == "SuppliesChestDescription") return "Supplies";
         return std::string(key);
     });
-    const JsonNode equipment = ResourceJson(R"([{"id": 300, "levels": [{"bonuses": {"12": 5, "30": 2.5}}]}])");
+    const JsonNode equipment =
+        ResourceJson(R"([{"id": 300, "levels": [{"bonuses": {"12": 5, "30": 2.5}}]}])");
     const JsonNode supplies = ResourceJson(R"([{"id": 310, "levels": {"1": {"bonuses": {"7": 1}}}}])");
     Game::List<EquipmentItem> equipmentList;
     for (const JsonNode& d : equipment.get_array())

@@ -106,7 +106,8 @@ TEST_F(ResourcesWindowTest, OwnedItemsThatFallShortAreToppedUpWithBoughtRowsList
     EXPECT_EQ(window->_windowTitle->text, "Resources");
     EXPECT_TRUE(window->_tabsHolder->ActiveSelf());
     EXPECT_TRUE(window->_woodTabButton->isOn());
-    EXPECT_EQ(Rows(), (std::vector<ResourceRow>{{201, 2, true}, {202, 7, true}, {201, 5, false}, {202, 3, false}}));
+    EXPECT_EQ(Rows(),
+              (std::vector<ResourceRow>{{201, 2, true}, {202, 7, true}, {201, 5, false}, {202, 3, false}}));
     EXPECT_EQ(Panel()._computedAmount, 8000);
     EXPECT_EQ(Panel()._totalCostInGold, 305);
     EXPECT_TRUE(Panel()._neededValueHolder->ActiveSelf());

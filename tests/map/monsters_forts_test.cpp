@@ -45,7 +45,8 @@ TEST(Monsters, BothSetFormsAndTheirStaminaCost) {
 
 TEST(Monsters, LevelsAndTheKindThatSelectsTheSet) {
     Monsters monsters;
-    monsters.InitDefault(FortsJson((std::string(R"({"staminaCost": 7, "levels": )") + kLevels + "}").c_str()));
+    monsters.InitDefault(
+        FortsJson((std::string(R"({"staminaCost": 7, "levels": )") + kLevels + "}").c_str()));
     monsters.InitSuperWonder(FortsJson(R"({"4": {"type": 3, "rewards": [99]}})"));
     const struct {
         std::int32_t level;

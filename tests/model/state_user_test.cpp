@@ -25,7 +25,8 @@ class UserTest : public ::testing::Test {
 };
 
 TEST_F(UserTest, ReadsTheUserObjectAndMirrorsItIntoTheProfile) {
-    const User user(UserJson(R"({"id":4242,"k":12,"x":100,"y":200,"power":9000,"countryCode":"PT","name":"Ana",
+    const User user(
+        UserJson(R"({"id":4242,"k":12,"x":100,"y":200,"power":9000,"countryCode":"PT","name":"Ana",
         "side":1,"avatarId":3,"frameId":2,"source":"ads","createdAt":"2024-05-01 12:00:00",
         "allianceId":77,"allianceCountryCode":"BR","allianceAcronym":"ABC","allianceRank":4,
         "description":"hello"})"));
@@ -165,7 +166,8 @@ TEST_F(UserTest, UpdateKeepsOrResetsThePassAndProfile) {
 
 TEST_F(UserTest, UnreadableCreatedAtStopsTheUpdateThereAndIsReported) {
     User user(UserJson(R"({"id":1,"name":"Old","allianceId":5,"allianceRank":3,"titles":{"4":1}})"));
-    user.UpdateUserData(UserJson(R"({"id":1,"name":"New","createdAt":"yesterday","allianceId":6,"allianceRank":1,
+    user.UpdateUserData(
+        UserJson(R"({"id":1,"name":"New","createdAt":"yesterday","allianceId":6,"allianceRank":1,
         "titles":{}})"));
     EXPECT_EQ(user.Name, "New");    // before the bad key
     EXPECT_EQ(user.AllianceId, 5);  // after it: skipped

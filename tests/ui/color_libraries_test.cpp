@@ -53,8 +53,8 @@ class ProjectColorTest : public testing::CanvasTest {
         auto library = std::make_shared<ProjectSpecificColorLibrary>();
         const Product active = GameSwitcherSettings::Instance().ActiveGame;
         library->Palette["Store - Tab Text"][active] = Color32{255, 0, 0, 255};
-        library
-            ->Palette["Other Product Only"][active == Product::Emberfall ? Product::Duskhaven : Product::Emberfall] =
+        library->Palette["Other Product Only"]
+                        [active == Product::Emberfall ? Product::Duskhaven : Product::Emberfall] =
             Color32{0, 0, 255, 255};
         manager->_colorLibrary = library;
         holder->SetActive(true);

@@ -154,8 +154,8 @@ const std::vector<std::pair<const char*, const char*>>* LineKeys(std::int32_t ty
 std::optional<std::string> WatchtowerText(std::int32_t level) {
     const std::string own = "WatchTowerAbility" + std::to_string(level);
     if (StatsTable().DisplayDetailsAsBonus(BuildingsTypes::WATCHTOWER, level)) {
-        const std::int32_t amount =
-            StatsTable().GetTotalBonusesValue(BuildingsTypes::WATCHTOWER, level, "troopAttackDebuffInDefense");
+        const std::int32_t amount = StatsTable().GetTotalBonusesValue(BuildingsTypes::WATCHTOWER, level,
+                                                                      "troopAttackDebuffInDefense");
         std::string key = HasTerm(own) ? own : std::string("WatchTowerAbilityMaxLevel");
         if (!HasTerm(key)) return std::nullopt;
         return Utils::ReplaceAll(texts::Term(key), "{AMOUNT}", std::to_string(amount));
@@ -165,8 +165,9 @@ std::optional<std::string> WatchtowerText(std::int32_t level) {
 }
 
 std::string PrisonDescription(std::int32_t level) {
-    return Utils::ReplaceAll(texts::Term("PrisonCampMoreInformationTooltip"), "{PERCENTAGE}",
-                             Kilo(StatsTable().GetImprisonedKilledPercentage(BuildingsTypes::PRISON_CAMP, level)));
+    return Utils::ReplaceAll(
+        texts::Term("PrisonCampMoreInformationTooltip"), "{PERCENTAGE}",
+        Kilo(StatsTable().GetImprisonedKilledPercentage(BuildingsTypes::PRISON_CAMP, level)));
 }
 
 }  // namespace

@@ -88,9 +88,10 @@ void FacebookSignIn::FBLoginLogic(std::function<void(bool)> callback) {
         }
         // A token without a logged-in user: stale permissions. Revoke them and ask once more.
         Facebook().API("me/permissions?access_token=" + first.AccessToken->TokenString,
-                      FacebookHttpMethod::DELETE, [](const FacebookGraphResult& result) {
-                          log::Info("Permissions deleted : {}", result.Error.empty() ? "done" : result.Error);
-                      });
+                       FacebookHttpMethod::DELETE, [](const FacebookGraphResult& result) {
+                           log::Info("Permissions deleted : {}",
+                                     result.Error.empty() ? "done" : result.Error);
+                       });
         Facebook().LogInWithReadPermissions(ReadPermissions, [callback](const FacebookLoginResult& second) {
             log::Info("Facebook second call result: {}", Outcome(second));
             if (callback) callback(Facebook().IsLoggedIn());
@@ -100,7 +101,7 @@ void FacebookSignIn::FBLoginLogic(std::function<void(bool)> callback) {
 
 void FacebookSignIn::CallFBLoginForPublish() {
     Facebook().LogInWithPublishPermissions(PublishPermissions,
-                                          [](const FacebookLoginResult& result) { LoginCallback(result); });
+                                           [](const FacebookLoginResult& result) { LoginCallback(result); });
 }
 
 void FacebookSignIn::LoginCallback(const FacebookLoginResult& result) {
@@ -119,7 +120,7 @@ void FacebookSignIn::GetFBUserName() {
     const auto& name = Game::Instance().m_FBUserName;
     if (name && !name->empty()) return;
     Facebook().API("me?fields=name", FacebookHttpMethod::GET,
-                  [](const FacebookGraphResult& result) { GetNameAPICallback(result); });
+                   [](const FacebookGraphResult& result) { GetNameAPICallback(result); });
 }
 
 void FacebookSignIn::GetNameAPICallback(const FacebookGraphResult& result) {
@@ -127,7 +128,7 @@ void FacebookSignIn::GetNameAPICallback(const FacebookGraphResult& result) {
         if (currentRetries <= 1) {
             ++currentRetries;
             Facebook().API("me?fields=name", FacebookHttpMethod::GET,
-                          [](const FacebookGraphResult& again) { GetNameAPICallback(again); });
+                           [](const FacebookGraphResult& again) { GetNameAPICallback(again); });
         }
         return;
     }
@@ -151,9 +152,10 @@ void FacebookSignIn::RemovePermissionsAndLogout(const std::optional<FacebookAcce
     // Only a token still valid can revoke anything; either way the player ends up logged out.
     if (token && token->ExpirationTime > Clock::UtcNow()) {
         Facebook().API("me/permissions?access_token=" + token->TokenString, FacebookHttpMethod::DELETE,
-                      [](const FacebookGraphResult& result) {
-                          log::Info("Permissions deleted : {}", result.Error.empty() ? "done" : result.Error);
-                      });
+                       [](const FacebookGraphResult& result) {
+                           log::Info("Permissions deleted : {}",
+                                     result.Error.empty() ? "done" : result.Error);
+                       });
     }
     Facebook().LogOut();
 }

@@ -100,7 +100,8 @@ UIConnectivityOptions* UIConnectivityOptions::Build(SceneObject& parent) {
     panel->googlePlayOptions.loggedOutState = Weak<SceneObject>(gpOut);
 
     SceneObject* apple = Place("Apple", root, {0, -200, 0});
-    panel->_appleSignIn = Weak<WidgetButton>(KitButton("Sign In", apple, {250, 0, 0}, ConnectivityTerm("Connect")));
+    panel->_appleSignIn =
+        Weak<WidgetButton>(KitButton("Sign In", apple, {250, 0, 0}, ConnectivityTerm("Connect")));
     panel->_appleSignInStatus = Weak<WidgetLabel>(KitLabel("Status", apple, {-150, 0, 0}, {}));
     return panel;
 }

@@ -63,7 +63,8 @@ void StartSceneManager::GoUpdateAppNativePopup() {
     OnMainThread([this] {
         log::Warn("this version of the game is outdated: an update is required");
         std::weak_ptr<bool> alive = alive_;
-        NativePopups::Instance().Show(OverlayTerm("UpdateAvailableTitle"), OverlayTerm("UpdateAvailableDescription"),
+        NativePopups::Instance().Show(OverlayTerm("UpdateAvailableTitle"),
+                                      OverlayTerm("UpdateAvailableDescription"),
                                       {OverlayTerm("UpdateAvailableOk")}, [this, alive](int) {
                                           if (!alive.expired()) OpenUpdateUrl();
                                       });

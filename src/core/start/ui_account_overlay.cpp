@@ -287,16 +287,16 @@ void UIAccountSignIn::SignInWithApple() {
 void UIAccountSignIn::StartNewAccount() {
     Haptic(&HapticsManager::LightHaptics);
     Weak<UIAccountSignIn> self(this);
-    NativePopups::Instance().Show(AccountOverlayTerm("StartNewAccount"), AccountOverlayTerm("NewGameConfirmation"),
-                                  {AccountOverlayTerm("Confirm"), AccountOverlayTerm("Cancel")}, [self](int answer) {
-                                      if (answer != 0) return;
-                                      UIAccountSignIn* view = self.Get();
-                                      if (view == nullptr) return;
-                                      if (SceneObject* loading = view->_loadingOverlay.Get())
-                                          loading->SetActive(true);
-                                      AccountManager::StartNewAccount();
-                                      SignInMetric("newAccountButton", "select");
-                                  });
+    NativePopups::Instance().Show(
+        AccountOverlayTerm("StartNewAccount"), AccountOverlayTerm("NewGameConfirmation"),
+        {AccountOverlayTerm("Confirm"), AccountOverlayTerm("Cancel")}, [self](int answer) {
+            if (answer != 0) return;
+            UIAccountSignIn* view = self.Get();
+            if (view == nullptr) return;
+            if (SceneObject* loading = view->_loadingOverlay.Get()) loading->SetActive(true);
+            AccountManager::StartNewAccount();
+            SignInMetric("newAccountButton", "select");
+        });
 }
 
 // ---------------------------------------------------------------- the e-mail registration
@@ -371,12 +371,13 @@ void UINewAccount::Submit() {
 }
 
 void UINewAccount::ShowValidationNotice() {
-    const std::string text =
-        Utils::ReplaceAll(AccountOverlayTerm("ValidateEmailPopUpText"), "{EMAIL_ADDRESS}", AccountManager::AccountEmail());
+    const std::string text = Utils::ReplaceAll(AccountOverlayTerm("ValidateEmailPopUpText"),
+                                               "{EMAIL_ADDRESS}", AccountManager::AccountEmail());
     Weak<UINewAccount> self(this);
-    NativePopups::Instance().Show(AccountOverlayTerm("ValidateEmailPopUpTitle"), text, {AccountOverlayTerm("Continue")}, [self](int) {
-        if (UINewAccount* form = self.Get()) form->ContinueGame();
-    });
+    NativePopups::Instance().Show(AccountOverlayTerm("ValidateEmailPopUpTitle"), text,
+                                  {AccountOverlayTerm("Continue")}, [self](int) {
+                                      if (UINewAccount* form = self.Get()) form->ContinueGame();
+                                  });
 }
 
 void UINewAccount::ContinueGame() {

@@ -48,8 +48,9 @@ std::string TimeToFull(const HeroStamina& stamina) {
 }
 
 std::string TooltipBody(const HeroStamina& stamina) {
-    return StaminaTerm("staminaRecoverySpeedBoosterTitle") + ": " + std::to_string(stamina.Production / 3600u) +
-           " / " + StaminaTerm("Second") + "\n" + StaminaTerm("FullStaminaRecovery") + ": " + TimeToFull(stamina);
+    return StaminaTerm("staminaRecoverySpeedBoosterTitle") + ": " +
+           std::to_string(stamina.Production / 3600u) + " / " + StaminaTerm("Second") + "\n" +
+           StaminaTerm("FullStaminaRecovery") + ": " + TimeToFull(stamina);
 }
 
 }  // namespace stamina_bars

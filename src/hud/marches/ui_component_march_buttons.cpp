@@ -30,7 +30,7 @@ bool DefensiveRalliesOnUser() {
 
 template <typename T>
 void UnregisterMarchButton(T* self) {
-    if (ServiceLocator::Has<T>() && ServiceLocator::Get<T>() == self) ServiceLocator::UnregisterMarchButton<T>();
+    if (ServiceLocator::Has<T>() && ServiceLocator::Get<T>() == self) ServiceLocator::Unregister<T>();
 }
 
 }  // namespace

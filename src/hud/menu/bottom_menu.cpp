@@ -38,7 +38,7 @@ GameManager* MenuController() {
 
 template <typename T>
 void UnregisterMenuItem(T* self) {
-    if (ServiceLocator::Has<T>() && ServiceLocator::Get<T>() == self) ServiceLocator::UnregisterMenuItem<T>();
+    if (ServiceLocator::Has<T>() && ServiceLocator::Get<T>() == self) ServiceLocator::Unregister<T>();
 }
 
 void NumberBadge(const Weak<UIComponentRedDot>& badge, std::int32_t count) {

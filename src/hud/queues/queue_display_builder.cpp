@@ -13,8 +13,8 @@
 namespace bluegray {
 namespace {
 
-using queue_rows::RowLabel;
 using queue_rows::MakeRect;
+using queue_rows::RowLabel;
 
 Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
                const std::string& sprite) {

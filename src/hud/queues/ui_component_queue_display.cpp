@@ -165,7 +165,8 @@ void LegacyRow::OnUpdateTimer() {
     } else if (!_queueTimer->isHelpRequested() && sources.IsInAlliance() && helpRequest) {
         state = LegacyState::HelpAvailable;
     } else if (sources.CanShowVideoAd() && IsVideoAdKind(kind_) && _queueTimer->HasVideoAdIndicator()) {
-        state = left > sources.VideoAdsMinTimer() ? LegacyState::VideoAdAvailable : LegacyState::FreeVideoAdAvailable;
+        state = left > sources.VideoAdsMinTimer() ? LegacyState::VideoAdAvailable
+                                                  : LegacyState::FreeVideoAdAvailable;
     } else if (details) {
         state = LegacyState::ViewDetails;
     }
@@ -635,8 +636,8 @@ void UIComponentQueueDisplay::UpdateCollapseButtonState() {
 
 // ---- building
 
-using queue_rows::RowLabel;
 using queue_rows::MakeRect;
+using queue_rows::RowLabel;
 
 UIComponentQueueDisplayItem* BuildLegacyQueueDisplayRow(SceneObject& parent) {
     SceneObject* object = MakeRect("Queue Display Item", &parent, {560, 110});

@@ -263,7 +263,8 @@ ItemStamina::ItemStamina(const JsonNode& itemObject) {
 }
 
 std::string ItemStamina::GetTitle() const {
-    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemTitle"), "{POINTS}", GroupedDigits(Quantity()));
+    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemTitle"), "{POINTS}",
+                             GroupedDigits(Quantity()));
 }
 
 std::string ItemStamina::GetDescription() const {

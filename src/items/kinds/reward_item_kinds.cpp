@@ -99,7 +99,8 @@ ItemToken::ItemToken(const JsonNode& itemObject) : ItemKindOf(std::make_shared<B
     BaseItemToken& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::Token;
     data.TokenType = MemberOrNone(item_json::String(itemObject, "type"), kTokenTypes);
-    data.EventTheme = EventThemeFromName(item_json::String(itemObject, "event")).value_or(EventTheme::Generic);
+    data.EventTheme =
+        EventThemeFromName(item_json::String(itemObject, "event")).value_or(EventTheme::Generic);
     data.TokenRarity = MemberOrNone(item_json::String(itemObject, "tokenRarity"), kTokenRarities);
 }
 

@@ -85,7 +85,7 @@ UINativePopupModal* UINativePopupModal::Build() {
     message->fontSizeMin = 22;
     message->fontSizeMax = 34;
     SceneObject* row = PopupRect("Buttons", panel, {kPanelWidth - 80, kButtonHeight},
-                                {0, -kPanelHeight / 2 + 40 + kButtonHeight / 2});
+                                 {0, -kPanelHeight / 2 + 40 + kButtonHeight / 2});
     view->SetActive(false);
 
     // Above every widget window (the widget layer's own blockers lie at depth 1000), invisible.

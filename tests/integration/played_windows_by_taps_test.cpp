@@ -172,11 +172,12 @@ TEST_F(PlayedWindowsByTapsTest, AHouseIsBuiltOnAFreeTileFromTheBuildMenu) {
     UIWindowUpgradeRequirements* requirements = UIWindowUpgradeRequirements::Find();
     EXPECT_EQ(requirements->_selectedTypeLevel(), 1);
 
-    // A minute's construction is free and done at once: the server places the house and the tile
-    // shows it.
+    // A minute's construction is free and done at once: the tile shows the house as the request
+    // leaves, and the server places it when the request arrives.
     UIUpgradeRequirementsStatusHelper* status = requirements->_uiUpgradeRequirementsStatusHelper.Get();
     ASSERT_TRUE(TapWhenReady(status->_freeActionButton.Get()));
     ASSERT_TRUE(Pump([&] { return !Tile(kFreeUrbanTile)->TileIsEmpty; }));
+    EXPECT_TRUE(Pump([&] { return !ServerBuilding(kFreeUrbanTile).is_null(); }));
     EXPECT_EQ(ServerBuilding(kFreeUrbanTile), (JsonArray{kFreeUrbanTile, BuildingsTypes::HOUSE, 1}));
     EXPECT_EQ(GameBuildings::Of().GetBuilding(kFreeUrbanTile)->Type(), BuildingsTypes::HOUSE);
     ASSERT_TRUE(TapBuilding(kFreeUrbanTile)) << Current();

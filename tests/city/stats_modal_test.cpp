@@ -59,9 +59,9 @@ struct FakeResearch : CityResearchPort {
     std::int32_t current = 0;
 };
 
-struct FakeCommanders : CityCommandersPort {
-    FakeCommanders() { Ports::Provide<CityCommandersPort>(*this); }
-    ~FakeCommanders() override { Ports::Withdraw<CityCommandersPort>(*this); }
+struct StatsFakeCommanders : CityCommandersPort {
+    StatsFakeCommanders() { Ports::Provide<CityCommandersPort>(*this); }
+    ~StatsFakeCommanders() override { Ports::Withdraw<CityCommandersPort>(*this); }
     std::vector<SkillDetail> SkillDetails() const override { return skills; }
     bool HasSelectedCommander() const override { return selected; }
     std::int32_t GetSkillCurrentLevel(std::int32_t skill, std::optional<std::int32_t> preset) const override {
@@ -391,7 +391,7 @@ TEST_F(StatsModalTest, AResourceCentreWithFewerThanTenLevelsShowsTheLevelsItHas)
 }
 
 TEST_F(StatsModalTest, CommanderBoostsGroupSkillsAndListTheOtherArmyBonuses) {
-    FakeCommanders commanders;
+    StatsFakeCommanders commanders;
     // City group 1: skills 1 (rank 1, gathering as its bonus) and 2; army group 4: skill 3 without a
     // rank-1 skill.
     commanders.skills = {{1, 1, 1, 0, "Gathering", 15},

@@ -20,7 +20,7 @@
 namespace bluegray {
 namespace {
 
-constexpr const char* kConfig = R"({"commanders": {
+constexpr const char* kModuleConfig = R"({"commanders": {
     "8": {"rarity": 2, "talents": {"1": {"item": 2081, "maxLevel": 2,
                                          "levels": {"1": {"requirements": 10}, "2": {"requirements": 20}}}}},
     "7": {"rarity": 3, "summon": {"research": {"researchId": 12, "researchLevel": 3}}},
@@ -55,7 +55,7 @@ class CommandersModuleTest : public ::testing::Test {
 
 TEST_F(CommandersModuleTest, TheConfigurationBuildsTheCommandersAndTheLogNamesThemOnce) {
     testing::LogCapture log;
-    lifecycle.ConfigData.Invoke(boost::json::parse(kConfig));
+    lifecycle.ConfigData.Invoke(boost::json::parse(kModuleConfig));
     EXPECT_EQ(Ids(), (std::vector<std::uint32_t>{8, 7, 10, 12, 16}));  // document order; "x" is no id
     CommandersHandler& handler = CommandersHandler::Instance();
     EXPECT_TRUE(handler.GetCommander(7)->staticData.HasSide);
@@ -81,7 +81,7 @@ TEST_F(CommandersModuleTest, TheConfigurationBuildsTheCommandersAndTheLogNamesTh
     const auto seven = handler.GetCommander(7);
     lifecycle.ConfigData.Invoke(boost::json::parse(R"({"version": "2"})"));
     EXPECT_EQ(handler.GetCommander(7), seven);
-    lifecycle.ConfigData.Invoke(boost::json::parse(kConfig));
+    lifecycle.ConfigData.Invoke(boost::json::parse(kModuleConfig));
     EXPECT_NE(handler.GetCommander(7), seven);
     EXPECT_EQ(Ids().size(), 5u);
 }
@@ -91,14 +91,14 @@ TEST_F(CommandersModuleTest, Commander16IsSideLessInEmberfall) {
     auto& product = ZOLT::GameSwitcher::GameSwitcherSettings::Instance();
     const Game held = product.ActiveGame;
     product.ActiveGame = Game::Emberfall;
-    lifecycle.ConfigData.Invoke(boost::json::parse(kConfig));
+    lifecycle.ConfigData.Invoke(boost::json::parse(kModuleConfig));
     product.ActiveGame = held;
     EXPECT_FALSE(CommandersHandler::Instance().GetCommander(16)->staticData.HasSide);
     EXPECT_TRUE(CommandersHandler::Instance().GetCommander(7)->staticData.HasSide);
 }
 
 TEST_F(CommandersModuleTest, TheResetBeforeALoginEmptiesTheCollection) {
-    lifecycle.ConfigData.Invoke(boost::json::parse(kConfig));
+    lifecycle.ConfigData.Invoke(boost::json::parse(kModuleConfig));
     const auto seven = CommandersHandler::Instance().GetCommander(7);
     seven->Presets.push_back(Commander::SavedPreset{1, boost::json::parse(R"({"name": "A"})")});
     lifecycle.Reset.Invoke();
@@ -107,7 +107,7 @@ TEST_F(CommandersModuleTest, TheResetBeforeALoginEmptiesTheCollection) {
 }
 
 TEST_F(CommandersModuleTest, TheStatsModalsAndTheHudGetTheirAnswers) {
-    lifecycle.ConfigData.Invoke(boost::json::parse(kConfig));
+    lifecycle.ConfigData.Invoke(boost::json::parse(kModuleConfig));
     const auto details = Ports::Get<CityCommandersPort>().SkillDetails();
     ASSERT_EQ(details.size(), 58u);
     EXPECT_EQ(details[44].Skill, 44);

@@ -16,7 +16,7 @@ namespace {
 
 using Status = GameEventPrize::ClaimedStatus;
 
-JsonNode Parse(std::string_view json) {
+JsonNode ParseComponent(std::string_view json) {
     return boost::json::parse(json);
 }
 
@@ -27,7 +27,7 @@ std::vector<Status> States(const GameEventComponent& part) {
 }
 
 TEST(GameEventComponent, PointsUnlockPrizesAndNeverLockThem) {
-    UserGameEvent event(Parse(R"({"type": "gatherResources", "points": 90,
+    UserGameEvent event(ParseComponent(R"({"type": "gatherResources", "points": 90,
         "prizes": {"prize1": {"pointsNeeded": 100}, "prize2": {"pointsNeeded": 150}, "prize3": {"pointsNeeded": 50}},
         "claimablePrizes": {"prize3": {"claimed": 1}}})"));
     GameEventComponent& part = event.Details;
@@ -67,13 +67,13 @@ TEST(GameEventComponent, TheClaimNodeSetsEachTrack) {
         {R"({"winnerTrack": [{"id": 1}]})", R"({"claimed": 1})", Status::Claimed, false},
     };
     for (const Case& c : cases) {
-        GameEventPrize prize(Parse(c.prize), 1);
-        const JsonNode claimed = Parse(c.claimed);
+        GameEventPrize prize(ParseComponent(c.prize), 1);
+        const JsonNode claimed = ParseComponent(c.claimed);
         prize.SetClaimedValue(&claimed);
         EXPECT_EQ(prize.Claimed, c.status) << c.prize << " " << c.claimed;
         EXPECT_EQ(prize.IsPartiallyClaimed, c.partial) << c.prize << " " << c.claimed;
     }
-    GameEventPrize prize(Parse("{}"), 1);
+    GameEventPrize prize(ParseComponent("{}"), 1);
     prize.SetClaimedValue(nullptr);
     EXPECT_EQ(prize.Claimed, Status::Unavailable);
 }
@@ -86,19 +86,20 @@ TEST(GameEventComponent, PartlyClaimedPrizesCountOnlyWithThePass) {
     char without[512];
     std::snprintf(with, sizeof with, entry, "true");
     std::snprintf(without, sizeof without, entry, "false");
-    EXPECT_EQ(UserGameEvent(Parse(with)).GetClaimableRewardsCount(), 2);
-    EXPECT_EQ(UserGameEvent(Parse(without)).GetClaimableRewardsCount(), 1);
+    EXPECT_EQ(UserGameEvent(ParseComponent(with)).GetClaimableRewardsCount(), 2);
+    EXPECT_EQ(UserGameEvent(ParseComponent(without)).GetClaimableRewardsCount(), 1);
 }
 
 TEST(GameEventComponent, ABingoEventTakesNoClaimStates) {
-    const UserGameEvent event(Parse(R"({"type": "tasks", "bingoEvent": true, "points": 500,
+    const UserGameEvent event(ParseComponent(R"({"type": "tasks", "bingoEvent": true, "points": 500,
         "prizes": {"p1": {"pointsNeeded": 10}}, "claimablePrizes": {"p1": {"claimed": 0}}})"));
     EXPECT_EQ(States(event.Details), (std::vector<Status>{Status::Unavailable}));
 }
 
 TEST(GameEventComponent, LoginPointsAreTheDaysSinceTheStartAndUnlockTheirPrizes) {
     ScopedTestClock clock(std::chrono::sys_days{std::chrono::year{2026} / 12 / 29} + std::chrono::hours(12));
-    const UserGameEvent event(Parse(R"({"type": "login", "points": 99, "startAt": "2026-12-26T18:00:00.000Z",
+    const UserGameEvent event(
+        ParseComponent(R"({"type": "login", "points": 99, "startAt": "2026-12-26T18:00:00.000Z",
         "prizes": {"d1": {"pointsNeeded": 1}, "d2": {"pointsNeeded": 2}, "d3": {"pointsNeeded": 3}},
         "claimablePrizes": {"d1": {"claimed": 1}}})"));
     EXPECT_EQ(event.Details.Points(), 2) << "two whole days and 18 hours";
@@ -123,17 +124,17 @@ class PiggyBankTest : public ::testing::Test {
 };
 
 TEST_F(PiggyBankTest, TheLevelsPrizeDependsOnTheStorePackAtFirst) {
-    EXPECT_EQ(States(UserGameEvent(Parse(kEntry)).Details),
+    EXPECT_EQ(States(UserGameEvent(ParseComponent(kEntry)).Details),
               (std::vector<Status>{Status::Claimed, Status::Claimed, Status::Unavailable}));
     OfferPack("b");
-    const UserGameEvent event(Parse(kEntry));
+    const UserGameEvent event(ParseComponent(kEntry));
     EXPECT_EQ(States(event.Details),
               (std::vector<Status>{Status::Claimed, Status::Available, Status::Unavailable}));
     EXPECT_EQ(event.PiggyBankLevel(), 2);
 }
 
 TEST_F(PiggyBankTest, AfterAPushTheLevelsPrizeOpensAtThreeQuartersOfItsThreshold) {
-    UserGameEvent event(Parse(kEntry));
+    UserGameEvent event(ParseComponent(kEntry));
     GameEventComponent::UpdatePiggyBankPrizes(event, event.Details.Rewards);
     EXPECT_EQ(States(event.Details),
               (std::vector<Status>{Status::Claimed, Status::Claimed, Status::Unavailable}))
@@ -155,7 +156,7 @@ TEST(GameEventComponent, TheRewardStepIsTheFirstThresholdAheadCappedAtTheLast) {
         std::int64_t points;
         std::int32_t step;
     };
-    UserGameEvent event(Parse(
+    UserGameEvent event(ParseComponent(
         R"({"prizes": {"p1": {"pointsNeeded": 100}, "p2": {"pointsNeeded": 200}, "p3": {"pointsNeeded": 300}}})"));
     for (const Case c : {Case{0, 0}, Case{100, 1}, Case{250, 2}, Case{300, 2}, Case{900, 2}}) {
         event.Details.SetPoints(c.points);
@@ -170,7 +171,7 @@ TEST(GameEventComponent, TheRewardStepIsTheFirstThresholdAheadCappedAtTheLast) {
 
 TEST(GameEventComponent, TopPrizesAreParsedOnceUntilTheyChange) {
     UserGameEvent event(
-        Parse(R"({"prizesTop100": {"1": [{"id": 5, "amount": 2}], "2-10": [{"id": 6, "amount": 1}]},
+        ParseComponent(R"({"prizesTop100": {"1": [{"id": 5, "amount": 2}], "2-10": [{"id": 6, "amount": 1}]},
                                   "claimableLeaderboardPrize": {"claimed": 0}})"));
     GameEventComponent& part = event.Details;
     EXPECT_TRUE(event.HasPlayerClaimableLeaderBoardPrize());
@@ -186,12 +187,12 @@ TEST(GameEventComponent, TopPrizesAreParsedOnceUntilTheyChange) {
 }
 
 TEST(GameEventComponent, ResettingAKindClearsItsPointsAndRank) {
-    UserGameEvent user(Parse(R"({"points": 40, "rank": 3})"));
+    UserGameEvent user(ParseComponent(R"({"points": 40, "rank": 3})"));
     EXPECT_EQ(user.GetCurrentRank(), 3);
     user.ResetPoints();
     EXPECT_EQ(user.Details.Points(), 0);
     EXPECT_EQ(user.GetCurrentRank(), 0);
-    AllianceGameEvent alliance(Parse(R"({"points": 40, "rank": 3, "prizesTop10": {},
+    AllianceGameEvent alliance(ParseComponent(R"({"points": 40, "rank": 3, "prizesTop10": {},
                                         "claimableLeaderboardPrize": {"claimed": 1}})"));
     EXPECT_EQ(alliance.GetCurrentRank(), 0) << "the alliance kind reports no rank of its own";
     EXPECT_FALSE(alliance.HasAllianceClaimableLeaderBoardPrize());

@@ -15,20 +15,21 @@ namespace bluegray {
 namespace {
 
 using H = SpecialEventHandler;
-using T = EventTheme;
+using Theme = EventTheme;
 
 TEST(SpecialEventHandler, TermsTakeTheThemeSuffixExceptForGeneric) {
     auto& missing = testing::UntranslatedTerms();
     missing = {"MonsterHalloween"};
-    EXPECT_EQ(H::GetTermTranslation("Monster", T::Halloween), "") << "a missing term";
-    EXPECT_EQ(H::GetTermTranslation("Monster", T::Generic), "Monster");
+    EXPECT_EQ(H::GetTermTranslation("Monster", Theme::Halloween), "") << "a missing term";
+    EXPECT_EQ(H::GetTermTranslation("Monster", Theme::Generic), "Monster");
     missing.clear();
-    EXPECT_EQ(H::GetTermTranslation("Report", "DefeatMonster", T::stPatrick), "ReportDefeatMonsterstPatrick");
-    EXPECT_EQ(H::GetDynamicTermTranslation("Report", "Gather", T::Generic), "ReportGatherDynamic");
-    EXPECT_EQ(H::GetMonsterTermTranslation("Monster", T::Chinese, false), "Monster");
-    EXPECT_EQ(H::GetMonsterNameByType(H::MonsterType::Ogre, T::Chinese, false), "OgreChinese");
-    EXPECT_EQ(H::GetMonsterNameByType(H::MonsterType::Ogre, T::Chinese, true), "SuperWonderOgre");
-    EXPECT_EQ(H::GetMonsterName(T::easter, true), "SuperWonderMonster");
+    EXPECT_EQ(H::GetTermTranslation("Report", "DefeatMonster", Theme::stPatrick),
+              "ReportDefeatMonsterstPatrick");
+    EXPECT_EQ(H::GetDynamicTermTranslation("Report", "Gather", Theme::Generic), "ReportGatherDynamic");
+    EXPECT_EQ(H::GetMonsterTermTranslation("Monster", Theme::Chinese, false), "Monster");
+    EXPECT_EQ(H::GetMonsterNameByType(H::MonsterType::Ogre, Theme::Chinese, false), "OgreChinese");
+    EXPECT_EQ(H::GetMonsterNameByType(H::MonsterType::Ogre, Theme::Chinese, true), "SuperWonderOgre");
+    EXPECT_EQ(H::GetMonsterName(Theme::easter, true), "SuperWonderMonster");
     EXPECT_EQ(H::GetReplacementKeyMonster("eventRallyMonsters"), "{MONSTER_FORT}");
     EXPECT_EQ(H::GetReplacementKeyMonster("DefeatMonsters"), "{MONSTER}");
     EXPECT_EQ(H::GetReplacementKeyMonster("Gather"), "");
@@ -36,19 +37,20 @@ TEST(SpecialEventHandler, TermsTakeTheThemeSuffixExceptForGeneric) {
 
 TEST(SpecialEventHandler, NamesAreBuiltFromTheDeclaredThemeNames) {
     struct Case {
-        T theme;
+        Theme theme;
         const char* decoration;
         const char* background;
         const char* shop;
         bool decorated;
     };
     const Case cases[] = {
-        {T::Veldtrek, "veldtrek-decoration", "veldtrek-background", "shop_veldtrek", false},
-        {T::easter, "spring-easter-decoration", "spring-easter-background", "shop_easter", true},
-        {T::gettysburg, "fourthofjuly-decoration", "gettysburg-background", "shop_gettysburg", true},
-        {T::ThanksGiving, "thanksgiving-decoration", "blackfriday-background", "shop_thanksgiving", false},
-        {T::stPatrick, "stpatrick-decoration", "stpatrick-background", "shop_stpatrick", true},
-        {T::Generic, "generic-decoration", "generic-background", "shop", false},
+        {Theme::Veldtrek, "veldtrek-decoration", "veldtrek-background", "shop_veldtrek", false},
+        {Theme::easter, "spring-easter-decoration", "spring-easter-background", "shop_easter", true},
+        {Theme::gettysburg, "fourthofjuly-decoration", "gettysburg-background", "shop_gettysburg", true},
+        {Theme::ThanksGiving, "thanksgiving-decoration", "blackfriday-background", "shop_thanksgiving",
+         false},
+        {Theme::stPatrick, "stpatrick-decoration", "stpatrick-background", "shop_stpatrick", true},
+        {Theme::Generic, "generic-decoration", "generic-background", "shop", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(H::GetDecoration(c.theme), c.decoration);
@@ -56,14 +58,14 @@ TEST(SpecialEventHandler, NamesAreBuiltFromTheDeclaredThemeNames) {
         EXPECT_EQ(H::GetEventShopTypeName(c.theme), c.shop);
         EXPECT_EQ(H::CanShowDecorations(c.theme), c.decorated) << c.decoration;
     }
-    EXPECT_EQ(H::GetWideDecoration(T::Spring), "spring-easter-decoration-wide");
+    EXPECT_EQ(H::GetWideDecoration(Theme::Spring), "spring-easter-decoration-wide");
 }
 
 TEST(SpecialEventHandler, TokenSpritesKeepTheGrindThemeEvenWhenGeneric) {
-    EXPECT_EQ(H::GetTokenSpriteName(TokenType::Grind, T::Generic, "749"),
+    EXPECT_EQ(H::GetTokenSpriteName(TokenType::Grind, Theme::Generic, "749"),
               "grind_event_currency_grind_generic");
-    EXPECT_EQ(H::GetTokenSpriteName(TokenType::Shop, T::Generic, "12"), "shop_event_currency_shop");
-    EXPECT_EQ(H::GetTokenSpriteName(TokenType::Rare, T::Christmas, "12"),
+    EXPECT_EQ(H::GetTokenSpriteName(TokenType::Shop, Theme::Generic, "12"), "shop_event_currency_shop");
+    EXPECT_EQ(H::GetTokenSpriteName(TokenType::Rare, Theme::Christmas, "12"),
               "shop_event_currency_rare_christmas");
     EXPECT_TRUE(H::CheckGrindTokenIDs("2007"));
     EXPECT_FALSE(H::CheckGrindTokenIDs("2008"));
@@ -79,13 +81,13 @@ TEST(SpecialEventHandler, TheReportPictureOfAMonster) {
     const auto before = product;
     product = ZOLT::GameSwitcher::Game::Ironhollow;
     ASSERT_TRUE(GameSwitcherSettings::IsBrv());
-    EXPECT_EQ(H::GetReportSpriteName(T::Christmas, M::Ogre, K::Normal), "ogre_monster")
+    EXPECT_EQ(H::GetReportSpriteName(Theme::Christmas, M::Ogre, K::Normal), "ogre_monster")
         << "no theme in this product";
     product = ZOLT::GameSwitcher::Game::Emberfall;
-    EXPECT_EQ(H::GetReportSpriteName(T::Christmas, M::Ogre, K::Normal), "christmas_ogre_monster");
-    EXPECT_EQ(H::GetReportSpriteName(T::Christmas, M::Ogre, K::Super), "parrot_monster");
-    EXPECT_EQ(H::GetReportSpriteName(T::Generic, M::Wraith, K::Super), "heavy_coast_monster");
-    EXPECT_EQ(H::GetReportSpriteName(T::Halloween, M::Dragon, K::Normal), "halloween_dragon_monster");
+    EXPECT_EQ(H::GetReportSpriteName(Theme::Christmas, M::Ogre, K::Normal), "christmas_ogre_monster");
+    EXPECT_EQ(H::GetReportSpriteName(Theme::Christmas, M::Ogre, K::Super), "parrot_monster");
+    EXPECT_EQ(H::GetReportSpriteName(Theme::Generic, M::Wraith, K::Super), "heavy_coast_monster");
+    EXPECT_EQ(H::GetReportSpriteName(Theme::Halloween, M::Dragon, K::Normal), "halloween_dragon_monster");
     product = before;
 }
 
@@ -102,7 +104,7 @@ namespace bluegray {
 namespace {
 
 using H = SpecialEventHandler;
-using T = EventTheme;
+using Theme = EventTheme;
 
 // The map's definitions as the test sets them: level 3 is an ogre, level 9 a dragon of the super
 // kingdom; the fort names are their terms.
@@ -123,14 +125,14 @@ TEST(SpecialEventHandler, MonsterAndFortNamesComeFromTheMapsDefinitions) {
     FakeMapMonsters map;
     testing::ScopedPort<MapMonstersPort> mapCalls{map};
     // Chinese has a name of its own here, unlike the generic monster name.
-    EXPECT_EQ(H::GetMonsterNameByLevel(3, T::Chinese, false), "OgreChinese");
-    EXPECT_EQ(H::GetMonsterNameByLevel(3, T::Generic, false), "Ogre");
-    EXPECT_EQ(H::GetMonsterNameByLevel(9, T::Halloween, true), "SuperWonderDragon");
-    EXPECT_EQ(H::GetMonsterNameByLevel(4, T::Halloween, false), "") << "a level without a monster";
-    EXPECT_EQ(H::GetGenericMonster("DefeatMonsters", T::Halloween, false), "MonsterHalloween");
-    EXPECT_EQ(H::GetGenericMonster("RallyMonsters", T::Halloween, true), "Fort2-1-1--1");
-    EXPECT_EQ(H::GetGenericMonster("DefeatFort", T::Generic, false), "Fort1-1-0--1");
-    EXPECT_EQ(H::GetGenericMonster("Gather", T::Generic, false), "");
+    EXPECT_EQ(H::GetMonsterNameByLevel(3, Theme::Chinese, false), "OgreChinese");
+    EXPECT_EQ(H::GetMonsterNameByLevel(3, Theme::Generic, false), "Ogre");
+    EXPECT_EQ(H::GetMonsterNameByLevel(9, Theme::Halloween, true), "SuperWonderDragon");
+    EXPECT_EQ(H::GetMonsterNameByLevel(4, Theme::Halloween, false), "") << "a level without a monster";
+    EXPECT_EQ(H::GetGenericMonster("DefeatMonsters", Theme::Halloween, false), "MonsterHalloween");
+    EXPECT_EQ(H::GetGenericMonster("RallyMonsters", Theme::Halloween, true), "Fort2-1-1--1");
+    EXPECT_EQ(H::GetGenericMonster("DefeatFort", Theme::Generic, false), "Fort1-1-0--1");
+    EXPECT_EQ(H::GetGenericMonster("Gather", Theme::Generic, false), "");
 }
 
 TEST(SpecialEventHandler, TheTokenReportNamesTheTokensItHas) {
@@ -152,10 +154,11 @@ TEST(SpecialEventHandler, TheTokenReportNamesTheTokensItHas) {
         << "no placeholder of the missing common token stays";
     EXPECT_EQ(H::GetShopEventReportTitle(std::nullopt, std::nullopt), "");
 
-    EXPECT_EQ(H::GetShopEventReportSubtitle("ReinforceWonder", T::Halloween, "Candy", false),
+    EXPECT_EQ(H::GetShopEventReportSubtitle("ReinforceWonder", Theme::Halloween, "Candy", false),
               "ShopEventCurrencyReceivedReportSubtitleHoldSW");
-    EXPECT_EQ(H::GetShopEventReportSubtitle("Gather", T::Halloween, "Candy", false), "Candy from gathering");
-    EXPECT_EQ(H::GetShopEventReportSubtitle("DefeatMonster", T::Halloween, "Candy", false),
+    EXPECT_EQ(H::GetShopEventReportSubtitle("Gather", Theme::Halloween, "Candy", false),
+              "Candy from gathering");
+    EXPECT_EQ(H::GetShopEventReportSubtitle("DefeatMonster", Theme::Halloween, "Candy", false),
               "Candy from MonsterHalloween");
     texts.clear();
 

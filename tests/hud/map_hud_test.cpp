@@ -21,7 +21,7 @@
 namespace bluegray::testing {
 namespace {
 
-using ZOLT::GameSwitcher::Game;
+using Product = ZOLT::GameSwitcher::Game;
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 using Scope = GameEvent::EventScope;
 using State = GameEvent::EventState;
@@ -36,7 +36,7 @@ struct RecordingMap : HudMapPort {
     }
 };
 
-std::shared_ptr<GameEvent> Event(Scope scope, State state, const std::string& type = "") {
+std::shared_ptr<GameEvent> MapEvent(Scope scope, State state, const std::string& type = "") {
     auto event = std::make_shared<testing::StubEvent<>>();
     event->GameEventScope = scope;
     event->StubState = state;
@@ -90,24 +90,24 @@ class MapHudTest : public SwitchViewTest {
 
     RecordingMap map_;
     MapUIView* map = nullptr;
-    Game product_ = GameSwitcherSettings::Instance().ActiveGame;
+    Product product_ = GameSwitcherSettings::Instance().ActiveGame;
 };
 
 TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
     ASSERT_NE(map, nullptr);
     struct Case {
         const char* what;
-        Game product;
+        Product product;
         std::vector<std::shared_ptr<GameEvent>> events;
         std::int32_t kingdom;
         AvAGameEvent::Stage stage;
         bool warZone, ownMiniMap, kvkMiniMap, landmarks, bookmarks, search, coordinates, avaMiniMap, status;
     };
-    const auto finishedKvk = Event(Scope::KVKEvent, State::Finished);
-    const auto activeWonder = Event(Scope::SuperWonder, State::Active);
+    const auto finishedKvk = MapEvent(Scope::KVKEvent, State::Finished);
+    const auto activeWonder = MapEvent(Scope::SuperWonder, State::Active);
     const Case cases[] = {
         {"brv, no events",
-         Game::Ironhollow,
+         Product::Ironhollow,
          {},
          12,
          {},
@@ -121,7 +121,7 @@ TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
          false,
          false},
         {"brv, a finished kvk",
-         Game::Ironhollow,
+         Product::Ironhollow,
          {finishedKvk},
          12,
          {},
@@ -135,7 +135,7 @@ TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
          false,
          false},
         {"ebf, no events",
-         Game::Emberfall,
+         Product::Emberfall,
          {},
          12,
          {},
@@ -149,7 +149,7 @@ TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
          false,
          false},
         {"ebf, an active super wonder",
-         Game::Emberfall,
+         Product::Emberfall,
          {activeWonder},
          12,
          {},
@@ -163,7 +163,7 @@ TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
          false,
          false},
         {"dsk, no events",
-         Game::Duskhaven,
+         Product::Duskhaven,
          {},
          12,
          {},
@@ -177,7 +177,7 @@ TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
          false,
          false},
         {"battlefield, battle",
-         Game::Ironhollow,
+         Product::Ironhollow,
          {finishedKvk},
          600,
          AvAGameEvent::Stage::Battle,
@@ -191,7 +191,7 @@ TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
          true,
          true},
         {"battlefield, before the battle",
-         Game::Ironhollow,
+         Product::Ironhollow,
          {},
          600,
          AvAGameEvent::Stage::None,
@@ -229,9 +229,9 @@ TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
 }
 
 TEST_F(MapHudTest, TheKvkEventIsTheActiveThenTheAnnouncedThenAnyAndTheJumpButtonNeedsOneNotFinished) {
-    GameSwitcherSettings::Instance().ActiveGame = Game::Emberfall;
-    const auto finished = Event(Scope::KVKEvent, State::Finished);
-    const auto announced = Event(Scope::KVKEvent, State::Announced);
+    GameSwitcherSettings::Instance().ActiveGame = Product::Emberfall;
+    const auto finished = MapEvent(Scope::KVKEvent, State::Finished);
+    const auto announced = MapEvent(Scope::KVKEvent, State::Announced);
     bluegray::Game::Instance().m_GameEvents = {finished, announced};
     map->SetButtonStates();
     EXPECT_EQ(map->KvKEvent(), announced);
@@ -242,7 +242,7 @@ TEST_F(MapHudTest, TheKvkEventIsTheActiveThenTheAnnouncedThenAnyAndTheJumpButton
     EXPECT_EQ(map->KvKEvent(), finished);
     map->UpdateKvKButton();
     EXPECT_FALSE(Shown(map->_jumpToKvKButton));
-    GameSwitcherSettings::Instance().ActiveGame = Game::Ironhollow;
+    GameSwitcherSettings::Instance().ActiveGame = Product::Ironhollow;
     bluegray::Game::Instance().m_GameEvents = {announced};
     map->UpdateKvKButton();
     EXPECT_FALSE(Shown(map->_jumpToKvKButton)) << "never in brv";
@@ -277,7 +277,7 @@ TEST_F(MapHudTest, TheKvkJumpGoesToTheOtherKingdomsWarZoneAndAnEventWithoutOneGo
     game.m_GameEvents = {Kvk(State::Active, {})};
     map->JumpToKvk();
     EXPECT_TRUE(map_.calls.empty());
-    game.m_GameEvents = {Event(Scope::KVKEvent, State::Finished), Kvk(State::Announced, {7, 9})};
+    game.m_GameEvents = {MapEvent(Scope::KVKEvent, State::Finished), Kvk(State::Announced, {7, 9})};
     map->JumpToKvk();
     EXPECT_EQ(map_.calls, (std::vector<std::string>{"war zone 7"}));
     EXPECT_EQ(Strip(), "S: 7   X: 256   Y: 512");

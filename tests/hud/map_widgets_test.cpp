@@ -24,7 +24,7 @@
 namespace bluegray::testing {
 namespace {
 
-using ZOLT::GameSwitcher::Game;
+using Product = ZOLT::GameSwitcher::Game;
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
 struct FakeMap : HudMapPort {
@@ -73,17 +73,17 @@ class MapWidgetsTest : public WidgetTest {
     }
 
     FakeMap map_;
-    Game product_ = GameSwitcherSettings::Instance().ActiveGame;
+    Product product_ = GameSwitcherSettings::Instance().ActiveGame;
 };
 
 TEST_F(MapWidgetsTest, TheStripReadsTheKingdomLetterOfTheBuildThenTheKingdomAndThePosition) {
     struct Case {
-        Game product;
+        Product product;
         const char* text;
     };
-    for (const Case c :
-         {Case{Game::Ironhollow, "S: 12   X: 256   Y: 512"}, Case{Game::Emberfall, "F: 12   X: 256   Y: 512"},
-          Case{Game::Duskhaven, "F: 12   X: 256   Y: 512"}}) {
+    for (const Case c : {Case{Product::Ironhollow, "S: 12   X: 256   Y: 512"},
+                         Case{Product::Emberfall, "F: 12   X: 256   Y: 512"},
+                         Case{Product::Duskhaven, "F: 12   X: 256   Y: 512"}}) {
         GameSwitcherSettings::Instance().ActiveGame = c.product;
         EXPECT_EQ(CoordinatesText("12", "256", "512"), c.text);
     }

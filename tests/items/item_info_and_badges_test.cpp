@@ -27,7 +27,7 @@ namespace {
 
 // 501 a stamina item (several at a time), 502 a map fort summon (one at a time), 503 a random and
 // 504 a beginner teleport, 505 rank points, 506 a pack of two resource items, 507 an avatar.
-constexpr const char* kItems = R"({
+constexpr const char* kBadgeItems = R"({
   "501": {"category": "heroStamina", "amount": 10},
   "502": {"category": "fortMap", "type": 1, "level": 2},
   "503": {"category": "teleport", "type": "random"},
@@ -41,7 +41,7 @@ class ItemInformationTest : public testing::ItemWindowsTest {
   protected:
     ItemInformationTest() {
         JsonObject all = boost::json::parse(testing::kWindowItems).as_object();
-        const JsonNode extra = boost::json::parse(kItems);
+        const JsonNode extra = boost::json::parse(kBadgeItems);
         for (const auto& [key, value] : extra.as_object()) all[key] = value;
         items.ItemDetails(all);
     }

@@ -9,7 +9,7 @@
 namespace bluegray {
 namespace {
 
-JsonNode Parse(const char* text) {
+JsonNode ParseItem(const char* text) {
     return boost::json::parse(text);
 }
 
@@ -58,14 +58,14 @@ TEST(ItemTest, TheSourcesComeInArrayOrderWithTheConversionLast) {
     for (const auto& row : rows) {
         Item item;
         item.ConvertItemID() = 5;
-        item.ReadHowToObtainData(Parse(row.json));
+        item.ReadHowToObtainData(ParseItem(row.json));
         EXPECT_EQ(item.HowToObtain(), row.sources) << row.json;
         EXPECT_EQ(item.ConvertItemID(), row.convert) << row.json;
     }
 }
 
 TEST(ItemTest, ACopySeesChangesToTheSharedDefinition) {
-    ItemSpeedUp entry(Parse(R"({"seconds": 60})"));
+    ItemSpeedUp entry(ParseItem(R"({"seconds": 60})"));
     const auto copy = entry.CopyKind();
     entry.Quantity() = 120;
     entry.BlackMarketDetail().Price = 40;

@@ -22,7 +22,7 @@
 namespace bluegray {
 namespace {
 
-JsonNode Parse(const char* text) {
+JsonNode ParseUse(const char* text) {
     return boost::json::parse(text);
 }
 
@@ -39,8 +39,8 @@ constexpr const char* kItems = R"({
 class ItemUseTest : public ::testing::Test {
   protected:
     ItemUseTest() {
-        items.ItemDetails(Parse(kItems));
-        items.StoreItems(Parse(R"({"1001": 500, "1004": 0})"));
+        items.ItemDetails(ParseUse(kItems));
+        items.StoreItems(ParseUse(R"({"1001": 500, "1004": 0})"));
     }
     ~ItemUseTest() override {
         items.ItemDetails(JsonObject{});
@@ -204,7 +204,7 @@ TEST_F(ItemUseTest, ARandomTeleportWithMarchesOutIsRefusedUnlessABuffAllowsIt) {
 
 TEST_F(ItemUseTest, BlackMarketOffersAreDiscountsOnlyOfGoldStoreItemsForGold) {
     Game& game = Game::Instance();
-    const auto offers = BlackMarket::ReadOffers(Parse(R"({
+    const auto offers = BlackMarket::ReadOffers(ParseUse(R"({
         "refreshes": 4,
         "secondItem": {"itemId": "1001", "currency": 6, "price": 300},
         "firstItem": {"itemId": 1004, "currency": 6, "price": 10},
@@ -223,13 +223,13 @@ TEST_F(ItemUseTest, BlackMarketOffersAreDiscountsOnlyOfGoldStoreItemsForGold) {
     EXPECT_TRUE(offers[1]->BlackMarketDetail().IsExclusive) << "priced 0 in the store: not sold";
     EXPECT_EQ(items.GetItem(1001)->BlackMarketDetail().Price, 300) << "the record belongs to the item";
 
-    BlackMarket::ReadOffers(Parse(R"({"firstItem": {"itemId": "1001", "currency": 2, "price": 50}})"));
+    BlackMarket::ReadOffers(ParseUse(R"({"firstItem": {"itemId": "1001", "currency": 2, "price": 50}})"));
     EXPECT_TRUE(items.GetItem(1001)->BlackMarketDetail().IsExclusive) << "not for gold";
 
     game.BlackMarketItems = offers;
-    BlackMarket::ReadBlackMarket(Parse(R"({"refreshes": 0})"));
+    BlackMarket::ReadBlackMarket(ParseUse(R"({"refreshes": 0})"));
     EXPECT_TRUE(game.BlackMarketItems.empty());
-    BlackMarket::ReadPostInitOffer(Parse(R"({"position": 2, "offer": {"itemId": "1004", "price": 9}})"));
+    BlackMarket::ReadPostInitOffer(ParseUse(R"({"position": 2, "offer": {"itemId": "1004", "price": 9}})"));
     ASSERT_EQ(game.BlackMarketItems.size(), 1u);
     EXPECT_EQ(game.BlackMarketItems[0]->BlackMarketDetail().Position,
               BlackMarketDetail::BlackMarketPosition::thirdItem);

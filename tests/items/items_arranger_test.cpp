@@ -44,7 +44,7 @@ struct Example {
     std::int32_t weight;
 };
 
-class ArrangerExamples : public testing::TestWithParam<Example> {};
+class ArrangerExamples : public ::testing::TestWithParam<Example> {};
 
 TEST_P(ArrangerExamples, ChoosesTheLightestCombination) {
     const Example& e = GetParam();
@@ -61,7 +61,7 @@ const State B100x3{2, 100, 0, 3};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArrangerExamples,
-    testing::Values(
+    ::testing::Values(
         Example{"OwnedSurplusBeatsEveryUnit", {A1000x5, B100x3}, 1500, -1, {{1, 2}}, 2000, 0, 68},
         Example{"OwnedExactItem", {{1, 1000, 0, 5}, {2, 500, 0, 1}}, 500, -1, {{2, 1}}, 500, 0, 1},
         Example{"OwnedShortUsesEverything",

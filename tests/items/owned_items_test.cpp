@@ -16,11 +16,11 @@ namespace {
 
 using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
-JsonNode Parse(const char* text) {
+JsonNode ParseOwned(const char* text) {
     return boost::json::parse(text);
 }
 
-constexpr const char* kItems = R"({
+constexpr const char* kOwnedItems = R"({
   "1001": {"category": "speedUp", "seconds": 60, "type": "train"},
   "1002": {"category": "resources", "resourceType": 4, "quantity": 1000},
   "1003": {"category": "gold", "amount": 100},
@@ -30,7 +30,7 @@ constexpr const char* kItems = R"({
 class OwnedItemsTest : public ::testing::Test {
   protected:
     OwnedItemsTest() {
-        items.ItemDetails(Parse(kItems));
+        items.ItemDetails(ParseOwned(kOwnedItems));
         GameManager::_recentItems.clear();
     }
     ~OwnedItemsTest() override {
@@ -58,20 +58,20 @@ TEST_F(OwnedItemsTest, CountAndPriceMapsReadEachMemberOnItsOwn) {
     for (const Row& row : rows) {
         OrderedTable<std::int32_t, std::int32_t> table;
         table.Set(77, 1);  // cleared first
-        ItemsHandler::PopulateDictionaryFromJSON(table, Parse(row.json));
+        ItemsHandler::PopulateDictionaryFromJSON(table, ParseOwned(row.json));
         EXPECT_EQ(table.Entries(), row.expected) << row.json;
     }
 }
 
 TEST_F(OwnedItemsTest, OfferListsKeepTheirOrderAndADefaultListReplacesTheFlatOne) {
-    items.LoadDataFromConfig(Parse(R"({
+    items.LoadDataFromConfig(ParseOwned(R"({
         "vipShop": [{"itemId": 1}],
         "vipShopByList": {"event": [{"itemId": 9}]}
     })"));
     ASSERT_EQ(items._vipShopItemsList.size(), 1u);  // no "default": "vipShop" stays
     EXPECT_EQ(items._vipShopItemsList[0].ItemId, 1u);
 
-    items.LoadDataFromConfig(Parse(R"({"vipShopByList": {"default": [
+    items.LoadDataFromConfig(ParseOwned(R"({"vipShopByList": {"default": [
         {"itemId": 1001, "limit": 5, "currency": 2, "price": 300, "discount": 10, "vipLevel": 3, "position": 4},
         {"itemId": 1002, "limit": 1e12},
         {"position": 7}]}})"));
@@ -87,14 +87,14 @@ TEST_F(OwnedItemsTest, OfferListsKeepTheirOrderAndADefaultListReplacesTheFlatOne
     EXPECT_EQ(items._vipShopItemsList[1].Position, 7u);
     EXPECT_EQ(items._vipShopItemsList[1].ItemId, 0u);
 
-    items.VipShopItems(Parse(R"({"itemId": 1})"));
+    items.VipShopItems(ParseOwned(R"({"itemId": 1})"));
     EXPECT_TRUE(items._vipShopItemsList.empty());
 }
 
 // The counts are in the table before any event fires, each event fires once and in this order,
 // and a changed id is listed once however often the push names it.
 TEST_F(OwnedItemsTest, ThePushAppliesEveryCountBeforeItsEventsInOrder) {
-    items.PlayerItems(Parse(R"({"1001": 2, "1004": 1})"));
+    items.PlayerItems(ParseOwned(R"({"1001": 2, "1004": 1})"));
     items.GetPlayerToken(1001);
     std::vector<std::string> fired;
     std::vector<std::string> listed;
@@ -110,7 +110,7 @@ TEST_F(OwnedItemsTest, ThePushAppliesEveryCountBeforeItsEventsInOrder) {
     Subscription prison = GameManager::OnUpdatePrisonCampWindow.Subscribe([&] { fired.push_back("prison"); });
 
     const auto changed =
-        OnRefreshItems(Parse(R"({"items": {"1001": 4, "1004": 0, "1002": 9, "1001": 5, "x1": 3}})"));
+        OnRefreshItems(ParseOwned(R"({"items": {"1001": 4, "1004": 0, "1002": 9, "1001": 5, "x1": 3}})"));
 
     EXPECT_EQ(fired, (std::vector<std::string>{"views:5", "list", "items:1", "prison"}));
     EXPECT_EQ(listed, (std::vector<std::string>{"1001", "1004", "1002"}));
@@ -119,23 +119,23 @@ TEST_F(OwnedItemsTest, ThePushAppliesEveryCountBeforeItsEventsInOrder) {
     EXPECT_TRUE(items.PlayerTokens.empty()) << "the token memo is emptied after the events";
 
     fired.clear();
-    OnRefreshItems(Parse(R"({"gold": 5})"));
+    OnRefreshItems(ParseOwned(R"({"gold": 5})"));
     EXPECT_TRUE(fired.empty()) << "a push without items changes nothing";
 }
 
 TEST_F(OwnedItemsTest, OnlyGrowthOfItemsOtherThanResourcesMarksThemNew) {
-    items.PlayerItems(Parse(R"({"1001": 2, "1002": 1, "1004": 6})"));
+    items.PlayerItems(ParseOwned(R"({"1001": 2, "1002": 1, "1004": 6})"));
     int notified = 0;
     Subscription watch = GameManager::UpdateRecentItems.Subscribe([&](const bool&) { ++notified; });
     notified = 0;  // the current value on subscribing
 
-    OnRefreshItems(Parse(R"({"items": {"1001": 5, "1002": 40, "1004": 3, "5555": 2}})"));
+    OnRefreshItems(ParseOwned(R"({"items": {"1001": 5, "1002": 40, "1004": 3, "5555": 2}})"));
     EXPECT_EQ(GameManager::_recentItems, (std::unordered_map<std::int32_t, std::int32_t>{{1001, 3}}));
     EXPECT_EQ(notified, 1);
     EXPECT_EQ(items.GetItemsNoOwned(5555), 2) << "counted even though the catalogue lacks it";
 
     OnRefreshItems(
-        Parse(R"({"items": {"1001": 6, "1003": 2, "1004": 8}})"));  // markers add up; gold is a resource
+        ParseOwned(R"({"items": {"1001": 6, "1003": 2, "1004": 8}})"));  // markers add up; gold is a resource
     EXPECT_EQ(GameManager::_recentItems,
               (std::unordered_map<std::int32_t, std::int32_t>{{1001, 4}, {1004, 5}}));
     EXPECT_EQ(notified, 3);
@@ -154,7 +154,7 @@ TEST_F(OwnedItemsTest, AddingAndSubtractingOneItem) {
 
 TEST_F(OwnedItemsTest, TemporaryItemsNeedAReadableFutureDateAndKeepTheirFirstOne) {
     ScopedTestClock clock(UtcDateTime(2026, 12, 27, 12, 0, 0));
-    const auto added = items.ReadTemporaryItems(200, Parse(R"({"temporaryItems": {
+    const auto added = items.ReadTemporaryItems(200, ParseOwned(R"({"temporaryItems": {
         "1001": "2026-12-28T00:00:00.000Z",
         "1002": "2026-12-27T11:59:59Z",
         "1003": "next week",
@@ -174,13 +174,13 @@ TEST_F(OwnedItemsTest, TemporaryItemsNeedAReadableFutureDateAndKeepTheirFirstOne
     EXPECT_EQ(items.GetTemporaryItemExpiration(""), std::optional<std::string>(""));
     EXPECT_EQ(items.GetTemporaryItemExpiration("1002"), std::nullopt);
 
-    items.ReadTemporaryItems(200, Parse(R"({"temporaryItems": {"1001": "2027-01-05T00:00:00Z"}})"));
+    items.ReadTemporaryItems(200, ParseOwned(R"({"temporaryItems": {"1001": "2027-01-05T00:00:00Z"}})"));
     EXPECT_EQ(items.GetTemporaryItemExpiration("1001"),
               std::optional<std::string>("2026-12-28T00:00:00.000Z"));
     EXPECT_TRUE(
-        items.ReadTemporaryItems(500, Parse(R"({"temporaryItems": {"1009": "2027-01-05T00:00:00Z"}})"))
+        items.ReadTemporaryItems(500, ParseOwned(R"({"temporaryItems": {"1009": "2027-01-05T00:00:00Z"}})"))
             .empty());
-    EXPECT_TRUE(items.ReadTemporaryItems(0, Parse("{}")).empty());
+    EXPECT_TRUE(items.ReadTemporaryItems(0, ParseOwned("{}")).empty());
 }
 
 // The module reads the login's items and purchases, and the reset before the next login empties
@@ -193,8 +193,8 @@ TEST_F(OwnedItemsTest, TheModuleReadsTheLoginAndEmptiesThePlayersTablesBeforeThe
     module.Install(context);
     EXPECT_EQ(pushes.Owner("onRefreshItems"), "items");
 
-    GameDataReaders::Instance().Read(GameDataPart::PlayerItems, Parse(R"({"1001": 0, "1004": 2})"));
-    GameDataReaders::Instance().Read(GameDataPart::PlayerVipShopItems, Parse(R"({"3": 1})"));
+    GameDataReaders::Instance().Read(GameDataPart::PlayerItems, ParseOwned(R"({"1001": 0, "1004": 2})"));
+    GameDataReaders::Instance().Read(GameDataPart::PlayerVipShopItems, ParseOwned(R"({"3": 1})"));
     EXPECT_EQ(items.playerOwnedItemsDict.Entries(), (Pairs{{1001, 0}, {1004, 2}}));
     EXPECT_EQ(items._playerVipShopItemsDict.Entries(), (Pairs{{3, 1}}));
     items.TemporaryItems.Set("1004", "2030-01-01T00:00:00Z");

@@ -18,7 +18,7 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const std::string& text) {
+JsonNode ResourceJson(const std::string& text) {
     return boost::json::parse(text);
 }
 
@@ -58,7 +58,7 @@ class ResourceKindTextsTest : public testing::ItemWindowsTest {
         items.TemporaryItems.Clear();
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
     }
-    std::shared_ptr<Item> Make(const std::string& json) { return items.GetInitItem(Json(json)); }
+    std::shared_ptr<Item> Make(const std::string& json) { return items.GetInitItem(ResourceJson(json)); }
     RecordingCommanders commanders;
     RecordingTavern tavern;
 };
@@ -263,8 +263,9 @@ TEST_F(ResourceKindTextsTest, AChestOfOneCommanderItemListsItsBonusesUnderItsPla
         if (key == "SuppliesChestDescription") return "Supplies";
         return std::string(key);
     });
-    const JsonNode equipment = Json(R"([{"id": 300, "levels": [{"bonuses": {"12": 5, "30": 2.5}}]}])");
-    const JsonNode supplies = Json(R"([{"id": 310, "levels": {"1": {"bonuses": {"7": 1}}}}])");
+    const JsonNode equipment =
+        ResourceJson(R"([{"id": 300, "levels": [{"bonuses": {"12": 5, "30": 2.5}}]}])");
+    const JsonNode supplies = ResourceJson(R"([{"id": 310, "levels": {"1": {"bonuses": {"7": 1}}}}])");
     Game::List<EquipmentItem> equipmentList;
     for (const JsonNode& d : equipment.get_array())
         equipmentList.push_back(std::make_shared<EquipmentItem>(JsonRef(d)));
@@ -273,7 +274,7 @@ TEST_F(ResourceKindTextsTest, AChestOfOneCommanderItemListsItsBonusesUnderItsPla
         supplyList.push_back(std::make_shared<SupplyItem>(JsonRef(d)));
     Game::Instance().EquipmentItemsDefinitions = std::move(equipmentList);
     Game::Instance().SupplyItemsDefinitions = std::move(supplyList);
-    items.ItemDetails(Json(kChestCatalogue));
+    items.ItemDetails(ResourceJson(kChestCatalogue));
     const auto tooltip = [this](int id) { return items.GetItem(id)->GetTooltipDescription(); };
     EXPECT_EQ(tooltip(320), "Gear\n" + BonusTypes::GetBonusLocalizedName(12) + " - 5%\n" +
                                 BonusTypes::GetBonusLocalizedName(30) + " - 2.5%\n");
@@ -296,7 +297,7 @@ TEST_F(ResourceKindTextsTest, AChestOfOneCommanderItemListsItsBonusesUnderItsPla
 TEST_F(ResourceKindTextsTest, AnOpenedCommanderChestShowsWhatTheReplyLists) {
     const auto use = [](const std::shared_ptr<Item>& chest, const char* reply) {
         Response response;
-        response.SetMessage(Json(reply));
+        response.SetMessage(ResourceJson(reply));
         chest->AfterUseItem(chest, 1, response);
     };
     const std::shared_ptr<Item> gear = Make(R"({"category":"equipmentChest","type":"equipmentChestSmall"})");
@@ -315,7 +316,7 @@ TEST_F(ResourceKindTextsTest, AnOpenedCommanderChestShowsWhatTheReplyLists) {
 TEST_F(ResourceKindTextsTest, AnOpenedLootChestShowsItsRewardsInTheTavernGifts) {
     const std::shared_ptr<Item> chest = Make(R"({"category":"lootChest","type":"halloween"})");
     Response reply;
-    reply.SetMessage(Json(
+    reply.SetMessage(ResourceJson(
         R"({"lootItems":[{"id":"104","amount":3},{"id":105,"amount":"2"},{"id":106,"amount":"lots"},{"id":"107"}]})"));
     chest->AfterUseItem(chest, 1, reply);
     Steps(4);

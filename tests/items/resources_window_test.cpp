@@ -32,14 +32,14 @@ constexpr const char* kResourceItems = R"({
   "206": {"category": "bookmarkSlots", "amount": 5}
 })";
 
-struct Row {
+struct ResourceRow {
     std::int32_t id;
     std::int64_t units;
     bool bought;
-    bool operator==(const Row&) const = default;
+    bool operator==(const ResourceRow&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Row& row) {
+std::ostream& operator<<(std::ostream& out, const ResourceRow& row) {
     return out << row.id << " x" << row.units << (row.bought ? " bought" : " owned");
 }
 
@@ -80,8 +80,8 @@ class ResourcesWindowTest : public testing::ItemWindowsTest {
         return window;
     }
     UIResourcesSlider& Panel() { return *window->_slider; }
-    std::vector<Row> Rows() const {
-        std::vector<Row> rows;
+    std::vector<ResourceRow> Rows() const {
+        std::vector<ResourceRow> rows;
         for (const SortedItem& row : window->_data)
             rows.push_back({row.Itm->IntegerId(), row.AmountUsed, row.BuyWithGold});
         return rows;
@@ -106,7 +106,8 @@ TEST_F(ResourcesWindowTest, OwnedItemsThatFallShortAreToppedUpWithBoughtRowsList
     EXPECT_EQ(window->_windowTitle->text, "Resources");
     EXPECT_TRUE(window->_tabsHolder->ActiveSelf());
     EXPECT_TRUE(window->_woodTabButton->isOn());
-    EXPECT_EQ(Rows(), (std::vector<Row>{{201, 2, true}, {202, 7, true}, {201, 5, false}, {202, 3, false}}));
+    EXPECT_EQ(Rows(),
+              (std::vector<ResourceRow>{{201, 2, true}, {202, 7, true}, {201, 5, false}, {202, 3, false}}));
     EXPECT_EQ(Panel()._computedAmount, 8000);
     EXPECT_EQ(Panel()._totalCostInGold, 305);
     EXPECT_TRUE(Panel()._neededValueHolder->ActiveSelf());
@@ -137,7 +138,7 @@ TEST_F(ResourcesWindowTest, WithoutAPreselectionThePresetIsATenthOfTheOwnedTotal
     EXPECT_EQ(window->_presetQuantity, 500) << "a tenth of 5,000";
     EXPECT_FALSE(Panel()._neededValueHolder->ActiveSelf());
     // 500 is covered by one 1,000 owned: nothing is bought and the use button is shown.
-    EXPECT_EQ(Rows(), (std::vector<Row>{{201, 1, false}}));
+    EXPECT_EQ(Rows(), (std::vector<ResourceRow>{{201, 1, false}}));
     EXPECT_EQ(Panel()._computedAmount, 1000);
     EXPECT_EQ(Panel()._totalCostInGold, 0);
     EXPECT_TRUE(Shown(Panel()._useButton));
@@ -155,7 +156,7 @@ TEST_F(ResourcesWindowTest, WithoutAPreselectionThePresetIsATenthOfTheOwnedTotal
     Steps(4);
     ASSERT_NE(OpenFor(4, 0), nullptr);
     EXPECT_EQ(window->_presetQuantity, 3000);
-    EXPECT_EQ(Rows(), (std::vector<Row>{{204, 5, false}})) << "3,000 + 2,000";
+    EXPECT_EQ(Rows(), (std::vector<ResourceRow>{{204, 5, false}})) << "3,000 + 2,000";
 
     // Nothing owned: a tenth of the maximum, here of what the gold buys.
     Screens()->HideAll();
@@ -165,7 +166,7 @@ TEST_F(ResourcesWindowTest, WithoutAPreselectionThePresetIsATenthOfTheOwnedTotal
     Own({{201, 0}});
     ASSERT_TRUE(PlayerInput::Tap(window->_woodTabButton->Object()));
     EXPECT_EQ(window->_presetQuantity, 1000) << "a tenth of ten bought";
-    EXPECT_EQ(Rows(), (std::vector<Row>{{201, 1, true}}));
+    EXPECT_EQ(Rows(), (std::vector<ResourceRow>{{201, 1, true}}));
 }
 
 TEST_F(ResourcesWindowTest, PlusAndMinusHalveAndGrowTheAmountWithinTheSliderRange) {
@@ -196,7 +197,7 @@ TEST_F(ResourcesWindowTest, PlusAndMinusHalveAndGrowTheAmountWithinTheSliderRang
     Panel()._slider->SetValue(5000);
     EXPECT_EQ(Panel()._computedAmount, 5000) << "the slider computes the list";
     EXPECT_FALSE(Panel()._increaseButton->interactable);
-    EXPECT_EQ(Rows(), (std::vector<Row>{{301, 5000, false}}));
+    EXPECT_EQ(Rows(), (std::vector<ResourceRow>{{301, 5000, false}}));
 }
 
 TEST_F(ResourcesWindowTest, ALargeOrHeavyGoldSpendAsksFirst) {
@@ -255,7 +256,7 @@ TEST_F(ResourcesWindowTest, AfterABuyAndUseAPreselectedWindowHidesAndAnOtherRelo
     EXPECT_EQ(Current(), nullptr) << "opened for 2,000 missing: done";
 
     ASSERT_NE(OpenFor(2, 0), nullptr);
-    EXPECT_EQ(Rows(), (std::vector<Row>{{201, 1, false}}));
+    EXPECT_EQ(Rows(), (std::vector<ResourceRow>{{201, 1, false}}));
     Own({{201, 2}});  // the server's count arrives before the reply
     ASSERT_TRUE(Tap(Panel()._useButton));
     Steps(6);
@@ -321,7 +322,7 @@ TEST_F(ResourcesWindowTest, BookmarkSlotsStepByOneItemAndStopAtFullCapacity) {
     EXPECT_EQ(Panel()._minValue, 5u);
     EXPECT_EQ(Panel()._slider->maxValue, 40.0f);
     EXPECT_EQ(Panel().SliderKey, "bookmarkSlots") << "the use adds slots by this key, not by the shown name";
-    EXPECT_EQ(Rows(), (std::vector<Row>{{206, 1, true}}));
+    EXPECT_EQ(Rows(), (std::vector<ResourceRow>{{206, 1, true}}));
     ASSERT_TRUE(Tap(Panel()._increaseButton));
     EXPECT_EQ(Panel()._computedAmount, 10) << "plus adds half, rounded to whole items";
     ASSERT_TRUE(Tap(Panel()._increaseButton));
@@ -344,7 +345,7 @@ TEST_F(ResourcesWindowTest, ATabShowsItsResourceAndForgetsThePreselection) {
     EXPECT_EQ(window->_resourceType, 4);
     EXPECT_EQ(window->_preSelectedQuantity, 0);
     EXPECT_FALSE(Panel()._neededValueHolder->ActiveSelf());
-    EXPECT_EQ(Rows(), (std::vector<Row>{{204, 1, false}})) << "a tenth of 2,000 is covered by one";
+    EXPECT_EQ(Rows(), (std::vector<ResourceRow>{{204, 1, false}})) << "a tenth of 2,000 is covered by one";
     EXPECT_TRUE(window->_foodTabButton->isOn());
     EXPECT_FALSE(window->_woodTabButton->isOn());
 

@@ -21,7 +21,7 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const std::string& text) {
+JsonNode RewardJson(const std::string& text) {
     return boost::json::parse(text);
 }
 
@@ -45,7 +45,7 @@ struct RecordingAttribution : AttributionPort {
 
 class RewardKindTextsTest : public testing::ItemWindowsTest {
   protected:
-    std::shared_ptr<Item> Make(const std::string& json) { return items.GetInitItem(Json(json)); }
+    std::shared_ptr<Item> Make(const std::string& json) { return items.GetInitItem(RewardJson(json)); }
     std::vector<std::string> Toasts() const { return bluegray::testing::QueuedToastTexts(); }
 };
 
@@ -149,7 +149,7 @@ namespace {
 
 TEST_F(RewardKindTextsTest, ASupplysTooltipListsTheBonusesOfItsFirstLevel) {
     Game& game = Game::Instance();
-    const JsonNode supplies = Json(R"({"a": {"id": 8, "levels": {"1": {"bonuses": {"7": 1}}}},
+    const JsonNode supplies = RewardJson(R"({"a": {"id": 8, "levels": {"1": {"bonuses": {"7": 1}}}},
         "b": {"id": 9, "levels": [{"bonuses": {"12": 5, "30": 2.5, "x": 1}}, {"bonuses": {"12": 10}}]},
         "c": {"id": 9, "levels": [{"bonuses": {"40": 3}}]}})");
     Game::List<SupplyItem> definitions;

@@ -25,7 +25,7 @@ namespace {
 
 // 301 a 5-minute building speed-up, 302 a 1-minute and 303 a 5-minute general one, 304 a
 // 5-minute research speed-up.
-constexpr const char* kItems = R"({
+constexpr const char* kSpeedUpItems = R"({
   "301": {"category": "speedUp", "seconds": 300, "type": "upgrade"},
   "302": {"category": "speedUp", "seconds": 60},
   "303": {"category": "speedUp", "seconds": 300},
@@ -48,7 +48,7 @@ class NoVideos final : public ItemAdsPort {
 
 class SpeedupWindowTest : public testing::ItemWindowsTest {
   protected:
-    SpeedupWindowTest() { items.ItemDetails(boost::json::parse(kItems)); }
+    SpeedupWindowTest() { items.ItemDetails(boost::json::parse(kSpeedUpItems)); }
     ~SpeedupWindowTest() override {
         UIWindowSpeedup::SetTimerPressed(nullptr);
         Game::Instance().m_GoldAmount = 0;

@@ -11,7 +11,7 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const std::string& text) {
+JsonNode VanityJson(const std::string& text) {
     return boost::json::parse(text);
 }
 
@@ -21,7 +21,7 @@ class VanityKindTextsTest : public testing::ItemWindowsTest {
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
         Game::Instance().ActiveChatBubbleId = 0;
     }
-    std::shared_ptr<Item> Make(const std::string& json) { return items.GetInitItem(Json(json)); }
+    std::shared_ptr<Item> Make(const std::string& json) { return items.GetInitItem(VanityJson(json)); }
 };
 
 TEST_F(VanityKindTextsTest, TheNamesOfEachKind) {

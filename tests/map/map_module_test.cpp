@@ -19,7 +19,7 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const char* text) {
+JsonNode ModuleJson(const char* text) {
     return boost::json::parse(text);
 }
 
@@ -45,7 +45,7 @@ class MapModuleTest : public ::testing::Test {
 
 TEST_F(MapModuleTest, TheConfigurationAndTheLoginDataFillTheMapsTables) {
     lifecycle.ConfigData.Invoke(
-        Json(R"({"newMonsters": {"1": {"staminaCost": 4, "levels": {"2": {"type": 2}}}},
+        ModuleJson(R"({"newMonsters": {"1": {"staminaCost": 4, "levels": {"2": {"type": 2}}}},
                                          "newForts": {"1": {"staminaCost": 9}}})"));
     Game& game = Game::Instance();
     ASSERT_TRUE(game.Monsters);
@@ -61,19 +61,19 @@ TEST_F(MapModuleTest, TheConfigurationAndTheLoginDataFillTheMapsTables) {
     // The loader adds each landmark's entry, then hands it over to be filled.
     game.m_Landmarks[33].push_back(std::make_shared<Landmark>());
     readers.Read(GameDataPart::Landmark,
-                 Json(R"({"kingdom": 33, "id": "2", "landmark": {"x": 400, "y": 100}})"));
+                 ModuleJson(R"({"kingdom": 33, "id": "2", "landmark": {"x": 400, "y": 100}})"));
     const Landmark& landmark = *game.m_Landmarks.at(33).back();
     EXPECT_EQ(landmark.ID, 2u);
     EXPECT_EQ(landmark.Kingdom, 33u);
     EXPECT_EQ(landmark.Coordinates, (GridVector{912, 1124}));
     // A landmark of a kingdom without an entry is skipped.
-    readers.Read(GameDataPart::Landmark, Json(R"({"kingdom": 34, "id": "1", "landmark": {}})"));
+    readers.Read(GameDataPart::Landmark, ModuleJson(R"({"kingdom": 34, "id": "1", "landmark": {}})"));
     EXPECT_FALSE(game.m_Landmarks.contains(34));
 }
 
 TEST_F(MapModuleTest, TheWonderTilesAreComputedOnceAFrameAfterTheControllerAsks) {
     Engine engine;
-    lifecycle.ConfigData.Invoke(Json(R"({"wonders": [[1, {"size": 1, "forestRadius": 2}]],
+    lifecycle.ConfigData.Invoke(ModuleJson(R"({"wonders": [[1, {"size": 1, "forestRadius": 2}]],
                                          "wonderTilesPerKingdomType": {"1": [[10, 10, 1]]}})"));
     SceneObject* holder = SceneObject::Create("_Game Manager");
     holder->AddComponent<GameManager>();

@@ -9,12 +9,12 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const char* text) {
+JsonNode TablesJson(const char* text) {
     return boost::json::parse(text);
 }
 
 TEST(ResourceTiles, LootOfResourcePointsAndBoostersOfMonuments) {
-    const ResourceTilesConfig tiles(Json(R"({
+    const ResourceTilesConfig tiles(TablesJson(R"({
         "1": {"1": {"items": [5, "6"], "minItems": 1, "maxItems": 3}, "2": {"minItems": 2}},
         "12": {"1": {"neededLoad": 900, "booster": {"bonusType": 9, "bonusValue": 5, "seconds": 60}},
                "2": {"neededLoad": 1200}},
@@ -46,7 +46,7 @@ TEST(ResourceTiles, LootOfResourcePointsAndBoostersOfMonuments) {
 }
 
 TEST(ResourceTiles, ABoosterOutsideTheConfiguration) {
-    const TileBonus booster(Json(R"({"bonusType": 4, "seconds": 30})"));
+    const TileBonus booster(TablesJson(R"({"bonusType": 4, "seconds": 30})"));
     EXPECT_EQ(booster.BonusType, 4);
     EXPECT_EQ(booster.BonusValue, 0);
     EXPECT_EQ(booster.BonusDuration, 30);
@@ -54,7 +54,7 @@ TEST(ResourceTiles, ABoosterOutsideTheConfiguration) {
 
 TEST(Wonders, DefinitionsKeepBonusesOfAtLeastOne) {
     const Wonder wonder(
-        Json(R"([10, {"troops": {"5": {"1": 300}}, "contestedPeriod": 60, "protectedPeriod": 120,
+        TablesJson(R"([10, {"troops": {"5": {"1": 300}}, "contestedPeriod": 60, "protectedPeriod": 120,
                                       "forestRadius": 30, "size": 3, "bonuses": {"1": 10, "2": 0, "3": -4, "4": 1}}])"));
     EXPECT_EQ(wonder.TypeId, 10);
     ASSERT_EQ(wonder.Troops.troops.size(), 1u);
@@ -67,13 +67,13 @@ TEST(Wonders, DefinitionsKeepBonusesOfAtLeastOne) {
     EXPECT_EQ(wonder.Size, 3);
     EXPECT_EQ(wonder.Bonuses, (std::map<std::int32_t, std::int32_t>{{1, 10}, {4, 1}}));
     for (const char* empty : {R"({"typeId": 1})", "[]", "[19]"}) {
-        const Wonder definition(Json(empty));
+        const Wonder definition(TablesJson(empty));
         EXPECT_EQ(definition.Size, 0) << empty;
         EXPECT_TRUE(definition.Bonuses.empty()) << empty;
         EXPECT_TRUE(definition.Troops.troops.empty()) << empty;
     }
-    EXPECT_EQ(Wonder(Json("[19]")).TypeId, 19);
-    EXPECT_EQ(Wonder(Json(R"({"typeId": 1})")).TypeId, 0);
+    EXPECT_EQ(Wonder(TablesJson("[19]")).TypeId, 19);
+    EXPECT_EQ(Wonder(TablesJson(R"({"typeId": 1})")).TypeId, 0);
 }
 
 TEST(Wonders, TilesTakeTheirKingdomType) {
@@ -86,22 +86,22 @@ TEST(Wonders, TilesTakeTheirKingdomType) {
                  {20, KingdomType::AvA},
                  {0, KingdomType::Normal}};
     for (const auto& c : cases) {
-        const WonderTile tile(c.given, Json("[256, 512, 10]"));
+        const WonderTile tile(c.given, TablesJson("[256, 512, 10]"));
         EXPECT_EQ(tile.KingdomType, c.type) << c.given;
         EXPECT_EQ(tile.Coordinates, (GridVector{256, 512}));
         EXPECT_TRUE(tile.IsMainWonder());
     }
-    EXPECT_FALSE(WonderTile(1, Json("[1, 2, 19]")).IsMainWonder());
-    EXPECT_EQ(WonderTile(1, Json("[1]")).TypeId, 0);
+    EXPECT_FALSE(WonderTile(1, TablesJson("[1, 2, 19]")).IsMainWonder());
+    EXPECT_EQ(WonderTile(1, TablesJson("[1]")).TypeId, 0);
 }
 
 TEST(Wonders, TitlesReadEachValueAsTextAndHoldAPlayer) {
-    WonderTitle title(Json(R"({"1": 10, "9": "5", "4": "x"})"));
+    WonderTitle title(TablesJson(R"({"1": 10, "9": "5", "4": "x"})"));
     EXPECT_EQ(title.BonusesList,
               (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 10}, {9, 5}, {4, 0}}));
     EXPECT_FALSE(title.AssignedPlayer);
     title.AssignPlayer(
-        Json(R"({"userId": 1001, "kingdomId": 12, "userName": "Ana", "allianceAcronym": "ABC"})"));
+        TablesJson(R"({"userId": 1001, "kingdomId": 12, "userName": "Ana", "allianceAcronym": "ABC"})"));
     ASSERT_TRUE(title.AssignedPlayer);
     EXPECT_EQ(title.AssignedPlayer->UserId, 1001u);
     EXPECT_EQ(title.AssignedPlayer->KingdomId, 12);
@@ -117,7 +117,7 @@ TEST(SearchMap, DefaultsWithoutTheKeyAndZerosForMissingMembers) {
     const SearchMapConfig defaults;
     EXPECT_EQ(defaults.Level, 6);
     EXPECT_EQ(defaults.Distance, 10);
-    const SearchMapConfig levelOnly(Json(R"({"level": 3})"));
+    const SearchMapConfig levelOnly(TablesJson(R"({"level": 3})"));
     EXPECT_EQ(levelOnly.Level, 3);
     EXPECT_EQ(levelOnly.Distance, 0);
 }

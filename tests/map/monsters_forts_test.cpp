@@ -13,7 +13,7 @@ namespace {
 
 using Type = MonsterCacheResource::MonsterType;
 
-JsonNode Json(const char* text) {
+JsonNode FortsJson(const char* text) {
     return boost::json::parse(text);
 }
 
@@ -37,7 +37,7 @@ TEST(Monsters, BothSetFormsAndTheirStaminaCost) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
-        const MonsterHandler set(Json(c.set.c_str()));
+        const MonsterHandler set(FortsJson(c.set.c_str()));
         EXPECT_EQ(set.StaminaCost, c.stamina);
         EXPECT_EQ(set.MaxMonsterLevel, c.maxLevel);
     }
@@ -45,8 +45,9 @@ TEST(Monsters, BothSetFormsAndTheirStaminaCost) {
 
 TEST(Monsters, LevelsAndTheKindThatSelectsTheSet) {
     Monsters monsters;
-    monsters.InitDefault(Json((std::string(R"({"staminaCost": 7, "levels": )") + kLevels + "}").c_str()));
-    monsters.InitSuperWonder(Json(R"({"4": {"type": 3, "rewards": [99]}})"));
+    monsters.InitDefault(
+        FortsJson((std::string(R"({"staminaCost": 7, "levels": )") + kLevels + "}").c_str()));
+    monsters.InitSuperWonder(FortsJson(R"({"4": {"type": 3, "rewards": [99]}})"));
     const struct {
         std::int32_t level;
         std::int32_t kind;
@@ -84,7 +85,7 @@ TEST(Monsters, TheLastKilledLevelBelongsToOneSetAndARebuildForgetsIt) {
     EXPECT_EQ(monsters.GetLastKilledMonsterLevel(2), 12);
     EXPECT_EQ(monsters.GetLastKilledMonsterLevel(1), 0);
     monsters.SetLastKilledMonsterLevel(4, 1);
-    monsters.InitSuperWonder(Json(kLevels));
+    monsters.InitSuperWonder(FortsJson(kLevels));
     EXPECT_EQ(monsters.GetLastKilledMonsterLevel(2), 0);
     EXPECT_EQ(monsters.GetLastKilledMonsterLevel(1), 4);
 }
@@ -99,8 +100,8 @@ class ThemedTerms final : public MapEventTermsPort {
 
 TEST(Monsters, TheReportNameIsThemedAndEmptyWithoutAReport) {
     Monsters monsters;
-    monsters.InitDefault(Json(kLevels));
-    monsters.InitSuperWonder(Json(kLevels));
+    monsters.InitDefault(FortsJson(kLevels));
+    monsters.InitSuperWonder(FortsJson(kLevels));
     ThemedTerms terms;
     const testing::ScopedPort<MapEventTermsPort> scoped{terms};
     EXPECT_EQ(monsters.GetMonsterNameReport(2, 1, 3), "Ogre/3");
@@ -110,7 +111,7 @@ TEST(Monsters, TheReportNameIsThemedAndEmptyWithoutAReport) {
 }
 
 TEST(Forts, TypesAndLevelsWithTheirDetails) {
-    FortsHandler forts(Json(R"({
+    FortsHandler forts(FortsJson(R"({
         "1": {"staminaCost": 20, "levels": {
             "1": {"recommendedTroops": {"tier": 2, "amount": 500}, "allianceGift": 3, "staminaCost": 25,
                   "rewards": [7, 8], "monument": {"type": 12}},
@@ -136,7 +137,7 @@ TEST(Forts, TypesAndLevelsWithTheirDetails) {
 }
 
 TEST(Forts, AnUnconfiguredLevelIsANewEmptyEntryThatIsKept) {
-    FortsHandler forts(Json(R"({"4": {"staminaCost": 30, "levels": {"1": {"staminaCost": 5}}}})"));
+    FortsHandler forts(FortsJson(R"({"4": {"staminaCost": 30, "levels": {"1": {"staminaCost": 5}}}})"));
     FortLevelDetails& missing = forts.GetFortLevelDetails(4, 30);
     EXPECT_EQ(missing.RecommendedTroops.Tier, 0);
     EXPECT_EQ(missing.RecommendedTroops.Amount, 0);
@@ -151,8 +152,8 @@ TEST(Forts, AnUnconfiguredLevelIsANewEmptyEntryThatIsKept) {
 
 TEST(Forts, AnUpdateClearsTheLevelsAndTheCost) {
     FortDetails details;
-    details.UpdateDetails(Json(R"({"staminaCost": 9, "levels": {"1": {"allianceGift": 2}, "2": {}}})"));
-    details.UpdateDetails(Json(R"({"levels": {"2": {"rewards": [4]}}})"));
+    details.UpdateDetails(FortsJson(R"({"staminaCost": 9, "levels": {"1": {"allianceGift": 2}, "2": {}}})"));
+    details.UpdateDetails(FortsJson(R"({"levels": {"2": {"rewards": [4]}}})"));
     EXPECT_EQ(details.StaminaCost, 0);
     ASSERT_EQ(details.Details.size(), 1u);
     EXPECT_EQ(details.Details.at(2).Rewards, (std::vector<std::int32_t>{4}));

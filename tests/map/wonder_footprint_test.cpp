@@ -14,7 +14,7 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const char* text) {
+JsonNode WonderJson(const char* text) {
     return boost::json::parse(text);
 }
 
@@ -27,10 +27,10 @@ std::vector<GridVector> Sorted(std::vector<GridVector> positions) {
 class WonderFootprintTest : public ::testing::Test {
   protected:
     void Define(const char* wonders, const char* tiles) {
-        const JsonNode definitions = Json(wonders);
+        const JsonNode definitions = WonderJson(wonders);
         for (const auto& element : definitions.as_array())
             game.Wonders.push_back(std::make_shared<Wonder>(element));
-        const JsonNode positions = Json(tiles);
+        const JsonNode positions = WonderJson(tiles);
         for (const auto& [type, list] : positions.as_object()) {
             for (const auto& element : list.as_array())
                 game.WonderTiles.push_back(
@@ -116,7 +116,7 @@ class WarZoneTest : public ::testing::Test {
     WarZoneTest() {
         Game& game = Game::Instance();
         game.SuperKingdom = std::make_shared<KingdomData>(300, 900, "Crown");
-        game.m_Kingdoms = std::make_shared<KingdomsHandler>(Json(R"({"12": {"displayedId": 47}})"));
+        game.m_Kingdoms = std::make_shared<KingdomsHandler>(WonderJson(R"({"12": {"displayedId": 47}})"));
         game.KingdomForestTiles.push_back({254, 510});
         game.SuperKingdomForestTiles.push_back({258, 514});
         SuperKingdomHelper::ResetArenaCenter();
@@ -153,9 +153,9 @@ TEST_F(WarZoneTest, TheForestOfEachKingdomType) {
 }
 
 TEST_F(WarZoneTest, TheArenaAroundTheSuperKingdomsCentre) {
-    SuperKingdomHelper::ReadArenaRadius(Json(R"({"k": 300, "available": {"y": 25}})"));
+    SuperKingdomHelper::ReadArenaRadius(WonderJson(R"({"k": 300, "available": {"y": 25}})"));
     EXPECT_EQ(SuperKingdomHelper::ArenaRadius, 25);
-    SuperKingdomHelper::ReadArenaRadius(Json(R"({"k": 300})"));  // without "available": unchanged
+    SuperKingdomHelper::ReadArenaRadius(WonderJson(R"({"k": 300})"));  // without "available": unchanged
     EXPECT_EQ(SuperKingdomHelper::ArenaRadius, 25);
     const GridVector centre = KingdomsHandler::GetGridPositionFromRealKingdom(256, 512, 300);
     EXPECT_EQ(SuperKingdomHelper::ArenaCenter(), centre);

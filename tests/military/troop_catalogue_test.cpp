@@ -14,7 +14,7 @@
 namespace bluegray::military {
 namespace {
 
-JsonNode Json(const char* text) {
+JsonNode CatalogueJson(const char* text) {
     return boost::json::parse(text);
 }
 
@@ -33,7 +33,8 @@ class TroopCatalogueTest : public ::testing::Test {
 };
 
 TEST_F(TroopCatalogueTest, ATroopIsReadFromItsConfigurationObject) {
-    const Troop troop(Json(R"({"type": 3, "tier": 2, "attack": 40, "defense": 30, "health": "55", "speed": 9,
+    const Troop troop(
+        CatalogueJson(R"({"type": 3, "tier": 2, "attack": 40, "defense": 30, "health": "55", "speed": 9,
         "upkeep": 4, "power": 12, "load": 20, "realSpeed": 1.5,
         "trainRequirements": {"resources": {"food": 100, "wood": 50}, "time": 30},
         "healRequirements": {"resources": {"food": 10}, "time": 2.5}, "liberateRequirements": {"liberationPass": 3}})"));
@@ -52,7 +53,7 @@ TEST_F(TroopCatalogueTest, ATroopIsReadFromItsConfigurationObject) {
     EXPECT_EQ(copy.ResourcesForTrain,
               (std::map<std::int32_t, std::uint32_t>{{4, 100}, {2, 50}, {3, 0}, {1, 0}, {5, 0}}));
 
-    Troop unknown(Json(R"({"type": 5, "tier": 1})"));
+    Troop unknown(CatalogueJson(R"({"type": 5, "tier": 1})"));
     EXPECT_EQ(unknown.Name, std::nullopt);
     EXPECT_EQ(unknown.TypeName, std::nullopt);
     EXPECT_TRUE(unknown.CanTrain());
@@ -61,7 +62,8 @@ TEST_F(TroopCatalogueTest, ATroopIsReadFromItsConfigurationObject) {
 }
 
 TEST_F(TroopCatalogueTest, TheConfigurationReplacesTheCatalogueInOrder) {
-    TroopCatalogue::LoadDataFromConfig(Json(R"({"troops": [{"type": 2, "tier": 1}, {"type": 1, "tier": 1},
+    TroopCatalogue::LoadDataFromConfig(
+        CatalogueJson(R"({"troops": [{"type": 2, "tier": 1}, {"type": 1, "tier": 1},
         {"type": 1, "tier": 2}]})"));
     ASSERT_EQ(TroopCatalogue::troops().size(), 3u);
     EXPECT_EQ(TroopCatalogue::troops()[0]->Type, 2u);
@@ -70,9 +72,9 @@ TEST_F(TroopCatalogueTest, TheConfigurationReplacesTheCatalogueInOrder) {
     EXPECT_EQ(tier1[0]->Type, 1u) << "sorted by type";
     EXPECT_EQ(TroopCatalogue::Find(2, 1), TroopCatalogue::troops()[2]);
     EXPECT_EQ(TroopCatalogue::Find(2, 2), nullptr);
-    TroopCatalogue::LoadDataFromConfig(Json(R"({"buildings": {}})"));
+    TroopCatalogue::LoadDataFromConfig(CatalogueJson(R"({"buildings": {}})"));
     EXPECT_EQ(TroopCatalogue::troops().size(), 3u) << "a document without troops keeps them";
-    TroopCatalogue::LoadDataFromConfig(Json(R"({"troops": {"1": {}}})"));
+    TroopCatalogue::LoadDataFromConfig(CatalogueJson(R"({"troops": {"1": {}}})"));
     EXPECT_EQ(TroopCatalogue::troops().size(), 3u);
 }
 
@@ -130,7 +132,7 @@ struct OutTroops : MilitaryMarchesPort {
 };
 
 TEST_F(TroopCatalogueTest, CountsOfTheModelsTroopObjects) {
-    const JsonNode counts = Json(R"({"2": {"1": 50, "3": "120"}})");
+    const JsonNode counts = CatalogueJson(R"({"2": {"1": 50, "3": "120"}})");
     const struct {
         unsigned tier, type;
         int count;
@@ -140,17 +142,19 @@ TEST_F(TroopCatalogueTest, CountsOfTheModelsTroopObjects) {
 
     Game game;
     game.MaxTroopsTierLevel = 2;
-    game.UserTroopsJson = std::make_shared<JsonNode>(Json(R"({"1": {"1": 10}})"));
-    game.m_UserInjuredTroops = std::make_shared<JsonNode>(Json(R"({"1": {"1": 5}})"));
+    game.UserTroopsJson = std::make_shared<JsonNode>(CatalogueJson(R"({"1": {"1": 10}})"));
+    game.m_UserInjuredTroops = std::make_shared<JsonNode>(CatalogueJson(R"({"1": {"1": 5}})"));
     OutTroops out;
-    out.troops = {Json(R"({"1": {"1": 7}})"), Json(R"({"1": {"1": 3}, "2": {"4": 2147483647}})")};
+    out.troops = {CatalogueJson(R"({"1": {"1": 7}})"),
+                  CatalogueJson(R"({"1": {"1": 3}, "2": {"4": 2147483647}})")};
     Ports::Provide<MilitaryMarchesPort>(out);
     const TroopCounts troops(game);
     EXPECT_EQ(troops.CalculateTotalTroops(1, 1, false), 25);
     EXPECT_EQ(troops.CalculateTotalTroops(1, 1, true), 10);
     EXPECT_EQ(troops.CalculateImprisonedTroops(1, 1), 0) << "no imprisoned troops yet";
     // A total beyond 32 bits does not wrap.
-    game.UserTroopsJson = std::make_shared<JsonNode>(Json(R"({"1": {"1": 10}, "2": {"4": 2147483647}})"));
+    game.UserTroopsJson =
+        std::make_shared<JsonNode>(CatalogueJson(R"({"1": {"1": 10}, "2": {"4": 2147483647}})"));
     EXPECT_EQ(troops.CalculateTotalTroops(2, 4, false), 2147483647) << "one count stops at its limit";
     EXPECT_EQ(troops.CalculateTotalTroops(false), 25 + 2147483647ll);
     Ports::Withdraw<MilitaryMarchesPort>(out);

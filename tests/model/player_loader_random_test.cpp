@@ -19,7 +19,7 @@ struct KeyShape {
 };
 
 // Every key the loader reads, with the shape it expects (keys whose value is handed on unread are left out).
-const KeyShape kKeys[] = {
+const KeyShape kPlayerKeys[] = {
     {"activeSkin", Shape::Object},
     {"upgradeTimer", Shape::Object},
     {"upgrade2Timer", Shape::Object},
@@ -137,7 +137,7 @@ JsonNode Damaged(Shape shape, std::mt19937& random) {
     return nullptr;
 }
 
-JsonNode Garbage(std::mt19937& random) {
+JsonNode PlayerGarbage(std::mt19937& random) {
     static const std::vector<const char*> names = {"1",     "2",      "-1",      "id", "type",
                                                    "level", "amount", "rewards", "x",  "tile_id"};
     return testing::RandomJson(random, names, "2024-13-45 99:99:99");
@@ -148,7 +148,7 @@ TEST_F(PlayerLoaderTest, EveryDamagedKeyIsReported) {
     for (int trial = 0; trial < 200; ++trial) {
         JsonObject player;
         std::set<std::string> damaged;
-        for (const auto& [key, shape] : kKeys) {
+        for (const auto& [key, shape] : kPlayerKeys) {
             if (random() % 4 == 0) {
                 player[key] = Damaged(shape, random);
                 damaged.insert(key);
@@ -173,8 +173,8 @@ TEST_F(PlayerLoaderTest, RandomValuesAtEveryKeyNeverCrashTheLoader) {
     std::mt19937 random(7);
     for (int trial = 0; trial < 300; ++trial) {
         JsonObject player;
-        for (const auto& [key, shape] : kKeys) {
-            if (random() % 2 == 0) player[key] = Garbage(random);
+        for (const auto& [key, shape] : kPlayerKeys) {
+            if (random() % 2 == 0) player[key] = PlayerGarbage(random);
         }
         Game fresh;
         fresh.m_User = (random() % 5 == 0) ? nullptr : std::make_shared<User>();

@@ -8,14 +8,14 @@
 namespace bluegray {
 namespace {
 
-using ZOLT::GameSwitcher::Game;
+using Product = ZOLT::GameSwitcher::Game;
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
 class ProductComponentsTest : public testing::EngineTest {
   protected:
     void SetUp() override {
         saved = GameSwitcherSettings::Instance().ActiveGame;
-        palette["Accent"] = {{Game::Ironhollow, {255, 0, 0, 255}}, {Game::Emberfall, {0, 0, 255, 51}}};
+        palette["Accent"] = {{Product::Ironhollow, {255, 0, 0, 255}}, {Product::Emberfall, {0, 0, 255, 51}}};
     }
     void TearDown() override {
         GameSwitcherSettings::Instance().ActiveGame = saved;
@@ -25,23 +25,23 @@ class ProductComponentsTest : public testing::EngineTest {
         ProjectSpecificColor::SetColorPaletteSource([this] { return &palette; });
     }
 
-    Game saved{};
+    Product saved{};
     ColorPalette palette;
 };
 
 TEST_F(ProductComponentsTest, SceneObjectShownOnlyInItsProducts) {
-    for (Game game : {Game::Ironhollow, Game::Emberfall, Game::Duskhaven}) {
+    for (Product game : {Product::Ironhollow, Product::Emberfall, Product::Duskhaven}) {
         GameSwitcherSettings::Instance().ActiveGame = game;
         SceneObject* object = SceneObject::Create("Only Ironhollow");
         auto* component =
             object->AddComponent<ProjectSpecificSceneObject>(std::array<bool, 10>{true, false, false});
-        EXPECT_EQ(object->ActiveSelf(), game == Game::Ironhollow);
-        EXPECT_EQ(component->IsActive(), game == Game::Ironhollow);
+        EXPECT_EQ(object->ActiveSelf(), game == Product::Ironhollow);
+        EXPECT_EQ(component->IsActive(), game == Product::Ironhollow);
     }
 }
 
 TEST_F(ProductComponentsTest, SceneObjectHidesItselfWhenCreated) {
-    GameSwitcherSettings::Instance().ActiveGame = Game::Emberfall;
+    GameSwitcherSettings::Instance().ActiveGame = Product::Emberfall;
     SceneObject* object = SceneObject::Create("Never");
     object->AddComponent<ProjectSpecificSceneObject>();  // all flags false
     EXPECT_FALSE(object->ActiveSelf());
@@ -49,7 +49,7 @@ TEST_F(ProductComponentsTest, SceneObjectHidesItselfWhenCreated) {
 
 TEST_F(ProductComponentsTest, ColourOfTheActiveProductReachesTextAndButton) {
     UsePalette();
-    GameSwitcherSettings::Instance().ActiveGame = Game::Emberfall;
+    GameSwitcherSettings::Instance().ActiveGame = Product::Emberfall;
     SceneObject* object = SceneObject::Create("Label");
     auto* text = object->AddComponent<Text>();
     auto* button = object->AddComponent<Button>();
@@ -65,7 +65,7 @@ TEST_F(ProductComponentsTest, ColourOfTheActiveProductReachesTextAndButton) {
     EXPECT_EQ(button->colors.pressedColor, blue);
     EXPECT_EQ(button->colors.selectedColor, blue);
     EXPECT_EQ(button->colors.disabledColor, before.disabledColor);  // kept
-    GameSwitcherSettings::Instance().ActiveGame = Game::Ironhollow;
+    GameSwitcherSettings::Instance().ActiveGame = Product::Ironhollow;
     EXPECT_EQ(colour->ActiveColor(), (Color{1, 0, 0, 1}));
 }
 

@@ -12,9 +12,11 @@
 namespace bluegray {
 namespace {
 
-using namespace ZOLT::GameSwitcher;
+using Product = ZOLT::GameSwitcher::Game;
+using ZOLT::GameSwitcher::GameSwitcherSettings;
+using ZOLT::GameSwitcher::InstallProductInfoSource;
 
-JsonNode Document(std::string_view activeGame) {
+JsonNode SettingsDocument(std::string_view activeGame) {
     return boost::json::parse(std::string(R"({
         "BrvData": {"ID": 0, "Name": "Ironhollow", "Website": "https://brv.example", "Version": "1.0", "BuildNumber": "7"},
         "EbfData": {"ID": 1, "Name": "Emberfall", "ShortName": "ebf", "SupportEmail": "help@ebf.example",
@@ -29,9 +31,9 @@ JsonNode Document(std::string_view activeGame) {
 }
 
 TEST(ProductSettings, ActiveProductAndItsRecord) {
-    GameSwitcherSettings settings = GameSwitcherSettings::FromJson(Document("\"Emberfall\""));
+    GameSwitcherSettings settings = GameSwitcherSettings::FromJson(SettingsDocument("\"Emberfall\""));
     EXPECT_TRUE(settings.Loaded());
-    EXPECT_EQ(settings.ActiveGame, Game::Emberfall);
+    EXPECT_EQ(settings.ActiveGame, Product::Emberfall);
     EXPECT_EQ(&settings.ActiveGameData(), &settings.EbfData);
     EXPECT_EQ(settings.ActiveGameData().ShortName, "ebf");
     EXPECT_EQ(settings.ActiveGameData().ID, 1);
@@ -39,21 +41,21 @@ TEST(ProductSettings, ActiveProductAndItsRecord) {
     EXPECT_TRUE(settings.ProductionBuild);
     auto table = settings.GameData();
     ASSERT_EQ(table.size(), 3u);
-    EXPECT_EQ(table[Game::Duskhaven].Name, "Duskhaven");
-    EXPECT_EQ(GameSwitcherSettings::FromJson(Document("2")).ActiveGame, Game::Duskhaven);
+    EXPECT_EQ(table[Product::Duskhaven].Name, "Duskhaven");
+    EXPECT_EQ(GameSwitcherSettings::FromJson(SettingsDocument("2")).ActiveGame, Product::Duskhaven);
 }
 
 TEST(ProductSettings, ActiveGameOutsideTheProductsFails) {
-    GameSwitcherSettings settings = GameSwitcherSettings::FromJson(Document("5"));
+    GameSwitcherSettings settings = GameSwitcherSettings::FromJson(SettingsDocument("5"));
     EXPECT_THROW(settings.ActiveGameData(), std::out_of_range);
-    EXPECT_THROW(GameSwitcherSettings::FromJson(Document("\"Nowhere\"")), std::invalid_argument);
+    EXPECT_THROW(GameSwitcherSettings::FromJson(SettingsDocument("\"Nowhere\"")), std::invalid_argument);
     EXPECT_THROW(GameSwitcherSettings::FromJson(JsonNode(3)), std::invalid_argument);
 }
 
 TEST(ProductSettings, InstanceReadsTheNamedFileAndFeedsTheLinkHelpers) {
     auto file = std::filesystem::temp_directory_path() /
                 ("bluegray-product-settings-" + std::to_string(::getpid()) + ".json");
-    std::ofstream(file) << boost::json::serialize(Document("\"Emberfall\""));
+    std::ofstream(file) << boost::json::serialize(SettingsDocument("\"Emberfall\""));
     GameSwitcherSettings::SetSettingsFile(file);
     EXPECT_TRUE(GameSwitcherSettings::Instance().Loaded());
     EXPECT_TRUE(GameSwitcherSettings::IsEbf());

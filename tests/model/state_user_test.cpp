@@ -9,7 +9,7 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const char* text) {
+JsonNode UserJson(const char* text) {
     return boost::json::parse(text);
 }
 
@@ -25,7 +25,8 @@ class UserTest : public ::testing::Test {
 };
 
 TEST_F(UserTest, ReadsTheUserObjectAndMirrorsItIntoTheProfile) {
-    const User user(Json(R"({"id":4242,"k":12,"x":100,"y":200,"power":9000,"countryCode":"PT","name":"Ana",
+    const User user(
+        UserJson(R"({"id":4242,"k":12,"x":100,"y":200,"power":9000,"countryCode":"PT","name":"Ana",
         "side":1,"avatarId":3,"frameId":2,"source":"ads","createdAt":"2024-05-01 12:00:00",
         "allianceId":77,"allianceCountryCode":"BR","allianceAcronym":"ABC","allianceRank":4,
         "description":"hello"})"));
@@ -66,7 +67,7 @@ TEST_F(UserTest, ReadsTheUserObjectAndMirrorsItIntoTheProfile) {
 }
 
 TEST_F(UserTest, DefaultsOfAbsentKeys) {
-    const User user(Json(R"({"id":1})"));
+    const User user(UserJson(R"({"id":1})"));
     EXPECT_EQ(user.CountryCode, "XX");
     EXPECT_EQ(user.PlayerSide, PlayerSide::None);
     EXPECT_EQ(user.GetPlayerSide(), PlayerSide::South);
@@ -90,7 +91,7 @@ TEST_F(UserTest, AllianceIdZeroNullAndAbsent) {
         {R"({"allianceId":-3})", 0, false},  // a negative number reads as 0
     };
     for (const Case& c : cases) {
-        const User user(Json(c.json));
+        const User user(UserJson(c.json));
         EXPECT_EQ(user.AllianceId, c.allianceId) << c.json;
         EXPECT_EQ(user.NeverBeenInAlliance, c.neverBeenInAlliance) << c.json;
         EXPECT_EQ(user.IsInAlliance(), c.allianceId != 0) << c.json;
@@ -98,7 +99,7 @@ TEST_F(UserTest, AllianceIdZeroNullAndAbsent) {
 }
 
 TEST_F(UserTest, TitlesAndKings) {
-    Game::Instance().m_User = std::make_shared<User>(Json(R"({"titles":{"12":1,"40":3}})"));
+    Game::Instance().m_User = std::make_shared<User>(UserJson(R"({"titles":{"12":1,"40":3}})"));
     const User& user = *Game::Instance().m_User;
     EXPECT_EQ(user.MyWonderTitles, (std::vector<std::pair<std::int32_t, std::int32_t>>{{12, 1}, {40, 3}}));
     EXPECT_EQ(user.PlayerProfile->Titles, user.MyWonderTitles);
@@ -112,7 +113,7 @@ TEST_F(UserTest, TitlesAndKings) {
 }
 
 TEST_F(UserTest, BattlefieldAndKingdomPass) {
-    User user(Json(R"({"k":511})"));
+    User user(UserJson(R"({"k":511})"));
     EXPECT_FALSE(user.IsInAvABattlefield());
     user.KingdomId = 512;
     EXPECT_TRUE(user.IsInAvABattlefield());
@@ -133,13 +134,13 @@ TEST_F(UserTest, BattlefieldAndKingdomPass) {
     EXPECT_FALSE(user.KingdomPass.IsActive);
     EXPECT_EQ(user.MyOrOriginalRealKingdom(), 600);
 
-    user.SetKingdomPass(Json(R"({"fromKingdomId":9,"expireAt":"2024-06-02T08:00:00.000Z"})"));
+    user.SetKingdomPass(UserJson(R"({"fromKingdomId":9,"expireAt":"2024-06-02T08:00:00.000Z"})"));
     EXPECT_TRUE(user.KingdomPass.IsActive);
     EXPECT_EQ(user.KingdomPass.OriginalKingdomId, 9);
     EXPECT_EQ(user.KingdomPass.ExpireAt, UtcDateTime(2024, 6, 2, 8, 0, 0));
-    user.SetKingdomPass(Json(R"({"fromKingdomId":10,"expireAt":"soon"})"));
+    user.SetKingdomPass(UserJson(R"({"fromKingdomId":10,"expireAt":"soon"})"));
     EXPECT_EQ(user.KingdomPass.ExpireAt, UtcDateTime(2024, 6, 2, 8, 0, 0));
-    user.SetKingdomPass(Json(R"({})"));
+    user.SetKingdomPass(UserJson(R"({})"));
     EXPECT_FALSE(user.KingdomPass.IsActive);
     EXPECT_EQ(user.KingdomPass.OriginalKingdomId, 10);
 
@@ -151,21 +152,22 @@ TEST_F(UserTest, BattlefieldAndKingdomPass) {
 }
 
 TEST_F(UserTest, UpdateKeepsOrResetsThePassAndProfile) {
-    User user(Json(R"({"id":1})"));
-    user.SetKingdomPass(Json(R"({"fromKingdomId":9})"));
+    User user(UserJson(R"({"id":1})"));
+    user.SetKingdomPass(UserJson(R"({"fromKingdomId":9})"));
     const auto profile = user.PlayerProfile;
 
-    user.UpdateUserData(Json(R"({"id":1})"), user.KingdomPass, user.PlayerProfile);
+    user.UpdateUserData(UserJson(R"({"id":1})"), user.KingdomPass, user.PlayerProfile);
     EXPECT_TRUE(user.KingdomPass.IsActive);
     EXPECT_EQ(user.PlayerProfile, profile);
 
-    user.UpdateUserData(Json(R"({"id":1})"));
+    user.UpdateUserData(UserJson(R"({"id":1})"));
     EXPECT_FALSE(user.KingdomPass.IsActive);
 }
 
 TEST_F(UserTest, UnreadableCreatedAtStopsTheUpdateThereAndIsReported) {
-    User user(Json(R"({"id":1,"name":"Old","allianceId":5,"allianceRank":3,"titles":{"4":1}})"));
-    user.UpdateUserData(Json(R"({"id":1,"name":"New","createdAt":"yesterday","allianceId":6,"allianceRank":1,
+    User user(UserJson(R"({"id":1,"name":"Old","allianceId":5,"allianceRank":3,"titles":{"4":1}})"));
+    user.UpdateUserData(
+        UserJson(R"({"id":1,"name":"New","createdAt":"yesterday","allianceId":6,"allianceRank":1,
         "titles":{}})"));
     EXPECT_EQ(user.Name, "New");    // before the bad key
     EXPECT_EQ(user.AllianceId, 5);  // after it: skipped
@@ -177,7 +179,7 @@ TEST_F(UserTest, UnreadableCreatedAtStopsTheUpdateThereAndIsReported) {
     EXPECT_EQ(CrashReporter::Instance().Exceptions().size(), 1u);
 
     // A non-numeric id stops it at the very start.
-    user.UpdateUserData(Json(R"({"id":"abc","k":44})"));
+    user.UpdateUserData(UserJson(R"({"id":"abc","k":44})"));
     EXPECT_EQ(user.Id, 1u);
     EXPECT_EQ(user.KingdomId, 0);  // from the previous update, which read no "k"
 }
@@ -199,7 +201,7 @@ TEST_F(UserTest, TheReportedErrorNamesTheKey) {
     for (const auto& c : cases) {
         CrashReporter::Instance().Clear();
         User user;
-        user.UpdateUserData(Json(c.json));
+        user.UpdateUserData(UserJson(c.json));
         const auto exceptions = CrashReporter::Instance().Exceptions();
         ASSERT_EQ(exceptions.size(), 1u) << c.json;
         EXPECT_TRUE(exceptions[0].starts_with(c.begins)) << c.json << ": " << exceptions[0];
@@ -210,9 +212,9 @@ TEST_F(UserTest, ChosenSideChangesTheCityEnvironmentOnTheNextFrame) {
     Engine engine;
     std::vector<PlayerSide> sides;
     User::SetCityEnvironment = [&](PlayerSide side) { sides.push_back(side); };
-    User(Json(R"({"side":2})"));
-    User(Json(R"({"side":0})"));
-    User(Json(R"({})"));
+    User(UserJson(R"({"side":2})"));
+    User(UserJson(R"({"side":0})"));
+    User(UserJson(R"({})"));
     EXPECT_TRUE(sides.empty());
     engine.Step(1.0 / 60);
     EXPECT_EQ(sides, (std::vector<PlayerSide>{PlayerSide::South}));
@@ -248,19 +250,19 @@ TEST_F(UserTest, SettersWriteTheProfileToo) {
 // must not inherit the previous player's name, power, source, creation date or alliance tag.
 TEST_F(UserTest, LoginOfAnotherPlayerStartsFromANewRecord) {
     Game& game = Game::Instance();
-    game.SetUserFromLogin(Json(R"({"id":1,"name":"First","power":500,"source":"ads",
+    game.SetUserFromLogin(UserJson(R"({"id":1,"name":"First","power":500,"source":"ads",
         "createdAt":"2020-01-01 00:00:00","allianceAcronym":"OLD","allianceId":3})"));
     const auto first = game.m_User;
 
     // The same player again: absent keys keep their values, the record is the same object.
-    game.SetUserFromLogin(Json(R"({"id":1,"power":600})"));
+    game.SetUserFromLogin(UserJson(R"({"id":1,"power":600})"));
     EXPECT_EQ(game.m_User, first);
     EXPECT_EQ(game.m_User->Name, "First");
     EXPECT_EQ(game.m_User->Power, 600);
     EXPECT_EQ(game.m_User->AllianceAcronym, "OLD");
 
     // Another player.
-    const User& second = game.SetUserFromLogin(Json(R"({"id":2,"k":5})"));
+    const User& second = game.SetUserFromLogin(UserJson(R"({"id":2,"k":5})"));
     EXPECT_NE(game.m_User, first);
     EXPECT_EQ(second.Id, 2u);
     EXPECT_EQ(second.Name, "");

@@ -15,7 +15,7 @@ using testing::WidgetTest;
 
 constexpr float kTol = 1e-3f;
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
+void ExpectWidgetNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, kTol);
     EXPECT_NEAR(actual.y, expected.y, kTol);
     EXPECT_NEAR(actual.z, expected.z, kTol);
@@ -28,10 +28,10 @@ TEST_F(WidgetTest, RectFromAnchorsPivotAndSizeDelta) {
     auto* rect = panel->GetComponent<RectTransform>();
     EXPECT_EQ(rect->rect(), (Rect{-200, -100, 400, 200}));
     // The canvas's centre is (540, 960) on the screen.
-    ExpectNear(rect->position(), {640, 1010, 0});
+    ExpectWidgetNear(rect->position(), {640, 1010, 0});
     const auto corners = rect->GetWorldCorners();
-    ExpectNear(corners[0], {440, 910, 0});
-    ExpectNear(corners[2], {840, 1110, 0});
+    ExpectWidgetNear(corners[0], {440, 910, 0});
+    ExpectWidgetNear(corners[2], {840, 1110, 0});
 
     SceneObject* child = MakeRect("Child", panel, {0, 0});
     auto* stretched = child->GetComponent<RectTransform>();
@@ -39,8 +39,8 @@ TEST_F(WidgetTest, RectFromAnchorsPivotAndSizeDelta) {
     stretched->SetOffsetMin({10, 20});
     stretched->SetOffsetMax({-30, -40});
     EXPECT_EQ(stretched->rect().size(), (Vector2{360, 140}));
-    ExpectNear(stretched->GetWorldCorners()[0], {450, 930, 0});
-    ExpectNear(stretched->GetWorldCorners()[2], {810, 1070, 0});
+    ExpectWidgetNear(stretched->GetWorldCorners()[0], {450, 930, 0});
+    ExpectWidgetNear(stretched->GetWorldCorners()[2], {810, 1070, 0});
 }
 
 TEST_F(WidgetTest, ScaleRotationAndWorldPositionRoundTrip) {
@@ -50,9 +50,9 @@ TEST_F(WidgetTest, ScaleRotationAndWorldPositionRoundTrip) {
     rect->localRotation = Quaternion::AboutZ(180);
     SceneObject* child = MakeRect("Child", panel, {10, 10}, {20, 0});
     auto* c = child->GetComponent<RectTransform>();
-    ExpectNear(c->position(), {540 - 40, 960, 0});  // turned half a turn and doubled
+    ExpectWidgetNear(c->position(), {540 - 40, 960, 0});  // turned half a turn and doubled
     c->SetPosition({600, 1000, 0});
-    ExpectNear(c->position(), {600, 1000, 0});
+    ExpectWidgetNear(c->position(), {600, 1000, 0});
     EXPECT_NEAR(c->anchoredPosition.x, -30, kTol);
     EXPECT_NEAR(c->anchoredPosition.y, -20, kTol);
     EXPECT_TRUE(c->ContainsScreenPoint({600, 1000}));

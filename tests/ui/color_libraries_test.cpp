@@ -13,7 +13,7 @@
 namespace bluegray {
 namespace {
 
-using ZOLT::GameSwitcher::Game;
+using Product = ZOLT::GameSwitcher::Game;
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
 void ExpectColor(Color actual, Color expected) {
@@ -51,10 +51,10 @@ class ProjectColorTest : public testing::CanvasTest {
         holder->SetActive(false);
         auto* manager = holder->AddComponent<SingleClientManager>();
         auto library = std::make_shared<ProjectSpecificColorLibrary>();
-        const Game active = GameSwitcherSettings::Instance().ActiveGame;
+        const Product active = GameSwitcherSettings::Instance().ActiveGame;
         library->Palette["Store - Tab Text"][active] = Color32{255, 0, 0, 255};
-        library
-            ->Palette["Other Product Only"][active == Game::Emberfall ? Game::Duskhaven : Game::Emberfall] =
+        library->Palette["Other Product Only"]
+                        [active == Product::Emberfall ? Product::Duskhaven : Product::Emberfall] =
             Color32{0, 0, 255, 255};
         manager->_colorLibrary = library;
         holder->SetActive(true);

@@ -6,7 +6,7 @@
 namespace bluegray {
 namespace {
 
-const CityResearchPort& Research() {
+const CityResearchPort& ResearchPort() {
     return Ports::Get<CityResearchPort>();
 }
 
@@ -21,14 +21,14 @@ std::optional<Requirements::IntMap> Requirements::GetResourcesNeeded(Requirement
                                                                      std::int32_t objectType,
                                                                      std::int32_t level) const {
     if (type == RequirementType::Construction) return Copy(build_.GetResourcesNeeded(objectType, level));
-    return Research().GetResourcesNeeded(objectType, level);
+    return ResearchPort().GetResourcesNeeded(objectType, level);
 }
 
 std::optional<Requirements::IntMap> Requirements::GetBuildingsNeeded(RequirementType type,
                                                                      std::int32_t objectType,
                                                                      std::int32_t level) const {
     if (type == RequirementType::Construction) return Copy(build_.GetBuildingsNeeded(objectType, level));
-    return Research().GetBuildingsNeeded(objectType, level);
+    return ResearchPort().GetBuildingsNeeded(objectType, level);
 }
 
 std::optional<Requirements::IntMap> Requirements::GetItemsNeeded(RequirementType type,
@@ -41,27 +41,27 @@ std::optional<Requirements::IntMap> Requirements::GetItemsNeeded(RequirementType
 std::int32_t Requirements::GetTimeNeeded(RequirementType type, std::int32_t objectType,
                                          std::int32_t level) const {
     if (type == RequirementType::Construction) return build_.GetTimeNeeded(objectType, level);
-    return Research().GetTimeNeeded(objectType, level);
+    return ResearchPort().GetTimeNeeded(objectType, level);
 }
 
 std::optional<std::map<std::string, float>> Requirements::GetRewards(RequirementType type,
                                                                      std::int32_t objectType,
                                                                      std::int32_t level) const {
     if (type == RequirementType::Construction) return Copy(build_.GetRewards(objectType, level));
-    return Research().GetRewards(objectType, level);
+    return ResearchPort().GetRewards(objectType, level);
 }
 
 std::uint32_t Requirements::GetRewardPower(RequirementType type, std::int32_t objectType,
                                            std::int32_t level) const {
     if (type == RequirementType::Construction) return build_.GetRewardPower(objectType, level);
-    return Research().GetRewardPower(objectType, level);
+    return ResearchPort().GetRewardPower(objectType, level);
 }
 
 std::optional<Requirements::IntMap> Requirements::GetRewardItems(RequirementType type,
                                                                  std::int32_t objectType,
                                                                  std::int32_t level) const {
     if (type == RequirementType::Construction) return Copy(build_.GetRewardItems(objectType, level));
-    return Research().GetRewardItems(objectType, level);
+    return ResearchPort().GetRewardItems(objectType, level);
 }
 
 std::optional<Requirements::IntMap> Requirements::GetResourcesRewards(RequirementType type,
@@ -75,7 +75,7 @@ std::optional<std::map<std::string, std::int32_t>> Requirements::GetBonuses(Requ
                                                                             std::int32_t objectType,
                                                                             std::int32_t level) const {
     if (type == RequirementType::Construction) return Copy(build_.GetBonuses(objectType, level));
-    return Research().GetBonuses(objectType, level);
+    return ResearchPort().GetBonuses(objectType, level);
 }
 
 }  // namespace bluegray

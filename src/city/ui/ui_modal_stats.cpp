@@ -47,7 +47,7 @@ constexpr float kRowHeight = 80;
 
 using Values = std::vector<std::string>;
 
-const BuildRequirementsData& Table() {
+const BuildRequirementsData& StatsTable() {
     static const BuildRequirementsData kEmpty;
     const auto& requirements = Game::Instance().m_Requirements;
     return requirements ? requirements->BuildRequirementsData() : kEmpty;
@@ -153,9 +153,9 @@ const std::vector<std::pair<const char*, const char*>>* LineKeys(std::int32_t ty
 
 std::optional<std::string> WatchtowerText(std::int32_t level) {
     const std::string own = "WatchTowerAbility" + std::to_string(level);
-    if (Table().DisplayDetailsAsBonus(BuildingsTypes::WATCHTOWER, level)) {
-        const std::int32_t amount =
-            Table().GetTotalBonusesValue(BuildingsTypes::WATCHTOWER, level, "troopAttackDebuffInDefense");
+    if (StatsTable().DisplayDetailsAsBonus(BuildingsTypes::WATCHTOWER, level)) {
+        const std::int32_t amount = StatsTable().GetTotalBonusesValue(BuildingsTypes::WATCHTOWER, level,
+                                                                      "troopAttackDebuffInDefense");
         std::string key = HasTerm(own) ? own : std::string("WatchTowerAbilityMaxLevel");
         if (!HasTerm(key)) return std::nullopt;
         return Utils::ReplaceAll(texts::Term(key), "{AMOUNT}", std::to_string(amount));
@@ -165,8 +165,9 @@ std::optional<std::string> WatchtowerText(std::int32_t level) {
 }
 
 std::string PrisonDescription(std::int32_t level) {
-    return Utils::ReplaceAll(texts::Term("PrisonCampMoreInformationTooltip"), "{PERCENTAGE}",
-                             Kilo(Table().GetImprisonedKilledPercentage(BuildingsTypes::PRISON_CAMP, level)));
+    return Utils::ReplaceAll(
+        texts::Term("PrisonCampMoreInformationTooltip"), "{PERCENTAGE}",
+        Kilo(StatsTable().GetImprisonedKilledPercentage(BuildingsTypes::PRISON_CAMP, level)));
 }
 
 }  // namespace
@@ -417,7 +418,7 @@ void UIModalStats::SetBuildingData() {
 }
 
 void UIModalStats::AddBuildingDetails() {
-    const BuildRequirementsData& t = Table();
+    const BuildRequirementsData& t = StatsTable();
     const std::int32_t type = _modalClientId;
     const std::int32_t highlighted = HighlightedBuildingLevel();
     const bool warFrenzy = IsWarFrenzyOn();
@@ -490,7 +491,7 @@ void UIModalStats::AddBuildingDetails() {
 }
 
 void UIModalStats::AddBuildingBonuses() {
-    const BuildRequirementsData& t = Table();
+    const BuildRequirementsData& t = StatsTable();
     const std::int32_t type = _modalClientId;
     const std::int32_t highlighted = HighlightedBuildingLevel();
     std::int32_t first = 21;
@@ -564,7 +565,7 @@ void UIModalStats::AddDemolishButton() {
     const auto& building = GameManager::buildingTiles[static_cast<std::size_t>(tile)];
     SceneObject* button = _demolishButton.Get();
     RectTransform* content = _content.Get();
-    if (!building || button == nullptr || content == nullptr || !Table().CanDemolish(building->Type()))
+    if (!building || button == nullptr || content == nullptr || !StatsTable().CanDemolish(building->Type()))
         return;
     SceneObject* copy = InstantiateWithReferences(*button, &content->Object());
     copy->SetName("Demolish");

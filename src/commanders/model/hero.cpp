@@ -17,7 +17,7 @@ using tolerant_json::UInt;
 
 constexpr std::int32_t kBeyondLevels = 10000;
 
-Hero::HeroStatus ReadStatus(const JsonNode& node) {
+Hero::HeroStatus ReadHeroStatus(const JsonNode& node) {
     const std::string status = tolerant_json::Text(&node);
     if (status == "resting") return Hero::HeroStatus::Resting;
     if (status == "captured") return Hero::HeroStatus::Captured;
@@ -32,7 +32,7 @@ void ReadCommon(const JsonNode& json, Hero& hero) {
         hero.AvailableSkillPoints = Int(sp, "the hero's sp");
         hero.AvailableServerSkillPoints = hero.AvailableSkillPoints;
     }
-    if (const JsonNode* status = Member(json, "status")) hero.Status = ReadStatus(*status);
+    if (const JsonNode* status = Member(json, "status")) hero.Status = ReadHeroStatus(*status);
 }
 
 }  // namespace

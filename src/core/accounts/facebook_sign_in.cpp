@@ -20,7 +20,7 @@ std::string Term(std::string_view key) {
     return Localization::Instance().Get(key);
 }
 
-FacebookService& Service() {
+FacebookService& Facebook() {
     return FacebookService::Instance();
 }
 
@@ -48,11 +48,11 @@ void FacebookSignIn::Reset() {
 }
 
 void FacebookSignIn::CheckFBInitStatus() {
-    if (!Service().IsInitialized()) CallFBInit();
+    if (!Facebook().IsInitialized()) CallFBInit();
 }
 
 void FacebookSignIn::CallFBInit() {
-    Service().Init([] { OnInitComplete(); }, [](bool) {});
+    Facebook().Init([] { OnInitComplete(); }, [](bool) {});
 }
 
 void FacebookSignIn::OnInitComplete() {
@@ -63,7 +63,7 @@ void FacebookSignIn::OnInitComplete() {
 }
 
 void FacebookSignIn::CallFBLogin(std::function<void(bool)> callback) {
-    FacebookService& service = Service();
+    FacebookService& service = Facebook();
     if (service.IsInitialized()) {
         if (service.IsLoggedIn()) {
             if (callback) callback(true);
@@ -76,9 +76,9 @@ void FacebookSignIn::CallFBLogin(std::function<void(bool)> callback) {
 }
 
 void FacebookSignIn::FBLoginLogic(std::function<void(bool)> callback) {
-    Service().LogInWithReadPermissions(ReadPermissions, [callback](const FacebookLoginResult& first) {
+    Facebook().LogInWithReadPermissions(ReadPermissions, [callback](const FacebookLoginResult& first) {
         log::Info("Facebook first call result: {}", Outcome(first));
-        if (Service().IsLoggedIn()) {
+        if (Facebook().IsLoggedIn()) {
             if (callback) callback(true);
             return;
         }
@@ -87,26 +87,27 @@ void FacebookSignIn::FBLoginLogic(std::function<void(bool)> callback) {
             return;
         }
         // A token without a logged-in user: stale permissions. Revoke them and ask once more.
-        Service().API("me/permissions?access_token=" + first.AccessToken->TokenString,
-                      FacebookHttpMethod::DELETE, [](const FacebookGraphResult& result) {
-                          log::Info("Permissions deleted : {}", result.Error.empty() ? "done" : result.Error);
-                      });
-        Service().LogInWithReadPermissions(ReadPermissions, [callback](const FacebookLoginResult& second) {
+        Facebook().API("me/permissions?access_token=" + first.AccessToken->TokenString,
+                       FacebookHttpMethod::DELETE, [](const FacebookGraphResult& result) {
+                           log::Info("Permissions deleted : {}",
+                                     result.Error.empty() ? "done" : result.Error);
+                       });
+        Facebook().LogInWithReadPermissions(ReadPermissions, [callback](const FacebookLoginResult& second) {
             log::Info("Facebook second call result: {}", Outcome(second));
-            if (callback) callback(Service().IsLoggedIn());
+            if (callback) callback(Facebook().IsLoggedIn());
         });
     });
 }
 
 void FacebookSignIn::CallFBLoginForPublish() {
-    Service().LogInWithPublishPermissions(PublishPermissions,
-                                          [](const FacebookLoginResult& result) { LoginCallback(result); });
+    Facebook().LogInWithPublishPermissions(PublishPermissions,
+                                           [](const FacebookLoginResult& result) { LoginCallback(result); });
 }
 
 void FacebookSignIn::LoginCallback(const FacebookLoginResult& result) {
     if (!result.Error.empty()) {
         lastResponse = "Error Response:\n" + result.Error;
-    } else if (Service().IsLoggedIn()) {
+    } else if (Facebook().IsLoggedIn()) {
         lastResponse = "Login was successful!";
         CheckFBInitStatus();
         GetFBUserName();
@@ -118,16 +119,16 @@ void FacebookSignIn::LoginCallback(const FacebookLoginResult& result) {
 void FacebookSignIn::GetFBUserName() {
     const auto& name = Game::Instance().m_FBUserName;
     if (name && !name->empty()) return;
-    Service().API("me?fields=name", FacebookHttpMethod::GET,
-                  [](const FacebookGraphResult& result) { GetNameAPICallback(result); });
+    Facebook().API("me?fields=name", FacebookHttpMethod::GET,
+                   [](const FacebookGraphResult& result) { GetNameAPICallback(result); });
 }
 
 void FacebookSignIn::GetNameAPICallback(const FacebookGraphResult& result) {
     if (!result.Error.empty()) {
         if (currentRetries <= 1) {
             ++currentRetries;
-            Service().API("me?fields=name", FacebookHttpMethod::GET,
-                          [](const FacebookGraphResult& again) { GetNameAPICallback(again); });
+            Facebook().API("me?fields=name", FacebookHttpMethod::GET,
+                           [](const FacebookGraphResult& again) { GetNameAPICallback(again); });
         }
         return;
     }
@@ -144,22 +145,23 @@ void FacebookSignIn::GetNameAPICallback(const FacebookGraphResult& result) {
 }
 
 void FacebookSignIn::CallFBLogout() {
-    Service().LogOut();
+    Facebook().LogOut();
 }
 
 void FacebookSignIn::RemovePermissionsAndLogout(const std::optional<FacebookAccessToken>& token) {
     // Only a token still valid can revoke anything; either way the player ends up logged out.
     if (token && token->ExpirationTime > Clock::UtcNow()) {
-        Service().API("me/permissions?access_token=" + token->TokenString, FacebookHttpMethod::DELETE,
-                      [](const FacebookGraphResult& result) {
-                          log::Info("Permissions deleted : {}", result.Error.empty() ? "done" : result.Error);
-                      });
+        Facebook().API("me/permissions?access_token=" + token->TokenString, FacebookHttpMethod::DELETE,
+                       [](const FacebookGraphResult& result) {
+                           log::Info("Permissions deleted : {}",
+                                     result.Error.empty() ? "done" : result.Error);
+                       });
     }
-    Service().LogOut();
+    Facebook().LogOut();
 }
 
 void FacebookSignIn::LogInWithFacebook(LoginParams loginParams) {
-    FacebookService& service = Service();
+    FacebookService& service = Facebook();
     if (service.IsInitialized() && service.IsLoggedIn()) {
         ReLogin(std::move(loginParams));
         return;
@@ -230,7 +232,7 @@ Routine FacebookSignIn::IDisconnectFacebookAccount() {
     if (response.Code() != Response::OK) co_return;
     AccountManager::SetIsFbAuthenticated(false);
     GameManager::FireOnUpdateFacebookConnect();
-    if (Service().IsInitialized()) RemovePermissionsAndLogout(Service().CurrentAccessToken());
+    if (Facebook().IsInitialized()) RemovePermissionsAndLogout(Facebook().CurrentAccessToken());
     ShowToast("Facebook account disconnected", "You have successfully disconnected your Facebook account",
               "fb_icon_round");
 }

@@ -23,7 +23,7 @@ namespace bluegray {
 
 namespace {
 
-std::string Term(std::string_view key) {
+std::string ConnectivityTerm(std::string_view key) {
     return Localization::Instance().Get(key);
 }
 
@@ -76,31 +76,32 @@ UIConnectivityOptions* UIConnectivityOptions::Build(SceneObject& parent) {
     SceneObject* fbIn = Place("Logged In", facebook, {});
     panel->facebookOptions.loggedInState = Weak<SceneObject>(fbIn);
     panel->facebookOptions.loggedInUserName =
-        Weak<WidgetLabel>(KitLabel("User Name", fbIn, {-150, 0, 0}, Term("ConnectedToFacebook")));
+        Weak<WidgetLabel>(KitLabel("User Name", fbIn, {-150, 0, 0}, ConnectivityTerm("ConnectedToFacebook")));
     panel->facebookOptions.facebookSignOutButton =
-        Weak<WidgetButton>(KitButton("Sign Out", fbIn, {250, 0, 0}, Term("Logout")));
+        Weak<WidgetButton>(KitButton("Sign Out", fbIn, {250, 0, 0}, ConnectivityTerm("Logout")));
     SceneObject* fbOut = Place("Logged Out", facebook, {});
-    KitLabel("Text", fbOut, {0, 0, 0}, Term("ConnectToFacebook"));
+    KitLabel("Text", fbOut, {0, 0, 0}, ConnectivityTerm("ConnectToFacebook"));
     panel->facebookOptions.loggedOutState = Weak<SceneObject>(fbOut);
 
     SceneObject* google = Place("Google Play", root, {0, 0, 0});
     SceneObject* gpIn = Place("Logged In", google, {});
     panel->googlePlayOptions.loggedInState = Weak<SceneObject>(gpIn);
     panel->googlePlayOptions.googlePlaySignOutButton =
-        Weak<WidgetButton>(KitButton("Sign Out", gpIn, {-260, 0, 0}, Term("Logout")));
+        Weak<WidgetButton>(KitButton("Sign Out", gpIn, {-260, 0, 0}, ConnectivityTerm("Logout")));
     panel->googlePlayOptions.googlePlayShowLeaderboardsButton =
-        Weak<WidgetButton>(KitButton("Leaderboards", gpIn, {0, 0, 0}, Term("Leaderboards")));
+        Weak<WidgetButton>(KitButton("Leaderboards", gpIn, {0, 0, 0}, ConnectivityTerm("Leaderboards")));
     panel->googlePlayOptions.GooglePlayViewAchievementsButton =
-        Weak<WidgetButton>(KitButton("Achievements", gpIn, {260, 0, 0}, Term("Achievements")));
+        Weak<WidgetButton>(KitButton("Achievements", gpIn, {260, 0, 0}, ConnectivityTerm("Achievements")));
     SceneObject* gpOut = Place("Logged Out", google, {});
-    WidgetButton* signIn = KitButton("Sign In", gpOut, {0, 0, 0}, Term("Connect"));
+    WidgetButton* signIn = KitButton("Sign In", gpOut, {0, 0, 0}, ConnectivityTerm("Connect"));
     // A modal button of the kit: it shows the connect window by its name.
     signIn->Object().AddComponent<UIModalButton>()->screenName = UIModalGooglePlayConnect::kScreenName;
     panel->googlePlayOptions.googlePlaySignInButton = Weak<WidgetButton>(signIn);
     panel->googlePlayOptions.loggedOutState = Weak<SceneObject>(gpOut);
 
     SceneObject* apple = Place("Apple", root, {0, -200, 0});
-    panel->_appleSignIn = Weak<WidgetButton>(KitButton("Sign In", apple, {250, 0, 0}, Term("Connect")));
+    panel->_appleSignIn =
+        Weak<WidgetButton>(KitButton("Sign In", apple, {250, 0, 0}, ConnectivityTerm("Connect")));
     panel->_appleSignInStatus = Weak<WidgetLabel>(KitLabel("Status", apple, {-150, 0, 0}, {}));
     return panel;
 }
@@ -158,7 +159,7 @@ void UIConnectivityOptions::RefreshAppleOptions() {
     const bool available = auth != nullptr && auth->HasAppleAuthManager();
     if (WidgetButton* button = _appleSignIn.Get()) button->Object().SetActive(!linked && available);
     if (WidgetLabel* label = _appleSignInStatus.Get()) {
-        label->text = Term(linked ? "ConnectedToAppleDescription" : "ConnectToAppleDescription");
+        label->text = ConnectivityTerm(linked ? "ConnectedToAppleDescription" : "ConnectToAppleDescription");
     }
 }
 

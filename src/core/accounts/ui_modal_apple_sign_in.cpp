@@ -22,7 +22,7 @@ namespace bluegray {
 
 namespace {
 
-std::string Term(std::string_view key) {
+std::string AppleTerm(std::string_view key) {
     return Localization::Instance().Get(key);
 }
 
@@ -111,7 +111,7 @@ void UIModalAppleSignIn::OnSuccess(const JsonNode* message) {
         // The Apple ID already belongs to another game account: offer to load that one.
         Show(_linkView, false);
         Show(_existingAccountView, true);
-        std::string text = Term("ConnectToAppleOtherAccountDescription");
+        std::string text = AppleTerm("ConnectToAppleOtherAccountDescription");
         text = Utils::ReplaceAll(std::move(text), "{PLAYER_NAME}",
                                  Utils::EscapeRichText(ReplyText(other, "name", "Apple link")));
         text =
@@ -128,7 +128,7 @@ void UIModalAppleSignIn::OnSuccess(const JsonNode* message) {
         return;
     }
     Ports::Get<CanvasLayerPort>().HideAll();
-    ShowToast(Term("AccountCreatedSuccessfuly"), "Successfully linked account with Apple ID",
+    ShowToast(AppleTerm("AccountCreatedSuccessfuly"), "Successfully linked account with Apple ID",
               "advisor_circle");
 }
 
@@ -141,7 +141,7 @@ void UIModalAppleSignIn::LoadExistingAccount() {
 
 void UIModalAppleSignIn::OnFail() {
     AuthManager::DeleteStoredUserId();
-    ShowToast(Term("Error"), "Failed to sign in with Apple ID", "error_icon");
+    ShowToast(AppleTerm("Error"), "Failed to sign in with Apple ID", "error_icon");
 }
 
 }  // namespace bluegray

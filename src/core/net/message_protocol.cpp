@@ -14,7 +14,7 @@ std::uint8_t Flag(MessageType type, bool compressedRoute) {
                                      (compressedRoute ? MSG_Route_Mask : 0));
 }
 
-std::string_view Text(ByteView bytes) {
+std::string_view PayloadText(ByteView bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
@@ -133,7 +133,7 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
             RequireSize(buffer, 2);
             const std::size_t length = buffer[1];
             RequireSize(buffer, 2 + length);
-            route = Text(buffer.subspan(2, length));
+            route = PayloadText(buffer.subspan(2, length));
             offset = 2 + length;
         }
     } else {
@@ -141,7 +141,7 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
     }
 
     boost::system::error_code ec;
-    JsonNode data = decoder_.Decode(Text(buffer.subspan(offset)), ec);
+    JsonNode data = decoder_.Decode(PayloadText(buffer.subspan(offset)), ec);
     if (ec) throw ProtocolError("Message body is not valid JSON: " + ec.message());
     // Built in one step: assigning a tree to a node of other memory would copy it.
     return Message{type, messageId, route, std::move(data)};

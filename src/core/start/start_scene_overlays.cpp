@@ -18,7 +18,7 @@ namespace {
 
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
-std::string Term(std::string_view key) {
+std::string OverlayTerm(std::string_view key) {
     return Localization::Instance().Get(key);
 }
 
@@ -63,8 +63,9 @@ void StartSceneManager::GoUpdateAppNativePopup() {
     OnMainThread([this] {
         log::Warn("this version of the game is outdated: an update is required");
         std::weak_ptr<bool> alive = alive_;
-        NativePopups::Instance().Show(Term("UpdateAvailableTitle"), Term("UpdateAvailableDescription"),
-                                      {Term("UpdateAvailableOk")}, [this, alive](int) {
+        NativePopups::Instance().Show(OverlayTerm("UpdateAvailableTitle"),
+                                      OverlayTerm("UpdateAvailableDescription"),
+                                      {OverlayTerm("UpdateAvailableOk")}, [this, alive](int) {
                                           if (!alive.expired()) OpenUpdateUrl();
                                       });
     });

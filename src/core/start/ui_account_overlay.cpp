@@ -38,7 +38,7 @@ namespace {
 
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
-std::string Term(std::string_view key) {
+std::string AccountOverlayTerm(std::string_view key) {
     return Localization::Instance().Get(key);
 }
 
@@ -91,9 +91,9 @@ std::string TermsText(bool coloured) {
         return coloured ? "<link=" + url + "><u><color=#FFCE54>" + text + "</color></u></link>"
                         : "<link=" + url + "><u>" + text + "</u></link>";
     };
-    std::string text = Term("acceptPPandToS");
-    text = Utils::ReplaceAll(std::move(text), "{ToS}", link(terms, Term("TermsOfService")));
-    return Utils::ReplaceAll(std::move(text), "{PP}", link(privacy, Term("PrivacyPolicy")));
+    std::string text = AccountOverlayTerm("acceptPPandToS");
+    text = Utils::ReplaceAll(std::move(text), "{ToS}", link(terms, AccountOverlayTerm("TermsOfService")));
+    return Utils::ReplaceAll(std::move(text), "{PP}", link(privacy, AccountOverlayTerm("PrivacyPolicy")));
 }
 
 // ---------------------------------------------------------------- the overlay
@@ -228,12 +228,12 @@ void UIAccountSignIn::OnInputEnd(const std::string& /*text*/) {
 void UIAccountSignIn::LogIn() {
     const std::string address = TextOf(email);
     if (!Utils::IsEmailValid(address)) {
-        ShowError(Term("EmailAddressNotValid"));
+        ShowError(AccountOverlayTerm("EmailAddressNotValid"));
         return;
     }
     std::string secret = TextOf(password);
     if (address.empty() || secret.empty()) {
-        ShowError(Term("FieldsEmpty"));
+        ShowError(AccountOverlayTerm("FieldsEmpty"));
         return;
     }
     ScaleButton* login = _loginButton.Get();
@@ -287,16 +287,16 @@ void UIAccountSignIn::SignInWithApple() {
 void UIAccountSignIn::StartNewAccount() {
     Haptic(&HapticsManager::LightHaptics);
     Weak<UIAccountSignIn> self(this);
-    NativePopups::Instance().Show(Term("StartNewAccount"), Term("NewGameConfirmation"),
-                                  {Term("Confirm"), Term("Cancel")}, [self](int answer) {
-                                      if (answer != 0) return;
-                                      UIAccountSignIn* view = self.Get();
-                                      if (view == nullptr) return;
-                                      if (SceneObject* loading = view->_loadingOverlay.Get())
-                                          loading->SetActive(true);
-                                      AccountManager::StartNewAccount();
-                                      SignInMetric("newAccountButton", "select");
-                                  });
+    NativePopups::Instance().Show(
+        AccountOverlayTerm("StartNewAccount"), AccountOverlayTerm("NewGameConfirmation"),
+        {AccountOverlayTerm("Confirm"), AccountOverlayTerm("Cancel")}, [self](int answer) {
+            if (answer != 0) return;
+            UIAccountSignIn* view = self.Get();
+            if (view == nullptr) return;
+            if (SceneObject* loading = view->_loadingOverlay.Get()) loading->SetActive(true);
+            AccountManager::StartNewAccount();
+            SignInMetric("newAccountButton", "select");
+        });
 }
 
 // ---------------------------------------------------------------- the e-mail registration
@@ -314,7 +314,7 @@ void UINewAccount::OnEnable() {
 }
 
 void UINewAccount::OnDisable() {
-    if (Text* text = description.Get()) text->text = Term("EmailRegistrationDescription");
+    if (Text* text = description.Get()) text->text = AccountOverlayTerm("EmailRegistrationDescription");
 }
 
 void UINewAccount::SetTermsInitValueToggle() {
@@ -333,19 +333,19 @@ void UINewAccount::Submit() {
     const std::string address = TextOf(email);
     std::string secret = TextOf(password);
     if (!Utils::IsEmailValid(address)) {
-        ShowError(Term("EmailAddressNotValid"));
+        ShowError(AccountOverlayTerm("EmailAddressNotValid"));
         return;
     }
     if (secret != TextOf(passwordRetype)) {
-        ShowError(Term("PasswordsDontMatch"));
+        ShowError(AccountOverlayTerm("PasswordsDontMatch"));
         return;
     }
     if (IsFieldEmpty(email.Get()) || IsFieldEmpty(password.Get()) || IsFieldEmpty(passwordRetype.Get())) {
-        ShowError(Term("FieldsEmpty"));
+        ShowError(AccountOverlayTerm("FieldsEmpty"));
         return;
     }
     if (Utf16Length(secret) < MinimumPasswordLength) {
-        ShowError(Term("PasswordTooShort"));
+        ShowError(AccountOverlayTerm("PasswordTooShort"));
         return;
     }
     // The fields let go of the password once the request has it.
@@ -371,12 +371,13 @@ void UINewAccount::Submit() {
 }
 
 void UINewAccount::ShowValidationNotice() {
-    const std::string text =
-        Utils::ReplaceAll(Term("ValidateEmailPopUpText"), "{EMAIL_ADDRESS}", AccountManager::AccountEmail());
+    const std::string text = Utils::ReplaceAll(AccountOverlayTerm("ValidateEmailPopUpText"),
+                                               "{EMAIL_ADDRESS}", AccountManager::AccountEmail());
     Weak<UINewAccount> self(this);
-    NativePopups::Instance().Show(Term("ValidateEmailPopUpTitle"), text, {Term("Continue")}, [self](int) {
-        if (UINewAccount* form = self.Get()) form->ContinueGame();
-    });
+    NativePopups::Instance().Show(AccountOverlayTerm("ValidateEmailPopUpTitle"), text,
+                                  {AccountOverlayTerm("Continue")}, [self](int) {
+                                      if (UINewAccount* form = self.Get()) form->ContinueGame();
+                                  });
 }
 
 void UINewAccount::ContinueGame() {
@@ -418,7 +419,7 @@ void UIResetPassword::OnInputEnd(const std::string& /*text*/) {
 void UIResetPassword::GoResetAccountPassword() {
     const std::string address = TextOf(account);
     if (!Utils::IsEmailValid(address)) {
-        ErrorNotice(Term("EmailRegistrationError"));
+        ErrorNotice(AccountOverlayTerm("EmailRegistrationError"));
         return;
     }
     ForgotPassword(address);
@@ -430,10 +431,10 @@ void UIResetPassword::ForgotPassword(const std::string& address) {
         UIResetPassword* view = self.Get();
         Button* action = view != nullptr ? view->actionButton.Get() : nullptr;
         if (response.Code() == Response::OK) {
-            InfoNotice(Term("ForgotPasswordSuccesful"));
+            InfoNotice(AccountOverlayTerm("ForgotPasswordSuccesful"));
             if (action != nullptr) action->SetInteractable(false);
         } else {
-            ErrorNotice(Term("ForgotPasswordFailed"));
+            ErrorNotice(AccountOverlayTerm("ForgotPasswordFailed"));
             if (action != nullptr) action->SetInteractable(true);
         }
     });

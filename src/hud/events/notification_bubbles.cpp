@@ -15,12 +15,12 @@
 namespace bluegray {
 namespace {
 
-std::int32_t Add(std::int32_t a, std::int64_t b) {
+std::int32_t AddToCount(std::int32_t a, std::int64_t b) {
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b, INT32_MIN, INT32_MAX));
 }
 
-bool IsRecharge(const GameEvent& e) {
+bool IsRechargeEvent(const GameEvent& e) {
     return e.Type == "recharge-rewards" || e.Type == "recharge-rewards-webshop";
 }
 
@@ -72,18 +72,18 @@ std::int32_t GameEventsCount() {
     const Game& game = Game::Instance();
     std::int32_t count = 0;
     for (const auto& e : game.m_GameEvents) {
-        if (!e || IsRecharge(*e)) continue;
+        if (!e || IsRechargeEvent(*e)) continue;
         if (e->Type == "piggyBank") {
             if (e->GetClaimableRewardsCount() < 1) continue;
             if (!events_button::PiggyRewardsAreNew(
                     events_button::PiggySignature(UserId(), *e, &game.m_GameEvents)))
                 continue;
         }
-        count = Add(count, e->GetClaimableRewardsCount());
+        count = AddToCount(count, e->GetClaimableRewardsCount());
     }
     if (game.ShopEvents) {
         for (const auto& e : *game.ShopEvents) {
-            if (e && !IsRecharge(*e)) count = Add(count, e->GetClaimableRewardsCount());
+            if (e && !IsRechargeEvent(*e)) count = AddToCount(count, e->GetClaimableRewardsCount());
         }
     }
     return count;
@@ -92,7 +92,7 @@ std::int32_t GameEventsCount() {
 std::int32_t PiggyBankCount() {
     std::int32_t count = 0;
     for (const auto& e : Game::Instance().m_GameEvents) {
-        if (e && e->Type == "piggyBank") count = Add(count, e->GetClaimableRewardsCount());
+        if (e && e->Type == "piggyBank") count = AddToCount(count, e->GetClaimableRewardsCount());
     }
     return count;
 }

@@ -25,7 +25,7 @@
 namespace bluegray {
 namespace {
 
-GameManager* Controller() {
+GameManager* PromotionController() {
     return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
 }
 
@@ -47,7 +47,7 @@ Routine OpenCanvasStore(Weak<ScaleButton> button, std::shared_ptr<IAPStoreProduc
 }
 
 void OpenStore(Component& host, Weak<ScaleButton> button, const std::shared_ptr<IAPStoreProduct>& pack) {
-    if (GameManager* controller = Controller()) {
+    if (GameManager* controller = PromotionController()) {
         controller->LogMetric("store", {{"location", controller->IsCityViewActive() ? "city" : "map"},
                                         {"promoButton", 1},
                                         {"pack id", pack ? pack->ProductBackEndId : std::string()}});

@@ -28,12 +28,12 @@
 namespace bluegray {
 namespace {
 
-GameManager* Controller() {
+GameManager* HeaderController() {
     return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
 }
 
-void LogLocated(const std::string& route, JsonObject extra = {}) {
-    GameManager* controller = Controller();
+void LogHeaderLocated(const std::string& route, JsonObject extra = {}) {
+    GameManager* controller = HeaderController();
     if (controller == nullptr) return;
     extra["location"] = controller->IsCityViewActive() ? "city" : "map";
     controller->LogMetric(route, extra);
@@ -129,7 +129,7 @@ void UIComponentUserHeader::UpdateVIPStatus() {
 }
 
 void UIComponentUserHeader::LogMetric(const std::string& route) {
-    LogLocated(route);
+    LogHeaderLocated(route);
 }
 
 void UIComponentUserHeader::OnClickVIP() {
@@ -174,7 +174,7 @@ void UIComponentResourcesDisplay::UpdateResourcesDisplay() {
 
 void UIComponentResourcesDisplay::OnClickResource(std::int32_t resourcesType) {
     if (ScreenManager::Find() != nullptr) items_windows::OpenResourcesWindow(resourcesType, 0);
-    LogLocated("tapCityResource", {{"resource", std::to_string(resourcesType)}});
+    LogHeaderLocated("tapCityResource", {{"resource", std::to_string(resourcesType)}});
 }
 
 // ---- older power label
@@ -195,7 +195,7 @@ void UIPowerDisplay::OnInitUser(const User& user) {
 }
 
 void UIPowerDisplay::OnClick() {
-    LogLocated("openBuffsPage");
+    LogHeaderLocated("openBuffsPage");
 }
 
 // ---- older hero portrait
@@ -296,7 +296,7 @@ void UIHeroDisplay::HandleAccountNotification() {
 
 void UIHeroDisplay::ShowNotificationForSocial() {
     bool uncollected = false;
-    if (GameManager* controller = Controller()) {
+    if (GameManager* controller = HeaderController()) {
         for (const auto& link : controller->socialLinks)
             uncollected = uncollected || (link && !link->IsCollected);
     }
@@ -308,7 +308,7 @@ void UIHeroDisplay::ShowNotificationForSocial() {
 }
 
 void UIHeroDisplay::OnClick() {
-    LogLocated("tapCityAvatar");
+    LogHeaderLocated("tapCityAvatar");
 }
 
 }  // namespace bluegray

@@ -25,7 +25,7 @@ const HeroStamina* Stamina() {
     return heroes && heroes->Stamina ? heroes->Stamina.get() : nullptr;
 }
 
-std::string Term(std::string_view key) {
+std::string StaminaTerm(std::string_view key) {
     return Localization::Instance().Get(key);
 }
 
@@ -48,8 +48,9 @@ std::string TimeToFull(const HeroStamina& stamina) {
 }
 
 std::string TooltipBody(const HeroStamina& stamina) {
-    return Term("staminaRecoverySpeedBoosterTitle") + ": " + std::to_string(stamina.Production / 3600u) +
-           " / " + Term("Second") + "\n" + Term("FullStaminaRecovery") + ": " + TimeToFull(stamina);
+    return StaminaTerm("staminaRecoverySpeedBoosterTitle") + ": " +
+           std::to_string(stamina.Production / 3600u) + " / " + StaminaTerm("Second") + "\n" +
+           StaminaTerm("FullStaminaRecovery") + ": " + TimeToFull(stamina);
 }
 
 }  // namespace stamina_bars
@@ -112,7 +113,7 @@ void UIComponentStaminaBar::ShowTooltip() {
     SceneObject& object = button->Object();
     auto* trigger = object.GetComponent<TooltipTrigger>();
     if (trigger == nullptr) trigger = object.AddComponent<TooltipTrigger>();
-    trigger->SetText("TitleText", Term("Stamina"));
+    trigger->SetText("TitleText", StaminaTerm("Stamina"));
     trigger->SetText("BodyText", stamina_bars::TooltipBody(*stamina));
     trigger->ShowTooltip();
 }

@@ -15,12 +15,12 @@
 namespace bluegray {
 namespace {
 
-GameManager* Controller() {
+GameManager* MarchController() {
     return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
 }
 
 const std::vector<std::shared_ptr<IncomingMarch>>* IncomingMarches() {
-    GameManager* controller = Controller();
+    GameManager* controller = MarchController();
     return controller != nullptr ? &controller->PlayerIncomingMarches() : nullptr;
 }
 
@@ -29,7 +29,7 @@ bool DefensiveRalliesOnUser() {
 }
 
 template <typename T>
-void Unregister(T* self) {
+void UnregisterMarchButton(T* self) {
     if (ServiceLocator::Has<T>() && ServiceLocator::Get<T>() == self) ServiceLocator::Unregister<T>();
 }
 
@@ -53,7 +53,7 @@ void UIComponentMarchMenuButton::Start() {
 }
 
 void UIComponentMarchMenuButton::OnDestroy() {
-    Unregister(this);
+    UnregisterMarchButton(this);
 }
 
 bool UIComponentMarchMenuButton::IsShown() const {
@@ -143,7 +143,7 @@ void SetWatchtowerWarning(bool on) {
 void OpenWatchtowerWindow() {
     const std::int32_t tile = GameBuildings::Of().GetWatchtowerTileId();
     if (tile == -1) return;
-    if (GameManager* controller = Controller()) {
+    if (GameManager* controller = MarchController()) {
         controller->LogMetric("tapCityIncomingMarchesButton",
                               {{"location", controller->IsCityViewActive() ? "city" : "map"}});
     }
@@ -170,7 +170,7 @@ void UIComponentIncomingMarchesButton::Start() {
 
 void UIComponentIncomingMarchesButton::OnDestroy() {
     whileShown_.clear();
-    Unregister(this);
+    UnregisterMarchButton(this);
 }
 
 bool UIComponentIncomingMarchesButton::IsShown() const {

@@ -32,12 +32,12 @@ namespace bluegray {
 namespace {
 
 // The controller stores no instance of its own on creation: it is found by search.
-GameManager* Controller() {
+GameManager* MenuController() {
     return GameManager::Instance();
 }
 
 template <typename T>
-void Unregister(T* self) {
+void UnregisterMenuItem(T* self) {
     if (ServiceLocator::Has<T>() && ServiceLocator::Get<T>() == self) ServiceLocator::Unregister<T>();
 }
 
@@ -152,7 +152,7 @@ void UIComponentBottomMenu::Awake() {
 void UIComponentBottomMenu::OnDestroy() {
     whileShown_.clear();
     life_.clear();
-    Unregister(this);
+    UnregisterMenuItem(this);
 }
 
 void UIComponentBottomMenu::OnEnable() {
@@ -179,7 +179,7 @@ void UIComponentBottomMenu::OnEnable() {
     whileShown_.push_back(
         GameManager::UpdateAllianceApplications.Subscribe([this] { OnUpdateAllianceNotification(); }));
     whileShown_.push_back(GameManager::UpdateHelpRequestsView.Subscribe([this] { UpdateVisual(); }));
-    if (GameManager* controller = Controller()) {
+    if (GameManager* controller = MenuController()) {
         whileShown_.push_back(controller->instanceEvents.UpdateAllianceResearchDonations.Subscribe(
             [this] { OnUpdateResearches(); }));
     }
@@ -190,7 +190,7 @@ void UIComponentBottomMenu::OnDisable() {
 }
 
 void UIComponentBottomMenu::OnUpdateMissionsRedDot() {
-    GameManager* controller = Controller();
+    GameManager* controller = MenuController();
     if (controller == nullptr) return;
     NumberBadge(_menuButton1Notification,
                 hud_badges::MissionsCount(controller->dailyTasks, controller->dailyTaskThresholds));
@@ -267,7 +267,7 @@ void UIComponentBottomMenu::OnAccountLoggedIn() {
 }
 
 void UIComponentBottomMenu::LogMetric(const std::string& route) {
-    if (GameManager* controller = Controller()) {
+    if (GameManager* controller = MenuController()) {
         controller->LogMetric(route, {{"location", controller->IsCityViewActive() ? "city" : "map"}});
     }
 }
@@ -325,7 +325,7 @@ void UIComponentHelpAllButton::Awake() {
 
 void UIComponentHelpAllButton::OnDestroy() {
     life_.clear();
-    Unregister(this);
+    UnregisterMenuItem(this);
 }
 
 void UIComponentHelpAllButton::Start() {
@@ -362,7 +362,7 @@ void UIComponentHelpAllButton::ToggleVisibility(bool isVisible) {
 }
 
 void UIComponentHelpAllButton::HelpAll() {
-    if (GameManager* controller = Controller()) controller->LogMetric("tapOnHelpAll");
+    if (GameManager* controller = MenuController()) controller->LogMetric("tapOnHelpAll");
     Game& game = Game::Instance();
     if (game.HelpRequests() > 0) {
         alliance_help::HelpUsers(game._AllianceHelpRequests);
@@ -383,7 +383,7 @@ void UIComponentHelpAllButton::HelpAll() {
 void UIMainGameView::OnHelpAllUsers() {
     alliance_help::HelpUsers(Game::Instance()._AllianceHelpRequests);
     SetAllianceHelpsRequested(JsonArray());
-    if (GameManager* controller = Controller()) controller->LogMetric("tapOnHelpAll");
+    if (GameManager* controller = MenuController()) controller->LogMetric("tapOnHelpAll");
     Toast("HelpAll", "HelpAllNotification");
 }
 

@@ -14,7 +14,7 @@
 namespace bluegray {
 namespace {
 
-GameManager* Controller() {
+GameManager* QuestController() {
     return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
 }
 
@@ -91,7 +91,7 @@ void UIComponentRecommendedQuest::UpdateAdvisor() {
 void UIComponentRecommendedQuest::GuideQuest() {
     if (!_cityQuest || !ServiceLocator::Has<UIQuestHelper>()) return;
     ServiceLocator::Get<UIQuestHelper>()->QuestGuide(*_cityQuest);
-    if (GameManager* controller = Controller())
+    if (GameManager* controller = QuestController())
         controller->LogMetric("tapRecommendedQuest", {{"questId", _cityQuest->ID}});
 }
 
@@ -101,7 +101,7 @@ void UIComponentRecommendedQuest::OpenCityQuestsWindow() {
         screens->HideAll();
         quests_windows::OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::Town);
     }
-    if (GameManager* controller = Controller(); controller != nullptr && _cityQuest) {
+    if (GameManager* controller = QuestController(); controller != nullptr && _cityQuest) {
         controller->LogMetric("tapAdvisorAvatar", {{"questId", _cityQuest->ID}});
     }
 }

@@ -13,8 +13,8 @@
 namespace bluegray {
 namespace {
 
-using queue_rows::Label;
 using queue_rows::MakeRect;
+using queue_rows::RowLabel;
 
 Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
                const std::string& sprite) {
@@ -32,7 +32,7 @@ UIComponentRedDot* RedDot(const std::string& name, SceneObject* parent, Vector2 
     auto* dot = object->AddComponent<UIComponentRedDot>();
     dot->_rectTransform = Weak<RectTransform>(object->GetComponent<RectTransform>());
     dot->_canvas = Weak<Canvas>(object->GetComponent<Canvas>());
-    dot->_label = Weak<Text>(Label("Count", object, {30, 30}, {}));
+    dot->_label = Weak<Text>(RowLabel("Count", object, {30, 30}, {}));
     return dot;
 }
 
@@ -64,12 +64,12 @@ UIComponentNewQueueDisplayItem* BuildQueueDisplayRow(SceneObject& parent) {
 
     SceneObject* title = MakeRect("Title", object, {560, 40}, {0, 75});
     row->_title = Weak<SceneObject>(title);
-    row->_titleLabel = Weak<Text>(Label("Label", title, {540, 40}, {}));
+    row->_titleLabel = Weak<Text>(RowLabel("Label", title, {540, 40}, {}));
     title->SetActive(false);
 
     row->_icon = Weak<Image>(Picture("Icon", object, {80, 80}, {-230, 0}, ""));
-    row->_description = Weak<Text>(Label("Description", object, {300, 40}, {-30, 25}));
-    Text* timer = Label("Timer", object, {150, 40}, {120, 25});
+    row->_description = Weak<Text>(RowLabel("Description", object, {300, 40}, {-30, 25}));
+    Text* timer = RowLabel("Timer", object, {150, 40}, {120, 25});
     // Hours, minutes and seconds fit the frame at a smaller size.
     timer->enableAutoSizing = true;
     timer->fontSizeMin = 20;

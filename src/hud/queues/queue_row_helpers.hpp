@@ -49,7 +49,7 @@ using Utils::ReplaceAll;
 using views::MakeRect;
 
 // A text that lets touches through to the row beneath it, at the size texts have by default.
-inline Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+inline Text* RowLabel(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
     return views::Label(name, parent, size, at, 36);
 }
 

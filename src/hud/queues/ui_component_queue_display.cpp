@@ -21,7 +21,7 @@ namespace bluegray {
 namespace {
 
 using LegacyRow = UIComponentQueueDisplayItem;
-using State = LegacyRow::State;
+using LegacyState = LegacyRow::State;
 using queue_rows::FractionDone;
 using queue_rows::Term;
 
@@ -54,10 +54,10 @@ void LegacyRow::SetupTimer(std::shared_ptr<bluegray::QueueTimer> queueTimer) {
     EmptyBar();
     _queueTimer = std::move(queueTimer);
     kind_ = KindOf(_queueTimer.get());
-    _previousState = State::ViewDetails;
+    _previousState = LegacyState::ViewDetails;
     stateSubscription_.Dispose();
-    _displayState.SetValue(State::ViewDetails);
-    stateSubscription_ = _displayState.Subscribe([this](const State& state) { OnChangeState(state); });
+    _displayState.SetValue(LegacyState::ViewDetails);
+    stateSubscription_ = _displayState.Subscribe([this](const LegacyState& state) { OnChangeState(state); });
     if (Button* button = _actionButton.Get()) button->interactable = true;
     if (Text* description = _description.Get())
         description->text = _queueTimer ? _queueTimer->Description() : "";
@@ -159,15 +159,16 @@ void LegacyRow::OnUpdateTimer() {
                              kind_ == QueueTimerKind::UpgradeBuilding || kind_ == QueueTimerKind::Research ||
                              kind_ == QueueTimerKind::UpgradeHeroEquipment;
     const bool details = kind_ == QueueTimerKind::StartRally || kind_ == QueueTimerKind::LiberateTroops;
-    State state = State::SpeedUpAvailable;
+    LegacyState state = LegacyState::SpeedUpAvailable;
     if (left <= sources.FreeSpeedUpMinutes() * 60 && freeSpeedUp) {
-        state = State::FreeSpeedUpAvailable;
+        state = LegacyState::FreeSpeedUpAvailable;
     } else if (!_queueTimer->isHelpRequested() && sources.IsInAlliance() && helpRequest) {
-        state = State::HelpAvailable;
+        state = LegacyState::HelpAvailable;
     } else if (sources.CanShowVideoAd() && IsVideoAdKind(kind_) && _queueTimer->HasVideoAdIndicator()) {
-        state = left > sources.VideoAdsMinTimer() ? State::VideoAdAvailable : State::FreeVideoAdAvailable;
+        state = left > sources.VideoAdsMinTimer() ? LegacyState::VideoAdAvailable
+                                                  : LegacyState::FreeVideoAdAvailable;
     } else if (details) {
-        state = State::ViewDetails;
+        state = LegacyState::ViewDetails;
     }
     _displayState.SetValue(state);
 
@@ -179,39 +180,39 @@ void LegacyRow::OnUpdateTimer() {
     }
 }
 
-void LegacyRow::OnChangeState(State state) {
+void LegacyRow::OnChangeState(LegacyState state) {
     if (state == _previousState) return;
     ShowVideoIndicator(false);
     const std::int32_t left = _queueTimer ? _queueTimer->TimeLeft() : 0;
     Color bar = _progressBarDefaultColor;
     Color button = _buttonDefaultColor;
     switch (state) {
-        case State::SpeedUpAvailable:
+        case LegacyState::SpeedUpAvailable:
             _queueIndex = left;
             SetLabel("SpeedUp");
             SetButtonAction([this] { Sources().OpenSpeedUpWindow(_queueTimer); }, "speedUp");
             break;
-        case State::FreeSpeedUpAvailable:
+        case LegacyState::FreeSpeedUpAvailable:
             _queueIndex = 1;
             bar = _progressBarFreeSpeedUpColor;
             button = _buttonFreeSpeedUpColor;
             SetLabel("Free");
             SetButtonAction([this] { Sources().UseFreeSpeedUp(_queueTimer); }, "free");
             break;
-        case State::HelpAvailable:
+        case LegacyState::HelpAvailable:
             _queueIndex = 2;
             bar = _progressBarHelpAvailableColor;
             button = _buttonHelpAvailableColor;
             SetLabel("Help");
             SetButtonAction([this] { Sources().RequestHelp(_queueTimer); }, "help");
             break;
-        case State::VideoAdAvailable:
+        case LegacyState::VideoAdAvailable:
             _queueIndex = left;
             SetLabel("SpeedUp");
             ShowVideoIndicator(true);
             SetButtonAction([this] { Sources().OpenSpeedUpWindow(_queueTimer); }, "videoAd");
             break;
-        case State::FreeVideoAdAvailable:
+        case LegacyState::FreeVideoAdAvailable:
             _queueIndex = 3;
             bar = _progressBarVideoAdsAvailableColor;
             button = _buttonVideoAdsAvailableColor;
@@ -219,8 +220,8 @@ void LegacyRow::OnChangeState(State state) {
             ShowVideoIndicator(true);
             SetButtonAction([this] { Sources().OpenSpeedUpWindow(_queueTimer); }, "freeVideoAd");
             break;
-        case State::ViewDetails:
-        case State::None:
+        case LegacyState::ViewDetails:
+        case LegacyState::None:
             _queueIndex = left;
             SetLabel("View");
             break;
@@ -236,8 +237,8 @@ void LegacyRow::SetupDummyTimer(std::shared_ptr<bluegray::QueueTimer> queueTimer
     isDummyTimer_ = true;
     _timerSubscription.Dispose();
     stateSubscription_.Dispose();
-    _displayState.SetValue(State::None);
-    _previousState = State::None;
+    _displayState.SetValue(LegacyState::None);
+    _previousState = LegacyState::None;
     SetButtonColor(_buttonDummyColor);
     ShowVideoIndicator(false);
     KillProgressTween();
@@ -635,8 +636,8 @@ void UIComponentQueueDisplay::UpdateCollapseButtonState() {
 
 // ---- building
 
-using queue_rows::Label;
 using queue_rows::MakeRect;
+using queue_rows::RowLabel;
 
 UIComponentQueueDisplayItem* BuildLegacyQueueDisplayRow(SceneObject& parent) {
     SceneObject* object = MakeRect("Queue Display Item", &parent, {560, 110});
@@ -647,8 +648,8 @@ UIComponentQueueDisplayItem* BuildLegacyQueueDisplayRow(SceneObject& parent) {
     auto* row = object->AddComponent<UIComponentQueueDisplayItem>();
     object->AddComponent<Image>()->spriteName = "queue_item_background";
     row->_icon = Weak<Image>(MakeRect("Icon", object, {80, 80}, {-230, 0})->AddComponent<Image>());
-    row->_description = Weak<Text>(Label("Description", object, {300, 40}, {-30, 25}));
-    row->_timerLabel = Weak<Text>(Label("Timer", object, {150, 40}, {120, 25}));
+    row->_description = Weak<Text>(RowLabel("Description", object, {300, 40}, {-30, 25}));
+    row->_timerLabel = Weak<Text>(RowLabel("Timer", object, {150, 40}, {120, 25}));
     SceneObject* track = MakeRect("Progress", object, {360, 20}, {-10, -25});
     SceneObject* fill = MakeRect("Fill", track, {0, 0});
     fill->GetComponent<RectTransform>()->anchorMin = {0, 0};
@@ -657,7 +658,7 @@ UIComponentQueueDisplayItem* BuildLegacyQueueDisplayRow(SceneObject& parent) {
     SceneObject* buttonObject = MakeRect("Button", object, {110, 90}, {215, 0});
     buttonObject->AddComponent<Image>();
     row->_actionButton = Weak<Button>(buttonObject->AddComponent<Button>());
-    row->_actionButtonLabel = Weak<Text>(Label("Label", buttonObject, {100, 40}, {}));
+    row->_actionButtonLabel = Weak<Text>(RowLabel("Label", buttonObject, {100, 40}, {}));
     SceneObject* indicator = MakeRect("Video Ad", buttonObject, {30, 30}, {40, 35});
     indicator->AddComponent<Image>()->spriteName = "watch_ad_progress_s";
     indicator->SetActive(false);
@@ -682,7 +683,7 @@ UIComponentQueueDisplay* BuildLegacyQueueDisplay(SceneObject& parent) {
     SceneObject* collapse = MakeRect("More Button", object, {200, 60}, {0, -140});
     collapse->AddComponent<Image>();
     list->_toggleCollapseButton = Weak<Button>(collapse->AddComponent<Button>());
-    list->_toggleCollapseButtonLabel = Weak<Text>(Label("Label", collapse, {200, 60}, {}));
+    list->_toggleCollapseButtonLabel = Weak<Text>(RowLabel("Label", collapse, {200, 60}, {}));
     object->SetActive(true);
     return list;
 }

@@ -28,19 +28,19 @@
 namespace bluegray {
 namespace {
 
-Weak<UIComponentSwitchViewButton> live;
+Weak<UIComponentSwitchViewButton> liveButton;
 
-GameManager* Controller() {
+GameManager* SwitchController() {
     return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
 }
 
 SceneObject* KingdomViewObject() {
-    GameManager* controller = Controller();
+    GameManager* controller = SwitchController();
     return controller != nullptr ? controller->uiWindows.kingdomView.Get() : nullptr;
 }
 
 SceneObject* CityViewObject() {
-    if (GameManager* controller = Controller()) {
+    if (GameManager* controller = SwitchController()) {
         if (SceneObject* city = controller->uiWindows.cityView.Get()) return city;
     }
     CityView* view = CityView::Current();
@@ -78,11 +78,11 @@ void DeactivateChildren(SceneObject* holder) {
 }  // namespace
 
 UIComponentSwitchViewButton* UIComponentSwitchViewButton::Find() {
-    return live.Get();
+    return liveButton.Get();
 }
 
 void UIComponentSwitchViewButton::Awake() {
-    if (live.Get() == nullptr) live = Weak<UIComponentSwitchViewButton>(this);
+    if (liveButton.Get() == nullptr) liveButton = Weak<UIComponentSwitchViewButton>(this);
 }
 
 void UIComponentSwitchViewButton::Start() {
@@ -121,7 +121,7 @@ void UIComponentSwitchViewButton::OnDisable() {
 
 void UIComponentSwitchViewButton::OnDestroy() {
     whileShown_.clear();
-    if (live.Get() == this) live.Reset();
+    if (liveButton.Get() == this) liveButton.Reset();
 }
 
 // The caption follows its term, also when the term table arrives after the button was set.
@@ -190,7 +190,7 @@ Routine UIComponentSwitchViewButton::ToggleGameView() {
         OpenCityView();
     } else {
         UIWindow::ShowClean(nullptr, true, true);
-        if (GameManager* controller = Controller()) {
+        if (GameManager* controller = SwitchController()) {
             DeactivateChildren(controller->uiWindows.windowHolder.Get());
             DeactivateChildren(controller->uiWindows.overCanvasWindowHolder.Get());
         }
@@ -290,15 +290,15 @@ void UISwitchViewButton::SetupListeners(bool listen) {
 }
 
 void UISwitchViewButton::OnWindowOpen() {
-    if (GameManager* controller = Controller()) controller->CheckSwitchButtonState();
+    if (GameManager* controller = SwitchController()) controller->CheckSwitchButtonState();
 }
 
 void UISwitchViewButton::OnWindowClose() {
-    if (GameManager* controller = Controller()) controller->CheckSwitchButtonState();
+    if (GameManager* controller = SwitchController()) controller->CheckSwitchButtonState();
 }
 
 void UISwitchViewButton::SwitchGame() {
-    if (GameManager* controller = Controller()) controller->SwitchGameView();
+    if (GameManager* controller = SwitchController()) controller->SwitchGameView();
 }
 
 }  // namespace bluegray

@@ -74,7 +74,7 @@ bool InAlliance() {
 
 ItemBoost::ItemBoost(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemBoost>()) {
     BaseItemBoost& data = *TypedData();
-    data.BoostName = Text(itemObject, "category");
+    data.BoostName = String(itemObject, "category");
     const bool war = std::find(kWarBoosts.begin(), kWarBoosts.end(), data.BoostName) != kWarBoosts.end();
     data.ItemCategory = war ? bluegray::ItemCategory::War : bluegray::ItemCategory::Special;
     data.OrderIndex = BoosterCatalogue::IndexOfName(data.BoostName);

@@ -7,7 +7,7 @@ namespace bluegray {
 ItemLootCrateKey::ItemLootCrateKey(const JsonNode& itemObject)
     : ItemKindOf(std::make_shared<BaseItemLootCrateKey>()) {
     ItemCategory() = bluegray::ItemCategory::Commander;
-    TypedData()->KeyType = item_json::Text(itemObject, "type") == "GOLD" ? Type::Gold : Type::Silver;
+    TypedData()->KeyType = item_json::String(itemObject, "type") == "GOLD" ? Type::Gold : Type::Silver;
 }
 
 ItemLootCrateKey::Type ItemLootCrateKey::KeyType() const {

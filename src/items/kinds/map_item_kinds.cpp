@@ -29,7 +29,7 @@ constexpr std::int64_t kKingdomWidth = 512;
 constexpr std::int64_t kKingdomHeight = 1024;
 constexpr std::int64_t kKingdomsPerRow = 32;
 
-std::string Grouped(std::uint32_t value) {
+std::string GroupedDigits(std::uint32_t value) {
     return Utils::FormatNumber(static_cast<std::int64_t>(value));
 }
 
@@ -72,7 +72,7 @@ ItemTeleport::ItemTeleport(const JsonNode& itemObject) : ItemKindOf(std::make_sh
     BaseItemTeleport& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::Special;
     data.Quantity = 1;
-    const std::string type = item_json::Text(itemObject, "type");
+    const std::string type = item_json::String(itemObject, "type");
     if (type == "beginner") {
         data.TeleportType = Type::Beginner;
     } else if (type == "advanced") {
@@ -263,12 +263,13 @@ ItemStamina::ItemStamina(const JsonNode& itemObject) {
 }
 
 std::string ItemStamina::GetTitle() const {
-    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemTitle"), "{POINTS}", Grouped(Quantity()));
+    return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemTitle"), "{POINTS}",
+                             GroupedDigits(Quantity()));
 }
 
 std::string ItemStamina::GetDescription() const {
     return Utils::ReplaceAll(texts::Term(ServerCategory() + "ItemDescription"), "{POINTS}",
-                             Grouped(Quantity()));
+                             GroupedDigits(Quantity()));
 }
 
 std::string ItemStamina::GetStoreTypeDisplay() const {

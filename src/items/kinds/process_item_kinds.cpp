@@ -30,7 +30,7 @@ void Passes(Item& item, const JsonNode& itemObject) {
 std::string Plain(std::uint32_t value) {
     return Utils::FormatNumber(static_cast<std::int64_t>(value));
 }
-std::string Short(std::uint32_t value) {
+std::string ShortCount(std::uint32_t value) {
     return Utils::FormatNumberKilo(static_cast<std::int64_t>(value));
 }
 
@@ -77,7 +77,7 @@ ItemRefreshQuests::ItemRefreshQuests(const JsonNode& itemObject)
     : ItemKindOf(std::make_shared<BaseItemRefreshQuests>()) {
     ItemCategory() = bluegray::ItemCategory::Special;
     Quantity() = UInt(itemObject, "amount");
-    const std::string type = item_json::Text(itemObject, "type");
+    const std::string type = item_json::String(itemObject, "type");
     BaseItemRefreshQuests& data = *TypedData();
     if (type == "daily") {
         data.QuestType = Type::Daily;
@@ -114,7 +114,7 @@ std::string ItemLiberationPassPack::GetDescription() const {
     return texts::Term("PrisonCampLiberationPassPackItemDescription");
 }
 std::string ItemLiberationPassPack::GetStoreTypeDisplay() const {
-    return Short(Quantity());
+    return ShortCount(Quantity());
 }
 
 std::string ItemInstantLiberationPass::GetIconSpriteName() const {
@@ -141,7 +141,7 @@ std::string ItemInstantLiberationPassPack::GetDescription() const {
     return texts::Term("PrisonCampInstantLiberationPassPackItemDescription");
 }
 std::string ItemInstantLiberationPassPack::GetStoreTypeDisplay() const {
-    return Short(Quantity());
+    return ShortCount(Quantity());
 }
 
 std::int32_t ItemInstantResearch::ResearchType() const {

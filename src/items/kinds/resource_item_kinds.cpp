@@ -58,7 +58,7 @@ void ReadContents(ItemCounts& target, const JsonNode& itemObject, std::string_vi
     for (const JsonNode* entry : Entries(Field(itemObject, key))) {
         if (!Has(*entry, "id") || (!countsOne && !Has(*entry, "amount"))) continue;
         try {
-            std::shared_ptr<Item> item = lookup ? lookup(item_json::Text(*entry, "id")) : nullptr;
+            std::shared_ptr<Item> item = lookup ? lookup(item_json::String(*entry, "id")) : nullptr;
             if (!item) continue;
             target.Set(std::move(item), countsOne ? 1 : Int(*entry, "amount"));
         } catch (const std::exception& error) {
@@ -161,13 +161,13 @@ ItemResourcePack::ItemResourcePack(const JsonNode& itemObject, const ItemsHandle
     ReadContents(data.m_Items, itemObject, "gameItems", false, lookup);
     ReadContents(data.m_EquipmentItems, itemObject, "equipmentItems", false, lookup);
     ReadContents(data.m_SuppliesItems, itemObject, "supplies", true, lookup);
-    data.serverChestType = item_json::Text(itemObject, "type");
+    data.serverChestType = item_json::String(itemObject, "type");
     Classify(data, itemObject);
 }
 
 ItemLootChest::ItemLootChest(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemLootChest>()) {
     ItemCategory() = bluegray::ItemCategory::Treasure;
-    TypedData()->Type = item_json::Text(itemObject, "type");
+    TypedData()->Type = item_json::String(itemObject, "type");
 }
 
 ItemPackGameToken::ItemPackGameToken(const JsonNode& itemObject)
@@ -467,7 +467,7 @@ void ItemLootChest::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uin
         for (const JsonNode& entry : *entries) {
             try {
                 ItemModel reward;
-                reward.Id = item_json::Text(entry, "id");
+                reward.Id = item_json::String(entry, "id");
                 reward.Amount = Has(entry, "amount") ? ConvertJson::To_UInt64(Field(entry, "amount")) : 0;
                 rewards.push_back(std::move(reward));
             } catch (const std::exception& error) {

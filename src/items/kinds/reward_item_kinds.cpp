@@ -98,16 +98,17 @@ ItemTroop::ItemTroop(const JsonNode& itemObject) : ItemKindOf(std::make_shared<B
 ItemToken::ItemToken(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemToken>()) {
     BaseItemToken& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::Token;
-    data.TokenType = MemberOrNone(item_json::Text(itemObject, "type"), kTokenTypes);
-    data.EventTheme = EventThemeFromName(item_json::Text(itemObject, "event")).value_or(EventTheme::Generic);
-    data.TokenRarity = MemberOrNone(item_json::Text(itemObject, "tokenRarity"), kTokenRarities);
+    data.TokenType = MemberOrNone(item_json::String(itemObject, "type"), kTokenTypes);
+    data.EventTheme =
+        EventThemeFromName(item_json::String(itemObject, "event")).value_or(EventTheme::Generic);
+    data.TokenRarity = MemberOrNone(item_json::String(itemObject, "tokenRarity"), kTokenRarities);
 }
 
 ItemVipItem::ItemVipItem(const JsonNode& itemObject) {
     ItemCategory() = bluegray::ItemCategory::Special;
     Quantity() = 1;
     // The category tells points ("vipPoints") from time ("vipTime").
-    const std::string category = item_json::Text(itemObject, "category");
+    const std::string category = item_json::String(itemObject, "category");
     if (category == ItemCategoryTypeName(ItemCategoryTypeNames::vipPoints)) {
         ReadUInt(itemObject, "amount", Quantity());
     } else if (category == ItemCategoryTypeName(ItemCategoryTypeNames::vipTime)) {
@@ -118,7 +119,7 @@ ItemVipItem::ItemVipItem(const JsonNode& itemObject) {
 ItemUpgradeCastle::ItemUpgradeCastle(const JsonNode& itemObject) {
     ItemCategory() = bluegray::ItemCategory::Special;
     Quantity() = 1;
-    ServerCategory() = item_json::Text(itemObject, "category");
+    ServerCategory() = item_json::String(itemObject, "category");
     Level() = Int(itemObject, "level");
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 // The item's id from its own "id" key (the catalogue later sets the member name as the id).
 void ReadOwnId(Item& item, const JsonNode& itemObject) {
-    if (Has(itemObject, "id")) item.SetId(Text(itemObject, "id"));
+    if (Has(itemObject, "id")) item.SetId(String(itemObject, "id"));
 }
 
 std::string Lower(std::string_view text) {
@@ -32,7 +32,7 @@ constexpr std::uint32_t kSecondsPerDay = 86400;
 ItemCastleSkin::ItemCastleSkin(const JsonNode& itemObject)
     : ItemKindOf(std::make_shared<BaseItemCastleSkin>()) {
     BaseItemCastleSkin& data = *TypedData();
-    data.SkinType = Text(itemObject, "type");
+    data.SkinType = String(itemObject, "type");
     data.BonusValue = UInt(itemObject, "bonusValue");
     data.BonusType = Int(itemObject, "bonusType");
     data.CounterBonusType = Int(itemObject, "counterBonusType");

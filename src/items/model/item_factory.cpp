@@ -125,7 +125,7 @@ std::optional<std::int32_t> FixedOrder(const Item& item) {
 }  // namespace
 
 std::shared_ptr<Item> ItemsHandler::GetInitItem(const JsonNode& itemObject, const ItemLookup& lookup) const {
-    const std::string category = item_json::Text(itemObject, "category");
+    const std::string category = item_json::String(itemObject, "category");
     std::shared_ptr<Item> item;
     std::int32_t offset = 0;
     if (const auto found = Categories().find(category); found != Categories().end()) {

@@ -13,7 +13,7 @@ bool Has(const JsonNode& object, std::string_view key) {
     return Field(object, key) != nullptr;
 }
 
-std::string Text(const JsonNode& object, std::string_view key) {
+std::string String(const JsonNode& object, std::string_view key) {
     const JsonNode* value = Field(object, key);
     return value == nullptr ? std::string() : ConvertJson::ToString(value);
 }

@@ -18,7 +18,7 @@ const JsonNode* Field(const JsonNode& object, std::string_view key);
 bool Has(const JsonNode& object, std::string_view key);
 
 // The text under `key`; the empty text when absent.
-std::string Text(const JsonNode& object, std::string_view key);
+std::string String(const JsonNode& object, std::string_view key);
 // The conversions of the value under `key`; 0 when absent.
 std::int32_t Int(const JsonNode& object, std::string_view key);
 std::uint32_t UInt(const JsonNode& object, std::string_view key);

@@ -74,7 +74,7 @@ std::string Upper(std::string text) {
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
-std::string Lower(std::string text) {
+std::string LowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
@@ -430,7 +430,7 @@ void UIInventoryBottomMenu::SetupButtons() {
             const std::string id = index < ResourcesTypes::stringId.size()
                                        ? std::string(ResourcesTypes::stringId[index])
                                        : std::string();
-            setIcon(Lower(id) + "_s");
+            setIcon(LowerCase(id) + "_s");
             views::Show(_buyButton, true);
             SetText(_buyButtonItemCost, GetCost(1));
             views::SetInteractable(_increaseAmount,

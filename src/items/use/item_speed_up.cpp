@@ -36,7 +36,7 @@ ItemSpeedUp::ItemSpeedUp(const JsonNode& itemObject) : ItemKindOf(std::make_shar
     BaseItemSpeedUp& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::Speedup;
     item_json::ReadUInt(itemObject, "seconds", data.Quantity);
-    const std::string type = item_json::Text(itemObject, "type");
+    const std::string type = item_json::String(itemObject, "type");
     // Typed speed-ups sort after the general one: building, research, training, healing.
     if (type == "train") {
         data.SpeedUpType = Type::Train;

@@ -15,13 +15,11 @@ struct AllianceResearchDonationDetails {
     std::uint32_t Rank = 0;
 };
 
-namespace HeroSkillTypes {
 // A skill's reward in percent at its level and at the next one.
-struct HeroSkillDetail {
+struct SkillRewardLevels {
     bool IsMaxedOut = false;
     float CurrentSkillReward = 0;
     float NextSkillReward = 0;
 };
-}  // namespace HeroSkillTypes
 
 }  // namespace bluegray

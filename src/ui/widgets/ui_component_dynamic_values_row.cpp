@@ -475,7 +475,7 @@ void UIComponentDynamicValuesRow::SetForDarkTextAndAddressableIcon(const std::st
     SetText(_normalText, value);
 }
 
-void UIComponentDynamicValuesRow::SetForSkillPoints(const HeroSkillTypes::HeroSkillDetail& detail) {
+void UIComponentDynamicValuesRow::SetForSkillPoints(const SkillRewardLevels& detail) {
     Show(_arrowIcon, !detail.IsMaxedOut);
     Show(_greenText, !detail.IsMaxedOut);
     SetText(_itemName, texts::Term("Bonus") + ":");

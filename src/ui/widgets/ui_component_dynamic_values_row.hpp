@@ -81,7 +81,7 @@ class UIComponentDynamicValuesRow final : public Component, public ICopyRetarget
     // The icon shows once the sprite asset at address `icon` has loaded (never, if the row goes first).
     void SetForDarkTextAndAddressableIcon(const std::string& text, const std::string& value,
                                           const std::string& icon);
-    void SetForSkillPoints(const HeroSkillTypes::HeroSkillDetail& detail);
+    void SetForSkillPoints(const SkillRewardLevels& detail);
     void SetForUserDisplay(const std::string& text, const std::string& buttonText,
                            const std::string& iconSprite, std::function<void()> callback);
     void SetForCastleBonus(const std::string& text, const std::string& value, Color valueColor);

@@ -36,7 +36,7 @@ Weak<UINativePopupModal>& CurrentModal() {
     return current;
 }
 
-SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+SceneObject* PopupRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
     SceneObject* object = SceneObject::Create(name, parent);
     auto* rect = object->AddComponent<RectTransform>();
     rect->sizeDelta = size;
@@ -45,7 +45,7 @@ SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size
 }
 
 Text* MakeText(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize) {
-    Text* text = MakeRect(name, parent, size, at)->AddComponent<Text>();
+    Text* text = PopupRect(name, parent, size, at)->AddComponent<Text>();
     text->raycastTarget = false;
     text->richText = false;
     text->color = kText;
@@ -73,19 +73,19 @@ UINativePopupModal* UINativePopupModal::Build() {
     canvas->FitScreen(screen);
     canvasObject->AddComponent<GraphicRaycaster>();
 
-    SceneObject* view = MakeRect("Popup", canvasObject, {}, {});
+    SceneObject* view = PopupRect("Popup", canvasObject, {}, {});
     view->GetComponent<RectTransform>()->Stretch();
     // The dim takes every touch of the canvas layer beneath the popup.
     view->AddComponent<Image>()->color = kDim;
-    SceneObject* panel = MakeRect("Panel", view, {kPanelWidth, kPanelHeight}, {});
+    SceneObject* panel = PopupRect("Panel", view, {kPanelWidth, kPanelHeight}, {});
     panel->AddComponent<Image>()->color = kPanel;
     Text* title = MakeText("Title", panel, {kPanelWidth - 80, 110}, {0, kPanelHeight / 2 - 90}, 44);
     Text* message = MakeText("Message", panel, {kPanelWidth - 80, 390}, {0, 40}, 34);
     message->enableAutoSizing = true;
     message->fontSizeMin = 22;
     message->fontSizeMax = 34;
-    SceneObject* row = MakeRect("Buttons", panel, {kPanelWidth - 80, kButtonHeight},
-                                {0, -kPanelHeight / 2 + 40 + kButtonHeight / 2});
+    SceneObject* row = PopupRect("Buttons", panel, {kPanelWidth - 80, kButtonHeight},
+                                 {0, -kPanelHeight / 2 + 40 + kButtonHeight / 2});
     view->SetActive(false);
 
     // Above every widget window (the widget layer's own blockers lie at depth 1000), invisible.
@@ -138,7 +138,7 @@ void UINativePopupModal::MakeButtons(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const float x = -rowWidth / 2 + width / 2 + static_cast<float>(i) * (width + kButtonGap);
         SceneObject* object =
-            MakeRect("Button " + std::to_string(i + 1), row, {width, kButtonHeight}, {x, 0});
+            PopupRect("Button " + std::to_string(i + 1), row, {width, kButtonHeight}, {x, 0});
         auto* image = object->AddComponent<Image>();
         image->color = kButton;
         auto* button = object->AddComponent<Button>();

@@ -28,9 +28,9 @@ const FAIL = 500;
 
 const ROUTES = {};
 for (const domain of DOMAINS) {
-  for (const [route, spec] of Object.entries(domain.routes || {})) {
+  for (const [route, handling] of Object.entries(domain.routes || {})) {
     if (ROUTES[route]) throw new Error(`route ${route} is played by ${ROUTES[route].domain.name} and ${domain.name}`);
-    ROUTES[route] = { domain, ...spec };
+    ROUTES[route] = { domain, ...handling };
   }
 }
 
@@ -109,10 +109,10 @@ function failure(message) {
 }
 
 // The domain's answer; a refusal (or a fault of the domain, logged) is a failure reply.
-function play(route, spec, body, session) {
-  const player = spec.stateless ? null : playerOf(session);
+function play(route, handling, body, session) {
+  const player = handling.stateless ? null : playerOf(session);
   try {
-    return spec.reply(player, body, { session, route });
+    return handling.reply(player, body, { session, route });
   } catch (err) {
     if (err instanceof economy.Refusal) {
       log.info(`${route} refused: ${err.message}`);
@@ -124,9 +124,9 @@ function play(route, spec, body, session) {
 }
 
 // The check of a body against its route's table; the problems are kept and logged.
-function violationsOf(route, spec, body) {
-  if (!spec.body) return [];
-  const problems = bodies.check(spec.body, body);
+function violationsOf(route, handling, body) {
+  if (!handling.body) return [];
+  const problems = bodies.check(handling.body, body);
   if (problems.length > 0) {
     violations.record(route, body, problems);
     log.warn(`${route}: the body ${JSON.stringify(body)} does not match: ${problems.join('; ')}`);
@@ -135,16 +135,16 @@ function violationsOf(route, spec, body) {
 }
 
 function handlerMethod(route) {
-  const spec = ROUTES[route];
+  const handling = ROUTES[route];
   return function (msg, session, next) {
     const { __route__: _route, ...body } = msg || {};
     requests.record(route, body);
-    const problems = violationsOf(route, spec, body);
+    const problems = violationsOf(route, handling, body);
     if (problems.length > 0) {
       next(null, failure(`the request body does not match ${route}: ${problems.join('; ')}`));
       return;
     }
-    const reply = replies.replyFor(route, () => play(route, spec, body, session));
+    const reply = replies.replyFor(route, () => play(route, handling, body, session));
     if (reply !== replies.SILENT) next(null, reply);
   };
 }

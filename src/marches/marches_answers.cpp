@@ -66,7 +66,7 @@ void MarchesAnswers::ClearMarches() {
     mapMarches_.clear();
 }
 
-void MarchesAnswers::CleanMarchesNotInView() {
+void MarchesAnswers::CleanMarchesNotInView(map_cells::CellPoint /*first*/, map_cells::CellPoint /*second*/) {
     // The march figures decide what is in view; until they exist every march stays.
     log::Debug("[marches] {} map marches kept", mapMarches_.size());
 }

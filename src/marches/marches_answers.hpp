@@ -34,7 +34,7 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     void AddMarch(const JsonNode& march) override;
     // Also the controller's and the cell subscription's (MarchesPort::ClearMarches).
     void ClearMarches() override;
-    void CleanMarchesNotInView() override;
+    void CleanMarchesNotInView(map_cells::CellPoint first, map_cells::CellPoint second) override;
 
     // The map's marches, in the order they first arrived.
     const std::vector<std::shared_ptr<MarchCacheResource>>& MapMarches() const { return mapMarches_; }

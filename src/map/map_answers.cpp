@@ -1,21 +1,21 @@
 #include "map/map_answers.hpp"
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/pinch_zoom.hpp"
 #include "items/model/event_themes.hpp"
 #include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/monsters.hpp"
 #include "map/definitions/wonder_footprint.hpp"
 #include "map/geometry/war_zone.hpp"
-#include "model/state/game.hpp"
-#include "model/state/texts.hpp"
-#include "platform/log/log.hpp"
-#include "platform/loop/routine.hpp"
-#include "foundation/engine/pinch_zoom.hpp"
 #include "map/view/grid_helper_class.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/map_pan_controller.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -166,7 +166,8 @@ void MapAnswers::CenterGridPosition(std::int32_t displayX, std::int32_t displayY
 }
 
 void MapAnswers::CenterOnWarZone(std::int32_t realKingdomId) {
-    if (KingdomGridHandler* grid = LiveGrid()) grid->CenterGridPosition(WarZone::GetCenterGridCoordinates(realKingdomId));
+    if (KingdomGridHandler* grid = LiveGrid())
+        grid->CenterGridPosition(WarZone::GetCenterGridCoordinates(realKingdomId));
 }
 
 std::optional<GridVector> MapAnswers::CurrentGridReferencePoint() const {

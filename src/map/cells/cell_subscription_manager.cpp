@@ -72,7 +72,8 @@ void CellSubscriptionManager::SubscribeTo(map_cells::CellPoint cell) {
 void CellSubscriptionManager::UnsubscribeTo(map_cells::CellPoint cell) {
     std::erase(m_SubscribedCells, cell);
     MapCacheStore::RemoveMapCacheResourceForCell(AsVector(cell));
-    if (KingdomGridHandler* grid = KingdomGridHandler::Instance.Get()) grid->ResetSpritesFromCellToDefault(AsVector(cell));
+    if (KingdomGridHandler* grid = KingdomGridHandler::Instance.Get())
+        grid->ResetSpritesFromCellToDefault(AsVector(cell));
 }
 
 void CellSubscriptionManager::SubscribeAndUnsubscribeFromMap(GridVector centre, bool isFirstSubscribe) {
@@ -113,7 +114,8 @@ void CellSubscriptionManager::UnSubscribeToMapZone(const std::vector<map_cells::
 }
 
 GridVector CellSubscriptionManager::ViewCentre() const {
-    if (const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get()) return grid->currentGridRefferencePoint;
+    if (const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get())
+        return grid->currentGridRefferencePoint;
     const auto& user = Game::Instance().m_User;
     if (!user) return currentGridRefferencePoint;
     return {static_cast<float>(user->X), static_cast<float>(user->Y)};

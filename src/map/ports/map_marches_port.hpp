@@ -1,8 +1,8 @@
 // What the kingdom map asks of the marches: the marches of a newly subscribed cell and single march
 // refreshes (MarchManager::AddMarch), dropping every map march, dropping those outside the
 // subscribed cells (given by their two corner cells), the figures' tap colliders around the view
-// centre during a hit test, and taking a tapped figure as the selected march. Provided by the marches subsystem; without it the map shows no march.
-// Main thread only.
+// centre during a hit test, and taking a tapped figure as the selected march. Provided by the marches
+// subsystem; without it the map shows no march. Main thread only.
 #pragma once
 
 #include "map/cells/map_cells.hpp"

@@ -117,15 +117,19 @@ void KingdomGridHandler::Update() {
 }
 
 void KingdomGridHandler::Mark(GridVector p, bool value) {
-    const auto column = static_cast<std::int64_t>(p.x) - static_cast<std::int64_t>(m_TilePlacementTopLeftCorner.x);
-    const auto row = static_cast<std::int64_t>(m_TilePlacementTopLeftCorner.y) - static_cast<std::int64_t>(p.y);
+    const auto column =
+        static_cast<std::int64_t>(p.x) - static_cast<std::int64_t>(m_TilePlacementTopLeftCorner.x);
+    const auto row =
+        static_cast<std::int64_t>(m_TilePlacementTopLeftCorner.y) - static_cast<std::int64_t>(p.y);
     if (column < 0 || row < 0 || column > bx_ || row > by_) return;
     m_TilesPlacement[static_cast<std::size_t>(column * (by_ + 1) + row)] = value ? 1 : 0;
 }
 
 bool KingdomGridHandler::Occupied(GridVector p) const {
-    const auto column = static_cast<std::int64_t>(p.x) - static_cast<std::int64_t>(m_TilePlacementTopLeftCorner.x);
-    const auto row = static_cast<std::int64_t>(m_TilePlacementTopLeftCorner.y) - static_cast<std::int64_t>(p.y);
+    const auto column =
+        static_cast<std::int64_t>(p.x) - static_cast<std::int64_t>(m_TilePlacementTopLeftCorner.x);
+    const auto row =
+        static_cast<std::int64_t>(m_TilePlacementTopLeftCorner.y) - static_cast<std::int64_t>(p.y);
     if (column < 0 || row < 0 || column > bx_ || row > by_) return false;
     return m_TilesPlacement[static_cast<std::size_t>(column * (by_ + 1) + row)] != 0;
 }
@@ -133,8 +137,10 @@ bool KingdomGridHandler::Occupied(GridVector p) const {
 void KingdomGridHandler::LayAround(GridVector g) {
     const auto gx = static_cast<std::int32_t>(std::trunc(g.x));
     const auto gy = static_cast<std::int32_t>(std::trunc(g.y));
-    const GridVector topLeft{static_cast<float>(gx - FloorHalf(bx_)), static_cast<float>(gy + FloorHalf(by_))};
-    const GridVector bottomRight{static_cast<float>(gx + FloorHalf(bx_)), static_cast<float>(gy - FloorHalf(by_))};
+    const GridVector topLeft{static_cast<float>(gx - FloorHalf(bx_)),
+                             static_cast<float>(gy + FloorHalf(by_))};
+    const GridVector bottomRight{static_cast<float>(gx + FloorHalf(bx_)),
+                                 static_cast<float>(gy - FloorHalf(by_))};
     m_TilePlacementTopLeftCorner = topLeft;
     Recycle(topLeft, bottomRight);
     const auto left = static_cast<std::int32_t>(topLeft.x);
@@ -204,8 +210,9 @@ void KingdomGridHandler::PlaceTile(GridVector p) {
 
 void KingdomGridHandler::UpdateBorders(GridVector g) {
     if (KingdomsHandler::Kingdoms().empty()) {
-        log::Warn("::: Should have reported error here, but i kind of dont update border b/c something is "
-                  "null. Good Job, Me!");
+        log::Warn(
+            "::: Should have reported error here, but i kind of dont update border b/c something is "
+            "null. Good Job, Me!");
         return;
     }
     const GridVector v = KingdomsHandler::GetDisplayGridPosition(g);
@@ -256,7 +263,8 @@ void KingdomGridHandler::UpdateTileTintsAfterTeleport() {
     const std::int32_t u = KingdomsHandler::GetRealKingdomId(
         GridVector{static_cast<float>(user->X), static_cast<float>(user->Y)});
     for (WorldTile* tile : m_ListOfDisplayedTerrainTiles) {
-        const GridVector p = tile->cacheResource ? tile->cacheResource->GridPosition : tile->GetGridPosition();
+        const GridVector p =
+            tile->cacheResource ? tile->cacheResource->GridPosition : tile->GetGridPosition();
         const std::int32_t k = KingdomsHandler::GetRealKingdomId(p);
         // No kill event of kingdom-versus-kingdom is held by the model: no opponents.
         tile->SetupAsInactiveKingdom(k != u && !user->IsInAvABattlefield());
@@ -282,9 +290,8 @@ SceneObject* KingdomGridHandler::CheckForKingdomCollision(Vector2 screenPoint) {
             if (top != nullptr && !IsUnder(top, &Object())) return top;
         }
     }
-    const int mask = Ports::Get<TutorialPort>().IsTutorialActive()
-                         ? Layers::Mask({Layers::TutorialLayer})
-                         : ~Layers::Mask({Layers::MainUI});
+    const int mask = Ports::Get<TutorialPort>().IsTutorialActive() ? Layers::Mask({Layers::TutorialLayer})
+                                                                   : ~Layers::Mask({Layers::MainUI});
     const Vector3 c = ViewCentre();
     std::vector<WorldTile*> switched;
     for (WorldTile* tile : m_ListOfDisplayedTerrainTiles) {
@@ -341,8 +348,9 @@ std::optional<std::vector<std::shared_ptr<MapCacheResource>>> KingdomGridHandler
     if (found.empty() || !Game::Instance().m_User) return std::nullopt;
     if (level > 0) std::erase_if(found, [level](const auto& r) { return r->Level != level; });
     if (kingdom > 0) {
-        std::erase_if(found,
-                      [kingdom](const auto& r) { return KingdomsHandler::GetRealKingdomId(r->GridPosition) != kingdom; });
+        std::erase_if(found, [kingdom](const auto& r) {
+            return KingdomsHandler::GetRealKingdomId(r->GridPosition) != kingdom;
+        });
     }
     if (found.empty()) return std::nullopt;
     std::sort(found.begin(), found.end(),
@@ -391,7 +399,8 @@ void KingdomGridHandler::RefreshTileFor(const std::shared_ptr<MapCacheResource>&
 }
 
 void KingdomGridHandler::ResetTileToTerrain(GridVector position) {
-    if (WorldTile* tile = GetWorldTile(position)) tile->SetTerrainTile(position, MapTerrainTile::GetSpriteTileType(position));
+    if (WorldTile* tile = GetWorldTile(position))
+        tile->SetTerrainTile(position, MapTerrainTile::GetSpriteTileType(position));
 }
 
 }  // namespace bluegray

@@ -52,7 +52,8 @@ Image* MapImage(const std::string& name, SceneObject* parent, Vector2 size, Vect
     return image;
 }
 
-::bluegray::Text* MapLabel(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize) {
+::bluegray::Text* MapLabel(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                           float fontSize) {
     SceneObject* object = MapChild(name, parent, false);
     MapPlace(*object, size, at);
     ::bluegray::Text* text = object->AddComponent<::bluegray::Text>();

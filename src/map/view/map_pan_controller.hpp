@@ -14,7 +14,10 @@ namespace bluegray {
 class Camera;
 class RectTransform;
 
-class MapPanController : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class MapPanController : public Component,
+                         public IBeginDragHandler,
+                         public IDragHandler,
+                         public IEndDragHandler {
   public:
     Weak<RectTransform> container;
     Weak<Camera> camera;

@@ -93,7 +93,8 @@ TileSpriteType MapTerrainTile::GetSpriteTileType(GridVector position) {
         }
     }
     const KingdomType type = KingdomsHandler::GetKingdomType(position);
-    const TerrainArea area = type == KingdomType::AvA ? IsAvABuildingMargin(position) : IsWarZoneForest(position, type);
+    const TerrainArea area =
+        type == KingdomType::AvA ? IsAvABuildingMargin(position) : IsWarZoneForest(position, type);
     switch (area) {
         case TerrainArea::Forest: {
             const auto& source = VariantSlot();

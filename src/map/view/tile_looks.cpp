@@ -1,6 +1,5 @@
 #include "map/view/tile_looks.hpp"
 
-
 namespace bluegray::tile_looks {
 namespace {
 
@@ -48,45 +47,84 @@ const Look* FindLook(TileSpriteType look) {
     static const Look wagon{T::Resource, "map_wagon", kMapAtlas2, "AvaBuildingNameBlacksmithWagon"};
     static const Look centre{T::ResourceCenter, "", kArenaAtlas, "ResourcePoint", false, true, true};
     switch (look) {
-        case TileSpriteType::Grass1: return &grass1;
-        case TileSpriteType::Grass2: return &grass2;
-        case TileSpriteType::Grass3: return &grass3;
-        case TileSpriteType::Forest1: return &forest1;
-        case TileSpriteType::Forest2: return &forest2;
-        case TileSpriteType::Hills1: return &hills1;
-        case TileSpriteType::Hills2: return &hills2;
-        case TileSpriteType::Swamp1: return &swamp1;
-        case TileSpriteType::Mountain1: return &mountain1;
-        case TileSpriteType::Mountain2: return &mountain2;
-        case TileSpriteType::Castle1: return &castle1;
-        case TileSpriteType::Castle2: return &castle2;
-        case TileSpriteType::Castle3: return &castle3;
-        case TileSpriteType::Castle4: return &castle4;
-        case TileSpriteType::Castle5: return &castle5;
-        case TileSpriteType::Castle6: return &castle6;
-        case TileSpriteType::Stone: return &stone;
-        case TileSpriteType::Wood: return &wood;
-        case TileSpriteType::Iron: return &iron;
-        case TileSpriteType::Food: return &food;
-        case TileSpriteType::Silver: return &silver;
-        case TileSpriteType::Monster: return &monster;
-        case TileSpriteType::Landmark1: return &landmark1;
-        case TileSpriteType::Landmark2: return &landmark2;
-        case TileSpriteType::Landmark3: return &landmark3;
-        case TileSpriteType::Landmark4: return &landmark4;
-        case TileSpriteType::WarZoneForest1: return &forestZone1;
-        case TileSpriteType::WarZoneForest2: return &forestZone2;
-        case TileSpriteType::WarZoneForest3: return &forestZone3;
-        case TileSpriteType::WonderMargin: return &margin;
-        case TileSpriteType::Wonder: return &wonder;
-        case TileSpriteType::GoldKvK: return &goldKvK;
-        case TileSpriteType::Castle7: return &castle7;
-        case TileSpriteType::Fort: return &fort;
-        case TileSpriteType::MonsterGettysburg: return &gettysburg;
-        case TileSpriteType::Monument: return &monument;
-        case TileSpriteType::Wagon: return &wagon;
-        case TileSpriteType::ResourceCenter: return &centre;
-        default: return nullptr;
+        case TileSpriteType::Grass1:
+            return &grass1;
+        case TileSpriteType::Grass2:
+            return &grass2;
+        case TileSpriteType::Grass3:
+            return &grass3;
+        case TileSpriteType::Forest1:
+            return &forest1;
+        case TileSpriteType::Forest2:
+            return &forest2;
+        case TileSpriteType::Hills1:
+            return &hills1;
+        case TileSpriteType::Hills2:
+            return &hills2;
+        case TileSpriteType::Swamp1:
+            return &swamp1;
+        case TileSpriteType::Mountain1:
+            return &mountain1;
+        case TileSpriteType::Mountain2:
+            return &mountain2;
+        case TileSpriteType::Castle1:
+            return &castle1;
+        case TileSpriteType::Castle2:
+            return &castle2;
+        case TileSpriteType::Castle3:
+            return &castle3;
+        case TileSpriteType::Castle4:
+            return &castle4;
+        case TileSpriteType::Castle5:
+            return &castle5;
+        case TileSpriteType::Castle6:
+            return &castle6;
+        case TileSpriteType::Stone:
+            return &stone;
+        case TileSpriteType::Wood:
+            return &wood;
+        case TileSpriteType::Iron:
+            return &iron;
+        case TileSpriteType::Food:
+            return &food;
+        case TileSpriteType::Silver:
+            return &silver;
+        case TileSpriteType::Monster:
+            return &monster;
+        case TileSpriteType::Landmark1:
+            return &landmark1;
+        case TileSpriteType::Landmark2:
+            return &landmark2;
+        case TileSpriteType::Landmark3:
+            return &landmark3;
+        case TileSpriteType::Landmark4:
+            return &landmark4;
+        case TileSpriteType::WarZoneForest1:
+            return &forestZone1;
+        case TileSpriteType::WarZoneForest2:
+            return &forestZone2;
+        case TileSpriteType::WarZoneForest3:
+            return &forestZone3;
+        case TileSpriteType::WonderMargin:
+            return &margin;
+        case TileSpriteType::Wonder:
+            return &wonder;
+        case TileSpriteType::GoldKvK:
+            return &goldKvK;
+        case TileSpriteType::Castle7:
+            return &castle7;
+        case TileSpriteType::Fort:
+            return &fort;
+        case TileSpriteType::MonsterGettysburg:
+            return &gettysburg;
+        case TileSpriteType::Monument:
+            return &monument;
+        case TileSpriteType::Wagon:
+            return &wagon;
+        case TileSpriteType::ResourceCenter:
+            return &centre;
+        default:
+            return nullptr;
     }
 }
 

@@ -81,9 +81,9 @@ struct Look {
     std::string_view sprite;
     std::string_view atlas = kMapAtlas;
     std::string_view nameTerm;
-    bool castle = false;     // "KVK" is appended for an outlander
-    bool clickable = true;   // false: the tile cannot be tapped
-    bool fromObject = false; // the sprite comes from the shown map object (forts, resource centres)
+    bool castle = false;      // "KVK" is appended for an outlander
+    bool clickable = true;    // false: the tile cannot be tapped
+    bool fromObject = false;  // the sprite comes from the shown map object (forts, resource centres)
 };
 
 const Look& LookOf(TileSpriteType look);

@@ -66,7 +66,8 @@ void TouchHandler::OnFingerDown(Vector2 position) {
 
 void TouchHandler::OnFingerMove(Vector2 position) {
     if (!down_) return;
-    if (std::fabs(position.x - _startTouchPosition.x) > 10 || std::fabs(position.y - _startTouchPosition.y) > 10)
+    if (std::fabs(position.x - _startTouchPosition.x) > 10 ||
+        std::fabs(position.y - _startTouchPosition.y) > 10)
         moveIsHappening = true;
 }
 
@@ -78,15 +79,16 @@ void TouchHandler::OnFingerUp(Vector2 position) {
     const UIZoomControl* zoom = _panAndZoomComponent.Get();
     const bool zooming = zoom != nullptr && zoom->fingerOneId != -1 && zoom->fingerTwoId != -1 &&
                          zoom->fingerOneId != zoom->fingerTwoId;
-    if (wasDown && ViewActive() && handler != nullptr && (screens == nullptr || screens->GetActiveWindows() == 0) &&
-        !moveIsHappening && !zooming) {
+    if (wasDown && ViewActive() && handler != nullptr &&
+        (screens == nullptr || screens->GetActiveWindows() == 0) && !moveIsHappening && !zooming) {
         SceneObject* hit = handler->CheckForKingdomCollision(position);
         if (hit != nullptr && !OnInterfaceLayer(hit, &handler->Object())) {
             if (hit->CompareTag(WorldTile::kTag)) {
                 PlayTap();
                 if (WorldTile* tile = hit->GetComponent<WorldTile>()) {
                     activeKingdomTile = hit;
-                    if (UIModalButton* button = tile->modalButton.Get(); button != nullptr && button->Enabled())
+                    if (UIModalButton* button = tile->modalButton.Get();
+                        button != nullptr && button->Enabled())
                         button->OnClick();
                     tile->HighlightTile(1);
                 }

@@ -55,30 +55,47 @@ void ShowObject(const Weak<SceneObject>& part, bool on) {
 // The picture's ground until art exists: the look's kind in a colour of its own.
 Color TileGround(TileSpriteType look, TileType kind) {
     switch (look) {
-        case TileSpriteType::Grass1: return {0.42f, 0.6f, 0.3f, 1};
-        case TileSpriteType::Grass2: return {0.46f, 0.63f, 0.32f, 1};
-        case TileSpriteType::Grass3: return {0.5f, 0.66f, 0.34f, 1};
+        case TileSpriteType::Grass1:
+            return {0.42f, 0.6f, 0.3f, 1};
+        case TileSpriteType::Grass2:
+            return {0.46f, 0.63f, 0.32f, 1};
+        case TileSpriteType::Grass3:
+            return {0.5f, 0.66f, 0.34f, 1};
         case TileSpriteType::Forest1:
-        case TileSpriteType::Forest2: return {0.22f, 0.45f, 0.22f, 1};
+        case TileSpriteType::Forest2:
+            return {0.22f, 0.45f, 0.22f, 1};
         case TileSpriteType::Hills1:
-        case TileSpriteType::Hills2: return {0.6f, 0.6f, 0.38f, 1};
-        case TileSpriteType::Swamp1: return {0.36f, 0.48f, 0.38f, 1};
+        case TileSpriteType::Hills2:
+            return {0.6f, 0.6f, 0.38f, 1};
+        case TileSpriteType::Swamp1:
+            return {0.36f, 0.48f, 0.38f, 1};
         case TileSpriteType::Mountain1:
-        case TileSpriteType::Mountain2: return {0.56f, 0.56f, 0.56f, 1};
+        case TileSpriteType::Mountain2:
+            return {0.56f, 0.56f, 0.56f, 1};
         case TileSpriteType::WarZoneForest1:
         case TileSpriteType::WarZoneForest2:
-        case TileSpriteType::WarZoneForest3: return {0.14f, 0.32f, 0.16f, 1};
-        case TileSpriteType::WonderMargin: return {0.48f, 0.6f, 0.36f, 1};
-        default: break;
+        case TileSpriteType::WarZoneForest3:
+            return {0.14f, 0.32f, 0.16f, 1};
+        case TileSpriteType::WonderMargin:
+            return {0.48f, 0.6f, 0.36f, 1};
+        default:
+            break;
     }
     switch (kind) {
-        case TileType::Castle: return {0.78f, 0.68f, 0.5f, 1};
-        case TileType::Resource: return {0.72f, 0.58f, 0.32f, 1};
-        case TileType::Monster: return {0.62f, 0.36f, 0.3f, 1};
-        case TileType::Wonder: return {0.8f, 0.76f, 0.56f, 1};
-        case TileType::Landmark: return {0.66f, 0.5f, 0.7f, 1};
-        case TileType::ResourceCenter: return {0.52f, 0.62f, 0.74f, 1};
-        default: return {0.46f, 0.63f, 0.32f, 1};
+        case TileType::Castle:
+            return {0.78f, 0.68f, 0.5f, 1};
+        case TileType::Resource:
+            return {0.72f, 0.58f, 0.32f, 1};
+        case TileType::Monster:
+            return {0.62f, 0.36f, 0.3f, 1};
+        case TileType::Wonder:
+            return {0.8f, 0.76f, 0.56f, 1};
+        case TileType::Landmark:
+            return {0.66f, 0.5f, 0.7f, 1};
+        case TileType::ResourceCenter:
+            return {0.52f, 0.62f, 0.74f, 1};
+        default:
+            return {0.46f, 0.63f, 0.32f, 1};
     }
 }
 
@@ -87,10 +104,10 @@ Color Multiply(Color a, Color b) {
 }
 
 std::string TitleKindName(std::int32_t kind) {
-    static const char* const kNames[] = {"",       "King",        "Queen",        "Hand",     "Gladiator",
+    static const char* const kNames[] = {"",         "King",      "Queen",        "Hand",        "Gladiator",
                                          "Palladin", "Marksman",  "Squire",       "Philosopher", "Architect",
-                                         "Buffoon", "StableBoy",  "DonkeyHerder", "Beggar",   "Convict",
-                                         "Madman",  "Fool",       "WhippingBoy"};
+                                         "Buffoon",  "StableBoy", "DonkeyHerder", "Beggar",      "Convict",
+                                         "Madman",   "Fool",      "WhippingBoy"};
     if (kind >= 1 && kind <= 17) return kNames[kind];
     if (kind == 99) return "NotAssigned";
     return {};
@@ -125,7 +142,8 @@ void WorldTile::SetDisplayData(TileSpriteType look, int depth, bool outlander) {
                              ? std::string(tile_looks::kMapAtlas2)
                              : std::string(tile_looks::kMapAtlas);
             }
-        } else if (const auto* centre = dynamic_cast<const ResourceCenterCacheResource*>(cacheResource.get())) {
+        } else if (const auto* centre =
+                       dynamic_cast<const ResourceCenterCacheResource*>(cacheResource.get())) {
             spriteName_ = centre->GetMapSpriteName();
             atlas_ = std::string(row.atlas);
         }
@@ -203,7 +221,8 @@ void WorldTile::SetCountryFlag(const std::string& code, bool visible) {
 void WorldTile::SetPlayerSideFlag(std::int32_t side, bool visible) {
     const bool shown = visible && (side == 1 || side == 2);
     ShowPart(sideFlag, shown);
-    if (Image* flag = sideFlag.Get(); flag != nullptr && shown) flag->spriteName = side == 1 ? "north001" : "south001";
+    if (Image* flag = sideFlag.Get(); flag != nullptr && shown)
+        flag->spriteName = side == 1 ? "north001" : "south001";
 }
 
 void WorldTile::SetShield(bool on) {
@@ -308,7 +327,8 @@ void SetFigureTexts(SceneObject* figure, const std::string& name, std::optional<
     }
     if (SceneObject* label = figure->Find("Level")) {
         label->SetActive(level.has_value());
-        if (::bluegray::Text* text = label->GetComponent<::bluegray::Text>(); text != nullptr && level) text->text = std::to_string(*level);
+        if (::bluegray::Text* text = label->GetComponent<::bluegray::Text>(); text != nullptr && level)
+            text->text = std::to_string(*level);
     }
 }
 
@@ -374,7 +394,8 @@ void WorldTile::SetCastleSkinFX(bool show) {
     if (tileType_ != TileType::Castle || skinFX_.Get() != nullptr) return;
     SceneObject* holder = castleSkinHolder.Get();
     const SceneObject* original = castleSkinTemplate.Get();
-    if (holder != nullptr && original != nullptr) skinFX_ = ObjectPools::Get(fourthOfJulyPool).Spawn(*original, holder);
+    if (holder != nullptr && original != nullptr)
+        skinFX_ = ObjectPools::Get(fourthOfJulyPool).Spawn(*original, holder);
 }
 
 void WorldTile::SetLandmarkFX(TileSpriteType look) {
@@ -527,7 +548,7 @@ void WorldTile::ApplyCastle(const std::shared_ptr<CastleCacheResource>& record) 
     const User& user = *Game::Instance().m_User;
     const TileSpriteType look = tile_looks::CastleLook(castle.Level);
     const std::int32_t k = castle.FromKingdomId != 0 ? castle.FromKingdomId
-                                                      : KingdomsHandler::GetRealKingdomId(castle.GridPosition);
+                                                     : KingdomsHandler::GetRealKingdomId(castle.GridPosition);
     const bool own = castle.OwnerName == user.Name;
     const bool outlander = false;  // no kingdom-versus-kingdom or super-wonder event is held
     const std::string suffix = Ports::Get<ItemEventsPort>().IsInvolvedInKvK(k)
@@ -568,7 +589,8 @@ void WorldTile::ApplyCastle(const std::shared_ptr<CastleCacheResource>& record) 
         return;
     }
     std::string type;
-    if (auto item = std::dynamic_pointer_cast<ItemCastleSkin>(ItemsHandler::Instance().GetItem(skin))) type = item->SkinType();
+    if (auto item = std::dynamic_pointer_cast<ItemCastleSkin>(ItemsHandler::Instance().GetItem(skin)))
+        type = item->SkinType();
     atlas_ = std::string(skin == "701" ? tile_looks::kMapAtlas2 : tile_looks::kMapAtlas);
     spriteName_ = "map_castle_" + type + (outlander ? "KVK" : "");
     if (TileIsEbf() && skin == "701") {
@@ -586,16 +608,35 @@ void WorldTile::SetGatherPointResource(std::shared_ptr<GatherPointCacheResource>
     using RT = MapCacheResource::ResourceType;
     TileSpriteType look = TileSpriteType::None;
     switch (point->MapResourceType) {
-        case RT::Stone: look = TileSpriteType::Stone; break;
-        case RT::Wood: look = TileSpriteType::Wood; break;
-        case RT::Iron: look = TileSpriteType::Iron; break;
-        case RT::Food: look = TileSpriteType::Food; break;
-        case RT::Silver: look = TileSpriteType::Silver; break;
-        case RT::GoldKvK: look = TileSpriteType::GoldKvK; break;
-        case RT::Arena: look = TileSpriteType::Arena; break;
-        case RT::Monument: look = TileSpriteType::Monument; break;
-        case RT::Wagon: look = TileSpriteType::Wagon; break;
-        default: break;
+        case RT::Stone:
+            look = TileSpriteType::Stone;
+            break;
+        case RT::Wood:
+            look = TileSpriteType::Wood;
+            break;
+        case RT::Iron:
+            look = TileSpriteType::Iron;
+            break;
+        case RT::Food:
+            look = TileSpriteType::Food;
+            break;
+        case RT::Silver:
+            look = TileSpriteType::Silver;
+            break;
+        case RT::GoldKvK:
+            look = TileSpriteType::GoldKvK;
+            break;
+        case RT::Arena:
+            look = TileSpriteType::Arena;
+            break;
+        case RT::Monument:
+            look = TileSpriteType::Monument;
+            break;
+        case RT::Wagon:
+            look = TileSpriteType::Wagon;
+            break;
+        default:
+            break;
     }
     SetTile(point->GridPosition, look, point->Level, false);
     SetLootableTile(LootStatus::Disabled);
@@ -624,16 +665,33 @@ void WorldTile::SetGatheringResource(std::shared_ptr<GatheringCacheResource> gat
     using RT = MapCacheResource::ResourceType;
     TileSpriteType look = TileSpriteType::None;
     switch (gathering->MapResourceType) {
-        case RT::Stone: look = TileSpriteType::Stone; break;
-        case RT::Wood: look = TileSpriteType::Wood; break;
-        case RT::Iron: look = TileSpriteType::Iron; break;
+        case RT::Stone:
+            look = TileSpriteType::Stone;
+            break;
+        case RT::Wood:
+            look = TileSpriteType::Wood;
+            break;
+        case RT::Iron:
+            look = TileSpriteType::Iron;
+            break;
         case RT::Food:
-        case RT::Arena: look = TileSpriteType::Food; break;
-        case RT::Silver: look = TileSpriteType::Silver; break;
-        case RT::GoldKvK: look = TileSpriteType::GoldKvK; break;
-        case RT::Monument: look = TileSpriteType::Monument; break;
-        case RT::Wagon: look = TileSpriteType::Wagon; break;
-        default: break;
+        case RT::Arena:
+            look = TileSpriteType::Food;
+            break;
+        case RT::Silver:
+            look = TileSpriteType::Silver;
+            break;
+        case RT::GoldKvK:
+            look = TileSpriteType::GoldKvK;
+            break;
+        case RT::Monument:
+            look = TileSpriteType::Monument;
+            break;
+        case RT::Wagon:
+            look = TileSpriteType::Wagon;
+            break;
+        default:
+            break;
     }
     SetTile(gathering->GridPosition, look, gathering->Level, false);
     SetLevelLabel(true, std::to_string(gathering->Level));
@@ -647,18 +705,21 @@ void WorldTile::SetMonumentResource(std::shared_ptr<MapCacheResource> object, st
     SetTile(object->GridPosition, TileSpriteType::Monument, -1, false);
     SetMonument(monumentId);
     if (const auto* gathering = dynamic_cast<const GatheringCacheResource*>(object.get()))
-        SetGatherIndicator(true, GatheringIsAlly(gathering->UserAllianceId), GatheringIsOwn(gathering->OwnerID));
+        SetGatherIndicator(true, GatheringIsAlly(gathering->UserAllianceId),
+                           GatheringIsOwn(gathering->OwnerID));
 }
 
 void WorldTile::SetMonsterResource(std::shared_ptr<MonsterCacheResource> monster) {
     NextGeneration();
     if (!monster) return;
     cacheResource = monster;
-    const bool gettysburg = GameManager::HasInstance() && GameManager::Instance()->EventTheme.Value() == EventTheme::gettysburg;
-    SetTile(monster->GridPosition, gettysburg ? TileSpriteType::MonsterGettysburg : TileSpriteType::Monster, -1, false);
+    const bool gettysburg =
+        GameManager::HasInstance() && GameManager::Instance()->EventTheme.Value() == EventTheme::gettysburg;
+    SetTile(monster->GridPosition, gettysburg ? TileSpriteType::MonsterGettysburg : TileSpriteType::Monster,
+            -1, false);
     const Game& game = Game::Instance();
-    const bool super = game.SuperKingdom &&
-                       KingdomsHandler::GetRealKingdomId(monster->GridPosition) == game.SuperKingdom->RealKingdomID;
+    const bool super = game.SuperKingdom && KingdomsHandler::GetRealKingdomId(monster->GridPosition) ==
+                                                game.SuperKingdom->RealKingdomID;
     SetMonster(true, static_cast<std::int32_t>(monster->Type), monster->Name, monster->Level, super);
     level_ = monster->Level;
 }
@@ -701,7 +762,8 @@ void WorldTile::SetResourceCenter(std::shared_ptr<ResourceCenterCacheResource> c
     cacheResource = centre;
     SetTile(centre->GridPosition, TileSpriteType::ResourceCenter, -1, false);
     const auto& user = Game::Instance().m_User;
-    const bool ally = user && static_cast<std::int32_t>(centre->AllianceID) == user->AllianceId && user->AllianceId > 0;
+    const bool ally =
+        user && static_cast<std::int32_t>(centre->AllianceID) == user->AllianceId && user->AllianceId > 0;
     bool ownGathering = false;
     if (ally && GameManager::HasInstance()) {
         for (const auto& gathering : GameManager::Instance()->PlayerGatheringsInfo())
@@ -732,7 +794,8 @@ void WorldTile::Update() {
         lastTitleUpdatedTime = now;
         currentDisplayedTitle = (currentDisplayedTitle + 1) % static_cast<int>(titlesSprites.size());
     }
-    if (Image* title = wonderTitle.Get(); title != nullptr && currentDisplayedTitle < static_cast<int>(titlesSprites.size()))
+    if (Image* title = wonderTitle.Get();
+        title != nullptr && currentDisplayedTitle < static_cast<int>(titlesSprites.size()))
         title->spriteName = titlesSprites[static_cast<std::size_t>(currentDisplayedTitle)];
 }
 

@@ -104,7 +104,8 @@ class WorldTile : public Component {
 
     // The common way every tile is given a look (outlander: the castle of another kingdom's event).
     void SetTile(GridVector position, TileSpriteType look, std::int32_t level, bool outlander);
-    void SetWonderTile(const WonderCacheResource& wonder, TileSpriteType look, std::int32_t level, bool outlander);
+    void SetWonderTile(const WonderCacheResource& wonder, TileSpriteType look, std::int32_t level,
+                       bool outlander);
     void ResetTile(std::int32_t realKingdom, bool isSuperKingdom);
 
     // ---- display ----
@@ -131,7 +132,8 @@ class WorldTile : public Component {
     // ---- effects ----
     SceneObject* AddMonsterTileFX();
     bool DespawnMonsterTileFX();
-    void SetMonster(bool on, std::int32_t type, const std::string& name, std::int32_t level, bool superKingdom);
+    void SetMonster(bool on, std::int32_t type, const std::string& name, std::int32_t level,
+                    bool superKingdom);
     void SetFort(bool on, const std::string& name, std::int32_t level, std::int32_t typeId);
     void SetMonument(std::uint64_t monumentId);
     void SetWonderSpriteAndFX(const WonderCacheResource& wonder);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace bluegray::march_travel {
 namespace {
@@ -26,7 +27,8 @@ double TravelPiece(double elapsed, double length) {
 
 }  // namespace
 
-bool GetZeroForestIntersectionPoints(GridVector a, GridVector b, GridVector centre, GridVector& p1, GridVector& p2) {
+bool GetZeroForestIntersectionPoints(GridVector a, GridVector b, GridVector centre, GridVector& p1,
+                                     GridVector& p2) {
     const double r = kForestRadius;
     const double ax = static_cast<double>(a.x) - centre.x;
     const double ay = static_cast<double>(a.y) - centre.y;
@@ -41,8 +43,10 @@ bool GetZeroForestIntersectionPoints(GridVector a, GridVector b, GridVector cent
     if (disc <= 0 || dr2 <= 0) return false;
     const double sg = dy < 0 ? -1 : 1;
     const double w = std::sqrt(disc);
-    p1 = {static_cast<float>((d * dy + sg * dx * w) / dr2), static_cast<float>((-d * dx + std::fabs(dy) * w) / dr2)};
-    p2 = {static_cast<float>((d * dy - sg * dx * w) / dr2), static_cast<float>((-d * dx - std::fabs(dy) * w) / dr2)};
+    p1 = {static_cast<float>((d * dy + sg * dx * w) / dr2),
+          static_cast<float>((-d * dx + std::fabs(dy) * w) / dr2)};
+    p2 = {static_cast<float>((d * dy - sg * dx * w) / dr2),
+          static_cast<float>((-d * dx - std::fabs(dy) * w) / dr2)};
     return true;
 }
 
@@ -50,7 +54,8 @@ bool IsPointOnSegment(GridVector a, GridVector b, GridVector x) {
     return std::fabs(TravelDistance(x, a) + TravelDistance(x, b) - TravelDistance(a, b)) <= 0.001;
 }
 
-MarchTravelType IntersectsForest(GridVector a, GridVector b, GridVector centre, GridVector& p1, GridVector& p2) {
+MarchTravelType IntersectsForest(GridVector a, GridVector b, GridVector centre, GridVector& p1,
+                                 GridVector& p2) {
     const GridVector A = TravelMinus(a, centre);
     const GridVector B = TravelMinus(b, centre);
     const bool aIn = TravelLength(A) < kForestRadius;
@@ -143,16 +148,17 @@ Direction TranslateToDirections(GridVector start, GridVector finish) {
     static constexpr Direction kTable[] = {Direction::East,      Direction::NorthEast, Direction::North,
                                            Direction::NorthWest, Direction::West,      Direction::SouthWest,
                                            Direction::South,     Direction::SouthEast, Direction::East};
-    double angle = std::atan2(static_cast<double>(finish.y) - start.y, static_cast<double>(finish.x) - start.x) *
-                   180.0 / 3.14159265358979323846;
+    double angle =
+        std::atan2(static_cast<double>(finish.y) - start.y, static_cast<double>(finish.x) - start.x) * 180.0 /
+        3.14159265358979323846;
     if (angle < 0) angle += 360;
     angle = std::fmod(angle, 360.0) / 45.0;
     const long index = std::lrint(angle);  // halves to the even neighbour
     return kTable[std::clamp(index, 0L, 8L)];
 }
 
-double GetMarchTotalTimePreview(GridVector start, GridVector end, GridVector startCentre, GridVector endCentre,
-                                double speed, float s, bool avaEnd) {
+double GetMarchTotalTimePreview(GridVector start, GridVector end, GridVector startCentre,
+                                GridVector endCentre, double speed, float s, bool avaEnd) {
     if (speed <= 0) return 0;
     const GridVector A = TravelMinus(start, startCentre);
     const GridVector B = TravelMinus(end, endCentre);
@@ -163,7 +169,11 @@ double GetMarchTotalTimePreview(GridVector start, GridVector end, GridVector sta
     const auto pick = [&] { return IsPointOnSegment(A, B, x1) ? x1 : x2; };
     switch (type) {
         case MarchTravelType::SlowedMiddle:
-            return TravelDistance(A, x1) / speed + TravelDistance(x1, x2) / (s * speed) + TravelDistance(x2, B) / speed;
+            // The border points come in the circle's order, not the path's: the nearer one to the
+            // start is entered first, whichever way the march goes.
+            if (TravelDistance(A, x1) > TravelDistance(A, x2)) std::swap(x1, x2);
+            return TravelDistance(A, x1) / speed + TravelDistance(x1, x2) / (s * speed) +
+                   TravelDistance(x2, B) / speed;
         case MarchTravelType::StartsSlow: {
             const GridVector x = pick();
             return TravelDistance(A, x) / (s * speed) + TravelDistance(x, B) / speed;

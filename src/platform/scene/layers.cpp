@@ -8,8 +8,12 @@ int Layers::NameToLayer(std::string_view name) {
         int layer;
     };
     static constexpr Named kNamed[] = {
-        {"Default", Default},         {"UI", UI},           {"Main UI", MainUI},
-        {"Kingdom View", KingdomView}, {"TutorialLayer", TutorialLayer}, {"Canvas UI", CanvasUI},
+        {"Default", Default},
+        {"UI", UI},
+        {"Main UI", MainUI},
+        {"Kingdom View", KingdomView},
+        {"TutorialLayer", TutorialLayer},
+        {"Canvas UI", CanvasUI},
         {"Over Canvas UI", OverCanvasUI},
     };
     for (const Named& named : kNamed) {

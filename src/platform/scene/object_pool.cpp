@@ -56,18 +56,19 @@ void ObjectPool::Despawn(SceneObject* object) {
 }
 
 bool ObjectPool::IsSpawned(const SceneObject* object) const {
-    return std::any_of(spawned_.begin(), spawned_.end(),
-                       [object](const Weak<SceneObject>& s) { return object != nullptr && s.Get() == object; });
+    return std::any_of(spawned_.begin(), spawned_.end(), [object](const Weak<SceneObject>& s) {
+        return object != nullptr && s.Get() == object;
+    });
 }
 
 std::size_t ObjectPool::SpawnedCount() const {
-    return static_cast<std::size_t>(std::count_if(spawned_.begin(), spawned_.end(),
-                                                  [](const Weak<SceneObject>& s) { return s.Get() != nullptr; }));
+    return static_cast<std::size_t>(std::count_if(
+        spawned_.begin(), spawned_.end(), [](const Weak<SceneObject>& s) { return s.Get() != nullptr; }));
 }
 
 std::size_t ObjectPool::FreeCount() const {
-    return static_cast<std::size_t>(std::count_if(free_.begin(), free_.end(),
-                                                  [](const Weak<SceneObject>& s) { return s.Get() != nullptr; }));
+    return static_cast<std::size_t>(std::count_if(
+        free_.begin(), free_.end(), [](const Weak<SceneObject>& s) { return s.Get() != nullptr; }));
 }
 
 void ObjectPool::Clear() {

@@ -9,6 +9,7 @@
 #include "map/geometry/war_zone.hpp"
 #include "map/view/grid_helper_class.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
+#include "map/view/kingdom_view_builder.hpp"
 #include "map/view/map_pan_controller.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
@@ -107,8 +108,10 @@ void MapAnswers::SetUnsubscribeOnEnableOrDisable(bool value) {
 namespace bluegray {
 namespace {
 
+// The live handler, else the one built with the view (before the view was first shown).
 KingdomGridHandler* LiveGrid() {
-    return KingdomGridHandler::Instance.Get();
+    KingdomGridHandler* live = KingdomGridHandler::Instance.Get();
+    return live != nullptr ? live : kingdom_view_builder::Built();
 }
 
 Camera* MapCamera() {
@@ -177,9 +180,7 @@ std::optional<GridVector> MapAnswers::CurrentGridReferencePoint() const {
 }
 
 SceneObject* MapAnswers::KingdomContainer() const {
-    KingdomGridHandler* grid = LiveGrid();
-    RectTransform* container = grid != nullptr ? grid->scrollView.Get() : nullptr;
-    return container != nullptr ? &container->Object() : nullptr;
+    return kingdom_view_builder::MarchLayer();
 }
 
 Vector2 MapAnswers::ScreenSize() const {
@@ -187,7 +188,7 @@ Vector2 MapAnswers::ScreenSize() const {
 }
 
 bool MapAnswers::IsGridLive() const {
-    return LiveGrid() != nullptr;
+    return KingdomGridHandler::Instance.Get() != nullptr;
 }
 
 void MapAnswers::HighlightTileAt(GridVector position, int times) {

@@ -2,7 +2,8 @@
 // troop counts), and the marches the kingdom map hands over from its zone contents and march
 // refreshes, kept by march id until the march figures take them, dropped when the map is left or
 // the game resets. The march-slot capacity, the reinforcements and the rallies keep their neutral
-// answers until they are built, and so do the items' questions of kings and incoming marches. Provided by the
+// answers until they are built, and so do the items' questions of kings and incoming marches. The
+// map's marches also go to the march figures (MarchManager) while the kingdom view exists. Provided by the
 // marches module; main thread only.
 #pragma once
 
@@ -35,6 +36,8 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     // Also the controller's and the cell subscription's (MarchesPort::ClearMarches).
     void ClearMarches() override;
     void CleanMarchesNotInView(map_cells::CellPoint first, map_cells::CellPoint second) override;
+    void SetSpriteCollidersState(bool on, Vector3 viewCentre) override;
+    bool SelectMarch(const SceneObject& hit) override;
 
     // The map's marches, in the order they first arrived.
     const std::vector<std::shared_ptr<MarchCacheResource>>& MapMarches() const { return mapMarches_; }

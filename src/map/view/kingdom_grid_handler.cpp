@@ -183,7 +183,8 @@ void KingdomGridHandler::PlaceTile(GridVector p) {
     } else {
         RectTransform* container = scrollView.Get();
         if (!makeTile || container == nullptr) return;
-        SceneObject* object = ObjectPools::Get(kTilePool).Spawn(makeTile, &container->Object());
+        SceneObject* parent = tileLayer.Get() != nullptr ? tileLayer.Get() : &container->Object();
+        SceneObject* object = ObjectPools::Get(kTilePool).Spawn(makeTile, parent);
         object->SetLayer(container->Object().Layer());
         tile = object->GetComponent<WorldTile>();
         if (tile == nullptr) tile = object->AddComponent<WorldTile>();

@@ -45,6 +45,8 @@ class KingdomGridHandler : public Component {
     // Makes a new tile object under the given parent (the full or the low-detail tile).
     std::function<SceneObject*(SceneObject*)> makeTile;
     Weak<RectTransform> scrollView;
+    // Where new tiles go: a layer of the container (the container itself when none).
+    Weak<SceneObject> tileLayer;
     Weak<Image> boarderOnXSprite;
     Weak<Image> boarderOnYSprite;
     Weak<Camera> KingdomCamera;

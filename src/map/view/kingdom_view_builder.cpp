@@ -96,7 +96,25 @@ SceneObject* MakeSkinTemplate(SceneObject* parent) {
     return effect;
 }
 
+Weak<KingdomGridHandler>& BuiltGrid() {
+    static Weak<KingdomGridHandler> grid;
+    return grid;
+}
+
+Weak<SceneObject>& BuiltMarchLayer() {
+    static Weak<SceneObject> layer;
+    return layer;
+}
+
 }  // namespace
+
+KingdomGridHandler* Built() {
+    return BuiltGrid().Get();
+}
+
+SceneObject* MarchLayer() {
+    return BuiltMarchLayer().Get();
+}
 
 SceneObject* MakeTile(SceneObject* parent) {
     SceneObject* object = MapChild("Tile", parent);
@@ -189,9 +207,12 @@ KingdomGridHandler* Build(SceneObject& kingdomView) {
     surface->color.a = 0;
     surface->Object().SetTag(KingdomGridHandler::kDragSurfaceTag);
 
+    // The tiles' layer, then the border lines, then the marches: each drawn over the one before.
+    SceneObject* tileLayer = MapChild("Tile Layer", container);
     SceneObject* templates = MapChild("Templates", root, false);
     auto* grid = root->AddComponent<KingdomGridHandler>();
     grid->scrollView = containerRect;
+    grid->tileLayer = tileLayer;
     grid->KingdomCamera = camera;
     grid->makeTile = [templates](SceneObject* parent) {
         SceneObject* object = MakeTile(parent);
@@ -208,6 +229,8 @@ KingdomGridHandler* Build(SceneObject& kingdomView) {
     grid->boarderOnYSprite = MapImage("Border Y", container, {6, 0}, {}, true);
     grid->boarderOnXSprite->color = kBorder;
     grid->boarderOnYSprite->color = kBorder;
+    BuiltMarchLayer() = MapChild("March Layer", container);
+    BuiltGrid() = grid;
 
     auto* touch = root->AddComponent<TouchHandler>();
     touch->grid = grid;

@@ -13,6 +13,10 @@ namespace kingdom_view_builder {
 
 // Builds once under `kingdomView` and returns the grid handler (the existing one when built).
 KingdomGridHandler* Build(SceneObject& kingdomView);
+// The grid handler of the view built last, or none.
+KingdomGridHandler* Built();
+// The layer the march figures stand in, above the tiles; none before the view is built.
+SceneObject* MarchLayer();
 // A new tile object under `parent`, with its parts wired.
 SceneObject* MakeTile(SceneObject* parent);
 

@@ -8,6 +8,7 @@
 #include "map/view/kingdom_view_builder.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "ui/core/main_interface.hpp"
 
 namespace bluegray {
 
@@ -25,8 +26,8 @@ void AttachCellSubscription() {
 
 // The kingdom view is built with the main scene, under its "Kingdom View" object.
 void BuildKingdomView() {
-    GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
-    if (SceneObject* kingdom = controller != nullptr ? controller->uiWindows.kingdomView.Get() : nullptr)
+    MainInterface* ui = MainInterface::Current();
+    if (SceneObject* kingdom = ui != nullptr ? ui->uiWindows.kingdomView.Get() : nullptr)
         kingdom_view_builder::Build(*kingdom);
 }
 

@@ -7,10 +7,10 @@
 #include "map/ports/map_view_port.hpp"
 #include "marches/core/march_figure.hpp"
 #include "marches/core/march_manager.hpp"
-#include "platform/scene/scene_object.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
 
@@ -74,7 +74,8 @@ void MarchesAnswers::ClearMarches() {
 }
 
 void MarchesAnswers::CleanMarchesNotInView(map_cells::CellPoint first, map_cells::CellPoint second) {
-    if (auto* figures = march_figures::MarchManager::Instance.Get()) figures->CleanMarchesNotInView(first, second);
+    if (auto* figures = march_figures::MarchManager::Instance.Get())
+        figures->CleanMarchesNotInView(first, second);
 }
 
 void MarchesAnswers::SetSpriteCollidersState(bool on, Vector3 viewCentre) {

@@ -90,6 +90,15 @@ void KingdomGridHandler::Initialise() {
 
 void KingdomGridHandler::OnEnable() {
     if (Instance.Get() == nullptr) Initialise();
+    // The tiles show what the cache holds now: it changed while the view was away.
+    for (WorldTile* tile : m_ListOfDisplayedTerrainTiles) {
+        const GridVector p = tile->GetGridPosition();
+        if (auto record = MapCacheStore::GetMapCachedResourceForGridPosition(p)) {
+            UpdateTile(*tile, record);
+        } else {
+            tile->SetTerrainTile(p, MapTerrainTile::GetSpriteTileType(p));
+        }
+    }
     std::fill(m_TilesPlacement.begin(), m_TilesPlacement.end(), 0);
     const auto& user = Game::Instance().m_User;
     currentGridRefferencePoint =

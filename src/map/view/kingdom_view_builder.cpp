@@ -4,6 +4,7 @@
 
 #include "foundation/engine/pinch_zoom.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
+#include "map/view/kingdom_view_parts.hpp"
 #include "map/view/map_pan_controller.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
@@ -167,8 +168,14 @@ KingdomGridHandler* Build(SceneObject& kingdomView) {
     const bool wasActive = kingdomView.ActiveSelf();
     kingdomView.SetActive(false);
     const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    // The guard first of all the view's children (see KingdomViewParts).
+    auto* parts = kingdomView.AddComponent<KingdomViewParts>();
+    SceneObject* guard = SceneObject::Create("Kingdom View Parts", &kingdomView);
+    guard->SetAsFirstSibling();
+    guard->AddComponent<KingdomViewPartsGuard>()->parts = parts;
     SceneObject* root = MapChild("Kingdom Map", &kingdomView);
     Canvas* canvas = root->AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
     canvas->FitScreen(screen);
     canvas->sortingOrder = kMapSorting;
     const float scale = screen.y > 0 ? 2 / screen.y : 1;
@@ -235,7 +242,8 @@ KingdomGridHandler* Build(SceneObject& kingdomView) {
     auto* touch = root->AddComponent<TouchHandler>();
     touch->grid = grid;
     touch->_panAndZoomComponent = zoom;
-    // The pool's copies are made from the figure templates, which sleep under an inactive holder.
+    // The parts as built are what the view shows when first entered.
+    parts->Snapshot();
     kingdomView.SetActive(wasActive);
     return grid;
 }

@@ -26,6 +26,11 @@ void MapPanController::LateUpdate() {
     RectTransform* moved = container.Get();
     if (view == nullptr || moved == nullptr || worldPerViewUnit <= 0) return;
     const Vector3 at = view->position();
+    if (!cameraHomeSet) {
+        cameraHome = at;
+        cameraHomeSet = true;
+        return;
+    }
     const float dx = at.x - cameraHome.x;
     const float dy = at.y - cameraHome.y;
     if (dx == 0 && dy == 0) return;

@@ -21,8 +21,10 @@ class MapPanController : public Component,
   public:
     Weak<RectTransform> container;
     Weak<Camera> camera;
-    // The camera's resting place in the world; the zoom control's moves are taken back to it.
+    // The camera's resting place in the world (where it stands on the first frame); the zoom
+    // control's moves are taken back to it.
     Vector3 cameraHome{};
+    bool cameraHomeSet = false;
     // The world units of one view unit (the view's canvas scale).
     float worldPerViewUnit = 1;
     bool enabledByMap = true;

@@ -14,6 +14,7 @@
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/landmark.hpp"
+#include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/loop/engine.hpp"
@@ -356,7 +357,8 @@ void WorldTile::SetFort(bool on, const std::string& name, std::int32_t level, st
 
 void WorldTile::SetMonument(std::uint64_t monumentId) {
     if (monsterFX_.Get() == nullptr) AddMonsterTileFX();
-    SetFigureTexts(monsterFX_.Get(), texts::Term("Monument" + std::to_string(monumentId)), std::nullopt);
+    SetFigureTexts(monsterFX_.Get(), ResourcesTypes::GetMonumentName(static_cast<std::int32_t>(monumentId)),
+                   std::nullopt);
 }
 
 void WorldTile::SetWonderSpriteAndFX(const WonderCacheResource& wonder) {

@@ -99,7 +99,8 @@ void March::SetMarch(RectTransform& parent, std::shared_ptr<MarchCacheResource> 
     }
     const MarchCacheResource& m = *cacheResource;
     const std::int32_t kingdom = KingdomsHandler::GetRealKingdomId(m.CoordInitMarch);
-    const bool avaFinish = KingdomsHandler::GetRealKingdomId(m.DestinationCoord) > KingdomsHandler::LastKingdomId;
+    const bool avaFinish =
+        KingdomsHandler::GetRealKingdomId(m.DestinationCoord) > KingdomsHandler::LastKingdomId;
     m_MarchDetails = march_travel::ComputeDetails(m.CoordInitMarch, m.DestinationCoord,
                                                   WarZone::GetCenterGridCoordinates(kingdom), m.RealTime,
                                                   forestSlowFactor(), avaFinish);
@@ -113,8 +114,8 @@ void March::SetAnimator() {
     Image* sprite = marchSprite.Get();
     if (sprite == nullptr || !cacheResource) return;
     const bool north = cacheResource->PlayerSide == 1;
-    sprite->spriteName = std::string(FigureSprite(cacheResource->MarchType)) + (north ? "_north" : "_south") + "_" +
-                         std::to_string(static_cast<int>(direction));
+    sprite->spriteName = std::string(FigureSprite(cacheResource->MarchType)) + (north ? "_north" : "_south") +
+                         "_" + std::to_string(static_cast<int>(direction));
     sprite->color = MarchLine::ColourOf(cacheResource->MarchType);
 }
 

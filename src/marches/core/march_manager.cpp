@@ -79,7 +79,8 @@ void MarchManager::AddMarch(std::shared_ptr<MarchCacheResource> record) {
         if (march == nullptr) return;
         m_Marches.push_back(march);
         byId_[record->MarchID] = march;
-    } else if (record->TimeStamp.empty() || (march->cacheResource && march->cacheResource->TimeStamp == record->TimeStamp)) {
+    } else if (record->TimeStamp.empty() ||
+               (march->cacheResource && march->cacheResource->TimeStamp == record->TimeStamp)) {
         return;
     }
     march->SetMarch(*container, std::move(record));
@@ -107,7 +108,8 @@ void MarchManager::Update() {
             ++i;
             continue;
         }
-        const GridVector destination = march->cacheResource ? march->cacheResource->DestinationCoord : GridVector{};
+        const GridVector destination =
+            march->cacheResource ? march->cacheResource->DestinationCoord : GridVector{};
         RemoveMarch(march);
         if (view.IsGridLive()) view.HighlightTileAt(destination, 3);
     }

@@ -117,7 +117,7 @@ class MapGridTest : public ::testing::Test {
         auto* rect = container->AddComponent<RectTransform>();
         grid = root->AddComponent<KingdomGridHandler>();
         grid->scrollView = rect;
-        grid->makeTile = &kingdom_view_builder::MakeTile;
+        grid->makeTile = [](SceneObject* parent) { return kingdom_view_builder::MakeTile(parent); };
     }
     static std::size_t Live() { return KingdomGridHandler::m_ListOfDisplayedTerrainTiles.size(); }
 

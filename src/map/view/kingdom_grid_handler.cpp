@@ -212,10 +212,8 @@ void KingdomGridHandler::PlaceTile(GridVector p) {
         tile->SetTerrainTile(p, MapTerrainTile::GetSpriteTileType(p));
     }
     tile->SetLootableTile(tile_looks::LootStatus::Disabled);
-    if (auto* rect = object.GetComponent<RectTransform>()) {
-        const Vector3 v = GridHelperClass::GridToWorld(p);
-        rect->anchoredPosition = {v.x, v.y};
-    }
+    const Vector3 v = GridHelperClass::GridToWorld(p);
+    tile->SetViewPosition({v.x, v.y});
 }
 
 void KingdomGridHandler::UpdateBorders(GridVector g) {

@@ -76,6 +76,10 @@ SceneObject* MakeFigureTemplate(SceneObject* parent) {
     ::bluegray::Text* name = MapLabel("Name", figure, {236, 30}, {0, 30}, 22);
     name->Object().SetActive(true);
     ::bluegray::Text* level = MapLabel("Level", figure, {60, 30}, {0, -8}, 22);
+    // The level's own ground, so that it reads over whatever passes under it.
+    Image* levelGround = MapImage("Level Bg", level->Object().Parent(), {64, 32}, {0, -8}, true);
+    levelGround->color = kLabelGround;
+    levelGround->Object().SetSiblingIndex(level->Object().SiblingIndex());
     level->Object().SetActive(true);
     return figure;
 }
@@ -117,7 +121,7 @@ SceneObject* MarchLayer() {
     return BuiltMarchLayer().Get();
 }
 
-SceneObject* MakeTile(SceneObject* parent) {
+SceneObject* MakeTile(SceneObject* parent, SceneObject* labelLayer) {
     SceneObject* object = MapChild("Tile", parent);
     object->SetTag(WorldTile::kTag);
     MapPlace(*object, {384, 96});
@@ -135,7 +139,6 @@ SceneObject* MakeTile(SceneObject* parent) {
     collider->SetEnabled(false);
     tile->touchCollider = collider;
     tile->landmarkOverlay = MapImage("Landmark Overlay", object, {384, 96}, {}, false);
-    tile->monsterHolder = MapChild("Monster Holder", object);
     tile->wonderHolder = MapChild("Wonder Holder", object);
     tile->castleSkinHolder = MapChild("Castle Skin Holder", object);
     SceneObject* landmarks = MapChild("Landmark FX", object, false);
@@ -146,20 +149,29 @@ SceneObject* MakeTile(SceneObject* parent) {
     tile->smoke = MapChild("Smoke", object, false);
     tile->lava = MapChild("Lava", object, false);
     tile->lavaWarning = MapChild("Lava Warning", object, false);
-    tile->gatherIndicator = MapImage("Gather Indicator", object, {40, 40}, {150, 20}, false);
-    tile->castleShield = MapImage("Castle Shield", object, {60, 40}, {-150, 20}, false);
-    tile->arenaShield = MapImage("Arena Shield", object, {60, 40}, {-150, 20}, false);
-    tile->sideFlag = MapImage("Side Flag", object, {30, 40}, {-170, -20}, false);
-    tile->countryFlag = MapImage("Country Flag", object, {40, 28}, {170, -20}, false);
-    tile->wonderTitle = MapImage("Wonder Title", object, {80, 30}, {0, -30}, false);
-    Image* labelGround = MapImage("Label Bg", object, {300, 34}, {0, 75}, false);
+    tile->gatherIndicator = MapImage("Gather Indicator", object, {36, 36}, {166, -24}, false);
+    tile->castleShield = MapImage("Castle Shield", object, {40, 30}, {-100, -24}, false);
+    tile->arenaShield = MapImage("Arena Shield", object, {40, 30}, {-100, -24}, false);
+    tile->sideFlag = MapImage("Side Flag", object, {24, 30}, {110, -24}, false);
+    tile->countryFlag = MapImage("Country Flag", object, {36, 24}, {140, -24}, false);
+    tile->wonderTitle = MapImage("Wonder Title", object, {80, 28}, {0, -24}, false);
+    // The labels lie inside the tile's own brick, so that no neighbour covers them.
+    SceneObject* labels = object;
+    if (labelLayer != nullptr) {
+        labels = MapChild("Labels " + std::to_string(labelLayer->ChildCount()), labelLayer);
+        MapPlace(*labels, {384, 96});
+        tile->labels = labels->GetComponent<RectTransform>();
+    }
+    // The figures' names and levels are labels too.
+    tile->monsterHolder = MapChild("Monster Holder", labels);
+    Image* labelGround = MapImage("Label Bg", labels, {300, 32}, {0, 22}, false);
     labelGround->color = kLabelGround;
     tile->descriptiveBackground = labelGround;
-    tile->descriptiveLabel = MapLabel("Label", object, {296, 30}, {0, 75}, 22);
-    Image* levelGround = MapImage("Level Bg", object, {44, 30}, {-110, 0}, false);
+    tile->descriptiveLabel = MapLabel("Label", labels, {296, 28}, {0, 22}, 22);
+    Image* levelGround = MapImage("Level Bg", labels, {44, 28}, {-150, -24}, false);
     levelGround->color = kLabelGround;
     tile->levelBackground = levelGround;
-    tile->levelLabel = MapLabel("Level", object, {40, 28}, {-110, 0}, 20);
+    tile->levelLabel = MapLabel("Level", labels, {40, 26}, {-150, -24}, 20);
     return object;
 }
 
@@ -198,7 +210,7 @@ KingdomGridHandler* Build(SceneObject& kingdomView) {
 
     // The viewport clips the map to the screen; the container inside it moves with the finger.
     SceneObject* viewport = MapChild("Map", root);
-    viewport->GetComponent<RectTransform>()->Stretch();
+    MapPlace(*viewport, screen);
     auto* clip = viewport->AddComponent<ScrollRect>();
     SceneObject* container = MapChild("Tiles", viewport);
     auto* containerRect = container->GetComponent<RectTransform>();
@@ -208,6 +220,8 @@ KingdomGridHandler* Build(SceneObject& kingdomView) {
     pan->container = containerRect;
     pan->camera = camera;
     pan->worldPerViewUnit = scale;
+    pan->viewport = viewport->GetComponent<RectTransform>();
+    pan->screenViewUnits = screen;
     // The drag surface under the tiles takes the drags and taps between them.
     Image* surface = MapImage("Drag Surface", container, {kContainerExtent, kContainerExtent}, {}, true);
     surface->raycastTarget = true;
@@ -221,8 +235,10 @@ KingdomGridHandler* Build(SceneObject& kingdomView) {
     grid->scrollView = containerRect;
     grid->tileLayer = tileLayer;
     grid->KingdomCamera = camera;
-    grid->makeTile = [templates](SceneObject* parent) {
-        SceneObject* object = MakeTile(parent);
+    grid->makeTile = [templates, labelLayer = Weak<SceneObject>(nullptr)](SceneObject* parent) mutable {
+        if (labelLayer.Get() == nullptr && parent != nullptr && parent->Parent() != nullptr)
+            labelLayer = parent->Parent()->Find("Label Layer");
+        SceneObject* object = MakeTile(parent, labelLayer.Get());
         WorldTile* tile = object->GetComponent<WorldTile>();
         tile->monsterTemplate = templates->Find("Monster Tile FX");
         tile->wonderTemplate = templates->Find("Wonder Tile FX");
@@ -237,6 +253,7 @@ KingdomGridHandler* Build(SceneObject& kingdomView) {
     grid->boarderOnXSprite->color = kBorder;
     grid->boarderOnYSprite->color = kBorder;
     BuiltMarchLayer() = MapChild("March Layer", container);
+    MapChild("Label Layer", container);
     BuiltGrid() = grid;
 
     auto* touch = root->AddComponent<TouchHandler>();

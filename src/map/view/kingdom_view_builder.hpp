@@ -17,8 +17,9 @@ KingdomGridHandler* Build(SceneObject& kingdomView);
 KingdomGridHandler* Built();
 // The layer the march figures stand in, above the tiles; none before the view is built.
 SceneObject* MarchLayer();
-// A new tile object under `parent`, with its parts wired.
-SceneObject* MakeTile(SceneObject* parent);
+// A new tile object under `parent`, with its parts wired; its labels go to a holder of their own
+// under `labelLayer` (drawn over the tiles and the marches), or under the tile without one.
+SceneObject* MakeTile(SceneObject* parent, SceneObject* labelLayer = nullptr);
 
 }  // namespace kingdom_view_builder
 }  // namespace bluegray

@@ -25,6 +25,7 @@ void MapPanController::LateUpdate() {
     Camera* view = camera.Get();
     RectTransform* moved = container.Get();
     if (view == nullptr || moved == nullptr || worldPerViewUnit <= 0) return;
+    if (RectTransform* clip = viewport.Get()) clip->sizeDelta = screenViewUnits * view->orthographicSize;
     const Vector3 at = view->position();
     if (!cameraHomeSet) {
         cameraHome = at;

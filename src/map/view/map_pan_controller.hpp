@@ -20,6 +20,10 @@ class MapPanController : public Component,
                          public IEndDragHandler {
   public:
     Weak<RectTransform> container;
+    // The map's clipping viewport: it always covers what the camera sees (the screen's view units
+    // times the camera's size), so that a zoomed-out map fills the screen.
+    Weak<RectTransform> viewport;
+    Vector2 screenViewUnits{};
     Weak<Camera> camera;
     // The camera's resting place in the world (where it stands on the first frame); the zoom
     // control's moves are taken back to it.

@@ -326,6 +326,7 @@ void SetFigureTexts(SceneObject* figure, const std::string& name, std::optional<
     if (SceneObject* label = figure->Find("Name")) {
         if (::bluegray::Text* text = label->GetComponent<::bluegray::Text>()) text->text = name;
     }
+    if (SceneObject* ground = figure->Find("Level Bg")) ground->SetActive(level.has_value());
     if (SceneObject* label = figure->Find("Level")) {
         label->SetActive(level.has_value());
         if (::bluegray::Text* text = label->GetComponent<::bluegray::Text>(); text != nullptr && level)
@@ -442,6 +443,11 @@ void WorldTile::HighlightTile(int times) {
     }
     sequence->SetTarget(&kTileShineIdentity);
     sequence->SetLink([weak] { return static_cast<bool>(weak); });
+}
+
+void WorldTile::SetViewPosition(Vector2 position) {
+    if (auto* rect = Object().GetComponent<RectTransform>()) rect->anchoredPosition = position;
+    if (RectTransform* holder = labels.Get()) holder->anchoredPosition = position;
 }
 
 // ---- common fill ----

@@ -80,6 +80,8 @@ class WorldTile : public Component {
     Weak<SceneObject> monsterTemplate;
     Weak<SceneObject> wonderTemplate;
     Weak<SceneObject> castleSkinTemplate;
+    // The holder of the tile's labels when they are drawn in a layer of their own.
+    Weak<RectTransform> labels;
 
     // ---- state ----
     std::shared_ptr<MapCacheResource> cacheResource;
@@ -148,6 +150,8 @@ class WorldTile : public Component {
 
     // ---- reads ----
     void SetGridPosition(GridVector position) { coordinates_ = position; }
+    // The tile (and its labels) at a position of the container, in view units.
+    void SetViewPosition(Vector2 position);
     GridVector GetGridPosition() const { return coordinates_; }
     std::int32_t GetLevel() const { return level_; }
     TileSpriteType GetTileSpriteType() const { return tileSpriteType_; }

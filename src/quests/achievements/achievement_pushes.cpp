@@ -25,13 +25,17 @@ AchievementsData* HeldAchievements() {
     return Game::Instance().m_AchievementsData.get();
 }
 
-// A number of the body, or none when it is missing or -1 ("no value").
+// A number of the body, or none when it is missing or -1 ("no value"). The -1 is told apart before
+// the tolerant read, which reads every negative number as 0: read first, a "no value" push would
+// set the points to 0.
 std::optional<std::int32_t> AchievementPushValue(const JsonNode& body, std::string_view key) {
     const JsonNode* node = tj::Member(body, key);
     if (node == nullptr) return std::nullopt;
-    const std::int32_t value = tj::Int(node, key);
-    if (value == -1) return std::nullopt;
-    return value;
+    const bool noValue = (node->is_int64() && node->get_int64() == -1) ||
+                         (node->is_double() && node->get_double() == -1.0) ||
+                         (node->is_string() && node->get_string() == "-1");
+    if (noValue) return std::nullopt;
+    return tj::Int(node, key);
 }
 
 void QueueNotifications() {

@@ -5,6 +5,7 @@
 // queue, in the order of its entries.
 //
 // Points of attention:
+// - "points" and "threshold" of -1 mean no value: nothing changes, the events are still queued.
 // - Before the achievements load has made the record the category pushes are dropped; the
 //   total-points and overall-chest pushes still queue their events when they carry no value (-1 or
 //   missing).

@@ -1,5 +1,5 @@
 // The achievement operations against a fake server: the load (code 200, another code, a reply
-// without achievements, the remote flag off, no connection), the favourite requests and their
+// without achievements, the remote flag off or on, no connection), the favourite requests and their
 // events, and the platform achievement check.
 #include "quests/achievements/achievement_operations.hpp"
 
@@ -7,10 +7,12 @@
 
 #include "core/game/game_manager.hpp"
 #include "model/config/game_centers_data.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/ports/play_games_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/standins/remote_config.hpp"
 #include "quests/quest_fixture.hpp"
 #include "quests/quests_module.hpp"
 #include "support/scene_fixture.hpp"
@@ -97,6 +99,21 @@ TEST_F(AchievementOperationsTest, AFailedLoadChangesNothing) {
         EXPECT_EQ(!exceptions.empty() && exceptions.back() == R"(Could not load achievements {"other":1})",
                   row.reported)
             << row.reply;
+    }
+}
+
+TEST_F(AchievementOperationsTest, TheRemoteFlagDecidesWhetherToLoad) {
+    static LocalRemoteConfig service("");  // outlives the scene, which goes with the fixture
+    auto* flags = SceneObject::Create("Remote Config")->AddComponent<RemoteConfigManager>(service);
+    for (const bool enabled : {false, true}) {
+        flags->AchievementsEnabled = enabled;
+        const std::size_t before = Sent(kLoadRoute).size();
+        Task<> load = AchievementOperations::LoadAchievements();
+        Steps(1);
+        EXPECT_EQ(load.IsCompleted(), !enabled) << "off: done at once";
+        EXPECT_EQ(Sent(kLoadRoute).size(), before + (enabled ? 1u : 0u)) << enabled;
+        if (enabled) Answer(kLoadRoute, R"({"code":200,"msg":{"achievements":{}}})");
+        EXPECT_EQ(Game::Instance().m_AchievementsData != nullptr, enabled);
     }
 }
 

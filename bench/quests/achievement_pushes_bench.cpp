@@ -1,8 +1,8 @@
 // The achievement progress pushes at the size of a full account: 4 categories of 100 achievements,
 // one push per category whose 20 entries each complete an achievement. The kept handler re-sorts
-// the category's list after every completed entry (so that each announcement already sees the new
-// order); the baseline sorts once per push, after its last entry. Both must leave the same order,
-// checked once before timing.
+// the category's list after every completed entry, as the rule is written; the baseline sorts once
+// per push, after its last entry. The announcements run after the push either way, so listeners
+// see the same order; both must leave the same lists, checked once before timing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

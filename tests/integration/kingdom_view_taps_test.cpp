@@ -145,7 +145,10 @@ TEST_F(KingdomViewTapsTest, ADragPansTheMapAndTheHomeIndicatorBringsItBack) {
     SceneObject* home = PlayerInput::Find("Interface/Map UI/Map Home Indicator");
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(Pump([&] { return home->ActiveInHierarchy(); }));
+    // The interface takes the tap before the map beneath it: no tile's popup opens.
     ASSERT_TRUE(PlayerInput::Tap(*home));
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
+    EXPECT_EQ(Screens()->Current.Get(), nullptr) << Current();
     EXPECT_TRUE(Pump([] { return ViewCentre().x == kCastle.x * 192 && ViewCentre().y == kCastle.y * 96; }))
         << ViewCentre().x << "," << ViewCentre().y;
 }

@@ -181,5 +181,69 @@ TEST_F(MapGridTest, ALateCastleFillDoesNotOverwriteANewerFill) {
     game.m_Kingdoms.reset();
 }
 
+TEST_F(MapGridTest, TheBorderLinesJumpToTheNextKingdomAtInKingdomFifty) {
+    KingdomsHandler kingdoms(boost::json::parse(R"({"12": {"displayedId": 47, "name": "Ashford"}})"));
+    struct Row {
+        GridVector reference;
+        int x;
+        int y;
+    };
+    // Kingdom 12 starts at x 6144 in the first row of kingdoms.
+    const Row rows[] = {
+        {{6144 + 49, 49}, 6144, 0},
+        {{6144 + 50, 49}, 6144 + 512, 0},
+        {{6144 + 49, 50}, 6144, 1024},
+    };
+    for (const Row& row : rows) {
+        grid->LayAround(row.reference);
+        EXPECT_EQ(grid->boarderOnX, row.x) << row.reference.x << "," << row.reference.y;
+        EXPECT_EQ(grid->boarderOnY, row.y) << row.reference.x << "," << row.reference.y;
+    }
+}
+
+TEST_F(MapGridTest, ResourcePointsShowTheirLevelsAndLooks) {
+    grid->LayAround({100, 200});
+    WorldTile* tile = KingdomGridHandler::GetWorldTile({100, 200});
+    ASSERT_NE(tile, nullptr);
+    using RT = MapCacheResource::ResourceType;
+    struct Row {
+        int type;
+        int level;
+        bool gathering;
+        TileSpriteType look;
+        bool levelShown;
+    };
+    const Row rows[] = {
+        {7, 7, false, TileSpriteType::Arena, false}, {7, 6, false, TileSpriteType::Arena, true},
+        {7, 3, true, TileSpriteType::Food, true},    {2, 3, false, TileSpriteType::Wood, true},
+        {1, 2, true, TileSpriteType::Stone, true},
+    };
+    for (const Row& row : rows) {
+        if (row.gathering) {
+            auto gathering = std::make_shared<GatheringCacheResource>();
+            gathering->GridPosition = {100, 200};
+            gathering->MapResourceType = static_cast<RT>(row.type);
+            gathering->Level = row.level;
+            tile->SetGatheringResource(gathering);
+        } else {
+            auto point = std::make_shared<GatherPointCacheResource>();
+            point->GridPosition = {100, 200};
+            point->MapResourceType = static_cast<RT>(row.type);
+            point->Level = row.level;
+            tile->SetGatherPointResource(point);
+        }
+        EXPECT_EQ(tile->GetTileSpriteType(), row.look) << row.type << " " << row.level;
+        EXPECT_EQ(tile->levelLabel->Object().ActiveSelf(), row.levelShown) << row.type << " " << row.level;
+        if (row.levelShown) {
+            EXPECT_EQ(tile->levelLabel->text, std::to_string(row.level));
+        }
+        EXPECT_EQ(tile->gatherIndicator->Object().ActiveSelf(), row.gathering);
+    }
+    // A wonder's margin is terrain that cannot be tapped.
+    tile->SetTerrainTile({100, 200}, TileSpriteType::WonderMargin);
+    EXPECT_EQ(tile->GetTileType(), tile_looks::TileType::Terrain);
+    EXPECT_FALSE(tile->isClickable);
+}
+
 }  // namespace
 }  // namespace bluegray

@@ -211,4 +211,21 @@ std::optional<std::int64_t> CommandersAnswers::SelectedCommanderRemainingExperie
     return static_cast<std::int64_t>(std::min<std::uint64_t>(remaining, INT64_MAX));
 }
 
+std::int32_t CommandersAnswers::NrOfAvailableCommanders() const {
+    std::int32_t count = 0;
+    for (const auto& commander : CommandersHandler::Instance().commanders) {
+        if (commander && commander->IsUnlocked() &&
+            commander->playerData.CommanderStatus == Commander::Status::Resting) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::int32_t CommandersAnswers::NrOfUnlockedCommanders() const {
+    const auto& commanders = CommandersHandler::Instance().commanders;
+    return static_cast<std::int32_t>(std::count_if(commanders.begin(), commanders.end(),
+                                                   [](const auto& c) { return c && c->IsUnlocked(); }));
+}
+
 }  // namespace bluegray

@@ -13,6 +13,7 @@
 
 #include "core/game/domain_module.hpp"
 #include "items/items_answers.hpp"
+#include "items/recall_answers.hpp"
 
 namespace bluegray {
 
@@ -23,6 +24,7 @@ class ItemsModule final : public DomainModule {
 
   private:
     ItemsAnswers answers_;
+    RecallAnswers recall_;
     Subscription storePacks_;
 };
 

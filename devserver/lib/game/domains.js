@@ -30,5 +30,6 @@ module.exports = [
   require('./accounts'),
   require('./events'),
   require('./map'),
+  require('./marches'),
   require('./alliance_research'),
 ];

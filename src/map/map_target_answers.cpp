@@ -2,6 +2,7 @@
 
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
+#include "map/geometry/super_kingdom_helper.hpp"
 
 namespace bluegray {
 
@@ -24,6 +25,10 @@ std::optional<MapTargetsPort::Target> MapTargetAnswers::ActiveTarget() const {
         target.kind = Target::Kind::Other;
     }
     return target;
+}
+
+bool MapTargetAnswers::IsUserAllowedInSuperKingdom() const {
+    return SuperKingdomHelper::IsUserAllowed();
 }
 
 }  // namespace bluegray

@@ -13,14 +13,17 @@
 
 #include "commanders/ports/marches_commanders_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "core/game/game_manager_records.hpp"
 #include "items/model/item.hpp"
-#include "items/ports/item_recall_port.hpp"
+#include "items/ports/march_items_port.hpp"
 #include "map/ports/map_targets_port.hpp"
 #include "marches/core/military_manager.hpp"
 #include "marches/ports/select_troops_window.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/store/settings.hpp"
@@ -49,17 +52,42 @@ struct FakeCommanders : MarchesCommandersPort {
     std::int32_t NrOfUnlockedCommanders() const override { return 3; }
 };
 
-struct FakeRecallItems : ItemRecallPort {
-    std::shared_ptr<Item> owned;
+struct FakeMarchItems : MarchItemsPort {
+    std::shared_ptr<Item> owned;  // the march recall
     std::shared_ptr<Item> store;
     std::int64_t price = 50;
-    std::function<void()> offered;  // the item-needed modal's take action
+    std::shared_ptr<Item> teleport, avaTeleport, superTeleport;
+    std::shared_ptr<Item> storeTeleport = std::make_shared<Item>();
+    bool beginnerTeleports = false;
+    std::function<void()> offered;       // the item-needed modal's take action
+    std::vector<std::string> teleports;  // "myKingdom->destination item buyAndUse"
     std::shared_ptr<Item> GetMarchRecallItem() const override { return owned; }
     std::shared_ptr<Item> GetMarchRecallStoreItem() const override { return store; }
-    std::string ItemId(const Item& item) const override { return &item == owned.get() ? "2001" : "2002"; }
+    std::shared_ptr<Item> GetTeleportItem() const override { return teleport; }
+    std::shared_ptr<Item> GetAvATeleportItem() const override { return avaTeleport; }
+    std::shared_ptr<Item> GetSuperTeleportItem() const override { return superTeleport; }
+    std::shared_ptr<Item> GetTeleportItemDefinition() const override { return storeTeleport; }
+    bool AreBeginnerTeleportsAvailable() const override { return beginnerTeleports; }
+    std::string ItemId(const Item& item) const override {
+        if (&item == owned.get()) return "2001";
+        if (&item == teleport.get()) return "teleport";
+        if (&item == avaTeleport.get()) return "avaTeleport";
+        if (&item == superTeleport.get()) return "superTeleport";
+        if (&item == storeTeleport.get()) return "storeTeleport";
+        return "2002";
+    }
+    std::int32_t Amount(const Item&) const override { return 1; }
     std::int64_t GoldCost(const Item&) const override { return price; }
     void ShowItemNeededOnTop(std::function<void()> ok, const std::string&, std::shared_ptr<Item>) override {
         offered = std::move(ok);
+    }
+    void ShowItemNeeded(std::function<void()> ok, const std::string&, std::shared_ptr<Item>) override {
+        offered = std::move(ok);
+    }
+    void ConfirmLimitTeleport(std::int32_t from, std::int32_t to, std::shared_ptr<Item> item,
+                              bool buy) override {
+        teleports.push_back(std::to_string(from) + "->" + std::to_string(to) + " " +
+                            (item ? ItemId(*item) : "none") + (buy ? " bought" : ""));
     }
 };
 
@@ -159,8 +187,8 @@ class MilitaryManagerTest : public testing::SceneTest {
     ScopedPort<MapTargetsPort> targetsPort{targets};
     FakeCommanders commanders;
     ScopedPort<MarchesCommandersPort> commandersPort{commanders};
-    FakeRecallItems items;
-    ScopedPort<ItemRecallPort> itemsPort{items};
+    FakeMarchItems items;
+    ScopedPort<MarchItemsPort> itemsPort{items};
 };
 
 TEST_F(MilitaryManagerTest, AttackChecksTheTargetThenTheSlots) {
@@ -386,6 +414,119 @@ TEST_F(MilitaryManagerTest, RecallWithAnOwnedItemOrABoughtOne) {
     Answer("city.cityHandler.useItem", R"({"code":500,"msg":{}})");
     Steps(2);
     EXPECT_EQ(Outcome(), "toast ActionNotCompleted | PleaseTryAgainLater");
+}
+
+TEST_F(MilitaryManagerTest, TeleportPicksItsItemAndRefusesForeignKingdomsWithoutABeginnerTeleport) {
+    Game& game = Game::Instance();
+    User& user = *game.m_User;
+    user.X = 6456;  // kingdom 12
+    user.Y = 488;
+    user.KingdomId = 12;
+    game.SuperKingdom = std::make_shared<KingdomData>(300, 900, "Super");
+    const auto teleportTo = [](float x, float y) {
+        Target t;
+        t.position = {x, y};
+        return t;
+    };
+    auto kill = std::make_shared<KvKGameEvent>();
+    kill->GameEventScope = GameEvent::EventScope::KVKEvent;
+    kill->Type = GameEvent::EventServerType::Kill;
+    kill->OtherKingdoms = {13};
+    kill->StartDate = Clock::ServerNow() - std::chrono::hours(1);
+    kill->FinishDate = Clock::ServerNow() + std::chrono::hours(1);
+    auto superWonder = std::make_shared<SuperWonderGameEvent>();
+    superWonder->StartDate = kill->StartDate;
+    superWonder->FinishDate = kill->FinishDate;
+
+    struct Case {
+        const char* what;
+        Target target;
+        bool ownsTeleport, beginner, killEvent, superItem, superEvent, superAllowed;
+        const char* teleported;  // the hand-over to the jump, or what the player meets instead
+    } cases[] = {
+        {"within the kingdom", teleportTo(6460, 500), true, false, false, false, false, false,
+         "12->12 teleport"},
+        {"within, no item: the store's, bought", teleportTo(6460, 500), false, false, false, false, false,
+         false, "12->12 storeTeleport bought"},
+        {"to kingdom 13 without a beginner teleport", teleportTo(6700, 500), true, false, false, false, false,
+         false, "popup Teleport | CantTeleportToOtherKingdomsWithoutBeginnerTeleport"},
+        {"to kingdom 13 with one", teleportTo(6700, 500), true, true, false, false, false, false,
+         "12->13 teleport"},
+        {"to kingdom 13 of a running kill event", teleportTo(6700, 500), true, false, true, false, false,
+         false, "12->13 teleport"},
+        {"to an alliance-versus-alliance kingdom", teleportTo(6460, 16500), true, false, false, false, false,
+         false, "12->524 avaTeleport"},
+        {"into the super kingdom without its item", teleportTo(6200, 9300), true, true, false, false, true,
+         true, "screen Super Kingdom Teleport Error"},
+        {"into the super kingdom, castle too low", teleportTo(6200, 9300), true, true, false, true, true,
+         false, "screen Super Kingdom Teleport Error"},
+        {"into the super kingdom", teleportTo(6200, 9300), true, false, false, true, true, true,
+         "12->300 superTeleport"},
+    };
+    struct SuperGate : MapTargetsPort {
+        FakeTargets* targets;
+        bool allowed = false;
+        std::optional<Target> ActiveTarget() const override { return targets->target; }
+        bool IsUserAllowedInSuperKingdom() const override { return allowed; }
+    } gate;
+    gate.targets = &targets;
+    ScopedPort<MapTargetsPort> gatePort{gate};
+    for (const auto& c : cases) {
+        items.teleports.clear();
+        items.offered = nullptr;
+        items.teleport = c.ownsTeleport ? std::make_shared<Item>() : nullptr;
+        items.avaTeleport = std::make_shared<Item>();
+        items.superTeleport = c.superItem ? std::make_shared<Item>() : nullptr;
+        items.beginnerTeleports = c.beginner;
+        game.m_GameEvents.clear();
+        if (c.killEvent) game.m_GameEvents.push_back(kill);
+        game.SuperWonderEvent = c.superEvent ? superWonder : nullptr;
+        gate.allowed = c.superAllowed;
+        targets.target = c.target;
+        if (Screens()) Screens()->HideAll();
+        Steps(1);
+        MilitaryManager::StartTeleport();
+        if (items.offered) items.offered();
+        const std::string outcome = items.teleports.empty() ? Outcome() : items.teleports.back();
+        EXPECT_EQ(outcome, c.teleported) << c.what;
+    }
+}
+
+TEST_F(MilitaryManagerTest, ATeleportWithMarchesIncomingAsksFirst) {
+    Game::Instance().m_User->X = 6456;
+    Game::Instance().m_User->Y = 488;
+    Game::Instance().m_User->KingdomId = 12;
+    items.teleport = std::make_shared<Item>();
+    Target target;
+    target.position = {6460, 500};
+    targets.target = target;
+    controller_->PlayerIncomingMarches().push_back(std::make_shared<IncomingMarch>());
+    MilitaryManager::StartTeleport();
+    EXPECT_EQ(Outcome(), "popup Teleport | AreYouSureTeleportPopUp");
+    EXPECT_TRUE(items.teleports.empty());
+    dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get())->okButton->Press();
+    Steps(2);
+    EXPECT_EQ(items.teleports, (std::vector<std::string>{"12->12 teleport"}));
+    controller_->PlayerIncomingMarches().clear();
+}
+
+TEST_F(MilitaryManagerTest, TheWarFrenzyWarningStopsOnceItsToggleWasConfirmed) {
+    targets.target = Monster();
+    Game::Instance().m_Researches[10] = std::make_shared<Research>(1, 10);
+    controller_->IsWarFrenzyOn.SetValue(true);
+    MilitaryManager::StartScout();
+    EXPECT_EQ(Outcome(),
+              "popup ActivateWarFrenzyPopUp | ActivateWarFrenzyPopUpDescription1\n\nContinueQuestion");
+    auto* popup = dynamic_cast<UIWindowGeneralPopupToggle*>(Screens()->Current.Get());
+    ASSERT_NE(popup, nullptr);
+    popup->_toggle->SetIsOn(true);
+    popup->okButton->Press();
+    EXPECT_EQ(Outcome(), "screen Modal - Scout");
+    Screens()->HideAll();
+    Steps(1);
+    MilitaryManager::StartScout();
+    EXPECT_EQ(Outcome(), "screen Modal - Scout");
+    controller_->IsWarFrenzyOn.SetValue(false);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // What the marches ask of the kingdom map before a march: the tile the player tapped last
 // (GameManager::activeKingdomTile) and what the map cache holds there, as far as the march checks
-// read it: a castle's level and shield, a wonder's status, type and name. The map's touch handling
-// records the tapped tile. Provided by the map subsystem; without it no tile was tapped. Main
-// thread only.
+// read it: a castle's level and shield, a wonder's status, type and name; and whether the player may
+// enter the super kingdom. The map's touch handling records the tapped tile. Provided by the map
+// subsystem; without it no tile was tapped and the super kingdom is closed. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,8 @@ class MapTargetsPort {
     virtual std::optional<Target> ActiveTarget() const { return std::nullopt; }
     // The tile a tap chose; none forgets it.
     virtual void SetActiveKingdomTile(std::optional<GridVector> /*position*/) {}
+    // SuperKingdomHelper::IsUserAllowed: the castle stands high enough for the super kingdom.
+    virtual bool IsUserAllowedInSuperKingdom() const { return false; }
 };
 
 }  // namespace bluegray

@@ -2,7 +2,7 @@
 
 #include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"
-#include "items/ports/item_recall_port.hpp"
+#include "items/ports/march_items_port.hpp"
 #include "marches/core/march_requests.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -17,7 +17,7 @@ void StartMarchRecall(const std::shared_ptr<Item>& item, std::uint64_t marchId, 
                       bool isAllianceMarch) {
     if (item) {
         if (Component* host = Ports::Get<GameControllerPort>().RoutineHost()) {
-            host->StartRoutine(IStartMarchRecall(Ports::Get<ItemRecallPort>().ItemId(*item), marchId,
+            host->StartRoutine(IStartMarchRecall(Ports::Get<MarchItemsPort>().ItemId(*item), marchId,
                                                  getAndUse, isAllianceMarch));
         } else {
             log::Error("[marches] march {} not recalled: no routine host", marchId);

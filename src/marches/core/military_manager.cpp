@@ -1,19 +1,24 @@
 #include "marches/core/military_manager.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
-#include "items/ports/item_recall_port.hpp"
+#include "items/ports/march_items_port.hpp"
 #include "map/ports/map_targets_port.hpp"
 #include "marches/core/march_recall.hpp"
 #include "marches/core/march_slots.hpp"
 #include "marches/ports/select_troops_window.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
 #include "platform/store/settings.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/ports/game_controller_port.hpp"
@@ -115,7 +120,94 @@ bool WithinLevelLimit(const Target& target, March::Type type) {
     return false;
 }
 
+constexpr const char* kSuperKingdomTeleportError = "Super Kingdom Teleport Error";
+
+// The kingdom-versus-kingdom event that allows the jump, or, without one, a jump back home.
+bool KingdomEventAllowsMove(std::int32_t homeKingdom, std::int32_t destinationKingdom, const User& user) {
+    for (const auto& event : Game::Instance().m_GameEvents) {
+        if (!event || event->GameEventScope != GameEvent::EventScope::KVKEvent ||
+            event->State() != BasicEvent::EventState::Active) {
+            continue;
+        }
+        const auto* kvk = dynamic_cast<const KvKGameEvent*>(event.get());
+        const std::vector<std::int32_t> others =
+            kvk != nullptr ? kvk->OtherKingdoms : std::vector<std::int32_t>{};
+        const auto lists = [&others](std::int32_t kingdom) {
+            return std::find(others.begin(), others.end(), kingdom) != others.end();
+        };
+        // The player's own events: their own kingdom is the player's home kingdom.
+        return event->Type == GameEvent::EventServerType::Kill &&
+               (destinationKingdom == homeKingdom || lists(destinationKingdom));
+    }
+    return homeKingdom != user.KingdomId && destinationKingdom == homeKingdom;
+}
+
 }  // namespace
+
+void StartTeleport() {
+    const std::optional<Target> target = ActiveTarget();
+    const auto& user = Game::Instance().m_User;
+    if (!target || !user) return;
+    Game& game = Game::Instance();
+    const std::int32_t myKingdom = KingdomsHandler::GetRealKingdomId(
+        GridVector{static_cast<float>(user->X), static_cast<float>(user->Y)});
+    const std::int32_t destinationKingdom = KingdomsHandler::GetRealKingdomId(target->position);
+    const std::int32_t superKingdom = game.SuperKingdom ? game.SuperKingdom->RealKingdomID : -1;
+    const bool intoSuperKingdom = myKingdom != superKingdom && destinationKingdom == superKingdom;
+    const bool avaTarget = KingdomsHandler::GetKingdomType(target->position) == KingdomType::AvA;
+    const std::int32_t homeKingdom = user->MyOrOriginalRealKingdom();
+
+    MarchItemsPort& items = Ports::Get<MarchItemsPort>();
+    std::shared_ptr<Item> item = avaTarget          ? items.GetAvATeleportItem()
+                                 : intoSuperKingdom ? items.GetSuperTeleportItem()
+                                                    : items.GetTeleportItem();
+    if (intoSuperKingdom) {
+        const bool eventRunning =
+            game.SuperWonderEvent && game.SuperWonderEvent->State() == BasicEvent::EventState::Active;
+        if (!Ports::Get<MapTargetsPort>().IsUserAllowedInSuperKingdom() || !eventRunning || !item ||
+            items.Amount(*item) == 0) {
+            if (ScreenManager* screens = ScreenManager::Find())
+                screens->HideAllAndShow(kSuperKingdomTeleportError);
+            return;
+        }
+    } else if (!items.AreBeginnerTeleportsAvailable() && myKingdom != superKingdom &&
+               !KingdomEventAllowsMove(homeKingdom, destinationKingdom, *user) &&
+               destinationKingdom != homeKingdom && !avaTarget) {
+        GeneralModal(texts::Term("Teleport"),
+                     texts::Term("CantTeleportToOtherKingdomsWithoutBeginnerTeleport"));
+        return;
+    }
+    const bool marchesIncoming =
+        GameManager::Instance() != nullptr && !GameManager::Instance()->PlayerIncomingMarches().empty();
+    if (!marchesIncoming) {
+        ConfirmStartTeleport(item, myKingdom, destinationKingdom);
+        return;
+    }
+    UIWindowGeneralPopup::ShowGeneral(
+        [item, myKingdom, destinationKingdom] { ConfirmStartTeleport(item, myKingdom, destinationKingdom); },
+        [] { HideTopScreen(); }, texts::Term("Teleport"), texts::Term("AreYouSureTeleportPopUp"));
+}
+
+void ConfirmStartTeleport(std::shared_ptr<Item> itemTeleport, std::int32_t myKingdom,
+                          std::int32_t destinationKingdom) {
+    if (itemTeleport) {
+        ConfirmLimitTeleport(myKingdom, destinationKingdom, std::move(itemTeleport), false);
+        return;
+    }
+    MarchItemsPort& items = Ports::Get<MarchItemsPort>();
+    std::shared_ptr<Item> definition = items.GetTeleportItemDefinition();
+    items.ShowItemNeeded(
+        [definition, myKingdom, destinationKingdom] {
+            ConfirmLimitTeleport(myKingdom, destinationKingdom, definition, true);
+        },
+        texts::Term("YouDoNotHaveATeleportItem"), definition);
+}
+
+void ConfirmLimitTeleport(std::int32_t myKingdom, std::int32_t destinationKingdom,
+                          std::shared_ptr<Item> itemTeleport, bool buyAndUse) {
+    Ports::Get<MarchItemsPort>().ConfirmLimitTeleport(myKingdom, destinationKingdom, std::move(itemTeleport),
+                                                      buyAndUse);
+}
 
 bool CheckMarchSlots() {
     if (march_slots::NrOfAvailableMarchesLeft() >= 1) return true;
@@ -249,7 +341,7 @@ void ScoutLastChecks(bool reopenPopup) {
 
 void HandleMarchRecallModal(std::uint64_t marchId, bool isAllianceMarch) {
     const PopupAction confirm = [marchId, isAllianceMarch] {
-        ItemRecallPort& items = Ports::Get<ItemRecallPort>();
+        MarchItemsPort& items = Ports::Get<MarchItemsPort>();
         if (auto owned = items.GetMarchRecallItem()) {
             march_recall::StartMarchRecall(owned, marchId, false, isAllianceMarch);
             return;
@@ -257,7 +349,7 @@ void HandleMarchRecallModal(std::uint64_t marchId, bool isAllianceMarch) {
         auto storeItem = items.GetMarchRecallStoreItem();
         items.ShowItemNeededOnTop(
             [storeItem, marchId, isAllianceMarch] {
-                const std::int64_t cost = storeItem ? Ports::Get<ItemRecallPort>().GoldCost(*storeItem) : 0;
+                const std::int64_t cost = storeItem ? Ports::Get<MarchItemsPort>().GoldCost(*storeItem) : 0;
                 if (static_cast<std::int64_t>(Game::Instance().m_GoldAmount) < cost) {
                     UIWindowGeneralPopup::ShowGoToStore();
                     return;

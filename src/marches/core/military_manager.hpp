@@ -1,5 +1,6 @@
 // The checks between a tap on a map object (or a march entry) and the start of the action:
-// attacking, scouting, reinforcing, starting a rally or a fort rally, and recalling a march. Each
+// teleporting the city, attacking, scouting, reinforcing, starting a rally or a fort rally, and
+// recalling a march. Each
 // entry point reads the tapped target, the player's shield and war-frenzy state, the alliance, the
 // attack level limit and the free march slots, shows the matching message or confirmation, and
 // only then opens the select-troops window or the scout modal, or hands the recall on. Nothing is
@@ -13,15 +14,25 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "model/state/grid_vector.hpp"
 #include "model/state/neighbour_records.hpp"
+
+namespace bluegray {
+class Item;
+}
 
 namespace bluegray::MilitaryManager {
 
 // The local setting that, once confirmed with the toggle on, stops the war-frenzy warning.
 inline constexpr const char* kShowWarFrenzyPopup = "showWarFrenzyPopup";
 
+void StartTeleport();
+void ConfirmStartTeleport(std::shared_ptr<Item> itemTeleport, std::int32_t myKingdom,
+                          std::int32_t destinationKingdom);
+void ConfirmLimitTeleport(std::int32_t myKingdom, std::int32_t destinationKingdom,
+                          std::shared_ptr<Item> itemTeleport, bool buyAndUse);
 void ShowAttackWindow(March::Type type);
 void ShowReinforceWindow(GridVector targetCoordinates, std::uint32_t targetEmbasyCapacity);
 void ShowRallyWindow();

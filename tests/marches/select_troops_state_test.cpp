@@ -189,5 +189,42 @@ TEST(SelectTroopsState, MarchSizeInForce) {
     EXPECT_EQ(state.Rows()[1].MaxTroopsAvailable, 400u);
 }
 
+TEST(SelectTroopsState, TheBodiesTheMarchButtonSends) {
+    namespace mr = march_requests;
+    const std::vector<TroopRow> home = {AtHome(1, 1, 500), AtHome(3, 1, 100), AtHome(2, 4, 50),
+                                        AtHome(1, 4, 50)};
+    const auto load = [](const TroopRow& row) { return row.TroopType == kSiege ? 10.0 : 5.0; };
+
+    SelectTroopsState attack;
+    attack.BuildRows(March::Type::Attack, 300, home);
+    attack.SetInitialValues(nullptr, false, 0, {});
+    EXPECT_EQ(
+        boost::json::serialize(mr::StartMarchBody(attack.MarchArgs({6462, 470}, 37, 7, false, false))),
+        R"({"troops":{"1":{"1":150},"2":{"4":50},"3":{"1":100}},"finishCoordinateX":"6462",)"
+        R"("finishCoordinateY":"470","marchTime":"37","type":"1","usedAutoSelect":"False","useCommander":7,)"
+        R"("isResourceCenter":false})");
+
+    SelectTroopsState gather;
+    gather.BuildRows(March::Type::Gather, 1000, home);
+    gather.SetInitialValues(nullptr, false, GatherPointLoadNeeded(600, 1),
+                            load);  // 660: 50 siege of tier 1 carry 500, 16 of tier 2 the rest
+    EXPECT_EQ(
+        boost::json::serialize(mr::StartMarchBody(gather.MarchArgs({6448, 480}, 90.5f, 8, true, false))),
+        R"({"troops":{"1":{"4":50},"2":{"4":16}},"finishCoordinateX":"6448","finishCoordinateY":"480",)"
+        R"("marchTime":"90.5","type":"3","usedAutoSelect":"False","useCommander":8,"isResourceCenter":true})");
+
+    SelectTroopsState rally;
+    rally.BuildRows(March::Type::RallyStart, 200, home);
+    rally.SetInitialValues(nullptr, false, 0, {});
+    EXPECT_EQ(boost::json::serialize(mr::StartRallyBody(rally.RallyArgs(15, {6462, 470}, 7, 3))),
+              R"({"minutes":"15","troops":{"1":{"1":50},"2":{"4":50},"3":{"1":100}},"x":"6462","y":"470",)"
+              R"("usedAutoSelect":"False","useCommander":7,"recommendedTroops":3})");
+    // Joining leaves the recommendation out.
+    SelectTroopsState join;
+    join.BuildRows(March::Type::RallyJoin, 200, home);
+    join.SetInitialValues(nullptr, false, 0, {});
+    EXPECT_EQ(mr::StartRallyBody(join.RallyArgs(15, {6462, 470}, 7, 3)).count("recommendedTroops"), 0u);
+}
+
 }  // namespace
 }  // namespace bluegray

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "model/state/troops_data.hpp"
+
 namespace bluegray::select_troops {
 
 void TroopRow::SetTroopCount(std::int64_t count) {
@@ -162,6 +164,44 @@ void SelectTroopsState::OnClearButtonPressed(bool presetApplied) {
         remaining -= row.CurrentTroopCount;
     }
     selectedMarchSize = SumOfRows();
+}
+
+JsonObject SelectTroopsState::GetSelectedTroopsAsJSON() const {
+    std::vector<TroopsData::TroopData> rows;
+    rows.reserve(visibleTroopList.size());
+    for (const TroopRow& row : visibleTroopList) {
+        rows.emplace_back(row.TroopTier, row.TroopType, static_cast<std::int32_t>(row.CurrentTroopCount));
+    }
+    return TroopsData::WriteJson(rows);
+}
+
+march_requests::StartMarchArgs SelectTroopsState::MarchArgs(GridVector finish, float marchTime,
+                                                            std::uint32_t commanderId,
+                                                            bool isResourceCenterGather,
+                                                            bool onboarding) const {
+    march_requests::StartMarchArgs args;
+    args.finish = finish;
+    args.type = marchType;
+    args.marchTime = marchTime;
+    args.troops = GetSelectedTroopsAsJSON();
+    args.extra = {{"useCommander", JsonNode(commanderId)},
+                  {"isResourceCenter", JsonNode(isResourceCenterGather)}};
+    args.onboarding = onboarding;
+    return args;
+}
+
+march_requests::StartRallyArgs SelectTroopsState::RallyArgs(std::int32_t minutes, GridVector target,
+                                                            std::uint32_t commanderId,
+                                                            std::int32_t recommendedTroops) const {
+    march_requests::StartRallyArgs args;
+    args.minutes = minutes;
+    args.troops = GetSelectedTroopsAsJSON();
+    args.target = target;
+    args.extra = {{"useCommander", JsonNode(commanderId)}};
+    const bool newRally = marchType == March::Type::RallyStart || marchType == March::Type::RallyFortStart;
+    if (recommendedTroops != 0 && newRally)
+        args.extra.push_back({"recommendedTroops", JsonNode(recommendedTroops)});
+    return args;
 }
 
 }  // namespace bluegray::select_troops

@@ -21,7 +21,9 @@
 #include <optional>
 #include <vector>
 
+#include "marches/core/march_requests.hpp"
 #include "model/state/neighbour_records.hpp"
+#include "platform/json/json.hpp"
 
 namespace bluegray::select_troops {
 
@@ -78,6 +80,17 @@ class SelectTroopsState {
     void OnClearButtonPressed(bool presetApplied);
     // "ClearButton" while troops are selected, else "MaxButton".
     const char* ClearButtonTerm() const { return selectedMarchSize > 0 ? "ClearButton" : "MaxButton"; }
+
+    // GetSelectedTroopsAsJSON: the rows' counts in the troops JSON (tiers ascending, zeros left out).
+    JsonObject GetSelectedTroopsAsJSON() const;
+    // What the march button hands on for a march: the end, the kind, the previewed time, the troops,
+    // no auto-selection, no hero, then "useCommander" (a number) and "isResourceCenter".
+    march_requests::StartMarchArgs MarchArgs(GridVector finish, float marchTime, std::uint32_t commanderId,
+                                             bool isResourceCenterGather, bool onboarding) const;
+    // For a rally: the preparation minutes, the troops, the target, "useCommander", and
+    // "recommendedTroops" when one was chosen for a new rally (RallyStart, RallyFortStart).
+    march_requests::StartRallyArgs RallyArgs(std::int32_t minutes, GridVector target,
+                                             std::uint32_t commanderId, std::int32_t recommendedTroops) const;
 
     std::vector<TroopRow>& Rows() { return visibleTroopList; }
     const std::vector<TroopRow>& Rows() const { return visibleTroopList; }

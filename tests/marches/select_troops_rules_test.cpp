@@ -70,5 +70,37 @@ TEST(SelectTroopsRules, CommanderChoices) {
     EXPECT_EQ(st::FindCommanderByGatheringBonuses({}), 0u);
 }
 
+TEST(SelectTroopsRules, SettlingTheMarchType) {
+    using K = st::TargetKind::Kind;
+    using T = March::Type;
+    struct Case {
+        const char* what;
+        T current;
+        bool editPreset;
+        st::TargetKind target;
+        T settled;
+    } cases[] = {
+        {"a preset under edit", T::Attack, true, {K::Monster}, T::None},
+        {"an opener's type stays", T::Reinforce, false, {K::Monster}, T::Reinforce},
+        {"a monster", T::None, false, {K::Monster}, T::AttackMonster},
+        {"an ally's castle", T::None, false, {K::Building, 77}, T::Reinforce},
+        {"a castle of no alliance", T::None, false, {K::Building, 0}, T::Attack},
+        {"another alliance's castle", T::None, false, {K::Building, 5}, T::Attack},
+        {"a free gather point", T::None, false, {K::GatherPoint}, T::Gather},
+        {"a gather point with an owner", T::None, false, {K::GatherPoint, 0, true}, T::Attack},
+        {"a gathering", T::None, false, {K::Gathering}, T::Attack},
+        {"a tile without a known object", T::None, false, {K::None}, T::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(st::SettleMarchType(c.current, c.editPreset, c.target, 77), c.settled) << c.what;
+}
+
+TEST(SelectTroopsRules, RallyTimesWithinAFortsLife) {
+    EXPECT_TRUE(st::RallyTimeAllowed(-1, 480));  // no constraint
+    EXPECT_TRUE(st::RallyTimeAllowed(900, 15));  // exactly its life
+    EXPECT_FALSE(st::RallyTimeAllowed(899, 15));
+    EXPECT_TRUE(st::RallyTimeAllowed(0, 60));
+}
+
 }  // namespace
 }  // namespace bluegray

@@ -80,4 +80,30 @@ std::uint32_t FindCommanderByGatheringBonuses(std::vector<CommanderChoice> resti
     return resting.front().id;
 }
 
+March::Type SettleMarchType(March::Type current, bool editPreset, const TargetKind& target,
+                            std::int32_t playerAllianceId) {
+    if (editPreset) return March::Type::None;
+    if (current != March::Type::None) return current;
+    switch (target.kind) {
+        case TargetKind::Kind::Monster:
+            return March::Type::AttackMonster;
+        case TargetKind::Kind::Building:
+            return target.allianceId > 0 && target.allianceId == playerAllianceId ? March::Type::Reinforce
+                                                                                  : March::Type::Attack;
+        case TargetKind::Kind::GatherPoint:
+            return target.gatherPointHasOwner ? March::Type::Attack : March::Type::Gather;
+        case TargetKind::Kind::Gathering:
+            return March::Type::Attack;
+        case TargetKind::Kind::None:
+        case TargetKind::Kind::Other:
+            break;
+    }
+    return current;
+}
+
+bool RallyTimeAllowed(float rallyTimeConstraintSeconds, std::int32_t optionMinutes) {
+    return !(rallyTimeConstraintSeconds > 0 &&
+             rallyTimeConstraintSeconds < static_cast<float>(optionMinutes) * 60.0f);
+}
+
 }  // namespace bluegray::select_troops

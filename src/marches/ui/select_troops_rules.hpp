@@ -9,7 +9,26 @@
 #include <string>
 #include <vector>
 
+#include "model/state/neighbour_records.hpp"
+
 namespace bluegray::select_troops {
+
+// What the window knows of the tapped tile's object when it settles the march's kind.
+struct TargetKind {
+    enum class Kind { None, Monster, Building, GatherPoint, Gathering, Other };
+    Kind kind = Kind::None;
+    std::int32_t allianceId = 0;       // a building's
+    bool gatherPointHasOwner = false;  // a gather point with an owner's name
+};
+// Settling the type: None while a preset is edited; a type already set stays; else from the
+// target: a monster AttackMonster, a building Reinforce when it is of the player's alliance (id
+// above 0) else Attack, a free gather point Gather and an occupied one Attack, a gathering Attack.
+March::Type SettleMarchType(March::Type current, bool editPreset, const TargetKind& target,
+                            std::int32_t playerAllianceId);
+
+// A rally time option (minutes) may be chosen unless a constraint above 0 (seconds, a fort's
+// remaining life) is shorter than it.
+bool RallyTimeAllowed(float rallyTimeConstraintSeconds, std::int32_t optionMinutes);
 
 // One troop kind of a fighting group, as the strength counts it.
 struct FightingTroop {

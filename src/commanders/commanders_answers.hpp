@@ -16,6 +16,7 @@
 #include "items/ports/commander_experience_port.hpp"
 #include "items/ports/item_commanders_port.hpp"
 #include "military/ports/military_commanders_port.hpp"
+#include "model/ports/commander_names_port.hpp"
 
 namespace bluegray {
 
@@ -26,7 +27,8 @@ class CommandersAnswers final : public CityCommandersPort,
                                 public CommandersPort,
                                 public ItemCommandersPort,
                                 public CommanderExperiencePort,
-                                public MarchesCommandersPort {
+                                public MarchesCommandersPort,
+                                public CommanderNamesPort {
   public:
     // The 58 rows of the skill table in table order, names in the current language.
     std::vector<SkillDetail> SkillDetails() const override;
@@ -69,6 +71,10 @@ class CommandersAnswers final : public CityCommandersPort,
     // The marches' slots.
     std::int32_t NrOfAvailableCommanders() const override;
     std::int32_t NrOfUnlockedCommanders() const override;
+
+    // The achievement texts.
+    std::string CommanderName(std::uint32_t commanderId, PlayerSide side) const override;
+    std::optional<std::string> LastTalentName(std::uint32_t commanderId) const override;
 };
 
 }  // namespace bluegray

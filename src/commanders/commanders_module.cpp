@@ -48,7 +48,7 @@ void CommandersModule::Install(DomainContext& context) {
     // The ports the commanders answer.
     context.Provide<CityCommandersPort, military::MilitaryCommandersPort, HudCommandersPort,
                     CommanderBonusesPort, CommandersPort, ItemCommandersPort, CommanderExperiencePort,
-                    MarchesCommandersPort>(answers_);
+                    MarchesCommandersPort, CommanderNamesPort>(answers_);
 
     // The commanders' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig(&ReadCommanders);

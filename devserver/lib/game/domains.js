@@ -32,4 +32,5 @@ module.exports = [
   require('./map'),
   require('./marches'),
   require('./alliance_research'),
+  require('./achievements'),
 ];

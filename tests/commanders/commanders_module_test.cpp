@@ -9,6 +9,7 @@
 
 #include "commanders/commanders_fakes.hpp"
 #include "commanders/model/commander.hpp"
+#include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/push_registry.hpp"
@@ -100,7 +101,7 @@ TEST_F(CommandersModuleTest, Commander16IsSideLessInEmberfall) {
 TEST_F(CommandersModuleTest, TheResetBeforeALoginEmptiesTheCollection) {
     lifecycle.ConfigData.Invoke(boost::json::parse(kModuleConfig));
     const auto seven = CommandersHandler::Instance().GetCommander(7);
-    seven->Presets.push_back(Commander::SavedPreset{1, boost::json::parse(R"({"name": "A"})")});
+    seven->Presets.push_back(std::make_shared<CommanderPreset>(1, boost::json::parse(R"({"name": "A"})"), 7));
     lifecycle.Reset.Invoke();
     EXPECT_TRUE(seven->Presets.empty());
     EXPECT_TRUE(CommandersHandler::Instance().commanders.empty());

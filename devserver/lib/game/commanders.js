@@ -310,7 +310,6 @@ function equipSupply(player, body) {
     if (!stack) refuse(`No supply ${body.id} of level ${body.level} in stock`);
     useFromStock(player, stack, 1);
     current.finishAt = Math.max(current.finishAt, nowSeconds()) + duration;
-    pushStack(player, body.id, body.level);
     return { code: 200, msg: { finishAt: current.finishAt } };
   }
   const takenOff = player.supplies.find((s) => s && s.id === body.id && s.level === body.level && !s.commanderId &&
@@ -325,7 +324,6 @@ function equipSupply(player, body) {
   useFromStock(player, stack, 1);
   const finishAt = nowSeconds() + duration;
   player.supplies.push({ id: body.id, level: body.level, amount: 1, commanderId: body.commanderId, slot: body.slot, finishAt });
-  pushStack(player, body.id, body.level);
   return { code: 200, msg: { finishAt } };
 }
 
@@ -345,7 +343,8 @@ function supplyWorth(definition, level) {
 }
 
 // Crafting ("consumed": level → count) or the timed form ("id", "level" only), which this server
-// finishes at once. "cost" is the client's figure of the silver.
+// finishes at once. "cost" is the client's figure of the silver. The client takes the consumed
+// stacks off itself; only the made supply's stack is pushed.
 function upgradeSupply(player, body) {
   const definition = supplyDefinition(player, body.id);
   if (!definition || !levelEntry(definition, body.level) || body.level < 2) refuse(`Supply ${body.id} cannot be made at level ${body.level}`);
@@ -363,7 +362,6 @@ function upgradeSupply(player, body) {
   if (worth < supplyWorth(definition, body.level)) refuse(`The consumed supplies do not make level ${body.level}`);
   for (const [level, count] of uses) useFromStock(player, stockStack(player, body.id, level), count);
   addToStock(player, body.id, body.level, 1);
-  for (const [level] of uses) pushStack(player, body.id, level);
   pushStack(player, body.id, body.level);
   return { code: 200, msg: {} };
 }
@@ -391,7 +389,7 @@ function openEquipmentChest(player, contents, times) {
   return { chestEquipment: given };
 }
 
-// A chest of supplies gives level-1 stock; the reply lists it and the stacks are pushed.
+// A chest of supplies gives level-1 stock; the reply lists it (the client books it from the reply).
 function openSuppliesChest(player, contents, times) {
   const given = [];
   for (const entry of contents) {
@@ -399,7 +397,6 @@ function openSuppliesChest(player, contents, times) {
     const amount = economy.number(entry.amount) * times;
     if (!supplyDefinition(player, id) || amount < 1) continue;
     addToStock(player, id, 1, amount);
-    pushStack(player, id, 1);
     given.push({ id, amount });
   }
   return { supplies: given };

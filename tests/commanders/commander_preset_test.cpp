@@ -321,5 +321,21 @@ TEST_F(CommanderPresetTest, ThePresetAppliedLocallyTakesPiecesFromOtherCommander
     EXPECT_EQ(testing::FakeServer::Requests(server.Last()).size(), sent);
 }
 
+TEST_F(CommanderPresetTest, ThePiecesOtherCommandersWearAreNamedWithTheirWearer) {
+    EXPECT_EQ(equipment_state::AvailableEquipmentIds("helmet"), (std::vector<std::int32_t>{101}));
+    EXPECT_TRUE(equipment_state::AvailableEquipmentIds("cape").empty());
+    Piece(101)->SlotId = 1;
+    Piece(101)->Equip(8);
+    Piece(102)->SlotId = 1;
+    Piece(102)->Equip(12);  // the selected commander's own
+    Twelve().SetCommanderPresets(
+        boost::json::parse(R"({"1": {"preset": {"equipment": {"101": 1, "102": 1, "103": 1}}}})"));
+    const auto worn = Twelve().GetPresetBySlot(1)->GetItemsEquippedOnOtherCommanders();
+    ASSERT_EQ(worn.size(), 1u);
+    EXPECT_EQ(worn[0]->ItemId, 101);
+    EXPECT_EQ(worn[0]->CommanderId, 8u);
+    EXPECT_TRUE(worn[0]->IsEquipped);
+}
+
 }  // namespace
 }  // namespace bluegray

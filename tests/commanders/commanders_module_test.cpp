@@ -17,6 +17,7 @@
 #include "items/ports/commander_bonuses_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
+#include "support/push_recorder.hpp"
 
 namespace bluegray {
 namespace {
@@ -96,6 +97,19 @@ TEST_F(CommandersModuleTest, Commander16IsSideLessInEmberfall) {
     product.ActiveGame = held;
     EXPECT_FALSE(CommandersHandler::Instance().GetCommander(16)->staticData.HasSide);
     EXPECT_TRUE(CommandersHandler::Instance().GetCommander(7)->staticData.HasSide);
+}
+
+TEST_F(CommandersModuleTest, TheItemPushesAreTheCommandersAndRegisteredEquipmentFirst) {
+    testing::PushRecorder recorder;
+    pushes.DefineAll(recorder);
+    const std::vector<std::string> items = {"onRefreshEquipment", "onRefreshEquipmentTimer",
+                                            "onFinishEquipmentTimer", "onRefreshSupply",
+                                            "onRefreshSupplyTimer"};
+    const auto first = std::find(recorder.routes.begin(), recorder.routes.end(), items.front());
+    ASSERT_NE(first, recorder.routes.end());
+    EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(items.size())), items);
+    for (const std::string& route : items) EXPECT_EQ(pushes.Owner(route), "commanders") << route;
+    EXPECT_EQ(pushes.Owner("onSupplyExpired"), "commanders");
 }
 
 TEST_F(CommandersModuleTest, TheResetBeforeALoginEmptiesTheCollection) {

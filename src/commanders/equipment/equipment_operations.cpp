@@ -174,7 +174,7 @@ Routine IAutoEquipEquipment(std::vector<std::shared_ptr<EquipmentItem>> items, s
     CountValuePlayer("commanderAutoEquip");
 }
 
-void HideCurrentScreen() {
+void HideScreenAfterItemReply() {
     if (ScreenManager* screens = ScreenManager::Instance()) screens->Hide();
 }
 
@@ -193,7 +193,7 @@ Routine IEquipSupply(Supply oldSupply, Supply newSupply, std::int32_t slotId, st
                 supply_state::EquipSupplyOnEmptySlot(newSupply, slotId, finishAt, commanderId);
             }
         }
-        HideCurrentScreen();
+        HideScreenAfterItemReply();
         FireRefreshed();
         CountValuePlayer("commanderEquipSupply");
     } else {
@@ -213,7 +213,7 @@ Routine IUnEquipSupply(Supply supply, std::int32_t slotId) {
             toasts->Show(texts::Term("Error"), texts::Term("CommanderEquipNotInCityError"), "");
         co_return;
     }
-    HideCurrentScreen();
+    HideScreenAfterItemReply();
     supply_state::UnEquipSupplyItem(supply);
     const std::string boost =
         "suppliesSlot" + std::to_string(slotId) + "Commander" + std::to_string(commanderId);

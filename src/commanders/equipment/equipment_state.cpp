@@ -32,7 +32,7 @@ struct PendingEdit {
     std::vector<Placement> placements;  // every owned piece, in list order
 };
 
-PendingEdit& Edit() {
+PendingEdit& PendingEditState() {
     static PendingEdit edit;
     return edit;
 }
@@ -178,7 +178,7 @@ void StoreInitialState(const std::string& itemTypeKey, std::int32_t slot) {
             break;
         }
     }
-    PendingEdit& edit = Edit();
+    PendingEdit& edit = PendingEditState();
     edit = PendingEdit{true, selected, {}};
     for (const auto& piece : game.CommanderEquipmentItems) {
         if (piece)
@@ -225,7 +225,7 @@ void UnEquipEquipmentItem(const std::shared_ptr<CommanderEquipmentItem>& itemSta
 
 void CommitModifiedState(bool isPreset) {
     Game& game = Game::Instance();
-    PendingEdit& edit = Edit();
+    PendingEdit& edit = PendingEditState();
     if (!isPreset && edit.active) SendNetChange(edit);
     edit = PendingEdit{};
     game.ItemJustEquipped = nullptr;
@@ -237,7 +237,7 @@ void ClearEquippedItems() {
 }
 
 void ResetPendingEdit() {
-    Edit() = PendingEdit{};
+    PendingEditState() = PendingEdit{};
     Game& game = Game::Instance();
     game.ItemJustEquipped = nullptr;
     game.ItemsEquipped.clear();

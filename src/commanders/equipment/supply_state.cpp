@@ -21,23 +21,23 @@ constexpr const char* kSupplySlot = "supply";
 
 using SupplyList = std::vector<std::shared_ptr<CommanderSupplyItem>>;
 
-SupplyList& Supplies() {
+SupplyList& PlayerSupplies() {
     return Game::Instance().CommanderSupplyItems;
 }
 
 void RemoveSupplyRecord(std::shared_ptr<CommanderSupplyItem> record) {
-    SupplyList& list = Supplies();
+    SupplyList& list = PlayerSupplies();
     list.erase(std::remove(list.begin(), list.end(), record), list.end());
 }
 
-void HideCurrentScreen() {
+void HideScreenAfterSupplyChange() {
     if (ScreenManager* screens = ScreenManager::Instance()) screens->Hide();
 }
 
 // The first record that `match` accepts; none when there is none.
 template <typename Match>
 std::shared_ptr<CommanderSupplyItem> FirstSupply(Match match) {
-    for (const auto& record : Supplies()) {
+    for (const auto& record : PlayerSupplies()) {
         if (record && match(*record)) return record;
     }
     return nullptr;
@@ -57,7 +57,7 @@ std::int64_t RemainingTime(std::int64_t finishAt) {
 
 void ClearExpiredSupplies() {
     SupplyList expired;
-    for (const auto& record : Supplies()) {
+    for (const auto& record : PlayerSupplies()) {
         if (record && record->FinishAt > 0 && RemainingTime(record->FinishAt) < 1) expired.push_back(record);
     }
     for (const auto& record : expired) {
@@ -95,13 +95,13 @@ void UpdateSupplyState(const SupplyItem& item, std::int32_t amount, std::int32_t
     }
     auto record = std::make_shared<CommanderSupplyItem>();
     record->Init(item.ItemId, 1, amount, slotId, -1, 0);
-    Supplies().push_back(std::move(record));
+    PlayerSupplies().push_back(std::move(record));
 }
 
 void UnEquipSupplyItem(std::shared_ptr<CommanderSupplyItem> supply) {
     if (!supply) return;
     SupplyList takenOff;
-    for (const auto& record : Supplies()) {
+    for (const auto& record : PlayerSupplies()) {
         if (record && record != supply && record->ItemId == supply->ItemId &&
             record->CurrentLevel == supply->CurrentLevel && record->SlotId == 0 && record->FinishAt > 0)
             takenOff.push_back(record);
@@ -143,7 +143,7 @@ void EquipSupplyOnEmptySlot(std::shared_ptr<CommanderSupplyItem> supply, std::in
     auto running = std::make_shared<CommanderSupplyItem>();
     running->Init(supply->ItemId, supply->CurrentLevel, 1, slotId, finishAt, commanderId);
     running->IsEquipped = true;
-    Supplies().push_back(running);
+    PlayerSupplies().push_back(running);
     CommandersHandler::Instance().OnEquipExtraItem(kSupplySlot, slotId, supply->ItemId, commanderId);
     if (!stack) return;
     stack->DecreaseOwnedItemsBy(1);
@@ -176,7 +176,7 @@ bool UpgradeStarted(std::int32_t supplyId, std::int32_t nextLevel) {
     }
     stack->DecreaseOwnedItemsBy(required);
     if (stack->ItemsOwned == 0) RemoveSupplyRecord(stack);
-    HideCurrentScreen();
+    HideScreenAfterSupplyChange();
     return true;
 }
 
@@ -204,13 +204,13 @@ bool CraftSupply(std::int32_t supplyId, std::int32_t level,
             "{LEVEL}", std::to_string(level));
         toasts->Show(texts::Term("SuppliesUpgradedNotificationTitle"), text, "construction_icon");
     }
-    HideCurrentScreen();
+    HideScreenAfterSupplyChange();
     return true;
 }
 
 std::vector<std::shared_ptr<CommanderSupplyItem>> GetSortedSupplyItems() {
     std::vector<std::shared_ptr<CommanderSupplyItem>> sorted;
-    for (const auto& record : Supplies()) {
+    for (const auto& record : PlayerSupplies()) {
         if (record && record->SlotId == 0) sorted.push_back(record);
     }
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {

@@ -53,7 +53,7 @@ void FirePresetChanged() {
     GameManagerEvents::OnUpdateCommanderPreset.Invoke(CommanderPreset::SelectedPresetSlot);
 }
 
-std::vector<std::int32_t> AllPlaces() {
+std::vector<std::int32_t> AllPresetPlaces() {
     std::vector<std::int32_t> places;
     for (std::int32_t place = 1; place <= kPresetPlaces; ++place) places.push_back(place);
     return places;
@@ -69,7 +69,7 @@ std::shared_ptr<CommanderPreset> CommanderPreset::NewDraft(std::int32_t slot) {
     preset->Name = preset->DefaultName();
     preset->State = CommanderPresetState::InEditMode;
     preset->AvailableSkillPoints = commander->GetAllSkillPoints();
-    preset->EditableItemSlots = AllPlaces();
+    preset->EditableItemSlots = AllPresetPlaces();
     commander->Presets.push_back(preset);
     GameManagerEvents::OnUpdateCommanderPreset.Invoke(slot);
     GameManagerEvents::OnUpdateCommanderPreset.Invoke(0);
@@ -253,7 +253,7 @@ std::shared_ptr<CommanderPreset> CommanderPreset::Clone() const {
 }
 
 void CommanderPreset::SetEditableItemSlots() {
-    std::vector<std::int32_t> places = AllPlaces();
+    std::vector<std::int32_t> places = AllPresetPlaces();
     for (const auto& [pieceId, slot] : Equipments) {
         const std::int32_t place = GetSlotIndexByEquipmentId(pieceId, slot);
         if (place != 0) places.erase(std::remove(places.begin(), places.end(), place), places.end());

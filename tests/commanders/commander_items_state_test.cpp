@@ -17,6 +17,7 @@
 #include "commanders/model/commanders_handler.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "items/ports/item_commanders_port.hpp"
+#include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_data_readers.hpp"
 #include "platform/clock/clock.hpp"
@@ -263,6 +264,39 @@ TEST_F(CommanderItemsStateTest, TakingSuppliesOffPoolsTheirTimeAndPuttingThemOnU
     }
     // The slot follows: the expired supply left commander 7's first supply slot.
     EXPECT_EQ(Get(7).GetItemSlot("supply", 1)->ItemID, 0);
+}
+
+TEST_F(CommanderItemsStateTest, ASupplyRequestBooksTheRepliesEndTimeAndATakeOffEndsItsBoost) {
+    ReadSupplies(R"([{"id": 1, "level": 1, "amount": 2}, {"id": 2, "level": 1, "amount": 1}])");
+    // A reply without "finishAt" books -1.
+    equipment_operations::EquipSupply(nullptr, supply_state::GetSupplyItemByLevel(2, 1), 2, 7);
+    Steps(1);
+    EXPECT_EQ(boost::json::serialize(Sent(equipment_operations::kEquipSupply).back().body),
+              R"({"id":2,"level":1,"slot":2,"commanderId":7})");
+    Answer(equipment_operations::kEquipSupply, R"({"code": 200, "msg": {}})");
+    ASSERT_NE(supply_state::GetSupplyItemState(2, 7, 2), nullptr);
+    EXPECT_EQ(supply_state::GetSupplyItemState(2, 7, 2)->FinishAt, -1);
+    equipment_operations::EquipSupply(nullptr, supply_state::GetSupplyItemByLevel(1, 1), 1, 7);
+    Steps(1);
+    Answer(equipment_operations::kEquipSupply, R"({"code": 200, "msg": {"finishAt": 1798373400}})");
+    const auto running = supply_state::GetSupplyItemState(1, 7, 1);
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->FinishAt, 1798373400);
+
+    // Taken out of slot 1 of commander 7: the boost of that slot and commander goes, the other stays.
+    auto& boosts = Game::Instance().ActiveBoosts;
+    boosts = {
+        std::make_shared<Booster>("suppliesSlot1Commander7", 5, Clock::ServerNow() + std::chrono::hours(1)),
+        std::make_shared<Booster>("suppliesSlot2Commander7", 5, Clock::ServerNow() + std::chrono::hours(1))};
+    equipment_operations::UnEquipSupply(running, 1, false);
+    Steps(1);
+    EXPECT_EQ(boost::json::serialize(Sent(equipment_operations::kUnequipSupply).back().body),
+              R"({"slot":1,"commanderId":7})");
+    Answer(equipment_operations::kUnequipSupply, R"({"code": 200})");
+    ASSERT_EQ(boosts.size(), 1u);
+    EXPECT_EQ(boosts[0]->BoosterName, "suppliesSlot2Commander7");
+    EXPECT_EQ(running->CommanderId, 0u);
+    boosts.clear();
 }
 
 TEST_F(CommanderItemsStateTest, CraftingTakesEveryConsumedStackOrNone) {

@@ -330,6 +330,14 @@ TEST_F(CommanderItemsStateTest, TheSuppliesListRunningOnesFirstThenByRarityIdAnd
                         std::to_string(s->FinishAt > 0 ? supply_state::RemainingTime(s->FinishAt) : -1));
     // Supply 2 is the rarer; the running one in a slot is not listed.
     EXPECT_EQ(order, (std::vector<std::string>{"2/1/1200", "1/1/200", "2/1/-1", "1/2/-1", "1/1/-1"}));
+
+    // The craft chooser: one row per supply that can go up a level, its first stack in that order.
+    ReadSupplies(R"([{"id": 1, "level": 1, "amount": 3}, {"id": 1, "level": 2, "amount": 5},
+                     {"id": 2, "level": 1, "amount": 2}])");
+    std::vector<std::string> rows;
+    for (const auto& s : supply_state::CraftableSupplyTypes())
+        rows.push_back(std::to_string(s->ItemId) + "/" + std::to_string(s->CurrentLevel));
+    EXPECT_EQ(rows, (std::vector<std::string>{"1/2"}));
 }
 
 TEST_F(CommanderItemsStateTest, ASuppliesChestBooksItsSuppliesAndListsTheKnownOnes) {

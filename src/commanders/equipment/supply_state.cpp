@@ -223,4 +223,15 @@ std::vector<std::shared_ptr<CommanderSupplyItem>> GetSortedSupplyItems() {
     return sorted;
 }
 
+std::vector<std::shared_ptr<CommanderSupplyItem>> CraftableSupplyTypes() {
+    std::vector<std::shared_ptr<CommanderSupplyItem>> rows;
+    for (const auto& record : GetSortedSupplyItems()) {
+        if (!record->CanUpgrade()) continue;
+        const bool listed =
+            std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r->ItemId == record->ItemId; });
+        if (!listed) rows.push_back(record);
+    }
+    return rows;
+}
+
 }  // namespace bluegray::supply_state

@@ -61,6 +61,9 @@ bool CraftSupply(std::int32_t supplyId, std::int32_t level,
 // The records not in a slot: running ones first (latest end first), then by rarity (highest
 // first), id (lowest first) and level (highest first); ties keep list order.
 std::vector<std::shared_ptr<CommanderSupplyItem>> GetSortedSupplyItems();
+// The supply-type chooser's rows: in that order, the first stack of each supply id that can be
+// crafted up a level.
+std::vector<std::shared_ptr<CommanderSupplyItem>> CraftableSupplyTypes();
 
 }  // namespace supply_state
 }  // namespace bluegray

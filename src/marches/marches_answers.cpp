@@ -7,12 +7,17 @@
 #include "map/ports/map_view_port.hpp"
 #include "marches/core/march_figure.hpp"
 #include "marches/core/march_manager.hpp"
+#include "marches/core/march_slots.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
+
+void MarchesAnswers::UpdateMarchesCapacity(Game& game) {
+    march_slots::UpdateMarchesCapacity(game);
+}
 
 std::vector<const JsonNode*> MarchesAnswers::MarchAndGatheringTroops() const {
     std::vector<const JsonNode*> troops;

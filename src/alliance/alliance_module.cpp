@@ -4,6 +4,8 @@
 #include "alliance/help/alliance_help.hpp"
 #include "alliance/research/alliance_research_intake.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
+#include "alliance/ui/ui_modal_alliance_members.hpp"
+#include "alliance/ui/ui_window_alliance.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
 
@@ -46,6 +48,12 @@ void AllianceModule::Install(DomainContext& context) {
              if (applications.empty()) return;
              applications.back() = std::make_shared<AllianceRecruitmentUser>(element);
          }},
+    });
+
+    // The alliance menu with its help and gift pages, and the member list.
+    context.RegisterScreens({
+        {UIWindowAlliance::kScreenName, &UIWindowAlliance::Build},
+        {UIModalAllianceMembers::kScreenName, &UIModalAllianceMembers::Build},
     });
 }
 

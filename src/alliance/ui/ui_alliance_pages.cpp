@@ -120,13 +120,21 @@ void UIModalAllianceHelpRequests::OnEnable() {
 
 void UIModalAllianceHelpRequests::OnDisable() {
     whileActive_ = {};
+    if (onClosed) onClosed();
 }
 
 void UIModalAllianceHelpRequests::Set() {
     SceneObject* content = _content.Get();
     if (content == nullptr) return;
-    for (SceneObject* child : content->Children()) DestroyImmediate(child);
     const Game& game = Game::Instance();
+    views::Show(_footer, game.CanHelpAlliance());
+    views::Show(_noMembersToHelp, !game.CanHelpAlliance());
+    // The same requests keep their rows (a tap in progress keeps its button).
+    JsonArray shown = game.m_UserHelpRequests;
+    for (const JsonNode& entry : game.GetAllianceHelpRequests()) shown.push_back(entry);
+    if (shown == shown_ && !content->Children().empty()) return;
+    shown_ = std::move(shown);
+    for (SceneObject* child : content->Children()) DestroyImmediate(child);
     float y = 0;
     const auto add = [&](const JsonNode& entry) {
         UIComponentAllianceHelp* row = UIComponentAllianceHelp::Build(*content);
@@ -141,8 +149,6 @@ void UIModalAllianceHelpRequests::Set() {
     for (const JsonNode& entry : game.m_UserHelpRequests) add(entry);
     for (const JsonNode& entry : game.GetAllianceHelpRequests()) add(entry);
     if (auto* rect = content->GetComponent<RectTransform>()) rect->sizeDelta.y = y;
-    views::Show(_footer, game.CanHelpAlliance());
-    views::Show(_noMembersToHelp, !game.CanHelpAlliance());
 }
 
 void UIModalAllianceHelpRequests::SetAlliancePoints() {
@@ -284,7 +290,10 @@ void UIComponentAllianceGift::OnDisable() {
 UIComponentAllianceGift* UIComponentAllianceGift::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* object = MakeRect("Gift Row", &parent, {1000, kGiftRowHeight - 10});
-    object->AddComponent<Image>()->spriteName = "list_row";
+    // A dark row, so that the green and red status texts stand out.
+    Image* background = object->AddComponent<Image>();
+    background->spriteName = "list_row";
+    background->color = Color{0.1f, 0.1f, 0.12f, 1};
     auto* row = object->AddComponent<UIComponentAllianceGift>();
     row->_icon = Weak<Image>(Picture("Icon", object, {150, 150}, {-400, 0}));
     row->_title = Weak<Text>(Label("Title", object, {520, 50}, {-50, 55}, 30));
@@ -337,6 +346,7 @@ void UIModalAllianceGifts::OnEnable() {
 
 void UIModalAllianceGifts::OnDisable() {
     whileActive_ = {};
+    if (onClosed) onClosed();
 }
 
 void UIModalAllianceGifts::Set() {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,9 @@ class UIModalAllianceHelpRequests : public Component {
     Weak<Button> _helpAll;
     Weak<Button> _closeButton;
 
+    // Runs when the page closes (its window shows its menu again).
+    std::function<void()> onClosed;
+
     void Set();
     void SetAlliancePoints();
     void HelpAllUsers();
@@ -69,6 +73,7 @@ class UIModalAllianceHelpRequests : public Component {
   private:
     // The subscriptions held while active (not copyable: these screens are never cloned).
     std::array<Subscription, 3> whileActive_;
+    JsonArray shown_;  // the requests the rows show
 };
 
 class UIComponentAllianceGift : public RecyclingCellView {
@@ -107,6 +112,8 @@ class UIModalAllianceGifts : public Component, public IRecyclingListSource {
     Weak<Slider> _slider;
     Weak<Text> _sliderGiftLevel, _sliderProgressIndicator;
     std::vector<std::shared_ptr<AllianceGift>> _data;
+    // Runs when the page closes (its window shows its menu again).
+    std::function<void()> onClosed;
 
     void Set();
     void SetSlider();

@@ -31,6 +31,7 @@ void UIWindowAlliance::Awake() {
         alliance_members_screens::OpenAllianceMembersModal(
             alliance_members_screens::AllianceWindowType::Members);
     });
+    WirePages();
     wire(_helpButton, [](UIWindowAlliance& w) { w.ShowHelpRequests(); });
     wire(_giftsButton, [](UIWindowAlliance& w) { w.ShowGifts(); });
     wire(_closeButton, [](UIWindowAlliance& w) {
@@ -60,8 +61,11 @@ void UIWindowAlliance::OnDisable() {
 void UIWindowAlliance::Refresh() {
     const Game& game = Game::Instance();
     const bool member = game.m_User && game.m_User->IsInAlliance();
-    views::Show(_menu, member);
-    views::Show(_noAlliance, !member);
+    const bool pageShown =
+        (_helpPage && _helpPage->Object().ActiveSelf()) || (_giftsPage && _giftsPage->Object().ActiveSelf());
+    views::Show(_header, !pageShown);
+    views::Show(_menu, member && !pageShown);
+    views::Show(_noAlliance, !member && !pageShown);
     views::SetText(_title, member ? Utils::EscapeRichText("<" + game.m_User->AllianceAcronym + "> " +
                                                           game.m_User->AllianceName)
                                   : texts::Term("Alliance"));
@@ -70,13 +74,22 @@ void UIWindowAlliance::Refresh() {
     views::SetText(_giftLevel, texts::Term("GiftLevel") + ": " + std::to_string(game.AllianceGiftLevel));
 }
 
+void UIWindowAlliance::ShowMenu(bool shown) {
+    if (shown) return Refresh();
+    views::Show(_header, false);
+    views::Show(_menu, false);
+    views::Show(_noAlliance, false);
+}
+
 void UIWindowAlliance::ShowHelpRequests() {
     views::Show(_giftsPage, false);
+    ShowMenu(false);
     views::Show(_helpPage, true);
 }
 
 void UIWindowAlliance::ShowGifts() {
     views::Show(_helpPage, false);
+    ShowMenu(false);
     views::Show(_giftsPage, true);
 }
 
@@ -87,8 +100,10 @@ SceneObject* UIWindowAlliance::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->spriteName = "window_background";
     auto* window = root->AddComponent<UIWindowAlliance>();
-    window->_title = Weak<Text>(Label("Title", root, {800, 80}, {0, 880}, 44));
-    window->_closeButton = Weak<Button>(MakeButton("Close", root, {100, 100}, {470, 880}, "X"));
+    SceneObject* header = Stretched("Header", root);
+    window->_header = Weak<SceneObject>(header);
+    window->_title = Weak<Text>(Label("Title", header, {800, 80}, {0, 880}, 44));
+    window->_closeButton = Weak<Button>(MakeButton("Close", header, {100, 100}, {470, 880}, "X"));
 
     SceneObject* menu = MakeRect("Menu", root, {1000, 1400}, {0, 0});
     window->_menu = Weak<SceneObject>(menu);
@@ -109,6 +124,19 @@ SceneObject* UIWindowAlliance::Build(SceneObject& parent) {
     window->_helpPage = Weak<UIModalAllianceHelpRequests>(UIModalAllianceHelpRequests::Build(*root));
     window->_giftsPage = Weak<UIModalAllianceGifts>(UIModalAllianceGifts::Build(*root));
     return root;
+}
+
+void UIWindowAlliance::WirePages() {
+    Weak<UIWindowAlliance> self(this);
+    const auto back = [self] {
+        UIWindowAlliance* window = self.Get();
+        if (window == nullptr) return;
+        const bool pageShown = (window->_helpPage && window->_helpPage->Object().ActiveSelf()) ||
+                               (window->_giftsPage && window->_giftsPage->Object().ActiveSelf());
+        if (!pageShown && window->Object().ActiveInHierarchy()) window->ShowMenu(true);
+    };
+    if (UIModalAllianceHelpRequests* help = _helpPage.Get()) help->onClosed = back;
+    if (UIModalAllianceGifts* gifts = _giftsPage.Get()) gifts->onClosed = back;
 }
 
 }  // namespace bluegray

@@ -23,6 +23,7 @@ class UIWindowAlliance : public BaseScreen {
     static constexpr const char* kScreenName = alliance_screens::Alliance;
 
     Weak<Text> _title;
+    Weak<SceneObject> _header;
     Weak<SceneObject> _menu;
     Weak<SceneObject> _noAlliance;
     Weak<Button> _membersButton, _helpButton, _giftsButton, _closeButton;
@@ -31,6 +32,8 @@ class UIWindowAlliance : public BaseScreen {
     Weak<UIModalAllianceGifts> _giftsPage;
 
     void Refresh();
+    // The menu, or one page over it.
+    void ShowMenu(bool shown);
     void ShowHelpRequests();
     void ShowGifts();
 
@@ -42,6 +45,7 @@ class UIWindowAlliance : public BaseScreen {
     void OnDisable() override;
 
   private:
+    void WirePages();
     // The subscriptions held while active (not copyable: these screens are never cloned).
     std::array<Subscription, 3> whileActive_;
 };

@@ -35,6 +35,15 @@ void PagesStart(Routine routine) {
         host->StartRoutine(std::move(routine));
 }
 
+// A bar that shows a fraction from 0 to 1 and takes no touches.
+Slider* PagesBar(const char* name, SceneObject* parent, Vector2 at) {
+    Slider* bar = views::MakeSlider(name, parent, {800, 40}, at);
+    bar->wholeNumbers = false;
+    bar->maxValue = 1;
+    bar->interactable = false;
+    return bar;
+}
+
 SceneObject* PageFrame(const char* name, SceneObject& parent, Weak<Button>& close) {
     using namespace views;
     SceneObject* root = Stretched(name, &parent);
@@ -174,7 +183,7 @@ UIModalAllianceHelpRequests* UIModalAllianceHelpRequests::Build(SceneObject& par
     SceneObject* root = PageFrame("HelpRequests", parent, close);
     auto* page = root->AddComponent<UIModalAllianceHelpRequests>();
     page->_closeButton = close;
-    page->_slider = Weak<Slider>(MakeSlider("Points", root, {800, 40}, {0, 770}));
+    page->_slider = Weak<Slider>(PagesBar("Points", root, {0, 770}));
     page->_sliderProgressIndicator = Weak<Text>(Label("Points Text", root, {600, 50}, {0, 710}, 28));
     ScrollRect* scroll = MakeVerticalScroll("Scroll", root, {1020, 1220}, {0, 40}, 1000);
     page->_content = Weak<SceneObject>(&scroll->content.Get()->Object());
@@ -431,7 +440,7 @@ UIModalAllianceGifts* UIModalAllianceGifts::Build(SceneObject& parent) {
     auto* page = root->AddComponent<UIModalAllianceGifts>();
     page->_closeButton = close;
     page->_sliderGiftLevel = Weak<Text>(Label("Gift Level", root, {800, 50}, {0, 790}, 30));
-    page->_slider = Weak<Slider>(MakeSlider("Gift Points", root, {800, 40}, {0, 730}));
+    page->_slider = Weak<Slider>(PagesBar("Gift Points", root, {0, 730}));
     page->_sliderProgressIndicator = Weak<Text>(Label("Points Text", root, {600, 50}, {0, 670}, 28));
     ScrollRect* scroll = MakeVerticalScroll("Scroll", root, {1020, kGiftListHeight}, {0, 120}, 1000);
     auto* list = scroll->Object().AddComponent<RecyclingList>();

@@ -9,7 +9,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"

@@ -6,6 +6,7 @@
 #include "alliance/research/alliance_research_operations.hpp"
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
+#include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
 
@@ -50,11 +51,14 @@ void AllianceModule::Install(DomainContext& context) {
          }},
     });
 
-    // The alliance menu with its help and gift pages, and the member list.
+    // The alliance menu with its help and gift pages, the member list and the profile.
     context.RegisterScreens({
         {UIWindowAlliance::kScreenName, &UIWindowAlliance::Build},
         {UIModalAllianceMembers::kScreenName, &UIModalAllianceMembers::Build},
+        {UIWindowAllianceProfile::kScreenName, &UIWindowAllianceProfile::Build, ScreenPlacement::MainScene},
     });
+    context.HostScreens(
+        {{UIWindowAllianceProfile::kScreenName, {"", &UIWindowAllianceProfile::OpenForPlayer, {}}}});
 }
 
 }  // namespace bluegray

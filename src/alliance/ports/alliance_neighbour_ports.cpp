@@ -13,4 +13,8 @@ void AllianceReinforcePort::ShowReinforceStatus(const GridVector& /*coordinates*
     log::Warn("[alliance] no reinforcement window: the map's reinforcements have not landed");
 }
 
+void AllianceFlagPort::ShowAllianceFlagSelector(const std::shared_ptr<Alliance>& /*alliance*/) {
+    log::Warn("[alliance] no flag choice: the country modal has not landed");
+}
+
 }  // namespace bluegray

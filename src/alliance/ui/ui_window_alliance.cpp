@@ -1,6 +1,7 @@
 #include "alliance/ui/ui_window_alliance.hpp"
 
 #include "alliance/gifts/alliance_gifts.hpp"
+#include "alliance/membership/alliance_membership.hpp"
 #include "alliance/ports/alliance_members_windows.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -27,6 +28,10 @@ void UIWindowAlliance::Awake() {
             });
         }
     };
+    wire(_profileButton, [](UIWindowAlliance&) {
+        if (const auto& user = Game::Instance().m_User)
+            alliance_membership::OpenAllianceProfile(user->AllianceId, false);
+    });
     wire(_membersButton, [](UIWindowAlliance&) {
         alliance_members_screens::OpenAllianceMembersModal(
             alliance_members_screens::AllianceWindowType::Members);

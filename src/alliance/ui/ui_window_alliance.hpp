@@ -26,7 +26,7 @@ class UIWindowAlliance : public BaseScreen {
     Weak<SceneObject> _header;
     Weak<SceneObject> _menu;
     Weak<SceneObject> _noAlliance;
-    Weak<Button> _membersButton, _helpButton, _giftsButton, _closeButton;
+    Weak<Button> _profileButton, _membersButton, _helpButton, _giftsButton, _closeButton;
     Weak<Text> _helpCount, _giftsBadge, _giftLevel;
     Weak<UIModalAllianceHelpRequests> _helpPage;
     Weak<UIModalAllianceGifts> _giftsPage;

@@ -9,6 +9,7 @@
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
+#include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
@@ -310,6 +311,40 @@ TEST_F(AllianceTapsTest, TheGiftsPageCollectsAGiftAndClearsTheUsedOnes) {
     ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.clearExpiredGifts").empty(); }));
     ASSERT_TRUE(Pump([&] { return StateAt({"gifts"}).as_array().size() == 1; }));
     EXPECT_TRUE(Pump([&] { return page->_data.size() == 1; }));
+}
+
+// The menu's profile entry shows the player's alliance as the server holds it; its officer edits the
+// description in place (markup typed is stripped), and the members button opens the own list.
+TEST_F(AllianceTapsTest, TheProfileShowsTheAllianceAndItsOfficerSavesTheDescription) {
+    UIWindowAlliance* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Tap(menu->_profileButton.Get()));
+    UIWindowAllianceProfile* profile = CurrentAs<UIWindowAllianceProfile>();
+    ASSERT_NE(profile, nullptr) << Current();
+    EXPECT_EQ(Body("city.allianceHandler.getAllianceDetails"), R"({"id":77})");
+    ASSERT_TRUE(Pump([&] { return profile->_alliance && profile->_alliance->ID == 77; }));
+    EXPECT_EQ(profile->_allianceName.Get()->text, Utils::EscapeRichText("<BGR> Blue Gray Riders"));
+    EXPECT_EQ(profile->_leaderLabel.Get()->text, "Mira Vale");
+    EXPECT_FALSE(profile->_joinButton.Get()->Object().ActiveSelf()) << "status join: apply only";
+    EXPECT_FALSE(profile->_applyButton.Get()->interactable) << "the player is in an alliance";
+    EXPECT_EQ(LayoutProblems(), "");
+
+    ASSERT_TRUE(Tap(profile->_editDescriptionButton.Get()));
+    InputField* input = profile->_inputField.Get();
+    ASSERT_TRUE(Pump([&] { return input->Object().ActiveInHierarchy(); }));
+    input->SetText("");
+    input->TypeText("Ride <b>with</b> us");
+    ASSERT_TRUE(Tap(profile->_saveDescriptionButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.updateDescription").empty(); }));
+    EXPECT_EQ(Body("city.allianceHandler.updateDescription"), R"({"description":"Ride with us"})");
+    ASSERT_TRUE(Pump([&] { return profile->_idleState.Get()->ActiveSelf(); }));
+    EXPECT_EQ(profile->_descriptionLabel.Get()->text, "Ride with us");
+    EXPECT_EQ(StateAt({"alliances", "77", "description"}), "Ride with us");
+
+    ASSERT_TRUE(Tap(profile->_seeMembersButton.Get()));
+    UIModalAllianceMembers* members = CurrentAs<UIModalAllianceMembers>();
+    ASSERT_NE(members, nullptr) << Current();
+    EXPECT_FALSE(members->IsVisitor());
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ SceneObject* UIWindowAlliance::Build(SceneObject& parent) {
     window->_menu = Weak<SceneObject>(menu);
     window->_membersButton =
         Weak<Button>(MakeButton("Members", menu, {700, 140}, {0, 400}, TermKey{"Members"}));
+    window->_profileButton =
+        Weak<Button>(MakeButton("Profile", menu, {700, 140}, {0, 600}, TermKey{"AllianceProfile"}));
     Button* help = MakeButton("Help", menu, {700, 140}, {0, 200}, TermKey{"HelpRequests"});
     window->_helpButton = Weak<Button>(help);
     window->_helpCount = Weak<Text>(Label("Count", &help->Object(), {90, 60}, {290, 0}, 30));

@@ -10,6 +10,7 @@
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
+#include "alliance/ui/ui_window_choose_alliance.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
@@ -35,13 +36,16 @@ namespace {
 
 class AllianceTapsTest : public CityTapsTest {
   protected:
-    AllianceTapsTest() {
+    explicit AllianceTapsTest(bool member = true) {
         const std::filesystem::path fixtures =
             std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
         std::filesystem::create_directories(fixtures);
         member_ = fixtures / "initGame-alliance.json";
-        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json", member_,
-                                   std::filesystem::copy_options::overwrite_existing);
+        if (member)
+            std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json",
+                                       member_, std::filesystem::copy_options::overwrite_existing);
+        else
+            std::filesystem::remove(member_);
         dev.Reset();
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
@@ -345,6 +349,44 @@ TEST_F(AllianceTapsTest, TheProfileShowsTheAllianceAndItsOfficerSavesTheDescript
     UIModalAllianceMembers* members = CurrentAs<UIModalAllianceMembers>();
     ASSERT_NE(members, nullptr) << Current();
     EXPECT_FALSE(members->IsVisitor());
+}
+
+// A player without an alliance: the alliance button opens the list of alliances to join (the
+// choose page), and the join button of an open alliance makes the player its member; the server's
+// player-record push brings the membership.
+class AllianceChooseTapsTest : public AllianceTapsTest {
+  protected:
+    AllianceChooseTapsTest() : AllianceTapsTest(false) {}
+};
+
+TEST_F(AllianceChooseTapsTest, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheList) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("NotInAlliance"); }));
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Alliance");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(OnTop(*button));
+    ASSERT_TRUE(PlayerInput::Tap(*button));
+    UIWindowAlliance* window = CurrentAs<UIWindowAlliance>();
+    ASSERT_NE(window, nullptr) << Current();
+    auto* page = window->Object().GetComponentInChildren<UIViewAlliancesList>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Pump([&] { return page->_data.size() == 3; }));
+    EXPECT_EQ(LayoutProblems(), "");
+    UIComponentAllianceItem* oak = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (RecyclingCellView* view : page->_scroller.Get()->ActiveCellViews()) {
+            auto* row = dynamic_cast<UIComponentAllianceItem*>(view);
+            if (row != nullptr && row->_allianceId == 78) oak = row;
+        }
+        return oak != nullptr;
+    }));
+    EXPECT_EQ(oak->_buttonLabel.Get()->text, Localization::Instance().Get("JoinAlliance"));
+    ASSERT_TRUE(Tap(oak->_button.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.join").empty(); }));
+    EXPECT_EQ(Body("city.allianceHandler.join"), R"({"id":78})");
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
+    EXPECT_EQ(Game::Instance().m_User->AllianceRank, 1);
+    EXPECT_EQ(StateAt({"membership", "id"}), 78);
 }
 
 }  // namespace

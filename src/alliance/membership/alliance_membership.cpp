@@ -186,8 +186,10 @@ Routine IGetAlliance() {
 
 Routine IGetJoinAlliances(std::string searchKey) {
     Response response;
-    co_await Send(searchKey.empty() ? RequestGetJoinAlliances() : RequestGetJoinAlliancesByName(searchKey),
-                  response);
+    // Chosen before the co_await: g++ 12 destroys a conditional's temporary twice inside one.
+    MembershipRequest request =
+        searchKey.empty() ? RequestGetJoinAlliances() : RequestGetJoinAlliancesByName(searchKey);
+    co_await Send(std::move(request), response);
     Game::List<Alliance> list;
     if (const JsonNode* alliances = json::Member(response.Message(), "alliances");
         alliances != nullptr && alliances->is_array()) {

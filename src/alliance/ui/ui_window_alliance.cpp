@@ -4,6 +4,7 @@
 #include "alliance/membership/alliance_membership.hpp"
 #include "alliance/ports/alliance_members_windows.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
+#include "alliance/ui/ui_window_choose_alliance.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/state/game.hpp"
@@ -124,9 +125,8 @@ SceneObject* UIWindowAlliance::Build(SceneObject& parent) {
     window->_giftsBadge = Weak<Text>(Label("Badge", &gifts->Object(), {90, 60}, {290, 0}, 30));
     window->_giftLevel = Weak<Text>(Label("Gift Level", menu, {700, 60}, {0, -110}, 30));
 
-    SceneObject* none = MakeRect("No Alliance", root, {900, 300}, {0, 200});
-    Localize(Label("Text", none, {900, 300}, {}, 34), "NotInAlliance");
-    window->_noAlliance = Weak<SceneObject>(none);
+    // A player without an alliance chooses, or founds, one.
+    window->_noAlliance = Weak<SceneObject>(&UIWindowChooseAlliance::Build(*root)->Object());
 
     window->_helpPage = Weak<UIModalAllianceHelpRequests>(UIModalAllianceHelpRequests::Build(*root));
     window->_giftsPage = Weak<UIModalAllianceGifts>(UIModalAllianceGifts::Build(*root));

@@ -1,7 +1,7 @@
 // "Window - Alliance", the alliance menu of the bottom menu's alliance button: the player's
 // alliance with its entries (the members, the help requests, the gifts with their badge and the
 // gift level) and the help and gift pages it shows over itself. A player outside an alliance sees
-// a notice instead. Main thread only.
+// the page that chooses or founds one instead. Main thread only.
 #pragma once
 
 #include <array>

@@ -7,6 +7,7 @@
 #include "alliance/gifts/alliance_gifts.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/session_fakes.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -167,6 +168,24 @@ TEST_F(AllianceGiftsTest, TheRequestsChangeTheListOnlyOnSuccess) {
     Answer("city.allianceHandler.clearExpiredGifts", R"({"code":200,"msg":{}})");
     EXPECT_EQ(Ids(), "");
     EXPECT_EQ(done, (std::vector<bool>{false, true, true, true}));
+}
+
+TEST_F(AllianceGiftsTest, ThePurchaserLineNamesThePackAndEscapesTheBuyer) {
+    texts::SetTermLookup([](std::string_view key, bool) {
+        if (key == "AllianceGiftShowCustomerBackup") return std::string("From {CUSTOMER_NAME}");
+        return std::string(key);
+    });
+    auto& packs = Game::Instance().m_storePacksInfo;
+    packs = {std::make_shared<StorePackInfo>(JsonRef(Json(R"({"internalId":3,"packName":""})")))};
+    AllianceGift gift;
+    gift.PlayerName = "<b>Bo</b>";
+    gift.PackId = 3;
+    EXPECT_EQ(gifts::PurchaserLine(gift), "From " + Utils::EscapeRichText("<b>Bo</b>"));
+    gift.PackId = 4;
+    EXPECT_EQ(gifts::PurchaserLine(gift), "") << "a pack the player's list does not know";
+    gift.PackId = -1;
+    EXPECT_EQ(gifts::PurchaserLine(gift), "");
+    packs.clear();
 }
 
 }  // namespace

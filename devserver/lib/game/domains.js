@@ -30,6 +30,8 @@ module.exports = [
   require('./accounts'),
   require('./events'),
   require('./map'),
+  require('./marches'),
   require('./alliance_research'),
   require('./alliance'),
+  require('./achievements'),
 ];

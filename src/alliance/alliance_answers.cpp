@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <chrono>
 
+#include "alliance/help/alliance_help.hpp"
+#include "alliance/membership/alliance_membership.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
+#include "platform/log/log.hpp"
+#include "ui/ports/alliance_windows.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
 namespace {
@@ -78,6 +83,43 @@ std::optional<ItemExpertiseRow> AllianceAnswers::ExpertiseRow(std::int32_t exper
         row.SecondsLeft = static_cast<std::int32_t>(std::clamp<std::int64_t>(left.count(), 0, 9'999'999));
     }
     return row;
+}
+
+void AllianceAnswers::OpenAllianceProfile(std::int32_t allianceId, bool openMembers) {
+    alliance_membership::OpenAllianceProfile(allianceId, openMembers);
+}
+
+void AllianceAnswers::RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) {
+    alliance_help::RequestHelp(std::move(timer), std::move(onDone));
+}
+
+bool AllianceAnswers::CanHelpAlliance() const {
+    return Game::Instance().CanHelpAlliance();
+}
+
+void AllianceAnswers::HelpUsers(const JsonArray& users) {
+    alliance_help::HelpUsers(users);
+}
+
+void AllianceAnswers::UpdateUserHelp(const std::string& type, std::int32_t typeId, std::int32_t level,
+                                     const JsonNode& data) {
+    alliance_help::UpdateUserHelp(type, typeId, level, data);
+}
+
+void AllianceAnswers::RequestHelp(const std::shared_ptr<QueueTimer>& timer, std::function<void()> done) {
+    alliance_help::RequestHelp(timer, std::move(done));
+}
+
+void AllianceAnswers::GetAllianceMembers() {
+    alliance_membership::GetAllianceMembers(0, 0);
+}
+
+void AllianceAnswers::LaunchJoinAllianceOrAllianceWindow() {
+    // The choosing and joining screens come with the alliance window; until then the window opens.
+    if (ScreenManager* screens = ScreenManager::Find())
+        screens->Show(alliance_screens::Alliance);
+    else
+        log::Warn("[alliance] no screen manager to open the alliance window");
 }
 
 }  // namespace bluegray

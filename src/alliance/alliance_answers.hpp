@@ -1,16 +1,29 @@
 // The alliance's answers to the ports it provides, in one object its module provides in one block:
 // the HUD's alliance research questions (expertise icons, the donation chances and countdown of the
 // queue display: HudAllianceResearchPort), the interface's loyalty points (AlliancePort) and the
-// boosters window's expertise rows (ItemAlliancePort). Main thread only.
+// boosters window's expertise rows (ItemAlliancePort), the help (AllianceHelpPort, and the own help
+// entries of the city's and research's timers: CityAlliancePort, military::MilitaryAlliancePort),
+// the profile opener (AlliancePort) and the marketplace's member list (CityMarketplacePort).
+// Main thread only.
 #pragma once
 
+#include "city/ports/city_alliance_port.hpp"
+#include "city/ports/city_marketplace_port.hpp"
 #include "hud/ports/hud_alliance_research_port.hpp"
 #include "items/ports/item_alliance_port.hpp"
+#include "military/ports/military_alliance_port.hpp"
+#include "ui/ports/alliance_help_port.hpp"
 #include "ui/ports/alliance_port.hpp"
 
 namespace bluegray {
 
-class AllianceAnswers final : public HudAllianceResearchPort, public AlliancePort, public ItemAlliancePort {
+class AllianceAnswers final : public HudAllianceResearchPort,
+                              public AlliancePort,
+                              public ItemAlliancePort,
+                              public AllianceHelpPort,
+                              public CityAlliancePort,
+                              public military::MilitaryAlliancePort,
+                              public CityMarketplacePort {
   public:
     // ---- HudAllianceResearchPort
     std::optional<Sprite> ExpertiseIcon(const Booster& booster) const override;
@@ -22,6 +35,21 @@ class AllianceAnswers final : public HudAllianceResearchPort, public AlliancePor
 
     // ---- AlliancePort
     std::uint64_t AllianceLoyaltyPoints() const override;
+    void OpenAllianceProfile(std::int32_t allianceId, bool openMembers) override;
+
+    // ---- AllianceHelpPort
+    void RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) override;
+    bool CanHelpAlliance() const override;
+    void HelpUsers(const JsonArray& users) override;
+
+    // ---- CityAlliancePort (RequestHelp above answers it too), MilitaryAlliancePort
+    void UpdateUserHelp(const std::string& type, std::int32_t typeId, std::int32_t level,
+                        const JsonNode& data) override;
+    void RequestHelp(const std::shared_ptr<QueueTimer>& timer, std::function<void()> done) override;
+
+    // ---- CityMarketplacePort
+    void GetAllianceMembers() override;
+    void LaunchJoinAllianceOrAllianceWindow() override;
 
     // ---- ItemAlliancePort
     std::optional<ItemExpertiseRow> ExpertiseRow(std::int32_t expertiseId) const override;

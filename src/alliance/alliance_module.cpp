@@ -1,7 +1,12 @@
 #include "alliance/alliance_module.hpp"
 
+#include "alliance/gifts/alliance_gifts.hpp"
+#include "alliance/help/alliance_help.hpp"
 #include "alliance/research/alliance_research_intake.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
+#include "alliance/ui/ui_modal_alliance_members.hpp"
+#include "alliance/ui/ui_window_alliance.hpp"
+#include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
 
@@ -9,9 +14,10 @@ namespace bluegray {
 
 void AllianceModule::Install(DomainContext& context) {
     // The ports the alliance answers.
-    context.Provide<HudAllianceResearchPort, AlliancePort, ItemAlliancePort>(answers_);
+    context.Provide<HudAllianceResearchPort, AlliancePort, ItemAlliancePort, AllianceHelpPort,
+                    CityAlliancePort, military::MilitaryAlliancePort, CityMarketplacePort>(answers_);
 
-    // The alliance research pushes, in the route list's order.
+    // The alliance pushes, in the route list's order.
     using Operations = alliance_research::AllianceResearchOperations;
     context.HandlePushes({
         {"onStartUnlockAllianceResearch", &Operations::OnStartUnlockAllianceResearch},
@@ -22,11 +28,19 @@ void AllianceModule::Install(DomainContext& context) {
         {"onRefreshAllianceResearchDonations", &Operations::OnRefreshAllianceResearchDonations},
         {"onRefreshAllianceBonuses", &Operations::OnRefreshAllianceBonuses},
         {"onResetAllianceExpertises", &Operations::OnResetAllianceExpertises},
+        {"onHelpRequest", &alliance_help::OnHelpRequest},
+        {"onHelpReceived", &alliance_help::OnHelpReceived},
+        {"onRefreshAllianceGift", &alliance_gifts::OnRefreshAllianceGift},
+        {"onRefreshAllianceGiftLevel", &alliance_gifts::OnRefreshAllianceGiftLevel},
+        {"onRefreshHelpsRequested", &alliance_help::OnRefreshHelpsRequested},
     });
 
     // The research state of the initial data, and the applications of the post-init data (the intake
     // appends an empty record for each and hands its element here).
     context.ReadGameData({
+        {GameDataPart::UpdateUserHelp, &alliance_help::UpdateUserHelpFromLogin},
+        {GameDataPart::AllianceGift, &alliance_gifts::ReadLoginGift},
+        {GameDataPart::SetHelpRequests, &alliance_help::SetHelpRequests},
         {GameDataPart::SetAllianceResearchData, &alliance_research::SetAllianceResearchData},
         {GameDataPart::SetAllianceExpertiseInfo, &alliance_research::SetAllianceExpertiseInfo},
         {GameDataPart::AllianceApplication,
@@ -36,6 +50,15 @@ void AllianceModule::Install(DomainContext& context) {
              applications.back() = std::make_shared<AllianceRecruitmentUser>(element);
          }},
     });
+
+    // The alliance menu with its help and gift pages, the member list and the profile.
+    context.RegisterScreens({
+        {UIWindowAlliance::kScreenName, &UIWindowAlliance::Build},
+        {UIModalAllianceMembers::kScreenName, &UIModalAllianceMembers::Build},
+        {UIWindowAllianceProfile::kScreenName, &UIWindowAllianceProfile::Build, ScreenPlacement::MainScene},
+    });
+    context.HostScreens(
+        {{UIWindowAllianceProfile::kScreenName, {"", &UIWindowAllianceProfile::OpenForPlayer, {}}}});
 }
 
 }  // namespace bluegray

@@ -1,19 +1,18 @@
 // The HUD's answers to every port it provides, in one object that its module provides in one block:
 // the controller's and the interface's HUD questions (HudPort: the switch button and its looks, the
 // queue display: show a timer, reset before a login, collapse; the help-all, gold and events
-// buttons), the city's (CityHudPort: the incoming-marches button goes with the watchtower) and the
-// alliance help (AllianceHelpPort, see HudAllianceHelp). Main thread only.
+// buttons) and the city's (CityHudPort: the incoming-marches button goes with the watchtower).
+// Main thread only.
 #pragma once
 
 #include <memory>
 
 #include "city/ports/city_hud_port.hpp"
-#include "hud/menu/alliance_help.hpp"
 #include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
 
-class HudAnswers final : public HudPort, public CityHudPort, public HudAllianceHelp {
+class HudAnswers final : public HudPort, public CityHudPort {
   public:
     // HudPort
     ScaleButton* SwitchViewButton() const override;

@@ -8,7 +8,6 @@
 #include "hud/hud_builder.hpp"
 #include "hud/map/map_ui_view.hpp"
 #include "hud/marches/ui_component_march_buttons.hpp"
-#include "hud/menu/alliance_help.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "hud/queues/queue_display_builder.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
@@ -22,10 +21,7 @@
 namespace bluegray {
 
 void HudModule::Install(DomainContext& context) {
-    context.Provide<HudPort, CityHudPort, AllianceHelpPort>(answers_);
-    // The members' help requests that the help-all button answers, until the alliance takes them.
-    context.ReadGameData(GameDataPart::SetHelpRequests, &alliance_help::SetHelpRequests);
-    context.HandlePushes({{"onRefreshHelpsRequested", &alliance_help::OnRefreshHelpsRequested}});
+    context.Provide<HudPort, CityHudPort>(answers_);
     context.Keep(context.Lifecycle().ReLogin.Subscribe([] {
         if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find())
             gold->HandleVisibility(false);

@@ -32,5 +32,6 @@ module.exports = [
   require('./map'),
   require('./marches'),
   require('./alliance_research'),
+  require('./alliance'),
   require('./achievements'),
 ];

@@ -4,12 +4,19 @@
 // requests helped leave the list, and the rest is pushed as "onRefreshHelpsRequested"), and asking
 // the alliance for help on one of the player's own timers, named by the client's text for it
 // ("upgrade", "research2", "healTroops", ..), which marks that timer as asked for (and, for the
-// equipment upgrade, pushes its refresh).
+// equipment upgrade, pushes its refresh). With the member's fixture in place its "helpsRequested"
+// replace those of the login fixture.
+//
+// Helping is rechecked, not taken on the client's word: only "userId" and "type" name a request,
+// and one is helped only when the server lists it, it is not the player's own, its received count
+// is below its requested count, and (for a player in an alliance) the asker is a member of it.
+const replies = require('../replies');
 const economy = require('./economy');
 const timers = require('./timers');
 
 function seed(player, world) {
-  const record = world.init.msg.player;
+  const member = replies.override('initGame-alliance.json');
+  const record = member && member.player && Array.isArray(member.player.helpsRequested) ? member.player : world.init.msg.player;
   player.helpRequests = Array.isArray(record.helpsRequested) ? record.helpsRequested.map((e) => ({ ...e })) : [];
 }
 
@@ -25,8 +32,15 @@ function sameRequest(a, b) {
   return a && b && typeof a === 'object' && typeof b === 'object' && String(a.userId) === String(b.userId) && a.type === b.type;
 }
 
+function helpable(player, kept) {
+  if (String(kept.userId) === player.id) return false;
+  if (economy.number(kept.helps_received) >= economy.number(kept.helps_requested, 5)) return false;
+  const alliance = player.membership && player.alliances && player.alliances[player.membership.id];
+  return !alliance || alliance.members.some((m) => String(m.userId) === String(kept.userId));
+}
+
 function helpAll(player, body) {
-  const helped = body.helpRequests.filter((entry) => player.helpRequests.some((kept) => sameRequest(kept, entry)));
+  const helped = body.helpRequests.filter((entry) => player.helpRequests.some((kept) => sameRequest(kept, entry) && helpable(player, kept)));
   if (helped.length === 0) return { code: 200, msg: {} };
   player.helpRequests = player.helpRequests.filter((kept) => !helped.some((entry) => sameRequest(kept, entry)));
   player.push('onRefreshHelpsRequested', { helpsRequested: player.helpRequests });

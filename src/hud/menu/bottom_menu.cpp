@@ -9,7 +9,6 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
-#include "hud/menu/alliance_help.hpp"
 #include "items/ports/items_windows.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
@@ -17,6 +16,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/ports/alliance_help_port.hpp"
 #include "ui/ports/alliance_windows.hpp"
 #include "ui/ports/commanders_windows.hpp"
 #include "ui/ports/items_port.hpp"
@@ -60,14 +60,6 @@ void Toast(const std::string& title, const std::string& text) {
     if (UINotification* toasts = UINotification::Instance()) {
         toasts->Show(Localization::Instance().Get(title), Localization::Instance().Get(text), "_empty");
     }
-}
-
-// Game::SetAllianceHelpsRequested.
-void SetAllianceHelpsRequested(JsonArray requests) {
-    Game& game = Game::Instance();
-    const auto count = static_cast<std::int32_t>(requests.size());
-    game._AllianceHelpRequests = std::move(requests);
-    game._helpRequests.SetValue(count);
 }
 
 }  // namespace
@@ -365,8 +357,8 @@ void UIComponentHelpAllButton::HelpAll() {
     if (GameManager* controller = MenuController()) controller->LogMetric("tapOnHelpAll");
     Game& game = Game::Instance();
     if (game.HelpRequests() > 0) {
-        alliance_help::HelpUsers(game._AllianceHelpRequests);
-        SetAllianceHelpsRequested(JsonArray());
+        Ports::Get<AllianceHelpPort>().HelpUsers(game.GetAllianceHelpRequests());
+        game.SetAllianceHelpsRequested(JsonArray());
         ToggleVisibility(false);
         Toast("HelpAll", "HelpAllNotification");
     }
@@ -374,15 +366,16 @@ void UIComponentHelpAllButton::HelpAll() {
         ToggleVisibility(false);
         // A copy: a request's reply (or a row that stops offering help) may change the live list.
         const Game::List<QueueTimer> timers = game.TimersWithHelpAvailableRx.Value();
-        for (const auto& timer : timers) alliance_help::RequestHelp(timer, nullptr);
+        for (const auto& timer : timers) Ports::Get<AllianceHelpPort>().RequestHelp(timer, nullptr);
         game.TimersWithHelpAvailableRx.SetValue({});
         Toast("RequestHelpAllTitle", "RequestHelpAllNotification");
     }
 }
 
 void UIMainGameView::OnHelpAllUsers() {
-    alliance_help::HelpUsers(Game::Instance()._AllianceHelpRequests);
-    SetAllianceHelpsRequested(JsonArray());
+    Game& game = Game::Instance();
+    Ports::Get<AllianceHelpPort>().HelpUsers(game.GetAllianceHelpRequests());
+    game.SetAllianceHelpsRequested(JsonArray());
     if (GameManager* controller = MenuController()) controller->LogMetric("tapOnHelpAll");
     Toast("HelpAll", "HelpAllNotification");
 }

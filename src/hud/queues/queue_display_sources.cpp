@@ -2,13 +2,13 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
-#include "hud/menu/alliance_help.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/buildings_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
+#include "ui/ports/alliance_help_port.hpp"
 #include "ui/ports/alliance_windows.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_port.hpp"
@@ -126,7 +126,7 @@ bool QueueDisplaySources::IsInAlliance() const {
 }
 
 void QueueDisplaySources::RequestHelp(const std::shared_ptr<QueueTimer>& timer) {
-    alliance_help::RequestHelp(timer, nullptr);
+    Ports::Get<AllianceHelpPort>().RequestHelp(timer, nullptr);
 }
 
 std::int32_t QueueDisplaySources::ActiveMarchesCapacity() const {

@@ -146,6 +146,8 @@ void Game::ResetGameData() {
     }
 
     m_UserHelpRequests = JsonArray();
+    // The members' requests of the last login are not the next login's to help.
+    SetAllianceHelpsRequested(JsonArray());
 
     InitUpgradeTimers();
     InitResearchTimers();
@@ -155,6 +157,32 @@ void Game::ResetGameData() {
     FinishedAddingPerks = false;
 
     GameLoaded = false;
+}
+
+namespace {
+void GameRemoveFirstEqual(JsonArray& list, const JsonNode& json) {
+    const auto it = std::find(list.begin(), list.end(), json);
+    if (it != list.end()) list.erase(it);
+}
+}  // namespace
+
+void Game::RemoveUserHelpRequest(const JsonNode& json) {
+    GameRemoveFirstEqual(m_UserHelpRequests, json);
+}
+
+void Game::SetAllianceHelpsRequested(JsonArray helpsRequested) {
+    _AllianceHelpRequests = std::move(helpsRequested);
+    _helpRequests.SetValue(static_cast<std::int32_t>(_AllianceHelpRequests.size()));
+}
+
+void Game::AddAllianceHelpRequest(const JsonNode& json) {
+    _AllianceHelpRequests.push_back(json);
+    _helpRequests.SetValue(static_cast<std::int32_t>(_AllianceHelpRequests.size()));
+}
+
+void Game::RemoveAllianceHelpRequest(const JsonNode& json) {
+    GameRemoveFirstEqual(_AllianceHelpRequests, json);
+    _helpRequests.SetValue(static_cast<std::int32_t>(_AllianceHelpRequests.size()));
 }
 
 User& Game::SetUserFromLogin(const JsonNode& userJson) {

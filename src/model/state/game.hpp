@@ -482,6 +482,15 @@ class Game {
     auto& Alliances() { return m_Alliances; }
     const auto& Alliances() const { return m_Alliances; }
     auto& UserHelpRequests() { return m_UserHelpRequests; }
+    // The help lists: the player's own requests and the other members' requests the player can
+    // still help; HelpRequests always counts the latter.
+    void AddUserHelpRequest(const JsonNode& json) { m_UserHelpRequests.push_back(json); }
+    void RemoveUserHelpRequest(const JsonNode& json);
+    void SetAllianceHelpsRequested(JsonArray helpsRequested);
+    const JsonArray& GetAllianceHelpRequests() const { return _AllianceHelpRequests; }
+    void AddAllianceHelpRequest(const JsonNode& json);
+    void RemoveAllianceHelpRequest(const JsonNode& json);
+    bool CanHelpAlliance() const { return !_AllianceHelpRequests.empty(); }
     const auto& UserHelpRequests() const { return m_UserHelpRequests; }
     auto& AlliancePoints() { return m_AlliancePoints; }
     const auto& AlliancePoints() const { return m_AlliancePoints; }

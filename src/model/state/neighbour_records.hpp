@@ -176,8 +176,23 @@ struct HeroHandler {
 struct Alliance;
 struct AllianceMember;
 class AllianceRecruitmentUser;
+// One alliance gift of the player, as the alliance reads it from a gift record (the bottom menu
+// counts the available ones).
 struct AllianceGift {
+    std::uint32_t ID = 0;
+    std::int32_t Type = 0;
+    Clock::TimePoint ExpireDate = kMinDateTime;
+    bool IsExpired = false;
+    bool IsCollected = false;
     bool IsAvailable = false;
+    std::string Reward;
+    std::shared_ptr<Item> RewardItem;
+    std::string PlayerName;
+    std::int32_t PackId = -1;
+    void UpdatePackIdAndPlayerName(const AllianceGift& other) {
+        PackId = other.PackId;
+        PlayerName = other.PlayerName;
+    }
 };
 // The alliance research records: model/state/alliance_research_records.hpp.
 

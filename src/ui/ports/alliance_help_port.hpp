@@ -1,11 +1,13 @@
-// What the interface and the controller ask of the alliance help: asking the alliance for help on a
-// timer, and whether members' help requests wait for the player to answer. Provided by the HUD,
-// whose help-all button and help requests send them, until the alliance subsystem takes them over;
-// without it nothing is sent and there is nobody to help. Main thread only.
+// What the interface, the controller and the HUD ask of the alliance help: asking the alliance for
+// help on a timer, helping the members' requests, and whether members' help requests wait for the
+// player to answer. Provided by the alliance subsystem; without it nothing is sent and there is
+// nobody to help. Main thread only.
 #pragma once
 
 #include <functional>
 #include <memory>
+
+#include "platform/json/json.hpp"
 
 namespace bluegray {
 
@@ -21,6 +23,8 @@ class AllianceHelpPort {
         if (onDone) onDone();
     }
     virtual bool CanHelpAlliance() const { return false; }
+    // GameManager::HelpUsers: helps the given request entries (the player's own are left out).
+    virtual void HelpUsers(const JsonArray& /*users*/) {}
 };
 
 }  // namespace bluegray

@@ -1,0 +1,149 @@
+#include "alliance/ui/ui_window_alliance.hpp"
+
+#include "alliance/gifts/alliance_gifts.hpp"
+#include "alliance/membership/alliance_membership.hpp"
+#include "alliance/ports/alliance_members_windows.hpp"
+#include "alliance/ui/ui_alliance_pages.hpp"
+#include "alliance/ui/ui_window_choose_alliance.hpp"
+#include "core/game/game_manager_events.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/localized_text.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+
+void UIWindowAlliance::Awake() {
+    BaseScreen::Awake();
+    Weak<UIWindowAlliance> self(this);
+    const auto wire = [self](const Weak<Button>& button, auto action) {
+        if (Button* b = button.Get()) {
+            b->onClick.AddListener([self, action] {
+                if (UIWindowAlliance* window = self.Get()) action(*window);
+            });
+        }
+    };
+    wire(_profileButton, [](UIWindowAlliance&) {
+        if (const auto& user = Game::Instance().m_User)
+            alliance_membership::OpenAllianceProfile(user->AllianceId, false);
+    });
+    wire(_membersButton, [](UIWindowAlliance&) {
+        alliance_members_screens::OpenAllianceMembersModal(
+            alliance_members_screens::AllianceWindowType::Members);
+    });
+    WirePages();
+    wire(_helpButton, [](UIWindowAlliance& w) { w.ShowHelpRequests(); });
+    wire(_giftsButton, [](UIWindowAlliance& w) { w.ShowGifts(); });
+    wire(_closeButton, [](UIWindowAlliance& w) {
+        if (ScreenManager* manager = w.screenManager.Get()) manager->Hide();
+    });
+}
+
+void UIWindowAlliance::OnEnable() {
+    BaseScreen::OnEnable();
+    Weak<UIWindowAlliance> self(this);
+    const auto refresh = [self] {
+        if (UIWindowAlliance* window = self.Get()) window->Refresh();
+    };
+    whileActive_[0] = (GameManagerEvents::UpdateAllianceGifts.Subscribe(refresh));
+    whileActive_[1] = (GameManagerEvents::UpdateAllianceGiftLevel.Subscribe(refresh));
+    whileActive_[2] = (Game::Instance().HelpRequestsRx().Subscribe([refresh](std::int32_t) { refresh(); }));
+    Refresh();
+}
+
+void UIWindowAlliance::OnDisable() {
+    whileActive_ = {};
+    views::Show(_helpPage, false);
+    views::Show(_giftsPage, false);
+    BaseScreen::OnDisable();
+}
+
+void UIWindowAlliance::Refresh() {
+    const Game& game = Game::Instance();
+    const bool member = game.m_User && game.m_User->IsInAlliance();
+    const bool pageShown =
+        (_helpPage && _helpPage->Object().ActiveSelf()) || (_giftsPage && _giftsPage->Object().ActiveSelf());
+    views::Show(_header, !pageShown);
+    views::Show(_menu, member && !pageShown);
+    views::Show(_noAlliance, !member && !pageShown);
+    views::SetText(_title, member ? Utils::EscapeRichText("<" + game.m_User->AllianceAcronym + "> " +
+                                                          game.m_User->AllianceName)
+                                  : texts::Term("Alliance"));
+    views::SetText(_helpCount, std::to_string(game.HelpRequests()));
+    views::SetText(_giftsBadge, std::to_string(alliance_gifts::AvailableCount()));
+    views::SetText(_giftLevel, texts::Term("GiftLevel") + ": " + std::to_string(game.AllianceGiftLevel));
+}
+
+void UIWindowAlliance::ShowMenu(bool shown) {
+    if (shown) return Refresh();
+    views::Show(_header, false);
+    views::Show(_menu, false);
+    views::Show(_noAlliance, false);
+}
+
+void UIWindowAlliance::ShowHelpRequests() {
+    views::Show(_giftsPage, false);
+    ShowMenu(false);
+    views::Show(_helpPage, true);
+}
+
+void UIWindowAlliance::ShowGifts() {
+    views::Show(_helpPage, false);
+    ShowMenu(false);
+    views::Show(_giftsPage, true);
+}
+
+SceneObject* UIWindowAlliance::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* root = SceneObject::Create(kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    root->AddComponent<Image>()->spriteName = "window_background";
+    auto* window = root->AddComponent<UIWindowAlliance>();
+    SceneObject* header = Stretched("Header", root);
+    window->_header = Weak<SceneObject>(header);
+    window->_title = Weak<Text>(Label("Title", header, {800, 80}, {0, 880}, 44));
+    window->_closeButton = Weak<Button>(MakeButton("Close", header, {100, 100}, {470, 880}, "X"));
+
+    SceneObject* menu = MakeRect("Menu", root, {1000, 1400}, {0, 0});
+    window->_menu = Weak<SceneObject>(menu);
+    window->_membersButton =
+        Weak<Button>(MakeButton("Members", menu, {700, 140}, {0, 400}, TermKey{"Members"}));
+    window->_profileButton =
+        Weak<Button>(MakeButton("Profile", menu, {700, 140}, {0, 600}, TermKey{"AllianceProfile"}));
+    Button* help = MakeButton("Help", menu, {700, 140}, {0, 200}, TermKey{"HelpRequests"});
+    window->_helpButton = Weak<Button>(help);
+    window->_helpCount = Weak<Text>(Label("Count", &help->Object(), {90, 60}, {290, 0}, 30));
+    Button* gifts = MakeButton("Gifts", menu, {700, 140}, {0, 0}, TermKey{"AllianceGifts"});
+    window->_giftsButton = Weak<Button>(gifts);
+    window->_giftsBadge = Weak<Text>(Label("Badge", &gifts->Object(), {90, 60}, {290, 0}, 30));
+    window->_giftLevel = Weak<Text>(Label("Gift Level", menu, {700, 60}, {0, -110}, 30));
+
+    // A player without an alliance chooses, or founds, one.
+    window->_noAlliance = Weak<SceneObject>(&UIWindowChooseAlliance::Build(*root)->Object());
+
+    window->_helpPage = Weak<UIModalAllianceHelpRequests>(UIModalAllianceHelpRequests::Build(*root));
+    window->_giftsPage = Weak<UIModalAllianceGifts>(UIModalAllianceGifts::Build(*root));
+    return root;
+}
+
+void UIWindowAlliance::WirePages() {
+    Weak<UIWindowAlliance> self(this);
+    const auto back = [self] {
+        UIWindowAlliance* window = self.Get();
+        if (window == nullptr) return;
+        const bool pageShown = (window->_helpPage && window->_helpPage->Object().ActiveSelf()) ||
+                               (window->_giftsPage && window->_giftsPage->Object().ActiveSelf());
+        if (!pageShown && window->Object().ActiveInHierarchy()) window->ShowMenu(true);
+    };
+    if (UIModalAllianceHelpRequests* help = _helpPage.Get()) help->onClosed = back;
+    if (UIModalAllianceGifts* gifts = _giftsPage.Get()) gifts->onClosed = back;
+}
+
+}  // namespace bluegray

@@ -1,0 +1,53 @@
+// "Window - Alliance", the alliance menu of the bottom menu's alliance button: the player's
+// alliance with its entries (the members, the help requests, the gifts with their badge and the
+// gift level) and the help and gift pages it shows over itself. A player outside an alliance sees
+// the page that chooses or founds one instead. Main thread only.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/reactive/subscription.hpp"
+#include "ui/ports/alliance_windows.hpp"
+#include "ui/screens/base_screen.hpp"
+
+namespace bluegray {
+
+class Button;
+class Text;
+class UIModalAllianceGifts;
+class UIModalAllianceHelpRequests;
+
+class UIWindowAlliance : public BaseScreen {
+  public:
+    static constexpr const char* kScreenName = alliance_screens::Alliance;
+
+    Weak<Text> _title;
+    Weak<SceneObject> _header;
+    Weak<SceneObject> _menu;
+    Weak<SceneObject> _noAlliance;
+    Weak<Button> _profileButton, _membersButton, _helpButton, _giftsButton, _closeButton;
+    Weak<Text> _helpCount, _giftsBadge, _giftLevel;
+    Weak<UIModalAllianceHelpRequests> _helpPage;
+    Weak<UIModalAllianceGifts> _giftsPage;
+
+    void Refresh();
+    // The menu, or one page over it.
+    void ShowMenu(bool shown);
+    void ShowHelpRequests();
+    void ShowGifts();
+
+    static SceneObject* Build(SceneObject& parent);
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void WirePages();
+    // The subscriptions held while active (not copyable: these screens are never cloned).
+    std::array<Subscription, 3> whileActive_;
+};
+
+}  // namespace bluegray

@@ -1,0 +1,393 @@
+// The alliance of a member played by taps against the local game server: the bottom menu's alliance
+// button opens the alliance menu; its members entry opens the member list (rank 5 down to 1, each
+// rank by power; it passes the layout check), where an officer expels a lower rank; its help entry
+// lists the requests and helps one; the help-all button asks help on the player's own timers; its
+// gifts entry collects a gift, refuses collect-all without the VIP privilege and clears the used
+// gifts. The server plays its side: its state changes, and its refusals and pushes come back.
+#include "alliance/membership/alliance_membership.hpp"
+#include "alliance/ui/ui_alliance_pages.hpp"
+#include "alliance/ui/ui_modal_alliance_members.hpp"
+#include "alliance/ui/ui_modal_manage_alliance_member.hpp"
+#include "alliance/ui/ui_window_alliance.hpp"
+#include "alliance/ui/ui_window_alliance_profile.hpp"
+#include "alliance/ui/ui_window_choose_alliance.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "hud/menu/bottom_menu.hpp"
+#include "integration/city_taps_fixture.hpp"
+#include "integration/engine_pump.hpp"
+#include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace bluegray::integration {
+namespace {
+
+class AllianceTapsTest : public CityTapsTest {
+  protected:
+    explicit AllianceTapsTest(bool member = true) {
+        const std::filesystem::path fixtures =
+            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
+        std::filesystem::create_directories(fixtures);
+        member_ = fixtures / "initGame-alliance.json";
+        if (member)
+            std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json",
+                                       member_, std::filesystem::copy_options::overwrite_existing);
+        else
+            std::filesystem::remove(member_);
+        dev.Reset();
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    ~AllianceTapsTest() override { std::filesystem::remove(member_); }
+
+    JsonNode StateAt(std::initializer_list<std::string_view> path) const {
+        JsonNode node = dev.State();
+        for (std::string_view key : path) {
+            const JsonObject* object = node.if_object();
+            const JsonNode* next = object != nullptr ? object->if_contains(key) : nullptr;
+            if (next == nullptr) return nullptr;
+            node = *next;
+        }
+        return node;
+    }
+    template <typename T>
+    T* CurrentAs() {
+        T* screen = nullptr;
+        const bool ready = Pump([&] {
+            screen = dynamic_cast<T*>(Screens()->Current.Get());
+            return screen != nullptr && screen->isVisible && !screen->IsTransitioning();
+        });
+        return ready ? screen : nullptr;
+    }
+    bool OnTop(SceneObject& object) {
+        return Pump([&] {
+            for (const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(object));
+                 top != nullptr; top = top->Parent()) {
+                if (top == &object) return true;
+            }
+            return false;
+        });
+    }
+    ::testing::AssertionResult Tap(const Button* button) {
+        if (button == nullptr) return ::testing::AssertionFailure() << "no button";
+        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
+            return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
+        if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
+            return ::testing::AssertionFailure()
+                   << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
+        return ::testing::AssertionSuccess();
+    }
+    std::string Body(const char* route, std::size_t index = 0) {
+        const JsonArray requests = dev.Requests(route);
+        return index < requests.size() ? boost::json::serialize(requests[index]) : "(not sent)";
+    }
+    static std::string LayoutProblems() {
+        std::string all;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
+        return all;
+    }
+    // The player is in; the bottom menu's alliance button opens the alliance menu.
+    UIWindowAlliance* OpenAllianceMenu() {
+        if (!CityShown()) return nullptr;
+        // The server's terms are in once a term only its table holds is known.
+        if (!Pump([] { return Localization::Instance().Has("NotInAlliance"); })) return nullptr;
+        if (!Pump([] { return Game::Instance().m_User && Game::Instance().m_User->IsInAlliance(); }))
+            return nullptr;
+        SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Alliance");
+        if (button == nullptr || !OnTop(*button) || !PlayerInput::Tap(*button)) return nullptr;
+        return CurrentAs<UIWindowAlliance>();
+    }
+    // The rows of the member list on screen, in order: "header text" or "name | button".
+    static std::vector<std::string> MemberRows(UIModalAllianceMembers& modal) {
+        std::vector<std::string> rows;
+        RecyclingList* list = modal._scroller.Get();
+        if (list == nullptr) return rows;
+        for (RecyclingCellView* view : list->ActiveCellViews()) {
+            auto* row = dynamic_cast<UIComponentUserDisplay*>(view);
+            if (row == nullptr) continue;
+            if (row->Shown().IsHeader()) {
+                rows.push_back(row->_headerTitle.Get()->text);
+            } else {
+                const Button* action = row->_actionButton.Get();
+                const bool shown = action != nullptr && action->Object().ActiveInHierarchy();
+                rows.push_back(row->_name.Get()->text + " | " +
+                               (shown ? row->_actionButtonText.Get()->text : "-"));
+            }
+        }
+        return rows;
+    }
+    static UIComponentUserDisplay* RowOf(UIModalAllianceMembers& modal, std::uint64_t userId) {
+        for (RecyclingCellView* view : modal._scroller.Get()->ActiveCellViews()) {
+            auto* row = dynamic_cast<UIComponentUserDisplay*>(view);
+            if (row != nullptr && !row->Shown().IsHeader() && row->Shown().AllianceMember->UserId == userId)
+                return row;
+        }
+        return nullptr;
+    }
+
+  private:
+    std::filesystem::path member_;
+};
+
+TEST_F(AllianceTapsTest, TheMemberListOpensFromTheMenuAndAnOfficerExpelsALowerRank) {
+    UIWindowAlliance* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Tap(menu->_membersButton.Get()));
+    UIModalAllianceMembers* modal = CurrentAs<UIModalAllianceMembers>();
+    ASSERT_NE(modal, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return MemberRows(*modal).size() == 7; })) << MemberRows(*modal).size();
+    EXPECT_EQ(Body("city.cityHandler.getAllianceMembers"), "{}");
+    const std::vector<std::string> rows = MemberRows(*modal);
+    // Rank 5, then the two of rank 4 by power (Ada 30 above the player's 20), then rank 1; the
+    // player's own row has no manage button, and the escaped name shows its tags as text.
+    EXPECT_NE(rows[0].find("5"), std::string::npos) << rows[0];
+    const auto escaped = [](const char* name) { return Utils::EscapeRichText(std::string("<BGR> ") + name); };
+    EXPECT_EQ(rows[1], escaped("Mira Vale") + " | Manage");
+    EXPECT_EQ(rows[3], escaped("Ada Quill") + " | Manage");
+    EXPECT_EQ(rows[4].substr(rows[4].size() - 4), " | -") << rows[4];
+    EXPECT_EQ(rows[6], escaped("Ben <b>Rook</b>") + " | Manage");
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // The rank-4 player manages the rank-1 member: the kick is offered, and the server agrees.
+    UIComponentUserDisplay* ben = RowOf(*modal, 2003);
+    ASSERT_NE(ben, nullptr);
+    ASSERT_TRUE(Tap(ben->_actionButton.Get()));
+    UIModalManageAllianceMember* manage = modal->_manageModal.Get();
+    ASSERT_TRUE(Pump([&] { return manage->Object().ActiveInHierarchy(); }));
+    EXPECT_FALSE(manage->_transferLeadershipButton.Get()->Object().ActiveSelf());
+    ASSERT_TRUE(Tap(manage->_kickButton.Get()));
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(Tap(popup->okButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.kick").empty(); }));
+    EXPECT_EQ(Body("city.allianceHandler.kick"), R"({"memberId":2003})");
+    ASSERT_TRUE(Pump([&] {
+        const JsonNode members = StateAt({"alliances", "77", "members"});
+        return members.is_array() && members.as_array().size() == 3;
+    }));
+}
+
+// The server checks the privileges itself, whatever the client offers: a rank-4 player may neither
+// expel the other officer nor give a rank that is not below its own.
+TEST_F(AllianceTapsTest, TheServerChecksTheRankPrivilegesOfKicksAndRankChanges) {
+    ASSERT_NE(OpenAllianceMenu(), nullptr) << Current();
+    struct Case {
+        const char* what;
+        std::uint64_t member;
+        std::int32_t newRank;  // 0: a kick
+        bool accepted;
+        std::int64_t rankAfter;  // the member's rank on the server afterwards (-1: gone)
+    };
+    const Case cases[] = {
+        {"kick an equal rank", 2002, 0, false, 4},
+        {"kick the leader", 2001, 0, false, 5},
+        {"raise to the player's own rank", 2003, 4, false, 1},
+        {"raise below the player's rank", 2003, 3, true, 3},
+        {"change an equal rank", 2002, 1, false, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<bool> result;
+        const std::size_t kicks = dev.Requests("city.allianceHandler.kick").size();
+        if (c.newRank == 0) {
+            alliance_membership::KickAllianceUser(c.member);
+            ASSERT_TRUE(Pump([&] { return dev.Requests("city.allianceHandler.kick").size() > kicks; }));
+        } else {
+            alliance_membership::SetAllianceUserRank(c.member, c.newRank, [&](bool ok) { result = ok; });
+            ASSERT_TRUE(Pump([&] { return result.has_value(); }));
+            EXPECT_EQ(*result, c.accepted);
+        }
+        std::int64_t rank = -1;
+        ASSERT_TRUE(Pump([&] {
+            rank = -1;
+            const JsonNode members = StateAt({"alliances", "77", "members"});
+            for (const JsonNode& m : members.as_array()) {
+                if (m.at("userId").to_number<std::uint64_t>() == c.member)
+                    rank = m.at("rank").to_number<std::int64_t>();
+            }
+            return rank == c.rankAfter;
+        })) << rank;
+    }
+}
+
+TEST_F(AllianceTapsTest, TheHelpPageHelpsOneMemberAndHelpAllAsksHelpOnTheOwnTimers) {
+    UIWindowAlliance* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Pump([] { return Game::Instance().HelpRequests() == 1; }));
+    ASSERT_TRUE(Tap(menu->_helpButton.Get()));
+    UIModalAllianceHelpRequests* page = menu->_helpPage.Get();
+    ASSERT_TRUE(Pump([&] { return page->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(LayoutProblems(), "");
+    // The player's own requests first (no help button), then Ada's. A push may rebuild the rows, so
+    // they are looked up afresh before the tap.
+    const auto rows = [&] { return page->Object().GetComponentsInChildren<UIComponentAllianceHelp>(); };
+    ASSERT_TRUE(Pump([&] { return rows().size() >= 2 && OnTop(rows().back()->_help.Get()->Object()); }));
+    EXPECT_EQ(rows().back()->_userName.Get()->text, Utils::EscapeRichText("Ada <i>Quill</i>"));
+    EXPECT_FALSE(rows().front()->_help.Get()->Object().ActiveSelf());
+    // The row goes with the tap that helps it, so the tap is judged by what it sent.
+    PlayerInput::Tap(rows().back()->_help.Get()->Object());
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.cityHandler.helpAll").empty(); }));
+    EXPECT_EQ(rows().size(), 1u);
+    const JsonArray sent = dev.Requests("city.cityHandler.helpAll").at(0).at("helpRequests").as_array();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.at(0).at("userId"), "2002");
+    EXPECT_EQ(Game::Instance().HelpRequests(), 0);
+    ASSERT_TRUE(Pump([&] { return StateAt({"helpRequests"}).as_array().size() == 1; }));
+}
+
+// A member's running timers offer help: the main help-all button asks the alliance for help on each
+// and helps the members' requests, and the replies mark the timers as asked.
+TEST_F(AllianceTapsTest, TheHelpAllButtonAsksHelpOnTheOwnTimersAndHelpsTheMembers) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return !Game::Instance().TimersWithHelpAvailableRx.Value().empty(); }));
+    ASSERT_TRUE(Pump([] { return UIComponentHelpAllButton::Find()->IsShown(); }));
+    const auto timers = Game::Instance().TimersWithHelpAvailableRx.Value();
+    std::vector<std::string> offered;
+    for (const auto& timer : timers) offered.push_back(R"({"type":")" + timer->GetStringType() + R"("})");
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Help All Button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(OnTop(*button));
+    ASSERT_TRUE(PlayerInput::Tap(*button));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.requestHelp").size() == offered.size(); }));
+    std::vector<std::string> asked;
+    for (std::size_t i = 0; i < offered.size(); ++i) asked.push_back(Body("city.cityHandler.requestHelp", i));
+    EXPECT_EQ(asked, offered);
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.cityHandler.helpAll").empty(); }));
+    EXPECT_EQ(dev.Requests("city.cityHandler.helpAll").at(0).at("helpRequests").as_array().size(), 1u);
+    EXPECT_TRUE(Pump([&] {
+        return std::all_of(timers.begin(), timers.end(), [](const auto& t) { return t->isHelpRequested(); });
+    }));
+}
+
+TEST_F(AllianceTapsTest, TheGiftsPageCollectsAGiftAndClearsTheUsedOnes) {
+    UIWindowAlliance* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    EXPECT_EQ(menu->_giftsBadge.Get()->text, "2");
+    ASSERT_TRUE(Tap(menu->_giftsButton.Get()));
+    UIModalAllianceGifts* page = menu->_giftsPage.Get();
+    ASSERT_TRUE(Pump([&] { return page->Object().ActiveInHierarchy() && page->_data.size() == 3; }));
+    EXPECT_EQ(LayoutProblems(), "");
+    // Available gifts first: 501, 502, then the collected 503.
+    EXPECT_EQ(page->_data[0]->ID, 501u);
+    EXPECT_EQ(page->_data[2]->ID, 503u);
+    UIComponentAllianceGift* first = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (RecyclingCellView* view : page->_scroller.Get()->ActiveCellViews()) {
+            auto* row = dynamic_cast<UIComponentAllianceGift*>(view);
+            if (row != nullptr && row->_allianceGift && row->_allianceGift->ID == 501) first = row;
+        }
+        return first != nullptr;
+    }));
+    ASSERT_TRUE(Tap(first->_actionButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.collectGift").empty(); }));
+    EXPECT_EQ(Body("city.allianceHandler.collectGift"), R"({"id":501})");
+    ASSERT_TRUE(Pump([&] { return StateAt({"gifts"}).as_array().at(0).at("status") == "collected"; }));
+    ASSERT_TRUE(Pump([] {
+        for (const auto& gift : Game::Instance().PlayerAllianceGifts) {
+            if (gift->ID == 501) return gift->IsCollected;
+        }
+        return false;
+    }));
+    // The level push of the collect reaches the bar (1500 + 400 points).
+    ASSERT_TRUE(Pump([] { return Game::Instance().AllianceGiftPointsCurrent == 1900u; }));
+
+    // Collect-all needs the VIP privilege: the player has none, so nothing is sent.
+    ASSERT_TRUE(Tap(page->_collectAll.Get()));
+    ASSERT_NE(CurrentAs<UIWindowGeneralPopup>(), nullptr) << Current();
+    EXPECT_TRUE(dev.Requests("city.allianceHandler.collectAllGifts").empty());
+    Screens()->Hide();
+    ASSERT_TRUE(Pump([&] { return menu->Object().ActiveInHierarchy() && !Screens()->IsChangePending(); }));
+
+    // Clear-all takes the collected gifts away on both sides.
+    ASSERT_TRUE(Tap(page->_clearAll.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.clearExpiredGifts").empty(); }));
+    ASSERT_TRUE(Pump([&] { return StateAt({"gifts"}).as_array().size() == 1; }));
+    EXPECT_TRUE(Pump([&] { return page->_data.size() == 1; }));
+}
+
+// The menu's profile entry shows the player's alliance as the server holds it; its officer edits the
+// description in place (markup typed is stripped), and the members button opens the own list.
+TEST_F(AllianceTapsTest, TheProfileShowsTheAllianceAndItsOfficerSavesTheDescription) {
+    UIWindowAlliance* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Tap(menu->_profileButton.Get()));
+    UIWindowAllianceProfile* profile = CurrentAs<UIWindowAllianceProfile>();
+    ASSERT_NE(profile, nullptr) << Current();
+    EXPECT_EQ(Body("city.allianceHandler.getAllianceDetails"), R"({"id":77})");
+    ASSERT_TRUE(Pump([&] { return profile->_alliance && profile->_alliance->ID == 77; }));
+    EXPECT_EQ(profile->_allianceName.Get()->text, Utils::EscapeRichText("<BGR> Blue Gray Riders"));
+    EXPECT_EQ(profile->_leaderLabel.Get()->text, "Mira Vale");
+    EXPECT_FALSE(profile->_joinButton.Get()->Object().ActiveSelf()) << "status join: apply only";
+    EXPECT_FALSE(profile->_applyButton.Get()->interactable) << "the player is in an alliance";
+    EXPECT_EQ(LayoutProblems(), "");
+
+    ASSERT_TRUE(Tap(profile->_editDescriptionButton.Get()));
+    InputField* input = profile->_inputField.Get();
+    ASSERT_TRUE(Pump([&] { return input->Object().ActiveInHierarchy(); }));
+    input->SetText("");
+    input->TypeText("Ride <b>with</b> us");
+    ASSERT_TRUE(Tap(profile->_saveDescriptionButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.updateDescription").empty(); }));
+    EXPECT_EQ(Body("city.allianceHandler.updateDescription"), R"({"description":"Ride with us"})");
+    ASSERT_TRUE(Pump([&] { return profile->_idleState.Get()->ActiveSelf(); }));
+    EXPECT_EQ(profile->_descriptionLabel.Get()->text, "Ride with us");
+    EXPECT_EQ(StateAt({"alliances", "77", "description"}), "Ride with us");
+
+    ASSERT_TRUE(Tap(profile->_seeMembersButton.Get()));
+    UIModalAllianceMembers* members = CurrentAs<UIModalAllianceMembers>();
+    ASSERT_NE(members, nullptr) << Current();
+    EXPECT_FALSE(members->IsVisitor());
+}
+
+// A player without an alliance: the alliance button opens the list of alliances to join (the
+// choose page), and the join button of an open alliance makes the player its member; the server's
+// player-record push brings the membership.
+class AllianceChooseTapsTest : public AllianceTapsTest {
+  protected:
+    AllianceChooseTapsTest() : AllianceTapsTest(false) {}
+};
+
+TEST_F(AllianceChooseTapsTest, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheList) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("NotInAlliance"); }));
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Alliance");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(OnTop(*button));
+    ASSERT_TRUE(PlayerInput::Tap(*button));
+    UIWindowAlliance* window = CurrentAs<UIWindowAlliance>();
+    ASSERT_NE(window, nullptr) << Current();
+    auto* page = window->Object().GetComponentInChildren<UIViewAlliancesList>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Pump([&] { return page->_data.size() == 3; }));
+    EXPECT_EQ(LayoutProblems(), "");
+    UIComponentAllianceItem* oak = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (RecyclingCellView* view : page->_scroller.Get()->ActiveCellViews()) {
+            auto* row = dynamic_cast<UIComponentAllianceItem*>(view);
+            if (row != nullptr && row->_allianceId == 78) oak = row;
+        }
+        return oak != nullptr;
+    }));
+    EXPECT_EQ(oak->_buttonLabel.Get()->text, Localization::Instance().Get("JoinAlliance"));
+    ASSERT_TRUE(Tap(oak->_button.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.join").empty(); }));
+    EXPECT_EQ(Body("city.allianceHandler.join"), R"({"id":78})");
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
+    EXPECT_EQ(Game::Instance().m_User->AllianceRank, 1);
+    EXPECT_EQ(StateAt({"membership", "id"}), 78);
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -7,7 +7,7 @@
 namespace bluegray {
 
 void EventsModule::Install(DomainContext& context) {
-    context.Provide<EventsPort, GlobalBuffsPort, MapEventTermsPort>(answers_);
+    context.Provide<EventsPort, GlobalBuffsPort, MapEventTermsPort, EventRankingsPort>(answers_);
 
     // In the route list's order.
     context.HandlePushes({

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -244,11 +245,8 @@ void UIWindowEvents::ShowEventDetails(const std::shared_ptr<GameEvent>& gameEven
         list->interactable = list->blocksRaycasts = false;
         list->Object().SetActive(false);
     }
-    if (UIEventListing* row = _eventDetails.Get()) {
-        row->Set(gameEvent, false, true);
-        row->DisableInteraction();
-    }
-    views::SetText(_detailsDescription, Utils::EscapeRichText(gameEvent->Description));
+    SetWinterTheme(gameEvent->EventTheme == EventTheme::Christmas);
+    if (UIEventDetails* panel = _eventDetailsPanel.Get()) panel->Set(gameEvent, type);
     log::Info("[events] details of event {} ({})", gameEvent->Id, event_listing::EventTypeName(type));
     if (CanvasGroup* details = _eventDetailsCanvasGroup.Get()) {
         details->Object().SetActive(true);
@@ -258,8 +256,11 @@ void UIWindowEvents::ShowEventDetails(const std::shared_ptr<GameEvent>& gameEven
     }
 }
 
-void UIWindowEvents::ShowEventList(bool /*turnOffEventDetailsSubWindows*/) {
+void UIWindowEvents::ShowEventList(bool turnOffEventDetailsSubWindows) {
     _showsDetails = false;
+    SetWinterTheme(false);
+    if (turnOffEventDetailsSubWindows)
+        if (UIEventDetails* panel = _eventDetailsPanel.Get()) panel->TurnOffAllDetailListing();
     if (CanvasGroup* details = _eventDetailsCanvasGroup.Get()) {
         details->interactable = details->blocksRaycasts = false;
         details->Object().SetActive(false);
@@ -296,6 +297,21 @@ void UIWindowEvents::RemoveEvent(std::int32_t eventId) {
     LayOut();
 }
 
+void UIWindowEvents::ActivateConfettiEffect() {
+    SceneObject* parent = _confettiEffectParent.Get();
+    if (parent == nullptr) return;
+    Image* confetti = views::Picture("Confetti", parent, {1080, 1920}, {}, "confetti_effect");
+    confetti->color = {1, 1, 1, 0.8f};
+    SceneObject* effect = &confetti->Object();
+    Fade(*confetti, 0, 2.0f)->OnComplete([weak = Weak<SceneObject>(effect)] {
+        if (SceneObject* done = weak.Get()) Destroy(done);
+    });
+}
+
+void UIWindowEvents::SetWinterTheme(bool isActive) {
+    if (UIEventDetails* panel = _eventDetailsPanel.Get()) panel->SetWinterTheme(isActive);
+}
+
 SceneObject* UIWindowEvents::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* root = SceneObject::Create(kScreenName, &parent);
@@ -314,13 +330,12 @@ SceneObject* UIWindowEvents::Build(SceneObject& parent) {
 
     SceneObject* details = MakeRect("Event Details", root, {1080, 1700}, {0, -70});
     window->_eventDetailsCanvasGroup = Weak<CanvasGroup>(details->AddComponent<CanvasGroup>());
-    UIEventListing* row = UIEventListing::Build(*details);
-    row->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 680};
-    row->Object().SetActive(true);
-    window->_eventDetails = Weak<UIEventListing>(row);
-    Text* description = Label("Description", details, {960, 900}, {0, 0}, 30);
-    window->_detailsDescription = Weak<Text>(description);
+    UIEventDetails* panel = UIEventDetails::Build(*details);
+    window->_eventDetailsPanel = Weak<UIEventDetails>(panel);
+    window->_eventDetails = panel->_eventDetailsListing;
     details->SetActive(false);
+    SceneObject* confetti = MakeRect("Confetti", root, {1080, 1920});
+    window->_confettiEffectParent = Weak<SceneObject>(confetti);
     return root;
 }
 

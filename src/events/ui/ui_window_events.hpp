@@ -30,6 +30,7 @@ class Button;
 class CanvasGroup;
 class ScrollRect;
 class Text;
+class UIEventDetails;
 class UIEventListing;
 struct ShopEvent;
 
@@ -41,8 +42,9 @@ class UIWindowEvents final : public BaseScreen, public UIWindowEventsSetup {
     Weak<CanvasGroup> _eventListing, _eventDetailsCanvasGroup;
     Weak<ScrollRect> _eventDisplayScroller;
     Weak<Button> _closeButton;
-    Weak<UIEventListing> _eventDetails;  // the details page's row
-    Weak<Text> _detailsDescription;
+    Weak<UIEventDetails> _eventDetailsPanel;
+    Weak<UIEventListing> _eventDetails;  // the details panel's own row
+    Weak<SceneObject> _confettiEffectParent;
 
     // The listed events in order, with a caption record (IsEmpty) before each state's first event.
     static Events SortAndAddHeaders(const Events& events,
@@ -53,6 +55,9 @@ class UIWindowEvents final : public BaseScreen, public UIWindowEventsSetup {
     void ShowEventDetails(const std::shared_ptr<GameEvent>& gameEvent, EventListingType type);
     void ShowEventList(bool turnOffEventDetailsSubWindows);
     void RemoveEvent(std::int32_t eventId);
+    // One confetti effect over the window, which removes itself when it has played.
+    void ActivateConfettiEffect();
+    void SetWinterTheme(bool isActive);
     bool ShowsDetails() const { return _showsDetails; }
 
     const Events& Data() const { return _data; }

@@ -1,7 +1,11 @@
 #include "events/events_module.hpp"
 
 #include "events/loading/event_loading.hpp"
+#include "events/ui/ui_event_calendar_popup.hpp"
+#include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_event_requirement_listing.hpp"
+#include "events/ui/ui_window_event_calendar.hpp"
 #include "events/ui/ui_window_events.hpp"
 
 namespace bluegray {
@@ -23,6 +27,16 @@ void EventsModule::Install(DomainContext& context) {
     // The events window, loaded when the events button first opens it.
     context.RegisterScreens({{UIWindowEvents::kScreenName, &UIWindowEvents::Build}});
     context.Keep(Subscription([] { UIEventListing::ClearPartsHooks(); }));
+    // The event calendar, loaded when its cell in the events window opens it, and its details popup,
+    // placed in the main scene.
+    context.RegisterScreens({
+        {UIWindowEventCalendar::kScreenName, &UIWindowEventCalendar::Build},
+        {UIEventCalendarPopup::kScreenName, &UIEventCalendarPopup::Build, ScreenPlacement::MainScene},
+    });
+    context.Keep(Subscription([] {
+        UIEventDetails::ClearHooks();
+        UIEventRequirementListing::ResetClaimGate();
+    }));
 }
 
 }  // namespace bluegray

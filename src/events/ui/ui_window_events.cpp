@@ -6,8 +6,10 @@
 
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_window_event_calendar.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -162,6 +164,14 @@ void UIWindowEvents::ListEvents() {
     RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
     if (content == nullptr) return;
     for (SceneObject* child : content->Object().Children()) DestroyImmediate(child);
+    // The calendar's entry leads the list while the remote flag "eventCalendar" is on (its default).
+    const auto* remote = FindObjectOfType<RemoteConfigManager>(true);
+    _calendarCell = {};
+    if (remote == nullptr || remote->CalendarEnabled) {
+        UIEventCalendarListing* cell = UIEventCalendarListing::Build(content->Object());
+        cell->SetCalendarListing();
+        _calendarCell = Weak<SceneObject>(&cell->Object());
+    }
     // A row filled here may already ask to drop its event (a claim period that has just ended):
     // the list is walked on a copy, and the drop waits for the next frame.
     const Events data = _data;
@@ -187,6 +197,13 @@ void UIWindowEvents::LayOut() {
     RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
     if (content == nullptr) return;
     float y = 0;
+    if (SceneObject* cell = _calendarCell.Get()) {
+        if (auto* rect = cell->GetComponent<RectTransform>()) {
+            rect->anchorMin = rect->anchorMax = {0.5f, 1};
+            rect->anchoredPosition = {0, -rect->sizeDelta.y / 2};
+            y += rect->sizeDelta.y + kGap;
+        }
+    }
     for (const auto& weak : _rows) {
         UIEventListing* row = weak.Get();
         if (row == nullptr) continue;

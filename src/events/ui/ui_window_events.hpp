@@ -45,6 +45,7 @@ class UIWindowEvents final : public BaseScreen, public UIWindowEventsSetup {
     Weak<UIEventDetails> _eventDetailsPanel;
     Weak<UIEventListing> _eventDetails;  // the details panel's own row
     Weak<SceneObject> _confettiEffectParent;
+    Weak<SceneObject> _calendarCell;  // the calendar entry atop the list, while the flag is on
 
     // The listed events in order, with a caption record (IsEmpty) before each state's first event.
     static Events SortAndAddHeaders(const Events& events,

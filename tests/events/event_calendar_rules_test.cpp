@@ -60,7 +60,8 @@ TEST(EventCalendarRulesTest, TheColourFollowsTheDates) {
     EXPECT_EQ(event_calendar::ColourAt(event, Day(12) + 1h), C::Claim);
     EXPECT_EQ(event_calendar::ColourAt(event, Day(13) + 1h), C::Finished);
     event.GameEventScope = Scope::ShopEvent;
-    EXPECT_EQ(event_calendar::ColourAt(event, Day(12) + 1h), C::Finished) << "a shop event never shows the claim colour";
+    EXPECT_EQ(event_calendar::ColourAt(event, Day(12) + 1h), C::Finished)
+        << "a shop event never shows the claim colour";
 }
 
 std::shared_ptr<GameEvent> Listed(int id, std::string type, Clock::TimePoint start, Clock::TimePoint finish) {
@@ -89,11 +90,12 @@ TEST(EventCalendarRulesTest, RowsAreOrderedByStateAndDeduplicated) {
     auto calendarOnly = Listed(7, "research", Day(13), Day(15));
     calendarOnly->IsCalendarEvent = true;
     calendarOnly->AnnouncedAtDate = Day(11);  // not yet announced: the calendar reads it announced
-    const auto rows = event_calendar::CalendarRows({finished, running, stage, permanent, login, announced}, nullptr,
-                                                   {copy, calendarOnly});
+    const auto rows = event_calendar::CalendarRows({finished, running, stage, permanent, login, announced},
+                                                   nullptr, {copy, calendarOnly});
     std::string ids;
     for (const auto& row : rows) ids += std::to_string(row->Id) + " ";
-    EXPECT_EQ(ids, "2 6 7 1 ") << "running, announced, finished; sub-events, permanent, new-player login left out";
+    EXPECT_EQ(ids, "2 6 7 1 ")
+        << "running, announced, finished; sub-events, permanent, new-player login left out";
     EXPECT_EQ(rows.front(), running) << "the loaded event wins over its calendar copy";
 }
 
@@ -134,7 +136,8 @@ TEST(EventCalendarRulesTest, BarIconsByScopeAndType) {
          "returning-player-halloween-event-icon"},
         {Scope::UserEvent, "tasks", T::Tasks, EventTheme::Generic, "bingoEvent", "bingoEventGeneric"},
         {Scope::UserEvent, "recharge-rewards", T::Misc, EventTheme::Generic, "", "storeEventRechargeRewards"},
-        {Scope::UserEvent, "blackMarket", T::BlackMarket, EventTheme::Christmas, "", "blackmarket-christmas-icon"},
+        {Scope::UserEvent, "blackMarket", T::BlackMarket, EventTheme::Christmas, "",
+         "blackmarket-christmas-icon"},
         {Scope::AllianceEvent, "grind", T::Grind, EventTheme::Veldtrek, "", "eventGrindVeldtrek"},
         {Scope::KVKEvent, "killTroops", T::Kill, EventTheme::Generic, "", "kvkEvent"},
         {Scope::ShopEvent, "shop", T::GenericShop, EventTheme::Halloween, "", "shopEventHalloween"},
@@ -199,10 +202,13 @@ TEST(EventCalendarRulesTest, TheWebShopLinkEncodesBothPartsAndOpensOnlyItsHost) 
     EXPECT_EQ(*link, address + "=" + expected);
     EXPECT_EQ(link->find_first_of("+/", address.size()), std::string::npos) << "URL-safe alphabet";
 
-    EXPECT_FALSE(event_calendar::WebShopLink("http://shop.example/signin?redirect", "shop.example", "A", token, now));
-    EXPECT_FALSE(event_calendar::WebShopLink("https://evil.example/signin?redirect", "shop.example", "A", token, now));
+    EXPECT_FALSE(
+        event_calendar::WebShopLink("http://shop.example/signin?redirect", "shop.example", "A", token, now));
+    EXPECT_FALSE(
+        event_calendar::WebShopLink("https://evil.example/signin?redirect", "shop.example", "A", token, now));
     EXPECT_FALSE(event_calendar::WebShopLink(address, "shop.example", "A", {"t", now}, now)) << "expired";
-    EXPECT_FALSE(event_calendar::WebShopLink(address, "shop.example", "A", {"", now + 1h}, now)) << "no token";
+    EXPECT_FALSE(event_calendar::WebShopLink(address, "shop.example", "A", {"", now + 1h}, now))
+        << "no token";
 }
 
 }  // namespace

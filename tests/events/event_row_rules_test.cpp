@@ -73,17 +73,17 @@ TEST(EventRowRulesTest, TheBarFractionByType) {
         {"login", 0, 0, false, 0, 0, 1.0f},     // a day-0 milestone before any login point
         {"welcomeBack", 3, 4, false, 0, 0, 0.0f},
         {"welcomeBack", 4, 4, false, 0, 0, 1.0f},
-        {"permanent", 0, 10, true, 1, 5, 1.0f},   // Available: full whatever the castle level
-        {"permanent", 0, 10, false, 8, 5, 0.6f},  // from the previous milestone's level 5 to 10
-        {"permanent", 0, 10, false, 8, 0, 0.8f},  // the first milestone starts at 0
-        {"permanent", 0, 10, false, 8, 10, 0.0f}, // the same level twice: no division by zero
+        {"permanent", 0, 10, true, 1, 5, 1.0f},    // Available: full whatever the castle level
+        {"permanent", 0, 10, false, 8, 5, 0.6f},   // from the previous milestone's level 5 to 10
+        {"permanent", 0, 10, false, 8, 0, 0.8f},   // the first milestone starts at 0
+        {"permanent", 0, 10, false, 8, 10, 0.0f},  // the same level twice: no division by zero
         {"permanent", 0, 10, false, 10, 10, 1.0f},
     };
     for (const Case& c : cases) {
         const float progress = event_rows::MilestoneProgress(EventOf(c.type), c.points, c.needed, c.available,
                                                              c.castle, c.lastPrizeReq);
-        EXPECT_NEAR(progress, c.progress, 1e-5) << c.type << " " << c.points << "/" << c.needed << " castle " << c.castle
-                                                << " after " << c.lastPrizeReq;
+        EXPECT_NEAR(progress, c.progress, 1e-5) << c.type << " " << c.points << "/" << c.needed << " castle "
+                                                << c.castle << " after " << c.lastPrizeReq;
     }
 }
 
@@ -115,15 +115,18 @@ TEST(EventRowRulesTest, TheClaimScopeAndTheToastsItems) {
 
     prize.Items = boost::json::parse(R"([{"id":"1","amount":1}])").as_array();
     prize.SeasonPassItems = boost::json::parse(R"([{"id":"2","amount":2}])").as_array();
-    EXPECT_EQ(boost::json::serialize(event_rows::RewardsOnClaim(prize, false, false)), R"([{"id":"1","amount":1}])");
+    EXPECT_EQ(boost::json::serialize(event_rows::RewardsOnClaim(prize, false, false)),
+              R"([{"id":"1","amount":1}])");
     EXPECT_EQ(boost::json::serialize(event_rows::RewardsOnClaim(prize, true, false)),
               R"([{"id":"1","amount":1},{"id":"2","amount":2}])");
-    EXPECT_EQ(boost::json::serialize(event_rows::RewardsOnClaim(prize, true, true)), R"([{"id":"2","amount":2}])")
+    EXPECT_EQ(boost::json::serialize(event_rows::RewardsOnClaim(prize, true, true)),
+              R"([{"id":"2","amount":2}])")
         << "after a partial claim only the pass items";
 }
 
 TEST(EventRowRulesTest, LoginMilestonesCountDaysFromTheStart) {
-    const auto start = Clock::TimePoint(std::chrono::sys_days{std::chrono::year{2026} / 12 / 1}.time_since_epoch());
+    const auto start =
+        Clock::TimePoint(std::chrono::sys_days{std::chrono::year{2026} / 12 / 1}.time_since_epoch());
     EXPECT_NEAR(event_rows::LoginDaysLeft(2, start, start + 36h), 0.5, 1e-9);
     EXPECT_LE(event_rows::LoginDaysLeft(1, start, start + 30h), 0);
     testing::TermTexts()["EventWaitButton"] = "Wait {AMOUNT} days";

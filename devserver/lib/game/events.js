@@ -36,14 +36,11 @@ function seed(player) {
         state.prizes[id][key] = value && typeof value === 'object' ? { ...value } : value;
       }
     }
+    // A cross-promotion event's "tasks" are external tasks.
     if (Array.isArray(event.tasks)) {
-      state.tasks[id] = {};
-      for (const task of event.tasks) state.tasks[id][String(task.id)] = task.status;
-    }
-    const external = event.crossPromoTasks || event.externalTasks;
-    if (Array.isArray(external)) {
-      state.external[id] = {};
-      for (const task of external) state.external[id][String(task.id)] = task.status;
+      const kept = event.type === 'cross-promo' ? state.external : state.tasks;
+      kept[id] = {};
+      for (const task of event.tasks) kept[id][String(task.id)] = task.status;
     }
   }
   player.events = state;
@@ -63,12 +60,9 @@ function getEvents(player) {
   for (const event of reply.msg.events) {
     const id = String(event.id);
     if (state.prizes[id]) event.claimablePrizes = state.prizes[id];
-    if (state.tasks[id] && Array.isArray(event.tasks)) {
-      for (const task of event.tasks) task.status = state.tasks[id][String(task.id)];
-    }
-    const external = event.crossPromoTasks || event.externalTasks;
-    if (state.external[id] && Array.isArray(external)) {
-      for (const task of external) task.status = state.external[id][String(task.id)];
+    const kept = event.type === 'cross-promo' ? state.external[id] : state.tasks[id];
+    if (kept && Array.isArray(event.tasks)) {
+      for (const task of event.tasks) task.status = kept[String(task.id)];
     }
   }
   return reply;

@@ -250,7 +250,9 @@ void UIEventSelectorListing::DisplayTimer() {
 void UIEventSelectorListing::CheckTimeLeft() {
     if (!_activeEvent) return;
     const GameEvent& stage = *_activeEvent;
-    if (SelectorSecondsUntil(stage.FinishDate) < 0) {
+    // A finish before the start (bad dates) never counts as finished here: the refresh below would
+    // rebuild this row forever.
+    if (SelectorSecondsUntil(stage.FinishDate) < 0 && stage.State() == State::Finished) {
         if (_eventHasFinised) {
             _timerObservable.Dispose();
             DisplayClaimTime();

@@ -33,6 +33,7 @@ void EventsModule::Install(DomainContext& context) {
         {UIWindowEventCalendar::kScreenName, &UIWindowEventCalendar::Build},
         {UIEventCalendarPopup::kScreenName, &UIEventCalendarPopup::Build, ScreenPlacement::MainScene},
     });
+    context.HostScreens(event_calendar_windows::CalendarHosts());
     context.Keep(Subscription([] {
         UIEventDetails::ClearHooks();
         UIEventRequirementListing::ResetClaimGate();

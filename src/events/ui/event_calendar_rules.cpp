@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "events/model/game_event_reader.hpp"
 #include "foundation/text/links.hpp"
 #include "model/state/texts.hpp"
 #include "platform/crypto/encoding.hpp"
@@ -361,7 +362,8 @@ std::string CalendarTitle(const GameEvent& event) {
     if (event.Type == ServerType::RechargeRewards) return RechargeRewardTitle(event);
     if (event.Type == ServerType::RechargeRewardsWebshop) return RechargeRewardWebshopTitle(event);
     if (event.Type == ServerType::ChainPromo) return CalendarTerm("ChainDealTitle");
-    return event.Title;
+    // A title read before the term table arrived is read again.
+    return event.Title.empty() ? GetEventTitle(event, event.Type, event.EventTheme) : event.Title;
 }
 
 // ---- the popup

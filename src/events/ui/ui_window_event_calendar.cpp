@@ -340,12 +340,50 @@ UIEventCalendarListing* UIEventCalendarListing::Build(SceneObject& parent) {
 
 namespace event_calendar_windows {
 
-void OpenCalendar() {
-    screen_opener::Start(GameEventLoading::GetEventCalendarEvents([] {
+void OpenCalendar(std::function<void(UIWindowEventCalendar&)> then) {
+    screen_opener::Start(GameEventLoading::GetEventCalendarEvents([then = std::move(then)] {
         using S = UIWindowEventCalendarSetup;
-        screen_opener::Open<S>(UIWindowEventCalendar::kScreenName, false, "SetEventCalendar()",
-                               [](S& s) { s.SetEventCalendar(); });
+        screen_opener::Open<S>(UIWindowEventCalendar::kScreenName, false, "SetEventCalendar()", [then](S& s) {
+            s.SetEventCalendar();
+            if (auto* window = dynamic_cast<UIWindowEventCalendar*>(&s); window != nullptr && then)
+                then(*window);
+        });
     }));
+}
+
+namespace {
+
+bool CalendarCurrentIs(const char* name) {
+    ScreenManager* screens = ScreenManager::Find();
+    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+    return current != nullptr && current->Object().Name() == name && !current->IsTransitioning() &&
+           !screens->IsChangePending();
+}
+
+}  // namespace
+
+std::vector<ScreenHosts::Hosted> CalendarHosts() {
+    return {
+        {UIWindowEventCalendar::kScreenName,
+         {"",
+          [] {
+              OpenCalendar();
+              return true;
+          },
+          [] { return CalendarCurrentIs(UIWindowEventCalendar::kScreenName); }}},
+        {UIEventCalendarPopup::kScreenName,
+         {UIWindowEventCalendar::kScreenName,
+          [] {
+              if (Game::Instance().m_GameEvents.empty() && Game::Instance().CalendarEvents.empty())
+                  return false;
+              OpenCalendar([](UIWindowEventCalendar& window) {
+                  const auto bars = window.Bars();
+                  if (!bars.empty()) bars.front()->OpenEventDetailsPopup();
+              });
+              return true;
+          },
+          [] { return CalendarCurrentIs(UIEventCalendarPopup::kScreenName); }}},
+    };
 }
 
 }  // namespace event_calendar_windows

@@ -12,6 +12,7 @@
 // Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_hosts.hpp"
 
 namespace bluegray {
 
@@ -109,8 +111,11 @@ class UIEventCalendarListing final : public Component {
 
 namespace event_calendar_windows {
 
-// The calendar cell's press: refreshes the calendar list, then opens the window.
-void OpenCalendar();
+// The calendar cell's press: refreshes the calendar list, then opens the window; `then` runs on the
+// filled window.
+void OpenCalendar(std::function<void(UIWindowEventCalendar&)> then = {});
+// Where the program shows the calendar and its popup (the popup on the calendar's first bar).
+std::vector<ScreenHosts::Hosted> CalendarHosts();
 
 }  // namespace event_calendar_windows
 }  // namespace bluegray

@@ -263,7 +263,6 @@ void UIWindowEvents::ShowEventDetails(const std::shared_ptr<GameEvent>& gameEven
         list->Object().SetActive(false);
     }
     SetWinterTheme(gameEvent->EventTheme == EventTheme::Christmas);
-    if (UIEventDetails* panel = _eventDetailsPanel.Get()) panel->Set(gameEvent, type);
     log::Info("[events] details of event {} ({})", gameEvent->Id, event_listing::EventTypeName(type));
     if (CanvasGroup* details = _eventDetailsCanvasGroup.Get()) {
         details->Object().SetActive(true);
@@ -271,6 +270,8 @@ void UIWindowEvents::ShowEventDetails(const std::shared_ptr<GameEvent>& gameEven
         Fade(*details, 1, 0.3f);
         details->interactable = details->blocksRaycasts = true;
     }
+    // The panel builds its rows in routines of its own: it fills once its page is active.
+    if (UIEventDetails* panel = _eventDetailsPanel.Get()) panel->Set(gameEvent, type);
 }
 
 void UIWindowEvents::ShowEventList(bool turnOffEventDetailsSubWindows) {

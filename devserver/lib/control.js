@@ -68,9 +68,8 @@ function push(app, body) {
   if (!isObject(body) || typeof body.route !== 'string' || body.route === '') {
     throw new BadRequest('push needs a non-empty "route" text');
   }
-  // A push body is an object, or an array for the routes that carry a list ("onRefreshEvents").
-  if (body.body !== undefined && !isObject(body.body) && !Array.isArray(body.body)) {
-    throw new BadRequest('"body" must be a JSON object or array');
+  if (body.body !== undefined && !isObject(body.body)) {
+    throw new BadRequest('"body" must be a JSON object');
   }
   const sids = connectedSessions(app).map((session) => session.id);
   return new Promise((resolve, reject) => {

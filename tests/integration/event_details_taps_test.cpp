@@ -27,8 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace bluegray::integration {
@@ -68,20 +66,6 @@ class EventDetailsTapsTest : public HudGameTest {
         for (UIEventListing* row : window.EventListings())
             if (row->ActiveEvent && row->ActiveEvent->Id == id) return row;
         return nullptr;
-    }
-    // The server's refresh of the event list, once the term table is in: the events' titles are
-    // read from their terms when the list arrives.
-    bool RefreshEventsWithTheirTitles() {
-        std::ifstream file(std::string(BLUEGRAY_SOURCE_DIR) + "/devserver/fixtures/events.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        const JsonNode fixture = boost::json::parse(text.str());
-        JsonObject request{{"route", "onRefreshEvents"}, {"body", fixture.at("msg").at("events")}};
-        if (dev.Call("POST", "/push", &request).status != 200) return false;
-        return Pump([] {
-            const auto& events = Game::Instance().m_GameEvents;
-            return !events.empty() && !events.front()->Title.empty();
-        });
     }
     static UIEventCalendarDurationVisualizer* BarOf(UIWindowEventCalendar& window, int id) {
         for (auto* bar : window.Bars())
@@ -143,7 +127,6 @@ TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EventCalendarTitle"); }));
     ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
-    ASSERT_TRUE(RefreshEventsWithTheirTitles());
     UIWindowEvents* window = OpenEvents();
     ASSERT_NE(window, nullptr);
     SceneObject* cell = window->_calendarCell.Get();

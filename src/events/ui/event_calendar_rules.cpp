@@ -362,8 +362,9 @@ std::string CalendarTitle(const GameEvent& event) {
     if (event.Type == ServerType::RechargeRewards) return RechargeRewardTitle(event);
     if (event.Type == ServerType::RechargeRewardsWebshop) return RechargeRewardWebshopTitle(event);
     if (event.Type == ServerType::ChainPromo) return CalendarTerm("ChainDealTitle");
-    // A title read before the term table arrived is read again.
-    return event.Title.empty() ? GetEventTitle(event, event.Type, event.EventTheme) : event.Title;
+    // Titles come from the term table; one read before the table arrived is read again.
+    const std::string title = GetEventTitle(event, event.Type, event.EventTheme);
+    return title.empty() ? event.Title : title;
 }
 
 // ---- the popup

@@ -60,8 +60,8 @@ BarColour ColourAt(const GameEvent& event, Clock::TimePoint now);
 
 std::optional<EventListingType> CalendarDisplayType(const GameEvent& event);
 std::string CalendarIcon(const GameEvent& event, EventListingType type, PlayerSide side, bool ebfOrDsk);
-// The bar's and the popup's title; an event whose title is empty (read before the term table
-// arrived) has it read again from its terms.
+// The bar's and the popup's title, read from the terms when shown (a list read before the term
+// table arrived would keep empty titles or term keys).
 std::string CalendarTitle(const GameEvent& event);
 
 // ---- the popup

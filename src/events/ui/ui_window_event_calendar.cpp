@@ -17,6 +17,7 @@
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -376,9 +377,14 @@ std::vector<ScreenHosts::Hosted> CalendarHosts() {
           [] {
               if (Game::Instance().m_GameEvents.empty() && Game::Instance().CalendarEvents.empty())
                   return false;
+              // The popup opens over the calendar once the calendar shows, as a tap on its first bar.
               OpenCalendar([](UIWindowEventCalendar& window) {
-                  const auto bars = window.Bars();
-                  if (!bars.empty()) bars.front()->OpenEventDetailsPopup();
+                  Weak<UIWindowEventCalendar> shown(&window);
+                  window.popupOpener = After(0.3, [shown] {
+                      UIWindowEventCalendar* calendar = shown.Get();
+                      const auto bars = calendar != nullptr ? calendar->Bars() : decltype(calendar->Bars()){};
+                      if (!bars.empty()) bars.front()->OpenEventDetailsPopup();
+                  });
               });
               return true;
           },

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "events/ui/event_calendar_rules.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -79,6 +80,7 @@ class UIWindowEventCalendar final : public BaseScreen, public UIWindowEventCalen
     Weak<SceneObject> _rowHolderTransform, _datesHolder;
     Weak<ScrollRect> _scroll;
     Weak<Button> _closeButton;
+    Subscription popupOpener;  // the screen tour's opening of a bar's popup
 
     void SetEventCalendar() override;
     std::vector<UIEventCalendarDurationVisualizer*> Bars() const;

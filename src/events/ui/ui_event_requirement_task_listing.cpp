@@ -16,7 +16,7 @@
 #include "foundation/text/rich_text.hpp"
 #include "hud/quests/recommended_quest.hpp"
 #include "items/ports/item_alliance_port.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/building.hpp"

@@ -65,6 +65,7 @@ class UIEventDetailsTest : public testing::SceneTest {
   protected:
     UIEventDetailsTest() : clock_(DetailsNoon()) {
         clockFollowsFrames = &clock_;
+        Game::Instance().m_GameEvents.clear();
         BuildScene<EventsModule>();
         ProvideController();
         Connect();
@@ -79,6 +80,7 @@ class UIEventDetailsTest : public testing::SceneTest {
         Steps(1);
     }
     ~UIEventDetailsTest() override {
+        Game::Instance().m_GameEvents.clear();
         UIEventRequirementTaskListing::SetGoHandler({});
         UrlOpener::Instance().Clear();
     }
@@ -447,6 +449,57 @@ TEST_F(UIEventDetailsTest, TheCalendarPopupGoesToItsEventOrTheWebShop) {
     popup->_goToEventButton->onClick.Invoke();
     Steps(2);
     EXPECT_TRUE(UrlOpener::Instance().Opened().empty());
+}
+
+}  // namespace
+}  // namespace bluegray
+
+namespace bluegray {
+namespace {
+
+class UIWindowEventsPagesTest : public UIEventDetailsTest {
+  protected:
+    UIWindowEvents* OpenWindow() {
+        Task<UIWindowEvents*> load =
+            Screens()->LoadAndShowScreen<UIWindowEvents>(UIWindowEvents::kScreenName, true);
+        Steps(5);
+        return load.IsCompleted() ? load.Result() : nullptr;
+    }
+};
+
+TEST_F(UIWindowEventsPagesTest, AChristmasEventsDetailsWearTheWinterThemeUntilTheListReturns) {
+    auto event = Gather();
+    event->EventTheme = EventTheme::Christmas;
+    UIWindowEvents* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->_calendarCell.Get(), nullptr) << "the calendar entry leads the list by default";
+    ASSERT_EQ(window->EventListings().size(), 1u);
+    window->EventListings().front()->ClickButton();
+    Steps(5);
+    ASSERT_TRUE(window->ShowsDetails());
+    EXPECT_TRUE(window->_winterThemedBackground->ActiveSelf());
+    EXPECT_TRUE(window->_snowEffect->ActiveSelf());
+    EXPECT_EQ(window->_eventDetailsPanel->RequirementListings().size(), 3u);
+
+    // The close button returns to the list first, and the theme goes.
+    window->_closeButton->onClick.Invoke();
+    Steps(5);
+    EXPECT_FALSE(window->ShowsDetails());
+    EXPECT_EQ(CurrentScreen(), UIWindowEvents::kScreenName);
+    EXPECT_FALSE(window->_winterThemedBackground->ActiveSelf());
+    EXPECT_TRUE(window->_eventDetailsPanel->Rows().empty()) << "the panel's parts are closed";
+}
+
+TEST_F(UIWindowEventsPagesTest, OpeningATypeWithoutARowLogsItAfterTheList) {
+    Gather();
+    UIWindowEvents* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    window->OpenEventView(EventListingType::WheelOfFortune);
+    Steps(5);
+    EXPECT_FALSE(window->ShowsDetails());
+    window->OpenEventView(EventListingType::Gather);
+    Steps(5);
+    EXPECT_TRUE(window->ShowsDetails()) << "a row of the type opens after the 0.2 s wait";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/crash_reporter.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/mask.hpp"
@@ -137,6 +138,32 @@ void UIWindowEvents::OnShow() {
     BaseScreen::OnShow();
     ShowEventList(false);
     DisplayActiveEvents();
+    Weak<UIWindowEvents> self(this);
+    _stickToTopEnd = After(0.5, [self] {
+        if (UIWindowEvents* window = self.Get()) window->_stickToTop = false;
+    });
+}
+
+void UIWindowEvents::OnHide() {
+    ShowEventList(true);
+}
+
+void UIWindowEvents::Update() {
+    if (!_stickToTop) return;
+    ScrollRect* scroll = _eventDisplayScroller.Get();
+    if (RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr)
+        content->anchoredPosition.y = 0;
+}
+
+void UIWindowEvents::ResetScrollRectContentPosition() {
+    ScrollRect* scroll = _eventDisplayScroller.Get();
+    if (scroll == nullptr) return;
+    scroll->SetEnabled(false);
+    if (RectTransform* content = scroll->content.Get()) content->anchoredPosition.y = 0;
+    Weak<ScrollRect> weak(scroll);
+    _scrollPause = After(0.3, [weak] {
+        if (ScrollRect* s = weak.Get()) s->SetEnabled(true);
+    });
 }
 
 void UIWindowEvents::Close() {
@@ -189,7 +216,7 @@ void UIWindowEvents::ListEvents() {
         }
     }
     LayOut();
-    scroll->SetVerticalNormalizedPosition(1);
+    ResetScrollRectContentPosition();
 }
 
 void UIWindowEvents::LayOut() {
@@ -239,6 +266,7 @@ void UIWindowEvents::OpenEventView(EventListingType eventType) {
                                if (row->Type() == eventType) return row->ClickButton();
                            }
                            log::Error("Event listing not found");
+                           CrashReporter::Instance().Log("Event listing not found");
                        },
                        {.owner = &Object()});
 }
@@ -327,6 +355,8 @@ void UIWindowEvents::ActivateConfettiEffect() {
 }
 
 void UIWindowEvents::SetWinterTheme(bool isActive) {
+    views::Show(_winterThemedBackground, isActive);
+    views::Show(_snowEffect, isActive);
     if (UIEventDetails* panel = _eventDetailsPanel.Get()) panel->SetWinterTheme(isActive);
 }
 
@@ -337,6 +367,14 @@ SceneObject* UIWindowEvents::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->spriteName = "window_background";
     auto* window = root->AddComponent<UIWindowEvents>();
+    Image* winter = Picture("Winter Background", root, {1080, 1920}, {}, "events_winter_background");
+    winter->Object().SetActive(false);
+    window->_winterThemedBackground = Weak<SceneObject>(&winter->Object());
+    Image* snow = Picture("Snow", root, {1080, 1920}, {}, "events_snow");
+    snow->color = {1, 1, 1, 0.3f};
+    snow->Object().SetActive(false);
+    window->_snowEffect = Weak<SceneObject>(&snow->Object());
+
     Localize(Label("Title", root, {800, 80}, {0, 880}, 44), "Events");
     Button* close = MakeButton("Close", root, {100, 100}, {470, 880}, "X");
     window->_closeButton = Weak<Button>(close);

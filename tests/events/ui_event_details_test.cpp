@@ -504,3 +504,31 @@ TEST_F(UIWindowEventsPagesTest, OpeningATypeWithoutARowLogsItAfterTheList) {
 
 }  // namespace
 }  // namespace bluegray
+
+namespace bluegray {
+namespace {
+
+TEST_F(UIEventDetailsTest, RewardRowsAreTitledByTheirKind) {
+    UIEventRewardListing* row = UIEventRewardListing::Build(*page_);
+    row->Object().SetActive(true);
+    EventReward place;
+    place.ParsedData = {"2-10", {EventRewardItem("101", 3)}};
+    row->Set(place, EventRewardType::Event);
+    EXPECT_EQ(row->_title->text, "#2-10 PlaceRewards");
+    EXPECT_EQ(row->CellIdentifier, "eventRewardListing");
+    EventRewardClaimable mine;
+    mine.ForAlliance = true;
+    row->Set(mine, EventRewardType::Event);
+    EXPECT_EQ(row->_title->text, "EventYourTop10Rewards");
+    EXPECT_TRUE(row->_backgroundImage->ActiveSelf());
+    testing::TermTexts()["CastleRewardsTitle"] = "Castle {LEVEL}";
+    ReferralReward referral;
+    referral.Data = {"7", boost::json::parse(R"({"gold":5,"items":[]})")};
+    row->Set(referral, EventRewardType::Referral);
+    EXPECT_EQ(row->_title->text, "Castle 7");
+    testing::TermTexts().clear();
+    EXPECT_THROW(row->Set(place, static_cast<EventRewardType>(4)), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -197,6 +197,17 @@ std::string CommandersAnswers::TalentPartCommanderNameForSide(std::uint32_t item
                      : std::string();
 }
 
+std::string CommandersAnswers::CommanderName(std::uint32_t commanderId, PlayerSide side) const {
+    return Commander::GetCommanderName(commanderId, side);
+}
+
+std::optional<std::string> CommandersAnswers::LastTalentName(std::uint32_t commanderId) const {
+    const auto commander = CommandersHandler::Instance().GetCommander(commanderId);
+    if (!commander || commander->staticData.Talents.empty() || !commander->staticData.Talents.back())
+        return std::nullopt;
+    return commander->staticData.Talents.back()->Name();
+}
+
 void CommandersAnswers::ResetHeroSkillTree() {
     auto& handler = Game::Instance().HeroHandler;
     if (!handler || !handler->Hero) return;
@@ -209,6 +220,23 @@ std::optional<std::int64_t> CommandersAnswers::SelectedCommanderRemainingExperie
     if (selected == nullptr) return std::nullopt;
     const std::uint64_t remaining = selected->GeMaxRemainingExperience();
     return static_cast<std::int64_t>(std::min<std::uint64_t>(remaining, INT64_MAX));
+}
+
+std::int32_t CommandersAnswers::NrOfAvailableCommanders() const {
+    std::int32_t count = 0;
+    for (const auto& commander : CommandersHandler::Instance().commanders) {
+        if (commander && commander->IsUnlocked() &&
+            commander->playerData.CommanderStatus == Commander::Status::Resting) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::int32_t CommandersAnswers::NrOfUnlockedCommanders() const {
+    const auto& commanders = CommandersHandler::Instance().commanders;
+    return static_cast<std::int32_t>(std::count_if(commanders.begin(), commanders.end(),
+                                                   [](const auto& c) { return c && c->IsUnlocked(); }));
 }
 
 }  // namespace bluegray

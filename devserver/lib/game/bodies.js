@@ -15,6 +15,9 @@
 //   'jsonObject'  a JSON string whose text is a JSON object
 //   'array'       any JSON array
 //   'textMap'     an object of decimal texts to decimal texts (the skill-point objects)
+//   'decimal'     a JSON string of a decimal number, "." before any fraction ("37", "12.5")
+//   'troops'      an object of tiers (decimal texts) to objects of troop types (decimal texts) to
+//                 whole counts of at least 0 (the troops of a march, a rally or a preset)
 //   arrayOf(type) a JSON array whose elements are each of `type` (a type or a table)
 //   oneOf(...)    one of the listed values
 //   a table       a nested object checked the same way
@@ -94,6 +97,15 @@ function checkValue(type, value, where, problems) {
     case 'textMap':
       if (!isObject(value) || !Object.entries(value).every(([k, v]) => /^[0-9]+$/.test(k) && typeof v === 'string' && /^[0-9]+$/.test(v))) {
         fail('an object of decimal texts to decimal texts');
+      }
+      break;
+    case 'decimal':
+      if (typeof value !== 'string' || !/^-?[0-9]+(\.[0-9]+)?$/.test(value)) fail('a text of a decimal number');
+      break;
+    case 'troops':
+      if (!isObject(value) || !Object.entries(value).every(([tier, types]) => /^[0-9]+$/.test(tier) && isObject(types)
+        && Object.entries(types).every(([type, n]) => /^[0-9]+$/.test(type) && Number.isInteger(n) && n >= 0))) {
+        fail('an object of tiers to troop types to whole counts');
       }
       break;
     case 'jsonObject': {

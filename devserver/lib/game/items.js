@@ -8,8 +8,9 @@
 // constructions, researches, trainings and heals), a resource item adds its quantity, gold adds
 // gold, a chest or a pass pack adds its contents, a troop item its troops, a boost becomes active (or runs longer), a name change renames
 // the player, bookmark slots, VIP points and VIP time add to theirs, an instant castle upgrade raises
-// the castle a level. Kinds whose domain the local server does not play (teleports, march items,
-// commander items, ...) are spent and have no further effect. The counts that change are pushed
+// the castle a level, a march recall ("marchId") sends a march of the player's home (marches.js).
+// Kinds whose domain the local server does not play (teleports, march speed-ups, commander items,
+// ...) are spent and have no further effect. The counts that change are pushed
 // ("onRefreshItems"), as are the gold and the resources.
 const bodies = require('./bodies');
 const clock = require('./clock');
@@ -19,6 +20,7 @@ const city = require('./city');
 const research = require('./research');
 const troops = require('./troops');
 const commanders = require('./commanders');
+const marches = require('./marches');
 
 const { OPTIONAL, arrayOf } = bodies;
 const { refuse, number } = economy;
@@ -201,8 +203,7 @@ function effectOf(player, id, def, amount, body) {
     case 'resetHeroSkills':
       return commanders.resetSkills(player, body.commanderId);
     case 'marchRecall':
-      refuse('You have no march to act on');
-      return null;
+      return marches.recall(player, body);
     default:
       if (isBoost(def)) return applyBoost(player, def, amount);
       return () => {};
@@ -215,7 +216,8 @@ function useItem(player, body) {
   if (!def) refuse(`Unknown item ${id}`);
   const reset = def.category === 'resetHeroSkills';
   if (reset !== (body.commanderId !== undefined)) refuse('Only a skill reset names a commander, and it needs one');
-  const amount = reset ? 1 : body.amount;
+  // A skill reset and a march recall use one item and name no amount.
+  const amount = reset || def.category === 'marchRecall' ? 1 : body.amount;
   if (!(amount >= 1)) refuse('An amount of at least 1 is needed');
   let price = 0;
   if (body.spendGold === true) {

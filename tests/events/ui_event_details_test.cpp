@@ -532,3 +532,22 @@ TEST_F(UIEventDetailsTest, RewardRowsAreTitledByTheirKind) {
 
 }  // namespace
 }  // namespace bluegray
+
+namespace bluegray {
+namespace {
+
+TEST_F(UIEventDetailsTest, AStageWhoseFinishComesBeforeItsStartDoesNotRebuildThePanelWithoutEnd) {
+    auto main = Solo(160, "mightyGeneral", R"("prizes":{},"claimablePrizes":{})");
+    auto stage = Solo(161, "train", R"("prizes":{},"claimablePrizes":{})");
+    stage->ParentEventId = 160;
+    stage->StartDate = Clock::ServerNow() + 2h;
+    stage->FinishDate = Clock::ServerNow() - 2h;  // bad server dates
+    Show(main, EventListingType::MightyGeneral);
+    Steps(12);
+    ASSERT_EQ(panel_->EventSelectorHolder->EventSelectors().size(), 1u);
+    EXPECT_TRUE(panel_->EventSelectorHolder->EventSelectors().front()->_lock->Object().ActiveSelf())
+        << "it reads as announced";
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commanders/equipment/equipment_operations.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/model/hero.hpp"
@@ -189,6 +190,14 @@ std::optional<std::vector<CommanderBonusesPort::SetTier>> CommandersAnswers::Set
 std::string CommandersAnswers::EquipmentName(std::int32_t equipmentId) const {
     const auto definition = FindEquipmentItemDefinition(equipmentId);
     return definition ? definition->GetName() : std::string();
+}
+
+void CommandersAnswers::EquipmentChestOpened(const JsonArray* items) {
+    equipment_operations::EquipmentChestOpened(items);
+}
+
+void CommandersAnswers::SuppliesChestOpened(const JsonArray* items) {
+    equipment_operations::SuppliesChestOpened(items);
 }
 
 std::string CommandersAnswers::TalentPartCommanderNameForSide(std::uint32_t itemId, PlayerSide side) const {

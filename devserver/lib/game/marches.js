@@ -161,6 +161,11 @@ function recall(player, body) {
 }
 
 // {"type": "march", "name", "slot": "1".."10", "preset": {"troops", "commanderId"}}.
+const MARCH_PRESET_BODY = [
+  ['type', oneOf('march')], ['name', 'string'], ['slot', 'digits'],
+  ['preset', [['troops', 'troops'], ['commanderId', 'digits']]],
+];
+
 function savePreset(player, body) {
   const slot = Number(body.slot);
   if (!(slot >= 1 && slot <= MAX_PRESETS)) refuse(`No preset slot ${body.slot}`);
@@ -206,13 +211,8 @@ const routes = {
   },
   'city.cityHandler.cancelRally': { body: bodies.EMPTY, reply: cancelRally },
   'city.cityHandler.goHome': { body: [['gatheringId', 'uint']], reply: goHome },
-  'city.presetsHandler.save': {
-    body: [
-      ['type', oneOf('march')], ['name', 'string'], ['slot', 'digits'],
-      ['preset', [['troops', 'troops'], ['commanderId', 'digits']]],
-    ],
-    reply: savePreset,
-  },
 };
 
-module.exports = { name: 'marches', seed, initGame, snapshot, routes, recall };
+// The march presets arrive on the commanders' preset route ("city.presetsHandler.save"), which
+// hands the march form to savePreset.
+module.exports = { name: 'marches', seed, initGame, snapshot, routes, recall, savePreset, MARCH_PRESET_BODY };

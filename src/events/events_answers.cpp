@@ -4,9 +4,14 @@
 
 #include "events/loading/event_loading.hpp"
 #include "events/model/game_event_global_buff.hpp"
+#include "events/ui/events_screens.hpp"
+#include "events/ui/ui_event_details.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
 #include "items/ports/item_events_port.hpp"
 #include "model/state/game.hpp"
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
 namespace {
@@ -23,6 +28,21 @@ Task<> EventsAnswers::LoadEvents() {
 
 void EventsAnswers::UpdateEventsInterface() {
     GameEventLoading::UpdateEventsInterface();
+}
+
+bool EventsAnswers::IsBattlePassEventDetailsOpen() const {
+    if (!ServiceLocator::Has<UIEventDetails>()) return false;
+    const UIEventDetails* panel = ServiceLocator::Get<UIEventDetails>();
+    return panel->Object().ActiveInHierarchy() && panel->Type() == EventListingType::BattlePass;
+}
+
+void EventsAnswers::ClaimEventLeaderBoard(const std::string& kvkScope, SceneObject* button) {
+    if (!ServiceLocator::Has<events_screens::RankingsClaim>()) {
+        log::Info("[events] no rankings modal to claim the {} leaderboard reward from", kvkScope);
+        return;
+    }
+    // An empty or missing scope is the solo board's.
+    ServiceLocator::Get<events_screens::RankingsClaim>()->ClaimEventLeaderBoard(kvkScope, button);
 }
 
 bool EventsAnswers::CanUseGlobalBuffs() const {

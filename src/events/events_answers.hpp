@@ -1,17 +1,23 @@
 // What the events domain answers: the event list's load and the main screens' event refresh, and
 // the event-wide buffs of the event in force (Game::EventGlobalBuff), and the themed monster names
-// of the map's battle reports. Provided by EventsModule.
+// of the map's battle reports, whether the battle-pass details are open, and the ranking rows'
+// leaderboard claim. Provided by EventsModule.
 // Main thread only.
 #pragma once
 
 #include "core/ports/events_port.hpp"
 #include "items/ports/global_buffs_port.hpp"
 #include "map/ports/map_event_terms_port.hpp"
+#include "ui/ports/event_rankings_port.hpp"
 
 namespace bluegray {
 
-class EventsAnswers final : public EventsPort, public GlobalBuffsPort, public MapEventTermsPort {
+class EventsAnswers final : public EventsPort,
+                            public GlobalBuffsPort,
+                            public MapEventTermsPort,
+                            public EventRankingsPort {
   public:
+    bool IsBattlePassEventDetailsOpen() const override;
     Task<> LoadEvents() override;
     void UpdateEventsInterface() override;
 
@@ -26,6 +32,9 @@ class EventsAnswers final : public EventsPort, public GlobalBuffsPort, public Ma
 
     std::string MonsterTermTranslation(const std::string& baseText, std::int32_t eventTheme,
                                        bool isSuperKingdom) const override;
+
+    // The rankings modal's leaderboard claim, passed on to the modal when it is registered.
+    void ClaimEventLeaderBoard(const std::string& kvkScope, SceneObject* button) override;
 };
 
 }  // namespace bluegray

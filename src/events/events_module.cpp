@@ -1,13 +1,17 @@
 #include "events/events_module.hpp"
 
 #include "events/loading/event_loading.hpp"
+#include "events/ui/ui_event_calendar_popup.hpp"
+#include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_event_requirement_listing.hpp"
+#include "events/ui/ui_window_event_calendar.hpp"
 #include "events/ui/ui_window_events.hpp"
 
 namespace bluegray {
 
 void EventsModule::Install(DomainContext& context) {
-    context.Provide<EventsPort, GlobalBuffsPort, MapEventTermsPort>(answers_);
+    context.Provide<EventsPort, GlobalBuffsPort, MapEventTermsPort, EventRankingsPort>(answers_);
 
     // In the route list's order.
     context.HandlePushes({
@@ -23,6 +27,17 @@ void EventsModule::Install(DomainContext& context) {
     // The events window, loaded when the events button first opens it.
     context.RegisterScreens({{UIWindowEvents::kScreenName, &UIWindowEvents::Build}});
     context.Keep(Subscription([] { UIEventListing::ClearPartsHooks(); }));
+    // The event calendar, loaded when its cell in the events window opens it, and its details popup,
+    // placed in the main scene.
+    context.RegisterScreens({
+        {UIWindowEventCalendar::kScreenName, &UIWindowEventCalendar::Build},
+        {UIEventCalendarPopup::kScreenName, &UIEventCalendarPopup::Build, ScreenPlacement::MainScene},
+    });
+    context.HostScreens(event_calendar_windows::CalendarHosts());
+    context.Keep(Subscription([] {
+        UIEventDetails::ClearHooks();
+        UIEventRequirementListing::ResetClaimGate();
+    }));
 }
 
 }  // namespace bluegray

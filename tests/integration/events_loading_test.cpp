@@ -89,7 +89,8 @@ TEST_F(EventsLoadingTest, TheCalendarListsEveryScopeItShowsAndKeepsItsListOnARef
     bool done = false;
     Task<> calendar = GameEventLoading::GetEventCalendarEvents([&done] { done = true; });
     ASSERT_TRUE(Pump([&] { return done; }));
-    // The calendar shows the shop entry as a shop event and drops only the royale entry.
+    // The calendar (a calendar-only event and copies of the loaded ones) shows the shop entry as a
+    // shop event and drops only the royale entry.
     const auto& listed = Game::Instance().CalendarEvents;
     ASSERT_EQ(listed.size(), 7u);
     EXPECT_EQ(listed[6]->GameEventScope, GameEvent::EventScope::ShopEvent);

@@ -138,12 +138,13 @@ TEST_F(QuestsReachedTest, ACompletedQuestShowsItsToastAndTheAdviserOpensTheMissi
 TEST_F(QuestsReachedTest, ATaskClaimCountsOnlyTheCodeOfSuccess) {
     ASSERT_TRUE(Loaded());
     auto task = std::make_shared<TasksEventTask>(boost::json::parse(
-        R"({"id":7,"status":"completed","requirement":{"type":"useStamina","howMany":5},"rewards":{"items":[{"id":1,"amount":2}]}})"));
+        R"({"id":1,"status":"completed","requirement":{"type":"useStamina","howMany":5},"rewards":{"items":[{"id":1,"amount":2}]}})"));
     const auto claim = [&](std::int32_t code) {
         if (code != 200)
             dev.Reply("city.eventHandler.claimEventTaskRewards",
                       JsonObject{{"code", code}, {"msg", JsonObject{}}});
-        Task<bool> claimed = GameEventLoading::ClaimTasksEventTaskReward(31, task);
+        // The fixture's tasks event 106, whose task 1 the server holds as completed.
+        Task<bool> claimed = GameEventLoading::ClaimTasksEventTaskReward(106, task);
         EXPECT_TRUE(Pump([&] { return claimed.IsCompleted(); }));
         return claimed.IsCompleted() && claimed.Result();
     };
@@ -153,7 +154,7 @@ TEST_F(QuestsReachedTest, ATaskClaimCountsOnlyTheCodeOfSuccess) {
     EXPECT_TRUE(claim(200));
     EXPECT_EQ(task->CurrentStatus, TasksEventTask::Status::Collected);
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventTaskRewards")),
-              R"([{"eventId":31,"taskId":7},{"eventId":31,"taskId":7},{"eventId":31,"taskId":7}])");
+              R"([{"eventId":106,"taskId":1},{"eventId":106,"taskId":1},{"eventId":106,"taskId":1}])");
 }
 
 }  // namespace

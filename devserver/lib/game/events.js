@@ -1,32 +1,132 @@
 'use strict';
 // The event list (fixtures/events.json: its "events" and "shopEvents", dates "{{now+Ns}}" resolved
-// at each request) and the prize and task claims, which the server accepts as they come: it keeps no
-// prize state of its own. A test scripts a refusal with POST /reply and pushes refreshes with
-// POST /push.
+// at each request) and the claims on it, with each player's claim state: a milestone prize is
+// claimed once, when the event's points reach it, and a tasks event's task once it is completed;
+// the state shows in the list the player loads next (and in GET /state). A claim of an unknown
+// event, prize or task, of a prize not reached, or a second claim is refused with code 500 and
+// changes nothing. A cross-promotion task's start answers the task's https link ("oneLink") and
+// marks it active; its reward is claimed once it is completed. The calendar is
+// fixtures/calendar.json. The store's web-shop token refresh answers a token valid for ten
+// minutes. A test scripts other refusals with POST /reply and pushes refreshes with POST /push.
 const replies = require('../replies');
+const economy = require('./economy');
 const { OPTIONAL } = require('./bodies');
 
-function getEvents() {
-  const reply = replies.resolveTimes(replies.fixture('events.json'));
-  return reply && typeof reply === 'object' ? reply : { code: 200, msg: { events: [] } };
+const DIGITS = /^[0-9]+$/;
+
+function fixtureEvents() {
+  const reply = replies.fixture('events.json');
+  return reply && typeof reply === 'object' && reply.msg && Array.isArray(reply.msg.events) ? reply : null;
+}
+
+// The prize id of a milestone key: its digits ("prize2", "day2", "level2" -> 2).
+function prizeIdOf(key) {
+  const digits = String(key).replace(/[^0-9]/g, '');
+  return digits === '' ? 0 : Number(digits);
+}
+
+function seed(player) {
+  const list = fixtureEvents();
+  const state = { prizes: {}, tasks: {}, external: {} };
+  for (const event of list ? list.msg.events : []) {
+    const id = String(event.id);
+    if (event.claimablePrizes && typeof event.claimablePrizes === 'object') {
+      state.prizes[id] = {};
+      for (const [key, value] of Object.entries(event.claimablePrizes)) {
+        state.prizes[id][key] = value && typeof value === 'object' ? { ...value } : value;
+      }
+    }
+    // A cross-promotion event's "tasks" are external tasks.
+    if (Array.isArray(event.tasks)) {
+      const kept = event.type === 'cross-promo' ? state.external : state.tasks;
+      kept[id] = {};
+      for (const task of event.tasks) kept[id][String(task.id)] = task.status;
+    }
+  }
+  player.events = state;
+}
+
+function snapshot(player) {
+  return { events: player.events };
+}
+
+// The list as the player's claims left it.
+function getEvents(player) {
+  const list = fixtureEvents();
+  if (!list) return { code: 200, msg: { events: [] } };
+  const reply = replies.resolveTimes(list);
+  const state = player && player.events;
+  if (!state) return reply;
+  for (const event of reply.msg.events) {
+    const id = String(event.id);
+    if (state.prizes[id]) event.claimablePrizes = state.prizes[id];
+    const kept = event.type === 'cross-promo' ? state.external[id] : state.tasks[id];
+    if (kept && Array.isArray(event.tasks)) {
+      for (const task of event.tasks) task.status = kept[String(task.id)];
+    }
+  }
+  return reply;
+}
+
+function findEvent(id) {
+  const list = fixtureEvents();
+  const events = list ? list.msg.events : [];
+  return events.find((event) => String(event.id) === String(id));
+}
+
+function claimEventPrize(player, body) {
+  if (!DIGITS.test(body.eventId)) economy.refuse('eventId must be digits');
+  const event = findEvent(body.eventId);
+  if (!event || !event.prizes) economy.refuse(`No event ${body.eventId} with prizes`);
+  const key = Object.keys(event.prizes).find((name) => prizeIdOf(name) === body.prizeId);
+  if (key === undefined) economy.refuse(`No prize ${body.prizeId} in event ${body.eventId}`);
+  const prizes = (player.events.prizes[String(event.id)] = player.events.prizes[String(event.id)] || {});
+  const kept = prizes[key];
+  if (kept && typeof kept === 'object' && kept.claimed === 1) economy.refuse(`Prize ${key} was claimed already`);
+  const points = Number(event.points || 0);
+  if (points < Number(event.prizes[key].pointsNeeded || 0)) {
+    economy.refuse(`Prize ${key} needs ${event.prizes[key].pointsNeeded} points, ${points} reached`);
+  }
+  prizes[key] = { ...(kept && typeof kept === 'object' ? kept : {}), claimed: 1 };
+  return { code: 200, msg: {} };
+}
+
+function claimEventTaskRewards(player, body) {
+  const tasks = player.events.tasks[String(body.eventId)];
+  if (!tasks || !(String(body.taskId) in tasks)) economy.refuse(`No task ${body.taskId} in event ${body.eventId}`);
+  if (tasks[String(body.taskId)] !== 'completed') economy.refuse(`Task ${body.taskId} is ${tasks[String(body.taskId)]}`);
+  tasks[String(body.taskId)] = 'collected';
+  return { code: 200, msg: {} };
+}
+
+function externalTasks(player, body) {
+  const tasks = player.events.external[String(body.eventId)];
+  if (!tasks || !(String(body.taskId) in tasks)) economy.refuse(`No external task ${body.taskId} in event ${body.eventId}`);
+  return tasks;
+}
+
+function startQuest(player, body) {
+  const tasks = externalTasks(player, body);
+  if (tasks[String(body.taskId)] === 0 || tasks[String(body.taskId)] === 'notStarted') tasks[String(body.taskId)] = 1;
+  return { code: 200, msg: { oneLink: `https://localhost/promo/${body.eventId}/${body.taskId}` } };
+}
+
+function claimQuest(player, body) {
+  const tasks = externalTasks(player, body);
+  const status = tasks[String(body.taskId)];
+  if (status !== 2 && status !== 'completed') economy.refuse(`External task ${body.taskId} is not completed`);
+  tasks[String(body.taskId)] = 3;
+  return { code: 200, msg: {} };
 }
 
 function claimed() {
   return { code: 200, msg: {} };
 }
 
-const DIGITS = /^[0-9]+$/;
-
-function claimEventPrize(player, body) {
-  if (!DIGITS.test(body.eventId)) return { code: 500, msg: { errorMessage: 'eventId must be digits' } };
-  return claimed();
-}
-
-// The calendar: the event list's events, each as the calendar lists it.
+// The calendar: fixtures/calendar.json as one array.
 function getCalendar() {
-  const list = getEvents();
-  const events = list && list.msg && Array.isArray(list.msg.events) ? list.msg.events : [];
-  return { code: 200, msg: events };
+  const calendar = replies.resolveTimes(replies.fixture('calendar.json'));
+  return { code: 200, msg: Array.isArray(calendar) ? calendar : [] };
 }
 
 // One event's boards: the player first among two players, one alliance row.
@@ -49,6 +149,16 @@ function getUserEventRankings(player, body) {
   };
 }
 
+// The store's web-shop sign-in token, valid for ten minutes.
+function refreshWebShopToken(player) {
+  return {
+    code: 200,
+    msg: { zoltToken: { token: `token-${player.id}+/=&`, expireAt: replies.resolveTimes('{{now+600s}}') } },
+  };
+}
+
+const TASK_BODY = [['eventId', 'int'], ['taskId', 'int']];
+
 const routes = {
   'city.cityHandler.getEvents': { body: [], reply: getEvents },
   'city.eventHandler.claimEventPrize': {
@@ -64,11 +174,10 @@ const routes = {
     body: [['eventId', 'int'], ['kvkScope', 'string', OPTIONAL]],
     reply: claimed,
   },
-  // A tasks event's task reward: accepted as it comes (the body is kept, GET /requests).
-  'city.eventHandler.claimEventTaskRewards': {
-    body: [['eventId', 'int'], ['taskId', 'int']],
-    reply: claimed,
-  },
+  'city.eventHandler.claimEventTaskRewards': { body: TASK_BODY, reply: claimEventTaskRewards },
+  'city.eventHandler.startQuest': { body: TASK_BODY, reply: startQuest },
+  'city.eventHandler.claimQuest': { body: TASK_BODY, reply: claimQuest },
+  'city.zoltTokenHandler.refresh': { body: [], reply: refreshWebShopToken },
 };
 
-module.exports = { name: 'events', routes };
+module.exports = { name: 'events', seed, snapshot, routes };

@@ -87,4 +87,27 @@ Routine EventRequests::GetUserEventRankings(Response& response, GameEvent::Event
                                            UserEventRankingsBody(eventType, eventId), response);
 }
 
+JsonObject EventRequests::ExternalQuestBody(std::int32_t eventId, std::int32_t taskId) {
+    JsonObject body;
+    body["eventId"] = eventId;
+    body["taskId"] = taskId;
+    return body;
+}
+
+Routine EventRequests::StartExternalQuestEvent(Response& response, std::int32_t eventId,
+                                               std::int32_t taskId) {
+    return RequestManager::Instance().Send(StartExternalQuestRoute, ExternalQuestBody(eventId, taskId),
+                                           response);
+}
+
+Routine EventRequests::ClaimExternalQuestRewards(Response& response, std::int32_t eventId,
+                                                 std::int32_t taskId) {
+    return RequestManager::Instance().Send(ClaimExternalQuestRoute, ExternalQuestBody(eventId, taskId),
+                                           response);
+}
+
+Routine EventRequests::GetWebShopToken(Response& response) {
+    return RequestManager::Instance().Send(WebShopTokenRoute, JsonObject{}, response);
+}
+
 }  // namespace bluegray

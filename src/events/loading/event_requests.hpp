@@ -9,6 +9,9 @@
 //   "city.leaderboardHandler.getUserEventRankings" {"eventId": text of digits, "type": "user" (no
 //                                                scope and solo), "alliance", "kvk", "superwonder";
 //                                                left out for the battle-royale scope}
+//   "city.eventHandler.startQuest"              {"eventId": number, "taskId": number}
+//   "city.eventHandler.claimQuest"              {"eventId": number, "taskId": number}
+//   "city.zoltTokenHandler.refresh"             {} (the store's web-shop token)
 // Each is a frame-stepped routine that fills the caller's Response (which must outlive it) and ends
 // when the reply has come, or with code 0 when there is no connection or it ended first.
 // Main thread only.
@@ -33,6 +36,9 @@ class EventRequests {
 
     static constexpr const char* GetCalendarRoute = "city.eventHandler.getCalendar";
     static constexpr const char* GetUserEventRankingsRoute = "city.leaderboardHandler.getUserEventRankings";
+    static constexpr const char* StartExternalQuestRoute = "city.eventHandler.startQuest";
+    static constexpr const char* ClaimExternalQuestRoute = "city.eventHandler.claimQuest";
+    static constexpr const char* WebShopTokenRoute = "city.zoltTokenHandler.refresh";
 
     // Throws std::out_of_range (naming "eventType") for a scope the rankings do not know: shop,
     // immigration and alliance-versus-alliance events have none.
@@ -52,6 +58,13 @@ class EventRequests {
     static Routine GetEventCalendarEvents(Response& response);
     static Routine GetUserEventRankings(Response& response, GameEvent::EventScope eventType,
                                         std::int32_t eventId);
+
+    // A cross-promotion task: its start (a success may carry the task's "oneLink") and its reward.
+    static JsonObject ExternalQuestBody(std::int32_t eventId, std::int32_t taskId);
+    static Routine StartExternalQuestEvent(Response& response, std::int32_t eventId, std::int32_t taskId);
+    static Routine ClaimExternalQuestRewards(Response& response, std::int32_t eventId, std::int32_t taskId);
+    // The web shop's sign-in token ({"zoltToken": {"token", "expireAt"}}), as the store asks for it.
+    static Routine GetWebShopToken(Response& response);
 };
 
 }  // namespace bluegray

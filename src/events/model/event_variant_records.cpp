@@ -32,6 +32,11 @@ std::optional<AvABuildingType> AvABuildingTypeFromName(std::string_view name) {
     return std::nullopt;
 }
 
+void GameEventExternalTask::UpdateStatus(std::int32_t status) {
+    if (!Json.is_object()) Json = JsonObject{};
+    Json.as_object()["status"] = status;
+}
+
 GameEventExternalTask::GameEventExternalTask(const JsonNode& json) : Json(json) {
     Id = tj::Int(tj::Member(json, "id"), "external task id");
 }

@@ -48,6 +48,8 @@ class GameEventExternalTask {
     JsonNode Json;  // the task as sent
     // A push's newer form of the task.
     void Update(const JsonNode& json) { Json = json; }
+    // Stores a new status (NotStarted 0, Active 1, Completed 2, Collected 3) in the task's entry.
+    void UpdateStatus(std::int32_t status);
 };
 
 }  // namespace bluegray

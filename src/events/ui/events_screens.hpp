@@ -14,6 +14,8 @@
 
 namespace bluegray {
 
+class SceneObject;
+
 namespace events_screens {
 
 inline constexpr const char* HowItWorks = "Modal - How It Works";
@@ -40,6 +42,15 @@ class RankingsSetup {
   public:
     virtual ~RankingsSetup() = default;
     virtual void Setup(GameEvent::EventScope eventScope, std::shared_ptr<GameEvent> gameEvent) = 0;
+};
+
+// The rankings modal's leaderboard claim (UIModalEventRankings::ClaimEventLeaderBoard), registered
+// in the service locator by the modal while it lives: it claims for its selected event and updates
+// the pressed claim button.
+class RankingsClaim {
+  public:
+    virtual ~RankingsClaim() = default;
+    virtual void ClaimEventLeaderBoard(const std::string& kvkScope, SceneObject* button) = 0;
 };
 
 void OpenEventModalHowItWorks(std::shared_ptr<GameEvent> gameEvent, std::string eventType,

@@ -123,6 +123,21 @@ void UIEventListing::SetPartsHook(GameEvent::EventScope scope, PartsHook hook) {
     PartsHooks()[scope] = std::move(hook);
 }
 
+UIEventListing::Parts UIEventListing::PartsOf(const GameEvent& event) {
+    Parts parts;
+    if (const auto* user = dynamic_cast<const UserGameEvent*>(&event)) {
+        parts.solo = parts.active = &user->Details;
+        return parts;
+    }
+    if (const auto* alliance = dynamic_cast<const AllianceGameEvent*>(&event)) {
+        parts.solo = parts.active = &alliance->Details;
+        return parts;
+    }
+    const auto hook = PartsHooks().find(event.GameEventScope);
+    if (hook != PartsHooks().end() && hook->second) parts = hook->second(event);
+    return parts;
+}
+
 void UIEventListing::ClearPartsHooks() {
     PartsHooks().clear();
 }

@@ -66,6 +66,9 @@ class UIEventListing final : public Component {
     };
     using PartsHook = std::function<Parts(const GameEvent& event)>;
     static void SetPartsHook(GameEvent::EventScope scope, PartsHook hook);
+    // The parts of an event as its row would take them: the solo or alliance event's own part, the
+    // scope hook's parts for the other scopes (none without one).
+    static Parts PartsOf(const GameEvent& event);
     static void ClearPartsHooks();
 
     // Display parts.

@@ -4,14 +4,18 @@
 #include <optional>
 #include <utility>
 
+#include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_window_event_calendar.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/crash_reporter.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/mask.hpp"
@@ -134,6 +138,32 @@ void UIWindowEvents::OnShow() {
     BaseScreen::OnShow();
     ShowEventList(false);
     DisplayActiveEvents();
+    Weak<UIWindowEvents> self(this);
+    _stickToTopEnd = After(0.5, [self] {
+        if (UIWindowEvents* window = self.Get()) window->_stickToTop = false;
+    });
+}
+
+void UIWindowEvents::OnHide() {
+    ShowEventList(true);
+}
+
+void UIWindowEvents::Update() {
+    if (!_stickToTop) return;
+    ScrollRect* scroll = _eventDisplayScroller.Get();
+    if (RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr)
+        content->anchoredPosition.y = 0;
+}
+
+void UIWindowEvents::ResetScrollRectContentPosition() {
+    ScrollRect* scroll = _eventDisplayScroller.Get();
+    if (scroll == nullptr) return;
+    scroll->SetEnabled(false);
+    if (RectTransform* content = scroll->content.Get()) content->anchoredPosition.y = 0;
+    Weak<ScrollRect> weak(scroll);
+    _scrollPause = After(0.3, [weak] {
+        if (ScrollRect* s = weak.Get()) s->SetEnabled(true);
+    });
 }
 
 void UIWindowEvents::Close() {
@@ -161,6 +191,14 @@ void UIWindowEvents::ListEvents() {
     RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
     if (content == nullptr) return;
     for (SceneObject* child : content->Object().Children()) DestroyImmediate(child);
+    // The calendar's entry leads the list while the remote flag "eventCalendar" is on (its default).
+    const auto* remote = FindObjectOfType<RemoteConfigManager>(true);
+    _calendarCell = {};
+    if (remote == nullptr || remote->CalendarEnabled) {
+        UIEventCalendarListing* cell = UIEventCalendarListing::Build(content->Object());
+        cell->SetCalendarListing();
+        _calendarCell = Weak<SceneObject>(&cell->Object());
+    }
     // A row filled here may already ask to drop its event (a claim period that has just ended):
     // the list is walked on a copy, and the drop waits for the next frame.
     const Events data = _data;
@@ -178,7 +216,7 @@ void UIWindowEvents::ListEvents() {
         }
     }
     LayOut();
-    scroll->SetVerticalNormalizedPosition(1);
+    ResetScrollRectContentPosition();
 }
 
 void UIWindowEvents::LayOut() {
@@ -186,6 +224,13 @@ void UIWindowEvents::LayOut() {
     RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
     if (content == nullptr) return;
     float y = 0;
+    if (SceneObject* cell = _calendarCell.Get()) {
+        if (auto* rect = cell->GetComponent<RectTransform>()) {
+            rect->anchorMin = rect->anchorMax = {0.5f, 1};
+            rect->anchoredPosition = {0, -rect->sizeDelta.y / 2};
+            y += rect->sizeDelta.y + kGap;
+        }
+    }
     for (const auto& weak : _rows) {
         UIEventListing* row = weak.Get();
         if (row == nullptr) continue;
@@ -221,6 +266,7 @@ void UIWindowEvents::OpenEventView(EventListingType eventType) {
                                if (row->Type() == eventType) return row->ClickButton();
                            }
                            log::Error("Event listing not found");
+                           CrashReporter::Instance().Log("Event listing not found");
                        },
                        {.owner = &Object()});
 }
@@ -244,11 +290,7 @@ void UIWindowEvents::ShowEventDetails(const std::shared_ptr<GameEvent>& gameEven
         list->interactable = list->blocksRaycasts = false;
         list->Object().SetActive(false);
     }
-    if (UIEventListing* row = _eventDetails.Get()) {
-        row->Set(gameEvent, false, true);
-        row->DisableInteraction();
-    }
-    views::SetText(_detailsDescription, Utils::EscapeRichText(gameEvent->Description));
+    SetWinterTheme(gameEvent->EventTheme == EventTheme::Christmas);
     log::Info("[events] details of event {} ({})", gameEvent->Id, event_listing::EventTypeName(type));
     if (CanvasGroup* details = _eventDetailsCanvasGroup.Get()) {
         details->Object().SetActive(true);
@@ -256,10 +298,15 @@ void UIWindowEvents::ShowEventDetails(const std::shared_ptr<GameEvent>& gameEven
         Fade(*details, 1, 0.3f);
         details->interactable = details->blocksRaycasts = true;
     }
+    // The panel builds its rows in routines of its own: it fills once its page is active.
+    if (UIEventDetails* panel = _eventDetailsPanel.Get()) panel->Set(gameEvent, type);
 }
 
-void UIWindowEvents::ShowEventList(bool /*turnOffEventDetailsSubWindows*/) {
+void UIWindowEvents::ShowEventList(bool turnOffEventDetailsSubWindows) {
     _showsDetails = false;
+    SetWinterTheme(false);
+    if (turnOffEventDetailsSubWindows)
+        if (UIEventDetails* panel = _eventDetailsPanel.Get()) panel->TurnOffAllDetailListing();
     if (CanvasGroup* details = _eventDetailsCanvasGroup.Get()) {
         details->interactable = details->blocksRaycasts = false;
         details->Object().SetActive(false);
@@ -296,6 +343,23 @@ void UIWindowEvents::RemoveEvent(std::int32_t eventId) {
     LayOut();
 }
 
+void UIWindowEvents::ActivateConfettiEffect() {
+    SceneObject* parent = _confettiEffectParent.Get();
+    if (parent == nullptr) return;
+    Image* confetti = views::Picture("Confetti", parent, {1080, 1920}, {}, "confetti_effect");
+    confetti->color = {1, 1, 1, 0.8f};
+    SceneObject* effect = &confetti->Object();
+    Fade(*confetti, 0, 2.0f)->OnComplete([weak = Weak<SceneObject>(effect)] {
+        if (SceneObject* done = weak.Get()) Destroy(done);
+    });
+}
+
+void UIWindowEvents::SetWinterTheme(bool isActive) {
+    views::Show(_winterThemedBackground, isActive);
+    views::Show(_snowEffect, isActive);
+    if (UIEventDetails* panel = _eventDetailsPanel.Get()) panel->SetWinterTheme(isActive);
+}
+
 SceneObject* UIWindowEvents::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* root = SceneObject::Create(kScreenName, &parent);
@@ -303,6 +367,14 @@ SceneObject* UIWindowEvents::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->spriteName = "window_background";
     auto* window = root->AddComponent<UIWindowEvents>();
+    Image* winter = Picture("Winter Background", root, {1080, 1920}, {}, "events_winter_background");
+    winter->Object().SetActive(false);
+    window->_winterThemedBackground = Weak<SceneObject>(&winter->Object());
+    Image* snow = Picture("Snow", root, {1080, 1920}, {}, "events_snow");
+    snow->color = {1, 1, 1, 0.3f};
+    snow->Object().SetActive(false);
+    window->_snowEffect = Weak<SceneObject>(&snow->Object());
+
     Localize(Label("Title", root, {800, 80}, {0, 880}, 44), "Events");
     Button* close = MakeButton("Close", root, {100, 100}, {470, 880}, "X");
     window->_closeButton = Weak<Button>(close);
@@ -314,13 +386,12 @@ SceneObject* UIWindowEvents::Build(SceneObject& parent) {
 
     SceneObject* details = MakeRect("Event Details", root, {1080, 1700}, {0, -70});
     window->_eventDetailsCanvasGroup = Weak<CanvasGroup>(details->AddComponent<CanvasGroup>());
-    UIEventListing* row = UIEventListing::Build(*details);
-    row->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 680};
-    row->Object().SetActive(true);
-    window->_eventDetails = Weak<UIEventListing>(row);
-    Text* description = Label("Description", details, {960, 900}, {0, 0}, 30);
-    window->_detailsDescription = Weak<Text>(description);
+    UIEventDetails* panel = UIEventDetails::Build(*details);
+    window->_eventDetailsPanel = Weak<UIEventDetails>(panel);
+    window->_eventDetails = panel->_eventDetailsListing;
     details->SetActive(false);
+    SceneObject* confetti = MakeRect("Confetti", root, {1080, 1920});
+    window->_confettiEffectParent = Weak<SceneObject>(confetti);
     return root;
 }
 

@@ -30,6 +30,7 @@ class Button;
 class CanvasGroup;
 class ScrollRect;
 class Text;
+class UIEventDetails;
 class UIEventListing;
 struct ShopEvent;
 
@@ -41,8 +42,11 @@ class UIWindowEvents final : public BaseScreen, public UIWindowEventsSetup {
     Weak<CanvasGroup> _eventListing, _eventDetailsCanvasGroup;
     Weak<ScrollRect> _eventDisplayScroller;
     Weak<Button> _closeButton;
-    Weak<UIEventListing> _eventDetails;  // the details page's row
-    Weak<Text> _detailsDescription;
+    Weak<UIEventDetails> _eventDetailsPanel;
+    Weak<UIEventListing> _eventDetails;  // the details panel's own row
+    Weak<SceneObject> _confettiEffectParent;
+    Weak<SceneObject> _calendarCell;  // the calendar entry atop the list, while the flag is on
+    Weak<SceneObject> _winterThemedBackground, _snowEffect;
 
     // The listed events in order, with a caption record (IsEmpty) before each state's first event.
     static Events SortAndAddHeaders(const Events& events,
@@ -53,6 +57,9 @@ class UIWindowEvents final : public BaseScreen, public UIWindowEventsSetup {
     void ShowEventDetails(const std::shared_ptr<GameEvent>& gameEvent, EventListingType type);
     void ShowEventList(bool turnOffEventDetailsSubWindows);
     void RemoveEvent(std::int32_t eventId);
+    // One confetti effect over the window, which removes itself when it has played.
+    void ActivateConfettiEffect();
+    void SetWinterTheme(bool isActive);
     bool ShowsDetails() const { return _showsDetails; }
 
     const Events& Data() const { return _data; }
@@ -62,12 +69,17 @@ class UIWindowEvents final : public BaseScreen, public UIWindowEventsSetup {
     void OpenEventView(EventListingType eventType) override;
 
     void OnShow() override;
+    // The next showing starts on the list, with the details panel's parts closed.
+    void OnHide() override;
+    // Puts the list at its top, holding it still for 0.3 s.
+    void ResetScrollRectContentPosition();
 
     static SceneObject* Build(SceneObject& parent);
 
   protected:
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
   private:
     void Close();
@@ -78,7 +90,8 @@ class UIWindowEvents final : public BaseScreen, public UIWindowEventsSetup {
     std::vector<Weak<UIEventListing>> _eventListings;
     std::vector<Weak<UIEventListing>> _rows;  // every row, captions included, in _data's order
     bool _showsDetails = false;
-    Subscription _openLater;
+    Subscription _openLater, _scrollPause, _stickToTopEnd;
+    bool _stickToTop = true;  // holds the list at its top for 0.5 s after the first showing
 };
 
 }  // namespace bluegray

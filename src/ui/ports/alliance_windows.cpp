@@ -11,4 +11,11 @@ void OpenSendResourcesModal(std::shared_ptr<AllianceMember> allianceMember) {
                            [allianceMember](S& s) { s.Set(allianceMember); });
 }
 
+void OpenAllianceWindow(AllianceWindowType windowType) {
+    using S = UIWindowAllianceSetup;
+    screen_opener::Open<S>(alliance_screens::Alliance, false,
+                           screen_opener::StepText("SetWindowContentType", windowType),
+                           [windowType](S& s) { s.SetWindowContentType(windowType); });
+}
+
 }  // namespace bluegray::alliance_windows

@@ -3,6 +3,7 @@
 // names get placeholder screens, which the opener shows with its set-up logged. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "model/state/neighbour_records.hpp"
@@ -23,8 +24,19 @@ class UIModalSendResourcesSetup {
     virtual void Set(std::shared_ptr<AllianceMember> allianceMember) = 0;
 };
 
+// The alliance window's pages and member-list views (UIWindowAlliance::AllianceWindowType).
+enum class AllianceWindowType : std::int32_t { AllianceGifts = 7, HelpRequests = 13 };
+
+class UIWindowAllianceSetup {
+  public:
+    virtual ~UIWindowAllianceSetup() = default;
+    virtual void SetWindowContentType(AllianceWindowType windowType) = 0;
+};
+
 namespace alliance_windows {
 
+// "Window - Alliance" on that page.
+void OpenAllianceWindow(AllianceWindowType windowType);
 void OpenSendResourcesModal(std::shared_ptr<AllianceMember> allianceMember);
 
 }  // namespace alliance_windows

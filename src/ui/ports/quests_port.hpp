@@ -12,6 +12,8 @@ class QuestsPort {
   public:
     virtual ~QuestsPort() = default;
     virtual void UpdateChapterBookWidgetVisibility(bool /*visible*/, bool /*animate*/) {}
+    // Shows or hides the chapter-book widget's arrow (UIChapterBookWidget::SetWidgetArrow).
+    virtual void SetChapterBookWidgetArrow(bool /*active*/) {}
     virtual void HideQuestHelperHighlight() {}
     // Loads the achievements; completes at once without the subsystem.
     virtual Task<> LoadAchievements();

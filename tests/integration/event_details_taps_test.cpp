@@ -1,0 +1,174 @@
+// The event details and the event calendar as a player reaches them in the running game against
+// the local server: the HUD's events button, the gather event's row and its details panel, whose
+// first milestone a tap claims (the server keeps the claim and refuses it a second time); then the
+// calendar cell atop the list, the calendar window with one bar per event (the calendar-only event
+// beside the loaded ones), and the details popup of a bar, whose go-to reports a calendar-only
+// event as upcoming and opens a loaded one in the events window.
+#include "events/ui/ui_event_calendar_popup.hpp"
+#include "events/ui/ui_event_details.hpp"
+#include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_event_requirement_listing.hpp"
+#include "events/ui/ui_window_event_calendar.hpp"
+#include "events/ui/ui_window_events.hpp"
+#include "foundation/engine/localization_helper.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "integration/hud_game_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/toast_texts.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+class EventDetailsTapsTest : public HudGameTest {
+  protected:
+    EventDetailsTapsTest() {
+        Screen::SetSize(1080, 1920);
+        LocalizationHelper::ProductSource = [info = dev.Info()] {
+            return LocalizationHelper::Source{
+                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
+                info.caFile};
+        };
+    }
+    std::string LayoutProblems(double seconds = 0.8) {
+        int frames = static_cast<int>(seconds / 0.02);
+        Pump([&frames] { return --frames <= 0; });
+        std::string all;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
+        return all;
+    }
+    static std::string CurrentScreen() {
+        auto* screens = ServiceLocator::Get<ScreenManager>();
+        BaseScreen* current = screens->Current.Get();
+        return current != nullptr ? current->Object().Name() : std::string();
+    }
+    // The events window, opened from the HUD.
+    UIWindowEvents* OpenEvents() {
+        SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
+        if (button == nullptr) return nullptr;
+        if (!Pump([&] { return PlayerInput::Tap(*button); })) return nullptr;
+        if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return nullptr;
+        return ServiceLocator::Get<UIWindowEvents>();
+    }
+    static UIEventListing* RowOf(UIWindowEvents& window, int id) {
+        for (UIEventListing* row : window.EventListings())
+            if (row->ActiveEvent && row->ActiveEvent->Id == id) return row;
+        return nullptr;
+    }
+    static UIEventCalendarDurationVisualizer* BarOf(UIWindowEventCalendar& window, int id) {
+        for (auto* bar : window.Bars())
+            if (bar->Event() && bar->Event()->Id == id) return bar;
+        return nullptr;
+    }
+};
+
+TEST_F(EventDetailsTapsTest, APlayerClaimsAMilestoneOfTheDetailsPanelByTaps) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EventGainPoints"); }));
+    ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    UIWindowEvents* window = OpenEvents();
+    ASSERT_NE(window, nullptr);
+    UIEventListing* gather = RowOf(*window, 101);
+    ASSERT_NE(gather, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(gather->Object()));
+    ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
+    UIEventDetails* panel = window->_eventDetailsPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Pump([&] { return panel->ListBuilt() && panel->RequirementListings().size() == 2; }));
+    EXPECT_EQ(LayoutProblems(), "") << "the details panel";
+    UIEventRequirementListing* first = panel->RequirementListings()[0];
+    UIEventRequirementListing* second = panel->RequirementListings()[1];
+    EXPECT_EQ(first->_title->text, "Gain <b>100</b> points");
+    EXPECT_EQ(first->ClaimedStatus, GameEventPrize::ClaimedStatus::Available);
+    EXPECT_EQ(second->ClaimedStatus, GameEventPrize::ClaimedStatus::Unavailable);
+    EXPECT_EQ(panel->_myPoints->text, "120");
+
+    // The claim: one request, the server keeps it, the row dims once the punch has played.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(first->_button->Object()); }));
+    ASSERT_TRUE(
+        Pump([&] { return first->CurrentPrize()->Claimed == GameEventPrize::ClaimedStatus::Claimed; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventPrize")),
+              R"([{"prizeId":1,"eventId":"101"}])");
+    ASSERT_TRUE(Pump([&] { return first->_canvasGroup->alpha < 0.7f; }));
+    EXPECT_TRUE(first->_claimedStatus->ActiveSelf());
+    const JsonObject state = dev.State();
+    EXPECT_EQ(boost::json::serialize(state.at("events").at("prizes").at("101").at("prize1")),
+              R"({"claimed":1})");
+
+    // A second claim of the same prize is refused and changes nothing.
+    first->CurrentPrize()->Claimed = GameEventPrize::ClaimedStatus::Available;
+    first->OnPointsUpdated();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(first->_button->Object()); }));
+    ASSERT_TRUE(Pump([] { return !UIEventRequirementListing::ClaimInFlight(); }));
+    ASSERT_TRUE(Pump([] { return true; }));
+    EXPECT_EQ(dev.Requests("city.eventHandler.claimEventPrize").size(), 2u);
+    EXPECT_EQ(first->CurrentPrize()->Claimed, GameEventPrize::ClaimedStatus::Available)
+        << "a refusal leaves the prize claimable";
+    EXPECT_TRUE(first->_button->Object().ActiveSelf());
+
+    // The close button brings the list back.
+    ASSERT_TRUE(PlayerInput::Tap(window->_closeButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !window->ShowsDetails(); }));
+}
+
+TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EventCalendarTitle"); }));
+    ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    UIWindowEvents* window = OpenEvents();
+    ASSERT_NE(window, nullptr);
+    SceneObject* cell = window->_calendarCell.Get();
+    ASSERT_NE(cell, nullptr) << "the calendar cell leads the list";
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*cell); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowEventCalendar::kScreenName; }));
+    auto* calendar =
+        ServiceLocator::Get<ScreenManager>()->Current.Get()->Object().GetComponent<UIWindowEventCalendar>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.getCalendar")), "[{}]");
+    EXPECT_EQ(LayoutProblems(), "") << "the calendar";
+    ASSERT_NE(BarOf(*calendar, 301), nullptr) << "the calendar-only event";
+    UIEventCalendarDurationVisualizer* gather = BarOf(*calendar, 101);
+    ASSERT_NE(gather, nullptr);
+    EXPECT_NE(gather->Event()->Title, "A calendar copy") << "the loaded event wins over its calendar copy";
+    EXPECT_EQ(gather->Place().column, 0) << "a bar that began long ago starts at the first column";
+    EXPECT_EQ(gather->Place().columns, 7);
+    EXPECT_LE(calendar->RowCount(), 20);
+
+    // The calendar-only event's go-to reports it as upcoming.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(BarOf(*calendar, 301)->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIEventCalendarPopup::kScreenName; }));
+    auto* popup =
+        ServiceLocator::Get<ScreenManager>()->Current.Get()->Object().GetComponent<UIEventCalendarPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(LayoutProblems(), "") << "the popup";
+    EXPECT_FALSE(popup->GoToEnabled());
+    ASSERT_TRUE(PlayerInput::Tap(popup->_goToEventButton->Object()));
+    EXPECT_FALSE(testing::QueuedToastTexts().empty());
+    ASSERT_TRUE(PlayerInput::Tap(popup->_closeButton->Object()));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowEventCalendar::kScreenName; }));
+
+    // A loaded event's go-to opens it in the events window.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(BarOf(*calendar, 101)->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIEventCalendarPopup::kScreenName; }));
+    EXPECT_TRUE(popup->GoToEnabled());
+    EXPECT_EQ(popup->_eventDurationText->text.rfind("UTC ", 0), 0u);
+    ASSERT_TRUE(PlayerInput::Tap(popup->_goToEventButton->Object()));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+    ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
+    EXPECT_EQ(window->_eventDetailsPanel->MainEvent()->Id, 101);
+}
+
+}  // namespace
+}  // namespace bluegray::integration

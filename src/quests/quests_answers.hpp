@@ -14,6 +14,8 @@ class QuestsAnswers final : public QuestsPort {
   public:
     // Game::UpdateChapterBookWidgetVisibility(isActive, forceHide).
     void UpdateChapterBookWidgetVisibility(bool isActive, bool forceHide) override;
+    // The chapter book moves on once the player closed a chapter's rewards.
+    void OnHideChapterRewardPopup() override;
     // Game::IsChapterBookActive: false without chapters; switches the recommended-quest widget.
     static bool IsChapterBookActive();
 };

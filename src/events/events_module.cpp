@@ -2,6 +2,7 @@
 
 #include "events/loading/event_loading.hpp"
 #include "events/ui/ui_event_listing.hpp"
+#include "events/variants/shop/shop_events.hpp"
 #include "events/ui/ui_window_events.hpp"
 
 namespace bluegray {
@@ -17,6 +18,12 @@ void EventsModule::Install(DomainContext& context) {
         {"onRefreshAllianceEvent", &GameEventLoading::OnRefreshAllianceEvent},
         {"onRefreshEvents", &GameEventLoading::OnRefreshEvents},
     });
+    // The token shop's events and the calendar's shop entries.
+    shop_events::InstallHooks();
+    context.Keep(Subscription([] {
+        GameEventLoading::SetShopEventsHook({});
+        GameEventLoading::SetCreator("shop", {});
+    }));
     context.ReadGameData(GameDataPart::UpdateEventsInterface,
                          [](const JsonNode&) { GameEventLoading::UpdateEventsInterface(); });
 

@@ -89,6 +89,8 @@ std::shared_ptr<GameEvent> MakeListedEvent(const JsonNode& entry) {
     const std::string scope = tj::Text(tj::Member(entry, "scope"));
     if (scope == "solo") return std::make_shared<UserGameEvent>(entry);
     if (scope == "alliance") return std::make_shared<AllianceGameEvent>(entry);
+    // Shop events come in a list of their own (ShopEvents) and in the calendar.
+    if (scope == "shop") return nullptr;
     return Create(scope, entry);
 }
 

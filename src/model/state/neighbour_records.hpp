@@ -25,6 +25,7 @@
 #include "model/state/grid_vector.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/landmark.hpp"
+#include "model/state/shop_event.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
@@ -188,7 +189,7 @@ struct KvKGameEvent : GameEvent {
     bool IsMultiKvkEvent = false;
     std::vector<std::int32_t> OtherKingdoms;
 };
-struct ShopEvent : GameEvent {};
+// The token shop's event: model/state/shop_event.hpp.
 struct SuperWonderGameEvent : GameEvent {};
 class GameEventGlobalBuff;  // events/model/game_event_global_buff.hpp
 struct AvAGameEvent : GameEvent {

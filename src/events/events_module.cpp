@@ -2,8 +2,8 @@
 
 #include "events/loading/event_loading.hpp"
 #include "events/ui/ui_event_listing.hpp"
-#include "events/variants/shop/shop_events.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "events/variants/shop/shop_events.hpp"
 
 namespace bluegray {
 

@@ -55,7 +55,8 @@ class ShopEventsTest : public testing::SceneTest {
     ~ShopEventsTest() override { ItemsHandler::Instance().ItemDetails(boost::json::parse("{}")); }
 
     std::shared_ptr<ShopItemDetails> Listed(std::int32_t offer) {
-        Game::Instance().ShopEvents = Game::List<ShopEvent>{shop_events::MakeShopEvent(boost::json::parse(kShopEntry))};
+        Game::Instance().ShopEvents =
+            Game::List<ShopEvent>{shop_events::MakeShopEvent(boost::json::parse(kShopEntry))};
         return Game::Instance().ShopEvents->front()->FindItem(offer);
     }
 
@@ -136,7 +137,8 @@ TEST_F(ShopEventsTest, OnlyASuccessCountsATrade) {
     EXPECT_EQ(done, 3);
     // The refusals' toasts are localised; the server's own text goes to the log only.
     const auto toasts = Toasts();
-    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "EventShopExchangeErrorText | PleaseTryAgainLater"), 2);
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "EventShopExchangeErrorText | PleaseTryAgainLater"),
+              2);
     for (const auto& toast : toasts) EXPECT_EQ(toast.find("not enough"), std::string::npos) << toast;
 
     // An offer or event that is not listed changes nothing.
@@ -152,7 +154,8 @@ TEST_F(ShopEventsTest, TheEventsReplyBuildsTheShopEventsBesideTheList) {
         std::size_t shops;
         int refreshed;
     };
-    const std::string shops = std::string(R"({"code":200,"msg":{"events":[],"shopEvents":[)") + kShopEntry + "]}}";
+    const std::string shops =
+        std::string(R"({"code":200,"msg":{"events":[],"shopEvents":[)") + kShopEntry + "]}}";
     const Case cases[] = {
         {shops.c_str(), 1, 1},
         {R"({"code":200,"msg":{"events":[]}})", 0, 1},
@@ -174,8 +177,8 @@ TEST_F(ShopEventsTest, TheEventsReplyBuildsTheShopEventsBesideTheList) {
     }
     EXPECT_EQ(CrashReporter::Instance().Exceptions().size(), 1u);
     // The calendar builds the same record for its shop entries.
-    const auto calendar = GameEventLoading::MakeCalendarEvent(boost::json::parse(
-        R"({"id": 7, "scope": "shop", "type": "shop", "tokens": [501]})"));
+    const auto calendar = GameEventLoading::MakeCalendarEvent(
+        boost::json::parse(R"({"id": 7, "scope": "shop", "type": "shop", "tokens": [501]})"));
     ASSERT_NE(dynamic_cast<ShopEvent*>(calendar.get()), nullptr);
     EXPECT_EQ(calendar->Id, 7);
     EXPECT_TRUE(calendar->IsCalendarEvent);

@@ -72,7 +72,8 @@ void AllianceGameEvent::ResetPoints() {
 }
 
 ItemDetails ReadItemDetails(const JsonNode& json) {
-    return ItemDetails(tj::Int(tj::Member(json, "id"), "item id"), tj::Int(tj::Member(json, "amount"), "amount"));
+    return ItemDetails(tj::Int(tj::Member(json, "id"), "item id"),
+                       tj::Int(tj::Member(json, "amount"), "amount"));
 }
 
 KingdomDataModel::KingdomDataModel(const JsonNode& json) {

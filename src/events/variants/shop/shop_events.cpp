@@ -71,7 +71,8 @@ void ApplyTrade(std::int32_t eventId, std::int32_t shopItemId, std::int32_t amou
     for (const auto& event : *game.ShopEvents) {
         if (!event || event->ID != eventId) continue;
         // The shop window's rows offer the multiple trade afresh after every trade.
-        if (ScreenManager* screens = ScreenManager::Find(); screens != nullptr && screens->HasScreen(kShopWindow))
+        if (ScreenManager* screens = ScreenManager::Find();
+            screens != nullptr && screens->HasScreen(kShopWindow))
             for (const auto& item : event->ShopItems)
                 if (item) item->TradeMultipleUnlocked = false;
         if (const auto item = event->FindItem(shopItemId)) item->UpdateOnPurchase(amount);
@@ -97,7 +98,8 @@ std::shared_ptr<ShopItemDetails> MakeShopItemDetails(std::int32_t eventId, const
     offer->EventID = eventId;
     offer->ID = tj::Int(tj::Member(json, "id"), "shop item id");
     offer->Limit = tj::Int(tj::Member(json, "limit"), "limit");
-    if (const JsonNode* purchases = tj::Member(json, "purchases")) offer->Purchases = tj::Int(purchases, "purchases");
+    if (const JsonNode* purchases = tj::Member(json, "purchases"))
+        offer->Purchases = tj::Int(purchases, "purchases");
     offer->Items = ReadItemList(tj::Member(json, "items"));
     offer->Tokens = ReadItemList(tj::Member(json, "tokens"));
     for (const ItemDetails& token : offer->Tokens) {
@@ -128,20 +130,24 @@ std::shared_ptr<ShopEvent> MakeShopEvent(const JsonNode& entry) {
     ReadShopDate(entry, "announceAt", event->AnnounceDate);
     ReadShopDate(entry, "collectFinishAt", event->CollectFinishDate);
     if (const JsonNode* wonder = tj::Member(entry, "reinforceWonderSource"); wonder && wonder->is_object()) {
-        if (const JsonNode* hours = tj::Member(*wonder, "hours")) event->ReinforceWonderHours = tj::Float(hours, "hours");
+        if (const JsonNode* hours = tj::Member(*wonder, "hours"))
+            event->ReinforceWonderHours = tj::Float(hours, "hours");
         if (const JsonNode* common = tj::Member(*wonder, "common"))
             event->ReinforceWonderCommons = tj::Int(common, "common");
-        if (const JsonNode* rare = tj::Member(*wonder, "rare")) event->ReinforceWonderRares = tj::Int(rare, "rare");
+        if (const JsonNode* rare = tj::Member(*wonder, "rare"))
+            event->ReinforceWonderRares = tj::Int(rare, "rare");
     }
     event->EventTheme = ShopThemeOf(tj::Member(entry, "specialEvent"));
     event->SpecialMonsters = tj::Bool(tj::Member(entry, "specialMonsters"));
     event->SpecialMonsterForts = tj::Bool(tj::Member(entry, "specialMonsterForts"));
     if (const JsonNode* shop = tj::Member(entry, "shop"); shop && shop->is_array())
-        for (const JsonNode& offer : shop->as_array()) event->ShopItems.push_back(MakeShopItemDetails(event->ID, offer));
+        for (const JsonNode& offer : shop->as_array())
+            event->ShopItems.push_back(MakeShopItemDetails(event->ID, offer));
     if (const JsonNode* sources = tj::Member(entry, "sources"); sources && sources->is_array())
         for (const JsonNode& source : sources->as_array()) event->Sources.push_back(tj::Text(&source));
     if (const JsonNode* tokens = tj::Member(entry, "tokens"); tokens && tokens->is_array())
-        for (const JsonNode& token : tokens->as_array()) event->TokenIDs.push_back(tj::Int(&token, "token id"));
+        for (const JsonNode& token : tokens->as_array())
+            event->TokenIDs.push_back(tj::Int(&token, "token id"));
     event->Title = SpecialEventHandler::GetTermTranslation("ShopEventTitle", event->EventTheme);
     return event;
 }
@@ -205,8 +211,8 @@ JsonObject ShopEventTradeBody(std::int32_t eventId, std::int32_t shopItemId, std
 
 Routine ShopEventTradeRequest(Response& response, std::int32_t eventId, std::int32_t shopItemId,
                               std::int32_t amount) {
-    return RequestManager::Instance().Send(CollectShopItemsRoute, ShopEventTradeBody(eventId, shopItemId, amount),
-                                           response);
+    return RequestManager::Instance().Send(CollectShopItemsRoute,
+                                           ShopEventTradeBody(eventId, shopItemId, amount), response);
 }
 
 void ShopEventTrade(std::int32_t eventId, std::int32_t shopItemId, std::int32_t amount,
@@ -226,9 +232,8 @@ void InstallHooks() {
         for (const JsonNode& entry : shopEvents->as_array()) shops.push_back(MakeShopEvent(entry));
         Game::Instance().ShopEvents = std::move(shops);
     });
-    GameEventLoading::SetCreator("shop", [](const JsonNode& entry) -> std::shared_ptr<GameEvent> {
-        return MakeShopEvent(entry);
-    });
+    GameEventLoading::SetCreator(
+        "shop", [](const JsonNode& entry) -> std::shared_ptr<GameEvent> { return MakeShopEvent(entry); });
 }
 
 }  // namespace bluegray::shop_events

@@ -9,6 +9,9 @@
 //   "city.leaderboardHandler.getUserEventRankings" {"eventId": text of digits, "type": "user" (no
 //                                                scope and solo), "alliance", "kvk", "superwonder";
 //                                                left out for the battle-royale scope}
+//   "city.allianceHandler.eventMembers"         {"eventId": number}
+//   "city.allianceHandler.getEventsHistory"     {}
+//   "city.cityHandler.getEventsHistory"         {}
 // Each is a frame-stepped routine that fills the caller's Response (which must outlive it) and ends
 // when the reply has come, or with code 0 when there is no connection or it ended first.
 // Main thread only.
@@ -33,6 +36,9 @@ class EventRequests {
 
     static constexpr const char* GetCalendarRoute = "city.eventHandler.getCalendar";
     static constexpr const char* GetUserEventRankingsRoute = "city.leaderboardHandler.getUserEventRankings";
+    static constexpr const char* EventMembersRoute = "city.allianceHandler.eventMembers";
+    static constexpr const char* AllianceEventsHistoryRoute = "city.allianceHandler.getEventsHistory";
+    static constexpr const char* UserEventsHistoryRoute = "city.cityHandler.getEventsHistory";
 
     // Throws std::out_of_range (naming "eventType") for a scope the rankings do not know: shop,
     // immigration and alliance-versus-alliance events have none.
@@ -41,6 +47,7 @@ class EventRequests {
                                            const std::string& kvkType);
     static JsonObject ClaimEventLeaderboardBody(std::int32_t eventId, const std::string& kvkType);
     static JsonObject ClaimTasksEventTaskRewardBody(std::int32_t eventId, std::int32_t taskId);
+    static JsonObject AllianceEventMembersBody(std::int32_t eventId);
 
     static Routine GetEvents(Response& response);
     static Routine ClaimEventReward(Response& response, std::int32_t eventId, std::int32_t prizeId,
@@ -52,6 +59,12 @@ class EventRequests {
     static Routine GetEventCalendarEvents(Response& response);
     static Routine GetUserEventRankings(Response& response, GameEvent::EventScope eventType,
                                         std::int32_t eventId);
+    // The members of the player's alliance in an alliance event (the reply's "members"; the caller
+    // keeps them in Game::AllianceEventMembers).
+    static Routine GetAllianceEventMembers(Response& response, std::int32_t eventId);
+    // The two event histories; nothing reads their replies yet.
+    static Routine GetAllianceEventHistory(Response& response);
+    static Routine GetUserEventHistory(Response& response);
 };
 
 }  // namespace bluegray

@@ -245,6 +245,10 @@ float Game::GetAllianceResearchBonus(std::int32_t bonusType) const {
     return found == AllianceBonuses.end() ? 0.0f : static_cast<float>(found->second);
 }
 
+std::vector<std::shared_ptr<GameEvent>> Game::ActiveGameEvents() const {
+    return ListedUntilClaimBy(&m_GameEvents, Clock::ServerNow());
+}
+
 void Game::CheckAvAKingdomPass() {
     if (m_User) {
         m_User->SetKingdomPass();

@@ -9,7 +9,10 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/ports/services_port.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "hud/ports/quest_helper.hpp"
 #include "model/state/game.hpp"
+#include "platform/widgets/controls.hpp"
 #include "quests/collection/quest_requests.hpp"
 #include "quests/quest_fixture.hpp"
 #include "quests/quest_pushes.hpp"
@@ -352,6 +355,34 @@ TEST_F(QuestCollectionTest, ChapterClaimsSendTheirIdsAndTheLastChapterKeepsItsIn
     EXPECT_EQ(game.CurrentChapterBookIndex, 2);
     QuestCollection::OnHideChapterRewardPopup();
     EXPECT_EQ(game.CurrentChapterBookIndex, 2) << "the last chapter keeps its index";
+}
+
+TEST_F(QuestCollectionTest, TheOlderRowsCollectDisablesItsButtonAndRestoresAtOnce) {
+    ListTown(2);
+    Button* collect = SceneObject::Create("Collect")->AddComponent<Button>();
+    QuestCollection::CollectCityQuest(controller->cityQuests.front(), Weak<Button>(collect));
+    EXPECT_FALSE(collect->interactable);
+    EXPECT_EQ(TownIds(), (std::vector<int>{2, 90}));
+    Steps(1);
+    Answer(QuestRequests::CollectQuestRoute, R"({"code":500,"msg":{}})");
+    EXPECT_EQ(TownIds(), (std::vector<int>{2, 90, 1})) << "no wait before the restore";
+    EXPECT_TRUE(Game::Instance().CollectingQuestsInProgress.empty()) << "the row keeps no bookkeeping";
+    EXPECT_EQ(services.metrics, (std::vector<std::string>{"collected Recommended Quests 1"}));
+}
+
+struct RecordingQuestHelper : Component, UIQuestHelper {
+    std::vector<int> guided;
+    void QuestGuide(const CityQuest& quest) override { guided.push_back(quest.ID); }
+};
+
+TEST_F(QuestCollectionTest, TheGuideGoesThroughTheQuestHelperWhileItLives) {
+    ListTown(1);
+    QuestCollection::GuideQuest(controller->cityQuests.front(), "missions");  // no helper: nothing
+    auto* helper = SceneObject::Create("Quest Helper")->AddComponent<RecordingQuestHelper>();
+    ServiceLocator::Register<UIQuestHelper>(helper);
+    QuestCollection::GuideQuest(controller->cityQuests.front(), "missions");
+    EXPECT_EQ(helper->guided, (std::vector<int>{1}));
+    ServiceLocator::Unregister<UIQuestHelper>();
 }
 
 }  // namespace

@@ -285,4 +285,7 @@ function(bluegray_add_bench name)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   bluegray_options(${target})
+  # Each benchmark file is a program of its own, with its fixture and workload under short names
+  # (Shared, Fixture, kEvents): its files compile one by one, also where the libraries are grouped.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
 endfunction()

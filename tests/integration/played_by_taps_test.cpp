@@ -19,6 +19,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "ui/widgets/ui_component_timer_progress.hpp"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,13 @@ TEST_F(PlayedByTapsTest, TroopsAreTrainedFromTheBarracksPanelAndComeHome) {
 
     ASSERT_TRUE(Pump([] { return GameManager::isTrainingTroopsInProgress; }));
     EXPECT_EQ(Number({"troops", "training", "amount"}), amount);
+    // The window's timer bar shows the training (its countdown follows the clock: the barracks'
+    // window test steps it).
+    UIComponentTimerProgress* bar = barracks->_timerProgress.Get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(Pump([&] { return bar->Object().ActiveInHierarchy(); }));
+    EXPECT_FALSE(bar->_sliderTimer->text.empty());
+    EXPECT_EQ(bar->Timer().get(), static_cast<QueueTimer*>(Game::Instance().m_TrainTimer.get()));
 
     // Five table seconds a troop.
     dev.AdvanceClock(5 * amount);

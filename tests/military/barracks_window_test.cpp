@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "items/bonuses/bonuses.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "military/military_fixture.hpp"
 #include "military/military_module.hpp"
 #include "military/troops/troop_catalogue.hpp"
@@ -16,6 +16,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/event_layer_handler.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_component_timer_progress.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray::military {
@@ -295,6 +296,30 @@ TEST_F(BarracksWindowTest, TrainingWhileTrainingRunsAsksToSpeedUp) {
     EXPECT_EQ(popup->header->text, "TrainingInProgress");
     EXPECT_EQ(popup->okText->text, "SpeedUp");
     GameManager::isTrainingTroopsInProgress = false;
+    Game::Instance().m_TrainTimer = nullptr;
+}
+
+TEST_F(BarracksWindowTest, ARunningTrainingShowsItsTimerBarCountingDown) {
+    Game::Instance().m_TrainTimer =
+        std::make_shared<TrainTroopsTimer>(Json(R"({"time_left":60,"type":1,"tier":1})"));
+    UIWindowBarracks* window = Open();
+    ASSERT_NE(window, nullptr);
+    UIComponentTimerProgress* bar = window->_timerProgress.Get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->Object().ActiveInHierarchy());
+    const std::string before = bar->_sliderTimer->text;
+    for (int second = 0; second < 5; ++second) {
+        clock.Advance(Seconds(1));
+        Steps(1, 1.0);
+    }
+    EXPECT_EQ(before, "01:00");
+    EXPECT_EQ(bar->_sliderTimer->text, "00:55");
+
+    for (int second = 0; second < 60; ++second) {
+        clock.Advance(Seconds(1));
+        Steps(1, 1.0);
+    }
+    EXPECT_FALSE(bar->Object().ActiveSelf()) << "the bar goes once the training is over";
     Game::Instance().m_TrainTimer = nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/format/number_format.hpp"
@@ -85,7 +87,7 @@ void UIItemForUse::SetupRarityImage(ItemRarity rarity) {
 void UIItemForUse::SetupMultipleUse(std::int32_t count) {
     Show(multipleUseButton, count > 0);
     multipleUseCount = count;
-    SetText(multipleUseButtonLabel, "x" + std::to_string(count));
+    SetText(multipleUseButtonLabel, fmt::format("x{}", count));
 }
 
 void UIItemForUse::OnUsePressed() {

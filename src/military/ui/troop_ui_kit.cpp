@@ -12,6 +12,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_component_timer_progress.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::military::kit {
@@ -39,6 +40,18 @@ void OfferSpeedUpOfTraining() {
 
 SceneObject* MakeScrolledList(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
     return &views::MakeVerticalScroll(name, parent, size, at)->content.Get()->Object();
+}
+
+UIComponentTimerProgress* MakeTimerBar(const std::string& name, SceneObject* parent, Vector2 at) {
+    SceneObject* bar = MakeRect(name, parent, {960, 80}, at);
+    auto* timer = bar->AddComponent<UIComponentTimerProgress>();
+    timer->_slider = Weak<Slider>(MakeSlider("Slider", bar, {700, 40}, {-100, 0}));
+    timer->_sliderDescription = Weak<Text>(Label("Description", bar, {500, 40}, {-200, 30}, 24));
+    timer->_sliderTimer = Weak<Text>(Label("Time", bar, {200, 40}, {150, 30}, 24));
+    timer->_icon = Weak<Image>(MakeRect("Icon", bar, {70, 70}, {-440, 0})->AddComponent<Image>());
+    timer->_actionButton = Weak<Button>(MakeButton("Action", bar, {160, 70}, {390, 0}, TermKey{"SpeedUp"}));
+    timer->_actionButtonText = Weak<Text>(timer->_actionButton->Object().Find("Text")->GetComponent<Text>());
+    return timer;
 }
 
 void StackRows(SceneObject& content, float step) {

@@ -16,6 +16,7 @@ class SceneObject;
 class ScreenManager;
 class Slider;
 class Text;
+class UIComponentTimerProgress;
 }  // namespace bluegray
 
 namespace bluegray::military {
@@ -38,6 +39,10 @@ void OfferSpeedUpOfTraining();
 // A vertical list that scrolls inside a frame of `size` at `at` (its rows are clipped to the
 // frame): the rows go into the returned content, which StackRows sizes.
 SceneObject* MakeScrolledList(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at);
+// The bar of a running timer (training, heal) across the top of a troop window's content: its
+// slider, description, time left, icon and speed-up or help button; Set(timer) fills it and hides
+// it while no timer runs.
+UIComponentTimerProgress* MakeTimerBar(const std::string& name, SceneObject* parent, Vector2 at);
 // Lays the content's rows from its top down, `step` pixels apart, and makes the content hold them.
 void StackRows(SceneObject& content, float step);
 

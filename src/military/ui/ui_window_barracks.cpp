@@ -7,7 +7,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "military/city_tiles.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"
@@ -27,6 +27,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/event_layer_handler.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_component_timer_progress.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -337,22 +338,23 @@ void UIWindowBarracks::OnShow() {
     BaseScreen::OnShow();
     LoadView();
     barracksUpdates_ = GameManagerEvents::OnUpdateBarracksWindow.Subscribe([this] { RefreshView(); });
+    // A new training's timer comes by push after the answer to the request, which has already
+    // refreshed the window: the bar also follows the timer pushes (each fires UpdateSpeedupWindow).
+    timerUpdates_ = GameManagerEvents::UpdateSpeedupWindow.Subscribe([this] { ShowTrainTimer(); });
 }
 
 void UIWindowBarracks::OnHide() {
     if (UIBarracksBottomPopup* panel = _bottomPopup.Get()) panel->Setup(nullptr);
     barracksUpdates_ = Subscription();
+    timerUpdates_ = Subscription();
+}
+
+void UIWindowBarracks::ShowTrainTimer() {
+    if (UIComponentTimerProgress* bar = _timerProgress.Get()) bar->Set(Game::Instance().m_TrainTimer);
 }
 
 void UIWindowBarracks::LoadView() {
-    const auto& timer = Game::Instance().m_TrainTimer;
-    if (Text* label = _trainTimer.Get()) {
-        const bool running = timer && timer->TimeLeft() > 0;
-        label->Object().SetActive(running);
-        if (running)
-            label->text =
-                timer->Description() + " " + Utils::FormatTime(static_cast<double>(timer->TimeLeft()));
-    }
+    ShowTrainTimer();
     SceneObject* rows = _rows.Get();
     ToggleGroup* group = _troopsToggleGroup.Get();
     if (rows == nullptr) return;
@@ -423,10 +425,10 @@ SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowBarracks>();
-    // Laid out in the details window's content frame (1080 x 1300): the training line at its top,
+    // Laid out in the details window's content frame (1080 x 1300): the training timer bar at its top,
     // the troop tiers in a scrolled list, the training panel of the chosen troop at its bottom.
-    window->_trainTimer = Weak<Text>(Label("Training", root, {960, 60}, {0, 610}));
-    SceneObject* rows = kit::MakeScrolledList("Rows", root, {960, 540}, {0, 300});
+    window->_timerProgress = Weak<UIComponentTimerProgress>(MakeTimerBar("Training", root, {0, 590}));
+    SceneObject* rows = kit::MakeScrolledList("Rows", root, {960, 520}, {0, 290});
     window->_rows = Weak<SceneObject>(rows);
     auto* group = rows->AddComponent<ToggleGroup>();
     group->allowSwitchOff = true;

@@ -30,6 +30,7 @@ class Slider;
 class Text;
 class Toggle;
 class ToggleGroup;
+class UIComponentTimerProgress;
 }  // namespace bluegray
 
 namespace bluegray::military {
@@ -128,10 +129,12 @@ class UIWindowBarracks : public BaseScreen {
     Weak<SceneObject> _rows;
     Weak<ToggleGroup> _troopsToggleGroup;
     Weak<UIBarracksBottomPopup> _bottomPopup;
-    Weak<Text> _trainTimer;
+    Weak<UIComponentTimerProgress> _timerProgress;
 
     void LoadView();
     void RefreshView() { LoadView(); }
+    // The running training in the timer bar (the bar hides itself without one).
+    void ShowTrainTimer();
     void OnActiveToggleGroupChanged(bool isOn);
     void OnShow() override;
     void OnHide() override;
@@ -144,6 +147,7 @@ class UIWindowBarracks : public BaseScreen {
 
   private:
     Subscription barracksUpdates_;
+    Subscription timerUpdates_;
     bool handlingToggle_ = false;
 };
 

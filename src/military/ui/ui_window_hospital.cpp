@@ -352,15 +352,7 @@ SceneObject* UIWindowHospital::Build(SceneObject& parent) {
 
     // Laid out in the details window's content frame (1080 x 1300): the timer at its top, the
     // injured troops in a scrolled list, the heal menu at its bottom.
-    SceneObject* bar = MakeRect("Heal Timer", root, {960, 80}, {0, 590});
-    auto* timer = bar->AddComponent<UIComponentTimerProgress>();
-    timer->_slider = Weak<Slider>(MakeSlider("Slider", bar, {700, 40}, {-100, 0}));
-    timer->_sliderDescription = Weak<Text>(Label("Description", bar, {500, 40}, {-200, 30}, 24));
-    timer->_sliderTimer = Weak<Text>(Label("Time", bar, {200, 40}, {150, 30}, 24));
-    timer->_icon = Weak<Image>(MakeRect("Icon", bar, {70, 70}, {-440, 0})->AddComponent<Image>());
-    timer->_actionButton =
-        Weak<Button>(MakeButton("Action", bar, {160, 70}, {390, 0}, views::TermKey{"SpeedUp"}));
-    timer->_actionButtonText = Weak<Text>(timer->_actionButton->Object().Find("Text")->GetComponent<Text>());
+    UIComponentTimerProgress* timer = MakeTimerBar("Heal Timer", root, {0, 590});
     window->_timerProgress = Weak<UIComponentTimerProgress>(timer);
 
     window->_scrollerContent =

@@ -18,6 +18,7 @@
 
 #include "model/config/config_tables.hpp"
 #include "model/state/alliance_research_records.hpp"
+#include "model/state/ava_event.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/building.hpp"
 #include "model/state/commander_owned_items.hpp"
@@ -192,11 +193,7 @@ struct KvKGameEvent : GameEvent {
 // The token shop's event: model/state/shop_event.hpp.
 struct SuperWonderGameEvent : GameEvent {};
 class GameEventGlobalBuff;  // events/model/game_event_global_buff.hpp
-struct AvAGameEvent : GameEvent {
-    enum class Stage : std::int32_t { None = 0, Battle = 3 };
-    Stage CurrentStage = Stage::None;
-    std::int32_t KingdomId = 0;  // the battlefield kingdom
-};
+// The alliance-versus-alliance event: model/state/ava_event.hpp.
 // A row of an event's kingdom ranking (events/model/).
 class KingdomDataModel;
 

@@ -1,5 +1,10 @@
 #include "model/state/ava_event.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
 #include "foundation/format/date_format.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/alliance_records.hpp"
@@ -21,6 +26,10 @@ std::optional<Clock::TimePoint> AvADate(const JsonNode* node) {
 
 std::uint32_t AvAUInt(const JsonNode& json, std::string_view key) {
     return tj::UInt(tj::Member(json, key), key);
+}
+
+std::uint64_t PackedTile(std::int32_t x, std::int32_t y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
 
 std::string Wrapped(std::string_view acronym) {
@@ -119,6 +128,17 @@ void AvAGameEvent::ReadAvAState(const JsonNode& entry) {
     RequirementMaxMembers = AvAUInt(entry, "maxMembers");
     RequirementMinRank = AvAUInt(entry, "allianceMinRank");
     AllianceRegistered = tj::Bool(tj::Member(entry, "allianceRegistered"));
+    if (const JsonNode* buildings = tj::Member(entry, "buildings"); buildings && buildings->is_object()) {
+        for (const auto& [key, value] : buildings->as_object()) {
+            std::string name(key);
+            if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+            const auto type = AvABuildingTypeFromName(name);
+            if (!type) continue;
+            auto building = std::make_shared<AvABuilding>(*type, value);
+            CalculateBuildingMarginTiles(*building);
+            Buildings.push_back(std::move(building));
+        }
+    }
     AllianceQualified = tj::Bool(tj::Member(entry, "allianceQualified"));
     UserAlliance = AvAParticipant(true);
     OpponentAlliance = AvAParticipant(false);
@@ -137,7 +157,10 @@ void AvAGameEvent::ReadAvAState(const JsonNode& entry) {
         if (const JsonNode* start = tj::Member(*battlefield, "startAt"); start && start->is_string())
             UpdateBattleStartAt(std::string_view(start->as_string()));
     }
-    if (const JsonNode* map = tj::Member(entry, "mapData"); map && map->is_object()) MapDataJson = *map;
+    if (const JsonNode* map = tj::Member(entry, "mapData"); map && map->is_object()) {
+        MapDataJson = *map;
+        MapData = std::make_shared<AvAMapData>(*map, KingdomId);
+    }
     ZonePosition = tj::Byte(tj::Member(entry, "side"), "side");
     if (const JsonNode* rankings = tj::Member(entry, "playerRankings"); rankings && rankings->is_array())
         for (const JsonNode& row : rankings->as_array())
@@ -201,6 +224,34 @@ void AvAGameEvent::UpdateBattleStartAt(std::string_view date) {
     }
     BattleStartTime = *start;
     Stages.UpdateEndDates(*start);
+}
+
+void AvAGameEvent::UpdateAvAKingdom(std::uint32_t kingdomId) {
+    KingdomId = kingdomId;
+    if (MapDataJson) MapData = std::make_shared<AvAMapData>(*MapDataJson, KingdomId);
+}
+
+void AvAGameEvent::CalculateBuildingMarginTiles(const AvABuilding& building) {
+    // A size the server left at 0 still covers the building's own tile.
+    const std::int32_t s = std::max<std::int32_t>(1, static_cast<std::int32_t>(building.Size));
+    const std::int32_t r = s - 1;
+    for (const Coordinates& at : building.Coordinates) {
+        for (std::int32_t x = at.X - s; x <= at.X + s; ++x) {
+            const std::int32_t dx = x - at.X;
+            const std::int32_t left = r * r - dx * dx;
+            const auto d = left < 0 ? 0 : static_cast<std::int32_t>(std::sqrt(static_cast<double>(left)));
+            for (std::int32_t y = at.Y + d; y >= at.Y - d; --y) {
+                if ((x + y) % 2 != 0) continue;
+                if (std::abs(dx) + std::abs(y - at.Y) > r) continue;
+                if (marginTileSet_.insert(PackedTile(x, y)).second)
+                    BuildingsMarginTiles.push_back(GridVector{static_cast<float>(x), static_cast<float>(y)});
+            }
+        }
+    }
+}
+
+bool AvAGameEvent::IsBuildingMarginTile(std::int32_t x, std::int32_t y) const {
+    return marginTileSet_.contains(PackedTile(x, y));
 }
 
 void AvAGameEvent::AddAllianceMember(std::shared_ptr<AllianceMember> member) {

@@ -11,6 +11,8 @@
 //   the event still runs for the player (server time at or before the claim-by end), the reverse
 //   of what its name says, as every caller expects.
 // - A slot date or a battle start that does not parse is ignored (the slot takes no index).
+// - The buildings' margin tiles are kept once each, also where buildings overlap, with a set of
+//   packed (x, y) for the map's per-tile test; a building of size 0 counts as size 1.
 // Main thread only.
 #pragma once
 
@@ -20,9 +22,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "model/state/ava_map_data.hpp"
 #include "model/state/game_event.hpp"
+#include "model/state/grid_vector.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
@@ -100,6 +105,10 @@ struct AvAGameEvent : GameEvent {
     bool AllianceQualified = false;
     bool AllianceMatched = false;
     std::optional<JsonNode> MapDataJson;
+    std::shared_ptr<AvAMapData> MapData;                  // none without "mapData"
+    std::vector<std::shared_ptr<AvABuilding>> Buildings;  // the battlefield's buildings by kind
+    // The in-kingdom tiles the buildings cover, in the order computed, each once.
+    std::vector<GridVector> BuildingsMarginTiles;
     Clock::TimePoint BattleStartTime = kMinDateTime;
     AvAParticipant UserAlliance;
     AvAParticipant OpponentAlliance;
@@ -110,6 +119,10 @@ struct AvAGameEvent : GameEvent {
     std::uint32_t AllianceSelectedSlot = 0;
     std::vector<std::uint32_t> UserSelectedSlots;
 
+  private:
+    std::unordered_set<std::uint64_t> marginTileSet_;
+
+  public:
     // Reads the record's own keys of the event's entry (the base event is read by the events);
     // every key is optional.
     void ReadAvAState(const JsonNode& entry);
@@ -130,6 +143,12 @@ struct AvAGameEvent : GameEvent {
     // A date text as the server writes it; one that does not parse changes nothing.
     void UpdateBattleStartAt(std::string_view date);
     void UpdateBattleStartAt(Clock::TimePoint date) { BattleStartTime = date; }
+    // The kingdom's new battlefield id; the map data is rebuilt for it.
+    void UpdateAvAKingdom(std::uint32_t kingdomId);
+    // Adds the building's tiles of even parity within Size - 1 of each of its positions.
+    void CalculateBuildingMarginTiles(const AvABuilding& building);
+    // The in-kingdom tile lies under a battlefield building.
+    bool IsBuildingMarginTile(std::int32_t x, std::int32_t y) const;
     void AddAllianceMember(std::shared_ptr<AllianceMember> member);
     // The first ranked member of the same user takes the points; nobody is added this way.
     void UpdateAllianceMember(const AllianceMember& member);

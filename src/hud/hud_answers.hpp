@@ -33,6 +33,7 @@ class HudAnswers final : public HudPort, public CityHudPort, public HudAllianceH
     void EventsButtonCheckRunningEvents() override;
     void MapUpdateKvKButton() override;
     void MapRefreshAvAStatus() override;
+    void MapSetButtonStates() override;
     // CityHudPort
     void HideIncomingMarchesButton() override;
 };

@@ -29,6 +29,7 @@ module.exports = [
   require('./help'),
   require('./accounts'),
   require('./events'),
+  require('./ava'),
   require('./map'),
   require('./alliance_research'),
   require('./quests'),

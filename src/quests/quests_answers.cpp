@@ -5,6 +5,7 @@
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "quests/collection/quest_collection.hpp"
+#include "quests/achievements/achievement_operations.hpp"
 #include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
@@ -27,6 +28,14 @@ void QuestsAnswers::UpdateChapterBookWidgetVisibility(bool /*isActive*/, bool fo
 
 void QuestsAnswers::OnHideChapterRewardPopup() {
     quests::QuestCollection::OnHideChapterRewardPopup();
+}
+
+Task<> QuestsAnswers::LoadAchievements() {
+    return quests::AchievementOperations::LoadAchievements();
+}
+
+void QuestsAnswers::CheckCompletedAchievements() {
+    quests::AchievementOperations::CheckCompletedAchievments();
 }
 
 }  // namespace bluegray

@@ -33,4 +33,5 @@ module.exports = [
   require('./map'),
   require('./alliance_research'),
   require('./quests'),
+  require('./achievements'),
 ];

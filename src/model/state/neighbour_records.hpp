@@ -198,7 +198,7 @@ class GameEventGlobalBuff;  // events/model/game_event_global_buff.hpp
 class KingdomDataModel;
 
 // ---- Quests, missions and achievements
-struct AchievementsData {};
+class AchievementsData;  // model/state/achievement_records.hpp
 // The quest records are model/state/quest_records.hpp.
 class CityQuest;
 

@@ -7,7 +7,9 @@
 
 #include "model/state/alliance_records.hpp"
 #include "model/state/ava_event.hpp"
+#include "model/state/booster.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
 
 namespace bluegray {
@@ -158,6 +160,30 @@ TEST(AvAEventRecord, RankedMembersTakeNewPointsButAreNotAddedByAnUpdate) {
     EXPECT_EQ(event.Rankings.size(), 1u);
     event.AddAllianceMember(std::make_shared<AllianceMember>(update));
     EXPECT_EQ(event.Rankings.size(), 2u);
+}
+
+TEST(AvAEventRecord, TheKingdomPassRunsAsABoostUntilItExpires) {
+    Game& game = Game::Instance();
+    ScopedTestClock clock(kStart);
+    const auto keptUser = game.m_User;
+    game.m_User = std::make_shared<User>(boost::json::parse(R"({"id": 1, "k": 600})"));
+    game.ActiveBoosts.clear();
+    auto event = std::make_shared<AvAGameEvent>();
+    event->FinishDate = kStart + std::chrono::hours(1);
+    game.AvAEvent = event;
+    game.CheckAvAKingdomPass();
+    const auto pass = game.FindActiveBooster("kingdomPassBooster");
+    ASSERT_NE(pass, nullptr);
+    EXPECT_EQ(pass->TimeLeft(), 70 * 60) << "ten minutes past the event's finish";
+
+    // A player who never entered a battlefield has no pass and gets no boost.
+    game.ActiveBoosts.clear();
+    game.m_User = std::make_shared<User>(boost::json::parse(R"({"id": 1, "k": 3})"));
+    game.CheckAvAKingdomPass();
+    EXPECT_EQ(game.FindActiveBooster("kingdomPassBooster"), nullptr);
+    game.AvAEvent = nullptr;
+    game.ActiveBoosts.clear();
+    game.m_User = keptUser;
 }
 
 }  // namespace

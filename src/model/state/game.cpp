@@ -250,9 +250,15 @@ std::vector<std::shared_ptr<GameEvent>> Game::ActiveGameEvents() const {
 }
 
 void Game::CheckAvAKingdomPass() {
-    if (m_User) {
-        m_User->SetKingdomPass();
-    }
+    if (!m_User) return;
+    m_User->SetKingdomPass();
+    if (!m_User->KingdomPass.IsActive) return;
+    // The pass shows among the boosts for the whole seconds it has left.
+    const auto left =
+        std::chrono::duration_cast<std::chrono::seconds>(m_User->KingdomPass.ExpireAt - Clock::ServerNow());
+    const auto seconds = static_cast<std::uint32_t>(std::max<std::int64_t>(0, left.count()));
+    AddActiveBoost(std::make_shared<Booster>(
+        seconds, 0u, std::string(Booster::Name(Booster::CustomBoosters::kingdomPassBooster)), false));
 }
 
 std::string Game::ActiveLanguageChat() const {

@@ -31,6 +31,7 @@ module.exports = [
   require('./events'),
   require('./ava'),
   require('./map'),
+  require('./marches'),
   require('./alliance_research'),
   require('./quests'),
   require('./achievements'),

@@ -7,6 +7,7 @@
 #include "events/ui/ui_event_requirement_listing.hpp"
 #include "events/ui/ui_window_event_calendar.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "events/variants/shop/shop_events.hpp"
 
 namespace bluegray {
 
@@ -21,6 +22,12 @@ void EventsModule::Install(DomainContext& context) {
         {"onRefreshAllianceEvent", &GameEventLoading::OnRefreshAllianceEvent},
         {"onRefreshEvents", &GameEventLoading::OnRefreshEvents},
     });
+    // The token shop's events and the calendar's shop entries.
+    shop_events::InstallHooks();
+    context.Keep(Subscription([] {
+        GameEventLoading::SetShopEventsHook({});
+        GameEventLoading::SetCreator("shop", {});
+    }));
     context.ReadGameData(GameDataPart::UpdateEventsInterface,
                          [](const JsonNode&) { GameEventLoading::UpdateEventsInterface(); });
 

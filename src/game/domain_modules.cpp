@@ -1,5 +1,6 @@
 #include "game/domain_modules.hpp"
 #include "alliance/alliance_module.hpp"
+#include "ava/ava_module.hpp"
 #include "city/city_module.hpp"
 #include "commanders/commanders_module.hpp"
 #include "events/events_module.hpp"
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<MarchesModule>());
     modules.push_back(std::make_unique<AllianceModule>());
     modules.push_back(std::make_unique<EventsModule>());
+    modules.push_back(std::make_unique<AvaModule>());
     modules.push_back(std::make_unique<QuestsModule>());
     return modules;
 }

@@ -92,4 +92,8 @@ void HudAnswers::MapRefreshAvAStatus() {
     if (MapUIView* view = MapUIView::Instance()) view->RefreshAvAStatus();
 }
 
+void HudAnswers::MapSetButtonStates() {
+    if (MapUIView* view = MapUIView::Instance()) view->SetButtonStates();
+}
+
 }  // namespace bluegray

@@ -32,6 +32,7 @@ class HudAnswers final : public HudPort, public CityHudPort {
     void EventsButtonCheckRunningEvents() override;
     void MapUpdateKvKButton() override;
     void MapRefreshAvAStatus() override;
+    void MapSetButtonStates() override;
     // CityHudPort
     void HideIncomingMarchesButton() override;
 };

@@ -4,6 +4,7 @@
 #include "foundation/engine/ports.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
+#include "quests/collection/quest_collection.hpp"
 #include "quests/achievements/achievement_operations.hpp"
 #include "ui/ports/hud_port.hpp"
 
@@ -23,6 +24,10 @@ void QuestsAnswers::UpdateChapterBookWidgetVisibility(bool /*isActive*/, bool fo
         return;
     }
     IsChapterBookActive();
+}
+
+void QuestsAnswers::OnHideChapterRewardPopup() {
+    quests::QuestCollection::OnHideChapterRewardPopup();
 }
 
 Task<> QuestsAnswers::LoadAchievements() {

@@ -15,6 +15,8 @@ class QuestsAnswers final : public QuestsPort {
   public:
     // Game::UpdateChapterBookWidgetVisibility(isActive, forceHide).
     void UpdateChapterBookWidgetVisibility(bool isActive, bool forceHide) override;
+    // The chapter book moves on once the player closed a chapter's rewards.
+    void OnHideChapterRewardPopup() override;
     // GameManager::LoadAchievements and CheckCompletedAchievments (quests/achievements/).
     Task<> LoadAchievements() override;
     void CheckCompletedAchievements() override;

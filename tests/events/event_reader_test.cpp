@@ -113,7 +113,7 @@ TEST(EventReader, TasksAreOrderedAndTheBuildingsNamed) {
     for (const auto& task : event->TasksEventTasks) ids.push_back(task->Id);
     EXPECT_EQ(ids, (std::vector<std::int32_t>{4, 5, 2, 3}));
     ASSERT_EQ(event->AvABuildingRequirements.size(), 1u);
-    EXPECT_EQ(event->AvABuildingRequirements[0]->Type, AvABuildingType::TownHall);
+    EXPECT_EQ(event->AvABuildingRequirements[0]->BuildingType, AvABuildingType::TownHall);
 }
 
 }  // namespace

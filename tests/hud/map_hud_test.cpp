@@ -100,7 +100,7 @@ TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
         Product product;
         std::vector<std::shared_ptr<GameEvent>> events;
         std::int32_t kingdom;
-        AvAGameEvent::Stage stage;
+        AvAStages::Type stage;
         bool warZone, ownMiniMap, kvkMiniMap, landmarks, bookmarks, search, coordinates, avaMiniMap, status;
     };
     const auto finishedKvk = MapEvent(Scope::KVKEvent, State::Finished);
@@ -180,7 +180,7 @@ TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
          Product::Ironhollow,
          {finishedKvk},
          600,
-         AvAGameEvent::Stage::Battle,
+         AvAStages::Type::Battle,
          false,
          false,
          false,
@@ -194,7 +194,7 @@ TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
          Product::Ironhollow,
          {},
          600,
-         AvAGameEvent::Stage::None,
+         AvAStages::Type::Registration,
          false,
          false,
          false,
@@ -211,7 +211,11 @@ TEST_F(MapHudTest, TheMapButtonsFollowTheProductTheEventsAndTheBattlefield) {
         game.m_GameEvents = c.events;
         game.m_User->KingdomId = c.kingdom;
         game.AvAEvent = std::make_shared<AvAGameEvent>();
-        game.AvAEvent->CurrentStage = c.stage;
+        // The stage follows the schedule: the one asked for ends an hour from now.
+        const Clock::TimePoint now = Clock::ServerNow();
+        for (int stage = 0; stage <= static_cast<int>(AvAStages::Type::ClaimBy); ++stage)
+            game.AvAEvent->Stages.EndDates[static_cast<AvAStages::Type>(stage)] =
+                now + std::chrono::hours(2 * (stage - static_cast<int>(c.stage)) + 1);
         map->_jumpToLandmarksButton->Object().SetActive(false);  // kept as it is outside ebf
         map->SetButtonStates();
         EXPECT_EQ(Shown(map->_jumpToWarzoneButton), c.warZone) << c.what;

@@ -1,7 +1,9 @@
 // The event list as the running game loads it from the local server, the server's event pushes
 // and the two prize claims with their bodies as the server receives them.
 #include "events/loading/event_loading.hpp"
+#include "events/loading/event_requests.hpp"
 #include "events/model/game_event_kinds.hpp"
+#include "events/variants/shop/shop_events.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 
@@ -103,6 +105,84 @@ TEST_F(EventsLoadingTest, TheCalendarListsEveryScopeItShowsAndKeepsItsListOnARef
     Task<> again = GameEventLoading::GetEventCalendarEvents([&done] { done = true; });
     ASSERT_TRUE(Pump([&] { return done; }));
     EXPECT_EQ(Game::Instance().CalendarEvents.size(), 7u);
+}
+
+// The shop's three offers as the server keeps them: one the player can trade, one too expensive,
+// one used up. A trade spends the token on the server and is counted by the offer; the server's
+// refusals change nothing.
+TEST_F(EventsLoadingTest, ShopTradesAreCountedOnlyWhenTheServerTakesTheTokens) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Game::Instance().ShopEvents && !Game::Instance().ShopEvents->empty(); }));
+    const auto shop = Game::Instance().ShopEvents->front();
+    ASSERT_EQ(shop->ShopItems.size(), 3u);
+    const std::int32_t held = 1;  // the fixture player's common tokens (item 1044)
+    const auto offer = [&](int id) { return shop->FindItem(id); };
+    EXPECT_TRUE(offer(1)->CanBePurchased(held, 0));
+    EXPECT_TRUE(offer(2)->TooExpensive(held, 0));
+    EXPECT_TRUE(offer(3)->Unavailable());
+    EXPECT_EQ(offer(1)->RequiredCommonTokens, 1) << "item 1044 is a common token of the catalogue";
+
+    int done = 0;
+    const auto trade = [&](int id) {
+        const int before = done;
+        shop_events::ShopEventTrade(201, id, 1, [&done] { ++done; });
+        EXPECT_TRUE(Pump([&] { return done == before + 1; }));
+    };
+    trade(2);
+    trade(3);
+    EXPECT_EQ(offer(2)->Purchases, 0);
+    EXPECT_EQ(offer(3)->Purchases, 1);
+    trade(1);
+    EXPECT_EQ(offer(1)->Purchases, 1);
+    const JsonObject state = dev.State();
+    EXPECT_EQ(boost::json::serialize(state.at("shop").at("purchases")), R"({"201:1":1,"201:2":0,"201:3":1})");
+    EXPECT_FALSE(state.at("items").as_object().contains("1044")) << "the token was spent";
+    EXPECT_EQ(
+        boost::json::serialize(dev.Requests("city.eventHandler.collectShopItems")),
+        R"([{"id":2,"eventId":201,"amount":1},{"id":3,"eventId":201,"amount":1},{"id":1,"eventId":201,"amount":1}])");
+}
+
+// The boards of each scope and the alliance event's members, with their bodies as the server
+// receives them.
+TEST_F(EventsLoadingTest, TheBoardsFollowTheEventsScope) {
+    ASSERT_TRUE(Loaded());
+    using Scope = GameEvent::EventScope;
+    struct Case {
+        Scope scope;
+        std::size_t users, alliances, kingdoms, wonder;
+    };
+    const Case cases[] = {
+        {Scope::AllianceEvent, 0, 2, 0, 0},
+        {Scope::KVKEvent, 1, 0, 2, 0},
+        {Scope::SuperWonder, 0, 1, 0, 1},
+        {Scope::BattleRoyaleEvent, 1, 0, 0, 0},
+    };
+    Game& game = Game::Instance();
+    for (const Case& c : cases) {
+        bool shown = false;
+        Task<> boards = GameEventLoading::GetUserEventRankings(c.scope, 104, [&shown] { shown = true; });
+        ASSERT_TRUE(Pump([&] { return shown; })) << static_cast<int>(c.scope);
+        EXPECT_EQ(game.UserEventLeaderboard.size(), c.users) << static_cast<int>(c.scope);
+        EXPECT_EQ(game.AllianceEventLeaderboard.size(), c.alliances) << static_cast<int>(c.scope);
+        EXPECT_EQ(game.KingdomEventLeaderboard.size(), c.kingdoms) << static_cast<int>(c.scope);
+        EXPECT_EQ(game.AllianceTimeSuperWonderEventLeaderboard.size(), c.wonder) << static_cast<int>(c.scope);
+    }
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.leaderboardHandler.getUserEventRankings")),
+              R"([{"eventId":"104","type":"alliance"},{"eventId":"104","type":"kvk"},)"
+              R"({"eventId":"104","type":"superwonder"},{"eventId":"104"}])");
+
+    Response members;
+    RoutineHandle run =
+        Engine::Current().StartRoutine(EventRequests::GetAllianceEventMembers(members, 104), {});
+    ASSERT_TRUE(Pump([&] { return !run.IsRunning(); }));
+    EXPECT_EQ(members.Code(), 200);
+    const JsonNode* list =
+        members.Message().is_object() ? members.Message().as_object().if_contains("members") : nullptr;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->as_array().size(), 2u);
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.allianceHandler.eventMembers")),
+              R"([{"eventId":104}])");
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }
 
 }  // namespace

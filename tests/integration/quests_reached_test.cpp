@@ -18,6 +18,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "quests/collection/quest_collection.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_ui_view.hpp"
@@ -155,6 +156,59 @@ TEST_F(QuestsReachedTest, ATaskClaimCountsOnlyTheCodeOfSuccess) {
     EXPECT_EQ(task->CurrentStatus, TasksEventTask::Status::Collected);
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventTaskRewards")),
               R"([{"eventId":106,"taskId":1},{"eventId":106,"taskId":1},{"eventId":106,"taskId":1}])");
+}
+
+// The claims as the missions window makes them, against the server's quest state: a finished
+// quest is collected once and stays collected through a later quests message; one the server
+// does not count as finished comes back; collect-all takes the rest; a ready daily task leaves by
+// the server's push.
+TEST_F(QuestsReachedTest, QuestClaimsChangeTheServersQuestState) {
+    ASSERT_TRUE(Loaded());
+    GameManager* controller = GameManager::Instance();
+    ASSERT_TRUE(
+        Pump([&] { return controller->cityQuests.size() == 5 && controller->dailyTasks.size() == 3; }));
+    const auto find = [&](int id) -> std::shared_ptr<CityQuest> {
+        for (const auto& quest : controller->cityQuests)
+            if (quest->ID == id) return quest;
+        return nullptr;
+    };
+    const auto listed = [&](int id) { return find(id) != nullptr; };
+    const auto town = [&](const char* list) {
+        return boost::json::serialize(dev.State().at("quests").at("town").at(list));
+    };
+
+    quests::QuestCollection::CollectCityQuest(find(3));
+    EXPECT_FALSE(listed(3));
+    ASSERT_TRUE(Pump([&] { return Game::Instance().CollectedOkQuests.contains(3); }));
+    EXPECT_EQ(town("completed"), "[5]");
+    EXPECT_EQ(boost::json::serialize(dev.State().at("quests").at("collected")), "[3]");
+
+    // A quests message that still lists it does not bring it back.
+    JsonObject again;
+    again["quests"] = boost::json::parse(R"({"questsLists":{"completed":[{"id":3,"category":"build"},
+        {"id":5,"category":"train"}],"build":[{"id":12,"category":"build"}]}})");
+    ASSERT_GE(dev.Push("onRefreshQuests", again), 1);
+    ASSERT_TRUE(Pump([&] { return listed(5) && listed(12) && controller->cityQuests.size() == 2; }));
+    EXPECT_FALSE(listed(3));
+
+    // The build quest is not finished for the server: refused, it is back 0.3 s later.
+    quests::QuestCollection::CollectCityQuest(find(12));
+    EXPECT_FALSE(listed(12));
+    ASSERT_TRUE(Pump([&] { return listed(12); }));
+    EXPECT_EQ(boost::json::serialize(dev.State().at("quests").at("collected")), "[3]");
+
+    quests::QuestCollection::CollectAllCityQuests();
+    EXPECT_FALSE(listed(5));
+    ASSERT_TRUE(Pump([&] { return town("completed") == "[]"; }));
+    EXPECT_EQ(boost::json::serialize(dev.State().at("quests").at("collected")), "[3,5]");
+    EXPECT_FALSE(listed(5)) << "the server confirmed it";
+
+    // The ready daily task: the server's push lists the other two.
+    quests::QuestCollection::CollectDailyTask(nullptr);
+    ASSERT_TRUE(Pump([&] { return controller->dailyTasks.size() == 2; }));
+    EXPECT_EQ(boost::json::serialize(dev.State().at("quests").at("dailyTasksCollected")), "[1]");
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.collectDailyTask")), "[{}]");
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }
 
 }  // namespace

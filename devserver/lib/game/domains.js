@@ -29,9 +29,11 @@ module.exports = [
   require('./help'),
   require('./accounts'),
   require('./events'),
+  require('./ava'),
   require('./map'),
   require('./marches'),
   require('./alliance_research'),
   require('./alliance'),
+  require('./quests'),
   require('./achievements'),
 ];

@@ -8,9 +8,15 @@
 // marks it active; its reward is claimed once it is completed. The calendar is
 // fixtures/calendar.json. The store's web-shop token refresh answers a token valid for ten
 // minutes. A test scripts other refusals with POST /reply and pushes refreshes with POST /push.
+//
+// The token shop is played on the player's state: each offer's trades ("purchases", seeded from the
+// fixture) and the tokens it costs. A trade ("collectShopItems" {"id", "eventId", "amount"}) is
+// refused while the offer has fewer trades left than asked or the player holds too few tokens;
+// otherwise the tokens are spent, the offer's items given (both pushed, "onRefreshItems") and the
+// trades counted, which the next event list shows.
 const replies = require('../replies');
 const economy = require('./economy');
-const { OPTIONAL } = require('./bodies');
+const { OPTIONAL, oneOf } = require('./bodies');
 
 const DIGITS = /^[0-9]+$/;
 
@@ -23,6 +29,14 @@ function fixtureEvents() {
 function prizeIdOf(key) {
   const digits = String(key).replace(/[^0-9]/g, '');
   return digits === '' ? 0 : Number(digits);
+}
+
+function shopEventsOf(reply) {
+  return reply && reply.msg && Array.isArray(reply.msg.shopEvents) ? reply.msg.shopEvents : [];
+}
+
+function offerKey(eventId, offerId) {
+  return `${eventId}:${offerId}`;
 }
 
 function seed(player) {
@@ -44,10 +58,16 @@ function seed(player) {
     }
   }
   player.events = state;
+  player.shopPurchases = {};
+  for (const event of shopEventsOf(list)) {
+    for (const offer of Array.isArray(event.shop) ? event.shop : []) {
+      player.shopPurchases[offerKey(event.id, offer.id)] = economy.number(offer.purchases);
+    }
+  }
 }
 
 function snapshot(player) {
-  return { events: player.events };
+  return { events: player.events, shop: { purchases: { ...player.shopPurchases } } };
 }
 
 // The list as the player's claims left it.
@@ -55,6 +75,12 @@ function getEvents(player) {
   const list = fixtureEvents();
   if (!list) return { code: 200, msg: { events: [] } };
   const reply = replies.resolveTimes(list);
+  for (const event of shopEventsOf(reply)) {
+    for (const offer of Array.isArray(event.shop) ? event.shop : []) {
+      const key = offerKey(event.id, offer.id);
+      if (player && player.shopPurchases && key in player.shopPurchases) offer.purchases = player.shopPurchases[key];
+    }
+  }
   const state = player && player.events;
   if (!state) return reply;
   for (const event of reply.msg.events) {
@@ -129,24 +155,25 @@ function getCalendar() {
   return { code: 200, msg: Array.isArray(calendar) ? calendar : [] };
 }
 
-// One event's boards: the player first among two players, one alliance row.
+// One event's boards, by the body's "type" (fixtures/rankings.json; no "type", the battle-royale
+// scope, reads "royale"), the player's own rows under the player's name.
 function getUserEventRankings(player, body) {
-  if (!DIGITS.test(body.eventId)) return { code: 500, msg: { errorMessage: 'eventId must be digits' } };
-  const name = (player && player.name) || 'Player';
-  return {
-    code: 200,
-    msg: {
-      rows: {
-        users: [
-          { userId: 1, name, rank: 1, points: 1500 },
-          { userId: 2, name: 'Rival', rank: 2, points: 900 },
-        ],
-        alliances: [{ allianceId: 1, name: 'Bluegray', acronym: 'BG', rank: 1, points: 2400 }],
-        kingdoms: [],
-        wonder: [],
-      },
-    },
-  };
+  const boards = replies.fixture('rankings.json') || {};
+  const rows = JSON.parse(JSON.stringify(boards[body.type === undefined ? 'royale' : body.type] || {}));
+  const name = (player && player.profile && player.profile.name) || 'Player';
+  for (const list of Object.values(rows)) {
+    for (const row of Array.isArray(list) ? list : []) if (row && row.name === '{{playerName}}') row.name = name;
+  }
+  return { code: 200, msg: { rows } };
+}
+
+// The alliance's members of an alliance event: the state's alliance members with their points.
+function eventMembers(player, body) {
+  const members = [
+    { userId: Number(player.id), name: (player.profile && player.profile.name) || 'Player', rank: 5, points: 1200 },
+    { userId: 2, name: 'Rival', rank: 3, points: 600 },
+  ];
+  return { code: 200, msg: { eventId: body.eventId, members } };
 }
 
 // The store's web-shop sign-in token, valid for ten minutes.
@@ -155,6 +182,29 @@ function refreshWebShopToken(player) {
     code: 200,
     msg: { zoltToken: { token: `token-${player.id}+/=&`, expireAt: replies.resolveTimes('{{now+600s}}') } },
   };
+}
+
+function collectShopItems(player, body) {
+  const event = shopEventsOf(replies.resolveTimes(replies.fixture('events.json'))).find((e) => e && Number(e.id) === body.eventId);
+  if (!event) economy.refuse(`no shop event ${body.eventId}`);
+  const offer = (Array.isArray(event.shop) ? event.shop : []).find((o) => o && Number(o.id) === body.id);
+  if (!offer) economy.refuse(`no offer ${body.id} in shop event ${body.eventId}`);
+  if (body.amount < 1) economy.refuse('An amount of at least 1 is needed');
+  const key = offerKey(body.eventId, body.id);
+  const left = economy.number(offer.limit) - player.shopPurchases[key];
+  if (body.amount > left) economy.refuse(`offer ${body.id} has ${left} trades left`);
+  const changes = {};
+  for (const token of Array.isArray(offer.tokens) ? offer.tokens : []) {
+    const cost = economy.number(token.amount) * body.amount;
+    economy.requireItems(player, token.id, cost + Math.max(0, -(changes[token.id] || 0)));
+    changes[token.id] = (changes[token.id] || 0) - cost;
+  }
+  for (const item of Array.isArray(offer.items) ? offer.items : []) {
+    changes[item.id] = (changes[item.id] || 0) + economy.number(item.amount) * body.amount;
+  }
+  economy.changeItems(player, changes);
+  player.shopPurchases[key] += body.amount;
+  return { code: 200, msg: {} };
 }
 
 const TASK_BODY = [['eventId', 'int'], ['taskId', 'int']];
@@ -167,8 +217,16 @@ const routes = {
   },
   'city.eventHandler.getCalendar': { body: [], reply: getCalendar },
   'city.leaderboardHandler.getUserEventRankings': {
-    body: [['eventId', 'string'], ['type', 'string', OPTIONAL]],
+    body: [['eventId', 'digits'], ['type', oneOf('user', 'alliance', 'kvk', 'superwonder'), OPTIONAL]],
     reply: getUserEventRankings,
+  },
+  'city.allianceHandler.eventMembers': { body: [['eventId', 'int']], reply: eventMembers },
+  // The two histories: nobody reads their replies.
+  'city.allianceHandler.getEventsHistory': { body: [], reply: () => ({ code: 200, msg: {} }) },
+  'city.cityHandler.getEventsHistory': { body: [], reply: () => ({ code: 200, msg: {} }) },
+  'city.eventHandler.collectShopItems': {
+    body: [['id', 'int'], ['eventId', 'int'], ['amount', 'int']],
+    reply: collectShopItems,
   },
   'city.eventHandler.claimLeaderboardPrize': {
     body: [['eventId', 'int'], ['kvkScope', 'string', OPTIONAL]],

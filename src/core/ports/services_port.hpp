@@ -48,6 +48,7 @@ class ServicesPort {
     // The metrics' quest hooks: a quest completed, collected or dismissed, with where it happened
     // ("Completed Quests", "Recommended Quests") and the quest id.
     virtual void LogQuestCompleted(const std::string& /*where*/, std::int32_t /*questId*/) {}
+    virtual void LogQuestDismissed(const std::string& /*where*/, std::int32_t /*questId*/) {}
 };
 
 }  // namespace bluegray

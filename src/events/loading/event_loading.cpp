@@ -80,7 +80,11 @@ std::shared_ptr<GameEvent> Create(std::string_view scope, const JsonNode& entry)
     if (scope == "superwonder")
         return WithBuffs(Plain<SuperWonderGameEvent>(entry, Scope::SuperWonder, scope), entry);
     if (scope == "immigrate") return Plain<GameEvent>(entry, Scope::Immigrate, scope);
-    if (scope == "ava") return Plain<AvAGameEvent>(entry, Scope::AvA, scope);
+    if (scope == "ava") {
+        auto event = Plain<AvAGameEvent>(entry, Scope::AvA, scope);
+        static_cast<AvAGameEvent&>(*event).ReadAvAState(entry);
+        return event;
+    }
     return nullptr;
 }
 
@@ -89,6 +93,8 @@ std::shared_ptr<GameEvent> MakeListedEvent(const JsonNode& entry) {
     const std::string scope = tj::Text(tj::Member(entry, "scope"));
     if (scope == "solo") return std::make_shared<UserGameEvent>(entry);
     if (scope == "alliance") return std::make_shared<AllianceGameEvent>(entry);
+    // Shop events come in a list of their own (ShopEvents) and in the calendar.
+    if (scope == "shop") return nullptr;
     return Create(scope, entry);
 }
 

@@ -56,6 +56,12 @@ JsonObject EventRequests::ClaimTasksEventTaskRewardBody(std::int32_t eventId, st
     return body;
 }
 
+JsonObject EventRequests::AllianceEventMembersBody(std::int32_t eventId) {
+    JsonObject body;
+    body["eventId"] = eventId;
+    return body;
+}
+
 Routine EventRequests::GetEvents(Response& response) {
     return RequestManager::Instance().Send(GetEventsRoute, JsonObject{}, response);
 }
@@ -108,6 +114,16 @@ Routine EventRequests::ClaimExternalQuestRewards(Response& response, std::int32_
 
 Routine EventRequests::GetWebShopToken(Response& response) {
     return RequestManager::Instance().Send(WebShopTokenRoute, JsonObject{}, response);
+Routine EventRequests::GetAllianceEventMembers(Response& response, std::int32_t eventId) {
+    return RequestManager::Instance().Send(EventMembersRoute, AllianceEventMembersBody(eventId), response);
+}
+
+Routine EventRequests::GetAllianceEventHistory(Response& response) {
+    return RequestManager::Instance().Send(AllianceEventsHistoryRoute, JsonObject{}, response);
+}
+
+Routine EventRequests::GetUserEventHistory(Response& response) {
+    return RequestManager::Instance().Send(UserEventsHistoryRoute, JsonObject{}, response);
 }
 
 }  // namespace bluegray

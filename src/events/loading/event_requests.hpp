@@ -12,6 +12,9 @@
 //   "city.eventHandler.startQuest"              {"eventId": number, "taskId": number}
 //   "city.eventHandler.claimQuest"              {"eventId": number, "taskId": number}
 //   "city.zoltTokenHandler.refresh"             {} (the store's web-shop token)
+//   "city.allianceHandler.eventMembers"         {"eventId": number}
+//   "city.allianceHandler.getEventsHistory"     {}
+//   "city.cityHandler.getEventsHistory"         {}
 // Each is a frame-stepped routine that fills the caller's Response (which must outlive it) and ends
 // when the reply has come, or with code 0 when there is no connection or it ended first.
 // Main thread only.
@@ -39,6 +42,9 @@ class EventRequests {
     static constexpr const char* StartExternalQuestRoute = "city.eventHandler.startQuest";
     static constexpr const char* ClaimExternalQuestRoute = "city.eventHandler.claimQuest";
     static constexpr const char* WebShopTokenRoute = "city.zoltTokenHandler.refresh";
+    static constexpr const char* EventMembersRoute = "city.allianceHandler.eventMembers";
+    static constexpr const char* AllianceEventsHistoryRoute = "city.allianceHandler.getEventsHistory";
+    static constexpr const char* UserEventsHistoryRoute = "city.cityHandler.getEventsHistory";
 
     // Throws std::out_of_range (naming "eventType") for a scope the rankings do not know: shop,
     // immigration and alliance-versus-alliance events have none.
@@ -47,6 +53,7 @@ class EventRequests {
                                            const std::string& kvkType);
     static JsonObject ClaimEventLeaderboardBody(std::int32_t eventId, const std::string& kvkType);
     static JsonObject ClaimTasksEventTaskRewardBody(std::int32_t eventId, std::int32_t taskId);
+    static JsonObject AllianceEventMembersBody(std::int32_t eventId);
 
     static Routine GetEvents(Response& response);
     static Routine ClaimEventReward(Response& response, std::int32_t eventId, std::int32_t prizeId,
@@ -65,6 +72,12 @@ class EventRequests {
     static Routine ClaimExternalQuestRewards(Response& response, std::int32_t eventId, std::int32_t taskId);
     // The web shop's sign-in token ({"zoltToken": {"token", "expireAt"}}), as the store asks for it.
     static Routine GetWebShopToken(Response& response);
+    // The members of the player's alliance in an alliance event (the reply's "members"; the caller
+    // keeps them in Game::AllianceEventMembers).
+    static Routine GetAllianceEventMembers(Response& response, std::int32_t eventId);
+    // The two event histories; nothing reads their replies yet.
+    static Routine GetAllianceEventHistory(Response& response);
+    static Routine GetUserEventHistory(Response& response);
 };
 
 }  // namespace bluegray

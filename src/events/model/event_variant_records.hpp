@@ -1,6 +1,7 @@
 // The event variants' records that travel inside an event entry (a tasks event's task is the
-// model's, model/state/tasks_event_task.hpp): the wheel of a wheel-of-fortune event, an
-// alliance-versus-alliance building requirement and a cross-promotion task. Each keeps the node it
+// model's, model/state/tasks_event_task.hpp): the wheel of a wheel-of-fortune event and a
+// cross-promotion task (an alliance-versus-alliance building requirement is the model's,
+// model/state/ava_map_data.hpp). Each keeps the node it
 // was read from; the variants' own rules read the rest of it. Main thread only.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/state/ava_map_data.hpp"
 #include "model/state/tasks_event_task.hpp"
 #include "platform/json/json.hpp"
 
@@ -19,26 +21,6 @@ class WheelOfFortuneData {
     JsonNode Json;  // the wheel as sent
     // The free spins left ("spins"."free"); none until the wheel has a "spins" object.
     std::optional<std::int32_t> FreeSpins() const;
-};
-
-enum class AvABuildingType : std::int32_t {
-    TownHall = 27,
-    Stables = 28,
-    Saloon = 29,
-    BlockHouse = 30,
-    Bank = 31,
-    GeneralStore = 32,
-    TrainStation = 33,
-    BlacksmithWagon = 34,
-};
-// The type whose name is exactly `name`; none for any other text.
-std::optional<AvABuildingType> AvABuildingTypeFromName(std::string_view name);
-
-class AvABuildingRequirement {
-  public:
-    AvABuildingRequirement(AvABuildingType type, const JsonNode& json) : Type(type), Json(json) {}
-    AvABuildingType Type;
-    JsonNode Json;  // the building's points as sent
 };
 
 class GameEventExternalTask {

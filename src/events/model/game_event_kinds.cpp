@@ -71,9 +71,9 @@ void AllianceGameEvent::ResetPoints() {
     Details.Rank = 0;
 }
 
-ItemDetails::ItemDetails(const JsonNode& json) {
-    Amount = tj::Int(tj::Member(json, "amount"), "amount");
-    ID = tj::Int(tj::Member(json, "id"), "item id");
+ItemDetails ReadItemDetails(const JsonNode& json) {
+    return ItemDetails(tj::Int(tj::Member(json, "id"), "item id"),
+                       tj::Int(tj::Member(json, "amount"), "amount"));
 }
 
 KingdomDataModel::KingdomDataModel(const JsonNode& json) {

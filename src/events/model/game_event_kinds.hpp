@@ -1,6 +1,6 @@
 // The event kinds with one participation part: the solo event UserGameEvent and the alliance event
 // AllianceGameEvent, each with its Details part, and the small records that travel with events: the
-// item with an amount ItemDetails, the kingdom ranking row KingdomDataModel and the listing row's
+// reader of an item with an amount, the kingdom ranking row KingdomDataModel and the listing row's
 // display style.
 //
 // Points of attention:
@@ -16,6 +16,7 @@
 
 #include "events/model/game_event_component.hpp"
 #include "model/state/game_event.hpp"
+#include "model/state/shop_event.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
@@ -62,13 +63,9 @@ class AllianceGameEvent : public GameEvent {
     }
 };
 
-// An item id with an amount (the token-shop offers).
-struct ItemDetails {
-    ItemDetails() = default;
-    explicit ItemDetails(const JsonNode& json);
-    std::int32_t Amount = 0;
-    std::int32_t ID = 0;
-};
+// An item id with an amount read from an entry's "id" and "amount" (ItemDetails is the model's,
+// model/state/shop_event.hpp).
+ItemDetails ReadItemDetails(const JsonNode& json);
 
 // A row of an event's kingdom ranking.
 class KingdomDataModel {

@@ -54,15 +54,7 @@ bool IsEbf() {
 
 template <typename T>
 Events Listed(const std::vector<std::shared_ptr<T>>* events, Clock::TimePoint now) {
-    Events listed;
-    if (events == nullptr) return listed;
-    for (const auto& e : *events) {
-        // A finished event stays while its rewards can still be claimed.
-        if (e && (e->State() != State::Finished || e->ClaimByDate > now)) listed.push_back(e);
-    }
-    std::stable_sort(listed.begin(), listed.end(),
-                     [](const auto& a, const auto& b) { return a->StartDate < b->StartDate; });
-    return listed;
+    return ListedUntilClaimBy(events, now);
 }
 
 std::int32_t Add(std::int32_t a, std::int64_t b) {

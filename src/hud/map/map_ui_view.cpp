@@ -199,7 +199,7 @@ void MapUIView::SetButtonStates() {
     Show(_avAStatus, true);
     Ports::Get<HudEventsPort>().StartAvAStatusTimer();
     const auto& ava = Game::Instance().AvAEvent;
-    Show(_openMiniMapAvAButton, ava != nullptr && ava->CurrentStage == AvAGameEvent::Stage::Battle);
+    Show(_openMiniMapAvAButton, ava != nullptr && ava->CurrentStage() == AvAStages::Type::Battle);
     _isAvAMiniMap = true;
 }
 
@@ -347,7 +347,8 @@ void MapUIView::OpenAvAMiniMap() {
         return;
     }
     std::int32_t kingdom = HomeKingdom();
-    if (_isAvAMiniMap && Game::Instance().AvAEvent != nullptr) kingdom = Game::Instance().AvAEvent->KingdomId;
+    if (_isAvAMiniMap && Game::Instance().AvAEvent != nullptr)
+        kingdom = static_cast<std::int32_t>(Game::Instance().AvAEvent->KingdomId);
     if (ScreenManager* screens = ScreenManager::Find()) {
         map_windows::OpenAvaMiniMapWindow(kingdom, kAvAKingdom);
         screens->Show(kMiniMapWindow);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "hud/ports/quest_helper.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -20,13 +21,6 @@ class Image;
 class Text;
 class WidgetButton;
 class CityQuest;
-
-// The quest guide of the quests subsystem, registered in the service locator while it lives.
-class UIQuestHelper {
-  public:
-    virtual ~UIQuestHelper() = default;
-    virtual void QuestGuide(const CityQuest& quest) = 0;
-};
 
 class UIComponentRecommendedQuest final : public Component {
   public:

@@ -273,10 +273,20 @@ float Game::GetAllianceResearchBonus(std::int32_t bonusType) const {
     return found == AllianceBonuses.end() ? 0.0f : static_cast<float>(found->second);
 }
 
+std::vector<std::shared_ptr<GameEvent>> Game::ActiveGameEvents() const {
+    return ListedUntilClaimBy(&m_GameEvents, Clock::ServerNow());
+}
+
 void Game::CheckAvAKingdomPass() {
-    if (m_User) {
-        m_User->SetKingdomPass();
-    }
+    if (!m_User) return;
+    m_User->SetKingdomPass();
+    if (!m_User->KingdomPass.IsActive) return;
+    // The pass shows among the boosts for the whole seconds it has left.
+    const auto left =
+        std::chrono::duration_cast<std::chrono::seconds>(m_User->KingdomPass.ExpireAt - Clock::ServerNow());
+    const auto seconds = static_cast<std::uint32_t>(std::max<std::int64_t>(0, left.count()));
+    AddActiveBoost(std::make_shared<Booster>(
+        seconds, 0u, std::string(Booster::Name(Booster::CustomBoosters::kingdomPassBooster)), false));
 }
 
 std::string Game::ActiveLanguageChat() const {

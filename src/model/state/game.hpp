@@ -105,8 +105,12 @@ class Game {
     float GetAllianceResearchBonus(std::int32_t bonusType) const;
     // The research is in the economy tree (below 24; None as well).
     static bool IsEconomyRecommendedResearch(std::int32_t researchType) { return researchType < 24; }
-    // The player record's battlefield kingdom pass.
+    // The player record's battlefield kingdom pass; while it is active, the "kingdomPassBooster"
+    // boost runs until it expires.
     void CheckAvAKingdomPass();
+    // The events of m_GameEvents the lists show, in start order: running and announced ones, and
+    // finished ones until their claim-by date (server time); a new list, empty for none.
+    std::vector<std::shared_ptr<GameEvent>> ActiveGameEvents() const;
 
     // Server time minus device UTC time.
     Clock::Ticks TimeOffset() const { return Clock::Offset(); }

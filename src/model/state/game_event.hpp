@@ -15,6 +15,7 @@
 // Main thread only, like the model that holds the events.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -191,5 +192,22 @@ class GameEvent : public BasicEvent {
     std::vector<std::shared_ptr<TasksEventTask>> TasksEventTasks;
     std::shared_ptr<bluegray::WheelOfFortuneData> WheelOfFortuneData;  // none without a wheel
 };
+
+// The events a list shows: those not finished, and the finished ones until their claim-by date
+// (their rewards can still be claimed), by start date; equal starts keep their order. Empty for
+// none. The HUD's events button and Game::ActiveGameEvents list by this one rule.
+template <typename E>
+std::vector<std::shared_ptr<GameEvent>> ListedUntilClaimBy(const std::vector<std::shared_ptr<E>>* events,
+                                                           Clock::TimePoint now) {
+    std::vector<std::shared_ptr<GameEvent>> listed;
+    if (events == nullptr) return listed;
+    for (const auto& e : *events) {
+        if (e && (e->State() != BasicEvent::EventState::Finished || e->ClaimByDate > now))
+            listed.push_back(e);
+    }
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto& a, const auto& b) { return a->StartDate < b->StartDate; });
+    return listed;
+}
 
 }  // namespace bluegray

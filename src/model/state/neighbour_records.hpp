@@ -18,6 +18,7 @@
 
 #include "model/config/config_tables.hpp"
 #include "model/state/alliance_research_records.hpp"
+#include "model/state/ava_event.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/building.hpp"
 #include "model/state/commander_owned_items.hpp"
@@ -25,6 +26,7 @@
 #include "model/state/grid_vector.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/landmark.hpp"
+#include "model/state/shop_event.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
@@ -203,14 +205,10 @@ struct KvKGameEvent : GameEvent {
     bool IsMultiKvkEvent = false;
     std::vector<std::int32_t> OtherKingdoms;
 };
-struct ShopEvent : GameEvent {};
+// The token shop's event: model/state/shop_event.hpp.
 struct SuperWonderGameEvent : GameEvent {};
 class GameEventGlobalBuff;  // events/model/game_event_global_buff.hpp
-struct AvAGameEvent : GameEvent {
-    enum class Stage : std::int32_t { None = 0, Battle = 3 };
-    Stage CurrentStage = Stage::None;
-    std::int32_t KingdomId = 0;  // the battlefield kingdom
-};
+// The alliance-versus-alliance event: model/state/ava_event.hpp.
 // A row of an event's kingdom ranking (events/model/).
 class KingdomDataModel;
 

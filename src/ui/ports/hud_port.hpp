@@ -35,6 +35,8 @@ class HudPort {
     // The map screen's kingdom-versus-kingdom button and alliance-versus-alliance status.
     virtual void MapUpdateKvKButton() {}
     virtual void MapRefreshAvAStatus() {}
+    // MapUIView::SetButtonStates: the map screen's buttons follow the player's kingdom and events.
+    virtual void MapSetButtonStates() {}
     // Updates the incoming-marches button's icon and shows it.
     virtual void ShowIncomingMarchesButton() {}
     // UIComponentRecommendedQuest::SetQuest: the widget shows the quest (none keeps what it shows).

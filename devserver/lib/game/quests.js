@@ -1,0 +1,196 @@
+'use strict';
+// The player's quests: the town quests (the recommended quest and the lists by category), the timed
+// daily, alliance and VIP missions, the daily tasks and the chapter book's claims. Seeded from the
+// fixture world (pushes.json "onRefreshQuests" and "onRefreshDailyTasks"; the login's
+// "dailyQuests", "allianceQuests", "vipQuests" and "chapters"), pushed after every post-init as a
+// running game does, so that what a player collected stays collected after a new login.
+//
+// The claims change that state or are refused with code 500 and change nothing: a town quest is
+// collected once, and only while it is in the completed list (the ids collected and skipped are
+// kept); a mission starts while available and is collected once completed; a daily task is
+// collected once completed (the rest is pushed back, "onRefreshDailyTasks"); a chapter's task (its
+// number in the chapter, from 1) and its chest are claimed once.
+const { OPTIONAL } = require('./bodies');
+const { refuse } = require('./economy');
+
+const TOWN_LISTS = ['completed', 'build', 'train', 'research', 'miscellaneous'];
+const KINDS = { Daily: 'dailyQuests', Alliance: 'allianceQuests', Vip: 'vipQuests' };
+
+function clone(value) {
+  return value === undefined ? undefined : JSON.parse(JSON.stringify(value));
+}
+
+function pushedBody(world, route) {
+  const push = (Array.isArray(world.pushes) ? world.pushes : []).find((p) => p && p.route === route);
+  return push ? push.body : undefined;
+}
+
+function seed(player, world) {
+  const pushed = pushedBody(world, 'onRefreshQuests');
+  const quests = (pushed && pushed.quests) || {};
+  const lists = quests.questsLists || {};
+  const record = (world.init.msg && world.init.msg.player) || {};
+  const chapters = record.chapters || {};
+  player.quests = {
+    recommendedQuest: clone(quests.recommendedQuest),
+    lists: Object.fromEntries(TOWN_LISTS.map((key) => [key, Array.isArray(lists[key]) ? clone(lists[key]) : []])),
+    collected: [],
+    skipped: [],
+    resetsAsked: 0,
+    missions: Object.fromEntries(Object.values(KINDS).map((key) => [key, Array.isArray(record[key]) ? clone(record[key]) : []])),
+    dailyTasks: clone(pushedBody(world, 'onRefreshDailyTasks')) || [],
+    dailyTasksCollected: [],
+    chapters: { tasksByChapter: clone(chapters.tasksByChapter) || {}, claimedTasks: [], collected: [] },
+  };
+}
+
+function townMessage(player) {
+  const state = player.quests;
+  const msg = { questsLists: clone(state.lists) };
+  if (state.recommendedQuest) msg.recommendedQuest = clone(state.recommendedQuest);
+  return { quests: msg };
+}
+
+function afterLogin(player) {
+  player.push('onRefreshQuests', townMessage(player));
+  player.push('onRefreshDailyTasks', player.quests.dailyTasks);
+}
+
+function takeQuest(list, id) {
+  const at = list.findIndex((quest) => quest && Number(quest.id) === id);
+  return at < 0 ? null : list.splice(at, 1)[0];
+}
+
+function collectQuest(player, body) {
+  const state = player.quests;
+  if (state.collected.includes(body.questId)) refuse(`quest ${body.questId} is already collected`);
+  const quest = takeQuest(state.lists.completed, body.questId);
+  if (!quest) refuse(`quest ${body.questId} is not completed`);
+  state.collected.push(body.questId);
+  if (body.resetQuests === true) state.resetsAsked += 1;
+  return { code: 200, msg: {} };
+}
+
+function skipQuest(player, body) {
+  const state = player.quests;
+  for (const key of TOWN_LISTS) {
+    if (takeQuest(state.lists[key], body.questId)) {
+      state.skipped.push(body.questId);
+      return { code: 200, msg: {} };
+    }
+  }
+  return refuse(`quest ${body.questId} is not listed`);
+}
+
+function collectAllQuests(player) {
+  const state = player.quests;
+  const taken = state.lists.completed.splice(0, state.lists.completed.length);
+  for (const quest of taken) state.collected.push(Number(quest.id));
+  return { code: 200, msg: {} };
+}
+
+function mission(player, kind, id) {
+  const found = player.quests.missions[KINDS[kind]].find((m) => m && Number(m.id) === id);
+  if (!found) refuse(`no ${kind.toLowerCase()} mission ${id}`);
+  return found;
+}
+
+function startMission(kind) {
+  return (player, body) => {
+    const found = mission(player, kind, body.questId);
+    if (found.status !== 'available') refuse(`mission ${body.questId} is ${found.status}, not available`);
+    found.status = 'started';
+    return { code: 200, msg: {} };
+  };
+}
+
+function collectMission(kind) {
+  return (player, body) => {
+    const found = mission(player, kind, body.questId);
+    if (found.status !== 'completed') refuse(`mission ${body.questId} is ${found.status}, not completed`);
+    const list = player.quests.missions[KINDS[kind]];
+    list.splice(list.indexOf(found), 1);
+    return { code: 200, msg: {} };
+  };
+}
+
+function collectAllMissions(kind) {
+  return (player) => {
+    const list = player.quests.missions[KINDS[kind]];
+    const kept = list.filter((m) => !m || m.status !== 'completed');
+    list.splice(0, list.length, ...kept);
+    return { code: 200, msg: {} };
+  };
+}
+
+function collectDailyTask(player, body) {
+  const state = player.quests;
+  const ready = state.dailyTasks.filter((task) => task && task.status === 'completed' &&
+    (body.taskId === undefined || Number(task.id) === body.taskId));
+  if (ready.length === 0) {
+    refuse(body.taskId === undefined ? 'no daily task is ready' : `daily task ${body.taskId} is not ready`);
+  }
+  for (const task of ready) state.dailyTasksCollected.push(Number(task.id));
+  state.dailyTasks = state.dailyTasks.filter((task) => !ready.includes(task));
+  player.push('onRefreshDailyTasks', state.dailyTasks);
+  return { code: 200, msg: {} };
+}
+
+function chapterTasks(player, chapterId) {
+  const tasks = player.quests.chapters.tasksByChapter[String(chapterId)];
+  if (!Array.isArray(tasks)) refuse(`no chapter ${chapterId}`);
+  return tasks;
+}
+
+function collectTask(player, body) {
+  const tasks = chapterTasks(player, body.chapterId);
+  if (body.taskId < 1 || body.taskId > tasks.length) refuse(`chapter ${body.chapterId} has no task ${body.taskId}`);
+  const key = `${body.chapterId}:${body.taskId}`;
+  const claimed = player.quests.chapters.claimedTasks;
+  if (claimed.includes(key)) refuse(`task ${body.taskId} of chapter ${body.chapterId} is already claimed`);
+  claimed.push(key);
+  return { code: 200, msg: {} };
+}
+
+function collectChapter(player, body) {
+  chapterTasks(player, body.chapterId);
+  const collected = player.quests.chapters.collected;
+  if (collected.includes(body.chapterId)) refuse(`chapter ${body.chapterId} is already collected`);
+  collected.push(body.chapterId);
+  return { code: 200, msg: {} };
+}
+
+function snapshot(player) {
+  const state = player.quests;
+  const ids = (list) => list.map((quest) => Number(quest && quest.id));
+  return {
+    quests: {
+      town: Object.fromEntries(TOWN_LISTS.map((key) => [key, ids(state.lists[key])])),
+      collected: state.collected.slice(),
+      skipped: state.skipped.slice(),
+      resetsAsked: state.resetsAsked,
+      missions: Object.fromEntries(Object.entries(state.missions)
+        .map(([key, list]) => [key, list.map((m) => ({ id: Number(m.id), status: m.status }))])),
+      dailyTasks: ids(state.dailyTasks),
+      dailyTasksCollected: state.dailyTasksCollected.slice(),
+      chapters: { claimedTasks: state.chapters.claimedTasks.slice(), collected: state.chapters.collected.slice() },
+    },
+  };
+}
+
+const QUEST_ID = [['questId', 'int']];
+const routes = {
+  'city.cityHandler.collectQuest': { body: [['questId', 'int'], ['resetQuests', 'true', OPTIONAL]], reply: collectQuest },
+  'city.cityHandler.skipQuest': { body: QUEST_ID, reply: skipQuest },
+  'city.questsHandler.collectAllQuests': { body: [], reply: collectAllQuests },
+  'city.cityHandler.collectDailyTask': { body: [['taskId', 'int', OPTIONAL]], reply: collectDailyTask },
+  'city.chaptersHandler.collectTask': { body: [['chapterId', 'int'], ['taskId', 'int']], reply: collectTask },
+  'city.chaptersHandler.collectChapter': { body: [['chapterId', 'int']], reply: collectChapter },
+};
+for (const kind of Object.keys(KINDS)) {
+  routes[`city.cityHandler.start${kind}Quest`] = { body: QUEST_ID, reply: startMission(kind) };
+  routes[`city.cityHandler.collect${kind}Quest`] = { body: QUEST_ID, reply: collectMission(kind) };
+  routes[`city.cityHandler.collectAll${kind}Quests`] = { body: [], reply: collectAllMissions(kind) };
+}
+
+module.exports = { name: 'quests', seed, afterLogin, snapshot, routes };

@@ -1,0 +1,446 @@
+#include "quests/collection/quest_collection.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/game/game_manager.hpp"
+#include "core/net/response.hpp"
+#include "core/ports/services_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/format/number_format.hpp"
+#include "hud/ports/quest_helper.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/widgets/controls.hpp"
+#include "quests/collection/quest_requests.hpp"
+#include "quests/quest_pushes.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/quests_port.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/ui_notification.hpp"
+
+namespace bluegray::quests {
+namespace {
+
+constexpr float kRevertDelaySeconds = 0.3f;
+constexpr const char* kRecommendedQuests = "Recommended Quests";
+constexpr const char* kQuestsIconName = "quests_icon";
+
+bool Confirmed(const Response& response) {
+    return response.Code() == static_cast<std::int32_t>(ResponseCode::Success);
+}
+
+void StartOnController(Routine routine, const char* what) {
+    Component* host = Ports::Get<GameControllerPort>().RoutineHost();
+    if (host == nullptr) {
+        log::Error("[quests] {}: no routine host (no main-scene controller)", what);
+        return;
+    }
+    host->StartRoutine(std::move(routine));
+}
+
+void Track(const char* name) {
+    Ports::Get<ServicesPort>().TrackAttributionEvent(name);
+}
+
+void RecountQuests() {
+    QuestPushes::UpdateAllCompletedQuests();
+    QuestPushes::UpdateAllAvailableQuests();
+}
+
+void RaiseTownMissions() {
+    GameManager::OnUpdateTownMissions.Invoke();
+}
+
+void RaiseTimeBasedMissions() {
+    GameManager::OnUpdateTimeBasedMissions.Invoke();
+}
+
+template <typename T>
+bool RemoveEntry(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& entry) {
+    const auto found = std::find(list.begin(), list.end(), entry);
+    if (found == list.end()) return false;
+    list.erase(found);
+    return true;
+}
+
+std::vector<std::shared_ptr<CityQuest>>* TownQuests() {
+    GameManager* controller = GameManager::Instance();
+    return controller != nullptr ? &controller->cityQuests : nullptr;
+}
+
+// The missions of a kind; none outside the three kinds or without a controller.
+std::vector<std::shared_ptr<TimeBasedQuest>>* MissionsOf(TimeBasedQuestType kind) {
+    GameManager* controller = GameManager::Instance();
+    if (controller == nullptr) return nullptr;
+    switch (kind) {
+        case TimeBasedQuestType::Daily:
+        case TimeBasedQuestType::Alliance:
+        case TimeBasedQuestType::VIP:
+            return &QuestPushes::Missions(*controller, kind);
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<TimeBasedQuest>>& MissionsOrThrow(TimeBasedQuestType kind) {
+    auto* list = MissionsOf(kind);
+    if (list == nullptr) throw std::out_of_range("questType");
+    return *list;
+}
+
+const char* CollectEventName(TimeBasedQuestType kind) {
+    switch (kind) {
+        case TimeBasedQuestType::Alliance:
+            return "collectAllianceQuest";
+        case TimeBasedQuestType::VIP:
+            return "collectVipQuest";
+        case TimeBasedQuestType::Daily:
+            break;
+    }
+    return "collectDailyQuest";
+}
+
+template <typename T>
+std::vector<const BaseQuest*> AsBase(const std::vector<std::shared_ptr<T>>& quests) {
+    std::vector<const BaseQuest*> base;
+    for (const auto& quest : quests)
+        if (quest) base.push_back(quest.get());
+    return base;
+}
+
+void RefreshAfterTownChange(bool raiseTownMissions) {
+    RecountQuests();
+    if (raiseTownMissions) RaiseTownMissions();
+    QuestPushes::IUpdateQuestsWindows();
+}
+
+// ---- the routines
+
+Routine ICollectCityQuest(std::shared_ptr<CityQuest> quest) {
+    Response response;
+    co_await QuestRequests::CollectCityQuest(response, quest->ID);
+    Game& game = Game::Instance();
+    if (Confirmed(response)) {
+        game.CollectedOkQuests[quest->ID] = quest;
+    } else {
+        log::Warn("[quests] the collect of quest {} was not confirmed (code {})", quest->ID, response.Code());
+        if (!game.CollectedOkQuests.contains(quest->ID))
+            StartOnController(QuestCollection::ScheduleRevertCollect(quest), "the quest's revert");
+    }
+    Track("collectQuest");
+}
+
+Routine ICollectCityQuestFromRow(std::shared_ptr<CityQuest> quest) {
+    Response response;
+    co_await QuestRequests::CollectCityQuest(response, quest->ID);
+    if (!Confirmed(response)) {
+        if (auto* listed = TownQuests()) listed->push_back(quest);
+        RefreshAfterTownChange(false);
+    }
+    Track("collectQuest");
+    Ports::Get<ServicesPort>().LogQuestCompleted(kRecommendedQuests, quest->ID);
+}
+
+Routine IDismissCityQuest(std::shared_ptr<CityQuest> quest, bool fromRow) {
+    Response response;
+    co_await QuestRequests::DismissCityQuest(response, quest->ID);
+    if (auto* listed = TownQuests()) RemoveEntry(*listed, quest);
+    if (!fromRow) RaiseTownMissions();
+    RecountQuests();
+    QuestPushes::IUpdateQuestsWindows();
+    Ports::Get<ServicesPort>().LogQuestDismissed(kRecommendedQuests, quest->ID);
+}
+
+Routine ICollectAllCityQuests(std::vector<std::shared_ptr<CityQuest>> taken) {
+    Response response;
+    co_await QuestRequests::CollectAllCityQuest(response);
+    if (!Confirmed(response)) {
+        log::Warn("[quests] collect-all was not confirmed (code {}): {} quests back", response.Code(),
+                  taken.size());
+        if (auto* listed = TownQuests()) listed->insert(listed->end(), taken.begin(), taken.end());
+        RefreshAfterTownChange(true);
+    }
+    Track("collectQuest");
+}
+
+Routine IStartTimeBasedQuest(std::shared_ptr<TimeBasedQuest> quest, TimeBasedQuestType kind) {
+    Response response;
+    co_await QuestRequests::StartTimeBasedQuest(response, quest->Id, kind);
+    if (!Confirmed(response)) co_return;
+    quest->QuestStatus = QuestStatus::Started;
+    RaiseTimeBasedMissions();
+}
+
+Routine IStartTimeBasedQuestBlocking(std::shared_ptr<TimeBasedQuest> quest,
+                                     std::function<void(bool)> callback, TimeBasedQuestType kind) {
+    InterfaceBlocking::Instance().BlockUI("");
+    Response response;
+    co_await QuestRequests::StartTimeBasedQuest(response, quest->Id, kind);
+    const bool started = Confirmed(response);
+    if (started) UIWindow::GoBack();
+    if (callback) callback(started);
+    InterfaceBlocking::Instance().UnBlockUI("");
+}
+
+Routine ICollectTimeBasedQuest(std::shared_ptr<TimeBasedQuest> quest, TimeBasedQuestType kind) {
+    Response response;
+    co_await QuestRequests::CollectTimeBasedQuest(response, quest->Id, kind);
+    if (Confirmed(response))
+        Track(CollectEventName(kind));
+    else
+        QuestCollection::RevertQuestCollect(quest, kind, true);
+    RecountQuests();
+}
+
+Routine ICollectAllTimeBasedQuestsAtOnce(TimeBasedQuestType kind,
+                                         std::vector<std::shared_ptr<TimeBasedQuest>> taken) {
+    Response response;
+    co_await QuestRequests::CollectAllTimeBasedQuest(response, kind);
+    if (Confirmed(response)) {
+        RaiseTimeBasedMissions();
+        QuestPushes::ShowCollectAllNotification(AsBase(taken));
+    } else {
+        if (UINotification* toasts = UINotification::Instance())
+            toasts->Show(texts::Term("ActionNotCompleted"), texts::Term("PleaseTryAgainLater"), "error_icon");
+        QuestCollection::RevertCollectAllTimeBasedQuests(kind, taken);
+    }
+    RecountQuests();
+}
+
+Routine ICollectAllTimeBasedQuestsOneByOne(TimeBasedQuestType kind,
+                                           std::vector<std::shared_ptr<TimeBasedQuest>> taken) {
+    for (const auto& quest : taken) {
+        Response response;
+        co_await QuestRequests::CollectTimeBasedQuest(response, quest->Id, kind);
+        if (!Confirmed(response)) {
+            QuestCollection::RevertQuestCollect(quest, kind, false);
+            RaiseTimeBasedMissions();
+        }
+    }
+    RecountQuests();
+}
+
+Routine ICollectDailyTask(std::optional<std::int32_t> taskId) {
+    Response response;
+    co_await QuestRequests::CollectDailyTask(response, taskId);
+    if (!Confirmed(response)) co_return;
+    Track("collectDailyTask");
+    GameManager::UpdateDailyTasks.Invoke();
+}
+
+Routine IChapterBookClaimTask(std::int32_t chapterId, std::int32_t taskId) {
+    Response response;
+    co_await QuestRequests::ChapterBookCollectTask(response, chapterId, taskId);
+    if (!Confirmed(response)) co_return;
+    // The chapters' definitions hold no task records yet: there is no task to mark claimed and no
+    // reward to show, so the book only refreshes.
+    if (!Game::Instance().ChapterBookDefinitions.contains(chapterId))
+        log::Warn("[quests] chapter {} is not among the chapter definitions", chapterId);
+    GameManager::ScheduleTask([] { GameManager::UpdateChapterBookData.Invoke(); });
+    Track("chapterCollectTask");
+}
+
+Routine IChapterBookClaimChestReward(std::int32_t chapterId) {
+    Response response;
+    co_await QuestRequests::ChapterBookCollectChapter(response, chapterId);
+    if (!Confirmed(response)) co_return;
+    Track("collectChapter");
+    Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, false);
+}
+
+}  // namespace
+
+// ---- town quests
+
+void QuestCollection::CollectCityQuest(std::shared_ptr<CityQuest> quest) {
+    auto* listed = TownQuests();
+    if (!quest || listed == nullptr) return;
+    Game& game = Game::Instance();
+    if (game.CollectingQuestsInProgress.contains(quest->ID)) {
+        // A second tap before (or after) the reply: the row goes, nothing is sent again.
+        RemoveEntry(*listed, quest);
+        QuestPushes::UpdateAllCompletedQuests();
+        RaiseTownMissions();
+        return;
+    }
+    QuestPushes::ShowCollectNotification(*quest);
+    game.CollectingQuestsInProgress[quest->ID] = quest;
+    RemoveEntry(*listed, quest);
+    RefreshAfterTownChange(true);
+    StartOnController(ICollectCityQuest(quest), "the quest collect");
+}
+
+void QuestCollection::CollectCityQuest(std::shared_ptr<CityQuest> quest, Weak<Button> collectButton) {
+    auto* listed = TownQuests();
+    if (!quest || listed == nullptr) return;
+    if (Button* button = collectButton.Get()) button->interactable = false;
+    RemoveEntry(*listed, quest);
+    QuestPushes::ShowCollectNotification(*quest);
+    RefreshAfterTownChange(false);
+    StartOnController(ICollectCityQuestFromRow(quest), "the quest row's collect");
+}
+
+Routine QuestCollection::ScheduleRevertCollect(std::shared_ptr<CityQuest> quest) {
+    co_await WaitSeconds{kRevertDelaySeconds};
+    Game& game = Game::Instance();
+    if (game.CollectedOkQuests.contains(quest->ID)) co_return;
+    game.CollectingQuestsInProgress.erase(quest->ID);
+    game.CollectedOkQuests.erase(quest->ID);
+    if (auto* listed = TownQuests()) listed->push_back(quest);
+    RefreshAfterTownChange(true);
+}
+
+void QuestCollection::DismissCityQuest(std::shared_ptr<CityQuest> quest, bool fromRow) {
+    if (!quest) return;
+    StartOnController(IDismissCityQuest(std::move(quest), fromRow), "the quest skip");
+}
+
+void QuestCollection::CollectAllCityQuests() {
+    auto* listed = TownQuests();
+    if (listed == nullptr) return;
+    std::vector<std::shared_ptr<CityQuest>> taken;
+    for (const auto& quest : *listed)
+        if (quest && quest->QuestCategory == CityQuest::Category::Completed) taken.push_back(quest);
+    for (const auto& quest : taken) RemoveEntry(*listed, quest);
+    QuestPushes::ShowCollectAllNotification(AsBase(taken));
+    RefreshAfterTownChange(true);
+    StartOnController(ICollectAllCityQuests(std::move(taken)), "the quests' collect-all");
+}
+
+void QuestCollection::GuideQuest(std::shared_ptr<CityQuest> quest, const std::string& location) {
+    if (!quest || !ServiceLocator::Has<UIQuestHelper>()) return;
+    UIQuestHelper* helper = ServiceLocator::Get<UIQuestHelper>();
+    if (helper == nullptr) return;
+    helper->QuestGuide(*quest);
+    if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+    if (GameManager* controller = GameManager::Instance()) {
+        JsonObject parameters;
+        parameters["questId"] = quest->ID;
+        parameters["from"] = location;
+        controller->LogMetric("tapRecommendedQuest", parameters);
+    }
+}
+
+// ---- timed missions
+
+void QuestCollection::StartTimeBasedQuest(std::shared_ptr<TimeBasedQuest> quest, TimeBasedQuestType kind) {
+    if (!quest) return;
+    StartOnController(IStartTimeBasedQuest(std::move(quest), kind), "the mission start");
+}
+
+void QuestCollection::StartTimeBasedQuest(std::shared_ptr<TimeBasedQuest> quest,
+                                          std::function<void(bool)> callback, TimeBasedQuestType kind) {
+    if (!quest) return;
+    StartOnController(IStartTimeBasedQuestBlocking(std::move(quest), std::move(callback), kind),
+                      "the mission start");
+}
+
+void QuestCollection::CollectTimeBasedQuest(std::shared_ptr<TimeBasedQuest> quest, TimeBasedQuestType kind) {
+    if (!quest) return;
+    ApplyCollectQuest(quest, kind, true);
+    QuestPushes::ShowCollectNotification(*quest);
+    StartOnController(ICollectTimeBasedQuest(std::move(quest), kind), "the mission collect");
+}
+
+void QuestCollection::CollectAllTimeBasedQuests(TimeBasedQuestType kind, bool /*isNew*/) {
+    if (MissionsOf(kind) == nullptr) return;
+    StartOnController(ICollectAllTimeBasedQuestsAtOnce(kind, ApplyCollectAllTimeBasedQuests(kind)),
+                      "the missions' collect-all");
+}
+
+void QuestCollection::CollectAllTimeBasedQuests(TimeBasedQuestType kind) {
+    auto* list = MissionsOf(kind);
+    if (list == nullptr || list->empty()) return;
+    std::vector<std::shared_ptr<TimeBasedQuest>> taken = *list;
+    QuestPushes::ShowCollectAllNotification(AsBase(taken));
+    for (const auto& quest : taken) ApplyCollectQuest(quest, kind, false);
+    RaiseTimeBasedMissions();
+    StartOnController(ICollectAllTimeBasedQuestsOneByOne(kind, std::move(taken)), "the missions' collects");
+}
+
+void QuestCollection::ApplyCollectQuest(const std::shared_ptr<TimeBasedQuest>& quest, TimeBasedQuestType kind,
+                                        bool shouldRefresh) {
+    if (auto* list = MissionsOf(kind)) RemoveEntry(*list, quest);
+    if (shouldRefresh) RaiseTimeBasedMissions();
+}
+
+void QuestCollection::RevertQuestCollect(const std::shared_ptr<TimeBasedQuest>& quest,
+                                         TimeBasedQuestType kind, bool shouldRefresh) {
+    if (auto* list = MissionsOf(kind); list != nullptr && quest) list->push_back(quest);
+    if (shouldRefresh) RaiseTimeBasedMissions();
+}
+
+std::vector<std::shared_ptr<TimeBasedQuest>> QuestCollection::ApplyCollectAllTimeBasedQuests(
+    TimeBasedQuestType kind) {
+    auto& list = MissionsOrThrow(kind);
+    std::vector<std::shared_ptr<TimeBasedQuest>> taken;
+    taken.swap(list);
+    if (!taken.empty()) RaiseTimeBasedMissions();
+    return taken;
+}
+
+void QuestCollection::RevertCollectAllTimeBasedQuests(
+    TimeBasedQuestType kind, const std::vector<std::shared_ptr<TimeBasedQuest>>& quests) {
+    auto& list = MissionsOrThrow(kind);
+    list.insert(list.end(), quests.begin(), quests.end());
+    RaiseTimeBasedMissions();
+}
+
+// ---- daily tasks and the chapter book
+
+void QuestCollection::CollectDailyTask(std::shared_ptr<DailyTask> dailyTask) {
+    GameManager* controller = GameManager::Instance();
+    if (controller == nullptr) return;
+    std::vector<std::pair<std::string, std::int64_t>> sums;
+    const auto add = [&sums](const DailyTask& task) {
+        for (const MissionReward& reward : task.Rewards) {
+            const auto same = std::find_if(sums.begin(), sums.end(),
+                                           [&](const auto& entry) { return entry.first == reward.Icon; });
+            if (same != sums.end())
+                same->second += reward.Value;
+            else
+                sums.emplace_back(reward.Icon, reward.Value);
+        }
+    };
+    if (dailyTask) {
+        add(*dailyTask);
+    } else {
+        for (const auto& task : controller->dailyTasks)
+            if (task && task->IsAvailableForCollect()) add(*task);
+    }
+    RewardList rewards;
+    for (const auto& [icon, amount] : sums) rewards.emplace_back(icon, Utils::FormatNumberKiloSmall(amount));
+    if (UINotification* toasts = UINotification::Instance())
+        toasts->ShowWithRewards(texts::Term("DailyTasksRewards"), rewards, kQuestsIconName);
+    std::optional<std::int32_t> taskId;
+    if (dailyTask) taskId = dailyTask->Id;
+    StartOnController(ICollectDailyTask(taskId), "the daily task collect");
+}
+
+void QuestCollection::ChapterBookClaimTask(std::int32_t chapterId, std::int32_t taskId) {
+    StartOnController(IChapterBookClaimTask(chapterId, taskId), "the chapter task claim");
+}
+
+void QuestCollection::ChapterBookClaimChestReward(std::int32_t chapterId) {
+    StartOnController(IChapterBookClaimChestReward(chapterId), "the chapter chest claim");
+}
+
+void QuestCollection::OnHideChapterRewardPopup() {
+    Game& game = Game::Instance();
+    const auto chapters = static_cast<std::int32_t>(game.ChapterBookDefinitions.size());
+    const bool wasLast = game.CurrentChapterBookIndex >= chapters;
+    if (!wasLast) {
+        ++game.CurrentChapterBookIndex;
+    } else {
+        game.CurrentChapterBookIndex = chapters;
+        if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
+    }
+    GameManager::ScheduleTask([] { GameManager::UpdateChapterBookData.Invoke(); });
+    Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, wasLast);
+}
+
+}  // namespace bluegray::quests

@@ -1,0 +1,64 @@
+// The quests' requests with their exact bodies (keys in this order, ids as JSON numbers):
+//   "city.cityHandler.collectQuest"           {"questId", "resetQuests": true only when exactly 5
+//                                              quests of category Completed are listed as it is
+//                                              sent (the collected one already removed)}
+//   "city.cityHandler.skipQuest"              {"questId"}
+//   "city.questsHandler.collectAllQuests"     {}
+//   "city.cityHandler.start{Daily,Alliance,Vip}Quest", "city.cityHandler.collect{Daily,Alliance,
+//   Vip}Quest"                                {"questId"}
+//   "city.cityHandler.collectAll{Daily,Alliance,Vip}Quests" {}
+//   "city.cityHandler.collectDailyTask"       {"taskId"}, or {} to collect every ready task
+//   "city.chaptersHandler.collectTask"        {"chapterId", "taskId"}
+//   "city.chaptersHandler.collectChapter"     {"chapterId"}
+// Each is a frame-stepped routine that fills the caller's Response (which must outlive it) and ends
+// when the reply has come, or with code 0 when there is no connection or it ended first.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/net/response.hpp"
+#include "model/state/quest_records.hpp"
+#include "platform/json/json.hpp"
+#include "platform/loop/routine.hpp"
+
+namespace bluegray {
+
+class QuestRequests {
+  public:
+    static constexpr const char* CollectQuestRoute = "city.cityHandler.collectQuest";
+    static constexpr const char* SkipQuestRoute = "city.cityHandler.skipQuest";
+    static constexpr const char* CollectAllQuestsRoute = "city.questsHandler.collectAllQuests";
+    static constexpr const char* CollectDailyTaskRoute = "city.cityHandler.collectDailyTask";
+    static constexpr const char* CollectChapterTaskRoute = "city.chaptersHandler.collectTask";
+    static constexpr const char* CollectChapterRoute = "city.chaptersHandler.collectChapter";
+
+    // The routes of a mission kind; empty for a value outside the three kinds.
+    static std::string StartRoute(TimeBasedQuestType kind);
+    static std::string CollectRoute(TimeBasedQuestType kind);
+    static std::string CollectAllRoute(TimeBasedQuestType kind);
+
+    static JsonObject CollectCityQuestBody(std::int32_t questId,
+                                           const std::vector<std::shared_ptr<CityQuest>>& listed);
+    static JsonObject QuestIdBody(std::int32_t questId);
+    static JsonObject CollectDailyTaskBody(std::optional<std::int32_t> taskId);
+    static JsonObject ChapterTaskBody(std::int32_t chapterId, std::int32_t taskId);
+    static JsonObject ChapterBody(std::int32_t chapterId);
+
+    // The town-quest collect counts the completed quests of the controller's list at sending time.
+    static Routine CollectCityQuest(Response& response, std::int32_t questId);
+    static Routine CollectAllCityQuest(Response& response);
+    static Routine DismissCityQuest(Response& response, std::int32_t questId);
+    static Routine StartTimeBasedQuest(Response& response, std::int32_t questId, TimeBasedQuestType kind);
+    static Routine CollectTimeBasedQuest(Response& response, std::int32_t questId, TimeBasedQuestType kind);
+    static Routine CollectAllTimeBasedQuest(Response& response, TimeBasedQuestType kind);
+    static Routine CollectDailyTask(Response& response, std::optional<std::int32_t> taskId);
+    static Routine ChapterBookCollectTask(Response& response, std::int32_t chapterId, std::int32_t taskId);
+    static Routine ChapterBookCollectChapter(Response& response, std::int32_t chapterId);
+};
+
+}  // namespace bluegray

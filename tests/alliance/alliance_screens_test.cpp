@@ -16,6 +16,7 @@
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/screen_opener.hpp"
 
 namespace bluegray {
@@ -119,6 +120,29 @@ TEST_F(AllianceScreensTest, TheGiftBarWithoutARequiredAmountShowsNothingFilled) 
     game.AllianceGiftPointsRequired = 10000;
     page->SetSlider();
     EXPECT_FLOAT_EQ(page->_slider.Get()->value(), 0.15f);
+}
+
+// The events' task rows open the window on a page; outside an alliance the window keeps the page
+// that chooses one.
+TEST_F(AllianceScreensTest, TheOpenerShowsTheAskedPageToAMemberOnly) {
+    struct Case {
+        AllianceWindowType page;
+        bool member;
+        bool gifts, help;
+    };
+    for (const Case c : {Case{AllianceWindowType::AllianceGifts, true, true, false},
+                         Case{AllianceWindowType::HelpRequests, true, false, true},
+                         Case{AllianceWindowType::HelpRequests, false, false, false}}) {
+        Game::Instance().m_User->AllianceId = c.member ? 77 : 0;
+        alliance_windows::OpenAllianceWindow(c.page);
+        UIWindowAlliance* window = Current<UIWindowAlliance>();
+        ASSERT_NE(window, nullptr) << CurrentScreen();
+        EXPECT_EQ(window->_giftsPage.Get()->Object().ActiveSelf(), c.gifts) << static_cast<int>(c.page);
+        EXPECT_EQ(window->_helpPage.Get()->Object().ActiveSelf(), c.help) << static_cast<int>(c.page);
+        EXPECT_EQ(window->_noAlliance.Get()->ActiveSelf(), !c.member);
+        Screens()->HideAll();
+        Steps(3);
+    }
 }
 
 }  // namespace

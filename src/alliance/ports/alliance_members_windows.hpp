@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "model/state/alliance_records.hpp"
+#include "ui/ports/alliance_windows.hpp"
 
 namespace bluegray {
 
@@ -16,8 +17,8 @@ namespace alliance_members_screens {
 inline constexpr const char* AllianceMembers = "Modal - Alliance Members";
 inline constexpr const char* AllianceProfile = "Alliance Profile";
 
-// UIWindowAlliance::AllianceWindowType: the views of the member list.
-enum class AllianceWindowType : std::int32_t { None = 0, Reinforce = 4, Members = 5, MembersStats = 6 };
+// UIWindowAlliance::AllianceWindowType: the member list shows Reinforce, Members or MembersStats.
+using ::bluegray::AllianceWindowType;
 inline constexpr AllianceWindowType kMembers = AllianceWindowType::Members;
 
 }  // namespace alliance_members_screens

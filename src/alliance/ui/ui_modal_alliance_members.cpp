@@ -90,6 +90,8 @@ void UIComponentUserDisplay::Set(const Data& data) {
             SetLastSeen(data);
             break;
         case AllianceWindowType::None:
+        case AllianceWindowType::AllianceGifts:  // the window's pages, not member-list views
+        case AllianceWindowType::HelpRequests:
             break;
     }
 }
@@ -218,6 +220,8 @@ void UIModalAllianceMembers::SetData(const std::vector<std::shared_ptr<AllianceM
                 _title, texts::Term(_viewType == AllianceWindowType::Members ? "Members" : "MembersStats"));
             break;
         case AllianceWindowType::None:
+        case AllianceWindowType::AllianceGifts:  // the window's pages, not member-list views
+        case AllianceWindowType::HelpRequests:
             return;
     }
     _oldView = _viewType;

@@ -99,6 +99,13 @@ void UIWindowAlliance::ShowGifts() {
     views::Show(_giftsPage, true);
 }
 
+void UIWindowAlliance::SetWindowContentType(AllianceWindowType windowType) {
+    const Game& game = Game::Instance();
+    if (!game.m_User || !game.m_User->IsInAlliance()) return;
+    if (windowType == AllianceWindowType::HelpRequests) ShowHelpRequests();
+    if (windowType == AllianceWindowType::AllianceGifts) ShowGifts();
+}
+
 SceneObject* UIWindowAlliance::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* root = SceneObject::Create(kScreenName, &parent);

@@ -18,7 +18,7 @@ class Text;
 class UIModalAllianceGifts;
 class UIModalAllianceHelpRequests;
 
-class UIWindowAlliance : public BaseScreen {
+class UIWindowAlliance : public BaseScreen, public UIWindowAllianceSetup {
   public:
     static constexpr const char* kScreenName = alliance_screens::Alliance;
 
@@ -36,6 +36,10 @@ class UIWindowAlliance : public BaseScreen {
     void ShowMenu(bool shown);
     void ShowHelpRequests();
     void ShowGifts();
+    // The page an opener asks for (the events' task rows: the gifts, the help requests); the
+    // member-list views belong to the members modal, and a player outside an alliance keeps the
+    // page that chooses one.
+    void SetWindowContentType(AllianceWindowType windowType) override;
 
     static SceneObject* Build(SceneObject& parent);
 

@@ -114,6 +114,8 @@ Routine EventRequests::ClaimExternalQuestRewards(Response& response, std::int32_
 
 Routine EventRequests::GetWebShopToken(Response& response) {
     return RequestManager::Instance().Send(WebShopTokenRoute, JsonObject{}, response);
+}
+
 Routine EventRequests::GetAllianceEventMembers(Response& response, std::int32_t eventId) {
     return RequestManager::Instance().Send(EventMembersRoute, AllianceEventMembersBody(eventId), response);
 }

@@ -24,8 +24,16 @@ class UIModalSendResourcesSetup {
     virtual void Set(std::shared_ptr<AllianceMember> allianceMember) = 0;
 };
 
-// The alliance window's pages and member-list views (UIWindowAlliance::AllianceWindowType).
-enum class AllianceWindowType : std::int32_t { AllianceGifts = 7, HelpRequests = 13 };
+// The alliance window's pages and member-list views (UIWindowAlliance::AllianceWindowType): the
+// member list's views (Reinforce, Members, MembersStats) and the window's pages.
+enum class AllianceWindowType : std::int32_t {
+    None = 0,
+    Reinforce = 4,
+    Members = 5,
+    MembersStats = 6,
+    AllianceGifts = 7,
+    HelpRequests = 13
+};
 
 class UIWindowAllianceSetup {
   public:

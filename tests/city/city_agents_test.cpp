@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "city/agents/agent_draw_sorting.hpp"
+#include "city/agents/city_agent_templates.hpp"
 #include "city/agents/pathfinding_agent_builder.hpp"
 #include "city/agents/pathfinding_agent_commander.hpp"
 #include "city/agents/pathfinding_node.hpp"
@@ -103,6 +104,20 @@ TEST_F(CityAgentsTest, FiguresSpawnByBuilderSlotsAndTheirTimers) {
     EXPECT_EQ(commanders[3]->CommanderAgentType, "commander_4");
     Steps(3);
     EXPECT_EQ(agents->GetCommanderAgents().size(), 4u) << "the figures run";
+}
+
+TEST_F(CityAgentsTest, AFigureIsAsLargeOnTheCityAsItsTemplateSays) {
+    agents->SpawnAgents();
+    std::vector<const PathfindingAgent*> figures{agents->BuilderAgents()[0].Get()};
+    for (const PathfindingAgentCommander* commander : agents->GetCommanderAgents())
+        figures.push_back(commander);
+    for (const PathfindingAgent* figure : figures) {
+        const auto corners = figure->Object().GetComponent<RectTransform>()->GetWorldCorners();
+        EXPECT_NEAR(corners[2].x - corners[0].x, CityAgentTemplates::FigureSize.x, 1e-3)
+            << figure->Object().Name();
+        EXPECT_NEAR(corners[2].y - corners[0].y, CityAgentTemplates::FigureSize.y, 1e-3)
+            << figure->Object().Name();
+    }
 }
 
 TEST_F(CityAgentsTest, ARefitAddsOrRemovesOneBuilderAndGivesEachItsSlotsTile) {

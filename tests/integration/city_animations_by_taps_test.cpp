@@ -1,7 +1,8 @@
 // The animated city against the local server, played by taps: the fixture world's construction
 // under way stands in its scaffolding with its builder from the login, the builder leaves when the
 // server finishes it, and a castle upgrade started from the castle's tile stands the castle's
-// scaffolding and sends the idle builder there, who walks on from where it stood.
+// scaffolding and sends the idle builder there, who walks on from where it stood; the city then
+// still passes the layout check.
 //
 // The city animations are a setting of the device, which neither the server nor its fixture world
 // can set: the test stores the player's choice before the game starts, as the city reads it then.
@@ -20,6 +21,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/tree_dump.hpp"
+#include "ui/core/layout_check.hpp"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,18 @@ TEST_F(CityAnimationsByTapsTest, ACastleUpgradeByTapsStandsItsScaffoldingAndSend
         const std::string state = StateOf(*builder);
         return state == "Find Building Path" || state == "Walk Building Path";
     })) << StateOf(*builder);
+
+    // Back on the city, the walking figures and the scaffolding leave every tile tappable and
+    // every text readable.
+    Screens()->HideAll();
+    ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; }));
+    int frames = 30;
+    Pump([&frames] { return --frames <= 0; });
+    std::string problems;
+    for (const LayoutProblem& problem : LayoutCheck::Run()) {
+        if (problem.path.find("City View/") != std::string::npos) problems += problem.Line() + "\n";
+    }
+    EXPECT_EQ(problems, "");
 }
 
 }  // namespace

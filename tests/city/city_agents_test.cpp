@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "city/agents/agent_draw_sorting.hpp"
 #include "city/agents/city_agent_templates.hpp"
 #include "city/agents/pathfinding_agent_builder.hpp"
@@ -223,6 +225,10 @@ struct UpgradeCase {
     std::vector<int> before;   // each builder's tile as the upgrade starts
     std::vector<int> after;
 };
+
+void PrintTo(const UpgradeCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class UpgradeSendsBuildersTest : public CityAgentsTest, public ::testing::WithParamInterface<UpgradeCase> {};
 

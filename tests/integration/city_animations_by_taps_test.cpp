@@ -127,6 +127,9 @@ TEST_F(CityAnimationsByTapsTest, ACastleUpgradeByTapsStandsItsScaffoldingAndSend
     // The castle stands in its scaffolding, its front drawn over everything on the tile.
     ASSERT_TRUE(Pump([] { return !ShownLine(std::string(kCastlePath) + "Scaffolding Front").empty(); }))
         << "no scaffolding on the castle";
+    EXPECT_NE(ShownLine(std::string(kCastlePath) + "Scaffolding Front").find("sprite scaffolding_fort-front"),
+              std::string::npos)
+        << "the castle's kind of scaffolding, its pictures named while their art is missing";
     EXPECT_FALSE(ShownLine(std::string(kCastlePath) + "Scaffolding Back").empty());
     SceneObject* castle = Tile(kCastleTile) != nullptr ? &Tile(kCastleTile)->Object() : nullptr;
     ASSERT_NE(castle, nullptr);

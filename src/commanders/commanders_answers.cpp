@@ -197,6 +197,17 @@ std::string CommandersAnswers::TalentPartCommanderNameForSide(std::uint32_t item
                      : std::string();
 }
 
+std::string CommandersAnswers::CommanderName(std::uint32_t commanderId, PlayerSide side) const {
+    return Commander::GetCommanderName(commanderId, side);
+}
+
+std::optional<std::string> CommandersAnswers::LastTalentName(std::uint32_t commanderId) const {
+    const auto commander = CommandersHandler::Instance().GetCommander(commanderId);
+    if (!commander || commander->staticData.Talents.empty() || !commander->staticData.Talents.back())
+        return std::nullopt;
+    return commander->staticData.Talents.back()->Name();
+}
+
 void CommandersAnswers::ResetHeroSkillTree() {
     auto& handler = Game::Instance().HeroHandler;
     if (!handler || !handler->Hero) return;

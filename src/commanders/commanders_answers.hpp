@@ -15,6 +15,7 @@
 #include "items/ports/commander_experience_port.hpp"
 #include "items/ports/item_commanders_port.hpp"
 #include "military/ports/military_commanders_port.hpp"
+#include "model/ports/commander_names_port.hpp"
 
 namespace bluegray {
 
@@ -24,7 +25,8 @@ class CommandersAnswers final : public CityCommandersPort,
                                 public CommanderBonusesPort,
                                 public CommandersPort,
                                 public ItemCommandersPort,
-                                public CommanderExperiencePort {
+                                public CommanderExperiencePort,
+                                public CommanderNamesPort {
   public:
     // The 58 rows of the skill table in table order, names in the current language.
     std::vector<SkillDetail> SkillDetails() const override;
@@ -63,6 +65,10 @@ class CommandersAnswers final : public CityCommandersPort,
     std::string EquipmentName(std::int32_t equipmentId) const override;
     std::string TalentPartCommanderNameForSide(std::uint32_t itemId, PlayerSide side) const override;
     std::optional<std::int64_t> SelectedCommanderRemainingExperience() const override;
+
+    // The achievement texts.
+    std::string CommanderName(std::uint32_t commanderId, PlayerSide side) const override;
+    std::optional<std::string> LastTalentName(std::uint32_t commanderId) const override;
 };
 
 }  // namespace bluegray

@@ -47,8 +47,8 @@ void ReadCommanderPresets(const JsonNode& node) {
 void CommandersModule::Install(DomainContext& context) {
     // The ports the commanders answer.
     context.Provide<CityCommandersPort, military::MilitaryCommandersPort, HudCommandersPort,
-                    CommanderBonusesPort, CommandersPort, ItemCommandersPort, CommanderExperiencePort>(
-        answers_);
+                    CommanderBonusesPort, CommandersPort, ItemCommandersPort, CommanderExperiencePort,
+                    CommanderNamesPort>(answers_);
 
     // The commanders' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig(&ReadCommanders);

@@ -5,7 +5,7 @@
 #include "items/kinds/commander_item_kinds.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 
 namespace bluegray {
 

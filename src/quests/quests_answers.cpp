@@ -4,6 +4,7 @@
 #include "foundation/engine/ports.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
+#include "quests/achievements/achievement_operations.hpp"
 #include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
@@ -22,6 +23,14 @@ void QuestsAnswers::UpdateChapterBookWidgetVisibility(bool /*isActive*/, bool fo
         return;
     }
     IsChapterBookActive();
+}
+
+Task<> QuestsAnswers::LoadAchievements() {
+    return quests::AchievementOperations::LoadAchievements();
+}
+
+void QuestsAnswers::CheckCompletedAchievements() {
+    quests::AchievementOperations::CheckCompletedAchievments();
 }
 
 }  // namespace bluegray

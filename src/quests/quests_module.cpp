@@ -3,6 +3,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/state/game.hpp"
+#include "quests/achievements/achievements_install.hpp"
 #include "quests/quest_pushes.hpp"
 #include "quests/quests_answers.hpp"
 #include "quests/texts/city_quest_translations.hpp"
@@ -127,6 +128,9 @@ void QuestsModule::Install(DomainContext& context) {
     context.HandlePushes(Pushes());
     context.ReadGameData(GameDataParts());
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResetQuests(); }));
+
+    // The achievements: their texts, pushes, platform check and reset.
+    quests::InstallAchievements(context);
 }
 
 }  // namespace bluegray

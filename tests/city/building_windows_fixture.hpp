@@ -17,7 +17,7 @@
 #include "city/ports/city_troops_port.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "model/config/queue_timer.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_manager.hpp"

@@ -6,7 +6,7 @@
 // window opened by its screen manager's opener lists the town boosts and sends the player to a
 // boost's items, and lists them again when that inventory closes; each request as the server
 // receives it.
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_castle.hpp"
 #include "core/game/game_manager.hpp"

@@ -14,7 +14,7 @@
 #include "items/model/item.hpp"
 #include "items/ports/global_buffs_port.hpp"
 #include "items/ports/item_map_port.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"

@@ -1,6 +1,6 @@
-// The items' openers (items/ui/items_windows.hpp): each opens its window by name over the current
+// The items' openers (items/ports/items_windows.hpp): each opens its window by name over the current
 // screen and sets it up the way the opener says.
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "items/bonuses/bonuses.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "military/military_fixture.hpp"
 #include "military/military_module.hpp"
 #include "military/troops/troop_catalogue.hpp"

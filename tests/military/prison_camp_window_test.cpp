@@ -10,7 +10,7 @@
 #include "city/model/game_buildings.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "items/model/items_handler.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "military/military_fixture.hpp"
 #include "military/troop_windows_fixture.hpp"
 #include "military/troops/troop_requests.hpp"

@@ -31,4 +31,5 @@ module.exports = [
   require('./events'),
   require('./map'),
   require('./alliance_research'),
+  require('./achievements'),
 ];

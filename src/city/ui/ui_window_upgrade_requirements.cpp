@@ -22,7 +22,7 @@
 #include "foundation/text/rich_text.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"

@@ -21,7 +21,7 @@
 #include "foundation/text/constants.hpp"
 #include "items/model/event_themes.hpp"
 #include "items/model/items_handler.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "model/state/achievement_records.hpp"
 #include "model/state/event_theme.hpp"
 #include "model/state/march_records.hpp"
 #include "model/state/neighbour_records.hpp"
@@ -22,11 +23,7 @@ struct IncomingMarch {
 };
 struct BaseIncomingMarch {};
 
-// Achievements, rankings and events.
-struct Achievement {};
-struct AchievementCategoryData {
-    enum class Category : std::int32_t {};
-};
+// Rankings and events (the achievements are model/state/achievement_records.hpp).
 enum class RankingsScopeType : std::int32_t {};
 
 // Mail, chat and social.

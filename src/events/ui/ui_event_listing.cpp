@@ -17,7 +17,7 @@
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/prefs_array.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"

@@ -11,7 +11,7 @@
 #include "items/bonuses/booster_catalogue.hpp"
 #include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "platform/reactive/interval.hpp"

@@ -10,7 +10,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "hud/menu/alliance_help.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "items/market/black_market_detail.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/ports/items_screens.hpp"

@@ -1,4 +1,4 @@
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 
 #include "ui/screens/screen_opener.hpp"
 

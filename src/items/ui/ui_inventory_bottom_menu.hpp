@@ -19,7 +19,7 @@
 #include <string>
 
 #include "items/model/vip_shop_details.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"

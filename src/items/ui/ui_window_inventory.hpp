@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "items/model/item_types.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "items/ui/recycling_list.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "platform/loop/routine.hpp"

@@ -26,7 +26,7 @@
 
 #include "items/model/item_types.hpp"
 #include "items/model/items_arranger.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "items/ui/recycling_list.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/ports/items_screens.hpp"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "items/ports/item_store_port.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "items/ui/recycling_list.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "platform/reactive/subscription.hpp"

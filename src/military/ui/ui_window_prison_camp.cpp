@@ -12,7 +12,7 @@
 #include "foundation/format/number_format.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
-#include "items/ui/items_windows.hpp"
+#include "items/ports/items_windows.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_counts.hpp"

@@ -118,6 +118,9 @@ class Game {
     }
     std::int32_t HelpRequests() const { return _helpRequests.Value(); }
     static bool IsResourceTroveAvailable();
+    // The achievement badge: an overall or category chest ready to collect, or a Completed
+    // achievement; false without achievement data (model/state/achievement_records.cpp).
+    bool CanShowAchievementNotification() const;
 
     // The main-scene controller's growth-fund flags, which the reset clears; set by the controller.
     static inline std::function<void()> ResetControllerGrowthFundFlags;

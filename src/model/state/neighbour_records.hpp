@@ -200,7 +200,7 @@ struct AvAGameEvent : GameEvent {
 class KingdomDataModel;
 
 // ---- Quests, missions and achievements
-struct AchievementsData {};
+class AchievementsData;  // model/state/achievement_records.hpp
 // The quest records are model/state/quest_records.hpp.
 class CityQuest;
 

@@ -1,0 +1,24 @@
+#include "quests/achievements/achievements_install.hpp"
+
+#include "model/state/achievement_records.hpp"
+#include "model/state/game.hpp"
+#include "model/state/game_data_readers.hpp"
+#include "quests/achievements/achievement_operations.hpp"
+#include "quests/achievements/achievement_pushes.hpp"
+#include "quests/achievements/achievement_texts.hpp"
+
+namespace bluegray::quests {
+
+void InstallAchievements(DomainContext& context) {
+    SetAchievementQuestTranslationFactory(&MakeAchievementTranslation);
+    context.Keep(Subscription([] { SetAchievementQuestTranslationFactory({}); }));
+
+    context.HandlePushes(AchievementPushes::Routes());
+    // A login with the platform's game account checks its platform achievements.
+    context.ReadGameData(GameDataPart::CheckCompletedAchievements,
+                         [](const JsonNode&) { AchievementOperations::CheckCompletedAchievments(); });
+    // Every login starts without achievement data until its load.
+    context.Keep(context.Lifecycle().Reset.Subscribe([] { Game::Instance().m_AchievementsData.reset(); }));
+}
+
+}  // namespace bluegray::quests

@@ -5,17 +5,23 @@
 #pragma once
 
 #include "city/model/city_model_port.hpp"
+#include "city/ports/city_castle_port.hpp"
 #include "city/view/city_port_provider.hpp"
 #include "items/ports/item_city_port.hpp"
 
 namespace bluegray {
 
-class CityAnswers final : public CityModelPort, public CityPortProvider, public ItemCityPort {
+class CityAnswers final : public CityModelPort,
+                          public CityPortProvider,
+                          public ItemCityPort,
+                          public CityCastlePort {
   public:
     // The building details window of the castle, on its skins.
     void OpenCastleSkins() override;
     // The city's price table; none before the configuration has brought it.
     std::optional<std::uint32_t> GetGoldNeeded(std::int32_t seconds) const override;
+    // The castle table's active-march capacity of the level; 0 without the table or the level.
+    std::int32_t ActiveMarchesCapacity(std::int32_t castleLevel) const override;
 };
 
 }  // namespace bluegray

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commanders/equipment/equipment_operations.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/model/hero.hpp"
@@ -191,6 +192,14 @@ std::string CommandersAnswers::EquipmentName(std::int32_t equipmentId) const {
     return definition ? definition->GetName() : std::string();
 }
 
+void CommandersAnswers::EquipmentChestOpened(const JsonArray* items) {
+    equipment_operations::EquipmentChestOpened(items);
+}
+
+void CommandersAnswers::SuppliesChestOpened(const JsonArray* items) {
+    equipment_operations::SuppliesChestOpened(items);
+}
+
 std::string CommandersAnswers::TalentPartCommanderNameForSide(std::uint32_t itemId, PlayerSide side) const {
     const auto commander = CommandersHandler::Instance().GetCommanderByTalentId(itemId);
     return commander ? Commander::GetCommanderName(commander->CommanderID, side, commander.get())
@@ -220,6 +229,23 @@ std::optional<std::int64_t> CommandersAnswers::SelectedCommanderRemainingExperie
     if (selected == nullptr) return std::nullopt;
     const std::uint64_t remaining = selected->GeMaxRemainingExperience();
     return static_cast<std::int64_t>(std::min<std::uint64_t>(remaining, INT64_MAX));
+}
+
+std::int32_t CommandersAnswers::NrOfAvailableCommanders() const {
+    std::int32_t count = 0;
+    for (const auto& commander : CommandersHandler::Instance().commanders) {
+        if (commander && commander->IsUnlocked() &&
+            commander->playerData.CommanderStatus == Commander::Status::Resting) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::int32_t CommandersAnswers::NrOfUnlockedCommanders() const {
+    const auto& commanders = CommandersHandler::Instance().commanders;
+    return static_cast<std::int32_t>(std::count_if(commanders.begin(), commanders.end(),
+                                                   [](const auto& c) { return c && c->IsUnlocked(); }));
 }
 
 }  // namespace bluegray

@@ -3,12 +3,13 @@
 // skill's name and reward for the troop stats modal, the commanders' red-badge state for the HUD's
 // bottom menu, the mayor, defender and lord with their sums for the bonuses, the selected
 // commander's remaining experience for the item use, the hero's skill reset after a reset item,
-// the equipment names and sets, and forgetting the preset choices at log-out. The chests and the
-// commander picker keep their neutral answers until their windows are built.
+// the equipment names and sets, what an opened equipment or supplies chest gave, and forgetting the
+// preset choices at log-out. The commander picker keeps its neutral answer until its window is built.
 // Main thread only.
 #pragma once
 
 #include "city/ports/city_commanders_port.hpp"
+#include "commanders/ports/marches_commanders_port.hpp"
 #include "core/ports/commanders_port.hpp"
 #include "hud/ports/hud_commanders_port.hpp"
 #include "items/ports/commander_bonuses_port.hpp"
@@ -26,6 +27,7 @@ class CommandersAnswers final : public CityCommandersPort,
                                 public CommandersPort,
                                 public ItemCommandersPort,
                                 public CommanderExperiencePort,
+                                public MarchesCommandersPort,
                                 public CommanderNamesPort {
   public:
     // The 58 rows of the skill table in table order, names in the current language.
@@ -63,8 +65,15 @@ class CommandersAnswers final : public CityCommandersPort,
     void DeleteCommanderPresetPrefs(std::uint64_t commanderId) override;
     void ResetHeroSkillTree() override;
     std::string EquipmentName(std::int32_t equipmentId) const override;
+    // The received-items popup of an opened chest; supplies are booked into stock at once.
+    void EquipmentChestOpened(const JsonArray* items) override;
+    void SuppliesChestOpened(const JsonArray* items) override;
     std::string TalentPartCommanderNameForSide(std::uint32_t itemId, PlayerSide side) const override;
     std::optional<std::int64_t> SelectedCommanderRemainingExperience() const override;
+
+    // The marches' slots.
+    std::int32_t NrOfAvailableCommanders() const override;
+    std::int32_t NrOfUnlockedCommanders() const override;
 
     // The achievement texts.
     std::string CommanderName(std::uint32_t commanderId, PlayerSide side) const override;

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "commanders/equipment/equipment_operations.hpp"
+#include "commanders/equipment/equipment_state.hpp"
 #include "commanders/equipment/equipment_timer.hpp"
 #include "commanders/hero_operations.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/presets/preset_operations.hpp"
 #include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
@@ -48,15 +52,19 @@ void CommandersModule::Install(DomainContext& context) {
     // The ports the commanders answer.
     context.Provide<CityCommandersPort, military::MilitaryCommandersPort, HudCommandersPort,
                     CommanderBonusesPort, CommandersPort, ItemCommandersPort, CommanderExperiencePort,
-                    CommanderNamesPort>(answers_);
+                    MarchesCommandersPort, CommanderNamesPort>(answers_);
 
     // The commanders' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig(&ReadCommanders);
     context.HandlePushes({
         {"onRefreshStamina", &hero_operations::OnRefreshStamina},
         {"onRefreshHero", &hero_operations::OnRefreshHero},
+        {"onRefreshEquipment", &equipment_operations::OnRefreshEquipment},
         {"onRefreshEquipmentTimer", &equipment_timer::OnRefreshEquipmentTimer},
         {"onFinishEquipmentTimer", &equipment_timer::OnFinishEquipmentTimer},
+        {"onRefreshSupply", &equipment_operations::OnRefreshSupply},
+        {"onRefreshSupplyTimer", &equipment_operations::OnRefreshSupplyTimer},
+        {"onSupplyExpired", &equipment_operations::OnSupplyExpired},
     });
     context.ReadGameData({
         {GameDataPart::HeroStamina, &hero_operations::ReadStamina},
@@ -75,11 +83,15 @@ void CommandersModule::Install(DomainContext& context) {
             if (const auto commander = CommandersHandler::Instance().GetCommander(commanderId))
                 commander->UpdateExtraItemSlot(slotType, slotId, itemId);
         }));
+    // A change of the commander's skills or pieces ends its applied preset.
+    context.Keep(
+        GameManagerEvents::OnRemoveAppliedPreset.Subscribe(&preset_operations::FireOnRemoveAppliedPreset));
     // Nothing of the player logged in before may show after the next login.
     context.Keep(context.Lifecycle().Reset.Subscribe([] {
         CommandersHandler& handler = CommandersHandler::Instance();
         handler.ClearCommanderPresets();
         handler.ClearCommanders();
+        equipment_state::ResetPendingEdit();
     }));
 }
 

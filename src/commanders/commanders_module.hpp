@@ -1,8 +1,10 @@
 // The commanders domain's module: builds every commander of the configuration's "commanders"
 // object on the controller's configuration event (and names them once in the log), applies the
 // player's commander states, worn items, presets and stamina from the initial data, handles the
-// hero and stamina pushes, empties the collection before each login, and answers the other
-// domains' commander questions from one CommandersAnswers. Installed once by the composition root; main
+// hero, stamina, equipment, supply and expired-supply pushes, ends the applied-preset marker when the
+// commander's pieces or skills change, empties the collection and the pending equipment edit before
+// each login, and answers the other domains' commander questions (the opened chests among them)
+// from one CommandersAnswers. Installed once by the composition root; main
 // thread only.
 #pragma once
 

@@ -6,11 +6,24 @@
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ports/items_windows.hpp"
+#include "items/ui/ui_modal_get_use_item_needed.hpp"
 
 namespace bluegray {
 
 void ItemsAnswers::OpenResourcesWindow(std::int32_t resource, std::uint32_t quantity) {
     items_windows::OpenResourcesWindow(resource, quantity);
+}
+
+void ItemsAnswers::ShowCommanderItemsReceived(
+    bool supplies, const std::vector<std::pair<ReceivedItem, std::int32_t>>& items) {
+    UIModalItemsReceived::Lines lines;
+    for (const auto& [item, amount] : items)
+        lines.emplace_back(ReceivedCommanderItem{item.Name, item.IconSprite, item.FrameSprite}, amount);
+    if (supplies) {
+        UIModalItemsReceived::ShowSupplies(lines);
+    } else {
+        UIModalItemsReceived::ShowEquipment(lines);
+    }
 }
 
 float ItemsAnswers::AllianceDonationsCapacityBonus() const {

@@ -25,6 +25,8 @@ class ItemsAnswers final : public BoosterDefinitions,
     bool CatalogueLoaded() const override;
     std::string DailyTaskSprite(const std::string& what) const override;
     void OpenResourcesWindow(std::int32_t resource, std::uint32_t quantity) override;
+    void ShowCommanderItemsReceived(bool supplies,
+                                    const std::vector<std::pair<ReceivedItem, std::int32_t>>& items) override;
     SceneObject* BuildItemCell(SceneObject& parent, const std::string& name) override;
     float AllianceDonationsCapacityBonus() const override;
 };

@@ -81,6 +81,7 @@ void ItemsModule::Install(DomainContext& context) {
     // The ports the items answer.
     context.Provide<BoostersPort, ItemsPort, RewardCellsPort, AllianceDonationsBonusPort, QuestItemsPort>(
         answers_);
+    context.Provide<MarchItemsPort>(marchItems_);
 
     // The items' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig([](const JsonNode& config) {

@@ -13,6 +13,7 @@
 
 #include "core/game/domain_module.hpp"
 #include "items/items_answers.hpp"
+#include "items/march_items_answers.hpp"
 
 namespace bluegray {
 
@@ -23,6 +24,7 @@ class ItemsModule final : public DomainModule {
 
   private:
     ItemsAnswers answers_;
+    MarchItemsAnswers marchItems_;
     Subscription storePacks_;
 };
 

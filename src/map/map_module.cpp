@@ -25,6 +25,7 @@ void AttachCellSubscription() {
 void MapModule::Install(DomainContext& context) {
     // The ports the map answers.
     context.Provide<MapPort, ItemMapPort, MapMonstersPort>(answers_);
+    context.Provide<MapTargetsPort>(targets_);
 
     // The map's pushes, its share of the configuration and its parts of the init and player data.
     context.HandlePushes({

@@ -9,6 +9,7 @@
 
 #include "core/game/domain_module.hpp"
 #include "map/map_answers.hpp"
+#include "map/map_target_answers.hpp"
 
 namespace bluegray {
 
@@ -19,6 +20,7 @@ class MapModule final : public DomainModule {
 
   private:
     MapAnswers answers_;
+    MapTargetAnswers targets_;
 };
 
 }  // namespace bluegray

@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "core/game/game_manager.hpp"
+#include "marches/core/march_slots.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray {
+
+void MarchesAnswers::UpdateMarchesCapacity(Game& game) {
+    march_slots::UpdateMarchesCapacity(game);
+}
 
 std::vector<const JsonNode*> MarchesAnswers::MarchAndGatheringTroops() const {
     std::vector<const JsonNode*> troops;

@@ -1,15 +1,16 @@
 // What the marches answer today: the troops out on the player's marches and gatherings (for the
 // troop counts), and the marches the kingdom map hands over from its zone contents and march
 // refreshes, kept by march id until the march figures take them, dropped when the map is left or
-// the game resets. The march-slot capacity, the reinforcements and the rallies keep their neutral
-// answers until they are built, and so do the items' questions of kings and incoming marches. Provided by the
-// marches module; main thread only.
+// the game resets; and the march-slot capacity after the castle, the research or VIP changed. The
+// reinforcements and the rallies keep their neutral answers until they are built, and so do the
+// items' questions of kings and incoming marches. Provided by the marches module; main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "city/ports/city_marches_port.hpp"
 #include "core/ports/marches_port.hpp"
 #include "items/ports/item_marches_port.hpp"
 #include "map/ports/map_marches_port.hpp"
@@ -21,8 +22,12 @@ namespace bluegray {
 class MarchesAnswers final : public military::MilitaryMarchesPort,
                              public MapMarchesPort,
                              public MarchesPort,
-                             public ItemMarchesPort {
+                             public ItemMarchesPort,
+                             public CityMarchesPort {
   public:
+    // Game::UpdateMarchesCapacity, for the castle (city) and the march-slot research (military).
+    void UpdateMarchesCapacity(Game& game) override;
+
     // The player's own marches of the kinds that forbid a shield (the rallies and reinforcements
     // are not counted until they are built), and all of the player's marches.
     std::int32_t MarchesForbiddingShield() const override;

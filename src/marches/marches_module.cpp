@@ -7,7 +7,8 @@ namespace bluegray {
 
 void MarchesModule::Install(DomainContext& context) {
     // The ports the marches answer.
-    context.Provide<military::MilitaryMarchesPort, MapMarchesPort, MarchesPort, ItemMarchesPort>(answers_);
+    context.Provide<military::MilitaryMarchesPort, MapMarchesPort, MarchesPort, ItemMarchesPort,
+                    CityMarchesPort>(answers_);
 
     // The player's marches and gatherings of the player data.
     context.ReadGameData({

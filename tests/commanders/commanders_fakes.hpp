@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "city/ports/city_research_port.hpp"
 #include "foundation/engine/ports.hpp"
@@ -72,6 +73,20 @@ struct FakeNeighbours : ItemsPort, CityResearchPort, CityPort, BuildingsPort {
     std::string BuildingSpriteName(std::int32_t type, std::int32_t level) const override {
         if (!buildingNames.contains(type)) return {};
         return (type == 1 ? "castle_" : "university_") + std::to_string(level);
+    }
+
+    // The benefit of research 39 (the second accessory place) at any level.
+    float equipmentSlotBenefit = 0;
+    float GetTotalBenefits(std::int32_t type, std::int32_t /*level*/) const override {
+        return type == 39 ? equipmentSlotBenefit : 0;
+    }
+    // The received-items popups shown: supplies or not, then (name, amount) per line.
+    std::vector<std::pair<bool, std::vector<std::pair<std::string, std::int32_t>>>> received;
+    void ShowCommanderItemsReceived(
+        bool supplies, const std::vector<std::pair<ReceivedItem, std::int32_t>>& lines) override {
+        std::vector<std::pair<std::string, std::int32_t>> shown;
+        for (const auto& [item, amount] : lines) shown.emplace_back(item.Name, amount);
+        received.emplace_back(supplies, std::move(shown));
     }
 
     ScopedPort<ItemsPort> itemsPort{*this};

@@ -9,6 +9,7 @@
 
 #include "commanders/commanders_fakes.hpp"
 #include "commanders/model/commander.hpp"
+#include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/push_registry.hpp"
@@ -16,6 +17,7 @@
 #include "items/ports/commander_bonuses_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
+#include "support/push_recorder.hpp"
 
 namespace bluegray {
 namespace {
@@ -97,10 +99,23 @@ TEST_F(CommandersModuleTest, Commander16IsSideLessInEmberfall) {
     EXPECT_TRUE(CommandersHandler::Instance().GetCommander(7)->staticData.HasSide);
 }
 
+TEST_F(CommandersModuleTest, TheItemPushesAreTheCommandersAndRegisteredEquipmentFirst) {
+    testing::PushRecorder recorder;
+    pushes.DefineAll(recorder);
+    const std::vector<std::string> items = {"onRefreshEquipment", "onRefreshEquipmentTimer",
+                                            "onFinishEquipmentTimer", "onRefreshSupply",
+                                            "onRefreshSupplyTimer"};
+    const auto first = std::find(recorder.routes.begin(), recorder.routes.end(), items.front());
+    ASSERT_NE(first, recorder.routes.end());
+    EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(items.size())), items);
+    for (const std::string& route : items) EXPECT_EQ(pushes.Owner(route), "commanders") << route;
+    EXPECT_EQ(pushes.Owner("onSupplyExpired"), "commanders");
+}
+
 TEST_F(CommandersModuleTest, TheResetBeforeALoginEmptiesTheCollection) {
     lifecycle.ConfigData.Invoke(boost::json::parse(kModuleConfig));
     const auto seven = CommandersHandler::Instance().GetCommander(7);
-    seven->Presets.push_back(Commander::SavedPreset{1, boost::json::parse(R"({"name": "A"})")});
+    seven->Presets.push_back(std::make_shared<CommanderPreset>(1, boost::json::parse(R"({"name": "A"})"), 7));
     lifecycle.Reset.Invoke();
     EXPECT_TRUE(seven->Presets.empty());
     EXPECT_TRUE(CommandersHandler::Instance().commanders.empty());

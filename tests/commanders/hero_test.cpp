@@ -11,6 +11,7 @@
 #include "commanders/commanders_module.hpp"
 #include "commanders/hero_operations.hpp"
 #include "commanders/model/commander.hpp"
+#include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/model/hero.hpp"
 #include "core/game/controller_lifecycle.hpp"
@@ -202,7 +203,7 @@ TEST_F(CommandersPlayerTest, TheInitDataFillsTheCommandersAndThePortsAnswerFromI
     CommandersHandler& handler = CommandersHandler::Instance();
     EXPECT_EQ(handler.GetCommander(7)->playerData.Level, 2);
     ASSERT_EQ(handler.GetCommander(7)->Presets.size(), 1u);
-    EXPECT_EQ(handler.GetCommander(7)->Presets[0].Slot, 2);
+    EXPECT_EQ(handler.GetCommander(7)->Presets[0]->Slot, 2);
 
     Game::Instance().MayorCommaderId = 7;
     Game::Instance().DefenderCommanderId = 8;  // on a march: 7 defends

@@ -42,8 +42,9 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
     const ItemsHandler& items = ItemsHandler::Instance();
     // Some of every kind the inventory shows: the catalogue has all 49 of the world's items, the
     // commanders' five talent parts and their skill-reset item, and the commander items' universal
-    // talent part, rank point and commander skill reset.
-    ASSERT_EQ(items.AllItemsDictCount(), 58u);
+    // talent part, rank point, commander skill reset, preset and preset-reset items and their
+    // equipment and supplies chests.
+    ASSERT_EQ(items.AllItemsDictCount(), 62u);
     const auto speedUp = std::dynamic_pointer_cast<ItemSpeedUp>(items.AllItemsDict().Find(1001));
     ASSERT_NE(speedUp, nullptr);
     EXPECT_EQ(speedUp->SpeedUpType(), ItemSpeedUp::Type::Upgrade);
@@ -57,7 +58,8 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
                   {1001, 50},  {1002, 200}, {1003, 300}, {1004, 1500}, {1005, 250}, {1007, 150},
                   {1008, 100}, {1009, 100}, {1010, 150}, {1011, 150},  {1012, 200}, {1013, 250},
                   {1014, 500}, {1015, 300}, {1016, 400}, {1017, 600},  {1021, 20},  {1022, 60},
-                  {1031, 200}, {1032, 200}, {1046, 150}, {1047, 400},  {2301, 10}}));
+                  {1031, 200}, {1032, 200}, {1046, 150}, {1047, 400},  {2301, 10},  {2401, 40},
+                  {2402, 30}}));
 }
 
 TEST_F(ItemsStartTest, TheServersBonusObjectReachesTheBonuses) {

@@ -207,6 +207,9 @@ class SceneTest : public ::testing::Test {
         game.m_BuildingCapacities = nullptr;
         game.m_BuildingsMaxLevel.clear();
         game.m_TrainCapacity = 0;
+        // Written by the troop pushes and, in the game, overwritten by the next login's data.
+        game.m_UserInjuredTroops = nullptr;
+        game.UserImprisonedTroops = nullptr;
         game.m_GoldAmount = 0;
         Game::constructionMaxLevel = 0;
         GameManager::buildingTiles = std::vector<std::shared_ptr<Building>>(GameManager::BuildingTileCount);

@@ -15,6 +15,11 @@
 //   'jsonObject'  a JSON string whose text is a JSON object
 //   'array'       any JSON array
 //   'textMap'     an object of decimal texts to decimal texts (the skill-point objects)
+//   'decimal'     a JSON string of a decimal number, "." before any fraction ("37", "12.5")
+//   'troops'      an object of tiers (decimal texts) to objects of troop types (decimal texts) to
+//                 whole counts of at least 0 (the troops of a march, a rally or a preset)
+//   'countMap'    an object of decimal texts to whole numbers of at least 0
+//   'object'      any JSON object
 //   arrayOf(type) a JSON array whose elements are each of `type` (a type or a table)
 //   oneOf(...)    one of the listed values
 //   a table       a nested object checked the same way
@@ -26,6 +31,12 @@ function arrayOf(element) {
 
 function oneOf(...values) {
   return { oneOf: values };
+}
+
+// A route whose body takes one of several forms: it passes when it matches one of the tables
+// (each a table or a list of keys); otherwise the problems are those of the closest form.
+function anyOf(...tables) {
+  return { anyOf: tables };
 }
 
 // A route's table with rules across keys: `exactlyOne` lists keys of which exactly one is sent.
@@ -96,6 +107,23 @@ function checkValue(type, value, where, problems) {
         fail('an object of decimal texts to decimal texts');
       }
       break;
+    case 'decimal':
+      if (typeof value !== 'string' || !/^-?[0-9]+(\.[0-9]+)?$/.test(value)) fail('a text of a decimal number');
+      break;
+    case 'troops':
+      if (!isObject(value) || !Object.entries(value).every(([tier, types]) => /^[0-9]+$/.test(tier) && isObject(types)
+        && Object.entries(types).every(([type, n]) => /^[0-9]+$/.test(type) && Number.isInteger(n) && n >= 0))) {
+        fail('an object of tiers to troop types to whole counts');
+      }
+      break;
+    case 'countMap':
+      if (!isObject(value) || !Object.entries(value).every(([k, v]) => /^[0-9]+$/.test(k) && Number.isInteger(v) && v >= 0)) {
+        fail('an object of decimal texts to whole numbers');
+      }
+      break;
+    case 'object':
+      if (!isObject(value)) fail('an object');
+      break;
     case 'jsonObject': {
       let parsed;
       try {
@@ -145,6 +173,11 @@ function checkObject(shape, body, where, problems) {
 
 // The problems of `body` against `shape`, its table of keys (or a list of them); none when it passes.
 function check(shape, body) {
+  if (isObject(shape) && shape.anyOf) {
+    const found = shape.anyOf.map((form) => check(form, body));
+    if (found.some((problems) => problems.length === 0)) return [];
+    return found.reduce((best, problems) => (problems.length < best.length ? problems : best));
+  }
   const problems = [];
   checkObject(Array.isArray(shape) ? table(shape) : shape, body, '', problems);
   return problems;
@@ -152,4 +185,4 @@ function check(shape, body) {
 
 const EMPTY = table([]);
 
-module.exports = { check, table, arrayOf, oneOf, OPTIONAL, EMPTY };
+module.exports = { check, table, arrayOf, oneOf, anyOf, OPTIONAL, EMPTY };

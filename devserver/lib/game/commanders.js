@@ -10,8 +10,14 @@
 // ("upgradeEquipmentTimer", details {"id", "level"}): a timer of kind "upgradeEquipment" whose end
 // raises the piece to its level and pushes "onFinishEquipmentTimer", and whose speed-ups and help
 // requests push "onRefreshEquipmentTimer".
+const bodies = require('./bodies');
+const clock = require('./clock');
 const economy = require('./economy');
 const timers = require('./timers');
+const marches = require('./marches');
+
+const { OPTIONAL, anyOf, oneOf } = bodies;
+const { refuse } = economy;
 
 function clone(value) {
   return JSON.parse(JSON.stringify(value));
@@ -39,6 +45,7 @@ timers.define('upgradeEquipment', {
     const piece = player.equipment.find((item) => item && item.id === timer.data.id);
     if (piece) piece.level = timer.data.level;
     player.push('onFinishEquipmentTimer', {});
+    if (piece) player.push('onRefreshEquipment', piece);
   },
   refresh(player, timer) {
     const body = equipmentTimerBody(timer);
@@ -55,6 +62,7 @@ function seed(player, world) {
     : { level: 1, xp: 0, sp: 0, skills: {}, status: 'resting' };
   player.equipment = Array.isArray(record.equipment) ? clone(record.equipment) : [];
   player.supplies = Array.isArray(record.supplies) ? clone(record.supplies) : [];
+  player.presets = clone((record.presets && record.presets.commander) || {});
   const upgrade = record.upgradeEquipmentTimer;
   if (upgrade && number(upgrade.time_left) > 0 && upgrade.details) {
     timers.start(player, 'upgradeEquipment', number(upgrade.real_time, upgrade.time_left), {
@@ -68,6 +76,7 @@ function initGame(player, msg) {
   msg.player.commanders = clone(player.commanders);
   msg.player.equipment = clone(player.equipment);
   msg.player.supplies = clone(player.supplies);
+  msg.player.presets = { ...(msg.player.presets || {}), commander: clone(player.presets) };
   const upgrade = timers.find(player, 'upgradeEquipment');
   if (upgrade) msg.player.upgradeEquipmentTimer = equipmentTimerBody(upgrade);
   else delete msg.player.upgradeEquipmentTimer;
@@ -106,6 +115,340 @@ function resetSkills(player, commanderId) {
   };
 }
 
+// ---- the commander items: pieces, supplies and presets
+
+// Whole seconds since 1970 of the game clock, as the supplies' end times are written.
+function nowSeconds() {
+  return Math.floor(clock.now() / 1000);
+}
+
+// The equipment definition of that id: "heroEquipment" holds the pieces in groups.
+function equipmentDefinition(player, id) {
+  for (const group of Object.values(player.config.heroEquipment || {})) {
+    if (group && group[String(id)]) return group[String(id)];
+  }
+  return null;
+}
+
+function supplyDefinition(player, id) {
+  return (player.config.supplies || {})[String(id)] || null;
+}
+
+function levelEntry(definition, level) {
+  return (definition && definition.levels && definition.levels[String(level)]) || null;
+}
+
+function commanderAtHome(player, commanderId) {
+  const commander = player.commanders.find((c) => c && c.id === commanderId);
+  if (!commander) refuse(`The player has no commander ${commanderId}`);
+  if (!['resting', 'inOffice'].includes(commander.status)) refuse(`Commander ${commanderId} is not in the city`);
+  return commander;
+}
+
+function ownedPiece(player, id) {
+  const piece = player.equipment.find((item) => item && item.id === Number(id));
+  if (!piece) refuse(`The player has no equipment piece ${id}`);
+  return piece;
+}
+
+function pieceType(player, piece) {
+  const definition = equipmentDefinition(player, piece.id);
+  return definition ? String(definition.type).toLowerCase() : '';
+}
+
+// Slot 1, and 2 for accessories.
+function requireSlot(player, piece, slot) {
+  const slots = pieceType(player, piece) === 'accessory' ? [1, 2] : [1];
+  if (!slots.includes(slot)) refuse(`Piece ${piece.id} has no slot ${slot}`);
+}
+
+function takeOff(piece) {
+  delete piece.commanderId;
+  delete piece.slot;
+  piece.equipped = false;
+}
+
+// The piece on the commander in that slot; the one that held it, and the same piece on another
+// commander, come off.
+function putOn(player, piece, commanderId, slot) {
+  const type = pieceType(player, piece);
+  for (const other of player.equipment) {
+    if (other && other !== piece && other.commanderId === commanderId && other.slot === slot && pieceType(player, other) === type) takeOff(other);
+  }
+  piece.commanderId = commanderId;
+  piece.slot = slot;
+  piece.equipped = true;
+}
+
+// The copies and seconds of the steps from the piece's level up to `level`.
+function upgradeSteps(player, piece, currentLevel, level) {
+  if (currentLevel !== piece.level) refuse(`Piece ${piece.id} is at level ${piece.level}, not ${currentLevel}`);
+  const definition = equipmentDefinition(player, piece.id);
+  if (!definition) refuse(`Piece ${piece.id} has no definition`);
+  if (!(level > currentLevel && level <= economy.number(definition.maxLevel))) refuse(`Piece ${piece.id} cannot reach level ${level}`);
+  let copies = 0;
+  let seconds = 0;
+  for (let l = currentLevel + 1; l <= level; l += 1) {
+    copies += economy.number(levelEntry(definition, l) && levelEntry(definition, l).requirements);
+    seconds += economy.number(levelEntry(definition, l) && levelEntry(definition, l).time);
+  }
+  if (economy.number(piece.items) < copies) refuse(`Piece ${piece.id} needs ${copies} copies, ${piece.items || 0} held`);
+  return { copies, seconds };
+}
+
+function upgradeEquipment(player, body) {
+  const piece = ownedPiece(player, body.equipmentId);
+  if (timers.find(player, 'upgradeEquipment')) refuse('An equipment upgrade is under way');
+  const { copies, seconds } = upgradeSteps(player, piece, body.currentLevel, body.level);
+  piece.items = economy.number(piece.items) - copies;
+  const timer = timers.start(player, 'upgradeEquipment', seconds, { id: piece.id, level: body.level, helps_requested: 0, helps_received: 0 });
+  player.push('onRefreshEquipment', piece);
+  return { code: 200, msg: { upgradeEquipmentTimer: equipmentTimerBody(timer) } };
+}
+
+// The server charges its own price of the steps' time; "upgradeCost" is the client's figure.
+function instantUpgradeEquipment(player, body) {
+  const piece = ownedPiece(player, body.equipmentId);
+  const { copies, seconds } = upgradeSteps(player, piece, body.currentLevel, body.level);
+  const price = economy.goldForTime(player.config, seconds);
+  economy.requireGold(player, price);
+  economy.spendGold(player, price);
+  piece.items = economy.number(piece.items) - copies;
+  piece.level = body.level;
+  player.push('onRefreshEquipment', piece);
+  return { code: 200, msg: {} };
+}
+
+function equip(player, body) {
+  commanderAtHome(player, body.commanderId);
+  const piece = ownedPiece(player, body.equipmentId);
+  requireSlot(player, piece, body.slot);
+  if (piece.commanderId && piece.commanderId !== body.commanderId) commanderAtHome(player, piece.commanderId);
+  putOn(player, piece, body.commanderId, body.slot);
+  return { code: 200, msg: {} };
+}
+
+function unequip(player, body) {
+  commanderAtHome(player, body.commanderId);
+  const piece = ownedPiece(player, body.equipmentId);
+  if (piece.commanderId !== body.commanderId || piece.slot !== body.slot) {
+    refuse(`Piece ${piece.id} is not in slot ${body.slot} of commander ${body.commanderId}`);
+  }
+  takeOff(piece);
+  return { code: 200, msg: {} };
+}
+
+function unequipAll(player, body) {
+  commanderAtHome(player, body.commanderId);
+  for (const piece of player.equipment) {
+    if (piece && piece.commanderId === body.commanderId) takeOff(piece);
+  }
+  return { code: 200, msg: {} };
+}
+
+function autoEquip(player, body) {
+  commanderAtHome(player, body.commanderId);
+  const moves = Object.entries(body.equipment).map(([id, slot]) => [ownedPiece(player, id), Number(slot)]);
+  for (const [piece, slot] of moves) {
+    requireSlot(player, piece, slot);
+    if (piece.commanderId && piece.commanderId !== body.commanderId && !body.fromOthers) {
+      refuse(`Piece ${piece.id} is worn by commander ${piece.commanderId}`);
+    }
+  }
+  for (const [piece, slot] of moves) putOn(player, piece, body.commanderId, slot);
+  return { code: 200, msg: {} };
+}
+
+// Stock stacks have no commander and no end time; running supplies have an end time.
+function stockStack(player, id, level) {
+  return player.supplies.find((s) => s && s.id === id && s.level === level && !s.commanderId && !(economy.number(s.finishAt) > 0)) || null;
+}
+
+function pushStack(player, id, level) {
+  const stack = stockStack(player, id, level);
+  player.push('onRefreshSupply', { id, level, amount: stack ? stack.amount : 0, commanderId: 0 });
+}
+
+function useFromStock(player, stack, count) {
+  stack.amount -= count;
+  if (stack.amount <= 0) player.supplies.splice(player.supplies.indexOf(stack), 1);
+}
+
+function addToStock(player, id, level, count) {
+  const stack = stockStack(player, id, level);
+  if (stack) stack.amount += count;
+  else player.supplies.push({ id, level, amount: count });
+}
+
+// A running supply taken off keeps its time; those of one kind pool it.
+function takeSupplyOff(player, supply) {
+  const pooled = player.supplies.find((s) => s && s !== supply && s.id === supply.id && s.level === supply.level &&
+    !s.commanderId && economy.number(s.finishAt) > 0);
+  if (pooled) {
+    pooled.finishAt += Math.max(0, supply.finishAt - nowSeconds());
+    player.supplies.splice(player.supplies.indexOf(supply), 1);
+    return;
+  }
+  delete supply.commanderId;
+  delete supply.slot;
+}
+
+function runningIn(player, commanderId, slot) {
+  return player.supplies.find((s) => s && s.commanderId === commanderId && s.slot === slot) || null;
+}
+
+function equipSupply(player, body) {
+  commanderAtHome(player, body.commanderId);
+  if (![1, 2].includes(body.slot)) refuse(`Commanders have no supply slot ${body.slot}`);
+  const definition = supplyDefinition(player, body.id);
+  const entry = levelEntry(definition, body.level);
+  if (!entry) refuse(`Supply ${body.id} has no level ${body.level}`);
+  const duration = economy.number(entry.duration, economy.number(definition.duration));
+  const current = runningIn(player, body.commanderId, body.slot);
+  const stack = stockStack(player, body.id, body.level);
+  if (current && current.id === body.id && current.level === body.level) {
+    // The same kind again: one more from stock adds its time.
+    if (!stack) refuse(`No supply ${body.id} of level ${body.level} in stock`);
+    useFromStock(player, stack, 1);
+    current.finishAt = Math.max(current.finishAt, nowSeconds()) + duration;
+    return { code: 200, msg: { finishAt: current.finishAt } };
+  }
+  const takenOff = player.supplies.find((s) => s && s.id === body.id && s.level === body.level && !s.commanderId &&
+    economy.number(s.finishAt) > nowSeconds());
+  if (!takenOff && !stack) refuse(`No supply ${body.id} of level ${body.level} to put on`);
+  if (current) takeSupplyOff(player, current);
+  if (takenOff) {
+    takenOff.commanderId = body.commanderId;
+    takenOff.slot = body.slot;
+    return { code: 200, msg: { finishAt: takenOff.finishAt } };
+  }
+  useFromStock(player, stack, 1);
+  const finishAt = nowSeconds() + duration;
+  player.supplies.push({ id: body.id, level: body.level, amount: 1, commanderId: body.commanderId, slot: body.slot, finishAt });
+  return { code: 200, msg: { finishAt } };
+}
+
+function unequipSupply(player, body) {
+  commanderAtHome(player, body.commanderId);
+  const supply = runningIn(player, body.commanderId, body.slot);
+  if (!supply) refuse(`Slot ${body.slot} of commander ${body.commanderId} holds no supply`);
+  takeSupplyOff(player, supply);
+  return { code: 200, msg: {} };
+}
+
+// The level-1 supplies a supply of `level` is worth: each level takes "requirements" of the one below.
+function supplyWorth(definition, level) {
+  let worth = 1;
+  for (let l = 2; l <= level; l += 1) worth *= Math.max(1, economy.number(levelEntry(definition, l) && levelEntry(definition, l).requirements));
+  return worth;
+}
+
+// Crafting ("consumed": level → count) or the timed form ("id", "level" only), which this server
+// finishes at once. "cost" is the client's figure of the silver. The client takes the consumed
+// stacks off itself; only the made supply's stack is pushed.
+function upgradeSupply(player, body) {
+  const definition = supplyDefinition(player, body.id);
+  if (!definition || !levelEntry(definition, body.level) || body.level < 2) refuse(`Supply ${body.id} cannot be made at level ${body.level}`);
+  if (('cost' in body) !== ('consumed' in body)) refuse('A craft sends both "cost" and "consumed"');
+  const uses = body.consumed
+    ? Object.entries(body.consumed).map(([level, count]) => [Number(level), count])
+    : [[body.level - 1, economy.number(levelEntry(definition, body.level).requirements)]];
+  let worth = 0;
+  for (const [level, count] of uses) {
+    const stack = stockStack(player, body.id, level);
+    if (!stack || stack.amount < count) refuse(`Not enough supplies ${body.id} of level ${level}: ${count} needed`);
+    if (level >= body.level) refuse(`Supplies of level ${level} do not make level ${body.level}`);
+    worth += count * supplyWorth(definition, level);
+  }
+  if (worth < supplyWorth(definition, body.level)) refuse(`The consumed supplies do not make level ${body.level}`);
+  for (const [level, count] of uses) useFromStock(player, stockStack(player, body.id, level), count);
+  addToStock(player, body.id, body.level, 1);
+  pushStack(player, body.id, body.level);
+  return { code: 200, msg: {} };
+}
+
+// ---- chests and presets (used through items.js's useItem)
+
+// A chest of commander equipment gives its "chestEquipment" [{id, amount}]: a new piece at level 1
+// (the further copies as upgrade material), copies of an owned one; each pushed.
+function openEquipmentChest(player, contents, times) {
+  const given = [];
+  for (const entry of contents) {
+    const id = economy.number(entry.id);
+    const amount = economy.number(entry.amount) * times;
+    if (!equipmentDefinition(player, id) || amount < 1) continue;
+    let piece = player.equipment.find((item) => item && item.id === id);
+    if (piece) {
+      piece.items = economy.number(piece.items) + amount;
+    } else {
+      piece = { id, level: 1, amount: 0, items: amount - 1 };
+      player.equipment.push(piece);
+    }
+    player.push('onRefreshEquipment', piece);
+    given.push({ id, amount });
+  }
+  return { chestEquipment: given };
+}
+
+// A chest of supplies gives level-1 stock; the reply lists it (the client books it from the reply).
+function openSuppliesChest(player, contents, times) {
+  const given = [];
+  for (const entry of contents) {
+    const id = economy.number(entry.id);
+    const amount = economy.number(entry.amount) * times;
+    if (!supplyDefinition(player, id) || amount < 1) continue;
+    addToStock(player, id, 1, amount);
+    given.push({ id, amount });
+  }
+  return { supplies: given };
+}
+
+function presetOf(player, commanderId, slot) {
+  const presets = player.presets[String(commanderId)] || {};
+  return presets[String(slot)] || null;
+}
+
+// The preset item puts the slot's saved pieces on the commander (from other commanders too) and
+// spreads its skill points as saved.
+function applyPreset(player, body) {
+  const commander = commanderAtHome(player, body.commanderId);
+  const preset = presetOf(player, body.commanderId, body.slot);
+  if (!preset) refuse(`Commander ${body.commanderId} has no preset in slot ${body.slot}`);
+  const pieces = Object.entries((preset.preset && preset.preset.equipment) || {})
+    .map(([id, slot]) => [player.equipment.find((item) => item && item.id === Number(id)), Number(slot)])
+    .filter(([piece]) => piece);
+  return () => {
+    for (const piece of player.equipment) {
+      if (piece && piece.commanderId === commander.id) takeOff(piece);
+    }
+    for (const [piece, slot] of pieces) putOn(player, piece, commander.id, slot);
+    const skills = {};
+    for (const [skill, points] of Object.entries((preset.preset && preset.preset.skills) || {})) skills[skill] = Number(points);
+    const total = Object.values(commander.skills || {}).reduce((sum, points) => sum + Number(points), 0) + Number(commander.sp || 0);
+    const assigned = Object.values(skills).reduce((sum, points) => sum + points, 0);
+    commander.skills = skills;
+    commander.sp = Math.max(0, total - assigned);
+  };
+}
+
+function resetPreset(player, body) {
+  if (!presetOf(player, body.commanderId, body.slot)) refuse(`Commander ${body.commanderId} has no preset in slot ${body.slot}`);
+  return () => {
+    delete player.presets[String(body.commanderId)][String(body.slot)];
+  };
+}
+
+// "commander": the slot's preset of that commander, its pieces owned; "march": the marches' preset.
+function savePreset(player, body) {
+  if (body.type === 'march') return marches.savePreset(player, body);
+  if (!(body.slot >= 1 && body.slot <= 10)) refuse(`There is no preset slot ${body.slot}`);
+  if (!player.commanders.find((c) => c && c.id === body.commanderId)) refuse(`The player has no commander ${body.commanderId}`);
+  for (const id of Object.keys(body.preset.equipment)) ownedPiece(player, id);
+  const presets = player.presets[String(body.commanderId)] || (player.presets[String(body.commanderId)] = {});
+  presets[String(body.slot)] = { name: body.name, preset: { equipment: clone(body.preset.equipment), skills: clone(body.preset.skills) } };
+  return { code: 200, msg: {} };
+}
+
 function snapshot(player) {
   const upgrade = timers.find(player, 'upgradeEquipment');
   return {
@@ -113,12 +456,50 @@ function snapshot(player) {
     hero: player.hero,
     equipment: player.equipment,
     supplies: player.supplies,
+    commanderPresets: player.presets,
     upgradeEquipmentTimer: upgrade ? equipmentTimerBody(upgrade) : null,
   };
 }
 
+const PIECE_SLOT = [['equipmentId', 'uint'], ['slot', 'uint'], ['commanderId', 'uint']];
+
 const routes = {
   'city.cityHandler.useHeroSkillPoints': { body: [['skills', 'textMap']], reply: useHeroSkillPoints },
+  'city.heroHandler.upgradeEquipment': {
+    body: [['equipmentId', 'uint'], ['level', 'uint'], ['currentLevel', 'uint']],
+    reply: upgradeEquipment,
+  },
+  'city.heroHandler.instantUpgradeEquipment': {
+    body: [['equipmentId', 'uint'], ['currentLevel', 'uint'], ['level', 'uint'], ['upgradeCost', 'uint']],
+    reply: instantUpgradeEquipment,
+  },
+  'city.heroHandler.equip': { body: PIECE_SLOT, reply: equip },
+  'city.heroHandler.unequip': { body: PIECE_SLOT, reply: unequip },
+  'city.heroHandler.unequipAll': { body: [['commanderId', 'uint']], reply: unequipAll },
+  'city.heroHandler.autoEquip': {
+    body: [['equipment', 'textMap'], ['commanderId', 'uint'], ['fromOthers', 'bool'], ['preset', 'string']],
+    reply: autoEquip,
+  },
+  'city.heroHandler.equipSupply': {
+    body: [['id', 'uint'], ['level', 'uint'], ['slot', 'uint'], ['commanderId', 'uint']],
+    reply: equipSupply,
+  },
+  'city.heroHandler.unequipSupply': { body: [['slot', 'uint'], ['commanderId', 'uint']], reply: unequipSupply },
+  'city.heroHandler.upgradeSupply': {
+    body: [['id', 'uint'], ['level', 'uint'], ['cost', 'uint', OPTIONAL], ['consumed', 'countMap', OPTIONAL]],
+    reply: upgradeSupply,
+  },
+  // The commander presets, and the march presets on the same route with their own body.
+  'city.presetsHandler.save': {
+    body: anyOf(
+      [['type', oneOf('commander')], ['name', 'string'], ['slot', 'uint'], ['commanderId', 'uint'],
+        ['preset', [['equipment', 'textMap'], ['skills', 'textMap']]]],
+      marches.MARCH_PRESET_BODY,
+    ),
+    reply: savePreset,
+  },
 };
 
-module.exports = { name: 'commanders', seed, initGame, snapshot, routes, resetSkills };
+module.exports = {
+  name: 'commanders', seed, initGame, snapshot, routes, resetSkills, openEquipmentChest, openSuppliesChest, applyPreset, resetPreset,
+};

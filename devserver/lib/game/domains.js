@@ -30,6 +30,7 @@ module.exports = [
   require('./accounts'),
   require('./events'),
   require('./map'),
+  require('./marches'),
   require('./alliance_research'),
   require('./achievements'),
 ];

@@ -8,8 +8,9 @@
 // constructions, researches, trainings and heals), a resource item adds its quantity, gold adds
 // gold, a chest or a pass pack adds its contents, a troop item its troops, a boost becomes active (or runs longer), a name change renames
 // the player, bookmark slots, VIP points and VIP time add to theirs, an instant castle upgrade raises
-// the castle a level. Kinds whose domain the local server does not play (teleports, march items,
-// commander items, ...) are spent and have no further effect. The counts that change are pushed
+// the castle a level, a march recall ("marchId") sends a march of the player's home (marches.js).
+// Kinds whose domain the local server does not play (teleports, march speed-ups, commander items,
+// ...) are spent and have no further effect. The counts that change are pushed
 // ("onRefreshItems"), as are the gold and the resources.
 const bodies = require('./bodies');
 const clock = require('./clock');
@@ -19,8 +20,10 @@ const city = require('./city');
 const research = require('./research');
 const troops = require('./troops');
 const commanders = require('./commanders');
+const marches = require('./marches');
+const violations = require('../violations');
 
-const { OPTIONAL, arrayOf } = bodies;
+const { OPTIONAL, arrayOf, anyOf } = bodies;
 const { refuse, number } = economy;
 
 // The boost items' categories are the client's booster names; the player record's "boosts" are keyed
@@ -169,6 +172,13 @@ function effectOf(player, id, def, amount, body) {
       if (!Number.isInteger(def.type) || !Number.isInteger(def.tier)) refuse(`Item ${id} names no troop`);
       return () => troops.comeHome(player, { [String(def.tier)]: { [String(def.type)]: number(def.amount) * amount } });
     case 'chest':
+      if (typeof def.type === 'string' && def.type.includes('equipment')) {
+        return () => ({ reply: commanders.openEquipmentChest(player, Array.isArray(def.chestEquipment) ? def.chestEquipment : [], amount) });
+      }
+      if (typeof def.type === 'string' && def.type.includes('supplies')) {
+        return () => ({ reply: commanders.openSuppliesChest(player, Array.isArray(def.chestSupplies) ? def.chestSupplies : [], amount) });
+      }
+    // falls through: a chest of game items
     case 'liberationPassPack':
     case 'instantLiberationPassPack': {
       const contents = Array.isArray(def.gameItems) ? def.gameItems : [];
@@ -200,22 +210,47 @@ function effectOf(player, id, def, amount, body) {
     case 'marchSpeedUp':
     case 'resetHeroSkills':
       return commanders.resetSkills(player, body.commanderId);
+    case 'equipHeroPreset':
+      return commanders.applyPreset(player, body);
+    case 'resetHeroPreset':
+      return commanders.resetPreset(player, body);
     case 'marchRecall':
-      refuse('You have no march to act on');
-      return null;
+      return marches.recall(player, body);
     default:
       if (isBoost(def)) return applyBoost(player, def, amount);
       return () => {};
   }
 }
 
-function useItem(player, body) {
+// The two preset items' bodies: the application's keys in the general order, the reset's with
+// "spendGold" before "commanderId".
+const PRESET_FORMS = {
+  equipHeroPreset: [['id', 'string'], ['slot', 'uint'], ['commanderId', 'nonzero'], ['spendGold', 'true', OPTIONAL]],
+  resetHeroPreset: [['id', 'string'], ['slot', 'uint'], ['spendGold', 'true', OPTIONAL], ['commanderId', 'uint']],
+};
+
+function requirePresetForm(route, def, body) {
+  const form = PRESET_FORMS[def.category];
+  if (!form) {
+    if (body.slot !== undefined) refuse('Only a preset item names a preset slot');
+    return;
+  }
+  const problems = bodies.check(form, body);
+  if (problems.length > 0) {
+    violations.record(route, body, problems);
+    refuse(`The ${def.category} body does not match: ${problems.join('; ')}`);
+  }
+}
+
+function useItem(player, body, context = {}) {
   const id = body.id;
   const def = definition(player, id);
   if (!def) refuse(`Unknown item ${id}`);
-  const reset = def.category === 'resetHeroSkills';
-  if (reset !== (body.commanderId !== undefined)) refuse('Only a skill reset names a commander, and it needs one');
-  const amount = reset ? 1 : body.amount;
+  requirePresetForm(context.route || 'city.cityHandler.useItem', def, body);
+  const single = ['resetHeroSkills', 'equipHeroPreset', 'resetHeroPreset'].includes(def.category);
+  if (single !== (body.commanderId !== undefined)) refuse('Only a skill reset or a preset item names a commander, and it needs one');
+  // These and a march recall use one item and name no amount.
+  const amount = single || def.category === 'marchRecall' ? 1 : body.amount;
   if (!(amount >= 1)) refuse('An amount of at least 1 is needed');
   let price = 0;
   if (body.spendGold === true) {
@@ -229,8 +264,9 @@ function useItem(player, body) {
   const effect = effectOf(player, id, def, amount, body);
   if (price > 0) economy.spendGold(player, price);
   else economy.changeItems(player, { [id]: -amount });
-  effect();
-  return { code: 200, msg: {} };
+  // A commander chest's reply lists what it gave.
+  const done = effect();
+  return { code: 200, msg: done && done.reply ? done.reply : {} };
 }
 
 // Several resource items at once: the owned ones used, the others bought and used.
@@ -275,14 +311,20 @@ const ID_AMOUNTS = arrayOf([['id', 'int'], ['amount', 'uint']]);
 
 const routes = {
   'city.cityHandler.useItem': {
-    body: [
-      ['id', 'string'], ['amount', 'uint', OPTIONAL], ['speedUpType', 'string', OPTIONAL], ['marchId', 'uint', OPTIONAL],
-      // a commander's skill reset, which names the commander instead of an amount
-      ['commanderId', 'uint', OPTIONAL],
-      ['name', 'string', OPTIONAL], ['spendGold', 'true', OPTIONAL],
-      // the speed-up window's extra parameter for a reinforcement march
-      ['isAllianceMarch', 'bool', OPTIONAL],
-    ],
+    body: anyOf(
+      [
+        ['id', 'string'], ['amount', 'uint', OPTIONAL], ['speedUpType', 'string', OPTIONAL], ['marchId', 'uint', OPTIONAL],
+        // a commander preset's slot
+        ['slot', 'uint', OPTIONAL],
+        // a commander's skill reset and a preset item, which name the commander instead of an amount
+        ['commanderId', 'uint', OPTIONAL],
+        ['name', 'string', OPTIONAL], ['spendGold', 'true', OPTIONAL],
+        // the speed-up window's extra parameter for a reinforcement march
+        ['isAllianceMarch', 'bool', OPTIONAL],
+      ],
+      // a preset slot cleared with a bought reset item
+      PRESET_FORMS.resetHeroPreset,
+    ),
     reply: useItem,
   },
   'city.cityHandler.useItems': {

@@ -11,6 +11,7 @@
 #include "foundation/text/string_helpers.hpp"
 #include "model/config/commander_item_definitions.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/config/queue_timer.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
@@ -87,6 +88,12 @@ void ReadSupplyItem(const JsonNode& node) {
 void SetUpgradeEquipmentTimer(const JsonNode& /*node*/) {
     const auto& timer = Game::Instance().UpgradeEquipmentTimer;
     if (timer) Ports::Get<HudPort>().DisplayTimer(timer);
+}
+
+void StoreUpgradeEquipmentTimer(const JsonNode& timer) {
+    auto stored = std::make_shared<UpgradeHeroEquipmentTimer>(timer);
+    Game::Instance().UpgradeEquipmentTimer = stored;
+    Ports::Get<HudPort>().DisplayTimer(stored);
 }
 
 void OnRefreshEquipmentTimer(const JsonNode& body) {

@@ -13,6 +13,8 @@ void ReadEquipmentItem(const JsonNode& node);
 void ReadSupplyItem(const JsonNode& node);
 // Shows the model's equipment upgrade timer (the one the loader read) in the queue display.
 void SetUpgradeEquipmentTimer(const JsonNode& node);
+// A started upgrade's "upgradeEquipmentTimer": stored as the model's timer and shown.
+void StoreUpgradeEquipmentTimer(const JsonNode& timer);
 
 // "onRefreshEquipmentTimer": {"time_left", "real_time", "helps_requested", "helps_received"}.
 void OnRefreshEquipmentTimer(const JsonNode& body);

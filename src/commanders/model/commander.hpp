@@ -34,6 +34,8 @@ namespace bluegray {
 // The items subsystem's rarity: Common 1, Rare 2, Epic 3, Legendary 4, None 99.
 enum class ItemRarity : std::int32_t;
 
+class CommanderPreset;
+
 class Commander final : public HeroSkillTypes::SkillOwner {
   public:
     static constexpr std::int32_t MAX_TALENT_SLOTS = 4;
@@ -209,23 +211,24 @@ class Commander final : public HeroSkillTypes::SkillOwner {
     // The slot takes the item; item 0 empties it (and forgets the item it held).
     void UpdateExtraItemSlot(std::string_view slotType, std::int32_t slotId, std::int32_t itemId);
 
-    // Appends one saved preset per key (a slot number) of the object, in document order; the
-    // presets are kept as their JSON until the presets themselves are read.
+    // Appends one preset per key (a slot number) of the object, in document order; the list is not
+    // emptied first.
     void SetCommanderPresets(const JsonNode& json);
+    // The first preset of that slot; none when absent.
+    std::shared_ptr<CommanderPreset> GetPresetBySlot(std::int32_t slot) const;
+    // The first preset in edit mode; none when absent.
+    std::shared_ptr<CommanderPreset> GetDraftPreset() const;
+    bool IsDraftInProgress() const { return GetDraftPreset() != nullptr; }
+    // Drops every preset in edit mode and puts the draft's restore copy (when it had one) back at
+    // the end of the list; then OnUpdateCommanderPreset(0). Nothing without a draft.
+    void DeleteDraftPreset();
+    // Drops every preset of that slot.
+    void ResetCommanderPreset(std::int32_t slot);
 
     std::uint32_t CommanderID = 0;
     StaticData staticData;
     PlayerData playerData;
-    // A saved preset of this commander as the player's data gives it ({"name", "preset":
-    // {"equipment", "skills"}}), kept as its JSON until the presets themselves are read.
-    struct SavedPreset {
-        std::int32_t Slot = 0;
-        JsonNode Json;
-    };
-    // The first preset of that slot; none when absent.
-    const SavedPreset* GetPresetBySlot(std::int32_t slot) const;
-
-    std::vector<SavedPreset> Presets;
+    std::vector<std::shared_ptr<CommanderPreset>> Presets;
     std::map<std::int32_t, std::int32_t> AllSkillsUnlockToHere;
     std::map<std::int32_t, std::int32_t> AllSkillsMaxToHere;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commanders/model/commander.hpp"
+#include "commanders/model/commander_preset.hpp"
 #include "commanders/model/definition_json.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
@@ -65,9 +66,14 @@ void Commander::SetCommanderPlayerData(const JsonNode& json) {
     }
     if (const JsonNode* status = Member(json, "status")) data.CommanderStatus = ReadStatus(*status);
     if (const JsonNode* level = Member(json, "level")) {
-        // The saved presets recompute their unspent points when they are read as presets; kept as
-        // JSON they hold nothing to recompute.
-        data.Level = Int(level, "a commander's level");
+        const std::int32_t newLevel = Int(level, "a commander's level");
+        // The presets spread the new total, read above with the points and skills.
+        if (newLevel > data.Level) {
+            for (const auto& preset : Presets) {
+                if (preset) preset->SetAvailableSkillPoints(*this);
+            }
+        }
+        data.Level = newLevel;
     }
     if (const JsonNode* favorite = Member(json, "favorite")) {
         data.LineUpPosition = Int(favorite, "a commander's favorite");
@@ -121,18 +127,37 @@ std::uint64_t Commander::GeMaxRemainingExperience() const {
     return sum > playerData.CurrentLevelXP ? sum - playerData.CurrentLevelXP : 0;
 }
 
-const Commander::SavedPreset* Commander::GetPresetBySlot(std::int32_t slot) const {
+std::shared_ptr<CommanderPreset> Commander::GetPresetBySlot(std::int32_t slot) const {
     const auto found =
-        std::find_if(Presets.begin(), Presets.end(), [slot](const SavedPreset& p) { return p.Slot == slot; });
-    return found == Presets.end() ? nullptr : &*found;
+        std::find_if(Presets.begin(), Presets.end(), [slot](const auto& p) { return p && p->Slot == slot; });
+    return found == Presets.end() ? nullptr : *found;
+}
+
+std::shared_ptr<CommanderPreset> Commander::GetDraftPreset() const {
+    const auto found = std::find_if(Presets.begin(), Presets.end(), [](const auto& p) {
+        return p && p->State == CommanderPreset::CommanderPresetState::InEditMode;
+    });
+    return found == Presets.end() ? nullptr : *found;
+}
+
+void Commander::DeleteDraftPreset() {
+    const auto draft = GetDraftPreset();
+    if (!draft) return;
+    const auto initial = draft->InitialPreset;
+    std::erase_if(Presets, [](const auto& p) {
+        return p && p->State == CommanderPreset::CommanderPresetState::InEditMode;
+    });
+    if (initial) Presets.push_back(initial);
+    GameManagerEvents::OnUpdateCommanderPreset.Invoke(0);
+}
+
+void Commander::ResetCommanderPreset(std::int32_t slot) {
+    std::erase_if(Presets, [slot](const auto& p) { return !p || p->Slot == slot; });
 }
 
 std::int32_t Commander::GetSkillCurrentLevel(std::int32_t skillId, std::int32_t presetSlot) const {
-    const SavedPreset* preset = GetPresetBySlot(presetSlot);
-    if (preset == nullptr) return 0;
-    const JsonNode* skills = Member(Member(&preset->Json, "preset"), "skills");
-    const JsonNode* level = Member(skills, std::to_string(skillId));
-    return level ? Int(level, "a preset's skill points") : 0;
+    const auto preset = GetPresetBySlot(presetSlot);
+    return preset ? preset->GetSkillCurrentLevel(skillId) : 0;
 }
 
 std::int32_t Commander::GetAllSkillPoints() const {
@@ -233,7 +258,8 @@ void Commander::UpdateExtraItemSlot(std::string_view slotType, std::int32_t slot
 
 void Commander::SetCommanderPresets(const JsonNode& json) {
     if (!json.is_object()) return;
-    for (const auto& [key, value] : json.as_object()) Presets.push_back(SavedPreset{KeyInt(key), value});
+    for (const auto& [key, value] : json.as_object())
+        Presets.push_back(std::make_shared<CommanderPreset>(KeyInt(key), value, CommanderID));
 }
 
 }  // namespace bluegray

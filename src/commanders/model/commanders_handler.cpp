@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "commanders/model/commander.hpp"
+#include "commanders/model/commander_preset.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/config/tolerant_json.hpp"
@@ -180,6 +181,10 @@ std::int32_t CommandersHandler::GetCommanderPresetIndex(std::uint32_t commanderI
     return static_cast<std::int32_t>(settings.GetInt(key, -1));
 }
 
+void CommandersHandler::SetCommanderPresetIndex(std::uint32_t commanderId, std::int32_t slot) {
+    Settings::Instance().SetInt(PresetIndexKey(commanderId), slot);
+}
+
 void CommandersHandler::DeleteCommanderPresetPrefs(std::uint32_t commanderId) {
     Settings& settings = Settings::Instance();
     if (commanderId != 0) {
@@ -193,15 +198,11 @@ void CommandersHandler::DeleteCommanderPresetPrefs(std::uint32_t commanderId) {
 }
 
 void CommandersHandler::CheckItemOnAnotherCommanderActivePreset(std::int32_t itemFromPreset) {
-    const std::string piece = std::to_string(itemFromPreset);
     for (const auto& commander : commanders) {
         const std::int32_t slot = GetCommanderPresetIndex(commander->CommanderID);
-        if (slot == -1) continue;
-        const Commander::SavedPreset* preset = commander->GetPresetBySlot(slot);
-        if (preset == nullptr) continue;
-        const JsonNode* equipment =
-            tolerant_json::Member(tolerant_json::Member(&preset->Json, "preset"), "equipment");
-        if (tolerant_json::Member(equipment, piece) == nullptr || commander == SelectedCommander) continue;
+        if (slot == -1 || commander == SelectedCommander) continue;
+        const auto preset = commander->GetPresetBySlot(slot);
+        if (!preset || !preset->Equipments.contains(itemFromPreset)) continue;
         Settings::Instance().DeleteKey(PresetIndexKey(commander->CommanderID));
     }
 }

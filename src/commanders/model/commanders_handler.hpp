@@ -68,6 +68,8 @@ class CommandersHandler {
 
     // The slot of the preset last applied to the commander (0: the selected one); -1 when none.
     std::int32_t GetCommanderPresetIndex(std::uint32_t commanderId) const;
+    // Remembers the slot as the one last applied to the commander.
+    void SetCommanderPresetIndex(std::uint32_t commanderId, std::int32_t slot);
     // Forgets that slot for the commander, or for every commander of the list with commander 0.
     void DeleteCommanderPresetPrefs(std::uint32_t commanderId);
     // Another commander whose last applied preset holds the equipment piece loses that marker.

@@ -1,8 +1,9 @@
 // What the interface and the controller ask of the items subsystem: the catalogue's item for a
 // reward line, the two item kinds whose reward amount shows differently (gold, troops), the timer
 // that the speed-up screen opens on, whether the VIP shop's inventory is open, the free speed-up
-// that the main screen's queues start, the resources window a row of requirements opens, and what
-// the commanders show of an item (title, icon, owned count, talent icon). Provided by the items
+// that the main screen's queues start, the resources window a row of requirements opens, what
+// the commanders show of an item (title, icon, owned count, talent icon), and the popup of what a
+// commander chest gave. Provided by the items
 // subsystem; without it no item is known, nothing is remembered, the VIP shop is never open, a free
 // speed-up only runs its completion and no window opens (logged). The items' screen names are
 // ui/ports/items_screens.hpp. Main thread only.
@@ -13,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/log/log.hpp"
 
@@ -30,6 +33,13 @@ class ItemsPort {
         std::string IconSpriteName;
         std::int32_t Owned = 0;                     // the player's count
         std::optional<std::uint32_t> TalentIconID;  // none for an item that is no commander's talent part
+    };
+
+    // A commander equipment piece or supply as the received-items popup lists it.
+    struct ReceivedItem {
+        std::string Name;
+        std::string IconSprite;
+        std::string FrameSprite;  // empty: no frame
     };
 
     virtual ~ItemsPort() = default;
@@ -65,6 +75,13 @@ class ItemsPort {
     // misses); nothing opens without the items.
     virtual void OpenResourcesWindow(std::int32_t resource, std::uint32_t quantity) {
         log::Info("[ui] the resources window ({}, {}) is not installed", resource, quantity);
+    }
+    // The received-items popup with what an opened commander equipment (or, with `supplies`, supply)
+    // chest gave, each with its amount.
+    virtual void ShowCommanderItemsReceived(bool supplies,
+                                            const std::vector<std::pair<ReceivedItem, std::int32_t>>& items) {
+        log::Info("[ui] the received-items popup ({} {}) is not installed", items.size(),
+                  supplies ? "supplies" : "equipment pieces");
     }
 };
 

@@ -1,0 +1,218 @@
+'use strict';
+// The player's marches as the launch requests change them: the marches out and the gatherings of
+// the fixture world ("activeMarches", "gatherings"), the one rally the player may lead, and the
+// saved march presets ("presets" "march"). A march start needs a free march slot (the castle
+// table's "activeMarchesCapacity" for the castle's level, against the marches out other than rally
+// joins and rallies, and the gatherings), the troops at home and, when it names one, a resting
+// commander of the player's; the troops leave the city and the commander marches. A rally takes
+// the same checks and a slot of its own, one rally at a time; cancelling it brings the troops and the commander back. A
+// gathering's recall ("goHome") turns it into a march home; a march-recall item (items.js) turns a
+// march of the player's into its returning type. Refusals carry the texts the client looks for
+// ("Cannot modify active marches amount", "ER_DUP_ENTRY"). No march timer runs here: the marches
+// stay as they were started until a later request changes them.
+const bodies = require('./bodies');
+const economy = require('./economy');
+const city = require('./city');
+const troops = require('./troops');
+
+const { refuse, number } = economy;
+const { OPTIONAL, oneOf } = bodies;
+
+const CASTLE = 1;
+const RALLY_JOIN = 13;
+const RALLY = 14;
+const MAX_PRESETS = 10;
+// A march's type on its way home after a recall.
+const RETURNING = { 1: 6, 3: 2, 4: 5, 7: 8, 9: 10, 11: 12, 13: 6 };
+const FIRST_NEW_ID = 9001;
+
+function clone(value) {
+  return JSON.parse(JSON.stringify(value));
+}
+
+function seed(player, world) {
+  const record = world.init.msg.player;
+  const presets = record.presets && record.presets.march;
+  player.marches = {
+    home: { x: number(record.x), y: number(record.y) },
+    out: Array.isArray(record.activeMarches) ? clone(record.activeMarches) : [],
+    gatherings: Array.isArray(record.gatherings) ? clone(record.gatherings) : [],
+    rally: null,
+    presets: presets && typeof presets === 'object' ? clone(presets) : {},
+    nextId: FIRST_NEW_ID,
+  };
+}
+
+function initGame(player, msg) {
+  msg.player.activeMarches = clone(player.marches.out);
+  msg.player.gatherings = clone(player.marches.gatherings);
+  msg.player.presets = msg.player.presets || {};
+  msg.player.presets.march = clone(player.marches.presets);
+}
+
+function capacity(player) {
+  const level = city.highestLevel(player, CASTLE);
+  const castle = player.config.buildings && player.config.buildings[String(CASTLE)];
+  const row = castle && castle.levels && castle.levels[String(level)];
+  return Math.max(0, number(row && row.activeMarchesCapacity));
+}
+
+function marchesOut(player) {
+  const counted = player.marches.out.filter((m) => number(m.type) !== RALLY_JOIN && number(m.type) !== RALLY);
+  return counted.length + player.marches.gatherings.length + (player.marches.rally ? 1 : 0);
+}
+
+function requireTroops(player, selection) {
+  for (const [tier, types] of Object.entries(selection || {})) {
+    for (const [type, n] of Object.entries(types)) {
+      const home = number(player.troops.ready[tier] && player.troops.ready[tier][type]);
+      if (n > home) refuse(`Not enough troops: ${n} of tier ${tier} type ${type} wanted, ${home} at home`);
+    }
+  }
+}
+
+function requireRestingCommander(player, commanderId) {
+  if (commanderId === undefined) return null;
+  const commander = player.commanders.find((c) => c && c.id === commanderId);
+  if (!commander || number(commander.level) < 1) refuse(`The player has no commander ${commanderId}`);
+  if (commander.status !== 'resting') refuse(`Commander ${commanderId} is ${commander.status}`);
+  return commander;
+}
+
+function leave(player, selection, commander) {
+  const away = {};
+  for (const [tier, types] of Object.entries(selection || {})) {
+    for (const [type, n] of Object.entries(types)) {
+      if (!n) continue;
+      (away[tier] || (away[tier] = {}))[type] = -n;
+    }
+  }
+  if (Object.keys(away).length > 0) troops.comeHome(player, away);
+  if (commander) commander.status = 'marching';
+}
+
+function startMarch(player, body) {
+  if (marchesOut(player) >= capacity(player)) refuse('Cannot modify active marches amount');
+  requireTroops(player, body.troops);
+  const commander = requireRestingCommander(player, body.useCommander);
+  leave(player, body.troops, commander);
+  player.marches.out.push({
+    id: player.marches.nextId++,
+    type: Number(body.type),
+    xStart: player.marches.home.x,
+    yStart: player.marches.home.y,
+    xFinish: Number(body.finishCoordinateX),
+    yFinish: Number(body.finishCoordinateY),
+    troops: clone(body.troops || {}),
+    resources: body.resources ? clone(body.resources) : undefined,
+    commanderId: body.useCommander,
+    real_time: Math.ceil(number(body.marchTime)),
+    time_left: Math.ceil(number(body.marchTime)),
+  });
+  return { code: 200, msg: {} };
+}
+
+function startRally(player, body) {
+  if (player.marches.rally) refuse('ER_DUP_ENTRY');
+  if (marchesOut(player) >= capacity(player)) refuse('Cannot modify active marches amount');
+  requireTroops(player, body.troops);
+  const commander = requireRestingCommander(player, body.useCommander);
+  leave(player, body.troops, commander);
+  player.marches.rally = {
+    minutes: Number(body.minutes), x: Number(body.x), y: Number(body.y), troops: clone(body.troops),
+    commanderId: body.useCommander, recommendedTroops: body.recommendedTroops,
+  };
+  return { code: 200, msg: {} };
+}
+
+function cancelRally(player) {
+  const rally = player.marches.rally;
+  if (!rally) refuse('No rally to cancel');
+  player.marches.rally = null;
+  troops.comeHome(player, rally.troops);
+  const commander = player.commanders.find((c) => c && c.id === rally.commanderId);
+  if (commander) commander.status = 'resting';
+  return { code: 200, msg: {} };
+}
+
+function goHome(player, body) {
+  const index = player.marches.gatherings.findIndex((g) => number(g.id) === body.gatheringId);
+  if (index < 0) refuse(`No gathering ${body.gatheringId}`);
+  const [gathering] = player.marches.gatherings.splice(index, 1);
+  player.marches.out.push({
+    id: player.marches.nextId++, type: 2, xStart: number(gathering.x), yStart: number(gathering.y),
+    xFinish: player.marches.home.x, yFinish: player.marches.home.y, troops: clone(gathering.troops || {}),
+  });
+  return { code: 200, msg: {} };
+}
+
+// A march-recall item on a march (items.js): checked now, applied once the item is paid for.
+function recall(player, body) {
+  if (body.marchId === undefined) refuse('A march recall names its march');
+  if (body.isAllianceMarch === true) refuse(`No alliance march ${body.marchId}`);
+  const march = player.marches.out.find((m) => number(m.id) === body.marchId);
+  if (!march) refuse(`No march ${body.marchId}`);
+  const returning = RETURNING[number(march.type)];
+  if (returning === undefined) refuse(`March ${body.marchId} is already on its way home`);
+  return () => {
+    march.type = returning;
+    [march.xStart, march.yStart, march.xFinish, march.yFinish] = [march.xFinish, march.yFinish, march.xStart, march.yStart];
+  };
+}
+
+// {"type": "march", "name", "slot": "1".."10", "preset": {"troops", "commanderId"}}.
+const MARCH_PRESET_BODY = [
+  ['type', oneOf('march')], ['name', 'string'], ['slot', 'digits'],
+  ['preset', [['troops', 'troops'], ['commanderId', 'digits']]],
+];
+
+function savePreset(player, body) {
+  const slot = Number(body.slot);
+  if (!(slot >= 1 && slot <= MAX_PRESETS)) refuse(`No preset slot ${body.slot}`);
+  const commanderId = Number(body.preset.commanderId);
+  const commander = player.commanders.find((c) => c && c.id === commanderId);
+  if (commanderId !== 0 && (!commander || number(commander.level) < 1)) refuse(`The player has no commander ${commanderId}`);
+  player.marches.presets[String(slot)] = { name: body.name, troops: clone(body.preset.troops), commanderId };
+  return { code: 200, msg: {} };
+}
+
+function snapshot(player) {
+  return {
+    marches: {
+      capacity: capacity(player),
+      out: player.marches.out,
+      gatherings: player.marches.gatherings,
+      rally: player.marches.rally,
+      presets: player.marches.presets,
+    },
+  };
+}
+
+const ROUTES_START_MARCH = [
+  // a scout sends no troops
+  ['troops', 'troops', OPTIONAL],
+  ['finishCoordinateX', 'digits'], ['finishCoordinateY', 'digits'],
+  ['marchTime', 'decimal', OPTIONAL], ['type', 'digits'],
+  ['usedAutoSelect', oneOf('True', 'False'), OPTIONAL],
+  ['useHero', oneOf('1'), OPTIONAL],
+  ['useCommander', 'uint', OPTIONAL], ['isResourceCenter', 'bool', OPTIONAL],
+  ['onboarding', 'true', OPTIONAL],
+];
+
+const routes = {
+  'city.cityHandler.startMarch': { body: ROUTES_START_MARCH, reply: startMarch },
+  'city.cityHandler.startRally': {
+    body: [
+      ['minutes', 'digits'], ['troops', 'troops'], ['x', 'digits'], ['y', 'digits'],
+      ['usedAutoSelect', oneOf('True', 'False')], ['useHero', oneOf('1'), OPTIONAL],
+      ['useCommander', 'uint', OPTIONAL], ['recommendedTroops', 'uint', OPTIONAL],
+    ],
+    reply: startRally,
+  },
+  'city.cityHandler.cancelRally': { body: bodies.EMPTY, reply: cancelRally },
+  'city.cityHandler.goHome': { body: [['gatheringId', 'uint']], reply: goHome },
+};
+
+// The march presets arrive on the commanders' preset route ("city.presetsHandler.save"), which
+// hands the march form to savePreset.
+module.exports = { name: 'marches', seed, initGame, snapshot, routes, recall, savePreset, MARCH_PRESET_BODY };

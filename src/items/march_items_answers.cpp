@@ -1,0 +1,58 @@
+#include "items/march_items_answers.hpp"
+
+#include <utility>
+
+#include "items/kinds/teleport_confirmation.hpp"
+#include "items/model/item.hpp"
+#include "items/model/items_handler.hpp"
+#include "items/ui/ui_modal_get_use_item_needed.hpp"
+
+namespace bluegray {
+
+std::shared_ptr<Item> MarchItemsAnswers::GetMarchRecallItem() const {
+    return ItemsHandler::Instance().GetMarchRecallItem();
+}
+std::shared_ptr<Item> MarchItemsAnswers::GetMarchRecallStoreItem() const {
+    return ItemsHandler::Instance().GetMarchRecallStoreItem();
+}
+std::shared_ptr<Item> MarchItemsAnswers::GetTeleportItem() const {
+    return ItemsHandler::Instance().GetTeleportItem();
+}
+std::shared_ptr<Item> MarchItemsAnswers::GetAvATeleportItem() const {
+    return ItemsHandler::Instance().GetAvATeleportItem();
+}
+std::shared_ptr<Item> MarchItemsAnswers::GetSuperTeleportItem() const {
+    return ItemsHandler::Instance().GetSuperTeleportItem();
+}
+std::shared_ptr<Item> MarchItemsAnswers::GetTeleportItemDefinition() const {
+    return ItemsHandler::Instance().GetTeleportItemDefinition();
+}
+bool MarchItemsAnswers::AreBeginnerTeleportsAvailable() const {
+    return ItemsHandler::Instance().AreBeginnerTeleportsAvailable();
+}
+
+std::string MarchItemsAnswers::ItemId(const Item& item) const {
+    return item.Id();
+}
+std::int32_t MarchItemsAnswers::Amount(const Item& item) const {
+    return item.Amount;
+}
+std::int64_t MarchItemsAnswers::GoldCost(const Item& item) const {
+    return item.GoldCost;
+}
+
+void MarchItemsAnswers::ShowItemNeededOnTop(std::function<void()> okAction, const std::string& text,
+                                            std::shared_ptr<Item> item) {
+    UIModalGetUseItemNeeded::ShowModalOnTop(std::move(okAction), text, std::move(item));
+}
+void MarchItemsAnswers::ShowItemNeeded(std::function<void()> okAction, const std::string& text,
+                                       std::shared_ptr<Item> item) {
+    UIModalGetUseItemNeeded::ShowModal(std::move(okAction), text, std::move(item));
+}
+
+void MarchItemsAnswers::ConfirmLimitTeleport(std::int32_t myKingdom, std::int32_t destinationKingdom,
+                                             std::shared_ptr<Item> item, bool buyAndUse) {
+    TeleportConfirmation::ConfirmLimitTeleport(myKingdom, destinationKingdom, std::move(item), buyAndUse);
+}
+
+}  // namespace bluegray

@@ -1,0 +1,20 @@
+// The map's answer to what the marches read of the tapped tile (MapTargetsPort): the position the
+// touch handling recorded and the cached map object there, and the super kingdom's castle level. Provided by
+// the map module; main thread only.
+#pragma once
+
+#include "map/ports/map_targets_port.hpp"
+
+namespace bluegray {
+
+class MapTargetAnswers final : public MapTargetsPort {
+  public:
+    std::optional<Target> ActiveTarget() const override;
+    void SetActiveKingdomTile(std::optional<GridVector> position) override { active_ = position; }
+    bool IsUserAllowedInSuperKingdom() const override;
+
+  private:
+    std::optional<GridVector> active_;
+};
+
+}  // namespace bluegray

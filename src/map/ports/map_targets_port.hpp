@@ -1,0 +1,38 @@
+// What the marches ask of the kingdom map before a march: the tile the player tapped last
+// (GameManager::activeKingdomTile) and what the map cache holds there, as far as the march checks
+// read it: a castle's level and shield, a wonder's status, type and name; and whether the player may
+// enter the super kingdom. The map's touch handling records the tapped tile. Provided by the map
+// subsystem; without it no tile was tapped and the super kingdom is closed. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/state/grid_vector.hpp"
+
+namespace bluegray {
+
+class MapTargetsPort {
+  public:
+    struct Target {
+        enum class Kind { Empty, Castle, Wonder, Other };
+        GridVector position;
+        Kind kind = Kind::Empty;
+        std::int32_t castleLevel = 0;
+        bool castleHasShield = false;
+        std::int32_t wonderStatus = 0;  // Protected 0, Contested 1, FirstOccupying 2, Occupying 3
+        std::int32_t wonderTypeId = 0;
+        std::string wonderName;
+    };
+
+    virtual ~MapTargetsPort() = default;
+    // The tapped tile and its object; none when no tile was tapped.
+    virtual std::optional<Target> ActiveTarget() const { return std::nullopt; }
+    // The tile a tap chose; none forgets it.
+    virtual void SetActiveKingdomTile(std::optional<GridVector> /*position*/) {}
+    // SuperKingdomHelper::IsUserAllowed: the castle stands high enough for the super kingdom.
+    virtual bool IsUserAllowedInSuperKingdom() const { return false; }
+};
+
+}  // namespace bluegray

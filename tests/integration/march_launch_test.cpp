@@ -1,0 +1,214 @@
+// The launch side of marches against the local game server: from the city the player taps over to
+// the map, whose tiles the server fills; the checks before an attack let a march through while a
+// slot is free and refuse a castle fifteen levels up; the recall's confirmation, tapped, sends the
+// recall with the player's item. The server plays its side of every launch body: a march takes a
+// slot, the troops and the commander, a full set of slots refuses the next one, a second rally is a
+// duplicate, a cancel gives the rally back, a gathering's recall turns it into a march home and a
+// preset is kept; the number texts stay invariant under a comma-decimal language.
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "map/cache/map_cache_kinds.hpp"
+#include "map/cache/map_cache_store.hpp"
+#include "map/ports/map_targets_port.hpp"
+#include "marches/core/march_requests.hpp"
+#include "marches/core/march_slots.hpp"
+#include "marches/core/military_manager.hpp"
+#include "marches/ports/select_troops_window.hpp"
+#include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_interface.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+namespace mr = march_requests;
+
+constexpr GridVector kNeighbour{6462, 470};  // a castle of level 4 in the fixture world
+
+class MarchLaunchTest : public GameRootTest {
+  protected:
+    MarchLaunchTest() {
+        MakeRoot();
+        root->Start();
+    }
+    ~MarchLaunchTest() override { Localization::Instance().SetLanguageAndCode("English", "en"); }
+
+    bool CityShown() {
+        return Pump([] {
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   Game::Instance().m_Buildings[0] != nullptr &&
+                   (splash == nullptr || !splash->ActiveInHierarchy());
+        });
+    }
+    static std::string CurrentScreen() {
+        ScreenManager* screens = MainInterface::Current()->screenManager.Get();
+        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        return current != nullptr ? current->Object().Name() : std::string();
+    }
+    static UIWindowGeneralPopup* Popup() {
+        ScreenManager* screens = MainInterface::Current()->screenManager.Get();
+        return screens != nullptr ? dynamic_cast<UIWindowGeneralPopup*>(screens->Current.Get()) : nullptr;
+    }
+    // The general popup on top once it has come in and its OK button takes a tap.
+    static UIWindowGeneralPopup* ShownPopup() {
+        UIWindowGeneralPopup* popup = Popup();
+        if (popup == nullptr || popup->IsTransitioning() || popup->okButton.Get() == nullptr) return nullptr;
+        return popup->okButton->Object().ActiveInHierarchy() ? popup : nullptr;
+    }
+    // Runs one request routine to its end and gives its reply.
+    Response Run(const std::function<Routine(Response&)>& request) {
+        auto response = std::make_shared<Response>();
+        auto done = std::make_shared<bool>(false);
+        GameManager::Instance()->StartRoutine([](Routine inner, std::shared_ptr<bool> finished) -> Routine {
+            co_await std::move(inner);
+            *finished = true;
+        }(request(*response), done));
+        EXPECT_TRUE(Pump([&] { return *done; }));
+        return *response;
+    }
+    static std::size_t ToastCount() {
+        UINotification* toasts = UINotification::Instance();
+        return toasts != nullptr ? toasts->Queued().size() : 0;
+    }
+    JsonObject Marches() { return dev.State().at("marches").as_object(); }
+    static JsonObject Troops(const char* json) { return boost::json::parse(json).as_object(); }
+};
+
+TEST_F(MarchLaunchTest, ThePreChecksLetAMarchThroughAndTheServerPlaysEachLaunchBody) {
+    ASSERT_TRUE(CityShown());
+    // The castle of level 8 has 3 slots; the march to the monster and the gathering take two.
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_ActiveMarchesCapacity == 3; }))
+        << Game::Instance().m_ActiveMarchesCapacity;
+    ASSERT_TRUE(Pump([] { return !GameManager::Instance()->PlayerMarchesInfo().empty(); }));
+    EXPECT_EQ(march_slots::NrOfAvailableMarchesLeft(), 1);
+
+    // The player taps over to the map, whose cells the server fills.
+    ASSERT_TRUE(PlayerInput::Tap(*PlayerInput::Find("Interface/Main UI/Switch View Button")));
+    ASSERT_TRUE(
+        Pump([] { return MapCacheStore::GetMapCachedResourceForGridPosition(kNeighbour) != nullptr; }));
+
+    // Attack on the neighbour's castle (the map's touch handling records the tile, the castle
+    // popup's button asks): the select-troops window opens for it.
+    MapTargetsPort& targets = Ports::Get<MapTargetsPort>();
+    targets.SetActiveKingdomTile(kNeighbour);
+    MilitaryManager::ShowAttackWindow(March::Type::Attack);
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == marches_screens::SelectTroops; })) << CurrentScreen();
+    MainInterface::Current()->screenManager.Get()->HideAll();
+    ASSERT_TRUE(Pump([] { return CurrentScreen() != marches_screens::SelectTroops; }));
+
+    // A castle of level 23 shows up by the server's tile push: out of reach of a castle of 8.
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"castle": {"x": 6450, "y": 476, "id": 3003, "name": "Far",
+                                                    "level": 23, "allianceId": 0}})")
+                 .as_object());
+    ASSERT_TRUE(Pump([] {
+        auto record = MapCacheStore::GetMapCachedResourceForGridPosition({6450, 476});
+        return record != nullptr && record->Level == 23;
+    }));
+    const std::size_t toasts = ToastCount();
+    targets.SetActiveKingdomTile(GridVector{6450, 476});
+    MilitaryManager::ShowAttackWindow(March::Type::Attack);
+    ASSERT_TRUE(Pump([&] { return ToastCount() == toasts + 1; }));
+    EXPECT_NE(CurrentScreen(), marches_screens::SelectTroops);
+
+    Localization::Instance().SetLanguageAndCode("German", "de");
+    // A rally with commander 8 takes the last slot; a second one is a duplicate; a cancel gives both back.
+    mr::StartRallyArgs rally;
+    rally.minutes = 5;
+    rally.troops = Troops(R"({"1": {"3": 10}})");
+    rally.target = kNeighbour;
+    rally.extra = {{"useCommander", JsonNode(8)}};
+    EXPECT_EQ(Run([&](Response& r) { return mr::StartRally(mr::StartRallyBody(rally), r); }).Code(), 200);
+    const Response duplicate = Run([&](Response& r) { return mr::StartRally(mr::StartRallyBody(rally), r); });
+    EXPECT_EQ(duplicate.Code(), 500);
+    EXPECT_NE(boost::json::serialize(duplicate.Message()).find("ER_DUP_ENTRY"), std::string::npos);
+    EXPECT_EQ(Run([](Response& r) { return mr::CancelStartRally(r); }).Code(), 200);
+    EXPECT_TRUE(Marches().at("rally").is_null());
+    EXPECT_EQ(Run([](Response& r) { return mr::CancelStartRally(r); }).Code(), 500);
+    EXPECT_EQ(boost::json::serialize(dev.Requests(mr::kCancelRally).at(0)), "{}");
+
+    // The march itself, as the window sends it, under a language that writes "12,5".
+    mr::StartMarchArgs march;
+    march.finish = kNeighbour;
+    march.type = March::Type::Attack;
+    march.marchTime = 12.5f;
+    march.troops = Troops(R"({"1": {"1": 100}, "2": {"2": 50}})");
+    march.extra = {{"useCommander", JsonNode(7)}, {"isResourceCenter", JsonNode(false)}};
+    const JsonObject body = mr::StartMarchBody(march);
+    EXPECT_EQ(Run([&](Response& r) { return mr::StartMarch(body, r); }).Code(), 200);
+    EXPECT_EQ(
+        boost::json::serialize(dev.Requests(mr::kStartMarch).at(0)),
+        R"({"troops":{"1":{"1":100},"2":{"2":50}},"finishCoordinateX":"6462","finishCoordinateY":"470",)"
+        R"("marchTime":"12.5","type":"1","usedAutoSelect":"False","useCommander":7,"isResourceCenter":false})");
+    JsonObject state = dev.State();
+    EXPECT_EQ(state.at("troops").at("ready").at("1").at("1").to_number<int>(), 400);
+    EXPECT_EQ(state.at("troops").at("ready").at("2").at("2").to_number<int>(), 50);
+    EXPECT_EQ(state.at("marches").at("out").as_array().size(), 2u);
+    // Every slot is taken now: the server refuses the next march.
+    mr::StartMarchArgs scout;
+    scout.finish = {6462, 496};
+    scout.type = March::Type::Scout;
+    const Response full = Run([&](Response& r) { return mr::StartMarch(mr::StartMarchBody(scout), r); });
+    EXPECT_EQ(full.Code(), 500);
+    EXPECT_NE(boost::json::serialize(full.Message()).find("Cannot modify active marches amount"),
+              std::string::npos);
+
+    // The gathering comes home: it leaves the gatherings for a march home.
+    EXPECT_EQ(Run([](Response& r) { return mr::StartGatheringRecall(601, r); }).Code(), 200);
+    EXPECT_TRUE(Marches().at("gatherings").as_array().empty());
+    EXPECT_EQ(Run([](Response& r) { return mr::StartGatheringRecall(601, r); }).Code(), 500);
+
+    // Preset slot 3 of commander 7.
+    EXPECT_EQ(Run([&](Response& r) {
+                  return mr::SaveMarchPreset(r, "march", "Raid", 3, Troops(R"({"1": {"1": 10}})"), 7);
+              }).Code(),
+              200);
+    EXPECT_EQ(boost::json::serialize(Marches().at("presets").at("3")),
+              R"({"name":"Raid","troops":{"1":{"1":10}},"commanderId":7})");
+    Localization::Instance().SetLanguageAndCode("English", "en");
+}
+
+TEST_F(MarchLaunchTest, TheRecallIsConfirmedByATapAndUsesThePlayersItem) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return !GameManager::Instance()->PlayerMarchesInfo().empty(); }));
+    const auto itemsBefore = dev.State().at("items").at("1024").to_number<int>();
+    MilitaryManager::HandleMarchRecallModal(501, false);
+    UIWindowGeneralPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] { return (popup = ShownPopup()) != nullptr; }));
+    EXPECT_EQ(popup->header->text, Localization::Instance().Get("MarchRecall"));
+    ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(mr::kUseItem).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(mr::kUseItem).at(0)), R"({"id":"1024","marchId":501})");
+    ASSERT_TRUE(Pump([&] { return !InterfaceBlocking::Instance().BlockUIActive; }));
+    const JsonObject state = dev.State();
+    EXPECT_EQ(
+        state.at("items").as_object().if_contains("1024") ? state.at("items").at("1024").to_number<int>() : 0,
+        itemsBefore - 1);
+    // The march to the monster turns home.
+    EXPECT_EQ(state.at("marches").at("out").at(0).at("type").to_number<int>(), 10);
+    // The item is used up: the next recall offers one instead of sending anything.
+    MilitaryManager::HandleMarchRecallModal(501, false);
+    ASSERT_TRUE(Pump([&] { return (popup = ShownPopup()) != nullptr; }));
+    ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Modal - Get Use Item Needed"; })) << CurrentScreen();
+    EXPECT_EQ(dev.Requests(mr::kUseItem).size(), 1u);
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -1,15 +1,25 @@
 #include "map/map_answers.hpp"
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/pinch_zoom.hpp"
 #include "items/model/event_themes.hpp"
 #include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/monsters.hpp"
 #include "map/definitions/wonder_footprint.hpp"
 #include "map/geometry/war_zone.hpp"
+#include "map/view/grid_helper_class.hpp"
+#include "map/view/kingdom_grid_handler.hpp"
+#include "map/view/kingdom_view_builder.hpp"
+#include "map/view/map_pan_controller.hpp"
+#include "map/view/touch_handler.hpp"
+#include "map/view/world_tile.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
 namespace {
@@ -89,6 +99,100 @@ bool MapAnswers::IsTileInForest(const GridVector& tile) const {
 
 void MapAnswers::SetUnsubscribeOnEnableOrDisable(bool value) {
     CellSubscriptionManager::unsubscribeOnEnableOrDisable = value;
+}
+
+}  // namespace bluegray
+
+// ---- the kingdom view ----
+
+namespace bluegray {
+namespace {
+
+// The live handler, else the one built with the view (before the view was first shown).
+KingdomGridHandler* LiveGrid() {
+    KingdomGridHandler* live = KingdomGridHandler::Instance.Get();
+    return live != nullptr ? live : kingdom_view_builder::Built();
+}
+
+Camera* MapCamera() {
+    KingdomGridHandler* grid = LiveGrid();
+    return grid != nullptr ? grid->KingdomCamera.Get() : nullptr;
+}
+
+MapPanController* MapPan() {
+    KingdomGridHandler* grid = LiveGrid();
+    RectTransform* container = grid != nullptr ? grid->scrollView.Get() : nullptr;
+    return container != nullptr ? container->Object().GetComponent<MapPanController>() : nullptr;
+}
+
+}  // namespace
+
+SceneObject* MapAnswers::ActiveKingdomTile() const {
+    return TouchHandler::activeKingdomTile.Get();
+}
+
+bool MapAnswers::IsKingdomCameraActive() const {
+    const Camera* camera = MapCamera();
+    return camera != nullptr && camera->Object().ActiveInHierarchy();
+}
+
+void MapAnswers::EnableKingdomPanZoom() {
+    SetCameraControllerEnabled(true);
+}
+
+void MapAnswers::SetKingdomCameraBackground(float r, float g, float b) {
+    if (Camera* camera = MapCamera()) camera->backgroundColor = {r, g, b, 1};
+}
+
+void MapAnswers::SetKingdomGridRefreshOnEnable(bool value) {
+    KingdomGridHandler::refreshOnEnable = value;
+}
+
+void MapAnswers::SetCameraControllerEnabled(bool enabled) {
+    if (MapPanController* pan = MapPan()) pan->enabledByMap = enabled;
+    if (Camera* camera = MapCamera()) {
+        if (auto* zoom = camera->Object().GetComponent<UIZoomControl>()) zoom->SetEnabled(enabled);
+    }
+}
+
+void MapAnswers::SetKingdomCameraOrthographicSize(float size) {
+    if (Camera* camera = MapCamera()) camera->orthographicSize = size;
+}
+
+void MapAnswers::CenterGridPosition(float gridX, float gridY) {
+    if (KingdomGridHandler* grid = LiveGrid()) grid->CenterGridPosition(GridVector{gridX, gridY});
+}
+
+void MapAnswers::CenterGridPosition(std::int32_t displayX, std::int32_t displayY, std::int32_t displayK) {
+    if (KingdomGridHandler* grid = LiveGrid())
+        grid->CenterGridPosition(static_cast<float>(displayX), static_cast<float>(displayY), displayK);
+}
+
+void MapAnswers::CenterOnWarZone(std::int32_t realKingdomId) {
+    if (KingdomGridHandler* grid = LiveGrid())
+        grid->CenterGridPosition(WarZone::GetCenterGridCoordinates(realKingdomId));
+}
+
+std::optional<GridVector> MapAnswers::CurrentGridReferencePoint() const {
+    const KingdomGridHandler* grid = LiveGrid();
+    if (grid == nullptr) return std::nullopt;
+    return grid->currentGridRefferencePoint;
+}
+
+SceneObject* MapAnswers::KingdomContainer() const {
+    return kingdom_view_builder::MarchLayer();
+}
+
+Vector2 MapAnswers::ScreenSize() const {
+    return GridHelperClass::Instance().ScreenSize();
+}
+
+bool MapAnswers::IsGridLive() const {
+    return KingdomGridHandler::Instance.Get() != nullptr;
+}
+
+void MapAnswers::HighlightTileAt(GridVector position, int times) {
+    if (WorldTile* tile = KingdomGridHandler::GetWorldTile(position)) tile->HighlightTile(times);
 }
 
 }  // namespace bluegray

@@ -6,7 +6,9 @@
 // the fort names for the events' texts (MapMonstersPort). Provided by the map module; main thread only.
 #pragma once
 
+#include "hud/ports/hud_map_port.hpp"
 #include "map/ports/map_monsters_port.hpp"
+#include "map/ports/map_view_port.hpp"
 
 #include "items/ports/item_map_port.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -16,8 +18,31 @@ namespace bluegray {
 
 class GameManager;
 
-class MapAnswers final : public MapPort, public ItemMapPort, public MapMonstersPort {
+class MapAnswers final : public MapPort,
+                         public ItemMapPort,
+                         public MapMonstersPort,
+                         public HudMapPort,
+                         public MapViewPort {
   public:
+    // MapPort: the kingdom view's camera, its active tile and its refresh on enable.
+    SceneObject* ActiveKingdomTile() const override;
+    bool IsKingdomCameraActive() const override;
+    void EnableKingdomPanZoom() override;
+    void SetKingdomCameraBackground(float r, float g, float b) override;
+    void SetKingdomGridRefreshOnEnable(bool value) override;
+    // HudMapPort: the camera controller, its size, the centrings and the grid's reference point.
+    void SetCameraControllerEnabled(bool enabled) override;
+    void SetKingdomCameraOrthographicSize(float size) override;
+    void CenterGridPosition(float gridX, float gridY) override;
+    void CenterGridPosition(std::int32_t displayX, std::int32_t displayY, std::int32_t displayK) override;
+    void CenterOnWarZone(std::int32_t realKingdomId) override;
+    std::optional<GridVector> CurrentGridReferencePoint() const override;
+    // MapViewPort
+    SceneObject* KingdomContainer() const override;
+    Vector2 ScreenSize() const override;
+    bool IsGridLive() const override;
+    void HighlightTileAt(GridVector position, int times) override;
+
     // Once for the life of the main-scene controller: a frame later, all in that frame. A call while
     // the computation waits for its frame, or after it ran, does nothing.
     void CalculateWonderTiles() override;

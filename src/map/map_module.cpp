@@ -5,6 +5,10 @@
 #include "map/definitions/map_config.hpp"
 #include "map/definitions/map_readers.hpp"
 #include "map/pushes/map_pushes.hpp"
+#include "map/view/kingdom_view_builder.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "ui/core/main_interface.hpp"
 
 namespace bluegray {
 
@@ -20,11 +24,18 @@ void AttachCellSubscription() {
     }
 }
 
+// The kingdom view is built with the main scene, under its "Kingdom View" object.
+void BuildKingdomView() {
+    MainInterface* ui = MainInterface::Current();
+    if (SceneObject* kingdom = ui != nullptr ? ui->uiWindows.kingdomView.Get() : nullptr)
+        kingdom_view_builder::Build(*kingdom);
+}
+
 }  // namespace
 
 void MapModule::Install(DomainContext& context) {
     // The ports the map answers.
-    context.Provide<MapPort, ItemMapPort, MapMonstersPort>(answers_);
+    context.Provide<MapPort, ItemMapPort, MapMonstersPort, HudMapPort, MapViewPort>(answers_);
     context.Provide<MapTargetsPort>(targets_);
 
     // The map's pushes, its share of the configuration and its parts of the init and player data.
@@ -46,6 +57,11 @@ void MapModule::Install(DomainContext& context) {
 
     // The kingdom view keeps its cells subscribed while it is shown.
     context.Keep(GameManager::Lifecycle.GameStarted.Subscribe([] { AttachCellSubscription(); }));
+    if (Engine* engine = Engine::TryCurrent()) {
+        context.Keep(engine->Scenes().sceneLoaded.Subscribe([](Scene& scene, LoadSceneMode) {
+            if (scene.Name() == "Main") BuildKingdomView();
+        }));
+    }
 }
 
 }  // namespace bluegray

@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "map/ports/map_view_port.hpp"
+#include "marches/core/march_figure.hpp"
+#include "marches/core/march_manager.hpp"
 #include "marches/core/march_slots.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
 
@@ -60,6 +65,7 @@ void MarchesAnswers::AddMarch(const JsonNode& json) {
     log::Debug("[marches] map march {} of type {} from ({}, {}) to ({}, {})", march->MarchID,
                static_cast<int>(march->MarchType), march->CoordInitMarch.x, march->CoordInitMarch.y,
                march->DestinationCoord.x, march->DestinationCoord.y);
+    if (auto* figures = march_figures::MarchManager::Instance.Get()) figures->AddMarch(march);
     if (same != mapMarches_.end()) {
         *same = std::move(march);
     } else {
@@ -69,11 +75,24 @@ void MarchesAnswers::AddMarch(const JsonNode& json) {
 
 void MarchesAnswers::ClearMarches() {
     mapMarches_.clear();
+    if (auto* figures = march_figures::MarchManager::Instance.Get()) figures->ClearMarches();
 }
 
-void MarchesAnswers::CleanMarchesNotInView() {
-    // The march figures decide what is in view; until they exist every march stays.
-    log::Debug("[marches] {} map marches kept", mapMarches_.size());
+void MarchesAnswers::CleanMarchesNotInView(map_cells::CellPoint first, map_cells::CellPoint second) {
+    if (auto* figures = march_figures::MarchManager::Instance.Get())
+        figures->CleanMarchesNotInView(first, second);
+}
+
+void MarchesAnswers::SetSpriteCollidersState(bool on, Vector3 viewCentre) {
+    if (auto* figures = march_figures::MarchManager::Instance.Get())
+        figures->SetSpriteCollidersState(on, viewCentre, Ports::Get<MapViewPort>().ScreenSize());
+}
+
+bool MarchesAnswers::SelectMarch(const SceneObject& hit) {
+    const auto* figure = hit.GetComponent<march_figures::March>();
+    if (figure == nullptr || !figure->cacheResource) return false;
+    march_figures::MarchManager::lastSelectedMarch = figure->cacheResource;
+    return true;
 }
 
 }  // namespace bluegray

@@ -3,7 +3,9 @@
 // refreshes, kept by march id until the march figures take them, dropped when the map is left or
 // the game resets; and the march-slot capacity after the castle, the research or VIP changed. The
 // reinforcements and the rallies keep their neutral answers until they are built, and so do the
-// items' questions of kings and incoming marches. Provided by the marches module; main thread only.
+// items' questions of kings and incoming marches. The map's marches
+// also go to the march figures (MarchManager) while the kingdom view exists. Provided by the marches
+// module; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +41,9 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     void AddMarch(const JsonNode& march) override;
     // Also the controller's and the cell subscription's (MarchesPort::ClearMarches).
     void ClearMarches() override;
-    void CleanMarchesNotInView() override;
+    void CleanMarchesNotInView(map_cells::CellPoint first, map_cells::CellPoint second) override;
+    void SetSpriteCollidersState(bool on, Vector3 viewCentre) override;
+    bool SelectMarch(const SceneObject& hit) override;
 
     // The map's marches, in the order they first arrived.
     const std::vector<std::shared_ptr<MarchCacheResource>>& MapMarches() const { return mapMarches_; }

@@ -1,9 +1,27 @@
 #include "marches/marches_module.hpp"
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "map/ports/map_view_port.hpp"
+#include "marches/core/march_manager.hpp"
 #include "marches/core/player_marches.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
+namespace {
+
+// The march figures stand in the kingdom view's march layer, built with the main scene.
+void AttachMarchManager() {
+    SceneObject* layer = Ports::Get<MapViewPort>().KingdomContainer();
+    if (layer == nullptr || layer->GetComponent<march_figures::MarchManager>() != nullptr) return;
+    auto* manager = layer->AddComponent<march_figures::MarchManager>();
+    manager->kingdomContainer = layer->GetComponent<RectTransform>();
+}
+
+}  // namespace
 
 void MarchesModule::Install(DomainContext& context) {
     // The ports the marches answer.
@@ -22,6 +40,11 @@ void MarchesModule::Install(DomainContext& context) {
 
     // The map's marches go with each login's reset.
     context.Keep(context.Lifecycle().Reset.Subscribe([this] { answers_.ClearMarches(); }));
+    if (Engine* engine = Engine::TryCurrent()) {
+        context.Keep(engine->Scenes().sceneLoaded.Subscribe([](Scene& scene, LoadSceneMode) {
+            if (scene.Name() == "Main") AttachMarchManager();
+        }));
+    }
 }
 
 }  // namespace bluegray

@@ -106,7 +106,8 @@ TEST_F(AchievementsLoadedTest, TheGameStartLoadsThemAndThePushesKeepThemCurrent)
     progress["12"] = JsonObject{{"progress", 5}};
     ASSERT_GE(dev.Push("onUpdatedWarfareAchievement", progress), 1);
     EXPECT_TRUE(Pump([] { return Find(Category::Warfare, 12)->IsAvailableForCollect(); }));
-    EXPECT_EQ(Ids(Category::Warfare), (std::vector<std::int32_t>{12, 13, 14}));
+    // The list is sorted again in a task after the push's own.
+    EXPECT_TRUE(Pump([] { return Ids(Category::Warfare) == std::vector<std::int32_t>{12, 13, 14}; }));
     EXPECT_TRUE(
         Pump([] { return ToastShown("Achievement completed | Achievement completed: Seasoned Fighter"); }));
 
@@ -116,7 +117,7 @@ TEST_F(AchievementsLoadedTest, TheGameStartLoadsThemAndThePushesKeepThemCurrent)
     ASSERT_GE(dev.Push("onCollectWarfareAchievementThreshold", JsonObject{{"threshold", 400}}), 1);
     EXPECT_TRUE(
         Pump([] { return Data().FindCategory(Category::Warfare)->AchievementThresholds[1]->IsCollected; }));
-    EXPECT_EQ(Data().TotalPoints, 700);
+    EXPECT_TRUE(Pump([] { return Data().TotalPoints == 700; })) << Data().TotalPoints;
 }
 
 TEST_F(AchievementsLoadedTest, FavouritesChangeOnTheServerOrAreRefused) {

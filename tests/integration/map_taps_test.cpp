@@ -91,7 +91,7 @@ TEST_F(MapTapsTest, TheMapIsSubscribedAndFilledFromTheServerAndDroppedOnTheWayBa
         << " cells, " << MapCacheStore::CountsByKind();
     EXPECT_TRUE(controller.ZoneMapStatus[static_cast<std::int32_t>(castleCell)]);
     EXPECT_EQ(MapCacheStore::CountsByKind(),
-              "castle 2, wonder 1, resource 1, gathering 1, monster 1, fort 1, resourceCenter 1, wagon 1");
+              "castle 7, wonder 1, resource 2, gathering 1, monster 1, fort 4, resourceCenter 1, wagon 1");
 
     // One request a cell, the castle's first, with the only "firstSubscribe".
     const JsonArray subscribes = dev.Requests("map.mapHandler.subscribe");
@@ -107,7 +107,7 @@ TEST_F(MapTapsTest, TheMapIsSubscribedAndFilledFromTheServerAndDroppedOnTheWayBa
     ASSERT_NE(marches, nullptr);
     std::set<std::uint64_t> ids;
     for (const auto& march : marches->MapMarches()) ids.insert(march->MarchID);
-    EXPECT_EQ(ids, (std::set<std::uint64_t>{501, 502}));
+    EXPECT_EQ(ids, (std::set<std::uint64_t>{501, 502, 503, 504, 505}));
 
     // The server's tile pushes change the cache.
     EXPECT_EQ(KindAt({6462, 496}), "monster 2");

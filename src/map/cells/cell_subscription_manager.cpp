@@ -7,6 +7,9 @@
 #include "core/ports/marches_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "map/cache/map_cache_store.hpp"
+#include "map/ports/map_marches_port.hpp"
+#include "map/view/grid_helper_class.hpp"
+#include "map/view/kingdom_grid_handler.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
@@ -69,12 +72,18 @@ void CellSubscriptionManager::SubscribeTo(map_cells::CellPoint cell) {
 void CellSubscriptionManager::UnsubscribeTo(map_cells::CellPoint cell) {
     std::erase(m_SubscribedCells, cell);
     MapCacheStore::RemoveMapCacheResourceForCell(AsVector(cell));
+    if (KingdomGridHandler* grid = KingdomGridHandler::Instance.Get())
+        grid->ResetSpritesFromCellToDefault(AsVector(cell));
 }
 
 void CellSubscriptionManager::SubscribeAndUnsubscribeFromMap(GridVector centre, bool isFirstSubscribe) {
     currentGridRefferencePoint = centre;
     const auto change =
         map_cells::Difference(m_SubscribedCells, map_cells::WindowCells(centre, GridBuffer()));
+    if (!m_SubscribedCells.empty() || !change.added.empty()) {
+        const auto corners = map_cells::SubscribedCellsCorners(centre, GridBuffer());
+        Ports::Get<MapMarchesPort>().CleanMarchesNotInView(corners.first, corners.second);
+    }
     if (!change.removed.empty()) {
         for (const auto& cell : change.removed) UnsubscribeTo(cell);
         UnSubscribeToMapZone(change.removed, false);
@@ -105,9 +114,16 @@ void CellSubscriptionManager::UnSubscribeToMapZone(const std::vector<map_cells::
 }
 
 GridVector CellSubscriptionManager::ViewCentre() const {
+    if (const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get())
+        return grid->currentGridRefferencePoint;
     const auto& user = Game::Instance().m_User;
     if (!user) return currentGridRefferencePoint;
     return {static_cast<float>(user->X), static_cast<float>(user->Y)};
+}
+
+GridVector CellSubscriptionManager::GridBuffer() const {
+    if (KingdomGridHandler::Instance.Get() != nullptr) return GridHelperClass::Instance().GridBufferSize();
+    return DefaultGridBuffer;
 }
 
 void CellSubscriptionManager::OnEnable() {

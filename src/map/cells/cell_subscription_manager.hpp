@@ -8,8 +8,8 @@
 //   (unsubscribeOnEnableOrDisable) is set: the view switch, the end of each login and a log-out set
 //   it through MapPort::SetUnsubscribeOnEnableOrDisable; enable and disable clear it.
 // - Leaving the map sends one unsubscribe with every subscribed id and "lastUnsubscribe".
-// - Until the tile grid exists the view centre is the player's castle and the grid's buffer is
-//   DefaultGridBuffer.
+// - The view centre is the tile grid's reference point and the buffer its window; until the grid
+//   exists, the player's castle and DefaultGridBuffer.
 // - The component owns the request tasks it starts; destroying it ends them.
 // Main thread only.
 #pragma once
@@ -48,9 +48,9 @@ class CellSubscriptionManager : public Component {
     void SubscribeToMapZone(const std::vector<map_cells::CellPoint>& cells, bool isFirstSubscribe);
     void UnSubscribeToMapZone(const std::vector<map_cells::CellPoint>& cells, bool isLastUnsubscribe);
 
-    // The view centre and the grid's buffer (the player's castle and DefaultGridBuffer for now).
+    // The view centre and the grid's buffer.
     GridVector ViewCentre() const;
-    GridVector GridBuffer() const { return DefaultGridBuffer; }
+    GridVector GridBuffer() const;
 
   protected:
     void OnEnable() override;

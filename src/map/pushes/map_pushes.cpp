@@ -12,6 +12,7 @@
 #include "map/definitions/monsters.hpp"
 #include "map/ports/map_event_terms_port.hpp"
 #include "map/ports/map_marches_port.hpp"
+#include "map/view/kingdom_grid_handler.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -32,7 +33,9 @@ bool HasMembers(const JsonNode* node) {
 template <typename Kind>
 bool AddNew(const JsonNode& json, std::string_view kind) {
     try {
-        MapCacheStore::AddMapCacheResource(MapCacheResource::Create<Kind>(json));
+        auto record = MapCacheResource::Create<Kind>(json);
+        MapCacheStore::AddMapCacheResource(record);
+        KingdomGridHandler::RefreshTileFor(record);
         return true;
     } catch (const std::exception& e) {
         log::Warn("[map] a {} the server sent cannot be read ({}): {}", kind, e.what(),
@@ -44,7 +47,16 @@ bool AddNew(const JsonNode& json, std::string_view kind) {
 // The cached record at the object's position refreshed in place, or a new one added.
 template <typename Kind>
 void Upsert(const JsonNode& json, std::string_view kind) {
-    if (!MapCacheStore::UpdateMapCacheResource<Kind>(json)) AddNew<Kind>(json, kind);
+    if (!MapCacheStore::UpdateMapCacheResource<Kind>(json)) {
+        AddNew<Kind>(json, kind);
+        return;
+    }
+    // The record refreshed in place: its tile shows it anew.
+    const JsonNode* x = tj::Member(json, "x");
+    const JsonNode* y = tj::Member(json, "y");
+    if (x == nullptr || y == nullptr) return;
+    KingdomGridHandler::RefreshTileFor(MapCacheStore::GetMapCachedResourceForGridPosition(
+        {static_cast<float>(tj::Int(x, "x")), static_cast<float>(tj::Int(y, "y"))}));
 }
 
 template <typename Kind>
@@ -91,7 +103,7 @@ void ApplyZone(const JsonNode& zone) {
 
 void ClearTile(GridVector position) {
     MapCacheStore::RemoveMapCacheResourceFromGridPosition(position);
-    // The grid view's tiles are not drawn yet: the cached record is all the map shows of a tile.
+    KingdomGridHandler::ResetTileToTerrain(position);
 }
 
 }  // namespace

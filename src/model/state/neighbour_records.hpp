@@ -80,7 +80,7 @@ struct LandmarkBonus {
     std::uint32_t BonusValue = 0;
 };
 struct Bookmark {};
-struct WorldTile {};
+class WorldTile;  // the kingdom view's tile (map/view)
 struct WarZoneArea {};
 struct MiniMapWonder {};
 struct MiniMapBuilding {};

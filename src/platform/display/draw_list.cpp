@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/render/camera.hpp"
+#include "platform/render/line_renderer.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -544,6 +545,8 @@ class Builder {
             if (const auto* field = object.GetComponent<InputField>(); field && field->Enabled()) {
                 DrawInputField(*field, corners, alpha, clip);
             }
+            if (const auto* line = object.GetComponent<LineRenderer>(); line && line->Enabled())
+                DrawLine(*line, *rect, alpha, clip);
             const auto* rectMask = object.GetComponent<RectMask2D>();
             if ((mask && mask->Enabled()) || (rectMask && rectMask->Enabled()))
                 clip = ClipWith(clip, Bounds(corners));
@@ -555,6 +558,20 @@ class Builder {
         }
         for (std::size_t i = 0; i < object.ChildCount(); ++i)
             DrawCanvasObject(*object.GetChild(i), home, alpha, clip);
+    }
+
+    // A line is a band of its colour between its two points.
+    void DrawLine(const LineRenderer& line, const RectTransform& rect, float alpha, int clip) {
+        const float a = line.color.a * alpha;
+        if (a <= kInvisible || line.Length() <= 0) return;
+        Vector3 local[4];
+        line.Corners(local);
+        Corners corners;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vector3 world = rect.TransformPoint(local[i]);
+            corners[i] = mapCamera_ ? mapCamera_->WorldToScreenPoint(world).xy() : world.xy();
+        }
+        Fill(corners, WithAlpha(line.color, a), clip, &line);
     }
 
     void DrawImage(const Image& image, Corners corners, float alpha, int clip) {

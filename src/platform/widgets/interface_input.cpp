@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/input/finger_events.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/key_input.hpp"
@@ -41,10 +42,12 @@ void InterfaceInput::Press(Vector2 screenPoint) {
     const WidgetHit hit = WidgetAt(screenPoint);
     PressCamera() = Weak<WidgetCameraInput>(hit.camera);
     if (hit.camera != nullptr) hit.camera->Press(screenPoint.x, screenPoint.y);
+    FingerEvents::Down().Invoke(screenPoint);
 }
 
 void InterfaceInput::Move(Vector2 screenPoint) {
     if (EventSystem* system = EventSystem::current()) system->PointerMove(screenPoint);
+    FingerEvents::Move().Invoke(screenPoint);
 }
 
 void InterfaceInput::Release(Vector2 screenPoint) {
@@ -52,6 +55,7 @@ void InterfaceInput::Release(Vector2 screenPoint) {
     WidgetCameraInput* camera = PressCamera().Get();
     PressCamera().Reset();
     if (camera != nullptr && camera->IsActiveAndEnabled()) camera->Release(screenPoint.x, screenPoint.y);
+    FingerEvents::Up().Invoke(screenPoint);
 }
 
 void InterfaceInput::Tap(Vector2 screenPoint) {

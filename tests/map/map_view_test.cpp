@@ -1,0 +1,249 @@
+// The kingdom view's rules without a scene of the game: the terrain of a position (the golden
+// table of a reference build), the forest variants, the tile window's geometry and recycling, the
+// castle looks and a late castle fill that must not overwrite a newer one.
+#include "map/cache/map_cache_kinds.hpp"
+#include "map/view/grid_helper_class.hpp"
+#include "map/view/kingdom_grid_handler.hpp"
+#include "map/view/kingdom_view_builder.hpp"
+#include "map/view/map_terrain_tile.hpp"
+#include "map/view/tile_looks.hpp"
+#include "map/view/world_tile.hpp"
+#include "model/state/game.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace bluegray {
+namespace {
+
+using tile_looks::TileSpriteType;
+
+struct GoldenLook {
+    int x;
+    int y;
+    int look;
+};
+
+constexpr GoldenLook kGoldenLooks[] = {
+#include "map/data/terrain_golden.inc"
+};
+
+TEST(MapTerrainTest, EveryPositionOfTheGoldenTableGetsItsLook) {
+    for (const GoldenLook& row : kGoldenLooks) {
+        const GridVector p{static_cast<float>(row.x), static_cast<float>(row.y)};
+        EXPECT_EQ(static_cast<int>(MapTerrainTile::HashLook(p)), row.look) << row.x << ", " << row.y;
+    }
+}
+
+TEST(MapTerrainTest, InKingdomXZeroIsGrassAndKingdomsOfOneTypeLookAlike) {
+    for (const float y : {0.0f, 17.0f, 333.0f, 1023.0f}) {
+        EXPECT_EQ(MapTerrainTile::HashLook({0, y}), TileSpriteType::Grass1) << y;
+        EXPECT_EQ(MapTerrainTile::HashLook({512, y}), TileSpriteType::Grass1) << y;
+    }
+    for (const GridVector p : {GridVector{17, 33}, GridVector{123, 457}, GridVector{301, 99}}) {
+        EXPECT_EQ(MapTerrainTile::HashLook(p), MapTerrainTile::HashLook({p.x + 512 * 3, p.y + 1024 * 2}));
+    }
+}
+
+TEST(MapTerrainTest, LookNumbersMapToTheirBands) {
+    const std::pair<int, TileSpriteType> rows[] = {
+        {1, TileSpriteType::Grass1},   {19, TileSpriteType::Grass1},    {20, TileSpriteType::Grass2},
+        {59, TileSpriteType::Grass3},  {60, TileSpriteType::Forest1},   {65, TileSpriteType::Forest2},
+        {70, TileSpriteType::Swamp1},  {75, TileSpriteType::Mountain1}, {80, TileSpriteType::Mountain2},
+        {85, TileSpriteType::Hills1},  {92, TileSpriteType::Hills1},    {93, TileSpriteType::Hills2},
+        {100, TileSpriteType::Hills2},
+    };
+    for (const auto& [c, look] : rows) EXPECT_EQ(MapTerrainTile::LookOfNumber(c), look) << c;
+}
+
+TEST(MapTerrainTest, AForestTileKeepsItsVariantFromTheInjectedSource) {
+    Game& game = Game::Instance();
+    game.KingdomForestTiles.clear();
+    game.KingdomForestTiles.push_back({10, 10});
+    game.KingdomForestTiles.push_back({11, 11});
+    MapTerrainTile::SetVariantSource([](GridVector p) { return static_cast<std::uint32_t>(p.x); });
+    EXPECT_EQ(MapTerrainTile::GetSpriteTileType({10, 10}), TileSpriteType::WarZoneForest1);
+    EXPECT_EQ(MapTerrainTile::GetSpriteTileType({11, 11}), TileSpriteType::WarZoneForest2);
+    MapTerrainTile::SetVariantSource(nullptr);
+    const TileSpriteType first = MapTerrainTile::GetSpriteTileType({10, 10});
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(MapTerrainTile::GetSpriteTileType({10, 10}), first);
+    // The layout is read anew: a tile dropped from the forest shows terrain at once.
+    game.KingdomForestTiles.clear();
+    EXPECT_EQ(MapTerrainTile::GetSpriteTileType({10, 10}), MapTerrainTile::HashLook({10, 10}));
+}
+
+TEST(MapLooksTest, CastleLevelsTakeTheirBands) {
+    const std::pair<int, TileSpriteType> rows[] = {
+        {1, TileSpriteType::Castle1},  {4, TileSpriteType::Castle1},  {5, TileSpriteType::Castle2},
+        {19, TileSpriteType::Castle4}, {20, TileSpriteType::Castle5}, {21, TileSpriteType::Castle6},
+    };
+    for (const auto& [level, look] : rows) EXPECT_EQ(tile_looks::CastleLook(level), look) << level;
+}
+
+TEST(MapLooksTest, LavaReplacesTerrainLooksOnly) {
+    EXPECT_EQ(tile_looks::LavaSprite(TileSpriteType::Grass2), "map_lava_002");
+    EXPECT_EQ(tile_looks::LavaSprite(TileSpriteType::Hills1), "map_lava_003");
+    EXPECT_EQ(tile_looks::LavaSprite(TileSpriteType::Mountain2), "map_lava_001");
+    EXPECT_EQ(tile_looks::LavaSprite(TileSpriteType::Castle3), "");
+}
+
+TEST(MapGridGeometryTest, TheWindowAndItsBoxFollowTheScreen) {
+    Screen::SetSize(1920, 1080);
+    const GridHelperClass& helper = GridHelperClass::Instance();
+    EXPECT_EQ(helper.NrOfSpritesOnWidth(), 10u);
+    EXPECT_EQ(helper.NrOfSpritesOnHeight(), 12u);
+    EXPECT_EQ(helper.GridBufferSize(), (GridVector{30, 48}));
+    // Truncation makes the box asymmetric around x = 100: it is left below 97 and above 102.
+    const GridVector r{100, 200};
+    EXPECT_FALSE(helper.IsOutOfBounds({97 * 192, 200 * 96, 0}, r));
+    EXPECT_TRUE(helper.IsOutOfBounds({97 * 192 - 1, 200 * 96, 0}, r));
+    EXPECT_FALSE(helper.IsOutOfBounds({102 * 192, 200 * 96, 0}, r));
+    EXPECT_TRUE(helper.IsOutOfBounds({102 * 192 + 1, 200 * 96, 0}, r));
+}
+
+class MapGridTest : public ::testing::Test {
+  protected:
+    MapGridTest() {
+        Screen::SetSize(1920, 1080);
+        Game::Instance().m_User.reset();
+        SceneObject* root = SceneObject::Create("Kingdom Map");
+        root->AddComponent<RectTransform>();
+        SceneObject* container = SceneObject::Create("Tiles", root);
+        auto* rect = container->AddComponent<RectTransform>();
+        grid = root->AddComponent<KingdomGridHandler>();
+        grid->scrollView = rect;
+        grid->makeTile = [](SceneObject* parent) { return kingdom_view_builder::MakeTile(parent); };
+    }
+    static std::size_t Live() { return KingdomGridHandler::m_ListOfDisplayedTerrainTiles.size(); }
+
+    Engine engine;
+    KingdomGridHandler* grid = nullptr;
+};
+
+TEST_F(MapGridTest, TheWindowHoldsEveryDiamondPositionOnceAndASmallPanMakesNoNewTile) {
+    grid->LayAround({100, 200});
+    // 24 odd rows of 16 tiles and 25 even rows of 15.
+    EXPECT_EQ(Live(), 759u);
+    EXPECT_EQ(grid->CreatedTiles(), 759u);
+    std::set<std::pair<int, int>> seen;
+    for (const WorldTile* tile : KingdomGridHandler::m_ListOfDisplayedTerrainTiles) {
+        const GridVector p = tile->GetGridPosition();
+        EXPECT_EQ((static_cast<int>(p.x) + static_cast<int>(p.y)) % 2, 0);
+        EXPECT_TRUE(seen.insert({static_cast<int>(p.x), static_cast<int>(p.y)}).second);
+    }
+    EXPECT_EQ(KingdomGridHandler::GetWorldTile({101, 200}), nullptr);
+    ASSERT_NE(KingdomGridHandler::GetWorldTile({100, 200}), nullptr);
+
+    // Two columns to the right: the strip that left is placed again on the new side.
+    grid->LayAround({102, 200});
+    EXPECT_EQ(Live(), 759u);
+    EXPECT_EQ(grid->CreatedTiles(), 759u);
+    EXPECT_TRUE(KingdomGridHandler::m_ListOfReusableTerrainTiles.empty());
+    EXPECT_NE(KingdomGridHandler::GetWorldTile({117, 201}), nullptr);
+    EXPECT_EQ(KingdomGridHandler::GetWorldTile({85, 201}), nullptr);
+}
+
+TEST_F(MapGridTest, AWindowAroundNegativePositionsKeepsTheParity) {
+    grid->LayAround({-7, -3});
+    EXPECT_GT(Live(), 0u);
+    for (const WorldTile* tile : KingdomGridHandler::m_ListOfDisplayedTerrainTiles) {
+        const GridVector p = tile->GetGridPosition();
+        EXPECT_EQ(((static_cast<int>(p.x) ^ static_cast<int>(p.y)) & 1), 0) << p.x << ", " << p.y;
+    }
+}
+
+TEST_F(MapGridTest, ALateCastleFillDoesNotOverwriteANewerFill) {
+    grid->LayAround({100, 200});
+    grid->CenterGridPosition(GridVector{100, 200});
+    WorldTile* tile = KingdomGridHandler::GetWorldTile({100, 200});
+    ASSERT_NE(tile, nullptr);
+    // Without the player record the castle waits for the model.
+    auto castle = std::make_shared<CastleCacheResource>();
+    castle->GridPosition = {100, 200};
+    castle->Level = 12;
+    tile->SetCastleResource(castle);
+    tile->SetTerrainTile({100, 200}, TileSpriteType::Grass2);
+    Game& game = Game::Instance();
+    game.m_User = std::make_shared<User>();
+    game.m_Kingdoms = std::make_shared<KingdomsHandler>();
+    for (int i = 0; i < 3; ++i) engine.Step(0.1);
+    EXPECT_EQ(tile->GetTileSpriteType(), TileSpriteType::Grass2);
+    EXPECT_EQ(tile->GetTileType(), tile_looks::TileType::Terrain);
+    // With the model there, a castle fill shows at once.
+    tile->SetCastleResource(castle);
+    EXPECT_EQ(tile->GetTileSpriteType(), TileSpriteType::Castle3);
+    game.m_User.reset();
+    game.m_Kingdoms.reset();
+}
+
+TEST_F(MapGridTest, TheBorderLinesJumpToTheNextKingdomAtInKingdomFifty) {
+    KingdomsHandler kingdoms(boost::json::parse(R"({"12": {"displayedId": 47, "name": "Ashford"}})"));
+    struct Row {
+        GridVector reference;
+        int x;
+        int y;
+    };
+    // Kingdom 12 starts at x 6144 in the first row of kingdoms.
+    const Row rows[] = {
+        {{6144 + 49, 49}, 6144, 0},
+        {{6144 + 50, 49}, 6144 + 512, 0},
+        {{6144 + 49, 50}, 6144, 1024},
+    };
+    for (const Row& row : rows) {
+        grid->LayAround(row.reference);
+        EXPECT_EQ(grid->boarderOnX, row.x) << row.reference.x << "," << row.reference.y;
+        EXPECT_EQ(grid->boarderOnY, row.y) << row.reference.x << "," << row.reference.y;
+    }
+}
+
+TEST_F(MapGridTest, ResourcePointsShowTheirLevelsAndLooks) {
+    grid->LayAround({100, 200});
+    WorldTile* tile = KingdomGridHandler::GetWorldTile({100, 200});
+    ASSERT_NE(tile, nullptr);
+    using RT = MapCacheResource::ResourceType;
+    struct Row {
+        int type;
+        int level;
+        bool gathering;
+        TileSpriteType look;
+        bool levelShown;
+    };
+    const Row rows[] = {
+        {7, 7, false, TileSpriteType::Arena, false}, {7, 6, false, TileSpriteType::Arena, true},
+        {7, 3, true, TileSpriteType::Food, true},    {2, 3, false, TileSpriteType::Wood, true},
+        {1, 2, true, TileSpriteType::Stone, true},
+    };
+    for (const Row& row : rows) {
+        if (row.gathering) {
+            auto gathering = std::make_shared<GatheringCacheResource>();
+            gathering->GridPosition = {100, 200};
+            gathering->MapResourceType = static_cast<RT>(row.type);
+            gathering->Level = row.level;
+            tile->SetGatheringResource(gathering);
+        } else {
+            auto point = std::make_shared<GatherPointCacheResource>();
+            point->GridPosition = {100, 200};
+            point->MapResourceType = static_cast<RT>(row.type);
+            point->Level = row.level;
+            tile->SetGatherPointResource(point);
+        }
+        EXPECT_EQ(tile->GetTileSpriteType(), row.look) << row.type << " " << row.level;
+        EXPECT_EQ(tile->levelLabel->Object().ActiveSelf(), row.levelShown) << row.type << " " << row.level;
+        if (row.levelShown) {
+            EXPECT_EQ(tile->levelLabel->text, std::to_string(row.level));
+        }
+        EXPECT_EQ(tile->gatherIndicator->Object().ActiveSelf(), row.gathering);
+    }
+    // A wonder's margin is terrain that cannot be tapped.
+    tile->SetTerrainTile({100, 200}, TileSpriteType::WonderMargin);
+    EXPECT_EQ(tile->GetTileType(), tile_looks::TileType::Terrain);
+    EXPECT_FALSE(tile->isClickable);
+}
+
+}  // namespace
+}  // namespace bluegray

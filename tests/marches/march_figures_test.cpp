@@ -1,0 +1,107 @@
+// The march figures on the kingdom map: one figure per march id, refreshed only by a new stamp,
+// moved along its line as its time passes, removed the frame after arrival and when its cells
+// leave the view.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "marches/core/march_figure.hpp"
+#include "marches/core/march_manager.hpp"
+#include "platform/clock/clock.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/rect_transform.hpp"
+
+namespace bluegray::march_figures {
+namespace {
+
+std::shared_ptr<MarchCacheResource> FigureRecord(const std::string& json) {
+    return std::make_shared<MarchCacheResource>(boost::json::parse(json), nullptr);
+}
+
+class MarchFiguresTest : public ::testing::Test {
+  protected:
+    MarchFiguresTest() {
+        SceneObject* layer = SceneObject::Create("March Layer");
+        auto* rect = layer->AddComponent<RectTransform>();
+        manager = layer->AddComponent<MarchManager>();
+        manager->kingdomContainer = rect;
+    }
+    ScopedTestClock clock{Clock::TimePoint{} + std::chrono::hours(24 * 365 * 50)};
+    Engine engine;
+    MarchManager* manager = nullptr;
+};
+
+TEST_F(MarchFiguresTest, AMarchIsRefreshedOnlyByANewStamp) {
+    manager->AddMarch(FigureRecord(
+        R"({"id": 7, "type": 1, "xStart": 0, "yStart": 0, "xFinish": 100, "yFinish": 0, "real_time": 100,
+            "time_left": 50, "updatedAt": "a"})"));
+    ASSERT_EQ(manager->Marches().size(), 1u);
+    March* figure = manager->FindMarch(7);
+    ASSERT_NE(figure, nullptr);
+    figure->UpdateMarch();
+    EXPECT_NEAR(figure->AnimatedPosition().x, 50 * 192, 1);
+    // The same stamp and an empty one change nothing.
+    for (const char* stamp : {R"("a")", R"("")"}) {
+        manager->AddMarch(
+            FigureRecord(std::string(R"({"id": 7, "type": 1, "xStart": 0, "yStart": 0, "xFinish": 10,
+                                                      "yFinish": 0, "real_time": 10, "time_left": 10, "updatedAt": )") +
+                         stamp + "}"));
+        EXPECT_EQ(manager->FindMarch(7)->cacheResource->DestinationCoord.x, 100) << stamp;
+    }
+    // A new stamp restarts the figure from its start.
+    manager->AddMarch(FigureRecord(
+        R"({"id": 7, "type": 1, "xStart": 4, "yStart": 2, "xFinish": 10, "yFinish": 0, "real_time": 10,
+            "time_left": 10, "updatedAt": "b"})"));
+    ASSERT_EQ(manager->Marches().size(), 1u);
+    EXPECT_EQ(figure->AnimatedPosition().x, 4 * 192);
+    EXPECT_EQ(figure->AnimatedPosition().y, 2 * 96);
+}
+
+TEST_F(MarchFiguresTest, AMarchWithoutTimeLeftIsGoneTheFrameAfterItCompletes) {
+    manager->AddMarch(FigureRecord(
+        R"({"id": 8, "type": 3, "xStart": 0, "yStart": 0, "xFinish": 10, "yFinish": 10, "real_time": 60, "updatedAt": "a"})"));
+    ASSERT_NE(manager->FindMarch(8), nullptr);
+    engine.Step(0.1);  // completes: placed at the finish
+    engine.Step(0.1);  // removed
+    EXPECT_EQ(manager->FindMarch(8), nullptr);
+    EXPECT_TRUE(manager->Marches().empty());
+}
+
+TEST_F(MarchFiguresTest, MarchesWhoseCellsLieWhollyOutsideTheViewAreRemoved) {
+    const auto add = [&](int id, int xs, int ys, int xf, int yf) {
+        manager->AddMarch(FigureRecord("{\"id\": " + std::to_string(id) + R"(, "type": 1, "xStart": )" +
+                                       std::to_string(xs) + R"(, "yStart": )" + std::to_string(ys) +
+                                       R"(, "xFinish": )" + std::to_string(xf) + R"(, "yFinish": )" +
+                                       std::to_string(yf) +
+                                       R"(, "real_time": 600, "time_left": 500, "updatedAt": "a"})"));
+    };
+    add(1, 80, 160, 88, 176);    // inside
+    add(2, 0, 160, 400, 160);    // passes through
+    add(3, 400, 800, 480, 960);  // beside, to the upper right
+    add(4, 0, 0, 8, 0);          // below
+    // Cells x 5 to 15, y 5 to 15 (first: smallest x, largest y).
+    manager->CleanMarchesNotInView({5, 15}, {15, 5});
+    EXPECT_NE(manager->FindMarch(1), nullptr);
+    EXPECT_NE(manager->FindMarch(2), nullptr);
+    EXPECT_EQ(manager->FindMarch(3), nullptr);
+    EXPECT_EQ(manager->FindMarch(4), nullptr);
+}
+
+TEST_F(MarchFiguresTest, LinesTakeTheirTypesColour) {
+    const std::pair<bluegray::March::Type, Color> rows[] = {
+        {bluegray::March::Type::Attack, {1, 0, 0, 1}},
+        {bluegray::March::Type::Gather, {1, 0.92156863f, 0.015686275f, 1}},
+        {bluegray::March::Type::Trade, {0, 1, 1, 1}},
+        {bluegray::March::Type::RallyJoin, {0.1254902f, 0.45882353f, 1, 1}},
+        {bluegray::March::Type::Rally, {1, 0.2901961f, 0.1254902f, 1}},
+        {bluegray::March::Type::ScoutReturn, {1, 0, 0, 1}},
+    };
+    for (const auto& [type, colour] : rows)
+        EXPECT_EQ(MarchLine::ColourOf(type), colour) << static_cast<int>(type);
+}
+
+}  // namespace
+}  // namespace bluegray::march_figures

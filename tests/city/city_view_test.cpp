@@ -1,10 +1,12 @@
 // The city view and its tiles: 53 tiles with the castle on tile 0; a tap opens the build menu on
 // an empty tile, the details window on a building and nothing on the gold mine; free tiles by area
 // and priority; frames by name and number; sprite names by level; the indicators, the upgrade
-// arrows and the highlight choice; the tile under construction and the empty tile.
+// arrows and the highlight choice; the tile under construction and the empty tile; with city
+// animations on, the scaffoldings of the constructions under way from the start.
 #include <gtest/gtest.h>
 
 #include "city/agents/mask_layer.hpp"
+#include "city/agents/pathfinding_agent_builder.hpp"
 #include "city/agents/pathfinding_system.hpp"
 #include "city/city_fixture.hpp"
 #include "city/construction/city_display.hpp"
@@ -14,6 +16,7 @@
 #include "city/view/city_agents.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/city_view_builder.hpp"
+#include "city/view/scaffolding.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "city/view/ui_city_view_helper.hpp"
 #include "foundation/engine/resources_helper.hpp"
@@ -319,6 +322,31 @@ TEST_F(CityViewTest, OneBuilderRefitWaitsUntilGameLoadedPerksAndAgents) {
     Game::Instance().GameLoaded = false;
     Game::FinishedAddingPerks = false;
     DestroyImmediate(agent);
+    DestroyImmediate(&controller->Object());
+}
+
+TEST_F(CityViewTest, WithCityAnimationsTheConstructionsUnderWayStandInScaffoldingsFromTheStart) {
+    GameManager* controller = MakeController();
+    Steps(3);  // past the controller's start, which resets the game data
+    neighbours.animations = true;
+    Place(BuildingsTypes::FARM, 5, 1);
+    Game::Instance().m_buildingTimers[1] = std::make_shared<UpgradeBuildingTimer>(
+        boost::json::parse(R"({"tile_id": 5, "type_id": 6, "level": 2, "time_left": 600})"), 1);
+    Game::Instance().GameLoaded = true;
+    Steps(3);
+
+    auto* manager = view->Object().GetComponentInChildren<ScaffoldingManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->Scaffoldings().size(), 1u) << "no refresh of the player record needed";
+    EXPECT_EQ(manager->Scaffoldings()[0]->Object().Parent(), view->GetCityTileObject(5));
+    EXPECT_NE(manager->Scaffoldings()[0]->CurrentAnimation(), ScaffoldingAnimationType::Deploy)
+        << "it stands already";
+    const CityAgents* agents = view->Object().GetComponent<CityAgents>();
+    ASSERT_EQ(agents->BuilderAgents().size(), 1u);
+    EXPECT_EQ(agents->BuilderAgents()[0]->BuildingOnTileId, 5);
+
+    Game::Instance().GameLoaded = false;
+    Game::Instance().m_buildingTimers.clear();
     DestroyImmediate(&controller->Object());
 }
 

@@ -22,7 +22,7 @@ echo "back" >&3
 wait_for "[screen] General Popup" 5
 echo "tap Cancel" >&3
 wait_for "hidden" 5
-echo "tap Interface/Widget Layer/Windows/City View/Scroll View/Content/Tile 0 - 1" >&3
+echo "tap Interface/Widget Layer/Windows/City View/Scroll View/Content/Urban Tiles/Tile 0 - 1" >&3
 wait_for "[screen] Window - Building Details shown" 5
 status=0
 wait "$pid" || status=$?

@@ -17,13 +17,22 @@ namespace bluegray::CityAgentTemplates {
 
 namespace {
 
+// The templates' sizes are in the city's world units; a rectangle's size is in the units of its
+// parent, which the city's canvas scales down to fit the screen.
+Vector2 TemplateLocalSize(const SceneObject* parent, Vector2 worldSize) {
+    const RectTransform* rect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+    const Vector3 scale = rect != nullptr ? rect->lossyScale() : Vector3::One();
+    return {scale.x != 0 ? worldSize.x / scale.x : worldSize.x,
+            scale.y != 0 ? worldSize.y / scale.y : worldSize.y};
+}
+
 template <typename Agent>
 Agent* MakeFigure(const std::string& name, SceneObject* spawnPoint, Vector3 at) {
     SceneObject* object = SceneObject::Create(name, spawnPoint);
     // Built inactive: every reference is in place before the figure wakes.
     object->SetActive(false);
     RectTransform* rect = object->AddComponent<RectTransform>();
-    rect->sizeDelta = FigureSize;
+    rect->sizeDelta = TemplateLocalSize(spawnPoint, FigureSize);
     rect->SetPosition(at);
     Image* image = object->AddComponent<Image>();
     image->raycastTarget = false;
@@ -56,14 +65,16 @@ PathfindingAgentCommander* MakeCommander(SceneObject* spawnPoint, Vector3 at, co
         MakeFigure<PathfindingAgentCommander>("Commander Agent", spawnPoint, at);
     SceneObject* marker = SceneObject::Create("Chat Notification", &commander->Object());
     RectTransform* markerRect = marker->AddComponent<RectTransform>();
-    markerRect->sizeDelta = {FigureSize.x / 2, FigureSize.y / 2};
-    markerRect->anchoredPosition = {0, FigureSize.y};
+    const Vector2 figure = TemplateLocalSize(&commander->Object(), FigureSize);
+    markerRect->sizeDelta = figure * 0.5f;
+    markerRect->anchoredPosition = {0, figure.y};
     marker->AddComponent<Image>()->spriteName = "chat_notification";
     marker->SetActive(false);
     commander->_chatNotification = marker;
 
-    SceneObject* tap = SceneObject::Create("Commander Tap", tapLayer != nullptr ? tapLayer : spawnPoint);
-    tap->AddComponent<RectTransform>()->sizeDelta = FigureSize;
+    SceneObject* tapParent = tapLayer != nullptr ? tapLayer : spawnPoint;
+    SceneObject* tap = SceneObject::Create("Commander Tap", tapParent);
+    tap->AddComponent<RectTransform>()->sizeDelta = TemplateLocalSize(tapParent, FigureSize);
     Image* area = tap->AddComponent<Image>();
     area->color.a = 0;  // an invisible tap area
     OverrideButton* button = tap->AddComponent<OverrideButton>();
@@ -79,7 +90,8 @@ AgentChatBubble* MakeChatBubble(SceneObject* parent) {
     host->AddComponent<RectTransform>();
     SceneObject* bubbleObject = SceneObject::Create("Bubble", host);
     RectTransform* rect = bubbleObject->AddComponent<RectTransform>();
-    rect->sizeDelta = {FigureSize.x * 4, FigureSize.y * 1.5f};
+    const Vector2 figure = TemplateLocalSize(parent, FigureSize);
+    rect->sizeDelta = {figure.x * 4, figure.y * 1.5f};
     rect->pivot = {0.5f, 0};
     bubbleObject->AddComponent<Image>()->spriteName = "chat_bubble";
     CanvasGroup* group = bubbleObject->AddComponent<CanvasGroup>();

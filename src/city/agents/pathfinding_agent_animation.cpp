@@ -1,6 +1,7 @@
 // Picture lists of the walking agents.
 #include "city/agents/pathfinding_agent_animation.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "city/agents/compass_direction.hpp"
@@ -48,37 +49,43 @@ std::string_view PathfindingAgentAnimation::DirectionName(AgentDirections direct
 }
 
 void PathfindingAgentAnimation::AddSpritesToDicts(AgentKind agentType, const std::string& prefix) {
+    // Without art for the figure (no atlas, no picture set of its name) its pictures go by their
+    // names, as every picture without art is drawn; with art, a picture it lacks stays empty.
     if (agentType == AgentKind::Builder) {
         ResourcesHelper* resources = ResourcesHelper::Instance();
+        SpriteAtlasCacher* atlas = resources != nullptr && resources->CityAnimations.HasAtlas()
+                                       ? &resources->CityAnimations
+                                       : nullptr;
+        const auto picture = [atlas](const std::string& name) {
+            return atlas != nullptr ? NameOf(atlas->GetSprite(name)) : name;
+        };
         for (AgentDirections direction : AllDirections) {
             const std::string d(DirectionName(direction));
             SpriteList walking, idle, action;
             for (int k = 0; k <= 7; ++k) {
                 const std::string frame = d + "000" + std::to_string(k);
-                if (resources == nullptr) {
-                    walking.emplace_back();
-                    idle.emplace_back();
-                    action.emplace_back();
-                    continue;
-                }
-                SpriteAtlasCacher& atlas = resources->CityAnimations;
-                walking.push_back(NameOf(atlas.GetSprite(prefix + "walk-" + frame)));
-                idle.push_back(NameOf(atlas.GetSprite(prefix + "idle-" + frame)));
-                action.push_back(NameOf(atlas.GetSprite(prefix + "build-" + frame)));
+                walking.push_back(picture(prefix + "walk-" + frame));
+                idle.push_back(picture(prefix + "idle-" + frame));
+                action.push_back(picture(prefix + "build-" + frame));
             }
             AgentWalkingSprites[direction] = std::move(walking);
             AgentIdleSprites[direction] = std::move(idle);
             AgentActionSprites[direction] = std::move(action);
         }
     } else if (agentType == AgentKind::Commander) {
+        const bool hasSet = std::any_of(Images.begin(), Images.end(), [&](const Data& set) {
+            return set.Name == prefix && !set.Images.empty();
+        });
+        const auto picture = [&](const std::string& name) {
+            return hasSet ? NameOf(GetSprite(prefix, name)) : name;
+        };
         for (AgentDirections direction : AllDirections) {
             const std::string d(DirectionName(direction));
             SpriteList walking, idle;
             for (int i = 4; i <= 9; ++i)
-                walking.push_back(
-                    NameOf(GetSprite(prefix, prefix + "-march-" + d + "0" + std::to_string(i))));
+                walking.push_back(picture(prefix + "-march-" + d + "0" + std::to_string(i)));
             for (int j = 14; j <= 19; ++j)
-                idle.push_back(NameOf(GetSprite(prefix, prefix + "-march-" + d + std::to_string(j))));
+                idle.push_back(picture(prefix + "-march-" + d + std::to_string(j)));
             AgentWalkingSprites[direction] = std::move(walking);
             AgentIdleSprites[direction] = std::move(idle);
             AgentActionSprites[direction] = {};

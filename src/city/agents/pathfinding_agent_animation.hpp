@@ -41,6 +41,8 @@ class PathfindingAgentAnimation : public Component {
 
     PathfindingAgentAnimation();
 
+    // The picture lists of the builder (from the city-animations atlas) or of a commander (from its
+    // picture set in Images); without that art the pictures go by their names.
     void AddSpritesToDicts(AgentKind agentType, const std::string& prefix);
     SpriteList GetSprites(AgentState state, AgentDirections direction) const;
     static AgentDirections GetDirection(Vector2 start, Vector2 end);

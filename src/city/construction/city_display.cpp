@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/agents/pathfinding_agent_builder.hpp"
 #include "city/model/buildings_types.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/view/city_view.hpp"
@@ -108,12 +109,37 @@ void SetScaffolding(std::int32_t tileId, bool skipDeploy) {
         *tile, [tileId] { return UnderConstruction(tileId); }, {}, skipDeploy);
 }
 
+bool ScaffoldingStandsOn(std::int32_t tileId) {
+    const ScaffoldingManager* manager = FindObjectOfType<ScaffoldingManager>();
+    const UICityTileComponent* tile = Tile(tileId);
+    if (manager == nullptr || tile == nullptr) return false;
+    return std::any_of(manager->Scaffoldings().begin(), manager->Scaffoldings().end(),
+                       [tile](Scaffolding* s) {
+                           return s != nullptr && s->Object().Parent() == &tile->Object() &&
+                                  s->CurrentAnimation() != ScaffoldingAnimationType::Unpack;
+                       });
+}
+
 void ClearScaffoldings() {
     if (ScaffoldingManager* manager = FindObjectOfType<ScaffoldingManager>()) manager->ClearScaffoldings();
 }
 
-void SendBuilderAgents(std::int32_t /*tileId*/) {
-    if (CityView* view = CityView::Current()) view->RefreshBuilders();
+void SendBuilderAgents(std::int32_t tileId) {
+    CityView* view = CityView::Current();
+    if (view == nullptr) return;
+    // The first figure decides: idle, it alone goes (and then works on this tile); already on this
+    // tile, none goes; busy elsewhere, every idle one after it goes. The others keep their walks.
+    PathfindingAgentBuilder* first = nullptr;
+    for (const Weak<Component>& agent : view->BuilderAgents) {
+        auto* builder = dynamic_cast<PathfindingAgentBuilder*>(agent.Get());
+        if (builder == nullptr) continue;
+        if (first == nullptr) first = builder;
+        if (builder->BuildingOnTileId == -1 && first->BuildingOnTileId != tileId)
+            builder->BuildingOnTileId = tileId;
+    }
+    // One scaffolding for the upgrade, whether or not a figure was free to go; one still building
+    // there (the tile's last construction has only just ended) goes on for this one.
+    if (!ScaffoldingStandsOn(tileId)) SetScaffolding(tileId);
 }
 
 }  // namespace bluegray::city_display

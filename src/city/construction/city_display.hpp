@@ -23,8 +23,11 @@ void SetUrbanMarketBuilding();
 // (standing already with `skipDeploy`).
 void SetScaffolding(std::int32_t tileId, bool skipDeploy = false);
 void ClearScaffoldings();
+// Whether a scaffolding stands on the tile and is not being taken down.
+bool ScaffoldingStandsOn(std::int32_t tileId);
 bool UnderConstruction(std::int32_t tileId);
-// Sends the idle builder agents to the tile (city animations on).
+// An upgrade started on the tile (city animations on): the idle builder agents are sent to it, as
+// the first agent allows, without disturbing the others, and the tile gets its scaffolding.
 void SendBuilderAgents(std::int32_t tileId);
 
 }  // namespace city_display

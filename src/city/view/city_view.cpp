@@ -90,7 +90,12 @@ void CityView::Start() {
 Routine CityView::StartSequence() {
     while (!Game::Instance().GameLoaded) co_await NextFrame{};
     if (Canvas* canvas = _canvas.Get()) canvas->renderMode = Canvas::RenderMode::WorldSpace;
-    if (CityAnimates()) SpawnAgentsRequested.Invoke();
+    if (CityAnimates()) {
+        SpawnAgentsRequested.Invoke();
+        // The constructions already under way when the city opens stand in their scaffoldings at
+        // once, not only after the player record's next refresh.
+        SetScaffoldings();
+    }
     if (SceneObject* birds = _birdsAnimation.Get()) birds->SetActive(CityAnimates());
 }
 

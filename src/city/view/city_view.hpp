@@ -11,6 +11,8 @@
 // - The walking agents are not the view's: it tells them when to spawn and when to re-fit the
 //   builders to the builder slots (once the game is loaded, the perks are in and the agents exist;
 //   one waiting re-fit at a time).
+// - With city animations on, the constructions under way stand in their scaffoldings from the start
+//   and again after every refresh of the player record.
 // Main thread only.
 #pragma once
 

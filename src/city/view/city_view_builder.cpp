@@ -116,9 +116,9 @@ RectTransform* Corners(const std::string& name, SceneObject* parent, Vector2 siz
     return rect;
 }
 
-void BuildTile(std::int32_t number, SceneObject* content, CityView& view) {
+void BuildTile(std::int32_t number, SceneObject* tileGroup, CityView& view) {
     const TileLayout& layout = Layout(number);
-    SceneObject* object = Child("Tile " + std::to_string(number), content);
+    SceneObject* object = Child("Tile " + std::to_string(number), tileGroup);
     auto* rect = object->GetComponent<RectTransform>();
     rect->sizeDelta = {kTileWidth, kTileHeight};
     rect->anchoredPosition = {layout.x, layout.y};
@@ -183,7 +183,7 @@ void BuildTile(std::int32_t number, SceneObject* content, CityView& view) {
     tile->_notification = badge;
     tile->_highlightTileHolder = Child("Highlight", object, false);
     tile->_guideHolder = Child("Guide", object);
-    tile->_normalCornersRectTransform = Corners("Corners", object, {kTileWidth, kTileHeight});
+    tile->_normalCornersRectTransform = Corners("Normal Corners", object, {kTileWidth, kTileHeight});
     if (number == 0)
         tile->_fortCornersRectTransform =
             Corners("Fort Corners", object, {kTileWidth * 1.6f, kTileHeight * 1.6f});
@@ -449,7 +449,13 @@ CityView* Build(SceneObject* parent) {
     view->_scrollRectEnsureVisible = ensure;
     view->_cityBackgroundComponent = AddBackground(content);
     view->_animationsHolder = AddEnvironmentScenes(content);
-    for (std::int32_t i = 0; i < CityView::TileCount; ++i) BuildTile(i, content, *view);
+    // The tiles in their two groups, urban (the castle and the walls among them) before rural, each
+    // in tile order: the walking figures' draw sorting collects the footprints from these.
+    SceneObject* urban = Child("Urban Tiles", content);
+    SceneObject* rural = Child("Rural Tiles", content);
+    for (SceneObject* group : {urban, rural}) group->GetComponent<RectTransform>()->Stretch();
+    for (std::int32_t i = 0; i < CityView::TileCount; ++i)
+        BuildTile(i, Layout(i).type == TileType::Rural ? rural : urban, *view);
     // The fixed buildings stand below the urban rings, clear of the tiles and the walls.
     view->UrbanShopBuilding = BuildSpecialTile("Black Market", {-600, -1000}, content);
     view->VipShopBuilding = BuildSpecialTile("Vip Shop", {0, -1000}, content);

@@ -1,6 +1,7 @@
 // The city view's scene: the view with its camera (pinch to zoom), the scroll view that pans over
-// the city, the 53 tiles with their type (urban, rural or walls), the order in which free tiles
-// are offered and the parts each tile shows, and the agents' spawn point. Built once with the
+// the city, the 53 tiles with their type (urban, rural or walls) in the groups "Urban Tiles" and
+// "Rural Tiles", the order in which free tiles are offered and the parts each tile shows (its
+// footprint "Normal Corners" among them), and the agents' spawn point. Built once with the
 // main scene. Main thread only.
 #pragma once
 

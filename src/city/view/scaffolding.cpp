@@ -170,6 +170,9 @@ void Scaffolding::Free() {
 // ---- ScaffoldingManager ----
 
 void ScaffoldingManager::Start() {
+    // Until the atlas arrives the frames go by their names, as every picture without art is drawn;
+    // a scaffolding placed meanwhile would otherwise show blank pictures over its tile.
+    LoadFrames();
     StartRoutine(LoadFramesWhenAtlasArrives());
 }
 
@@ -188,9 +191,11 @@ Routine ScaffoldingManager::LoadFramesWhenAtlasArrives() {
 
 void ScaffoldingManager::LoadFrames() {
     ResourcesHelper* resources = ResourcesHelper::Instance();
-    SpriteAtlasCacher* atlas = resources != nullptr ? &resources->CityMapBuildingAnimations : nullptr;
+    SpriteAtlasCacher* atlas = resources != nullptr && resources->CityMapBuildingAnimations.HasAtlas()
+                                   ? &resources->CityMapBuildingAnimations
+                                   : nullptr;
     auto lookUp = [atlas](const std::string& name) {
-        if (atlas == nullptr) return std::string();
+        if (atlas == nullptr) return name;
         const SpritePtr sprite = atlas->GetSprite(name);
         return sprite ? RemoveClone(sprite->name) : std::string();
     };
@@ -209,7 +214,7 @@ void ScaffoldingManager::LoadFrames() {
             phase.SetBackSprites(std::move(back));
         }
     }
-    framesLoaded_ = true;
+    framesLoaded_ = atlas != nullptr;
 }
 
 ScaffoldingType ScaffoldingManager::GetTileScaffoldingType(const ScaffoldingTile& tile) {

@@ -156,7 +156,8 @@ class ScaffoldingManager : public ZOLT::Singleton<ScaffoldingManager> {
     const std::vector<Scaffolding*>& Scaffoldings() const { return _scaffoldings; }
     bool FramesLoaded() const { return framesLoaded_; }
     // Names the frames of every kind from its asset name: "{name}-front0000" upward without gaps
-    // across the phases in list order.
+    // across the phases in list order; the atlas's pictures once it is there (one it lacks stays
+    // empty), the names as they stand before. FramesLoaded: loaded from the atlas.
     void LoadFrames();
 
   protected:

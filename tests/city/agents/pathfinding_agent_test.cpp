@@ -68,6 +68,19 @@ TEST_F(AgentBaseTest, BuilderAndCommanderPictureListsByDirection) {
     EXPECT_EQ(animation->GetSprite("red", "blue-march-SW04"), nullptr);
 }
 
+TEST_F(AgentBaseTest, WithoutArtTheFiguresPicturesGoByTheirNames) {
+    PathfindingAgentAnimation* animation = root_->AddComponent<PathfindingAgentAnimation>();
+    animation->AddSpritesToDicts(PathfindingAgentAnimation::AgentKind::Builder, "builder-");
+    EXPECT_EQ(animation->GetSprites(PathfindingAgentAnimation::AgentState::Action, Dir::S)[3],
+              "builder-build-S0003")
+        << "no atlas";
+    animation->AddSpritesToDicts(PathfindingAgentAnimation::AgentKind::Commander, "red");
+    EXPECT_EQ(animation->GetSprites(PathfindingAgentAnimation::AgentState::Walking, Dir::SW),
+              (std::vector<std::string>{"red-march-SW04", "red-march-SW05", "red-march-SW06",
+                                        "red-march-SW07", "red-march-SW08", "red-march-SW09"}))
+        << "no picture set of its name";
+}
+
 TEST_F(AgentBaseTest, ARandomWalkStartsAtTheNearestNodeAndResumesItsWayPointAfterIdle) {
     PathfindingNode* a = Node({0, 0});
     PathfindingNode* b = Node({0.01f, 0});

@@ -242,5 +242,26 @@ TEST_F(ScaffoldingTest, DisablingPausesAndEnablingResumesPastTheDeploy) {
     EXPECT_EQ(shown.back(), "urban-front0003") << "resumes with a build cycle, not the deploy";
 }
 
+TEST_F(ScaffoldingTest, WithoutTheAtlasTheFramesGoByTheirNames) {
+    const auto atlas = resources_->CityMapBuildingAnimations.Atlas();
+    resources_->CityMapBuildingAnimations.UpdateAtlas(nullptr);
+    manager_->LoadFrames();
+    EXPECT_FALSE(manager_->FramesLoaded());
+    const ScaffoldingAnimationData* deploy =
+        manager_->GetScaffoldingAnimationData(ScaffoldingType::Urban, ScaffoldingAnimationType::Deploy);
+    ASSERT_NE(deploy, nullptr);
+    EXPECT_EQ(deploy->FrontSprites(),
+              (std::vector<std::string>{"urban-front0000", "urban-front0001", "urban-front0002"}))
+        << "pictures without art are drawn by their names";
+    FakeTile* tile = MakeTile("Tile 3");
+    Scaffolding* scaffolding = manager_->SetScaffolding(
+        *tile, [] { return true; }, nullptr, false);
+    EXPECT_EQ(Record(scaffolding, 1), (std::vector<std::string>{"urban-front0000"}));
+
+    resources_->CityMapBuildingAnimations.UpdateAtlas(atlas);
+    manager_->LoadFrames();
+    EXPECT_TRUE(manager_->FramesLoaded()) << "the atlas's pictures once it is there";
+}
+
 }  // namespace
 }  // namespace bluegray

@@ -4,8 +4,8 @@
 #include "foundation/engine/ports.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
-#include "quests/collection/quest_collection.hpp"
 #include "quests/achievements/achievement_operations.hpp"
+#include "quests/collection/quest_collection.hpp"
 #include "ui/ports/hud_port.hpp"
 
 namespace bluegray {

@@ -15,8 +15,8 @@
 #include "model/state/user.hpp"
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
-#include "ui/screens/screen_manager.hpp"
 #include "ui/ports/alliance_windows.hpp"
+#include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 
 namespace bluegray {

@@ -1,5 +1,6 @@
 #include "ava/ava_event_kind.hpp"
 
+#include <chrono>
 #include <string_view>
 
 #include "core/game/game_manager.hpp"
@@ -83,6 +84,16 @@ void AvAEventKind::UpdateAlliancePoints(std::uint32_t points) {
 
 void AvAEventKind::UpdatePointsPerMinute(std::uint32_t perMinute) {
     if (AlliancePrizes) AlliancePrizes->PointsPerMinute = perMinute;
+}
+
+std::optional<double> BattleEndNoticeDelay(const AvAGameEvent& event) {
+    const auto battleEnd = event.Stages.EndOf(AvAStages::Type::Battle);
+    if (!event.MapData || !battleEnd) return std::nullopt;
+    const Clock::TimePoint noticeAt =
+        *battleEnd - std::chrono::seconds(event.MapData->BattlefieldEndNotification);
+    const Clock::TimePoint now = Clock::ServerNow();
+    if (noticeAt <= now) return std::nullopt;
+    return std::chrono::duration<double>(noticeAt - now).count();
 }
 
 AvAEventKind* CurrentAvAKind() {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "events/model/game_event_component.hpp"
 #include "model/state/ava_event.hpp"
@@ -43,6 +44,10 @@ class AvAEventKind final : public AvAGameEvent {
 
     mutable std::int32_t cachedClaimableCount_ = 0;
 };
+
+// Seconds from server time until the battle-end reminder: the battle's end less the map data's
+// notice lead. None without map data or a battle end, and none once that moment has passed.
+std::optional<double> BattleEndNoticeDelay(const AvAGameEvent& event);
 
 // The record in Game::AvAEvent when the creation hook built it; none otherwise.
 AvAEventKind* CurrentAvAKind();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -173,6 +174,31 @@ TEST_F(AvAEventKindTest, ALeaderboardPrizeMarkGoesToThePartTheScopeNames) {
         EXPECT_EQ(kind.UserPrizes->HasClaimableLeaderBoardPrize(), c.solo) << c.scope;
         EXPECT_EQ(kind.AlliancePrizes->HasClaimableLeaderBoardPrize(), c.alliance) << c.scope;
     }
+}
+
+TEST_F(AvAEventKindTest, TheBattleEndReminderComesTheNoticeLeadBeforeTheBattleEnds) {
+    // The battle ends at +7200 s; the map data's lead is 300 s unless it says otherwise.
+    struct Case {
+        const char* extra;
+        std::int64_t at;  // seconds from the start
+        std::optional<double> delay;
+    };
+    const Case cases[] = {
+        {R"(, "mapData": {})", 6500, 400.0},
+        {R"(, "mapData": {"battleEndNotification": 60})", 6500, 640.0},
+        {R"(, "mapData": {})", 6900, std::nullopt},  // the reminder's moment itself
+        {R"(, "mapData": {})", 7000, std::nullopt},
+        {"", 6500, std::nullopt},  // no map data
+        {R"(, "mapData": {}, "battlefieldData": {"startAt": "2026-12-29T02:00:00.000Z"})", 6500, 1600.0},
+    };
+    for (const Case& c : cases) {
+        ScopedTestClock at(kAvAKindStart + seconds(c.at));
+        const AvAEventKind& kind = Loaded(AvAKindEntry(c.extra));
+        EXPECT_EQ(ava::BattleEndNoticeDelay(kind), c.delay) << c.extra << " at " << c.at;
+    }
+    AvAGameEvent unscheduled;
+    unscheduled.MapData = std::make_shared<AvAMapData>(boost::json::parse("{}"), 0);
+    EXPECT_EQ(ava::BattleEndNoticeDelay(unscheduled), std::nullopt) << "no battle end";
 }
 
 }  // namespace

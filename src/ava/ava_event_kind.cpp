@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string_view>
 
+#include "ava/ui/ui_ava_notification.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "events/loading/event_loading.hpp"
@@ -46,6 +47,7 @@ AvAEventKind::AvAEventKind(const JsonNode& entry) {
     }
 
     ReadAvAState(entry);
+    ScheduleBattleEndNotification();
 
     if (const JsonNode* points = tj::Member(entry, "soloPoints"))
         UpdateUserPoints(tj::UInt(points, "soloPoints"));
@@ -94,6 +96,12 @@ std::optional<double> BattleEndNoticeDelay(const AvAGameEvent& event) {
     const Clock::TimePoint now = Clock::ServerNow();
     if (noticeAt <= now) return std::nullopt;
     return std::chrono::duration<double>(noticeAt - now).count();
+}
+
+void AvAEventKind::ScheduleBattleEndNotification() const {
+    const auto delay = BattleEndNoticeDelay(*this);
+    if (!delay) return;
+    if (UIAvANotification* notices = UIAvANotification::Instance()) notices->ScheduleNotification(*delay);
 }
 
 AvAEventKind* CurrentAvAKind() {

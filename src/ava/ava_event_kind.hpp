@@ -8,6 +8,7 @@
 //   change differs from the count last reported, so the badge follows the points at once.
 // - UpdateAlliancePoints sets the points of the participation part too (the alliance's points are
 //   what its participation prizes need).
+// - Construction schedules the battle-end reminder once, after the map data and the battle start.
 // - The lost troops of the entry replace Game::UserAvAInjuredTroops, cleared when the entry has none.
 // Main thread only.
 #pragma once
@@ -37,6 +38,8 @@ class AvAEventKind final : public AvAGameEvent {
     // The alliance part's and the participation part's points.
     void UpdateAlliancePoints(std::uint32_t points);
     void UpdatePointsPerMinute(std::uint32_t perMinute);
+    // Asks the notice layer, when the scene has one, for the battle-end reminder (BattleEndNoticeDelay).
+    void ScheduleBattleEndNotification() const;
 
   private:
     // Fires the points event when the claimable count now differs from `reported`.

@@ -415,7 +415,7 @@ SceneObject* UIModalAllianceResearchDetails::Build(SceneObject& parent) {
     modal->_closeButton = Weak<Button>(views::MakeButton("Close", frame, {100, 100}, {440, 790}, "X"));
     views::Picture("Icon", frame, {200, 200}, {-340, 600});
     modal->_progressLabel = Weak<Text>(Label("Level", frame, {200, 50}, {-340, 470}, 28));
-    Text* locked = Label("Locked", frame, {200, 50}, {-340, 600}, 28);
+    Text* locked = Label("Locked", frame, {200, 50}, {-340, 410}, 28);
     locked->text = texts::Term("Locked");
     modal->_lockedMark = Weak<Text>(locked);
     modal->_researchTitle = Weak<Text>(Label("Research Title", frame, {600, 60}, {120, 660}, 34));
@@ -455,7 +455,11 @@ SceneObject* UIModalAllianceResearchDetails::Build(SceneObject& parent) {
     donateObject->SetActive(false);
     auto* donate = donateObject->AddComponent<UIComponentAllianceResearchDonate>();
     donate->_sliderDescription = Weak<Text>(Label("Progress", donateObject, {900, 50}, {0, 240}, 28));
-    donate->_chancesAmountLabel = Weak<Text>(Label("Chances", donateObject, {900, 50}, {0, 180}, 28));
+    // The chances count is written in black or red: on a light plate.
+    SceneObject* plate = &views::Picture("Chances Plate", donateObject, {600, 56}, {0, 180})->Object();
+    Text* chances = Label("Chances", plate, {580, 50}, {}, 28);
+    chances->color = Color{0, 0, 0, 1};
+    donate->_chancesAmountLabel = Weak<Text>(chances);
     donate->_receiveTitle = Weak<Text>(Label("Receive", donateObject, {900, 50}, {0, 120}, 26));
     donate->_donateGoldButton = Weak<ScaleButton>(
         DonateButton("Donate Gold", donateObject, {-310, -20}, texts::Term("Gold"), donate->_goldAmount));

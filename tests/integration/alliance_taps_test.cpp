@@ -62,24 +62,6 @@ class AllianceTapsTest : public CityTapsTest {
         }
         return node;
     }
-    template <typename T>
-    T* CurrentAs() {
-        T* screen = nullptr;
-        const bool ready = Pump([&] {
-            screen = dynamic_cast<T*>(Screens()->Current.Get());
-            return screen != nullptr && screen->isVisible && !screen->IsTransitioning();
-        });
-        return ready ? screen : nullptr;
-    }
-    bool OnTop(SceneObject& object) {
-        return Pump([&] {
-            for (const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(object));
-                 top != nullptr; top = top->Parent()) {
-                if (top == &object) return true;
-            }
-            return false;
-        });
-    }
     ::testing::AssertionResult Tap(const Button* button) {
         if (button == nullptr) return ::testing::AssertionFailure() << "no button";
         if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))

@@ -4,7 +4,6 @@
 #include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/map_config.hpp"
 #include "map/definitions/map_readers.hpp"
-#include "map/popups/ui_window_map_modals.hpp"
 #include "map/pushes/map_pushes.hpp"
 #include "map/view/kingdom_view_builder.hpp"
 #include "platform/loop/engine.hpp"
@@ -38,9 +37,6 @@ void MapModule::Install(DomainContext& context) {
     // The ports the map answers.
     context.Provide<MapPort, ItemMapPort, MapMonstersPort, HudMapPort, MapViewPort>(answers_);
     context.Provide<MapTargetsPort>(targets_);
-
-    // The tile popup a tap on a tile opens.
-    context.RegisterScreens({{UIWindowMapModals::kScreenName, &UIWindowMapModals::Build}});
 
     // The map's pushes, its share of the configuration and its parts of the init and player data.
     context.HandlePushes({

@@ -4,6 +4,8 @@
 #include "alliance/help/alliance_help.hpp"
 #include "alliance/research/alliance_research_intake.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
+#include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
+#include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
@@ -51,11 +53,16 @@ void AllianceModule::Install(DomainContext& context) {
          }},
     });
 
-    // The alliance menu with its help and gift pages, the member list and the profile.
+    // The alliance menu with its help and gift pages, the member list, the profile, the research window
+    // and the research details.
     context.RegisterScreens({
         {UIWindowAlliance::kScreenName, &UIWindowAlliance::Build},
         {UIModalAllianceMembers::kScreenName, &UIModalAllianceMembers::Build},
         {UIWindowAllianceProfile::kScreenName, &UIWindowAllianceProfile::Build, ScreenPlacement::MainScene},
+        {alliance_research::UIWindowAllianceResearch::kScreenName,
+         &alliance_research::UIWindowAllianceResearch::Build},
+        {alliance_research::UIModalAllianceResearchDetails::kScreenName,
+         &alliance_research::UIModalAllianceResearchDetails::Build},
     });
     context.HostScreens(
         {{UIWindowAllianceProfile::kScreenName, {"", &UIWindowAllianceProfile::OpenForPlayer, {}}}});

@@ -1,6 +1,6 @@
-// The alliance-versus-alliance domain's module: its operations need no registration yet (its
-// pushes, windows and notices come with the duel's later parts). Installed once by the
-// composition root after the events; main thread only.
+// The alliance-versus-alliance domain's module: it sets the events list's "ava" creation hook and
+// leaderboard prize hook, through which the duel's record is built (its operations need no
+// registration). Installed once by the composition root after the events; main thread only.
 #pragma once
 
 #include "core/game/domain_module.hpp"

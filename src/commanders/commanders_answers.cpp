@@ -1,5 +1,7 @@
 #include "commanders/commanders_answers.hpp"
 
+#include "commanders/commander_operations.hpp"
+
 #include <algorithm>
 
 #include "commanders/equipment/equipment_operations.hpp"
@@ -115,6 +117,12 @@ float CommandersAnswers::GetSkillReward(std::int32_t skill, std::int32_t level) 
 float CommandersAnswers::GetBonusValue(std::int32_t bonusType) const {
     const Commander* selected = Selected();
     return selected ? selected->GetBonusValue(bonusType) : 0;
+}
+
+void CommandersAnswers::SetCommanderRole(Role role, std::uint32_t commanderId,
+                                         std::function<void()> onAccepted) {
+    commander_operations::SetCommanderRole(static_cast<std::uint32_t>(role), commanderId,
+                                           std::move(onAccepted));
 }
 
 std::optional<CityCommandersPort::Leader> CommandersAnswers::GetLeader(Role role) const {

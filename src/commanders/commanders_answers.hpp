@@ -49,6 +49,7 @@ class CommandersAnswers final : public CityCommandersPort,
     float GetBonusValue(std::int32_t bonusType) const override;
     std::optional<Leader> GetLeader(Role role) const override;
     void SelectCommander(std::uint32_t commanderId) override;
+    void SetCommanderRole(Role role, std::uint32_t commanderId, std::function<void()> onAccepted) override;
 
     // The troop stats modal: the hero's reward of the skill at its current level.
     float GetSkillReward(std::int32_t skillId) const override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "commanders/commander_operations.hpp"
 #include "commanders/equipment/equipment_operations.hpp"
 #include "commanders/equipment/equipment_state.hpp"
 #include "commanders/equipment/equipment_timer.hpp"
@@ -64,6 +65,7 @@ void CommandersModule::Install(DomainContext& context) {
         {"onFinishEquipmentTimer", &equipment_timer::OnFinishEquipmentTimer},
         {"onRefreshSupply", &equipment_operations::OnRefreshSupply},
         {"onRefreshSupplyTimer", &equipment_operations::OnRefreshSupplyTimer},
+        {"onRefreshCommander", &commander_operations::OnRefreshCommander},
         {"onSupplyExpired", &equipment_operations::OnSupplyExpired},
     });
     context.ReadGameData({

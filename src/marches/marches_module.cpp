@@ -5,6 +5,7 @@
 #include "map/ports/map_view_port.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/player_marches.hpp"
+#include "marches/ui/ui_window_select_troops.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -27,6 +28,9 @@ void MarchesModule::Install(DomainContext& context) {
     // The ports the marches answer.
     context.Provide<military::MilitaryMarchesPort, MapMarchesPort, MarchesPort, ItemMarchesPort,
                     CityMarchesPort>(answers_);
+
+    // The select-troops window every march, rally and reinforcement opens.
+    context.RegisterScreens({{UIWindowSelectTroops::kScreenName, &UIWindowSelectTroops::Build}});
 
     // The player's marches and gatherings of the player data.
     context.ReadGameData({

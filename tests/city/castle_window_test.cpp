@@ -57,7 +57,14 @@ struct FakeCommanders : CityCommandersPort {
         pick = std::move(onSelected);
         return true;
     }
+    // The role change the commanders send; `accept` stands for the server's acceptance.
+    void SetCommanderRole(Role role, std::uint32_t id, std::function<void()> onAccepted) override {
+        roleChanges.emplace_back(role, id);
+        accept = std::move(onAccepted);
+    }
     std::uint32_t selected = 0;
+    std::vector<std::pair<Role, std::uint32_t>> roleChanges;
+    std::function<void()> accept;
     std::optional<std::uint32_t> pickerFor;
     std::function<void(std::uint32_t)> pick;
 };
@@ -324,15 +331,12 @@ TEST_F(CastleWindowTest, LeadersShowTheirCommandersAndChangeThroughTheServer) {
 
     commanders.pick(9);
     Steps(1);
-    ASSERT_EQ(Sent(UIComponentCastleLeader::SetRoleRoute).size(), 1u);
-    EXPECT_EQ(boost::json::serialize(Sent(UIComponentCastleLeader::SetRoleRoute)[0].body),
-              R"({"role":2,"commanderId":9})");
-    Answer(UIComponentCastleLeader::SetRoleRoute, R"({"code": 500, "msg": {}})");
-    EXPECT_EQ(Game::Instance().DefenderCommanderId, 7u) << "refused: unchanged";
+    ASSERT_EQ(commanders.roleChanges.size(), 1u);
+    EXPECT_EQ(commanders.roleChanges[0], std::make_pair(CityCommandersPort::Role::Defender, 9u));
+    EXPECT_EQ(Game::Instance().DefenderCommanderId, 7u) << "not accepted yet: unchanged";
     EXPECT_EQ(defender->_commanderName.Get()->text, "Commander 7");
-    commanders.pick(9);
-    Steps(1);
-    Answer(UIComponentCastleLeader::SetRoleRoute, R"({"code": 200, "msg": {}})");
+    ASSERT_TRUE(commanders.accept);
+    commanders.accept();
     EXPECT_EQ(Game::Instance().DefenderCommanderId, 9u);
     EXPECT_EQ(defender->_commanderName.Get()->text, "Commander 9");
 

@@ -96,7 +96,9 @@ TEST_F(AchievementsLoadedTest, TheGameStartLoadsThemAndThePushesKeepThemCurrent)
     EXPECT_EQ(Data().FavouriteAchievements, (std::vector<Fav>{{14, 1, 1}, {3, 3, 2}}));
     EXPECT_EQ(Ids(Category::Warfare), (std::vector<std::int32_t>{14, 13, 12}))
         << "collected, completed, active";
-    EXPECT_EQ(Find(Category::Warfare, 12)->GetTitle(), "Seasoned Fighter");
+    // The texts come from the term table, which may arrive after the achievements.
+    EXPECT_TRUE(Pump([] { return Find(Category::Warfare, 12)->GetTitle() == "Seasoned Fighter"; }))
+        << Find(Category::Warfare, 12)->GetTitle();
     EXPECT_EQ(Find(Category::Warfare, 12)->GetDescription(), "Defeat 5 enemy troops");
     EXPECT_TRUE(Game::Instance().CanShowAchievementNotification()) << "achievement 13 is ready to claim";
 

@@ -5,6 +5,8 @@
 // gifts entry collects a gift, refuses collect-all without the VIP privilege and clears the used
 // gifts. The server plays its side: its state changes, and its refusals and pushes come back.
 #include "alliance/membership/alliance_membership.hpp"
+#include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
+#include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
@@ -21,6 +23,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
+#include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
@@ -61,24 +64,6 @@ class AllianceTapsTest : public CityTapsTest {
             node = *next;
         }
         return node;
-    }
-    template <typename T>
-    T* CurrentAs() {
-        T* screen = nullptr;
-        const bool ready = Pump([&] {
-            screen = dynamic_cast<T*>(Screens()->Current.Get());
-            return screen != nullptr && screen->isVisible && !screen->IsTransitioning();
-        });
-        return ready ? screen : nullptr;
-    }
-    bool OnTop(SceneObject& object) {
-        return Pump([&] {
-            for (const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(object));
-                 top != nullptr; top = top->Parent()) {
-                if (top == &object) return true;
-            }
-            return false;
-        });
     }
     ::testing::AssertionResult Tap(const Button* button) {
         if (button == nullptr) return ::testing::AssertionFailure() << "no button";
@@ -387,6 +372,38 @@ TEST_F(AllianceChooseTapsTest, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheList
     ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
     EXPECT_EQ(Game::Instance().m_User->AllianceRank, 1);
     EXPECT_EQ(StateAt({"membership", "id"}), 78);
+}
+
+// The research window from the alliance menu's entry, a research's details from its node, and a
+// donation of one chance by the panel's button: the server takes the chance and the resources, and
+// its push brings the points, which fill the research's next level and turn the panel into the
+// start's costs.
+TEST_F(AllianceTapsTest, AResearchDonationByTapsFromTheAllianceMenu) {
+    using alliance_research::UIModalAllianceResearchDetails;
+    using alliance_research::UIWindowAllianceResearch;
+    UIWindowAlliance* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Tap(menu->_researchButton.Get()));
+    UIWindowAllianceResearch* window = CurrentAs<UIWindowAllianceResearch>();
+    ASSERT_NE(window, nullptr) << Current();
+    EXPECT_EQ(LayoutProblems(), "");
+    SceneObject* node = window->_economyTree.Get()->Find("Research");
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(Tap(node->GetComponent<Button>()));
+    UIModalAllianceResearchDetails* modal = CurrentAs<UIModalAllianceResearchDetails>();
+    ASSERT_NE(modal, nullptr) << Current();
+    EXPECT_EQ(LayoutProblems(), "");
+    auto* panel = modal->ResearchDonate();
+    ASSERT_TRUE(Pump([&] { return panel->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(panel->_sliderDescription.Get()->text, "195/200");
+
+    ASSERT_TRUE(Tap(panel->_donateResourcesButton.Get()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.allianceHandler.donateToResearch").size() == 1; }));
+    EXPECT_EQ(Body("city.allianceHandler.donateToResearch"), R"({"type":"4","level":"2"})");
+    ASSERT_TRUE(Pump([&] { return modal->_resourcesArea.Get()->ActiveInHierarchy(); }))
+        << "the pushed points reach the start's 200";
+    EXPECT_FALSE(panel->Object().ActiveInHierarchy());
+    EXPECT_EQ(Game::Instance().AllianceResearchDonated->DonateChances.ChanceAmount(), 2);
 }
 
 }  // namespace

@@ -51,6 +51,26 @@ class CityTapsTest : public GameRootTest {
             return current != nullptr && current->Object().Name() == name && !current->IsTransitioning();
         });
     }
+    // The current screen as T once its transition has ended (until then it takes no touches).
+    template <typename T>
+    T* CurrentAs() {
+        T* screen = nullptr;
+        const bool ready = Pump([&] {
+            screen = dynamic_cast<T*>(Screens()->Current.Get());
+            return screen != nullptr && screen->isVisible && !screen->IsTransitioning();
+        });
+        return ready ? screen : nullptr;
+    }
+    // The object is what a finger at its centre touches (a toast over it has gone).
+    bool OnTop(SceneObject& object) {
+        return Pump([&] {
+            for (const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(object));
+                 top != nullptr; top = top->Parent()) {
+                if (top == &object) return true;
+            }
+            return false;
+        });
+    }
     static std::string Topmost(const SceneObject& object) {
         SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(object));
         return top != nullptr ? top->Path() : std::string("nothing");

@@ -96,15 +96,6 @@ class PlayedWindowsByTapsTest : public CityTapsTest {
         }
         return nullptr;
     }
-    template <typename T>
-    T* CurrentAs() {
-        T* screen = nullptr;
-        const bool ready = Pump([&] {
-            screen = dynamic_cast<T*>(Screens()->Current.Get());
-            return screen != nullptr && screen->isVisible && !screen->IsTransitioning();
-        });
-        return ready ? screen : nullptr;
-    }
     // Every screen closed, as the player leaves them, so that the city and the HUD take taps.
     // The manager takes a new screen once it has dealt with the hiding, a frame later.
     bool OnlyTheCity() {
@@ -126,16 +117,6 @@ class PlayedWindowsByTapsTest : public CityTapsTest {
             return ::testing::AssertionFailure()
                    << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
         return ::testing::AssertionSuccess();
-    }
-    // The object is what a finger at its centre touches (a toast over it has gone).
-    bool OnTop(SceneObject& object) {
-        return Pump([&] {
-            for (const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(object));
-                 top != nullptr; top = top->Parent()) {
-                if (top == &object) return true;
-            }
-            return false;
-        });
     }
     ::testing::AssertionResult TapObject(SceneObject& object) {
         if (!OnTop(object) || !PlayerInput::Tap(object))

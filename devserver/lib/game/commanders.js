@@ -115,6 +115,96 @@ function resetSkills(player, commanderId) {
   };
 }
 
+// ---- the commanders' own requests: recruiting, talents, skill points and roles
+
+function ownedCommander(player, commanderId) {
+  const commander = player.commanders.find((c) => c && c.id === commanderId && Number(c.level) > 0);
+  if (!commander) refuse(`The player has no commander ${commanderId}`);
+  return commander;
+}
+
+function commanderConfig(player, commanderId) {
+  const config = player.config.commanders && player.config.commanders[String(commanderId)];
+  if (!config) refuse(`There is no commander ${commanderId}`);
+  return config;
+}
+
+// The talent's next level and the parts it takes of the talent's item, or a refusal.
+function talentStep(player, config, talent, level) {
+  const table = config.talents && config.talents[String(talent)];
+  if (!table) refuse(`The commander has no talent ${talent}`);
+  const next = table.levels && table.levels[String(level + 1)];
+  if (!next) refuse(`Talent ${talent} is at its highest level`);
+  const item = String(table.item);
+  const parts = number(next.requirements);
+  if (number(player.items[item]) < parts) refuse(`Talent ${talent} takes ${parts} of item ${item}`);
+  return () => {
+    player.items[item] = number(player.items[item]) - parts;
+    if (player.items[item] <= 0) delete player.items[item];
+  };
+}
+
+// {"commanderId", "talent"}: a commander not owned yet joins at level 1 for its first talent's parts.
+function createCommander(player, body) {
+  const config = commanderConfig(player, body.commanderId);
+  if (player.commanders.find((c) => c && c.id === body.commanderId && Number(c.level) > 0)) {
+    refuse(`The player already has commander ${body.commanderId}`);
+  }
+  const take = talentStep(player, config, body.talent, 0);
+  take();
+  const level = config.levels && config.levels['1'];
+  const commander = {
+    id: body.commanderId, xp: 0, sp: level ? number(level.totalSkillPoints) : 0, rank: 1, rankPoints: 0,
+    skills: {}, talents: { [String(body.talent)]: 1 }, status: 'resting', level: 1, favorite: 0,
+  };
+  player.commanders = player.commanders.filter((c) => !(c && c.id === body.commanderId));
+  player.commanders.push(commander);
+  player.push('onRefreshCommander', clone(commander));
+  return { code: 200, msg: {} };
+}
+
+// {"commanderId", "talent" from 1}: the talent's next level for its parts.
+function upgradeTalent(player, body) {
+  const commander = ownedCommander(player, body.commanderId);
+  const config = commanderConfig(player, body.commanderId);
+  commander.talents = commander.talents || {};
+  const level = number(commander.talents[String(body.talent)]);
+  const take = talentStep(player, config, body.talent, level);
+  take();
+  commander.talents[String(body.talent)] = level + 1;
+  player.push('onRefreshCommander', clone(commander));
+  return { code: 200, msg: {} };
+}
+
+// {"skills": {skill id: points as text}, "commanderId"}: within the commander's unspent points and
+// the skills its configuration lists, each at most at its highest level.
+function useCommanderSkillPoints(player, body) {
+  const commander = ownedCommander(player, body.commanderId);
+  const config = commanderConfig(player, body.commanderId);
+  const added = Object.entries(body.skills).map(([skill, points]) => [skill, Number(points)]);
+  if (added.length === 0) refuse('No skill points to assign');
+  commander.skills = commander.skills || {};
+  for (const [skill, points] of added) {
+    const table = config.skills && config.skills[skill];
+    if (!table || !Number.isInteger(points) || points < 1) refuse(`Skill ${skill} cannot take ${points} points`);
+    if (number(commander.skills[skill]) + points > number(table.maxLevel)) refuse(`Skill ${skill} would pass its highest level`);
+  }
+  const total = added.reduce((sum, [, points]) => sum + points, 0);
+  if (total > number(commander.sp)) refuse(`The commander has ${commander.sp} skill points, not ${total}`);
+  commander.sp = number(commander.sp) - total;
+  for (const [skill, points] of added) commander.skills[skill] = number(commander.skills[skill]) + points;
+  player.push('onRefreshCommander', clone(commander));
+  return { code: 200, msg: {} };
+}
+
+// {"role": 1 mayor or 2 defender, "commanderId"}: an owned commander takes the role.
+function setRole(player, body) {
+  ownedCommander(player, body.commanderId);
+  player.roles = player.roles || {};
+  player.roles[String(body.role)] = body.commanderId;
+  return { code: 200, msg: {} };
+}
+
 // ---- the commander items: pieces, supplies and presets
 
 // Whole seconds since 1970 of the game clock, as the supplies' end times are written.
@@ -457,6 +547,7 @@ function snapshot(player) {
     equipment: player.equipment,
     supplies: player.supplies,
     commanderPresets: player.presets,
+    commanderRoles: player.roles || {},
     upgradeEquipmentTimer: upgrade ? equipmentTimerBody(upgrade) : null,
   };
 }
@@ -464,6 +555,13 @@ function snapshot(player) {
 const PIECE_SLOT = [['equipmentId', 'uint'], ['slot', 'uint'], ['commanderId', 'uint']];
 
 const routes = {
+  'city.commanderHandler.create': { body: [['commanderId', 'uint'], ['talent', 'uint']], reply: createCommander },
+  'city.commanderHandler.upgradeTalent': { body: [['commanderId', 'uint'], ['talent', 'uint']], reply: upgradeTalent },
+  'city.commanderHandler.useHeroSkillPoints': {
+    body: [['skills', 'textMap'], ['commanderId', 'uint']],
+    reply: useCommanderSkillPoints,
+  },
+  'city.commanderHandler.setRole': { body: [['role', oneOf(1, 2)], ['commanderId', 'uint']], reply: setRole },
   'city.cityHandler.useHeroSkillPoints': { body: [['skills', 'textMap']], reply: useHeroSkillPoints },
   'city.heroHandler.upgradeEquipment': {
     body: [['equipmentId', 'uint'], ['level', 'uint'], ['currentLevel', 'uint']],

@@ -13,7 +13,9 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -40,6 +42,8 @@ void UIWindowAlliance::Awake() {
     WirePages();
     wire(_helpButton, [](UIWindowAlliance& w) { w.ShowHelpRequests(); });
     wire(_giftsButton, [](UIWindowAlliance& w) { w.ShowGifts(); });
+    wire(_researchButton,
+         [](UIWindowAlliance&) { screen_opener::Open(alliance_screens::AllianceResearch, false); });
     wire(_closeButton, [](UIWindowAlliance& w) {
         if (ScreenManager* manager = w.screenManager.Get()) manager->Hide();
     });
@@ -131,6 +135,8 @@ SceneObject* UIWindowAlliance::Build(SceneObject& parent) {
     window->_giftsButton = Weak<Button>(gifts);
     window->_giftsBadge = Weak<Text>(Label("Badge", &gifts->Object(), {90, 60}, {290, 0}, 30));
     window->_giftLevel = Weak<Text>(Label("Gift Level", menu, {700, 60}, {0, -110}, 30));
+    window->_researchButton =
+        Weak<Button>(MakeButton("Research", menu, {700, 140}, {0, -250}, TermKey{"AllianceResearch"}));
 
     // A player without an alliance chooses, or founds, one.
     window->_noAlliance = Weak<SceneObject>(&UIWindowChooseAlliance::Build(*root)->Object());

@@ -27,6 +27,7 @@ class UIWindowAlliance : public BaseScreen, public UIWindowAllianceSetup {
     Weak<SceneObject> _menu;
     Weak<SceneObject> _noAlliance;
     Weak<Button> _profileButton, _membersButton, _helpButton, _giftsButton, _closeButton;
+    Weak<Button> _researchButton;
     Weak<Text> _helpCount, _giftsBadge, _giftLevel;
     Weak<UIModalAllianceHelpRequests> _helpPage;
     Weak<UIModalAllianceGifts> _giftsPage;

@@ -56,6 +56,9 @@ class CityCommandersPort {
                                      std::function<void(std::uint32_t)> /*onSelected*/) {
         return false;
     }
+    // Sends the role change for the commander; `onAccepted` runs only when the server accepted.
+    virtual void SetCommanderRole(Role /*role*/, std::uint32_t /*commanderId*/,
+                                  std::function<void()> /*onAccepted*/) {}
 };
 
 }  // namespace bluegray

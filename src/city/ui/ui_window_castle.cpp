@@ -206,22 +206,14 @@ void UIComponentCastleLeader::LogOnClick() {
 }
 
 void UIComponentCastleLeader::ChangeCommander(std::uint32_t commanderId) {
-    JsonObject body;
-    body["role"] = static_cast<std::int32_t>(_role);
-    body["commanderId"] = commanderId;
     Weak<UIComponentCastleLeader> self(this);
     const Role role = _role;
-    try {
-        RequestManager::Instance().Request(SetRoleRoute, body, [self, role, commanderId](Response response) {
-            if (response.Code() != Response::OK) return;
-            Game& game = Game::Instance();
-            if (role == Role::Mayor) game.MayorCommaderId = commanderId;
-            if (role == Role::Defender) game.DefenderCommanderId = commanderId;
-            if (UIComponentCastleLeader* leader = self.Get()) leader->Set();
-        });
-    } catch (const std::exception& e) {
-        log::Warn("[city] the {} was not changed: {}", RoleName(role), e.what());
-    }
+    Commanders().SetCommanderRole(role, commanderId, [self, role, commanderId] {
+        Game& game = Game::Instance();
+        if (role == Role::Mayor) game.MayorCommaderId = commanderId;
+        if (role == Role::Defender) game.DefenderCommanderId = commanderId;
+        if (UIComponentCastleLeader* leader = self.Get()) leader->Set();
+    });
 }
 
 void UIComponentCastleLeader::ShowBonuses() {

@@ -66,7 +66,6 @@ class UIComponentCastleLeader final : public Component {
   public:
     using Role = CityCommandersPort::Role;
     enum class LeaderComponentState { Normal = 0, Focused = 1, Unfocused = 2 };
-    static constexpr const char* SetRoleRoute = "city.commanderHandler.setRole";
 
     Role _role = Role::Mayor;
     Weak<Button> _commanderButton;

@@ -121,7 +121,9 @@ void SendNetChange(const PendingEdit& edit) {
         const Piece last = InSlot(now, key);
         if (!last || last == first) continue;
         // Refused: the new piece back where it came from, then the old one back into the slot.
-        std::vector<Placement> back{StartOf(edit, last)};
+        std::vector<Placement> back;
+        back.reserve(2);
+        back.push_back(StartOf(edit, last));
         if (first) back.push_back(StartOf(edit, first));
         equipment_operations::EquipEquipment(last->ItemId, key.slot, edit.commanderId,
                                              PutBack(std::move(back)));

@@ -213,10 +213,13 @@ void CommanderPreset::Save() {
     auto onSaved = [appliedChanged, commanderId] {
         if (appliedChanged) CommandersHandler::Instance().DeleteCommanderPresetPrefs(commanderId);
     };
-    auto onRefused = [self = shared_from_this(), editedState, restoreCopy, editablePlaces] {
+    // Held by pointer: g++ 12 at -O3 mistakes an optional vector captured by value for uninitialised.
+    auto onRefused = [self = shared_from_this(), editedState, restoreCopy,
+                      editable =
+                          std::make_shared<const std::optional<std::vector<std::int32_t>>>(editablePlaces)] {
         self->State = editedState;
         self->InitialPreset = restoreCopy;
-        self->EditableItemSlots = editablePlaces;
+        self->EditableItemSlots = *editable;
         GameManagerEvents::OnUpdateCommanderPreset.Invoke(self->Slot);
     };
     preset_operations::SaveCommanderPreset(shared_from_this(), std::move(onSaved), std::move(onRefused));

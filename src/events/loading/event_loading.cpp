@@ -80,11 +80,7 @@ std::shared_ptr<GameEvent> Create(std::string_view scope, const JsonNode& entry)
     if (scope == "superwonder")
         return WithBuffs(Plain<SuperWonderGameEvent>(entry, Scope::SuperWonder, scope), entry);
     if (scope == "immigrate") return Plain<GameEvent>(entry, Scope::Immigrate, scope);
-    if (scope == "ava") {
-        auto event = Plain<AvAGameEvent>(entry, Scope::AvA, scope);
-        static_cast<AvAGameEvent&>(*event).ReadAvAState(entry);
-        return event;
-    }
+    if (scope == "ava") return Plain<AvAGameEvent>(entry, Scope::AvA, scope);
     return nullptr;
 }
 

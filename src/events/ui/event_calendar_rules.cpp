@@ -132,37 +132,6 @@ BarColour ColourAt(const GameEvent& event, Clock::TimePoint now) {
 // ---- the bar's look
 
 std::optional<EventListingType> CalendarDisplayType(const GameEvent& event) {
-    static const std::vector<std::pair<std::string_view, T>> kTypes = {
-        {"gatherResources", T::Gather},
-        {"defeatMonsters", T::Monsters},
-        {"train", T::Train},
-        {"killTroops", T::Kill},
-        {"build", T::Build},
-        {"research", T::Research},
-        {"rallyMonsters", T::Forts},
-        {"superwonder", T::SuperWonder},
-        {"specialFort", T::SpecialFort},
-        {"multiPeaceful", T::MultiPeaceful},
-        {"monstersAndForts", T::MonstersAndForts},
-        {"buildResearch", T::BuildResearch},
-        {"challenge", T::Challenge},
-        {"grind", T::Grind},
-        {"battlePass", T::BattlePass},
-        {"mightyGeneral", T::MightyGeneral},
-        {"permanent", T::Permanent},
-        {"login", T::Login},
-        {"immigrate", T::Immigrate},
-        {"piggyBank", T::PiggyBank},
-        {"blackMarket", T::BlackMarket},
-        {"vipShop", T::VipShop},
-        {"miniWonders", T::MiniWonders},
-        {"monsterProgress", T::MonsterProgress},
-        {"ava", T::AvA},
-        {"welcomeBack", T::WelcomeBack},
-        {"tasks", T::Tasks},
-        {"wheelOfFortune", T::WheelOfFortune},
-        {"cross-promo", T::CrossPromo},
-    };
     if (event.Type == ServerType::Shop) {
         switch (event.EventTheme) {
             case EventTheme::Halloween:
@@ -181,9 +150,9 @@ std::optional<EventListingType> CalendarDisplayType(const GameEvent& event) {
                 return T::GenericShop;
         }
     }
-    for (const auto& [name, type] : kTypes)
-        if (event.Type == name) return type;
-    return std::nullopt;
+    // The calendar shows a tasks event as one, bingo or not.
+    if (event.Type == "tasks") return T::Tasks;
+    return event_listing::DisplayTypeOfName(event.Type);
 }
 
 std::string CalendarIcon(const GameEvent& event, EventListingType type, PlayerSide side, bool ebfOrDsk) {

@@ -175,7 +175,7 @@ std::string ThemeLower(EventTheme theme) {
     return Lower(ThemeName(theme));
 }
 
-std::optional<EventListingType> DisplayType(const GameEvent& event) {
+std::optional<EventListingType> DisplayTypeOfName(std::string_view type) {
     static const std::unordered_map<std::string_view, T> byText = {
         {"gatherResources", T::Gather},
         {"defeatMonsters", T::Monsters},
@@ -206,6 +206,12 @@ std::optional<EventListingType> DisplayType(const GameEvent& event) {
         {"wheelOfFortune", T::WheelOfFortune},
         {"cross-promo", T::CrossPromo},
     };
+    const auto it = byText.find(type);
+    if (it == byText.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<EventListingType> DisplayType(const GameEvent& event) {
     if (event.Type == "tasks") return Is(event, GameEvent::Keys::BingoEvent) ? T::BingoWithTasks : T::Tasks;
     if (event.Type == "shop") {
         switch (event.EventTheme) {
@@ -227,9 +233,7 @@ std::optional<EventListingType> DisplayType(const GameEvent& event) {
                 return T::GenericShop;
         }
     }
-    const auto it = byText.find(event.Type);
-    if (it == byText.end()) return std::nullopt;
-    return it->second;
+    return DisplayTypeOfName(event.Type);
 }
 
 EventListingType StageType(const GameEvent& stage) {

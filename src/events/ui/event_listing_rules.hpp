@@ -80,6 +80,9 @@ std::string ThemeName(EventTheme theme);
 std::string ThemeCapitalised(EventTheme theme);
 std::string ThemeLower(EventTheme theme);
 
+// The display type of a server type text other than "tasks" and "shop" (which depend on more
+// than the text); none for a text the row does not know.
+std::optional<EventListingType> DisplayTypeOfName(std::string_view type);
 // The display type of the event's type text; none for a text the row does not know.
 std::optional<EventListingType> DisplayType(const GameEvent& event);
 // The display type of one stage of a multi-stage event.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <fmt/core.h>
+
 #include "foundation/format/date_format.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/alliance_records.hpp"
@@ -33,7 +35,7 @@ std::uint64_t PackedTile(std::int32_t x, std::int32_t y) {
 }
 
 std::string Wrapped(std::string_view acronym) {
-    return "<" + std::string(acronym) + ">";
+    return fmt::format("<{}>", acronym);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include <fmt/core.h>
 #include <utility>
 #include <vector>
 
@@ -54,7 +56,7 @@ requires std::is_enum_v<E> std::string Describe(E value) {
     return std::to_string(static_cast<std::int64_t>(value));
 }
 inline std::string Describe(const GridVector& at) {
-    return "(" + Describe(at.x) + ", " + Describe(at.y) + ")";
+    return fmt::format("({}, {})", at.x, at.y);
 }
 template <typename T>
 std::string Describe(const std::shared_ptr<T>& record) {
@@ -62,7 +64,7 @@ std::string Describe(const std::shared_ptr<T>& record) {
 }
 template <typename T>
 std::string Describe(const std::vector<T>& list) {
-    return "<" + std::to_string(list.size()) + " items>";
+    return fmt::format("<{} items>", list.size());
 }
 template <typename F>
 std::string Describe(const std::function<F>& action) {

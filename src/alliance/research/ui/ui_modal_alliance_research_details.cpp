@@ -1,0 +1,478 @@
+#include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
+
+#include <string>
+
+#include "alliance/research/alliance_research_operations.hpp"
+#include "alliance/research/alliance_research_texts.hpp"
+#include "alliance/research/ui/alliance_research_view_rules.hpp"
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/format/duration_format.hpp"
+#include "foundation/format/number_format.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "items/ports/items_windows.hpp"
+#include "model/state/game.hpp"
+#include "model/state/resource.hpp"
+#include "model/state/texts.hpp"
+#include "model/state/user.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_opener.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray::alliance_research {
+namespace {
+
+using views::Label;
+using views::MakeRect;
+
+std::int32_t ResearchDetailsRank() {
+    const auto& user = Game::Instance().m_User;
+    return user ? user->AllianceRank : 0;
+}
+
+void ResearchDetailsToast(const char* title, const char* text) {
+    if (UINotification* toasts = UINotification::Instance())
+        toasts->Show(texts::Term(title), texts::Term(text), "_empty");
+}
+
+const char* ResearchDetailsColour(bool enough) {
+    return enough ? "#FFFFFF" : "#FF0000";
+}
+
+std::string ResearchDetailsColoured(bool enough, const std::string& text) {
+    return std::string("<color=") + ResearchDetailsColour(enough) + ">" + text + "</color>";
+}
+
+// The first research the alliance runs, if any.
+std::shared_ptr<AllianceResearch> ResearchRunning() {
+    for (const auto& [type, research] : Game::Instance().AllianceResearchDefinitions) {
+        if (research && research->Player.ResearchInProgress) return research;
+    }
+    return nullptr;
+}
+
+std::int32_t RequiredPoints(const AllianceResearch& research, bool isExpertise) {
+    if (isExpertise) {
+        const auto& activate = research.GetCurrentExpertiseLevel().ActivateData;
+        return activate ? activate->ResearchPoints : 0;
+    }
+    const auto& requirements = research.GetResearchNextLevel().LevelRequirements;
+    return requirements ? requirements->ResearchPointsRequirements : 0;
+}
+
+ScaleButton* DonateButton(const std::string& name, SceneObject* parent, Vector2 at,
+                          const std::string& caption, Weak<Text>& price) {
+    auto* button = views::MakeButton<ScaleButton>(name, parent, {280, 120}, at, caption, 26);
+    if (Text* label = views::Caption(button)) {
+        label->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 25};
+    }
+    price = Weak<Text>(Label("Price", &button->Object(), {260, 44}, {0, -28}, 26));
+    return button;
+}
+
+}  // namespace
+
+// ---- Donation panel
+
+void UIComponentAllianceResearchDonate::Awake() {
+    Weak<UIComponentAllianceResearchDonate> self(this);
+    const auto with = [self](auto action) {
+        return [self, action] {
+            if (UIComponentAllianceResearchDonate* panel = self.Get()) action(*panel);
+        };
+    };
+    if (ScaleButton* gold = _donateGoldButton.Get())
+        gold->SetButtonActions(with([](auto& p) { p.PressGold(); }),
+                               [] { ResearchDetailsToast("Warning", "AllianceExpertiseDonateMaxReached"); });
+    if (ScaleButton* one = _donateResourcesButton.Get())
+        one->SetButtonActions(with([](auto& p) {
+                                  p._resourceMultiplier = 1;
+                                  p.DonateResources(false);
+                              }),
+                              with([](auto& p) { p.TellDisabled(); }));
+    if (ScaleButton* all = _donateAllResourcesButton.Get())
+        all->SetButtonActions(with([](auto& p) {
+                                  p._resourceMultiplier = p._chanceAmount;
+                                  p.DonateResources(true);
+                              }),
+                              with([](auto& p) { p.TellDisabled(); }));
+}
+
+void UIComponentAllianceResearchDonate::OnEnable() {
+    if (GameManager* controller = GameManager::Instance()) {
+        Weak<UIComponentAllianceResearchDonate> self(this);
+        refresh_ = controller->instanceEvents.OnRefreshAllianceResearch.Subscribe([self] {
+            if (UIComponentAllianceResearchDonate* panel = self.Get()) panel->UpdateView();
+        });
+    }
+    UpdateView();
+}
+
+void UIComponentAllianceResearchDonate::OnDisable() {
+    refresh_.Dispose();
+}
+
+void UIComponentAllianceResearchDonate::Set(std::shared_ptr<AllianceResearch> research, bool isExpertise) {
+    _allianceResearch = std::move(research);
+    _isExpertise = isExpertise;
+    const Game& game = Game::Instance();
+    const auto& donated = game.AllianceResearchDonated;
+    _donateGoldCost = donated ? donated->GoldAmount : 0;
+    _chanceAmount = donated ? donated->DonateChances.ChanceAmount() : 0;
+    _donateMaxChances =
+        game.AllianceResearchSettings ? game.AllianceResearchSettings->GetMaxDonateChances() : 0;
+    if (_allianceResearch) {
+        const AllianceResearch& r = *_allianceResearch;
+        _currentResearchTotalPoints =
+            isExpertise ? r.Player.CurrentExpertiseResearchPoints : r.Player.CurrentResearchPoints;
+        if (isExpertise) {
+            _donateResourceId = r.GetCurrentExpertiseLevel().DonateResourceId;
+            _donateResourcesAmount = r.GetCurrentExpertiseLevel().DonateResourceAmount;
+        } else {
+            _donateResourceId = r.GetResearchNextLevel().DonateResourceId;
+            _donateResourcesAmount = r.GetResearchNextLevel().DonateResourceAmount;
+        }
+    }
+    if (Object().ActiveInHierarchy()) UpdateView();
+}
+
+bool UIComponentAllianceResearchDonate::CanAdvance() const {
+    if (!_allianceResearch) return false;
+    return _isExpertise ? CanActivateExpertise(*_allianceResearch) : CanStartResearch(*_allianceResearch);
+}
+
+void UIComponentAllianceResearchDonate::UpdateView() {
+    if (!_allianceResearch) return;
+    const std::int32_t required = RequiredPoints(*_allianceResearch, _isExpertise);
+    const std::int32_t points = std::min(_currentResearchTotalPoints, required);
+    progress_ =
+        required > 0 ? std::min(1.0f, static_cast<float>(points) / static_cast<float>(required)) : 1.0f;
+    views::SetText(_sliderDescription, Utils::FormatNumber(points) + "/" + Utils::FormatNumber(required));
+
+    const bool goldEnough =
+        Game::Instance().m_GoldAmount >= static_cast<std::uint32_t>(std::max(0, _donateGoldCost));
+    views::SetText(_goldAmount, ResearchDetailsColoured(goldEnough, Utils::FormatNumber(_donateGoldCost)));
+    if (ScaleButton* gold = _donateGoldButton.Get()) gold->SetState(progress_ < 1, false);
+    const bool resourcesOn = _chanceAmount >= 1 && progress_ < 1;
+    if (ScaleButton* one = _donateResourcesButton.Get()) one->SetState(resourcesOn, false);
+    if (ScaleButton* all = _donateAllResourcesButton.Get()) all->SetState(resourcesOn, false);
+    views::SetText(_resAmount,
+                   ResearchDetailsColoured(HasEnoughToDonate(_donateResourceId, _donateResourcesAmount, 1),
+                                           Utils::FormatNumber(_donateResourcesAmount)));
+    views::SetText(
+        _allResAmount,
+        ResearchDetailsColoured(
+            HasEnoughToDonate(_donateResourceId, _donateResourcesAmount, _chanceAmount),
+            Utils::FormatNumberKilo(static_cast<std::int64_t>(_chanceAmount) * _donateResourcesAmount)));
+    views::SetText(_chancesAmountLabel, ChancesLabel(_chanceAmount, _donateMaxChances));
+    views::SetText(_receiveTitle, texts::Term("AllianceResearchReceiveDonate") + ":");
+}
+
+void UIComponentAllianceResearchDonate::PressGold() {
+    if (!_allianceResearch) return;
+    if (Game::Instance().m_GoldAmount >= static_cast<std::uint32_t>(std::max(0, _donateGoldCost))) {
+        _resourceMultiplier = 1;
+        AllianceResearchOperations::DonateToAlliance(_allianceResearch, {}, _isExpertise, true, false);
+        return;
+    }
+    UIWindowGeneralPopup::ShowGoToStore();
+}
+
+void UIComponentAllianceResearchDonate::DonateResources(bool allChances) {
+    if (!_allianceResearch || _chanceAmount <= 0) return;
+    if (HasEnoughToDonate(_donateResourceId, _donateResourcesAmount, _resourceMultiplier)) {
+        AllianceResearchOperations::DonateToAlliance(_allianceResearch, {}, _isExpertise, false, allChances);
+        return;
+    }
+    items_windows::OpenResourcesWindow(
+        _donateResourceId,
+        static_cast<std::uint32_t>(std::max(0, _donateResourcesAmount * _resourceMultiplier)));
+}
+
+void UIComponentAllianceResearchDonate::TellDisabled() const {
+    if (progress_ >= 1) return ResearchDetailsToast("Warning", "AllianceExpertiseDonateMaxReached");
+    ResearchDetailsToast("NotEnoughDonations", "DonateNotEnoughDonations");
+}
+
+// ---- Details modal
+
+void UIModalAllianceResearchDetails::Awake() {
+    BaseScreen::Awake();
+    ServiceLocator::Register<UIModalAllianceResearchDetails>(this);
+    Weak<UIModalAllianceResearchDetails> self(this);
+    if (ScaleButton* recommend = _recommendButton.Get())
+        recommend->SetButtonActions(
+            [self] {
+                if (UIModalAllianceResearchDetails* modal = self.Get(); modal && modal->_allianceResearch)
+                    AllianceResearchOperations::RecommendAllianceResearch(modal->_allianceResearch, false);
+            },
+            {});
+    if (ScaleButton* start = _researchButton.Get())
+        start->SetButtonActions(
+            [self] {
+                if (UIModalAllianceResearchDetails* modal = self.Get(); modal && modal->_allianceResearch)
+                    AllianceResearchOperations::StartResearch(modal->_allianceResearch);
+            },
+            [] { ResearchDetailsToast("NotEnoughResources", "DonateNotEnoughResources"); });
+    if (Button* close = _closeButton.Get())
+        close->onClick.AddListener([self] {
+            if (UIModalAllianceResearchDetails* modal = self.Get())
+                if (ScreenManager* manager = modal->screenManager.Get()) manager->Hide();
+        });
+}
+
+void UIModalAllianceResearchDetails::OnDestroy() {
+    whileShown_ = {};
+    if (ServiceLocator::Has<UIModalAllianceResearchDetails>() &&
+        ServiceLocator::Get<UIModalAllianceResearchDetails>() == this)
+        ServiceLocator::Unregister<UIModalAllianceResearchDetails>();
+}
+
+void UIModalAllianceResearchDetails::OnShow() {
+    BaseScreen::OnShow();
+    whileShown_ = {};
+    if (GameManager* controller = GameManager::Instance()) {
+        Weak<UIModalAllianceResearchDetails> self(this);
+        const auto refresh = [self] {
+            if (UIModalAllianceResearchDetails* modal = self.Get(); modal && modal->_allianceResearch)
+                modal->SetDetails(modal->_allianceResearch);
+        };
+        whileShown_[0] = controller->instanceEvents.UpdateAllianceResearchDonations.Subscribe(refresh);
+        whileShown_[1] = controller->instanceEvents.OnRefreshAllianceResearch.Subscribe(refresh);
+        whileShown_[2] = (controller->instanceEvents.OnChangeAllianceResearch.Subscribe(
+            [self](const std::shared_ptr<AllianceResearch>& research) {
+                if (UIModalAllianceResearchDetails* modal = self.Get(); modal && research)
+                    modal->SetDetails(research);
+            }));
+    }
+    if (_allianceResearch) SetDetails(_allianceResearch);
+}
+
+void UIModalAllianceResearchDetails::OnHide() {
+    whileShown_ = {};
+}
+
+bool UIModalAllianceResearchDetails::CanStartResearch() const {
+    return _allianceResearch && alliance_research::CanStartResearch(*_allianceResearch);
+}
+
+bool UIModalAllianceResearchDetails::HasEnoughResourcesToDonate(std::int32_t multiplier) const {
+    if (!_allianceResearch) return false;
+    const AllianceResearchLevel& next = _allianceResearch->GetResearchNextLevel();
+    return HasEnoughToDonate(next.DonateResourceId, next.DonateResourceAmount, multiplier);
+}
+
+void UIModalAllianceResearchDetails::SetDetails(std::shared_ptr<AllianceResearch> research) {
+    if (!research) return;
+    _allianceResearch = std::move(research);
+    const AllianceResearch& r = *_allianceResearch;
+    _allianceResearchTotalPoints = static_cast<std::uint32_t>(std::max(0, r.Player.CurrentResearchPoints));
+    _isLocked = r.GetState() == ResearchState::Locked;
+    _isMaxed = r.GetState() == ResearchState::MaxLevel;
+    const std::string title = Utils::EscapeRichText(r.GetResearchTitle());
+    views::SetText(_title, title);
+    views::SetText(_researchTitle, title);
+    views::SetText(_researchDescription, Utils::EscapeRichText(r.GetResearchDescription()));
+    views::SetText(_progressLabel, _isLocked ? std::string()
+                                             : std::to_string(r.Player.CurrentLevel) + "/" +
+                                                   std::to_string(r.Config.MaxLevel));
+    views::Show(_lockedMark, _isLocked);
+
+    const auto running = ResearchRunning();
+    const bool thisRunning = running && running == _allianceResearch;
+    const bool canStart = CanStartResearch();
+    const auto& recommended = Game::Instance().RecommendedResearch;
+    const bool isRecommended = recommended && recommended->Type == r.Config.Type;
+    views::Show(_recommendButton, !_isLocked && !_isMaxed && ResearchDetailsRank() >= 4 && !isRecommended &&
+                                      !thisRunning && !canStart);
+
+    const bool donate = !_isLocked && !_isMaxed && !canStart;
+    views::Show(_researchDonate, donate);
+    if (donate)
+        if (UIComponentAllianceResearchDonate* panel = _researchDonate.Get())
+            panel->Set(_allianceResearch, false);
+
+    views::Show(_bonusesArea, !_isMaxed);
+    if (!_isMaxed) {
+        views::SetText(_currentLevelLabel,
+                       texts::Term("Level") + " " + std::to_string(r.Player.CurrentLevel));
+        views::SetText(_nextLevelLabel, std::to_string(r.Player.CurrentLevel + 1));
+        const auto [current, next] = BonusValues(r);
+        views::SetText(_bonusCurrentValue, current);
+        views::SetText(_bonusNextValue, next);
+        views::SetText(_bonusName, r.HasExpertise() || r.GetResearchNextLevel().HasBenefit
+                                       ? title
+                                       : Utils::EscapeRichText(GetBonusEquivalent(r)));
+    }
+
+    views::Show(_inProgressArea, running != nullptr || _isMaxed);
+    SetInProgress();
+    views::Show(_requirementsArea, _isLocked);
+    if (_isLocked) SetRequirements();
+    views::Show(_resourcesArea, canStart && !_isLocked && !thisRunning && !_isMaxed);
+    if (canStart && !_isLocked && !thisRunning && !_isMaxed) SetResources();
+}
+
+void UIModalAllianceResearchDetails::SetInProgress() {
+    const Game& game = Game::Instance();
+    if (ResearchRunning() == nullptr) {
+        views::SetText(_inProgressText, texts::Term("AllianceResearchMaxLevel"));
+        return;
+    }
+    const auto& running = game.AllianceResearchInProgress;
+    const auto left =
+        running
+            ? std::chrono::floor<std::chrono::seconds>(running->ResearchExpireAt - Clock::ServerNow()).count()
+            : 0;
+    views::SetText(_inProgressText,
+                   texts::Term("AllianceResearchInProgress") + ": <br> <b>" +
+                       Utils::FormatTime(static_cast<double>(std::max<std::int64_t>(0, left))) + "</b>");
+}
+
+void UIModalAllianceResearchDetails::SetRequirements() {
+    SceneObject* holder = _requirementHolder.Get();
+    if (holder == nullptr || !_allianceResearch) return;
+    for (SceneObject* child : holder->Children()) DestroyImmediate(child);
+    const AllianceResearch& r = *_allianceResearch;
+    const auto& levels = r.Config.Levels;
+    const auto index = static_cast<std::size_t>(std::max(0, r.Player.CurrentLevel));
+    if (index >= levels.size()) return;
+    const auto& definitions = Game::Instance().AllianceResearchDefinitions;
+    float y = 0;
+    for (const auto& [type, level] : levels[index].PrerequisitesRequirements) {
+        const auto found = definitions.find(type);
+        const std::shared_ptr<AllianceResearch> prerequisite =
+            found != definitions.end() ? found->second : nullptr;
+        if (prerequisite && prerequisite->Player.CurrentLevel >= level) continue;
+        const std::string name =
+            prerequisite ? prerequisite->GetResearchTitle() : std::string(AllianceResearchTypeName(type));
+        Button* row = views::MakeButton(
+            "Requirement", holder, {800, 70}, {0, y},
+            Utils::EscapeRichText(name) + " " + texts::Term("Level") + " " + Utils::FormatNumber(level), 26);
+        y -= 80;
+        if (!prerequisite) continue;
+        Weak<UIModalAllianceResearchDetails> self(this);
+        row->onClick.AddListener([self, prerequisite] {
+            if (UIModalAllianceResearchDetails* modal = self.Get()) modal->SetDetails(prerequisite);
+        });
+    }
+}
+
+void UIModalAllianceResearchDetails::SetResources() {
+    if (!_allianceResearch) return;
+    const AllianceResearchLevel& next = _allianceResearch->GetResearchNextLevel();
+    const Game& game = Game::Instance();
+    bool allEnough = true;
+    std::string costs;
+    if (next.LevelRequirements) {
+        for (const auto& [id, needed] : next.LevelRequirements->ResourceRequirements) {
+            const auto held = game.AllianceResearchCurrentResources.find(id);
+            const std::int64_t have = held != game.AllianceResearchCurrentResources.end() ? held->second : 0;
+            const bool enough = have >= needed;
+            allEnough = allEnough && enough;
+            const bool numeric = !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
+            const std::string name = numeric ? ResourcesTypes::GetLocalizedResourceName(std::stoi(id))
+                                             : texts::Term("AllianceLoyaltyPoints");
+            if (!costs.empty()) costs += "   ";
+            costs += Utils::EscapeRichText(name) + " ";
+            costs += enough ? "<color=#008C00>" + Utils::FormatNumberKilo(static_cast<std::int64_t>(needed)) +
+                                  "</color>"
+                            : "<color=#CC0000>" + Utils::FormatNumberKilo(static_cast<std::int64_t>(needed)) +
+                                  "</color>/" + Utils::FormatNumberKilo(have);
+        }
+    }
+    views::SetText(_costsText, costs);
+    const std::int32_t rank = ResearchDetailsRank();
+    if (ScaleButton* start = _researchButton.Get())
+        start->SetState(allEnough && ResearchRunning() == nullptr && rank > 3, false);
+    views::SetText(_researchButtonLabel, Utils::FormatTime(static_cast<double>(next.TimeToComplete)));
+    views::Show(_neededRankLabel, rank < 4);
+}
+
+void UIModalAllianceResearchDetails::Open(std::shared_ptr<AllianceResearch> research) {
+    if (!research) return;
+    screen_opener::Open<UIModalAllianceResearchDetails>(
+        kScreenName, false,
+        screen_opener::StepText("SetDetails", static_cast<std::int32_t>(research->Config.Type)),
+        [research](UIModalAllianceResearchDetails& modal) { modal.SetDetails(research); });
+}
+
+SceneObject* UIModalAllianceResearchDetails::Build(SceneObject& parent) {
+    SceneObject* root = SceneObject::Create(kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    SceneObject* frame = MakeRect("Frame", root, {1000, 1700}, {0, 0});
+    frame->AddComponent<Image>()->spriteName = "window_background";
+    auto* modal = root->AddComponent<UIModalAllianceResearchDetails>();
+    modal->_title = Weak<Text>(Label("Title", frame, {760, 80}, {0, 790}, 40));
+    modal->_closeButton = Weak<Button>(views::MakeButton("Close", frame, {100, 100}, {440, 790}, "X"));
+    views::Picture("Icon", frame, {200, 200}, {-340, 600});
+    modal->_progressLabel = Weak<Text>(Label("Level", frame, {200, 50}, {-340, 470}, 28));
+    Text* locked = Label("Locked", frame, {200, 50}, {-340, 410}, 28);
+    locked->text = texts::Term("Locked");
+    modal->_lockedMark = Weak<Text>(locked);
+    modal->_researchTitle = Weak<Text>(Label("Research Title", frame, {600, 60}, {120, 660}, 34));
+    modal->_researchDescription = Weak<Text>(Label("Description", frame, {600, 160}, {120, 540}, 26));
+
+    SceneObject* bonuses = MakeRect("Bonuses", frame, {900, 180}, {0, 340});
+    modal->_bonusesArea = Weak<SceneObject>(bonuses);
+    modal->_bonusName = Weak<Text>(Label("Bonus Name", bonuses, {900, 50}, {0, 60}, 28));
+    modal->_currentLevelLabel = Weak<Text>(Label("Current Level", bonuses, {400, 50}, {-220, 0}, 26));
+    modal->_nextLevelLabel = Weak<Text>(Label("Next Level", bonuses, {400, 50}, {220, 0}, 26));
+    modal->_bonusCurrentValue = Weak<Text>(Label("Current Value", bonuses, {400, 50}, {-220, -60}, 30));
+    modal->_bonusNextValue = Weak<Text>(Label("Next Value", bonuses, {400, 50}, {220, -60}, 30));
+
+    SceneObject* inProgress = MakeRect("In Progress", frame, {900, 100}, {0, 190});
+    modal->_inProgressArea = Weak<SceneObject>(inProgress);
+    modal->_inProgressText = Weak<Text>(Label("Text", inProgress, {900, 100}, {}, 26));
+
+    SceneObject* requirements = MakeRect("Requirements", frame, {900, 400}, {0, -100});
+    modal->_requirementsArea = Weak<SceneObject>(requirements);
+    Text* requirementsTitle = Label("Title", requirements, {900, 50}, {0, 170}, 28);
+    requirementsTitle->text = texts::Term("Requirements");
+    modal->_requirementsText = Weak<Text>(requirementsTitle);
+    modal->_requirementHolder = Weak<SceneObject>(MakeRect("Rows", requirements, {900, 300}, {0, 100}));
+
+    SceneObject* resources = MakeRect("Resources", frame, {900, 400}, {0, -100});
+    modal->_resourcesArea = Weak<SceneObject>(resources);
+    modal->_costsText = Weak<Text>(Label("Costs", resources, {900, 120}, {0, 120}, 26));
+    auto* start = views::MakeButton<ScaleButton>("Research", resources, {400, 110}, {0, -30},
+                                                 views::TermKey{"Research"}, 28);
+    modal->_researchButton = Weak<ScaleButton>(start);
+    modal->_researchButtonLabel = Weak<Text>(Label("Time", resources, {400, 50}, {0, -115}, 26));
+    Text* rank = Label("Needed Rank", resources, {800, 50}, {0, -170}, 24);
+    rank->text = TermOr("AllianceResearchRankRequired", "Rank 4 required to start research");
+    modal->_neededRankLabel = Weak<Text>(rank);
+
+    SceneObject* donateObject = MakeRect("Donate", frame, {960, 560}, {0, -200});
+    donateObject->SetActive(false);
+    auto* donate = donateObject->AddComponent<UIComponentAllianceResearchDonate>();
+    donate->_sliderDescription = Weak<Text>(Label("Progress", donateObject, {900, 50}, {0, 240}, 28));
+    // The chances count is written in black or red: on a light plate.
+    SceneObject* plate = &views::Picture("Chances Plate", donateObject, {600, 56}, {0, 180})->Object();
+    Text* chances = Label("Chances", plate, {580, 50}, {}, 28);
+    chances->color = Color{0, 0, 0, 1};
+    donate->_chancesAmountLabel = Weak<Text>(chances);
+    donate->_receiveTitle = Weak<Text>(Label("Receive", donateObject, {900, 50}, {0, 120}, 26));
+    donate->_donateGoldButton = Weak<ScaleButton>(
+        DonateButton("Donate Gold", donateObject, {-310, -20}, texts::Term("Gold"), donate->_goldAmount));
+    donate->_donateResourcesButton = Weak<ScaleButton>(
+        DonateButton("Donate Resources", donateObject, {0, -20}, texts::Term("Donate"), donate->_resAmount));
+    donate->_donateAllResourcesButton = Weak<ScaleButton>(DonateButton(
+        "Donate All Resources", donateObject, {310, -20}, texts::Term("DonateAll"), donate->_allResAmount));
+    modal->_researchDonate = Weak<UIComponentAllianceResearchDonate>(donate);
+
+    auto* recommend = views::MakeButton<ScaleButton>("Recommend", frame, {400, 110}, {0, -720},
+                                                     views::TermKey{"Recommend"}, 28);
+    modal->_recommendButton = Weak<ScaleButton>(recommend);
+    return root;
+}
+
+}  // namespace bluegray::alliance_research

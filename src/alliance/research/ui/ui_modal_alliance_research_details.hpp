@@ -1,0 +1,120 @@
+// "Modal - Alliance Research Details": one alliance research with its level, its bonus now and at
+// the next level, the prerequisites it still misses, what starting the next level costs from the
+// alliance storage, the research the alliance runs, the donation panel and, for officers (rank 4
+// and above), the buttons to recommend and to start it.
+//
+// Points of attention:
+// - A research at its maximum level has no next level: only the texts, the level and the in-progress
+//   part with its maximum-level text show.
+// - The modal rebuilds on every donation and research refresh while shown, with the research it
+//   shows.
+// Registered in the service locator while it lives (the donation panel reads it). Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/state/alliance_research_records.hpp"
+#include "platform/reactive/subscription.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
+#include "ui/screens/base_screen.hpp"
+
+namespace bluegray {
+class Button;
+class ScaleButton;
+class Text;
+}  // namespace bluegray
+
+namespace bluegray::alliance_research {
+
+// The donation panel: progress towards the next level, the open chances, the three donate buttons
+// (gold, one chance, all chances) with their prices. The numbers are those of the last Set.
+class UIComponentAllianceResearchDonate final : public Component {
+  public:
+    Weak<ScaleButton> _donateGoldButton, _donateResourcesButton, _donateAllResourcesButton;
+    Weak<Text> _goldAmount, _resAmount, _allResAmount;
+    Weak<Text> _sliderDescription, _chancesAmountLabel, _receiveTitle;
+
+    void Set(std::shared_ptr<AllianceResearch> research, bool isExpertise);
+    void UpdateView();
+    // Fraction of the requirement donated so far, at most 1.
+    float Progress() const { return progress_; }
+    std::int32_t Multiplier() const { return _resourceMultiplier; }
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool CanAdvance() const;
+    void PressGold();
+    void DonateResources(bool allChances);
+    void TellDisabled() const;
+
+    std::shared_ptr<AllianceResearch> _allianceResearch;
+    std::int32_t _chanceAmount = 0;
+    std::int32_t _donateGoldCost = 0;
+    std::int32_t _currentResearchTotalPoints = 0;
+    std::int32_t _donateMaxChances = 0;
+    std::int32_t _donateResourceId = 0;
+    std::int32_t _donateResourcesAmount = 0;
+    std::int32_t _resourceMultiplier = 1;
+    bool _isExpertise = false;
+    float progress_ = 0;
+    Subscription refresh_;
+};
+
+class UIModalAllianceResearchDetails final : public BaseScreen {
+  public:
+    static constexpr const char* kScreenName = "Modal - Alliance Research Details";
+
+    Weak<Text> _title, _researchTitle, _researchDescription, _progressLabel, _lockedMark;
+    Weak<SceneObject> _bonusesArea;
+    Weak<Text> _currentLevelLabel, _nextLevelLabel, _bonusName, _bonusCurrentValue, _bonusNextValue;
+    Weak<SceneObject> _inProgressArea;
+    Weak<Text> _inProgressText;
+    Weak<SceneObject> _requirementsArea;
+    Weak<Text> _requirementsText;
+    Weak<SceneObject> _requirementHolder;
+    Weak<SceneObject> _resourcesArea;
+    Weak<Text> _costsText, _researchButtonLabel, _neededRankLabel;
+    Weak<ScaleButton> _researchButton;
+    Weak<ScaleButton> _recommendButton;
+    Weak<UIComponentAllianceResearchDonate> _researchDonate;
+    Weak<Button> _closeButton;
+
+    void SetDetails(std::shared_ptr<AllianceResearch> research);
+    const std::shared_ptr<AllianceResearch>& Shown() const { return _allianceResearch; }
+    bool CanStartResearch() const;
+    bool HasEnoughResourcesToDonate(std::int32_t multiplier) const;
+    UIComponentAllianceResearchDonate* ResearchDonate() const { return _researchDonate.Get(); }
+
+    void OnShow() override;
+    void OnHide() override;
+
+    static SceneObject* Build(SceneObject& parent);
+    // Loads and shows this modal set to the research.
+    static void Open(std::shared_ptr<AllianceResearch> research);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void Refresh();
+    void SetRequirements();
+    void SetResources();
+    void SetInProgress();
+
+    std::shared_ptr<AllianceResearch> _allianceResearch;
+    std::uint32_t _allianceResearchTotalPoints = 0;
+    bool _isLocked = false;
+    bool _isMaxed = false;
+    std::array<Subscription, 3> whileShown_;
+};
+
+}  // namespace bluegray::alliance_research

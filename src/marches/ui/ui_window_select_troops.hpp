@@ -1,0 +1,90 @@
+// The select-troops window ("Window - Select Troops"): one row per troop kind at home with its
+// slider and count, the clear / max button, the march's details (travel time, load, power) and the
+// march button, which sends the start of the march or rally and closes the window once the server
+// has accepted it. The rows, their first selection and their linking to the march size are the
+// troop-row state's; the window binds sliders to it. Main thread only.
+//
+// Points of attention:
+// - A slider the player moves is written back into the state, which may take troops from the other
+//   rows; every slider then shows its row's count again, so the total never exceeds the march size.
+// - The march button does nothing without troops or while a start is on its way (one request at a
+//   time); a refusal keeps the window and the selection and shows the server's message.
+// - The troops' speed, load and power come from `troopFigures`, which nobody fills yet: until then
+//   the details show a time at the slowest speed of 1 and no load or power.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "marches/ports/select_troops_window.hpp"
+#include "marches/ui/select_troops_state.hpp"
+#include "ui/screens/base_screen.hpp"
+
+namespace bluegray {
+
+class Button;
+class RectTransform;
+class Slider;
+class Text;
+
+class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup {
+  public:
+    static constexpr const char* kScreenName = marches_screens::SelectTroops;
+
+    // What one troop of a tier and type brings to a march.
+    struct TroopFigures {
+        double speed = 0;  // grid units a second
+        double load = 0;
+        double power = 0;
+    };
+    using FiguresLookup = std::function<TroopFigures(std::uint32_t tier, std::uint32_t type)>;
+    // The march's figures for the current selection.
+    struct Details {
+        float seconds = 0;
+        double load = 0;
+        double power = 0;
+    };
+
+    static inline FiguresLookup troopFigures;
+
+    struct RowView {
+        Weak<SceneObject> line;
+        Weak<Text> name;
+        Weak<Slider> slider;
+        Weak<Text> count;
+    };
+
+    Weak<RectTransform> rowsContent;
+    Weak<Button> closeButton, clearButton, marchButton;
+    Weak<Text> selectedLabel, timeLabel, loadLabel, powerLabel, messageLabel;
+    std::vector<RowView> rowViews;
+
+    void Setup(const SelectTroopsArgs& args) override;
+    // The player moved row `index`'s slider to `count`.
+    void OnRowChanged(std::size_t index, float count);
+    void OnClear();
+    void OnMarch();
+
+    const select_troops::SelectTroopsState& State() const { return state_; }
+    const SelectTroopsArgs& Args() const { return args_; }
+    Details CurrentDetails() const;
+    bool Sending() const { return sending_; }
+
+    static SceneObject* Build(SceneObject& parent);
+
+  private:
+    // The buttons' taps, once Build has made them.
+    void BindButtons();
+    void BuildRowViews();
+    void Refresh();
+    Routine SendMarch(JsonObject body, bool rally);
+
+    SelectTroopsArgs args_;
+    select_troops::SelectTroopsState state_;
+    bool sending_ = false;
+    bool syncing_ = false;
+};
+
+}  // namespace bluegray

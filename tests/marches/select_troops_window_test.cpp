@@ -1,0 +1,176 @@
+// The select-troops window in the main scene: opened through its opener it shows one slider per
+// troop kind at home with the first selection, keeps the sliders within the march size when one is
+// moved, clears and fills with its one button, shows the march's details, and its march button
+// sends the start and closes the window only once the server has accepted it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/game/game_manager.hpp"
+#include "marches/core/march_travel.hpp"
+#include "marches/ports/select_troops_window.hpp"
+#include "marches/ui/ui_window_select_troops.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "model/state/user.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "support/scene_fixture.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/screens/screen_builders.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+using Figures = UIWindowSelectTroops::TroopFigures;
+
+class SelectTroopsWindowTest : public testing::SceneTest {
+  protected:
+    SelectTroopsWindowTest() {
+        ScreenBuilders::Instance().Register(UIWindowSelectTroops::kScreenName, &UIWindowSelectTroops::Build);
+        BuildScene();
+        Connect();
+        MakeController();
+        Steps(3);
+        // The game's start blocks the interface until the game data arrives, which no test sends.
+        InterfaceBlocking::Instance().UnBlockUI("gameStart");
+        Steps(1);
+        texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
+        Game& game = Game::Instance();
+        game.m_User = std::make_shared<User>();
+        game.m_User->GridPosition = {100, 100};
+        game.m_MarchSize = 300;
+        // Tier 1 infantry 200 and archers 50, tier 3 infantry 150 at home.
+        game.UserTroopsJson =
+            std::make_shared<JsonNode>(boost::json::parse(R"({"1":{"1":200,"2":50},"3":{"1":150,"2":0}})"));
+        // Tier 3 marches at speed 2, tier 1 at 4; loads and powers by tier.
+        UIWindowSelectTroops::troopFigures = [](std::uint32_t tier, std::uint32_t) {
+            return tier == 3 ? Figures{2, 30, 10} : Figures{4, 10, 1};
+        };
+    }
+    ~SelectTroopsWindowTest() override {
+        UIWindowSelectTroops::troopFigures = nullptr;
+        texts::SetTermLookup({});
+    }
+
+    UIWindowSelectTroops* Open(March::Type type = March::Type::Attack) {
+        SelectTroopsArgs args;
+        args.type = type;
+        args.target = {103, 104};
+        marches_windows::OpenWindowSelectTroops(args);
+        Steps(6);
+        window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+        return window;
+    }
+    // Each row's slider and count label as the player sees them: "tier-type=count".
+    std::string Shown() const {
+        std::string shown;
+        const auto& rows = window->State().Rows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Slider* slider = window->rowViews[i].slider.Get();
+            const Text* count = window->rowViews[i].count.Get();
+            EXPECT_EQ(count->text, std::to_string(static_cast<int>(slider->value())));
+            shown += (shown.empty() ? "" : " ") + std::to_string(rows[i].TroopTier) + "-" +
+                     std::to_string(rows[i].TroopType) + "=" + count->text;
+        }
+        return shown;
+    }
+    void Tap(const Weak<Button>& button) {
+        ASSERT_NE(button.Get(), nullptr);
+        EXPECT_TRUE(PlayerInput::Tap(button->Object())) << button->Object().Name();
+        Steps(2);
+    }
+
+    UIWindowSelectTroops* window = nullptr;
+};
+
+TEST_F(SelectTroopsWindowTest, OpensWithTheHighestTiersAndTheirDetails) {
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(CurrentScreen(), "Window - Select Troops");
+    // Tier 3 first; the rest of the 300 from tier 1; nothing of the empty tier 3 archers.
+    EXPECT_EQ(Shown(), "3-1=150 1-1=150 1-2=0");
+    EXPECT_EQ(window->selectedLabel->text, "Troops 300 / 300");
+    const auto details = window->CurrentDetails();
+    EXPECT_DOUBLE_EQ(details.load, 150 * 30 + 150 * 10);
+    EXPECT_DOUBLE_EQ(details.power, 150 * 10 + 150 * 1);
+    // The slowest troops selected set the time.
+    const double seconds =
+        march_travel::GetMarchTotalTimePreview({100, 100}, {103, 104}, {}, {}, 2, 1, false);
+    EXPECT_NEAR(details.seconds, seconds, 1e-3);
+    EXPECT_TRUE(views::Interactable(window->marchButton));
+}
+
+TEST_F(SelectTroopsWindowTest, AMovedSliderKeepsTheTotalWithinTheMarchSize) {
+    ASSERT_NE(Open(), nullptr);
+    struct Case {
+        std::size_t row;
+        float to;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2, 50, "3-1=125 1-1=125 1-2=50"},  // the excess is taken evenly from the others
+        {1, 0, "3-1=125 1-1=0 1-2=50"},     // lowering takes nothing from anyone
+        {0, 150, "3-1=150 1-1=0 1-2=50"},   // room left: nothing moves
+        {1, 200, "3-1=100 1-1=200 1-2=0"},  // more than the room left
+    };
+    for (const Case& c : cases) {
+        window->rowViews[c.row].slider->SetValue(c.to);
+        Steps(1);
+        EXPECT_EQ(Shown(), c.shown) << "row " << c.row << " to " << c.to;
+        EXPECT_LE(window->State().SumOfRows(), 300u);
+    }
+}
+
+TEST_F(SelectTroopsWindowTest, TheOneButtonClearsThenFills) {
+    ASSERT_NE(Open(), nullptr);
+    Tap(window->clearButton);
+    EXPECT_EQ(Shown(), "3-1=0 1-1=0 1-2=0");
+    EXPECT_EQ(views::Caption(window->clearButton.Get())->text, "MaxButton");
+    EXPECT_FALSE(views::Interactable(window->marchButton)) << "no march without troops";
+    EXPECT_EQ(window->CurrentDetails().seconds, 0);
+    Tap(window->clearButton);
+    EXPECT_EQ(window->State().SumOfRows(), 300u);
+    EXPECT_EQ(views::Caption(window->clearButton.Get())->text, "ClearButton");
+    EXPECT_TRUE(views::Interactable(window->marchButton));
+}
+
+TEST_F(SelectTroopsWindowTest, MarchSendsTheSelectionAndClosesOnlyWhenAccepted) {
+    struct Case {
+        const char* reply;
+        bool closes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"code":200,"msg":{}})", true, ""},
+        {R"({"code":500,"msg":"No free march <slot>"})", false, "No free march <noparse><</noparse>slot>"},
+    };
+    for (const Case& c : cases) {
+        Screens()->HideAll();
+        Steps(4);
+        ASSERT_NE(Open(), nullptr);
+        const std::size_t before = Sent("city.cityHandler.startMarch").size();
+        Tap(window->marchButton);
+        Tap(window->marchButton);  // a second tap while the first is on its way sends nothing
+        const auto sent = Sent("city.cityHandler.startMarch");
+        ASSERT_EQ(sent.size(), before + 1) << c.reply;
+        const JsonObject& body = sent.back().body.as_object();
+        EXPECT_EQ(boost::json::serialize(body.at("troops")), R"({"1":{"1":150},"3":{"1":150}})");
+        EXPECT_EQ(body.at("finishCoordinateX"), "103");
+        EXPECT_EQ(body.at("finishCoordinateY"), "104");
+        EXPECT_EQ(body.at("type"), "1");
+        Answer("city.cityHandler.startMarch", c.reply);
+        Steps(4);
+        EXPECT_EQ(CurrentScreen() == "Window - Select Troops", !c.closes) << c.reply;
+        if (!c.closes) {
+            EXPECT_EQ(window->messageLabel->text, c.message);
+            EXPECT_TRUE(views::Interactable(window->marchButton)) << "the player may try again";
+            EXPECT_EQ(window->State().SumOfRows(), 300u) << "the selection stays";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bluegray

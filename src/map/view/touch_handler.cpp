@@ -8,6 +8,7 @@
 #include "foundation/engine/sound_manager.hpp"
 #include "foundation/text/constants.hpp"
 #include "map/ports/map_marches_port.hpp"
+#include "map/ports/map_targets_port.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/world_tile.hpp"
 #include "platform/input/finger_events.hpp"
@@ -87,6 +88,7 @@ void TouchHandler::OnFingerUp(Vector2 position) {
                 PlayTap();
                 if (WorldTile* tile = hit->GetComponent<WorldTile>()) {
                     activeKingdomTile = hit;
+                    Ports::Get<MapTargetsPort>().SetActiveKingdomTile(tile->GetGridPosition());
                     if (UIModalButton* button = tile->modalButton.Get();
                         button != nullptr && button->Enabled())
                         button->OnClick();

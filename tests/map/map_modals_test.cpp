@@ -1,0 +1,194 @@
+// The tile popup: which content each tile kind gets, contents made once per kind and reused, the
+// error toast when there is nothing to show, and the info row's forms.
+#include "map/cache/map_cache_kinds.hpp"
+#include "map/map_module.hpp"
+#include "map/popups/ui_window_map_modals.hpp"
+#include "map/view/kingdom_view_builder.hpp"
+#include "map/view/touch_handler.hpp"
+#include "map/view/world_tile.hpp"
+#include "model/state/texts.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "support/scene_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace bluegray {
+namespace {
+
+using Kind = tile_looks::TileType;
+using Modal = UIWindowMapModals::ModalContentType;
+
+std::shared_ptr<WonderCacheResource> ModalsWonder(std::int32_t typeId) {
+    auto wonder = std::make_shared<WonderCacheResource>();
+    wonder->TypeId = typeId;
+    return wonder;
+}
+
+TEST(MapModalsTableTest, EachTileKindGetsItsPopupContent) {
+    const auto plain = std::make_shared<MapCacheResource>();
+    struct Row {
+        Kind kind;
+        std::shared_ptr<MapCacheResource> object;
+        Modal modal;
+    };
+    const Row rows[] = {
+        {Kind::Terrain, plain, Modal::Terrain},
+        {Kind::Castle, plain, Modal::Castle},
+        {Kind::Resource, plain, Modal::Gather},
+        {Kind::Monster, plain, Modal::Monster},
+        {Kind::Landmark, plain, Modal::Landmark},
+        {Kind::Wonder, ModalsWonder(1), Modal::Wonder},
+        {Kind::Wonder, ModalsWonder(10), Modal::Wonder},
+        {Kind::Wonder, ModalsWonder(3), Modal::MiniWonder},
+        {Kind::Wonder, plain, Modal::None},  // a wonder tile without a wonder object
+        {Kind::WonderForest, plain, Modal::WarZone},
+        {Kind::ResourceCenter, plain, Modal::ResourceCenter},
+        {Kind::Monument, plain, Modal::None},
+        {Kind::Wagon, plain, Modal::None},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(UIWindowMapModals::GetModalType(row.kind, row.object.get()), row.modal)
+            << static_cast<int>(row.kind);
+    }
+}
+
+class MapModalsTest : public testing::SceneTest {
+  protected:
+    MapModalsTest() {
+        // Terms read as their own keys, so the toasts name the terms they show.
+        texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
+        ScreenBuilders::Instance().Register(UIWindowMapModals::kScreenName, &UIWindowMapModals::Build);
+        BuildScene<MapModule>();
+        ProvideController();
+        Steps(1);
+        layer = SceneObject::Create("Tiles");
+        layer->AddComponent<RectTransform>();
+    }
+    ~MapModalsTest() override {
+        TouchHandler::activeKingdomTile = Weak<SceneObject>();
+        texts::SetTermLookup({});
+    }
+
+    // A tile of the look's kind holding `object`, made the tapped one, and the popup opened.
+    // The toasts the opening gave are read before the frames after it.
+    void Open(tile_looks::TileSpriteType look, std::shared_ptr<MapCacheResource> object,
+              std::vector<std::string>* toasts = nullptr) {
+        SceneObject* made = kingdom_view_builder::MakeTile(layer);
+        WorldTile* tile = made->GetComponent<WorldTile>();
+        tile->SetDisplayData(look, 0, false);
+        tile->cacheResource = std::move(object);
+        TouchHandler::activeKingdomTile = Weak<SceneObject>(made);
+        const std::size_t before = Toasts().size();
+        Screens()->Show(UIWindowMapModals::kScreenName);
+        Steps(1);
+        if (toasts != nullptr) {
+            const auto all = Toasts();
+            toasts->assign(all.begin() + static_cast<std::ptrdiff_t>(std::min(before, all.size())),
+                           all.end());
+        }
+        Steps(10);
+    }
+    void Close() {
+        Screens()->Hide();
+        Steps(10);
+    }
+    UIWindowMapModals* Popup() const { return FindObjectOfType<UIWindowMapModals>(/*includeInactive=*/true); }
+    // The content objects the popup has made, by name, and whether each is shown.
+    std::vector<std::pair<std::string, bool>> Contents() const {
+        std::vector<std::pair<std::string, bool>> out;
+        UIWindowMapModals* popup = Popup();
+        if (popup == nullptr) return out;
+        for (SceneObject* child : popup->_modalHolder->Children())
+            out.emplace_back(child->Name(), child->ActiveSelf());
+        return out;
+    }
+
+    SceneObject* layer = nullptr;
+};
+
+TEST_F(MapModalsTest, ContentsAreMadeOncePerKindAndReusedAcrossShows) {
+    using Look = tile_looks::TileSpriteType;
+    using Shown = std::vector<std::pair<std::string, bool>>;
+    Open(Look::Wood, std::make_shared<MapCacheResource>());
+    EXPECT_EQ(Contents(), (Shown{{"Gather", true}}));
+    Close();
+    EXPECT_EQ(Contents(), (Shown{{"Gather", false}}));
+
+    // A resource centre takes the same template but gets a copy of its own.
+    Open(Look::ResourceCenter, std::make_shared<ResourceCenterCacheResource>());
+    EXPECT_EQ(Contents(), (Shown{{"Gather", false}, {"ResourceCenter", true}}));
+    Close();
+
+    // Two castles in turn share one castle content, shown again each time.
+    Open(Look::Castle1, std::make_shared<CastleCacheResource>());
+    SceneObject* castle = Popup()->_modalHolder->Children().back();
+    Close();
+    Open(Look::Castle3, std::make_shared<CastleCacheResource>());
+    EXPECT_EQ(Contents(), (Shown{{"Gather", false}, {"ResourceCenter", false}, {"Castle", true}}));
+    EXPECT_EQ(Popup()->_modalHolder->Children().back(), castle);
+}
+
+TEST_F(MapModalsTest, NothingToShowClosesThePopupWithTheErrorToast) {
+    using Look = tile_looks::TileSpriteType;
+    struct Row {
+        const char* what;
+        Look look;
+        std::shared_ptr<MapCacheResource> object;
+    };
+    const Row rows[] = {
+        {"a wonder tile without a wonder", Look::Wonder, std::make_shared<MapCacheResource>()},
+        {"a wonder tile holding a castle", Look::Wonder, std::make_shared<CastleCacheResource>()},
+        {"a tile without a cached object", Look::Castle1, nullptr},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> toasts;
+        Open(row.look, row.object, &toasts);
+        EXPECT_NE(CurrentScreen(), UIWindowMapModals::kScreenName) << row.what;
+        EXPECT_EQ(toasts, std::vector<std::string>{"Error | PleaseTryAgainLater"}) << row.what;
+        EXPECT_TRUE(Contents().empty()) << row.what;
+    }
+    // No tapped tile at all.
+    TouchHandler::activeKingdomTile = Weak<SceneObject>();
+    Screens()->Show(UIWindowMapModals::kScreenName);
+    Steps(3);
+    EXPECT_NE(CurrentScreen(), UIWindowMapModals::kScreenName);
+}
+
+TEST(MapModalsInfoTest, TheInfoRowSetsItsValueColourActionAndStatus) {
+    Engine engine;
+    SceneObject* row = SceneObject::Create("Row");
+    auto* info = row->AddComponent<UIComponentModalInfo>();
+    info->_name = Weak<Text>(SceneObject::Create("Name", row)->AddComponent<Text>());
+    info->_amount = Weak<Text>(SceneObject::Create("Amount", row)->AddComponent<Text>());
+    info->_icon = Weak<Image>(SceneObject::Create("Icon", row)->AddComponent<Image>());
+    info->_button = Weak<Button>(SceneObject::Create("Button", row)->AddComponent<Button>());
+
+    info->SetName("Might");
+    info->Set("1,200");
+    info->SetNameColor("FF0000");
+    EXPECT_EQ(info->_name->text, "Might");
+    EXPECT_EQ(info->_amount->text, "<color=#FF0000>1,200</color>");
+
+    int clicks = 0;
+    info->_button->onClick.AddListener([&] { clicks += 100; });
+    info->SetAction([&] { ++clicks; });
+    info->_button->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);  // the action is the only listener
+    EXPECT_TRUE(info->_button->interactable);
+    info->SetAction({});
+    EXPECT_FALSE(info->_button->interactable);
+
+    // An icon without a sprite stays as it is; one with a sprite becomes the check or the cross.
+    info->Set(true);
+    EXPECT_FALSE(info->_amount->Object().ActiveSelf());
+    EXPECT_TRUE(info->_icon->spriteName.empty());
+    info->_icon->spriteName = "might";
+    info->Set(false);
+    EXPECT_EQ(info->_icon->spriteName, "x_dropshadow");
+    info->Set(true);
+    EXPECT_EQ(info->_icon->spriteName, "check_dropshadow");
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "alliance/research/ui/alliance_research_view_rules.hpp"
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "core/game/game_manager.hpp"
@@ -207,7 +209,7 @@ void UIWindowAllianceResearch::RebuildTree(SceneObject& tree, ViewType tab) {
         std::string caption = Utils::EscapeRichText(research.GetResearchTitle());
         if (caption.empty())
             caption = std::string(AllianceResearchTypeName(static_cast<std::int32_t>(research.Config.Type)));
-        caption += "\n" + std::to_string(level) + "/" + std::to_string(research.Config.MaxLevel);
+        caption += fmt::format("\n{}/{}", level, research.Config.MaxLevel);
         if (!expertise && research.GetState() == ResearchState::Locked)
             caption += "\n" + texts::Term("Locked");
         Button* node = views::MakeButton(

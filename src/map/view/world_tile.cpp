@@ -609,43 +609,43 @@ void WorldTile::ApplyCastle(const std::shared_ptr<CastleCacheResource>& record) 
     ApplySprite();
 }
 
+namespace {
+
+// The look of a resource tile's kind; none for a kind without one.
+TileSpriteType TileLookOfResource(MapCacheResource::ResourceType type) {
+    using RT = MapCacheResource::ResourceType;
+    switch (type) {
+        case RT::Stone:
+            return TileSpriteType::Stone;
+        case RT::Wood:
+            return TileSpriteType::Wood;
+        case RT::Iron:
+            return TileSpriteType::Iron;
+        case RT::Food:
+            return TileSpriteType::Food;
+        case RT::Silver:
+            return TileSpriteType::Silver;
+        case RT::GoldKvK:
+            return TileSpriteType::GoldKvK;
+        case RT::Arena:
+            return TileSpriteType::Arena;
+        case RT::Monument:
+            return TileSpriteType::Monument;
+        case RT::Wagon:
+            return TileSpriteType::Wagon;
+        default:
+            return TileSpriteType::None;
+    }
+}
+
+}  // namespace
+
 void WorldTile::SetGatherPointResource(std::shared_ptr<GatherPointCacheResource> point) {
     NextGeneration();
     if (!point) return;
     cacheResource = point;
     using RT = MapCacheResource::ResourceType;
-    TileSpriteType look = TileSpriteType::None;
-    switch (point->MapResourceType) {
-        case RT::Stone:
-            look = TileSpriteType::Stone;
-            break;
-        case RT::Wood:
-            look = TileSpriteType::Wood;
-            break;
-        case RT::Iron:
-            look = TileSpriteType::Iron;
-            break;
-        case RT::Food:
-            look = TileSpriteType::Food;
-            break;
-        case RT::Silver:
-            look = TileSpriteType::Silver;
-            break;
-        case RT::GoldKvK:
-            look = TileSpriteType::GoldKvK;
-            break;
-        case RT::Arena:
-            look = TileSpriteType::Arena;
-            break;
-        case RT::Monument:
-            look = TileSpriteType::Monument;
-            break;
-        case RT::Wagon:
-            look = TileSpriteType::Wagon;
-            break;
-        default:
-            break;
-    }
+    const TileSpriteType look = TileLookOfResource(point->MapResourceType);
     SetTile(point->GridPosition, look, point->Level, false);
     SetLootableTile(LootStatus::Disabled);
     const bool hideLevel = point->MapResourceType == RT::Arena && point->Level == 7;
@@ -671,36 +671,10 @@ void WorldTile::SetGatheringResource(std::shared_ptr<GatheringCacheResource> gat
     if (!gathering) return;
     cacheResource = gathering;
     using RT = MapCacheResource::ResourceType;
-    TileSpriteType look = TileSpriteType::None;
-    switch (gathering->MapResourceType) {
-        case RT::Stone:
-            look = TileSpriteType::Stone;
-            break;
-        case RT::Wood:
-            look = TileSpriteType::Wood;
-            break;
-        case RT::Iron:
-            look = TileSpriteType::Iron;
-            break;
-        case RT::Food:
-        case RT::Arena:
-            look = TileSpriteType::Food;
-            break;
-        case RT::Silver:
-            look = TileSpriteType::Silver;
-            break;
-        case RT::GoldKvK:
-            look = TileSpriteType::GoldKvK;
-            break;
-        case RT::Monument:
-            look = TileSpriteType::Monument;
-            break;
-        case RT::Wagon:
-            look = TileSpriteType::Wagon;
-            break;
-        default:
-            break;
-    }
+    // A gathering on the battlefield's arena shows as food.
+    const TileSpriteType look = gathering->MapResourceType == RT::Arena
+                                    ? TileSpriteType::Food
+                                    : TileLookOfResource(gathering->MapResourceType);
     SetTile(gathering->GridPosition, look, gathering->Level, false);
     SetLevelLabel(true, std::to_string(gathering->Level));
     SetGatherIndicator(true, GatheringIsAlly(gathering->UserAllianceId), GatheringIsOwn(gathering->OwnerID));

@@ -17,6 +17,7 @@
 #include "ui/ports/items_port.hpp"
 #include "ui/ports/research_port.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -212,6 +213,21 @@ bool UIComponentTimerProgress::_canRequest() const {
 
 bool UIComponentTimerProgress::_hasActiveTimer() const {
     return _timer && _timer->TimeLeft() > 0;
+}
+
+UIComponentTimerProgress* UIComponentTimerProgress::Build(const std::string& name, SceneObject* parent,
+                                                          Vector2 at) {
+    SceneObject* bar = views::MakeRect(name, parent, {960, 120}, at);
+    bar->SetActive(false);
+    auto* progress = bar->AddComponent<UIComponentTimerProgress>();
+    progress->_slider = Weak<Slider>(views::MakeSlider("Slider", bar, {600, 30}, {-100, -20}));
+    progress->_sliderDescription = Weak<Text>(views::Label("Description", bar, {600, 40}, {-100, 30}));
+    progress->_sliderTimer = Weak<Text>(views::Label("Timer", bar, {300, 40}, {-100, -20}));
+    progress->_icon = Weak<Image>(views::Picture("Icon", bar, {90, 90}, {-430, 0}));
+    Button* action = views::MakeButton("Action", bar, {220, 90}, {350, 0}, "");
+    progress->_actionButton = Weak<Button>(action);
+    progress->_actionButtonText = Weak<Text>(views::Caption(action));
+    return progress;
 }
 
 }  // namespace bluegray

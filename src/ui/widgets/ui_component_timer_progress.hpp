@@ -17,6 +17,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/geometry.hpp"
 #include "ui/ports/items_screens.hpp"
 
 namespace bluegray {
@@ -27,6 +28,7 @@ class Button;
 class DailyQuestTimer;
 class HealTroopsTimer;
 class Image;
+class SceneObject;
 class QueueTimer;
 class ResearchTimer;
 class Slider;
@@ -68,6 +70,10 @@ class UIComponentTimerProgress : public Component {
     void OnClickSpeedup();
 
     const std::shared_ptr<QueueTimer>& Timer() const { return _timer; }
+
+    // The bar a research window lays under its trees (960 x 120 at `at`), hidden until Set shows
+    // it: slider, description, time left, icon and the speed-up or help button.
+    static UIComponentTimerProgress* Build(const std::string& name, SceneObject* parent, Vector2 at);
     bool IsAvAHospital() const { return _isAvAHospital; }
     bool IsRefreshing() const { return _timerObservable.IsActive(); }
 

@@ -264,16 +264,7 @@ SceneObject* UIWindowAllianceResearch::Build(SceneObject& parent) {
     window->_militaryTree = Weak<SceneObject>(ResearchTree("Military", content));
     window->_expertiseTree = Weak<SceneObject>(ResearchTree("Expertise", content));
 
-    SceneObject* bar = MakeRect("Timer Progress", root, {960, 120}, {0, -820});
-    bar->SetActive(false);
-    auto* progress = bar->AddComponent<UIComponentTimerProgress>();
-    progress->_slider = Weak<Slider>(views::MakeSlider("Slider", bar, {600, 30}, {-100, -20}));
-    progress->_sliderDescription = Weak<Text>(Label("Description", bar, {600, 40}, {-100, 30}));
-    progress->_sliderTimer = Weak<Text>(Label("Timer", bar, {300, 40}, {-100, -20}));
-    progress->_icon = Weak<Image>(views::Picture("Icon", bar, {90, 90}, {-430, 0}));
-    Button* action = views::MakeButton("Action", bar, {220, 90}, {350, 0}, "");
-    progress->_actionButton = Weak<Button>(action);
-    progress->_actionButtonText = Weak<Text>(views::Caption(action));
+    UIComponentTimerProgress* progress = UIComponentTimerProgress::Build("Timer Progress", root, {0, -820});
     window->_timerProgress = Weak<UIComponentTimerProgress>(progress);
     return root;
 }

@@ -10,15 +10,32 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/presets/preset_operations.hpp"
+#include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
+#include "platform/assets/assets.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray {
 namespace {
+
+// This platform's catalogue holds each configured commander's portrait, on both sides, as a
+// stand-in sprite named after its address (nothing is drawn).
+void RegisterCommanderPortraits(const CommandersHandler& handler) {
+    Addressables& catalogue = Addressables::Instance();
+    for (const auto& commander : handler.commanders) {
+        for (const PlayerSide side : {PlayerSide::North, PlayerSide::South}) {
+            std::string address = commander->LargeImagePathWithSide(side);
+            if (catalogue.Has(address)) continue;
+            catalogue.Register<Sprite>(address, [address] {
+                return std::make_shared<Sprite>(Sprite{address, "CommanderPortraits", false});
+            });
+        }
+    }
+}
 
 // A configuration without the object keeps the commanders it had.
 void ReadCommanders(const JsonNode& config) {
@@ -35,6 +52,7 @@ void ReadCommanders(const JsonNode& config) {
                  (name.empty() ? "" : " " + name);
     }
     log::Info("[commanders] read {} commanders: {}", handler.commanders.size(), names);
+    RegisterCommanderPortraits(handler);
 }
 
 // {"commander": id, "presets": the commander's saved presets}, for a commander the configuration
@@ -57,6 +75,8 @@ void CommandersModule::Install(DomainContext& context) {
 
     // The commanders' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig(&ReadCommanders);
+    context.RegisterScreens(
+        {{UIWindowCommandersFullscreen::kScreenName, &UIWindowCommandersFullscreen::Build}});
     context.HandlePushes({
         {"onRefreshStamina", &hero_operations::OnRefreshStamina},
         {"onRefreshHero", &hero_operations::OnRefreshHero},

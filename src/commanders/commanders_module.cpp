@@ -10,6 +10,8 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/presets/preset_operations.hpp"
+#include "commanders/ui/ui_window_commander_promote_result.hpp"
+#include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -76,7 +78,9 @@ void CommandersModule::Install(DomainContext& context) {
     // The commanders' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig(&ReadCommanders);
     context.RegisterScreens(
-        {{UIWindowCommandersFullscreen::kScreenName, &UIWindowCommandersFullscreen::Build}});
+        {{UIWindowCommandersFullscreen::kScreenName, &UIWindowCommandersFullscreen::Build},
+         {UIWindowCommanderUpgrade::kScreenName, &UIWindowCommanderUpgrade::Build},
+         {UIWindowCommanderPromoteResult::kScreenName, &UIWindowCommanderPromoteResult::Build}});
     context.HandlePushes({
         {"onRefreshStamina", &hero_operations::OnRefreshStamina},
         {"onRefreshHero", &hero_operations::OnRefreshHero},

@@ -2,12 +2,16 @@
 // commanders button opens it on the first owned commander (its description opening once, as the
 // commander was never seen); the arrows step through every commander of the game with wrap-around;
 // Recruit on the summonable commander sends the recruitment, the server's push shows it owned and
-// its description opens; the level's plus opens the upgrade window.
+// its description opens; the level's plus opens the upgrade window, where an experience item is
+// used for the commander and the server's push redraws the progress.
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "items/model/item.hpp"
+#include "items/ui/use_items_helper.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -25,6 +29,8 @@ namespace {
 
 // The fixture world: commanders 7, 8 and 12 owned (12 marching), 10 summonable with its parts.
 constexpr std::uint32_t kSummonable = 10;
+// The experience item: 1,000 experience, two owned.
+constexpr std::int32_t kExperienceItem = 1029;
 
 class CommandersTapsTest : public CityTapsTest {
   protected:
@@ -112,10 +118,44 @@ TEST_F(CommandersTapsTest, TheArrowsStepThroughEveryCommanderAndRecruitMakesTheS
     EXPECT_EQ(Label(screen->recruitSkillsButtonLabel), "Skills");
     EXPECT_EQ(Label(screen->currentLevelLabel).rfind("Level 1/", 0), 0u) << Label(screen->currentLevelLabel);
     ASSERT_TRUE(CloseDescription()) << Current();
+}
 
-    // The level's plus opens the upgrade window.
+TEST_F(CommandersTapsTest, TheLevelsPlusOpensTheUpgradeWindowWhereAnExperienceItemIsUsed) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommandersFullscreen* screen = OpenByTaps();
+    ASSERT_NE(screen, nullptr) << Current();
+    ASSERT_TRUE(CloseDescription()) << Current();
+    // Commander 7: level 5 of its rank's 10, 1,200 of the 3,600 experience of level 6.
+    for (std::size_t i = 0; i < screen->PickerIds().size() && screen->selectedCommanderId != 7; ++i)
+        ASSERT_TRUE(TapWhenReady(screen->nextButton));
+    ASSERT_EQ(screen->selectedCommanderId, 7u);
     ASSERT_TRUE(TapWhenReady(screen->addXPButton));
-    EXPECT_TRUE(Showing("Window - Commander Upgrade")) << Current();
+    UIWindowCommanderUpgrade* upgrade = CurrentAs<UIWindowCommanderUpgrade>();
+    ASSERT_NE(upgrade, nullptr) << Current();
+    EXPECT_EQ(upgrade->Type, UIWindowCommanderUpgrade::PopupType::IncreaseLevel);
+    EXPECT_EQ(Label(upgrade->progressLabel), "1,200/3,600");
+    // The experience item (1,000 each, two owned) is the list's row.
+    UIItemForUse* row = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const auto rows = upgrade->Object().GetComponentsInChildren<UIItemForUse>();
+        row = rows.size() == 1 ? rows[0] : nullptr;
+        return row != nullptr && row->AttachedItem && row->AttachedItem->IntegerId() == kExperienceItem;
+    }));
+    Button* use = nullptr;
+    for (Button* button : row->Object().GetComponentsInChildren<Button>())
+        if (button->Object().Name() == "Use") use = button;
+    ASSERT_NE(use, nullptr);
+    ASSERT_TRUE(TapWhenReady(Weak<Button>(use)));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.useItem").size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.useItem")[0]),
+              R"({"id":"1029","amount":1,"commanderId":7})");
+    // The server's push redraws the window, which offers the one item left for the 1,400 missing.
+    ASSERT_TRUE(Pump([&] { return Label(upgrade->progressLabel) == "2,200/3,600"; }))
+        << Label(upgrade->progressLabel);
+    ASSERT_TRUE(Pump([&] {
+        const auto rows = upgrade->Object().GetComponentsInChildren<UIItemForUse>();
+        return rows.size() == 1 && rows[0]->multipleUseCount == 1;
+    }));
 }
 
 TEST_F(CommandersTapsTest, AMarchingCommanderRefusesUnequipAllAndTheScreenReopensOnTheLastOne) {

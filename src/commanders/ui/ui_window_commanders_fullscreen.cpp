@@ -12,6 +12,7 @@
 #include "commanders/ui/commander_picker_order.hpp"
 #include "commanders/ui/commanders_screen_rules.hpp"
 #include "commanders/ui/troops_and_commanders_common_data.hpp"
+#include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
@@ -40,7 +41,6 @@ namespace rules = commanders_screen;
 constexpr const char* kCommanderDescription = "Commander Description";
 constexpr const char* kCommanderSkills = "Window - Commander Skills";
 constexpr const char* kCommanderAutoEquip = "Window - Commander AutoEquip";
-constexpr const char* kCommanderUpgrade = "Window - Commander Upgrade";
 constexpr const char* kCommanderItems = "Commander Items";
 constexpr const char* kStatsModal = "Modal - Stats";
 
@@ -401,7 +401,7 @@ void UIWindowCommandersFullscreen::OnAddXpPressed() {
     const bool green = static_cast<std::uint32_t>(section.level) < section.cap;
     CommandersScreenLog("levelPlusButton", *commander, green ? "green" : "grey");
     if (green) {
-        CommandersScreenShow(kCommanderUpgrade);
+        OpenCommanderUpgradeWindow(commander, commander_upgrade::PopupType::IncreaseLevel);
     } else if (UINotification* toasts = UINotification::Instance()) {
         toasts->Show("", texts::Term("CommanderXPToolTipPromoteCommander"), "");
     }
@@ -413,7 +413,7 @@ void UIWindowCommandersFullscreen::OnUpgradeRankPressed() {
     const rules::RankSection section = rules::RankSectionFor(*commander);
     CommandersScreenLog("rankPlusButton", *commander, section.promoteGreen ? "green" : "grey");
     if (section.promoteGreen) {
-        CommandersScreenShow(kCommanderUpgrade);
+        OpenCommanderUpgradeWindow(commander, commander_upgrade::PopupType::IncreaseRank);
     } else if (UINotification* toasts = UINotification::Instance()) {
         std::string text = texts::Term("CommanderPromoteUnavailableTooltip");
         const std::string key = "{COMMANDER_LEVEL}";

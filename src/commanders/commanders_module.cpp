@@ -20,6 +20,7 @@
 #include "model/state/game.hpp"
 #include "platform/assets/assets.hpp"
 #include "platform/log/log.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
 namespace {
@@ -37,6 +38,41 @@ void RegisterCommanderPortraits(const CommandersHandler& handler) {
             });
         }
     }
+}
+
+std::shared_ptr<Commander> FirstOwnedCommander() {
+    const CommandersHandler& handler = CommandersHandler::Instance();
+    return handler.GetCommander(handler.GetFirstUnlockedCommanderId());
+}
+
+bool OpenUpgradeForFirstOwned() {
+    const std::shared_ptr<Commander> commander = FirstOwnedCommander();
+    if (!commander) return false;
+    OpenCommanderUpgradeWindow(commander, commander_upgrade::PopupType::IncreaseLevel);
+    return true;
+}
+
+bool UpgradeShown() {
+    ScreenManager* screens = ScreenManager::Find();
+    const auto* window =
+        screens != nullptr ? dynamic_cast<const UIWindowCommanderUpgrade*>(screens->Current.Get()) : nullptr;
+    return window != nullptr && window->AttachedCommander && !window->IsTransitioning();
+}
+
+bool OpenPromoteResultForFirstOwned() {
+    const std::shared_ptr<Commander> commander = FirstOwnedCommander();
+    if (!commander) return false;
+    OpenCommanderPromoteResult(UIWindowCommanderPromoteResult::PopupType::CommandePromote, commander, 0, 0,
+                               -1);
+    return true;
+}
+
+bool PromoteResultShown() {
+    ScreenManager* screens = ScreenManager::Find();
+    const auto* result = screens != nullptr
+                             ? dynamic_cast<const UIWindowCommanderPromoteResult*>(screens->Current.Get())
+                             : nullptr;
+    return result != nullptr && result->AttachedCommander && !result->IsTransitioning();
 }
 
 // A configuration without the object keeps the commanders it had.
@@ -81,6 +117,12 @@ void CommandersModule::Install(DomainContext& context) {
         {{UIWindowCommandersFullscreen::kScreenName, &UIWindowCommandersFullscreen::Build},
          {UIWindowCommanderUpgrade::kScreenName, &UIWindowCommanderUpgrade::Build},
          {UIWindowCommanderPromoteResult::kScreenName, &UIWindowCommanderPromoteResult::Build}});
+    // The upgrade window and the promotion result show a commander: on their own, the first owned one.
+    context.HostScreens({
+        {UIWindowCommanderUpgrade::kScreenName, {"", &OpenUpgradeForFirstOwned, &UpgradeShown}},
+        {UIWindowCommanderPromoteResult::kScreenName,
+         {"", &OpenPromoteResultForFirstOwned, &PromoteResultShown}},
+    });
     context.HandlePushes({
         {"onRefreshStamina", &hero_operations::OnRefreshStamina},
         {"onRefreshHero", &hero_operations::OnRefreshHero},

@@ -88,6 +88,8 @@ TEST_F(CommandersTapsTest, TheArrowsStepThroughEveryCommanderAndRecruitMakesTheS
     EXPECT_TRUE(screen->selectedCommanderSummoned);
     ASSERT_TRUE(CloseDescription()) << Current();
     EXPECT_EQ(CommandersHandler::Instance().SelectedCommanderID(), first);
+    EXPECT_FALSE(Label(screen->commanderNameLabel).empty());
+    EXPECT_FALSE(Label(screen->commanderCountryLabel).empty());
 
     // The arrows reach every commander and come back round.
     std::set<std::uint32_t> seen{screen->selectedCommanderId};

@@ -179,7 +179,7 @@ void UIWindowCommandersFullscreen::SetupCommanderWindow(std::uint32_t commanderI
             color->color = TroopsAndCommandersCommonData::Instance().GetBackgroundColorForRarity(rarity);
         views::SetText(commanderRarityLabel, CommandersScreenRarityText(rarity));
         views::SetText(commanderNameLabel, Utils::EscapeRichText(commander->Name()));
-        views::SetText(commanderCountryLabel, texts::Term(commander->CountryName()));
+        views::SetText(commanderCountryLabel, commander->CountryName());
         if (Image* flag = commanderCountryFlag.Get()) {
             const SpritePtr sprite = commander->CountryFlagSprite();
             flag->spriteName = sprite ? sprite->name : std::string();

@@ -4,6 +4,7 @@
 // Recruit on the summonable commander sends the recruitment, the server's push shows it owned and
 // its description opens; the level's plus opens the upgrade window, where an experience item is
 // used for the commander and the server's push redraws the progress.
+#include "city/ui/ui_modal_stats.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
@@ -171,6 +172,14 @@ TEST_F(CommandersTapsTest, AMarchingCommanderRefusesUnequipAllAndTheScreenReopen
     ASSERT_EQ(screen->selectedCommanderId, kMarching);
     ASSERT_TRUE(TapWhenReady(screen->unequipAllButton));
     EXPECT_TRUE(dev.Requests("city.heroHandler.unequipAll").empty());
+    // Its bonuses open in the stats modal, over the screen.
+    ASSERT_TRUE(TapWhenReady(screen->bonusesButton));
+    auto* stats = CurrentAs<UIModalStats>();
+    ASSERT_NE(stats, nullptr) << Current();
+    EXPECT_EQ(Label(stats->_title), Localization::Instance().Get("LordBoosts"));
+    Screens()->Hide(stats);
+    ASSERT_TRUE(Pump(
+        [] { return dynamic_cast<UIWindowCommandersFullscreen*>(Screens()->Current.Get()) != nullptr; }));
     ASSERT_TRUE(TapWhenReady(screen->closeButton));
     ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; }));
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "city/ports/city_screens.hpp"
 #include "commanders/commander_operations.hpp"
 #include "commanders/equipment/equipment_operations.hpp"
 #include "commanders/model/commander.hpp"
@@ -42,7 +43,7 @@ constexpr const char* kCommanderDescription = "Commander Description";
 constexpr const char* kCommanderSkills = "Window - Commander Skills";
 constexpr const char* kCommanderAutoEquip = "Window - Commander AutoEquip";
 constexpr const char* kCommanderItems = "Commander Items";
-constexpr const char* kStatsModal = "Modal - Stats";
+constexpr const char* kStatsModal = city_screens::Stats;
 
 void CommandersScreenToast(const char* term, const char* icon) {
     if (UINotification* toasts = UINotification::Instance())
@@ -334,7 +335,10 @@ void UIWindowCommandersFullscreen::OpenCommanderDescriptionWindow() {
 void UIWindowCommandersFullscreen::OpenBonuses() {
     if (const std::shared_ptr<Commander> commander = SelectedCommander())
         CommandersScreenLog("bonusesButton", *commander);
-    CommandersScreenShow(kStatsModal);
+    if (ScreenManager::Find() == nullptr) return;
+    screen_opener::Open<UIModalStatsBonusesSetup>(
+        kStatsModal, false, screen_opener::StepText("SetForBonuses"),
+        [](UIModalStatsBonusesSetup& stats) { stats.SetForBonuses(); });
 }
 
 void UIWindowCommandersFullscreen::SetupLevelSection(const Commander& commander) {

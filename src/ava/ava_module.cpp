@@ -1,13 +1,37 @@
 #include "ava/ava_module.hpp"
 
 #include "ava/ava_event_kind.hpp"
+#include "ava/ui/ui_ava_notification.hpp"
+#include "foundation/engine/ports.hpp"
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
+namespace {
+
+// The notice layer on the map screen's layer, once per interface; a duel loaded before the map
+// screen existed gets its battle-end reminder now.
+void PlaceAvANotificationLayer() {
+    if (UIAvANotification::Instance() != nullptr) return;
+    SceneObject* map = Ports::Get<HudPort>().MapLayer();
+    if (map == nullptr) {
+        log::Warn("[ava] no map screen layer: the duel's notices have nowhere to show");
+        return;
+    }
+    BuildAvANotificationLayer(*map);
+    if (const ava::AvAEventKind* kind = ava::CurrentAvAKind()) kind->ScheduleBattleEndNotification();
+}
+
+}  // namespace
 
 void AvaModule::Install(DomainContext& context) {
     // The events list builds the duel's record, with its prize parts, only through these hooks.
     ava::InstallEventHooks();
     context.Keep(Subscription([] { ava::ClearEventHooks(); }));
+    // After the HUD's handler (installed earlier), which builds the map screen's layer.
+    context.Keep(MainUIView::Created.Subscribe([](MainUIView&) { PlaceAvANotificationLayer(); }));
 }
 
 }  // namespace bluegray

@@ -1,0 +1,125 @@
+// The duel's notices as a player meets them against the local server: the fixture's battle ends six
+// minutes after the login and the map data asks for the reminder five minutes before, so a minute
+// after the player taps over to the map the reminder banner shows there, on the map screen's layer,
+// readable and clear of the map's buttons; a tap on it fades the notice layer out. The events
+// window lists the duel.
+#include "ava/ava_event_kind.hpp"
+#include "ava/ui/ui_ava_notification.hpp"
+#include "core/game/game_manager.hpp"
+#include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_window_events.hpp"
+#include "foundation/engine/localization_helper.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "integration/hud_game_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace bluegray::integration {
+namespace {
+
+constexpr int kAvAFixtureEventId = 109;
+
+class AvANoticesTapsTest : public HudGameTest {
+  protected:
+    AvANoticesTapsTest() {
+        Screen::SetSize(1080, 1920);
+        LocalizationHelper::ProductSource = [info = dev.Info()] {
+            return LocalizationHelper::Source{
+                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
+                info.caFile};
+        };
+    }
+    // Steps the game a second at a time (the server's replies get their turn) until `done` holds.
+    template <typename Condition>
+    bool StepSeconds(Condition done, int seconds) {
+        for (int i = 0; i < seconds && !done(); ++i) {
+            engine->Step(1.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+    static SceneObject* ShownBanner() {
+        UIAvANotification* notices = UIAvANotification::Instance();
+        if (notices == nullptr || notices->Queued().empty()) return nullptr;
+        SceneObject* head = notices->Queued().front().Get();
+        return head != nullptr && head->ActiveInHierarchy() ? head : nullptr;
+    }
+    static float LayerAlpha() {
+        UIAvANotification* notices = UIAvANotification::Instance();
+        const CanvasGroup* group =
+            notices != nullptr ? notices->Object().GetComponent<CanvasGroup>() : nullptr;
+        return group != nullptr ? group->alpha : -1;
+    }
+    std::string LayoutProblemsOf(const std::string& part) {
+        int frames = 30;
+        Pump([&frames] { return --frames <= 0; });
+        std::string found;
+        for (const LayoutProblem& problem : LayoutCheck::Run())
+            if (problem.path.find(part) != std::string::npos) found += problem.Line() + "\n";
+        return found;
+    }
+};
+
+TEST_F(AvANoticesTapsTest, TheBattleEndReminderShowsOnTheMapAndATapFadesIt) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AvaEndingNotification"); }));
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    EXPECT_EQ(Game::Instance().AvAEvent->CurrentStage(), AvAStages::Type::Battle);
+    ASSERT_NE(UIAvANotification::Instance(), nullptr) << "the map screen carries the notice layer";
+
+    SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
+    ASSERT_NE(switchView, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*switchView); }));
+    ASSERT_TRUE(Pump([] { return !GameManager::inCityView; }));
+    EXPECT_EQ(ShownBanner(), nullptr) << "nothing to say five minutes before the reminder";
+
+    // A minute in, the reminder.
+    ASSERT_TRUE(StepSeconds([] { return ShownBanner() != nullptr; }, 75));
+    SceneObject* banner = ShownBanner();
+    auto* item = banner->GetComponent<UIAvANotificationItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->_title->text, "The battle ends in five minutes!");
+    EXPECT_FALSE(item->_bottomInfo->ActiveSelf());
+    EXPECT_EQ(item->_gradient->color, UIAvANotificationItem::Yellow());
+    EXPECT_EQ(LayoutProblemsOf("AvA Notifications"), "");
+    EXPECT_EQ(LayoutProblemsOf("Map UI"), "") << "the banner leaves the map's buttons uncovered";
+
+    ASSERT_TRUE(PlayerInput::Tap(*banner));
+    ASSERT_TRUE(Pump([] { return LayerAlpha() == 0; }));
+}
+
+TEST_F(AvANoticesTapsTest, TheEventsWindowListsTheDuel) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*button); }));
+    ASSERT_TRUE(Pump([] {
+        auto* screens = ServiceLocator::Get<ScreenManager>();
+        BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        return current != nullptr && current->Object().Name() == "Window - Events";
+    }));
+    UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
+    ASSERT_NE(window, nullptr);
+    bool listed = false;
+    for (UIEventListing* row : window->EventListings())
+        listed = listed || (row->ActiveEvent && row->ActiveEvent->Id == kAvAFixtureEventId);
+    EXPECT_TRUE(listed);
+}
+
+}  // namespace
+}  // namespace bluegray::integration

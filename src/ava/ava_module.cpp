@@ -1,6 +1,7 @@
 #include "ava/ava_module.hpp"
 
 #include "ava/ava_event_kind.hpp"
+#include "ava/ava_pushes.hpp"
 #include "ava/ui/ui_ava_notification.hpp"
 #include "foundation/engine/ports.hpp"
 #include "platform/log/log.hpp"
@@ -30,6 +31,25 @@ void AvaModule::Install(DomainContext& context) {
     // The events list builds the duel's record, with its prize parts, only through these hooks.
     ava::InstallEventHooks();
     context.Keep(Subscription([] { ava::ClearEventHooks(); }));
+
+    // In the route list's order: the heal timer's two of the timer group, then the duel's own
+    // (the castle state, also on the list, is the items' boosts).
+    using P = ava::AvAPushes;
+    context.HandlePushes({
+        {"onRefreshBattlefieldHealTimer", &P::OnRefreshBattlefieldHealTimer},
+        {"onFinishBattlefieldHealTimer", &P::OnFinishBattlefieldHealTimer},
+        {"onRefreshRegisteredState", &P::OnRefreshRegisteredState},
+        {"onMatchmakingFinished", &P::OnMatchmakingFinished},
+        {"onUpdateAvAOpponent", &P::OnUpdateAvAOpponent},
+        {"onUpdateAllianceStats", &P::OnUpdateAllianceStats},
+        {"onUpdatePlayerStats", &P::OnUpdatePlayerStats},
+        {"onBattleEnd", &P::OnBattleEnd},
+        {"onRefreshAvALostTroops", &P::OnRefreshAvALostTroops},
+        {"onContestBuildings", &P::OnContestBuildings},
+        {"onCleanBattlefield", &P::OnCleanBattlefield},
+        {"onBattlefieldMembersUpdated", &P::OnBattlefieldMembersUpdated},
+        {"onRefreshTimeSlot", &P::OnRefreshTimeSlot},
+    });
     // After the HUD's handler (installed earlier), which builds the map screen's layer.
     context.Keep(MainUIView::Created.Subscribe([](MainUIView&) { PlaceAvANotificationLayer(); }));
 }

@@ -1,8 +1,8 @@
 // The duel's notices as a player meets them against the local server: the fixture's battle ends six
 // minutes after the login and the map data asks for the reminder five minutes before, so a minute
 // after the player taps over to the map the reminder banner shows there, on the map screen's layer,
-// readable and clear of the map's buttons; a tap on it fades the notice layer out. The events
-// window lists the duel.
+// readable and clear of the map's buttons; a tap on it fades the notice layer out. A server's push
+// of a building taken by the other alliance shows its red banner. The events window lists the duel.
 #include "ava/ava_event_kind.hpp"
 #include "ava/ui/ui_ava_notification.hpp"
 #include "core/game/game_manager.hpp"
@@ -100,6 +100,32 @@ TEST_F(AvANoticesTapsTest, TheBattleEndReminderShowsOnTheMapAndATapFadesIt) {
 
     ASSERT_TRUE(PlayerInput::Tap(*banner));
     ASSERT_TRUE(Pump([] { return LayerAlpha() == 0; }));
+}
+
+TEST_F(AvANoticesTapsTest, AServersOccupationPushShowsItsBannerOnTheMap) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("WonderName27"); }));
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
+    ASSERT_NE(switchView, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*switchView); }));
+    ASSERT_TRUE(Pump([] { return !GameManager::inCityView; }));
+
+    JsonObject stats;
+    stats["wonderType"] = 27;
+    stats["allianceAcronym"] = "RDG";
+    stats["allianceName"] = "Red Dust Gang";
+    stats["points"] = 1600;
+    ASSERT_GE(dev.Push("onUpdateAllianceStats", stats), 1);
+    ASSERT_TRUE(Pump([] { return ShownBanner() != nullptr; }));
+    auto* item = ShownBanner()->GetComponent<UIAvANotificationItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_NE(item->_title->text.find("Red Dust Gang"), std::string::npos) << item->_title->text;
+    EXPECT_EQ(item->_infoText->text, "Town Hall");
+    EXPECT_EQ(item->_icon->spriteName, "ava_townhall_red") << "the player's alliance is another";
+    EXPECT_EQ(item->_gradient->color, UIAvANotificationItem::Red());
+    EXPECT_EQ(ava::CurrentAvAKind()->AlliancePrizes->Points(), 1600);
+    EXPECT_EQ(LayoutProblemsOf("AvA Notifications"), "");
 }
 
 TEST_F(AvANoticesTapsTest, TheEventsWindowListsTheDuel) {

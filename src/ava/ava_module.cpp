@@ -28,6 +28,8 @@ void PlaceAvANotificationLayer() {
 }  // namespace
 
 void AvaModule::Install(DomainContext& context) {
+    context.Provide<MapAvAPort>(mapAnswers_);
+
     // The events list builds the duel's record, with its prize parts, only through these hooks.
     ava::InstallEventHooks();
     context.Keep(Subscription([] { ava::ClearEventHooks(); }));

@@ -2,6 +2,7 @@
 
 #include "ava/ava_event_kind.hpp"
 #include "ava/ava_pushes.hpp"
+#include "ava/ui/ui_ava_hospital_button.hpp"
 #include "ava/ui/ui_ava_notification.hpp"
 #include "foundation/engine/ports.hpp"
 #include "platform/log/log.hpp"
@@ -12,15 +13,16 @@
 namespace bluegray {
 namespace {
 
-// The notice layer on the map screen's layer, once per interface; a duel loaded before the map
-// screen existed gets its battle-end reminder now.
-void PlaceAvANotificationLayer() {
+// The hospital button and the notice layer on the map screen's layer, once per interface; a duel
+// loaded before the map screen existed gets its battle-end reminder now.
+void PlaceAvAMapWidgets() {
     if (UIAvANotification::Instance() != nullptr) return;
     SceneObject* map = Ports::Get<HudPort>().MapLayer();
     if (map == nullptr) {
-        log::Warn("[ava] no map screen layer: the duel's notices have nowhere to show");
+        log::Warn("[ava] no map screen layer: the duel's notices and hospital have nowhere to show");
         return;
     }
+    if (UIAvAHospitalButton::Find() == nullptr) BuildAvAHospitalButton(*map);
     BuildAvANotificationLayer(*map);
     if (const ava::AvAEventKind* kind = ava::CurrentAvAKind()) kind->ScheduleBattleEndNotification();
 }
@@ -29,6 +31,7 @@ void PlaceAvANotificationLayer() {
 
 void AvaModule::Install(DomainContext& context) {
     context.Provide<MapAvAPort>(mapAnswers_);
+    context.Provide<HudEventsPort>(hudAnswers_);
 
     // The events list builds the duel's record, with its prize parts, only through these hooks.
     ava::InstallEventHooks();
@@ -53,7 +56,7 @@ void AvaModule::Install(DomainContext& context) {
         {"onRefreshTimeSlot", &P::OnRefreshTimeSlot},
     });
     // After the HUD's handler (installed earlier), which builds the map screen's layer.
-    context.Keep(MainUIView::Created.Subscribe([](MainUIView&) { PlaceAvANotificationLayer(); }));
+    context.Keep(MainUIView::Created.Subscribe([](MainUIView&) { PlaceAvAMapWidgets(); }));
 }
 
 }  // namespace bluegray

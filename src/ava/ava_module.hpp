@@ -1,9 +1,11 @@
-// The alliance-versus-alliance domain's module: the kingdom map's starting-zone outline it answers,
-// the events list's "ava" creation and leaderboard prize hooks through which the duel's record is
-// built, the duel's push routes, and the notice layer it places on the map screen (its operations
-// need no registration). Installed once by the composition root after the events; main thread only.
+// The alliance-versus-alliance domain's module: the kingdom map's starting-zone outline and the map
+// HUD's hospital button it answers, the events list's "ava" creation and leaderboard prize hooks
+// through which the duel's record is built, the duel's push routes, and the hospital button and
+// notice layer it places on the map screen (its operations need no registration). Installed once by the
+// composition root after the events; main thread only.
 #pragma once
 
+#include "ava/ava_hud_answers.hpp"
 #include "ava/ava_starting_zones.hpp"
 #include "core/game/domain_module.hpp"
 
@@ -16,6 +18,7 @@ class AvaModule final : public DomainModule {
 
   private:
     ava::AvAMapAnswers mapAnswers_;
+    ava::AvAHudAnswers hudAnswers_;
 };
 
 }  // namespace bluegray

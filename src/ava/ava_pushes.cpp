@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "ava/ava_event_kind.hpp"
+#include "ava/ui/ui_ava_hospital_button.hpp"
 #include "ava/ui/ui_ava_notification.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -23,7 +24,6 @@
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
-#include "ui/core/main_ui_view.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
@@ -192,17 +192,13 @@ void AvAPushes::SetAvAHealTroopsTimer(const std::shared_ptr<HealTroopsTimer>& ti
 }
 
 void AvAPushes::RefreshHospitalButton() {
-    MainUIView* hud = MainUIView::Find();
-    if (hud == nullptr || !hud->Widgets().HasAvAHospitalButton()) return;
-    const auto& injured = Game::Instance().UserAvAInjuredTroops;
-    const bool waiting = injured && injured->is_object() && !injured->as_object().empty();
-    hud->Widgets().ToggleAvAHospitalButton(GameManager::isAvAHealingTroopsInProgress || waiting);
+    if (UIAvAHospitalButton* button = UIAvAHospitalButton::Find())
+        button->ToggleVisibility(GameManager::isAvAHealingTroopsInProgress ||
+                                 UIAvAHospitalButton::HasInjuredTroops());
 }
 
 void AvAPushes::HideHospitalButton() {
-    MainUIView* hud = MainUIView::Find();
-    if (hud != nullptr && hud->Widgets().HasAvAHospitalButton())
-        hud->Widgets().ToggleAvAHospitalButton(false);
+    if (UIAvAHospitalButton* button = UIAvAHospitalButton::Find()) button->ToggleVisibility(false);
 }
 
 void AvAPushes::OnRefreshBattlefieldHealTimer(const JsonNode& body) {

@@ -2,8 +2,11 @@
 // minutes after the login and the map data asks for the reminder five minutes before, so a minute
 // after the player taps over to the map the reminder banner shows there, on the map screen's layer,
 // readable and clear of the map's buttons; a tap on it fades the notice layer out. A server's push
-// of a building taken by the other alliance shows its red banner. The events window lists the duel.
+// of a building taken by the other alliance shows its red banner. The duel's injured troops bring
+// up the map's hospital button, whose tap opens the city's hospital in its battlefield mode. The
+// events window lists the duel.
 #include "ava/ava_event_kind.hpp"
+#include "ava/ui/ui_ava_hospital_button.hpp"
 #include "ava/ui/ui_ava_notification.hpp"
 #include "core/game/game_manager.hpp"
 #include "events/ui/ui_event_listing.hpp"
@@ -126,6 +129,36 @@ TEST_F(AvANoticesTapsTest, AServersOccupationPushShowsItsBannerOnTheMap) {
     EXPECT_EQ(item->_gradient->color, UIAvANotificationItem::Red());
     EXPECT_EQ(ava::CurrentAvAKind()->AlliancePrizes->Points(), 1600);
     EXPECT_EQ(LayoutProblemsOf("AvA Notifications"), "");
+}
+
+TEST_F(AvANoticesTapsTest, TheMapsHospitalButtonOpensTheBattlefieldHospital) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AvaBattlefieldHospital"); }));
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    UIAvAHospitalButton* hospital = UIAvAHospitalButton::Find();
+    ASSERT_NE(hospital, nullptr) << "the map screen carries the hospital button";
+    // The fixture's duel has injured troops: the button shows on the map.
+    ASSERT_TRUE(Pump([&] { return hospital->IsVisible(); }));
+    SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
+    ASSERT_NE(switchView, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*switchView); }));
+    ASSERT_TRUE(Pump([] { return !GameManager::inCityView; }));
+    EXPECT_EQ(LayoutProblemsOf("AvA Hospital Button"), "");
+
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(hospital->Object()); }));
+    ASSERT_TRUE(Pump([] {
+        auto* screens = ServiceLocator::Get<ScreenManager>();
+        BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        return current != nullptr && current->Object().Name() == "Window - Building Details";
+    }));
+    EXPECT_EQ(GameManager::activeTileId, 9) << "the city's hospital";
+    ASSERT_TRUE(Pump([] {
+        SceneObject* name = PlayerInput::Find("Interface/Canvas/Safe Area/Screens/Window - Building Details");
+        if (name == nullptr) return false;
+        for (const Text* text : name->GetComponentsInChildren<Text>())
+            if (text->text == "Ava battlefield hospital") return true;
+        return false;
+    })) << "the details show the battlefield hospital";
 }
 
 TEST_F(AvANoticesTapsTest, TheEventsWindowListsTheDuel) {

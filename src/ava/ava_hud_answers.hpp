@@ -1,6 +1,5 @@
-// The map HUD's questions the duel answers (HudEventsPort): its battlefield hospital button. The
-// battlefield status panel's timer and refresh stay the port's neutral answers until the duel has
-// that panel. Main thread only.
+// The map HUD's questions the duel answers (HudEventsPort): its score board's countdown and refresh
+// and its battlefield hospital button. Main thread only.
 #pragma once
 
 #include "hud/ports/hud_events_port.hpp"
@@ -12,6 +11,8 @@ class AvAHudAnswers final : public HudEventsPort {
     bool HasAvAHospitalButton() const override;
     void ToggleAvAHospitalButton(bool visible) override;
     bool HasInjuredAvATroops() const override;
+    void StartAvAStatusTimer() override;
+    void RefreshAvAStatus() override;
 };
 
 }  // namespace bluegray::ava

@@ -4,6 +4,7 @@
 #include "ava/ava_pushes.hpp"
 #include "ava/ui/ui_ava_hospital_button.hpp"
 #include "ava/ui/ui_ava_notification.hpp"
+#include "ava/ui/ui_component_ava_status.hpp"
 #include "foundation/engine/ports.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -23,6 +24,10 @@ void PlaceAvAMapWidgets() {
         return;
     }
     if (UIAvAHospitalButton::Find() == nullptr) BuildAvAHospitalButton(*map);
+    // The HUD's battlefield status area takes the score board.
+    if (SceneObject* area = map->Find("AvA Status");
+        area != nullptr && UIComponentAvAStatus::Find() == nullptr)
+        BuildAvAStatus(*area);
     BuildAvANotificationLayer(*map);
     if (const ava::AvAEventKind* kind = ava::CurrentAvAKind()) kind->ScheduleBattleEndNotification();
 }

@@ -8,6 +8,7 @@
 #include "ava/ava_event_kind.hpp"
 #include "ava/ui/ui_ava_hospital_button.hpp"
 #include "ava/ui/ui_ava_notification.hpp"
+#include "ava/ui/ui_component_ava_status.hpp"
 #include "core/game/game_manager.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_window_events.hpp"
@@ -15,19 +16,26 @@
 #include "foundation/engine/service_locator.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
+#include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
+#include "ui/core/main_ui_view.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -35,6 +43,14 @@ namespace bluegray::integration {
 namespace {
 
 constexpr int kAvAFixtureEventId = 109;
+
+// The layout check's problems of the duel's widgets on the map after the tweens of a moment.
+std::string LayoutProblemsOfMap() {
+    std::string found;
+    for (const LayoutProblem& problem : LayoutCheck::Run())
+        if (problem.path.find("AvA") != std::string::npos) found += problem.Line() + "\n";
+    return found;
+}
 
 class AvANoticesTapsTest : public HudGameTest {
   protected:
@@ -178,6 +194,83 @@ TEST_F(AvANoticesTapsTest, TheEventsWindowListsTheDuel) {
     for (UIEventListing* row : window->EventListings())
         listed = listed || (row->ActiveEvent && row->ActiveEvent->Id == kAvAFixtureEventId);
     EXPECT_TRUE(listed);
+}
+
+// A player of alliance 77 logged in on the duel's battlefield (kingdom 512).
+class AvABattlefieldTapsTest : public GameRootTest {
+  protected:
+    AvABattlefieldTapsTest() {
+        Screen::SetSize(1080, 1920);
+        const std::filesystem::path fixtures =
+            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
+        std::filesystem::create_directories(fixtures);
+        member_ = fixtures / "initGame-alliance.json";
+        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json", member_,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ifstream source(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/entry.json");
+        JsonNode entry = boost::json::parse(std::string(std::istreambuf_iterator<char>(source), {}));
+        JsonObject& user = entry.at("msg").at("user").as_object();
+        user["k"] = 512;
+        user["x"] = 300;
+        user["y"] = 16400;
+        user["allianceId"] = 77;
+        login_ = fixtures / "entry.json";
+        std::ofstream(login_) << boost::json::serialize(entry);
+        dev.Reset();
+        MakeRoot();
+        root->Start();
+        LocalizationHelper::ProductSource = [info = dev.Info()] {
+            return LocalizationHelper::Source{
+                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
+                info.caFile};
+        };
+    }
+    ~AvABattlefieldTapsTest() override {
+        EndGame();
+        std::filesystem::remove(member_);
+        std::filesystem::remove(login_);
+    }
+    bool Loaded() {
+        return Pump([] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+        });
+    }
+    std::filesystem::path member_;
+    std::filesystem::path login_;
+};
+
+TEST_F(AvABattlefieldTapsTest, TheMapShowsTheScoreBoardWithItsCountdownAndTheHospitalButton) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AvaEventStageTimerBattle"); }));
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    ASSERT_TRUE(Game::Instance().m_User && Game::Instance().m_User->IsInAvABattlefield());
+    SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
+    ASSERT_NE(switchView, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*switchView); }));
+    ASSERT_TRUE(Pump([] { return !GameManager::inCityView; }));
+
+    UIComponentAvAStatus* board = UIComponentAvAStatus::Find();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(Pump([&] { return board->Object().ActiveInHierarchy(); })) << "the HUD shows the score board";
+    ASSERT_TRUE(Pump([&] { return board->_endsInText->text.rfind("Battle ends in <b><color=red>", 0) == 0; }))
+        << board->_endsInText->text;
+    EXPECT_EQ(board->_userSide->_name->text.rfind("<noparse><</noparse>BGR> ", 0), 0u) << "escaped";
+    EXPECT_EQ(board->_opponentSide->_name->text, "<noparse><</noparse>RDG> Red Dust Gang");
+    EXPECT_EQ(board->_userSide->_points->text, "1,500");
+    EXPECT_EQ(board->_opponentSide->_points->text, "1,200");
+    EXPECT_NEAR(board->_slider->value(), 1500.0 / 2700.0, 1e-4);
+    EXPECT_TRUE(UIAvAHospitalButton::Find()->IsVisible());
+    EXPECT_EQ(LayoutProblemsOfMap(), "");
+
+    // The opponent scores: the board follows the push.
+    JsonObject stats;
+    stats["points"] = 3300;
+    ASSERT_GE(dev.Push("onUpdateAvAOpponent", stats), 1);
+    ASSERT_TRUE(Pump([&] { return board->_opponentSide->_points->text == "3,300"; }));
+    EXPECT_NEAR(board->_slider->value(), 1500.0 / 4800.0, 1e-4);
 }
 
 }  // namespace

@@ -8,12 +8,26 @@
 #include "marches/core/march_figure.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/march_slots.hpp"
+#include "marches/rallies/rally_operations.hpp"
+#include "marches/rallies/rally_queries.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
+
+Task<> MarchesAnswers::LoadRallies() {
+    return rallies::LoadRallies();
+}
+
+std::vector<WatchtowerRally> MarchesAnswers::DefensiveRallies() const {
+    return rallies::WatchtowerRallies();
+}
+
+bool MarchesAnswers::DefensiveRalliesOnUser() const {
+    return rallies::DefensiveRalliesOnUser();
+}
 
 void MarchesAnswers::UpdateMarchesCapacity(Game& game) {
     march_slots::UpdateMarchesCapacity(game);
@@ -50,7 +64,7 @@ std::int32_t MarchesAnswers::MarchesForbiddingShield() const {
                 break;
         }
     }
-    return count;
+    return count + rallies::RalliesForbiddingShield();
 }
 
 std::size_t MarchesAnswers::PlayerMarchesCount() const {

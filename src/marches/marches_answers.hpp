@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "city/ports/city_marches_port.hpp"
+#include "city/ports/city_watchtower_port.hpp"
 #include "core/ports/marches_port.hpp"
 #include "items/ports/item_marches_port.hpp"
 #include "map/ports/map_marches_port.hpp"
@@ -25,8 +26,15 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
                              public MapMarchesPort,
                              public MarchesPort,
                              public ItemMarchesPort,
-                             public CityMarchesPort {
+                             public CityMarchesPort,
+                             public CityWatchtowerPort {
   public:
+    // The rally tables (marches/rallies/): the rally list of a login, the defensive rallies the
+    // watchtower and a new shield ask about.
+    Task<> LoadRallies() override;
+    std::vector<WatchtowerRally> DefensiveRallies() const override;
+    bool DefensiveRalliesOnUser() const override;
+
     // Game::UpdateMarchesCapacity, for the castle (city) and the march-slot research (military).
     void UpdateMarchesCapacity(Game& game) override;
 

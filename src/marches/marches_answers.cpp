@@ -8,6 +8,7 @@
 #include "marches/core/march_figure.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/march_slots.hpp"
+#include "marches/core/military_manager.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/rallies/rally_queries.hpp"
 #include "model/state/game.hpp"
@@ -16,6 +17,18 @@
 #include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
+
+void MarchesAnswers::ShowAttackWindow(March::Type type) {
+    MilitaryManager::ShowAttackWindow(type);
+}
+
+void MarchesAnswers::ShowRallyFortWindow(std::int32_t fortLevel) {
+    MilitaryManager::ShowRallyFortWindow(fortLevel);
+}
+
+std::int32_t MarchesAnswers::NrOfAvailableMarchesLeft() const {
+    return march_slots::NrOfAvailableMarchesLeft();
+}
 
 Task<> MarchesAnswers::LoadRallies() {
     return rallies::LoadRallies();

@@ -16,6 +16,7 @@
 #include "city/ports/city_watchtower_port.hpp"
 #include "core/ports/marches_port.hpp"
 #include "items/ports/item_marches_port.hpp"
+#include "map/ports/map_march_windows_port.hpp"
 #include "map/ports/map_marches_port.hpp"
 #include "marches/core/march_cache_resource.hpp"
 #include "military/ports/military_marches_port.hpp"
@@ -27,8 +28,14 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
                              public MarchesPort,
                              public ItemMarchesPort,
                              public CityMarchesPort,
-                             public CityWatchtowerPort {
+                             public CityWatchtowerPort,
+                             public MapMarchWindowsPort {
   public:
+    // The windows the map's tile popups open, and the march slots they check.
+    void ShowAttackWindow(March::Type type) override;
+    void ShowRallyFortWindow(std::int32_t fortLevel) override;
+    std::int32_t NrOfAvailableMarchesLeft() const override;
+
     // The rally tables (marches/rallies/): the rally list of a login, the defensive rallies the
     // watchtower and a new shield ask about.
     Task<> LoadRallies() override;

@@ -28,7 +28,7 @@ void AttachMarchManager() {
 void MarchesModule::Install(DomainContext& context) {
     // The ports the marches answer.
     context.Provide<military::MilitaryMarchesPort, MapMarchesPort, MarchesPort, ItemMarchesPort,
-                    CityMarchesPort, CityWatchtowerPort>(answers_);
+                    CityMarchesPort, CityWatchtowerPort, MapMarchWindowsPort>(answers_);
 
     // The rally pushes, in the game's route order.
     context.HandlePushes({

@@ -118,6 +118,9 @@ std::string ExpiryText(std::int64_t secondsLeft) {
 
 UIModalMonster& UIModalMonster::Attach(SceneObject& panel) {
     using namespace views;
+    // Built inactive: the content shows its target on enable, once its widgets are in place.
+    const bool wasActive = panel.ActiveSelf();
+    panel.SetActive(false);
     auto* content = panel.AddComponent<UIModalMonster>();
     content->_name = Weak<Text>(Label("Name", &panel, {900, 60}, {0, 300}, 34));
     content->_coordinates = Weak<Text>(Label("Coordinates", &panel, {900, 44}, {0, 240}, 26));
@@ -137,6 +140,7 @@ UIModalMonster& UIModalMonster::Attach(SceneObject& panel) {
     // A guardian fort's help page is not built yet: the button is shown but opens nothing.
     content->_infoButton =
         Weak<Button>(MakeButton("Info Button", &panel, {90, 90}, {400, 300}, std::string("?")));
+    panel.SetActive(wasActive);
     return *content;
 }
 
@@ -194,7 +198,9 @@ void UIModalMonster::Show(const std::shared_ptr<MapCacheResource>& record) {
     views::Show(_infoLabel, !view.info.empty());
     views::Show(_actionArea, view.actionShown);
     views::Show(_infoButton, view.helpShown);
-    if (Text* caption = views::Caption(_actionButton.Get())) caption->text = Term(view.actionTerm);
+    if (const Button* action = _actionButton.Get()) {
+        if (Text* caption = views::Caption(action)) caption->text = Term(view.actionTerm);
+    }
     // The button stays tappable when disabled: a tap then warns about the other kingdom.
     actionEnabled_ = view.actionEnabled;
     SetRewards(_isFort);

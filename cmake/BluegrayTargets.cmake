@@ -73,7 +73,8 @@ endfunction()
 # `set_source_files_properties(FILE PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)` in the folder's
 # CMakeLists.txt, which compiles that file alone).
 # g++ warns of a class holding a file-local type only outside the file being compiled, which in a
-# unity build is every source of the group: that warning is meant for headers and is off there.
+# unity build is every source of the group: that warning is meant for headers and is off there
+# (clang, the fuzz build's compiler, has no such warning).
 function(bluegray_unity target)
   if(NOT BLUEGRAY_UNITY_BATCH GREATER 0)
     return()
@@ -96,7 +97,9 @@ function(bluegray_unity target)
     set_property(SOURCE "${source}" PROPERTY UNITY_GROUP "group_${group}")
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # bluegray_options(<target> [PRECOMPILED <code|tests>])

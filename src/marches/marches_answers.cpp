@@ -26,6 +26,14 @@ void MarchesAnswers::ShowRallyFortWindow(std::int32_t fortLevel) {
     MilitaryManager::ShowRallyFortWindow(fortLevel);
 }
 
+void MarchesAnswers::ShowRallyWindow() {
+    MilitaryManager::ShowRallyWindow();
+}
+
+void MarchesAnswers::StartScout() {
+    MilitaryManager::StartScout();
+}
+
 std::int32_t MarchesAnswers::NrOfAvailableMarchesLeft() const {
     return march_slots::NrOfAvailableMarchesLeft();
 }

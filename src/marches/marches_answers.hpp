@@ -34,6 +34,8 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     // The windows the map's tile popups open, and the march slots they check.
     void ShowAttackWindow(March::Type type) override;
     void ShowRallyFortWindow(std::int32_t fortLevel) override;
+    void ShowRallyWindow() override;
+    void StartScout() override;
     std::int32_t NrOfAvailableMarchesLeft() const override;
 
     // The rally tables (marches/rallies/): the rally list of a login, the defensive rallies the

@@ -3,6 +3,7 @@
 #include "foundation/text/constants.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "map/cache/map_cache_kinds.hpp"
+#include "map/popups/ui_modal_castle.hpp"
 #include "map/popups/ui_modal_monster.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
@@ -154,6 +155,7 @@ void UIWindowMapModals::InstantiateOrEnable() {
     copy->SetName(ContentName(_contentType));
     // The contents built so far fill their panel; the others keep the titled panel.
     if (_contentType == ModalType::Monster) UIModalMonster::Attach(*copy);
+    if (_contentType == ModalType::Castle) UIModalCastle::Attach(*copy);
     copy->SetActive(true);
     _modalTypes[_contentType] = Weak<SceneObject>(copy);
 }

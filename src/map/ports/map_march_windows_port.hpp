@@ -1,4 +1,4 @@
-// What the map's tile popups ask of the marches: the attack and fort-rally windows their action
+// What the map's tile popups ask of the marches: the attack, scout and rally windows their action
 // buttons open, and the march slots still free. Provided by the marches subsystem; without it the
 // windows open nothing and no slot is free. Main thread only.
 #pragma once
@@ -16,6 +16,10 @@ class MapMarchWindowsPort {
     virtual void ShowAttackWindow(March::Type /*type*/) {}
     // MilitaryManager::ShowRallyFortWindow for the tapped fort of that level.
     virtual void ShowRallyFortWindow(std::int32_t /*fortLevel*/) {}
+    // MilitaryManager::ShowRallyWindow for the tapped castle.
+    virtual void ShowRallyWindow() {}
+    // MilitaryManager::StartScout: the scout's pre-checks and its march to the tapped tile.
+    virtual void StartScout() {}
     // MarchManager::NrOfAvailableMarchesLeft.
     virtual std::int32_t NrOfAvailableMarchesLeft() const { return 0; }
 };

@@ -4,6 +4,7 @@
 // passes the layout check at 1080 x 1920.
 #include "core/game/game_manager.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "map/popups/ui_modal_castle.hpp"
 #include "map/popups/ui_modal_monster.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
@@ -29,6 +30,8 @@ namespace {
 // Beside the player's castle, in the first view of the map.
 constexpr GridVector kMonster{6458, 490};
 constexpr GridVector kFort{6454, 486};
+constexpr GridVector kOwnCastle{6456, 488};
+constexpr GridVector kEnemyCastle{6454, 490};
 
 class MapPopupsTapsTest : public CityTapsTest {
   protected:
@@ -58,10 +61,12 @@ class MapPopupsTapsTest : public CityTapsTest {
                Pump([n = 0]() mutable { return ++n > 5; });
     }
     // Taps the tile once its object is in, and waits for the popup's content to show.
-    UIModalMonster* TapTile(GridVector at) {
+    template <typename Content = UIModalMonster>
+    Content* TapTile(GridVector at, tile_looks::TileType kind) {
         WorldTile* tile = nullptr;
         if (!Pump([&] {
-                return (tile = KingdomGridHandler::GetWorldTile(at)) != nullptr && tile->cacheResource;
+                return (tile = KingdomGridHandler::GetWorldTile(at)) != nullptr && tile->cacheResource &&
+                       tile->GetTileType() == kind;
             })) {
             ADD_FAILURE() << "no tile with its object at " << at.x << "," << at.y;
             return nullptr;
@@ -75,10 +80,10 @@ class MapPopupsTapsTest : public CityTapsTest {
             ADD_FAILURE() << "showing " << Current();
             return nullptr;
         }
-        UIModalMonster* content = nullptr;
+        Content* content = nullptr;
         Pump([&] {
             const BaseScreen* shown = Screens()->Current.Get();
-            content = shown != nullptr ? shown->Object().GetComponentInChildren<UIModalMonster>() : nullptr;
+            content = shown != nullptr ? shown->Object().GetComponentInChildren<Content>() : nullptr;
             return content != nullptr;
         });
         if (content == nullptr) {
@@ -90,7 +95,7 @@ class MapPopupsTapsTest : public CityTapsTest {
                     for (SceneObject* c : o.Children()) walk(*c, depth + 1);
             };
             if (shown != nullptr) walk(shown->Object(), 0);
-            ADD_FAILURE() << "no monster content; showing " << Current() << "\n" << tree;
+            ADD_FAILURE() << "no content; showing " << Current() << "\n" << tree;
         }
         return content;
     }
@@ -119,7 +124,7 @@ TEST_F(MapPopupsTapsTest, MonsterAndFortContentsPassTheLayoutCheck) {
              boost::json::parse(R"({"monster": {"x": 6458, "y": 490, "level": 2, "type": 1}})").as_object());
     dev.Push("onRefreshTile",
              boost::json::parse(R"({"fort": {"x": 6454, "y": 486, "level": 1, "type": 1}})").as_object());
-    UIModalMonster* monster = TapTile(kMonster);
+    UIModalMonster* monster = TapTile(kMonster, tile_looks::TileType::Monster);
     ASSERT_NE(monster, nullptr) << Current();
     EXPECT_NE(monster->_name->text.find('2'), std::string::npos) << monster->_name->text;
     EXPECT_TRUE(monster->_actionArea->ActiveInHierarchy());
@@ -127,11 +132,40 @@ TEST_F(MapPopupsTapsTest, MonsterAndFortContentsPassTheLayoutCheck) {
     EXPECT_EQ(LayoutProblems(), "");
     CloseAll();
 
-    UIModalMonster* fort = TapTile(kFort);
+    UIModalMonster* fort = TapTile(kFort, tile_looks::TileType::Monster);
     ASSERT_NE(fort, nullptr) << Current();
     EXPECT_EQ(fort, monster);  // monsters and forts share one content
     EXPECT_EQ(views::Caption(fort->_actionButton.Get())->text, Localization::Instance().Get("Rally"));
     EXPECT_EQ(LayoutProblems(), "");
+}
+
+TEST_F(MapPopupsTapsTest, CastleContentsByRelationPassTheLayoutCheck) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("OpenCastle"); }));
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"castle": {"x": 6454, "y": 490, "id": 3010, "name": "Rival",
+                                                      "level": 9, "allianceId": 0, "power": 5000}})")
+                 .as_object());
+    UIModalCastle* own = TapTile<UIModalCastle>(kOwnCastle, tile_looks::TileType::Castle);
+    ASSERT_NE(own, nullptr) << Current();
+    EXPECT_TRUE(own->_openCastle->Object().ActiveSelf());
+    EXPECT_FALSE(own->_enemy->ActiveSelf());
+    EXPECT_FALSE(own->_ally->ActiveSelf());
+    EXPECT_EQ(LayoutProblems(), "");
+    CloseAll();
+
+    // The same content for the next castle, with the buttons of an enemy in the player's kingdom.
+    UIModalCastle* rival = TapTile<UIModalCastle>(kEnemyCastle, tile_looks::TileType::Castle);
+    ASSERT_EQ(rival, own);
+    EXPECT_FALSE(rival->_openCastle->Object().ActiveSelf());
+    EXPECT_TRUE(rival->_enemy->ActiveSelf());
+    EXPECT_NE(rival->_owner->text.find("Rival"), std::string::npos) << rival->_owner->text;
+    EXPECT_NE(rival->_kills->text.find('-'), std::string::npos) << rival->_kills->text;
+    EXPECT_EQ(LayoutProblems(), "");
+    // A rally on a castle below level 15 without an alliance is refused with a toast.
+    const std::size_t toasts = UINotification::Instance()->Queued().size();
+    ASSERT_TRUE(PlayerInput::Tap(rival->_rally->Object()));
+    EXPECT_TRUE(Pump([&] { return UINotification::Instance()->Queued().size() == toasts + 1; }));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/ports/map_march_windows_port.hpp"
@@ -17,6 +18,7 @@
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/clipboard.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -94,9 +96,11 @@ UIModalCastle& UIModalCastle::Attach(SceneObject& panel) {
     content->_coordinates = Weak<Text>(Label("Coordinates", &panel, {900, 44}, {0, 245}, 26));
     content->_power = Weak<Text>(Label("Power", &panel, {900, 44}, {0, 195}, 26));
     content->_kills = Weak<Text>(Label("Kills", &panel, {900, 44}, {0, 145}, 26));
-    Button* alliance = MakeButton("Alliance", &panel, {900, 50}, {0, 90}, std::string());
-    content->_allianceButton = Weak<Button>(alliance);
-    content->_alliance = Weak<Text>(Caption(alliance));
+    // The alliance row stands on a light strip: its colours (blue, or dark grey without alliance)
+    // are meant for a light ground.
+    SceneObject* alliance = MakeRect("Alliance", &panel, {900, 50}, {0, 90});
+    alliance->AddComponent<Image>()->color = Utils::HexToColor("E6E6E6");
+    content->_alliance = Weak<Text>(Label("Text", alliance, {880, 50}, {0, 0}, 26));
     SceneObject* bonus = MakeRect("Bonus", &panel, {900, 44}, {0, 30});
     content->_bonusContainer = Weak<SceneObject>(bonus);
     content->_bonus = Weak<Text>(Label("Text", bonus, {900, 44}, {0, 0}, 24));
@@ -162,10 +166,6 @@ void UIModalCastle::Show() {
         views::Show(*button, false);
     }
     for (const Weak<Button>* button : {&_attack, &_scout, &_rally}) views::SetInteractable(*button, true);
-    if (Button* alliance = _allianceButton.Get()) {
-        alliance->onClick.RemoveAllListeners();
-        alliance->interactable = false;
-    }
     _castle = nullptr;
     SceneObject* active = TouchHandler::activeKingdomTile.Get();
     const WorldTile* tile = active != nullptr ? active->GetComponent<WorldTile>() : nullptr;

@@ -4,7 +4,7 @@
 //
 // Points of attention:
 // - The content is reused for every castle: each show sets every button's visibility and makes the
-//   buttons tappable again, and the alliance row's action is that castle's or none.
+//   buttons tappable again; the alliance row only names the castle's alliance.
 // - The rally check stops at its first failing rule; a castle of level 15 or more can be rallied
 //   without an alliance.
 // Main thread only.
@@ -73,8 +73,8 @@ RallyCheck CheckRallyButtonStatus(const RallyState& state);
 class UIModalCastle : public Component {
   public:
     Weak<Text> _owner, _coordinates, _power, _kills, _alliance, _bonus;
-    Weak<Button> _allianceButton, _openCastle, _inviteToAlliance, _assignTitle, _sendResources, _reinforce,
-        _scout, _attack, _rally, _bookmark, _copyCoordinates, _message;
+    Weak<Button> _openCastle, _inviteToAlliance, _assignTitle, _sendResources, _reinforce, _scout, _attack,
+        _rally, _bookmark, _copyCoordinates, _message;
     Weak<SceneObject> _ally, _enemy, _bonusContainer;
 
     // Adds the content's widgets and component to a created content panel.

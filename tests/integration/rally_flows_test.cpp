@@ -37,11 +37,18 @@ class RallyFlowsTest : public GameRootTest {
         member_ = fixtures / "initGame-alliance.json";
         std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json", member_,
                                    std::filesystem::copy_options::overwrite_existing);
+        // The world with a rally the player joined and a rally aimed at the player.
+        rallies_ = fixtures / "rallies.json";
+        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/rallies-world.json", rallies_,
+                                   std::filesystem::copy_options::overwrite_existing);
         dev.Reset();
         MakeRoot();
         root->Start();
     }
-    ~RallyFlowsTest() override { std::filesystem::remove(member_); }
+    ~RallyFlowsTest() override {
+        std::filesystem::remove(member_);
+        std::filesystem::remove(rallies_);
+    }
 
     bool GameShown() {
         return Pump([] {
@@ -69,6 +76,7 @@ class RallyFlowsTest : public GameRootTest {
     }
 
     std::filesystem::path member_;
+    std::filesystem::path rallies_;
 };
 
 TEST_F(RallyFlowsTest, TheListTheStartPushTheRefusedReleaseAndTheCancel) {

@@ -1,6 +1,8 @@
 'use strict';
 // The rallies the player sees (fixtures/rallies.json: "rallies", which the player joined, and
-// "defensiveRallies", aimed at the player) and the one rally the player leads (marches.js keeps its
+// "defensiveRallies", aimed at the player; none in the shared world, whose other players' screens a
+// rally would change: fixtures/rallies-world.json, put under DIR/fixtures/rallies.json, has one of
+// each) and the one rally the player leads (marches.js keeps its
 // troops and slot). The rally list answers both tables, the player's own rally first; opening the
 // player's rally (marches.js's "city.cityHandler.startRally") pushes "onRefreshRally" with it, and
 // cancelling it pushes the cancellation; sending a member of the player's rally home removes the

@@ -1,9 +1,11 @@
 // The rallies against the local game server, with the player in alliance 77: the login's rally
 // list fills both tables (the rally the player joined, with its start timer, and the rally aimed
-// at the player); opening a rally is answered with the server's "onRefreshRally" push, which puts
-// the player's rally in the offensive table as one of its marches; a member the rally does not
-// hold cannot be sent home (the toast says so); the cancel's push takes the rally away again; and
-// the map answers whether a monument was gathered.
+// at the player), and the hall of war shows the rally marker; opening a rally is answered with the server's
+// "onRefreshRally" push, which puts the player's rally in the offensive table as one of its marches; a member
+// the rally does not hold cannot be sent home (the toast says so); the cancel's push takes the rally away
+// again; and the map answers whether a monument was gathered.
+#include "city/view/city_view.hpp"
+#include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "integration/game_root_fixture.hpp"
@@ -92,6 +94,12 @@ TEST_F(RallyFlowsTest, TheListTheStartPushTheRefusedReleaseAndTheCancel) {
     ASSERT_EQ(timers.size(), 1u);
     EXPECT_EQ(timers.front()->ActiveRally->ID, 2001u);
     EXPECT_GT(timers.front()->TimeLeft(), 0);
+    // The hall of war (tile 12 of the fixture city) shows the rally marker.
+    EXPECT_TRUE(Pump([] {
+        const CityView* view = CityView::Current();
+        const UICityTileComponent* hall = view != nullptr ? view->GetCityTileScript(12) : nullptr;
+        return hall != nullptr && hall->IndicatorShown() == "rally_on_notification";
+    }));
 
     // The player opens a rally on the neighbour's castle: the server keeps the body and pushes it.
     rallies::StartRallyArgs args;

@@ -1,9 +1,9 @@
 // The rallies against the local game server, with the player in alliance 77: the login's rally
 // list fills both tables (the rally the player joined, with its start timer, and the rally aimed
-// at the player), and the hall of war shows the rally marker; opening a rally is answered with the server's
-// "onRefreshRally" push, which puts the player's rally in the offensive table as one of its marches; a member
-// the rally does not hold cannot be sent home (the toast says so); the cancel's push takes the rally away
-// again; and the map answers whether a monument was gathered.
+// at the player), and the hall of war shows the rally marker; opening a rally is answered with the
+// server's "onRefreshRally" push, which puts the player's rally in the offensive table as one of its
+// marches; a member the rally does not hold cannot be sent home (the toast says so); the cancel's
+// push takes the rally away again; and the map answers whether a monument was gathered.
 #include "city/view/city_view.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"

@@ -288,8 +288,9 @@ StartRallyTimer::StartRallyTimer(std::shared_ptr<Rally> rally) : ActiveRally(std
                       Utils::FormatTime(static_cast<double>(timeLeft)));
         } else if (!(now > r.RallyMarchEndTime)) {
             const GridVector target = r.Target ? r.Target->Coordinates : GridVector{};
-            m_Description = fmt::format(
-                "{} {}", Term("MarchingTo"), KingdomsHandler::GetDisplayCoordinatesWithKingdomString(target.x, target.y));
+            m_Description =
+                fmt::format("{} {}", Term("MarchingTo"),
+                            KingdomsHandler::GetDisplayCoordinatesWithKingdomString(target.x, target.y));
             timeLeft = WholeSecondsBetween(now, r.RallyMarchEndTime);
             log::Info("** Rally already started: {}", Utils::FormatTime(static_cast<double>(timeLeft)));
         }

@@ -15,6 +15,7 @@
 #include "marches/core/march_slots.hpp"
 #include "marches/core/military_manager.hpp"
 #include "marches/ports/select_troops_window.hpp"
+#include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -208,6 +209,35 @@ TEST_F(MarchLaunchTest, TheRecallIsConfirmedByATapAndUsesThePlayersItem) {
     ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == "Modal - Get Use Item Needed"; })) << CurrentScreen();
     EXPECT_EQ(dev.Requests(mr::kUseItem).size(), 1u);
+}
+
+TEST_F(MarchLaunchTest, TheSelectTroopsWindowsMarchTapStartsTheMarchOnTheServer) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Game::Instance().UserTroopsJson != nullptr; }));
+    ASSERT_TRUE(PlayerInput::Tap(*PlayerInput::Find("Interface/Main UI/Switch View Button")));
+    ASSERT_TRUE(
+        Pump([] { return MapCacheStore::GetMapCachedResourceForGridPosition(kNeighbour) != nullptr; }));
+    Ports::Get<MapTargetsPort>().SetActiveKingdomTile(kNeighbour);
+    MilitaryManager::ShowAttackWindow(March::Type::Attack);
+    ScreenManager* screens = MainInterface::Current()->screenManager.Get();
+    UIWindowSelectTroops* window = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        window = dynamic_cast<UIWindowSelectTroops*>(screens->Current.Get());
+        return window != nullptr && !window->IsTransitioning() && window->State().SelectedMarchSize() > 0;
+    })) << CurrentScreen()
+        << " march size " << Game::Instance().m_MarchSize << " rows "
+        << (window ? window->State().Rows().size() : 0);
+    const JsonObject expected = window->State().GetSelectedTroopsAsJSON();
+    // The free commander of the highest level leads it.
+    EXPECT_EQ(window->AttachedCommander(), 7u);
+    ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() != marches_screens::SelectTroops; }))
+        << "closed once accepted";
+    const JsonObject sent = dev.Requests(mr::kStartMarch).at(0).as_object();
+    EXPECT_EQ(boost::json::serialize(sent.at("troops")), boost::json::serialize(expected));
+    EXPECT_EQ(sent.at("finishCoordinateX"), "6462");
+    EXPECT_EQ(sent.at("type"), "1");
+    EXPECT_EQ(sent.at("useCommander"), 7);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "commanders/ports/select_troops_commanders_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "marches/core/march_travel.hpp"
 #include "marches/ports/select_troops_window.hpp"
@@ -18,6 +19,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -26,10 +28,21 @@ namespace bluegray {
 namespace {
 
 using Figures = UIWindowSelectTroops::TroopFigures;
+using Card = SelectTroopsCommandersPort::CommanderCard;
+
+// The player's commanders as the window reads them.
+class FakeSelectTroopsCommanders final : public SelectTroopsCommandersPort {
+  public:
+    std::vector<Card> Commanders(std::int32_t) const override { return cards; }
+    std::vector<Card> cards;
+};
 
 class SelectTroopsWindowTest : public testing::SceneTest {
   protected:
     SelectTroopsWindowTest() {
+        // A resting level-5 commander, and a better gatherer of level 3.
+        commanders.cards = {Card{7, 5, 2, true, "Ava", 900, 10, 0, 0, 0},
+                            Card{8, 3, 1, true, "Bo", 400, 25, 0, 0, 0}};
         ScreenBuilders::Instance().Register(UIWindowSelectTroops::kScreenName, &UIWindowSelectTroops::Build);
         BuildScene();
         Connect();
@@ -84,6 +97,8 @@ class SelectTroopsWindowTest : public testing::SceneTest {
         Steps(2);
     }
 
+    FakeSelectTroopsCommanders commanders;
+    testing::ScopedPort<SelectTroopsCommandersPort> commandersPort{commanders};
     UIWindowSelectTroops* window = nullptr;
 };
 
@@ -146,6 +161,8 @@ TEST_F(SelectTroopsWindowTest, MarchSendsTheSelectionAndClosesOnlyWhenAccepted) 
     const Case cases[] = {
         {R"({"code":200,"msg":{}})", true, ""},
         {R"({"code":500,"msg":"No free march <slot>"})", false, "No free march <noparse><</noparse>slot>"},
+        {R"({"code":500,"msg":{"errorMessage":"The player has no commander 0"}})", false,
+         "The player has no commander 0"},
     };
     for (const Case& c : cases) {
         Screens()->HideAll();
@@ -161,6 +178,7 @@ TEST_F(SelectTroopsWindowTest, MarchSendsTheSelectionAndClosesOnlyWhenAccepted) 
         EXPECT_EQ(body.at("finishCoordinateX"), "103");
         EXPECT_EQ(body.at("finishCoordinateY"), "104");
         EXPECT_EQ(body.at("type"), "1");
+        EXPECT_EQ(body.at("useCommander"), 7);
         Answer("city.cityHandler.startMarch", c.reply);
         Steps(4);
         EXPECT_EQ(CurrentScreen() == "Window - Select Troops", !c.closes) << c.reply;
@@ -170,6 +188,42 @@ TEST_F(SelectTroopsWindowTest, MarchSendsTheSelectionAndClosesOnlyWhenAccepted) 
             EXPECT_EQ(window->State().SumOfRows(), 300u) << "the selection stays";
         }
     }
+}
+
+TEST_F(SelectTroopsWindowTest, TheCommanderIsChosenForTheMarchKind) {
+    struct Case {
+        const char* what;
+        std::vector<Card> cards;
+        March::Type type;
+        std::uint32_t chosen;
+        const char* name;
+        bool marchable;
+    };
+    const Card marching{9, 9, 4, false, "Cy", 2000, 99, 0, 0, 0};
+    const Case cases[] = {
+        {"an attack takes the free commander of the highest level", commanders.cards, March::Type::Attack, 7,
+         "Ava", true},
+        {"a gathering the best gatherer", commanders.cards, March::Type::Gather, 8, "Bo", false},
+        {"a commander away is never chosen",
+         {marching},
+         March::Type::Attack,
+         0,
+         "NoCommanderAvailable",
+         false},
+        {"no commanders", {}, March::Type::Attack, 0, "NoCommanderAvailable", false},
+    };
+    for (const Case& c : cases) {
+        Screens()->HideAll();
+        Steps(4);
+        commanders.cards = c.cards;
+        ASSERT_NE(Open(c.type), nullptr) << c.what;
+        EXPECT_EQ(window->AttachedCommander(), c.chosen) << c.what;
+        EXPECT_EQ(window->commanderNameLabel->text, c.name) << c.what;
+        // The attacks have troops selected, but a march goes only with a commander (the gathering
+        // has nothing to load here, so it selects no troops).
+        EXPECT_EQ(views::Interactable(window->marchButton), c.marchable) << c.what;
+    }
+    EXPECT_EQ(window->commanderPowerLabel->text, "");
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 #include <cmath>
 #include <string_view>
 
+#include "commanders/ports/select_troops_commanders_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/response.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "marches/core/march_requests.hpp"
 #include "marches/core/march_travel.hpp"
+#include "marches/ui/select_troops_rules.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -69,11 +72,34 @@ bool SelectTroopsIsRally(March::Type type) {
     return type == March::Type::RallyStart || type == March::Type::RallyFortStart;
 }
 
+// "{0}: <b>{1}</b>" with a term and a number.
+std::string SelectTroopsFigure(const char* term, std::int64_t value) {
+    return fmt::format("{}: <b>{}</b>", texts::Term(term), Utils::FormatNumber(value));
+}
+
+// The player's commanders as the port lists them, the gathering sums for the resource's bonus.
+std::vector<SelectTroopsCommandersPort::CommanderCard> SelectTroopsCommanderCards() {
+    // The tapped tile's resource is not known here: the food bonus stands for it.
+    return Ports::Get<SelectTroopsCommandersPort>().Commanders(
+        select_troops::GetBonusTypeBasedOnResourceSelected(0));
+}
+
+std::vector<select_troops::CommanderChoice> SelectTroopsResting(
+    const std::vector<SelectTroopsCommandersPort::CommanderCard>& cards) {
+    std::vector<select_troops::CommanderChoice> resting;
+    for (const auto& card : cards) {
+        if (!card.resting) continue;
+        resting.push_back({card.id, card.level, card.rarity, card.gathering, card.marchSpeed, card.load});
+    }
+    return resting;
+}
+
 }  // namespace
 
 void UIWindowSelectTroops::Setup(const SelectTroopsArgs& args) {
     args_ = args;
     sending_ = false;
+    SetUpCommander();
     const std::uint32_t size = select_troops::MaxTroopsInMarch(Game::Instance().m_MarchSize, args.maxTroops);
     state_.BuildRows(args.type, size, SelectTroopsAtHome());
     const auto realLoad = [](const TroopRow& row) {
@@ -129,6 +155,44 @@ void UIWindowSelectTroops::OnClear() {
     Refresh();
 }
 
+void UIWindowSelectTroops::SetUpCommander() {
+    const auto resting = SelectTroopsResting(SelectTroopsCommanderCards());
+    std::uint32_t chosen = 0;
+    if (args_.type == March::Type::Gather) {
+        chosen = select_troops::FindCommanderByGatheringBonuses(resting);
+    } else {
+        const bool stillResting = std::any_of(resting.begin(), resting.end(), [this](const auto& choice) {
+            return choice.id == attachedCommander_;
+        });
+        if (attachedCommander_ != 0 && stillResting) chosen = attachedCommander_;
+    }
+    if (chosen == 0) chosen = select_troops::FindFreeCommander(resting);
+    attachedCommander_ = chosen;
+    SetupCommanderData();
+}
+
+void UIWindowSelectTroops::SetupCommanderData() {
+    const auto cards = SelectTroopsCommanderCards();
+    const auto card = std::find_if(cards.begin(), cards.end(),
+                                   [this](const auto& c) { return c.id == attachedCommander_; });
+    if (attachedCommander_ == 0 || card == cards.end()) {
+        attachedCommander_ = 0;
+        views::SetText(commanderNameLabel, texts::Term("NoCommanderAvailable"));
+        views::SetText(commanderPowerLabel, "");
+        return;
+    }
+    views::SetText(commanderNameLabel, Utils::EscapeRichText(card->name));
+    views::SetText(commanderPowerLabel,
+                   SelectTroopsFigure("CommanderPowerKey", static_cast<std::int64_t>(card->power)));
+}
+
+void UIWindowSelectTroops::OnCommanderSelected(std::uint32_t commanderId) {
+    if (commanderId == attachedCommander_) return;
+    attachedCommander_ = commanderId;
+    SetupCommanderData();
+    Refresh();
+}
+
 UIWindowSelectTroops::Details UIWindowSelectTroops::CurrentDetails() const {
     Details details;
     double slowest = 0;
@@ -173,21 +237,22 @@ void UIWindowSelectTroops::Refresh() {
                        Utils::FormatNumber(static_cast<std::int64_t>(std::llround(details.power))));
     if (Text* caption = views::Caption(clearButton.Get()))
         caption->text = texts::Term(state_.ClearButtonTerm());
-    views::SetInteractable(marchButton, state_.SelectedMarchSize() > 0 && !sending_);
+    views::SetInteractable(marchButton,
+                           state_.SelectedMarchSize() > 0 && attachedCommander_ != 0 && !sending_);
 }
 
 void UIWindowSelectTroops::OnMarch() {
-    if (sending_ || state_.SelectedMarchSize() == 0) return;
+    if (sending_ || state_.SelectedMarchSize() == 0 || attachedCommander_ == 0) return;
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr) return;
     const bool rally = SelectTroopsIsRally(args_.type);
     JsonObject body;
     if (rally) {
-        body = march_requests::StartRallyBody(state_.RallyArgs(5, args_.target, 0, 0));
+        body = march_requests::StartRallyBody(state_.RallyArgs(5, args_.target, attachedCommander_, 0));
     } else {
         const Details details = CurrentDetails();
-        body = march_requests::StartMarchBody(
-            state_.MarchArgs(args_.target, details.seconds, 0, args_.isResourceCenterGather, false));
+        body = march_requests::StartMarchBody(state_.MarchArgs(
+            args_.target, details.seconds, attachedCommander_, args_.isResourceCenterGather, false));
     }
     sending_ = true;
     views::SetText(messageLabel, "");
@@ -211,9 +276,11 @@ Routine UIWindowSelectTroops::SendMarch(JsonObject body, bool rally) {
         co_return;
     }
     log::Warn("[marches] the march start was refused: {}", ResponseCodeName(response->Code()));
+    // The server's text, as the reply itself or as its "errorMessage".
     const JsonNode& message = response->Message();
-    const std::string shown =
-        message.is_string() ? std::string(message.as_string()) : ResponseCodeName(response->Code());
+    const JsonNode* error = message.is_string() ? &message : tj::Member(message, "errorMessage");
+    const std::string text = tj::Text(error);
+    const std::string shown = text.empty() ? ResponseCodeName(response->Code()) : text;
     views::SetText(window->messageLabel, Utils::EscapeRichText(shown));
     window->Refresh();
 }
@@ -269,6 +336,17 @@ SceneObject* UIWindowSelectTroops::Build(SceneObject& parent) {
     ScrollRect* scroll = MakeVerticalScroll("Rows", root, {1000, 1150}, {}, 960);
     fromTop(scroll->Object(), -805);
     window->rowsContent = scroll->content;
+    // The commander's line between the rows and the details: its button, name and power.
+    SceneObject* slot = MakeRect("Commander", root, {120, 120});
+    fromBottom(*slot, 460);
+    slot->GetComponent<RectTransform>()->anchoredPosition.x = -430;
+    window->commanderSlot = Weak<RectTransform>(slot->GetComponent<RectTransform>());
+    Text* commanderName = Label("Commander Name", root, {400, 60}, {-130, 0}, 30);
+    fromBottom(commanderName->Object(), 460);
+    window->commanderNameLabel = Weak<Text>(commanderName);
+    Text* commanderPower = Label("Commander Power", root, {360, 60}, {290, 0}, 30);
+    fromBottom(commanderPower->Object(), 460);
+    window->commanderPowerLabel = Weak<Text>(commanderPower);
     // The details and the buttons stand at the foot.
     Text* time = Label("Time", root, {300, 60}, {-320, 0}, 30);
     fromBottom(time->Object(), 330);

@@ -7,8 +7,12 @@
 // Points of attention:
 // - A slider the player moves is written back into the state, which may take troops from the other
 //   rows; every slider then shows its row's count again, so the total never exceeds the march size.
-// - The march button does nothing without troops or while a start is on its way (one request at a
-//   time); a refusal keeps the window and the selection and shows the server's message.
+// - The march button does nothing without troops, without a commander or while a start is on its
+//   way (one request at a time); a refusal keeps the window and the selection and shows the
+//   server's message.
+// - The commander is chosen when the window is set up: for a gathering the resting commander with
+//   the best gathering bonuses, else the one attached before while it still rests, else the free
+//   commander of the highest level and rarity.
 // - The troops' speed, load and power come from `troopFigures`, which nobody fills yet: until then
 //   the details show a time at the slowest speed of 1 and no load or power.
 #pragma once
@@ -59,6 +63,8 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     Weak<RectTransform> rowsContent;
     Weak<Button> closeButton, clearButton, marchButton;
     Weak<Text> selectedLabel, timeLabel, loadLabel, powerLabel, messageLabel;
+    Weak<Text> commanderNameLabel, commanderPowerLabel;
+    Weak<RectTransform> commanderSlot;
     std::vector<RowView> rowViews;
 
     void Setup(const SelectTroopsArgs& args) override;
@@ -70,6 +76,12 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     const select_troops::SelectTroopsState& State() const { return state_; }
     const SelectTroopsArgs& Args() const { return args_; }
     Details CurrentDetails() const;
+    // The attached commander's id; 0 without one.
+    std::uint32_t AttachedCommander() const { return attachedCommander_; }
+    // SetUpCommander: chooses the commander for the current set-up (see above).
+    void SetUpCommander();
+    // OnCommanderSelected: the picker's choice.
+    void OnCommanderSelected(std::uint32_t commanderId);
     bool Sending() const { return sending_; }
 
     static SceneObject* Build(SceneObject& parent);
@@ -79,10 +91,12 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void BindButtons();
     void BuildRowViews();
     void Refresh();
+    void SetupCommanderData();
     Routine SendMarch(JsonObject body, bool rally);
 
     SelectTroopsArgs args_;
     select_troops::SelectTroopsState state_;
+    std::uint32_t attachedCommander_ = 0;
     bool sending_ = false;
     bool syncing_ = false;
 };

@@ -1,0 +1,20 @@
+// The commanders' answers to the select-troops window: the player's commanders with the bonus sums
+// its choice compares, the avatar button of the chosen commander and the picker of the resting
+// commanders. Main thread only.
+#pragma once
+
+#include "commanders/ports/select_troops_commanders_port.hpp"
+
+namespace bluegray {
+
+class SelectTroopsCommanders final : public SelectTroopsCommandersPort {
+  public:
+    std::vector<CommanderCard> Commanders(std::int32_t resourceBonusType) const override;
+    SceneObject* BuildCommanderButton(SceneObject& parent, std::uint32_t commanderId,
+                                      std::function<void()> onTap) override;
+    bool ShowCommanderPicker(SceneObject& parent, std::uint32_t selectedId,
+                             std::function<void(std::uint32_t)> onSelected) override;
+    void HideCommanderPicker(SceneObject& parent) override;
+};
+
+}  // namespace bluegray

@@ -3,6 +3,11 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/model/hero_skill_types.hpp"
+#include "commanders/ui/commander_popup.hpp"
+#include "commanders/ui/commander_popup_button.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
 namespace {
@@ -13,6 +18,18 @@ constexpr std::int32_t kSelectTroopsMarchSpeed = 9;
 constexpr std::int32_t kSelectTroopsGathering = 10;
 constexpr std::int32_t kSelectTroopsGatheringMarchSpeed = 30;
 constexpr std::int32_t kSelectTroopsFasterRallyPreparation = 60;
+
+constexpr const char* kSelectTroopsPickerName = "Commander Popup";
+constexpr float kSelectTroopsButtonSize = 120;
+constexpr float kSelectTroopsPickerWidth = 1000;
+
+CommanderPopup* SelectTroopsPicker(SceneObject& parent) {
+    for (SceneObject* child : parent.Children()) {
+        if (child->Name() != kSelectTroopsPickerName) continue;
+        if (auto* popup = child->GetComponent<CommanderPopup>()) return popup;
+    }
+    return nullptr;
+}
 
 float SelectTroopsSkillBonus(const Commander& commander, std::int32_t type) {
     if (type < 0 || type > 255) return 0;
@@ -48,16 +65,38 @@ std::vector<SelectTroopsCommandersPort::CommanderCard> SelectTroopsCommanders::C
     return cards;
 }
 
-SceneObject* SelectTroopsCommanders::BuildCommanderButton(SceneObject&, std::uint32_t,
-                                                          std::function<void()>) {
-    return nullptr;
+SceneObject* SelectTroopsCommanders::BuildCommanderButton(SceneObject& parent, std::uint32_t commanderId,
+                                                          std::function<void()> onTap) {
+    auto commander = CommandersHandler::Instance().GetCommander(commanderId);
+    if (!commander) return nullptr;
+    CommanderPopupButton* button = CommanderPopupButton::Build(parent, kSelectTroopsButtonSize);
+    button->Setup(std::move(commander));
+    if (onTap) {
+        if (auto* tap = button->Object().GetComponent<Button>()) tap->onClick.AddListener(std::move(onTap));
+    }
+    return &button->Object();
 }
 
-bool SelectTroopsCommanders::ShowCommanderPicker(SceneObject&, std::uint32_t,
-                                                 std::function<void(std::uint32_t)>) {
-    return false;
+bool SelectTroopsCommanders::ShowCommanderPicker(SceneObject& parent, std::uint32_t selectedId,
+                                                 std::function<void(std::uint32_t)> onSelected) {
+    CommanderPopup* popup = SelectTroopsPicker(parent);
+    if (popup == nullptr) {
+        popup = CommanderPopup::Build(parent, kSelectTroopsPickerWidth);
+        // Over the lower half of the window, above its commander line.
+        auto* rect = popup->Object().GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0.5f, 0};
+        rect->anchoredPosition = {0, 650};
+    }
+    pickerChoice_ = popup->onItemSelected.Subscribe(std::move(onSelected));
+    popup->SelectedCommanderId = selectedId;
+    popup->Object().SetActive(true);
+    popup->Setup(true);
+    return true;
 }
 
-void SelectTroopsCommanders::HideCommanderPicker(SceneObject&) {}
+void SelectTroopsCommanders::HideCommanderPicker(SceneObject& parent) {
+    pickerChoice_.Dispose();
+    if (CommanderPopup* popup = SelectTroopsPicker(parent)) popup->Object().SetActive(false);
+}
 
 }  // namespace bluegray

@@ -1,9 +1,10 @@
 // The commanders' answers to the select-troops window: the player's commanders with the bonus sums
 // its choice compares, the avatar button of the chosen commander and the picker of the resting
-// commanders. Main thread only.
+// commanders (one picker at a time reports to the window). Main thread only.
 #pragma once
 
 #include "commanders/ports/select_troops_commanders_port.hpp"
+#include "platform/reactive/subscription.hpp"
 
 namespace bluegray {
 
@@ -15,6 +16,9 @@ class SelectTroopsCommanders final : public SelectTroopsCommandersPort {
     bool ShowCommanderPicker(SceneObject& parent, std::uint32_t selectedId,
                              std::function<void(std::uint32_t)> onSelected) override;
     void HideCommanderPicker(SceneObject& parent) override;
+
+  private:
+    Subscription pickerChoice_;
 };
 
 }  // namespace bluegray

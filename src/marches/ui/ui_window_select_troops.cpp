@@ -99,14 +99,20 @@ std::vector<select_troops::CommanderChoice> SelectTroopsResting(
 void UIWindowSelectTroops::Setup(const SelectTroopsArgs& args) {
     args_ = args;
     sending_ = false;
+    ignoreFirstOpen_ = false;
+    Ports::Get<SelectTroopsCommandersPort>().HideCommanderPicker(Object());
     SetUpCommander();
-    const std::uint32_t size = select_troops::MaxTroopsInMarch(Game::Instance().m_MarchSize, args.maxTroops);
-    state_.BuildRows(args.type, size, SelectTroopsAtHome());
+    views::SetText(messageLabel, "");
+    BuildRowsAndSelection();
+}
+
+void UIWindowSelectTroops::BuildRowsAndSelection() {
+    const std::uint32_t size = select_troops::MaxTroopsInMarch(Game::Instance().m_MarchSize, args_.maxTroops);
+    state_.BuildRows(args_.type, size, SelectTroopsAtHome());
     const auto realLoad = [](const TroopRow& row) {
         return troopFigures ? troopFigures(row.TroopTier, row.TroopType).load : 0.0;
     };
-    state_.SetInitialValues(nullptr, false, args.neededLoad, realLoad);
-    views::SetText(messageLabel, "");
+    state_.SetInitialValues(nullptr, false, args_.neededLoad, realLoad);
     BuildRowViews();
     Refresh();
 }
@@ -175,22 +181,45 @@ void UIWindowSelectTroops::SetupCommanderData() {
     const auto cards = SelectTroopsCommanderCards();
     const auto card = std::find_if(cards.begin(), cards.end(),
                                    [this](const auto& c) { return c.id == attachedCommander_; });
+    if (RectTransform* slot = commanderSlot.Get()) {
+        for (SceneObject* child : slot->Object().Children()) Destroy(child);
+    }
     if (attachedCommander_ == 0 || card == cards.end()) {
         attachedCommander_ = 0;
         views::SetText(commanderNameLabel, texts::Term("NoCommanderAvailable"));
         views::SetText(commanderPowerLabel, "");
         return;
     }
+    if (RectTransform* slot = commanderSlot.Get()) {
+        Weak<UIWindowSelectTroops> self(this);
+        Ports::Get<SelectTroopsCommandersPort>().BuildCommanderButton(
+            slot->Object(), attachedCommander_, [self] {
+                if (UIWindowSelectTroops* window = self.Get()) window->OnTapCommanderButton();
+            });
+    }
     views::SetText(commanderNameLabel, Utils::EscapeRichText(card->name));
     views::SetText(commanderPowerLabel,
                    SelectTroopsFigure("CommanderPowerKey", static_cast<std::int64_t>(card->power)));
 }
 
+void UIWindowSelectTroops::OnTapCommanderButton() {
+    ignoreFirstOpen_ = true;
+    Weak<UIWindowSelectTroops> self(this);
+    const bool shown = Ports::Get<SelectTroopsCommandersPort>().ShowCommanderPicker(
+        Object(), attachedCommander_, [self](std::uint32_t id) {
+            if (UIWindowSelectTroops* window = self.Get()) window->OnCommanderSelected(id);
+        });
+    if (!shown) ignoreFirstOpen_ = false;
+}
+
 void UIWindowSelectTroops::OnCommanderSelected(std::uint32_t commanderId) {
-    if (commanderId == attachedCommander_) return;
-    attachedCommander_ = commanderId;
-    SetupCommanderData();
-    Refresh();
+    if (commanderId != attachedCommander_ && commanderId != 0) {
+        attachedCommander_ = commanderId;
+        SetupCommanderData();
+        BuildRowsAndSelection();
+    }
+    if (!ignoreFirstOpen_) Ports::Get<SelectTroopsCommandersPort>().HideCommanderPicker(Object());
+    ignoreFirstOpen_ = false;
 }
 
 UIWindowSelectTroops::Details UIWindowSelectTroops::CurrentDetails() const {

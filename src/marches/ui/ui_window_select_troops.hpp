@@ -80,8 +80,11 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     std::uint32_t AttachedCommander() const { return attachedCommander_; }
     // SetUpCommander: chooses the commander for the current set-up (see above).
     void SetUpCommander();
-    // OnCommanderSelected: the picker's choice.
+    // OnCommanderSelected: the picker's choice; a new commander redoes the rows' first selection.
+    // The picker closes, except on the report it makes as it opens.
     void OnCommanderSelected(std::uint32_t commanderId);
+    // OnTapCommanderButton: opens the picker of the resting commanders on the current one.
+    void OnTapCommanderButton();
     bool Sending() const { return sending_; }
 
     static SceneObject* Build(SceneObject& parent);
@@ -92,11 +95,14 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void BuildRowViews();
     void Refresh();
     void SetupCommanderData();
+    // The rows anew for the march size in force, with their first selection.
+    void BuildRowsAndSelection();
     Routine SendMarch(JsonObject body, bool rally);
 
     SelectTroopsArgs args_;
     select_troops::SelectTroopsState state_;
     std::uint32_t attachedCommander_ = 0;
+    bool ignoreFirstOpen_ = false;
     bool sending_ = false;
     bool syncing_ = false;
 };

@@ -5,6 +5,9 @@
 // slot, the troops and the commander, a full set of slots refuses the next one, a second rally is a
 // duplicate, a cancel gives the rally back, a gathering's recall turns it into a march home and a
 // preset is kept; the number texts stay invariant under a comma-decimal language.
+#include "commanders/model/commander.hpp"
+#include "commanders/ui/commander_popup.hpp"
+#include "commanders/ui/commander_popup_button.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
@@ -22,6 +25,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -228,8 +232,22 @@ TEST_F(MarchLaunchTest, TheSelectTroopsWindowsMarchTapStartsTheMarchOnTheServer)
         << " march size " << Game::Instance().m_MarchSize << " rows "
         << (window ? window->State().Rows().size() : 0);
     const JsonObject expected = window->State().GetSelectedTroopsAsJSON();
-    // The free commander of the highest level leads it.
+    // The free commander of the highest level is attached; the player taps its button and picks the
+    // other resting commander in the picker, which closes.
     EXPECT_EQ(window->AttachedCommander(), 7u);
+    SceneObject* avatar = window->commanderSlot->Object().Children().at(0);
+    ASSERT_TRUE(PlayerInput::Tap(*avatar));
+    CommanderPopup* picker = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        picker = window->Object().GetComponentInChildren<CommanderPopup>();
+        return picker != nullptr && picker->Object().ActiveInHierarchy();
+    }));
+    const auto choices = picker->Buttons();
+    ASSERT_EQ(choices.size(), 2u) << "the commander in a march is not offered";
+    ASSERT_EQ(choices[1]->AttachedCommander->CommanderID, 8u);
+    ASSERT_TRUE(PlayerInput::Tap(choices[1]->Object()));
+    EXPECT_EQ(window->AttachedCommander(), 8u);
+    EXPECT_FALSE(picker->Object().ActiveInHierarchy());
     ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
     ASSERT_TRUE(Pump([] { return CurrentScreen() != marches_screens::SelectTroops; }))
         << "closed once accepted";
@@ -237,7 +255,12 @@ TEST_F(MarchLaunchTest, TheSelectTroopsWindowsMarchTapStartsTheMarchOnTheServer)
     EXPECT_EQ(boost::json::serialize(sent.at("troops")), boost::json::serialize(expected));
     EXPECT_EQ(sent.at("finishCoordinateX"), "6462");
     EXPECT_EQ(sent.at("type"), "1");
-    EXPECT_EQ(sent.at("useCommander"), 7);
+    EXPECT_EQ(sent.at("useCommander"), 8);
+    // The server sent the commander out with the troops.
+    const JsonObject state = dev.State();
+    const auto& out = state.at("marches").at("out").as_array();
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back().at("commanderId"), 8);
 }
 
 }  // namespace

@@ -300,6 +300,7 @@ CommanderPopupButton* CommanderPopupButton::Build(SceneObject& parent, float siz
     SceneObject* area = Stretched("Active Area", root);
     button->activeArea = Weak<SceneObject>(area);
     Image* frame = Picture("Frame", area, {size, size}, {});
+    frame->raycastTarget = true;  // the button's face takes the taps
     button->avatarBackgroundFrame = Weak<Image>(frame);
     button->avatar = Weak<Image>(Picture("Avatar", area, {size * 0.86f, size * 0.86f}, {}));
     SceneObject* specFrame =

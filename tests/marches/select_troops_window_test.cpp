@@ -10,12 +10,16 @@
 
 #include "commanders/ports/select_troops_commanders_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "map/ports/map_march_costs_port.hpp"
+#include "map/ports/map_targets_port.hpp"
 #include "marches/core/march_travel.hpp"
 #include "marches/ports/select_troops_window.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "support/scene_fixture.hpp"
@@ -29,6 +33,20 @@ namespace {
 
 using Figures = UIWindowSelectTroops::TroopFigures;
 using Card = SelectTroopsCommandersPort::CommanderCard;
+
+// The tapped tile and the map's stamina and monster tables.
+class FakeSelectTroopsMap final : public MapTargetsPort, public MapMarchCostsPort {
+  public:
+    std::optional<Target> ActiveTarget() const override { return target; }
+    std::int32_t MonsterStaminaCost(std::int32_t kind) const override { return kind == 2 ? 40 : 10; }
+    std::int32_t FortStaminaCost(std::int32_t type, std::int32_t level) const override {
+        return type * 100 + level;
+    }
+    std::vector<MonsterTroop> MonsterTroops(std::int32_t level, std::int32_t) const override {
+        return {{1, 1, level}};
+    }
+    std::optional<Target> target;
+};
 
 // The player's commanders as the window reads them.
 class FakeSelectTroopsCommanders final : public SelectTroopsCommandersPort {
@@ -66,6 +84,8 @@ class SelectTroopsWindowTest : public testing::SceneTest {
     }
     ~SelectTroopsWindowTest() override {
         UIWindowSelectTroops::troopFigures = nullptr;
+        Game::Instance().HeroHandler->Stamina = nullptr;
+        Game::Instance().m_GameEvents.clear();
         texts::SetTermLookup({});
     }
 
@@ -97,8 +117,26 @@ class SelectTroopsWindowTest : public testing::SceneTest {
         Steps(2);
     }
 
+    void SetStamina(std::uint32_t amount) {
+        auto stamina = std::make_shared<HeroStamina>();
+        stamina->StoredAmount = amount;
+        stamina->Capacity = amount;
+        Game::Instance().HeroHandler->Stamina = stamina;
+    }
+    MapTargetsPort::Target TileOf(std::int32_t resourceType, std::int32_t level) {
+        MapTargetsPort::Target target;
+        target.position = {103, 104};
+        target.kind = MapTargetsPort::Target::Kind::Other;
+        target.resourceType = resourceType;
+        target.level = level;
+        return target;
+    }
+
     FakeSelectTroopsCommanders commanders;
     testing::ScopedPort<SelectTroopsCommandersPort> commandersPort{commanders};
+    FakeSelectTroopsMap map;
+    testing::ScopedPort<MapTargetsPort> targetsPort{map};
+    testing::ScopedPort<MapMarchCostsPort> costsPort{map};
     UIWindowSelectTroops* window = nullptr;
 };
 
@@ -107,7 +145,9 @@ TEST_F(SelectTroopsWindowTest, OpensWithTheHighestTiersAndTheirDetails) {
     EXPECT_EQ(CurrentScreen(), "Window - Select Troops");
     // Tier 3 first; the rest of the 300 from tier 1; nothing of the empty tier 3 archers.
     EXPECT_EQ(Shown(), "3-1=150 1-1=150 1-2=0");
-    EXPECT_EQ(window->selectedLabel->text, "Troops 300 / 300");
+    EXPECT_EQ(window->selectedLabel->text, "UnitsKey: <b>300 / 300</b>");
+    EXPECT_EQ(window->loadLabel->text, "TroopLoadKey: <b>6,000</b>");
+    EXPECT_EQ(window->powerLabel->text, "TroopPowerKey: <b>1,650</b>");
     const auto details = window->CurrentDetails();
     EXPECT_DOUBLE_EQ(details.load, 150 * 30 + 150 * 10);
     EXPECT_DOUBLE_EQ(details.power, 150 * 10 + 150 * 1);
@@ -224,6 +264,108 @@ TEST_F(SelectTroopsWindowTest, TheCommanderIsChosenForTheMarchKind) {
         EXPECT_EQ(views::Interactable(window->marchButton), c.marchable) << c.what;
     }
     EXPECT_EQ(window->commanderPowerLabel->text, "");
+}
+
+// An event running now that adds stamina to monster attacks.
+class SurchargeEvent final : public GameEvent {
+  public:
+    std::int32_t GetMonsterExtraStaminaCost() const override { return 5; }
+};
+
+TEST_F(SelectTroopsWindowTest, AMonsterAttackCostsStaminaAndRefusesWithoutEnough) {
+    map.target = TileOf(8, 3);
+    struct Case {
+        std::uint32_t stamina;
+        bool surcharge;
+        const char* load;
+        bool shortOfStamina;
+    };
+    const Case cases[] = {
+        {10, false, "StaminaCost: <b>10</b>", false},
+        {9, false, "StaminaCost:  <color=#FF0000><b>10</b></color>", true},
+        {14, true, "StaminaCost:  <color=#FF0000><b>15</b></color>", true},  // the event's 5 on top
+        {15, true, "StaminaCost: <b>15</b>", false},
+    };
+    for (const Case& c : cases) {
+        Screens()->HideAll();
+        Steps(4);
+        SetStamina(c.stamina);
+        Game::Instance().m_GameEvents.clear();
+        if (c.surcharge) {
+            auto event = std::make_shared<SurchargeEvent>();
+            event->StartDate = Clock::ServerNow() - std::chrono::hours(1);
+            event->FinishDate = Clock::ServerNow() + std::chrono::hours(1);
+            Game::Instance().m_GameEvents.push_back(event);
+        }
+        ASSERT_NE(Open(March::Type::AttackMonster), nullptr);
+        EXPECT_EQ(window->loadLabel->text, c.load) << c.stamina;
+        EXPECT_EQ(window->addStaminaButton->Object().ActiveSelf(), c.shortOfStamina) << c.stamina;
+        const std::size_t before = Sent("city.cityHandler.startMarch").size();
+        Tap(window->marchButton);
+        EXPECT_EQ(Sent("city.cityHandler.startMarch").size(), before + (c.shortOfStamina ? 0 : 1))
+            << c.stamina;
+        if (!c.shortOfStamina) Answer("city.cityHandler.startMarch", R"({"code":200,"msg":{}})");
+    }
+    // The push that brings stamina refreshes the open window at the frame's end.
+    Screens()->HideAll();
+    Steps(4);
+    Game::Instance().m_GameEvents.clear();
+    SetStamina(0);
+    ASSERT_NE(Open(March::Type::AttackMonster), nullptr);
+    ASSERT_TRUE(window->addStaminaButton->Object().ActiveSelf());
+    SetStamina(100);
+    GameManagerEvents::OnRefreshPlayerStamina.Invoke();
+    Steps(1);
+    EXPECT_EQ(window->loadLabel->text, "StaminaCost: <b>10</b>");
+    EXPECT_FALSE(window->addStaminaButton->Object().ActiveSelf());
+}
+
+TEST_F(SelectTroopsWindowTest, TheDifficultyComparesTheSelectionWithTheMonstersTroops) {
+    // Tier 1 infantry: attack 2, defence 1, health 1; the monster of level L has L of them.
+    UIWindowSelectTroops::troopFigures = [](std::uint32_t, std::uint32_t) {
+        return Figures{4, 10, 1, 2, 1, 1};
+    };
+    Game::Instance().UserTroopsJson = std::make_shared<JsonNode>(boost::json::parse(R"({"1":{"1":100}})"));
+    SetStamina(100);
+    struct Case {
+        std::int32_t monsterLevel;
+        const char* difficulty;
+    };
+    const Case cases[] = {
+        {400, "MonsterFightDificultyImpossible"},  // 100 against 400: a quarter
+        {134, "MonsterFightDificultyHard"},        // just below three quarters
+        {133, "MonsterFightDificultyMedium"},      // just above
+        {67, "MonsterFightDificultyMedium"},       // at one and a half times
+        {66, "MonsterFightDificultyEasy"},         // beyond
+    };
+    for (const Case& c : cases) {
+        Screens()->HideAll();
+        Steps(4);
+        map.target = TileOf(8, c.monsterLevel);
+        ASSERT_NE(Open(March::Type::AttackMonster), nullptr);
+        EXPECT_TRUE(window->difficultyLabel->Object().ActiveInHierarchy()) << c.monsterLevel;
+        EXPECT_EQ(window->difficultyLabel->text, c.difficulty) << c.monsterLevel;
+    }
+    // Not shown in the super kingdom, where the stamina is the super kingdom's.
+    Screens()->HideAll();
+    Steps(4);
+    map.target->monsterKingdomType = 2;
+    ASSERT_NE(Open(March::Type::AttackMonster), nullptr);
+    EXPECT_FALSE(window->difficultyLabel->Object().ActiveInHierarchy());
+    EXPECT_EQ(window->loadLabel->text, "StaminaCost: <b>40</b>");
+}
+
+TEST_F(SelectTroopsWindowTest, AGoldTileShowsItsLoadInThousandsAndAFortRallyItsLevelsStamina) {
+    map.target = TileOf(6, 1);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(window->loadLabel->text, "TroopLoadKey: <b>6</b>");  // 6,000 in thousands
+    Screens()->HideAll();
+    Steps(4);
+    SetStamina(1000);
+    map.target = TileOf(9, 4);
+    map.target->fortType = 3;
+    ASSERT_NE(Open(March::Type::RallyFortStart), nullptr);
+    EXPECT_EQ(window->loadLabel->text, "StaminaCost: <b>304</b>");
 }
 
 }  // namespace

@@ -6,25 +6,35 @@
 #include <string_view>
 
 #include "commanders/ports/select_troops_commanders_port.hpp"
+#include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
 #include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "items/ports/items_windows.hpp"
+#include "map/ports/map_march_costs_port.hpp"
+#include "map/ports/map_targets_port.hpp"
 #include "marches/core/march_requests.hpp"
 #include "marches/core/march_travel.hpp"
 #include "marches/ui/select_troops_rules.hpp"
+#include "military/ports/marches_troops_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -54,6 +64,8 @@ std::vector<TroopRow> SelectTroopsAtHome() {
             const std::uint32_t type = SelectTroopsKey(typeKey);
             const std::int32_t atHome = tj::Int(&count, "troop count");
             if (type == 0 || atHome <= 0) continue;
+            // A troop the catalogue does not know cannot march.
+            if (!UIWindowSelectTroops::FiguresOf(tier, type)) continue;
             TroopRow row;
             row.TroopTier = tier;
             row.TroopType = type;
@@ -77,6 +89,29 @@ std::string SelectTroopsFigure(const char* term, std::int64_t value) {
     return fmt::format("{}: <b>{}</b>", texts::Term(term), Utils::FormatNumber(value));
 }
 
+constexpr std::int32_t kSelectTroopsMonsterResource = 8;
+constexpr std::int32_t kSelectTroopsFortResource = 9;
+constexpr std::int32_t kSelectTroopsNormalKingdom = 1;
+constexpr std::int32_t kSelectTroopsSuperKingdom = 2;
+
+// The stamina an event running now adds to a monster attack.
+std::int32_t SelectTroopsEventsStaminaSurcharge() {
+    const auto now = Clock::ServerNow();
+    std::int32_t extra = 0;
+    for (const auto& event : Game::Instance().m_GameEvents) {
+        if (!event || event->StartDate > now || event->FinishDate <= now) continue;
+        // An event without a claim date is not past it.
+        if (event->ClaimByDate != kMinDateTime && event->ClaimByDate <= now) continue;
+        extra += event->GetMonsterExtraStaminaCost();
+    }
+    return extra;
+}
+
+std::uint32_t SelectTroopsHeroStamina() {
+    const auto& handler = Game::Instance().HeroHandler;
+    return handler && handler->Stamina ? handler->Stamina->Amount() : 0;
+}
+
 // The player's commanders as the port lists them, the gathering sums for the resource's bonus.
 std::vector<SelectTroopsCommandersPort::CommanderCard> SelectTroopsCommanderCards() {
     // The tapped tile's resource is not known here: the food bonus stands for it.
@@ -96,10 +131,28 @@ std::vector<select_troops::CommanderChoice> SelectTroopsResting(
 
 }  // namespace
 
+std::optional<UIWindowSelectTroops::TroopFigures> UIWindowSelectTroops::FiguresOf(std::uint32_t tier,
+                                                                                  std::uint32_t type) {
+    if (troopFigures) return troopFigures(tier, type);
+    const auto figures = Ports::Get<military::MarchesTroopsPort>().Figures(tier, type);
+    if (!figures) return std::nullopt;
+    return TroopFigures{figures->realSpeed,
+                        static_cast<double>(figures->load),
+                        static_cast<double>(figures->power),
+                        static_cast<float>(figures->attack),
+                        static_cast<float>(figures->defense),
+                        static_cast<float>(figures->health)};
+}
+
 void UIWindowSelectTroops::Setup(const SelectTroopsArgs& args) {
     args_ = args;
     sending_ = false;
     ignoreFirstOpen_ = false;
+    target_ = Ports::Get<MapTargetsPort>().ActiveTarget();
+    Weak<UIWindowSelectTroops> self(this);
+    staminaPush_ = GameManagerEvents::OnRefreshPlayerStamina.Subscribe([self] {
+        if (UIWindowSelectTroops* window = self.Get()) window->UpdateStamina();
+    });
     Ports::Get<SelectTroopsCommandersPort>().HideCommanderPicker(Object());
     SetUpCommander();
     views::SetText(messageLabel, "");
@@ -110,9 +163,10 @@ void UIWindowSelectTroops::BuildRowsAndSelection() {
     const std::uint32_t size = select_troops::MaxTroopsInMarch(Game::Instance().m_MarchSize, args_.maxTroops);
     state_.BuildRows(args_.type, size, SelectTroopsAtHome());
     const auto realLoad = [](const TroopRow& row) {
-        return troopFigures ? troopFigures(row.TroopTier, row.TroopType).load : 0.0;
+        const auto figures = FiguresOf(row.TroopTier, row.TroopType);
+        return figures ? figures->load : 0.0;
     };
-    state_.SetInitialValues(nullptr, false, args_.neededLoad, realLoad);
+    state_.SetInitialValues(nullptr, false, LoadNeeded(), realLoad);
     BuildRowViews();
     Refresh();
 }
@@ -222,13 +276,68 @@ void UIWindowSelectTroops::OnCommanderSelected(std::uint32_t commanderId) {
     ignoreFirstOpen_ = false;
 }
 
+std::int64_t UIWindowSelectTroops::LoadNeeded() const {
+    if (args_.type != March::Type::Gather) return 0;
+    if (args_.neededLoad > 0) return args_.neededLoad;
+    const bool gatherPoint = target_ && !target_->gathering && target_->quantity > 0;
+    return gatherPoint ? select_troops::GatherPointLoadNeeded(target_->quantity, target_->resourceType) : 0;
+}
+
+bool UIWindowSelectTroops::IsStaminaMarch() const {
+    return args_.type == March::Type::AttackMonster || args_.type == March::Type::RallyFortStart ||
+           (args_.type == March::Type::RallyJoin && args_.isRallyFort);
+}
+
+bool UIWindowSelectTroops::StaminaShort() const {
+    return IsStaminaMarch() && static_cast<std::int64_t>(SelectTroopsHeroStamina()) <
+                                   static_cast<std::int64_t>(MarchStaminaCost) + MarchStaminaExtraCost;
+}
+
+void UIWindowSelectTroops::WorkOutStaminaCosts() {
+    MarchStaminaExtraCost = 0;
+    const bool superKingdom = target_ && target_->monsterKingdomType == kSelectTroopsSuperKingdom;
+    const auto& costs = Ports::Get<MapMarchCostsPort>();
+    MarchStaminaCost =
+        costs.MonsterStaminaCost(superKingdom ? kSelectTroopsSuperKingdom : kSelectTroopsNormalKingdom);
+    if (!IsStaminaMarch()) return;
+    if (args_.type == March::Type::AttackMonster) {
+        MarchStaminaExtraCost = SelectTroopsEventsStaminaSurcharge();
+        return;
+    }
+    // A fort rally: the fort's type and level, type 1 level 1 when the target is no fort.
+    const bool fort = target_ && target_->resourceType == kSelectTroopsFortResource && target_->fortType > 0;
+    MarchStaminaCost = costs.FortStaminaCost(fort ? target_->fortType : 1, fort ? target_->level : 1);
+}
+
+std::string UIWindowSelectTroops::DifficultyTerm() const {
+    const bool monster = target_ && target_->resourceType == kSelectTroopsMonsterResource;
+    if (!monster || target_->monsterKingdomType == kSelectTroopsSuperKingdom) return {};
+    std::vector<select_troops::FightingTroop> player;
+    for (const TroopRow& row : state_.Rows()) {
+        if (row.CurrentTroopCount == 0) continue;
+        const auto figures = FiguresOf(row.TroopTier, row.TroopType);
+        if (!figures) continue;
+        player.push_back(
+            {figures->attack, figures->defence, figures->health, row.TroopTier, row.CurrentTroopCount});
+    }
+    std::vector<select_troops::FightingTroop> monsterGroup;
+    for (const auto& troop :
+         Ports::Get<MapMarchCostsPort>().MonsterTroops(target_->level, kSelectTroopsNormalKingdom)) {
+        const auto figures = FiguresOf(troop.tier, troop.type);
+        if (!figures || troop.count <= 0) continue;
+        monsterGroup.push_back({figures->attack, figures->defence, figures->health, troop.tier,
+                                static_cast<std::uint32_t>(troop.count)});
+    }
+    return select_troops::MonsterFightDifficulty(select_troops::GroupStrength(player),
+                                                 select_troops::GroupStrength(monsterGroup));
+}
+
 UIWindowSelectTroops::Details UIWindowSelectTroops::CurrentDetails() const {
     Details details;
     double slowest = 0;
     for (const TroopRow& row : state_.Rows()) {
         if (row.CurrentTroopCount == 0) continue;
-        const TroopFigures figures =
-            troopFigures ? troopFigures(row.TroopTier, row.TroopType) : TroopFigures{};
+        const TroopFigures figures = FiguresOf(row.TroopTier, row.TroopType).value_or(TroopFigures{});
         details.load += figures.load * row.CurrentTroopCount;
         details.power += figures.power * row.CurrentTroopCount;
         if (figures.speed > 0 && (slowest == 0 || figures.speed < slowest)) slowest = figures.speed;
@@ -253,25 +362,86 @@ void UIWindowSelectTroops::Refresh() {
                        Utils::FormatNumber(static_cast<std::int64_t>(rows[i].CurrentTroopCount)));
     }
     syncing_ = false;
+    WorkOutStaminaCosts();
     const Details details = CurrentDetails();
+    const bool selected = state_.SelectedMarchSize() > 0;
     views::SetText(selectedLabel,
-                   texts::Term("Troops") + " " +
-                       Utils::FormatNumber(static_cast<std::int64_t>(state_.SelectedMarchSize())) + " / " +
-                       Utils::FormatNumber(static_cast<std::int64_t>(state_.MaxTroops())));
-    views::SetText(timeLabel, Utils::FormatTime(details.seconds));
-    views::SetText(loadLabel, texts::Term("ResearchTroopLoad") + " " +
-                                  Utils::FormatNumber(static_cast<std::int64_t>(std::llround(details.load))));
-    views::SetText(powerLabel,
-                   texts::Term("Power") + " " +
-                       Utils::FormatNumber(static_cast<std::int64_t>(std::llround(details.power))));
+                   fmt::format("{}: <b>{} / {}</b>", texts::Term("UnitsKey"),
+                               Utils::FormatNumber(static_cast<std::int64_t>(state_.SelectedMarchSize())),
+                               Utils::FormatNumber(static_cast<std::int64_t>(state_.MaxTroops()))));
+    views::SetText(timeLabel, Utils::FormatTimeHours(selected ? details.seconds : 0));
+    views::SetText(powerLabel, SelectTroopsFigure("TroopPowerKey",
+                                                  selected ? static_cast<std::int64_t>(details.power) : 0));
+    const bool shortOfStamina = StaminaShort();
+    if (IsStaminaMarch()) {
+        const std::int64_t total = static_cast<std::int64_t>(MarchStaminaCost) + MarchStaminaExtraCost;
+        views::SetText(loadLabel,
+                       shortOfStamina
+                           ? fmt::format("{}:  <color=#{}><b>{}</b></color>", texts::Term("StaminaCost"),
+                                         Utils::ColorToHex(Color32{255, 0, 0, 255}), total)
+                           : SelectTroopsFigure("StaminaCost", total));
+    } else {
+        const bool goldTile = target_ && target_->resourceType == select_troops::kGoldKvKResource;
+        std::int64_t load = selected ? static_cast<std::int64_t>(details.load) : 0;
+        if (goldTile) load /= select_troops::GOLD_TILE_RESOURCE_MODIFIER;
+        views::SetText(loadLabel, SelectTroopsFigure("TroopLoadKey", load));
+    }
+    views::Show(addStaminaButton, shortOfStamina);
+    const std::string difficulty = DifficultyTerm();
+    views::Show(difficultyBackground, !difficulty.empty());
+    if (!difficulty.empty()) {
+        views::SetText(difficultyLabel, texts::Term(difficulty));
+        if (Image* background = difficultyBackground.Get())
+            background->color = TroopsAndCommandersCommonData::Instance().DifficultyColor(difficulty);
+    }
     if (Text* caption = views::Caption(clearButton.Get()))
         caption->text = texts::Term(state_.ClearButtonTerm());
-    views::SetInteractable(marchButton,
-                           state_.SelectedMarchSize() > 0 && attachedCommander_ != 0 && !sending_);
+    views::SetInteractable(marchButton, selected && attachedCommander_ != 0 && !sending_);
+    // Short of stamina the button still takes the tap (which says why), but looks disabled.
+    if (Image* face = marchButton ? marchButton->Object().GetComponent<Image>() : nullptr)
+        face->material = shortOfStamina ? "grayscale" : std::string();
+}
+
+void UIWindowSelectTroops::UpdateStamina() {
+    if (!Object().ActiveInHierarchy()) return;
+    Weak<UIWindowSelectTroops> self(this);
+    StartRoutine([](Weak<UIWindowSelectTroops> window) -> Routine {
+        co_await EndOfFrame{};
+        UIWindowSelectTroops* open = window.Get();
+        if (open == nullptr || !open->Object().ActiveInHierarchy()) co_return;
+        open->Refresh();
+        ScreenManager* screens = ScreenManager::Find();
+        if (screens == nullptr) co_return;
+        const auto found = screens->Screens().find(items_screens::Resources);
+        BaseScreen* resources = found != screens->Screens().end() ? found->second.Get() : nullptr;
+        if (resources != nullptr && resources->Object().ActiveInHierarchy()) screens->Hide(resources);
+    }(self));
+}
+
+void UIWindowSelectTroops::OnAddStaminaButtonPressed() {
+    items_windows::OpenResourcesWindow(ItemCategoryTypeNames::heroStamina, 0);
+}
+
+void UIWindowSelectTroops::OnHide() {
+    BaseScreen::OnHide();
+    staminaPush_.Dispose();
+    Ports::Get<SelectTroopsCommandersPort>().HideCommanderPicker(Object());
 }
 
 void UIWindowSelectTroops::OnMarch() {
-    if (sending_ || state_.SelectedMarchSize() == 0 || attachedCommander_ == 0) return;
+    if (sending_ || attachedCommander_ == 0) return;
+    UINotification* toasts = UINotification::Instance();
+    if (state_.SelectedMarchSize() == 0) {
+        if (toasts != nullptr)
+            toasts->Show(texts::Term("Error"), texts::Term("PleaseTryAgainLater"), "error_icon");
+        return;
+    }
+    if (StaminaShort()) {
+        if (toasts != nullptr)
+            toasts->Show(texts::Term("NotEnoughStaminaNotificationTitle"),
+                         texts::Term("NotEnoughStaminaNotificationText"), "error_icon");
+        return;
+    }
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr) return;
     const bool rally = SelectTroopsIsRally(args_.type);
@@ -325,6 +495,7 @@ void UIWindowSelectTroops::BindButtons() {
     };
     bind(clearButton, &UIWindowSelectTroops::OnClear);
     bind(marchButton, &UIWindowSelectTroops::OnMarch);
+    bind(addStaminaButton, &UIWindowSelectTroops::OnAddStaminaButtonPressed);
     if (Button* close = closeButton.Get()) {
         close->onClick.AddListener([self] {
             ScreenManager* screens = ScreenManager::Find();
@@ -362,8 +533,18 @@ SceneObject* UIWindowSelectTroops::Build(SceneObject& parent) {
     fromTop(selected->Object(), -170);
     window->selectedLabel = Weak<Text>(selected);
     // The rows scroll between the header and the details.
-    ScrollRect* scroll = MakeVerticalScroll("Rows", root, {1000, 1150}, {}, 960);
-    fromTop(scroll->Object(), -805);
+    // The monster fight's difficulty under the units, on its colour.
+    SceneObject* difficulty = MakeRect("Difficulty", root, {520, 50});
+    fromTop(*difficulty, -235);
+    auto* difficultyBackground = difficulty->AddComponent<Image>();
+    difficultyBackground->raycastTarget = false;
+    window->difficultyBackground = Weak<Image>(difficultyBackground);
+    Text* difficultyText = Label("Text", difficulty, {500, 50}, {}, 28, Color{0, 0, 0, 1});
+    difficultyText->alignment = Text::Alignment::Center;
+    window->difficultyLabel = Weak<Text>(difficultyText);
+    difficulty->SetActive(false);
+    ScrollRect* scroll = MakeVerticalScroll("Rows", root, {1000, 1080}, {}, 960);
+    fromTop(scroll->Object(), -840);
     window->rowsContent = scroll->content;
     // The commander's line between the rows and the details: its button, name and power.
     SceneObject* slot = MakeRect("Commander", root, {120, 120});
@@ -383,9 +564,13 @@ SceneObject* UIWindowSelectTroops::Build(SceneObject& parent) {
     Text* load = Label("Load", root, {300, 60}, {0, 0}, 30);
     fromBottom(load->Object(), 330);
     window->loadLabel = Weak<Text>(load);
-    Text* power = Label("Power", root, {300, 60}, {320, 0}, 30);
+    Text* power = Label("Power", root, {260, 60}, {320, 0}, 30);
     fromBottom(power->Object(), 330);
     window->powerLabel = Weak<Text>(power);
+    Button* addStamina = MakeButton("Add Stamina", root, {80, 80}, {490, 0}, std::string("+"));
+    fromBottom(addStamina->Object(), 330);
+    addStamina->Object().SetActive(false);
+    window->addStaminaButton = Weak<Button>(addStamina);
     Text* message = Label("Message", root, {900, 60}, {}, 28);
     message->alignment = Text::Alignment::Center;
     fromBottom(message->Object(), 250);

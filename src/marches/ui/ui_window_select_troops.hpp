@@ -13,22 +13,28 @@
 // - The commander is chosen when the window is set up: for a gathering the resting commander with
 //   the best gathering bonuses, else the one attached before while it still rests, else the free
 //   commander of the highest level and rarity.
-// - The troops' speed, load and power come from `troopFigures`, which nobody fills yet: until then
-//   the details show a time at the slowest speed of 1 and no load or power.
+// - The troops' speed, load, power and ratings come from the troop catalogue (`FiguresOf`); a troop
+//   it does not know gets no row.
+// - A stamina march shows its cost where the load stands; short of stamina it is shown in red, the
+//   add-stamina button appears and the march button looks disabled (a tap says why).
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "map/ports/map_targets_port.hpp"
 #include "marches/ports/select_troops_window.hpp"
 #include "marches/ui/select_troops_state.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
 
 class Button;
+class Image;
 class RectTransform;
 class Slider;
 class Text;
@@ -42,6 +48,9 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
         double speed = 0;  // grid units a second
         double load = 0;
         double power = 0;
+        float attack = 0;
+        float defence = 0;
+        float health = 0;
     };
     using FiguresLookup = std::function<TroopFigures(std::uint32_t tier, std::uint32_t type)>;
     // The march's figures for the current selection.
@@ -51,7 +60,10 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
         double power = 0;
     };
 
+    // Tests set it; unset, the troop catalogue answers.
     static inline FiguresLookup troopFigures;
+    // A troop's figures; none for a troop the catalogue does not know.
+    static std::optional<TroopFigures> FiguresOf(std::uint32_t tier, std::uint32_t type);
 
     struct RowView {
         Weak<SceneObject> line;
@@ -63,7 +75,11 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     Weak<RectTransform> rowsContent;
     Weak<Button> closeButton, clearButton, marchButton;
     Weak<Text> selectedLabel, timeLabel, loadLabel, powerLabel, messageLabel;
-    Weak<Text> commanderNameLabel, commanderPowerLabel;
+    Weak<Text> commanderNameLabel, commanderPowerLabel, difficultyLabel;
+    Weak<Image> difficultyBackground;
+    Weak<Button> addStaminaButton;
+    std::int32_t MarchStaminaCost = 0;
+    std::int32_t MarchStaminaExtraCost = 0;
     Weak<RectTransform> commanderSlot;
     std::vector<RowView> rowViews;
 
@@ -85,9 +101,22 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void OnCommanderSelected(std::uint32_t commanderId);
     // OnTapCommanderButton: opens the picker of the resting commanders on the current one.
     void OnTapCommanderButton();
+    // A monster attack or a fort rally (start or join) costs stamina.
+    bool IsStaminaMarch() const;
+    // A stamina march the hero's stamina does not cover.
+    bool StaminaShort() const;
+    // The monster fight's difficulty term; empty when none shows.
+    std::string DifficultyTerm() const;
+    // The stamina push: the details again at the end of the frame, and the resources window
+    // (opened for stamina) closes.
+    void UpdateStamina();
+    void OnAddStaminaButtonPressed();
     bool Sending() const { return sending_; }
 
     static SceneObject* Build(SceneObject& parent);
+
+    // Hidden: the stamina push is no longer followed and the picker closes.
+    void OnHide() override;
 
   private:
     // The buttons' taps, once Build has made them.
@@ -95,12 +124,17 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void BuildRowViews();
     void Refresh();
     void SetupCommanderData();
+    // The load a gathering's first selection covers: the opener's, else the gather point's + 10 %.
+    std::int64_t LoadNeeded() const;
+    void WorkOutStaminaCosts();
     // The rows anew for the march size in force, with their first selection.
     void BuildRowsAndSelection();
     Routine SendMarch(JsonObject body, bool rally);
 
     SelectTroopsArgs args_;
     select_troops::SelectTroopsState state_;
+    std::optional<MapTargetsPort::Target> target_;
+    Subscription staminaPush_;
     std::uint32_t attachedCommander_ = 0;
     bool ignoreFirstOpen_ = false;
     bool sending_ = false;

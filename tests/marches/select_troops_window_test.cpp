@@ -17,6 +17,7 @@
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
+#include "model/state/march_preset.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
@@ -86,12 +87,15 @@ class SelectTroopsWindowTest : public testing::SceneTest {
         UIWindowSelectTroops::troopFigures = nullptr;
         Game::Instance().HeroHandler->Stamina = nullptr;
         Game::Instance().m_GameEvents.clear();
+        Game::Instance().MarchPresetsList.clear();
         texts::SetTermLookup({});
     }
 
-    UIWindowSelectTroops* Open(March::Type type = March::Type::Attack) {
+    UIWindowSelectTroops* Open(March::Type type = March::Type::Attack,
+                               std::uint8_t presetIndex = SelectTroopsArgs::kNoPreset) {
         SelectTroopsArgs args;
         args.type = type;
+        args.presetIndex = presetIndex;
         args.target = {103, 104};
         marches_windows::OpenWindowSelectTroops(args);
         Steps(6);
@@ -366,6 +370,85 @@ TEST_F(SelectTroopsWindowTest, AGoldTileShowsItsLoadInThousandsAndAFortRallyItsL
     map.target->fortType = 3;
     ASSERT_NE(Open(March::Type::RallyFortStart), nullptr);
     EXPECT_EQ(window->loadLabel->text, "StaminaCost: <b>304</b>");
+}
+
+// A preset in the login data's stored form.
+std::shared_ptr<MarchPreset> StoredPreset(std::uint8_t slot, const char* json) {
+    return std::make_shared<MarchPreset>(slot, boost::json::parse(json));
+}
+
+TEST_F(SelectTroopsWindowTest, AnEmptySlotIsSavedAndEntersThePresetsOnlyWhenAccepted) {
+    int updates = 0;
+    auto counted = GameManagerEvents::OnUpdateMarchPresets.Subscribe([&] { ++updates; });
+    struct Case {
+        const char* reply;
+        bool saved;
+    };
+    const Case cases[] = {{R"({"code":500,"msg":{"errorMessage":"No preset slot 3"}})", false},
+                          {R"({"code":200,"msg":{}})", true}};
+    for (const Case& c : cases) {
+        Screens()->HideAll();
+        Steps(4);
+        ASSERT_NE(Open(March::Type::Attack, 3), nullptr);
+        EXPECT_EQ(window->CurrentViewState(), UIWindowSelectTroops::ViewState::EditPreset);
+        EXPECT_EQ(window->presetNameInput->text(), "MarchPreset 3");
+        EXPECT_EQ(window->charsLeftLabel->text, "13/20");
+        EXPECT_FALSE(window->marchButton->Object().ActiveSelf());
+        EXPECT_TRUE(views::Interactable(window->savePresetButton));
+        EXPECT_FALSE(views::Interactable(window->resetPresetButton));
+        window->presetNameInput->SetText("Raid");
+        EXPECT_EQ(window->charsLeftLabel->text, "4/20");
+        Tap(window->savePresetButton);
+        const auto sent = Sent("city.presetsHandler.save");
+        ASSERT_FALSE(sent.empty());
+        const JsonObject& body = sent.back().body.as_object();
+        EXPECT_EQ(body.at("name"), "Raid");
+        EXPECT_EQ(boost::json::serialize(body.at("preset").at("troops")), R"({"1":{"1":150},"3":{"1":150}})");
+        // Nothing enters the player's presets before the reply.
+        EXPECT_TRUE(Game::Instance().MarchPresetsList.empty());
+        Answer("city.presetsHandler.save", c.reply);
+        Steps(4);
+        EXPECT_EQ(Game::Instance().MarchPresetsList.size(), c.saved ? 1u : 0u) << c.reply;
+        EXPECT_EQ(updates, c.saved ? 1 : 0);
+        EXPECT_EQ(CurrentScreen() == "Window - Select Troops", !c.saved) << c.reply;
+        if (!c.saved) {
+            EXPECT_EQ(window->messageLabel->text, "No preset slot 3");
+        }
+    }
+    const auto& saved = *Game::Instance().MarchPresetsList.front();
+    EXPECT_EQ(saved.PresetIndex, 3);
+    EXPECT_EQ(saved.PresetName, "Raid");
+    EXPECT_EQ(saved.CommanderId, 7u);
+    EXPECT_EQ(saved.CountOf(3, 1), 150);
+    EXPECT_EQ(saved.CountOf(1, 1), 150);
+}
+
+TEST_F(SelectTroopsWindowTest, ASavedSlotShowsItsPresetLockedAndAnAppliedPresetFillsTheRowsInOrder) {
+    // Asks for more than the march size of 300 and more than the player has of tier 1 archers.
+    Game::Instance().MarchPresetsList = {StoredPreset(
+        2, R"({"name":"Wall","preset":{"commanderId":8,"troops":{"1":{"1":"200","2":80},"3":{"1":150}}}})")};
+    ASSERT_NE(Open(March::Type::Attack, 2), nullptr);
+    EXPECT_EQ(window->presetNameInput->text(), "Wall");
+    EXPECT_EQ(window->AttachedCommander(), 8u);
+    EXPECT_EQ(Shown(), "3-1=150 1-1=150 1-2=0");
+    EXPECT_FALSE(window->rowViews[0].slider->interactable);
+    EXPECT_FALSE(window->presetNameInput->interactable);
+    EXPECT_FALSE(views::Interactable(window->savePresetButton));
+    EXPECT_TRUE(views::Interactable(window->resetPresetButton));
+    // Hidden, the window unlocks and sends marches again.
+    Screens()->HideAll();
+    Steps(4);
+    EXPECT_EQ(window->CurrentViewState(), UIWindowSelectTroops::ViewState::Normal);
+
+    ASSERT_NE(Open(), nullptr);
+    window->ApplyPreset(2);
+    EXPECT_TRUE(window->HasAppliedPreset());
+    EXPECT_EQ(window->AttachedCommander(), 8u);
+    EXPECT_EQ(Shown(), "3-1=150 1-1=150 1-2=0");
+    EXPECT_TRUE(window->rowViews[0].slider->interactable);
+    window->rowViews[2].slider->SetValue(10);
+    Steps(1);
+    EXPECT_FALSE(window->HasAppliedPreset()) << "a moved slider ends it";
 }
 
 }  // namespace

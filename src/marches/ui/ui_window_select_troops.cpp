@@ -25,6 +25,7 @@
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
+#include "model/state/march_preset.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
@@ -107,16 +108,22 @@ std::int32_t SelectTroopsEventsStaminaSurcharge() {
     return extra;
 }
 
+// The characters of a UTF-8 text (its code points).
+std::size_t SelectTroopsCharacters(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 std::uint32_t SelectTroopsHeroStamina() {
     const auto& handler = Game::Instance().HeroHandler;
     return handler && handler->Stamina ? handler->Stamina->Amount() : 0;
 }
 
-// The player's commanders as the port lists them, the gathering sums for the resource's bonus.
-std::vector<SelectTroopsCommandersPort::CommanderCard> SelectTroopsCommanderCards() {
-    // The tapped tile's resource is not known here: the food bonus stands for it.
+// The player's commanders as the port lists them, the gathering sums for the tile's resource.
+std::vector<SelectTroopsCommandersPort::CommanderCard> SelectTroopsCommanderCards(
+    const std::optional<MapTargetsPort::Target>& target) {
     return Ports::Get<SelectTroopsCommandersPort>().Commanders(
-        select_troops::GetBonusTypeBasedOnResourceSelected(0));
+        select_troops::GetBonusTypeBasedOnResourceSelected(target ? target->resourceType : 0));
 }
 
 std::vector<select_troops::CommanderChoice> SelectTroopsResting(
@@ -154,9 +161,113 @@ void UIWindowSelectTroops::Setup(const SelectTroopsArgs& args) {
         if (UIWindowSelectTroops* window = self.Get()) window->UpdateStamina();
     });
     Ports::Get<SelectTroopsCommandersPort>().HideCommanderPicker(Object());
-    SetUpCommander();
+    // SetPresetsState: a slot given by the opener is edited, with no march type.
+    const bool editing = args.presetIndex != SelectTroopsArgs::kNoPreset;
+    viewState_ = editing ? ViewState::EditPreset : ViewState::Normal;
+    createPresetIndex_ = editing ? args.presetIndex : 0;
+    if (editing) {
+        args_.type = March::Type::None;
+        args_.isResourceCenterGather = false;
+    }
     views::SetText(messageLabel, "");
+    componentsLocked_ = false;
+    ApplyPreset(0);
+}
+
+std::shared_ptr<MarchPreset> UIWindowSelectTroops::PresetOf(std::uint8_t slot) {
+    for (const auto& preset : Game::Instance().MarchPresetsList) {
+        if (preset && preset->PresetIndex == slot) return preset;
+    }
+    return nullptr;
+}
+
+void UIWindowSelectTroops::ApplyPreset(std::uint8_t presetIndex) {
+    marchPreset_ = presetIndex != 0 ? PresetOf(presetIndex) : nullptr;
+    hasAppliedPreset_ = marchPreset_ != nullptr && viewState_ == ViewState::Normal;
+    SetUpCommander();
+    ArrangeControls();
     BuildRowsAndSelection();
+    // A saved preset is changed only after it has been reset.
+    if (viewState_ == ViewState::EditPreset) {
+        HandleComponentsInteraction(PresetOf(createPresetIndex_) == nullptr);
+        Refresh();
+    }
+}
+
+void UIWindowSelectTroops::ArrangeControls() {
+    const bool editing = viewState_ == ViewState::EditPreset;
+    if (InputField* input = presetNameInput.Get()) {
+        input->Object().SetActive(editing);
+        if (editing) {
+            const auto edited = PresetOf(createPresetIndex_);
+            input->SetTextWithoutNotify(edited ? edited->PresetName
+                                               : fmt::format("{} {}", texts::Term("MarchPreset"),
+                                                             static_cast<int>(createPresetIndex_)));
+            views::SetText(presetNameText, Utils::EscapeRichText(input->text()));
+            UpdateCharsLeftLabel(input->text());
+        }
+    }
+    views::Show(charsLeftLabel, editing);
+    views::Show(savePresetButton, editing && attachedCommander_ != 0);
+    views::Show(resetPresetButton, editing && attachedCommander_ != 0);
+    views::Show(marchButton, !editing);
+    views::Show(clearButton, !editing);
+}
+
+void UIWindowSelectTroops::HandleComponentsInteraction(bool interactable) {
+    componentsLocked_ = !interactable;
+    if (InputField* input = presetNameInput.Get()) input->interactable = interactable;
+    for (RowView& view : rowViews) {
+        if (Slider* slider = view.slider.Get()) slider->interactable = interactable;
+    }
+    if (RectTransform* slot = commanderSlot.Get()) {
+        for (Button* button : slot->Object().GetComponentsInChildren<Button>(true))
+            button->interactable = interactable;
+    }
+    views::SetInteractable(savePresetButton, interactable);
+    views::SetInteractable(resetPresetButton, !interactable);
+}
+
+void UIWindowSelectTroops::UpdateCharsLeftLabel(const std::string& text) {
+    views::SetText(charsLeftLabel, fmt::format("{}/{}", SelectTroopsCharacters(text), kPresetNameLimit));
+}
+
+void UIWindowSelectTroops::OnSaveMarchPreset() {
+    if (attachedCommander_ == 0 || sending_ || viewState_ != ViewState::EditPreset) return;
+    const InputField* input = presetNameInput.Get();
+    sending_ = true;
+    views::SetText(messageLabel, "");
+    Refresh();
+    if (GameManager* manager = GameManager::Instance()) {
+        manager->StartRoutine(SendPreset(input != nullptr ? input->text() : std::string(), createPresetIndex_,
+                                         state_.GetSelectedTroopsAsJSON(), attachedCommander_));
+    }
+}
+
+Routine UIWindowSelectTroops::SendPreset(std::string name, std::uint8_t slot, JsonObject troops,
+                                         std::uint32_t commanderId) {
+    Weak<UIWindowSelectTroops> self(this);
+    auto response = std::make_shared<Response>();
+    co_await march_requests::SaveMarchPreset(*response, "march", name, slot, troops, commanderId);
+    if (response->Code() == Response::OK) {
+        // The slot's entry is replaced only now, so that a refused save leaves no phantom preset.
+        auto preset = std::make_shared<MarchPreset>(slot, commanderId, name);
+        const JsonNode troopsNode(troops);
+        preset->AddTroopsDataFromJson(&troopsNode);
+        auto& presets = Game::Instance().MarchPresetsList;
+        std::erase_if(presets, [slot](const auto& p) { return p && p->PresetIndex == slot; });
+        presets.push_back(std::move(preset));
+        GameManagerEvents::OnUpdateMarchPresets.Invoke();
+    }
+    UIWindowSelectTroops* window = self.Get();
+    if (window == nullptr) co_return;
+    window->sending_ = false;
+    if (response->Code() == Response::OK) {
+        if (ScreenManager* screens = ScreenManager::Find()) screens->Hide(window);
+        co_return;
+    }
+    log::Warn("[marches] the march preset was refused: {}", ResponseCodeName(response->Code()));
+    window->ShowServerRefusal(*response);
 }
 
 void UIWindowSelectTroops::BuildRowsAndSelection() {
@@ -166,7 +277,21 @@ void UIWindowSelectTroops::BuildRowsAndSelection() {
         const auto figures = FiguresOf(row.TroopTier, row.TroopType);
         return figures ? figures->load : 0.0;
     };
-    state_.SetInitialValues(nullptr, false, LoadNeeded(), realLoad);
+    // The applied preset, else the edited slot's.
+    select_troops::PresetCounts counts;
+    const auto preset = marchPreset_
+                            ? marchPreset_
+                            : (viewState_ == ViewState::EditPreset ? PresetOf(createPresetIndex_) : nullptr);
+    if (preset) {
+        for (const auto& troop : preset->Troops) {
+            TroopRow row;
+            row.TroopTier = troop.tier;
+            row.TroopType = troop.type;
+            row.CurrentTroopCount = static_cast<std::uint32_t>(std::max(troop.count, 0));
+            counts.troops.push_back(row);
+        }
+    }
+    state_.SetInitialValues(preset ? &counts : nullptr, hasAppliedPreset_, LoadNeeded(), realLoad);
     BuildRowViews();
     Refresh();
 }
@@ -205,6 +330,8 @@ void UIWindowSelectTroops::BuildRowViews() {
 
 void UIWindowSelectTroops::OnRowChanged(std::size_t index, float count) {
     if (syncing_ || index >= state_.Rows().size()) return;
+    // A moved slider ends the applied preset.
+    hasAppliedPreset_ = false;
     state_.Rows()[index].SetTroopCount(std::llround(count));
     state_.OnUserChangedTroopCount(index);
     Refresh();
@@ -216,9 +343,16 @@ void UIWindowSelectTroops::OnClear() {
 }
 
 void UIWindowSelectTroops::SetUpCommander() {
-    const auto resting = SelectTroopsResting(SelectTroopsCommanderCards());
+    const auto resting = SelectTroopsResting(SelectTroopsCommanderCards(target_));
     std::uint32_t chosen = 0;
-    if (args_.type == March::Type::Gather) {
+    const auto edited = viewState_ == ViewState::EditPreset ? PresetOf(createPresetIndex_) : nullptr;
+    if (edited) {
+        chosen = edited->CommanderId;
+    } else if (viewState_ == ViewState::EditPreset) {
+        chosen = 0;
+    } else if (hasAppliedPreset_) {
+        chosen = marchPreset_->CommanderId;
+    } else if (args_.type == March::Type::Gather) {
         chosen = select_troops::FindCommanderByGatheringBonuses(resting);
     } else {
         const bool stillResting = std::any_of(resting.begin(), resting.end(), [this](const auto& choice) {
@@ -232,7 +366,7 @@ void UIWindowSelectTroops::SetUpCommander() {
 }
 
 void UIWindowSelectTroops::SetupCommanderData() {
-    const auto cards = SelectTroopsCommanderCards();
+    const auto cards = SelectTroopsCommanderCards(target_);
     const auto card = std::find_if(cards.begin(), cards.end(),
                                    [this](const auto& c) { return c.id == attachedCommander_; });
     if (RectTransform* slot = commanderSlot.Get()) {
@@ -257,6 +391,7 @@ void UIWindowSelectTroops::SetupCommanderData() {
 }
 
 void UIWindowSelectTroops::OnTapCommanderButton() {
+    hasAppliedPreset_ = false;
     ignoreFirstOpen_ = true;
     Weak<UIWindowSelectTroops> self(this);
     const bool shown = Ports::Get<SelectTroopsCommandersPort>().ShowCommanderPicker(
@@ -311,7 +446,9 @@ void UIWindowSelectTroops::WorkOutStaminaCosts() {
 
 std::string UIWindowSelectTroops::DifficultyTerm() const {
     const bool monster = target_ && target_->resourceType == kSelectTroopsMonsterResource;
-    if (!monster || target_->monsterKingdomType == kSelectTroopsSuperKingdom) return {};
+    if (!monster || target_->monsterKingdomType == kSelectTroopsSuperKingdom ||
+        viewState_ != ViewState::Normal)
+        return {};
     std::vector<select_troops::FightingTroop> player;
     for (const TroopRow& row : state_.Rows()) {
         if (row.CurrentTroopCount == 0) continue;
@@ -397,6 +534,8 @@ void UIWindowSelectTroops::Refresh() {
     if (Text* caption = views::Caption(clearButton.Get()))
         caption->text = texts::Term(state_.ClearButtonTerm());
     views::SetInteractable(marchButton, selected && attachedCommander_ != 0 && !sending_);
+    if (viewState_ == ViewState::EditPreset)
+        views::SetInteractable(savePresetButton, selected && !componentsLocked_ && !sending_);
     // Short of stamina the button still takes the tap (which says why), but looks disabled.
     if (Image* face = marchButton ? marchButton->Object().GetComponent<Image>() : nullptr)
         face->material = shortOfStamina ? "grayscale" : std::string();
@@ -426,6 +565,10 @@ void UIWindowSelectTroops::OnHide() {
     BaseScreen::OnHide();
     staminaPush_.Dispose();
     Ports::Get<SelectTroopsCommandersPort>().HideCommanderPicker(Object());
+    if (viewState_ == ViewState::EditPreset) {
+        HandleComponentsInteraction(true);
+        viewState_ = ViewState::Normal;
+    }
 }
 
 void UIWindowSelectTroops::OnMarch() {
@@ -475,13 +618,17 @@ Routine UIWindowSelectTroops::SendMarch(JsonObject body, bool rally) {
         co_return;
     }
     log::Warn("[marches] the march start was refused: {}", ResponseCodeName(response->Code()));
+    window->ShowServerRefusal(*response);
+}
+
+void UIWindowSelectTroops::ShowServerRefusal(const Response& response) {
     // The server's text, as the reply itself or as its "errorMessage".
-    const JsonNode& message = response->Message();
+    const JsonNode& message = response.Message();
     const JsonNode* error = message.is_string() ? &message : tj::Member(message, "errorMessage");
     const std::string text = tj::Text(error);
-    const std::string shown = text.empty() ? ResponseCodeName(response->Code()) : text;
-    views::SetText(window->messageLabel, Utils::EscapeRichText(shown));
-    window->Refresh();
+    const std::string shown = text.empty() ? ResponseCodeName(response.Code()) : text;
+    views::SetText(messageLabel, Utils::EscapeRichText(shown));
+    Refresh();
 }
 
 void UIWindowSelectTroops::BindButtons() {
@@ -496,6 +643,15 @@ void UIWindowSelectTroops::BindButtons() {
     bind(clearButton, &UIWindowSelectTroops::OnClear);
     bind(marchButton, &UIWindowSelectTroops::OnMarch);
     bind(addStaminaButton, &UIWindowSelectTroops::OnAddStaminaButtonPressed);
+    bind(savePresetButton, &UIWindowSelectTroops::OnSaveMarchPreset);
+    if (InputField* input = presetNameInput.Get()) {
+        input->onValueChanged.AddListener([self](const std::string& text) {
+            UIWindowSelectTroops* window = self.Get();
+            if (window == nullptr) return;
+            views::SetText(window->presetNameText, Utils::EscapeRichText(text));
+            window->UpdateCharsLeftLabel(text);
+        });
+    }
     if (Button* close = closeButton.Get()) {
         close->onClick.AddListener([self] {
             ScreenManager* screens = ScreenManager::Find();
@@ -581,6 +737,28 @@ SceneObject* UIWindowSelectTroops::Build(SceneObject& parent) {
     Button* march = MakeButton("March", root, {380, 110}, {220, 0}, TermKey{"March"});
     fromBottom(march->Object(), 130);
     window->marchButton = Weak<Button>(march);
+    // Editing a preset: its name with the characters used, and save and reset in place of the
+    // clear and march buttons.
+    SceneObject* nameObject = MakeRect("Preset Name", root, {600, 80}, {-120, 0});
+    fromTop(*nameObject, -235);
+    nameObject->AddComponent<Image>()->spriteName = "input_background";
+    auto* nameInput = nameObject->AddComponent<InputField>();
+    nameInput->characterLimit = UIWindowSelectTroops::kPresetNameLimit;
+    window->presetNameInput = Weak<InputField>(nameInput);
+    window->presetNameText = Weak<Text>(Label("Text", nameObject, {580, 70}, {}, 30));
+    Text* charsLeft = Label("Chars Left", root, {160, 60}, {300, 0}, 28);
+    charsLeft->Object().SetActive(false);
+    fromTop(charsLeft->Object(), -235);
+    window->charsLeftLabel = Weak<Text>(charsLeft);
+    nameObject->SetActive(false);
+    Button* save = MakeButton("Save Preset", root, {380, 110}, {220, 0}, TermKey{"Save"});
+    fromBottom(save->Object(), 130);
+    save->Object().SetActive(false);
+    window->savePresetButton = Weak<Button>(save);
+    Button* reset = MakeButton("Reset Preset", root, {380, 110}, {-220, 0}, TermKey{"Reset"});
+    fromBottom(reset->Object(), 130);
+    reset->Object().SetActive(false);
+    window->resetPresetButton = Weak<Button>(reset);
     window->BindButtons();
     return root;
 }

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ namespace bluegray {
 
 class Button;
 class Image;
+class InputField;
+class Response;
+struct MarchPreset;
 class RectTransform;
 class Slider;
 class Text;
@@ -73,7 +77,9 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     };
 
     Weak<RectTransform> rowsContent;
-    Weak<Button> closeButton, clearButton, marchButton;
+    Weak<Button> closeButton, clearButton, marchButton, savePresetButton, resetPresetButton;
+    Weak<InputField> presetNameInput;
+    Weak<Text> presetNameText, charsLeftLabel;
     Weak<Text> selectedLabel, timeLabel, loadLabel, powerLabel, messageLabel;
     Weak<Text> commanderNameLabel, commanderPowerLabel, difficultyLabel;
     Weak<Image> difficultyBackground;
@@ -83,7 +89,23 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     Weak<RectTransform> commanderSlot;
     std::vector<RowView> rowViews;
 
+    enum class ViewState : std::int32_t { Normal = 0, EditPreset = 1 };
+    static constexpr int kPresetNameLimit = 20;
+
+    // Opens the window for the march (no preset slot in `args`) or to edit the preset slot.
     void Setup(const SelectTroopsArgs& args) override;
+    // Setup(presetIndex): the rows anew with the preset of that slot applied (0: none).
+    void ApplyPreset(std::uint8_t presetIndex);
+    ViewState CurrentViewState() const { return viewState_; }
+    bool HasAppliedPreset() const { return hasAppliedPreset_; }
+    // handleComponentsInteraction: locks or unlocks the name, the sliders, the commander button
+    // and the save button; the reset button takes the opposite state.
+    void HandleComponentsInteraction(bool interactable);
+    // OnSaveMarchPreset: sends the edited slot's preset; the slot's entry in the player's presets
+    // is replaced only once the server has accepted it, then the window closes.
+    void OnSaveMarchPreset();
+    // UpdateCharsLeftLabel: "{length}/{limit}".
+    void UpdateCharsLeftLabel(const std::string& text);
     // The player moved row `index`'s slider to `count`.
     void OnRowChanged(std::size_t index, float count);
     void OnClear();
@@ -130,11 +152,21 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     // The rows anew for the march size in force, with their first selection.
     void BuildRowsAndSelection();
     Routine SendMarch(JsonObject body, bool rally);
+    Routine SendPreset(std::string name, std::uint8_t slot, JsonObject troops, std::uint32_t commanderId);
+    // The player's preset of a slot (the first entry with its index); none when the slot is empty.
+    static std::shared_ptr<MarchPreset> PresetOf(std::uint8_t slot);
+    void ArrangeControls();
+    void ShowServerRefusal(const Response& response);
 
     SelectTroopsArgs args_;
     select_troops::SelectTroopsState state_;
     std::optional<MapTargetsPort::Target> target_;
     Subscription staminaPush_;
+    ViewState viewState_ = ViewState::Normal;
+    std::uint8_t createPresetIndex_ = 0;
+    std::shared_ptr<MarchPreset> marchPreset_;
+    bool hasAppliedPreset_ = false;
+    bool componentsLocked_ = false;
     std::uint32_t attachedCommander_ = 0;
     bool ignoreFirstOpen_ = false;
     bool sending_ = false;

@@ -129,7 +129,7 @@ struct Rally {
     std::int32_t Minutes = 0;
 };
 struct ReinforcementsManager {};
-struct MarchPreset {};
+struct MarchPreset;  // model/state/march_preset.hpp
 
 // ---- Commanders
 // A commander and the collection of every commander of the configuration, the commanders

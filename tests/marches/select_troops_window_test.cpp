@@ -14,6 +14,7 @@
 #include "map/ports/map_targets_port.hpp"
 #include "marches/core/march_travel.hpp"
 #include "marches/ports/select_troops_window.hpp"
+#include "marches/ui/ui_rally_options_selector.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
@@ -449,6 +450,57 @@ TEST_F(SelectTroopsWindowTest, ASavedSlotShowsItsPresetLockedAndAnAppliedPresetF
     window->rowViews[2].slider->SetValue(10);
     Steps(1);
     EXPECT_FALSE(window->HasAppliedPreset()) << "a moved slider ends it";
+}
+
+TEST_F(SelectTroopsWindowTest, ARallyTakesItsTimeAndRecommendationFromTheOptions) {
+    // The commander prepares rallies 30 seconds faster.
+    commanders.cards[0].fasterRallyPreparation = 30;
+    ASSERT_NE(Open(March::Type::RallyStart), nullptr);
+    UIRallyOptionsSelector* options = window->rallyOptions.Get();
+    ASSERT_TRUE(options->Object().ActiveInHierarchy());
+    EXPECT_EQ(options->timeLabels[0]->text, "4 Minutes 30 Seconds");
+    EXPECT_EQ(options->timeLabels[4]->text, "8 Hours");
+    EXPECT_TRUE(options->recommendedTroopsPanel->ActiveSelf());
+    ASSERT_TRUE(PlayerInput::Tap(options->recommendedToggles[2]->Object()));  // cavalry
+    ASSERT_TRUE(PlayerInput::Tap(options->_buttons[2]->Object()));            // 30 minutes
+    Steps(2);
+    EXPECT_FALSE(options->Object().ActiveInHierarchy());
+    EXPECT_EQ(window->RallyMarchTime, 30);
+    Tap(window->marchButton);
+    const auto sent = Sent("city.cityHandler.startRally");
+    ASSERT_EQ(sent.size(), 1u);
+    const JsonObject& body = sent.back().body.as_object();
+    EXPECT_EQ(body.at("minutes"), "30");
+    EXPECT_EQ(body.at("useCommander"), 7);
+    EXPECT_EQ(body.at("recommendedTroops"), 3);
+}
+
+TEST_F(SelectTroopsWindowTest, AnExpiringFortRefusesRallyTimesLongerThanItsLife) {
+    map.target = TileOf(9, 2);
+    map.target->fortType = 3;
+    map.target->fortRemainingSeconds = 20 * 60;
+    SetStamina(1000);
+    ASSERT_NE(Open(March::Type::RallyFortStart), nullptr);
+    UIRallyOptionsSelector* options = window->rallyOptions.Get();
+    ASSERT_TRUE(options->Object().ActiveInHierarchy());
+    const bool disabled[] = {false, false, true, true, true};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(options->TimeLooksDisabled(i), disabled[i]) << i;
+    const std::size_t toasts = Toasts().size();
+    ASSERT_TRUE(PlayerInput::Tap(options->_buttons[3]->Object()));  // an hour
+    Steps(2);
+    ASSERT_EQ(Toasts().size(), toasts + 1);
+    EXPECT_EQ(Toasts().back(), "RallyTimerTooLongErrorTitle | RallyTimerTooLongErrorText");
+    EXPECT_TRUE(options->Object().ActiveInHierarchy()) << "the options stay for another choice";
+    ASSERT_TRUE(PlayerInput::Tap(options->_buttons[1]->Object()));  // 15 minutes fit
+    Steps(2);
+    EXPECT_FALSE(options->Object().ActiveInHierarchy());
+    EXPECT_EQ(window->RallyMarchTime, 15);
+    // Hidden and shown again for an ordinary rally, nothing is refused any more.
+    Screens()->HideAll();
+    Steps(4);
+    map.target.reset();
+    ASSERT_NE(Open(March::Type::RallyStart), nullptr);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_FALSE(window->rallyOptions->TimeLooksDisabled(i)) << i;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "marches/core/march_requests.hpp"
 #include "marches/core/march_travel.hpp"
 #include "marches/ui/select_troops_rules.hpp"
+#include "marches/ui/ui_rally_options_selector.hpp"
 #include "military/ports/marches_troops_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
@@ -91,6 +92,7 @@ std::string SelectTroopsFigure(const char* term, std::int64_t value) {
 }
 
 constexpr std::int32_t kSelectTroopsMonsterResource = 8;
+constexpr std::int32_t kSelectTroopsFasterRallyPreparation = 60;
 constexpr std::int32_t kSelectTroopsFortResource = 9;
 constexpr std::int32_t kSelectTroopsNormalKingdom = 1;
 constexpr std::int32_t kSelectTroopsSuperKingdom = 2;
@@ -171,6 +173,32 @@ void UIWindowSelectTroops::Setup(const SelectTroopsArgs& args) {
     }
     views::SetText(messageLabel, "");
     componentsLocked_ = false;
+    RallyRecommendedTroops = 0;
+    ApplyPreset(0);
+    ShowRallyOptions();
+}
+
+void UIWindowSelectTroops::ShowRallyOptions() {
+    UIRallyOptionsSelector* selector = rallyOptions.Get();
+    if (selector == nullptr) return;
+    const bool rally = args_.type == March::Type::RallyFortStart || args_.type == March::Type::RallyStart ||
+                       args_.type == March::Type::Rally;
+    if (!rally) {
+        selector->Hide();
+        return;
+    }
+    const auto cards = SelectTroopsCommanderCards(target_);
+    const auto card = std::find_if(cards.begin(), cards.end(),
+                                   [this](const auto& c) { return c.id == attachedCommander_; });
+    selector->Show(args_.type, Game::Instance().GetAllianceResearchBonus(kSelectTroopsFasterRallyPreparation),
+                   card != cards.end() ? card->fasterRallyPreparation : 0.0f);
+    // A fort that expires takes no rally that would start after it is gone.
+    if (target_ && target_->fortRemainingSeconds >= 0)
+        selector->DisableTimeButtons(static_cast<float>(target_->fortRemainingSeconds));
+}
+
+void UIWindowSelectTroops::OnRallyTimeChosen(std::int32_t minutes) {
+    RallyMarchTime = minutes;
     ApplyPreset(0);
 }
 
@@ -569,6 +597,8 @@ void UIWindowSelectTroops::OnHide() {
         HandleComponentsInteraction(true);
         viewState_ = ViewState::Normal;
     }
+    RallyRecommendedTroops = 0;
+    if (UIRallyOptionsSelector* selector = rallyOptions.Get()) selector->Hide();
 }
 
 void UIWindowSelectTroops::OnMarch() {
@@ -590,7 +620,8 @@ void UIWindowSelectTroops::OnMarch() {
     const bool rally = SelectTroopsIsRally(args_.type);
     JsonObject body;
     if (rally) {
-        body = march_requests::StartRallyBody(state_.RallyArgs(5, args_.target, attachedCommander_, 0));
+        body = march_requests::StartRallyBody(
+            state_.RallyArgs(RallyMarchTime, args_.target, attachedCommander_, RallyRecommendedTroops));
     } else {
         const Details details = CurrentDetails();
         body = march_requests::StartMarchBody(state_.MarchArgs(
@@ -759,6 +790,16 @@ SceneObject* UIWindowSelectTroops::Build(SceneObject& parent) {
     fromBottom(reset->Object(), 130);
     reset->Object().SetActive(false);
     window->resetPresetButton = Weak<Button>(reset);
+    // The rally options over the rows, shown for a rally until a time is chosen.
+    UIRallyOptionsSelector* selector = UIRallyOptionsSelector::Build(*root);
+    window->rallyOptions = Weak<UIRallyOptionsSelector>(selector);
+    Weak<UIWindowSelectTroops> self(window);
+    selector->onTimeChosen = [self](std::int32_t minutes) {
+        if (UIWindowSelectTroops* w = self.Get()) w->OnRallyTimeChosen(minutes);
+    };
+    selector->onRecommendedTroops = [self](std::int32_t type) {
+        if (UIWindowSelectTroops* w = self.Get()) w->RallyRecommendedTroops = type;
+    };
     window->BindButtons();
     return root;
 }

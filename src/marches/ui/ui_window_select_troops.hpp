@@ -37,6 +37,7 @@ namespace bluegray {
 class Button;
 class Image;
 class InputField;
+class UIRallyOptionsSelector;
 class Response;
 struct MarchPreset;
 class RectTransform;
@@ -84,6 +85,9 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     Weak<Text> commanderNameLabel, commanderPowerLabel, difficultyLabel;
     Weak<Image> difficultyBackground;
     Weak<Button> addStaminaButton;
+    Weak<UIRallyOptionsSelector> rallyOptions;
+    std::int32_t RallyMarchTime = 5;          // the chosen preparation, minutes
+    std::int32_t RallyRecommendedTroops = 0;  // 0: none
     std::int32_t MarchStaminaCost = 0;
     std::int32_t MarchStaminaExtraCost = 0;
     Weak<RectTransform> commanderSlot;
@@ -133,6 +137,8 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     // (opened for stamina) closes.
     void UpdateStamina();
     void OnAddStaminaButtonPressed();
+    // The rally options' choice of a preparation time: the rows anew.
+    void OnRallyTimeChosen(std::int32_t minutes);
     bool Sending() const { return sending_; }
 
     static SceneObject* Build(SceneObject& parent);
@@ -156,6 +162,7 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     // The player's preset of a slot (the first entry with its index); none when the slot is empty.
     static std::shared_ptr<MarchPreset> PresetOf(std::uint8_t slot);
     void ArrangeControls();
+    void ShowRallyOptions();
     void ShowServerRefusal(const Response& response);
 
     SelectTroopsArgs args_;

@@ -249,8 +249,17 @@ TEST_F(MarchLaunchTest, TheSelectTroopsWindowsMarchTapStartsTheMarchOnTheServer)
     EXPECT_EQ(window->AttachedCommander(), 8u);
     EXPECT_FALSE(picker->Object().ActiveInHierarchy());
     ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
-    ASSERT_TRUE(Pump([] { return CurrentScreen() != marches_screens::SelectTroops; }))
-        << "closed once accepted";
+    // The player confirms what the attack asks first (the fixture world's war frenzy or shield).
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(mr::kStartMarch).empty() || ShownPopup() != nullptr; }));
+    if (UIWindowGeneralPopup* popup = ShownPopup()) {
+        const std::string asked = popup->header->text;
+        ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object())) << asked;
+    }
+    ASSERT_TRUE(Pump([] {
+        return CurrentScreen() != marches_screens::SelectTroops &&
+               CurrentScreen().find("Popup") == std::string::npos;
+    })) << "closed once accepted: "
+        << CurrentScreen();
     const JsonObject sent = dev.Requests(mr::kStartMarch).at(0).as_object();
     EXPECT_EQ(boost::json::serialize(sent.at("troops")), boost::json::serialize(expected));
     EXPECT_EQ(sent.at("finishCoordinateX"), "6462");

@@ -16,18 +16,21 @@
 #include "marches/ports/select_troops_window.hpp"
 #include "marches/ui/ui_rally_options_selector.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
+#include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/march_preset.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
+#include "platform/store/settings.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -89,6 +92,11 @@ class SelectTroopsWindowTest : public testing::SceneTest {
         Game::Instance().HeroHandler->Stamina = nullptr;
         Game::Instance().m_GameEvents.clear();
         Game::Instance().MarchPresetsList.clear();
+        Game::Instance().ActiveBoosts.clear();
+        Game::Instance().DefenderCommanderId = 0;
+        Game::Instance().SelectedRally = nullptr;
+        if (GameManager* manager = GameManager::Instance()) manager->IsWarFrenzyOn.SetValue(false);
+        Settings::Instance().DeleteKey("showWarFrenzyPopup");
         texts::SetTermLookup({});
     }
 
@@ -501,6 +509,113 @@ TEST_F(SelectTroopsWindowTest, AnExpiringFortRefusesRallyTimesLongerThanItsLife)
     map.target.reset();
     ASSERT_NE(Open(March::Type::RallyStart), nullptr);
     for (std::size_t i = 0; i < 5; ++i) EXPECT_FALSE(window->rallyOptions->TimeLooksDisabled(i)) << i;
+}
+
+TEST_F(SelectTroopsWindowTest, TheMarchButtonsConfirmationsLetTheMarchGoOnlyWhenConfirmed) {
+    enum class Setup { Defender, Shield, ShieldFortRally, WarFrenzy, LateRallyJoin, ShortMonument };
+    struct Case {
+        const char* what;
+        Setup setup;
+        March::Type type;
+        const char* popup;  // "header | content"; empty: none
+        const char* route;
+    };
+    const Case cases[] = {
+        {"the defender away", Setup::Defender, March::Type::Attack, "SendSherrifAwayTitle | Send ",
+         "city.cityHandler.startMarch"},
+        {"a peace shield", Setup::Shield, March::Type::Attack,
+         "ActiveShieldPopUp | ActiveShieldPopUpDescription", "city.cityHandler.startMarch"},
+        {"a fort rally keeps its shield", Setup::ShieldFortRally, March::Type::RallyFortStart, "",
+         "city.cityHandler.startRally"},
+        {"war frenzy", Setup::WarFrenzy, March::Type::RallyStart,
+         "ActivateWarFrenzyPopUp | ActivateWarFrenzyPopUpDescription1\n\nContinueQuestion",
+         "city.cityHandler.startRally"},
+        {"a rally that starts before the march arrives", Setup::LateRallyJoin, March::Type::RallyJoin,
+         "DelayRallyStartPopupTitle | Late by ", "city.cityHandler.startMarch"},
+        {"a monument that ends first", Setup::ShortMonument, March::Type::Gather,
+         "MonumentInfoPopupTitle | MonumentCollectWarning2Description", "city.cityHandler.startMarch"},
+    };
+    texts::SetTermLookup([](std::string_view key, bool) {
+        if (key == "SendSherrifAwayText") return std::string("Send {SHERIFF_NAME} away?");
+        if (key == "DelayRallyStartPopupText") return std::string("Late by {TIME}");
+        return std::string(key);
+    });
+    SetStamina(1000);
+    for (const bool confirmed : {false, true}) {
+        for (const Case& c : cases) {
+            Screens()->HideAll();
+            Steps(4);
+            Game::Instance().ActiveBoosts.clear();
+            Game::Instance().DefenderCommanderId = 0;
+            GameManager::Instance()->IsWarFrenzyOn.SetValue(false);
+            SelectTroopsArgs args;
+            args.type = c.type;
+            args.target = {103, 104};
+            switch (c.setup) {
+                case Setup::Defender:
+                    break;
+                case Setup::Shield:
+                case Setup::ShieldFortRally:
+                    Game::Instance().ActiveBoosts.push_back(std::make_shared<Booster>(
+                        3600u, 0u, std::string(Booster::Name(Booster::CustomBoosters::peaceShield)), false));
+                    args.isRallyFort = c.setup == Setup::ShieldFortRally;
+                    break;
+                case Setup::WarFrenzy:
+                    GameManager::Instance()->IsWarFrenzyOn.SetValue(true);
+                    break;
+                case Setup::LateRallyJoin: {
+                    // The rally starts in just under the march's time, less a second.
+                    auto rally = std::make_shared<Rally>();
+                    const double march =
+                        march_travel::GetMarchTotalTimePreview({100, 100}, {103, 104}, {}, {}, 2, 1, false);
+                    rally->StartTime =
+                        Clock::ServerNow() +
+                        std::chrono::milliseconds(static_cast<std::int64_t>((march - 1.2) * 1000));
+                    Game::Instance().SelectedRally = rally;
+                    break;
+                }
+                case Setup::ShortMonument:
+                    args.isMonumentGather = true;
+                    args.neededLoad = 1000000;  // more than the selection carries
+                    args.timeLeft = 0;          // already over
+                    break;
+            }
+            marches_windows::OpenWindowSelectTroops(args);
+            Steps(6);
+            window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+            ASSERT_NE(window, nullptr) << c.what;
+            if (c.setup == Setup::ShortMonument) window->rowViews[0].slider->SetValue(150);
+            // The commander attached (the one of the last march while it rests) defends the city.
+            if (c.setup == Setup::Defender)
+                Game::Instance().DefenderCommanderId = window->AttachedCommander();
+            const std::size_t before = Sent(c.route).size();
+            Tap(window->marchButton);
+            Steps(20);  // the confirmation's 0.2 s
+            auto* popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+            if (*c.popup == '\0') {
+                EXPECT_EQ(popup, nullptr) << c.what;
+                EXPECT_EQ(Sent(c.route).size(), before + 1) << c.what;
+                if (Sent(c.route).size() > before) Answer(c.route, R"({"code":200,"msg":{}})");
+                continue;
+            }
+            ASSERT_NE(popup, nullptr) << c.what << " confirmed " << confirmed << " on " << CurrentScreen()
+                                      << " sent " << Sent(c.route).size() - before;
+            // (A friendly time follows the delay's text.)
+            EXPECT_TRUE((popup->header->text + " | " + popup->content->text).starts_with(c.popup))
+                << c.what << ": " << popup->header->text << " | " << popup->content->text;
+            if (c.setup == Setup::Defender) {
+                const std::string name = window->AttachedCommander() == 7 ? "Ava" : "Bo";
+                EXPECT_EQ(popup->content->text, "Send " + name + " away?");
+            }
+            EXPECT_EQ(Sent(c.route).size(), before) << c.what << ": nothing before the answer";
+            (confirmed ? popup->okButton : popup->cancelButton)->Press();
+            Steps(20);
+            EXPECT_EQ(Sent(c.route).size(), before + (confirmed ? 1 : 0))
+                << c.what << " confirmed " << confirmed;
+            if (Sent(c.route).size() > before) Answer(c.route, R"({"code":200,"msg":{}})");
+            Steps(4);
+        }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/format/date_format.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -19,11 +20,15 @@
 #include "map/ports/map_march_costs_port.hpp"
 #include "map/ports/map_targets_port.hpp"
 #include "marches/core/march_requests.hpp"
+#include "marches/core/march_slots.hpp"
 #include "marches/core/march_travel.hpp"
+#include "marches/core/military_manager.hpp"
 #include "marches/ui/select_troops_rules.hpp"
 #include "marches/ui/ui_rally_options_selector.hpp"
 #include "military/ports/marches_troops_port.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/march_preset.hpp"
@@ -32,11 +37,13 @@
 #include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -82,10 +89,6 @@ std::string SelectTroopsRowName(const TroopRow& row) {
     return texts::Term("Troops") + " " + std::to_string(row.TroopTier) + "-" + std::to_string(row.TroopType);
 }
 
-bool SelectTroopsIsRally(March::Type type) {
-    return type == March::Type::RallyStart || type == March::Type::RallyFortStart;
-}
-
 // "{0}: <b>{1}</b>" with a term and a number.
 std::string SelectTroopsFigure(const char* term, std::int64_t value) {
     return fmt::format("{}: <b>{}</b>", texts::Term(term), Utils::FormatNumber(value));
@@ -114,6 +117,32 @@ std::int32_t SelectTroopsEventsStaminaSurcharge() {
 std::size_t SelectTroopsCharacters(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void SelectTroopsReplace(std::string& text, const std::string& placeholder, const std::string& value) {
+    for (auto at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
+
+void SelectTroopsHideTop() {
+    if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+}
+
+bool SelectTroopsHasActiveBoost(bool (Booster::*kind)() const) {
+    for (const auto& boost : Game::Instance().ActiveBoosts) {
+        if (boost && ((*boost).*kind)() && boost->TimeLeft() > 0) return true;
+    }
+    return false;
+}
+
+// The war frenzy's length at the castle's level, as a friendly time with seconds.
+std::string SelectTroopsWarFrenzyDuration() {
+    const Game& game = Game::Instance();
+    const auto level = static_cast<std::uint32_t>(march_slots::CastleLevel(game));
+    const auto duration = game.WarFrenzyDurations.find(level);
+    return Utils::FormatTimeFriendlyWithSeconds(
+        duration != game.WarFrenzyDurations.end() ? static_cast<float>(duration->second) : 0.0f);
 }
 
 std::uint32_t SelectTroopsHeroStamina() {
@@ -615,22 +644,175 @@ void UIWindowSelectTroops::OnMarch() {
                          texts::Term("NotEnoughStaminaNotificationText"), "error_icon");
         return;
     }
-    GameManager* manager = GameManager::Instance();
-    if (manager == nullptr) return;
-    const bool rally = SelectTroopsIsRally(args_.type);
-    JsonObject body;
-    if (rally) {
-        body = march_requests::StartRallyBody(
-            state_.RallyArgs(RallyMarchTime, args_.target, attachedCommander_, RallyRecommendedTroops));
-    } else {
-        const Details details = CurrentDetails();
-        body = march_requests::StartMarchBody(state_.MarchArgs(
-            args_.target, details.seconds, attachedCommander_, args_.isResourceCenterGather, false));
+    // Sending the city's defender away asks first, outside the tutorial.
+    const std::uint32_t defender = Game::Instance().DefenderCommanderId;
+    if (!Ports::Get<TutorialPort>().IsTutorialActive() && defender != 0 && attachedCommander_ == defender) {
+        std::string text = texts::Term("SendSherrifAwayText");
+        SelectTroopsReplace(text, "{SHERIFF_NAME}", CommanderName());
+        Weak<UIWindowSelectTroops> self(this);
+        UIWindowGeneralPopup::ShowGeneral(
+            [self] {
+                SelectTroopsHideTop();
+                if (UIWindowSelectTroops* window = self.Get())
+                    window->StartRoutine(window->ConfirmStartMarch());
+            },
+            [] { SelectTroopsHideTop(); }, texts::Term("SendSherrifAwayTitle"), text);
+        return;
     }
+    StartRoutine(ConfirmStartMarch());
+}
+
+std::string UIWindowSelectTroops::CommanderName() const {
+    for (const auto& card : SelectTroopsCommanderCards(target_)) {
+        if (card.id == attachedCommander_) return card.name;
+    }
+    return {};
+}
+
+Routine UIWindowSelectTroops::ConfirmStartMarch() {
+    co_await WaitSeconds{0.2};
+    Weak<UIWindowSelectTroops> self(this);
+    const float marchTime = CurrentDetails().seconds;
+    switch (args_.type) {
+        case March::Type::Attack:
+        case March::Type::Reinforce:
+            CheckAndShowPeaceShieldWarning(true);
+            break;
+        case March::Type::Gather: {
+            if (!args_.isMonumentGather) {
+                StartMarch(false);
+                break;
+            }
+            const double left = Utils::GetRemainingTime(args_.timeLeft);
+            const bool loadEnough = CurrentDetails().load > static_cast<double>(args_.neededLoad);
+            if (marchTime < left && loadEnough) {
+                StartMarch(false);
+                break;
+            }
+            UIWindowGeneralPopup::ShowGeneral(
+                [self] {
+                    if (UIWindowSelectTroops* window = self.Get()) window->StartMarch(false);
+                    SelectTroopsHideTop();
+                },
+                [] { SelectTroopsHideTop(); }, texts::Term("MonumentInfoPopupTitle"),
+                texts::Term(loadEnough ? "MonumentCollectWarningDescription"
+                                       : "MonumentCollectWarning2Description"));
+            break;
+        }
+        case March::Type::AttackMonster:
+            StartMarch(false);
+            break;
+        case March::Type::RallyJoin: {
+            const auto& rally = Game::Instance().SelectedRally;
+            const double left =
+                rally ? std::chrono::duration<double>(rally->StartTime - Clock::ServerNow()).count() : 0.0;
+            const bool fort = args_.isRallyFort;
+            const auto proceed = [self, fort] {
+                UIWindowSelectTroops* window = self.Get();
+                if (window == nullptr) return;
+                if (fort) {
+                    window->StartMarch(true);
+                } else {
+                    window->CheckAndShowPeaceShieldWarning(true);
+                }
+            };
+            if (marchTime <= left) {
+                proceed();
+                break;
+            }
+            std::string text = texts::Term("DelayRallyStartPopupText");
+            SelectTroopsReplace(text, "{TIME}",
+                                Utils::FormatTimeFriendly(static_cast<float>(marchTime - left)));
+            UIWindowGeneralPopup::ShowGeneral(
+                [proceed, fort] {
+                    if (fort) SelectTroopsHideTop();
+                    proceed();
+                },
+                [] { SelectTroopsHideTop(); }, texts::Term("DelayRallyStartPopupTitle"), text);
+            break;
+        }
+        case March::Type::RallyFortStart:
+            StartRally();
+            break;
+        case March::Type::RallyStart:
+            CheckAndShowPeaceShieldWarning(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void UIWindowSelectTroops::CheckAndShowPeaceShieldWarning(bool isMarch) {
+    Weak<UIWindowSelectTroops> self(this);
+    const PopupAction proceed = [self, isMarch] {
+        UIWindowSelectTroops* window = self.Get();
+        if (window == nullptr) return;
+        if (isMarch) {
+            window->StartMarch(false);
+        } else {
+            window->StartRally();
+        }
+    };
+    const PopupAction confirm = [proceed] {
+        SelectTroopsHideTop();
+        proceed();
+    };
+    const PopupAction cancel = [] { SelectTroopsHideTop(); };
+    const bool shielded = SelectTroopsHasActiveBoost(&Booster::IsPeaceShield);
+    const bool fortRally = args_.isRallyFort;
+    const GameManager* controller = GameManager::Instance();
+    if (controller != nullptr && controller->IsWarFrenzyOn.Value()) {
+        const bool frenzied = SelectTroopsHasActiveBoost(&Booster::IsWarFrenzy);
+        if (shielded || frenzied || fortRally) {
+            if (shielded && !fortRally) {
+                std::string second = texts::Term("ActiveShieldPopUpDescription2");
+                SelectTroopsReplace(second, "{TIME}", SelectTroopsWarFrenzyDuration());
+                UIWindowGeneralPopup::ShowGeneral(
+                    confirm, cancel, texts::Term("ActiveShieldPopUp"),
+                    texts::Term("ActiveShieldPopUpDescription1") + "\n\n" + second);
+                return;
+            }
+        } else {
+            const Settings& settings = Settings::Instance();
+            if (!settings.HasKey(MilitaryManager::kShowWarFrenzyPopup) || settings.GetInt(MilitaryManager::kShowWarFrenzyPopup) == 0) {
+                std::string first = texts::Term("ActivateWarFrenzyPopUpDescription1");
+                SelectTroopsReplace(first, "{TIME}", SelectTroopsWarFrenzyDuration());
+                UIWindowGeneralPopupToggle::ShowGeneralToggle(
+                    confirm, cancel, texts::Term("ActivateWarFrenzyPopUp"),
+                    first + "\n\n" + texts::Term("ContinueQuestion"), MilitaryManager::kShowWarFrenzyPopup, "", false);
+                return;
+            }
+        }
+    } else if (shielded && !fortRally) {
+        UIWindowGeneralPopup::ShowGeneral(confirm, cancel, texts::Term("ActiveShieldPopUp"),
+                                          texts::Term("ActiveShieldPopUpDescription"));
+        return;
+    }
+    proceed();
+}
+
+void UIWindowSelectTroops::StartMarch(bool /*isRallyFort*/) {
+    GameManager* manager = GameManager::Instance();
+    if (manager == nullptr || sending_) return;
+    const Details details = CurrentDetails();
+    JsonObject body = march_requests::StartMarchBody(
+        state_.MarchArgs(args_.target, details.seconds, attachedCommander_, args_.isResourceCenterGather,
+                         Ports::Get<TutorialPort>().IsTutorialActive()));
     sending_ = true;
     views::SetText(messageLabel, "");
     Refresh();
-    manager->StartRoutine(SendMarch(std::move(body), rally));
+    manager->StartRoutine(SendMarch(std::move(body), false));
+}
+
+void UIWindowSelectTroops::StartRally() {
+    GameManager* manager = GameManager::Instance();
+    if (manager == nullptr || sending_) return;
+    JsonObject body = march_requests::StartRallyBody(
+        state_.RallyArgs(RallyMarchTime, args_.target, attachedCommander_, RallyRecommendedTroops));
+    sending_ = true;
+    views::SetText(messageLabel, "");
+    Refresh();
+    manager->StartRoutine(SendMarch(std::move(body), true));
 }
 
 Routine UIWindowSelectTroops::SendMarch(JsonObject body, bool rally) {

@@ -137,6 +137,12 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     // (opened for stamina) closes.
     void UpdateStamina();
     void OnAddStaminaButtonPressed();
+    // ConfirmStartMarch: after 0.2 s, the confirmations the march kind asks for (peace shield and
+    // war frenzy, a monument's short time or load, a rally joined late), then the start.
+    Routine ConfirmStartMarch();
+    void CheckAndShowPeaceShieldWarning(bool isMarch);
+    void StartMarch(bool isRallyFort);
+    void StartRally();
     // The rally options' choice of a preparation time: the rows anew.
     void OnRallyTimeChosen(std::int32_t minutes);
     bool Sending() const { return sending_; }
@@ -163,6 +169,7 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     static std::shared_ptr<MarchPreset> PresetOf(std::uint8_t slot);
     void ArrangeControls();
     void ShowRallyOptions();
+    std::string CommanderName() const;
     void ShowServerRefusal(const Response& response);
 
     SelectTroopsArgs args_;

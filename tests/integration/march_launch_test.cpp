@@ -18,6 +18,7 @@
 #include "marches/core/march_slots.hpp"
 #include "marches/core/military_manager.hpp"
 #include "marches/ports/select_troops_window.hpp"
+#include "marches/ui/ui_rally_options_selector.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
@@ -75,6 +76,16 @@ class MarchLaunchTest : public GameRootTest {
         UIWindowGeneralPopup* popup = Popup();
         if (popup == nullptr || popup->IsTransitioning() || popup->okButton.Get() == nullptr) return nullptr;
         return popup->okButton->Object().ActiveInHierarchy() ? popup : nullptr;
+    }
+    // The select-troops window opened for the tapped tile, once its rows are there.
+    UIWindowSelectTroops* OpenedSelectTroops() {
+        ScreenManager* screens = MainInterface::Current()->screenManager.Get();
+        UIWindowSelectTroops* window = nullptr;
+        const bool shown = Pump([&] {
+            window = dynamic_cast<UIWindowSelectTroops*>(screens->Current.Get());
+            return window != nullptr && !window->IsTransitioning() && !window->State().Rows().empty();
+        });
+        return shown ? window : nullptr;
     }
     // Runs one request routine to its end and gives its reply.
     Response Run(const std::function<Routine(Response&)>& request) {
@@ -270,6 +281,59 @@ TEST_F(MarchLaunchTest, TheSelectTroopsWindowsMarchTapStartsTheMarchOnTheServer)
     const auto& out = state.at("marches").at("out").as_array();
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.back().at("commanderId"), 8);
+}
+
+TEST_F(MarchLaunchTest, AGatheringAndARallyFromTheWindowAreStartedOnTheServer) {
+    constexpr GridVector kWood{6448, 480};  // 5,000 wood
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Game::Instance().UserTroopsJson != nullptr; }));
+    ASSERT_TRUE(PlayerInput::Tap(*PlayerInput::Find("Interface/Main UI/Switch View Button")));
+    ASSERT_TRUE(Pump([&] { return MapCacheStore::GetMapCachedResourceForGridPosition(kWood) != nullptr; }));
+    Ports::Get<MapTargetsPort>().SetActiveKingdomTile(kWood);
+    SelectTroopsArgs gather;
+    gather.type = March::Type::Gather;
+    gather.target = kWood;
+    marches_windows::OpenWindowSelectTroops(gather);
+    UIWindowSelectTroops* window = OpenedSelectTroops();
+    ASSERT_NE(window, nullptr) << CurrentScreen();
+    // Just enough for the tile's wood and a tenth, the lowest siege tier first.
+    EXPECT_GE(window->CurrentDetails().load, 5500);
+    EXPECT_GT(window->State().SelectedMarchSize(), 0u);
+    const JsonObject troops = window->State().GetSelectedTroopsAsJSON();
+    ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(mr::kStartMarch).empty(); }));
+    const JsonObject sent = dev.Requests(mr::kStartMarch).back().as_object();
+    EXPECT_EQ(sent.at("type"), "3");
+    EXPECT_EQ(sent.at("finishCoordinateX"), "6448");
+    EXPECT_EQ(boost::json::serialize(sent.at("troops")), boost::json::serialize(troops));
+    EXPECT_EQ(sent.at("isResourceCenter"), false);
+    ASSERT_TRUE(Pump([] { return CurrentScreen() != marches_screens::SelectTroops; })) << "accepted";
+    EXPECT_EQ(dev.State().at("marches").at("out").as_array().back().at("type"), 3);
+
+    // The gathering holds the one march slot: the rally is refused, and the window says why.
+    Ports::Get<MapTargetsPort>().SetActiveKingdomTile(kNeighbour);
+    SelectTroopsArgs rally;
+    rally.type = March::Type::RallyStart;
+    marches_windows::OpenWindowSelectTroops(rally);
+    window = OpenedSelectTroops();
+    ASSERT_NE(window, nullptr) << CurrentScreen();
+    UIRallyOptionsSelector* options = window->rallyOptions.Get();
+    ASSERT_TRUE(options->Object().ActiveInHierarchy());
+    ASSERT_TRUE(PlayerInput::Tap(options->_buttons[1]->Object()));  // 15 minutes
+    ASSERT_TRUE(Pump([&] { return !options->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(mr::kStartRally).empty() || ShownPopup() != nullptr; }));
+    if (UIWindowGeneralPopup* popup = ShownPopup()) {
+        ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
+    }
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(mr::kStartRally).empty(); }));
+    const JsonObject body = dev.Requests(mr::kStartRally).back().as_object();
+    EXPECT_EQ(body.at("minutes"), "15");
+    EXPECT_EQ(body.at("x"), "6462");
+    EXPECT_EQ(body.at("y"), "470");
+    ASSERT_TRUE(Pump([&] { return !window->messageLabel->text.empty(); }));
+    EXPECT_EQ(window->messageLabel->text, "Cannot modify active marches amount");
+    EXPECT_EQ(CurrentScreen(), marches_screens::SelectTroops);
 }
 
 }  // namespace

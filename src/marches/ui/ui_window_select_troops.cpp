@@ -468,6 +468,14 @@ void UIWindowSelectTroops::OnCommanderSelected(std::uint32_t commanderId) {
     ignoreFirstOpen_ = false;
 }
 
+GridVector UIWindowSelectTroops::GetFinishCoordinates() const {
+    // A reinforcement goes where its opener says; otherwise to the tile tapped, and without one
+    // to the opener's position.
+    if (args_.type == March::Type::Reinforce || args_.type == March::Type::RallyJoin || !target_)
+        return args_.target;
+    return target_->position;
+}
+
 std::int64_t UIWindowSelectTroops::LoadNeeded() const {
     if (args_.type != March::Type::Gather) return 0;
     if (args_.neededLoad > 0) return args_.neededLoad;
@@ -540,7 +548,7 @@ UIWindowSelectTroops::Details UIWindowSelectTroops::CurrentDetails() const {
     const User* user = Game::Instance().m_User.get();
     const GridVector start = user != nullptr ? user->GridPosition : GridVector{};
     const double seconds = march_travel::GetMarchTotalTimePreview(
-        start, args_.target, {}, {}, slowest > 0 ? slowest : kSelectTroopsSlowestSpeed, 1, false);
+        start, GetFinishCoordinates(), {}, {}, slowest > 0 ? slowest : kSelectTroopsSlowestSpeed, 1, false);
     details.seconds = static_cast<float>(std::max(0.0, seconds));
     return details;
 }
@@ -774,12 +782,14 @@ void UIWindowSelectTroops::CheckAndShowPeaceShieldWarning(bool isMarch) {
             }
         } else {
             const Settings& settings = Settings::Instance();
-            if (!settings.HasKey(MilitaryManager::kShowWarFrenzyPopup) || settings.GetInt(MilitaryManager::kShowWarFrenzyPopup) == 0) {
+            if (!settings.HasKey(MilitaryManager::kShowWarFrenzyPopup) ||
+                settings.GetInt(MilitaryManager::kShowWarFrenzyPopup) == 0) {
                 std::string first = texts::Term("ActivateWarFrenzyPopUpDescription1");
                 SelectTroopsReplace(first, "{TIME}", SelectTroopsWarFrenzyDuration());
                 UIWindowGeneralPopupToggle::ShowGeneralToggle(
                     confirm, cancel, texts::Term("ActivateWarFrenzyPopUp"),
-                    first + "\n\n" + texts::Term("ContinueQuestion"), MilitaryManager::kShowWarFrenzyPopup, "", false);
+                    first + "\n\n" + texts::Term("ContinueQuestion"), MilitaryManager::kShowWarFrenzyPopup,
+                    "", false);
                 return;
             }
         }
@@ -796,8 +806,8 @@ void UIWindowSelectTroops::StartMarch(bool /*isRallyFort*/) {
     if (manager == nullptr || sending_) return;
     const Details details = CurrentDetails();
     JsonObject body = march_requests::StartMarchBody(
-        state_.MarchArgs(args_.target, details.seconds, attachedCommander_, args_.isResourceCenterGather,
-                         Ports::Get<TutorialPort>().IsTutorialActive()));
+        state_.MarchArgs(GetFinishCoordinates(), details.seconds, attachedCommander_,
+                         args_.isResourceCenterGather, Ports::Get<TutorialPort>().IsTutorialActive()));
     sending_ = true;
     views::SetText(messageLabel, "");
     Refresh();
@@ -808,7 +818,7 @@ void UIWindowSelectTroops::StartRally() {
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr || sending_) return;
     JsonObject body = march_requests::StartRallyBody(
-        state_.RallyArgs(RallyMarchTime, args_.target, attachedCommander_, RallyRecommendedTroops));
+        state_.RallyArgs(RallyMarchTime, GetFinishCoordinates(), attachedCommander_, RallyRecommendedTroops));
     sending_ = true;
     views::SetText(messageLabel, "");
     Refresh();

@@ -127,6 +127,8 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void OnCommanderSelected(std::uint32_t commanderId);
     // OnTapCommanderButton: opens the picker of the resting commanders on the current one.
     void OnTapCommanderButton();
+    // GetFinishCoordinates: the march's end.
+    GridVector GetFinishCoordinates() const;
     // A monster attack or a fort rally (start or join) costs stamina.
     bool IsStaminaMarch() const;
     // A stamina march the hero's stamina does not cover.

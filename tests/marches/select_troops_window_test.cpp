@@ -280,7 +280,7 @@ TEST_F(SelectTroopsWindowTest, TheCommanderIsChosenForTheMarchKind) {
 }
 
 // An event running now that adds stamina to monster attacks.
-class SurchargeEvent final : public GameEvent {
+class SelectTroopsSurchargeEvent final : public GameEvent {
   public:
     std::int32_t GetMonsterExtraStaminaCost() const override { return 5; }
 };
@@ -305,7 +305,7 @@ TEST_F(SelectTroopsWindowTest, AMonsterAttackCostsStaminaAndRefusesWithoutEnough
         SetStamina(c.stamina);
         Game::Instance().m_GameEvents.clear();
         if (c.surcharge) {
-            auto event = std::make_shared<SurchargeEvent>();
+            auto event = std::make_shared<SelectTroopsSurchargeEvent>();
             event->StartDate = Clock::ServerNow() - std::chrono::hours(1);
             event->FinishDate = Clock::ServerNow() + std::chrono::hours(1);
             Game::Instance().m_GameEvents.push_back(event);
@@ -382,7 +382,7 @@ TEST_F(SelectTroopsWindowTest, AGoldTileShowsItsLoadInThousandsAndAFortRallyItsL
 }
 
 // A preset in the login data's stored form.
-std::shared_ptr<MarchPreset> StoredPreset(std::uint8_t slot, const char* json) {
+std::shared_ptr<MarchPreset> SelectTroopsStoredPreset(std::uint8_t slot, const char* json) {
     return std::make_shared<MarchPreset>(slot, boost::json::parse(json));
 }
 
@@ -434,7 +434,7 @@ TEST_F(SelectTroopsWindowTest, AnEmptySlotIsSavedAndEntersThePresetsOnlyWhenAcce
 
 TEST_F(SelectTroopsWindowTest, ASavedSlotShowsItsPresetLockedAndAnAppliedPresetFillsTheRowsInOrder) {
     // Asks for more than the march size of 300 and more than the player has of tier 1 archers.
-    Game::Instance().MarchPresetsList = {StoredPreset(
+    Game::Instance().MarchPresetsList = {SelectTroopsStoredPreset(
         2, R"({"name":"Wall","preset":{"commanderId":8,"troops":{"1":{"1":"200","2":80},"3":{"1":150}}}})")};
     ASSERT_NE(Open(March::Type::Attack, 2), nullptr);
     EXPECT_EQ(window->presetNameInput->text(), "Wall");

@@ -70,7 +70,8 @@ TEST_F(CommanderTalentWidgetsTest, ThePlayersRowShowsEachSlotsLevelAndUpgrade) {
     row->Setup(commander);
     const auto slots = row->TalentsList();
     ASSERT_EQ(slots.size(), 4u);
-    ASSERT_NE(slots[1]->Talent(), nullptr) << slots[1]->SlotIndex() << " of " << commander->staticData.Talents.size();
+    ASSERT_NE(slots[1]->Talent(), nullptr)
+        << slots[1]->SlotIndex() << " of " << commander->staticData.Talents.size();
     EXPECT_EQ(Shown(*slots[0]), "grey");            // locked
     EXPECT_EQ(Shown(*slots[1]), "colour 1");        // 19 of the 20 parts of level 2
     EXPECT_EQ(Shown(*slots[2]), "colour 1 arrow");  // the 20 are there

@@ -8,6 +8,7 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/ui/commander_popup.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
+#include "commanders/ui/commander_talent_widgets.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
@@ -259,6 +260,12 @@ TEST_F(MarchLaunchTest, TheSelectTroopsWindowsMarchTapStartsTheMarchOnTheServer)
     ASSERT_TRUE(PlayerInput::Tap(choices[1]->Object()));
     EXPECT_EQ(window->AttachedCommander(), 8u);
     EXPECT_FALSE(picker->Object().ActiveInHierarchy());
+    // The chosen commander's four talent slots show under its name.
+    ASSERT_TRUE(Pump([&] {
+        return window->commanderTalentsSlot->Object()
+                   .GetComponentsInChildren<CommanderWindowTalentSlot>()
+                   .size() == 4;
+    }));
     ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
     // The player confirms what the attack asks first (the fixture world's war frenzy or shield).
     ASSERT_TRUE(Pump([&] { return !dev.Requests(mr::kStartMarch).empty() || ShownPopup() != nullptr; }));

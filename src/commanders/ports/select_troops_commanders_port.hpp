@@ -43,6 +43,10 @@ class SelectTroopsCommandersPort {
                                               std::function<void()> /*onTap*/) {
         return nullptr;
     }
+    // Builds the row of the commander's talent slots under `parent`; none without one.
+    virtual SceneObject* BuildCommanderTalents(SceneObject& /*parent*/, std::uint32_t /*commanderId*/) {
+        return nullptr;
+    }
     // Shows the commander picker of the resting commanders over `parent` with `selectedId`
     // selected; `onSelected` gets each choice (also the one it makes as it opens). False when
     // there is no picker to show.

@@ -5,6 +5,7 @@
 #include "commanders/model/hero_skill_types.hpp"
 #include "commanders/ui/commander_popup.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
+#include "commanders/ui/commander_talent_widgets.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -21,6 +22,7 @@ constexpr std::int32_t kSelectTroopsFasterRallyPreparation = 60;
 
 constexpr const char* kSelectTroopsPickerName = "Commander Popup";
 constexpr float kSelectTroopsButtonSize = 120;
+constexpr float kSelectTroopsTalentSize = 70;
 constexpr float kSelectTroopsPickerWidth = 1000;
 
 CommanderPopup* SelectTroopsPicker(SceneObject& parent) {
@@ -75,6 +77,16 @@ SceneObject* SelectTroopsCommanders::BuildCommanderButton(SceneObject& parent, s
         if (auto* tap = button->Object().GetComponent<Button>()) tap->onClick.AddListener(std::move(onTap));
     }
     return &button->Object();
+}
+
+SceneObject* SelectTroopsCommanders::BuildCommanderTalents(SceneObject& parent, std::uint32_t commanderId) {
+    auto commander = CommandersHandler::Instance().GetCommander(commanderId);
+    if (!commander) return nullptr;
+    CommanderWindowTalentsHelper* talents =
+        CommanderWindowTalentsHelper::Build(parent, kSelectTroopsTalentSize);
+    talents->showUpgradeArrow = false;
+    talents->Setup(std::move(commander));
+    return &talents->Object();
 }
 
 bool SelectTroopsCommanders::ShowCommanderPicker(SceneObject& parent, std::uint32_t selectedId,

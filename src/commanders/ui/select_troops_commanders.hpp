@@ -13,6 +13,7 @@ class SelectTroopsCommanders final : public SelectTroopsCommandersPort {
     std::vector<CommanderCard> Commanders(std::int32_t resourceBonusType) const override;
     SceneObject* BuildCommanderButton(SceneObject& parent, std::uint32_t commanderId,
                                       std::function<void()> onTap) override;
+    SceneObject* BuildCommanderTalents(SceneObject& parent, std::uint32_t commanderId) override;
     bool ShowCommanderPicker(SceneObject& parent, std::uint32_t selectedId,
                              std::function<void(std::uint32_t)> onSelected) override;
     void HideCommanderPicker(SceneObject& parent) override;

@@ -426,7 +426,8 @@ void UIWindowSelectTroops::SetupCommanderData() {
     const auto cards = SelectTroopsCommanderCards(target_);
     const auto card = std::find_if(cards.begin(), cards.end(),
                                    [this](const auto& c) { return c.id == attachedCommander_; });
-    if (RectTransform* slot = commanderSlot.Get()) {
+    for (RectTransform* slot : {commanderSlot.Get(), commanderTalentsSlot.Get()}) {
+        if (slot == nullptr) continue;
         for (SceneObject* child : slot->Object().Children()) Destroy(child);
     }
     if (attachedCommander_ == 0 || card == cards.end()) {
@@ -442,6 +443,8 @@ void UIWindowSelectTroops::SetupCommanderData() {
                 if (UIWindowSelectTroops* window = self.Get()) window->OnTapCommanderButton();
             });
     }
+    if (RectTransform* talents = commanderTalentsSlot.Get())
+        Ports::Get<SelectTroopsCommandersPort>().BuildCommanderTalents(talents->Object(), attachedCommander_);
     views::SetText(commanderNameLabel, Utils::EscapeRichText(card->name));
     views::SetText(commanderPowerLabel,
                    SelectTroopsFigure("CommanderPowerKey", static_cast<std::int64_t>(card->power)));
@@ -922,14 +925,18 @@ SceneObject* UIWindowSelectTroops::Build(SceneObject& parent) {
     difficultyText->alignment = Text::Alignment::Center;
     window->difficultyLabel = Weak<Text>(difficultyText);
     difficulty->SetActive(false);
-    ScrollRect* scroll = MakeVerticalScroll("Rows", root, {1000, 1080}, {}, 960);
-    fromTop(scroll->Object(), -840);
+    ScrollRect* scroll = MakeVerticalScroll("Rows", root, {1000, 1000}, {}, 960);
+    fromTop(scroll->Object(), -800);
     window->rowsContent = scroll->content;
     // The commander's line between the rows and the details: its button, name and power.
     SceneObject* slot = MakeRect("Commander", root, {120, 120});
     fromBottom(*slot, 460);
     slot->GetComponent<RectTransform>()->anchoredPosition.x = -430;
     window->commanderSlot = Weak<RectTransform>(slot->GetComponent<RectTransform>());
+    SceneObject* talents = MakeRect("Commander Talents", root, {320, 70});
+    fromBottom(*talents, 560);
+    talents->GetComponent<RectTransform>()->anchoredPosition.x = -170;
+    window->commanderTalentsSlot = Weak<RectTransform>(talents->GetComponent<RectTransform>());
     Text* commanderName = Label("Commander Name", root, {400, 60}, {-130, 0}, 30);
     fromBottom(commanderName->Object(), 460);
     window->commanderNameLabel = Weak<Text>(commanderName);

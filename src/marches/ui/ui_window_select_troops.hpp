@@ -90,7 +90,7 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     std::int32_t RallyRecommendedTroops = 0;  // 0: none
     std::int32_t MarchStaminaCost = 0;
     std::int32_t MarchStaminaExtraCost = 0;
-    Weak<RectTransform> commanderSlot;
+    Weak<RectTransform> commanderSlot, commanderTalentsSlot;
     std::vector<RowView> rowViews;
 
     enum class ViewState : std::int32_t { Normal = 0, EditPreset = 1 };

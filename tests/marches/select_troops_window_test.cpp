@@ -618,5 +618,42 @@ TEST_F(SelectTroopsWindowTest, TheMarchButtonsConfirmationsLetTheMarchGoOnlyWhen
     }
 }
 
+TEST_F(SelectTroopsWindowTest, AWindowOpenedWithoutAKindTakesItFromTheTappedTile) {
+    Game::Instance().m_User->AllianceId = 12;
+    struct Case {
+        const char* what;
+        std::int32_t resourceType;
+        MapTargetsPort::Target::Kind kind;
+        std::int32_t allianceId;
+        bool hasOwner;
+        March::Type settled;
+    };
+    using K = MapTargetsPort::Target::Kind;
+    const Case cases[] = {
+        {"a monster", 8, K::Other, 0, false, March::Type::AttackMonster},
+        {"an ally's castle", 0, K::Castle, 12, false, March::Type::Reinforce},
+        {"another alliance's castle", 0, K::Castle, 13, false, March::Type::Attack},
+        {"a free gather point", 2, K::Other, 0, false, March::Type::Gather},
+        {"an occupied gather point", 2, K::Other, 0, true, March::Type::Attack},
+        {"an empty tile", 0, K::Empty, 0, false, March::Type::None},
+    };
+    for (const Case& c : cases) {
+        Screens()->HideAll();
+        Steps(4);
+        map.target = TileOf(c.resourceType, 1);
+        map.target->kind = c.kind;
+        map.target->allianceId = c.allianceId;
+        map.target->hasOwner = c.hasOwner;
+        ASSERT_NE(Open(March::Type::None), nullptr) << c.what;
+        EXPECT_EQ(window->Args().type, c.settled) << c.what;
+    }
+    // A kind the opener gave stays.
+    Screens()->HideAll();
+    Steps(4);
+    ASSERT_NE(Open(March::Type::Gather), nullptr);
+    EXPECT_EQ(window->Args().type, March::Type::Gather);
+    Game::Instance().m_User->AllianceId = 0;
+}
+
 }  // namespace
 }  // namespace bluegray

@@ -145,6 +145,29 @@ std::string SelectTroopsWarFrenzyDuration() {
         duration != game.WarFrenzyDurations.end() ? static_cast<float>(duration->second) : 0.0f);
 }
 
+// What settling the march type reads of the tapped tile's object.
+select_troops::TargetKind SelectTroopsTargetKind(const std::optional<MapTargetsPort::Target>& target) {
+    using Kind = select_troops::TargetKind::Kind;
+    select_troops::TargetKind kind;
+    if (!target) return kind;
+    constexpr std::int32_t kLastResource = 6;  // stone 1 .. gold 6
+    if (target->resourceType == kSelectTroopsMonsterResource) {
+        kind.kind = Kind::Monster;
+    } else if (target->kind == MapTargetsPort::Target::Kind::Castle ||
+               target->kind == MapTargetsPort::Target::Kind::Wonder) {
+        kind.kind = Kind::Building;
+        kind.allianceId = target->allianceId;
+    } else if (target->gathering) {
+        kind.kind = Kind::Gathering;
+    } else if (target->resourceType >= 1 && target->resourceType <= kLastResource) {
+        kind.kind = Kind::GatherPoint;
+        kind.gatherPointHasOwner = target->hasOwner;
+    } else if (target->kind != MapTargetsPort::Target::Kind::Empty) {
+        kind.kind = Kind::Other;
+    }
+    return kind;
+}
+
 std::uint32_t SelectTroopsHeroStamina() {
     const auto& handler = Game::Instance().HeroHandler;
     return handler && handler->Stamina ? handler->Stamina->Amount() : 0;
@@ -199,6 +222,10 @@ void UIWindowSelectTroops::Setup(const SelectTroopsArgs& args) {
     if (editing) {
         args_.type = March::Type::None;
         args_.isResourceCenterGather = false;
+    } else {
+        const User* user = Game::Instance().m_User.get();
+        args_.type = select_troops::SettleMarchType(args_.type, false, SelectTroopsTargetKind(target_),
+                                                    user != nullptr ? user->AllianceId : 0);
     }
     views::SetText(messageLabel, "");
     componentsLocked_ = false;

@@ -57,6 +57,13 @@ class FakeSelectTroopsMap final : public MapTargetsPort, public MapMarchCostsPor
 class FakeSelectTroopsCommanders final : public SelectTroopsCommandersPort {
   public:
     std::vector<Card> Commanders(std::int32_t) const override { return cards; }
+    // Commander 8 leads 100 troops more, and its troops carry twice the load.
+    std::uint32_t RealMarchSize(std::uint32_t size, std::uint32_t id) const override {
+        return id == 8 ? size + 100 : size;
+    }
+    double RealTroopLoad(std::int32_t load, std::uint32_t id) const override {
+        return id == 8 ? 2.0 * load : load;
+    }
     std::vector<Card> cards;
 };
 
@@ -433,13 +440,14 @@ TEST_F(SelectTroopsWindowTest, AnEmptySlotIsSavedAndEntersThePresetsOnlyWhenAcce
 }
 
 TEST_F(SelectTroopsWindowTest, ASavedSlotShowsItsPresetLockedAndAnAppliedPresetFillsTheRowsInOrder) {
-    // Asks for more than the march size of 300 and more than the player has of tier 1 archers.
+    // Asks for more than the march size (400 with commander 8) and more than the player has of
+    // tier 1 archers (80 of 50).
     Game::Instance().MarchPresetsList = {SelectTroopsStoredPreset(
         2, R"({"name":"Wall","preset":{"commanderId":8,"troops":{"1":{"1":"200","2":80},"3":{"1":150}}}})")};
     ASSERT_NE(Open(March::Type::Attack, 2), nullptr);
     EXPECT_EQ(window->presetNameInput->text(), "Wall");
     EXPECT_EQ(window->AttachedCommander(), 8u);
-    EXPECT_EQ(Shown(), "3-1=150 1-1=150 1-2=0");
+    EXPECT_EQ(Shown(), "3-1=150 1-1=200 1-2=50");
     EXPECT_FALSE(window->rowViews[0].slider->interactable);
     EXPECT_FALSE(window->presetNameInput->interactable);
     EXPECT_FALSE(views::Interactable(window->savePresetButton));
@@ -453,7 +461,7 @@ TEST_F(SelectTroopsWindowTest, ASavedSlotShowsItsPresetLockedAndAnAppliedPresetF
     window->ApplyPreset(2);
     EXPECT_TRUE(window->HasAppliedPreset());
     EXPECT_EQ(window->AttachedCommander(), 8u);
-    EXPECT_EQ(Shown(), "3-1=150 1-1=150 1-2=0");
+    EXPECT_EQ(Shown(), "3-1=150 1-1=200 1-2=50");
     EXPECT_TRUE(window->rowViews[0].slider->interactable);
     window->rowViews[2].slider->SetValue(10);
     Steps(1);
@@ -653,6 +661,18 @@ TEST_F(SelectTroopsWindowTest, AWindowOpenedWithoutAKindTakesItFromTheTappedTile
     ASSERT_NE(Open(March::Type::Gather), nullptr);
     EXPECT_EQ(window->Args().type, March::Type::Gather);
     Game::Instance().m_User->AllianceId = 0;
+}
+
+TEST_F(SelectTroopsWindowTest, TheCommandersBonusesSetTheMarchSizeAndTheLoad) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(window->AttachedCommander(), 7u);
+    EXPECT_EQ(window->State().MaxTroops(), 300u);
+    EXPECT_DOUBLE_EQ(window->CurrentDetails().load, 150 * 30 + 150 * 10);
+    // The picker's choice of commander 8 sets the rows anew for its larger march.
+    window->OnCommanderSelected(8);
+    EXPECT_EQ(window->State().MaxTroops(), 400u);
+    EXPECT_EQ(Shown(), "3-1=150 1-1=200 1-2=50");
+    EXPECT_DOUBLE_EQ(window->CurrentDetails().load, 2.0 * (150 * 30 + 200 * 10 + 50 * 10));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/state/neighbour_records.hpp"
+
 namespace bluegray {
 
 class SceneObject;
@@ -37,6 +39,16 @@ class SelectTroopsCommandersPort {
     // Every commander of the collection in its order, the gathering sums with the bonus type
     // `resourceBonusType` (FoodGathering 50, ...).
     virtual std::vector<CommanderCard> Commanders(std::int32_t /*resourceBonusType*/) const { return {}; }
+    // What the commander (0: none) makes of the player's figures with every bonus: the march size,
+    // a load, a march speed (`wonderMarch`: to a wonder). Unchanged without bonuses.
+    virtual std::uint32_t RealMarchSize(std::uint32_t size, std::uint32_t /*commanderId*/) const {
+        return size;
+    }
+    virtual double RealTroopLoad(std::int32_t load, std::uint32_t /*commanderId*/) const { return load; }
+    virtual float CommanderMarchRealSpeed(float speed, std::uint32_t /*commanderId*/, March::Type /*type*/,
+                                          bool /*wonderMarch*/) const {
+        return speed;
+    }
     // Builds the commander avatar button (portrait, level, stars) under `parent` for `commanderId`
     // and calls `onTap` when it is tapped; none when there is no button to build.
     virtual SceneObject* BuildCommanderButton(SceneObject& /*parent*/, std::uint32_t /*commanderId*/,

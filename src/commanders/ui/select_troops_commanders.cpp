@@ -6,6 +6,7 @@
 #include "commanders/ui/commander_popup.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
 #include "commanders/ui/commander_talent_widgets.hpp"
+#include "items/bonuses/bonuses.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -65,6 +66,25 @@ std::vector<SelectTroopsCommandersPort::CommanderCard> SelectTroopsCommanders::C
         cards.push_back(std::move(card));
     }
     return cards;
+}
+
+std::uint32_t SelectTroopsCommanders::RealMarchSize(std::uint32_t size, std::uint32_t commanderId) const {
+    const auto bonuses = Bonuses::Current();
+    const auto commander = CommandersHandler::Instance().GetCommander(commanderId);
+    return bonuses ? bonuses->GetRealMarchSize(size, commander.get()) : size;
+}
+
+double SelectTroopsCommanders::RealTroopLoad(std::int32_t load, std::uint32_t commanderId) const {
+    const auto bonuses = Bonuses::Current();
+    const auto commander = CommandersHandler::Instance().GetCommander(commanderId);
+    return bonuses ? bonuses->GetRealTroopLoad(load, commander.get()) : load;
+}
+
+float SelectTroopsCommanders::CommanderMarchRealSpeed(float speed, std::uint32_t commanderId,
+                                                      March::Type type, bool wonderMarch) const {
+    const auto bonuses = Bonuses::Current();
+    const auto commander = CommandersHandler::Instance().GetCommander(commanderId);
+    return bonuses ? bonuses->GetCommanderMarchRealSpeed(speed, commander.get(), type, wonderMarch) : speed;
 }
 
 SceneObject* SelectTroopsCommanders::BuildCommanderButton(SceneObject& parent, std::uint32_t commanderId,

@@ -11,6 +11,10 @@ namespace bluegray {
 class SelectTroopsCommanders final : public SelectTroopsCommandersPort {
   public:
     std::vector<CommanderCard> Commanders(std::int32_t resourceBonusType) const override;
+    std::uint32_t RealMarchSize(std::uint32_t size, std::uint32_t commanderId) const override;
+    double RealTroopLoad(std::int32_t load, std::uint32_t commanderId) const override;
+    float CommanderMarchRealSpeed(float speed, std::uint32_t commanderId, March::Type type,
+                                  bool wonderMarch) const override;
     SceneObject* BuildCommanderButton(SceneObject& parent, std::uint32_t commanderId,
                                       std::function<void()> onTap) override;
     SceneObject* BuildCommanderTalents(SceneObject& parent, std::uint32_t commanderId) override;

@@ -355,11 +355,14 @@ Routine UIWindowSelectTroops::SendPreset(std::string name, std::uint8_t slot, Js
 }
 
 void UIWindowSelectTroops::BuildRowsAndSelection() {
-    const std::uint32_t size = select_troops::MaxTroopsInMarch(Game::Instance().m_MarchSize, args_.maxTroops);
+    const auto& commanders = Ports::Get<SelectTroopsCommandersPort>();
+    const std::uint32_t size = select_troops::MaxTroopsInMarch(
+        commanders.RealMarchSize(Game::Instance().m_MarchSize, attachedCommander_), args_.maxTroops);
     state_.BuildRows(args_.type, size, SelectTroopsAtHome());
-    const auto realLoad = [](const TroopRow& row) {
+    // The load one troop really carries with the commander's and the player's bonuses.
+    const auto realLoad = [&commanders, commander = attachedCommander_](const TroopRow& row) {
         const auto figures = FiguresOf(row.TroopTier, row.TroopType);
-        return figures ? figures->load : 0.0;
+        return figures ? commanders.RealTroopLoad(static_cast<std::int32_t>(figures->load), commander) : 0.0;
     };
     // The applied preset, else the edited slot's.
     select_troops::PresetCounts counts;
@@ -574,11 +577,19 @@ UIWindowSelectTroops::Details UIWindowSelectTroops::CurrentDetails() const {
         details.power += figures.power * row.CurrentTroopCount;
         if (figures.speed > 0 && (slowest == 0 || figures.speed < slowest)) slowest = figures.speed;
     }
+    const auto& commanders = Ports::Get<SelectTroopsCommandersPort>();
+    details.load = commanders.RealTroopLoad(static_cast<std::int32_t>(details.load), attachedCommander_);
     if (state_.SelectedMarchSize() == 0) return details;
     const User* user = Game::Instance().m_User.get();
     const GridVector start = user != nullptr ? user->GridPosition : GridVector{};
-    const double seconds = march_travel::GetMarchTotalTimePreview(
-        start, GetFinishCoordinates(), {}, {}, slowest > 0 ? slowest : kSelectTroopsSlowestSpeed, 1, false);
+    const bool wonder = target_ && target_->kind == MapTargetsPort::Target::Kind::Wonder;
+    const float speed = commanders.CommanderMarchRealSpeed(
+        static_cast<float>(slowest > 0 ? slowest : kSelectTroopsSlowestSpeed), attachedCommander_, args_.type,
+        wonder);
+    double seconds =
+        march_travel::GetMarchTotalTimePreview(start, GetFinishCoordinates(), {}, {}, speed, 1, false);
+    // The tutorial's marches go three times as fast.
+    if (Ports::Get<TutorialPort>().IsTutorialActive()) seconds /= 3;
     details.seconds = static_cast<float>(std::max(0.0, seconds));
     return details;
 }

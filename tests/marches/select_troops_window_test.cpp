@@ -231,6 +231,7 @@ TEST_F(SelectTroopsWindowTest, MarchSendsTheSelectionAndClosesOnlyWhenAccepted) 
         const std::size_t before = Sent("city.cityHandler.startMarch").size();
         Tap(window->marchButton);
         Tap(window->marchButton);  // a second tap while the first is on its way sends nothing
+        Steps(20);
         const auto sent = Sent("city.cityHandler.startMarch");
         ASSERT_EQ(sent.size(), before + 1) << c.reply;
         const JsonObject& body = sent.back().body.as_object();

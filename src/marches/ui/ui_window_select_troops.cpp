@@ -208,6 +208,7 @@ std::optional<UIWindowSelectTroops::TroopFigures> UIWindowSelectTroops::FiguresO
 void UIWindowSelectTroops::Setup(const SelectTroopsArgs& args) {
     args_ = args;
     sending_ = false;
+    confirming_ = false;
     ignoreFirstOpen_ = false;
     target_ = Ports::Get<MapTargetsPort>().ActiveTarget();
     Weak<UIWindowSelectTroops> self(this);
@@ -680,7 +681,8 @@ void UIWindowSelectTroops::OnHide() {
 }
 
 void UIWindowSelectTroops::OnMarch() {
-    if (sending_ || attachedCommander_ == 0) return;
+    // One confirmation at a time: a second tap during its short wait does nothing.
+    if (sending_ || confirming_ || attachedCommander_ == 0) return;
     UINotification* toasts = UINotification::Instance();
     if (state_.SelectedMarchSize() == 0) {
         if (toasts != nullptr)
@@ -719,7 +721,9 @@ std::string UIWindowSelectTroops::CommanderName() const {
 }
 
 Routine UIWindowSelectTroops::ConfirmStartMarch() {
+    confirming_ = true;
     co_await WaitSeconds{0.2};
+    confirming_ = false;
     Weak<UIWindowSelectTroops> self(this);
     const float marchTime = CurrentDetails().seconds;
     switch (args_.type) {

@@ -186,6 +186,7 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     std::uint32_t attachedCommander_ = 0;
     bool ignoreFirstOpen_ = false;
     bool sending_ = false;
+    bool confirming_ = false;
     bool syncing_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "alliance/help/alliance_help.hpp"
 #include "alliance/membership/alliance_membership.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
+#include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
@@ -87,6 +88,10 @@ std::optional<ItemExpertiseRow> AllianceAnswers::ExpertiseRow(std::int32_t exper
 
 void AllianceAnswers::OpenAllianceProfile(std::int32_t allianceId, bool openMembers) {
     alliance_membership::OpenAllianceProfile(allianceId, openMembers);
+}
+
+void AllianceAnswers::OpenAllianceResearchDetails(const std::shared_ptr<AllianceResearch>& research) {
+    alliance_research::UIModalAllianceResearchDetails::Open(research);
 }
 
 void AllianceAnswers::RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) {

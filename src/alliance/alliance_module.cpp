@@ -4,6 +4,7 @@
 #include "alliance/help/alliance_help.hpp"
 #include "alliance/research/alliance_research_intake.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
+#include "alliance/research/ui/ui_modal_alliance_expertise_details.hpp"
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_modal_alliance_members.hpp"
@@ -54,7 +55,7 @@ void AllianceModule::Install(DomainContext& context) {
     });
 
     // The alliance menu with its help and gift pages, the member list, the profile, the research window
-    // and the research details.
+    // the research details and the expertise details.
     context.RegisterScreens({
         {UIWindowAlliance::kScreenName, &UIWindowAlliance::Build},
         {UIModalAllianceMembers::kScreenName, &UIModalAllianceMembers::Build},
@@ -63,6 +64,8 @@ void AllianceModule::Install(DomainContext& context) {
          &alliance_research::UIWindowAllianceResearch::Build},
         {alliance_research::UIModalAllianceResearchDetails::kScreenName,
          &alliance_research::UIModalAllianceResearchDetails::Build},
+        {alliance_research::UIModalAllianceExpertiseDetails::kScreenName,
+         &alliance_research::UIModalAllianceExpertiseDetails::Build},
     });
     context.HostScreens(
         {{UIWindowAllianceProfile::kScreenName, {"", &UIWindowAllianceProfile::OpenForPlayer, {}}}});

@@ -5,6 +5,7 @@
 // gifts entry collects a gift, refuses collect-all without the VIP privilege and clears the used
 // gifts. The server plays its side: its state changes, and its refusals and pushes come back.
 #include "alliance/membership/alliance_membership.hpp"
+#include "alliance/research/ui/ui_modal_alliance_expertise_details.hpp"
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
@@ -21,6 +22,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -32,6 +34,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 
 namespace bluegray::integration {
@@ -39,7 +44,8 @@ namespace {
 
 class AllianceTapsTest : public CityTapsTest {
   protected:
-    explicit AllianceTapsTest(bool member = true) {
+    // `adjust`, when given, edits the member's fixture before the login.
+    explicit AllianceTapsTest(bool member = true, const std::function<void(JsonObject&)>& adjust = {}) {
         const std::filesystem::path fixtures =
             std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
         std::filesystem::create_directories(fixtures);
@@ -49,6 +55,13 @@ class AllianceTapsTest : public CityTapsTest {
                                        member_, std::filesystem::copy_options::overwrite_existing);
         else
             std::filesystem::remove(member_);
+        if (member && adjust) {
+            std::ifstream in(member_);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            JsonNode fixture = boost::json::parse(text);
+            adjust(fixture.as_object());
+            std::ofstream(member_, std::ios::trunc) << boost::json::serialize(fixture);
+        }
         dev.Reset();
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
@@ -404,6 +417,67 @@ TEST_F(AllianceTapsTest, AResearchDonationByTapsFromTheAllianceMenu) {
         << "the pushed points reach the start's 200";
     EXPECT_FALSE(panel->Object().ActiveInHierarchy());
     EXPECT_EQ(Game::Instance().AllianceResearchDonated->DonateChances.ChanceAmount(), 2);
+}
+
+// The troop-attack expertise ten points short of its activation.
+class AllianceExpertiseTapsTest : public AllianceTapsTest {
+  protected:
+    AllianceExpertiseTapsTest()
+        : AllianceTapsTest(true, [](JsonObject& fixture) {
+              fixture["player"].as_object()["allianceExpertises"].as_object()["45"] =
+                  JsonObject{{"1", JsonObject{{"researchPoints", 90}}}};
+          }) {}
+};
+
+TEST_F(AllianceExpertiseTapsTest, AnOfficerChargesAndActivatesAnExpertiseByTaps) {
+    using alliance_research::UIModalAllianceExpertiseDetails;
+    using alliance_research::UIWindowAllianceResearch;
+    UIWindowAlliance* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Tap(menu->_researchButton.Get()));
+    UIWindowAllianceResearch* window = CurrentAs<UIWindowAllianceResearch>();
+    ASSERT_NE(window, nullptr) << Current();
+    ASSERT_TRUE(OnTop(window->_expertiseTab.Get()->Object()) &&
+                PlayerInput::Tap(window->_expertiseTab.Get()->Object()));
+    ASSERT_TRUE(Pump([&] { return window->_expertiseInfoButtonContainer.Get()->ActiveInHierarchy(); }));
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // The help on expertise, and back.
+    ASSERT_TRUE(Tap(window->_expertiseInfoButton.Get()));
+    ASSERT_TRUE(Pump([&] { return Current() == alliance_research::kHowItWorksScreen; })) << Current();
+    InterfaceInput::Back();
+    ASSERT_TRUE(Pump([&] { return CurrentAs<UIWindowAllianceResearch>() == window; })) << Current();
+
+    SceneObject* node = window->_expertiseTree.Get()->Find("TroopAttackExpertise");
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(Tap(node->GetComponent<Button>()));
+    UIModalAllianceExpertiseDetails* modal = CurrentAs<UIModalAllianceExpertiseDetails>();
+    ASSERT_NE(modal, nullptr) << Current();
+    auto* panel = modal->_expertiseDonate.Get();
+    ASSERT_TRUE(Pump([&] { return panel->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(panel->_sliderDescription.Get()->text, "90/100");
+    EXPECT_EQ(LayoutProblems(), "");
+
+    ASSERT_TRUE(Tap(panel->_donateResourcesButton.Get()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.allianceHandler.donateToExpertise").size() == 1; }));
+    EXPECT_EQ(Body("city.allianceHandler.donateToExpertise"), R"({"type":"45"})");
+    ASSERT_TRUE(Pump([&] { return modal->_activateArea.Get()->ActiveInHierarchy(); }))
+        << "the pushed points reach the activation's 100";
+    EXPECT_FALSE(panel->Object().ActiveInHierarchy());
+    EXPECT_EQ(modal->_resourcesArea.Get()->RowCount(), 2u) << "food and the alliance points";
+    EXPECT_EQ(LayoutProblems(), "");
+
+    ASSERT_TRUE(Tap(modal->_activateButton.Get()));
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(Tap(popup->okButton.Get()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.allianceHandler.activateExpertise").size() == 1; }));
+    EXPECT_EQ(Body("city.allianceHandler.activateExpertise"), R"({"type":45})");
+    ASSERT_TRUE(Pump([&] { return modal->_expertiseInProgress.Get()->Object().ActiveInHierarchy(); }))
+        << "the server's push starts the expertise";
+    EXPECT_NE(modal->_expertiseInProgress.Get()->_endsInText.Get()->text.find('\n'), std::string::npos);
+    EXPECT_FALSE(modal->_activateArea.Get()->ActiveInHierarchy());
+    EXPECT_TRUE(StateAt({"alliance", "expertises", "45", "activatedAt"}).is_number());
 }
 
 }  // namespace

@@ -201,6 +201,26 @@ void UIComponentAllianceResearchDonate::TellDisabled() const {
     ResearchDetailsToast("NotEnoughDonations", "DonateNotEnoughDonations");
 }
 
+UIComponentAllianceResearchDonate* UIComponentAllianceResearchDonate::Build(SceneObject* parent, Vector2 at) {
+    SceneObject* donateObject = MakeRect("Donate", parent, {960, 560}, at);
+    donateObject->SetActive(false);
+    auto* donate = donateObject->AddComponent<UIComponentAllianceResearchDonate>();
+    donate->_sliderDescription = Weak<Text>(Label("Progress", donateObject, {900, 50}, {0, 240}, 28));
+    // The chances count is written in black or red: on a light plate.
+    SceneObject* plate = &views::Picture("Chances Plate", donateObject, {600, 56}, {0, 180})->Object();
+    Text* chances = Label("Chances", plate, {580, 50}, {}, 28);
+    chances->color = Color{0, 0, 0, 1};
+    donate->_chancesAmountLabel = Weak<Text>(chances);
+    donate->_receiveTitle = Weak<Text>(Label("Receive", donateObject, {900, 50}, {0, 120}, 26));
+    donate->_donateGoldButton = Weak<ScaleButton>(
+        DonateButton("Donate Gold", donateObject, {-310, -20}, texts::Term("Gold"), donate->_goldAmount));
+    donate->_donateResourcesButton = Weak<ScaleButton>(
+        DonateButton("Donate Resources", donateObject, {0, -20}, texts::Term("Donate"), donate->_resAmount));
+    donate->_donateAllResourcesButton = Weak<ScaleButton>(DonateButton(
+        "Donate All Resources", donateObject, {310, -20}, texts::Term("DonateAll"), donate->_allResAmount));
+    return donate;
+}
+
 // ---- Details modal
 
 void UIModalAllianceResearchDetails::Awake() {
@@ -451,22 +471,7 @@ SceneObject* UIModalAllianceResearchDetails::Build(SceneObject& parent) {
     rank->text = TermOr("AllianceResearchRankRequired", "Rank 4 required to start research");
     modal->_neededRankLabel = Weak<Text>(rank);
 
-    SceneObject* donateObject = MakeRect("Donate", frame, {960, 560}, {0, -200});
-    donateObject->SetActive(false);
-    auto* donate = donateObject->AddComponent<UIComponentAllianceResearchDonate>();
-    donate->_sliderDescription = Weak<Text>(Label("Progress", donateObject, {900, 50}, {0, 240}, 28));
-    // The chances count is written in black or red: on a light plate.
-    SceneObject* plate = &views::Picture("Chances Plate", donateObject, {600, 56}, {0, 180})->Object();
-    Text* chances = Label("Chances", plate, {580, 50}, {}, 28);
-    chances->color = Color{0, 0, 0, 1};
-    donate->_chancesAmountLabel = Weak<Text>(chances);
-    donate->_receiveTitle = Weak<Text>(Label("Receive", donateObject, {900, 50}, {0, 120}, 26));
-    donate->_donateGoldButton = Weak<ScaleButton>(
-        DonateButton("Donate Gold", donateObject, {-310, -20}, texts::Term("Gold"), donate->_goldAmount));
-    donate->_donateResourcesButton = Weak<ScaleButton>(
-        DonateButton("Donate Resources", donateObject, {0, -20}, texts::Term("Donate"), donate->_resAmount));
-    donate->_donateAllResourcesButton = Weak<ScaleButton>(DonateButton(
-        "Donate All Resources", donateObject, {310, -20}, texts::Term("DonateAll"), donate->_allResAmount));
+    auto* donate = UIComponentAllianceResearchDonate::Build(frame, {0, -200});
     modal->_researchDonate = Weak<UIComponentAllianceResearchDonate>(donate);
 
     auto* recommend = views::MakeButton<ScaleButton>("Recommend", frame, {400, 110}, {0, -720},

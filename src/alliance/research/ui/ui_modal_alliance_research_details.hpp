@@ -20,6 +20,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/geometry.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -40,6 +41,8 @@ class UIComponentAllianceResearchDonate final : public Component {
 
     void Set(std::shared_ptr<AllianceResearch> research, bool isExpertise);
     void UpdateView();
+    // The panel "Donate" under `parent` at `at`, hidden until shown.
+    static UIComponentAllianceResearchDonate* Build(SceneObject* parent, Vector2 at);
     // Fraction of the requirement donated so far, at most 1.
     float Progress() const { return progress_; }
     std::int32_t Multiplier() const { return _resourceMultiplier; }

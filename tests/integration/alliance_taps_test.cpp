@@ -10,6 +10,7 @@
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
 #include "alliance/ui/ui_modal_alliance_members.hpp"
+#include "alliance/ui/ui_modal_join_alliance.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
@@ -384,6 +385,28 @@ TEST_F(AllianceChooseTapsTest, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheList
     EXPECT_EQ(Body("city.allianceHandler.join"), R"({"id":78})");
     ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
     EXPECT_EQ(Game::Instance().m_User->AllianceRank, 1);
+    EXPECT_EQ(StateAt({"membership", "id"}), 78);
+}
+
+// The server suggests an alliance: its invitation shows over the city, names the leader and the
+// alliance, and its join button joins by the acronym; the server makes the player a member.
+TEST_F(AllianceChooseTapsTest, TheServersSuggestionJoinsTheNamedAllianceByTaps) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("JoinAllianceModalDescription"); }));
+    dev.Push("onAutoInviteAlliance", JsonObject{{"leaderAvatarId", 2},
+                                                {"leaderSide", 1},
+                                                {"leaderName", "Ada <i>Quill</i>"},
+                                                {"allianceAcronym", "OAK"},
+                                                {"allianceName", "Oak Wardens"}});
+    UIModalJoinAlliance* modal = CurrentAs<UIModalJoinAlliance>();
+    ASSERT_NE(modal, nullptr) << Current();
+    EXPECT_NE(modal->joinText.Get()->text.find(Utils::EscapeRichText("Ada <i>Quill</i>")), std::string::npos)
+        << modal->joinText.Get()->text;
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(modal->joinAllianceButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.join").empty(); }));
+    EXPECT_EQ(Body("city.allianceHandler.join"), R"({"allianceAcronym":"OAK"})");
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
     EXPECT_EQ(StateAt({"membership", "id"}), 78);
 }
 

@@ -120,11 +120,7 @@ void AllianceAnswers::GetAllianceMembers() {
 }
 
 void AllianceAnswers::LaunchJoinAllianceOrAllianceWindow() {
-    // The choosing and joining screens come with the alliance window; until then the window opens.
-    if (ScreenManager* screens = ScreenManager::Find())
-        screens->Show(alliance_screens::Alliance);
-    else
-        log::Warn("[alliance] no screen manager to open the alliance window");
+    alliance_membership::LaunchJoinAllianceOrAllianceWindow();
 }
 
 }  // namespace bluegray

@@ -1,11 +1,15 @@
 // The alliance pushes through the module's handlers: the alliance points with their defaults and
 // their event only when listened to, the applications removed by "isRemoved" of any value and
-// listed once per player, and the suggestion that opens the join modal with the escaped names.
+// listed once per player, and the suggestion that opens the join modal with the escaped names; the
+// alliance window's launcher, which closes every screen first.
 #include <gtest/gtest.h>
 
 #include "alliance/alliance_module.hpp"
 #include "alliance/ui/ui_modal_join_alliance.hpp"
+#include "alliance/ui/ui_window_alliance.hpp"
+#include "city/ports/city_marketplace_port.hpp"
 #include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -99,6 +103,22 @@ TEST_F(AlliancePushesTest, ASuggestionWithoutTextsStillOpensTheModal) {
     ASSERT_NE(modal, nullptr) << CurrentScreen();
     EXPECT_EQ(modal->AllianceAcronym(), "");
     EXPECT_EQ(modal->joinText.Get()->text, "<b></b> leads <b></b>.");
+}
+
+TEST_F(AlliancePushesTest, TheLauncherClosesEveryScreenBeforeTheAllianceWindowShows) {
+    Push("onAutoInviteAlliance", R"({"allianceAcronym": "OAK"})");
+    Steps(3);
+    auto* invitation = dynamic_cast<UIModalJoinAlliance*>(Screens()->Current.Get());
+    ASSERT_NE(invitation, nullptr) << CurrentScreen();
+    Ports::Get<CityMarketplacePort>().LaunchJoinAllianceOrAllianceWindow();
+    EXPECT_EQ(Screens()->Current.Get(), invitation) << "a frame later";
+    Steps(4);
+    EXPECT_NE(dynamic_cast<UIWindowAlliance*>(Screens()->Current.Get()), nullptr) << CurrentScreen();
+    EXPECT_FALSE(invitation->isVisible);
+    Screens()->Hide();
+    Steps(3);
+    EXPECT_EQ(Screens()->Current.Get(), nullptr)
+        << "the alliance window was the one screen: " << CurrentScreen();
 }
 
 }  // namespace

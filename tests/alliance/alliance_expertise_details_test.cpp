@@ -4,6 +4,8 @@
 // activation sent after the confirmation.
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include "alliance/alliance_module.hpp"
 #include "alliance/research/alliance_research_requests.hpp"
 #include "alliance/research/ui/alliance_research_view_rules.hpp"
@@ -11,11 +13,13 @@
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance_research_fixture.hpp"
+#include "city/ports/city_stats_port.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -241,6 +245,31 @@ TEST_F(ExpertiseDetailsTest, APassedCountdownEmptiesItsTextAndStops) {
     Steps(11);
     EXPECT_EQ(countdown->_endsInText.Get()->text, "");
     EXPECT_FALSE(countdown->IsTicking());
+}
+
+struct RecordingStats : CityStatsPort {
+    std::vector<std::string> shown;
+    void ShowAllianceResearchStats(const AllianceResearch& research, bool isExpertise, const std::string&,
+                                   bool forced) override {
+        shown.push_back(fmt::format("{} expertise={} forced={}", static_cast<int>(research.Config.Type),
+                                    isExpertise, forced));
+    }
+};
+
+// The expertise's info shows its statistics (not forced); the research details' info those of the
+// research (forced).
+TEST_F(ExpertiseDetailsTest, TheInfoButtonsShowTheStatistics) {
+    RecordingStats stats;
+    testing::ScopedPort<CityStatsPort> statsCalls{stats};
+    UIModalAllianceExpertiseDetails* modal = TapExpertise("GatheringSpeedExpertise");
+    ASSERT_NE(modal, nullptr) << CurrentScreen();
+    modal->_infoButton.Get()->onClick.Invoke();
+    alliance_research::UIModalAllianceResearchDetails::Open(modal->Shown());
+    auto* details = Current<alliance_research::UIModalAllianceResearchDetails>();
+    ASSERT_NE(details, nullptr) << CurrentScreen();
+    details->_researchInfoButton.Get()->onClick.Invoke();
+    EXPECT_EQ(stats.shown,
+              (std::vector<std::string>{"50 expertise=true forced=false", "50 expertise=false forced=true"}));
 }
 
 }  // namespace

@@ -481,6 +481,13 @@ TEST_F(AllianceExpertiseTapsTest, AnOfficerChargesAndActivatesAnExpertiseByTaps)
     EXPECT_EQ(panel->_sliderDescription.Get()->text, "90/100");
     EXPECT_EQ(LayoutProblems(), "");
 
+    // Its statistics, and back.
+    ASSERT_TRUE(Tap(modal->_infoButton.Get()));
+    ASSERT_TRUE(Pump([&] { return Current() == "Modal - Stats"; })) << Current();
+    EXPECT_EQ(LayoutProblems(), "");
+    InterfaceInput::Back();
+    ASSERT_TRUE(Pump([&] { return CurrentAs<UIModalAllianceExpertiseDetails>() == modal; })) << Current();
+
     ASSERT_TRUE(Tap(panel->_donateResourcesButton.Get()));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.allianceHandler.donateToExpertise").size() == 1; }));
     EXPECT_EQ(Body("city.allianceHandler.donateToExpertise"), R"({"type":"45"})");

@@ -6,7 +6,9 @@
 #include "alliance/research/alliance_research_texts.hpp"
 #include "alliance/research/ui/alliance_research_view_rules.hpp"
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
+#include "city/ports/city_stats_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -254,6 +256,15 @@ void UIModalAllianceExpertiseDetails::Awake() {
             [self] {
                 if (UIModalAllianceExpertiseDetails* modal = self.Get()) modal->TellWhyNotActivate();
             });
+    if (ScaleButton* info = _infoButton.Get())
+        info->SetButtonActions(
+            [self] {
+                if (UIModalAllianceExpertiseDetails* modal = self.Get(); modal && modal->_allianceResearch)
+                    Ports::Get<CityStatsPort>().ShowAllianceResearchStats(
+                        *modal->_allianceResearch, true, GetBonusEquivalent(*modal->_allianceResearch),
+                        false);
+            },
+            {});
     if (Button* close = _closeButton.Get())
         close->onClick.AddListener([self] {
             if (UIModalAllianceExpertiseDetails* modal = self.Get())
@@ -434,6 +445,8 @@ SceneObject* UIModalAllianceExpertiseDetails::Build(SceneObject& parent) {
     modal->_icon = Weak<Image>(views::Picture("Icon", frame, {200, 200}, {-340, 620}));
     modal->_researchTitle = Weak<Text>(Label("Research Title", frame, {600, 60}, {120, 680}, 34));
     modal->_researchDescription = Weak<Text>(Label("Description", frame, {600, 130}, {120, 580}, 26));
+    modal->_infoButton =
+        Weak<ScaleButton>(views::MakeButton<ScaleButton>("Info", frame, {64, 64}, {-260, 540}, "i", 30));
 
     SceneObject* benefitsObject = MakeRect("Benefits", frame, {900, 130}, {0, 440});
     auto* benefits = benefitsObject->AddComponent<UIAllianceExpertiseBenefits>();

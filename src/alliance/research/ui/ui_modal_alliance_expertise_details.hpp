@@ -121,7 +121,7 @@ class UIModalAllianceExpertiseDetails final : public BaseScreen {
     Weak<UIExpertiseInProgress> _expertiseInProgress;
     Weak<UIAllianceExpertiseResourceSelector> _resourceSelector;
     Weak<Text> _title, _researchTitle, _researchDescription;
-    Weak<ScaleButton> _recommendButton, _activateButton;
+    Weak<ScaleButton> _recommendButton, _activateButton, _infoButton;
     Weak<Button> _closeButton;
 
     void Set(std::shared_ptr<AllianceResearch> research);

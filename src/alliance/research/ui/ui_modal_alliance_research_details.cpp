@@ -8,7 +8,9 @@
 #include "alliance/research/alliance_research_operations.hpp"
 #include "alliance/research/alliance_research_texts.hpp"
 #include "alliance/research/ui/alliance_research_view_rules.hpp"
+#include "city/ports/city_stats_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -497,6 +499,15 @@ void UIModalAllianceResearchDetails::Awake() {
                     AllianceResearchOperations::StartResearch(modal->_allianceResearch);
             },
             [] { ResearchDetailsToast("NotEnoughResources", "DonateNotEnoughResources"); });
+    if (ScaleButton* info = _researchInfoButton.Get())
+        info->SetButtonActions(
+            [self] {
+                if (UIModalAllianceResearchDetails* modal = self.Get(); modal && modal->_allianceResearch)
+                    Ports::Get<CityStatsPort>().ShowAllianceResearchStats(
+                        *modal->_allianceResearch, false, GetBonusEquivalent(*modal->_allianceResearch),
+                        true);
+            },
+            {});
     if (Button* close = _closeButton.Get())
         close->onClick.AddListener([self] {
             if (UIModalAllianceResearchDetails* modal = self.Get())
@@ -699,7 +710,9 @@ SceneObject* UIModalAllianceResearchDetails::Build(SceneObject& parent) {
 
     SceneObject* bonuses = MakeRect("Bonuses", frame, {900, 180}, {0, 340});
     modal->_bonusesArea = Weak<SceneObject>(bonuses);
-    modal->_bonusName = Weak<Text>(Label("Bonus Name", bonuses, {900, 50}, {0, 60}, 28));
+    modal->_bonusName = Weak<Text>(Label("Bonus Name", bonuses, {760, 50}, {0, 60}, 28));
+    modal->_researchInfoButton =
+        Weak<ScaleButton>(views::MakeButton<ScaleButton>("Info", bonuses, {64, 64}, {418, 60}, "i", 30));
     modal->_currentLevelLabel = Weak<Text>(Label("Current Level", bonuses, {400, 50}, {-220, 0}, 26));
     modal->_nextLevelLabel = Weak<Text>(Label("Next Level", bonuses, {400, 50}, {220, 0}, 26));
     modal->_bonusCurrentValue = Weak<Text>(Label("Current Value", bonuses, {400, 50}, {-220, -60}, 30));

@@ -149,6 +149,7 @@ class UIModalAllianceResearchDetails final : public BaseScreen {
     Weak<Text> _costsText, _researchButtonLabel, _neededRankLabel;
     Weak<ScaleButton> _researchButton;
     Weak<ScaleButton> _recommendButton;
+    Weak<ScaleButton> _researchInfoButton;
     Weak<UIComponentAllianceResearchDonate> _researchDonate;
     Weak<Button> _closeButton;
 

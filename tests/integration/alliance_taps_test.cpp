@@ -10,11 +10,13 @@
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
 #include "alliance/ui/ui_modal_alliance_members.hpp"
+#include "alliance/ui/ui_modal_alliance_warehouse.hpp"
 #include "alliance/ui/ui_modal_join_alliance.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "alliance/ui/ui_window_choose_alliance.hpp"
+#include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
@@ -440,6 +442,25 @@ TEST_F(AllianceTapsTest, AResearchDonationByTapsFromTheAllianceMenu) {
         << "the pushed points reach the start's 200";
     EXPECT_FALSE(panel->Object().ActiveInHierarchy());
     EXPECT_EQ(Game::Instance().AllianceResearchDonated->DonateChances.ChanceAmount(), 2);
+}
+
+// The warehouse entry of the menu shows the alliance's storage against the capacities of the
+// server's settings, and its close button brings the menu back.
+TEST_F(AllianceTapsTest, TheWarehouseShowsTheAlliancesStorageByTaps) {
+    UIWindowAlliance* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Pump([] { return Game::Instance().AllianceResearchSettings != nullptr; }));
+    ASSERT_TRUE(Tap(menu->_warehouseButton.Get()));
+    UIModalAllianceWarehouse* page = menu->_warehousePage.Get();
+    ASSERT_TRUE(Pump([&] { return page->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(page->_allianceFoodLabel.Get()->text, Utils::FormatNumberKilo(std::int64_t{20000}) + "/" +
+                                                        Utils::FormatNumberKilo(std::int64_t{100000}));
+    EXPECT_EQ(page->_allianceSilverLabel.Get()->text, Utils::FormatNumberKilo(std::int64_t{5000}) + "/" +
+                                                          Utils::FormatNumberKilo(std::int64_t{50000}));
+    EXPECT_EQ(page->_allianceLoyaltyPointsLabel.Get()->text, Utils::FormatNumberKilo(std::int64_t{400}));
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(page->_closeButton.Get()));
+    ASSERT_TRUE(Pump([&] { return menu->_menu.Get()->ActiveInHierarchy(); }));
 }
 
 // The troop-attack expertise ten points short of its activation.

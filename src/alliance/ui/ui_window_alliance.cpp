@@ -4,6 +4,7 @@
 #include "alliance/membership/alliance_membership.hpp"
 #include "alliance/ports/alliance_members_windows.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
+#include "alliance/ui/ui_modal_alliance_warehouse.hpp"
 #include "alliance/ui/ui_window_choose_alliance.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -42,6 +43,7 @@ void UIWindowAlliance::Awake() {
     WirePages();
     wire(_helpButton, [](UIWindowAlliance& w) { w.ShowHelpRequests(); });
     wire(_giftsButton, [](UIWindowAlliance& w) { w.ShowGifts(); });
+    wire(_warehouseButton, [](UIWindowAlliance& w) { w.ShowWarehouse(); });
     wire(_researchButton,
          [](UIWindowAlliance&) { screen_opener::Open(alliance_screens::AllianceResearch, false); });
     wire(_closeButton, [](UIWindowAlliance& w) {
@@ -65,14 +67,16 @@ void UIWindowAlliance::OnDisable() {
     whileActive_ = {};
     views::Show(_helpPage, false);
     views::Show(_giftsPage, false);
+    views::Show(_warehousePage, false);
     BaseScreen::OnDisable();
 }
 
 void UIWindowAlliance::Refresh() {
     const Game& game = Game::Instance();
     const bool member = game.m_User && game.m_User->IsInAlliance();
-    const bool pageShown =
-        (_helpPage && _helpPage->Object().ActiveSelf()) || (_giftsPage && _giftsPage->Object().ActiveSelf());
+    const bool pageShown = (_helpPage && _helpPage->Object().ActiveSelf()) ||
+                           (_giftsPage && _giftsPage->Object().ActiveSelf()) ||
+                           (_warehousePage && _warehousePage->Object().ActiveSelf());
     views::Show(_header, !pageShown);
     views::Show(_menu, member && !pageShown);
     views::Show(_noAlliance, !member && !pageShown);
@@ -93,14 +97,23 @@ void UIWindowAlliance::ShowMenu(bool shown) {
 
 void UIWindowAlliance::ShowHelpRequests() {
     views::Show(_giftsPage, false);
+    views::Show(_warehousePage, false);
     ShowMenu(false);
     views::Show(_helpPage, true);
 }
 
 void UIWindowAlliance::ShowGifts() {
     views::Show(_helpPage, false);
+    views::Show(_warehousePage, false);
     ShowMenu(false);
     views::Show(_giftsPage, true);
+}
+
+void UIWindowAlliance::ShowWarehouse() {
+    views::Show(_helpPage, false);
+    views::Show(_giftsPage, false);
+    ShowMenu(false);
+    views::Show(_warehousePage, true);
 }
 
 void UIWindowAlliance::SetWindowContentType(AllianceWindowType windowType) {
@@ -108,6 +121,7 @@ void UIWindowAlliance::SetWindowContentType(AllianceWindowType windowType) {
     if (!game.m_User || !game.m_User->IsInAlliance()) return;
     if (windowType == AllianceWindowType::HelpRequests) ShowHelpRequests();
     if (windowType == AllianceWindowType::AllianceGifts) ShowGifts();
+    if (windowType == AllianceWindowType::Warehouse) ShowWarehouse();
 }
 
 SceneObject* UIWindowAlliance::Build(SceneObject& parent) {
@@ -137,12 +151,15 @@ SceneObject* UIWindowAlliance::Build(SceneObject& parent) {
     window->_giftLevel = Weak<Text>(Label("Gift Level", menu, {700, 60}, {0, -110}, 30));
     window->_researchButton =
         Weak<Button>(MakeButton("Research", menu, {700, 140}, {0, -250}, TermKey{"AllianceResearch"}));
+    window->_warehouseButton =
+        Weak<Button>(MakeButton("Warehouse", menu, {700, 140}, {0, -450}, TermKey{"AllianceWarehouse"}));
 
     // A player without an alliance chooses, or founds, one.
     window->_noAlliance = Weak<SceneObject>(&UIWindowChooseAlliance::Build(*root)->Object());
 
     window->_helpPage = Weak<UIModalAllianceHelpRequests>(UIModalAllianceHelpRequests::Build(*root));
     window->_giftsPage = Weak<UIModalAllianceGifts>(UIModalAllianceGifts::Build(*root));
+    window->_warehousePage = Weak<UIModalAllianceWarehouse>(UIModalAllianceWarehouse::Build(*root));
     return root;
 }
 
@@ -152,11 +169,13 @@ void UIWindowAlliance::WirePages() {
         UIWindowAlliance* window = self.Get();
         if (window == nullptr) return;
         const bool pageShown = (window->_helpPage && window->_helpPage->Object().ActiveSelf()) ||
-                               (window->_giftsPage && window->_giftsPage->Object().ActiveSelf());
+                               (window->_giftsPage && window->_giftsPage->Object().ActiveSelf()) ||
+                               (window->_warehousePage && window->_warehousePage->Object().ActiveSelf());
         if (!pageShown && window->Object().ActiveInHierarchy()) window->ShowMenu(true);
     };
     if (UIModalAllianceHelpRequests* help = _helpPage.Get()) help->onClosed = back;
     if (UIModalAllianceGifts* gifts = _giftsPage.Get()) gifts->onClosed = back;
+    if (UIModalAllianceWarehouse* warehouse = _warehousePage.Get()) warehouse->onClosed = back;
 }
 
 }  // namespace bluegray

@@ -444,11 +444,19 @@ TEST_F(AllianceTapsTest, AResearchDonationByTapsFromTheAllianceMenu) {
     EXPECT_EQ(Game::Instance().AllianceResearchDonated->DonateChances.ChanceAmount(), 2);
 }
 
-// The warehouse entry of the menu shows the alliance's storage against the capacities of the
-// server's settings, and its close button brings the menu back.
+// The menu's header shows the alliance's record; its warehouse entry shows the alliance's storage
+// against the capacities of the server's settings, and its close button brings the menu back.
 TEST_F(AllianceTapsTest, TheWarehouseShowsTheAlliancesStorageByTaps) {
     UIWindowAlliance* menu = OpenAllianceMenu();
     ASSERT_NE(menu, nullptr) << Current();
+    // The menu's header comes from the server's alliance record.
+    ASSERT_TRUE(Pump([&] { return !menu->_membersLabel.Get()->text.empty(); }));
+    EXPECT_NE(menu->_membersLabel.Get()->text.find("/100</color>"), std::string::npos)
+        << menu->_membersLabel.Get()->text;
+    EXPECT_NE(menu->_leaderLabel.Get()->text.find("Mira Vale"), std::string::npos)
+        << menu->_leaderLabel.Get()->text;
+    EXPECT_EQ(menu->_title.Get()->text, Utils::EscapeRichText("<BGR>Blue Gray Riders"));
+    EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Pump([] { return Game::Instance().AllianceResearchSettings != nullptr; }));
     ASSERT_TRUE(Tap(menu->_warehouseButton.Get()));
     UIModalAllianceWarehouse* page = menu->_warehousePage.Get();

@@ -3,11 +3,14 @@
 #include "alliance/gifts/alliance_gifts.hpp"
 #include "alliance/membership/alliance_membership.hpp"
 #include "alliance/ports/alliance_members_windows.hpp"
+#include "alliance/ui/alliance_menu_rules.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
 #include "alliance/ui/ui_modal_alliance_warehouse.hpp"
 #include "alliance/ui/ui_window_choose_alliance.hpp"
+#include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "items/bonuses/bonus_types.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -60,7 +63,14 @@ void UIWindowAlliance::OnEnable() {
     whileActive_[0] = (GameManagerEvents::UpdateAllianceGifts.Subscribe(refresh));
     whileActive_[1] = (GameManagerEvents::UpdateAllianceGiftLevel.Subscribe(refresh));
     whileActive_[2] = (Game::Instance().HelpRequestsRx().Subscribe([refresh](std::int32_t) { refresh(); }));
+    whileActive_[3] = GameManagerEvents::UpdateAlliance.Subscribe([self](std::shared_ptr<Alliance> alliance) {
+        if (UIWindowAlliance* window = self.Get()) window->SetAlliance(alliance);
+    });
+    if (GameManager* controller = GameManager::Instance())
+        whileActive_[4] = controller->instanceEvents.UpdateAllianceResearchDonations.Subscribe(refresh);
     Refresh();
+    const auto& user = Game::Instance().m_User;
+    if (user && user->IsInAlliance()) alliance_membership::GetAlliance();
 }
 
 void UIWindowAlliance::OnDisable() {
@@ -80,12 +90,35 @@ void UIWindowAlliance::Refresh() {
     views::Show(_header, !pageShown);
     views::Show(_menu, member && !pageShown);
     views::Show(_noAlliance, !member && !pageShown);
-    views::SetText(_title, member ? Utils::EscapeRichText("<" + game.m_User->AllianceAcronym + "> " +
+    views::SetText(_title, member ? Utils::EscapeRichText("<" + game.m_User->AllianceAcronym + ">" +
                                                           game.m_User->AllianceName)
                                   : texts::Term("Alliance"));
-    views::SetText(_helpCount, std::to_string(game.HelpRequests()));
-    views::SetText(_giftsBadge, std::to_string(alliance_gifts::AvailableCount()));
+    const auto badge = [](const Weak<Text>& label, std::int64_t count) {
+        const auto text = alliance_menu::BadgeText(count);
+        views::Show(label, text.has_value());
+        if (text) views::SetText(label, *text);
+    };
+    badge(_helpCount, game.HelpRequests());
+    badge(_giftsBadge, static_cast<std::int64_t>(alliance_gifts::AvailableCount()));
+    badge(_donationsBadge,
+          game.AllianceResearchDonated ? game.AllianceResearchDonated->DonateChances.ChanceAmount() : 0);
     views::SetText(_giftLevel, texts::Term("GiftLevel") + ": " + std::to_string(game.AllianceGiftLevel));
+}
+
+void UIWindowAlliance::SetAlliance(const std::shared_ptr<Alliance>& alliance) {
+    if (!alliance) return;
+    const Game& game = Game::Instance();
+    views::SetText(_title, alliance_menu::NameLine(*alliance));
+    views::SetText(_powerLabel, alliance_menu::HeaderLine(texts::Term("AlliancePower"),
+                                                          Utils::FormatNumber(alliance->Power)));
+    views::SetText(_leaderLabel,
+                   alliance_menu::HeaderLine(texts::Term("Leader"), Utils::EscapeRichText(alliance->Leader)));
+    views::SetText(_membersLabel,
+                   alliance_menu::HeaderLine(
+                       texts::Term("Members"),
+                       alliance_menu::MembersValue(alliance->Members,
+                                                   game.GetAllianceResearchBonus(static_cast<std::int32_t>(
+                                                       BonusTypes::Type::GreaterAlliance)))));
 }
 
 void UIWindowAlliance::ShowMenu(bool shown) {
@@ -149,8 +182,12 @@ SceneObject* UIWindowAlliance::Build(SceneObject& parent) {
     window->_giftsButton = Weak<Button>(gifts);
     window->_giftsBadge = Weak<Text>(Label("Badge", &gifts->Object(), {90, 60}, {290, 0}, 30));
     window->_giftLevel = Weak<Text>(Label("Gift Level", menu, {700, 60}, {0, -110}, 30));
-    window->_researchButton =
-        Weak<Button>(MakeButton("Research", menu, {700, 140}, {0, -250}, TermKey{"AllianceResearch"}));
+    Button* research = MakeButton("Research", menu, {700, 140}, {0, -250}, TermKey{"AllianceResearch"});
+    window->_researchButton = Weak<Button>(research);
+    window->_donationsBadge = Weak<Text>(Label("Badge", &research->Object(), {90, 60}, {290, 0}, 30));
+    window->_powerLabel = Weak<Text>(Label("Power", menu, {320, 110}, {-330, 770}, 28));
+    window->_leaderLabel = Weak<Text>(Label("Leader", menu, {320, 110}, {0, 770}, 28));
+    window->_membersLabel = Weak<Text>(Label("Members", menu, {320, 110}, {330, 770}, 28));
     window->_warehouseButton =
         Weak<Button>(MakeButton("Warehouse", menu, {700, 140}, {0, -450}, TermKey{"AllianceWarehouse"}));
 

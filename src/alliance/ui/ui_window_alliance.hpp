@@ -6,8 +6,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "model/state/alliance_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -30,12 +32,15 @@ class UIWindowAlliance : public BaseScreen, public UIWindowAllianceSetup {
     Weak<SceneObject> _noAlliance;
     Weak<Button> _profileButton, _membersButton, _helpButton, _giftsButton, _closeButton;
     Weak<Button> _researchButton, _warehouseButton;
-    Weak<Text> _helpCount, _giftsBadge, _giftLevel;
+    Weak<Text> _helpCount, _giftsBadge, _giftLevel, _donationsBadge;
+    Weak<Text> _powerLabel, _leaderLabel, _membersLabel;
     Weak<UIModalAllianceHelpRequests> _helpPage;
     Weak<UIModalAllianceGifts> _giftsPage;
     Weak<UIModalAllianceWarehouse> _warehousePage;
 
     void Refresh();
+    // The header from the alliance's record (an absent record changes nothing).
+    void SetAlliance(const std::shared_ptr<Alliance>& alliance);
     // The menu, or one page over it.
     void ShowMenu(bool shown);
     void ShowHelpRequests();
@@ -57,7 +62,7 @@ class UIWindowAlliance : public BaseScreen, public UIWindowAllianceSetup {
   private:
     void WirePages();
     // The subscriptions held while active (not copyable: these screens are never cloned).
-    std::array<Subscription, 3> whileActive_;
+    std::array<Subscription, 5> whileActive_;
 };
 
 }  // namespace bluegray

@@ -7,6 +7,7 @@
 #include "alliance/membership/alliance_membership.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
+#include "alliance/store/alliance_store.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
@@ -117,6 +118,11 @@ void AllianceAnswers::RequestHelp(const std::shared_ptr<QueueTimer>& timer, std:
 
 void AllianceAnswers::GetAllianceMembers() {
     alliance_membership::GetAllianceMembers(0, 0);
+}
+
+void AllianceAnswers::UseItemAllianceStore(const std::shared_ptr<Item>& item, std::int32_t amount) {
+    if (amount <= 0) return;
+    alliance_store::UseItemAllianceStore(item, static_cast<std::uint32_t>(amount));
 }
 
 void AllianceAnswers::LaunchJoinAllianceOrAllianceWindow() {

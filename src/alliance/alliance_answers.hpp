@@ -54,6 +54,7 @@ class AllianceAnswers final : public HudAllianceResearchPort,
 
     // ---- ItemAlliancePort
     std::optional<ItemExpertiseRow> ExpertiseRow(std::int32_t expertiseId) const override;
+    void UseItemAllianceStore(const std::shared_ptr<Item>& item, std::int32_t amount) override;
 };
 
 }  // namespace bluegray

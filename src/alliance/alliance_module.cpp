@@ -12,6 +12,7 @@
 #include "alliance/ui/ui_modal_join_alliance.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
+#include "alliance/ui/ui_window_alliance_store.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
 
@@ -63,6 +64,7 @@ void AllianceModule::Install(DomainContext& context) {
     // the research details and the expertise details.
     context.RegisterScreens({
         {UIWindowAlliance::kScreenName, &UIWindowAlliance::Build},
+        {UIWindowAllianceStore::kScreenName, &UIWindowAllianceStore::Build},
         {UIModalAllianceMembers::kScreenName, &UIModalAllianceMembers::Build},
         {UIModalJoinAlliance::kScreenName, &UIModalJoinAlliance::Build},
         {UIWindowAllianceProfile::kScreenName, &UIWindowAllianceProfile::Build, ScreenPlacement::MainScene},

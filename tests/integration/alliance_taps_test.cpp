@@ -15,12 +15,15 @@
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
+#include "alliance/ui/ui_window_alliance_store.hpp"
 #include "alliance/ui/ui_window_choose_alliance.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "integration/engine_pump.hpp"
+#include "items/ui/item_display.hpp"
+#include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -469,6 +472,39 @@ TEST_F(AllianceTapsTest, TheWarehouseShowsTheAlliancesStorageByTaps) {
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(page->_closeButton.Get()));
     ASSERT_TRUE(Pump([&] { return menu->_menu.Get()->ActiveInHierarchy(); }));
+}
+
+// The alliance store from the menu: the server's table of items for alliance points, the player's
+// balance; an item bought by taps is paid on the server, whose push renews the balance and closes
+// the selection.
+TEST_F(AllianceTapsTest, AnItemIsBoughtWithAlliancePointsInTheStoreByTaps) {
+    UIWindowAlliance* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Tap(menu->_storeButton.Get()));
+    UIWindowAllianceStore* store = CurrentAs<UIWindowAllianceStore>();
+    ASSERT_NE(store, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return store->Data().size() == 3; })) << store->Data().size();
+    EXPECT_NE(store->_alliancePointsLabel.Get()->text.find("1,500"), std::string::npos)
+        << store->_alliancePointsLabel.Get()->text;
+    EXPECT_EQ(LayoutProblems(), "");
+    SceneObject* row = store->_scroller.Get()->Object().Find("Content/Cell 0 to 3");
+    ASSERT_NE(row, nullptr);
+    ItemDisplayInventory* cell = row->GetComponent<InventoryRowView>()->GetCell(0);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(OnTop(cell->ToggleComponent()->Object()) &&
+                PlayerInput::Tap(cell->ToggleComponent()->Object()));
+    ASSERT_TRUE(Pump([&] { return store->SelectedItem() != nullptr; }));
+    UIInventoryBottomMenu* bottom = store->_bottomMenu.Get();
+    ASSERT_TRUE(Pump([&] { return bottom->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(bottom->GetPurchaseType(), UIInventoryBottomMenu::PurchaseType::AlliancePoints);
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(bottom->_buyButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.storeItemsHandler.purchaseItem").empty(); }));
+    EXPECT_EQ(Body("city.storeItemsHandler.purchaseItem"), R"({"id":"1002","amount":1,"store":"alliance"})");
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_AlliancePoints == 1000; })) << "the server's push";
+    EXPECT_NE(store->_alliancePointsLabel.Get()->text.find("1,000"), std::string::npos);
+    EXPECT_EQ(store->SelectedItem(), nullptr) << "the balance's event clears the selection";
+    EXPECT_EQ(StateAt({"alliancePoints", "total"}), 1000);
 }
 
 // The troop-attack expertise ten points short of its activation.

@@ -47,6 +47,7 @@ void UIWindowAlliance::Awake() {
     wire(_helpButton, [](UIWindowAlliance& w) { w.ShowHelpRequests(); });
     wire(_giftsButton, [](UIWindowAlliance& w) { w.ShowGifts(); });
     wire(_warehouseButton, [](UIWindowAlliance& w) { w.ShowWarehouse(); });
+    wire(_storeButton, [](UIWindowAlliance&) { screen_opener::Open("Window - Alliance Store", false); });
     wire(_researchButton,
          [](UIWindowAlliance&) { screen_opener::Open(alliance_screens::AllianceResearch, false); });
     wire(_closeButton, [](UIWindowAlliance& w) {
@@ -190,6 +191,8 @@ SceneObject* UIWindowAlliance::Build(SceneObject& parent) {
     window->_membersLabel = Weak<Text>(Label("Members", menu, {320, 110}, {330, 770}, 28));
     window->_warehouseButton =
         Weak<Button>(MakeButton("Warehouse", menu, {700, 140}, {0, -450}, TermKey{"AllianceWarehouse"}));
+    window->_storeButton =
+        Weak<Button>(MakeButton("Store", menu, {700, 140}, {0, -650}, TermKey{"AllianceStore"}));
 
     // A player without an alliance chooses, or founds, one.
     window->_noAlliance = Weak<SceneObject>(&UIWindowChooseAlliance::Build(*root)->Object());

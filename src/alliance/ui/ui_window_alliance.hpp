@@ -31,7 +31,7 @@ class UIWindowAlliance : public BaseScreen, public UIWindowAllianceSetup {
     Weak<SceneObject> _menu;
     Weak<SceneObject> _noAlliance;
     Weak<Button> _profileButton, _membersButton, _helpButton, _giftsButton, _closeButton;
-    Weak<Button> _researchButton, _warehouseButton;
+    Weak<Button> _researchButton, _warehouseButton, _storeButton;
     Weak<Text> _helpCount, _giftsBadge, _giftLevel, _donationsBadge;
     Weak<Text> _powerLabel, _leaderLabel, _membersLabel;
     Weak<UIModalAllianceHelpRequests> _helpPage;

@@ -74,6 +74,8 @@ SceneObject* UIModalJoinAlliance::Build(SceneObject& parent) {
     SceneObject* root = SceneObject::Create(kScreenName, &parent);
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
+    // The invitation shows over the city: a dim backdrop takes the touches meant for what lies under it.
+    root->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
     SceneObject* frame = views::MakeRect("Frame", root, {900, 900}, {0, 0});
     frame->AddComponent<Image>()->spriteName = "window_background";
     auto* modal = root->AddComponent<UIModalJoinAlliance>();

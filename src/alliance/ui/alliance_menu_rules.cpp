@@ -2,17 +2,19 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 
 namespace bluegray::alliance_menu {
 
 std::string NameLine(const Alliance& alliance) {
-    return Utils::EscapeRichText("<" + alliance.Acronym + ">" + alliance.Name);
+    return Utils::EscapeRichText(fmt::format("<{}>{}", alliance.Acronym, alliance.Name));
 }
 
 std::string HeaderLine(const std::string& caption, const std::string& value) {
-    return "<size=35>" + caption + "</size> <br><color=#FFF8CC>" + value + "</color>";
+    return fmt::format("<size=35>{}</size> <br><color=#FFF8CC>{}</color>", caption, value);
 }
 
 std::string MembersValue(std::int32_t members, float greaterAllianceBonus) {

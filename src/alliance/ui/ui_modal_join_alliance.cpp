@@ -1,5 +1,7 @@
 #include "alliance/ui/ui_modal_join_alliance.hpp"
 
+#include <fmt/core.h>
+
 #include "alliance/membership/alliance_membership.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -48,9 +50,9 @@ void UIModalJoinAlliance::Setup(std::uint32_t leaderAvatarId, std::uint32_t lead
                                                                         static_cast<int>(leaderAvatarId));
     std::string text = texts::Term("JoinAllianceModalDescription");
     text = JoinModalReplace(std::move(text), "{ALLANCE_LEADER_NAME}",
-                            "<b>" + Utils::EscapeRichText(leaderName) + "</b>");
+                            fmt::format("<b>{}</b>", Utils::EscapeRichText(leaderName)));
     text = JoinModalReplace(std::move(text), "{ALLIANCE_NAME}",
-                            "<b>" + Utils::EscapeRichText(allianceName) + "</b>");
+                            fmt::format("<b>{}</b>", Utils::EscapeRichText(allianceName)));
     views::SetText(joinText, text);
 }
 

@@ -1,5 +1,7 @@
 #include "alliance/ui/ui_window_alliance.hpp"
 
+#include <fmt/core.h>
+
 #include "alliance/gifts/alliance_gifts.hpp"
 #include "alliance/membership/alliance_membership.hpp"
 #include "alliance/ports/alliance_members_windows.hpp"
@@ -91,8 +93,8 @@ void UIWindowAlliance::Refresh() {
     views::Show(_header, !pageShown);
     views::Show(_menu, member && !pageShown);
     views::Show(_noAlliance, !member && !pageShown);
-    views::SetText(_title, member ? Utils::EscapeRichText("<" + game.m_User->AllianceAcronym + ">" +
-                                                          game.m_User->AllianceName)
+    views::SetText(_title, member ? Utils::EscapeRichText(fmt::format("<{}>{}", game.m_User->AllianceAcronym,
+                                                                      game.m_User->AllianceName))
                                   : texts::Term("Alliance"));
     const auto badge = [](const Weak<Text>& label, std::int64_t count) {
         const auto text = alliance_menu::BadgeText(count);

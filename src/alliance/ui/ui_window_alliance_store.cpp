@@ -1,5 +1,7 @@
 #include "alliance/ui/ui_window_alliance_store.hpp"
 
+#include <fmt/core.h>
+
 #include "core/game/game_manager_events.hpp"
 #include "foundation/format/number_format.hpp"
 #include "items/kinds/map_item_kinds.hpp"
@@ -125,8 +127,7 @@ RecyclingCellView* UIWindowAllianceStore::GetCellView(RecyclingList& list, std::
     auto* row = dynamic_cast<InventoryRowView*>(view);
     if (row == nullptr) return view;
     const std::int32_t first = dataIndex * _cellsPerRow;
-    row->Object().SetName("Cell " + std::to_string(first) + " to " +
-                          std::to_string(first + _cellsPerRow - 1));
+    row->Object().SetName(fmt::format("Cell {} to {}", first, first + _cellsPerRow - 1));
     row->IsAllianceStoreItem = true;
     row->SetData(_data, first, _itemsToggleGroup.Get(), _selectedItemIndex, false);
     return row;

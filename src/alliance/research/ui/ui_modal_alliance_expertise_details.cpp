@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/core.h>
+
 #include "alliance/research/alliance_research_operations.hpp"
 #include "alliance/research/alliance_research_texts.hpp"
 #include "alliance/research/ui/alliance_research_view_rules.hpp"
@@ -99,7 +101,7 @@ UIComponentDynamicValuesRow* UIComponentAllianceResearchRequirements::AddRow() {
     if (holder == nullptr) return nullptr;
     const auto index = static_cast<float>(holder->Children().size());
     SceneObject* object =
-        MakeRect("Row " + std::to_string(holder->Children().size()), holder, {900, kExpertiseRowHeight},
+        MakeRect(fmt::format("Row {}", holder->Children().size()), holder, {900, kExpertiseRowHeight},
                  {0, -kExpertiseRowHeight / 2 - kExpertiseRowStep * index});
     if (auto* rect = object->GetComponent<RectTransform>()) rect->anchorMin = rect->anchorMax = {0.5f, 1};
     // A light plate: the names and amounts are written in the dark met colour or the red unmet one.

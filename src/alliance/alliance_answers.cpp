@@ -6,6 +6,8 @@
 #include "alliance/help/alliance_help.hpp"
 #include "alliance/membership/alliance_membership.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
+#include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
+#include "alliance/store/alliance_store.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
@@ -89,6 +91,10 @@ void AllianceAnswers::OpenAllianceProfile(std::int32_t allianceId, bool openMemb
     alliance_membership::OpenAllianceProfile(allianceId, openMembers);
 }
 
+void AllianceAnswers::OpenAllianceResearchDetails(const std::shared_ptr<AllianceResearch>& research) {
+    alliance_research::UIModalAllianceResearchDetails::Open(research);
+}
+
 void AllianceAnswers::RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) {
     alliance_help::RequestHelp(std::move(timer), std::move(onDone));
 }
@@ -114,12 +120,13 @@ void AllianceAnswers::GetAllianceMembers() {
     alliance_membership::GetAllianceMembers(0, 0);
 }
 
+void AllianceAnswers::UseItemAllianceStore(const std::shared_ptr<Item>& item, std::int32_t amount) {
+    if (amount <= 0) return;
+    alliance_store::UseItemAllianceStore(item, static_cast<std::uint32_t>(amount));
+}
+
 void AllianceAnswers::LaunchJoinAllianceOrAllianceWindow() {
-    // The choosing and joining screens come with the alliance window; until then the window opens.
-    if (ScreenManager* screens = ScreenManager::Find())
-        screens->Show(alliance_screens::Alliance);
-    else
-        log::Warn("[alliance] no screen manager to open the alliance window");
+    alliance_membership::LaunchJoinAllianceOrAllianceWindow();
 }
 
 }  // namespace bluegray

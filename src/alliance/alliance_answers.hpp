@@ -36,6 +36,7 @@ class AllianceAnswers final : public HudAllianceResearchPort,
     // ---- AlliancePort
     std::uint64_t AllianceLoyaltyPoints() const override;
     void OpenAllianceProfile(std::int32_t allianceId, bool openMembers) override;
+    void OpenAllianceResearchDetails(const std::shared_ptr<AllianceResearch>& research) override;
 
     // ---- AllianceHelpPort
     void RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) override;
@@ -53,6 +54,7 @@ class AllianceAnswers final : public HudAllianceResearchPort,
 
     // ---- ItemAlliancePort
     std::optional<ItemExpertiseRow> ExpertiseRow(std::int32_t expertiseId) const override;
+    void UseItemAllianceStore(const std::shared_ptr<Item>& item, std::int32_t amount) override;
 };
 
 }  // namespace bluegray

@@ -2,13 +2,17 @@
 
 #include "alliance/gifts/alliance_gifts.hpp"
 #include "alliance/help/alliance_help.hpp"
+#include "alliance/membership/alliance_pushes.hpp"
 #include "alliance/research/alliance_research_intake.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
+#include "alliance/research/ui/ui_modal_alliance_expertise_details.hpp"
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_modal_alliance_members.hpp"
+#include "alliance/ui/ui_modal_join_alliance.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
+#include "alliance/ui/ui_window_alliance_store.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
 
@@ -32,8 +36,11 @@ void AllianceModule::Install(DomainContext& context) {
         {"onResetAllianceExpertises", &Operations::OnResetAllianceExpertises},
         {"onHelpRequest", &alliance_help::OnHelpRequest},
         {"onHelpReceived", &alliance_help::OnHelpReceived},
+        {"onRefreshAlliancePoints", &alliance_pushes::OnRefreshAlliancePoints},
         {"onRefreshAllianceGift", &alliance_gifts::OnRefreshAllianceGift},
         {"onRefreshAllianceGiftLevel", &alliance_gifts::OnRefreshAllianceGiftLevel},
+        {"onAutoInviteAlliance", &alliance_pushes::OnAutoInviteAlliance},
+        {"onApplicationRefresh", &alliance_pushes::OnApplicationRefresh},
         {"onRefreshHelpsRequested", &alliance_help::OnRefreshHelpsRequested},
     });
 
@@ -54,15 +61,19 @@ void AllianceModule::Install(DomainContext& context) {
     });
 
     // The alliance menu with its help and gift pages, the member list, the profile, the research window
-    // and the research details.
+    // the research details and the expertise details.
     context.RegisterScreens({
         {UIWindowAlliance::kScreenName, &UIWindowAlliance::Build},
+        {UIWindowAllianceStore::kScreenName, &UIWindowAllianceStore::Build},
         {UIModalAllianceMembers::kScreenName, &UIModalAllianceMembers::Build},
+        {UIModalJoinAlliance::kScreenName, &UIModalJoinAlliance::Build},
         {UIWindowAllianceProfile::kScreenName, &UIWindowAllianceProfile::Build, ScreenPlacement::MainScene},
         {alliance_research::UIWindowAllianceResearch::kScreenName,
          &alliance_research::UIWindowAllianceResearch::Build},
         {alliance_research::UIModalAllianceResearchDetails::kScreenName,
          &alliance_research::UIModalAllianceResearchDetails::Build},
+        {alliance_research::UIModalAllianceExpertiseDetails::kScreenName,
+         &alliance_research::UIModalAllianceExpertiseDetails::Build},
     });
     context.HostScreens(
         {{UIWindowAllianceProfile::kScreenName, {"", &UIWindowAllianceProfile::OpenForPlayer, {}}}});

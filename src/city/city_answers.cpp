@@ -4,8 +4,10 @@
 
 #include "city/model/instant_build_costs.hpp"
 #include "city/model/requirements.hpp"
+#include "city/ui/ui_modal_stats.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "model/state/game.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
 
@@ -29,6 +31,16 @@ std::int32_t CityAnswers::ActiveMarchesCapacity(std::int32_t castleLevel) const 
     if (!requirements) return 0;
     // A level whose row leaves the capacity out reads as -1: no slot from it.
     return std::max(requirements->BuildRequirementsData().GetActiveMarchesCapacity(castleLevel), 0);
+}
+
+void CityAnswers::ShowAllianceResearchStats(const AllianceResearch& research, bool isExpertise,
+                                            const std::string& bonusEquivalent, bool forced) {
+    ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr || !screens->HasScreen(UIModalStats::kScreenName)) return;
+    auto* stats = dynamic_cast<UIModalStats*>(screens->ShowScreen(UIModalStats::kScreenName, forced));
+    if (stats == nullptr) return;
+    const StatsAllianceResearch record(research, isExpertise, bonusEquivalent);
+    stats->SetForAllianceResearch(record);
 }
 
 }  // namespace bluegray

@@ -1,12 +1,14 @@
 // The city's answers to every port it provides, in one object that its module provides in one
 // block: the game model's building questions (BuildingsPort, see CityModelPort), the interface's
 // and the controller's city questions (CityPort, see CityPortProvider) and the items' questions
-// (ItemCityPort: the castle's skins and the price of finishing a timer at once). Main thread only.
+// (ItemCityPort: the castle's skins and the price of finishing a timer at once), and the statistics
+// of the alliance's researches (CityStatsPort). Main thread only.
 #pragma once
 
 #include "city/model/city_model_port.hpp"
 #include "city/ports/city_castle_port.hpp"
 #include "city/ports/city_hospital_port.hpp"
+#include "city/ports/city_stats_port.hpp"
 #include "city/view/city_port_provider.hpp"
 #include "items/ports/item_city_port.hpp"
 
@@ -16,7 +18,8 @@ class CityAnswers final : public CityModelPort,
                           public CityPortProvider,
                           public ItemCityPort,
                           public CityCastlePort,
-                          public CityHospitalPort {
+                          public CityHospitalPort,
+                          public CityStatsPort {
   public:
     // The building details of the highest hospital, in its battlefield mode.
     bool OpenAvAHospital() override;
@@ -26,6 +29,9 @@ class CityAnswers final : public CityModelPort,
     std::optional<std::uint32_t> GetGoldNeeded(std::int32_t seconds) const override;
     // The castle table's active-march capacity of the level; 0 without the table or the level.
     std::int32_t ActiveMarchesCapacity(std::int32_t castleLevel) const override;
+    // "Modal - Stats" filled for the alliance research or expertise.
+    void ShowAllianceResearchStats(const AllianceResearch& research, bool isExpertise,
+                                   const std::string& bonusEquivalent, bool forced) override;
 };
 
 }  // namespace bluegray

@@ -1,7 +1,8 @@
 // The alliance research tests' world: three researches with three levels (4 Research, 13 TroopLoad,
-// 33 RallyMarchSpeed; level 2 of 4 needs TroopLoad at level 2) and the gathering-speed expertise
-// 50, the donation settings (5 chances a day, 10 points a donation, the critical table), the test
-// clock at 2026-12-29 10:00:00 UTC and terms that read as their keys. Main thread only.
+// 33 RallyMarchSpeed; level 2 of 4 needs TroopLoad at level 2), the gathering-speed expertise 50
+// and the alliance-shield expertise 52 (no bonus, no alliance points to activate), the donation
+// settings (5 chances a day, 10 points a donation, the critical table), the test clock at
+// 2026-12-29 10:00:00 UTC and terms that read as their keys. Main thread only.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,6 +29,10 @@ inline constexpr const char* kAllianceResearches = R"({
     "1": {"expertise": {"donate": {"4": 10}, "duration": 3600, "cooldown": 7200, "bonus": 25,
                         "activate": {"researchPoints": 50, "alliancePoints": 20, "resources": {"4": 300}}}},
     "2": {"expertise": {"duration": 7200, "cooldown": 7200, "bonus": 30}}
+  },
+  "52": {
+    "1": {"expertise": {"donate": {"1": 10}, "duration": 1800, "cooldown": 600,
+                        "activate": {"researchPoints": 10, "resources": {"1": 100}}}}
   }
 })";
 

@@ -4,6 +4,8 @@
 // the donation or tell why they cannot.
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include "alliance/alliance_module.hpp"
 #include "alliance/research/alliance_research_requests.hpp"
 #include "alliance/research/ui/alliance_research_view_rules.hpp"
@@ -11,6 +13,9 @@
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance_research_fixture.hpp"
+#include "core/game/game_manager.hpp"
+#include "foundation/format/duration_format.hpp"
+#include "model/state/resource.hpp"
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
@@ -101,13 +106,11 @@ class AllianceResearchScreensTest : public testing::SceneTest, protected testing
         SetChances(3);
     }
     ~AllianceResearchScreensTest() override { Game::Instance().m_GoldAmount = 0; }
-    static void SetChances(int chances) {
+    static void SetChances(int chances, const char* updatedAt = "2026-12-29T10:00:00.000Z") {
         auto& donated = *Game::Instance().AllianceResearchDonated;
         donated.GoldAmount = 50;
-        donated.DonateChances =
-            AllianceResearchDonated::Chance(Json(("{\"amount\": " + std::to_string(chances * 1000) +
-                                                  R"(, "updatedAt": "2026-12-29T10:00:00.000Z"})")
-                                                     .c_str()));
+        donated.DonateChances = AllianceResearchDonated::Chance(
+            Json(fmt::format(R"({{"amount": {}, "updatedAt": "{}"}})", chances * 1000, updatedAt).c_str()));
     }
     template <typename T>
     T* Current() {
@@ -199,6 +202,86 @@ TEST_F(AllianceResearchScreensTest, TheDetailsPartsFollowTheResearchsState) {
                 << "the storage holds none: " << modal->_costsText.Get()->text;
         }
     }
+}
+
+// Each reward item shows the reward it names: 10 research points, 4 loyalty points for the player
+// and for the alliance.
+TEST_F(AllianceResearchScreensTest, TheRewardItemsShowWhatOneDonationGives) {
+    UIWindowAllianceResearch* window = OpenWindow();
+    ASSERT_NE(window, nullptr) << CurrentScreen();
+    UIModalAllianceResearchDetails* modal = TapNode(*window, "Research");
+    ASSERT_NE(modal, nullptr) << CurrentScreen();
+    const auto& items = *modal->ResearchDonate()->_donateReceiveItems.Get();
+    EXPECT_EQ(items._title.Get()->text, "AllianceResearchReceiveDonate:");
+    EXPECT_EQ(items._researchPointItem.Get()->_amount.Get()->text, "10");
+    EXPECT_EQ(items._alliancePointItem.Get()->_amount.Get()->text, "4");
+    EXPECT_EQ(items._lpItem.Get()->_amount.Get()->text, "4");
+}
+
+// All 5 chances with critical hits 2 and 3: a popup for 2 ("x2"), a second later one for 3 ("x3"),
+// then one for the 3 plain donations with their count.
+TEST_F(AllianceResearchScreensTest, ADonationResultShowsAPopupPerCriticalHitAndOneForThePlainOnes) {
+    SetChances(5);
+    Game::Instance().m_Resources[ResourcesTypes::FOOD] = std::make_shared<Resource>(
+        Json(R"({"type": 4, "amount": 5000, "updated_at": 0, "production": 0, "productionBonus": 0,
+                 "capacityBonus": 0, "capacity": 90000, "upkeep": 0})"));
+    UIWindowAllianceResearch* window = OpenWindow();
+    ASSERT_NE(window, nullptr) << CurrentScreen();
+    UIModalAllianceResearchDetails* modal = TapNode(*window, "Research");
+    ASSERT_NE(modal, nullptr) << CurrentScreen();
+    auto* panel = modal->ResearchDonate();
+    EXPECT_FALSE(panel->_nextDonationLabel.Get()->Object().ActiveSelf()) << "all chances are open";
+    EXPECT_EQ(panel->_donateAllResourcesIcon.Get()->spriteName, "food_l");
+    panel->_donateAllResourcesButton.Get()->onClick.Invoke();
+    Steps(1);
+    const auto route = alliance_research::AllianceResearchRequests::DonateToResearchRoute;
+    ASSERT_EQ(Sent(route).size(), 1u) << CurrentScreen();
+    Answer(route, R"({"code": 200, "msg": {"donations": 5, "criticalChances": [2, 3],
+                      "chance": {"amount": 0, "updatedAt": "2026-12-29T10:00:00.000Z"}, "goldAmount": 50}})");
+    const auto popups = [&] {
+        std::vector<std::string> texts;
+        for (const auto* popup : panel->ResultPopups()) {
+            const Text* multiplier = popup->_multiplier.Get();
+            texts.push_back(popup->_value.Get()->text +
+                            (multiplier->Object().ActiveSelf() ? " " + multiplier->text : std::string()));
+        }
+        return texts;
+    };
+    Steps(1);
+    EXPECT_EQ(popups(), (std::vector<std::string>{"20 x2"}));
+    Steps(10);
+    EXPECT_EQ(popups(), (std::vector<std::string>{"30 x3"})) << "the first has flown and gone";
+    Steps(10);
+    EXPECT_EQ(popups(), (std::vector<std::string>{"10 <color=#000>(x3)</color>"}));
+    Steps(10);
+    EXPECT_TRUE(popups().empty());
+    Game::Instance().m_Resources[ResourcesTypes::FOOD] = nullptr;
+}
+
+// Two seconds before the next chance: the countdown runs down, then asks once for the chance data
+// to be read again, and asks again only once that data has changed.
+TEST_F(AllianceResearchScreensTest, TheNextChanceCountdownAsksOnceForFreshChanceData) {
+    GameManager* controller = MakeController();
+    UIWindowAllianceResearch* window = OpenWindow();
+    ASSERT_NE(window, nullptr) << CurrentScreen();
+    UIModalAllianceResearchDetails* modal = TapNode(*window, "Research");
+    ASSERT_NE(modal, nullptr) << CurrentScreen();
+    // The controller's start has read the donation state afresh: the chances are set now.
+    SetChances(3, "2026-12-29T09:30:02.000Z");
+    modal->SetDetails(modal->Shown());
+    auto* panel = modal->ResearchDonate();
+    ASSERT_TRUE(panel->_nextDonationLabel.Get()->Object().ActiveSelf());
+    EXPECT_EQ(panel->_nextDonationLabel.Get()->text,
+              "AllianceResearchDonationAvailableIn <b>" + Utils::FormatTime(1.0) + "</b>");
+    int refreshes = 0;
+    Subscription counting =
+        controller->instanceEvents.OnRefreshAllianceResearch.Subscribe([&refreshes] { ++refreshes; });
+    Steps(60);
+    EXPECT_EQ(refreshes, 1) << "six seconds at 0 ask once";
+    SetChances(4, "2026-12-29T09:30:02.000Z");
+    modal->SetDetails(modal->Shown());
+    Steps(60);
+    EXPECT_EQ(refreshes, 2) << "the chance data changed";
 }
 
 }  // namespace

@@ -5,22 +5,30 @@
 // gifts entry collects a gift, refuses collect-all without the VIP privilege and clears the used
 // gifts. The server plays its side: its state changes, and its refusals and pushes come back.
 #include "alliance/membership/alliance_membership.hpp"
+#include "alliance/research/ui/ui_modal_alliance_expertise_details.hpp"
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
 #include "alliance/ui/ui_modal_alliance_members.hpp"
+#include "alliance/ui/ui_modal_alliance_warehouse.hpp"
+#include "alliance/ui/ui_modal_join_alliance.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
+#include "alliance/ui/ui_window_alliance_store.hpp"
 #include "alliance/ui/ui_window_choose_alliance.hpp"
+#include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "integration/engine_pump.hpp"
+#include "items/ui/item_display.hpp"
+#include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -32,6 +40,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 
 namespace bluegray::integration {
@@ -39,7 +50,8 @@ namespace {
 
 class AllianceTapsTest : public CityTapsTest {
   protected:
-    explicit AllianceTapsTest(bool member = true) {
+    // `adjust`, when given, edits the member's fixture before the login.
+    explicit AllianceTapsTest(bool member = true, const std::function<void(JsonObject&)>& adjust = {}) {
         const std::filesystem::path fixtures =
             std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
         std::filesystem::create_directories(fixtures);
@@ -49,6 +61,13 @@ class AllianceTapsTest : public CityTapsTest {
                                        member_, std::filesystem::copy_options::overwrite_existing);
         else
             std::filesystem::remove(member_);
+        if (member && adjust) {
+            std::ifstream in(member_);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            JsonNode fixture = boost::json::parse(text);
+            adjust(fixture.as_object());
+            std::ofstream(member_, std::ios::trunc) << boost::json::serialize(fixture);
+        }
         dev.Reset();
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
@@ -374,6 +393,28 @@ TEST_F(AllianceChooseTapsTest, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheList
     EXPECT_EQ(StateAt({"membership", "id"}), 78);
 }
 
+// The server suggests an alliance: its invitation shows over the city, names the leader and the
+// alliance, and its join button joins by the acronym; the server makes the player a member.
+TEST_F(AllianceChooseTapsTest, TheServersSuggestionJoinsTheNamedAllianceByTaps) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("JoinAllianceModalDescription"); }));
+    dev.Push("onAutoInviteAlliance", JsonObject{{"leaderAvatarId", 2},
+                                                {"leaderSide", 1},
+                                                {"leaderName", "Ada <i>Quill</i>"},
+                                                {"allianceAcronym", "OAK"},
+                                                {"allianceName", "Oak Wardens"}});
+    UIModalJoinAlliance* modal = CurrentAs<UIModalJoinAlliance>();
+    ASSERT_NE(modal, nullptr) << Current();
+    EXPECT_NE(modal->joinText.Get()->text.find(Utils::EscapeRichText("Ada <i>Quill</i>")), std::string::npos)
+        << modal->joinText.Get()->text;
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(modal->joinAllianceButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.join").empty(); }));
+    EXPECT_EQ(Body("city.allianceHandler.join"), R"({"allianceAcronym":"OAK"})");
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
+    EXPECT_EQ(StateAt({"membership", "id"}), 78);
+}
+
 // The research window from the alliance menu's entry, a research's details from its node, and a
 // donation of one chance by the panel's button: the server takes the chance and the resources, and
 // its push brings the points, which fill the research's next level and turn the panel into the
@@ -404,6 +445,134 @@ TEST_F(AllianceTapsTest, AResearchDonationByTapsFromTheAllianceMenu) {
         << "the pushed points reach the start's 200";
     EXPECT_FALSE(panel->Object().ActiveInHierarchy());
     EXPECT_EQ(Game::Instance().AllianceResearchDonated->DonateChances.ChanceAmount(), 2);
+}
+
+// The menu's header shows the alliance's record; its warehouse entry shows the alliance's storage
+// against the capacities of the server's settings, and its close button brings the menu back.
+TEST_F(AllianceTapsTest, TheWarehouseShowsTheAlliancesStorageByTaps) {
+    UIWindowAlliance* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    // The menu's header comes from the server's alliance record.
+    ASSERT_TRUE(Pump([&] { return !menu->_membersLabel.Get()->text.empty(); }));
+    EXPECT_NE(menu->_membersLabel.Get()->text.find("/100</color>"), std::string::npos)
+        << menu->_membersLabel.Get()->text;
+    EXPECT_NE(menu->_leaderLabel.Get()->text.find("Mira Vale"), std::string::npos)
+        << menu->_leaderLabel.Get()->text;
+    EXPECT_EQ(menu->_title.Get()->text, Utils::EscapeRichText("<BGR>Blue Gray Riders"));
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Pump([] { return Game::Instance().AllianceResearchSettings != nullptr; }));
+    ASSERT_TRUE(Tap(menu->_warehouseButton.Get()));
+    UIModalAllianceWarehouse* page = menu->_warehousePage.Get();
+    ASSERT_TRUE(Pump([&] { return page->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(page->_allianceFoodLabel.Get()->text, Utils::FormatNumberKilo(std::int64_t{20000}) + "/" +
+                                                        Utils::FormatNumberKilo(std::int64_t{100000}));
+    EXPECT_EQ(page->_allianceSilverLabel.Get()->text, Utils::FormatNumberKilo(std::int64_t{5000}) + "/" +
+                                                          Utils::FormatNumberKilo(std::int64_t{50000}));
+    EXPECT_EQ(page->_allianceLoyaltyPointsLabel.Get()->text, Utils::FormatNumberKilo(std::int64_t{400}));
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(page->_closeButton.Get()));
+    ASSERT_TRUE(Pump([&] { return menu->_menu.Get()->ActiveInHierarchy(); }));
+}
+
+// The alliance store from the menu: the server's table of items for alliance points, the player's
+// balance; an item bought by taps is paid on the server, whose push renews the balance and closes
+// the selection.
+TEST_F(AllianceTapsTest, AnItemIsBoughtWithAlliancePointsInTheStoreByTaps) {
+    UIWindowAlliance* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Tap(menu->_storeButton.Get()));
+    UIWindowAllianceStore* store = CurrentAs<UIWindowAllianceStore>();
+    ASSERT_NE(store, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return store->Data().size() == 3; })) << store->Data().size();
+    EXPECT_NE(store->_alliancePointsLabel.Get()->text.find("1,500"), std::string::npos)
+        << store->_alliancePointsLabel.Get()->text;
+    EXPECT_EQ(LayoutProblems(), "");
+    SceneObject* row = store->_scroller.Get()->Object().Find("Content/Cell 0 to 3");
+    ASSERT_NE(row, nullptr);
+    ItemDisplayInventory* cell = row->GetComponent<InventoryRowView>()->GetCell(0);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(OnTop(cell->ToggleComponent()->Object()) &&
+                PlayerInput::Tap(cell->ToggleComponent()->Object()));
+    ASSERT_TRUE(Pump([&] { return store->SelectedItem() != nullptr; }));
+    UIInventoryBottomMenu* bottom = store->_bottomMenu.Get();
+    ASSERT_TRUE(Pump([&] { return bottom->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(bottom->GetPurchaseType(), UIInventoryBottomMenu::PurchaseType::AlliancePoints);
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(bottom->_buyButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.storeItemsHandler.purchaseItem").empty(); }));
+    EXPECT_EQ(Body("city.storeItemsHandler.purchaseItem"), R"({"id":"1002","amount":1,"store":"alliance"})");
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_AlliancePoints == 1000; })) << "the server's push";
+    EXPECT_NE(store->_alliancePointsLabel.Get()->text.find("1,000"), std::string::npos);
+    EXPECT_EQ(store->SelectedItem(), nullptr) << "the balance's event clears the selection";
+    EXPECT_EQ(StateAt({"alliancePoints", "total"}), 1000);
+}
+
+// The troop-attack expertise ten points short of its activation.
+class AllianceExpertiseTapsTest : public AllianceTapsTest {
+  protected:
+    AllianceExpertiseTapsTest()
+        : AllianceTapsTest(true, [](JsonObject& fixture) {
+              fixture["player"].as_object()["allianceExpertises"].as_object()["45"] =
+                  JsonObject{{"1", JsonObject{{"researchPoints", 90}}}};
+          }) {}
+};
+
+TEST_F(AllianceExpertiseTapsTest, AnOfficerChargesAndActivatesAnExpertiseByTaps) {
+    using alliance_research::UIModalAllianceExpertiseDetails;
+    using alliance_research::UIWindowAllianceResearch;
+    UIWindowAlliance* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Tap(menu->_researchButton.Get()));
+    UIWindowAllianceResearch* window = CurrentAs<UIWindowAllianceResearch>();
+    ASSERT_NE(window, nullptr) << Current();
+    ASSERT_TRUE(OnTop(window->_expertiseTab.Get()->Object()) &&
+                PlayerInput::Tap(window->_expertiseTab.Get()->Object()));
+    ASSERT_TRUE(Pump([&] { return window->_expertiseInfoButtonContainer.Get()->ActiveInHierarchy(); }));
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // The help on expertise, and back.
+    ASSERT_TRUE(Tap(window->_expertiseInfoButton.Get()));
+    ASSERT_TRUE(Pump([&] { return Current() == alliance_research::kHowItWorksScreen; })) << Current();
+    InterfaceInput::Back();
+    ASSERT_TRUE(Pump([&] { return CurrentAs<UIWindowAllianceResearch>() == window; })) << Current();
+
+    SceneObject* node = window->_expertiseTree.Get()->Find("TroopAttackExpertise");
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(Tap(node->GetComponent<Button>()));
+    UIModalAllianceExpertiseDetails* modal = CurrentAs<UIModalAllianceExpertiseDetails>();
+    ASSERT_NE(modal, nullptr) << Current();
+    auto* panel = modal->_expertiseDonate.Get();
+    ASSERT_TRUE(Pump([&] { return panel->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(panel->_sliderDescription.Get()->text, "90/100");
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // Its statistics, and back.
+    ASSERT_TRUE(Tap(modal->_infoButton.Get()));
+    ASSERT_TRUE(Pump([&] { return Current() == "Modal - Stats"; })) << Current();
+    EXPECT_EQ(LayoutProblems(), "");
+    InterfaceInput::Back();
+    ASSERT_TRUE(Pump([&] { return CurrentAs<UIModalAllianceExpertiseDetails>() == modal; })) << Current();
+
+    ASSERT_TRUE(Tap(panel->_donateResourcesButton.Get()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.allianceHandler.donateToExpertise").size() == 1; }));
+    EXPECT_EQ(Body("city.allianceHandler.donateToExpertise"), R"({"type":"45"})");
+    ASSERT_TRUE(Pump([&] { return modal->_activateArea.Get()->ActiveInHierarchy(); }))
+        << "the pushed points reach the activation's 100";
+    EXPECT_FALSE(panel->Object().ActiveInHierarchy());
+    EXPECT_EQ(modal->_resourcesArea.Get()->RowCount(), 2u) << "food and the alliance points";
+    EXPECT_EQ(LayoutProblems(), "");
+
+    ASSERT_TRUE(Tap(modal->_activateButton.Get()));
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(Tap(popup->okButton.Get()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.allianceHandler.activateExpertise").size() == 1; }));
+    EXPECT_EQ(Body("city.allianceHandler.activateExpertise"), R"({"type":45})");
+    ASSERT_TRUE(Pump([&] { return modal->_expertiseInProgress.Get()->Object().ActiveInHierarchy(); }))
+        << "the server's push starts the expertise";
+    EXPECT_NE(modal->_expertiseInProgress.Get()->_endsInText.Get()->text.find('\n'), std::string::npos);
+    EXPECT_FALSE(modal->_activateArea.Get()->ActiveInHierarchy());
+    EXPECT_TRUE(StateAt({"alliance", "expertises", "45", "activatedAt"}).is_number());
 }
 
 }  // namespace

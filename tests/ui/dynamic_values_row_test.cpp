@@ -35,11 +35,15 @@ struct FakeServices : ItemsPort, AlliancePort, GameControllerPort {
         changed.push_back(research);
     }
     // The resources window that the row's tap opens, as the items open it.
+    void OpenAllianceResearchDetails(const std::shared_ptr<AllianceResearch>& research) override {
+        detailsOpened.push_back(research);
+    }
     void OpenResourcesWindow(std::int32_t resource, std::uint32_t quantity) override {
         opened.emplace_back(resource, static_cast<std::int32_t>(quantity));
     }
     std::uint64_t loyalty = 0;
     std::vector<std::shared_ptr<AllianceResearch>> changed;
+    std::vector<std::shared_ptr<AllianceResearch>> detailsOpened;
     std::vector<std::pair<std::int32_t, std::int32_t>> opened;
 };
 
@@ -325,6 +329,15 @@ TEST_F(DynamicValuesRowTest, AMissingAllianceResearchNamesItInRedAndTapsThroughT
     row->_actionArea->Press();
     ASSERT_EQ(services.changed.size(), 1u);
     EXPECT_EQ(services.changed[0], research);
+}
+
+TEST_F(DynamicValuesRowTest, AMissingAllianceExpertiseTapsThroughToItsResearchDetails) {
+    auto research = std::make_shared<AllianceResearch>(JsonNode(JsonObject{{"1", JsonObject{}}}), "50");
+    row->SetForAllianceExpertiseRequirements(research, "1");
+    row->_actionArea->Press();
+    ASSERT_EQ(services.detailsOpened.size(), 1u);
+    EXPECT_EQ(services.detailsOpened[0], research);
+    EXPECT_TRUE(services.changed.empty());
 }
 
 TEST_F(DynamicValuesRowTest, ExpertiseRequirementsCompareTheAllianceStockOnce) {

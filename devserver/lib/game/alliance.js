@@ -48,6 +48,8 @@ function seed(player, world) {
   player.membership = null;
   player.gifts = [];
   player.giftLevel = { level: 0, points: 0, pointsRequired: 0 };
+  const points = ((world.init && world.init.msg && world.init.msg.player) || {}).alliancePoints || {};
+  player.alliancePoints = { total: number(points.total), pointsFromHelping: number(points.pointsFromHelping) };
   const member = replies.override(MEMBER_FIXTURE);
   if (member && member.user && player.alliances[member.user.allianceId]) {
     const alliance = player.alliances[member.user.allianceId];
@@ -56,6 +58,12 @@ function seed(player, world) {
     const data = replies.resolveTimes(member.player || {});
     player.gifts = clone(data.allianceGifts || []);
     player.giftLevel = { ...player.giftLevel, ...clone(data.allianceGiftLevel || {}) };
+    if (data.alliancePoints) {
+      player.alliancePoints = {
+        total: number(data.alliancePoints.total),
+        pointsFromHelping: number(data.alliancePoints.pointsFromHelping),
+      };
+    }
   }
 }
 
@@ -67,6 +75,26 @@ function ownMember(player, world, rank) {
 function initGame(player, msg) {
   msg.player.allianceGifts = player.gifts;
   msg.player.allianceGiftLevel = player.giftLevel;
+  msg.player.alliancePoints = clone(player.alliancePoints);
+}
+
+// ---- the alliance store
+
+// A purchase of "city.storeItemsHandler.purchaseItem" with "store": "alliance": the price comes
+// from the configuration's "allianceStoreItems" (item id to points), the points from the player's
+// balance; the item goes into the inventory and the new balance is pushed.
+function purchaseFromStore(player, body) {
+  if (!player.membership) refuse('You are not in an alliance');
+  const prices = player.config.allianceStoreItems || {};
+  const price = prices[String(body.id)];
+  if (price === undefined) refuse(`Item ${body.id} is not sold in the alliance store`);
+  if (body.amount < 1) refuse('An amount of at least 1 is needed');
+  const total = number(price) * body.amount;
+  if (player.alliancePoints.total < total) refuse(`${total} alliance points are needed, ${player.alliancePoints.total} held`);
+  player.alliancePoints.total -= total;
+  economy.changeItems(player, { [body.id]: body.amount });
+  player.push('onRefreshAlliancePoints', clone(player.alliancePoints));
+  return { code: 200, msg: {} };
 }
 
 // ---- who the player is in the alliance
@@ -407,6 +435,7 @@ function snapshot(player) {
     alliances: clone(player.alliances),
     gifts: clone(player.gifts),
     giftLevel: clone(player.giftLevel),
+    alliancePoints: clone(player.alliancePoints),
   };
 }
 
@@ -449,4 +478,4 @@ const routes = {
   'city.cityHandler.getAllianceMemberInfo': { body: [['x', 'uint'], ['y', 'uint']], reply: getAllianceMemberInfo },
 };
 
-module.exports = { name: 'alliance', seed, initGame, snapshot, routes, own: (player) => player.membership };
+module.exports = { name: 'alliance', seed, initGame, snapshot, routes, own: (player) => player.membership, purchaseFromStore };

@@ -302,6 +302,9 @@ function useItems(player, body) {
 }
 
 function purchaseItem(player, body) {
+  // The alliance store sells for alliance points; the alliance keeps that table (required here, at
+  // the call, so that the two modules need not load each other first).
+  if (body.store === 'alliance') return require('./alliance').purchaseFromStore(player, body);
   if (!definition(player, body.id)) refuse(`Unknown item ${body.id}`);
   const each = storePrice(player, body.id);
   if (each === null) refuse(`Item ${body.id} is not sold for gold`);
@@ -336,7 +339,10 @@ const routes = {
     body: [['items', ID_AMOUNTS, OPTIONAL], ['buyItems', ID_AMOUNTS, OPTIONAL]],
     reply: useItems,
   },
-  'city.storeItemsHandler.purchaseItem': { body: [['id', 'string'], ['amount', 'uint']], reply: purchaseItem },
+  'city.storeItemsHandler.purchaseItem': {
+    body: [['id', 'string'], ['amount', 'uint'], ['store', 'string', OPTIONAL]],
+    reply: purchaseItem,
+  },
   // The temporary items (items that vanish at a date): the fixture world has none.
   'city.cityHandler.getTemporaryItemsList': { reply: () => ({ code: 200, msg: { temporaryItems: {} } }) },
 };

@@ -16,8 +16,10 @@
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/ports/alliance_windows.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_opener.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
@@ -107,6 +109,13 @@ Routine ICreateAlliance(std::string name, std::string acronym,
     Response response;
     co_await Send(CreateAllianceRequest(name, acronym), response);
     if (callback) callback(response.Code() == Response::OK ? nullptr : &response.Message(), never);
+}
+
+Routine ILaunchJoinAllianceOrAllianceWindow() {
+    co_await NextFrame{};
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
+    UIWindow::ShowClean(nullptr, true, true);
+    screen_opener::Open(alliance_screens::Alliance, false);
 }
 
 Routine IJoinAlliance(std::int32_t id) {
@@ -499,6 +508,10 @@ Task<std::pair<bool, std::string>> UpdateAllianceDescription(std::string descrip
     const Response response = co_await RequestManager::Instance().Request(request.route, request.body);
     if (response.Code() != Response::OK) co_return std::pair<bool, std::string>{false, ""};
     co_return std::pair<bool, std::string>{true, json::Text(json::Member(response.Message(), "description"))};
+}
+
+void LaunchJoinAllianceOrAllianceWindow() {
+    MembershipStart(ILaunchJoinAllianceOrAllianceWindow(), "alliance window launch");
 }
 
 }  // namespace bluegray::alliance_membership

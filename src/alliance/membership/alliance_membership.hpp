@@ -75,6 +75,9 @@ void GetAllianceInvites();
 void AllianceMemberActions(const std::string& action, std::uint64_t userId);
 void PlayerAllianceActions(const std::string& action, std::int32_t allianceId);
 void OpenAllianceProfile(std::int32_t allianceId, bool openMembers);
+// A frame later: hides every screen and older window, then loads and shows the alliance window as
+// the one screen on view (it shows the choosing page or the menu by the player's membership).
+void LaunchJoinAllianceOrAllianceWindow();
 // Yields (success, the stored description).
 Task<std::pair<bool, std::string>> UpdateAllianceDescription(std::string description);
 

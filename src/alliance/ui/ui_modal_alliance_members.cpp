@@ -90,7 +90,8 @@ void UIComponentUserDisplay::Set(const Data& data) {
             SetLastSeen(data);
             break;
         case AllianceWindowType::None:
-        case AllianceWindowType::AllianceGifts:  // the window's pages, not member-list views
+        case AllianceWindowType::Warehouse:  // the window's pages, not member-list views
+        case AllianceWindowType::AllianceGifts:
         case AllianceWindowType::HelpRequests:
             break;
     }
@@ -220,7 +221,8 @@ void UIModalAllianceMembers::SetData(const std::vector<std::shared_ptr<AllianceM
                 _title, texts::Term(_viewType == AllianceWindowType::Members ? "Members" : "MembersStats"));
             break;
         case AllianceWindowType::None:
-        case AllianceWindowType::AllianceGifts:  // the window's pages, not member-list views
+        case AllianceWindowType::Warehouse:  // the window's pages, not member-list views
+        case AllianceWindowType::AllianceGifts:
         case AllianceWindowType::HelpRequests:
             return;
     }

@@ -810,10 +810,15 @@ UIInventoryBottomMenu* UIInventoryBottomMenu::Build(SceneObject& parent, const s
     menu->_useButton = Weak<Button>(MakeButton("Use", buttons, {360, 110}, {0, 0}, views::TermKey{"Use"}));
     Button* buy = MakeButton("Buy", buttons, {360, 110}, {0, 0}, views::TermKey{"Purchase"});
     menu->_buyButton = Weak<Button>(buy);
+    // The caption sits above the price, which fills the button's lower half.
+    if (Text* caption = views::Caption(buy))
+        caption->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 22};
     menu->_buyButtonIcon = Weak<Image>(Picture("Icon", &buy->Object(), {40, 40}, {-60, -30}, "gold_l"));
     menu->_buyButtonItemCost = Weak<Text>(Label("Cost", &buy->Object(), {200, 40}, {30, -30}, 26));
     Button* getAndUse = MakeButton("Get And Use", buttons, {360, 110}, {0, 0}, views::TermKey{"BuyAndUse"});
     menu->_getAndUseButton = Weak<Button>(getAndUse);
+    if (Text* caption = views::Caption(getAndUse))
+        caption->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 22};
     menu->_getAndUseButtonItemCost =
         Weak<Text>(Label("Cost", &getAndUse->Object(), {200, 40}, {30, -30}, 26));
     menu->_useButtonSmall =

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace bluegray {
+
+struct AllianceResearch;
 
 class AlliancePort {
   public:
@@ -15,6 +18,8 @@ class AlliancePort {
     virtual void OpenAllianceProfile(std::int32_t /*allianceId*/, bool /*openMembers*/) {}
     // The player's loyalty points in the alliance; 0 without an alliance.
     virtual std::uint64_t AllianceLoyaltyPoints() const { return 0; }
+    // Starts opening the details of the alliance research; does not wait.
+    virtual void OpenAllianceResearchDetails(const std::shared_ptr<AllianceResearch>& /*research*/) {}
 };
 
 }  // namespace bluegray

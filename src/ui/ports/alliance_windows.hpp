@@ -28,6 +28,7 @@ class UIModalSendResourcesSetup {
 // member list's views (Reinforce, Members, MembersStats) and the window's pages.
 enum class AllianceWindowType : std::int32_t {
     None = 0,
+    Warehouse = 2,
     Reinforce = 4,
     Members = 5,
     MembersStats = 6,

@@ -104,23 +104,6 @@ std::string MissingResearchText(const AllianceResearch* research, const std::str
     return Coloured(kShort, title + " " + texts::Term("AllianceResearchLevel") + " " + level);
 }
 
-Task<> LoadAndShow(std::string name) {
-    ScreenManager* manager = ScreenManager::Instance();
-    if (manager == nullptr) co_return;
-    try {
-        co_await manager->LoadAndShowScreen<BaseScreen>(std::move(name), false);
-    } catch (const std::exception&) {
-        co_return;  // the loader has reported the failure
-    }
-}
-
-Routine RunDetached(Task<> task) {
-    co_await std::move(task);
-}
-void Detach(Task<> task) {
-    Engine::Current().StartRoutine(RunDetached(std::move(task)), {});
-}
-
 }  // namespace
 
 void UIComponentDynamicValuesRow::Awake() {
@@ -535,8 +518,7 @@ void UIComponentDynamicValuesRow::SetForAllianceResearchRequirements(
 void UIComponentDynamicValuesRow::SetForAllianceExpertiseRequirements(
     const std::shared_ptr<AllianceResearch>& research, const std::string& level) {
     SetText(_itemName, MissingResearchText(research.get(), level));
-    // The details modal has no research view yet, so it opens on its own.
-    SetTapAction([] { Detach(LoadAndShow(std::string(Constants::MODAL_ALLIANCE_RESEARCH_DETAILS))); });
+    SetTapAction([research] { Ports::Get<AlliancePort>().OpenAllianceResearchDetails(research); });
 }
 
 void UIComponentDynamicValuesRow::ShowExpertiseIcon(UpgradeRequirementRowData& data) {

@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include <fmt/core.h>
+
+#include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
@@ -91,6 +94,36 @@ std::string TermOr(std::string_view key, std::string_view fallback) {
 
 std::string ExpertiseRankRequiredText() {
     return TermOr("AllianceExpertiseRankRequired", "Rank 4 required to activate expertise");
+}
+
+bool MustSelectResource(const AllianceResearch& research) {
+    const auto type = research.Config.Type;
+    return (type == AllianceResearchType::GatheringSpeedExpertise ||
+            type == AllianceResearchType::ResourcePointExpertise) &&
+           !research.IsExpertiseActive() && !research.IsExpertiseInCooldown();
+}
+
+std::vector<ExpertiseToast> ExpertiseActivateRefusals(std::int32_t rank, bool enoughResources,
+                                                      bool mustSelectResource,
+                                                      std::int32_t selectedResource) {
+    std::vector<ExpertiseToast> toasts;
+    if (rank < 4) {
+        toasts.emplace_back(texts::Term("Warning"), ExpertiseRankRequiredText());
+        return toasts;
+    }
+    if (!enoughResources)
+        toasts.emplace_back(texts::Term("NotEnoughResources"), texts::Term("DonateNotEnoughResources"));
+    if (mustSelectResource && selectedResource == 0)
+        toasts.emplace_back(texts::Term("ExpertiseSelectResourceErrorTitle"),
+                            texts::Term("ExpertiseSelectResourceErrorText"));
+    return toasts;
+}
+
+std::string ExpertiseCountdownText(Clock::TimePoint endTime, bool isCooldown, Clock::TimePoint now) {
+    const auto left = std::chrono::floor<std::chrono::seconds>(endTime - now).count();
+    if (left < 0) return {};
+    return fmt::format("{}\n{}", texts::Term(isCooldown ? "ExpertiseCooldown" : "ExpertiseActiveTimer"),
+                       Utils::FormatTime(static_cast<double>(left)));
 }
 
 }  // namespace bluegray::alliance_research

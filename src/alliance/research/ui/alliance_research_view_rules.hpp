@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/state/alliance_research_records.hpp"
 #include "platform/clock/clock.hpp"
@@ -48,5 +49,19 @@ std::string ChancesLabel(std::int32_t chances, std::int32_t maxChances);
 std::string TermOr(std::string_view key, std::string_view fallback);
 // The refusal shown to members below rank 4 before an expertise activation.
 std::string ExpertiseRankRequiredText();
+
+// The gathering-speed (50) and resource-point (51) expertises ask for a resource when they are
+// neither active nor cooling down.
+bool MustSelectResource(const AllianceResearch& research);
+
+// A toast: (title, text).
+using ExpertiseToast = std::pair<std::string, std::string>;
+// Why a disabled activate button refuses, in the order told: below rank 4 only the rank; else the
+// short storage, then the missing resource choice.
+std::vector<ExpertiseToast> ExpertiseActivateRefusals(std::int32_t rank, bool enoughResources,
+                                                      bool mustSelectResource, std::int32_t selectedResource);
+
+// The countdown of an active or cooling-down expertise at `now`; empty once `endTime` has passed.
+std::string ExpertiseCountdownText(Clock::TimePoint endTime, bool isCooldown, Clock::TimePoint now);
 
 }  // namespace bluegray::alliance_research

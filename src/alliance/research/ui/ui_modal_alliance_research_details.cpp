@@ -2,10 +2,16 @@
 
 #include <string>
 
+#include <fmt/core.h>
+
+#include "alliance/research/alliance_research_intake.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
 #include "alliance/research/alliance_research_texts.hpp"
 #include "alliance/research/ui/alliance_research_view_rules.hpp"
+#include "city/ports/city_stats_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
@@ -15,10 +21,13 @@
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
+#include "platform/widgets/tween.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -68,16 +77,113 @@ std::int32_t RequiredPoints(const AllianceResearch& research, bool isExpertise) 
 }
 
 ScaleButton* DonateButton(const std::string& name, SceneObject* parent, Vector2 at,
-                          const std::string& caption, Weak<Text>& price) {
+                          const std::string& caption, Weak<Text>& price, Weak<Image>* icon = nullptr) {
     auto* button = views::MakeButton<ScaleButton>(name, parent, {280, 120}, at, caption, 26);
     if (Text* label = views::Caption(button)) {
         label->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 25};
     }
-    price = Weak<Text>(Label("Price", &button->Object(), {260, 44}, {0, -28}, 26));
+    if (icon != nullptr) {
+        *icon = Weak<Image>(views::Picture("Resource", &button->Object(), {40, 40}, {-105, -28}));
+        price = Weak<Text>(Label("Price", &button->Object(), {180, 44}, {25, -28}, 26));
+    } else {
+        price = Weak<Text>(Label("Price", &button->Object(), {260, 44}, {0, -28}, 26));
+    }
     return button;
 }
 
+const WidgetAtlas* DonateGameItemsAtlas() {
+    ResourcesHelper* resources = FindObjectOfType<ResourcesHelper>();
+    return resources != nullptr ? &resources->GameItems : nullptr;
+}
+
+std::int32_t DonationResearchPoints() {
+    const auto& settings = Game::Instance().AllianceResearchSettings;
+    return settings && settings->AllianceDefaultRewards ? settings->AllianceDefaultRewards->ResearchPoints
+                                                        : 0;
+}
+
+std::int64_t DonationLoyaltyPoints() {
+    const auto& settings = Game::Instance().AllianceResearchSettings;
+    return settings && settings->AllianceDefaultRewards ? settings->AllianceDefaultRewards->LoyaltyPoints : 0;
+}
+
+// What identifies the chance data the panel read: the server's amount and time, and the chances now.
+std::string DonateChanceStamp() {
+    const auto& donated = Game::Instance().AllianceResearchDonated;
+    if (!donated) return {};
+    const auto& chance = donated->DonateChances;
+    return fmt::format("{}|{}|{}", chance.UpdatedAtString(), chance.ServerChanceAmount(),
+                       chance.ChanceAmount());
+}
+
+// A reward item: its icon from the template's sprite and its amount on the right.
+UIAllianceResearchItemListing* DonateRewardItem(const std::string& name, SceneObject* parent, Vector2 at,
+                                                const std::string& sprite) {
+    SceneObject* object = MakeRect(name, parent, {150, 50}, at);
+    object->AddComponent<Image>()->color = Color{1, 1, 1, 0};
+    auto* item = object->AddComponent<UIAllianceResearchItemListing>();
+    item->_icon = Weak<Image>(views::Picture("Icon", object, {44, 44}, {-50, 0}, sprite));
+    Text* amount = Label("Amount", object, {96, 50}, {25, 0}, 26);
+    amount->alignment = Text::Alignment::Left;
+    item->_amount = Weak<Text>(amount);
+    Weak<UIAllianceResearchItemListing> self(item);
+    object->AddComponent<Button>()->onClick.AddListener([self] {
+        if (const UIAllianceResearchItemListing* listing = self.Get()) listing->ShowTooltip();
+    });
+    return item;
+}
+
 }  // namespace
+
+// ---- Reward items
+
+void UIAllianceResearchItemListing::Set(const std::string& amount, const std::string& titleText,
+                                        const std::string& descriptionText) {
+    views::SetText(_amount, amount);
+    title_ = titleText;
+    description_ = descriptionText;
+}
+
+void UIAllianceResearchItemListing::ShowTooltip() const {
+    auto* trigger = const_cast<SceneObject&>(Object()).GetComponent<TooltipTrigger>();
+    if (trigger == nullptr) trigger = const_cast<SceneObject&>(Object()).AddComponent<TooltipTrigger>();
+    trigger->SetText("TitleText", title_);
+    trigger->SetText("BodyText", description_);
+    trigger->ShowTooltip();
+}
+
+void UIComponentAllianceResearchItems::Set() {
+    views::SetText(_title, texts::Term("AllianceResearchReceiveDonate") + ":");
+    const std::string research = Utils::FormatNumber(DonationResearchPoints());
+    const std::string loyalty = Utils::FormatNumber(DonationLoyaltyPoints());
+    // The research-points item counts research points and the player's item the loyalty points
+    // (the alliance's item too): each item shows the reward it names.
+    if (UIAllianceResearchItemListing* item = _researchPointItem.Get())
+        item->Set(research, texts::Term("AllianceResearchPointsTooltipTitle"),
+                  texts::Term("AllianceResearchPointsTooltipDescription"));
+    if (UIAllianceResearchItemListing* item = _alliancePointItem.Get())
+        item->Set(loyalty, texts::Term("IndividualLoyaltyPointsTooltipTitle"),
+                  texts::Term("IndividualLoyaltyPointsTooltipDescription"));
+    if (UIAllianceResearchItemListing* item = _lpItem.Get())
+        item->Set(loyalty, texts::Term("AllianceLoyaltyPointsTooltipTitle"),
+                  texts::Term("AllianceLoyaltyPointsTooltipDescription"));
+}
+
+// ---- Result popups
+
+void UICriticalDonationAnimation::SetCritical(std::int32_t critical) {
+    views::SetText(_value,
+                   Utils::FormatNumber(static_cast<std::int64_t>(critical) * DonationResearchPoints()));
+    views::Show(_multiplier, critical > 1);
+    if (critical > 1) views::SetText(_multiplier, fmt::format("x{}", critical));
+}
+
+void UICriticalDonationAnimation::SetPlain(std::int32_t count) {
+    std::string value = Utils::FormatNumber(DonationResearchPoints());
+    if (count >= 2) value += fmt::format(" <color=#000>(x{})</color>", count);
+    views::SetText(_value, value);
+    views::Show(_multiplier, false);
+}
 
 // ---- Donation panel
 
@@ -113,10 +219,113 @@ void UIComponentAllianceResearchDonate::OnEnable() {
         });
     }
     UpdateView();
+    StartNextChanceTicker();
 }
 
 void UIComponentAllianceResearchDonate::OnDisable() {
     refresh_.Dispose();
+    _timerObservable.Dispose();
+    // Popups already on their way finish their move.
+    _donationCoroutine.Stop();
+}
+
+void UIComponentAllianceResearchDonate::StartNextChanceTicker() {
+    _timerObservable.Dispose();
+    if (!_allianceResearch) return;
+    const bool show =
+        _chanceAmount < _donateMaxChances && !_allianceResearch->Player.ResearchInProgress && !CanAdvance();
+    views::Show(_nextDonationLabel, show);
+    if (!show) return;
+    Weak<UIComponentAllianceResearchDonate> self(this);
+    _timerObservable = Interval(
+        1,
+        [self](std::int64_t) {
+            if (UIComponentAllianceResearchDonate* panel = self.Get()) panel->TickNextChance();
+        },
+        {.time = TimeMode::Unscaled, .tickAtStart = true, .owner = &Object(), .stopOnDisable = true});
+}
+
+void UIComponentAllianceResearchDonate::TickNextChance() {
+    if (_secondsLeftTillRefresh >= 1) {
+        --_secondsLeftTillRefresh;
+        views::SetText(_nextDonationLabel,
+                       texts::Term("AllianceResearchDonationAvailableIn") + " <b>" +
+                           Utils::FormatTime(static_cast<double>(_secondsLeftTillRefresh)) + "</b>");
+        return;
+    }
+    // The chance has come: the models and the modals read the chance data again, once for this
+    // chance data (asking every second would flood both while the data stays the same).
+    if (refreshAsked_) return;
+    refreshAsked_ = true;
+    refreshAskedFor_ = DonateChanceStamp();
+    GameManager::ScheduleTask([] {
+        InvokeOnRefreshAllianceResearch();
+        InvokeDonationsRefresh();
+    });
+}
+
+std::function<void(const std::vector<std::int32_t>&)> UIComponentAllianceResearchDonate::ResultCallback() {
+    Weak<UIComponentAllianceResearchDonate> self(this);
+    return [self](const std::vector<std::int32_t>& criticalChances) {
+        if (UIComponentAllianceResearchDonate* panel = self.Get()) panel->ShowDonationResult(criticalChances);
+    };
+}
+
+void UIComponentAllianceResearchDonate::ShowDonationResult(const std::vector<std::int32_t>& criticalChances) {
+    _donationCoroutine.Stop();
+    if (!Object().ActiveInHierarchy()) return;
+    _donationCoroutine = StartRoutine(DonationResult(criticalChances, _resourceMultiplier));
+}
+
+UICriticalDonationAnimation* UIComponentAllianceResearchDonate::MakeResultPopup() {
+    const SceneObject* prefab = _animationPrefab.Get();
+    SceneObject* parent = _animationParent.Get();
+    if (prefab == nullptr || parent == nullptr) return nullptr;
+    SceneObject* copy = Instantiate(*prefab, parent);
+    copy->SetActive(true);
+    auto* rect = copy->GetComponent<RectTransform>();
+    if (rect != nullptr) {
+        rect->anchoredPosition = {0, 190};
+        Weak<SceneObject> alive(copy);
+        // The popup flies to the world origin and goes.
+        TweenTo([rect] { return rect->position(); }, [rect](Vector3 at) { rect->SetPosition(at); },
+                Vector3{0, 0, 0}, 0.8f)
+            ->SetLink([alive] { return alive.Get() != nullptr; })
+            .OnComplete([alive] {
+                if (SceneObject* popup = alive.Get()) Destroy(popup);
+            });
+    }
+    auto* popup = copy->GetComponent<UICriticalDonationAnimation>();
+    if (popup == nullptr) return nullptr;
+    // The copy draws into its own texts, not the template's.
+    for (const auto& [part, name] :
+         {std::pair{&popup->_value, "Value"}, std::pair{&popup->_multiplier, "Multiplier"}}) {
+        SceneObject* text = copy->Find(name);
+        *part = Weak<Text>(text != nullptr ? text->GetComponent<Text>() : nullptr);
+    }
+    return popup;
+}
+
+Routine UIComponentAllianceResearchDonate::DonationResult(std::vector<std::int32_t> criticalChances,
+                                                          std::int32_t multiplier) {
+    for (const std::int32_t critical : criticalChances) {
+        if (UICriticalDonationAnimation* popup = MakeResultPopup()) popup->SetCritical(critical);
+        co_await WaitSeconds{1};
+    }
+    const auto plain = multiplier - static_cast<std::int32_t>(criticalChances.size());
+    if (plain > 0)
+        if (UICriticalDonationAnimation* popup = MakeResultPopup()) popup->SetPlain(plain);
+}
+
+std::vector<UICriticalDonationAnimation*> UIComponentAllianceResearchDonate::ResultPopups() const {
+    std::vector<UICriticalDonationAnimation*> popups;
+    const SceneObject* parent = _animationParent.Get();
+    if (parent == nullptr) return popups;
+    for (SceneObject* child : parent->Children()) {
+        if (child == _animationPrefab.Get() || !child->ActiveSelf()) continue;
+        if (auto* popup = child->GetComponent<UICriticalDonationAnimation>()) popups.push_back(popup);
+    }
+    return popups;
 }
 
 void UIComponentAllianceResearchDonate::Set(std::shared_ptr<AllianceResearch> research, bool isExpertise) {
@@ -128,6 +337,9 @@ void UIComponentAllianceResearchDonate::Set(std::shared_ptr<AllianceResearch> re
     _chanceAmount = donated ? donated->DonateChances.ChanceAmount() : 0;
     _donateMaxChances =
         game.AllianceResearchSettings ? game.AllianceResearchSettings->GetMaxDonateChances() : 0;
+    _secondsLeftTillRefresh = donated ? donated->DonateChances.RemainingSeconds() : 0;
+    if (refreshAsked_ && DonateChanceStamp() != refreshAskedFor_) refreshAsked_ = false;
+    if (UIComponentAllianceResearchItems* items = _donateReceiveItems.Get()) items->Set();
     if (_allianceResearch) {
         const AllianceResearch& r = *_allianceResearch;
         _currentResearchTotalPoints =
@@ -140,7 +352,10 @@ void UIComponentAllianceResearchDonate::Set(std::shared_ptr<AllianceResearch> re
             _donateResourcesAmount = r.GetResearchNextLevel().DonateResourceAmount;
         }
     }
-    if (Object().ActiveInHierarchy()) UpdateView();
+    if (Object().ActiveInHierarchy()) {
+        UpdateView();
+        StartNextChanceTicker();
+    }
 }
 
 bool UIComponentAllianceResearchDonate::CanAdvance() const {
@@ -172,14 +387,26 @@ void UIComponentAllianceResearchDonate::UpdateView() {
             HasEnoughToDonate(_donateResourceId, _donateResourcesAmount, _chanceAmount),
             Utils::FormatNumberKilo(static_cast<std::int64_t>(_chanceAmount) * _donateResourcesAmount)));
     views::SetText(_chancesAmountLabel, ChancesLabel(_chanceAmount, _donateMaxChances));
-    views::SetText(_receiveTitle, texts::Term("AllianceResearchReceiveDonate") + ":");
+    const bool known = _donateResourceId > 0 &&
+                       static_cast<std::size_t>(_donateResourceId) < ResourcesTypes::stringId.size();
+    const std::string sprite =
+        known ? fmt::format("{}_l", ResourcesTypes::stringId[static_cast<std::size_t>(_donateResourceId)])
+              : std::string();
+    const WidgetAtlas* atlas = DonateGameItemsAtlas();
+    for (const Weak<Image>* icon : {&_donateResourceIcon, &_donateAllResourcesIcon}) {
+        if (Image* image = icon->Get()) {
+            image->spriteName = sprite;
+            image->atlasName = atlas != nullptr ? atlas->name : std::string();
+        }
+    }
 }
 
 void UIComponentAllianceResearchDonate::PressGold() {
     if (!_allianceResearch) return;
     if (Game::Instance().m_GoldAmount >= static_cast<std::uint32_t>(std::max(0, _donateGoldCost))) {
         _resourceMultiplier = 1;
-        AllianceResearchOperations::DonateToAlliance(_allianceResearch, {}, _isExpertise, true, false);
+        AllianceResearchOperations::DonateToAlliance(_allianceResearch, ResultCallback(), _isExpertise, true,
+                                                     false);
         return;
     }
     UIWindowGeneralPopup::ShowGoToStore();
@@ -188,7 +415,8 @@ void UIComponentAllianceResearchDonate::PressGold() {
 void UIComponentAllianceResearchDonate::DonateResources(bool allChances) {
     if (!_allianceResearch || _chanceAmount <= 0) return;
     if (HasEnoughToDonate(_donateResourceId, _donateResourcesAmount, _resourceMultiplier)) {
-        AllianceResearchOperations::DonateToAlliance(_allianceResearch, {}, _isExpertise, false, allChances);
+        AllianceResearchOperations::DonateToAlliance(_allianceResearch, ResultCallback(), _isExpertise, false,
+                                                     allChances);
         return;
     }
     items_windows::OpenResourcesWindow(
@@ -199,6 +427,56 @@ void UIComponentAllianceResearchDonate::DonateResources(bool allChances) {
 void UIComponentAllianceResearchDonate::TellDisabled() const {
     if (progress_ >= 1) return ResearchDetailsToast("Warning", "AllianceExpertiseDonateMaxReached");
     ResearchDetailsToast("NotEnoughDonations", "DonateNotEnoughDonations");
+}
+
+UIComponentAllianceResearchDonate* UIComponentAllianceResearchDonate::Build(SceneObject* parent, Vector2 at) {
+    SceneObject* donateObject = MakeRect("Donate", parent, {960, 560}, at);
+    donateObject->SetActive(false);
+    auto* donate = donateObject->AddComponent<UIComponentAllianceResearchDonate>();
+    donate->_sliderDescription = Weak<Text>(Label("Progress", donateObject, {900, 50}, {0, 240}, 28));
+    // The chances count is written in black or red: on a light plate.
+    SceneObject* plate = &views::Picture("Chances Plate", donateObject, {600, 56}, {0, 180})->Object();
+    Text* chances = Label("Chances", plate, {580, 50}, {}, 28);
+    chances->color = Color{0, 0, 0, 1};
+    donate->_chancesAmountLabel = Weak<Text>(chances);
+    SceneObject* receive = MakeRect("Receive", donateObject, {900, 50}, {0, 120});
+    auto* items = receive->AddComponent<UIComponentAllianceResearchItems>();
+    Text* receiveTitle = Label("Title", receive, {360, 50}, {-270, 0}, 26);
+    receiveTitle->alignment = Text::Alignment::Right;
+    items->_title = Weak<Text>(receiveTitle);
+    items->_researchPointItem = Weak<UIAllianceResearchItemListing>(
+        DonateRewardItem("Research Points", receive, {0, 0}, "alliance_research_points"));
+    items->_alliancePointItem = Weak<UIAllianceResearchItemListing>(
+        DonateRewardItem("Alliance Points", receive, {160, 0}, "individual_loyalty_points"));
+    items->_lpItem = Weak<UIAllianceResearchItemListing>(
+        DonateRewardItem("Loyalty Points", receive, {320, 0}, "alliance_loyalty_points"));
+    donate->_donateReceiveItems = Weak<UIComponentAllianceResearchItems>(items);
+    donate->_donateGoldButton = Weak<ScaleButton>(
+        DonateButton("Donate Gold", donateObject, {-310, -20}, texts::Term("Gold"), donate->_goldAmount));
+    donate->_donateResourcesButton =
+        Weak<ScaleButton>(DonateButton("Donate Resources", donateObject, {0, -20}, texts::Term("Donate"),
+                                       donate->_resAmount, &donate->_donateResourceIcon));
+    donate->_donateAllResourcesButton = Weak<ScaleButton>(
+        DonateButton("Donate All Resources", donateObject, {310, -20}, texts::Term("DonateAll"),
+                     donate->_allResAmount, &donate->_donateAllResourcesIcon));
+    Text* next = Label("Next Donation", donateObject, {900, 44}, {0, -110}, 26);
+    next->Object().SetActive(false);
+    donate->_nextDonationLabel = Weak<Text>(next);
+
+    // The result popup's template: the points on a light plate, with the multiplier beside them.
+    donate->_animationParent = Weak<SceneObject>(donateObject);
+    SceneObject* popup = MakeRect("Donation Popup", donateObject, {300, 70}, {0, 190});
+    popup->SetActive(false);
+    auto* popupPlate = popup->AddComponent<Image>();
+    popupPlate->spriteName = "requirement_row";
+    popupPlate->raycastTarget = false;
+    auto* animation = popup->AddComponent<UICriticalDonationAnimation>();
+    animation->_value =
+        Weak<Text>(Label("Value", popup, {200, 60}, {-40, 0}, 28, Color{0.07f, 0.07f, 0.07f, 1}));
+    animation->_multiplier =
+        Weak<Text>(Label("Multiplier", popup, {80, 60}, {105, 0}, 28, Color{0.7f, 0.05f, 0.05f, 1}));
+    donate->_animationPrefab = Weak<SceneObject>(popup);
+    return donate;
 }
 
 // ---- Details modal
@@ -221,6 +499,15 @@ void UIModalAllianceResearchDetails::Awake() {
                     AllianceResearchOperations::StartResearch(modal->_allianceResearch);
             },
             [] { ResearchDetailsToast("NotEnoughResources", "DonateNotEnoughResources"); });
+    if (ScaleButton* info = _researchInfoButton.Get())
+        info->SetButtonActions(
+            [self] {
+                if (UIModalAllianceResearchDetails* modal = self.Get(); modal && modal->_allianceResearch)
+                    Ports::Get<CityStatsPort>().ShowAllianceResearchStats(
+                        *modal->_allianceResearch, false, GetBonusEquivalent(*modal->_allianceResearch),
+                        true);
+            },
+            {});
     if (Button* close = _closeButton.Get())
         close->onClick.AddListener([self] {
             if (UIModalAllianceResearchDetails* modal = self.Get())
@@ -423,7 +710,9 @@ SceneObject* UIModalAllianceResearchDetails::Build(SceneObject& parent) {
 
     SceneObject* bonuses = MakeRect("Bonuses", frame, {900, 180}, {0, 340});
     modal->_bonusesArea = Weak<SceneObject>(bonuses);
-    modal->_bonusName = Weak<Text>(Label("Bonus Name", bonuses, {900, 50}, {0, 60}, 28));
+    modal->_bonusName = Weak<Text>(Label("Bonus Name", bonuses, {760, 50}, {0, 60}, 28));
+    modal->_researchInfoButton =
+        Weak<ScaleButton>(views::MakeButton<ScaleButton>("Info", bonuses, {64, 64}, {418, 60}, "i", 30));
     modal->_currentLevelLabel = Weak<Text>(Label("Current Level", bonuses, {400, 50}, {-220, 0}, 26));
     modal->_nextLevelLabel = Weak<Text>(Label("Next Level", bonuses, {400, 50}, {220, 0}, 26));
     modal->_bonusCurrentValue = Weak<Text>(Label("Current Value", bonuses, {400, 50}, {-220, -60}, 30));
@@ -451,22 +740,7 @@ SceneObject* UIModalAllianceResearchDetails::Build(SceneObject& parent) {
     rank->text = TermOr("AllianceResearchRankRequired", "Rank 4 required to start research");
     modal->_neededRankLabel = Weak<Text>(rank);
 
-    SceneObject* donateObject = MakeRect("Donate", frame, {960, 560}, {0, -200});
-    donateObject->SetActive(false);
-    auto* donate = donateObject->AddComponent<UIComponentAllianceResearchDonate>();
-    donate->_sliderDescription = Weak<Text>(Label("Progress", donateObject, {900, 50}, {0, 240}, 28));
-    // The chances count is written in black or red: on a light plate.
-    SceneObject* plate = &views::Picture("Chances Plate", donateObject, {600, 56}, {0, 180})->Object();
-    Text* chances = Label("Chances", plate, {580, 50}, {}, 28);
-    chances->color = Color{0, 0, 0, 1};
-    donate->_chancesAmountLabel = Weak<Text>(chances);
-    donate->_receiveTitle = Weak<Text>(Label("Receive", donateObject, {900, 50}, {0, 120}, 26));
-    donate->_donateGoldButton = Weak<ScaleButton>(
-        DonateButton("Donate Gold", donateObject, {-310, -20}, texts::Term("Gold"), donate->_goldAmount));
-    donate->_donateResourcesButton = Weak<ScaleButton>(
-        DonateButton("Donate Resources", donateObject, {0, -20}, texts::Term("Donate"), donate->_resAmount));
-    donate->_donateAllResourcesButton = Weak<ScaleButton>(DonateButton(
-        "Donate All Resources", donateObject, {310, -20}, texts::Term("DonateAll"), donate->_allResAmount));
+    auto* donate = UIComponentAllianceResearchDonate::Build(frame, {0, -200});
     modal->_researchDonate = Weak<UIComponentAllianceResearchDonate>(donate);
 
     auto* recommend = views::MakeButton<ScaleButton>("Recommend", frame, {400, 110}, {0, -720},

@@ -13,33 +13,88 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/state/alliance_research_records.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/geometry.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
 class Button;
+class Image;
 class ScaleButton;
 class Text;
 }  // namespace bluegray
 
 namespace bluegray::alliance_research {
 
-// The donation panel: progress towards the next level, the open chances, the three donate buttons
-// (gold, one chance, all chances) with their prices. The numbers are those of the last Set.
+// One reward item of a donation: its amount, and the tooltip a tap on it shows.
+class UIAllianceResearchItemListing final : public Component {
+  public:
+    Weak<Text> _amount;
+    Weak<Image> _icon;
+    void Set(const std::string& amount, const std::string& titleText, const std::string& descriptionText);
+    void ShowTooltip() const;
+
+  private:
+    std::string title_, description_;
+};
+
+// What one donation gives: research points, the player's alliance points and the alliance's points.
+class UIComponentAllianceResearchItems final : public Component {
+  public:
+    Weak<Text> _title;
+    Weak<UIAllianceResearchItemListing> _researchPointItem, _alliancePointItem, _lpItem;
+    void Set();
+};
+
+// One result popup of a donation: a critical hit's points with its multiplier, or the points of the
+// plain donations with their count.
+class UICriticalDonationAnimation final : public Component {
+  public:
+    Weak<Text> _multiplier, _value;
+    void SetCritical(std::int32_t critical);
+    void SetPlain(std::int32_t count);
+};
+
+// The donation panel: progress towards the next level, the open chances and the countdown to the
+// next one, what one donation gives, the three donate buttons (gold, one chance, all chances) with
+// their prices, and after a donation a popup per critical hit and one for the plain donations. The
+// numbers are those of the last Set.
+//
+// Points of attention:
+// - At the end of the next-chance countdown the panel asks once for the chance data to be read
+//   again (the two refresh events); it asks again only after the chance data has changed.
+// - One result display runs at a time: a new result cancels the waits of the previous one.
 class UIComponentAllianceResearchDonate final : public Component {
   public:
     Weak<ScaleButton> _donateGoldButton, _donateResourcesButton, _donateAllResourcesButton;
     Weak<Text> _goldAmount, _resAmount, _allResAmount;
-    Weak<Text> _sliderDescription, _chancesAmountLabel, _receiveTitle;
+    Weak<Image> _donateResourceIcon, _donateAllResourcesIcon;
+    Weak<Text> _sliderDescription, _chancesAmountLabel;
+    Weak<UIComponentAllianceResearchItems> _donateReceiveItems;
+    Weak<Text> _nextDonationLabel;
+    Weak<SceneObject> _animationPrefab, _animationParent;
+
+    // The result popups of a donation reply with these critical multipliers.
+    void ShowDonationResult(const std::vector<std::int32_t>& criticalChances);
+    // The popups on screen now.
+    std::vector<UICriticalDonationAnimation*> ResultPopups() const;
+    // One tick of the next-chance countdown.
+    void TickNextChance();
+    std::int32_t SecondsLeftTillRefresh() const { return _secondsLeftTillRefresh; }
 
     void Set(std::shared_ptr<AllianceResearch> research, bool isExpertise);
     void UpdateView();
+    // The panel "Donate" under `parent` at `at`, hidden until shown.
+    static UIComponentAllianceResearchDonate* Build(SceneObject* parent, Vector2 at);
     // Fraction of the requirement donated so far, at most 1.
     float Progress() const { return progress_; }
     std::int32_t Multiplier() const { return _resourceMultiplier; }
@@ -54,6 +109,10 @@ class UIComponentAllianceResearchDonate final : public Component {
     void PressGold();
     void DonateResources(bool allChances);
     void TellDisabled() const;
+    void StartNextChanceTicker();
+    Routine DonationResult(std::vector<std::int32_t> criticalChances, std::int32_t multiplier);
+    UICriticalDonationAnimation* MakeResultPopup();
+    std::function<void(const std::vector<std::int32_t>&)> ResultCallback();
 
     std::shared_ptr<AllianceResearch> _allianceResearch;
     std::int32_t _chanceAmount = 0;
@@ -63,9 +122,15 @@ class UIComponentAllianceResearchDonate final : public Component {
     std::int32_t _donateResourceId = 0;
     std::int32_t _donateResourcesAmount = 0;
     std::int32_t _resourceMultiplier = 1;
+    std::int32_t _secondsLeftTillRefresh = 0;
     bool _isExpertise = false;
     float progress_ = 0;
     Subscription refresh_;
+    Subscription _timerObservable;
+    RoutineHandle _donationCoroutine;
+    // The chance data the countdown's refresh was asked for, while that ask is unanswered.
+    std::string refreshAskedFor_;
+    bool refreshAsked_ = false;
 };
 
 class UIModalAllianceResearchDetails final : public BaseScreen {
@@ -84,6 +149,7 @@ class UIModalAllianceResearchDetails final : public BaseScreen {
     Weak<Text> _costsText, _researchButtonLabel, _neededRankLabel;
     Weak<ScaleButton> _researchButton;
     Weak<ScaleButton> _recommendButton;
+    Weak<ScaleButton> _researchInfoButton;
     Weak<UIComponentAllianceResearchDonate> _researchDonate;
     Weak<Button> _closeButton;
 

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "alliance/research/ui/alliance_research_view_rules.hpp"
+#include "alliance/research/ui/ui_modal_alliance_expertise_details.hpp"
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -18,6 +19,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/ui_component_timer_progress.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -43,6 +45,19 @@ Toggle* MakeResearchTab(const std::string& name, SceneObject* parent, ToggleGrou
     return toggle;
 }
 
+const char* TabName(AllianceResearch::ResearchType tab) {
+    switch (tab) {
+        case AllianceResearch::ResearchType::Economy:
+            return "Economy";
+        case AllianceResearch::ResearchType::Military:
+            return "Military";
+        case AllianceResearch::ResearchType::Expertise:
+            return "Expertise";
+        default:
+            return "";
+    }
+}
+
 SceneObject* ResearchTree(const char* name, SceneObject* content) {
     SceneObject* tree = MakeRect(name, content, {960, kResearchRowHeight});
     auto* rect = tree->GetComponent<RectTransform>();
@@ -65,6 +80,7 @@ void UIWindowAllianceResearch::Awake() {
             if (UIWindowAllianceResearch* window = self.Get()) window->OnTabChanged();
         });
     }
+    if (Button* info = _expertiseInfoButton.Get()) info->onClick.AddListener([] { OpenExpertiseHelp(); });
     if (Button* close = _closeButton.Get())
         close->onClick.AddListener([self] {
             if (UIWindowAllianceResearch* window = self.Get())
@@ -146,6 +162,8 @@ void UIWindowAllianceResearch::OnTabChanged() {
             break;
         }
     }
+    if (GameManager* controller = GameManager::Instance())
+        controller->LogMetric("allianceResearchSelectTab", JsonObject{{"tab", TabName(_viewType)}});
     RefreshView();
 }
 
@@ -216,7 +234,10 @@ void UIWindowAllianceResearch::RebuildTree(SceneObject& tree, ViewType tab) {
             std::string(AllianceResearchTypeName(static_cast<std::int32_t>(research.Config.Type))), &tree,
             kResearchNodeSize, at, caption, 24);
         const auto type = static_cast<std::int32_t>(research.Config.Type);
-        node->onClick.AddListener([type] { OpenResearch(type); });
+        if (expertise)
+            node->onClick.AddListener([type] { OpenExpertise(type); });
+        else
+            node->onClick.AddListener([type] { OpenResearch(type); });
     }
 }
 
@@ -225,6 +246,19 @@ void UIWindowAllianceResearch::OpenResearch(std::int32_t type) {
     const auto found = definitions.find(type);
     if (found == definitions.end() || !found->second) return;
     UIModalAllianceResearchDetails::Open(found->second);
+}
+
+void UIWindowAllianceResearch::OpenExpertise(std::int32_t type) {
+    const auto& definitions = Game::Instance().AllianceResearchDefinitions;
+    const auto found = definitions.find(type);
+    if (found == definitions.end() || !found->second) return;
+    UIModalAllianceExpertiseDetails::Open(found->second);
+}
+
+void UIWindowAllianceResearch::OpenExpertiseHelp() {
+    screen_opener::Open<UIModalHowItWorksAllianceExpertise>(
+        kHowItWorksScreen, false, screen_opener::StepText("SetAllianceExpertise"),
+        [](UIModalHowItWorksAllianceExpertise& modal) { modal.SetAllianceExpertise(); });
 }
 
 SceneObject* UIWindowAllianceResearch::Build(SceneObject& parent) {

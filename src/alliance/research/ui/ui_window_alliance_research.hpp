@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 
+#include "alliance/ports/alliance_expertise_help.hpp"
 #include "model/state/alliance_research_records.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -74,6 +75,9 @@ class UIWindowAllianceResearch final : public BaseScreen {
     void RefreshTodayPoints();
     void RebuildTree(SceneObject& tree, ViewType tab);
     static void OpenResearch(std::int32_t type);
+    static void OpenExpertise(std::int32_t type);
+    // The help modal on the alliance expertise.
+    static void OpenExpertiseHelp();
 
     std::map<Toggle*, ViewType> _viewsTypes;
     ViewType _viewType = ViewType::Economy;

@@ -1,0 +1,76 @@
+// "Window - Alliance Store": the items sold for alliance points, four to a row, with the player's
+// balance; a selected item opens the inventory's bottom menu in its alliance-points mode, whose buy
+// button sends the purchase. The list and the balance follow the items and alliance-points events.
+//
+// Points of attention:
+// - A bookmark-slot item is left out once the bookmark capacity / 5 plus the owned bookmark slots
+//   pass 9; an owned item shows the owned amount.
+// - The selection lives only while shown; each load clears it.
+// Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "items/ui/recycling_list.hpp"
+#include "platform/reactive/subscription.hpp"
+#include "ui/screens/base_screen.hpp"
+
+namespace bluegray {
+
+class Item;
+class ScrollRect;
+class Text;
+class Toggle;
+class ToggleGroup;
+class UIInventoryBottomMenu;
+
+class UIWindowAllianceStore final : public BaseScreen, public IRecyclingListSource {
+  public:
+    static constexpr const char* kScreenName = "Window - Alliance Store";
+
+    Weak<RecyclingList> _scroller;
+    Weak<ScrollRect> _scrollRect;
+    Weak<SceneObject> _emptyState;
+    Weak<ToggleGroup> _itemsToggleGroup;
+    Weak<UIInventoryBottomMenu> _bottomMenu;
+    Weak<Text> _alliancePointsLabel;
+    Weak<Button> _closeButton;
+    std::int32_t _cellsPerRow = 4;
+    float _rowHeight = 200;
+
+    // The store's items as listed now (the bookmark rule and the owned amounts applied).
+    static std::vector<std::shared_ptr<Item>> GetItemsList();
+    const std::vector<std::shared_ptr<Item>>& Data() const { return _data; }
+    const std::shared_ptr<Item>& SelectedItem() const { return _selectedItem; }
+
+    void LoadData();
+    void RefreshAlliancePoints();
+    void OnSelectItem(Toggle* toggle);
+    void SetupBottomMenu();
+
+    std::int32_t GetNumberOfCells(RecyclingList& list) override;
+    float GetCellViewSize(RecyclingList& list, std::int32_t dataIndex) override;
+    RecyclingCellView* GetCellView(RecyclingList& list, std::int32_t dataIndex) override;
+
+    void OnShow() override;
+
+    static SceneObject* Build(SceneObject& parent);
+
+  protected:
+    void Awake() override;
+    void OnDisable() override;
+
+  private:
+    void RegisterSubscribers(bool subscribe);
+
+    std::vector<std::shared_ptr<Item>> _data;
+    std::int32_t _oldDataCount = 0;
+    std::shared_ptr<Item> _selectedItem;
+    std::int32_t _selectedItemIndex = -1;
+    std::array<Subscription, 2> subscribers_;
+};
+
+}  // namespace bluegray

@@ -5,6 +5,7 @@
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_event_requirement_listing.hpp"
+#include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_window_event_calendar.hpp"
 #include "events/ui/ui_window_events.hpp"
 #include "events/variants/shop/shop_events.hpp"
@@ -41,6 +42,8 @@ void EventsModule::Install(DomainContext& context) {
         {UIEventCalendarPopup::kScreenName, &UIEventCalendarPopup::Build, ScreenPlacement::MainScene},
     });
     context.HostScreens(event_calendar_windows::CalendarHosts());
+    // The how-it-works help, loaded when a row's info or a panel's help first opens it.
+    context.RegisterScreens({{UIModalHowItWorks::kScreenName, &UIModalHowItWorks::Build}});
     context.Keep(Subscription([] {
         UIEventDetails::ClearHooks();
         UIEventRequirementListing::ResetClaimGate();

@@ -2,9 +2,11 @@
 
 #include "events/loading/event_loading.hpp"
 #include "events/ui/ui_event_calendar_popup.hpp"
+#include "events/ui/ui_event_custom_actions.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_event_requirement_listing.hpp"
+#include "events/ui/ui_event_special_fort_text.hpp"
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_window_event_calendar.hpp"
 #include "events/ui/ui_window_events.hpp"
@@ -42,6 +44,9 @@ void EventsModule::Install(DomainContext& context) {
         {UIEventCalendarPopup::kScreenName, &UIEventCalendarPopup::Build, ScreenPlacement::MainScene},
     });
     context.HostScreens(event_calendar_windows::CalendarHosts());
+    // The details panel's kind blocks.
+    UIEventCustomActions::InstallHook();
+    UIEventSpecialFortText::InstallHook();
     // The how-it-works help, loaded when a row's info or a panel's help first opens it.
     context.RegisterScreens({{UIModalHowItWorks::kScreenName, &UIModalHowItWorks::Build}});
     context.Keep(Subscription([] {

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "events/model/game_event_kinds.hpp"
-#include "events/variants/wheel/wheel_of_fortune_data.hpp"
 #include "events/special_event_handler.hpp"
 #include "events/ui/event_listing_rules.hpp"
+#include "events/variants/wheel/wheel_of_fortune_data.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"

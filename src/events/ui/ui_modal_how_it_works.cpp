@@ -144,7 +144,7 @@ SceneObject* UIModalHowItWorks::Build(SceneObject& parent) {
     modal->layerPriority = LayerPriority::Popup;
     modal->hideCurrent = false;
     SceneObject* body = MakeRect("Body", root, {980, 1560});
-    body->AddComponent<Image>()->spriteName = "popup_background";
+    body->AddComponent<Image>()->color = Utils::HexToColor("2A241B");
     modal->_title = Weak<Text>(Label("Title", body, {760, 80}, {0, 710}, 40, Utils::HexToColor("FFCE54")));
     Button* close = MakeButton("Close", body, {90, 90}, {430, 720}, "X");
     modal->_closeButton = Weak<Button>(close);

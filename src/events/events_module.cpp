@@ -11,6 +11,10 @@
 #include "events/ui/ui_window_event_calendar.hpp"
 #include "events/ui/ui_window_events.hpp"
 #include "events/variants/shop/shop_events.hpp"
+#include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
 
@@ -47,6 +51,13 @@ void EventsModule::Install(DomainContext& context) {
     // The details panel's kind blocks.
     UIEventCustomActions::InstallHook();
     UIEventSpecialFortText::InstallHook();
+    UIWofCustomActions::InstallHook();
+    // A spin changes the free spins the events button and the rows count in their bubbles.
+    context.Keep(UIWofCustomActions::OnUpdateSpin.Subscribe([] {
+        Ports::Get<HudPort>().EventsButtonCheckRunningEvents();
+        if (auto* window = ServiceLocator::Get<UIWindowEvents>())
+            for (UIEventListing* row : window->EventListings()) row->RefreshNotificationBubble();
+    }));
     // The how-it-works help, loaded when a row's info or a panel's help first opens it.
     context.RegisterScreens({{UIModalHowItWorks::kScreenName, &UIModalHowItWorks::Build}});
     context.Keep(Subscription([] {

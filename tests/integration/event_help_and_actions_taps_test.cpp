@@ -10,6 +10,9 @@
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_player_participation_listing.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
+#include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
+#include "events/variants/wheel/ui/wheel_spin.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/hud_game_fixture.hpp"
@@ -23,6 +26,7 @@
 #include "ui/core/layout_check.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_window_rewards.hpp"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +148,68 @@ TEST_F(EventHelpAndActionsTapsTest, AKingdomVersusKingdomRowsDetailsShowTheCusto
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(actions->_kvkHowItWorks->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; }));
     EXPECT_EQ(LayoutProblems(), "") << "the kingdom-versus-kingdom help";
+}
+
+TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
+    WheelSpin::SetDurationSource([] { return 4; });
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("WheelOfFortuneSpin"); }));
+    ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    UIWindowEvents* window = OpenEvents();
+    ASSERT_NE(window, nullptr);
+    UIEventListing* row = RowOf(*window, 120);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(TapInList(*window, row->Object()));
+    ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
+    UIEventDetails* details = window->_eventDetailsPanel.Get();
+    ASSERT_NE(details, nullptr);
+    auto* panel = details->Object().GetComponentInChildren<UIWofCustomActions>();
+    ASSERT_NE(panel, nullptr) << "the wheel's panel";
+    ASSERT_TRUE(panel->Object().ActiveInHierarchy());
+    EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "40/60");
+    EXPECT_EQ(LayoutProblems(), "") << "the wheel panel";
+
+    // A free spin: one request, the wheel turns to the drawn slot, the prize shows, then the modal.
+    Button* spin = panel->_wofBottomArea.SpinButton.Get();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(spin->Object()); }));
+    ASSERT_TRUE(Pump([&] { return panel->OverlayShown(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.spinWheelOfFortune")),
+              R"([{"eventId":120,"free":true}])");
+    const WheelSpin* turns = panel->_wheelSpin.Get();
+    ASSERT_EQ(turns->Turns().size(), 1u);
+    EXPECT_FLOAT_EQ(turns->Turns()[0].angle, 7110) << "slot 3 of 8 in 4 seconds";
+    EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "39/60") << "the counters come with the reply";
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowRewards::kScreenName; }));
+    EXPECT_EQ(boost::json::serialize(dev.State().at("wheels").at("120").at("spins")), R"(["free"])");
+    ASSERT_TRUE(Pump([] {
+        return PlayerInput::Tap(
+            std::string_view("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Close"));
+    }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+
+    // The first chest's 100 points are reached: a tap claims it once.
+    auto* chest = panel->_milestonePrizeChests[0].Get();
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(chest->Object().ActiveInHierarchy());
+    ASSERT_EQ(chest->Prize()->Claimed, GameEventPrize::ClaimedStatus::Available);
+    SceneObject& claim = chest->_claimButton->Object();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(claim); }));
+    EXPECT_FALSE(PlayerInput::Tap(claim)) << "the chest's button hides at the first tap";
+    ASSERT_TRUE(Pump([&] { return chest->Prize()->Claimed == GameEventPrize::ClaimedStatus::Claimed; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventPrize")),
+              R"([{"prizeId":1,"eventId":"120"}])");
+    EXPECT_EQ(boost::json::serialize(dev.State().at("events").at("prizes").at("120").at("prize1")),
+              R"({"claimed":1})");
+
+    // Five spins with the animation skipped: the modal at once, no turn.
+    Toggle* skip = panel->_wofBottomArea.SkipAnimationToggle.Get();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(skip->Object()); }));
+    ASSERT_TRUE(skip->isOn());
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(panel->_wofBottomArea.Spin5XButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowRewards::kScreenName; }));
+    EXPECT_EQ(turns->Turns().size(), 1u) << "no turn when skipped";
+    EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "34/60");
+    WheelSpin::SetDurationSource({});
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // A spin ("spinWheelOfFortune" {"eventId", one of "free", "discount", "normal", "fiveSpin": true})
 // uses a free or discounted spin when asked for one and one is left, costs the spin's price in gold
 // otherwise (five spins cost "fiveSpin"), and counts against the day's allowance ("normal"). The
-// draw is fixed so that tests know it: the slots of "chances" in their order, then the other
-// slots by number, round and round. Each spin gives its prize (pushed, "onRefreshItems") and 10
+// draw is fixed so that tests know it: the slots of "chances", the likeliest first, then the
+// other slots by number, round and round. Each spin gives its prize (pushed, "onRefreshItems") and 10
 // points. The reply holds "rewards" (one per spin, with its "slotId") and a "wheel" with the new
 // "spins" only. A refresh ("refreshWheel" {"eventId"}) costs "refreshCost" gold and turns the
 // prizes one slot further round. Refusals (code 500, nothing changed): an unknown event, no kind or
@@ -43,9 +43,11 @@ function stateOf(player, eventId) {
   return state;
 }
 
-// The slots in the order the draw takes them.
+// The slots in the order the draw takes them: those of "chances", the likeliest first, then the
+// others by number.
 function drawOrder(wheel) {
-  const chances = Object.keys(wheel.chances || {}).map(Number);
+  const table = wheel.chances || {};
+  const chances = Object.keys(table).map(Number).sort((a, b) => economy.number(table[b]) - economy.number(table[a]) || a - b);
   const others = (wheel.items || []).map((item) => Number(item.slotId)).filter((slot) => !chances.includes(slot));
   others.sort((a, b) => a - b);
   return [...chances, ...others];
@@ -94,8 +96,19 @@ function spinWheelOfFortune(player, body) {
   }
   economy.changeItems(player, changes);
   state.points += POINTS_PER_SPIN * count;
+  openReachedPrizes(player, body.eventId, state.points);
   state.spins.push(kind);
   return { code: 200, msg: { rewards, wheel: { spins: JSON.parse(JSON.stringify(spins)) } } };
+}
+
+// The milestone prizes the points now reach become claimable in the player's claim state.
+function openReachedPrizes(player, eventId, points) {
+  const event = wheelEvents().find((entry) => Number(entry.id) === Number(eventId));
+  if (!event || !event.prizes || !player.events) return;
+  const claims = (player.events.prizes[String(eventId)] = player.events.prizes[String(eventId)] || {});
+  for (const [key, prize] of Object.entries(event.prizes)) {
+    if (!(key in claims) && points >= economy.number(prize && prize.pointsNeeded)) claims[key] = { claimed: 0 };
+  }
 }
 
 function refreshWheel(player, body) {

@@ -85,7 +85,8 @@ void UIWofComponentPrizeChest::Set(GameEventPrize* gameEventPrize, std::shared_p
 }
 
 void UIWofComponentPrizeChest::OnTap() {
-    if (_prize == nullptr || !_gameEvent) return;
+    // One claim at a time, also for a tap that reached the button in the frame it hid.
+    if (_prize == nullptr || !_gameEvent || _claim.IsRunning()) return;
     if (_prize->Claimed == Claim::Available) {
         // Hidden at once: a second tap finds nothing to press while the claim runs.
         if (Button* button = _claimButton.Get()) {

@@ -10,13 +10,14 @@
 #include "events/loading/event_requests.hpp"
 #include "events/model/game_event_component.hpp"
 #include "events/ui/ui_event_kvk_kingdom_button_listing.hpp"
+#include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_event_special_fort_text.hpp"
 #include "events/ui/ui_milestone_chest_position.hpp"
 #include "events/ui/ui_player_participation_listing.hpp"
 #include "model/state/game.hpp"
-#include "platform/clock/clock.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/user.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -119,6 +120,27 @@ TEST_F(EventCustomActionsTest, KingdomVersusKingdomTitleKingdomButtonsAndRank) {
     EXPECT_EQ(actions->KingdomButtons()[0]->KingdomId(), 7);
     EXPECT_EQ(actions->KingdomButtons()[1]->KingdomId(), 30);
     EXPECT_FALSE(Shown(actions->_kvkAllianceStatus)) << "no alliance part";
+
+    // The alliance's part: points with separators, rank "-" below 1.
+    auto alliance = std::make_shared<GameEventComponent>();
+    alliance->SetPoints(12500);
+    UIEventListing::SetPartsHook(Scope::KVKEvent, [alliance](const GameEvent&) {
+        UIEventListing::Parts parts;
+        parts.alliance = alliance.get();
+        return parts;
+    });
+    struct RankCase {
+        std::int64_t rank;
+        const char* shown;
+    };
+    for (const RankCase& c : {RankCase{0, "-"}, RankCase{1234, "1,234"}}) {
+        alliance->Rank = c.rank;
+        actions->Show(kill);
+        EXPECT_TRUE(Shown(actions->_kvkAllianceStatus));
+        EXPECT_EQ(actions->_kvkAllianceRank->text, c.shown);
+        EXPECT_EQ(actions->_kvkAlliancePoints->text, "12,500");
+    }
+    UIEventListing::ClearPartsHooks();
 
     auto gather = CustomEvent<KvKGameEvent>(Scope::KVKEvent, "gatherResources");
     gather->AllKingdoms = {12, 40};

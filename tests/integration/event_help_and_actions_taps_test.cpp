@@ -3,6 +3,7 @@
 // the help with the wheel's prizes and their chances; then the kingdom-versus-kingdom row, whose
 // details show the fighting kingdoms, a button to each other kingdom and the alliance's best
 // members from the server's member list.
+#include "events/model/game_event_reader.hpp"
 #include "events/ui/ui_event_custom_actions.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_kvk_kingdom_button_listing.hpp"
@@ -10,6 +11,7 @@
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_player_participation_listing.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "events/variants/tasks/ui/ui_tasks_event_day_tabs.hpp"
 #include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
 #include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
 #include "events/variants/wheel/ui/wheel_spin.hpp"
@@ -210,6 +212,53 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
     EXPECT_EQ(turns->Turns().size(), 1u) << "no turn when skipped";
     EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "34/60");
     WheelSpin::SetDurationSource({});
+}
+
+TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("FiveDayTasksEventPreviewRewards"); }));
+    ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    // The list may have been read before the terms came; its titles are read from the terms then.
+    for (const auto& event : Game::Instance().m_GameEvents)
+        if (event) event->Title = GetEventTitle(*event, event->Type, event->EventTheme);
+    UIWindowEvents* window = OpenEvents();
+    ASSERT_NE(window, nullptr);
+    UIEventListing* row = RowOf(*window, 121);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(TapInList(*window, row->Object()));
+    ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
+    UIEventDetails* details = window->_eventDetailsPanel.Get();
+    auto* tabs = details->Object().GetComponentInChildren<UITasksEventCustomDayTabs>();
+    ASSERT_NE(tabs, nullptr) << "the day tabs";
+    // Started yesterday at 15:00 UTC: Day 2 opened at today's midnight, Day 3 opens at the next.
+    EXPECT_EQ(tabs->SelectedDay, 2);
+    EXPECT_FALSE(tabs->_tabs[1].locked->ActiveSelf());
+    EXPECT_TRUE(tabs->_tabs[2].locked->ActiveSelf());
+    EXPECT_TRUE(tabs->_tabs[0].redDot->Object().ActiveSelf()) << "Day 1 has a task to claim";
+    ASSERT_TRUE(Pump([&] { return details->TaskListings().size() == 1; }));
+    EXPECT_EQ(LayoutProblems(), "") << "Day 2's tasks";
+
+    // A locked day: its countdown and preview instead of rows.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(tabs->_tabs[2].toggle->Object()); }));
+    ASSERT_TRUE(Pump([&] { return tabs->LockedViewShown(); }));
+    EXPECT_EQ(tabs->SelectedDay, 3);
+    EXPECT_EQ(tabs->_pointsText->text, "50");
+    EXPECT_EQ(tabs->_rewardsText->text.rfind("10 x ", 0), 0u) << tabs->_rewardsText->text;
+    ASSERT_TRUE(Pump([&] { return !tabs->_timerText->text.empty(); }));
+    EXPECT_EQ(LayoutProblems(), "") << "Day 3's preview";
+
+    // Back to Day 1: its two tasks.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(tabs->_tabs[0].toggle->Object()); }));
+    ASSERT_TRUE(Pump([&] { return !tabs->LockedViewShown() && details->TaskListings().size() == 2; }));
+
+    // The prize bar's first chest (30 of 40 points) claims by a tap.
+    auto* chest = details->Object().GetComponentInChildren<UITasksEventCustomDayTabs>()->_prizes[0].Get();
+    ASSERT_TRUE(chest->Object().ActiveInHierarchy());
+    EXPECT_EQ(tabs->_slider->maxValue, 150);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(chest->_claimButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return chest->Prize()->Claimed == GameEventPrize::ClaimedStatus::Claimed; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventPrize")),
+              R"([{"prizeId":1,"eventId":"121"}])");
 }
 
 }  // namespace

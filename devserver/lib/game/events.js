@@ -73,11 +73,23 @@ function snapshot(player) {
   return { events: player.events, shop: { purchases: { ...player.shopPurchases } } };
 }
 
+// A date "{{today+Dd+Hh}}" (D may be negative): 00:00 UTC of today's date D days on, H hours later.
+function resolveDays(value) {
+  const match = typeof value === 'string' ? /^\{\{today([+-]\d+)d\+(\d+)h\}\}$/.exec(value) : null;
+  if (!match) return value;
+  const midnight = new Date();
+  midnight.setUTCHours(0, 0, 0, 0);
+  return new Date(midnight.getTime() + (Number(match[1]) * 24 + Number(match[2])) * 3600 * 1000).toISOString();
+}
+
 // The list as the player's claims left it.
 function getEvents(player) {
   const list = fixtureEvents();
   if (!list) return { code: 200, msg: { events: [] } };
   const reply = replies.resolveTimes(list);
+  for (const event of reply.msg.events) {
+    for (const key of ['announceAt', 'startAt', 'finishAt', 'claimBy']) event[key] = resolveDays(event[key]);
+  }
   for (const event of shopEventsOf(reply)) {
     for (const offer of Array.isArray(event.shop) ? event.shop : []) {
       const key = offerKey(event.id, offer.id);

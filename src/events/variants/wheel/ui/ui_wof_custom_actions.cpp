@@ -468,7 +468,8 @@ UIWofCustomActions* UIWofCustomActions::Build(SceneObject& row) {
         Button* button = MakeButton("Claim", holder, {110, 130}, {0, 0}, std::string());
         chest->_claimButton = Weak<Button>(button);
         chest->_chestImage = Weak<Image>(Picture("Chest", &button->Object(), {80, 80}, {0, 20}));
-        chest->_pointsNeededText = Weak<Text>(Label("Points Needed", &button->Object(), {110, 36}, {0, -45}, 20));
+        chest->_pointsNeededText =
+            Weak<Text>(Label("Points Needed", &button->Object(), {110, 36}, {0, -45}, 20));
         holder->SetActive(false);
         panel->_milestonePrizeChests.emplace_back(chest);
     }

@@ -60,5 +60,16 @@ TEST(TasksEventDays, ALockedDaysPreviewSumsItsRewardsPerItem) {
     EXPECT_EQ(tasks_event::LockedPreview(event, 5).points, 0);
 }
 
+TEST(TasksEventDays, HeaderSpritesByThemeAndTheWelcomeBackVariant) {
+    GameEvent event;
+    event.EventTheme = EventTheme::Christmas;
+    const tasks_event::HeaderSprites themed = tasks_event::HeaderSpritesOf(event);
+    EXPECT_EQ(themed.fullBackground, "tasks-christmas-full-event");
+    EXPECT_EQ(themed.eventIcon, "tasksEventChristmas");
+    EXPECT_EQ(themed.tokenIcon, "tasks-event-christmas-token");
+    event.AdditionalInfo = std::string(GameEvent::Keys::WelcomeBackEvent);
+    EXPECT_EQ(tasks_event::HeaderSpritesOf(event).tokenIcon, "returning-player-activity-points");
+}
+
 }  // namespace
 }  // namespace bluegray

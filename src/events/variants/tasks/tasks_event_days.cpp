@@ -1,8 +1,10 @@
 #include "events/variants/tasks/tasks_event_days.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
+#include "events/ui/event_listing_rules.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/tasks_event_task.hpp"
@@ -38,6 +40,17 @@ std::int32_t ClaimableTasks(const GameEvent& event, std::int32_t day) {
     for (const auto& task : event.TasksEventTasks)
         if (task && task->m_Day == day && task->IsAvailableForCollect()) ++count;
     return count;
+}
+
+HeaderSprites HeaderSpritesOf(const GameEvent& event) {
+    if (event.AdditionalInfo == GameEvent::Keys::WelcomeBackEvent)
+        return {"returning-players-full-event", "returning-player-event-icon",
+                "returning-player-activity-points"};
+    const std::string theme = event_listing::ThemeName(event.EventTheme);
+    std::string lower = theme;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return {"tasks-" + lower + "-full-event", "tasksEvent" + theme, "tasks-event-" + lower + "-token"};
 }
 
 DayPreview LockedPreview(const GameEvent& event, std::int32_t day) {

@@ -26,6 +26,13 @@ std::string CountdownText(std::int64_t secondsLeft);
 // The tasks of `day` ready to claim.
 std::int32_t ClaimableTasks(const GameEvent& event, std::int32_t day);
 
+// The header's sprites: the full background, the event icon and the token icon, by theme, or the
+// welcome-back variant's own.
+struct HeaderSprites {
+    std::string fullBackground, eventIcon, tokenIcon;
+};
+HeaderSprites HeaderSpritesOf(const GameEvent& event);
+
 struct DayPreview {
     std::int64_t points = 0;
     std::vector<std::pair<std::string, std::int64_t>> rewards;  // item id -> summed amount

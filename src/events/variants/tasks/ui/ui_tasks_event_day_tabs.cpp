@@ -6,6 +6,7 @@
 
 #include "core/game/game_manager_events.hpp"
 #include "events/model/game_event_kinds.hpp"
+#include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/variants/tasks/tasks_event_days.hpp"
@@ -58,6 +59,15 @@ void UITasksEventCustomDayTabs::SetEvent(UIEventDetails& panel, std::shared_ptr<
         if (UITasksEventCustomDayTabs* tabs = self.Get()) tabs->UpdateProgressBar();
     });
     if (!_gameEvent) return;
+    const tasks_event::HeaderSprites sprites = tasks_event::HeaderSpritesOf(*_gameEvent);
+    if (Image* background = _eventFullBackground.Get()) background->spriteName = sprites.fullBackground;
+    if (Image* token = _tokenIcon.Get()) token->spriteName = sprites.tokenIcon;
+    if (Button* info = _infoButton.Get()) {
+        info->onClick.RemoveAllListeners();
+        std::shared_ptr<GameEvent> event = _gameEvent;
+        info->onClick.AddListener(
+            [event] { events_screens::OpenEventModalHowItWorks(event, event->Type, {}, ""); });
+    }
     if (other || ForceTab) {
         const std::int32_t latest = tasks_event::FindLatestUnlockedDay(*_gameEvent, Clock::ServerNow());
         SelectedDay = latest > 0 ? latest : 1;
@@ -203,8 +213,12 @@ UITasksEventCustomDayTabs* UITasksEventCustomDayTabs::Build(SceneObject& row) {
     auto* tabs = root->AddComponent<UITasksEventCustomDayTabs>();
     const Color gold = Utils::HexToColor("FFCE54");
     SceneObject* bar = MakeRect("Prize Status", root, {1040, 150}, {0, 455});
-    bar->AddComponent<Image>()->color = Utils::HexToColor("1E1A14");
-    tabs->_sliderDescription = Weak<Text>(Label("Points", bar, {240, 36}, {-390, 50}, 22));
+    Image* background = bar->AddComponent<Image>();
+    background->color = Utils::HexToColor("1E1A14");
+    tabs->_eventFullBackground = Weak<Image>(background);
+    tabs->_tokenIcon = Weak<Image>(Picture("Token", bar, {44, 44}, {-490, 50}));
+    tabs->_sliderDescription = Weak<Text>(Label("Points", bar, {220, 36}, {-350, 50}, 22));
+    tabs->_infoButton = Weak<Button>(MakeButton("Info Button", bar, {70, 70}, {-450, -30}, "?", 30));
     Slider* slider = MakeSlider("Points Slider", bar, {kTasksSliderWidth, 20}, {110, 50});
     slider->interactable = false;
     tabs->_slider = Weak<Slider>(slider);

@@ -21,7 +21,9 @@
 
 namespace bluegray {
 
+class Button;
 class GameEvent;
+class Image;
 class GameEventComponent;
 class SceneObject;
 class Slider;
@@ -40,6 +42,8 @@ class UITasksEventCustomDayTabs final : public Component {
     DayTab _tabs[5];
     Weak<SceneObject> _lockedView;
     Weak<Text> _unlockAtText, _timerText, _previewPointsText, _pointsText, _previewRewardsText, _rewardsText;
+    Weak<Image> _eventFullBackground, _tokenIcon;
+    Weak<Button> _infoButton;
     Weak<Slider> _slider;
     Weak<Text> _sliderDescription;
     std::vector<Weak<UIWofComponentPrizeChest>> _prizes;

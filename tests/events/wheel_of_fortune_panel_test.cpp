@@ -10,6 +10,7 @@
 #include "events/model/game_event_kinds.hpp"
 #include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
 #include "events/variants/wheel/ui/wheel_spin.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -17,6 +18,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "support/scene_fixture.hpp"
+#include "term_keys_environment.hpp"
 
 namespace bluegray {
 namespace {
@@ -197,6 +199,15 @@ TEST_F(WheelPanelTest, TheChestsArtToastsAndADoubleTap) {
     EXPECT_EQ(lines[1].rfind("3 x ", 0), 0u);
     EXPECT_EQ(lines[2].rfind("1 x ", 0), 0u) << "one unit of a resource: the amount and the first word";
     EXPECT_EQ(lines[2].find(' ', 4), std::string::npos) << lines[2];
+
+    // A catalogue name with markup in it reaches the toast as plain text.
+    const std::string titleKey = ItemsHandler::Instance().GetItem(1001)->GetTitle();
+    testing::TermTexts()[titleKey] = "<b>Hurry</b>";
+    const auto marked = UIWofComponentPrizeChest::RewardLines(
+        boost::json::parse(R"([{"id": "1001", "amount": 2}])").as_array());
+    testing::TermTexts().erase(titleKey);
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_EQ(marked[0], "2 x " + Utils::EscapeRichText("<b>Hurry</b>"));
 
     UIWofComponentPrizeChest* first = panel->_milestonePrizeChests[0].Get();
     ASSERT_TRUE(first->Object().ActiveSelf());

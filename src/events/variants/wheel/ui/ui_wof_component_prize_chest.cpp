@@ -5,6 +5,7 @@
 #include "core/game/game_manager.hpp"
 #include "events/loading/event_loading.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/config/tolerant_json.hpp"
@@ -53,6 +54,8 @@ std::vector<std::string> UIWofComponentPrizeChest::RewardLines(const JsonArray& 
         std::string title = item ? item->GetTitle() : id;
         const bool resource = item && item->ItemCategory() == ItemCategory::Resource;
         if (resource) title = title.substr(0, title.find(' '));
+        // Catalogue names reach the toast's rich text as plain text.
+        title = Utils::EscapeRichText(title);
         lines.push_back(amount > 1 || resource ? fmt::format("{} x {}", Utils::FormatNumber(amount), title)
                                                : title);
     }

@@ -19,6 +19,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
@@ -309,7 +310,8 @@ Routine UIWofCustomActions::ISpinAll(std::vector<WheelOfFortuneItem> rewards) {
         // The prize for a second.
         const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(reward.Id);
         views::SetText(_overlayLabel, fmt::format("{} x {}", Utils::FormatNumber(reward.Amount),
-                                                  item ? item->GetTitle() : std::to_string(reward.Id)));
+                                                  item ? Utils::EscapeRichText(item->GetTitle())
+                                                       : std::to_string(reward.Id)));
         if (Image* icon = _overlayIcon.Get())
             icon->spriteName = item ? item->GetIconSpriteName() : std::string();
         views::Show(_overlayObject, true);

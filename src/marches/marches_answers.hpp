@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "city/ports/city_marches_port.hpp"
+#include "city/ports/city_watchtower_port.hpp"
 #include "core/ports/marches_port.hpp"
 #include "items/ports/item_marches_port.hpp"
+#include "map/ports/map_march_windows_port.hpp"
 #include "map/ports/map_marches_port.hpp"
 #include "marches/core/march_cache_resource.hpp"
 #include "military/ports/military_marches_port.hpp"
@@ -25,8 +27,23 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
                              public MapMarchesPort,
                              public MarchesPort,
                              public ItemMarchesPort,
-                             public CityMarchesPort {
+                             public CityMarchesPort,
+                             public CityWatchtowerPort,
+                             public MapMarchWindowsPort {
   public:
+    // The windows the map's tile popups open, and the march slots they check.
+    void ShowAttackWindow(March::Type type) override;
+    void ShowRallyFortWindow(std::int32_t fortLevel) override;
+    void ShowRallyWindow() override;
+    void StartScout() override;
+    std::int32_t NrOfAvailableMarchesLeft() const override;
+
+    // The rally tables (marches/rallies/): the rally list of a login, the defensive rallies the
+    // watchtower and a new shield ask about.
+    Task<> LoadRallies() override;
+    std::vector<WatchtowerRally> DefensiveRallies() const override;
+    bool DefensiveRalliesOnUser() const override;
+
     // Game::UpdateMarchesCapacity, for the castle (city) and the march-slot research (military).
     void UpdateMarchesCapacity(Game& game) override;
 

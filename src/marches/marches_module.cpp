@@ -5,6 +5,7 @@
 #include "map/ports/map_view_port.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/player_marches.hpp"
+#include "marches/rallies/rally_operations.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -27,7 +28,15 @@ void AttachMarchManager() {
 void MarchesModule::Install(DomainContext& context) {
     // The ports the marches answer.
     context.Provide<military::MilitaryMarchesPort, MapMarchesPort, MarchesPort, ItemMarchesPort,
-                    CityMarchesPort>(answers_);
+                    CityMarchesPort, CityWatchtowerPort, MapMarchWindowsPort>(answers_);
+
+    // The rally pushes, in the game's route order.
+    context.HandlePushes({
+        {rallies::kOnRefreshRally, &rallies::OnRefreshRallyPush},
+        {rallies::kOnRefreshRallyMember, &rallies::RefreshOffensiveRallyMember},
+        {rallies::kOnRefreshDefendingMembers, &rallies::RefreshDefensiveRallyMembers},
+        {rallies::kOnRefreshDefender, &rallies::RefreshRallyDefender},
+    });
 
     // The select-troops window every march, rally and reinforcement opens.
     context.RegisterScreens({{UIWindowSelectTroops::kScreenName, &UIWindowSelectTroops::Build}});
@@ -43,7 +52,10 @@ void MarchesModule::Install(DomainContext& context) {
     });
 
     // The map's marches go with each login's reset.
-    context.Keep(context.Lifecycle().Reset.Subscribe([this] { answers_.ClearMarches(); }));
+    context.Keep(context.Lifecycle().Reset.Subscribe([this] {
+        answers_.ClearMarches();
+        rallies::ResetRallyOperations();
+    }));
     if (Engine* engine = Engine::TryCurrent()) {
         context.Keep(engine->Scenes().sceneLoaded.Subscribe([](Scene& scene, LoadSceneMode) {
             if (scene.Name() == "Main") AttachMarchManager();

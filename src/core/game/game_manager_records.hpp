@@ -21,7 +21,6 @@ namespace bluegray {
 struct IncomingMarch {
     March::Type MarchType = March::Type::None;
 };
-struct BaseIncomingMarch {};
 
 // Rankings and events (the achievements are model/state/achievement_records.hpp).
 enum class RankingsScopeType : std::int32_t {};

@@ -3,6 +3,8 @@
 #include "foundation/text/constants.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "map/cache/map_cache_kinds.hpp"
+#include "map/popups/ui_modal_castle.hpp"
+#include "map/popups/ui_modal_monster.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
 #include "model/state/texts.hpp"
@@ -151,6 +153,9 @@ void UIWindowMapModals::InstantiateOrEnable() {
     if (original == nullptr || holder == nullptr) return;
     SceneObject* copy = Instantiate(*original, holder);
     copy->SetName(ContentName(_contentType));
+    // The contents built so far fill their panel; the others keep the titled panel.
+    if (_contentType == ModalType::Monster) UIModalMonster::Attach(*copy);
+    if (_contentType == ModalType::Castle) UIModalCastle::Attach(*copy);
     copy->SetActive(true);
     _modalTypes[_contentType] = Weak<SceneObject>(copy);
 }

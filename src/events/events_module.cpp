@@ -2,12 +2,20 @@
 
 #include "events/loading/event_loading.hpp"
 #include "events/ui/ui_event_calendar_popup.hpp"
+#include "events/ui/ui_event_custom_actions.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_event_requirement_listing.hpp"
+#include "events/ui/ui_event_special_fort_text.hpp"
+#include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_window_event_calendar.hpp"
 #include "events/ui/ui_window_events.hpp"
 #include "events/variants/shop/shop_events.hpp"
+#include "events/variants/tasks/ui/ui_tasks_event_day_tabs.hpp"
+#include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
 
@@ -41,6 +49,19 @@ void EventsModule::Install(DomainContext& context) {
         {UIEventCalendarPopup::kScreenName, &UIEventCalendarPopup::Build, ScreenPlacement::MainScene},
     });
     context.HostScreens(event_calendar_windows::CalendarHosts());
+    // The details panel's kind blocks.
+    UIEventCustomActions::InstallHook();
+    UIEventSpecialFortText::InstallHook();
+    UIWofCustomActions::InstallHook();
+    UITasksEventCustomDayTabs::InstallHooks();
+    // A spin changes the free spins the events button and the rows count in their bubbles.
+    context.Keep(UIWofCustomActions::OnUpdateSpin.Subscribe([] {
+        Ports::Get<HudPort>().EventsButtonCheckRunningEvents();
+        if (auto* window = ServiceLocator::Get<UIWindowEvents>())
+            for (UIEventListing* row : window->EventListings()) row->RefreshNotificationBubble();
+    }));
+    // The how-it-works help, loaded when a row's info or a panel's help first opens it.
+    context.RegisterScreens({{UIModalHowItWorks::kScreenName, &UIModalHowItWorks::Build}});
     context.Keep(Subscription([] {
         UIEventDetails::ClearHooks();
         UIEventRequirementListing::ResetClaimGate();

@@ -13,6 +13,7 @@
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/store/settings.hpp"
 #include "term_keys_environment.hpp"
 
@@ -109,6 +110,20 @@ TEST_F(EventLoadingTest, ACreationHookBuildsItsScope) {
     EXPECT_EQ(built, 1);
     ASSERT_NE(Event<KvKGameEvent>(7), nullptr);
     EXPECT_TRUE(Event<KvKGameEvent>(7)->IsMultiKvkEvent);
+}
+
+TEST_F(EventLoadingTest, AKvkEventKeepsItsKingdomsAndThoseOtherThanThePlayers) {
+    auto user = std::make_shared<User>();
+    user->KingdomId = 12;
+    Game::Instance().m_User = user;
+    SetList({Entry(7, "kvk", "killTroops", R"(, "kingdoms": [30, 12, 7])"),
+             Entry(8, "kvk", "killTroops", R"(, "kingdoms": [12, 40])")});
+    ASSERT_NE(Event<KvKGameEvent>(7), nullptr);
+    EXPECT_EQ(Event<KvKGameEvent>(7)->AllKingdoms, (std::vector<std::int32_t>{30, 12, 7}));
+    EXPECT_EQ(Event<KvKGameEvent>(7)->OtherKingdoms, (std::vector<std::int32_t>{30, 7}));
+    EXPECT_TRUE(Event<KvKGameEvent>(7)->IsMultiKvkEvent);
+    EXPECT_FALSE(Event<KvKGameEvent>(8)->IsMultiKvkEvent);
+    Game::Instance().m_User.reset();
 }
 
 TEST_F(EventLoadingTest, TheFirstKvkEventWithBuffsInForceKeepsThem) {

@@ -275,6 +275,9 @@ TEST_F(UIEventDetailsTest, ATaskClaimKeepsItsButtonOnARefusalAndCollectsOnSucces
     auto event = Solo(130, "tasks", R"("tasks":[
         {"id":1,"day":1,"points":10,"status":"completed","requirement":{"type":"train","what":"1","howMany":10}},
         {"id":2,"day":1,"points":5,"status":"active","progress":3,"requirement":{"type":"help","howMany":5}}])");
+    // A five-day event on its first day: the day tabs show Day 1's tasks.
+    event->StartDate =
+        std::chrono::time_point_cast<Clock::Ticks>(std::chrono::floor<std::chrono::days>(Clock::ServerNow()));
     Show(event, EventListingType::Tasks);
     auto rows = panel_->TaskListings();
     ASSERT_EQ(rows.size(), 2u);

@@ -29,6 +29,7 @@ module.exports = [
   require('./help'),
   require('./accounts'),
   require('./events'),
+  require('./events_wheel'),
   require('./ava'),
   require('./map'),
   require('./marches'),

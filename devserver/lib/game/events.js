@@ -5,7 +5,9 @@
 // the state shows in the list the player loads next (and in GET /state). A claim of an unknown
 // event, prize or task, of a prize not reached, or a second claim is refused with code 500 and
 // changes nothing. A cross-promotion task's start answers the task's https link ("oneLink") and
-// marks it active; its reward is claimed once it is completed. The calendar is
+// marks it active; its reward is claimed once it is completed. A wheel-of-fortune event's wheel and
+// points are the player's (events_wheel.js). The super wonder's members answer as an alliance
+// event's. The calendar is
 // fixtures/calendar.json. The store's web-shop token refresh answers a token valid for ten
 // minutes. A test scripts other refusals with POST /reply and pushes refreshes with POST /push.
 //
@@ -16,6 +18,7 @@
 // trades counted, which the next event list shows.
 const replies = require('../replies');
 const economy = require('./economy');
+const wheels = require('./events_wheel');
 const { OPTIONAL, oneOf } = require('./bodies');
 
 const DIGITS = /^[0-9]+$/;
@@ -70,17 +73,30 @@ function snapshot(player) {
   return { events: player.events, shop: { purchases: { ...player.shopPurchases } } };
 }
 
+// A date "{{today+Dd+Hh}}" (D may be negative): 00:00 UTC of today's date D days on, H hours later.
+function resolveDays(value) {
+  const match = typeof value === 'string' ? /^\{\{today([+-]\d+)d\+(\d+)h\}\}$/.exec(value) : null;
+  if (!match) return value;
+  const midnight = new Date();
+  midnight.setUTCHours(0, 0, 0, 0);
+  return new Date(midnight.getTime() + (Number(match[1]) * 24 + Number(match[2])) * 3600 * 1000).toISOString();
+}
+
 // The list as the player's claims left it.
 function getEvents(player) {
   const list = fixtureEvents();
   if (!list) return { code: 200, msg: { events: [] } };
   const reply = replies.resolveTimes(list);
+  for (const event of reply.msg.events) {
+    for (const key of ['announceAt', 'startAt', 'finishAt', 'claimBy']) event[key] = resolveDays(event[key]);
+  }
   for (const event of shopEventsOf(reply)) {
     for (const offer of Array.isArray(event.shop) ? event.shop : []) {
       const key = offerKey(event.id, offer.id);
       if (player && player.shopPurchases && key in player.shopPurchases) offer.purchases = player.shopPurchases[key];
     }
   }
+  wheels.overlay(player, reply);
   const state = player && player.events;
   if (!state) return reply;
   for (const event of reply.msg.events) {
@@ -109,7 +125,8 @@ function claimEventPrize(player, body) {
   const prizes = (player.events.prizes[String(event.id)] = player.events.prizes[String(event.id)] || {});
   const kept = prizes[key];
   if (kept && typeof kept === 'object' && kept.claimed === 1) economy.refuse(`Prize ${key} was claimed already`);
-  const points = Number(event.points || 0);
+  const wheelPoints = wheels.pointsOf(player, event.id);
+  const points = wheelPoints !== undefined ? wheelPoints : Number(event.points || 0);
   if (points < Number(event.prizes[key].pointsNeeded || 0)) {
     economy.refuse(`Prize ${key} needs ${event.prizes[key].pointsNeeded} points, ${points} reached`);
   }
@@ -221,6 +238,7 @@ const routes = {
     reply: getUserEventRankings,
   },
   'city.allianceHandler.eventMembers': { body: [['eventId', 'int']], reply: eventMembers },
+  'city.allianceHandler.superWonderEventMembers': { body: [], reply: (player) => eventMembers(player, {}) },
   // The two histories: nobody reads their replies.
   'city.allianceHandler.getEventsHistory': { body: [], reply: () => ({ code: 200, msg: {} }) },
   'city.cityHandler.getEventsHistory': { body: [], reply: () => ({ code: 200, msg: {} }) },

@@ -21,8 +21,10 @@
 #include "model/config/tolerant_json.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/tasks_event_task.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -72,11 +74,28 @@ std::shared_ptr<GameEvent> WithBuffs(std::shared_ptr<GameEvent> event, const Jso
     return event;
 }
 
+// A kingdom-versus-kingdom event's kingdoms ("kingdoms", real ids) and those of them other than the
+// player's own (by displayed number).
+std::shared_ptr<GameEvent> WithKingdoms(std::shared_ptr<GameEvent> listed, const JsonNode& entry) {
+    auto event = std::dynamic_pointer_cast<KvKGameEvent>(listed);
+    if (!event) return listed;
+    if (const JsonNode* kingdoms = tj::Member(entry, "kingdoms"); kingdoms != nullptr && kingdoms->is_array())
+        for (const JsonNode& kingdom : kingdoms->as_array())
+            event->AllKingdoms.push_back(tj::Int(&kingdom, "kingdom"));
+    event->IsMultiKvkEvent = event->AllKingdoms.size() > 2;
+    const auto& user = Game::Instance().m_User;
+    const std::int32_t mine = user ? user->MyOrOriginalDisplayKingdom() : 0;
+    for (std::int32_t kingdom : event->AllKingdoms)
+        if (KingdomsHandler::GetDisplayKingdomId(kingdom) != mine) event->OtherKingdoms.push_back(kingdom);
+    return event;
+}
+
 std::shared_ptr<GameEvent> Create(std::string_view scope, const JsonNode& entry) {
     const auto& creators = TheHooks().creators;
     if (const auto found = creators.find(scope); found != creators.end() && found->second)
         return found->second(entry);
-    if (scope == "kvk") return WithBuffs(Plain<KvKGameEvent>(entry, Scope::KVKEvent, scope), entry);
+    if (scope == "kvk")
+        return WithBuffs(WithKingdoms(Plain<KvKGameEvent>(entry, Scope::KVKEvent, scope), entry), entry);
     if (scope == "superwonder")
         return WithBuffs(Plain<SuperWonderGameEvent>(entry, Scope::SuperWonder, scope), entry);
     if (scope == "immigrate") return Plain<GameEvent>(entry, Scope::Immigrate, scope);

@@ -120,6 +120,10 @@ Routine EventRequests::GetAllianceEventMembers(Response& response, std::int32_t 
     return RequestManager::Instance().Send(EventMembersRoute, AllianceEventMembersBody(eventId), response);
 }
 
+Routine EventRequests::GetAllianceSuperWonderEventMembers(Response& response) {
+    return RequestManager::Instance().Send(SuperWonderEventMembersRoute, JsonObject{}, response);
+}
+
 Routine EventRequests::GetAllianceEventHistory(Response& response) {
     return RequestManager::Instance().Send(AllianceEventsHistoryRoute, JsonObject{}, response);
 }

@@ -13,6 +13,7 @@
 //   "city.eventHandler.claimQuest"              {"eventId": number, "taskId": number}
 //   "city.zoltTokenHandler.refresh"             {} (the store's web-shop token)
 //   "city.allianceHandler.eventMembers"         {"eventId": number}
+//   "city.allianceHandler.superWonderEventMembers" {}
 //   "city.allianceHandler.getEventsHistory"     {}
 //   "city.cityHandler.getEventsHistory"         {}
 // Each is a frame-stepped routine that fills the caller's Response (which must outlive it) and ends
@@ -43,6 +44,8 @@ class EventRequests {
     static constexpr const char* ClaimExternalQuestRoute = "city.eventHandler.claimQuest";
     static constexpr const char* WebShopTokenRoute = "city.zoltTokenHandler.refresh";
     static constexpr const char* EventMembersRoute = "city.allianceHandler.eventMembers";
+    static constexpr const char* SuperWonderEventMembersRoute =
+        "city.allianceHandler.superWonderEventMembers";
     static constexpr const char* AllianceEventsHistoryRoute = "city.allianceHandler.getEventsHistory";
     static constexpr const char* UserEventsHistoryRoute = "city.cityHandler.getEventsHistory";
 
@@ -75,6 +78,7 @@ class EventRequests {
     // The members of the player's alliance in an alliance event (the reply's "members"; the caller
     // keeps them in Game::AllianceEventMembers).
     static Routine GetAllianceEventMembers(Response& response, std::int32_t eventId);
+    static Routine GetAllianceSuperWonderEventMembers(Response& response);
     // The two event histories; nothing reads their replies yet.
     static Routine GetAllianceEventHistory(Response& response);
     static Routine GetUserEventHistory(Response& response);

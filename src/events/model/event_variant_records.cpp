@@ -9,12 +9,6 @@ namespace bluegray {
 
 namespace tj = tolerant_json;
 
-std::optional<std::int32_t> WheelOfFortuneData::FreeSpins() const {
-    const JsonNode* spins = tj::Member(Json, "spins");
-    if (spins == nullptr || !spins->is_object()) return std::nullopt;
-    return tj::Int(tj::Member(*spins, "free"), "the wheel's free spins");
-}
-
 void GameEventExternalTask::UpdateStatus(std::int32_t status) {
     if (!Json.is_object()) Json = JsonObject{};
     Json.as_object()["status"] = status;

@@ -1,27 +1,20 @@
 // The event variants' records that travel inside an event entry (a tasks event's task is the
-// model's, model/state/tasks_event_task.hpp): the wheel of a wheel-of-fortune event and a
-// cross-promotion task (an alliance-versus-alliance building requirement is the model's,
-// model/state/ava_map_data.hpp). Each keeps the node it
-// was read from; the variants' own rules read the rest of it. Main thread only.
+// model's, model/state/tasks_event_task.hpp; the wheel of a wheel-of-fortune event is the wheel's,
+// events/variants/wheel/): a cross-promotion task (an alliance-versus-alliance building
+// requirement is the model's, model/state/ava_map_data.hpp). Each keeps the node it was read from;
+// the variants' own rules read the rest of it. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "events/variants/wheel/wheel_of_fortune_data.hpp"
 #include "model/state/ava_map_data.hpp"
 #include "model/state/tasks_event_task.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
-
-class WheelOfFortuneData {
-  public:
-    explicit WheelOfFortuneData(const JsonNode& json) : Json(json) {}
-    JsonNode Json;  // the wheel as sent
-    // The free spins left ("spins"."free"); none until the wheel has a "spins" object.
-    std::optional<std::int32_t> FreeSpins() const;
-};
 
 class GameEventExternalTask {
   public:

@@ -3,6 +3,12 @@
 #include <utility>
 
 #include "events/loading/event_loading.hpp"
+#include "foundation/text/client_context.hpp"
+#include "foundation/text/links.hpp"
+#include "model/state/ava_event.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/store/settings.hpp"
 #include "ui/screens/screen_opener.hpp"
 
 namespace bluegray::events_screens {
@@ -10,13 +16,39 @@ namespace bluegray::events_screens {
 using screen_opener::Open;
 using screen_opener::StepText;
 
+std::string AvaRulesAddress() {
+    const std::string website = ClientContext::Product().Website;
+    return Settings::Instance().GetString(
+        AvaRulesAddressKey, website.empty() ? "" : website + "/support/alliance-versus-alliance");
+}
+
 void OpenEventModalHowItWorks(std::shared_ptr<GameEvent> gameEvent, std::string eventType,
                               std::function<void()> action, std::string buttonLabel) {
+    if (eventType == "miniWonders") {
+        Open<HowItWorksSetup>(HowItWorks, false, StepText("SetMiniWonderEvent"),
+                              [](HowItWorksSetup& s) { s.SetMiniWonderEvent(); });
+        return;
+    }
+    if (eventType == "ava") {
+        gameEvent = Game::Instance().AvAEvent;
+        action = [] {
+            const std::string address = AvaRulesAddress();
+            if (!address.empty()) Utils::OpenURL(address);
+        };
+        buttonLabel = texts::Term("MoreInformation");
+    }
     const std::string step = StepText("Set", gameEvent, eventType, action, buttonLabel);
     Open<HowItWorksSetup>(HowItWorks, false, step,
                           [gameEvent = std::move(gameEvent), eventType = std::move(eventType),
                            action = std::move(action), buttonLabel = std::move(buttonLabel)](
                               HowItWorksSetup& s) { s.Set(gameEvent, eventType, action, buttonLabel); });
+}
+
+void OpenModalHowItWorks(how_it_works::ModalType type, std::string param) {
+    const std::string step = StepText("SetFixedPage", type, param);
+    Open<HowItWorksSetup>(HowItWorks, false, step, [type, param = std::move(param)](HowItWorksSetup& s) {
+        s.SetFixedPage(type, param);
+    });
 }
 
 void OpenModalEventHowToGetPoints(std::shared_ptr<GameEvent> gameEvent) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "events/ui/how_it_works_pages.hpp"
 #include "model/state/game_event.hpp"
 #include "ui/ports/events_windows.hpp"
 
@@ -32,6 +33,9 @@ class HowItWorksSetup {
     virtual ~HowItWorksSetup() = default;
     virtual void Set(std::shared_ptr<GameEvent> gameEvent, const std::string& eventType,
                      std::function<void()> action, const std::string& buttonLabel) = 0;
+    // A fixed page of a map or profile feature (how_it_works::ModalType, Event excluded).
+    virtual void SetFixedPage(how_it_works::ModalType type, const std::string& param) = 0;
+    virtual void SetMiniWonderEvent() = 0;
 };
 class HowToGetPointsSetup {
   public:
@@ -53,8 +57,16 @@ class RankingsClaim {
     virtual void ClaimEventLeaderBoard(const std::string& kvkScope, SceneObject* button) = 0;
 };
 
+// ScreenManager::OpenEventModalHowItWorks: "ava" shows the alliance-versus-alliance event with a
+// button to its rules article, "miniWonders" the mini-wonder page, any other type the event page.
 void OpenEventModalHowItWorks(std::shared_ptr<GameEvent> gameEvent, std::string eventType,
                               std::function<void()> action, std::string buttonLabel);
+// ScreenManager::OpenModalHowItWorks: a fixed page; Event fills nothing.
+void OpenModalHowItWorks(how_it_works::ModalType type, std::string param = {});
+// The setting of the alliance-versus-alliance rules article's address (default: the product
+// website's support page of the event).
+inline constexpr const char* AvaRulesAddressKey = "avaRulesAddress";
+std::string AvaRulesAddress();
 void OpenModalEventHowToGetPoints(std::shared_ptr<GameEvent> gameEvent);
 void OpenEventRankingsModal(GameEvent::EventScope eventScope, std::shared_ptr<GameEvent> gameEvent);
 void OpenAvaEventDetailsModal();

@@ -215,8 +215,8 @@ void UIEventCalendarPopup::AddRewardsForTasksEvent() {
 void UIEventCalendarPopup::AddRewardsForWofEvent() {
     const auto& wheel = _gameEvent->WheelOfFortuneData;
     if (wheel)
-        if (const JsonNode* items = tj::Member(wheel->Json, "items"); items != nullptr && items->is_array())
-            PopupAddItems(_stackedItemsDict, items->as_array());
+        for (const WheelOfFortuneItem& item : wheel->WheelOfFortuneItems)
+            _stackedItemsDict.Add(std::to_string(item.Id), item.Amount);
     ShowRewardList(wheel != nullptr);
 }
 

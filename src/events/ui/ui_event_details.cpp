@@ -43,6 +43,9 @@ using State = BasicEvent::EventState;
 using Claim = GameEventPrize::ClaimedStatus;
 
 constexpr float kDetailsRowGap = 8;
+// The prize list's frame under the points: 1160 high, its centre 270 below the panel's.
+constexpr float kRequirementsHeight = 1160;
+constexpr float kRequirementsY = -270;
 
 struct DetailsHooks {
     std::map<UIEventDetails::KindPanel, UIEventDetails::KindHook> kinds;
@@ -579,6 +582,17 @@ void UIEventDetails::ApplyKindLayouts() {
     CallKind(KindPanel::Unlock, _soloGameEventComponent, unlock);
 }
 
+void UIEventDetails::ReserveTop(float height) {
+    SceneObject* holder = _requirementsHolder.Get();
+    auto* rect = holder != nullptr ? holder->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) return;
+    rect->sizeDelta.y = kRequirementsHeight - height;
+    rect->anchoredPosition.y = kRequirementsY - height / 2;
+    if (SceneObject* scroll = _scrollViewMainObject.Get())
+        if (auto* frame = scroll->GetComponent<RectTransform>())
+            frame->sizeDelta.y = kRequirementsHeight - height;
+}
+
 void UIEventDetails::TurnOffAllDetailListing() {
     ClearRows();
     for (const auto* weak :
@@ -664,9 +678,11 @@ UIEventDetails* UIEventDetails::Build(SceneObject& page) {
     selector->Object().SetActive(false);
     panel->EventSelectorHolder = Weak<UIEventSelector>(selector);
 
-    SceneObject* requirements = MakeRect("Requirements Holder", root, {1040, 1160}, {0, -270});
+    SceneObject* requirements =
+        MakeRect("Requirements Holder", root, {1040, kRequirementsHeight}, {0, kRequirementsY});
     panel->_requirementsHolder = Weak<SceneObject>(requirements);
-    ScrollRect* scroll = MakeVerticalScroll("Scroll View", requirements, {1040, 1160}, {}, 1000);
+    ScrollRect* scroll =
+        MakeVerticalScroll("Scroll View", requirements, {1040, kRequirementsHeight}, {}, 1000);
     panel->_scrollRect = Weak<ScrollRect>(scroll);
     panel->_scrollViewMainObject = Weak<SceneObject>(&scroll->Object());
     panel->_rewardsHolder = Weak<SceneObject>(&scroll->content.Get()->Object());

@@ -120,6 +120,9 @@ class UIEventDetails final : public Component {
     std::vector<SceneObject*> Rows() const;
     bool ListBuilt() const { return !_building; }
 
+    // Moves the top of the prize list down by `height` for a block shown above it (0: none).
+    void ReserveTop(float height);
+
     // The panel under the events window's details page (1080 x 1700).
     static UIEventDetails* Build(SceneObject& page);
 

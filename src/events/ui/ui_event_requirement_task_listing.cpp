@@ -224,7 +224,7 @@ void UIEventRequirementTaskListing::DisplayRewards(const JsonArray& items, bool 
         if (cell == nullptr) return nullptr;
         if (auto* rect = cell->GetComponent<RectTransform>()) {
             rect->sizeDelta = {100, 100};
-            rect->anchoredPosition = {-270.0f + 110.0f * static_cast<float>(_instantiatedTaskPrizes.size()),
+            rect->anchoredPosition = {-250.0f + 110.0f * static_cast<float>(_instantiatedTaskPrizes.size()),
                                       0};
         }
         cell->SetActive(true);

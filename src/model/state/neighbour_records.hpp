@@ -184,10 +184,12 @@ struct AllianceGift {
 
 // ---- Events (the event data is model/state/game_event.hpp)
 // A kingdom-versus-kingdom event: the kingdoms it joins other than the player's home kingdom (real
-// ids), and whether more than two kingdoms take part.
+// ids), and whether more than two kingdoms take part; all of its kingdoms (real ids, in the
+// entry's order).
 struct KvKGameEvent : GameEvent {
     bool IsMultiKvkEvent = false;
     std::vector<std::int32_t> OtherKingdoms;
+    std::vector<std::int32_t> AllKingdoms;
 };
 // The token shop's event: model/state/shop_event.hpp.
 struct SuperWonderGameEvent : GameEvent {};

@@ -10,6 +10,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
+#include "items/model/event_themes.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"

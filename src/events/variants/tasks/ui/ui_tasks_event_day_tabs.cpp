@@ -1,0 +1,300 @@
+#include "events/variants/tasks/ui/ui_tasks_event_day_tabs.hpp"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <chrono>
+
+#include "core/game/game_manager_events.hpp"
+#include "events/model/game_event_kinds.hpp"
+#include "events/ui/events_screens.hpp"
+#include "events/ui/ui_event_details.hpp"
+#include "events/ui/ui_event_listing.hpp"
+#include "events/variants/tasks/tasks_event_days.hpp"
+#include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/format/number_format.hpp"
+#include "foundation/text/interface_utils.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "foundation/text/string_helpers.hpp"
+#include "items/model/item.hpp"
+#include "items/model/items_handler.hpp"
+#include "model/state/texts.hpp"
+#include "platform/clock/clock.hpp"
+#include "platform/reactive/interval.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+
+namespace {
+
+using State = BasicEvent::EventState;
+constexpr float kTasksSliderWidth = 700;
+constexpr float kTasksTabsHeight = 130;
+
+bool TasksAnnounced(const GameEvent& event) {
+    return event.State() == State::Announced;
+}
+
+}  // namespace
+
+bool UITasksEventCustomDayTabs::LockedViewShown() const {
+    return _lockedView.Get() != nullptr && _lockedView->ActiveSelf();
+}
+
+void UITasksEventCustomDayTabs::OnDisable() {
+    _timer = {};
+    _claims = {};
+}
+
+void UITasksEventCustomDayTabs::SetEvent(UIEventDetails& panel, std::shared_ptr<GameEvent> gameEvent) {
+    const bool other = gameEvent != _gameEvent;
+    _gameEvent = std::move(gameEvent);
+    _eventDetails = Weak<UIEventDetails>(&panel);
+    Weak<UITasksEventCustomDayTabs> self(this);
+    _claims = GameManagerEvents::UpdateEventPoints.Subscribe([self] {
+        if (UITasksEventCustomDayTabs* tabs = self.Get()) tabs->UpdateProgressBar();
+    });
+    if (!_gameEvent) return;
+    const tasks_event::HeaderSprites sprites = tasks_event::HeaderSpritesOf(*_gameEvent);
+    if (Image* background = _eventFullBackground.Get()) background->spriteName = sprites.fullBackground;
+    if (Image* token = _tokenIcon.Get()) token->spriteName = sprites.tokenIcon;
+    if (Button* info = _infoButton.Get()) {
+        info->onClick.RemoveAllListeners();
+        std::shared_ptr<GameEvent> event = _gameEvent;
+        info->onClick.AddListener(
+            [event] { events_screens::OpenEventModalHowItWorks(event, event->Type, {}, ""); });
+    }
+    if (other || ForceTab) {
+        const std::int32_t latest = tasks_event::FindLatestUnlockedDay(*_gameEvent, Clock::ServerNow());
+        SelectedDay = latest > 0 ? latest : 1;
+        ForceTab = false;
+    }
+    UpdateTabComponents();
+    UpdateProgressBar();
+    SetTabs();
+    ShowDay();
+}
+
+void UITasksEventCustomDayTabs::UpdateTabComponents() {
+    if (!_gameEvent) return;
+    const Clock::TimePoint now = Clock::ServerNow();
+    const bool announced = TasksAnnounced(*_gameEvent);
+    for (std::int32_t day = 1; day <= tasks_event::kDays; ++day) {
+        DayTab& tab = _tabs[day - 1];
+        views::SetText(tab.dayText, fmt::format("{} {}", texts::Term("Day"), day));
+        const bool unlocked = !announced && tasks_event::IsDayUnlocked(*_gameEvent, day, now);
+        const std::int32_t ready = tasks_event::ClaimableTasks(*_gameEvent, day);
+        views::Show(tab.locked, !unlocked);
+        views::Show(tab.redDot, unlocked && ready > 0);
+        views::SetText(tab.redDot, std::to_string(ready));
+    }
+}
+
+void UITasksEventCustomDayTabs::UpdateProgressBar() {
+    auto* user = dynamic_cast<UserGameEvent*>(_gameEvent.get());
+    GameEventComponent* part = user != nullptr ? &user->Details : nullptr;
+    const std::int64_t points = part != nullptr ? part->Points() : 0;
+    const std::int64_t maximum = part != nullptr && !part->Rewards.empty()
+                                     ? std::max<std::int64_t>(1, part->Rewards.back().PointsNeeded)
+                                     : 100;
+    if (Slider* slider = _slider.Get()) {
+        slider->maxValue = static_cast<float>(maximum);
+        slider->SetValue(static_cast<float>(std::min(points, maximum)));
+    }
+    views::SetText(_sliderDescription,
+                   fmt::format("{}: {}", texts::Term("Points"), Utils::FormatNumberKilo(points)));
+    for (std::size_t k = 0; k < _prizes.size(); ++k) {
+        UIWofComponentPrizeChest* chest = _prizes[k].Get();
+        if (chest == nullptr) continue;
+        const bool has = part != nullptr && k < part->Rewards.size();
+        chest->Object().SetActive(has);
+        if (!has) continue;
+        GameEventPrize& prize = part->Rewards[k];
+        chest->Set(&prize, _gameEvent, static_cast<std::int32_t>(k + 1));
+        if (auto* rect = chest->Object().GetComponent<RectTransform>())
+            rect->anchoredPosition.x =
+                110 - kTasksSliderWidth / 2 +
+                kTasksSliderWidth * static_cast<float>(prize.PointsNeeded) / static_cast<float>(maximum);
+    }
+}
+
+void UITasksEventCustomDayTabs::SetTabs() {
+    for (std::int32_t day = 1; day <= tasks_event::kDays; ++day)
+        if (Toggle* toggle = _tabs[day - 1].toggle.Get()) toggle->SetIsOnWithoutNotify(day == SelectedDay);
+}
+
+void UITasksEventCustomDayTabs::OnSelectTab(std::int32_t day) {
+    if (day < 1 || day > tasks_event::kDays || !_gameEvent) return;
+    SelectedDay = day;
+    SetTabs();
+    const bool unlocked =
+        !TasksAnnounced(*_gameEvent) && tasks_event::IsDayUnlocked(*_gameEvent, day, Clock::ServerNow());
+    // An unlocked day's tasks are the details panel's rows: it lists them again for this day.
+    if (UIEventDetails* panel = _eventDetails.Get(); panel != nullptr && unlocked)
+        panel->Set(_gameEvent, EventListingType::Tasks);
+    else
+        ShowDay();
+}
+
+void UITasksEventCustomDayTabs::RefreshTasks() {
+    UpdateTabComponents();
+    OnSelectTab(SelectedDay);
+}
+
+void UITasksEventCustomDayTabs::ShowDay() {
+    if (!_gameEvent) return;
+    const bool announced = TasksAnnounced(*_gameEvent);
+    const bool unlocked =
+        !announced && tasks_event::IsDayUnlocked(*_gameEvent, SelectedDay, Clock::ServerNow());
+    UIEventDetails* panel = _eventDetails.Get();
+    if (panel != nullptr) views::Show(panel->_requirementsHolder, unlocked);
+    views::Show(_lockedView, !unlocked);
+    _timer = {};
+    if (unlocked) return;
+    const bool welcomeBack = _gameEvent->AdditionalInfo == GameEvent::Keys::WelcomeBackEvent;
+    views::Show(_timerText, !announced);
+    views::Show(_unlockAtText, !announced);
+    if (!announced) {
+        views::SetText(_unlockAtText,
+                       Utils::ReplaceAll(texts::Term(welcomeBack ? "ReturnTasksEventRewardsUnlockedIn"
+                                                                 : "FiveDayTasksEventRewardsUnlockedIn"),
+                                         "{number}", std::to_string(SelectedDay)));
+        Weak<UITasksEventCustomDayTabs> self(this);
+        _timer = Interval(
+            1,
+            [self](std::int64_t) {
+                if (UITasksEventCustomDayTabs* tabs = self.Get()) tabs->UpdateDayTimer();
+            },
+            TimerOptions{TimeMode::Unscaled, true, &Object(), true});
+    }
+    const tasks_event::DayPreview preview = tasks_event::LockedPreview(*_gameEvent, SelectedDay);
+    const std::string pointsTerm =
+        _gameEvent->EventTheme == EventTheme::Generic
+            ? std::string("FiveDayTasksEventPointsTitle")
+            : "FiveDayTasksEventPointsTitle" + event_listing::ThemeName(_gameEvent->EventTheme);
+    views::SetText(_previewPointsText,
+                   texts::Term(welcomeBack ? "ReturnTasksEventPreviewPoints" : pointsTerm));
+    views::SetText(_pointsText, Utils::FormatNumber(preview.points));
+    views::SetText(_previewRewardsText, texts::Term(welcomeBack ? "ReturnTasksEventPreviewRewards"
+                                                                : "FiveDayTasksEventPreviewRewards"));
+    std::string rewards;
+    for (const auto& [id, amount] : preview.rewards) {
+        const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(std::string_view(id));
+        rewards += fmt::format("{}{} x {}", rewards.empty() ? "" : "\n", Utils::FormatNumber(amount),
+                               item ? Utils::EscapeRichText(item->GetTitle()) : id);
+    }
+    views::SetText(_rewardsText, rewards);
+}
+
+void UITasksEventCustomDayTabs::UpdateDayTimer() {
+    if (!_gameEvent) return;
+    const Clock::TimePoint now = Clock::ServerNow();
+    const Clock::TimePoint start = tasks_event::DayStart(*_gameEvent, SelectedDay);
+    if (now > start) {
+        // The day has come: no leftover text; the tabs refresh and list the day's tasks.
+        views::SetText(_timerText, "");
+        _timer = {};
+        RefreshTasks();
+        return;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(start - now).count();
+    views::SetText(_timerText, tasks_event::CountdownText(left));
+}
+
+UITasksEventCustomDayTabs* UITasksEventCustomDayTabs::Build(SceneObject& row) {
+    using namespace views;
+    // Under the tasks row (at 690 in the panel): the prize bar at 455, the tabs at 250 and the
+    // locked day's view over the prize list's area.
+    SceneObject* root = MakeRect("Tasks Event", &row, {1040, 10}, {0, -690});
+    auto* tabs = root->AddComponent<UITasksEventCustomDayTabs>();
+    const Color gold = Utils::HexToColor("FFCE54");
+    SceneObject* bar = MakeRect("Prize Status", root, {1040, 150}, {0, 455});
+    Image* background = bar->AddComponent<Image>();
+    background->color = Utils::HexToColor("1E1A14");
+    tabs->_eventFullBackground = Weak<Image>(background);
+    tabs->_tokenIcon = Weak<Image>(Picture("Token", bar, {44, 44}, {-490, 50}));
+    tabs->_sliderDescription = Weak<Text>(Label("Points", bar, {220, 36}, {-350, 50}, 22));
+    tabs->_infoButton = Weak<Button>(MakeButton("Info Button", bar, {70, 70}, {-450, -30}, "?", 30));
+    Slider* slider = MakeSlider("Points Slider", bar, {kTasksSliderWidth, 20}, {110, 50});
+    slider->interactable = false;
+    tabs->_slider = Weak<Slider>(slider);
+    for (int k = 1; k <= 3; ++k) {
+        SceneObject* holder = MakeRect(fmt::format("Prize {}", k), bar, {90, 100}, {0, -20});
+        auto* chest = holder->AddComponent<UIWofComponentPrizeChest>();
+        Image* glow = Picture("Glow", holder, {90, 90}, {0, 10}, "chest_glow");
+        glow->color = {1, 0.85f, 0.3f, 0.35f};
+        chest->_glow = Weak<SceneObject>(&glow->Object());
+        Button* button = MakeButton("Claim", holder, {90, 100}, {0, 0}, std::string());
+        chest->_claimButton = Weak<Button>(button);
+        chest->_chestImage = Weak<Image>(Picture("Chest", &button->Object(), {60, 60}, {0, 15}));
+        chest->_pointsNeededText =
+            Weak<Text>(Label("Points Needed", &button->Object(), {90, 30}, {0, -33}, 18));
+        holder->SetActive(false);
+        tabs->_prizes.emplace_back(chest);
+    }
+    SceneObject* strip = MakeRect("Day Tabs", root, {1040, 110}, {0, 250});
+    for (int day = 1; day <= tasks_event::kDays; ++day) {
+        Toggle* toggle =
+            MakeToggle(fmt::format("Day {}", day), strip, {190, 90},
+                       {-416 + 208 * static_cast<float>(day - 1), 0}, fmt::format("Day {}", day));
+        DayTab& tab = tabs->_tabs[day - 1];
+        tab.toggle = Weak<Toggle>(toggle);
+        SceneObject* text = toggle->Object().Find("Text");
+        tab.dayText = Weak<Text>(text != nullptr ? text->GetComponent<Text>() : nullptr);
+        Image* lock = Picture("Locked", &toggle->Object(), {30, 30}, {75, 25}, "icon_lock");
+        lock->color = Utils::HexToColor("8A8A8A");
+        tab.locked = Weak<SceneObject>(&lock->Object());
+        SceneObject* dot = MakeRect("Red Dot", &toggle->Object(), {40, 40}, {-75, 25});
+        dot->AddComponent<Image>()->color = Utils::HexToColor("C62828");
+        tab.redDot = Weak<Text>(Label("Count", dot, {40, 40}, {}, 20));
+        Weak<UITasksEventCustomDayTabs> self(tabs);
+        toggle->onValueChanged.AddListener([self, day](bool isOn) {
+            if (UITasksEventCustomDayTabs* owner = self.Get(); owner != nullptr && isOn)
+                owner->OnSelectTab(day);
+        });
+    }
+    SceneObject* locked = MakeRect("Locked Day", root, {1000, 900}, {0, -330});
+    locked->AddComponent<Image>()->color = Utils::HexToColor("1E1A14");
+    tabs->_unlockAtText = Weak<Text>(Label("Unlocks In", locked, {900, 44}, {0, 390}, 26));
+    tabs->_timerText = Weak<Text>(Label("Timer", locked, {400, 50}, {0, 330}, 34, gold));
+    tabs->_previewPointsText = Weak<Text>(Label("Points Title", locked, {900, 40}, {0, 240}, 26));
+    tabs->_pointsText = Weak<Text>(Label("Points", locked, {400, 50}, {0, 190}, 32, gold));
+    tabs->_previewRewardsText = Weak<Text>(Label("Rewards Title", locked, {900, 40}, {0, 100}, 26));
+    Text* rewards = Label("Rewards", locked, {900, 480}, {0, -180}, 26);
+    rewards->enableAutoSizing = true;
+    rewards->fontSizeMin = 12;
+    rewards->fontSizeMax = 26;
+    tabs->_rewardsText = Weak<Text>(rewards);
+    locked->SetActive(false);
+    tabs->_lockedView = Weak<SceneObject>(locked);
+    return tabs;
+}
+
+void UITasksEventCustomDayTabs::InstallHooks() {
+    using Panel = UIEventDetails::KindPanel;
+    UIEventDetails::SetKindHook(Panel::DayTabs, [](const UIEventDetails::KindCall& call) {
+        UIEventListing* row = call.panel._tasksEventDetailsListing.Get();
+        if (row == nullptr) return;
+        UITasksEventCustomDayTabs* tabs =
+            row->Object().GetComponentInChildren<UITasksEventCustomDayTabs>(true);
+        if (tabs == nullptr) tabs = Build(row->Object());
+        tabs->Object().SetActive(true);
+        // The tabs stand over the top of the task rows.
+        call.panel.ReserveTop(kTasksTabsHeight);
+        tabs->SetEvent(call.panel, call.event);
+    });
+    UIEventDetails::SetSelectedDayHook([](const GameEvent& event) -> std::optional<std::int32_t> {
+        auto* panel = ServiceLocator::Get<UIEventDetails>();
+        UIEventListing* row = panel != nullptr ? panel->_tasksEventDetailsListing.Get() : nullptr;
+        auto* tabs =
+            row != nullptr ? row->Object().GetComponentInChildren<UITasksEventCustomDayTabs>(true) : nullptr;
+        if (tabs == nullptr || tabs->ShownEvent().get() != &event) return std::nullopt;
+        return tabs->SelectedDay;
+    });
+}
+
+}  // namespace bluegray

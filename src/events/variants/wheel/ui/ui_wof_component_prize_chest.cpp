@@ -1,0 +1,145 @@
+#include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
+
+#include <fmt/format.h>
+
+#include "core/game/game_manager.hpp"
+#include "events/loading/event_loading.hpp"
+#include "foundation/format/number_format.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "items/model/item.hpp"
+#include "items/model/items_handler.hpp"
+#include "model/config/tolerant_json.hpp"
+#include "model/state/game_event.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_notification_item.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+
+namespace tj = tolerant_json;
+using Claim = GameEventPrize::ClaimedStatus;
+
+std::string UIWofComponentPrizeChest::GetChestSpriteName(std::int32_t chestNumber) {
+    if (chestNumber >= 1 && chestNumber <= 5) return fmt::format("dailytask_threshold_{}", chestNumber * 20);
+    return "dailytask_threshold_100";
+}
+
+ItemRarity UIWofComponentPrizeChest::GetChestRarity(std::int32_t chestNumber) {
+    switch (chestNumber) {
+        case 1:
+            return ItemRarity::None;
+        case 2:
+            return ItemRarity::Common;
+        case 3:
+            return ItemRarity::Rare;
+        case 4:
+            return ItemRarity::Epic;
+        default:
+            return ItemRarity::Legendary;
+    }
+}
+
+std::vector<std::string> UIWofComponentPrizeChest::RewardLines(const JsonArray& items) {
+    std::vector<std::string> lines;
+    for (const JsonNode& entry : items) {
+        std::string id = tj::Text(tj::Member(entry, "id"));
+        if (id.empty()) id = std::to_string(tj::Int(tj::Member(entry, "id"), "chest item id"));
+        const std::int64_t amount = tj::Int64(tj::Member(entry, "amount"), "chest item amount");
+        const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(std::string_view(id));
+        std::string title = item ? item->GetTitle() : id;
+        const bool resource = item && item->ItemCategory() == ItemCategory::Resource;
+        if (resource) title = title.substr(0, title.find(' '));
+        // Catalogue names reach the toast's rich text as plain text.
+        title = Utils::EscapeRichText(title);
+        lines.push_back(amount > 1 || resource ? fmt::format("{} x {}", Utils::FormatNumber(amount), title)
+                                               : title);
+    }
+    return lines;
+}
+
+void UIWofComponentPrizeChest::Start() {
+    Weak<UIWofComponentPrizeChest> self(this);
+    if (Button* button = _claimButton.Get())
+        button->onClick.AddListener([self] {
+            if (UIWofComponentPrizeChest* chest = self.Get()) chest->OnTap();
+        });
+}
+
+void UIWofComponentPrizeChest::OnDisable() {
+    views::Show(_glow, false);
+}
+
+void UIWofComponentPrizeChest::Set(GameEventPrize* gameEventPrize, std::shared_ptr<GameEvent> gameEvent,
+                                   std::int32_t chestNumber) {
+    _prize = gameEventPrize;
+    _gameEvent = std::move(gameEvent);
+    _chestNumber = chestNumber;
+    const Claim status = _prize != nullptr ? _prize->Claimed : Claim::Unavailable;
+    views::SetText(_pointsNeededText,
+                   _prize != nullptr ? std::to_string(_prize->PointsNeeded) : std::string());
+    views::Show(_glow, status == Claim::Available);
+    if (Image* image = _chestImage.Get())
+        image->spriteName = GetChestSpriteName(chestNumber) + (status == Claim::Claimed ? "_open" : "");
+}
+
+void UIWofComponentPrizeChest::OnTap() {
+    // One claim at a time, also for a tap that reached the button in the frame it hid.
+    if (_prize == nullptr || !_gameEvent || _claim.IsRunning()) return;
+    if (_prize->Claimed == Claim::Available) {
+        // Hidden at once: a second tap finds nothing to press while the claim runs.
+        if (Button* button = _claimButton.Get()) {
+            button->interactable = false;
+            button->Object().SetActive(false);
+        }
+        _claim = StartRoutine(IStartClaimReward());
+        return;
+    }
+    if (UINotification* toasts = UINotification::Instance()) {
+        std::string text;
+        for (const std::string& line : RewardLines(_prize->Items)) text += (text.empty() ? "" : "\n") + line;
+        toasts->Show(texts::Term("Rewards"), text, "_empty");
+    }
+}
+
+Routine UIWofComponentPrizeChest::IStartClaimReward() {
+    if (GameManager::HasInstance())
+        GameManager::Instance()->LogMetric("tapWheelOfFortuneEventPrizeClaimButton",
+                                           {{"prizeId", _prize->Id}, {"pointsNeeded", _prize->PointsNeeded}});
+    Task<bool> claim = GameEventLoading::ClaimEventReward(_gameEvent->Id, _prize->Id, "");
+    co_await WaitUntil([&claim] { return claim.IsCompleted(); });
+    AfterClaim(!claim.IsFaulted() && claim.Result());
+}
+
+void UIWofComponentPrizeChest::AfterClaim(bool status) {
+    if (_prize == nullptr) return;
+    _prize->Claimed = status ? Claim::Claimed : Claim::Available;
+    if (Button* button = _claimButton.Get()) {
+        button->Object().SetActive(true);
+        button->interactable = true;
+    }
+    if (status) {
+        ShowRewards();
+        GameEventLoading::OnClaimedGameEventRewards();
+    }
+    Set(_prize, _gameEvent, _chestNumber);
+}
+
+void UIWofComponentPrizeChest::ShowRewards() {
+    if (UINotification* toasts = UINotification::Instance()) {
+        RewardList rewards;
+        const std::vector<std::string> lines = RewardLines(_prize->Items);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(
+                std::string_view(tj::Text(tj::Member(_prize->Items[i], "id"))));
+            rewards.emplace_back(item ? item->GetIconSpriteName() : std::string(), lines[i]);
+        }
+        toasts->ShowWithRewards(texts::Term("Rewards"), rewards, "_empty");
+    }
+}
+
+}  // namespace bluegray

@@ -1,0 +1,64 @@
+// A milestone chest beside the wheel's points slider: the points its prize needs, a glow while the
+// prize can be claimed, the opened art once claimed; a tap on a claimable chest claims it, any
+// other tap lists the prize's items.
+//
+// Points of attention:
+// - The claim button hides at the first tap, so a second tap during the claim sends nothing.
+// - Only a claim answered 200 marks the prize claimed and toasts its items (catalogue titles as
+//   plain text); a refusal makes it claimable again.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "events/model/game_event_component.hpp"
+#include "items/model/item_types.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
+
+namespace bluegray {
+
+class Button;
+class GameEvent;
+class Image;
+class SceneObject;
+class Text;
+
+class UIWofComponentPrizeChest final : public Component {
+  public:
+    Weak<SceneObject> _glow;
+    Weak<Button> _claimButton;
+    Weak<Image> _chestImage;
+    Weak<Text> _pointsNeededText;
+
+    void Set(GameEventPrize* gameEventPrize, std::shared_ptr<GameEvent> gameEvent, std::int32_t chestNumber);
+    void OnTap();
+    void AfterClaim(bool status);
+
+    static std::string GetChestSpriteName(std::int32_t chestNumber);
+    static ItemRarity GetChestRarity(std::int32_t chestNumber);
+    // The toast lines of a prize's items: "<amount> x <title>" above one unit or for a resource
+    // (whose title is cut at its first blank), else the title.
+    static std::vector<std::string> RewardLines(const JsonArray& items);
+
+    GameEventPrize* Prize() const { return _prize; }
+    std::int32_t ChestNumber() const { return _chestNumber; }
+    bool ClaimInFlight() const { return _claim.IsRunning(); }
+
+  protected:
+    void Start() override;
+    void OnDisable() override;
+
+  private:
+    Routine IStartClaimReward();
+    void ShowRewards();
+
+    GameEventPrize* _prize = nullptr;
+    std::shared_ptr<GameEvent> _gameEvent;
+    std::int32_t _chestNumber = 0;
+    RoutineHandle _claim;
+};
+
+}  // namespace bluegray

@@ -1,0 +1,265 @@
+// The how-it-works help and the details panel's custom actions as a player reaches them against the
+// local server: the HUD's events button, the wheel of fortune's row and its info button, which opens
+// the help with the wheel's prizes and their chances; then the kingdom-versus-kingdom row, whose
+// details show the fighting kingdoms, a button to each other kingdom and the alliance's best
+// members from the server's member list.
+#include "events/model/game_event_reader.hpp"
+#include "events/ui/ui_event_custom_actions.hpp"
+#include "events/ui/ui_event_details.hpp"
+#include "events/ui/ui_event_kvk_kingdom_button_listing.hpp"
+#include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_modal_how_it_works.hpp"
+#include "events/ui/ui_player_participation_listing.hpp"
+#include "events/ui/ui_window_events.hpp"
+#include "events/variants/tasks/ui/ui_tasks_event_day_tabs.hpp"
+#include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
+#include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
+#include "events/variants/wheel/ui/wheel_spin.hpp"
+#include "foundation/engine/localization_helper.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "integration/hud_game_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_window_rewards.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+class EventHelpAndActionsTapsTest : public HudGameTest {
+  protected:
+    EventHelpAndActionsTapsTest() {
+        Screen::SetSize(1080, 1920);
+        LocalizationHelper::ProductSource = [info = dev.Info()] {
+            return LocalizationHelper::Source{
+                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
+                info.caFile};
+        };
+    }
+    std::string LayoutProblems(double seconds = 0.8) {
+        int frames = static_cast<int>(seconds / 0.02);
+        Pump([&frames] { return --frames <= 0; });
+        std::string all;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
+        return all;
+    }
+    static std::string CurrentScreen() {
+        auto* screens = ServiceLocator::Get<ScreenManager>();
+        BaseScreen* current = screens->Current.Get();
+        return current != nullptr ? current->Object().Name() : std::string();
+    }
+    UIWindowEvents* OpenEvents() {
+        SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
+        if (button == nullptr) return nullptr;
+        if (!Pump([&] { return PlayerInput::Tap(*button); })) return nullptr;
+        if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return nullptr;
+        return ServiceLocator::Get<UIWindowEvents>();
+    }
+    static UIEventListing* RowOf(UIWindowEvents& window, int id) {
+        for (UIEventListing* row : window.EventListings())
+            if (row->ActiveEvent && row->ActiveEvent->Id == id) return row;
+        return nullptr;
+    }
+    // Taps `target`, first dragging the events list up until it can be tapped.
+    bool TapInList(UIWindowEvents& window, SceneObject& target) {
+        for (int i = 0; i < 8; ++i) {
+            if (PlayerInput::Tap(target)) return true;
+            ScrollRect* list = window._eventDisplayScroller.Get();
+            if (list == nullptr || !PlayerInput::Drag(list->Object(), {0, 350})) return false;
+            int frames = 20;
+            Pump([&frames] { return --frames <= 0; });
+        }
+        return false;
+    }
+    static UIModalHowItWorks* Help() {
+        auto* screens = ServiceLocator::Get<ScreenManager>();
+        const auto found = screens->Screens().find(UIModalHowItWorks::kScreenName);
+        if (found == screens->Screens().end() || found->second.Get() == nullptr) return nullptr;
+        return found->second->Object().GetComponent<UIModalHowItWorks>();
+    }
+};
+
+TEST_F(EventHelpAndActionsTapsTest, AWheelRowsInfoOpensTheHelpWithTheChances) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("WheelOfFortuneChances"); }));
+    ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    UIWindowEvents* window = OpenEvents();
+    ASSERT_NE(window, nullptr);
+    UIEventListing* wheel = RowOf(*window, 120);
+    ASSERT_NE(wheel, nullptr) << "the wheel of fortune is listed";
+    Button* info = wheel->_informationButton.Get();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(TapInList(*window, info->Object()));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; }));
+    UIModalHowItWorks* help = Help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->_title->text, Localization::Instance().Get("WheelOfFortuneEventTitle"));
+    ASSERT_EQ(help->Rows().size(), 9u) << "a header and the eight prizes";
+    EXPECT_EQ(LayoutProblems(), "") << "the help";
+    std::string third;
+    for (const Text* text : help->Rows()[3]->GetComponentsInChildren<Text>()) third += "[" + text->text + "]";
+    EXPECT_NE(third.find(" x 5][25%]"), std::string::npos) << third;
+
+    // Closing it brings the list back; a second opening shows the rows once.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(help->_closeButton->Object()); }));
+    ASSERT_TRUE(Pump([&] {
+        return CurrentScreen() == "Window - Events" && !help->isVisible && !help->IsTransitioning();
+    }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(info->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; }));
+    ASSERT_TRUE(Pump([&] { return help->Rows().size() == 9u; }));
+}
+
+TEST_F(EventHelpAndActionsTapsTest, AKingdomVersusKingdomRowsDetailsShowTheCustomActions) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("KvkCombatants"); }));
+    ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    UIWindowEvents* window = OpenEvents();
+    ASSERT_NE(window, nullptr);
+    UIEventListing* kvk = RowOf(*window, 105);
+    ASSERT_NE(kvk, nullptr);
+    ASSERT_TRUE(TapInList(*window, kvk->Object()));
+    ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
+    UIEventDetails* panel = window->_eventDetailsPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    auto* actions = panel->Object().GetComponentInChildren<UIEventCustomActions>();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->Object().ActiveInHierarchy());
+    ASSERT_TRUE(Pump([&] { return !actions->MembersInFlight(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.allianceHandler.eventMembers")),
+              R"([{"eventId":105}])");
+    EXPECT_EQ(actions->_kvkTitle->text, Localization::Instance().Get("KvkCombatants") + " 1, 2");
+    ASSERT_EQ(actions->KingdomButtons().size(), 2u) << "a kill event's other kingdoms";
+    EXPECT_EQ(actions->_member1->_points->text, "1,200");
+    EXPECT_EQ(actions->_member2->_name->text, "Rival");
+    EXPECT_TRUE(actions->_member2->_button->interactable);
+    EXPECT_EQ(LayoutProblems(), "") << "the details with the custom actions";
+
+    // The help button opens the kingdom-versus-kingdom help.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(actions->_kvkHowItWorks->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; }));
+    EXPECT_EQ(LayoutProblems(), "") << "the kingdom-versus-kingdom help";
+}
+
+TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
+    WheelSpin::SetDurationSource([] { return 4; });
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("WheelOfFortuneSpin"); }));
+    ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    UIWindowEvents* window = OpenEvents();
+    ASSERT_NE(window, nullptr);
+    UIEventListing* row = RowOf(*window, 120);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(TapInList(*window, row->Object()));
+    ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
+    UIEventDetails* details = window->_eventDetailsPanel.Get();
+    ASSERT_NE(details, nullptr);
+    auto* panel = details->Object().GetComponentInChildren<UIWofCustomActions>();
+    ASSERT_NE(panel, nullptr) << "the wheel's panel";
+    ASSERT_TRUE(panel->Object().ActiveInHierarchy());
+    EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "40/60");
+    EXPECT_EQ(LayoutProblems(), "") << "the wheel panel";
+
+    // A free spin: one request, the wheel turns to the drawn slot, the prize shows, then the modal.
+    Button* spin = panel->_wofBottomArea.SpinButton.Get();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(spin->Object()); }));
+    ASSERT_TRUE(Pump([&] { return panel->OverlayShown(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.spinWheelOfFortune")),
+              R"([{"eventId":120,"free":true}])");
+    const WheelSpin* turns = panel->_wheelSpin.Get();
+    ASSERT_EQ(turns->Turns().size(), 1u);
+    EXPECT_FLOAT_EQ(turns->Turns()[0].angle, 7110) << "slot 3 of 8 in 4 seconds";
+    EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "39/60") << "the counters come with the reply";
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowRewards::kScreenName; }));
+    EXPECT_EQ(boost::json::serialize(dev.State().at("wheels").at("120").at("spins")), R"(["free"])");
+    ASSERT_TRUE(Pump([] {
+        return PlayerInput::Tap(
+            std::string_view("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Close"));
+    }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+
+    // The first chest's 100 points are reached: a tap claims it once.
+    auto* chest = panel->_milestonePrizeChests[0].Get();
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(chest->Object().ActiveInHierarchy());
+    ASSERT_EQ(chest->Prize()->Claimed, GameEventPrize::ClaimedStatus::Available);
+    SceneObject& claim = chest->_claimButton->Object();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(claim); }));
+    EXPECT_FALSE(PlayerInput::Tap(claim)) << "the chest's button hides at the first tap";
+    ASSERT_TRUE(Pump([&] { return chest->Prize()->Claimed == GameEventPrize::ClaimedStatus::Claimed; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventPrize")),
+              R"([{"prizeId":1,"eventId":"120"}])");
+    EXPECT_EQ(boost::json::serialize(dev.State().at("events").at("prizes").at("120").at("prize1")),
+              R"({"claimed":1})");
+
+    // Five spins with the animation skipped: the modal at once, no turn.
+    Toggle* skip = panel->_wofBottomArea.SkipAnimationToggle.Get();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(skip->Object()); }));
+    ASSERT_TRUE(skip->isOn());
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(panel->_wofBottomArea.Spin5XButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowRewards::kScreenName; }));
+    EXPECT_EQ(turns->Turns().size(), 1u) << "no turn when skipped";
+    EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "34/60");
+    WheelSpin::SetDurationSource({});
+}
+
+TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("FiveDayTasksEventPreviewRewards"); }));
+    ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    // The list may have been read before the terms came; its titles are read from the terms then.
+    for (const auto& event : Game::Instance().m_GameEvents)
+        if (event) event->Title = GetEventTitle(*event, event->Type, event->EventTheme);
+    UIWindowEvents* window = OpenEvents();
+    ASSERT_NE(window, nullptr);
+    UIEventListing* row = RowOf(*window, 121);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(TapInList(*window, row->Object()));
+    ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
+    UIEventDetails* details = window->_eventDetailsPanel.Get();
+    auto* tabs = details->Object().GetComponentInChildren<UITasksEventCustomDayTabs>();
+    ASSERT_NE(tabs, nullptr) << "the day tabs";
+    // Started yesterday at 15:00 UTC: Day 2 opened at today's midnight, Day 3 opens at the next.
+    EXPECT_EQ(tabs->SelectedDay, 2);
+    EXPECT_FALSE(tabs->_tabs[1].locked->ActiveSelf());
+    EXPECT_TRUE(tabs->_tabs[2].locked->ActiveSelf());
+    EXPECT_TRUE(tabs->_tabs[0].redDot->Object().ActiveSelf()) << "Day 1 has a task to claim";
+    ASSERT_TRUE(Pump([&] { return details->TaskListings().size() == 1; }));
+    EXPECT_EQ(LayoutProblems(), "") << "Day 2's tasks";
+
+    // A locked day: its countdown and preview instead of rows.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(tabs->_tabs[2].toggle->Object()); }));
+    ASSERT_TRUE(Pump([&] { return tabs->LockedViewShown(); }));
+    EXPECT_EQ(tabs->SelectedDay, 3);
+    EXPECT_EQ(tabs->_pointsText->text, "50");
+    EXPECT_EQ(tabs->_rewardsText->text.rfind("10 x ", 0), 0u) << tabs->_rewardsText->text;
+    ASSERT_TRUE(Pump([&] { return !tabs->_timerText->text.empty(); }));
+    EXPECT_EQ(LayoutProblems(), "") << "Day 3's preview";
+
+    // Back to Day 1: its two tasks.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(tabs->_tabs[0].toggle->Object()); }));
+    ASSERT_TRUE(Pump([&] { return !tabs->LockedViewShown() && details->TaskListings().size() == 2; }));
+
+    // The prize bar's first chest (30 of 40 points) claims by a tap.
+    auto* chest = details->Object().GetComponentInChildren<UITasksEventCustomDayTabs>()->_prizes[0].Get();
+    ASSERT_TRUE(chest->Object().ActiveInHierarchy());
+    EXPECT_EQ(tabs->_slider->maxValue, 150);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(chest->_claimButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return chest->Prize()->Claimed == GameEventPrize::ClaimedStatus::Claimed; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventPrize")),
+              R"([{"prizeId":1,"eventId":"121"}])");
+}
+
+}  // namespace
+}  // namespace bluegray::integration

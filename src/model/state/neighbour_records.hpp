@@ -119,6 +119,7 @@ struct Rally {
     };
     struct Tile {
         GridVector Coordinates;
+        std::int32_t Type = 0;  // the target's map object type; a fort is 3
     };
     Clock::TimePoint StartTime = kMinDateTime;
     bool WaitingForMembers = false;

@@ -8,6 +8,8 @@
 #include "marches/core/march_figure.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/march_slots.hpp"
+#include "marches/core/march_start.hpp"
+#include "marches/core/military_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
 #include "platform/log/log.hpp"
@@ -93,6 +95,18 @@ bool MarchesAnswers::SelectMarch(const SceneObject& hit) {
     if (figure == nullptr || !figure->cacheResource) return false;
     march_figures::MarchManager::lastSelectedMarch = figure->cacheResource;
     return true;
+}
+
+void MarchesAnswers::ShowAttackWindow(March::Type type) {
+    MilitaryManager::ShowAttackWindow(type);
+}
+
+void MarchesAnswers::StartScout() {
+    MilitaryManager::StartScout();
+}
+
+void MarchesAnswers::ShowGatherWindow(bool isResourceCenter) {
+    march_start::ShowSelectMarchTroopsWindowUIButton(March::Type::Gather, false, isResourceCenter);
 }
 
 }  // namespace bluegray

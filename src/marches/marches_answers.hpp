@@ -15,6 +15,7 @@
 #include "city/ports/city_marches_port.hpp"
 #include "core/ports/marches_port.hpp"
 #include "items/ports/item_marches_port.hpp"
+#include "map/ports/map_march_actions_port.hpp"
 #include "map/ports/map_marches_port.hpp"
 #include "marches/core/march_cache_resource.hpp"
 #include "military/ports/military_marches_port.hpp"
@@ -25,8 +26,14 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
                              public MapMarchesPort,
                              public MarchesPort,
                              public ItemMarchesPort,
-                             public CityMarchesPort {
+                             public CityMarchesPort,
+                             public MapMarchActionsPort {
   public:
+    // MapMarchActionsPort: the tile popup's actions, through the march checks.
+    void ShowAttackWindow(March::Type type) override;
+    void StartScout() override;
+    void ShowGatherWindow(bool isResourceCenter) override;
+
     // Game::UpdateMarchesCapacity, for the castle (city) and the march-slot research (military).
     void UpdateMarchesCapacity(Game& game) override;
 

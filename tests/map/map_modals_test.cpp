@@ -2,14 +2,20 @@
 // error toast when there is nothing to show, and the info row's forms.
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/map_module.hpp"
+#include "map/popups/ui_map_modal_actions.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
+#include "map/ports/map_march_actions_port.hpp"
 #include "map/view/kingdom_view_builder.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/standins/clipboard.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/scoped_port.hpp"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +159,84 @@ TEST_F(MapModalsTest, NothingToShowClosesThePopupWithTheErrorToast) {
     Screens()->Show(UIWindowMapModals::kScreenName);
     Steps(3);
     EXPECT_NE(CurrentScreen(), UIWindowMapModals::kScreenName);
+}
+
+struct FakeMarchActions : MapMarchActionsPort {
+    std::vector<std::string> calls;
+    void ShowAttackWindow(March::Type type) override {
+        calls.push_back("attack " + std::to_string(static_cast<int>(type)));
+    }
+    void StartScout() override { calls.push_back("scout"); }
+    void ShowGatherWindow(bool isResourceCenter) override {
+        calls.push_back(isResourceCenter ? "gather centre" : "gather");
+    }
+};
+
+TEST_F(MapModalsTest, TheActionsFitTheTileAndReachTheMarches) {
+    using Look = tile_looks::TileSpriteType;
+    FakeMarchActions actions;
+    testing::ScopedPort<MapMarchActionsPort> port{actions};
+    Game::Instance().m_User = std::make_shared<User>();
+    Game::Instance().m_User->Id = 42;
+    const auto own = std::make_shared<CastleCacheResource>();
+    own->OwnerID = 42;
+    const auto other = std::make_shared<CastleCacheResource>();
+    other->OwnerID = 7;
+    struct Row {
+        const char* what;
+        Look look;
+        std::shared_ptr<MapCacheResource> object;
+        std::vector<std::string> calls;  // of the shown buttons, attack, scout, gather in turn
+    };
+    const Row rows[] = {
+        {"another player's castle", Look::Castle2, other, {"attack 1", "scout"}},
+        {"the player's own castle", Look::Castle2, own, {}},
+        {"a monster", Look::Monster, std::make_shared<MonsterCacheResource>(), {"attack 9"}},
+        {"a resource tile", Look::Wood, std::make_shared<MapCacheResource>(), {"gather"}},
+        {"a resource centre",
+         Look::ResourceCenter,
+         std::make_shared<ResourceCenterCacheResource>(),
+         {"gather centre"}},
+        {"a landmark", Look::Landmark1, std::make_shared<MapCacheResource>(), {}},
+    };
+    for (const Row& row : rows) {
+        actions.calls.clear();
+        Open(row.look, row.object);
+        ASSERT_EQ(CurrentScreen(), UIWindowMapModals::kScreenName) << row.what;
+        SceneObject* content = nullptr;
+        for (SceneObject* child : Popup()->_modalHolder->Children())
+            if (child->ActiveSelf()) content = child;
+        ASSERT_NE(content, nullptr) << row.what;
+        // The shown buttons, then each pressed (an attack closes the popup).
+        std::vector<Button*> shown;
+        for (const char* name : {UIMapModalActions::kAttackButton, UIMapModalActions::kScoutButton,
+                                 UIMapModalActions::kGatherButton}) {
+            SceneObject* button = content->Find(name);
+            ASSERT_NE(button, nullptr);
+            if (button->ActiveInHierarchy()) shown.push_back(button->GetComponent<Button>());
+        }
+        for (Button* button : shown) button->onClick.Invoke();
+        EXPECT_EQ(actions.calls, row.calls) << row.what;
+        Close();
+    }
+    Game::Instance().m_User = nullptr;
+}
+
+TEST_F(MapModalsTest, TheCopyButtonPutsTheChatLinkOnTheClipboard) {
+    Open(tile_looks::TileSpriteType::Monster, std::make_shared<MonsterCacheResource>());
+    SceneObject* active = TouchHandler::activeKingdomTile.Get();
+    ASSERT_NE(active, nullptr);
+    const GridVector position = active->GetComponent<WorldTile>()->GetGridPosition();
+    SceneObject* copy = Popup()->_modalHolder->Find("Monster/Coordinates/Copy Button");
+    ASSERT_NE(copy, nullptr);
+    const std::size_t toasts = Toasts().size();
+    Clipboard::Instance().SetText("");
+    copy->GetComponent<Button>()->onClick.Invoke();
+    Steps(1);
+    EXPECT_EQ(Clipboard::Instance().Text(), KingdomsHandler::Get3DCoordinatesForChat(position));
+    EXPECT_FALSE(Clipboard::Instance().Text().empty());
+    ASSERT_GT(Toasts().size(), toasts);
+    EXPECT_EQ(Toasts().back(), "CoordinatesCopiedConfirmationTitle | CoordinatesCopiedConfirmationText");
 }
 
 TEST(MapModalsInfoTest, TheInfoRowSetsItsValueColourActionAndStatus) {

@@ -54,7 +54,12 @@ Routine IGoToMapCoordinates(std::int32_t displayX, std::int32_t displayY, std::i
     }
     if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
     co_await EndOfFrame{};
-    while (KingdomGridHandler::Instance.Get() == nullptr) co_await EndOfFrame{};
+    // The grid view counts once it is shown: the view switch enables it a frame later, and it lays
+    // its tiles anew on enable.
+    while (KingdomGridHandler::Instance.Get() == nullptr ||
+           !KingdomGridHandler::Instance->Object().ActiveInHierarchy())
+        co_await EndOfFrame{};
+    co_await EndOfFrame{};
     KingdomGridHandler::Instance->CenterGridPosition(static_cast<float>(displayX),
                                                      static_cast<float>(displayY), displayK);
 }

@@ -57,7 +57,7 @@ function(bluegray_precompile target kind)
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
-# bluegray_unity(<target>)
+# bluegray_unity(<target> [<batch>])
 # With BLUEGRAY_UNITY_BATCH above 0, the target compiles its sources in groups, each group one
 # translation unit (a unity build): the headers and the inline code its files share are compiled
 # once per group instead of once per file, which takes less time and leaves smaller objects.
@@ -73,19 +73,24 @@ endfunction()
 # `set_source_files_properties(FILE PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)` in the folder's
 # CMakeLists.txt, which compiles that file alone).
 # g++ warns of a class holding a file-local type only outside the file being compiled, which in a
-# unity build is every source of the group: that warning is meant for headers and is off there.
+# unity build is every source of the group: that warning is meant for headers and is off there
+# (clang, the fuzz build's compiler, has no such warning).
 function(bluegray_unity target)
-  if(NOT BLUEGRAY_UNITY_BATCH GREATER 0)
+  set(batch ${BLUEGRAY_UNITY_BATCH})
+  if(ARGC GREATER 1 AND ARGV1 GREATER 0)
+    set(batch ${ARGV1})
+  endif()
+  if(NOT batch GREATER 0)
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH sources count)
   set(groups 1)
-  math(EXPR limit "${groups} * ${BLUEGRAY_UNITY_BATCH}")
+  math(EXPR limit "${groups} * ${batch}")
   while(count GREATER limit)
     math(EXPR groups "${groups} * 2")
-    math(EXPR limit "${groups} * ${BLUEGRAY_UNITY_BATCH}")
+    math(EXPR limit "${groups} * ${batch}")
   endwhile()
   foreach(source IN LISTS sources)
     get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -96,7 +101,9 @@ function(bluegray_unity target)
     set_property(SOURCE "${source}" PROPERTY UNITY_GROUP "group_${group}")
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # bluegray_options(<target> [PRECOMPILED <code|tests>])
@@ -108,7 +115,11 @@ function(bluegray_options target)
   endif()
   bluegray_flags(${target})
   bluegray_precompile(${target} ${ARG_PRECOMPILED})
-  bluegray_unity(${target})
+  if(ARG_PRECOMPILED STREQUAL "tests" AND BLUEGRAY_UNITY_BATCH GREATER 0)
+    bluegray_unity(${target} ${BLUEGRAY_TEST_UNITY_BATCH})
+  else()
+    bluegray_unity(${target})
+  endif()
 endfunction()
 
 # bluegray_add_library(<folder> [DEPS <targets...>])

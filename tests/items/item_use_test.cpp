@@ -26,7 +26,7 @@ JsonNode ParseUse(const char* text) {
     return boost::json::parse(text);
 }
 
-constexpr const char* kItems = R"({
+constexpr const char* kItemUseItems = R"({
   "1001": {"category": "speedUp", "seconds": 3600, "type": "upgrade"},
   "1002": {"category": "marchSpeedUp", "multiplier": 0.5},
   "1003": {"category": "changeName"},
@@ -39,7 +39,7 @@ constexpr const char* kItems = R"({
 class ItemUseTest : public ::testing::Test {
   protected:
     ItemUseTest() {
-        items.ItemDetails(ParseUse(kItems));
+        items.ItemDetails(ParseUse(kItemUseItems));
         items.StoreItems(ParseUse(R"({"1001": 500, "1004": 0})"));
     }
     ~ItemUseTest() override {

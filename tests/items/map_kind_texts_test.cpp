@@ -28,7 +28,7 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const std::string& text) {
+JsonNode MapKindJson(const std::string& text) {
     return boost::json::parse(text);
 }
 
@@ -72,9 +72,9 @@ class MapKindTextsTest : public testing::ItemWindowsTest {
         game.m_Kingdoms.reset();
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
     }
-    std::shared_ptr<Item> Make(const std::string& json) { return items.GetInitItem(Json(json)); }
+    std::shared_ptr<Item> Make(const std::string& json) { return items.GetInitItem(MapKindJson(json)); }
     static void SetResource(std::int32_t type, std::uint64_t amount) {
-        Game::Instance().setResource(std::make_shared<Resource>(Json(
+        Game::Instance().setResource(std::make_shared<Resource>(MapKindJson(
             R"({"type":)" + std::to_string(type) + R"(,"amount":)" + std::to_string(amount) +
             R"(,"updated_at":0,"production":0,"productionBonus":0,"capacityBonus":0,"capacity":100000000000})")));
     }
@@ -179,13 +179,13 @@ TEST_F(MapKindTextsTest, AFortSummonCentresTheMapOnTheNewFort) {
     for (const auto& c : cases) {
         map.centredOn.clear();
         Response reply;
-        reply.SetMessage(Json(c.reply));
+        reply.SetMessage(MapKindJson(c.reply));
         fort->AfterUseItem(fort, 1, reply);
         EXPECT_EQ(map.centredOn, (std::vector<std::tuple<int, int, int>>{c.centre})) << c.reply;
     }
     map.centredOn.clear();
     Response damaged;
-    damaged.SetMessage(Json(R"({"fortLocation":{"x":99999999999,"y":1,"k":1}})"));
+    damaged.SetMessage(MapKindJson(R"({"fortLocation":{"x":99999999999,"y":1,"k":1}})"));
     fort->AfterUseItem(fort, 1, damaged);
     EXPECT_TRUE(map.centredOn.empty()) << "an unreadable place moves nothing";
 }
@@ -206,8 +206,8 @@ class LimitTeleportTest : public MapKindTextsTest {
   protected:
     LimitTeleportTest() {
         // The fixture's catalogue with a beginner teleport (120) beside its advanced one (101).
-        JsonObject catalogue = Json(testing::kWindowItems).as_object();
-        catalogue["120"] = Json(R"({"category":"teleport","type":"beginner","available":3600})");
+        JsonObject catalogue = MapKindJson(testing::kWindowItems).as_object();
+        catalogue["120"] = MapKindJson(R"({"category":"teleport","type":"beginner","available":3600})");
         items.ItemDetails(catalogue);
         Game::Instance().m_LimitJumpersResources = 1000000;
         for (std::int32_t type = 1; type <= 5; ++type) SetResource(type, 1000000);

@@ -17,7 +17,7 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const std::string& text) {
+JsonNode ProcessKindJson(const std::string& text) {
     return boost::json::parse(text);
 }
 
@@ -34,7 +34,7 @@ class ProcessKindTextsTest : public testing::ItemWindowsTest {
   protected:
     ProcessKindTextsTest() { Ports::Provide<ItemResearchPort>(research); }
     ~ProcessKindTextsTest() override { Ports::Withdraw<ItemResearchPort>(research); }
-    std::shared_ptr<Item> Make(const std::string& json) { return items.GetInitItem(Json(json)); }
+    std::shared_ptr<Item> Make(const std::string& json) { return items.GetInitItem(ProcessKindJson(json)); }
     FakeResearch research;
 };
 

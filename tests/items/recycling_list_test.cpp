@@ -16,16 +16,16 @@
 namespace bluegray {
 namespace {
 
-class Row : public RecyclingCellView {};
+class RecyclingRow : public RecyclingCellView {};
 
 // Ten rows of 170 in a view of 1450 (the boosters window's list): the last two start below the view.
-class Rows : public IRecyclingListSource {
+class RecyclingRows : public IRecyclingListSource {
   public:
     std::int32_t GetNumberOfCells(RecyclingList&) override { return 10; }
     float GetCellViewSize(RecyclingList&, std::int32_t) override { return 170; }
     RecyclingCellView* GetCellView(RecyclingList& list, std::int32_t) override {
         return list.GetCellView([](SceneObject& parent) -> RecyclingCellView* {
-            return views::MakeRect("Row", &parent, {1000, 170})->AddComponent<Row>();
+            return views::MakeRect("Row", &parent, {1000, 170})->AddComponent<RecyclingRow>();
         });
     }
 };
@@ -52,7 +52,7 @@ class RecyclingListTest : public testing::SceneTest {
         Steps(1);
     }
 
-    Rows rows_;
+    RecyclingRows rows_;
     SceneObject* scroll_ = nullptr;
     ScrollRect* scrollRect_ = nullptr;
     RecyclingList* list_ = nullptr;

@@ -22,7 +22,7 @@ namespace {
 // 201-203 peace shields (3600, 600, 28800 s), 204 a troop training boost the VIP shop sells;
 // 205/206 books of war (quantities 5 and 1), 207 a book-of-war pack (10), 208 a golden scroll;
 // 209/210 VIP points, 211 VIP time; 212/213 daily refresh items, 214 an alliance one.
-constexpr const char* kItems = R"({
+constexpr const char* kSpecificInventoryItems = R"({
   "201": {"category": "peaceShield", "seconds": 3600},
   "202": {"category": "peaceShield", "seconds": 600},
   "203": {"category": "peaceShield", "seconds": 28800},
@@ -41,7 +41,7 @@ constexpr const char* kItems = R"({
 class SpecificInventoryTest : public testing::ItemWindowsTest {
   protected:
     SpecificInventoryTest() {
-        items.ItemDetails(boost::json::parse(kItems));
+        items.ItemDetails(boost::json::parse(kSpecificInventoryItems));
         window = UIWindowSpecificInventory::Instance();
     }
     ~SpecificInventoryTest() override { Game::Instance().m_GoldAmount = 0; }

@@ -38,7 +38,7 @@ class PrisonCampWindowTest : public testing::TroopWindowsTest {
         BuildRequirementsData build(testing::Json(
             R"({"3":{"levels":{"1":{"resurrectCapacity":100,"reviveTime":60},"2":{"resurrectCapacity":500,"reviveTime":600}}}})"));
         Game::Instance().m_Requirements =
-            std::make_shared<Requirements>(std::move(build), ResearchRequirementsData());
+            std::make_shared<Requirements>(std::move(build), bluegray::ResearchRequirementsData());
         auto camp = std::make_shared<Building>(3, 4);
         camp->Level(2);
         GameBuildings::Of().AddBuilding(camp);
@@ -179,7 +179,7 @@ TEST_F(PrisonCampWindowTest, PassesAbove32BitsNeverWrapIntoAnAffordableNumber) {
     BuildRequirementsData build(
         testing::Json(R"({"3":{"levels":{"2":{"resurrectCapacity":4294967295,"reviveTime":60}}}})"));
     Game::Instance().m_Requirements =
-        std::make_shared<Requirements>(std::move(build), ResearchRequirementsData());
+        std::make_shared<Requirements>(std::move(build), bluegray::ResearchRequirementsData());
     Game::Instance().UserImprisonedTroops = Troops(R"({"2":{"1":2000000000,"2":2000000000,"3":2000000000}})");
     OwnPasses(2147483647, 0);
     ASSERT_NE(OpenCamp(), nullptr);

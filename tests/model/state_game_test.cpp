@@ -11,7 +11,7 @@
 namespace bluegray {
 namespace {
 
-JsonNode Json(const char* text) {
+JsonNode StateGameJson(const char* text) {
     return boost::json::parse(text);
 }
 
@@ -79,13 +79,13 @@ TEST(Game, TroopCountsFollowTheTroopJson) {
         }
         return std::nullopt;
     };
-    game.UserTroops.SetValue(Json(R"({"1":{"1":100,"3":"20"},"2":{"4":7},"x":{"1":5},"3":{"y":5,"2":1.5}})"));
+    game.UserTroops.SetValue(StateGameJson(R"({"1":{"1":100,"3":"20"},"2":{"4":7},"x":{"1":5},"3":{"y":5,"2":1.5}})"));
     EXPECT_EQ(count(1, 1), 100);
     EXPECT_EQ(count(1, 3), 20);  // the text of an integer reads like the number
     EXPECT_EQ(count(2, 4), 7);
     EXPECT_EQ(game.UserTroopsData->troops.size(), 3u);  // tier "x", type "y" and 1.5 are skipped
     EXPECT_EQ(game.UserTroopsData->totalTroopsCount.Value(), 127);
-    game.UserTroops.SetValue(Json(R"({"2":{"1":3}})"));
+    game.UserTroops.SetValue(StateGameJson(R"({"2":{"1":3}})"));
     ASSERT_EQ(game.UserTroopsData->troops.size(), 1u);
     EXPECT_EQ(count(2, 1), 3);
 }
@@ -96,19 +96,19 @@ TEST(Game, ResourceSlots) {
     EXPECT_EQ(game.getResource(-1), nullptr);
     EXPECT_EQ(game.getResource(6), nullptr);
 
-    auto iron = std::make_shared<Resource>(Json(
+    auto iron = std::make_shared<Resource>(StateGameJson(
         R"({"type":3,"amount":5,"updated_at":0,"production":0,"productionBonus":0,"capacity":9,"capacityBonus":0})"));
     game.setResource(iron);
     EXPECT_EQ(game.getResource(3), iron);
 
     // A snapshot that lacked a required key has type 0 and lands in slot 0, which no reader uses.
-    auto broken = std::make_shared<Resource>(Json(R"({"type":3,"amount":5})"));
+    auto broken = std::make_shared<Resource>(StateGameJson(R"({"type":3,"amount":5})"));
     game.setResource(broken);
     EXPECT_EQ(game.getResource(0), broken);
     EXPECT_EQ(game.getResource(3), iron);
 
     // A type outside the slots is dropped rather than written past the end.
-    game.setResource(std::make_shared<Resource>(Json(
+    game.setResource(std::make_shared<Resource>(StateGameJson(
         R"({"type":27,"amount":5,"updated_at":0,"production":0,"productionBonus":0,"capacity":9,"capacityBonus":0})")));
     for (int slot = 0; slot < 6; ++slot) {
         if (auto resource = game.getResource(slot)) {
@@ -163,7 +163,7 @@ TEST(Game, ResourceTroveNeedsAProductOfItsSection) {
 // Fills every collection the reset empties and a sample of what it must keep, then resets.
 TEST(Game, ResetEmptiesThePerLoginStateAndKeepsTheRest) {
     Game game;
-    const JsonNode node = Json(R"({"id":1})");
+    const JsonNode node = StateGameJson(R"({"id":1})");
     bool controllerFlagsCleared = false;
     Game::ResetControllerGrowthFundFlags = [&] { controllerFlagsCleared = true; };
 

@@ -18,7 +18,7 @@ namespace {
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 using Product = ZOLT::GameSwitcher::Game;
 
-JsonNode Json(const char* text) {
+JsonNode KingdomsJson(const char* text) {
     return boost::json::parse(text);
 }
 
@@ -28,7 +28,7 @@ class KingdomsHandlerTest : public ::testing::Test {
     KingdomsHandlerTest() {
         GameSwitcherSettings::Instance().ActiveGame = Product::Ironhollow;
         Game::Instance().SuperKingdom = std::make_shared<KingdomData>(300, 900, "Crown");
-        Game::Instance().m_Kingdoms = std::make_shared<KingdomsHandler>(Json(
+        Game::Instance().m_Kingdoms = std::make_shared<KingdomsHandler>(KingdomsJson(
             R"({"5": {"displayedId": 7, "name": "North"}, "9": 3, "8": {"displayedId": 11, "name": "South"}})"));
     }
     ~KingdomsHandlerTest() override {
@@ -129,7 +129,7 @@ TEST_F(KingdomsHandlerTest, TheThreeTextForms) {
     EXPECT_EQ(KingdomsHandler::GetDisplayCoordinatesFrom1D(oneD), "[S:7  X:12  Y:34]");
     EXPECT_EQ(KingdomsHandler::GetVectorDisplayCoordinatesFrom1D(oneD), (GridVector3{12, 34, 7}));
     EXPECT_EQ(KingdomsHandler::GetDisplayCoordinatesWithKingdomString(
-                  Coordinates(Json(R"({"k":5,"x":12,"y":34})"))),
+                  Coordinates(KingdomsJson(R"({"k":5,"x":12,"y":34})"))),
               "[S:7  X:12  Y:34]");
     EXPECT_EQ(KingdomsHandler::GetDisplayCoordinatesWithKingdomString(InKingdom(600, 1, 2)),
               "[S:600  X:1  Y:2]");
@@ -162,7 +162,7 @@ TEST_F(KingdomsHandlerTest, CoordinatesReadOnlyTheMembersPresent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.node);
-        const Coordinates coordinates(Json(c.node));
+        const Coordinates coordinates(KingdomsJson(c.node));
         EXPECT_EQ(coordinates.K, c.k);
         EXPECT_EQ(coordinates.X, c.x);
         EXPECT_EQ(coordinates.Y, c.y);
@@ -176,13 +176,13 @@ TEST_F(KingdomsHandlerTest, CoordinatesReadOnlyTheMembersPresent) {
 
 TEST_F(KingdomsHandlerTest, WithoutASuperKingdomNoComparisonMatches) {
     Game::Instance().SuperKingdom = std::make_shared<KingdomData>(-1, -1, "");
-    Game::Instance().m_Kingdoms = std::make_shared<KingdomsHandler>(Json(R"({"5": {"displayedId": 7}})"));
+    Game::Instance().m_Kingdoms = std::make_shared<KingdomsHandler>(KingdomsJson(R"({"5": {"displayedId": 7}})"));
     EXPECT_FALSE(KingdomsHandler::IsSuperKingdom(-1));
     EXPECT_EQ(KingdomsHandler::Kingdoms().size(), 1u);
     EXPECT_EQ(KingdomsHandler::GetKingdomType(InKingdom(300, 1, 1)), KingdomType::Normal);
     EXPECT_EQ(KingdomsHandler::GetRealKingdomId(-1), -1);
     // A list that is not an object lists nothing.
-    Game::Instance().m_Kingdoms = std::make_shared<KingdomsHandler>(Json("[1, 2]"));
+    Game::Instance().m_Kingdoms = std::make_shared<KingdomsHandler>(KingdomsJson("[1, 2]"));
     EXPECT_TRUE(KingdomsHandler::Kingdoms().empty());
 }
 
@@ -193,12 +193,12 @@ TEST(Landmark, ReadsItsPositionInsideItsKingdomAndItsName) {
         const char* name;
     } cases[] = {{1, "~SherwoodForest"}, {2, "~Camelot"}, {3, "~Excalibur"}, {4, "~Stonehenge"}, {5, ""}};
     for (const auto& c : cases) {
-        const Landmark landmark(33, c.id, Json(R"({"x": 100, "y": 200, "type": 2})"));
+        const Landmark landmark(33, c.id, KingdomsJson(R"({"x": 100, "y": 200, "type": 2})"));
         EXPECT_EQ(landmark.Name, c.name);
         EXPECT_EQ(landmark.DisplayCoordinates, (GridVector{100, 200}));
         EXPECT_EQ(landmark.Coordinates, (GridVector{612, 1224}));
     }
-    EXPECT_EQ(Landmark(4, 1, Json("{}")).DisplayCoordinates, (GridVector{0, 0}));
+    EXPECT_EQ(Landmark(4, 1, KingdomsJson("{}")).DisplayCoordinates, (GridVector{0, 0}));
     EXPECT_TRUE(Landmark().IsEmpty());
     texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
 }

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <string_view>
 
+#include "ava/ava_pushes.hpp"
 #include "ava/ui/ui_ava_notification.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "events/loading/event_loading.hpp"
 #include "events/model/game_event_reader.hpp"
+#include "model/config/queue_timer.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -53,6 +55,13 @@ AvAEventKind::AvAEventKind(const JsonNode& entry) {
         UpdateUserPoints(tj::UInt(points, "soloPoints"));
     if (const JsonNode* troops = AvAKindObject(entry, "lostTroops"))
         Game::Instance().UserAvAInjuredTroops = std::make_shared<JsonNode>(*troops);
+    if (const JsonNode* heal = AvAKindObject(entry, "battlefieldHealTimer")) {
+        auto timer = std::make_shared<HealTroopsTimer>(*heal);
+        timer->IsAvAHeal = true;
+        AvAPushes::SetAvAHealTroopsTimer(timer);
+        const auto& held = Game::Instance().AvAHealTimer;
+        GameManager::isAvAHealingTroopsInProgress = held && held->TimeLeft() > 0;
+    }
 }
 
 std::int32_t AvAEventKind::GetClaimableRewardsCount() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ava/ava_pushes.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
@@ -112,7 +113,8 @@ Routine ILeaveBattlefield() {
         FailureToast();
         co_return;
     }
-    if (const auto& event = Game::Instance().AvAEvent) event->UserHasLeftBattlefield = true;
+    if (const auto& event = Game::Instance().AvAEvent) event->LeaveBattlefield();
+    AvAPushes::HideHospitalButton();
     GameManager::OnUpdateAvABattlefieldButton.Invoke();
     Ports::Get<HudPort>().UpdateSwitchViewLabelForAva();
     AvAToast("AvaEventLeaveBattlefieldNotificationTitle", "AvaEventLeaveBattlefieldNotificationText",

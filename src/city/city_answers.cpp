@@ -13,6 +13,10 @@ void CityAnswers::OpenCastleSkins() {
     UIWindowBuildingDetails::OpenOnCastleSkins();
 }
 
+bool CityAnswers::OpenAvAHospital() {
+    return UIWindowBuildingDetails::OpenOnAvAHospital();
+}
+
 std::optional<std::uint32_t> CityAnswers::GetGoldNeeded(std::int32_t seconds) const {
     const auto& costs = Game::Instance().m_InstantBuildCosts;
     if (!costs) return std::nullopt;

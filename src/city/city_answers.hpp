@@ -6,6 +6,7 @@
 
 #include "city/model/city_model_port.hpp"
 #include "city/ports/city_castle_port.hpp"
+#include "city/ports/city_hospital_port.hpp"
 #include "city/view/city_port_provider.hpp"
 #include "items/ports/item_city_port.hpp"
 
@@ -14,8 +15,11 @@ namespace bluegray {
 class CityAnswers final : public CityModelPort,
                           public CityPortProvider,
                           public ItemCityPort,
-                          public CityCastlePort {
+                          public CityCastlePort,
+                          public CityHospitalPort {
   public:
+    // The building details of the highest hospital, in its battlefield mode.
+    bool OpenAvAHospital() override;
     // The building details window of the castle, on its skins.
     void OpenCastleSkins() override;
     // The city's price table; none before the configuration has brought it.

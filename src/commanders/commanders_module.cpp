@@ -10,15 +10,70 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/presets/preset_operations.hpp"
+#include "commanders/ui/ui_window_commander_promote_result.hpp"
+#include "commanders/ui/ui_window_commander_upgrade.hpp"
+#include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
+#include "platform/assets/assets.hpp"
 #include "platform/log/log.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
 namespace {
+
+// This platform's catalogue holds each configured commander's portrait, on both sides, as a
+// stand-in sprite named after its address (nothing is drawn).
+void RegisterCommanderPortraits(const CommandersHandler& handler) {
+    Addressables& catalogue = Addressables::Instance();
+    for (const auto& commander : handler.commanders) {
+        for (const PlayerSide side : {PlayerSide::North, PlayerSide::South}) {
+            std::string address = commander->LargeImagePathWithSide(side);
+            if (catalogue.Has(address)) continue;
+            catalogue.Register<Sprite>(address, [address] {
+                return std::make_shared<Sprite>(Sprite{address, "CommanderPortraits", false});
+            });
+        }
+    }
+}
+
+std::shared_ptr<Commander> FirstOwnedCommander() {
+    const CommandersHandler& handler = CommandersHandler::Instance();
+    return handler.GetCommander(handler.GetFirstUnlockedCommanderId());
+}
+
+bool OpenUpgradeForFirstOwned() {
+    const std::shared_ptr<Commander> commander = FirstOwnedCommander();
+    if (!commander) return false;
+    OpenCommanderUpgradeWindow(commander, commander_upgrade::PopupType::IncreaseLevel);
+    return true;
+}
+
+bool UpgradeShown() {
+    ScreenManager* screens = ScreenManager::Find();
+    const auto* window =
+        screens != nullptr ? dynamic_cast<const UIWindowCommanderUpgrade*>(screens->Current.Get()) : nullptr;
+    return window != nullptr && window->AttachedCommander && !window->IsTransitioning();
+}
+
+bool OpenPromoteResultForFirstOwned() {
+    const std::shared_ptr<Commander> commander = FirstOwnedCommander();
+    if (!commander) return false;
+    OpenCommanderPromoteResult(UIWindowCommanderPromoteResult::PopupType::CommandePromote, commander, 0, 0,
+                               -1);
+    return true;
+}
+
+bool PromoteResultShown() {
+    ScreenManager* screens = ScreenManager::Find();
+    const auto* result = screens != nullptr
+                             ? dynamic_cast<const UIWindowCommanderPromoteResult*>(screens->Current.Get())
+                             : nullptr;
+    return result != nullptr && result->AttachedCommander && !result->IsTransitioning();
+}
 
 // A configuration without the object keeps the commanders it had.
 void ReadCommanders(const JsonNode& config) {
@@ -35,6 +90,7 @@ void ReadCommanders(const JsonNode& config) {
                  (name.empty() ? "" : " " + name);
     }
     log::Info("[commanders] read {} commanders: {}", handler.commanders.size(), names);
+    RegisterCommanderPortraits(handler);
 }
 
 // {"commander": id, "presets": the commander's saved presets}, for a commander the configuration
@@ -57,6 +113,16 @@ void CommandersModule::Install(DomainContext& context) {
 
     // The commanders' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig(&ReadCommanders);
+    context.RegisterScreens(
+        {{UIWindowCommandersFullscreen::kScreenName, &UIWindowCommandersFullscreen::Build},
+         {UIWindowCommanderUpgrade::kScreenName, &UIWindowCommanderUpgrade::Build},
+         {UIWindowCommanderPromoteResult::kScreenName, &UIWindowCommanderPromoteResult::Build}});
+    // The upgrade window and the promotion result show a commander: on their own, the first owned one.
+    context.HostScreens({
+        {UIWindowCommanderUpgrade::kScreenName, {"", &OpenUpgradeForFirstOwned, &UpgradeShown}},
+        {UIWindowCommanderPromoteResult::kScreenName,
+         {"", &OpenPromoteResultForFirstOwned, &PromoteResultShown}},
+    });
     context.HandlePushes({
         {"onRefreshStamina", &hero_operations::OnRefreshStamina},
         {"onRefreshHero", &hero_operations::OnRefreshHero},

@@ -96,4 +96,9 @@ void HudAnswers::MapSetButtonStates() {
     if (MapUIView* view = MapUIView::Instance()) view->SetButtonStates();
 }
 
+SceneObject* HudAnswers::MapLayer() const {
+    MapUIView* view = MapUIView::Instance();
+    return view != nullptr ? &view->Object() : nullptr;
+}
+
 }  // namespace bluegray

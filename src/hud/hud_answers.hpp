@@ -33,6 +33,7 @@ class HudAnswers final : public HudPort, public CityHudPort {
     void MapUpdateKvKButton() override;
     void MapRefreshAvAStatus() override;
     void MapSetButtonStates() override;
+    SceneObject* MapLayer() const override;
     // CityHudPort
     void HideIncomingMarchesButton() override;
 };

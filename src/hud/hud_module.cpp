@@ -1,5 +1,6 @@
 #include "hud/hud_module.hpp"
 
+#include "foundation/engine/ports.hpp"
 #include "hud/events/events_builder.hpp"
 #include "hud/events/events_button.hpp"
 #include "hud/events/promotion_buttons.hpp"
@@ -9,6 +10,7 @@
 #include "hud/map/map_ui_view.hpp"
 #include "hud/marches/ui_component_march_buttons.hpp"
 #include "hud/menu/bottom_menu.hpp"
+#include "hud/ports/hud_events_port.hpp"
 #include "hud/queues/queue_display_builder.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "hud/top_bar_builder.hpp"
@@ -57,6 +59,19 @@ void HudModule::Widgets::SpecialPromosForceStartAnimation() {
 
 void HudModule::Widgets::SpecialPromosForceCloseAnimation() {
     if (UIComponentSpecialPromosButton* button = SpecialPromosButton()) button->ForceCloseAnimation();
+}
+
+// The battlefield hospital button is the duel's (HudEventsPort).
+bool HudModule::Widgets::HasAvAHospitalButton() const {
+    return Ports::Get<HudEventsPort>().HasAvAHospitalButton();
+}
+
+void HudModule::Widgets::ToggleAvAHospitalButton(bool visible) {
+    Ports::Get<HudEventsPort>().ToggleAvAHospitalButton(visible);
+}
+
+bool HudModule::Widgets::HasInjuredAvATroops() const {
+    return Ports::Get<HudEventsPort>().HasInjuredAvATroops();
 }
 
 void HudModule::Widgets::UpdateResourcesDisplay() {

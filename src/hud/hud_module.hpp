@@ -31,6 +31,9 @@ class HudModule final : public DomainModule {
         void AnimatedPromoCheckForPromos() override;
         void SpecialPromosForceStartAnimation() override;
         void SpecialPromosForceCloseAnimation() override;
+        bool HasAvAHospitalButton() const override;
+        void ToggleAvAHospitalButton(bool visible) override;
+        bool HasInjuredAvATroops() const override;
     };
     HudAnswers answers_;
     Widgets widgets_;

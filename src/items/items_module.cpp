@@ -82,6 +82,7 @@ void ItemsModule::Install(DomainContext& context) {
     context.Provide<BoostersPort, ItemsPort, RewardCellsPort, AllianceDonationsBonusPort, QuestItemsPort>(
         answers_);
     context.Provide<MarchItemsPort>(marchItems_);
+    context.Provide<ItemUseListPort>(useList_);
 
     // The items' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig([](const JsonNode& config) {

@@ -14,6 +14,7 @@
 #include "core/game/domain_module.hpp"
 #include "items/items_answers.hpp"
 #include "items/march_items_answers.hpp"
+#include "items/ui/item_use_list_answers.hpp"
 
 namespace bluegray {
 
@@ -25,6 +26,7 @@ class ItemsModule final : public DomainModule {
   private:
     ItemsAnswers answers_;
     MarchItemsAnswers marchItems_;
+    ItemUseListAnswers useList_;
     Subscription storePacks_;
 };
 

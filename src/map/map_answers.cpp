@@ -196,6 +196,10 @@ bool MapAnswers::IsGridLive() const {
     return KingdomGridHandler::Instance.Get() != nullptr;
 }
 
+Vector3 MapAnswers::GridToWorld(GridVector position) const {
+    return GridHelperClass::GridToWorld(position);
+}
+
 void MapAnswers::HighlightTileAt(GridVector position, int times) {
     if (WorldTile* tile = KingdomGridHandler::GetWorldTile(position)) tile->HighlightTile(times);
 }

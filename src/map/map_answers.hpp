@@ -44,6 +44,7 @@ class MapAnswers final : public MapPort,
     Vector2 ScreenSize() const override;
     bool IsGridLive() const override;
     void HighlightTileAt(GridVector position, int times) override;
+    Vector3 GridToWorld(GridVector position) const override;
 
     // Once for the life of the main-scene controller: a frame later, all in that frame. A call while
     // the computation waits for its frame, or after it ran, does nothing.

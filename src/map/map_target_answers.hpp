@@ -12,6 +12,7 @@ class MapTargetAnswers final : public MapTargetsPort {
     std::optional<Target> ActiveTarget() const override;
     void SetActiveKingdomTile(std::optional<GridVector> position) override { active_ = position; }
     bool IsUserAllowedInSuperKingdom() const override;
+    std::string FortTitle(std::int32_t typeId, std::int32_t level) const override;
 
   private:
     std::optional<GridVector> active_;

@@ -10,12 +10,50 @@
 #include "marches/core/march_slots.hpp"
 #include "marches/core/march_start.hpp"
 #include "marches/core/military_manager.hpp"
+#include "marches/rallies/rally_operations.hpp"
+#include "marches/rallies/rally_queries.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
+
+void MarchesAnswers::ShowAttackWindow(March::Type type) {
+    MilitaryManager::ShowAttackWindow(type);
+}
+
+void MarchesAnswers::ShowRallyFortWindow(std::int32_t fortLevel) {
+    MilitaryManager::ShowRallyFortWindow(fortLevel);
+}
+
+void MarchesAnswers::ShowRallyWindow() {
+    MilitaryManager::ShowRallyWindow();
+}
+
+void MarchesAnswers::ShowGatherWindow(bool isResourceCenter) {
+    march_start::ShowSelectMarchTroopsWindowUIButton(March::Type::Gather, false, isResourceCenter);
+}
+
+void MarchesAnswers::StartScout() {
+    MilitaryManager::StartScout();
+}
+
+std::int32_t MarchesAnswers::NrOfAvailableMarchesLeft() const {
+    return march_slots::NrOfAvailableMarchesLeft();
+}
+
+Task<> MarchesAnswers::LoadRallies() {
+    return rallies::LoadRallies();
+}
+
+std::vector<WatchtowerRally> MarchesAnswers::DefensiveRallies() const {
+    return rallies::WatchtowerRallies();
+}
+
+bool MarchesAnswers::DefensiveRalliesOnUser() const {
+    return rallies::DefensiveRalliesOnUser();
+}
 
 void MarchesAnswers::UpdateMarchesCapacity(Game& game) {
     march_slots::UpdateMarchesCapacity(game);
@@ -52,7 +90,7 @@ std::int32_t MarchesAnswers::MarchesForbiddingShield() const {
                 break;
         }
     }
-    return count;
+    return count + rallies::RalliesForbiddingShield();
 }
 
 std::size_t MarchesAnswers::PlayerMarchesCount() const {
@@ -95,18 +133,6 @@ bool MarchesAnswers::SelectMarch(const SceneObject& hit) {
     if (figure == nullptr || !figure->cacheResource) return false;
     march_figures::MarchManager::lastSelectedMarch = figure->cacheResource;
     return true;
-}
-
-void MarchesAnswers::ShowAttackWindow(March::Type type) {
-    MilitaryManager::ShowAttackWindow(type);
-}
-
-void MarchesAnswers::StartScout() {
-    MilitaryManager::StartScout();
-}
-
-void MarchesAnswers::ShowGatherWindow(bool isResourceCenter) {
-    march_start::ShowSelectMarchTroopsWindowUIButton(March::Type::Gather, false, isResourceCenter);
 }
 
 }  // namespace bluegray

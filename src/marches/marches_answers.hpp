@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "city/ports/city_marches_port.hpp"
+#include "city/ports/city_watchtower_port.hpp"
 #include "core/ports/marches_port.hpp"
 #include "items/ports/item_marches_port.hpp"
-#include "map/ports/map_march_actions_port.hpp"
+#include "map/ports/map_march_windows_port.hpp"
 #include "map/ports/map_marches_port.hpp"
 #include "marches/core/march_cache_resource.hpp"
 #include "military/ports/military_marches_port.hpp"
@@ -27,12 +28,22 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
                              public MarchesPort,
                              public ItemMarchesPort,
                              public CityMarchesPort,
-                             public MapMarchActionsPort {
+                             public CityWatchtowerPort,
+                             public MapMarchWindowsPort {
   public:
-    // MapMarchActionsPort: the tile popup's actions, through the march checks.
+    // The windows the map's tile popups open, and the march slots they check.
     void ShowAttackWindow(March::Type type) override;
+    void ShowRallyFortWindow(std::int32_t fortLevel) override;
+    void ShowRallyWindow() override;
     void StartScout() override;
     void ShowGatherWindow(bool isResourceCenter) override;
+    std::int32_t NrOfAvailableMarchesLeft() const override;
+
+    // The rally tables (marches/rallies/): the rally list of a login, the defensive rallies the
+    // watchtower and a new shield ask about.
+    Task<> LoadRallies() override;
+    std::vector<WatchtowerRally> DefensiveRallies() const override;
+    bool DefensiveRalliesOnUser() const override;
 
     // Game::UpdateMarchesCapacity, for the castle (city) and the march-slot research (military).
     void UpdateMarchesCapacity(Game& game) override;

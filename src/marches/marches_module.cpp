@@ -6,6 +6,7 @@
 #include "marches/core/march_manager.hpp"
 #include "marches/core/march_pushes.hpp"
 #include "marches/core/player_marches.hpp"
+#include "marches/rallies/rally_operations.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -28,10 +29,7 @@ void AttachMarchManager() {
 void MarchesModule::Install(DomainContext& context) {
     // The ports the marches answer.
     context.Provide<military::MilitaryMarchesPort, MapMarchesPort, MarchesPort, ItemMarchesPort,
-                    CityMarchesPort, MapMarchActionsPort>(answers_);
-
-    // The select-troops window every march, rally and reinforcement opens.
-    context.RegisterScreens({{UIWindowSelectTroops::kScreenName, &UIWindowSelectTroops::Build}});
+                    CityMarchesPort, CityWatchtowerPort, MapMarchWindowsPort>(answers_);
 
     // The pushes of the player's marches, the marches coming at the player, the gatherings and the
     // battles, in the route list's order.
@@ -47,6 +45,17 @@ void MarchesModule::Install(DomainContext& context) {
     });
     context.Keep(Subscription([] { march_pushes::CancelUpdateMarchMenu(); }));
 
+    // The rally pushes, in the game's route order.
+    context.HandlePushes({
+        {rallies::kOnRefreshRally, &rallies::OnRefreshRallyPush},
+        {rallies::kOnRefreshRallyMember, &rallies::RefreshOffensiveRallyMember},
+        {rallies::kOnRefreshDefendingMembers, &rallies::RefreshDefensiveRallyMembers},
+        {rallies::kOnRefreshDefender, &rallies::RefreshRallyDefender},
+    });
+
+    // The select-troops window every march, rally and reinforcement opens.
+    context.RegisterScreens({{UIWindowSelectTroops::kScreenName, &UIWindowSelectTroops::Build}});
+
     // The player's marches and gatherings of the player data.
     context.ReadGameData({
         {GameDataPart::ClearPlayerMarches, [](const JsonNode&) { player_marches::ClearPlayerMarches(); }},
@@ -58,7 +67,10 @@ void MarchesModule::Install(DomainContext& context) {
     });
 
     // The map's marches go with each login's reset.
-    context.Keep(context.Lifecycle().Reset.Subscribe([this] { answers_.ClearMarches(); }));
+    context.Keep(context.Lifecycle().Reset.Subscribe([this] {
+        answers_.ClearMarches();
+        rallies::ResetRallyOperations();
+    }));
     if (Engine* engine = Engine::TryCurrent()) {
         context.Keep(engine->Scenes().sceneLoaded.Subscribe([](Scene& scene, LoadSceneMode) {
             if (scene.Name() == "Main") AttachMarchManager();

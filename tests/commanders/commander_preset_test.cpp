@@ -19,6 +19,9 @@
 #include "model/state/game.hpp"
 #include "model/state/game_data_readers.hpp"
 #include "support/scene_fixture.hpp"
+#include "ui/ports/commanders_windows.hpp"
+#include "ui/screens/placeholder_screen.hpp"
+#include "ui/screens/screen_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -40,6 +43,12 @@ class CommanderPresetTest : public testing::SceneTest {
   protected:
     CommanderPresetTest() {
         BuildScene<CommandersModule>();
+        // The presets are edited over the commanders screen, which shows the selected commander;
+        // these tests keep to the presets, so a refusal's reopening of the screen meets its
+        // placeholder and leaves the selection as the test set it.
+        ScreenBuilders::Instance().Register(commanders_screens::Commanders, [](SceneObject& parent) {
+            return PlaceholderScreen::Build(commanders_screens::Commanders, parent);
+        });
         ProvideController();
         Connect();
         Game& game = Game::Instance();

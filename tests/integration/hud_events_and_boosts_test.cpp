@@ -34,8 +34,8 @@ TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
     ASSERT_TRUE(Loaded());
     UIComponentEventsButton* events = UIComponentEventsButton::Find();
     ASSERT_NE(events, nullptr);
-    ASSERT_TRUE(Pump([&] { return events->_canvas->Enabled() && events->_icon->spriteName == "loginEvent"; }))
-        << "the loaded list's login event shows; got " << events->_icon->spriteName;
+    ASSERT_TRUE(Pump([&] { return events->_canvas->Enabled() && events->_icon->spriteName == "avaEvent"; }))
+        << "the loaded list's running alliance duel shows; got " << events->_icon->spriteName;
 
     SceneObject* boosts = PlayerInput::Find("Interface/Main UI/Boosts Button");
     ASSERT_NE(boosts, nullptr);

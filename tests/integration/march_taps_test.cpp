@@ -34,6 +34,7 @@ namespace bluegray::integration {
 namespace {
 
 constexpr GridVector kMonster{6462, 496};
+constexpr GridVector kWood{6448, 480};
 constexpr const char* kTiles =
     "Interface/Widget Layer/Windows/Kingdom View/Kingdom Map/Map/Tiles/Tile Layer/";
 
@@ -83,31 +84,47 @@ class MarchTapsTest : public CityTapsTest {
     }
 };
 
-TEST_F(MarchTapsTest, ATapOnAMonsterOpensThePopupWhoseButtonsAttackAndCopy) {
+TEST_F(MarchTapsTest, TheTilePopupsButtonsCopyThePositionAndOpenTheSelectTroopsWindow) {
     ASSERT_TRUE(OpenMap());
-    ASSERT_TRUE(Pump([] { return Filled(kMonster); }));
-    // The monster in the middle of the screen, as a drag would bring it.
-    KingdomGridHandler::Instance->CenterGridPosition(kMonster);
-    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
-    SceneObject* tile = PlayerInput::Find(std::string(kTiles) + "Tile 6462 496");
-    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(Pump([] { return Filled(kWood) && Filled(kMonster); }));
 
-    // The copy button: the tile's chat link on the clipboard, and the confirmation.
-    ASSERT_TRUE(PlayerInput::Tap(*tile));
+    // A forest: its copy button puts the tile's chat link on the clipboard, with the confirmation;
+    // its gather button opens the select-troops window.
+    KingdomGridHandler::Instance->CenterGridPosition(kWood);
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
+    SceneObject* wood = PlayerInput::Find(std::string(kTiles) + "Tile 6448 480");
+    ASSERT_NE(wood, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*wood));
     SceneObject* content = nullptr;
     ASSERT_TRUE(Pump([&] { return (content = PopupContent()) != nullptr; })) << Current();
-    EXPECT_EQ(content->Name(), "Monster");
+    EXPECT_EQ(content->Name(), "Gather");
     Clipboard::Instance().SetText("");
     const std::size_t toasts = ToastCount();
     ASSERT_TRUE(PlayerInput::Tap(*content->Find("Coordinates/Copy Button")));
-    EXPECT_EQ(Clipboard::Instance().Text(), KingdomsHandler::Get3DCoordinatesForChat(kMonster));
+    EXPECT_EQ(Clipboard::Instance().Text(), KingdomsHandler::Get3DCoordinatesForChat(kWood));
     EXPECT_TRUE(Pump([&] { return ToastCount() > toasts; }));
+    ASSERT_TRUE(PlayerInput::Tap(*content->Find("Gather Button")));
+    EXPECT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
+    Screens()->HideAll();
+    ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; }));
 
-    // The attack button: the select-troops window for the monster, the popup gone.
-    SceneObject* attack = content->Find("Attack Button");
-    ASSERT_NE(attack, nullptr);
-    ASSERT_TRUE(attack->ActiveInHierarchy());
-    EXPECT_FALSE(content->Find("Scout Button")->ActiveInHierarchy());
+    // A monster: its attack button opens the select-troops window for it.
+    KingdomGridHandler::Instance->CenterGridPosition(kMonster);
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
+    SceneObject* monster = PlayerInput::Find(std::string(kTiles) + "Tile 6462 496");
+    ASSERT_NE(monster, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*monster));
+    ASSERT_TRUE(Pump([&] { return (content = PopupContent()) != nullptr; })) << Current();
+    EXPECT_EQ(content->Name(), "Monster");
+    SceneObject* attack = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        attack = content->Find("Action Area/Action Button");
+        if (attack == nullptr) {
+            for (SceneObject* child : content->Children())
+                if ((attack = child->Find("Action Button")) != nullptr) break;
+        }
+        return attack != nullptr && attack->ActiveInHierarchy();
+    }));
     ASSERT_TRUE(PlayerInput::Tap(*attack));
     EXPECT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
 }

@@ -4,7 +4,7 @@
 #include "map/map_module.hpp"
 #include "map/popups/ui_map_modal_actions.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
-#include "map/ports/map_march_actions_port.hpp"
+#include "map/ports/map_march_windows_port.hpp"
 #include "map/view/kingdom_view_builder.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
@@ -161,12 +161,8 @@ TEST_F(MapModalsTest, NothingToShowClosesThePopupWithTheErrorToast) {
     EXPECT_NE(CurrentScreen(), UIWindowMapModals::kScreenName);
 }
 
-struct FakeMarchActions : MapMarchActionsPort {
+struct FakeMarchActions : MapMarchWindowsPort {
     std::vector<std::string> calls;
-    void ShowAttackWindow(March::Type type) override {
-        calls.push_back("attack " + std::to_string(static_cast<int>(type)));
-    }
-    void StartScout() override { calls.push_back("scout"); }
     void ShowGatherWindow(bool isResourceCenter) override {
         calls.push_back(isResourceCenter ? "gather centre" : "gather");
     }
@@ -175,23 +171,14 @@ struct FakeMarchActions : MapMarchActionsPort {
 TEST_F(MapModalsTest, TheActionsFitTheTileAndReachTheMarches) {
     using Look = tile_looks::TileSpriteType;
     FakeMarchActions actions;
-    testing::ScopedPort<MapMarchActionsPort> port{actions};
-    Game::Instance().m_User = std::make_shared<User>();
-    Game::Instance().m_User->Id = 42;
-    const auto own = std::make_shared<CastleCacheResource>();
-    own->OwnerID = 42;
-    const auto other = std::make_shared<CastleCacheResource>();
-    other->OwnerID = 7;
+    testing::ScopedPort<MapMarchWindowsPort> port{actions};
     struct Row {
         const char* what;
         Look look;
         std::shared_ptr<MapCacheResource> object;
-        std::vector<std::string> calls;  // of the shown buttons, attack, scout, gather in turn
+        std::vector<std::string> calls;  // of the shown buttons
     };
     const Row rows[] = {
-        {"another player's castle", Look::Castle2, other, {"attack 1", "scout"}},
-        {"the player's own castle", Look::Castle2, own, {}},
-        {"a monster", Look::Monster, std::make_shared<MonsterCacheResource>(), {"attack 9"}},
         {"a resource tile", Look::Wood, std::make_shared<MapCacheResource>(), {"gather"}},
         {"a resource centre",
          Look::ResourceCenter,
@@ -207,10 +194,9 @@ TEST_F(MapModalsTest, TheActionsFitTheTileAndReachTheMarches) {
         for (SceneObject* child : Popup()->_modalHolder->Children())
             if (child->ActiveSelf()) content = child;
         ASSERT_NE(content, nullptr) << row.what;
-        // The shown buttons, then each pressed (an attack closes the popup).
+        // The shown buttons, then each pressed (a gathering closes the popup).
         std::vector<Button*> shown;
-        for (const char* name : {UIMapModalActions::kAttackButton, UIMapModalActions::kScoutButton,
-                                 UIMapModalActions::kGatherButton}) {
+        for (const char* name : {UIMapModalActions::kGatherButton}) {
             SceneObject* button = content->Find(name);
             ASSERT_NE(button, nullptr);
             if (button->ActiveInHierarchy()) shown.push_back(button->GetComponent<Button>());
@@ -219,15 +205,14 @@ TEST_F(MapModalsTest, TheActionsFitTheTileAndReachTheMarches) {
         EXPECT_EQ(actions.calls, row.calls) << row.what;
         Close();
     }
-    Game::Instance().m_User = nullptr;
 }
 
 TEST_F(MapModalsTest, TheCopyButtonPutsTheChatLinkOnTheClipboard) {
-    Open(tile_looks::TileSpriteType::Monster, std::make_shared<MonsterCacheResource>());
+    Open(tile_looks::TileSpriteType::Wood, std::make_shared<MapCacheResource>());
     SceneObject* active = TouchHandler::activeKingdomTile.Get();
     ASSERT_NE(active, nullptr);
     const GridVector position = active->GetComponent<WorldTile>()->GetGridPosition();
-    SceneObject* copy = Popup()->_modalHolder->Find("Monster/Coordinates/Copy Button");
+    SceneObject* copy = Popup()->_modalHolder->Find("Gather/Coordinates/Copy Button");
     ASSERT_NE(copy, nullptr);
     const std::size_t toasts = Toasts().size();
     Clipboard::Instance().SetText("");

@@ -18,6 +18,7 @@
 #include "model/state/booster.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"
+#include "model/state/rally.hpp"
 #include "model/state/texts.hpp"
 #include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
@@ -147,7 +148,8 @@ TEST_F(MarchStartTest, AStartSendsItsBodyAndAFortRallyKeepsTheShield) {
     AddShield();
     // A fort rally is chosen: the rally join keeps the shield.
     auto rally = std::make_shared<Rally>();
-    rally->Target.Type = 3;
+    rally->Target = std::make_shared<RallyTarget>(boost::json::parse("{}"));
+    rally->Target->Type = ReportTargetType::Fort;
     Game::Instance().SelectedRally = rally;
     ms::StartMarch({6440, 470}, Type::RallyJoin, 12.5f, troops, false, false, true);
     Steps(2);

@@ -207,8 +207,13 @@ TEST_F(QueueTimerTest, RallyTimerCountsOnTheServerClock) {
 
     auto waiting = makeRally();
     waiting->WaitingForMembers = true;
-    waiting->Members = {
-        {std::make_shared<March>(March{40})}, {nullptr}, {std::make_shared<March>(March{75})}};
+    // Members marching 40 and 75 more seconds, and one already there.
+    for (const char* member :
+         {R"({"player": {"id": "1"}, "march": {"time_left": 40}})", R"({"player": {"id": "2"}})",
+          R"({"player": {"id": "3"}, "march": {"time_left": 75}})"}) {
+        RallyMember read(boost::json::parse(member));
+        (*waiting->Members)[read.ID] = std::move(read);
+    }
     const StartRallyTimer waitingMembers(waiting);
     EXPECT_EQ(waitingMembers.TimeLeft(), 75);
     EXPECT_EQ(waitingMembers.Description(), "RallyJoinWaitingForPlayersMessage");

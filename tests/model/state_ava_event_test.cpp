@@ -152,9 +152,11 @@ TEST(AvAEventRecord, RankedMembersTakeNewPointsButAreNotAddedByAnUpdate) {
     AvAGameEvent event = Read(kEntry);
     AllianceMember update;
     update.UserId = 5;
-    update.Value = 77;
+    update.Points = 77;
+    update.Value = 900;
     event.UpdateAllianceMember(update);
-    EXPECT_EQ(event.Rankings.front()->Value, 77u);
+    EXPECT_EQ(event.Rankings.front()->Points, 77u) << "the ranked entry takes the points";
+    EXPECT_NE(event.Rankings.front()->Value, 900u) << "and keeps its power";
     update.UserId = 6;
     event.UpdateAllianceMember(update);
     EXPECT_EQ(event.Rankings.size(), 1u);

@@ -79,7 +79,8 @@ TEST(Game, TroopCountsFollowTheTroopJson) {
         }
         return std::nullopt;
     };
-    game.UserTroops.SetValue(StateGameJson(R"({"1":{"1":100,"3":"20"},"2":{"4":7},"x":{"1":5},"3":{"y":5,"2":1.5}})"));
+    game.UserTroops.SetValue(
+        StateGameJson(R"({"1":{"1":100,"3":"20"},"2":{"4":7},"x":{"1":5},"3":{"y":5,"2":1.5}})"));
     EXPECT_EQ(count(1, 1), 100);
     EXPECT_EQ(count(1, 3), 20);  // the text of an integer reads like the number
     EXPECT_EQ(count(2, 4), 7);

@@ -176,7 +176,8 @@ TEST_F(KingdomsHandlerTest, CoordinatesReadOnlyTheMembersPresent) {
 
 TEST_F(KingdomsHandlerTest, WithoutASuperKingdomNoComparisonMatches) {
     Game::Instance().SuperKingdom = std::make_shared<KingdomData>(-1, -1, "");
-    Game::Instance().m_Kingdoms = std::make_shared<KingdomsHandler>(KingdomsJson(R"({"5": {"displayedId": 7}})"));
+    Game::Instance().m_Kingdoms =
+        std::make_shared<KingdomsHandler>(KingdomsJson(R"({"5": {"displayedId": 7}})"));
     EXPECT_FALSE(KingdomsHandler::IsSuperKingdom(-1));
     EXPECT_EQ(KingdomsHandler::Kingdoms().size(), 1u);
     EXPECT_EQ(KingdomsHandler::GetKingdomType(InKingdom(300, 1, 1)), KingdomType::Normal);

@@ -163,6 +163,35 @@ function createCommander(player, body) {
   return { code: 200, msg: {} };
 }
 
+// The highest level of the commander's rank: the level of promotion into the next rank, the
+// configured maximum at the last rank.
+function levelCap(config, rank) {
+  const next = config.ranks && config.ranks[String(rank + 1)];
+  if (next && rank < number(config.maxRank)) return number(next.level);
+  return number(config.maxLevel);
+}
+
+// An experience item used for an owned commander (items.js): the experience of the levels it
+// passes, up to its rank's level cap, each level with its skill points; then its state is pushed.
+function addExperience(player, commanderId, xp) {
+  const commander = ownedCommander(player, commanderId);
+  const config = commanderConfig(player, commanderId);
+  const cap = levelCap(config, number(commander.rank, 1));
+  if (number(commander.level) >= cap) refuse(`Commander ${commanderId} is at the level cap of its rank`);
+  return () => {
+    commander.xp = number(commander.xp) + xp;
+    while (number(commander.level) < cap) {
+      const next = config.levels && config.levels[String(number(commander.level) + 1)];
+      if (!next || commander.xp < number(next.requiredXp)) break;
+      commander.xp -= number(next.requiredXp);
+      commander.level = number(commander.level) + 1;
+      commander.sp = number(commander.sp) + number(next.rewards && next.rewards.sp);
+    }
+    if (number(commander.level) >= cap) commander.xp = 0;
+    player.push('onRefreshCommander', clone(commander));
+  };
+}
+
 // {"commanderId", "talent" from 1}: the talent's next level for its parts.
 function upgradeTalent(player, body) {
   const commander = ownedCommander(player, body.commanderId);
@@ -599,5 +628,5 @@ const routes = {
 };
 
 module.exports = {
-  name: 'commanders', seed, initGame, snapshot, routes, resetSkills, openEquipmentChest, openSuppliesChest, applyPreset, resetPreset,
+  name: 'commanders', seed, initGame, snapshot, routes, resetSkills, addExperience, openEquipmentChest, openSuppliesChest, applyPreset, resetPreset,
 };

@@ -32,6 +32,7 @@ module.exports = [
   require('./ava'),
   require('./map'),
   require('./marches'),
+  require('./rallies'),
   require('./alliance_research'),
   require('./alliance'),
   require('./quests'),

@@ -163,6 +163,9 @@ function effectOf(player, id, def, amount, body) {
   switch (def.category) {
     case 'speedUp':
       return applySpeedUp(player, def, amount, body);
+    case 'lordXp':
+      if (body.commanderId === undefined) return () => {};
+      return commanders.addExperience(player, body.commanderId, number(def.quantity !== undefined ? def.quantity : def.amount) * amount);
     case 'resources':
       if (!economy.RESOURCE_TYPES.includes(String(def.resourceType))) refuse(`Item ${id} names no resource`);
       return () => economy.addResource(player, def.resourceType, number(def.quantity) * amount);
@@ -248,7 +251,9 @@ function useItem(player, body, context = {}) {
   if (!def) refuse(`Unknown item ${id}`);
   requirePresetForm(context.route || 'city.cityHandler.useItem', def, body);
   const single = ['resetHeroSkills', 'equipHeroPreset', 'resetHeroPreset'].includes(def.category);
-  if (single !== (body.commanderId !== undefined)) refuse('Only a skill reset or a preset item names a commander, and it needs one');
+  // An experience item names the commander that takes it, with an amount.
+  const forCommander = def.category === 'lordXp' && body.commanderId !== undefined;
+  if (!forCommander && single !== (body.commanderId !== undefined)) refuse('Only a skill reset or a preset item names a commander, and it needs one');
   // These and a march recall use one item and name no amount.
   const amount = single || def.category === 'marchRecall' ? 1 : body.amount;
   if (!(amount >= 1)) refuse('An amount of at least 1 is needed');

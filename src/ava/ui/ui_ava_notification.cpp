@@ -20,6 +20,7 @@ namespace bluegray {
 namespace {
 
 constexpr const char* kAvANoticeAtlas = "UIAtlas";
+constexpr float kAvANoticeBandWidth = 780;
 
 void AvANoticeFade(SceneObject* object, float to, float duration, std::function<void()> onDone = {}) {
     CanvasGroup* group = object != nullptr ? object->GetComponent<CanvasGroup>() : nullptr;
@@ -279,18 +280,25 @@ Routine UIAvANotification::Reminder(double seconds) {
 // ---- the layer's build ----
 
 UIAvANotification* BuildAvANotificationLayer(SceneObject& parent) {
-    SceneObject* layer = views::Stretched("AvA Notifications", &parent);
+    // A band across the top of the map screen, under the top bar, narrow enough to leave the map's
+    // column of buttons on the right uncovered.
+    SceneObject* layer = views::MakeRect("AvA Notifications", &parent, {kAvANoticeBandWidth, 240});
+    auto* layerRect = layer->GetComponent<RectTransform>();
+    layerRect->anchorMin = layerRect->anchorMax = {0.5f, 1};
+    layerRect->pivot = {0.5f, 1};
+    layerRect->anchoredPosition = {0, -330};
     layer->AddComponent<CanvasGroup>();
     auto* notices = layer->AddComponent<UIAvANotification>();
 
-    SceneObject* banner = views::MakeRect("AvA Banner", layer, {1000, 180});
+    SceneObject* banner = views::MakeRect("AvA Banner", layer, {kAvANoticeBandWidth, 180});
     auto* rect = banner->GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = {0.5f, 1};
     rect->pivot = {0.5f, 1};
     banner->AddComponent<CanvasGroup>()->alpha = 0;
     auto* item = banner->AddComponent<UIAvANotificationItem>();
-    auto* band = views::MakeRect("Gradient", banner, {1000, 180})->AddComponent<Image>();
-    band->raycastTarget = false;
+    auto* band = views::MakeRect("Gradient", banner, {kAvANoticeBandWidth, 180})->AddComponent<Image>();
+    // The band takes the banner's taps; banners with a second line keep this colour.
+    band->color = Utils::HexToColor("3A3A3A");
     item->_gradient = Weak<Image>(band);
     item->_button = Weak<Button>(banner->AddComponent<Button>());
     auto text = [](const std::string& name, SceneObject* under, Vector2 size, Vector2 at) {
@@ -299,11 +307,11 @@ UIAvANotification* BuildAvANotificationLayer(SceneObject& parent) {
         t->alignment = Text::Alignment::Center;
         return t;
     };
-    item->_title = Weak<Text>(text("Title", banner, {760, 70}, {60, 40}));
-    SceneObject* bottom = views::MakeRect("Bottom Info", banner, {760, 60}, {60, -40});
+    item->_title = Weak<Text>(text("Title", banner, {600, 70}, {70, 40}));
+    SceneObject* bottom = views::MakeRect("Bottom Info", banner, {600, 60}, {70, -40});
     item->_bottomInfo = Weak<SceneObject>(bottom);
-    item->_infoText = Weak<Text>(text("Info", bottom, {760, 60}, {0, 0}));
-    auto* icon = views::MakeRect("Icon", banner, {140, 140}, {-410, 0})->AddComponent<Image>();
+    item->_infoText = Weak<Text>(text("Info", bottom, {600, 60}, {0, 0}));
+    auto* icon = views::MakeRect("Icon", banner, {120, 120}, {-310, 0})->AddComponent<Image>();
     icon->raycastTarget = false;
     icon->Object().SetActive(false);
     item->_icon = Weak<Image>(icon);

@@ -16,3 +16,14 @@ inline constexpr const char* Watchtower = "Content View - Watchtower";
 inline constexpr const char* Marketplace = "Content View - Marketplace";
 
 }  // namespace bluegray::city_screens
+
+namespace bluegray {
+
+// The stats modal's set-up as the commanders open it: the selected commander's bonuses.
+class UIModalStatsBonusesSetup {
+  public:
+    virtual ~UIModalStatsBonusesSetup() = default;
+    virtual void SetForBonuses() = 0;
+};
+
+}  // namespace bluegray

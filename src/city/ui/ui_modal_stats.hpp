@@ -104,7 +104,7 @@ struct StatsAllianceResearch {
     StatsAllianceResearch(const AllianceResearch& research, bool isExpertise, std::string bonusEquivalent);
 };
 
-class UIModalStats final : public BaseScreen {
+class UIModalStats final : public BaseScreen, public UIModalStatsBonusesSetup {
   public:
     static constexpr const char* kScreenName = city_screens::Stats;
 
@@ -137,7 +137,7 @@ class UIModalStats final : public BaseScreen {
     void AddDemolishButton();
 
     // The other modes.
-    void SetForBonuses();
+    void SetForBonuses() override;
     void SetForPresetBonuses(std::int32_t slot);
     void SetForResearchStats(std::int32_t researchId);
     void SetForAllianceResearch(const StatsAllianceResearch& research);

@@ -263,6 +263,21 @@ void UIWindowBuildingDetails::OpenOnCastleSkins() {
         window->ViewCastleSkins();
 }
 
+bool UIWindowBuildingDetails::OpenOnAvAHospital() {
+    CityView* city = CityView::Current();
+    const auto tile = city != nullptr ? city->GetBuildingTileId(BuildingsTypes::HOSPITAL) : std::nullopt;
+    ScreenManager* screens = bw::Screens();
+    if (!tile || screens == nullptr || !screens->HasScreen(kScreenName)) {
+        log::Warn("[city] no hospital or no \"{}\" screen for the battlefield hospital", kScreenName);
+        return false;
+    }
+    GameManager::activeTileId = *tile;
+    // The window shows at the end of the frame, after this flag (its hide would clear it).
+    auto* window = dynamic_cast<UIWindowBuildingDetails*>(screens->HideAllAndShow(kScreenName));
+    if (window != nullptr) window->SetAvAHospital();
+    return window != nullptr;
+}
+
 bool UIWindowBuildingDetails::OpenOnContent(BuildingContentType type) {
     const auto& buildings = Game::Instance().m_Buildings;
     for (std::size_t tile = 0; tile < buildings.size(); ++tile) {

@@ -72,6 +72,9 @@ class UIWindowBuildingDetails final : public BaseScreen {
     // The castle's tile becomes the active one, every screen goes, and the window opens on the
     // castle's skins. Without a castle on the tiles the active tile stays as it was.
     static void OpenOnCastleSkins();
+    // Shows the window on the highest hospital of the city in its battlefield mode; false (and
+    // nothing shown) without a hospital or the window.
+    static bool OpenOnAvAHospital();
     // Every screen goes and the window opens on the first built building whose content view is of
     // that kind, as a tap on its tile does; false (nothing shown) when the city has none.
     static bool OpenOnContent(BuildingContentType type);

@@ -49,6 +49,10 @@ void CityPortProvider::SetPrisonCampIndicator() {
     building_indicators::SetPrisonCampIndicator();
 }
 
+void CityPortProvider::SetRallyIndicator() {
+    building_indicators::SetRallyIndicator();
+}
+
 void CityPortProvider::HighlightTile(std::int32_t tileId, bool scaleBuilding) {
     if (CityView* view = CityView::Current()) view->HighlightTile(tileId, scaleBuilding);
 }

@@ -17,6 +17,7 @@ class CityPortProvider : public CityPort {
     void MarkCityTileEmpty(SceneObject& tile) override;
     void SetUpgradeArrowsForAvailableUpgrade() override;
     void SetPrisonCampIndicator() override;
+    void SetRallyIndicator() override;
     void HighlightTile(std::int32_t tileId, bool scaleBuilding) override;
     std::vector<std::pair<std::int32_t, std::int32_t>> ResearchBuildingsNeeded(
         std::int32_t researchType, std::int32_t level) const override;

@@ -17,13 +17,10 @@
 namespace bluegray {
 
 // Kingdom map and marches (the player's marches and gatherings are model/state/march_records.hpp).
-struct BaseIncomingMarch {
-    virtual ~BaseIncomingMarch() = default;
-};
 // A march aimed at the player or at a wonder: its kind decides the HUD's warning icon and frame
 // colour. Only the fields the march pushes read are kept so far: the id, the target, the type and
 // whose wonder it goes to; the whole object stays in Data for the views to come.
-struct IncomingMarch : BaseIncomingMarch {
+struct IncomingMarch {
     IncomingMarch() = default;
     explicit IncomingMarch(const JsonNode& json) { UpdateObject(json); }
     // Re-reads the fields from a newer object of the same march; missing keys read as 0.

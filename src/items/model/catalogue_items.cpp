@@ -35,6 +35,10 @@ std::optional<std::int32_t> CatalogueItems::ItemCategory(std::int32_t id) const 
     return static_cast<std::int32_t>(item->ItemCategory());
 }
 
+std::optional<std::int32_t> CatalogueItems::ItemIntegerId(const Item& item) const {
+    return item.IntegerId();
+}
+
 std::optional<ItemsPort::CatalogueEntry> CatalogueItems::DescribeItem(std::int32_t id) const {
     const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(id);
     if (!item) return std::nullopt;

@@ -18,6 +18,7 @@ class CatalogueItems : public ItemsPort {
     std::string BonusName(std::int32_t bonusId) override;
     std::optional<std::int32_t> TroopAmount(const Item& item) override;
     std::optional<std::int32_t> ItemCategory(std::int32_t id) const override;
+    std::optional<std::int32_t> ItemIntegerId(const Item& item) const override;
     std::optional<CatalogueEntry> DescribeItem(std::int32_t id) const override;
     void UseFreeSpeedUp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) override;
     // The speed-up window's timer (UIWindowSpeedup::TimerPressed).

@@ -114,10 +114,22 @@ UIItemForUse* UIItemForUse::Build(SceneObject& parent) {
     rarity->spriteName = "rarity_frame";
     row->itemRarityImage = Weak<Image>(rarity);
     row->itemIcon = Weak<Image>(Picture("Icon", object, {130, 130}, {-390, 0}));
-    row->itemIconLabel = Weak<Text>(Label("Icon Label", object, {130, 40}, {-390, -60}, 24));
-    row->itemTitle = Weak<Text>(Label("Title", object, {480, 50}, {-40, 50}, 32));
-    row->itemDescription = Weak<Text>(Label("Description", object, {480, 60}, {-40, 0}, 24));
-    row->itemsOwned = Weak<Text>(Label("Owned", object, {480, 40}, {-40, -55}, 24));
+    // The icon's amount stands on a dark strip, whatever the icon's colours.
+    Picture("Icon Label Strip", object, {130, 40}, {-390, -55})->color = Color{0, 0, 0, 0.75f};
+    row->itemIconLabel = Weak<Text>(Label("Icon Label", object, {130, 40}, {-390, -55}, 24));
+    // A long title or description shrinks to its line rather than running into the next.
+    const auto oneLine = [](Text* text) {
+        text->enableWordWrapping = false;
+        text->enableAutoSizing = true;
+        text->fontSizeMax = text->fontSize;
+        return text;
+    };
+    row->itemTitle = Weak<Text>(oneLine(Label("Title", object, {480, 50}, {-40, 55}, 32)));
+    Text* description = Label("Description", object, {480, 70}, {-40, 0}, 22);
+    description->enableAutoSizing = true;
+    description->fontSizeMax = description->fontSize;
+    row->itemDescription = Weak<Text>(description);
+    row->itemsOwned = Weak<Text>(oneLine(Label("Owned", object, {480, 36}, {-40, -60}, 24)));
     Button* use = MakeButton("Use", object, {180, 80}, {360, 40}, views::TermKey{"Use"});
     Button* several = MakeButton("Use Several", object, {180, 80}, {360, -45}, "x0");
     row->multipleUseButton = Weak<Button>(several);

@@ -42,7 +42,7 @@ std::uint32_t UInt(const JsonNode* node) {
 std::uint64_t Id(const JsonNode* node) {
     return ConvertJson::ToUInt64(node);
 }
-std::string Text(const JsonNode* node) {
+std::string CacheText(const JsonNode* node) {
     return ConvertJson::ToString(node);
 }
 
@@ -109,15 +109,15 @@ void BuildingCacheResource::ConstructResource(const JsonNode& json) {
     MapCacheResource::ConstructResource(json);
     ReadIf(json, "allianceId", AllianceID, Int);
     if (const JsonNode* acronym = Key(json, "allianceAcronym")) {
-        AllianceAcronym = fmt::format("<{}>", Text(acronym));
+        AllianceAcronym = fmt::format("<{}>", CacheText(acronym));
     } else if (AllianceID == 0) {
         AllianceAcronym.clear();
     }
     const JsonNode* name = Key(json, "allianceName");
-    AllianceName = name ? Text(name) : std::string();
+    AllianceName = name ? CacheText(name) : std::string();
     ReadIf(json, "watchtowerLevel", WatchtowerLevel, Int);
-    ReadIf(json, "countryCode", BuildingCacheResource::CountryCode, Text);
-    ReadIf(json, "allianceCountryCode", AllianceCountryCode, Text);
+    ReadIf(json, "countryCode", BuildingCacheResource::CountryCode, CacheText);
+    ReadIf(json, "allianceCountryCode", AllianceCountryCode, CacheText);
 }
 
 void CastleCacheResource::ConstructResource(const JsonNode& json) {
@@ -129,7 +129,7 @@ void CastleCacheResource::ConstructResource(const JsonNode& json) {
             log::Warn("a castle's id does not parse: {}", e.what());
         }
     }
-    ReadIf(json, "name", OwnerName, Text);
+    ReadIf(json, "name", OwnerName, CacheText);
     ReadIf(json, "level", Level, Int);
     const JsonNode* from = Key(json, "fromKingdomId");
     FromKingdomId = from ? Int(from) : 0;
@@ -138,9 +138,9 @@ void CastleCacheResource::ConstructResource(const JsonNode& json) {
     ReadIf(json, "avatarId", Avatar, Int);
     ReadIf(json, "frameId", Frame, Int);
     const JsonNode* skin = Key(json, "activeSkin");
-    SkinId = skin ? std::optional<std::string>(Text(skin)) : std::nullopt;
+    SkinId = skin ? std::optional<std::string>(CacheText(skin)) : std::nullopt;
     if (const JsonNode* state = Key(json, "castleState")) {
-        const std::string value = Text(state);
+        const std::string value = CacheText(state);
         HasShield = value == "shield";
         HasFire = value == "fire";
         HasSmoke = value == "smoke";
@@ -157,7 +157,7 @@ void CastleCacheResource::ConstructResource(const JsonNode& json) {
 void WonderCacheResource::ConstructResource(const JsonNode& json) {
     BuildingCacheResource::ConstructResource(json);
     if (const JsonNode* status = Key(json, "status")) {
-        std::string text = Text(status);
+        std::string text = CacheText(status);
         if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
         static constexpr std::string_view names[] = {"Protected", "Contested", "FirstOccupying", "Occupying"};
         for (int i = 0; i < 4; ++i) {
@@ -166,7 +166,7 @@ void WonderCacheResource::ConstructResource(const JsonNode& json) {
     }
     ReadDate(json, "expireAt", ExpireAt, kMinDateTime);
     ReadIf(json, "kingId", KingId, Id);
-    ReadIf(json, "name", KingName, Text);
+    ReadIf(json, "name", KingName, CacheText);
     ReadIf(json, "avatarId", AvatarId, Int);
     ReadIf(json, "frameId", FrameId, Int);
     ReadIf(json, "kingX", KingX, Int);
@@ -249,11 +249,11 @@ void GatheringCacheResource::ConstructResource(const JsonNode& json) {
     }
     ReadIf(json, "resourceLevel", Level, Int);
     ReadIf(json, "userId", MapCacheResource::OwnerID, Id);
-    ReadIf(json, "userName", OwnerName, Text);
+    ReadIf(json, "userName", OwnerName, CacheText);
     ReadIf(json, "amountLeft", AmountLeft, Int);
     ReadIf(json, "totalAmount", TotalAmount, Int);
     ReadIf(json, "userAllianceId", UserAllianceId, Int);
-    ReadIf(json, "userAllianceAcronym", UserAllianceAcronym, Text);
+    ReadIf(json, "userAllianceAcronym", UserAllianceAcronym, CacheText);
     if (const JsonNode* troops = Key(json, "troops")) Troops = *troops;
     if (const JsonNode* items = Key(json, "items"); items && items->is_array()) Items = *items;
     ReadIf(json, "watchtowerLevel", WatchtowerLevel, Int);
@@ -390,7 +390,7 @@ void ResourceCenterCacheResource::ConstructResource(const JsonNode& json) {
     ReadIf(json, "level", Level, Int);
     if (const JsonNode* name = Key(json, "name")) {
         const JsonNode* acronym = Key(json, "acronym");
-        OwnerName = acronym ? fmt::format("<{}> {}", Text(acronym), Text(name)) : Text(name);
+        OwnerName = acronym ? fmt::format("<{}> {}", CacheText(acronym), CacheText(name)) : CacheText(name);
     }
     if (const JsonNode* updated = Key(json, "updatedAt"))
         UpdatedAt = Utils::FromUnixTime(ConvertJson::ToInt64(updated));

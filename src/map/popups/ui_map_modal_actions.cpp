@@ -4,13 +4,11 @@
 
 #include "foundation/engine/ports.hpp"
 #include "map/geometry/map_go_to.hpp"
-#include "map/ports/map_march_actions_port.hpp"
+#include "map/ports/map_march_windows_port.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
-#include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/map_cache_resource.hpp"
-#include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -26,11 +24,6 @@ using ModalType = UIWindowMapModals::ModalContentType;
 const WorldTile* ModalActionsTile() {
     SceneObject* active = TouchHandler::activeKingdomTile.Get();
     return active != nullptr ? active->GetComponent<WorldTile>() : nullptr;
-}
-
-bool ModalActionsOwnTile(const WorldTile& tile) {
-    const auto& user = Game::Instance().m_User;
-    return user && tile.cacheResource && tile.cacheResource->OwnerID == user->Id;
 }
 
 // The popup this content shows in, closed once an action has opened its window.
@@ -62,9 +55,7 @@ void UIMapModalActions::BuildInto(SceneObject& content, ModalType kind) {
     Label("Amount", row, {340, 80}, {20, 0}, 30);
     MakeButton("Copy Button", row, {220, 80}, {330, 0}, TermKey{"Copy"});
 
-    MakeButton(kAttackButton, &content, {280, 110}, {-300, -340}, TermKey{"Attack"});
-    MakeButton(kScoutButton, &content, {280, 110}, {0, -340}, TermKey{"Scout"});
-    MakeButton(kGatherButton, &content, {280, 110}, {300, -340}, TermKey{"Gather"});
+    MakeButton(kGatherButton, &content, {280, 110}, {0, -340}, TermKey{"Gather"});
 }
 
 void UIMapModalActions::Bind() {
@@ -79,23 +70,11 @@ void UIMapModalActions::Bind() {
         }
     }
     const Weak<UIMapModalActions> self(this);
-    if (Button* attack = ModalActionsButton(root, kAttackButton)) {
-        attack->onClick.AddListener([self] {
-            UIMapModalActions* actions = self.Get();
-            if (actions == nullptr) return;
-            const bool monster = actions->kind == ModalType::Monster;
-            Ports::Get<MapMarchActionsPort>().ShowAttackWindow(monster ? March::Type::AttackMonster
-                                                                       : March::Type::Attack);
-            ModalActionsClosePopup(*actions);
-        });
-    }
-    if (Button* scout = ModalActionsButton(root, kScoutButton))
-        scout->onClick.AddListener([] { Ports::Get<MapMarchActionsPort>().StartScout(); });
     if (Button* gather = ModalActionsButton(root, kGatherButton)) {
         gather->onClick.AddListener([self] {
             UIMapModalActions* actions = self.Get();
             if (actions == nullptr) return;
-            Ports::Get<MapMarchActionsPort>().ShowGatherWindow(actions->kind == ModalType::ResourceCenter);
+            Ports::Get<MapMarchWindowsPort>().ShowGatherWindow(actions->kind == ModalType::ResourceCenter);
             ModalActionsClosePopup(*actions);
         });
     }
@@ -108,10 +87,6 @@ void UIMapModalActions::OnEnable() {
     if (const auto* popup = root.GetComponentInParent<UIWindowMapModals>())
         if (popup->_contentType != ModalType::None) kind = popup->_contentType;
     const WorldTile* tile = ModalActionsTile();
-    const bool own = tile != nullptr && ModalActionsOwnTile(*tile);
-    ModalActionsShow(root, kAttackButton,
-                     tile != nullptr && ((kind == ModalType::Castle && !own) || kind == ModalType::Monster));
-    ModalActionsShow(root, kScoutButton, tile != nullptr && kind == ModalType::Castle && !own);
     ModalActionsShow(root, kGatherButton,
                      tile != nullptr && (kind == ModalType::Gather || kind == ModalType::ResourceCenter));
 

@@ -4,6 +4,8 @@
 #include "foundation/text/interface_utils.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/popups/ui_map_modal_actions.hpp"
+#include "map/popups/ui_modal_castle.hpp"
+#include "map/popups/ui_modal_monster.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
 #include "model/state/texts.hpp"
@@ -152,6 +154,9 @@ void UIWindowMapModals::InstantiateOrEnable() {
     if (original == nullptr || holder == nullptr) return;
     SceneObject* copy = Instantiate(*original, holder);
     copy->SetName(ContentName(_contentType));
+    // The contents built so far fill their panel; the others keep the titled panel.
+    if (_contentType == ModalType::Monster) UIModalMonster::Attach(*copy);
+    if (_contentType == ModalType::Castle) UIModalCastle::Attach(*copy);
     copy->SetActive(true);
     _modalTypes[_contentType] = Weak<SceneObject>(copy);
 }
@@ -175,7 +180,9 @@ SceneObject* UIWindowMapModals::Build(SceneObject& parent) {
         panel->AddComponent<Image>()->spriteName = "modal_background";
         Text* heading = Label("Title", panel, {900, 70}, {0, 380}, 36);
         views::Localize(heading, title);
-        UIMapModalActions::BuildInto(*panel, kind);
+        // The castle and the monster bring contents of their own (UIModalCastle, UIModalMonster).
+        if (kind != ModalType::Castle && kind != ModalType::Monster)
+            UIMapModalActions::BuildInto(*panel, kind);
         return Weak<SceneObject>(panel);
     };
     window->_gather = content("Gather Template", "Gather", ModalType::Gather);

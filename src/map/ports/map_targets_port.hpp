@@ -24,6 +24,9 @@ class MapTargetsPort {
         std::int32_t wonderStatus = 0;  // Protected 0, Contested 1, FirstOccupying 2, Occupying 3
         std::int32_t wonderTypeId = 0;
         std::string wonderName;
+        // A monster fort (kind Other): its shown title, a Guardian's own name or its name and level
+        // in "FortLevelTitlePopUp"; empty for any other tile.
+        std::string fortTitle;
     };
 
     virtual ~MapTargetsPort() = default;
@@ -33,6 +36,9 @@ class MapTargetsPort {
     virtual void SetActiveKingdomTile(std::optional<GridVector> /*position*/) {}
     // SuperKingdomHelper::IsUserAllowed: the castle stands high enough for the super kingdom.
     virtual bool IsUserAllowedInSuperKingdom() const { return false; }
+    // The shown title of a fort by its own type id and level (as fortTitle above); empty without
+    // the map.
+    virtual std::string FortTitle(std::int32_t /*typeId*/, std::int32_t /*level*/) const { return {}; }
 };
 
 }  // namespace bluegray

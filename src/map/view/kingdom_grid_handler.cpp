@@ -6,6 +6,7 @@
 #include "foundation/engine/ports.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
+#include "map/ports/map_ava_port.hpp"
 #include "map/ports/map_marches_port.hpp"
 #include "map/view/grid_helper_class.hpp"
 #include "map/view/map_terrain_tile.hpp"
@@ -223,6 +224,8 @@ void KingdomGridHandler::UpdateBorders(GridVector g) {
             "null. Good Job, Me!");
         return;
     }
+    // The duel's starting zones are outlined while the viewed position is in a battlefield.
+    Ports::Get<MapAvAPort>().CheckAvAStartingZones(g, Object());
     const GridVector v = KingdomsHandler::GetDisplayGridPosition(g);
     const GridVector r = currentGridRefferencePoint;
     float x = r.x - v.x;

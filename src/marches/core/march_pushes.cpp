@@ -12,6 +12,7 @@
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
+#include "model/state/rally.hpp"
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
@@ -164,7 +165,7 @@ void OnRefreshIncomingMarch(const JsonNode& body) {
             list.push_back(incoming);
         if (incoming->MarchType == Type::Reinforce) {
             const bool listShown = ReinforcementsListShown();
-            GameManager::OnUpdateIncomingReinforcements.Invoke(incoming);
+            GameManager::OnUpdateIncomingReinforcements.Invoke(std::make_shared<BaseIncomingMarch>(json));
             if (!listShown) GameManager::OnUpdateReinforcements.Invoke();
         }
         GameManager::UpdateIncomingMarches.Invoke();

@@ -15,6 +15,7 @@
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
+#include "model/state/rally.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -27,7 +28,6 @@ namespace {
 
 using Type = March::Type;
 
-constexpr std::int32_t kFortTarget = 3;
 constexpr std::int32_t kCastleLevelWithoutCommanderLimit = 24;
 constexpr const char* kWarFrenzyBooster = "warFrenzyBooster";
 
@@ -47,7 +47,7 @@ void MarchStartRoutine(Routine routine, const char* what) {
 // Game::SelectedRally aims at a fort.
 bool FortRallySelected() {
     const auto& rally = Game::Instance().SelectedRally;
-    return rally && rally->Target.Type == kFortTarget;
+    return rally && rally->Target && rally->Target->Type == ReportTargetType::Fort;
 }
 
 void LogKingdomMetric(const char* selector, Type type) {

@@ -10,6 +10,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -275,21 +277,20 @@ StartRallyTimer::StartRallyTimer(std::shared_ptr<Rally> rally) : ActiveRally(std
             timeLeft = WholeSecondsBetween(now, r.StartTime);
             log::Info("** Rally not started: {}", Utils::FormatTime(static_cast<double>(timeLeft)));
         } else if (r.WaitingForMembers) {
-            for (const RallyMember& member : r.Members) {
-                if (member.March) {
-                    timeLeft = std::max(timeLeft, member.March->TimeLeft);
-                }
+            for (const auto& [id, member] : *r.Members) {
+                if (member.March) timeLeft = std::max(timeLeft, member.March->TimeLeft());
             }
             const auto& user = Game::Instance().m_User;
-            const bool ownRally = user && r.Owner.ID == user->Id;
+            const bool ownRally = user && r.Owner && r.Owner->ID == user->Id;
             m_Description =
                 ownRally ? Term("RallyTimerEndedWaitingMessage") : Term("RallyJoinWaitingForPlayersMessage");
             log::Info("** Rally started but waiting for members: {}",
                       Utils::FormatTime(static_cast<double>(timeLeft)));
         } else if (!(now > r.RallyMarchEndTime)) {
-            m_Description = Term("MarchingTo") + " " +
-                            KingdomsHandler::GetDisplayCoordinatesWithKingdomString(r.Target.Coordinates.x,
-                                                                                    r.Target.Coordinates.y);
+            const GridVector target = r.Target ? r.Target->Coordinates : GridVector{};
+            m_Description =
+                fmt::format("{} {}", Term("MarchingTo"),
+                            KingdomsHandler::GetDisplayCoordinatesWithKingdomString(target.x, target.y));
             timeLeft = WholeSecondsBetween(now, r.RallyMarchEndTime);
             log::Info("** Rally already started: {}", Utils::FormatTime(static_cast<double>(timeLeft)));
         }

@@ -263,7 +263,7 @@ void AvAGameEvent::AddAllianceMember(std::shared_ptr<AllianceMember> member) {
 void AvAGameEvent::UpdateAllianceMember(const AllianceMember& member) {
     for (const auto& ranked : Rankings) {
         if (ranked && ranked->UserId == member.UserId) {
-            ranked->Value = member.Value;
+            ranked->UpdatePoints(member.Points);
             return;
         }
     }

@@ -139,6 +139,10 @@ struct AvAGameEvent : GameEvent {
     void SetAllianceQualified(bool qualified) { AllianceQualified = qualified; }
     void SetAllianceMatched(bool matched) { AllianceMatched = matched; }
     void UpdateZonePosition(std::uint8_t zone) { ZonePosition = zone; }
+    // The opponent as the server describes it now.
+    void UpdateOpponent(const JsonNode& json) { OpponentAlliance = AvAParticipant(json); }
+    // The player left the battlefield (the map's hospital button is the ava domain's to hide).
+    void LeaveBattlefield() { UserHasLeftBattlefield = true; }
     void SelectSlot(std::uint32_t slot) { AllianceSelectedSlot = slot; }
     // A date text as the server writes it; one that does not parse changes nothing.
     void UpdateBattleStartAt(std::string_view date);

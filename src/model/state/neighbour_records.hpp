@@ -26,6 +26,7 @@
 #include "model/state/grid_vector.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/landmark.hpp"
+#include "model/state/rally.hpp"
 #include "model/state/shop_event.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
@@ -110,25 +111,7 @@ struct March {
     };
     std::int32_t TimeLeft = 0;
 };
-struct RallyMember {
-    std::shared_ptr<bluegray::March> March;  // none while the member has not marched
-};
-struct Rally {
-    struct Player {
-        std::uint64_t ID = 0;
-    };
-    struct Tile {
-        GridVector Coordinates;
-        std::int32_t Type = 0;  // the target's map object type; a fort is 3
-    };
-    Clock::TimePoint StartTime = kMinDateTime;
-    bool WaitingForMembers = false;
-    std::vector<RallyMember> Members;
-    Player Owner;
-    Tile Target;
-    Clock::TimePoint RallyMarchEndTime = kMinDateTime;
-    std::int32_t Minutes = 0;
-};
+// Rally, RallyMember and their parts: model/state/rally.hpp.
 struct ReinforcementsManager {};
 struct MarchPreset {};
 

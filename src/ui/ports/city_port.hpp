@@ -30,6 +30,8 @@ class CityPort {
     virtual void MarkCityTileEmpty(SceneObject& /*tile*/) {}
     virtual void SetUpgradeArrowsForAvailableUpgrade() {}
     virtual void SetPrisonCampIndicator() {}
+    // The rally marker on the hall of war: shown while either rally table holds a rally.
+    virtual void SetRallyIndicator() {}
     // Highlights the city tile, its building scaled up when `scaleBuilding`.
     virtual void HighlightTile(std::int32_t /*tileId*/, bool /*scaleBuilding*/) {}
     // The buildings (type and level) that a level of a research type needs, in the requirement

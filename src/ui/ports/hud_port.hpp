@@ -9,6 +9,7 @@
 namespace bluegray {
 
 class ScaleButton;
+class SceneObject;
 class QueueTimer;
 class CityQuest;
 
@@ -37,6 +38,9 @@ class HudPort {
     virtual void MapRefreshAvAStatus() {}
     // MapUIView::SetButtonStates: the map screen's buttons follow the player's kingdom and events.
     virtual void MapSetButtonStates() {}
+    // The map screen's own layer (hidden in the city), on which other domains place their map
+    // overlays; none before the HUD builds it.
+    virtual SceneObject* MapLayer() const { return nullptr; }
     // Updates the incoming-marches button's icon and shows it.
     virtual void ShowIncomingMarchesButton() {}
     // UIComponentRecommendedQuest::SetQuest: the widget shows the quest (none keeps what it shows).

@@ -57,6 +57,8 @@ class ItemsPort {
     }
     // The category value of the catalogue item with that numeric id (VanityChat 7, VanityAvatar 8,
     // ...); none for an unknown id.
+    // The item's integer id; none without the items.
+    virtual std::optional<std::int32_t> ItemIntegerId(const Item& /*item*/) const { return std::nullopt; }
     virtual std::optional<std::int32_t> ItemCategory(std::int32_t /*id*/) const { return std::nullopt; }
     // The catalogue item with that numeric id as the commanders show it; none for an unknown id.
     virtual std::optional<CatalogueEntry> DescribeItem(std::int32_t /*id*/) const { return std::nullopt; }

@@ -1,0 +1,135 @@
+'use strict';
+// The rallies the player sees (fixtures/rallies.json: "rallies", which the player joined, and
+// "defensiveRallies", aimed at the player; none in the shared world, whose other players' screens a
+// rally would change: fixtures/rallies-world.json, put under DIR/fixtures/rallies.json, has one of
+// each) and the one rally the player leads (marches.js keeps its
+// troops and slot). The rally list answers both tables, the player's own rally first; opening the
+// player's rally (marches.js's "city.cityHandler.startRally") pushes "onRefreshRally" with it, and
+// cancelling it pushes the cancellation; sending a member of the player's rally home removes the
+// member and pushes "onRefreshRallyMember" with "isRemoved". The monuments of the map answer
+// whether they were gathered ("gatheredMonuments": the ids).
+const bodies = require('./bodies');
+const clock = require('./clock');
+const economy = require('./economy');
+const marches = require('./marches');
+const replies = require('../replies');
+
+const { refuse, number } = economy;
+const FIXTURE = 'rallies.json';
+
+function clone(value) {
+  return JSON.parse(JSON.stringify(value));
+}
+
+function seed(player, world) {
+  const fixture = replies.resolveTimes(replies.fixture(FIXTURE) || {});
+  const record = world.init.msg.player;
+  player.rallies = {
+    joined: Array.isArray(fixture.rallies) ? clone(fixture.rallies) : [],
+    onPlayer: Array.isArray(fixture.defensiveRallies) ? clone(fixture.defensiveRallies) : [],
+    own: null,
+    gatheredMonuments: new Set((fixture.gatheredMonuments || []).map(Number)),
+    name: String(record.name || ''),
+    kingdomId: number(record.kingdomId),
+  };
+}
+
+function playerId(player) {
+  return Number(player.id);
+}
+
+function sumTroops(troops) {
+  let total = 0;
+  for (const types of Object.values(troops || {})) {
+    for (const n of Object.values(types || {})) total += number(n);
+  }
+  return total;
+}
+
+// The rally object of the player's own rally, as the list and the pushes send it.
+function ownRally(player, started) {
+  const home = player.marches.home;
+  const k = player.rallies.kingdomId;
+  const inKingdom = (v, size) => ((v % size) + size) % size;
+  return {
+    minutes: started.minutes,
+    waitingFor: 0,
+    troopsRallied: sumTroops(started.troops),
+    troopsCapacity: 100000,
+    recommendedTroops: started.recommendedTroops,
+    startAt: clock.isoDate(started.startedAt + started.minutes * 60 * 1000),
+    owner: {
+      id: playerId(player), name: player.rallies.name,
+      allianceId: player.membership ? number(player.membership.id) : 0,
+      coordinates: { x: inKingdom(home.x, 512), y: inKingdom(home.y, 1024), k },
+    },
+    target: {
+      id: 0, type: 'Player',
+      coordinates3D: { x: inKingdom(started.x, 512), y: inKingdom(started.y, 1024), k },
+    },
+    members: [{
+      player: { id: String(player.id), name: player.rallies.name, x: home.x, y: home.y },
+      troops: clone(started.troops),
+    }],
+  };
+}
+
+// The player's rally, kept beside marches.js's record of its troops and slot.
+function afterStart(player) {
+  const started = player.marches.rally;
+  if (!started) return;
+  started.startedAt = clock.now();
+  player.rallies.own = ownRally(player, started);
+  player.push('onRefreshRally', player.rallies.own);
+}
+
+function afterCancel(player) {
+  player.rallies.own = null;
+  player.push('onRefreshRally', { cancelled: true, owner: { id: playerId(player) } });
+}
+
+// The rally routes of marches.js also tell the rallies (their pushes follow their reply).
+function alsoAfter(route, then) {
+  const handling = marches.routes[route];
+  const reply = handling.reply;
+  handling.reply = (player, body) => {
+    const answer = reply(player, body);
+    if (answer && answer.code === 200) then(player);
+    return answer;
+  };
+}
+alsoAfter('city.cityHandler.startRally', afterStart);
+alsoAfter('city.cityHandler.cancelRally', afterCancel);
+
+function getRallies(player) {
+  const offensive = player.rallies.own ? [player.rallies.own, ...player.rallies.joined] : player.rallies.joined;
+  return { code: 200, msg: { rallies: clone(offensive), defensiveRallies: clone(player.rallies.onPlayer) } };
+}
+
+function releaseRallyMember(player, body) {
+  const rally = player.rallies.own;
+  if (!rally) refuse('The player leads no rally');
+  const from = String(body.fromUserId);
+  if (from === String(player.id)) refuse('The owner cannot be sent home');
+  const index = rally.members.findIndex((m) => String(m.player.id) === from);
+  if (index < 0) refuse(`No member ${from} in the rally`);
+  const [member] = rally.members.splice(index, 1);
+  player.push('onRefreshRallyMember', { rallyId: playerId(player), member, isRemoved: true });
+  return { code: 200, msg: {} };
+}
+
+function isMonumentGathered(player, body) {
+  return { code: 200, msg: { gathered: player.rallies.gatheredMonuments.has(Number(body.monumentId)) } };
+}
+
+function snapshot(player) {
+  return { rallies: { own: player.rallies.own, joined: player.rallies.joined, onPlayer: player.rallies.onPlayer } };
+}
+
+const routes = {
+  'city.cityHandler.getRallies': { body: bodies.EMPTY, reply: getRallies },
+  'city.cityHandler.releaseRallyMember': { body: [['fromUserId', 'uint']], reply: releaseRallyMember },
+  'map.mapHandler.isMonumentGathered': { body: [['monumentId', 'uint']], reply: isMonumentGathered },
+};
+
+module.exports = { name: 'rallies', seed, snapshot, routes };

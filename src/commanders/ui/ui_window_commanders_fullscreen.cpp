@@ -1,0 +1,667 @@
+#include "commanders/ui/ui_window_commanders_fullscreen.hpp"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "city/ports/city_screens.hpp"
+#include "commanders/commander_operations.hpp"
+#include "commanders/equipment/equipment_operations.hpp"
+#include "commanders/model/commander.hpp"
+#include "commanders/model/commanders_handler.hpp"
+#include "commanders/ui/commander_image_helper.hpp"
+#include "commanders/ui/commander_picker_order.hpp"
+#include "commanders/ui/commanders_screen_rules.hpp"
+#include "commanders/ui/troops_and_commanders_common_data.hpp"
+#include "commanders/ui/ui_window_commander_upgrade.hpp"
+#include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/format/number_format.hpp"
+#include "model/state/commander_owned_items.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/ports/items_port.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_opener.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+namespace rules = commanders_screen;
+
+constexpr const char* kCommanderDescription = "Commander Description";
+constexpr const char* kCommanderSkills = "Window - Commander Skills";
+constexpr const char* kCommanderAutoEquip = "Window - Commander AutoEquip";
+constexpr const char* kCommanderItems = "Commander Items";
+constexpr const char* kStatsModal = city_screens::Stats;
+
+void CommandersScreenToast(const char* term, const char* icon) {
+    if (UINotification* toasts = UINotification::Instance())
+        toasts->Show(texts::Term("Error"), texts::Term(term), icon);
+}
+
+// Shown over the commanders screen; loaded first when it is not yet.
+void CommandersScreenShow(const char* name) {
+    if (ScreenManager::Find() != nullptr) screen_opener::Open(name, false);
+}
+
+// The term of the items' rarity text ("ItemRarityText" + the rarity's name).
+std::string CommandersScreenRarityText(ItemRarity rarity) {
+    switch (static_cast<std::int32_t>(rarity)) {
+        case 1:
+            return texts::Term("ItemRarityTextCommon");
+        case 2:
+            return texts::Term("ItemRarityTextRare");
+        case 3:
+            return texts::Term("ItemRarityTextEpic");
+        case 4:
+            return texts::Term("ItemRarityTextLegendary");
+        default:
+            return {};
+    }
+}
+
+void CommandersScreenLog(const char* target, const Commander& commander, const char* state = nullptr) {
+    JsonObject record;
+    record["target"] = target;
+    record["commander"] = std::to_string(commander.CommanderID);
+    if (state != nullptr) record["state"] = state;
+    commander_operations::LogCommanderWindowAction(record);
+}
+
+}  // namespace
+
+std::shared_ptr<Commander> UIWindowCommandersFullscreen::SelectedCommander() const {
+    return CommandersHandler::Instance().GetCommander(selectedCommanderId);
+}
+
+void UIWindowCommandersFullscreen::OnShow() {
+    BaseScreen::OnShow();
+    whileShown_.list.clear();
+    Weak<UIWindowCommandersFullscreen> self(this);
+    whileShown_.list.push_back(GameManagerEvents::CommanderRefreshed.Subscribe([self](std::uint32_t id) {
+        if (auto* screen = self.Get()) screen->RefreshPage(id);
+    }));
+    const auto items = [self] {
+        if (auto* screen = self.Get()) screen->OnRefreshItems();
+    };
+    whileShown_.list.push_back(GameManagerEvents::OnRefreshPlayerItems.Subscribe(items));
+    whileShown_.list.push_back(GameManagerEvents::OnRefreshEquipmentOrSupply.Subscribe(items));
+
+    const CommandersHandler& handler = CommandersHandler::Instance();
+    const rules::Choice choice =
+        rules::ChooseCommander(commanderIdForceOpen, handler.GetFirstUnseenCommanderId(), selectedCommanderId,
+                               handler.GetFirstUnlockedCommanderId());
+    selectedCommanderId = choice.id;
+    // The picker raises its selection, which sets the screen up without animation.
+    SetupPicker(selectedCommanderId);
+    if (choice.openDescription) StartRoutine(OpenDescriptionLater(self));
+}
+
+void UIWindowCommandersFullscreen::OnHide() {
+    if (CommanderImageHelper* image = commanderImage.Get()) image->TurnGlowOnOff(nullptr, false);
+    whileShown_.list.clear();
+    commanderIdForceOpen = 0;
+}
+
+Routine UIWindowCommandersFullscreen::OpenDescriptionLater(Weak<UIWindowCommandersFullscreen> self) {
+    co_await NextFrame{};
+    co_await NextFrame{};
+    if (auto* screen = self.Get()) screen->OpenCommanderDescriptionWindow();
+}
+
+void UIWindowCommandersFullscreen::SetupPicker(std::uint32_t selectedId) {
+    pickerIds_.clear();
+    for (const auto& commander :
+         commander_picker::PickerOrder(CommandersHandler::Instance().commanders, false))
+        pickerIds_.push_back(commander->CommanderID);
+    pickerSelected_ =
+        commander_picker::InitialSelection(pickerIds_, selectedId, std::max(pickerSelected_, 0));
+    if (pickerSelected_ < 0) {
+        SetupCommanderWindow(0, false, 1);
+        return;
+    }
+    OnCommanderSelected(pickerIds_[static_cast<std::size_t>(pickerSelected_)]);
+}
+
+void UIWindowCommandersFullscreen::RefreshPage(std::uint32_t /*commanderId*/) {
+    SetupPicker(selectedCommanderId);
+}
+
+void UIWindowCommandersFullscreen::OnRefreshItems() {
+    SetupCommanderWindow(selectedCommanderId, false, 1);
+}
+
+void UIWindowCommandersFullscreen::OnCommanderSelected(std::uint32_t id) {
+    std::int32_t direction = 1;
+    const bool changed = id != selectedCommanderId;
+    if (changed) {
+        direction = swipeDirection != 0 ? swipeDirection
+                                        : -commander_picker::DirectionForItem(pickerIds_, pickerSelected_,
+                                                                              selectedCommanderId);
+    }
+    swipeDirection = 0;
+    selectedCommanderId = id;
+    const auto at = std::find(pickerIds_.begin(), pickerIds_.end(), id);
+    if (at != pickerIds_.end()) pickerSelected_ = static_cast<std::int32_t>(at - pickerIds_.begin());
+    SetupCommanderWindow(id, changed, direction);
+}
+
+void UIWindowCommandersFullscreen::ScrollThroughCommanders(std::int32_t dir) {
+    if (pickerIds_.empty()) return;
+    swipeDirection = dir;
+    const std::int32_t next =
+        commander_picker::Wrapped(pickerSelected_, dir, static_cast<std::int32_t>(pickerIds_.size()));
+    if (next < 0) return;
+    OnCommanderSelected(pickerIds_[static_cast<std::size_t>(next)]);
+}
+
+void UIWindowCommandersFullscreen::SetupCommanderWindow(std::uint32_t commanderId, bool withAnim,
+                                                        std::int32_t /*direction*/) {
+    // The change of commander fades the information in again.
+    if (CanvasGroup* group = uiElements.Get()) group->alpha = 1;
+    CommandersHandler& handler = CommandersHandler::Instance();
+    const std::shared_ptr<Commander> commander = handler.GetCommander(commanderId);
+    handler.SelectedCommander = commander;
+    const bool ownsEquipment = !Game::Instance().CommanderEquipmentItems.empty();
+    if (commander) {
+        const ItemRarity rarity = commander->staticData.CommanderRarity;
+        if (Image* color = commanderRarityColorImage.Get())
+            color->color = TroopsAndCommandersCommonData::Instance().GetBackgroundColorForRarity(rarity);
+        views::SetText(commanderRarityLabel, CommandersScreenRarityText(rarity));
+        views::SetText(commanderNameLabel, Utils::EscapeRichText(commander->Name()));
+        views::SetText(commanderCountryLabel, commander->CountryName());
+        if (Image* flag = commanderCountryFlag.Get()) {
+            const SpritePtr sprite = commander->CountryFlagSprite();
+            flag->spriteName = sprite ? sprite->name : std::string();
+        }
+        if (CommanderImageHelper* image = commanderImage.Get();
+            image != nullptr && (withAnim || image->commander != commander))
+            image->Setup(commander);
+        SetupSlots(*commander);
+        SetupRankSection(*commander);
+        SetupLevelSection(*commander);
+        const rules::Buttons buttons = rules::ButtonsFor(*commander, ownsEquipment);
+        selectedCommanderSummoned = commander->IsUnlocked();
+        selectedCommaderSummonable = !selectedCommanderSummoned && commander->IsSummonable();
+        views::SetText(recruitSkillsButtonLabel, texts::Term(buttons.recruitSkillsTerm));
+        if (Button* button = recruitSkillsButton.Get()) {
+            if (auto* graphic = dynamic_cast<Image*>(button->targetGraphic.Get()))
+                graphic->material = buttons.recruitSkillsGrey ? "disabled" : "";
+        }
+        SetSkillPoints();
+        if (ScaleButton* autoEquip = autoEquipButton.Get())
+            autoEquip->SetState(buttons.autoEquipEnabled, false);
+    } else {
+        views::SetText(commanderNameLabel, "");
+        views::SetText(commanderRarityLabel, "");
+        views::SetText(commanderCountryLabel, "");
+        if (ScaleButton* autoEquip = autoEquipButton.Get()) autoEquip->SetState(false, false);
+        SetSkillPoints();
+    }
+}
+
+void UIWindowCommandersFullscreen::SetSkillPoints() {
+    UIComponentRedDot* dot = _redDot.Get();
+    if (dot == nullptr) return;
+    const std::shared_ptr<Commander> commander = SelectedCommander();
+    if (commander && commander->IsUnlocked() && commander->playerData.AvailableSkillPoints > 0) {
+        dot->Show(Utils::FormatNumber(commander->playerData.AvailableSkillPoints));
+    } else {
+        dot->Hide();
+    }
+}
+
+void UIWindowCommandersFullscreen::SetFirstUnlockedCommander(ItemRarity rarity) {
+    std::uint32_t first = 0;
+    for (const auto& commander : CommandersHandler::Instance().commanders) {
+        if (commander->staticData.CommanderRarity != rarity) continue;
+        if (commander->IsUnlocked()) {
+            selectedCommanderId = commander->CommanderID;
+            return;
+        }
+        if (first == 0) first = commander->CommanderID;
+    }
+    if (first != 0) selectedCommanderId = first;
+}
+
+void UIWindowCommandersFullscreen::SetFirstUnlockedCommander(std::shared_ptr<Item> item) {
+    if (!item) return;
+    const std::optional<std::int32_t> id = Ports::Get<ItemsPort>().ItemIntegerId(*item);
+    if (id) SetFirstUnlockedCommanderForTalentItem(*id);
+}
+
+void UIWindowCommandersFullscreen::SetFirstUnlockedCommanderForTalentItem(std::int32_t itemId) {
+    std::uint32_t first = 0;
+    for (const auto& commander : CommandersHandler::Instance().commanders) {
+        const auto& talents = commander->staticData.Talents;
+        const bool has = std::any_of(talents.begin(), talents.end(), [itemId](const auto& talent) {
+            return talent && static_cast<std::int32_t>(talent->TalentPartGameItemID) == itemId;
+        });
+        if (!has) continue;
+        if (commander->IsUnlocked()) {
+            selectedCommanderId = commander->CommanderID;
+            return;
+        }
+        if (first == 0) first = commander->CommanderID;
+    }
+    if (first != 0) selectedCommanderId = first;
+}
+
+void UIWindowCommandersFullscreen::OnRecruitSkillsButtonPressed() {
+    const std::shared_ptr<Commander> commander = SelectedCommander();
+    if (!commander) return;
+    CommandersScreenLog("skillsButton", *commander);
+    switch (rules::StateOf(*commander)) {
+        case rules::CommanderState::OwnedAtHome:
+        case rules::CommanderState::OwnedAway:
+            CommandersScreenShow(kCommanderSkills);
+            break;
+        case rules::CommanderState::Summonable: {
+            Weak<UIWindowCommandersFullscreen> self(this);
+            commander_operations::RecruitCommander(commander->CommanderID, 1, [self](std::int32_t code) {
+                if (code != 200) return;
+                if (auto* screen = self.Get()) screen->OpenCommanderDescriptionWindow();
+            });
+            break;
+        }
+        case rules::CommanderState::Locked:
+            break;
+    }
+}
+
+void UIWindowCommandersFullscreen::OnAutoEquip() {
+    const std::shared_ptr<Commander> commander = SelectedCommander();
+    if (!commander || !commander->IsUnlocked()) return;
+    if (commander->IsHome()) {
+        CommandersScreenShow(kCommanderAutoEquip);
+    } else {
+        CommandersScreenToast("CommanderEquipNotInCityError", "error_icon");
+    }
+}
+
+void UIWindowCommandersFullscreen::OnDisabledAutoEquip() {
+    const std::shared_ptr<Commander> commander = SelectedCommander();
+    if (!commander) return;
+    CommandersScreenToast(
+        commander->IsUnlocked() ? "AutoequipNoEquipmentFoundTooltip" : "CommanderIsLockedError", "");
+}
+
+void UIWindowCommandersFullscreen::OnUnequipAll() {
+    const std::shared_ptr<Commander> commander = SelectedCommander();
+    if (!commander) return;
+    if (!commander->IsUnlocked()) {
+        CommandersScreenToast("CommanderIsLockedError", "advisor_circle");
+        return;
+    }
+    if (!commander->IsHome()) {
+        CommandersScreenToast("CommanderEquipNotInCityError", "error_icon");
+        return;
+    }
+    CommandersHandler::Instance().DeleteCommanderPresetPrefs(commander->CommanderID);
+    // Every unlocked equipment slot in slot order; an empty one gives an empty entry.
+    std::vector<std::shared_ptr<CommanderEquipmentItem>> items;
+    const auto& owned = Game::Instance().CommanderEquipmentItems;
+    for (const auto& slot : commander->staticData.CommanderExtraItems) {
+        auto* equipment = dynamic_cast<CommanderEquipmentSlot*>(slot.get());
+        if (equipment == nullptr || !equipment->IsUnlocked()) continue;
+        const CommanderEquipmentItem* state = equipment->ItemState();
+        const auto found = std::find_if(owned.begin(), owned.end(),
+                                        [state](const auto& item) { return item.get() == state; });
+        items.push_back(state != nullptr && found != owned.end() ? *found : nullptr);
+    }
+    equipment_operations::ClearAllEquipment(std::move(items), commander->CommanderID);
+}
+
+void UIWindowCommandersFullscreen::OpenCommanderDescriptionWindow() {
+    if (const std::shared_ptr<Commander> commander = SelectedCommander())
+        CommandersScreenLog("infoButton", *commander);
+    // The description's opening marks every owned commander seen, so that the screen opens on
+    // the commander shown last from then on.
+    CommandersHandler::Instance().SetCommandersAsSeen();
+    CommandersScreenShow(kCommanderDescription);
+}
+
+void UIWindowCommandersFullscreen::OpenBonuses() {
+    if (const std::shared_ptr<Commander> commander = SelectedCommander())
+        CommandersScreenLog("bonusesButton", *commander);
+    if (ScreenManager::Find() == nullptr) return;
+    screen_opener::Open<UIModalStatsBonusesSetup>(
+        kStatsModal, false, screen_opener::StepText("SetForBonuses"),
+        [](UIModalStatsBonusesSetup& stats) { stats.SetForBonuses(); });
+}
+
+void UIWindowCommandersFullscreen::SetupLevelSection(const Commander& commander) {
+    const rules::LevelSection section = rules::LevelSectionFor(commander);
+    views::SetText(currentLevelLabel, rules::LevelText(section, texts::Term("Level")));
+    views::SetText(xpLabel,
+                   Utils::FormatNumberKilo(section.xp) + "/" + Utils::FormatNumberKilo(section.xpNeed));
+    if (Slider* bar = slider.Get()) {
+        bar->minValue = 0;
+        bar->maxValue = static_cast<float>(std::max<std::uint64_t>(section.xpNeed, 1));
+        bar->SetValueWithoutNotify(section.barFull ? bar->maxValue : static_cast<float>(section.xp));
+    }
+    views::Show(addXPButton, section.addShown);
+    if (Button* button = addXPButton.Get()) {
+        if (auto* graphic = dynamic_cast<Image*>(button->targetGraphic.Get()))
+            graphic->material = section.addGrey ? "disabled" : "";
+    }
+}
+
+void UIWindowCommandersFullscreen::SetupRankSection(const Commander& commander) {
+    const rules::RankSection section = rules::RankSectionFor(commander);
+    views::SetText(rankName,
+                   texts::Term("Rank") + ": " + texts::Term("CommanderRank" + std::to_string(section.rank)));
+    const TroopsAndCommandersCommonData& look = TroopsAndCommandersCommonData::Instance();
+    for (std::size_t i = 0; i < rankStars.size(); ++i) {
+        Image* star = rankStars[i].Get();
+        if (star == nullptr) continue;
+        const auto at = static_cast<std::int32_t>(i);
+        star->Object().SetActive(at < section.maxRanks);
+        const bool lit = at < section.rank;
+        star->spriteName = lit ? look.rankStarSprite : look.rankStarDisabledSprite;
+        star->color = lit ? Color::White() : look.disabledStarColor;
+    }
+    views::Show(rankUpButton, section.promoteShown);
+    if (Button* button = rankUpButton.Get()) {
+        if (auto* graphic = dynamic_cast<Image*>(button->targetGraphic.Get()))
+            graphic->material = section.promoteGreen ? "" : "disabled";
+    }
+}
+
+void UIWindowCommandersFullscreen::SetupSlots(Commander& commander) {
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const SlotView& view = slots[i];
+        CommanderExtraItemSlot* slot = commander.GetItemSlot(static_cast<std::int32_t>(i));
+        if (Button* button = view.button.Get()) button->Object().SetActive(slot != nullptr);
+        if (slot == nullptr) continue;
+        if (Image* icon = view.icon.Get()) {
+            const std::string name = slot->IsEmpty() ? std::string() : slot->GetIconName();
+            icon->spriteName = name;
+            icon->color = name.empty() ? Color{1, 1, 1, 0} : Color::White();
+        }
+        views::SetText(view.level, slot->IsEmpty() ? std::string() : std::to_string(slot->GetLevel()));
+        views::Show(view.level, !slot->IsEmpty());
+        views::Show(view.locked, !slot->IsUnlocked());
+        views::Show(view.arrow, slot->CanBeUpgraded());
+        views::Show(view.notification, commander.IsUnlocked() && slot->EmptyButCanBeFilled());
+    }
+}
+
+void UIWindowCommandersFullscreen::OnAddXpPressed() {
+    const std::shared_ptr<Commander> commander = SelectedCommander();
+    if (!commander) return;
+    const rules::LevelSection section = rules::LevelSectionFor(*commander);
+    const bool green = static_cast<std::uint32_t>(section.level) < section.cap;
+    CommandersScreenLog("levelPlusButton", *commander, green ? "green" : "grey");
+    if (green) {
+        OpenCommanderUpgradeWindow(commander, commander_upgrade::PopupType::IncreaseLevel);
+    } else if (UINotification* toasts = UINotification::Instance()) {
+        toasts->Show("", texts::Term("CommanderXPToolTipPromoteCommander"), "");
+    }
+}
+
+void UIWindowCommandersFullscreen::OnUpgradeRankPressed() {
+    const std::shared_ptr<Commander> commander = SelectedCommander();
+    if (!commander) return;
+    const rules::RankSection section = rules::RankSectionFor(*commander);
+    CommandersScreenLog("rankPlusButton", *commander, section.promoteGreen ? "green" : "grey");
+    if (section.promoteGreen) {
+        OpenCommanderUpgradeWindow(commander, commander_upgrade::PopupType::IncreaseRank);
+    } else if (UINotification* toasts = UINotification::Instance()) {
+        std::string text = texts::Term("CommanderPromoteUnavailableTooltip");
+        const std::string key = "{COMMANDER_LEVEL}";
+        if (const auto at = text.find(key); at != std::string::npos)
+            text.replace(at, key.size(), std::to_string(section.maxReachableLevel));
+        toasts->Show("", text, "");
+    }
+}
+
+void UIWindowCommandersFullscreen::OnSlotClicked(std::size_t index) {
+    const std::shared_ptr<Commander> commander = SelectedCommander();
+    if (!commander) return;
+    CommanderExtraItemSlot* slot = commander->GetItemSlot(static_cast<std::int32_t>(index));
+    if (slot == nullptr) return;
+    JsonObject record;
+    record["target"] = slot->SlotType;
+    record["slot"] = std::to_string(index);
+    record["state"] =
+        !commander->IsUnlocked() ? "commanderLocked" : (slot->IsUnlocked() ? "unlocked" : "locked");
+    record["commander"] = std::to_string(commander->CommanderID);
+    commander_operations::LogCommanderWindowAction(record);
+    if (!commander->IsUnlocked()) {
+        CommandersScreenToast("CommanderIsLockedError", "advisor_circle");
+        return;
+    }
+    if (slot->State == CommanderExtraItemSlot::UnlockState::Locked) {
+        InterfaceBlocking::Instance().ShowComingSoonNotification();
+        return;
+    }
+    if (!slot->IsUnlocked()) {
+        if (UINotification* toasts = UINotification::Instance())
+            toasts->Show(texts::Term("Warning"), slot->GetLockedText(), "advisor_circle");
+        return;
+    }
+    if (dynamic_cast<CommanderSupplySlot*>(slot) != nullptr && !Game::Instance().HasNewSupplies) {
+        if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+        return;
+    }
+    ScreenManager* screens = ScreenManager::Find();
+    if (screens != nullptr && screens->HasScreen(kCommanderItems)) {
+        screens->ShowScreen(kCommanderItems, true);
+    } else {
+        CommandersScreenShow(kCommanderItems);
+    }
+}
+
+void UIWindowCommandersFullscreen::BindButtons() {
+    Weak<UIWindowCommandersFullscreen> self(this);
+    const auto bind = [self](const Weak<Button>& weak, auto action) {
+        if (Button* button = weak.Get()) {
+            button->onClick.AddListener([self, action] {
+                if (auto* screen = self.Get()) action(*screen);
+            });
+        }
+    };
+    bind(closeButton, [](UIWindowCommandersFullscreen& screen) {
+        if (ScreenManager* screens = ScreenManager::Find()) screens->Hide(&screen);
+    });
+    bind(previousButton, [](UIWindowCommandersFullscreen& screen) { screen.ScrollThroughCommanders(-1); });
+    bind(nextButton, [](UIWindowCommandersFullscreen& screen) { screen.ScrollThroughCommanders(1); });
+    bind(commanderInfoButton,
+         [](UIWindowCommandersFullscreen& screen) { screen.OpenCommanderDescriptionWindow(); });
+    bind(recruitSkillsButton,
+         [](UIWindowCommandersFullscreen& screen) { screen.OnRecruitSkillsButtonPressed(); });
+    bind(unequipAllButton, [](UIWindowCommandersFullscreen& screen) { screen.OnUnequipAll(); });
+    bind(bonusesButton, [](UIWindowCommandersFullscreen& screen) { screen.OpenBonuses(); });
+    bind(addXPButton, [](UIWindowCommandersFullscreen& screen) { screen.OnAddXpPressed(); });
+    bind(rankUpButton, [](UIWindowCommandersFullscreen& screen) { screen.OnUpgradeRankPressed(); });
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        bind(slots[i].button, [i](UIWindowCommandersFullscreen& screen) { screen.OnSlotClicked(i); });
+    if (ScaleButton* autoEquip = autoEquipButton.Get()) {
+        autoEquip->SetButtonActions(
+            [self] {
+                if (auto* screen = self.Get()) screen->OnAutoEquip();
+            },
+            [self] {
+                if (auto* screen = self.Get()) screen->OnDisabledAutoEquip();
+            });
+    }
+}
+
+SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* root = SceneObject::Create(kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    root->AddComponent<Image>()->spriteName = "window_background";
+    auto* screen = root->AddComponent<UIWindowCommandersFullscreen>();
+    const auto fromTop = [](SceneObject& part, float y) {
+        auto* rect = part.GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->anchoredPosition = {rect->anchoredPosition.x, y};
+    };
+    const auto fromBottom = [](SceneObject& part, float y) {
+        auto* rect = part.GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0.5f, 0};
+        rect->anchoredPosition = {rect->anchoredPosition.x, y};
+    };
+
+    // The portrait fills the middle, under the information.
+    SceneObject* portrait = MakeRect("Portrait", root, {760, 900}, {0, 120});
+    Image* glowParts[4] = {};
+    const char* glowNames[4] = {"Glow Common", "Glow Rare", "Glow Epic", "Glow Legendary"};
+    for (int i = 0; i < 4; ++i) {
+        glowParts[i] = Picture(glowNames[i], portrait, {760, 900}, {}, "commander_glow");
+        glowParts[i]->Object().SetActive(false);
+    }
+    Image* picture = Picture("Picture", portrait, {760, 900}, {});
+    SceneObject* circle = MakeRect("Loading Circle", portrait, {120, 120}, {});
+    Picture("Circle", circle, {120, 120}, {}, "loading_circle");
+    circle->SetActive(false);
+    auto* image = portrait->AddComponent<CommanderImageHelper>();
+    image->commanderFullmage = Weak<Image>(picture);
+    image->loadingCircle = Weak<SceneObject>(circle);
+    image->commanderRarityGlowCommon = Weak<SceneObject>(&glowParts[0]->Object());
+    image->commanderRarityGlowRare = Weak<SceneObject>(&glowParts[1]->Object());
+    image->commanderRarityGlowEpic = Weak<SceneObject>(&glowParts[2]->Object());
+    image->commanderRarityGlowLegendary = Weak<SceneObject>(&glowParts[3]->Object());
+    screen->commanderImage = Weak<CommanderImageHelper>(image);
+
+    SceneObject* elements = Stretched("UI Elements", root);
+    screen->uiElements = Weak<CanvasGroup>(elements->AddComponent<CanvasGroup>());
+
+    Button* close = MakeButton("Close", elements, {100, 100}, {470, 0}, "X");
+    fromTop(close->Object(), -80);
+    screen->closeButton = Weak<Button>(close);
+    // The rarity band, the name and the side across the top.
+    Image* band = Picture("Rarity Color", elements, {420, 60}, {-250, 0}, "commander_rarity_band");
+    band->color = Color{0.2f, 0.2f, 0.2f, 1};
+    fromTop(band->Object(), -80);
+    screen->commanderRarityColorImage = Weak<Image>(band);
+    Text* rarity = Label("Rarity", elements, {400, 56}, {-250, 0}, 30);
+    rarity->alignment = Text::Alignment::Center;
+    rarity->color = Color{0, 0, 0, 1};
+    fromTop(rarity->Object(), -80);
+    screen->commanderRarityLabel = Weak<Text>(rarity);
+    Text* name = Label("Name", elements, {900, 80}, {}, 48);
+    name->alignment = Text::Alignment::Center;
+    fromTop(name->Object(), -180);
+    screen->commanderNameLabel = Weak<Text>(name);
+    Image* flag = Picture("Flag", elements, {60, 60}, {-230, 0});
+    flag->atlasName = "GameAtlas";
+    fromTop(flag->Object(), -260);
+    screen->commanderCountryFlag = Weak<Image>(flag);
+    Text* country = Label("Country", elements, {400, 56}, {20, 0}, 30);
+    country->alignment = Text::Alignment::Left;
+    fromTop(country->Object(), -260);
+    screen->commanderCountryLabel = Weak<Text>(country);
+    // The rank: its name, the stars and the promote button.
+    Text* rank = Label("Rank", elements, {500, 50}, {-200, 0}, 30);
+    rank->alignment = Text::Alignment::Left;
+    fromTop(rank->Object(), -340);
+    screen->rankName = Weak<Text>(rank);
+    for (std::size_t i = 0; i < kStars; ++i) {
+        Image* star = Picture("Star " + std::to_string(i + 1), elements, {50, 50},
+                              {120 + static_cast<float>(i) * 56, 0}, "commander_rank_star");
+        fromTop(star->Object(), -340);
+        screen->rankStars[i] = Weak<Image>(star);
+    }
+    Button* promote = MakeButton("Promote", elements, {80, 80}, {440, 0}, "+");
+    fromTop(promote->Object(), -340);
+    screen->rankUpButton = Weak<Button>(promote);
+
+    // The arrows beside the portrait.
+    Button* previous = MakeButton("Previous", elements, {100, 140}, {-470, 120}, "<");
+    screen->previousButton = Weak<Button>(previous);
+    Button* next = MakeButton("Next", elements, {100, 140}, {470, 120}, ">");
+    screen->nextButton = Weak<Button>(next);
+
+    // The level and its experience bar.
+    Text* level = Label("Level", elements, {300, 50}, {-330, 0}, 30);
+    level->alignment = Text::Alignment::Left;
+    fromBottom(level->Object(), 640);
+    screen->currentLevelLabel = Weak<Text>(level);
+    Slider* bar = MakeSlider("Experience", elements, {420, 40}, {40, 0});
+    bar->interactable = false;
+    fromBottom(bar->Object(), 640);
+    screen->slider = Weak<Slider>(bar);
+    Text* xp = Label("Experience Text", elements, {420, 40}, {40, 0}, 24);
+    xp->alignment = Text::Alignment::Center;
+    fromBottom(xp->Object(), 590);
+    screen->xpLabel = Weak<Text>(xp);
+    Button* addXp = MakeButton("Add Experience", elements, {80, 80}, {330, 0}, "+");
+    fromBottom(addXp->Object(), 640);
+    screen->addXPButton = Weak<Button>(addXp);
+
+    // The nine slots in one row: six pieces of equipment, then the supplies.
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        Button* slot = MakeButton("Slot " + std::to_string(i + 1), elements, {104, 104},
+                                  {-464 + static_cast<float>(i) * 116, 0}, "");
+        if (auto* background = slot->Object().GetComponent<Image>())
+            background->spriteName = "commander_slot";
+        fromBottom(slot->Object(), 440);
+        SlotView& view = screen->slots[i];
+        view.button = Weak<Button>(slot);
+        view.icon = Weak<Image>(Picture("Icon", &slot->Object(), {90, 90}, {}));
+        Text* slotLevel = Label("Level", &slot->Object(), {40, 30}, {-28, -30}, 22);
+        slotLevel->alignment = Text::Alignment::Center;
+        view.level = Weak<Text>(slotLevel);
+        SceneObject* locked = MakeRect("Locked", &slot->Object(), {40, 40}, {0, 0});
+        Picture("Lock", locked, {40, 40}, {}, "icon_lock");
+        view.locked = Weak<SceneObject>(locked);
+        SceneObject* arrow = MakeRect("Upgrade Arrow", &slot->Object(), {30, 30}, {32, 32});
+        Picture("Arrow", arrow, {30, 30}, {}, "arrow_up_green");
+        view.arrow = Weak<SceneObject>(arrow);
+        SceneObject* notification = MakeRect("Available", &slot->Object(), {24, 24}, {-36, 36});
+        Picture("Dot", notification, {24, 24}, {}, "red_dot");
+        view.notification = Weak<SceneObject>(notification);
+    }
+
+    // The buttons along the foot.
+    const float y = 180;
+    Button* info = MakeButton("Info", elements, {190, 110}, {-420, 0}, TermKey{"Info"}, 28);
+    fromBottom(info->Object(), y);
+    screen->commanderInfoButton = Weak<Button>(info);
+    Button* recruit =
+        MakeButton("Recruit Skills", elements, {190, 110}, {-210, 0}, TermKey{"RecruitText"}, 28);
+    fromBottom(recruit->Object(), y);
+    screen->recruitSkillsButton = Weak<Button>(recruit);
+    screen->recruitSkillsButtonLabel = Weak<Text>(Caption(recruit));
+    {
+        SceneObject* dotObject = MakeRect("Red Dot", &recruit->Object(), {40, 40}, {80, 40});
+        dotObject->AddComponent<Canvas>();
+        dotObject->AddComponent<Image>()->spriteName = "red_dot";
+        auto* dot = dotObject->AddComponent<UIComponentRedDot>();
+        dot->_rectTransform = Weak<RectTransform>(dotObject->GetComponent<RectTransform>());
+        dot->_canvas = Weak<Canvas>(dotObject->GetComponent<Canvas>());
+        dot->_label = Weak<Text>(Label("Count", dotObject, {40, 40}, {}, 22));
+        screen->_redDot = Weak<UIComponentRedDot>(dot);
+    }
+    auto* autoEquip =
+        MakeButton<ScaleButton>("Auto Equip", elements, {190, 110}, {0, 0}, TermKey{"AutoEquip"}, 28);
+    autoEquip->Label = Weak<Text>(Caption(autoEquip));
+    fromBottom(autoEquip->Object(), y);
+    screen->autoEquipButton = Weak<ScaleButton>(autoEquip);
+    Button* unequip = MakeButton("Unequip All", elements, {190, 110}, {210, 0}, TermKey{"UnequipAll"}, 28);
+    fromBottom(unequip->Object(), y);
+    screen->unequipAllButton = Weak<Button>(unequip);
+    Button* bonuses = MakeButton("Bonuses", elements, {190, 110}, {420, 0}, TermKey{"Bonuses"}, 28);
+    fromBottom(bonuses->Object(), y);
+    screen->bonusesButton = Weak<Button>(bonuses);
+
+    screen->BindButtons();
+    return root;
+}
+
+}  // namespace bluegray

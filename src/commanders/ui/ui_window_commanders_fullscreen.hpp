@@ -1,0 +1,129 @@
+// The commanders screen ("Window - Commanders"): one commander at a time out of all commanders of
+// the game, owned or not, stepped through with the arrows in the picker's order (with wrap-around):
+// its portrait, rarity, name and side, its rank stars and promote button, its level with the
+// experience bar and the add-experience button, its nine equipment and supply slots, and the row of
+// buttons: info, recruit or skills (with the skill-point badge), auto-equip, unequip all and
+// bonuses. What the buttons offer follows the commander's state (commanders_screen_rules). Every
+// commander push while the screen is shown sets it up again. Main thread only.
+//
+// Points of attention:
+// - The commander it opens on: a forced one, else the first owned one not seen yet (its description
+//   opens two frames later), else the one shown last, else the first owned one. The forced id is
+//   forgotten whenever the screen hides.
+// - Recruiting blocks the interface until the server answers; the new state arrives by push, and
+//   an accepted recruitment opens the commander's description.
+// - The screen itself sends nothing: its taps call the commanders' operations.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/reactive/subscription.hpp"
+#include "ui/ports/commanders_windows.hpp"
+#include "ui/screens/base_screen.hpp"
+
+namespace bluegray {
+
+class Button;
+class Commander;
+class CommanderImageHelper;
+class Image;
+class ScaleButton;
+class Slider;
+class Text;
+class UIComponentRedDot;
+
+class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommandersFullscreenSetup {
+  public:
+    static constexpr const char* kScreenName = commanders_screens::Commanders;
+    static constexpr std::size_t kSlots = 9;
+    static constexpr std::size_t kStars = 5;
+
+    struct SlotView {
+        Weak<Button> button;
+        Weak<Image> icon;
+        Weak<Text> level;
+        Weak<SceneObject> locked, arrow, notification;
+    };
+
+    std::uint32_t selectedCommanderId = 0;
+    bool selectedCommanderSummoned = false;
+    bool selectedCommaderSummonable = false;
+    std::uint32_t commanderIdForceOpen = 0;
+    std::int32_t swipeDirection = 0;
+
+    Weak<CanvasGroup> uiElements;
+    Weak<Image> commanderRarityColorImage, commanderCountryFlag;
+    Weak<Text> commanderRarityLabel, commanderNameLabel, commanderCountryLabel;
+    Weak<CommanderImageHelper> commanderImage;
+    Weak<Button> closeButton, previousButton, nextButton;
+    Weak<Button> commanderInfoButton, recruitSkillsButton, unequipAllButton, bonusesButton;
+    Weak<ScaleButton> autoEquipButton;
+    Weak<Text> recruitSkillsButtonLabel;
+    Weak<UIComponentRedDot> _redDot;
+    // The level section.
+    Weak<Text> currentLevelLabel, xpLabel;
+    Weak<Slider> slider;
+    Weak<Button> addXPButton;
+    // The rank section.
+    Weak<Text> rankName;
+    std::array<Weak<Image>, kStars> rankStars;
+    Weak<Button> rankUpButton;
+    std::array<SlotView, kSlots> slots;
+
+    // The commander whose id is selectedCommanderId; none when there is none.
+    std::shared_ptr<Commander> SelectedCommander() const;
+    // The picker's commanders, in its order.
+    const std::vector<std::uint32_t>& PickerIds() const { return pickerIds_; }
+
+    void ForceOpenForCommander(std::uint32_t commanderId) { commanderIdForceOpen = commanderId; }
+    void SetSkillPoints() override;
+    void SetFirstUnlockedCommander(ItemRarity rarity) override;
+    void SetFirstUnlockedCommander(std::shared_ptr<Item> item) override;
+    // The commander of the talent part item: the first owned one, else the first one.
+    void SetFirstUnlockedCommanderForTalentItem(std::int32_t itemId);
+
+    void RefreshPage(std::uint32_t commanderId);
+    void OnRefreshItems();
+    void OnCommanderSelected(std::uint32_t id);
+    void ScrollThroughCommanders(std::int32_t dir);
+    void OnRecruitSkillsButtonPressed();
+    void OnAutoEquip();
+    void OnDisabledAutoEquip();
+    void OnUnequipAll();
+    void OpenCommanderDescriptionWindow();
+    void OpenBonuses();
+    void OnAddXpPressed();
+    void OnUpgradeRankPressed();
+    void OnSlotClicked(std::size_t index);
+    void SetupCommanderWindow(std::uint32_t commanderId, bool withAnim, std::int32_t direction);
+
+    void OnShow() override;
+    void OnHide() override;
+
+    static SceneObject* Build(SceneObject& parent);
+
+  private:
+    void BindButtons();
+    // The picker's list again, with the selection on `selectedId`, then its selection raised.
+    void SetupPicker(std::uint32_t selectedId);
+    void SetupLevelSection(const Commander& commander);
+    void SetupRankSection(const Commander& commander);
+    void SetupSlots(Commander& commander);
+    static Routine OpenDescriptionLater(Weak<UIWindowCommandersFullscreen> self);
+
+    std::vector<std::uint32_t> pickerIds_;
+    std::int32_t pickerSelected_ = -1;
+    // The subscriptions while shown; a copy of the screen starts without any.
+    struct ShownSubscriptions {
+        std::vector<Subscription> list;
+        ShownSubscriptions() = default;
+        ShownSubscriptions(const ShownSubscriptions&) {}
+        ShownSubscriptions& operator=(const ShownSubscriptions&) { return *this; }
+    };
+    ShownSubscriptions whileShown_;
+};
+
+}  // namespace bluegray

@@ -1,0 +1,74 @@
+#include "items/ui/item_use_list_answers.hpp"
+
+#include <utility>
+
+#include "items/model/item.hpp"
+#include "items/model/items_handler.hpp"
+#include "items/ui/use_items_helper.hpp"
+#include "items/use/item_use.hpp"
+#include "platform/scene/scene_object.hpp"
+
+namespace bluegray {
+namespace {
+
+UseItemsHelper* UseListOf(Component& list) {
+    return dynamic_cast<UseItemsHelper*>(&list);
+}
+
+// Keeps the caller's subscription to the list's use event as long as the list lives.
+class ItemUseListLink final : public Component {
+  public:
+    std::shared_ptr<Subscription> use;
+};
+
+}  // namespace
+
+Component* ItemUseListAnswers::BuildUseList(SceneObject& parent, const std::string& name, OnUse onUse) {
+    UseItemsHelper* helper = UseItemsHelper::Build(parent, name);
+    if (helper == nullptr) return nullptr;
+    auto* link = helper->Object().AddComponent<ItemUseListLink>();
+    link->use = std::make_shared<Subscription>(helper->onUseItem.Subscribe(
+        [onUse = std::move(onUse)](std::shared_ptr<Item> item, std::int32_t count) {
+            if (onUse) onUse(std::move(item), count);
+        }));
+    return helper;
+}
+
+std::int32_t ItemUseListAnswers::ShowServerCategory(Component& list, std::string_view serverCategory) {
+    UseItemsHelper* helper = UseListOf(list);
+    if (helper == nullptr) return 0;
+    helper->Clear();
+    helper->Setup(serverCategory);
+    return helper->DisplayedItemsCount();
+}
+
+std::int32_t ItemUseListAnswers::ShowCategory(Component& list, std::int32_t category, ItemRarity rarity) {
+    UseItemsHelper* helper = UseListOf(list);
+    if (helper == nullptr) return 0;
+    helper->Clear();
+    helper->Setup(static_cast<ItemCategory>(category), rarity);
+    return helper->DisplayedItemsCount();
+}
+
+void ItemUseListAnswers::EnableMultipleUse(Component& list, const std::shared_ptr<Item>& item,
+                                           std::int32_t count) {
+    if (UseItemsHelper* helper = UseListOf(list)) helper->EnableMultipleUse(item, count);
+}
+
+std::uint32_t ItemUseListAnswers::ItemQuantity(const Item& item) const {
+    return item.Quantity();
+}
+
+std::string ItemUseListAnswers::FirstItemTitle(std::int32_t category, ItemRarity rarity) const {
+    const std::shared_ptr<Item> item =
+        ItemsHandler::Instance().GetFirstItemConfig(static_cast<ItemCategory>(category), rarity);
+    return item ? item->GetTitle() : std::string();
+}
+
+void ItemUseListAnswers::UseItem(const std::shared_ptr<Item>& item, std::int32_t count,
+                                 const JsonObject& extra) {
+    if (!item || count < 1) return;
+    ItemUse::Instance().UseItem(item, static_cast<std::uint32_t>(count), nullptr, nullptr, &extra);
+}
+
+}  // namespace bluegray

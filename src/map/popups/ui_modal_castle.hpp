@@ -1,0 +1,97 @@
+// The castle content of the tile popup ("Map Modals"): whose castle the tile holds (owner, alliance,
+// power, kills, the area's landmark bonus) and the actions that fit the player's relation to it:
+// the own castle, a castle of the player's alliance, or any other, in the player's kingdom or not.
+//
+// Points of attention:
+// - The content is reused for every castle: each show sets every button's visibility and makes the
+//   buttons tappable again; the alliance row only names the castle's alliance.
+// - The rally check stops at its first failing rule; a castle of level 15 or more can be rallied
+//   without an alliance.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
+
+namespace bluegray {
+
+class Button;
+class CastleCacheResource;
+class Text;
+
+namespace castle_popup {
+
+// What the content reads of the castle and the player.
+struct Relation {
+    bool own = false;
+    bool allied = false;           // of the player's alliance (an id above 0), not own
+    bool sameKingdom = false;      // the player's current kingdom, not own
+    bool playerCanInvite = false;  // the player's rank is 4 or more in an alliance
+    std::int32_t castleAllianceId = 0;
+    bool bookmarked = false;
+    bool canAssignTitle = false;
+};
+
+// Which buttons and groups show.
+struct Flags {
+    bool openCastle = false;
+    bool ally = false;
+    bool enemy = false;
+    bool attack = false;
+    bool invite = false;
+    bool bookmark = false;
+    bool message = false;
+    bool assignTitle = false;
+};
+Flags Describe(const Relation& relation);
+
+struct RallyState {
+    bool hasCastle = true;
+    bool hasHallOfWar = false;
+    bool inAlliance = false;
+    std::int32_t castleLevel = 0;
+    std::int32_t castleAllianceId = 0;
+    bool leadsRally = false;
+    bool allianceAimsAtOwner = false;
+    bool castleHasShield = false;
+    std::int32_t marchesLeft = 0;
+};
+struct RallyCheck {
+    bool ok = true;
+    std::string toastTitle;  // the refusal's toast; empty for none
+    std::string toastText;
+    bool capacityNotice = false;
+};
+RallyCheck CheckRallyButtonStatus(const RallyState& state);
+
+}  // namespace castle_popup
+
+class UIModalCastle : public Component {
+  public:
+    Weak<Text> _owner, _coordinates, _power, _kills, _alliance, _bonus;
+    Weak<Button> _openCastle, _inviteToAlliance, _assignTitle, _sendResources, _reinforce, _scout, _attack,
+        _rally, _bookmark, _copyCoordinates, _message;
+    Weak<SceneObject> _ally, _enemy, _bonusContainer;
+
+    // Adds the content's widgets and component to a created content panel.
+    static UIModalCastle& Attach(SceneObject& panel);
+
+    void OnEnable() override;
+
+  private:
+    void Show();
+    bool MarchSlotLeft() const;
+    void OnAttack();
+    void OnRally();
+    void OnScout();
+    void OnCopyCoordinates();
+    void OnPlaceholder(const char* screen);
+
+    std::shared_ptr<CastleCacheResource> _castle;
+};
+
+}  // namespace bluegray

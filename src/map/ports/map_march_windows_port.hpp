@@ -1,0 +1,29 @@
+// What the map's tile popups ask of the marches: the attack, scout, rally and gathering windows their
+// action buttons open, and the march slots still free. Provided by the marches subsystem; without it the
+// windows open nothing and no slot is free. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "model/state/neighbour_records.hpp"
+
+namespace bluegray {
+
+class MapMarchWindowsPort {
+  public:
+    virtual ~MapMarchWindowsPort() = default;
+    // MilitaryManager::ShowAttackWindow for the tapped tile.
+    virtual void ShowAttackWindow(March::Type /*type*/) {}
+    // MilitaryManager::ShowRallyFortWindow for the tapped fort of that level.
+    virtual void ShowRallyFortWindow(std::int32_t /*fortLevel*/) {}
+    // MilitaryManager::ShowRallyWindow for the tapped castle.
+    virtual void ShowRallyWindow() {}
+    // MilitaryManager::StartScout: the scout's pre-checks and its march to the tapped tile.
+    virtual void StartScout() {}
+    // GameManager::ShowSelectMarchTroopsWindowUIButton for a gathering (on a resource centre or not).
+    virtual void ShowGatherWindow(bool /*isResourceCenter*/) {}
+    // MarchManager::NrOfAvailableMarchesLeft.
+    virtual std::int32_t NrOfAvailableMarchesLeft() const { return 0; }
+};
+
+}  // namespace bluegray

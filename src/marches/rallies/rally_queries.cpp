@@ -1,0 +1,46 @@
+// The rally tables' answers to the shield, the items and the watchtower.
+#include "marches/rallies/rally_queries.hpp"
+
+#include "model/state/game.hpp"
+#include "model/state/rally.hpp"
+
+namespace bluegray::rallies {
+
+std::int32_t RalliesForbiddingShield() {
+    std::int32_t count = 0;
+    for (const auto& [id, rally] : Game::Instance().OffensiveRallies()) {
+        const bool fort = rally && rally->Target && rally->Target->Type == ReportTargetType::Fort;
+        if (rally && rally->CountsAsMarch && !fort) ++count;
+    }
+    return count;
+}
+
+bool DefensiveRalliesOnUser() {
+    const std::uint64_t player = RallyViewer::OfGame().PlayerId;
+    for (const auto& [id, rally] : Game::Instance().DefensiveRallies()) {
+        if (rally && rally->Target && rally->Target->ID == player) return true;
+    }
+    return false;
+}
+
+std::vector<WatchtowerRally> WatchtowerRallies() {
+    std::vector<WatchtowerRally> list;
+    for (const auto& [id, rally] : Game::Instance().DefensiveRallies()) {
+        if (!rally) continue;
+        WatchtowerRally row;
+        row.Id = rally->ID;
+        row.StartTime = rally->StartTime;
+        row.InitTime = rally->InitTime;
+        row.IsWonderRally = rally->IsWonderRally();
+        if (rally->Target) {
+            row.TargetDisplayCoordinates = rally->Target->DisplayCoordinates;
+            row.TargetSpecificType = rally->Target->TargetSpecificType;
+            row.TargetAllianceAcronym = rally->Target->AllianceAcronym;
+            row.TargetName = rally->Target->Name;
+        }
+        list.push_back(std::move(row));
+    }
+    return list;
+}
+
+}  // namespace bluegray::rallies

@@ -1,0 +1,172 @@
+// The tile popup's monster content as a player meets it against the local server: from the city
+// the switch button shows the map, a tap on the monster's tile opens "Map Modals" with the
+// monster's name, level and attack button, and a tap on a fort's tile with its rally button; each
+// passes the layout check at 1080 x 1920.
+#include "core/game/game_manager.hpp"
+#include "integration/city_taps_fixture.hpp"
+#include "map/popups/ui_modal_castle.hpp"
+#include "map/popups/ui_modal_monster.hpp"
+#include "map/popups/ui_window_map_modals.hpp"
+#include "map/view/kingdom_grid_handler.hpp"
+#include "map/view/touch_handler.hpp"
+#include "map/view/world_tile.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/screens/screen_builders.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+// Beside the player's castle, in the first view of the map.
+constexpr GridVector kMonster{6458, 490};
+constexpr GridVector kFort{6454, 486};
+constexpr GridVector kOwnCastle{6456, 488};
+constexpr GridVector kEnemyCastle{6454, 490};
+
+class MapPopupsTapsTest : public CityTapsTest {
+  protected:
+    MapPopupsTapsTest() {
+        // The popup's terms come from the server's tables.
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        // Until the map module registers the tile popup itself, the test does.
+        ScreenBuilders& builders = ScreenBuilders::Instance();
+        if (!builders.Has(UIWindowMapModals::kScreenName)) {
+            builders.Register(UIWindowMapModals::kScreenName, &UIWindowMapModals::Build);
+            registered_ = true;
+        }
+        root->Start();
+    }
+    ~MapPopupsTapsTest() override {
+        if (registered_) ScreenBuilders::Instance().Unregister(UIWindowMapModals::kScreenName);
+    }
+    static SceneObject* KingdomView() { return GameManager::Instance()->uiWindows.kingdomView.Get(); }
+    bool OpenMap() {
+        if (!CityShown()) return false;
+        if (!Pump([n = 0]() mutable { return ++n > 3; })) return false;
+        SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
+        return button != nullptr && PlayerInput::Tap(*button) && Pump([] {
+                   return GameManager::ActiveView.Get() == KingdomView() &&
+                          KingdomView()->ActiveInHierarchy();
+               }) &&
+               Pump([n = 0]() mutable { return ++n > 5; });
+    }
+    // Taps the tile once its object is in, and waits for the popup's content to show.
+    template <typename Content = UIModalMonster>
+    Content* TapTile(GridVector at, tile_looks::TileType kind) {
+        WorldTile* tile = nullptr;
+        if (!Pump([&] {
+                return (tile = KingdomGridHandler::GetWorldTile(at)) != nullptr && tile->cacheResource &&
+                       tile->GetTileType() == kind;
+            })) {
+            ADD_FAILURE() << "no tile with its object at " << at.x << "," << at.y;
+            return nullptr;
+        }
+        if (!PlayerInput::Tap(tile->Object())) {
+            ADD_FAILURE() << "the tap did not reach " << tile->Object().Path() << ": "
+                          << Topmost(tile->Object());
+            return nullptr;
+        }
+        if (!Showing("Map Modals")) {
+            ADD_FAILURE() << "showing " << Current();
+            return nullptr;
+        }
+        Content* content = nullptr;
+        Pump([&] {
+            const BaseScreen* shown = Screens()->Current.Get();
+            content = shown != nullptr ? shown->Object().GetComponentInChildren<Content>() : nullptr;
+            return content != nullptr;
+        });
+        if (content == nullptr) {
+            std::string tree;
+            const BaseScreen* shown = Screens()->Current.Get();
+            std::function<void(const SceneObject&, int)> walk = [&](const SceneObject& o, int depth) {
+                tree += std::string(depth * 2, ' ') + o.Name() + (o.ActiveSelf() ? "" : " (off)") + "\n";
+                if (depth < 3)
+                    for (SceneObject* c : o.Children()) walk(*c, depth + 1);
+            };
+            if (shown != nullptr) walk(shown->Object(), 0);
+            ADD_FAILURE() << "no content; showing " << Current() << "\n" << tree;
+        }
+        return content;
+    }
+    // The problems of the tile popup's screen (the map's own buttons are another screen's).
+    static std::string LayoutProblems() {
+        std::string all;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) {
+            const std::string line = problem.Line();
+            if (line.find("/Map Modals/") != std::string::npos) all += line + "\n";
+        }
+        return all;
+    }
+    bool registered_ = false;
+
+    void CloseAll() {
+        Screens()->HideAll();
+        Pump([] { return Screens()->Current.Get() == nullptr; });
+    }
+};
+
+TEST_F(MapPopupsTapsTest, MonsterAndFortContentsPassTheLayoutCheck) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("MonsterLevelTitlePopUp"); }));
+    // The server puts a monster and a fort beside the castle.
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"monster": {"x": 6458, "y": 490, "level": 2, "type": 1}})").as_object());
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"fort": {"x": 6454, "y": 486, "level": 1, "type": 1}})").as_object());
+    UIModalMonster* monster = TapTile(kMonster, tile_looks::TileType::Monster);
+    ASSERT_NE(monster, nullptr) << Current();
+    EXPECT_NE(monster->_name->text.find('2'), std::string::npos) << monster->_name->text;
+    EXPECT_TRUE(monster->_actionArea->ActiveInHierarchy());
+    EXPECT_FALSE(monster->_expireIn->Object().ActiveSelf());
+    EXPECT_EQ(LayoutProblems(), "");
+    CloseAll();
+
+    UIModalMonster* fort = TapTile(kFort, tile_looks::TileType::Monster);
+    ASSERT_NE(fort, nullptr) << Current();
+    EXPECT_EQ(fort, monster);  // monsters and forts share one content
+    EXPECT_EQ(views::Caption(fort->_actionButton.Get())->text, Localization::Instance().Get("Rally"));
+    EXPECT_EQ(LayoutProblems(), "");
+}
+
+TEST_F(MapPopupsTapsTest, CastleContentsByRelationPassTheLayoutCheck) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("OpenCastle"); }));
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"castle": {"x": 6454, "y": 490, "id": 3010, "name": "Rival",
+                                                      "level": 9, "allianceId": 0, "power": 5000}})")
+                 .as_object());
+    UIModalCastle* own = TapTile<UIModalCastle>(kOwnCastle, tile_looks::TileType::Castle);
+    ASSERT_NE(own, nullptr) << Current();
+    EXPECT_TRUE(own->_openCastle->Object().ActiveSelf());
+    EXPECT_FALSE(own->_enemy->ActiveSelf());
+    EXPECT_FALSE(own->_ally->ActiveSelf());
+    EXPECT_EQ(LayoutProblems(), "");
+    CloseAll();
+
+    // The same content for the next castle, with the buttons of an enemy in the player's kingdom.
+    UIModalCastle* rival = TapTile<UIModalCastle>(kEnemyCastle, tile_looks::TileType::Castle);
+    ASSERT_EQ(rival, own);
+    EXPECT_FALSE(rival->_openCastle->Object().ActiveSelf());
+    EXPECT_TRUE(rival->_enemy->ActiveSelf());
+    EXPECT_NE(rival->_owner->text.find("Rival"), std::string::npos) << rival->_owner->text;
+    EXPECT_NE(rival->_kills->text.find('-'), std::string::npos) << rival->_kills->text;
+    EXPECT_EQ(LayoutProblems(), "");
+    // A rally on a castle below level 15 without an alliance is refused with a toast.
+    const std::size_t toasts = UINotification::Instance()->Queued().size();
+    ASSERT_TRUE(PlayerInput::Tap(rival->_rally->Object()));
+    EXPECT_TRUE(Pump([&] { return UINotification::Instance()->Queued().size() == toasts + 1; }));
+}
+
+}  // namespace
+}  // namespace bluegray::integration

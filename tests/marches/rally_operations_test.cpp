@@ -1,0 +1,279 @@
+// The rally operations in the main scene: the four push routes in the game's order and the four
+// paths of a rally push, a cancellation with its start timer, the member pushes (the player's
+// start timer, a removal, pushes that come before their rally), the defender push, the seen marks,
+// the rally list with an entry it cannot read, and the failed rally start's toast.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game/game_manager.hpp"
+#include "foundation/text/constants.hpp"
+#include "foundation/text/prefs_array.hpp"
+#include "marches/marches_module.hpp"
+#include "marches/rallies/rally_operations.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "model/state/user.hpp"
+#include "platform/reactive/subscription.hpp"
+#include "platform/store/settings.hpp"
+#include "support/push_recorder.hpp"
+#include "support/scene_fixture.hpp"
+#include "ui/core/interface_blocking.hpp"
+
+namespace bluegray {
+namespace {
+
+namespace ops = rallies;
+
+std::string RallyOpsMember(int id, const char* extra = "") {
+    return fmt::format(R"({{"player": {{"id": "{}", "name": "P{}"}}, "troops": {{"1": {{"1": 5}}}}{}}})", id,
+                       id, extra);
+}
+
+class RallyOperationsTest : public testing::SceneTest {
+  protected:
+    RallyOperationsTest() {
+        BuildScene<MarchesModule>();
+        Connect();
+        MakeController();
+        Steps(3);
+        InterfaceBlocking::Instance().UnBlockUI("gameStart");
+        Steps(1);
+        texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
+        Game& game = Game::Instance();
+        game.m_User = std::make_shared<User>();
+        game.m_User->Id = 1001;
+        game.m_User->AllianceId = 77;
+        recorder = std::make_unique<testing::PushRecorder>(pushes);
+        keep.push_back(GameManager::UpdateRally.Subscribe([this] { events.push_back("UpdateRally"); }));
+        keep.push_back(GameManager::OnRallyStarted.Subscribe(
+            [this](const std::shared_ptr<Rally>& r) { events.push_back(fmt::format("Started {}", r->ID)); }));
+        keep.push_back(GameManager::OnNewRallyMember.Subscribe([this](std::uint64_t r, const RallyMember& m) {
+            events.push_back(fmt::format("New {} {}", r, m.ID));
+        }));
+        keep.push_back(GameManager::OnRemoveRallyMember.Subscribe(
+            [this](const std::shared_ptr<Rally>& r) { events.push_back(fmt::format("Removed {}", r->ID)); }));
+        keep.push_back(GameManager::OnRefreshRallyDefender.Subscribe(
+            [this](std::uint64_t r) { events.push_back(fmt::format("Defender {}", r)); }));
+    }
+    ~RallyOperationsTest() override {
+        ops::ResetRallyOperations();
+        texts::SetTermLookup({});
+    }
+
+    void Push(const char* route, const std::string& body) {
+        ASSERT_TRUE(recorder->Push(route, boost::json::parse(body)));
+        Steps(2);
+    }
+    static std::shared_ptr<Rally> Offensive(std::uint64_t id) {
+        auto& table = Game::Instance().OffensiveRallies();
+        return table.contains(id) ? table.at(id) : nullptr;
+    }
+    static std::shared_ptr<Rally> Defensive(std::uint64_t id) {
+        auto& table = Game::Instance().DefensiveRallies();
+        return table.contains(id) ? table.at(id) : nullptr;
+    }
+    static bool HasTimer(std::uint64_t id) {
+        const auto& timers = Game::Instance().StartRallyTimers();
+        return std::any_of(timers.begin(), timers.end(),
+                           [id](const auto& t) { return t && t->ActiveRally && t->ActiveRally->ID == id; });
+    }
+    // Offensive rally 2001 of the player's alliance, or defensive rally 3002 against player 1001.
+    static std::string AllyRally(const std::string& members = "[]", int waitingFor = 0) {
+        return fmt::format(
+            R"({{"owner": {{"id": 2001, "allianceId": 77}}, "target": {{"type": "Player", "id": 9,
+            "name": "Foe", "allianceAcronym": "RED"}}, "minutes": 5, "waitingFor": {}, "members": {}}})",
+            waitingFor, members);
+    }
+    static std::string EnemyRally(const std::string& members = "[]") {
+        return fmt::format(
+            R"({{"owner": {{"id": 3002, "allianceId": 91}}, "target": {{"type": "Player", "id": 1001,
+            "name": "Me"}}, "members": {}}})",
+            members);
+    }
+
+    std::unique_ptr<testing::PushRecorder> recorder;
+    std::vector<std::string> events;
+    std::vector<Subscription> keep;
+};
+
+TEST_F(RallyOperationsTest, PushRoutesInTheGamesOrder) {
+    std::vector<std::string> rallyRoutes;
+    for (const std::string& route : recorder->routes) {
+        if (route.find("Rally") != std::string::npos || route.find("Defend") != std::string::npos)
+            rallyRoutes.push_back(route);
+    }
+    EXPECT_EQ(rallyRoutes, (std::vector<std::string>{"onRefreshRally", "onRefreshRallyMember",
+                                                     "onRefreshDefendingMembers", "onRefreshDefender"}));
+}
+
+TEST_F(RallyOperationsTest, TheFourPathsOfARallyPush) {
+    // New offensive and new defensive rallies, each with its toast.
+    Push("onRefreshRally", AllyRally(fmt::format("[{}]", RallyOpsMember(2001))));
+    Push("onRefreshRally", EnemyRally(fmt::format("[{}]", RallyOpsMember(3002))));
+    ASSERT_TRUE(Offensive(2001));
+    ASSERT_TRUE(Defensive(3002));
+    const auto toasts = Toasts();
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts[0], "RallyStartedAgainstEnemyMessageTitle | RallyStartedAgainstEnemyMessage");
+    EXPECT_EQ(toasts[1], "RallyStartedAgainstAnAllyMessageTitle | RallyStartedAgainstAnAllyMessage");
+
+    // A known offensive rally keeps the member table the member pushes made; a known defensive one
+    // takes exactly the pushed members.
+    const RallyMembers* offensiveMembers = Offensive(2001)->Members.get();
+    Push("onRefreshRally", AllyRally(fmt::format("[{}]", RallyOpsMember(5))));
+    EXPECT_EQ(Offensive(2001)->Members.get(), offensiveMembers);
+    EXPECT_FALSE(Offensive(2001)->Members->contains(5));
+    Push("onRefreshRally", EnemyRally(fmt::format("[{}]", RallyOpsMember(6))));
+    EXPECT_FALSE(Defensive(3002)->Members->contains(3002));
+    EXPECT_TRUE(Defensive(3002)->Members->contains(6));
+    EXPECT_EQ(Toasts().size(), 2u);  // no toast for a known rally
+
+    // A marching merged rally the player joined fires the start and gives a start timer again.
+    Push("onRefreshRallyMember", fmt::format(R"({{"rallyId": 2001, "member": {}}})", RallyOpsMember(1001)));
+    Game::Instance().StartRallyTimers().clear();
+    events.clear();
+    Push("onRefreshRally", AllyRally("[]", 255));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "Started 2001");
+    EXPECT_TRUE(HasTimer(2001));
+}
+
+TEST_F(RallyOperationsTest, ACancellationRemovesTheRallyAndItsTimer) {
+    Push("onRefreshRally", AllyRally());
+    Push("onRefreshRallyMember", fmt::format(R"({{"rallyId": 2001, "member": {}}})", RallyOpsMember(1001)));
+    ASSERT_TRUE(HasTimer(2001));
+    const auto timer = Game::Instance().StartRallyTimers().front();
+    events.clear();
+    Push("onRefreshRally", R"({"cancelled": true, "owner": {"id": 2001}})");
+    EXPECT_FALSE(Offensive(2001));
+    EXPECT_FALSE(HasTimer(2001));
+    EXPECT_EQ(timer->TimeLeft(), 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"UpdateRally"}));
+    // One for a rally neither table holds still tells of it; one without an owner changes nothing.
+    Push("onRefreshRally", R"({"cancelled": true, "owner": {"id": 42}})");
+    EXPECT_EQ(events.size(), 2u);
+    Push("onRefreshRally", R"({"cancelled": true})");
+    EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(RallyOperationsTest, MemberPushesJoinAndLeave) {
+    Push("onRefreshRally", AllyRally());
+    events.clear();
+    Push("onRefreshRallyMember", fmt::format(R"({{"rallyId": 2001, "member": {}}})",
+                                             RallyOpsMember(1001, R"(, "march": {"time_left": 60})")));
+    EXPECT_TRUE(Offensive(2001)->CountsAsMarch);
+    EXPECT_TRUE(HasTimer(2001));
+    EXPECT_EQ(events, (std::vector<std::string>{"New 2001 1001"}));
+    // "isRemoved" counts by presence, false included.
+    Push("onRefreshRallyMember",
+         fmt::format(R"({{"rallyId": 2001, "isRemoved": false, "member": {}}})", RallyOpsMember(1001)));
+    EXPECT_FALSE(Offensive(2001)->Members->contains(1001));
+    EXPECT_FALSE(Offensive(2001)->CountsAsMarch);
+    EXPECT_EQ(events.back(), "Removed 2001");
+}
+
+TEST_F(RallyOperationsTest, MemberPushesBeforeTheirRallyAreKeptAndReplayed) {
+    Push("onRefreshRallyMember", fmt::format(R"({{"rallyId": 2001, "member": {}}})", RallyOpsMember(7)));
+    EXPECT_EQ(ops::PendingMemberPushes(), 1u);
+    Push("onRefreshRally", AllyRally());
+    EXPECT_TRUE(Offensive(2001)->Members->contains(7));
+    EXPECT_EQ(ops::PendingMemberPushes(), 0u);
+    // Never more than the limit are kept.
+    for (std::size_t i = 0; i < ops::kMaxPendingMemberPushes + 5; ++i)
+        ops::RefreshOffensiveRallyMember(boost::json::parse(R"({"rallyId": 99, "member": {}})"));
+    EXPECT_EQ(ops::PendingMemberPushes(), ops::kMaxPendingMemberPushes);
+}
+
+TEST_F(RallyOperationsTest, DefendingMembersAndDefenders) {
+    Push("onRefreshRally", EnemyRally());
+    Push("onRefreshRally",
+         R"({"owner": {"id": 3003, "allianceId": 91}, "target": {"type": "Player", "id": 55}})");
+    events.clear();
+    Push("onRefreshDefendingMembers",
+         fmt::format(R"({{"target": {{"id": 1001}}, "members": [{}]}})", RallyOpsMember(1001)));
+    EXPECT_TRUE(Defensive(3002)->Members->contains(1001));
+    EXPECT_FALSE(Defensive(3003)->Members->contains(1001));
+    EXPECT_TRUE(HasTimer(3002));
+    // Any member leaving drops the player's start timer of that rally.
+    Push("onRefreshDefendingMembers", fmt::format(R"({{"target": {{"id": 1001}}, "members": [{}]}})",
+                                                  RallyOpsMember(8, R"(, "remove": 0)")));
+    EXPECT_FALSE(HasTimer(3002));
+
+    // A defender push replaces the matching target's defender and tells of every defensive rally.
+    events.clear();
+    Push("onRefreshDefender", R"({"target": {"id": 1001}, "id": 4, "name": "Guard"})");
+    ASSERT_TRUE(Defensive(3002)->Target->Defender);
+    EXPECT_EQ(Defensive(3002)->Target->Defender->Name, "Guard");
+    EXPECT_FALSE(Defensive(3003)->Target->Defender);
+    std::sort(events.begin(), events.end());
+    EXPECT_EQ(events, (std::vector<std::string>{"Defender 3002", "Defender 3003"}));
+}
+
+TEST_F(RallyOperationsTest, SeenMarksOfCancelledRalliesAreFreed) {
+    Push("onRefreshRally", AllyRally());
+    Push("onRefreshRally", EnemyRally());
+    Settings& settings = Settings::Instance();
+    std::vector<int> seen(30, -1);
+    seen[0] = 2001;
+    seen[1] = 3002;
+    Utils::SetPrefsIntArray(settings, Constants::RALLIES_SEEN_ARRAY, seen);
+    Push("onRefreshRally", R"({"cancelled": true, "owner": {"id": 3002}})");
+    const std::vector<int> after = Utils::GetPrefsIntArray(settings, Constants::RALLIES_SEEN_ARRAY);
+    EXPECT_EQ(after[0], 2001);
+    EXPECT_EQ(after[1], -1);
+}
+
+TEST_F(RallyOperationsTest, TheListSkipsAnEntryItCannotReadAndReplaysEarlyMembers) {
+    ops::RefreshOffensiveRallyMember(
+        boost::json::parse(fmt::format(R"({{"rallyId": 2005, "member": {}}})", RallyOpsMember(9))));
+    ops::RefreshOffensiveRallyMember(
+        boost::json::parse(fmt::format(R"({{"rallyId": 777, "member": {}}})", RallyOpsMember(9))));
+    bool done = false;
+    GameManager::Instance()->StartRoutine([](bool& finished) -> Routine {
+        co_await ops::LoadRallies();
+        finished = true;
+    }(done));
+    Steps(2);
+    Answer(ops::kGetRallies, fmt::format(R"({{"code": 200, "msg": {{"rallies": [
+        {{"owner": {{"id": 2004, "allianceId": 77}}, "target": {{"type": "Castle"}}}},
+        {{"owner": {{"id": 2005, "allianceId": 77}}, "members": [{}]}},
+        {{"owner": {{"id": 2005, "allianceId": 77}}, "minutes": 99}}],
+        "defensiveRallies": [{{"owner": {{"id": 3002}}, "target": {{"id": 1001}}}}]}}}})",
+                                         RallyOpsMember(1001)));
+    Steps(2);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(Offensive(2004));  // its target type is unknown
+    ASSERT_TRUE(Offensive(2005));
+    EXPECT_EQ(Offensive(2005)->Minutes, 0u);  // the first of two entries stays
+    EXPECT_TRUE(Offensive(2005)->Members->contains(9));
+    EXPECT_TRUE(HasTimer(2005));
+    EXPECT_TRUE(Defensive(3002));
+    EXPECT_EQ(ops::PendingMemberPushes(), 0u);  // the one for rally 777 was reported and dropped
+}
+
+TEST_F(RallyOperationsTest, AFailedStartShowsTheGenericTextForATargetThatIsNoFort) {
+    ops::StartRallyArgs args;
+    args.minutes = 5;
+    args.troopsJson = boost::json::parse(R"({"1": {"1": 10}})").as_object();
+    args.coordFinished = {10, 20};
+    ops::StartRally(args);
+    Steps(2);
+    EXPECT_TRUE(InterfaceBlocking::Instance().BlockUIActive);
+    const auto sent = Sent("city.cityHandler.startRally");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(boost::json::serialize(sent[0].body),
+              R"({"minutes":"5","troops":{"1":{"1":10}},"x":"10","y":"20","usedAutoSelect":"False"})");
+    Answer("city.cityHandler.startRally", R"({"code": 500, "msg": {}})");
+    Steps(2);
+    EXPECT_FALSE(InterfaceBlocking::Instance().BlockUIActive);
+    const auto toasts = Toasts();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "ActionNotCompleted | PleaseTryAgainLater");
+}
+
+}  // namespace
+}  // namespace bluegray

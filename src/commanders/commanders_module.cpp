@@ -110,6 +110,7 @@ void CommandersModule::Install(DomainContext& context) {
     context.Provide<CityCommandersPort, military::MilitaryCommandersPort, HudCommandersPort,
                     CommanderBonusesPort, CommandersPort, ItemCommandersPort, CommanderExperiencePort,
                     MarchesCommandersPort, CommanderNamesPort>(answers_);
+    context.Provide<SelectTroopsCommandersPort>(selectTroopsCommanders_);
 
     // The commanders' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig(&ReadCommanders);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "commanders/commanders_answers.hpp"
+#include "commanders/ui/select_troops_commanders.hpp"
 #include "core/game/domain_module.hpp"
 
 namespace bluegray {
@@ -20,6 +21,7 @@ class CommandersModule final : public DomainModule {
 
   private:
     CommandersAnswers answers_;
+    SelectTroopsCommanders selectTroopsCommanders_;
 };
 
 }  // namespace bluegray

@@ -38,7 +38,7 @@ void BuildKingdomView() {
 void MapModule::Install(DomainContext& context) {
     // The ports the map answers.
     context.Provide<MapPort, ItemMapPort, MapMonstersPort, HudMapPort, MapViewPort>(answers_);
-    context.Provide<MapTargetsPort>(targets_);
+    context.Provide<MapTargetsPort, MapMarchCostsPort>(targets_);
 
     // The map's pushes, its share of the configuration and its parts of the init and player data.
     context.HandlePushes({

@@ -4,8 +4,11 @@
 #include "foundation/text/string_helpers.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
+#include "map/definitions/forts_handler.hpp"
+#include "map/definitions/monsters.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/game.hpp"
 
 namespace bluegray {
 
@@ -15,6 +18,21 @@ std::optional<MapTargetsPort::Target> MapTargetAnswers::ActiveTarget() const {
     target.position = *active_;
     const auto record = MapCacheStore::GetMapCachedResourceForGridPosition(*active_);
     if (!record) return target;
+    target.resourceType = static_cast<std::int32_t>(record->MapResourceType);
+    target.level = record->Level;
+    if (const auto* point = dynamic_cast<const GatherPointCacheResource*>(record.get())) {
+        target.quantity = point->ResourceQuantity;
+        target.hasOwner = !point->OwnerName.empty();
+    } else if (dynamic_cast<const GatheringCacheResource*>(record.get()) != nullptr) {
+        target.gathering = true;
+    } else if (const auto* monster = dynamic_cast<const MonsterCacheResource*>(record.get())) {
+        target.monsterKingdomType = monster->MonsterKingdomType;
+    } else if (const auto* fort = dynamic_cast<const MonsterFortCacheResource*>(record.get())) {
+        target.fortType = fort->Type;
+        if (fort->HasExpireTimer()) target.fortRemainingSeconds = fort->GetRemainingTime();
+    } else if (const auto* building = dynamic_cast<const BuildingCacheResource*>(record.get())) {
+        target.allianceId = building->AllianceID;
+    }
     if (const auto* castle = dynamic_cast<const CastleCacheResource*>(record.get())) {
         target.kind = Target::Kind::Castle;
         target.castleLevel = castle->Level;
@@ -41,6 +59,33 @@ std::string MapTargetAnswers::FortTitle(std::int32_t typeId, std::int32_t level)
     if (type == kGuardian) return name;
     std::string title = Utils::ReplaceAll(texts::Term("FortLevelTitlePopUp"), "{FORT}", name);
     return Utils::ReplaceAll(std::move(title), "{LEVEL}", std::to_string(level));
+}
+
+std::int32_t MapTargetAnswers::MonsterStaminaCost(std::int32_t kind) const {
+    const auto& monsters = Game::Instance().Monsters;
+    return monsters ? monsters->GetStaminaCost(kind) : 0;
+}
+
+std::int32_t MapTargetAnswers::FortStaminaCost(std::int32_t fortType, std::int32_t level) const {
+    const auto& forts = Game::Instance().Forts;
+    if (!forts) return 0;
+    // Asked without creating an entry for a type or level the table does not hold.
+    const auto type = forts->forts.find(fortType);
+    if (type == forts->forts.end()) return 0;
+    const auto details = type->second.Details.find(level);
+    return details != type->second.Details.end() ? details->second.StaminaCost : 0;
+}
+
+std::vector<MapMarchCostsPort::MonsterTroop> MapTargetAnswers::MonsterTroops(std::int32_t level,
+                                                                             std::int32_t kind) const {
+    std::vector<MonsterTroop> troops;
+    const auto& monsters = Game::Instance().Monsters;
+    const TroopsData* data = monsters ? monsters->GetMonsterTroops(level, kind) : nullptr;
+    if (data == nullptr) return troops;
+    for (const auto& troop : data->troops) {
+        if (troop) troops.push_back({troop->tier, troop->type, troop->count});
+    }
+    return troops;
 }
 
 bool MapTargetAnswers::IsUserAllowedInSuperKingdom() const {

@@ -58,6 +58,7 @@ void MilitaryModule::Install(DomainContext& context) {
     // The ports research and troops answer.
     context.Provide<ResearchPort, ResearchNamesPort, CityResearchPort, ItemResearchPort, CityTroopsPort,
                     MilitaryCityPort>(answers_);
+    context.Provide<MarchesTroopsPort>(marchesTroops_);
 
     // Their share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig([](const JsonNode& config) {

@@ -9,6 +9,7 @@
 
 #include "core/game/domain_module.hpp"
 #include "military/military_answers.hpp"
+#include "military/troops/marches_troops_answers.hpp"
 
 namespace bluegray::military {
 
@@ -19,6 +20,7 @@ class MilitaryModule final : public DomainModule {
 
   private:
     MilitaryAnswers answers_;
+    MarchesTroopsAnswers marchesTroops_;
 };
 
 }  // namespace bluegray::military

@@ -6,6 +6,7 @@
 #include "foundation/text/bool_setting.hpp"
 #include "game_fixture.hpp"
 #include "model/ports/player_loader_events_port.hpp"
+#include "model/state/march_preset.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/game_controller_port.hpp"

@@ -5,6 +5,10 @@
 // slot, the troops and the commander, a full set of slots refuses the next one, a second rally is a
 // duplicate, a cancel gives the rally back, a gathering's recall turns it into a march home and a
 // preset is kept; the number texts stay invariant under a comma-decimal language.
+#include "commanders/model/commander.hpp"
+#include "commanders/ui/commander_popup.hpp"
+#include "commanders/ui/commander_popup_button.hpp"
+#include "commanders/ui/commander_talent_widgets.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
@@ -15,12 +19,15 @@
 #include "marches/core/march_slots.hpp"
 #include "marches/core/military_manager.hpp"
 #include "marches/ports/select_troops_window.hpp"
+#include "marches/ui/ui_rally_options_selector.hpp"
+#include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -70,6 +77,16 @@ class MarchLaunchTest : public GameRootTest {
         UIWindowGeneralPopup* popup = Popup();
         if (popup == nullptr || popup->IsTransitioning() || popup->okButton.Get() == nullptr) return nullptr;
         return popup->okButton->Object().ActiveInHierarchy() ? popup : nullptr;
+    }
+    // The select-troops window opened for the tapped tile, once its rows are there.
+    UIWindowSelectTroops* OpenedSelectTroops() {
+        ScreenManager* screens = MainInterface::Current()->screenManager.Get();
+        UIWindowSelectTroops* window = nullptr;
+        const bool shown = Pump([&] {
+            window = dynamic_cast<UIWindowSelectTroops*>(screens->Current.Get());
+            return window != nullptr && !window->IsTransitioning() && !window->State().Rows().empty();
+        });
+        return shown ? window : nullptr;
     }
     // Runs one request routine to its end and gives its reply.
     Response Run(const std::function<Routine(Response&)>& request) {
@@ -208,6 +225,122 @@ TEST_F(MarchLaunchTest, TheRecallIsConfirmedByATapAndUsesThePlayersItem) {
     ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == "Modal - Get Use Item Needed"; })) << CurrentScreen();
     EXPECT_EQ(dev.Requests(mr::kUseItem).size(), 1u);
+}
+
+TEST_F(MarchLaunchTest, TheSelectTroopsWindowsMarchTapStartsTheMarchOnTheServer) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Game::Instance().UserTroopsJson != nullptr; }));
+    ASSERT_TRUE(PlayerInput::Tap(*PlayerInput::Find("Interface/Main UI/Switch View Button")));
+    ASSERT_TRUE(
+        Pump([] { return MapCacheStore::GetMapCachedResourceForGridPosition(kNeighbour) != nullptr; }));
+    Ports::Get<MapTargetsPort>().SetActiveKingdomTile(kNeighbour);
+    MilitaryManager::ShowAttackWindow(March::Type::Attack);
+    ScreenManager* screens = MainInterface::Current()->screenManager.Get();
+    UIWindowSelectTroops* window = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        window = dynamic_cast<UIWindowSelectTroops*>(screens->Current.Get());
+        return window != nullptr && !window->IsTransitioning() && window->State().SelectedMarchSize() > 0;
+    })) << CurrentScreen()
+        << " march size " << Game::Instance().m_MarchSize << " rows "
+        << (window ? window->State().Rows().size() : 0);
+    const JsonObject expected = window->State().GetSelectedTroopsAsJSON();
+    // The free commander of the highest level is attached; the player taps its button and picks the
+    // other resting commander in the picker, which closes.
+    EXPECT_EQ(window->AttachedCommander(), 7u);
+    SceneObject* avatar = window->commanderSlot->Object().Children().at(0);
+    ASSERT_TRUE(PlayerInput::Tap(*avatar));
+    CommanderPopup* picker = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        picker = window->Object().GetComponentInChildren<CommanderPopup>();
+        return picker != nullptr && picker->Object().ActiveInHierarchy();
+    }));
+    const auto choices = picker->Buttons();
+    ASSERT_EQ(choices.size(), 2u) << "the commander in a march is not offered";
+    ASSERT_EQ(choices[1]->AttachedCommander->CommanderID, 8u);
+    ASSERT_TRUE(PlayerInput::Tap(choices[1]->Object()));
+    EXPECT_EQ(window->AttachedCommander(), 8u);
+    EXPECT_FALSE(picker->Object().ActiveInHierarchy());
+    // The chosen commander's four talent slots show under its name.
+    ASSERT_TRUE(Pump([&] {
+        return window->commanderTalentsSlot->Object()
+                   .GetComponentsInChildren<CommanderWindowTalentSlot>()
+                   .size() == 4;
+    }));
+    ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
+    // The player confirms what the attack asks first (the fixture world's war frenzy or shield).
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(mr::kStartMarch).empty() || ShownPopup() != nullptr; }));
+    if (UIWindowGeneralPopup* popup = ShownPopup()) {
+        const std::string asked = popup->header->text;
+        ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object())) << asked;
+    }
+    ASSERT_TRUE(Pump([] {
+        return CurrentScreen() != marches_screens::SelectTroops &&
+               CurrentScreen().find("Popup") == std::string::npos;
+    })) << "closed once accepted: "
+        << CurrentScreen();
+    const JsonObject sent = dev.Requests(mr::kStartMarch).at(0).as_object();
+    EXPECT_EQ(boost::json::serialize(sent.at("troops")), boost::json::serialize(expected));
+    EXPECT_EQ(sent.at("finishCoordinateX"), "6462");
+    EXPECT_EQ(sent.at("type"), "1");
+    EXPECT_EQ(sent.at("useCommander"), 8);
+    // The server sent the commander out with the troops.
+    const JsonObject state = dev.State();
+    const auto& out = state.at("marches").at("out").as_array();
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back().at("commanderId"), 8);
+}
+
+TEST_F(MarchLaunchTest, AGatheringAndARallyFromTheWindowAreStartedOnTheServer) {
+    constexpr GridVector kWood{6448, 480};  // 5,000 wood
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Game::Instance().UserTroopsJson != nullptr; }));
+    ASSERT_TRUE(PlayerInput::Tap(*PlayerInput::Find("Interface/Main UI/Switch View Button")));
+    ASSERT_TRUE(Pump([&] { return MapCacheStore::GetMapCachedResourceForGridPosition(kWood) != nullptr; }));
+    Ports::Get<MapTargetsPort>().SetActiveKingdomTile(kWood);
+    SelectTroopsArgs gather;
+    gather.type = March::Type::Gather;
+    gather.target = kWood;
+    marches_windows::OpenWindowSelectTroops(gather);
+    UIWindowSelectTroops* window = OpenedSelectTroops();
+    ASSERT_NE(window, nullptr) << CurrentScreen();
+    // Just enough for the tile's wood and a tenth, the lowest siege tier first.
+    EXPECT_GE(window->CurrentDetails().load, 5500);
+    EXPECT_GT(window->State().SelectedMarchSize(), 0u);
+    const JsonObject troops = window->State().GetSelectedTroopsAsJSON();
+    ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(mr::kStartMarch).empty(); }));
+    const JsonObject sent = dev.Requests(mr::kStartMarch).back().as_object();
+    EXPECT_EQ(sent.at("type"), "3");
+    EXPECT_EQ(sent.at("finishCoordinateX"), "6448");
+    EXPECT_EQ(boost::json::serialize(sent.at("troops")), boost::json::serialize(troops));
+    EXPECT_EQ(sent.at("isResourceCenter"), false);
+    ASSERT_TRUE(Pump([] { return CurrentScreen() != marches_screens::SelectTroops; })) << "accepted";
+    EXPECT_EQ(dev.State().at("marches").at("out").as_array().back().at("type"), 3);
+
+    // The gathering holds the one march slot: the rally is refused, and the window says why.
+    Ports::Get<MapTargetsPort>().SetActiveKingdomTile(kNeighbour);
+    SelectTroopsArgs rally;
+    rally.type = March::Type::RallyStart;
+    marches_windows::OpenWindowSelectTroops(rally);
+    window = OpenedSelectTroops();
+    ASSERT_NE(window, nullptr) << CurrentScreen();
+    UIRallyOptionsSelector* options = window->rallyOptions.Get();
+    ASSERT_TRUE(options->Object().ActiveInHierarchy());
+    ASSERT_TRUE(PlayerInput::Tap(options->_buttons[1]->Object()));  // 15 minutes
+    ASSERT_TRUE(Pump([&] { return !options->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(mr::kStartRally).empty() || ShownPopup() != nullptr; }));
+    if (UIWindowGeneralPopup* popup = ShownPopup()) {
+        ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
+    }
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(mr::kStartRally).empty(); }));
+    const JsonObject body = dev.Requests(mr::kStartRally).back().as_object();
+    EXPECT_EQ(body.at("minutes"), "15");
+    EXPECT_EQ(body.at("x"), "6462");
+    EXPECT_EQ(body.at("y"), "470");
+    ASSERT_TRUE(Pump([&] { return !window->messageLabel->text.empty(); }));
+    EXPECT_EQ(window->messageLabel->text, "Cannot modify active marches amount");
+    EXPECT_EQ(CurrentScreen(), marches_screens::SelectTroops);
 }
 
 }  // namespace

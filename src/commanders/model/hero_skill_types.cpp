@@ -107,7 +107,7 @@ float Reward(const HeroSkillTypes::SkillOwner& owner, std::int32_t skill) {
     return owner.GetSkillReward(skill, owner.GetSkillCurrentLevel(skill));
 }
 
-std::string Text(std::string_view term) {
+std::string HeroSkillText(std::string_view term) {
     return term.empty() ? std::string() : texts::Term(term);
 }
 
@@ -125,9 +125,9 @@ std::optional<HeroSkillTypes::HeroSkillDetail> HeroSkillTypes::HeroSkillDetails(
     detail.Group = row->group;
     detail.Kind = row->kind;
     // Resolved at each copy, so that the texts follow the current language.
-    detail.Name = Text(row->nameTerm);
+    detail.Name = HeroSkillText(row->nameTerm);
     detail.SpriteName = std::string(row->icon);
-    detail.Details = Text(row->detailsTerm);
+    detail.Details = HeroSkillText(row->detailsTerm);
     if (row->bonus != kNoBonus) detail.BonusEquivalent = row->bonus;
     return detail;
 }

@@ -27,6 +27,16 @@ class MapTargetsPort {
         // A monster fort (kind Other): its shown title, a Guardian's own name or its name and level
         // in "FortLevelTitlePopUp"; empty for any other tile.
         std::string fortTitle;
+        // What the select-troops window reads of the object; zeros without one.
+        std::int32_t resourceType = 0;  // MapCacheResource::ResourceType of the object
+        std::int32_t level = 0;
+        bool gathering = false;               // a gathering (a player on the tile) rather than a gather point
+        bool hasOwner = false;                // a gather point with an owner's name
+        std::int32_t allianceId = 0;          // a building's
+        std::int64_t quantity = 0;            // a gather point's resource quantity
+        std::int32_t monsterKingdomType = 1;  // Normal 1, Super 2
+        std::int32_t fortType = 0;            // a fort's (FortDetails::Type)
+        std::int64_t fortRemainingSeconds = -1;  // a fort with an expiry timer; -1 without one
     };
 
     virtual ~MapTargetsPort() = default;

@@ -113,7 +113,7 @@ struct March {
 };
 // Rally, RallyMember and their parts: model/state/rally.hpp.
 struct ReinforcementsManager {};
-struct MarchPreset {};
+struct MarchPreset;  // model/state/march_preset.hpp
 
 // ---- Commanders
 // A commander and the collection of every commander of the configuration, the commanders

@@ -18,6 +18,7 @@
 #include "model/ports/player_loader_events_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game_data_readers.hpp"
+#include "model/state/march_preset.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
@@ -926,7 +927,8 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
                 const std::int32_t index = KeyNumber<std::int32_t>(key);
                 if (index < 0 || index > 255) throw std::runtime_error("march preset index out of range");
                 if (g.MarchPresets.contains(index)) return;
-                g.MarchPresetsList.push_back(std::make_shared<MarchPreset>());
+                g.MarchPresetsList.push_back(
+                    std::make_shared<MarchPreset>(static_cast<std::uint8_t>(index), value));
                 g.MarchPresets[index] = std::make_shared<JsonNode>(value);
             });
         }

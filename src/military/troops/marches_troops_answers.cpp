@@ -1,0 +1,21 @@
+#include "military/troops/marches_troops_answers.hpp"
+
+#include "military/troops/troop_catalogue.hpp"
+
+namespace bluegray::military {
+
+std::optional<MarchesTroopsPort::TroopFigures> MarchesTroopsAnswers::Figures(std::uint32_t tier,
+                                                                             std::uint32_t type) const {
+    const auto troop = TroopCatalogue::Find(tier, type);
+    if (!troop) return std::nullopt;
+    TroopFigures figures;
+    figures.realSpeed = troop->RealSpeed;
+    figures.load = troop->Load;
+    figures.power = troop->Power;
+    figures.attack = troop->Attack;
+    figures.defense = troop->Defense;
+    figures.health = troop->Health;
+    return figures;
+}
+
+}  // namespace bluegray::military

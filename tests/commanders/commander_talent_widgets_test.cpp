@@ -1,0 +1,123 @@
+// The talent widgets on a canvas: the player's slots in a row (grey while locked, level, upgrade
+// arrow with the next level's parts), a report's slot (levels the report saw, the tooltip's title
+// and lines), the specialization rows, and a source row's texts and the black market's lock.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "commanders/model/commander.hpp"
+#include "commanders/model/commander_talent.hpp"
+#include "commanders/ui/commander_talent_widgets.hpp"
+#include "commanders_fakes.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
+#include "platform/widgets/tween.hpp"
+
+namespace bluegray {
+namespace {
+
+class CommanderTalentWidgetsTest : public ::testing::Test {
+  protected:
+    CommanderTalentWidgetsTest() {
+        canvas_ = SceneObject::Create("Canvas");
+        canvas_->AddComponent<RectTransform>();
+        canvas_->AddComponent<Canvas>()->FitScreen({1080, 1920});
+    }
+    ~CommanderTalentWidgetsTest() override { TweenRunner::Instance().Clear(); }
+
+    // A commander whose talents (parts id * 100 + slot) have levels needing 10, 20 and 40 parts.
+    std::shared_ptr<Commander> Make(std::uint32_t id, std::vector<std::int32_t> talentLevels,
+                                    std::vector<std::int32_t> owned) {
+        auto commander = std::make_shared<Commander>(id, JsonObject{});
+        commander->playerData.Level = 5;
+        commander->staticData.Talents.clear();
+        for (std::size_t slot = 0; slot < talentLevels.size(); ++slot) {
+            auto talent = std::make_shared<CommanderTalent>();
+            talent->TalentPartGameItemID = id * 100 + static_cast<std::uint32_t>(slot);
+            for (std::int32_t parts : {10, 20, 40}) {
+                CommanderTalent::Level level;
+                level.PartsRequired = parts;
+                level.ReceivedBonuses = {{4, parts / 10}};
+                talent->Levels.push_back(level);
+            }
+            talent->CurrentLevel = talentLevels[slot];
+            commander->staticData.Talents.push_back(talent);
+            neighbours_.AddPart(static_cast<std::int32_t>(talent->TalentPartGameItemID), owned[slot],
+                                talent->TalentPartGameItemID);
+        }
+        return commander;
+    }
+    static std::string Shown(CommanderWindowTalentSlot& slot) {
+        const bool grey = slot.backgroundImage->material == slot.disabledMaterial;
+        const bool level = slot.talentLevelLabel->Object().ActiveSelf();
+        return std::string(grey ? "grey" : "colour") + (level ? " " + slot.talentLevelLabel->text : "") +
+               (slot.upgardeArrow->ActiveSelf() ? " arrow" : "");
+    }
+
+    Engine engine_;
+    testing::FakeNeighbours neighbours_;
+    SceneObject* canvas_ = nullptr;
+};
+
+TEST_F(CommanderTalentWidgetsTest, ThePlayersRowShowsEachSlotsLevelAndUpgrade) {
+    auto commander = Make(7, {0, 1, 1}, {50, 19, 20});
+    CommanderWindowTalentsHelper* row = CommanderWindowTalentsHelper::Build(*canvas_, 100);
+    row->Setup(commander);
+    const auto slots = row->TalentsList();
+    ASSERT_EQ(slots.size(), 4u);
+    ASSERT_NE(slots[1]->Talent(), nullptr)
+        << slots[1]->SlotIndex() << " of " << commander->staticData.Talents.size();
+    EXPECT_EQ(Shown(*slots[0]), "grey");            // locked
+    EXPECT_EQ(Shown(*slots[1]), "colour 1");        // 19 of the 20 parts of level 2
+    EXPECT_EQ(Shown(*slots[2]), "colour 1 arrow");  // the 20 are there
+    EXPECT_EQ(slots[3]->Talent(), nullptr) << "the commander has three talents";
+    EXPECT_EQ(slots[2]->talentImage->spriteName, "commanderTalent702");
+    EXPECT_TRUE(slots[2]->enableUpgradeButton);
+}
+
+TEST_F(CommanderTalentWidgetsTest, AReportsSlotShowsWhatTheReportSawAndItsTooltip) {
+    auto commander = Make(8, {3, 3}, {0, 0});
+    CommanderWindowTalentSlot* first = CommanderWindowTalentSlot::Build(*canvas_, 100);
+    CommanderWindowTalentSlot* second = CommanderWindowTalentSlot::Build(*canvas_, 100);
+    const ScoutReportCommander report{8, 1, {{1, 2}}};
+    first->SetupForReport(commander, report);
+    second->SetupForReport(commander, report);
+    EXPECT_EQ(Shown(*first), "colour 2");
+    EXPECT_EQ(Shown(*second), "grey") << "the report saw no level in slot 2";
+    EXPECT_FALSE(first->enableUpgradeButton);
+    const auto& parameters = first->tooltip->Parameters();
+    EXPECT_EQ(parameters.at("TitleText"), "Part 800");
+    EXPECT_EQ(parameters.at("BodyText"), ": <b>2%</b>\n");  // the fake names no bonus
+    // A report without talent levels leaves the slot without a tap.
+    CommanderWindowTalentSlot* unknown = CommanderWindowTalentSlot::Build(*canvas_, 100);
+    unknown->slotIndex = 0;
+    unknown->SetupForReport(commander, ScoutReportCommander{8, 1, {}});
+    EXPECT_FALSE(unknown->Object().GetComponent<Button>()->interactable);
+}
+
+TEST_F(CommanderTalentWidgetsTest, ASourceRowTellsWhereAPartComesFrom) {
+    auto commander = Make(9, {1}, {0});
+    SceneObject* rowObject = SceneObject::Create("Row", canvas_);
+    rowObject->AddComponent<RectTransform>();
+    auto* row = rowObject->AddComponent<CommanderTalentHowToGetItem>();
+    row->titleLabel = Weak<Text>(rowObject->AddComponent<Text>());
+    SceneObject* description = SceneObject::Create("Description", rowObject);
+    description->AddComponent<RectTransform>();
+    row->descriptionLabel = Weak<Text>(description->AddComponent<Text>());
+    row->spriteData = {{talent_slot::ItemOrigin::Tavern, "tavern_icon"}};
+    row->SetupFor(commander, talent_slot::ItemOrigin::Tavern, 0, true);
+    EXPECT_EQ(row->titleLabel->text, "TavernBuildingName");
+    EXPECT_EQ(row->descriptionLabel->text, "HowToGetMedalsTavernDescription");
+    EXPECT_EQ(row->AttachedTalent, commander->staticData.Talents[0]);
+    row->SetupFor(commander, talent_slot::ItemOrigin::BlackMarket, 0, false);
+    EXPECT_EQ(row->titleLabel->text, "BlackMarketTitle");
+    EXPECT_EQ(row->Type, talent_slot::ItemOrigin::BlackMarket);
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -6,6 +6,7 @@
 #include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/monsters.hpp"
 #include "map/definitions/wonder_footprint.hpp"
+#include "map/geometry/map_go_to.hpp"
 #include "map/geometry/war_zone.hpp"
 #include "map/view/grid_helper_class.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
@@ -126,6 +127,10 @@ MapPanController* MapPan() {
 }
 
 }  // namespace
+
+void MapAnswers::GoToMapCoordinates(int displayX, int displayY, int displayK) {
+    map_go_to::GoToMapCoordinates(displayX, displayY, displayK);
+}
 
 SceneObject* MapAnswers::ActiveKingdomTile() const {
     return TouchHandler::activeKingdomTile.Get();

@@ -30,6 +30,8 @@ class MapAnswers final : public MapPort,
     void EnableKingdomPanZoom() override;
     void SetKingdomCameraBackground(float r, float g, float b) override;
     void SetKingdomGridRefreshOnEnable(bool value) override;
+    // The jump to a displayed position (map_go_to).
+    void GoToMapCoordinates(int displayX, int displayY, int displayK) override;
     // HudMapPort: the camera controller, its size, the centrings and the grid's reference point.
     void SetCameraControllerEnabled(bool enabled) override;
     void SetKingdomCameraOrthographicSize(float size) override;

@@ -4,6 +4,8 @@
 #include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/map_config.hpp"
 #include "map/definitions/map_readers.hpp"
+#include "map/popups/map_modals_host.hpp"
+#include "map/popups/ui_window_map_modals.hpp"
 #include "map/pushes/map_pushes.hpp"
 #include "map/view/kingdom_view_builder.hpp"
 #include "platform/loop/engine.hpp"
@@ -54,6 +56,10 @@ void MapModule::Install(DomainContext& context) {
         {GameDataPart::LastKilledSuperWonderMonsterLevel,
          [](const JsonNode& node) { map_readers::LastKilledMonsterLevel(node, true); }},
     });
+
+    // The tile popup, shown over the kingdom view after a tap on a tile.
+    context.RegisterScreens({{UIWindowMapModals::kScreenName, &UIWindowMapModals::Build}});
+    context.HostScreens({{UIWindowMapModals::kScreenName, map_modals_host::Host()}});
 
     // The kingdom view keeps its cells subscribed while it is shown.
     context.Keep(GameManager::Lifecycle.GameStarted.Subscribe([] { AttachCellSubscription(); }));

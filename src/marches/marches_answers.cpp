@@ -8,6 +8,7 @@
 #include "marches/core/march_figure.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/march_slots.hpp"
+#include "marches/core/march_start.hpp"
 #include "marches/core/military_manager.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/rallies/rally_queries.hpp"
@@ -28,6 +29,10 @@ void MarchesAnswers::ShowRallyFortWindow(std::int32_t fortLevel) {
 
 void MarchesAnswers::ShowRallyWindow() {
     MilitaryManager::ShowRallyWindow();
+}
+
+void MarchesAnswers::ShowGatherWindow(bool isResourceCenter) {
+    march_start::ShowSelectMarchTroopsWindowUIButton(March::Type::Gather, false, isResourceCenter);
 }
 
 void MarchesAnswers::StartScout() {

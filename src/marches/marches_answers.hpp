@@ -36,6 +36,7 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     void ShowRallyFortWindow(std::int32_t fortLevel) override;
     void ShowRallyWindow() override;
     void StartScout() override;
+    void ShowGatherWindow(bool isResourceCenter) override;
     std::int32_t NrOfAvailableMarchesLeft() const override;
 
     // The rally tables (marches/rallies/): the rally list of a login, the defensive rallies the

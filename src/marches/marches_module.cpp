@@ -4,6 +4,7 @@
 #include "foundation/engine/ports.hpp"
 #include "map/ports/map_view_port.hpp"
 #include "marches/core/march_manager.hpp"
+#include "marches/core/march_pushes.hpp"
 #include "marches/core/player_marches.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
@@ -29,6 +30,20 @@ void MarchesModule::Install(DomainContext& context) {
     // The ports the marches answer.
     context.Provide<military::MilitaryMarchesPort, MapMarchesPort, MarchesPort, ItemMarchesPort,
                     CityMarchesPort, CityWatchtowerPort, MapMarchWindowsPort>(answers_);
+
+    // The pushes of the player's marches, the marches coming at the player, the gatherings and the
+    // battles, in the route list's order.
+    context.HandlePushes({
+        {"onRefreshMarch", &march_pushes::OnRefreshMarch},
+        {"onRefreshIncomingMarch", &march_pushes::OnRefreshIncomingMarch},
+        {"onFinishIncomingMarch", &march_pushes::OnFinishIncomingMarch},
+        {"onStartGathering", &march_pushes::OnStartGathering},
+        {"onFinishGathering", &march_pushes::OnFinishGathering},
+        {"onStartAllianceGathering", &march_pushes::OnStartAllianceGathering},
+        {"onFinishAllianceGathering", &march_pushes::OnFinishAllianceGathering},
+        {"onFinishAttack", &march_pushes::OnFinishAttack},
+    });
+    context.Keep(Subscription([] { march_pushes::CancelUpdateMarchMenu(); }));
 
     // The rally pushes, in the game's route order.
     context.HandlePushes({

@@ -2,14 +2,20 @@
 // error toast when there is nothing to show, and the info row's forms.
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/map_module.hpp"
+#include "map/popups/ui_map_modal_actions.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
+#include "map/ports/map_march_windows_port.hpp"
 #include "map/view/kingdom_view_builder.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/standins/clipboard.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/scoped_port.hpp"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +159,69 @@ TEST_F(MapModalsTest, NothingToShowClosesThePopupWithTheErrorToast) {
     Screens()->Show(UIWindowMapModals::kScreenName);
     Steps(3);
     EXPECT_NE(CurrentScreen(), UIWindowMapModals::kScreenName);
+}
+
+struct FakeMarchActions : MapMarchWindowsPort {
+    std::vector<std::string> calls;
+    void ShowGatherWindow(bool isResourceCenter) override {
+        calls.push_back(isResourceCenter ? "gather centre" : "gather");
+    }
+};
+
+TEST_F(MapModalsTest, TheActionsFitTheTileAndReachTheMarches) {
+    using Look = tile_looks::TileSpriteType;
+    FakeMarchActions actions;
+    testing::ScopedPort<MapMarchWindowsPort> port{actions};
+    struct Row {
+        const char* what;
+        Look look;
+        std::shared_ptr<MapCacheResource> object;
+        std::vector<std::string> calls;  // of the shown buttons
+    };
+    const Row rows[] = {
+        {"a resource tile", Look::Wood, std::make_shared<MapCacheResource>(), {"gather"}},
+        {"a resource centre",
+         Look::ResourceCenter,
+         std::make_shared<ResourceCenterCacheResource>(),
+         {"gather centre"}},
+        {"a landmark", Look::Landmark1, std::make_shared<MapCacheResource>(), {}},
+    };
+    for (const Row& row : rows) {
+        actions.calls.clear();
+        Open(row.look, row.object);
+        ASSERT_EQ(CurrentScreen(), UIWindowMapModals::kScreenName) << row.what;
+        SceneObject* content = nullptr;
+        for (SceneObject* child : Popup()->_modalHolder->Children())
+            if (child->ActiveSelf()) content = child;
+        ASSERT_NE(content, nullptr) << row.what;
+        // The shown buttons, then each pressed (a gathering closes the popup).
+        std::vector<Button*> shown;
+        for (const char* name : {UIMapModalActions::kGatherButton}) {
+            SceneObject* button = content->Find(name);
+            ASSERT_NE(button, nullptr);
+            if (button->ActiveInHierarchy()) shown.push_back(button->GetComponent<Button>());
+        }
+        for (Button* button : shown) button->onClick.Invoke();
+        EXPECT_EQ(actions.calls, row.calls) << row.what;
+        Close();
+    }
+}
+
+TEST_F(MapModalsTest, TheCopyButtonPutsTheChatLinkOnTheClipboard) {
+    Open(tile_looks::TileSpriteType::Wood, std::make_shared<MapCacheResource>());
+    SceneObject* active = TouchHandler::activeKingdomTile.Get();
+    ASSERT_NE(active, nullptr);
+    const GridVector position = active->GetComponent<WorldTile>()->GetGridPosition();
+    SceneObject* copy = Popup()->_modalHolder->Find("Gather/Coordinates/Copy Button");
+    ASSERT_NE(copy, nullptr);
+    const std::size_t toasts = Toasts().size();
+    Clipboard::Instance().SetText("");
+    copy->GetComponent<Button>()->onClick.Invoke();
+    Steps(1);
+    EXPECT_EQ(Clipboard::Instance().Text(), KingdomsHandler::Get3DCoordinatesForChat(position));
+    EXPECT_FALSE(Clipboard::Instance().Text().empty());
+    ASSERT_GT(Toasts().size(), toasts);
+    EXPECT_EQ(Toasts().back(), "CoordinatesCopiedConfirmationTitle | CoordinatesCopiedConfirmationText");
 }
 
 TEST(MapModalsInfoTest, TheInfoRowSetsItsValueColourActionAndStatus) {

@@ -8,12 +8,17 @@
 // the same checks and a slot of its own, one rally at a time; cancelling it brings the troops and the commander back. A
 // gathering's recall ("goHome") turns it into a march home; a march-recall item (items.js) turns a
 // march of the player's into its returning type. Refusals carry the texts the client looks for
-// ("Cannot modify active marches amount", "ER_DUP_ENTRY"). No march timer runs here: the marches
-// stay as they were started until a later request changes them.
+// ("Cannot modify active marches amount", "ER_DUP_ENTRY"). A march started, recalled or called home
+// here travels on the game clock (timers.js, "march"): it is told by "onRefreshMarch" and by an
+// "onMap" "refreshMarch", turns into its returning type on arrival and goes, with "onRefreshMarch"
+// "time_left" 0, once home, where its troops and commander come back. The fixture world's marches
+// keep their times until a recall sends them home.
 const bodies = require('./bodies');
 const economy = require('./economy');
 const city = require('./city');
 const troops = require('./troops');
+const timers = require('./timers');
+const clock = require('./clock');
 
 const { refuse, number } = economy;
 const { OPTIONAL, oneOf } = bodies;
@@ -25,6 +30,8 @@ const MAX_PRESETS = 10;
 // A march's type on its way home after a recall.
 const RETURNING = { 1: 6, 3: 2, 4: 5, 7: 8, 9: 10, 11: 12, 13: 6 };
 const FIRST_NEW_ID = 9001;
+// Table seconds of a gathering's way home.
+const GATHERING_WAY_HOME = 30;
 
 function clone(value) {
   return JSON.parse(JSON.stringify(value));
@@ -40,11 +47,86 @@ function seed(player, world) {
     rally: null,
     presets: presets && typeof presets === 'object' ? clone(presets) : {},
     nextId: FIRST_NEW_ID,
+    name: (world.entry && world.entry.msg && world.entry.msg.user && world.entry.msg.user.name) || 'Commander',
   };
 }
 
+// The running march timers by march id (kept beside the marches, which the snapshot writes out).
+const travelling = new WeakMap();
+
+function timersOf(player) {
+  if (!travelling.has(player)) travelling.set(player, new Map());
+  return travelling.get(player);
+}
+
+// The march as "onRefreshMarch" carries it, its times from its timer when it travels.
+function marchBody(march, timer) {
+  if (timer) {
+    march.time_left = timers.secondsLeft(timer);
+    march.real_time = timers.realTime(timer);
+  }
+  return {
+    id: march.id, type: march.type, xStart: march.xStart, yStart: march.yStart, xFinish: march.xFinish,
+    yFinish: march.yFinish, troops: clone(march.troops || {}), time_left: number(march.time_left),
+    real_time: number(march.real_time), commanderId: number(march.commanderId), hero: false,
+  };
+}
+
+// The same march as the map draws it ("onMap" "refreshMarch").
+function mapMarch(player, march) {
+  return {
+    id: march.id, type: march.type, userId: Number(player.id), userName: player.marches.name, playerSide: 1,
+    userAllianceId: 0, xStart: march.xStart, yStart: march.yStart, xFinish: march.xFinish, yFinish: march.yFinish,
+    speed: 1, real_time: number(march.real_time), time_left: number(march.time_left),
+    updatedAt: clock.isoDate(clock.now()),
+  };
+}
+
+function announce(player, march) {
+  player.push('onRefreshMarch', marchBody(march, timersOf(player).get(march.id)));
+  player.push('onMap', { refreshMarch: mapMarch(player, march) });
+}
+
+// Sends the march on a leg of `seconds` table seconds, replacing a leg under way.
+function travel(player, march, seconds) {
+  const running = timersOf(player).get(march.id);
+  if (running) timers.cancel(running);
+  march.seconds = Math.max(1, Math.ceil(seconds));
+  timersOf(player).set(march.id, timers.start(player, 'march', march.seconds, { id: march.id }));
+  announce(player, march);
+}
+
+// The march is home: it goes, its troops and commander come back.
+function home(player, march) {
+  player.marches.out.splice(player.marches.out.indexOf(march), 1);
+  timersOf(player).delete(march.id);
+  if (march.troops && Object.keys(march.troops).length > 0) troops.comeHome(player, march.troops);
+  const commander = player.commanders.find((c) => c && march.commanderId !== undefined && c.id === march.commanderId);
+  if (commander) commander.status = 'resting';
+  player.push('onRefreshMarch', { id: march.id, type: march.type, time_left: 0 });
+}
+
+timers.define('march', {
+  finish(player, timer) {
+    const march = player.marches.out.find((m) => m.id === timer.data.id);
+    if (!march) return;
+    timersOf(player).delete(march.id);
+    const returning = RETURNING[number(march.type)];
+    if (returning === undefined) return home(player, march);
+    // Arrived: the march turns round and comes back the way it went.
+    march.type = returning;
+    [march.xStart, march.yStart, march.xFinish, march.yFinish] = [march.xFinish, march.yFinish, march.xStart, march.yStart];
+    return travel(player, march, march.seconds);
+  },
+  refresh(player, timer) {
+    const march = player.marches.out.find((m) => m.id === timer.data.id);
+    if (march) announce(player, march);
+  },
+  speedUpTypes: [],
+});
+
 function initGame(player, msg) {
-  msg.player.activeMarches = clone(player.marches.out);
+  msg.player.activeMarches = player.marches.out.map((m) => ({ ...clone(m), ...marchBody(m, timersOf(player).get(m.id)) }));
   msg.player.gatherings = clone(player.marches.gatherings);
   msg.player.presets = msg.player.presets || {};
   msg.player.presets.march = clone(player.marches.presets);
@@ -109,6 +191,9 @@ function startMarch(player, body) {
     real_time: Math.ceil(number(body.marchTime)),
     time_left: Math.ceil(number(body.marchTime)),
   });
+  const march = player.marches.out[player.marches.out.length - 1];
+  // A scout names no time: it travels the shortest leg.
+  travel(player, march, number(body.marchTime) || 1);
   return { code: 200, msg: {} };
 }
 
@@ -142,7 +227,10 @@ function goHome(player, body) {
   player.marches.out.push({
     id: player.marches.nextId++, type: 2, xStart: number(gathering.x), yStart: number(gathering.y),
     xFinish: player.marches.home.x, yFinish: player.marches.home.y, troops: clone(gathering.troops || {}),
+    commanderId: gathering.commanderId,
   });
+  player.push('onFinishGathering', { gatheringId: body.gatheringId });
+  travel(player, player.marches.out[player.marches.out.length - 1], GATHERING_WAY_HOME);
   return { code: 200, msg: {} };
 }
 
@@ -155,8 +243,13 @@ function recall(player, body) {
   const returning = RETURNING[number(march.type)];
   if (returning === undefined) refuse(`March ${body.marchId} is already on its way home`);
   return () => {
+    // The way back is as long as the way out so far.
+    const running = timersOf(player).get(march.id);
+    const gone = running ? (clock.now() - running.startedAt) / 1000 / clock.scale()
+      : number(march.real_time) - number(march.time_left);
     march.type = returning;
     [march.xStart, march.yStart, march.xFinish, march.yFinish] = [march.xFinish, march.yFinish, march.xStart, march.yStart];
+    travel(player, march, gone);
   };
 }
 

@@ -17,9 +17,26 @@
 namespace bluegray {
 
 // Kingdom map and marches (the player's marches and gatherings are model/state/march_records.hpp).
-// A march aimed at the player: its kind decides the HUD's warning icon and frame colour.
+// A march aimed at the player or at a wonder: its kind decides the HUD's warning icon and frame
+// colour. Only the fields the march pushes read are kept so far: the id, the target, the type and
+// whose wonder it goes to; the whole object stays in Data for the views to come.
 struct IncomingMarch {
+    IncomingMarch() = default;
+    explicit IncomingMarch(const JsonNode& json) { UpdateObject(json); }
+    // Re-reads the fields from a newer object of the same march; missing keys read as 0.
+    void UpdateObject(const JsonNode& json);
+    // Not a wonder march, or the wonder's owner or defender is the player.
+    bool IsMarchOnPlayer(std::uint64_t playerId) const {
+        return !IsWonderMarch || TargetOwner == playerId || TargetDefender == playerId;
+    }
+
+    std::uint64_t Id = 0;
+    GridVector TargetCoordinates;
     March::Type MarchType = March::Type::None;
+    bool IsWonderMarch = false;
+    std::uint64_t TargetOwner = 0;
+    std::uint64_t TargetDefender = 0;
+    JsonNode Data;
 };
 
 // Rankings and events (the achievements are model/state/achievement_records.hpp).

@@ -8,6 +8,7 @@
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "map/cache/map_cache_kinds.hpp"
+#include "map/geometry/map_go_to.hpp"
 #include "map/ports/map_march_windows_port.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
@@ -17,7 +18,6 @@
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "platform/standins/clipboard.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -272,9 +272,8 @@ void UIModalCastle::OnRally() {
 }
 
 void UIModalCastle::OnCopyCoordinates() {
-    if (_castle)
-        Clipboard::Instance().SetText(
-            KingdomsHandler::GetDisplayCoordinatesWithKingdomString(_castle->GridPosition));
+    // The chat link form, with its confirmation (GameManager::CopyCoordinates).
+    if (_castle) map_go_to::CopyCoordinates(_castle->GridPosition);
 }
 
 void UIModalCastle::OnPlaceholder(const char* screen) {

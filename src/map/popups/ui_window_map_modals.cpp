@@ -3,6 +3,7 @@
 #include "foundation/text/constants.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "map/cache/map_cache_kinds.hpp"
+#include "map/popups/ui_map_modal_actions.hpp"
 #include "map/popups/ui_modal_castle.hpp"
 #include "map/popups/ui_modal_monster.hpp"
 #include "map/view/touch_handler.hpp"
@@ -165,6 +166,8 @@ SceneObject* UIWindowMapModals::Build(SceneObject& parent) {
     SceneObject* root = SceneObject::Create(kScreenName, &parent);
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
+    // The map beneath is dimmed and takes no taps while the popup shows.
+    root->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
     auto* window = root->AddComponent<UIWindowMapModals>();
     window->_modalHolder = Weak<SceneObject>(MakeRect("Modal Holder", root, {1000, 900}, {0, 0}));
 
@@ -172,21 +175,24 @@ SceneObject* UIWindowMapModals::Build(SceneObject& parent) {
     // contents of each kind fill them in.
     SceneObject* templates = MakeRect("Templates", root);
     templates->SetActive(false);
-    const auto content = [templates](const std::string& name, const char* title) {
+    const auto content = [templates](const std::string& name, const char* title, ModalType kind) {
         SceneObject* panel = MakeRect(name, templates, {1000, 900});
         panel->AddComponent<Image>()->spriteName = "modal_background";
         Text* heading = Label("Title", panel, {900, 70}, {0, 380}, 36);
         views::Localize(heading, title);
+        // The castle and the monster bring contents of their own (UIModalCastle, UIModalMonster).
+        if (kind != ModalType::Castle && kind != ModalType::Monster)
+            UIMapModalActions::BuildInto(*panel, kind);
         return Weak<SceneObject>(panel);
     };
-    window->_gather = content("Gather Template", "Gather");
-    window->_wonder = content("Wonder Template", "Wonder");
-    window->_miniWonder = content("Mini Wonder Template", "Wonder");
-    window->_warZone = content("War Zone Template", "WarZone");
-    window->_terrain = content("Terrain Template", "Terrain");
-    window->_monster = content("Monster Template", "Monster");
-    window->_newCastle = content("Castle Template", "Castle");
-    window->_landmark = content("Landmark Template", "Landmark");
+    window->_gather = content("Gather Template", "Gather", ModalType::Gather);
+    window->_wonder = content("Wonder Template", "Wonder", ModalType::Wonder);
+    window->_miniWonder = content("Mini Wonder Template", "Wonder", ModalType::MiniWonder);
+    window->_warZone = content("War Zone Template", "WarZone", ModalType::WarZone);
+    window->_terrain = content("Terrain Template", "Terrain", ModalType::Terrain);
+    window->_monster = content("Monster Template", "Monster", ModalType::Monster);
+    window->_newCastle = content("Castle Template", "Castle", ModalType::Castle);
+    window->_landmark = content("Landmark Template", "Landmark", ModalType::Landmark);
     MakeButton("Close Button", root, {120, 120}, {440, 400}, std::string("X"))->onClick.AddListener([] {
         if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
     });

@@ -1,5 +1,5 @@
-// What the map's tile popups ask of the marches: the attack, scout and rally windows their action
-// buttons open, and the march slots still free. Provided by the marches subsystem; without it the
+// What the map's tile popups ask of the marches: the attack, scout, rally and gathering windows their
+// action buttons open, and the march slots still free. Provided by the marches subsystem; without it the
 // windows open nothing and no slot is free. Main thread only.
 #pragma once
 
@@ -20,6 +20,8 @@ class MapMarchWindowsPort {
     virtual void ShowRallyWindow() {}
     // MilitaryManager::StartScout: the scout's pre-checks and its march to the tapped tile.
     virtual void StartScout() {}
+    // GameManager::ShowSelectMarchTroopsWindowUIButton for a gathering (on a resource centre or not).
+    virtual void ShowGatherWindow(bool /*isResourceCenter*/) {}
     // MarchManager::NrOfAvailableMarchesLeft.
     virtual std::int32_t NrOfAvailableMarchesLeft() const { return 0; }
 };

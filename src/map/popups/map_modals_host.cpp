@@ -1,0 +1,124 @@
+#include "map/popups/map_modals_host.hpp"
+
+#include <limits>
+#include <stdexcept>
+
+#include "core/game/game_manager.hpp"
+#include "map/geometry/map_go_to.hpp"
+#include "map/popups/ui_window_map_modals.hpp"
+#include "map/view/kingdom_grid_handler.hpp"
+#include "map/view/world_tile.hpp"
+#include "model/state/game.hpp"
+#include "model/state/map_cache_resource.hpp"
+#include "model/state/user.hpp"
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+namespace bluegray::map_modals_host {
+namespace {
+
+// A tile a finger can reach: on the screen and under no part of the interface.
+bool MapModalsHostReachable(const WorldTile& tile) {
+    try {
+        const Vector2 at = PlayerInput::ScreenCenter(tile.Object());
+        if (at.x < 0 || at.y < 0 || at.x > static_cast<float>(Screen::width()) ||
+            at.y > static_cast<float>(Screen::height()))
+            return false;
+        // The touch must reach the map (the tile or what stands on it), not the interface over it.
+        const GameManager* controller = GameManager::Instance();
+        const SceneObject* kingdom =
+            controller != nullptr ? controller->uiWindows.kingdomView.Get() : nullptr;
+        for (const SceneObject* top = PlayerInput::TopmostAt(at); top != nullptr; top = top->Parent())
+            if (top == &tile.Object() || top == kingdom) return true;
+        return false;
+    } catch (const std::logic_error&) {
+        return false;  // no event system, or a tile without a place on the screen
+    }
+}
+
+// The reachable filled tile with a popup nearest the view's centre, another player's object before the
+// player's own and before plain terrain (its popup has the march actions); with `othersObjectsOnly`
+// only another player's object. None while the tiles are still empty.
+WorldTile* MapModalsHostTile(bool othersObjectsOnly) {
+    const auto& user = Game::Instance().m_User;
+    const std::uint64_t playerId = user ? user->Id : 0;
+    const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+    if (grid == nullptr || !grid->Object().ActiveInHierarchy()) return nullptr;
+    const Vector3 centre = grid->ViewCentre();
+    WorldTile* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (WorldTile* tile : KingdomGridHandler::m_ListOfDisplayedTerrainTiles) {
+        if (tile == nullptr || tile->cacheResource == nullptr || !tile->Object().ActiveInHierarchy())
+            continue;
+        const auto kind = UIWindowMapModals::GetModalType(tile->GetTileType(), tile->cacheResource.get());
+        if (kind == UIWindowMapModals::ModalContentType::None) continue;
+        // An object's popup shows more than the plain terrain's.
+        const bool plain = kind == UIWindowMapModals::ModalContentType::Terrain;
+        const bool own = tile->cacheResource->OwnerID == playerId && playerId != 0;
+        if ((othersObjectsOnly && (plain || own)) || !MapModalsHostReachable(*tile)) continue;
+        const GridVector at = tile->GetGridPosition();
+        const float dx = at.x * 192 - centre.x;
+        const float dy = at.y * 96 - centre.y;
+        const float distance = dx * dx + dy * dy + (own ? 1e11f : 0.0f) + (plain ? 1e12f : 0.0f);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = tile;
+        }
+    }
+    return best;
+}
+
+Routine MapModalsHostTap() {
+    // The jump to the player's castle switches to the kingdom view and centres it there.
+    if (const auto& user = Game::Instance().m_User) {
+        const GridVector castle = user->DisplayCoordinates();
+        co_await map_go_to::IGoToMapCoordinates(static_cast<std::int32_t>(castle.x),
+                                                static_cast<std::int32_t>(castle.y),
+                                                user->DisplayKingdomId());
+    }
+    // The view switch pauses the map's camera controller for a frame once the map shows.
+    for (int frames = 0; frames < 5; ++frames) co_await NextFrame{};
+    // The tiles fill from the server's zone pushes: another player's object is waited for up to two
+    // seconds, then the player's own castle or plain terrain will do.
+    for (int waits = 0; waits < 40 && MapModalsHostTile(true) == nullptr; ++waits)
+        co_await WaitRealtime(0.05);
+    co_await NextFrame{};
+    WorldTile* tile = MapModalsHostTile(false);
+    if (tile == nullptr) {
+        log::Warn("[map] the tile popup's host found no filled tile among {} shown",
+                  KingdomGridHandler::m_ListOfDisplayedTerrainTiles.size());
+    } else if (log::Debug("[map] the tile popup's host taps the tile at {},{} (kind {})",
+                          tile->GetGridPosition().x, tile->GetGridPosition().y,
+                          static_cast<int>(tile->GetTileType()));
+               !PlayerInput::Tap(tile->Object())) {
+        log::Warn("[map] the tile popup's host could not tap the tile at {},{}", tile->GetGridPosition().x,
+                  tile->GetGridPosition().y);
+    }
+}
+
+bool MapModalsHostShown() {
+    const ScreenManager* screens = ScreenManager::Find();
+    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+    return current != nullptr && current->Object().Name() == UIWindowMapModals::kScreenName &&
+           !current->IsTransitioning() && !screens->IsChangePending();
+}
+
+}  // namespace
+
+ScreenHosts::Host Host() {
+    ScreenHosts::Host host;
+    host.container = "Kingdom View";
+    host.open = [] {
+        GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+        if (controller == nullptr) return false;
+        controller->StartRoutine(MapModalsHostTap());
+        return true;
+    };
+    host.shown = &MapModalsHostShown;
+    return host;
+}
+
+}  // namespace bluegray::map_modals_host

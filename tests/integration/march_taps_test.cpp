@@ -1,0 +1,217 @@
+// Marches as a player starts and ends them against the local server: on the map a tap on a monster
+// opens the tile popup, whose attack button opens the select-troops window and whose copy button
+// puts the tile's chat link on the clipboard; a march started is pushed into the player's list and
+// onto the map, a recall confirmed by a tap sends it home, and once the server's clock has brought it
+// back the push of its end takes it off the list; a refused start shows the notifications its text
+// names; a gathering called home ends and marches back; a jump from the city moves the view.
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "integration/city_taps_fixture.hpp"
+#include "map/geometry/map_go_to.hpp"
+#include "map/view/kingdom_grid_handler.hpp"
+#include "map/view/world_tile.hpp"
+#include "marches/core/march_manager.hpp"
+#include "marches/core/march_start.hpp"
+#include "marches/core/military_manager.hpp"
+#include "marches/ports/select_troops_window.hpp"
+#include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
+#include "model/state/march_records.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/clipboard.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/ports/map_port.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+constexpr GridVector kMonster{6462, 496};
+constexpr GridVector kWood{6448, 480};
+constexpr const char* kTiles =
+    "Interface/Widget Layer/Windows/Kingdom View/Kingdom Map/Map/Tiles/Tile Layer/";
+
+class MarchTapsTest : public CityTapsTest {
+  protected:
+    MarchTapsTest() {
+        MakeRoot();
+        root->Start();
+    }
+    static SceneObject* KingdomView() { return GameManager::Instance()->uiWindows.kingdomView.Get(); }
+    bool OpenMap() {
+        if (!CityShown() || !Pump([n = 0]() mutable { return ++n > 3; })) return false;
+        SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
+        return button != nullptr && PlayerInput::Tap(*button) && Pump([] {
+                   return GameManager::ActiveView.Get() == KingdomView() &&
+                          KingdomView()->ActiveInHierarchy();
+               }) &&
+               Pump([n = 0]() mutable { return ++n > 5; });
+    }
+    static bool Filled(GridVector p) {
+        const WorldTile* tile = KingdomGridHandler::GetWorldTile(p);
+        return tile != nullptr && tile->cacheResource != nullptr &&
+               tile->GetTileType() != tile_looks::TileType::Terrain;
+    }
+    // The popup's shown content, once the popup is on top.
+    SceneObject* PopupContent() {
+        if (!Showing("Map Modals")) return nullptr;
+        SceneObject* holder = PlayerInput::Find("Interface/Canvas/Screens/Map Modals/Modal Holder");
+        if (holder == nullptr) holder = Screens()->Current->Object().Find("Modal Holder");
+        if (holder == nullptr) return nullptr;
+        for (SceneObject* child : holder->Children())
+            if (child->ActiveSelf()) return child;
+        return nullptr;
+    }
+    static bool Listed(std::uint64_t id) {
+        const auto& marches = GameManager::Instance()->PlayerMarchesInfo();
+        return std::any_of(marches.begin(), marches.end(),
+                           [id](const auto& m) { return m && m->MarchID() == id; });
+    }
+    static std::size_t ToastCount() {
+        UINotification* toasts = UINotification::Instance();
+        return toasts != nullptr ? toasts->Queued().size() : 0;
+    }
+    std::uint64_t NewestMarchId() {
+        const auto out = dev.State().at("marches").at("out").as_array();
+        return out.empty() ? 0 : out.back().at("id").to_number<std::uint64_t>();
+    }
+};
+
+TEST_F(MarchTapsTest, TheTilePopupsButtonsCopyThePositionAndOpenTheSelectTroopsWindow) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Filled(kWood) && Filled(kMonster); }));
+
+    // A forest: its copy button puts the tile's chat link on the clipboard, with the confirmation;
+    // its gather button opens the select-troops window.
+    KingdomGridHandler::Instance->CenterGridPosition(kWood);
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
+    SceneObject* wood = PlayerInput::Find(std::string(kTiles) + "Tile 6448 480");
+    ASSERT_NE(wood, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*wood));
+    SceneObject* content = nullptr;
+    ASSERT_TRUE(Pump([&] { return (content = PopupContent()) != nullptr; })) << Current();
+    EXPECT_EQ(content->Name(), "Gather");
+    Clipboard::Instance().SetText("");
+    const std::size_t toasts = ToastCount();
+    ASSERT_TRUE(PlayerInput::Tap(*content->Find("Coordinates/Copy Button")));
+    EXPECT_EQ(Clipboard::Instance().Text(), KingdomsHandler::Get3DCoordinatesForChat(kWood));
+    EXPECT_TRUE(Pump([&] { return ToastCount() > toasts; }));
+    ASSERT_TRUE(PlayerInput::Tap(*content->Find("Gather Button")));
+    EXPECT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
+    Screens()->HideAll();
+    ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; }));
+
+    // A monster: its attack button opens the select-troops window for it.
+    KingdomGridHandler::Instance->CenterGridPosition(kMonster);
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
+    SceneObject* monster = PlayerInput::Find(std::string(kTiles) + "Tile 6462 496");
+    ASSERT_NE(monster, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*monster));
+    ASSERT_TRUE(Pump([&] { return (content = PopupContent()) != nullptr; })) << Current();
+    EXPECT_EQ(content->Name(), "Monster");
+    SceneObject* attack = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        attack = content->Find("Action Area/Action Button");
+        if (attack == nullptr) {
+            for (SceneObject* child : content->Children())
+                if ((attack = child->Find("Action Button")) != nullptr) break;
+        }
+        return attack != nullptr && attack->ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(PlayerInput::Tap(*attack));
+    EXPECT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
+}
+
+TEST_F(MarchTapsTest, AStartedMarchIsPushedRecalledByATapAndGoesWhenItsEndIsPushed) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Filled(kMonster); }));
+    // The castle of level 8 has 3 slots; the fixture's march and gathering take two.
+    march_start::StartMarch(kMonster, March::Type::AttackMonster, 40,
+                            boost::json::parse(R"({"1": {"1": 10}})").as_object(), false, false, false);
+    std::uint64_t id = 0;
+    ASSERT_TRUE(Pump([&] { return (id = NewestMarchId()) >= 9001 && Listed(id); })) << id;
+    // The map draws it from its "onMap" refresh.
+    EXPECT_TRUE(Pump([&] {
+        auto* manager = march_figures::MarchManager::Instance.Get();
+        return manager != nullptr && manager->FindMarch(id) != nullptr;
+    }));
+
+    // The recall, confirmed by a tap, with the player's item: the march turns home.
+    MilitaryManager::HandleMarchRecallModal(id, false);
+    UIWindowGeneralPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+        return popup != nullptr && !popup->IsTransitioning() && popup->okButton.Get() != nullptr &&
+               popup->okButton->Object().ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
+    ASSERT_TRUE(Pump([&] {
+        const auto& marches = GameManager::Instance()->PlayerMarchesInfo();
+        return std::any_of(marches.begin(), marches.end(), [id](const auto& m) {
+            return m && m->MarchID() == id && m->MarchType() == March::Type::ReturningAttackMonster;
+        });
+    }));
+
+    // Once the server's clock has brought it home, its end is pushed and it leaves the list.
+    dev.AdvanceClock(60);
+    EXPECT_TRUE(Pump([&] { return !Listed(id); }));
+}
+
+TEST_F(MarchTapsTest, ARefusedStartIsToldAndAGatheringCalledHomeMarchesBack) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return !GameManager::Instance()->PlayerGatheringsInfo().empty(); }));
+    const std::size_t toasts = ToastCount();
+    dev.Reply("city.cityHandler.startMarch",
+              boost::json::parse(R"({"code": 500, "msg": "Target is not in the same kingdom"})").as_object());
+    march_start::StartMarch(kMonster, March::Type::AttackMonster, 40,
+                            boost::json::parse(R"({"1": {"1": 10}})").as_object(), false, false, false);
+    EXPECT_TRUE(Pump([&] { return ToastCount() == toasts + 2; })) << ToastCount() - toasts;
+
+    march_start::StartGatheringRecall(601);
+    EXPECT_TRUE(Pump([] { return GameManager::Instance()->PlayerGatheringsInfo().empty(); }));
+    std::uint64_t id = 0;
+    ASSERT_TRUE(Pump([&] { return (id = NewestMarchId()) >= 9001 && Listed(id); }));
+    dev.AdvanceClock(40);
+    EXPECT_TRUE(Pump([&] { return !Listed(id); }));
+}
+
+TEST_F(MarchTapsTest, AJumpFromTheCityShowsTheMapAtThePosition) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
+    const GridVector shown = KingdomsHandler::GetDisplayGridPosition(kMonster);
+    const std::int32_t kingdom = KingdomsHandler::GetDisplayKingdomId(kMonster);
+    Ports::Get<MapPort>().GoToMapCoordinates(static_cast<int>(shown.x), static_cast<int>(shown.y), kingdom);
+    ASSERT_TRUE(Pump(
+        [] { return GameManager::ActiveView.Get() == KingdomView() && KingdomView()->ActiveInHierarchy(); }));
+    EXPECT_TRUE(Pump([] {
+        const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+        return grid != nullptr && grid->ViewCentre().x == kMonster.x * 192 &&
+               grid->ViewCentre().y == kMonster.y * 96;
+    }));
+    // From the map itself the view moves at once, to the castle shown as its own kingdom's.
+    constexpr GridVector kCastle{6456, 488};
+    const GridVector castle = KingdomsHandler::GetDisplayGridPosition(kCastle);
+    Ports::Get<MapPort>().GoToMapCoordinates(static_cast<int>(castle.x), static_cast<int>(castle.y), kingdom);
+    EXPECT_TRUE(Pump([&] {
+        const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+        return grid != nullptr && grid->ViewCentre().x == kCastle.x * 192 &&
+               grid->ViewCentre().y == kCastle.y * 96;
+    }));
+    // A kingdom that does not exist (a number of the kingdoms' range that none shows) is explained
+    // and the view stays.
+    ASSERT_EQ(KingdomsHandler::GetRealKingdomId(499), -1);
+    Ports::Get<MapPort>().GoToMapCoordinates(1, 1, 499);
+    EXPECT_TRUE(
+        Pump([&] { return dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get()) != nullptr; }));
+    EXPECT_EQ(KingdomGridHandler::Instance->ViewCentre().x, kCastle.x * 192);
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -38,16 +38,7 @@ class MapPopupsTapsTest : public CityTapsTest {
     MapPopupsTapsTest() {
         // The popup's terms come from the server's tables.
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        // Until the map module registers the tile popup itself, the test does.
-        ScreenBuilders& builders = ScreenBuilders::Instance();
-        if (!builders.Has(UIWindowMapModals::kScreenName)) {
-            builders.Register(UIWindowMapModals::kScreenName, &UIWindowMapModals::Build);
-            registered_ = true;
-        }
         root->Start();
-    }
-    ~MapPopupsTapsTest() override {
-        if (registered_) ScreenBuilders::Instance().Unregister(UIWindowMapModals::kScreenName);
     }
     static SceneObject* KingdomView() { return GameManager::Instance()->uiWindows.kingdomView.Get(); }
     bool OpenMap() {
@@ -108,7 +99,6 @@ class MapPopupsTapsTest : public CityTapsTest {
         }
         return all;
     }
-    bool registered_ = false;
 
     void CloseAll() {
         Screens()->HideAll();

@@ -7,8 +7,8 @@
 #include "map/definitions/forts_handler.hpp"
 #include "map/definitions/monsters.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"
-#include "model/state/texts.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 
 namespace bluegray {
 

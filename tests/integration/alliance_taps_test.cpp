@@ -17,6 +17,7 @@
 #include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "alliance/ui/ui_window_alliance_store.hpp"
 #include "alliance/ui/ui_window_choose_alliance.hpp"
+#include "events/ui/ui_modal_how_it_works.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "hud/menu/bottom_menu.hpp"
@@ -533,7 +534,9 @@ TEST_F(AllianceExpertiseTapsTest, AnOfficerChargesAndActivatesAnExpertiseByTaps)
     // The help on expertise, and back.
     ASSERT_TRUE(Tap(window->_expertiseInfoButton.Get()));
     ASSERT_TRUE(Pump([&] { return Current() == alliance_research::kHowItWorksScreen; })) << Current();
-    InterfaceInput::Back();
+    UIModalHowItWorks* help = CurrentAs<UIModalHowItWorks>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(Tap(help->_closeButton.Get()));
     ASSERT_TRUE(Pump([&] { return CurrentAs<UIWindowAllianceResearch>() == window; })) << Current();
 
     SceneObject* node = window->_expertiseTree.Get()->Find("TroopAttackExpertise");

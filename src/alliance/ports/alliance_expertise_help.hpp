@@ -1,7 +1,6 @@
 // The help modal's topic the alliance research window opens: "Modal - How It Works" on the alliance
 // expertise, with its set-up interface. The help modal belongs to the events, which implement the
-// interface; until their screen exists the name has a placeholder, shown with the set-up logged.
-// Main thread only.
+// interface. Main thread only.
 #pragma once
 
 namespace bluegray::alliance_research {

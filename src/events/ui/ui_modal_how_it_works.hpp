@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/ports/alliance_expertise_help.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/how_it_works_pages.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -31,7 +32,9 @@ class Text;
 class UIComponentDynamicValuesRow;
 class UIComponentListHeader;
 
-class UIModalHowItWorks final : public SimpleTweenScreen, public events_screens::HowItWorksSetup {
+class UIModalHowItWorks final : public SimpleTweenScreen,
+                                public events_screens::HowItWorksSetup,
+                                public alliance_research::UIModalHowItWorksAllianceExpertise {
   public:
     static constexpr const char* kScreenName = events_screens::HowItWorks;
     using ModalType = how_it_works::ModalType;
@@ -47,6 +50,8 @@ class UIModalHowItWorks final : public SimpleTweenScreen, public events_screens:
              const std::string& buttonLabel) override;
     void SetFixedPage(ModalType type, const std::string& param) override;
     void SetMiniWonderEvent() override;
+    // The alliance research window's help on expertise.
+    void SetAllianceExpertise() override { SetFixedPage(ModalType::AllianceExpertise, {}); }
     std::string GetEventShopRules() const;
 
     const std::shared_ptr<GameEvent>& ShownEvent() const { return _gameEvent; }

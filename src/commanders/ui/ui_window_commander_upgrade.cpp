@@ -244,11 +244,7 @@ SceneObject* UIWindowCommanderUpgrade::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->spriteName = "window_background";
     auto* window = root->AddComponent<UIWindowCommanderUpgrade>();
-    const auto fromTop = [](SceneObject& part, float y) {
-        auto* rect = part.GetComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0.5f, 1};
-        rect->anchoredPosition = {rect->anchoredPosition.x, y};
-    };
+    const auto fromTop = &views::AnchorToTop;
     Button* close = MakeButton("Close", root, {100, 100}, {470, 0}, "X");
     fromTop(close->Object(), -80);
     window->closeButton = Weak<Button>(close);

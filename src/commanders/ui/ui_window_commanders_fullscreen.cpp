@@ -506,16 +506,8 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->spriteName = "window_background";
     auto* screen = root->AddComponent<UIWindowCommandersFullscreen>();
-    const auto fromTop = [](SceneObject& part, float y) {
-        auto* rect = part.GetComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0.5f, 1};
-        rect->anchoredPosition = {rect->anchoredPosition.x, y};
-    };
-    const auto fromBottom = [](SceneObject& part, float y) {
-        auto* rect = part.GetComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0.5f, 0};
-        rect->anchoredPosition = {rect->anchoredPosition.x, y};
-    };
+    const auto fromTop = &views::AnchorToTop;
+    const auto fromBottom = &views::AnchorToBottom;
 
     // The portrait fills the middle, under the information.
     SceneObject* portrait = MakeRect("Portrait", root, {760, 900}, {0, 120});

@@ -410,11 +410,7 @@ SceneObject* UIModalItemInformation::Build(SceneObject& parent) {
     modal->_modalRect = Weak<RectTransform>(body->GetComponent<RectTransform>());
     // The parts hang from the body's top edge, in the order they are read: the body's height
     // follows the item's action (Height), so what it leaves out lies at its foot.
-    auto fromTop = [](SceneObject& part, float y) {
-        auto* rect = part.GetComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0.5f, 1};
-        rect->anchoredPosition = {rect->anchoredPosition.x, y};
-    };
+    const auto fromTop = &views::AnchorToTop;
     Image* rarity = Picture("Rarity", body, {300, 50}, {}, "rarity_background");
     fromTop(rarity->Object(), -45);
     modal->_rarityBackground = Weak<Image>(rarity);

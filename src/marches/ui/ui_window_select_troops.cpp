@@ -935,16 +935,8 @@ SceneObject* UIWindowSelectTroops::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->spriteName = "window_background";
     auto* window = root->AddComponent<UIWindowSelectTroops>();
-    const auto fromTop = [](SceneObject& part, float y) {
-        auto* rect = part.GetComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0.5f, 1};
-        rect->anchoredPosition = {rect->anchoredPosition.x, y};
-    };
-    const auto fromBottom = [](SceneObject& part, float y) {
-        auto* rect = part.GetComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0.5f, 0};
-        rect->anchoredPosition = {rect->anchoredPosition.x, y};
-    };
+    const auto fromTop = &views::AnchorToTop;
+    const auto fromBottom = &views::AnchorToBottom;
     Text* title = Label("Title", root, {700, 80}, {}, 44);
     title->alignment = Text::Alignment::Center;
     title->text = texts::Term("Troops");

@@ -98,6 +98,18 @@ Text* Caption(const Button* button) {
     return button->Object().GetComponentInChildren<Text>(true);
 }
 
+void AnchorToTop(SceneObject& part, float y) {
+    auto* rect = part.GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 1};
+    rect->anchoredPosition = {rect->anchoredPosition.x, y};
+}
+
+void AnchorToBottom(SceneObject& part, float y) {
+    auto* rect = part.GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0};
+    rect->anchoredPosition = {rect->anchoredPosition.x, y};
+}
+
 void SetText(const Weak<Text>& text, std::string value) {
     if (Text* t = text.Get()) t->text = std::move(value);
 }

@@ -67,6 +67,11 @@ Toggle* MakeToggle(const std::string& name, SceneObject* parent, Vector2 size, V
 // The caption of a button made by MakeButton.
 Text* Caption(const Button* button);
 
+// Anchors the part at the middle of its parent's top (bottom) edge, y below (above) it, keeping its
+// horizontal position: for screens whose parts keep their distance to one edge at any height.
+void AnchorToTop(SceneObject& part, float y);
+void AnchorToBottom(SceneObject& part, float y);
+
 void SetText(const Weak<Text>& text, std::string value);
 void Show(const Weak<SceneObject>& object, bool shown);
 template <typename T>

@@ -97,29 +97,8 @@ void UITasksEventCustomDayTabs::UpdateTabComponents() {
 void UITasksEventCustomDayTabs::UpdateProgressBar() {
     auto* user = dynamic_cast<UserGameEvent*>(_gameEvent.get());
     GameEventComponent* part = user != nullptr ? &user->Details : nullptr;
-    const std::int64_t points = part != nullptr ? part->Points() : 0;
-    const std::int64_t maximum = part != nullptr && !part->Rewards.empty()
-                                     ? std::max<std::int64_t>(1, part->Rewards.back().PointsNeeded)
-                                     : 100;
-    if (Slider* slider = _slider.Get()) {
-        slider->maxValue = static_cast<float>(maximum);
-        slider->SetValue(static_cast<float>(std::min(points, maximum)));
-    }
-    views::SetText(_sliderDescription,
-                   fmt::format("{}: {}", texts::Term("Points"), Utils::FormatNumberKilo(points)));
-    for (std::size_t k = 0; k < _prizes.size(); ++k) {
-        UIWofComponentPrizeChest* chest = _prizes[k].Get();
-        if (chest == nullptr) continue;
-        const bool has = part != nullptr && k < part->Rewards.size();
-        chest->Object().SetActive(has);
-        if (!has) continue;
-        GameEventPrize& prize = part->Rewards[k];
-        chest->Set(&prize, _gameEvent, static_cast<std::int32_t>(k + 1));
-        if (auto* rect = chest->Object().GetComponent<RectTransform>())
-            rect->anchoredPosition.x =
-                110 - kTasksSliderWidth / 2 +
-                kTasksSliderWidth * static_cast<float>(prize.PointsNeeded) / static_cast<float>(maximum);
-    }
+    FillMilestoneBar({_slider, _sliderDescription, _prizes, 110 - kTasksSliderWidth / 2, kTasksSliderWidth},
+                     part, part, _gameEvent);
 }
 
 void UITasksEventCustomDayTabs::SetTabs() {

@@ -1,5 +1,7 @@
 #include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/game/game_manager.hpp"
@@ -15,6 +17,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_notification_item.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -139,6 +142,32 @@ void UIWofComponentPrizeChest::ShowRewards() {
             rewards.emplace_back(item ? item->GetIconSpriteName() : std::string(), lines[i]);
         }
         toasts->ShowWithRewards(texts::Term("Rewards"), rewards, "_empty");
+    }
+}
+
+void FillMilestoneBar(const MilestoneBar& bar, const GameEventComponent* pointsPart,
+                      GameEventComponent* chestsPart, const std::shared_ptr<GameEvent>& gameEvent) {
+    const std::int64_t points = pointsPart != nullptr ? pointsPart->Points() : 0;
+    const std::int64_t maximum = pointsPart != nullptr && !pointsPart->Rewards.empty()
+                                     ? std::max<std::int64_t>(1, pointsPart->Rewards.back().PointsNeeded)
+                                     : 100;
+    if (Slider* slider = bar.slider.Get()) {
+        slider->maxValue = static_cast<float>(maximum);
+        slider->SetValue(static_cast<float>(std::min(points, maximum)));
+    }
+    views::SetText(bar.description,
+                   fmt::format("{}: {}", texts::Term("Points"), Utils::FormatNumberKilo(points)));
+    for (std::size_t k = 0; k < bar.chests.size(); ++k) {
+        UIWofComponentPrizeChest* chest = bar.chests[k].Get();
+        if (chest == nullptr) continue;
+        const bool has = chestsPart != nullptr && k < chestsPart->Rewards.size();
+        chest->Object().SetActive(has);
+        if (!has) continue;
+        GameEventPrize& prize = chestsPart->Rewards[k];
+        chest->Set(&prize, gameEvent, static_cast<std::int32_t>(k + 1));
+        if (auto* rect = chest->Object().GetComponent<RectTransform>())
+            rect->anchoredPosition.x =
+                bar.left + bar.width * static_cast<float>(prize.PointsNeeded) / static_cast<float>(maximum);
     }
 }
 

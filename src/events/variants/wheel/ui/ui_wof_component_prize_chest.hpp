@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "events/model/game_event_component.hpp"
 #include "items/model/item_types.hpp"
@@ -23,6 +25,7 @@ namespace bluegray {
 class Button;
 class GameEvent;
 class Image;
+class Slider;
 class SceneObject;
 class Text;
 
@@ -60,5 +63,19 @@ class UIWofComponentPrizeChest final : public Component {
     std::int32_t _chestNumber = 0;
     RoutineHandle _claim;
 };
+
+// A milestone bar of chests: the slider at `points`' share of the last prize's points (100 without
+// prizes), the points line under it, and one chest per prize of `chestsPart` (the others hidden),
+// each at `left` + `width` x its points' share of that maximum. `pointsPart` gives the points and
+// the maximum; either part may be null.
+struct MilestoneBar {
+    const Weak<Slider>& slider;
+    const Weak<Text>& description;
+    const std::vector<Weak<UIWofComponentPrizeChest>>& chests;
+    float left = 0;
+    float width = 0;
+};
+void FillMilestoneBar(const MilestoneBar& bar, const GameEventComponent* pointsPart,
+                      GameEventComponent* chestsPart, const std::shared_ptr<GameEvent>& gameEvent);
 
 }  // namespace bluegray

@@ -212,29 +212,9 @@ void UIWofCustomActions::SetSlider() {
     auto* user = dynamic_cast<UserGameEvent*>(_gameEvent.get());
     GameEventComponent* owned = user != nullptr ? &user->Details : nullptr;
     if (owned != nullptr) part = owned;
-    const std::int64_t points = part != nullptr ? part->Points() : 0;
-    const std::int64_t maximum = part != nullptr && !part->Rewards.empty()
-                                     ? std::max<std::int64_t>(1, part->Rewards.back().PointsNeeded)
-                                     : 100;
-    if (Slider* slider = _slider.Get()) {
-        slider->maxValue = static_cast<float>(maximum);
-        slider->SetValue(static_cast<float>(std::min(points, maximum)));
-    }
-    views::SetText(_sliderDescription,
-                   fmt::format("{}: {}", texts::Term("Points"), Utils::FormatNumberKilo(points)));
-    for (std::size_t k = 0; k < _milestonePrizeChests.size(); ++k) {
-        UIWofComponentPrizeChest* chest = _milestonePrizeChests[k].Get();
-        if (chest == nullptr) continue;
-        const bool has = owned != nullptr && k < owned->Rewards.size();
-        chest->Object().SetActive(has);
-        if (!has) continue;
-        GameEventPrize& prize = owned->Rewards[k];
-        chest->Set(&prize, _gameEvent, static_cast<std::int32_t>(k + 1));
-        if (auto* rect = chest->Object().GetComponent<RectTransform>())
-            rect->anchoredPosition.x = -kWofSliderWidth / 2 + kWofSliderWidth *
-                                                                  static_cast<float>(prize.PointsNeeded) /
-                                                                  static_cast<float>(maximum);
-    }
+    FillMilestoneBar(
+        {_slider, _sliderDescription, _milestonePrizeChests, -kWofSliderWidth / 2, kWofSliderWidth}, part,
+        owned, _gameEvent);
 }
 
 void UIWofCustomActions::EnableButtons(bool shouldEnable) {

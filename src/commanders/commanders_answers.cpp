@@ -214,6 +214,12 @@ std::string CommandersAnswers::TalentPartCommanderNameForSide(std::uint32_t item
                      : std::string();
 }
 
+std::optional<std::string> CommandersAnswers::TalentImagePathOfTalentPart(std::uint32_t itemId) const {
+    const auto commander = CommandersHandler::Instance().GetCommanderByTalentId(itemId);
+    if (!commander) return std::nullopt;
+    return commander->TalentImagePath();
+}
+
 std::string CommandersAnswers::CommanderName(std::uint32_t commanderId, PlayerSide side) const {
     return Commander::GetCommanderName(commanderId, side);
 }

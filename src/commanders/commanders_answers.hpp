@@ -14,6 +14,7 @@
 #include "hud/ports/hud_commanders_port.hpp"
 #include "items/ports/commander_bonuses_port.hpp"
 #include "items/ports/commander_experience_port.hpp"
+#include "items/ports/item_cells_port.hpp"
 #include "items/ports/item_commanders_port.hpp"
 #include "military/ports/military_commanders_port.hpp"
 #include "model/ports/commander_names_port.hpp"
@@ -26,6 +27,7 @@ class CommandersAnswers final : public CityCommandersPort,
                                 public CommanderBonusesPort,
                                 public CommandersPort,
                                 public ItemCommandersPort,
+                                public ItemCellsPort,
                                 public CommanderExperiencePort,
                                 public MarchesCommandersPort,
                                 public CommanderNamesPort {
@@ -70,6 +72,8 @@ class CommandersAnswers final : public CityCommandersPort,
     void EquipmentChestOpened(const JsonArray* items) override;
     void SuppliesChestOpened(const JsonArray* items) override;
     std::string TalentPartCommanderNameForSide(std::uint32_t itemId, PlayerSide side) const override;
+    // ItemCellsPort: the talent medal of the commander whose talent part the item is.
+    std::optional<std::string> TalentImagePathOfTalentPart(std::uint32_t itemId) const override;
     std::optional<std::int64_t> SelectedCommanderRemainingExperience() const override;
 
     // The marches' slots.

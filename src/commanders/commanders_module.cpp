@@ -108,8 +108,8 @@ void ReadCommanderPresets(const JsonNode& node) {
 void CommandersModule::Install(DomainContext& context) {
     // The ports the commanders answer.
     context.Provide<CityCommandersPort, military::MilitaryCommandersPort, HudCommandersPort,
-                    CommanderBonusesPort, CommandersPort, ItemCommandersPort, CommanderExperiencePort,
-                    MarchesCommandersPort, CommanderNamesPort>(answers_);
+                    CommanderBonusesPort, CommandersPort, ItemCommandersPort, ItemCellsPort,
+                    CommanderExperiencePort, MarchesCommandersPort, CommanderNamesPort>(answers_);
     context.Provide<SelectTroopsCommandersPort>(selectTroopsCommanders_);
 
     // The commanders' share of the configuration, their pushes and their parts of the player data.

@@ -15,6 +15,7 @@
 #include "core/game/push_registry.hpp"
 #include "foundation/engine/log_capture.hpp"
 #include "items/ports/commander_bonuses_port.hpp"
+#include "items/ports/item_cells_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "support/push_recorder.hpp"
@@ -67,6 +68,10 @@ TEST_F(CommandersModuleTest, TheConfigurationBuildsTheCommandersAndTheLogNamesTh
     EXPECT_EQ(handler.GetCommander(99), nullptr);
     EXPECT_EQ(handler.GetCommanderByTalentId(2081), handler.GetCommander(8));
     EXPECT_EQ(handler.GetCommanderByTalentId(0), nullptr);
+    // Item cells show a talent part with its commander's medal; other items have none.
+    EXPECT_EQ(Ports::Get<ItemCellsPort>().TalentImagePathOfTalentPart(2081),
+              std::optional<std::string>(handler.GetCommander(8)->TalentImagePath()));
+    EXPECT_EQ(Ports::Get<ItemCellsPort>().TalentImagePathOfTalentPart(0), std::nullopt);
     EXPECT_EQ(handler.CommanderConfigJson.get().as_object().size(), 6u);
 
     const auto messages = log.Messages();

@@ -105,7 +105,9 @@ TEST_F(ScreenTourTest, EveryRegisteredScreenPassesTheLayoutCheckWhereTheProgramS
     ASSERT_TRUE(Loaded());
     // The server's terms are in once a term only its table holds is known.
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("BuildingQueueCategory"); }));
-    Settle(1.5);
+    // The tiles' names show for 3.1 s after the city appears, then fade out over 0.6 s: the check
+    // waits until a fade that began before the terms arrived has ended, whenever they arrived.
+    Settle(4.0);
     Check("main scene");
 
     const std::vector<std::string> names = ScreenBuilders::Instance().Names();

@@ -344,15 +344,7 @@ Routine UIWindowSelectTroops::SendPreset(std::string name, std::uint8_t slot, Js
         presets.push_back(std::move(preset));
         GameManagerEvents::OnUpdateMarchPresets.Invoke();
     }
-    UIWindowSelectTroops* window = self.Get();
-    if (window == nullptr) co_return;
-    window->sending_ = false;
-    if (response->Code() == Response::OK) {
-        if (ScreenManager* screens = ScreenManager::Find()) screens->Hide(window);
-        co_return;
-    }
-    log::Warn("[marches] the march preset was refused: {}", ResponseCodeName(response->Code()));
-    window->ShowServerRefusal(*response);
+    if (UIWindowSelectTroops* window = self.Get()) window->EndRequest(*response, "march preset");
 }
 
 void UIWindowSelectTroops::BuildRowsAndSelection() {
@@ -878,15 +870,17 @@ Routine UIWindowSelectTroops::SendMarch(JsonObject body, bool rally) {
     } else {
         co_await march_requests::StartMarch(std::move(body), *response);
     }
-    UIWindowSelectTroops* window = self.Get();
-    if (window == nullptr) co_return;
-    window->sending_ = false;
-    if (response->Code() == Response::OK) {
-        if (ScreenManager* screens = ScreenManager::Find()) screens->Hide(window);
-        co_return;
+    if (UIWindowSelectTroops* window = self.Get()) window->EndRequest(*response, "march start");
+}
+
+void UIWindowSelectTroops::EndRequest(const Response& response, std::string_view what) {
+    sending_ = false;
+    if (response.Code() == Response::OK) {
+        if (ScreenManager* screens = ScreenManager::Find()) screens->Hide(this);
+        return;
     }
-    log::Warn("[marches] the march start was refused: {}", ResponseCodeName(response->Code()));
-    window->ShowServerRefusal(*response);
+    log::Warn("[marches] the {} was refused: {}", what, ResponseCodeName(response.Code()));
+    ShowServerRefusal(response);
 }
 
 void UIWindowSelectTroops::ShowServerRefusal(const Response& response) {

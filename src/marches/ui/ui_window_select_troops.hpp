@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "map/ports/map_targets_port.hpp"
@@ -172,6 +173,9 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void ArrangeControls();
     void ShowRallyOptions();
     std::string CommanderName() const;
+    // The reply to a start or a preset save: the window closes on 200, else it stays and shows the
+    // server's refusal.
+    void EndRequest(const Response& response, std::string_view what);
     void ShowServerRefusal(const Response& response);
 
     SelectTroopsArgs args_;

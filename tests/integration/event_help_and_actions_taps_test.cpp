@@ -28,6 +28,7 @@
 #include "ui/core/layout_check.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/ui_window_rewards.hpp"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,13 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
     EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "39/60") << "the counters come with the reply";
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowRewards::kScreenName; }));
     EXPECT_EQ(boost::json::serialize(dev.State().at("wheels").at("120").at("spins")), R"(["free"])");
+    // The prize shows as an item tile in the modal's grid.
+    ASSERT_TRUE(Pump([] {
+        SceneObject* content =
+            PlayerInput::Find("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Frame/Content");
+        return content != nullptr && content->Children().size() == 1 &&
+               content->Children()[0]->ActiveSelf() && content->Children()[0]->GetComponent<IItemCell>();
+    }));
     ASSERT_TRUE(Pump([] {
         return PlayerInput::Tap(
             std::string_view("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Close"));

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 #include "core/game/game_manager.hpp"
@@ -316,13 +315,7 @@ Routine UIWofCustomActions::IShowRewardsPopup(std::vector<WheelOfFortuneItem> it
     BaseScreen* screen = found != screens->Screens().end() ? found->second.Get() : nullptr;
     auto* rewards = screen != nullptr ? screen->Object().GetComponent<UIWindowRewards>() : nullptr;
     if (rewards != nullptr && !models.empty()) {
-        // The modal's tiles are copies of its template; one that cannot be copied must not take
-        // the wheel's routine down with it.
-        try {
-            rewards->SetupRewards(models, false, true);
-        } catch (const std::logic_error& error) {
-            log::Error("[events] the wheel's rewards modal could not list the prizes: {}", error.what());
-        }
+        rewards->SetupRewards(models, false, true);
     }
     if (_gameEvent && _gameEvent->EventTheme == EventTheme::Anniversary)
         if (auto* window = ServiceLocator::Get<UIWindowEvents>()) window->ActivateConfettiEffect();

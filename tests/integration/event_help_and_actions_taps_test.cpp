@@ -25,6 +25,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -210,6 +211,19 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
               R"([{"prizeId":1,"eventId":"120"}])");
     EXPECT_EQ(boost::json::serialize(dev.State().at("events").at("prizes").at("120").at("prize1")),
               R"({"claimed":1})");
+    // The claimed chest's tap opens the tooltip of its items, one item cell each.
+    const std::size_t chestItems = chest->Prize()->Items.size();
+    ASSERT_GT(chestItems, 0u);
+    ASSERT_TRUE(Pump([&] { return claim.ActiveInHierarchy() && PlayerInput::Tap(claim); }));
+    ASSERT_TRUE(Pump([&] {
+        TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        SceneObject* root = shown != nullptr ? shown->root.Get() : nullptr;
+        SceneObject* items = root != nullptr && root->ActiveSelf() ? root->Find("Items") : nullptr;
+        return items != nullptr && items->Children().size() == chestItems &&
+               items->Children()[0]->GetComponent<IItemCell>() != nullptr;
+    }));
+    TooltipManager::Instance()->Hide();
 
     // Five spins with the animation skipped: the modal at once, no turn.
     Toggle* skip = panel->_wofBottomArea.SkipAnimationToggle.Get();

@@ -18,6 +18,9 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
+#include "platform/widgets/widget_tweens.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_notification_item.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -88,6 +91,30 @@ void UIWofComponentPrizeChest::Set(GameEventPrize* gameEventPrize, std::shared_p
     views::Show(_glow, status == Claim::Available);
     if (Image* image = _chestImage.Get())
         image->spriteName = GetChestSpriteName(chestNumber) + (status == Claim::Claimed ? "_open" : "");
+    ShowAndSetTooltip(false);
+}
+
+void UIWofComponentPrizeChest::ShowAndSetTooltip(bool showTooltip) {
+    Button* button = _claimButton.Get();
+    if (_prize == nullptr || button == nullptr || _prize->Claimed == Claim::Available) return;
+    TooltipTrigger& trigger = SetRewardsTooltip(button->Object(), _tooltipStyle,
+                                                TooltipTriggerItemsListingHelper::TooltipTypes::WofEvent, _prize->Items);
+    if (showTooltip) trigger.ShowTooltip();
+}
+
+void UIWofComponentPrizeChest::AnimatePunch() {
+    auto* rect = Object().GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    Weak<UIWofComponentPrizeChest> self(this);
+    PunchScale(*rect, {0.2f, 0.2f, 0.2f}, 0.5f, 10, 1)->SetEase(Ease::OutCirc).OnComplete([self] {
+        UIWofComponentPrizeChest* chest = self.Get();
+        if (chest == nullptr) return;
+        if (auto* own = chest->Object().GetComponent<RectTransform>()) own->localScale = {1, 1, 1};
+        if (Button* button = chest->_claimButton.Get()) {
+            button->Object().SetActive(true);
+            button->interactable = true;
+        }
+    });
 }
 
 void UIWofComponentPrizeChest::OnTap() {
@@ -102,11 +129,7 @@ void UIWofComponentPrizeChest::OnTap() {
         _claim = StartRoutine(IStartClaimReward());
         return;
     }
-    if (UINotification* toasts = UINotification::Instance()) {
-        std::string text;
-        for (const std::string& line : RewardLines(_prize->Items)) text += (text.empty() ? "" : "\n") + line;
-        toasts->Show(texts::Term("Rewards"), text, "_empty");
-    }
+    ShowAndSetTooltip(true);
 }
 
 Routine UIWofComponentPrizeChest::IStartClaimReward() {
@@ -130,6 +153,7 @@ void UIWofComponentPrizeChest::AfterClaim(bool status) {
         GameEventLoading::OnClaimedGameEventRewards();
     }
     Set(_prize, _gameEvent, _chestNumber);
+    AnimatePunch();
 }
 
 void UIWofComponentPrizeChest::ShowRewards() {

@@ -5,7 +5,8 @@
 // Points of attention:
 // - The claim button hides at the first tap, so a second tap during the claim sends nothing.
 // - Only a claim answered 200 marks the prize claimed and toasts its items (catalogue titles as
-//   plain text); a refusal makes it claimable again.
+//   plain text); a refusal makes it claimable again. Either way the chest punches.
+// - A tap on a chest that cannot be claimed opens the tooltip of its items.
 // Main thread only.
 #pragma once
 
@@ -35,10 +36,15 @@ class UIWofComponentPrizeChest final : public Component {
     Weak<Button> _claimButton;
     Weak<Image> _chestImage;
     Weak<Text> _pointsNeededText;
+    // The style of the tooltip that lists the prize's items.
+    Weak<SceneObject> _tooltipStyle;
 
     void Set(GameEventPrize* gameEventPrize, std::shared_ptr<GameEvent> gameEvent, std::int32_t chestNumber);
     void OnTap();
     void AfterClaim(bool status);
+    // Gives the button the tooltip of the prize's items (none while the prize can be claimed) and
+    // opens it when asked.
+    void ShowAndSetTooltip(bool showTooltip);
 
     static std::string GetChestSpriteName(std::int32_t chestNumber);
     static ItemRarity GetChestRarity(std::int32_t chestNumber);
@@ -57,6 +63,8 @@ class UIWofComponentPrizeChest final : public Component {
   private:
     Routine IStartClaimReward();
     void ShowRewards();
+    // The chest's punch; at its end the scale is back at one and the button shown.
+    void AnimatePunch();
 
     GameEventPrize* _prize = nullptr;
     std::shared_ptr<GameEvent> _gameEvent;

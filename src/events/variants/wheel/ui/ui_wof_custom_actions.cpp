@@ -35,6 +35,7 @@
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/ui_window_rewards.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -433,6 +434,8 @@ UIWofCustomActions* UIWofCustomActions::Build(SceneObject& row) {
     Slider* slider = MakeSlider("Points Slider", root, {kWofSliderWidth, 24}, {0, -280});
     slider->interactable = false;
     panel->_slider = Weak<Slider>(slider);
+    SceneObject* tooltipStyle =
+        BuildRewardsTooltipStyle(*root, TooltipTriggerItemsListingHelper::TooltipTypes::WofEvent);
     for (std::int32_t k = 1; k <= kWofChests; ++k) {
         // The chest stays while its button hides during a claim.
         SceneObject* holder = MakeRect(fmt::format("Chest {}", k), root, {110, 130}, {0, -365});
@@ -445,6 +448,7 @@ UIWofCustomActions* UIWofCustomActions::Build(SceneObject& row) {
         chest->_chestImage = Weak<Image>(Picture("Chest", &button->Object(), {80, 80}, {0, 20}));
         chest->_pointsNeededText =
             Weak<Text>(Label("Points Needed", &button->Object(), {110, 36}, {0, -45}, 20));
+        chest->_tooltipStyle = Weak<SceneObject>(tooltipStyle);
         holder->SetActive(false);
         panel->_milestonePrizeChests.emplace_back(chest);
     }

@@ -27,8 +27,8 @@
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/ports/items_port.hpp"
-#include "ui/widgets/item_cell.hpp"
 #include "ui/ports/reward_cells_port.hpp"
+#include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/reward_cells.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -245,10 +245,12 @@ constexpr float kRewardsTooltipWidth = 320;
 constexpr float kRewardsTooltipTitle = 60;
 constexpr float kRewardsTooltipCell = 100;
 constexpr int kRewardsTooltipColumns = 3;
-// The item cells are built at 200 and shown at half their size.
-constexpr float kRewardsTooltipCellScale = 0.45f;
+// The item cells are built at 200 and pop their own scale when shown, so the list scales them.
+constexpr float kRewardsTooltipScale = 0.45f;
+constexpr float kRewardsTooltipPitch = kRewardsTooltipCell / kRewardsTooltipScale;
 
-// Lays the cells out three to a row under the title and sizes the tooltip to its rows.
+// Lays the cells out three to a row under the title (in the list's scaled units) and sizes the
+// tooltip to its rows.
 class RewardsTooltipLayout final : public Component {
   protected:
     void LateUpdate() override {
@@ -260,10 +262,9 @@ class RewardsTooltipLayout final : public Component {
             const int column = index % kRewardsTooltipColumns;
             const int row = index / kRewardsTooltipColumns;
             rect->anchorMin = rect->anchorMax = {0.5f, 1};
-            rect->localScale = {kRewardsTooltipCellScale, kRewardsTooltipCellScale, 1};
             rect->anchoredPosition = {
-                (static_cast<float>(column) - (kRewardsTooltipColumns - 1) / 2.0f) * kRewardsTooltipCell,
-                -kRewardsTooltipCell / 2 - static_cast<float>(row) * kRewardsTooltipCell};
+                (static_cast<float>(column) - (kRewardsTooltipColumns - 1) / 2.0f) * kRewardsTooltipPitch,
+                -kRewardsTooltipPitch / 2 - static_cast<float>(row) * kRewardsTooltipPitch};
             ++index;
         }
         const int rows = (index + kRewardsTooltipColumns - 1) / kRewardsTooltipColumns;
@@ -271,9 +272,10 @@ class RewardsTooltipLayout final : public Component {
         auto* rootRect = root != nullptr ? root->GetComponent<RectTransform>() : nullptr;
         auto* ownRect = Object().GetComponent<RectTransform>();
         if (rootRect == nullptr || ownRect == nullptr) return;
-        const float height = static_cast<float>(rows) * kRewardsTooltipCell;
-        rootRect->sizeDelta = {kRewardsTooltipWidth, kRewardsTooltipTitle + height + 20};
-        ownRect->sizeDelta = {kRewardsTooltipWidth, height};
+        rootRect->sizeDelta = {kRewardsTooltipWidth,
+                               kRewardsTooltipTitle + static_cast<float>(rows) * kRewardsTooltipCell + 20};
+        ownRect->sizeDelta = {kRewardsTooltipWidth / kRewardsTooltipScale,
+                              static_cast<float>(rows) * kRewardsTooltipPitch};
     }
 };
 
@@ -284,7 +286,8 @@ void FillTooltipRewardItems(DisplayedTooltip& tooltip) {
     SceneObject* root = tooltip.root.Get();
     const auto* source = control != nullptr ? control->GetComponent<TooltipRewardItems>() : nullptr;
     if (source == nullptr || root == nullptr) return;
-    if (TooltipTriggerItemsListingHelper* list = TooltipTriggerItemsListingHelper::Find(*root, source->type)) {
+    if (TooltipTriggerItemsListingHelper* list =
+            TooltipTriggerItemsListingHelper::Find(*root, source->type)) {
         list->SetData(source->items);
     } else {
         log::Warn("a rewards tooltip's style has no item list of its kind: {}", control->Path());
@@ -299,9 +302,10 @@ void TooltipRewardLists::Awake() {
     }
 }
 
-SceneObject* BuildRewardsTooltipStyle(SceneObject& parent, TooltipTriggerItemsListingHelper::TooltipTypes type) {
-    SceneObject* style = views::MakeRect("Rewards Tooltip", &parent,
-                                         {kRewardsTooltipWidth, kRewardsTooltipTitle + kRewardsTooltipCell + 20});
+SceneObject* BuildRewardsTooltipStyle(SceneObject& parent,
+                                      TooltipTriggerItemsListingHelper::TooltipTypes type) {
+    SceneObject* style = views::MakeRect(
+        "Rewards Tooltip", &parent, {kRewardsTooltipWidth, kRewardsTooltipTitle + kRewardsTooltipCell + 20});
     style->SetActive(false);
     auto* card = style->AddComponent<Image>();
     card->color = Color{0.1f, 0.1f, 0.13f, 0.95f};
@@ -309,8 +313,11 @@ SceneObject* BuildRewardsTooltipStyle(SceneObject& parent, TooltipTriggerItemsLi
     Text* title = views::Label("Title", style, {kRewardsTooltipWidth - 20, 44}, {}, 28, Color::White());
     views::AnchorToTop(title->Object(), -kRewardsTooltipTitle / 2);
     title->Object().AddComponent<TooltipTextField>()->templateText = "%Title%";
-    SceneObject* items = views::MakeRect("Items", style, {kRewardsTooltipWidth, kRewardsTooltipCell});
-    views::AnchorToTop(*items, -kRewardsTooltipTitle - kRewardsTooltipCell / 2);
+    SceneObject* items =
+        views::MakeRect("Items", style, {kRewardsTooltipWidth / kRewardsTooltipScale, kRewardsTooltipPitch});
+    items->GetComponent<RectTransform>()->localScale = {kRewardsTooltipScale, kRewardsTooltipScale, 1};
+    items->GetComponent<RectTransform>()->pivot = {0.5f, 1};
+    views::AnchorToTop(*items, -kRewardsTooltipTitle);
     items->AddComponent<RewardsTooltipLayout>();
     auto* list = style->AddComponent<TooltipTriggerItemsListingHelper>();
     list->TooltipType = type;
@@ -320,7 +327,8 @@ SceneObject* BuildRewardsTooltipStyle(SceneObject& parent, TooltipTriggerItemsLi
 }
 
 TooltipTrigger& SetRewardsTooltip(SceneObject& control, const Weak<SceneObject>& style,
-                                  TooltipTriggerItemsListingHelper::TooltipTypes type, const JsonArray& items) {
+                                  TooltipTriggerItemsListingHelper::TooltipTypes type,
+                                  const JsonArray& items) {
     auto* trigger = control.GetComponent<TooltipTrigger>();
     if (trigger == nullptr) trigger = control.AddComponent<TooltipTrigger>();
     trigger->tooltipStyle = style;

@@ -122,12 +122,14 @@ class TooltipRewardLists : public Component {
 
 // A tooltip style (inactive, under `parent`) with the title "%Title%" over a list of `type` whose
 // cells are the item cells (three to a row, at most 320 wide).
-SceneObject* BuildRewardsTooltipStyle(SceneObject& parent, TooltipTriggerItemsListingHelper::TooltipTypes type);
+SceneObject* BuildRewardsTooltipStyle(SceneObject& parent,
+                                      TooltipTriggerItemsListingHelper::TooltipTypes type);
 
 // Gives `control` its rewards tooltip: the trigger (added on first use) with `style` and the
 // title of term "Rewards", and the items its list shows. Returns the trigger.
 TooltipTrigger& SetRewardsTooltip(SceneObject& control, const Weak<SceneObject>& style,
-                                  TooltipTriggerItemsListingHelper::TooltipTypes type, const JsonArray& items);
+                                  TooltipTriggerItemsListingHelper::TooltipTypes type,
+                                  const JsonArray& items);
 
 // ---- the widget-layer bubble ----
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,17 @@ class UIWofComponentPrizeChest final : public Component {
     std::int32_t _chestNumber = 0;
     RoutineHandle _claim;
 };
+
+// The toast of a claimed prize's items ("Rewards", one line and icon per item, RewardLines).
+void ShowPrizeRewardsToast(const JsonArray& items);
+// A prize widget's punch (0.2 on each axis, 0.5 s, out-circular); at its end the widget's scale is
+// back at one and `completion` runs, unless the widget is gone.
+void PunchPrizeWidget(Component& widget, std::function<void()> completion);
+
+// A milestone bar's slider and points line: the slider's maximum is the last prize's points (100
+// without prizes), its value the points capped there; returns that maximum.
+std::int64_t FillMilestoneSlider(const Weak<Slider>& slider, const Weak<Text>& description,
+                                 const GameEventComponent* pointsPart);
 
 // A milestone bar of chests: the slider at `points`' share of the last prize's points (100 without
 // prizes), the points line under it, and one chest per prize of `chestsPart` (the others hidden),

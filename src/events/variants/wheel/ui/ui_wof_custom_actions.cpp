@@ -32,10 +32,10 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/ui_window_rewards.hpp"
-#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {

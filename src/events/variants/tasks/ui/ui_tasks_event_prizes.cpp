@@ -79,24 +79,27 @@ void UIComponentTasksPrize::Subscribe() {
     _claimed = GameManagerEvents::OnClaimedGameEventRewardsAction.Subscribe(refresh);
 }
 
-void UIComponentTasksPrize::Set(std::shared_ptr<GameEvent> gameEvent, std::size_t index, std::int32_t chestNumber) {
+void UIComponentTasksPrize::Set(std::shared_ptr<GameEvent> gameEvent, std::size_t index,
+                                std::int32_t chestNumber) {
     _gameEvent = std::move(gameEvent);
     _index = index;
     _chestNumber = chestNumber;
     GameEventPrize* prize = Prize();
     if (prize == nullptr) return;
     _isChest = prize->Items.size() > 1;
-    if (Image* icon = _pointsNeededIcon.Get()) icon->spriteName = tasks_event::HeaderSpritesOf(*_gameEvent).tokenIcon;
+    if (Image* icon = _pointsNeededIcon.Get())
+        icon->spriteName = tasks_event::HeaderSpritesOf(*_gameEvent).tokenIcon;
     views::SetText(_pointsNeededText, std::to_string(prize->PointsNeeded));
     const bool claimed = prize->Claimed == Status::Claimed;
-    const std::string sprite = UIWofComponentPrizeChest::GetChestSpriteName(chestNumber) + (claimed ? "_open" : "");
+    const std::string sprite =
+        UIWofComponentPrizeChest::GetChestSpriteName(chestNumber) + (claimed ? "_open" : "");
     ChangePrizeClaimedStatus(false);
     views::Show(_glow, prize->Claimed == Status::Available);
     if (_isChest) {
         if (IItemCell* cell = TasksPrizeCell(_itemDisplay)) {
-            cell->SetDataForItemsWithNoId("Chest", 0, sprite,
-                                          static_cast<int>(UIWofComponentPrizeChest::GetChestRarity(chestNumber)),
-                                          false, "", false);
+            cell->SetDataForItemsWithNoId(
+                "Chest", 0, sprite, static_cast<int>(UIWofComponentPrizeChest::GetChestRarity(chestNumber)),
+                false, "", false);
             cell->MarkItemAsClaimed(claimed);
         }
     } else if (!prize->Items.empty()) {
@@ -146,8 +149,9 @@ void UIComponentTasksPrize::ShowTooltip(bool showTooltip) {
     Button* button = _claimButton.Get();
     if (prize == nullptr || button == nullptr) return;
     if (!_isChest && prize->Claimed == Status::Available) return;
-    TooltipTrigger& trigger = SetRewardsTooltip(button->Object(), _tooltipStyle,
-                                                TooltipTriggerItemsListingHelper::TooltipTypes::TasksEvent, prize->Items);
+    TooltipTrigger& trigger =
+        SetRewardsTooltip(button->Object(), _tooltipStyle,
+                          TooltipTriggerItemsListingHelper::TooltipTypes::TasksEvent, prize->Items);
     if (showTooltip) trigger.ShowTooltip();
 }
 
@@ -252,12 +256,14 @@ void UITasksEventPrizesStatus::UpdateProgressBar() {
         auto* rect = widget != nullptr ? widget->Object().GetComponent<RectTransform>() : nullptr;
         if (rect == nullptr) continue;
         // The last prize stands a little short of the bar's end, so its count stays on the screen.
-        rect->anchoredPosition.x = _barLeft + (_barWidth - 40) * static_cast<float>(part->Rewards[k].PointsNeeded) /
+        rect->anchoredPosition.x = _barLeft + (_barWidth - 40) *
+                                                  static_cast<float>(part->Rewards[k].PointsNeeded) /
                                                   static_cast<float>(maximum);
     }
 }
 
-UITasksEventPrizesStatus* UITasksEventPrizesStatus::Build(SceneObject& parent, std::int32_t prizes, float barWidth) {
+UITasksEventPrizesStatus* UITasksEventPrizesStatus::Build(SceneObject& parent, std::int32_t prizes,
+                                                          float barWidth) {
     using namespace views;
     auto* status = parent.AddComponent<UITasksEventPrizesStatus>();
     Slider* slider = MakeSlider("Points Slider", &parent, {barWidth, 20}, {110, 50});
@@ -268,7 +274,8 @@ UITasksEventPrizesStatus* UITasksEventPrizesStatus::Build(SceneObject& parent, s
     status->_barWidth = barWidth;
     SceneObject* holder = MakeRect("Prizes", &parent, {barWidth, 100}, {0, -20});
     status->_prizeItemsHolder = Weak<SceneObject>(holder);
-    SceneObject* style = BuildRewardsTooltipStyle(parent, TooltipTriggerItemsListingHelper::TooltipTypes::TasksEvent);
+    SceneObject* style =
+        BuildRewardsTooltipStyle(parent, TooltipTriggerItemsListingHelper::TooltipTypes::TasksEvent);
     for (std::int32_t k = 1; k <= prizes; ++k) {
         SceneObject* object = MakeRect(fmt::format("Prize {}", k), holder, {90, 110}, {});
         auto* prize = object->AddComponent<UIComponentTasksPrize>();

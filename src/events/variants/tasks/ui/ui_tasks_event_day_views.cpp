@@ -104,15 +104,16 @@ void UITasksEventCustomLockedDetails::SetLockedDetailsInfo(std::shared_ptr<GameE
     const tasks_event::DayPreview preview = tasks_event::LockedPreview(*_gameEvent, daySelected);
     _maxAmountOfPoints = preview.points;
     for (const auto& [id, amount] : preview.rewards) DisplayReward(id, amount);
-    views::SetText(_previewPointsText, texts::Term(welcomeBack ? "ReturnTasksEventPreviewPoints" : pointsTerm));
-    views::SetText(_previewRewardsText,
-                   texts::Term(welcomeBack ? "ReturnTasksEventPreviewRewards" : "FiveDayTasksEventPreviewRewards"));
+    views::SetText(_previewPointsText,
+                   texts::Term(welcomeBack ? "ReturnTasksEventPreviewPoints" : pointsTerm));
+    views::SetText(_previewRewardsText, texts::Term(welcomeBack ? "ReturnTasksEventPreviewRewards"
+                                                                : "FiveDayTasksEventPreviewRewards"));
     SceneObject* pointsObject = _pointsItemDisplay.Get();
     if (IItemCell* points = pointsObject != nullptr ? pointsObject->GetComponent<IItemCell>() : nullptr) {
         const std::string title = texts::Term(welcomeBack ? "ReturnTasksEventPointsTitle" : pointsTerm);
-        points->SetDataForItemsWithNoId(title, static_cast<int>(std::min<std::int64_t>(preview.points, INT32_MAX)),
-                                        tasks_event::HeaderSpritesOf(*_gameEvent).tokenIcon,
-                                        IItemCell::kCommonRarity, false, "", true);
+        points->SetDataForItemsWithNoId(
+            title, static_cast<int>(std::min<std::int64_t>(preview.points, INT32_MAX)),
+            tasks_event::HeaderSpritesOf(*_gameEvent).tokenIcon, IItemCell::kCommonRarity, false, "", true);
     }
 }
 
@@ -130,7 +131,8 @@ void UITasksEventCustomLockedDetails::DisplayReward(const std::string& itemId, s
     }
     cell->SetActive(true);
     if (IItemCell* view = cell->GetComponent<IItemCell>())
-        ShowRewardLine(*view, ItemModel{itemId, static_cast<std::uint64_t>(std::max<std::int64_t>(0, amount)), 0},
+        ShowRewardLine(*view,
+                       ItemModel{itemId, static_cast<std::uint64_t>(std::max<std::int64_t>(0, amount)), 0},
                        GoldQuantity::FromCatalogue, true, true);
     _instantiatedItemDisplays.push_back(cell);
 }

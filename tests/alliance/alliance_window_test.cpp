@@ -112,10 +112,6 @@ TEST_F(AllianceWindowTest, EachPageHasItsSlotAndTitleAndIsMadeOnce) {
         Steps(1);
         EXPECT_EQ(window->_windowName.Get()->text, c.title) << static_cast<int>(c.asked);
         SceneObject* page = window->PageObject(c.slot);
-        if (c.slot == T::AllianceBuildings) {
-            EXPECT_EQ(page, nullptr) << "a page without a template leaves its slot empty";
-            continue;
-        }
         ASSERT_NE(page, nullptr) << static_cast<int>(c.asked);
         EXPECT_TRUE(page->ActiveSelf()) << static_cast<int>(c.asked);
         EXPECT_FALSE(window->Menu()->Object().ActiveSelf()) << "the page lies over the menu";
@@ -314,8 +310,8 @@ TEST_F(AllianceWindowTest, TheInvitationsPageCountsItsRowsAndEndsAnExpiredOne) {
     EXPECT_FALSE(rows[0]->_rejectButton.Get()->interactable);
     EXPECT_TRUE(rows[1]->_actionButton.Get()->interactable);
     EXPECT_EQ(rows[1]->_actionButtonText.Get()->text, "AllianceInviteAgainButton");
-    EXPECT_EQ(rows[1]->_userName.Get()->text,
-              "LordOfPlayerName: Guest<color=#775343> by " + Utils::EscapeRichText("<b>Eve</b>") + "</color>");
+    EXPECT_EQ(rows[1]->_userName.Get()->text, "LordOfPlayerName: Guest<color=#775343> by " +
+                                                  Utils::EscapeRichText("<b>Eve</b>") + "</color>");
     EXPECT_NE(rows[1]->_expiresIn.Get()->text.find("AllianceInvitationTimer"), std::string::npos);
 
     rows[1]->_rejectButton.Get()->onClick.Invoke();

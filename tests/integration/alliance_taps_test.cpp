@@ -10,6 +10,7 @@
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
+#include "alliance/ui/ui_modal_alliance_buildings.hpp"
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_modal_alliance_recruitment.hpp"
 #include "alliance/ui/ui_modal_alliance_warehouse.hpp"
@@ -666,6 +667,28 @@ TEST_F(AllianceTapsTest, AnOfficerAnswersTheApplicationsCancelsAnInvitationAndCl
     ASSERT_TRUE(Tap(manage->_backButton.Get()));
     ASSERT_TRUE(Pump([&] { return manage->_manageView.Get()->ActiveInHierarchy(); }));
     ASSERT_TRUE(Tap(manage->_closeButton.Get()));
+    ASSERT_TRUE(Pump([&] { return menu->Object().ActiveInHierarchy(); }));
+}
+
+// The menu's buildings entry lists the alliance's resource centre from the server: its reserve,
+// its time left and the player free to send troops; the page passes the layout check and closes back
+// to the menu.
+TEST_F(AllianceTapsTest, TheBuildingsPageShowsTheAlliancesResourceCentreByTaps) {
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Pump([] { return Game::Instance().AllianceResearchDefinitions.count(51) > 0; }));
+    ASSERT_TRUE(Tap(menu->_allianceBuildingsButton.Get()));
+    auto* page = window_->Page<UIModalAllianceBuildings>(AllianceWindowType::AllianceBuildings);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Pump([&] { return page->Rows().size() == 1; }));
+    EXPECT_EQ(Body("city.allianceHandler.getAllianceBuildings"), "{}");
+    UIAllianceBuildingListItem& row = *page->Rows()[0];
+    EXPECT_EQ(row._reservesValueLabel.Get()->text, Utils::FormatNumber(std::int64_t{60000}));
+    EXPECT_EQ(row._icon.Get()->spriteName, "map_resource_center_food");
+    ASSERT_TRUE(Pump([&] { return !row._timerLabel.Get()->text.empty(); }));
+    EXPECT_TRUE(row._actionButton.Get()->Object().ActiveSelf()) << "the player has no troops there";
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(page->_closeButton.Get()));
     ASSERT_TRUE(Pump([&] { return menu->Object().ActiveInHierarchy(); }));
 }
 

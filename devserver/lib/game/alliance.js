@@ -44,6 +44,8 @@ function seed(player, world) {
       invites: replies.resolveTimes(clone(alliance.invites || [])),
       applications: clone(alliance.applications || []),
     };
+    const centre = player.alliances[alliance.id].resourceCenter;
+    if (centre) centre.finishAt = unixIn(centre.endsIn);
   }
   player.nextAllianceId = 900;
   player.membership = null;
@@ -370,6 +372,47 @@ function playerManagement(player, body) {
   return { code: 200, msg: {} };
 }
 
+// ---- the alliance's buildings: its resource centre (fixtures/alliances.json "resourceCenter", its
+// end "endsIn" seconds after the start), who gathers there ("gatherings") and who marches there
+// ("incomingMarches"), their times "startedIn" and "endsIn" seconds from the start
+
+function unixIn(seconds) {
+  return Math.floor(clock.now() / 1000) + number(seconds);
+}
+
+function getAllianceBuildings(player) {
+  const alliance = own(player);
+  const centre = alliance.resourceCenter;
+  if (!centre) return { code: 200, msg: { resourceCenter: {} } };
+  const { endsIn, ...shown } = centre;
+  return { code: 200, msg: { resourceCenter: { ...shown, finishAt: centre.finishAt, status: centre.status || 0 } } };
+}
+
+function gatherer(entry) {
+  const { startedIn, endsIn, ...shown } = entry;
+  return { ...shown, startedAt: unixIn(startedIn), finishAt: unixIn(endsIn) };
+}
+
+function getAllianceGatherings(player) {
+  const alliance = own(player);
+  return {
+    code: 200,
+    msg: {
+      allianceGatherings: (alliance.gatherings || []).map(gatherer),
+      incomingMarches: (alliance.incomingMarches || []).map(gatherer),
+    },
+  };
+}
+
+// The player's troops leave the centre: refused when the player gathers or marches at none.
+function stopAllianceGathering(player) {
+  const alliance = own(player);
+  const centre = alliance.resourceCenter;
+  if (!centre || !centre.status) refuse('You have no troops at the alliance resource centre');
+  centre.status = 0;
+  return { code: 200, msg: {} };
+}
+
 // ---- gifts
 
 function giftDefinition(player, type) {
@@ -482,6 +525,9 @@ const routes = {
   'city.allianceHandler.clearGift': { body: [['id', 'uint']], reply: clearGift },
   'city.allianceHandler.collectAllGifts': { body: EMPTY, reply: collectAllGifts },
   'city.allianceHandler.clearExpiredGifts': { body: EMPTY, reply: clearExpiredGifts },
+  'city.allianceHandler.getAllianceBuildings': { body: EMPTY, reply: getAllianceBuildings },
+  'city.allianceHandler.getAllianceGatherings': { body: EMPTY, reply: getAllianceGatherings },
+  'city.allianceHandler.stopAllianceGathering': { body: EMPTY, reply: stopAllianceGathering },
   'city.cityHandler.getAlliance': { body: EMPTY, reply: getAlliance },
   'city.cityHandler.getAlliances': { body: EMPTY, reply: getAlliances },
   'city.cityHandler.getAllianceMembers': {

@@ -32,7 +32,7 @@ constexpr float kRecruitmentRowHeight = 230;
 
 // ---- a row
 
-void UIComponentRecruitmentUser::Awake() {
+void UIComponentRecruitmentUser::Wire() {
     Weak<UIComponentRecruitmentUser> self(this);
     if (Button* map = _coordinatesButton.Get())
         map->onClick.AddListener([self] {
@@ -144,6 +144,8 @@ UIComponentRecruitmentUser* UIComponentRecruitmentUser::Build(SceneObject& paren
     row->_actionButtonText = Weak<Text>(Caption(action));
     row->_rejectButton =
         Weak<Button>(MakeButton("Reject", object, {290, 80}, {330, -55}, TermKey{"Reject"}, 26));
+    // Wired here: a row is built inside a shown list, where it wakes before its parts are set.
+    row->Wire();
     return row;
 }
 

@@ -46,10 +46,10 @@ class UIComponentRecruitmentUser : public Component {
     static UIComponentRecruitmentUser* Build(SceneObject& parent);
 
   protected:
-    void Awake() override;
     void OnDisable() override;
 
   private:
+    void Wire();
     Subscription _timerObservable;
 };
 

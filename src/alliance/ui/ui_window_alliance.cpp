@@ -2,6 +2,7 @@
 
 #include "alliance/ports/alliance_members_windows.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
+#include "alliance/ui/ui_modal_alliance_buildings.hpp"
 #include "alliance/ui/ui_modal_alliance_recruitment.hpp"
 #include "alliance/ui/ui_modal_alliance_warehouse.hpp"
 #include "alliance/ui/ui_modal_manage_alliance.hpp"
@@ -283,6 +284,7 @@ SceneObject* UIWindowAlliance::Build(SceneObject& parent) {
          inactive([](SceneObject& h) { return UIModalAllianceRecruitment::Build(h); })},
         {T::OtherAlliances, inactive([](SceneObject& h) { return UIModalOtherAlliances::Build(h); })},
         {T::HelpRequests, inactive([](SceneObject& h) { return UIModalAllianceHelpRequests::Build(h); })},
+        {T::AllianceBuildings, inactive([](SceneObject& h) { return UIModalAllianceBuildings::Build(h); })},
     };
     return root;
 }

@@ -13,7 +13,9 @@
 #include "alliance/ui/ui_modal_manage_alliance.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_menu.hpp"
+#include "core/game/game_manager.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "model/state/building.hpp"
 #include "model/state/game.hpp"
 #include "model/state/rally.hpp"
 #include "model/state/texts.hpp"
@@ -161,6 +163,37 @@ TEST_F(AllianceWindowTest, TheRallyEntriesCountTheRalliesWhileAHallOfWarStands) 
     menu->CheckRalliesStatus();
     EXPECT_FALSE(menu->_defensiveRallyButton.Get()->Object().ActiveSelf()) << "no defensive rally";
     EXPECT_FALSE(menu->_defensiveRallyNotification.Get()->Object().ActiveSelf());
+}
+
+// The rally and send-resources entries open the building details of the hall of war and of the
+// marketplace, with that building's tile as the active one.
+TEST_F(AllianceWindowTest, TheRallyAndTradeEntriesOpenTheirBuildingsDetails) {
+    auto& tiles = GameManager::buildingTiles;
+    const auto kept = tiles;
+    tiles.assign(20, nullptr);
+    tiles[7] = std::make_shared<Building>(UIWindowAllianceMenu::kHallOfWar, 7);
+    tiles[9] = std::make_shared<Building>(UIWindowAllianceMenu::kMarketplace, 9);
+    Game::Instance().hasHallOfWarBuilding = true;
+    struct Case {
+        void (UIWindowAllianceMenu::*entry)();
+        std::int32_t tile;
+    };
+    for (const Case& c : {Case{&UIWindowAllianceMenu::ShowOffensiveRallies, 7},
+                          Case{&UIWindowAllianceMenu::ShowDefensiveRallies, 7},
+                          Case{&UIWindowAllianceMenu::TradeResources, 9}}) {
+        UIWindowAlliance* window = OpenWindow();
+        ASSERT_NE(window, nullptr) << CurrentScreen();
+        GameManager::activeTileId = -1;
+        (window->Menu()->*c.entry)();
+        Steps(3);
+        EXPECT_EQ(GameManager::activeTileId, c.tile);
+        EXPECT_EQ(CurrentScreen(), "Window - Building Details");
+        EXPECT_TRUE(Toasts().empty());
+        Screens()->HideAll();
+        Steps(3);
+    }
+    tiles = kept;
+    GameManager::activeTileId = -1;
 }
 
 struct FlagCalls : AllianceFlagPort {

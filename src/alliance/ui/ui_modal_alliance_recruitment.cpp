@@ -119,7 +119,7 @@ void UIComponentRecruitmentUser::UpdateTimer(std::int64_t /*notUsed*/) {
         return;
     }
     views::SetText(_expiresIn, Utils::ReplaceAll(texts::Term("AllianceInvitationTimer"), "{TIME}",
-                                                 "\n" + Utils::FormatTime(left)));
+                                                 fmt::format("\n{}", Utils::FormatTime(left))));
 }
 
 UIComponentRecruitmentUser* UIComponentRecruitmentUser::Build(SceneObject& parent) {

@@ -45,7 +45,9 @@ void UIViewAllianceRecruitmentSettings::OnEnable() {
         UIWindowAlliance::SelectedAlliance = alliance;
         if (UIViewAllianceRecruitmentSettings* view = self.Get()) view->SetToggles(true);
     });
-    if (!UIWindowAlliance::SelectedAlliance) alliance_membership::GetAlliance();
+    const auto& user = Game::Instance().m_User;
+    const auto& shown = UIWindowAlliance::SelectedAlliance;
+    if (!shown || (user && shown->ID != user->AllianceId)) alliance_membership::GetAlliance();
     SetToggles(true);
 }
 

@@ -12,8 +12,11 @@ const MAX_MEMBERS = 30;
 const OFFICER_RANK = 4;
 const SLOTS = 2;
 
-function seed(player) {
-  player.ava = { registered: false, members: [], slot: 0, availabilities: [], inBattlefield: false };
+// A login on a battlefield kingdom (above 511) starts inside the battlefield.
+function seed(player, world) {
+  const user = (world && world.entry && world.entry.msg && world.entry.msg.user) || {};
+  const inBattlefield = Number(user.k) > 511;
+  player.ava = { registered: false, members: [], slot: 0, availabilities: [], inBattlefield };
 }
 
 function officer(player) {

@@ -7,10 +7,13 @@
 #include "ava/ava_event_kind.hpp"
 #include "ava/ava_operations.hpp"
 #include "ava/ui/ui_ava_event_tab_content.hpp"
+#include "ava/ui/ui_ava_rewards_tab.hpp"
 #include "ava/ui/ui_ava_time_slots.hpp"
 #include "ava/ui/ui_modal_ava_event_details.hpp"
 #include "core/game/game_manager.hpp"
+#include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_window_events.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -20,6 +23,8 @@
 #include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/url_opener.hpp"
+#include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -236,6 +241,38 @@ TEST_F(AvAEventModalTapsTest, InTheBattleTheEventTabLeavesTheBattlefieldAfterARe
     ASSERT_TRUE(Pump([] { return Game::Instance().AvAEvent->UserHasLeftBattlefield; }));
     EXPECT_FALSE(dev.State().at("ava").at("inBattlefield").as_bool());
     ASSERT_TRUE(Pump([&] { return !leave->Object().ActiveInHierarchy(); })) << "nothing more to leave";
+}
+
+TEST_F(AvAEventModalTapsTest, TheRewardsTabListsThePrizeGroupsAndTheHelpLinksTheRules) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AvaEventAllianceRewards"); }));
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    UIModalAvAEventDetails* modal = OpenModal();
+    ASSERT_NE(modal, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_rewardsTab->Object()); }));
+    UIAvARewardsTabContent* rewards = modal->_rewardsView.Get();
+    ASSERT_TRUE(Pump([&] { return rewards->Object().ActiveInHierarchy(); }));
+    EXPECT_FALSE(modal->_eventView->Object().ActiveInHierarchy());
+    const auto groups = rewards->Groups();
+    ASSERT_EQ(groups.size(), 3u) << "alliance, player and participation";
+    EXPECT_EQ(groups[0]->_title->text, "Alliance rewards");
+    EXPECT_EQ(groups[0]->_prizes.size(), 1u);
+    EXPECT_EQ(groups[1]->_prizes.size(), 2u);
+    EXPECT_EQ(rewards->_alliancePoints->text, "1,500");
+    EXPECT_EQ(rewards->_playerPoints->text, "120");
+    EXPECT_EQ(LayoutProblemsOf(UIModalAvAEventDetails::kScreenName), "");
+
+    // The help's button opens the duel's rules article.
+    Settings::Instance().SetString(events_screens::AvaRulesAddressKey, "https://rules.example/ava");
+    UrlOpener::Instance().Clear();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_infoButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; })) << CurrentScreen();
+    auto* screens = ServiceLocator::Get<ScreenManager>();
+    auto* help = screens->Current.Get()->Object().GetComponent<UIModalHowItWorks>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(help->_button->Object()); }));
+    ASSERT_TRUE(Pump([] { return !UrlOpener::Instance().Opened().empty(); }));
+    EXPECT_EQ(UrlOpener::Instance().Opened().back(), "https://rules.example/ava");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ava/ui/ui_ava_rewards_tab.hpp"
 #include "ava/ui/ui_ava_time_slots.hpp"
 #include "ava/ui/ui_modal_ava_event_details.hpp"
+#include "ava/ui/ui_modal_ava_members.hpp"
 #include "core/game/game_manager.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_listing.hpp"
@@ -166,7 +167,7 @@ TEST_F(AvAEventModalTapsTest, DuringTheRegistrationThePlayerMarksATimeSlotAndARe
         return std::find(slots.begin(), slots.end(), 1u) != slots.end();
     }));
     EXPECT_TRUE(second->isOn());
-    EXPECT_EQ(boost::json::serialize(dev.State().at("ava").at("availabilities")), "[1]");
+    EXPECT_EQ(boost::json::serialize(dev.State().at("ava").at("availabilities")), "[0,1]");
 
     // The server refuses taking slot 0 off: one request, and the mark stays.
     JsonObject refusal;
@@ -273,6 +274,68 @@ TEST_F(AvAEventModalTapsTest, TheRewardsTabListsThePrizeGroupsAndTheHelpLinksThe
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(help->_button->Object()); }));
     ASSERT_TRUE(Pump([] { return !UrlOpener::Instance().Opened().empty(); }));
     EXPECT_EQ(UrlOpener::Instance().Opened().back(), "https://rules.example/ava");
+}
+
+TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfterTheRegistrationIsRefused) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AvaEventRegisterDescription"); }));
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    Clock::SetOffset(std::chrono::duration_cast<Clock::Ticks>(std::chrono::seconds(-3000)));
+    UIModalAvAEventDetails* details = OpenModal();
+    ASSERT_NE(details, nullptr);
+    UIAvAEventTabContent* tab = details->_eventView.Get();
+    ASSERT_TRUE(tab->_registerButton->Object().ActiveInHierarchy());
+    EXPECT_EQ(tab->_registerButtonText->text, "Members") << "the alliance is registered";
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(tab->_registerButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalAvAMembers::kScreenName; })) << CurrentScreen();
+    auto* screens = ServiceLocator::Get<ScreenManager>();
+    auto* members = screens->Current.Get()->Object().GetComponent<UIModalAvAMembers>();
+    ASSERT_NE(members, nullptr);
+    ASSERT_TRUE(Pump([&] { return !members->_rows.empty(); })) << "the server's member list";
+    for (std::size_t i = 1; i < members->_rows.size(); ++i)
+        EXPECT_GE(members->_rows[i - 1]->_member->Value, members->_rows[i]->_member->Value) << "by power";
+    EXPECT_EQ(members->_description->text, "Members of rank 4 and up register the alliance.");
+    EXPECT_TRUE(members->_updateMembersButton->Object().ActiveInHierarchy());
+    EXPECT_EQ(members->_registerActionButtonText->text, "Unregister");
+    EXPECT_EQ(LayoutProblemsOf(UIModalAvAMembers::kScreenName), "");
+
+    // Nobody picked: the update answers with the no-members toast and sends nothing.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_updateMembersButton->Object()); }));
+    EXPECT_TRUE(dev.Requests(ava::AvAOperations::RegisterRoute).empty());
+
+    // One member picked and the second slot chosen: the update sends both.
+    UIAvAMemberRow* first = members->_rows[0].Get();
+    ASSERT_TRUE(first->_toggle->interactable) << "an officer during the registration";
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(first->_toggle->Object()); }));
+    ASSERT_TRUE(Pump([&] { return members->_membersCount->text == "1"; }));
+    UIAvATimeSlotSelector* slots = members->_uiAvATimeSlotSelector.Get();
+    ASSERT_EQ(slots->_availableSlots.size(), 2u);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(slots->_availableSlots[1]->_toggle->Object()); }));
+    ASSERT_TRUE(Pump([&] { return slots->SelectedSlot() == 1u; }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_updateMembersButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(ava::AvAOperations::RegisterRoute).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ava::AvAOperations::RegisterRoute).back()),
+              "{\"registeredPlayers\":[" + std::to_string(first->_member->UserId) + "],\"slot\":1}");
+    ASSERT_TRUE(Pump([&] { return dev.State().at("ava").at("slot").as_int64() == 1; }));
+    ASSERT_TRUE(Pump([&] { return Game::Instance().AvAEvent->AllianceSelectedSlot == 1u; }));
+
+    // In the battle the withdrawal is refused here: the button hides and nothing is sent.
+    Clock::SetOffset(Clock::Ticks::zero());
+    ASSERT_TRUE(Pump([] { return CurrentScreen() != UIModalAvAMembers::kScreenName; })) << "hidden once sent";
+    ASSERT_TRUE(Pump([] {
+        auto* s = ServiceLocator::Get<ScreenManager>();
+        return s->Show(UIModalAvAMembers::kScreenName) != nullptr;
+    }));
+    ASSERT_TRUE(Pump(
+        [&] { return CurrentScreen() == UIModalAvAMembers::kScreenName && !members->IsTransitioning(); }));
+    ASSERT_TRUE(members->_registerActionButton->Object().ActiveInHierarchy())
+        << "rank 4 after the registration";
+    ASSERT_TRUE(Pump([&] { return !members->_updateMembersButton->Object().ActiveInHierarchy(); }))
+        << "the member list came in after the registration";
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_registerActionButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return !members->_registerActionButton->Object().ActiveInHierarchy(); }));
+    EXPECT_TRUE(dev.Requests(ava::AvAOperations::UnregisterRoute).empty());
+    EXPECT_TRUE(dev.State().at("ava").at("registered").as_bool());
 }
 
 }  // namespace

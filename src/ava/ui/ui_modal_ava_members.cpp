@@ -127,6 +127,8 @@ void UIModalAvAMembers::OnEnable() {
     if (const auto& event = Game::Instance().AvAEvent) alliance_event_members::GetAllianceMembers(event->Id);
     _timeSlotChanged = false;
     SetRegisterButton();
+    views::Show(_updateMembersButton,
+                ava_rules::UpdateButtonShown(AvAMembersRegistered(), AvAMembersStage(), AvAMembersRank()));
     SetMembersInfo(false);
 }
 

@@ -127,6 +127,24 @@ TEST_F(UIAvADuelScreensTest, SlotRowsCountTheMembersAndFollowTheSlotPush) {
     EXPECT_FALSE(selector->_availableSlots[1]->_toggle->interactable);
 }
 
+TEST_F(UIAvADuelScreensTest, ThePlayersChooserTitlesItselfByStage) {
+    SceneObject* parent = SceneObject::Create("Details");
+    UIAvAUserAvailabilitySelector* chooser = UIAvAUserAvailabilitySelector::Build(*parent, {900, 300}, {});
+    Steps(1);
+    ASSERT_EQ(chooser->_availableSlots.size(), 3u);
+    EXPECT_EQ(chooser->_title->text, "AvAChoosePreferredTimeslot");
+    EXPECT_FALSE(chooser->_selectedDate->ActiveSelf());
+
+    chooser->Object().SetActive(false);
+    clock_.Advance(std::chrono::duration_cast<Clock::Ticks>(seconds(5500)));
+    ASSERT_EQ(Game::Instance().AvAEvent->CurrentStage(), AvAStages::Type::Battle);
+    chooser->Object().SetActive(true);
+    EXPECT_EQ(chooser->_title->text, "AvAYourBattleTimeslot");
+    ASSERT_TRUE(chooser->_selectedDate->ActiveSelf());
+    EXPECT_EQ(chooser->_selectedDate->GetComponent<Text>()->text, "UTC 29 Dec 01:40-02:00");
+    EXPECT_EQ(chooser->_availableSlots.size(), 3u) << "the rows are made once";
+}
+
 TEST_F(UIAvADuelScreensTest, AClaimWithoutTheWinLeavesThePrizePartlyClaimedUntilTheBattleEnds) {
     ava::AvAEventKind* kind = ava::CurrentAvAKind();
     ASSERT_NE(kind, nullptr);

@@ -247,6 +247,14 @@ void UIAvAUserAvailabilitySelector::OnEnable() {
     views::SetText(_title,
                    texts::Term(registration ? "AvAChoosePreferredTimeslot" : "AvAYourBattleTimeslot"));
     views::Show(_selectedDate, !registration);
+    // After the registration the line names the alliance's battle slot.
+    SceneObject* date = _selectedDate.Get();
+    Text* text = date != nullptr ? date->GetComponent<Text>() : nullptr;
+    if (text == nullptr || !event) return;
+    const auto slot = event->Stages.Slots.find(event->AllianceSelectedSlot);
+    text->text = slot != event->Stages.Slots.end()
+                     ? ava_rules::SlotLabel(slot->second, event->Stages.BattleDuration)
+                     : std::string();
 }
 
 UIAvAUserAvailabilitySelector* UIAvAUserAvailabilitySelector::Build(SceneObject& parent, Vector2 size,

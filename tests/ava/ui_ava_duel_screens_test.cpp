@@ -10,8 +10,11 @@
 #include "ava/ui/ui_ava_event_tab_content.hpp"
 #include "ava/ui/ui_ava_rewards_tab.hpp"
 #include "ava/ui/ui_ava_time_slots.hpp"
+#include "city/ports/city_marches_port.hpp"
+#include "city/ports/city_watchtower_port.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "events/loading/event_loading.hpp"
+#include "items/ports/item_marches_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -19,6 +22,9 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/scoped_port.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray {
 namespace {
@@ -34,7 +40,7 @@ std::string AvADuelEntry(const std::string& howToEarn) {
     return R"([{"id": 9, "scope": "ava", "type": "ava",
         "startAt": "2026-12-29T00:00:00.000Z", "finishAt": "2026-12-29T02:00:00.000Z",
         "claimBy": "2026-12-29T05:33:20.000Z", "maxMembers": 20, "allianceMinRank": 4,
-        "allianceRegistered": true,
+        "allianceRegistered": true, "playerRankings": [{"userId": 5, "name": "Me", "value": 10}],
         "stages": {"registrationStage": {"duration": 3600}, "matchmakingStage": {"duration": 1800},
                    "preparationStage": {"duration": 600},
                    "battleStage": {"battleDuration": 1200, "dateSlots": [
@@ -61,6 +67,7 @@ class UIAvADuelScreensTest : public testing::SceneTest {
         auto user = std::make_shared<User>();
         user->AllianceId = 77;
         user->AllianceRank = 4;
+        user->Id = 5;
         Game::Instance().m_User = user;
     }
     ~UIAvADuelScreensTest() override {
@@ -100,6 +107,69 @@ TEST_F(UIAvADuelScreensTest, TheEventTabShowsACardPerBuildingAndOneForInjuringOn
     Steps(1);
     EXPECT_EQ(tab->Cards().size(), 2u);
     EXPECT_FALSE(tab->_registerButton->Object().ActiveSelf());
+}
+
+struct AvADuelMarches final : ItemMarchesPort, CityWatchtowerPort, CityMarchesPort {
+    std::size_t marches = 0;
+    std::vector<WatchtowerMarch> incoming;
+    std::int32_t received = 0;
+    int sentHome = 0;
+    std::size_t PlayerMarchesCount() const override { return marches; }
+    std::vector<WatchtowerMarch> IncomingMarches() const override { return incoming; }
+    std::int32_t ReceivedReinforcementsCount() const override { return received; }
+    Task<> SendReinforcementsHome() override {
+        ++sentHome;
+        co_return;
+    }
+};
+
+TEST_F(UIAvADuelScreensTest, GoingToTheBattlefieldChecksMarchesIncomingAttacksAndReinforcementsFirst) {
+    AvADuelMarches fake;
+    testing::ScopedPort<ItemMarchesPort> items(fake);
+    testing::ScopedPort<CityWatchtowerPort> watchtower(fake);
+    testing::ScopedPort<CityMarchesPort> city(fake);
+    clock_.Advance(std::chrono::duration_cast<Clock::Ticks>(seconds(5500)));
+    ASSERT_EQ(Game::Instance().AvAEvent->CurrentStage(), AvAStages::Type::Battle);
+    UIAvAEventTabContent* tab = UIAvAEventTabContent::Build(*SceneObject::Create("Views"));
+    Steps(1);
+    Button* go = tab->_battleFieldButton.Get();
+    ASSERT_TRUE(go->Object().ActiveSelf()) << "ranked, in the battle";
+    EXPECT_EQ(tab->_battleFieldButtonText->text, "AvaEventGoToBattlefield");
+    const auto popup = [this]() -> UIWindowGeneralPopup* {
+        Steps(3);
+        return dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+    };
+
+    // A gathering out: only the marches popup, with its OK alone.
+    fake.marches = 1;
+    go->onClick.Invoke();
+    UIWindowGeneralPopup* shown = popup();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->header->text, "AvaTeleportMarchesErrorTitle");
+    EXPECT_FALSE(shown->cancelButton->Object().ActiveSelf());
+    shown->okButton->onClick.Invoke();
+    EXPECT_TRUE(go->interactable) << "nothing asked";
+
+    // An attack coming and a reinforcement received: asked about the attack, then the
+    // reinforcements go home instead of the teleport.
+    fake.marches = 0;
+    WatchtowerMarch attack;
+    attack.Type = March::Type::Attack;
+    fake.incoming = {attack};
+    fake.received = 1;
+    Steps(10);
+    go->onClick.Invoke();
+    shown = popup();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->header->text, "IncomingMarches");
+    shown->okButton->onClick.Invoke();
+    shown = popup();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->header->text, "AvaEventReinforcementsHomeConfirmationTitle");
+    shown->okButton->onClick.Invoke();
+    Steps(3);
+    EXPECT_EQ(fake.sentHome, 1);
+    EXPECT_TRUE(go->interactable) << "the battlefield is not entered";
 }
 
 TEST_F(UIAvADuelScreensTest, SlotRowsCountTheMembersAndFollowTheSlotPush) {

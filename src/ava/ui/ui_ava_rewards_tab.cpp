@@ -88,6 +88,7 @@ void UIComponentAvAPrize::Set() {
 }
 
 void UIComponentAvAPrize::Set(GameEventPrize& prize, AvARewardType rewardType) {
+    if (_prize != &prize) _gameEvent = Game::Instance().AvAEvent;
     _prize = &prize;
     _rewardType = rewardType;
     views::SetText(_points,
@@ -168,9 +169,8 @@ void UIComponentAvAPrize::StartClaimReward(const std::string& kvkType) {
 }
 
 Routine UIComponentAvAPrize::Claim(std::string kvkType) {
-    const auto& event = Game::Instance().AvAEvent;
-    if (!event || _prize == nullptr) co_return;
-    const std::int32_t eventId = event->Id;
+    if (!_gameEvent || _prize == nullptr) co_return;
+    const std::int32_t eventId = _gameEvent->Id;
     bool accepted = false;
     if (_rewardType == RewardType::Participation)
         accepted = co_await GameEventLoading::ClaimEventLeaderboard(eventId, kvkType, false);

@@ -12,11 +12,13 @@
 // Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ava/ui/ava_screen_rules.hpp"
 #include "events/model/game_event_component.hpp"
+#include "model/state/ava_event.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
@@ -41,7 +43,9 @@ class UIComponentAvAPrize final : public Component {
     Weak<Button> _claimButton;
     Weak<Text> _claimButtonText;
     Weak<SceneObject> _itemsHolder;
-    GameEventPrize* _prize = nullptr;  // owned by the event's prize part
+    GameEventPrize* _prize = nullptr;  // owned by _gameEvent's prize part
+    // Kept so that the prize outlives a refresh of the events list while the row shows it.
+    std::shared_ptr<AvAGameEvent> _gameEvent;
     AvARewardType _rewardType = AvARewardType::Alliance;
     GameEventPrize::ClaimedStatus _cachedStatus = GameEventPrize::ClaimedStatus::Unavailable;
 

@@ -30,6 +30,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_ui_view.hpp"
@@ -298,6 +299,18 @@ TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfte
     EXPECT_TRUE(members->_updateMembersButton->Object().ActiveInHierarchy());
     EXPECT_EQ(members->_registerActionButtonText->text, "Unregister");
     EXPECT_EQ(LayoutProblemsOf(UIModalAvAMembers::kScreenName), "");
+    // Its help.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_infoButton->Object()); }));
+    ASSERT_TRUE(Pump([] {
+        TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        if (shown == nullptr) return false;
+        for (const auto& field : shown->textFields)
+            if (field.label.Get() != nullptr && field.label->text == "Pick the members who fight.")
+                return true;
+        return false;
+    }));
+    TooltipManager::Instance()->Hide();
 
     // Nobody picked: the update answers with the no-members toast and sends nothing.
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_updateMembersButton->Object()); }));

@@ -20,6 +20,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_close_window_button.hpp"
 #include "ui/widgets/localized_text.hpp"
@@ -286,6 +287,18 @@ SceneObject* UIModalAvAMembers::Build(SceneObject& parent) {
     Button* close = MakeButton("Close", body, {90, 90}, {440, 790}, "X");
     close->Object().AddComponent<UICloseWindowButton>();
     modal->_closeButton = Weak<Button>(close);
+    // The help: a tooltip opened by code only, from the info button.
+    Button* info = MakeButton("Info", body, {80, 80}, {-450, 790}, "?");
+    modal->_infoButton = Weak<Button>(info);
+    info->onClick.AddPersistentListener([object = Weak<SceneObject>(&info->Object())] {
+        SceneObject* button = object.Get();
+        if (button == nullptr) return;
+        auto* trigger = button->GetComponent<TooltipTrigger>();
+        if (trigger == nullptr) trigger = button->AddComponent<TooltipTrigger>();
+        trigger->SetText("TitleText", texts::Term("Members"));
+        trigger->SetText("BodyText", texts::Term("AvAChooseMembersInfo"));
+        trigger->ShowTooltip();
+    });
     Text* description = Label("Description", body, {940, 90}, {0, 690}, 22);
     description->enableAutoSizing = true;
     description->fontSizeMin = 12;

@@ -53,7 +53,7 @@ class UIModalAvAMembers final : public SimpleTweenScreen {
     static constexpr const char* kScreenName = "Modal - AvA Members";
 
     Weak<ScrollRect> _scrollRect;
-    Weak<Button> _registerActionButton, _updateMembersButton, _closeButton;
+    Weak<Button> _registerActionButton, _updateMembersButton, _closeButton, _infoButton;
     Weak<Text> _registerActionButtonText;
     Weak<Text> _totalPower, _membersCount, _description;
     Weak<UIAvATimeSlotSelector> _uiAvATimeSlotSelector;

@@ -10,6 +10,8 @@
 #include "ava/ui/ui_ava_event_tab_content.hpp"
 #include "ava/ui/ui_ava_rewards_tab.hpp"
 #include "ava/ui/ui_ava_time_slots.hpp"
+#include "ava/ui/ui_component_ava_status.hpp"
+#include "ava/ui/ui_modal_ava_event_details.hpp"
 #include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_watchtower_port.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -170,6 +172,47 @@ TEST_F(UIAvADuelScreensTest, GoingToTheBattlefieldChecksMarchesIncomingAttacksAn
     Steps(3);
     EXPECT_EQ(fake.sentHome, 1);
     EXPECT_TRUE(go->interactable) << "the battlefield is not entered";
+}
+
+TEST_F(UIAvADuelScreensTest, TheModalsStateAreaFollowsTheStageOnItsCountdown) {
+    // Matchmaking for an alliance that did not register: the note says so and the countdown stops.
+    clock_.Advance(std::chrono::duration_cast<Clock::Ticks>(seconds(3400)));
+    auto& event = *Game::Instance().AvAEvent;
+    event.AllianceRegistered = false;
+    SceneObject* parent = SceneObject::Create("Screens");
+    parent->SetActive(false);
+    auto* modal = UIModalAvAEventDetails::Build(*parent)->GetComponent<UIModalAvAEventDetails>();
+    parent->SetActive(true);
+    Steps(2);
+    ASSERT_TRUE(modal->_avaAnnouncedStatus->Object().ActiveSelf());
+    EXPECT_FALSE(modal->_avaStatus->Object().ActiveSelf());
+    EXPECT_EQ(modal->_avaAnnouncedStatus->_startsInTimer->text, "AvaEventNotRegistered");
+    EXPECT_FALSE(modal->_avaAnnouncedStatus->_allianceRegisteredText->Object().ActiveSelf());
+    EXPECT_FALSE(modal->TimerRunning());
+
+    // A matched alliance in the preparation: the score board counts down, and when the battle
+    // begins the event tab offers the battlefield without reopening.
+    parent->SetActive(false);
+    event.AllianceRegistered = true;
+    event.AllianceMatched = true;
+    clock_.Advance(std::chrono::duration_cast<Clock::Ticks>(seconds(1900)));
+    ASSERT_EQ(event.CurrentStage(), AvAStages::Type::Preparation);
+    parent->SetActive(true);
+    Steps(2);
+    ASSERT_TRUE(modal->_avaStatus->Object().ActiveSelf());
+    EXPECT_TRUE(modal->_rankings->Object().ActiveSelf());
+    EXPECT_EQ(modal->_avaStatus->_endsInText->text.rfind("AvaEventStageTimerPreparation <b><color=red>", 0),
+              0u)
+        << modal->_avaStatus->_endsInText->text;
+    UIAvAEventTabContent* tab = modal->_eventView.Get();
+    EXPECT_FALSE(tab->_battleFieldButton->Object().ActiveSelf());
+    for (int i = 0; i < 120 && !tab->_battleFieldButton->Object().ActiveSelf(); ++i) {
+        clock_.Advance(std::chrono::duration_cast<Clock::Ticks>(seconds(1)));
+        Steps(1, 1.0);
+    }
+    EXPECT_EQ(event.CurrentStage(), AvAStages::Type::Battle);
+    EXPECT_TRUE(tab->_battleFieldButton->Object().ActiveSelf());
+    EXPECT_TRUE(modal->TimerRunning());
 }
 
 TEST_F(UIAvADuelScreensTest, SlotRowsCountTheMembersAndFollowTheSlotPush) {

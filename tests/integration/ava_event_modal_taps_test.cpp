@@ -311,6 +311,19 @@ TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfte
         return false;
     }));
     TooltipManager::Instance()->Hide();
+    ASSERT_TRUE(
+        Pump([&] { return PlayerInput::Tap(members->_uiAvATimeSlotSelector->_infoButton->Object()); }));
+    ASSERT_TRUE(Pump([] {
+        TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        if (shown == nullptr) return false;
+        for (const auto& field : shown->textFields)
+            if (field.label.Get() != nullptr &&
+                field.label->text == "Officers choose the time the alliance fights.")
+                return true;
+        return false;
+    }));
+    TooltipManager::Instance()->Hide();
 
     // Nobody picked: the update answers with the no-members toast and sends nothing.
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_updateMembersButton->Object()); }));

@@ -14,6 +14,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -163,6 +164,18 @@ UIAvATimeSlotSelector* UIAvATimeSlotSelector::Build(SceneObject& parent, Vector2
     auto* group = rows->AddComponent<ToggleGroup>();
     group->allowSwitchOff = false;
     selector->_togglesGroup = Weak<ToggleGroup>(group);
+    // The help, beside the first row: a tooltip opened by code only.
+    Button* info = views::MakeButton("Info", root, {48, 48}, {size.x / 2 + 26, size.y / 2 - 31}, "?", 26);
+    selector->_infoButton = Weak<Button>(info);
+    info->onClick.AddPersistentListener([object = Weak<SceneObject>(&info->Object())] {
+        SceneObject* button = object.Get();
+        if (button == nullptr) return;
+        auto* trigger = button->GetComponent<TooltipTrigger>();
+        if (trigger == nullptr) trigger = button->AddComponent<TooltipTrigger>();
+        trigger->SetText("TitleText", texts::Term("Available"));
+        trigger->SetText("BodyText", texts::Term("AvAChooseBattleTimeslotInfo"));
+        trigger->ShowTooltip();
+    });
     root->SetActive(true);
     return selector;
 }

@@ -22,6 +22,7 @@
 
 namespace bluegray {
 
+class Button;
 class Image;
 class SceneObject;
 class Text;
@@ -61,6 +62,7 @@ class UIAvATimeSlotSelector final : public Component {
     UIAvATimeSlotSelector(const UIAvATimeSlotSelector&) = delete;
 
     Weak<ToggleGroup> _togglesGroup;
+    Weak<Button> _infoButton;
     std::vector<Weak<UIAvATimeSlot>> _availableSlots;
     std::uint32_t _selectedSlot = 0;
 

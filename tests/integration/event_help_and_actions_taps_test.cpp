@@ -28,6 +28,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/tooltip.hpp"
@@ -126,6 +127,13 @@ TEST_F(EventHelpAndActionsTapsTest, AWheelRowsInfoOpensTheHelpWithTheChances) {
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(info->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; }));
     ASSERT_TRUE(Pump([&] { return help->Rows().size() == 9u; }));
+
+    // The back key closes it as well, and leaves the list open.
+    ASSERT_TRUE(Pump([&] { return help->isVisible && !help->IsTransitioning(); }));
+    InterfaceInput::Back();
+    ASSERT_TRUE(Pump([&] {
+        return CurrentScreen() == "Window - Events" && !help->isVisible && !help->IsTransitioning();
+    })) << CurrentScreen();
 }
 
 TEST_F(EventHelpAndActionsTapsTest, AKingdomVersusKingdomRowsDetailsShowTheCustomActions) {

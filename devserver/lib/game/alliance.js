@@ -183,6 +183,17 @@ function memberRecord(alliance, m) {
   };
 }
 
+// With an event's id (the duel's registration screen), each member says whether the alliance's
+// registration holds it and which time slots it marked (the player's own from its duel state).
+function eventRecord(player, body, record) {
+  if (body.eventId === undefined || !player.ava) return record;
+  const own = String(record.userId) === String(player.id);
+  return Object.assign(record, {
+    avaRegistered: player.ava.members.map(String).includes(String(record.userId)) ? 1 : 0,
+    availabilities: own ? player.ava.availabilities.slice() : [],
+  });
+}
+
 // ---- reading
 
 function getAlliance(player) {
@@ -209,7 +220,7 @@ function getAllianceMembers(player, body) {
   return {
     code: 200,
     msg: {
-      members: alliance.members.map((m) => memberRecord(alliance, m)),
+      members: alliance.members.map((m) => eventRecord(player, body, memberRecord(alliance, m))),
       onlineMembers: alliance.members.filter((m) => m.online).map((m) => m.userId),
     },
   };

@@ -10,6 +10,7 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_image_helper.hpp"
+#include "commanders/ui/commander_items_windows.hpp"
 #include "commanders/ui/commander_picker_order.hpp"
 #include "commanders/ui/commanders_screen_rules.hpp"
 #include "commanders/ui/troops_and_commanders_common_data.hpp"
@@ -42,7 +43,6 @@ namespace rules = commanders_screen;
 constexpr const char* kCommanderDescription = "Commander Description";
 constexpr const char* kCommanderSkills = "Window - Commander Skills";
 constexpr const char* kCommanderAutoEquip = "Window - Commander AutoEquip";
-constexpr const char* kCommanderItems = "Commander Items";
 constexpr const char* kStatsModal = city_screens::Stats;
 
 void CommandersScreenToast(const char* term, const char* icon) {
@@ -452,16 +452,16 @@ void UIWindowCommandersFullscreen::OnSlotClicked(std::size_t index) {
             toasts->Show(texts::Term("Warning"), slot->GetLockedText(), "advisor_circle");
         return;
     }
-    if (dynamic_cast<CommanderSupplySlot*>(slot) != nullptr && !Game::Instance().HasNewSupplies) {
-        if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+    if (dynamic_cast<CommanderSupplySlot*>(slot) != nullptr) {
+        if (!Game::Instance().HasNewSupplies) {
+            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+            return;
+        }
+        commander_items_windows::OpenItemsForSupplies(slot->SlotID);
         return;
     }
-    ScreenManager* screens = ScreenManager::Find();
-    if (screens != nullptr && screens->HasScreen(kCommanderItems)) {
-        screens->ShowScreen(kCommanderItems, true);
-    } else {
-        CommandersScreenShow(kCommanderItems);
-    }
+    commander_items_windows::OpenItemsForEquipment(slot->LowerType(), slot->SlotID,
+                                                   commander_item_rules::ItemsView::Equipment);
 }
 
 void UIWindowCommandersFullscreen::BindButtons() {

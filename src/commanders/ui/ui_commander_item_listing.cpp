@@ -743,7 +743,7 @@ UICommanderItemListing* UICommanderItemListing::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* root = MakeRect("Item Row", &parent, {1000, kCollapsedHeight});
     auto* row = root->AddComponent<UICommanderItemListing>();
-    Image* background = Picture("Background", root, {1000, kCollapsedHeight - 10}, {}, "commander_row_background");
+    Image* background = Picture("Background", root, {1000, kCollapsedHeight - 10}, {}, "");
     background->color = Utils::HexToColor("EDE2AC");
     AnchorToTop(background->Object(), -(kCollapsedHeight - 10) / 2);
     row->_background = Weak<Image>(background);
@@ -803,7 +803,7 @@ UICommanderItemListing* UICommanderItemListing::Build(SceneObject& parent) {
     // The expanded part: the bonuses, the upgrade bar and the upgrade button.
     SceneObject* expanded = MakeRect("Expanded", root, {1000, kExpandedHeight - kCollapsedHeight});
     AnchorToTop(*expanded, -kCollapsedHeight - (kExpandedHeight - kCollapsedHeight) / 2);
-    Picture("Background", expanded, {1000, kExpandedHeight - kCollapsedHeight - 10}, {}, "commander_row_background")
+    Picture("Background", expanded, {1000, kExpandedHeight - kCollapsedHeight - 10}, {}, "")
         ->color = Utils::HexToColor("F5EFD0");
     SceneObject* bonuses = MakeRect("Bonuses", expanded, {600, 200}, {-170, 30});
     row->_bonusesGroup = Weak<SceneObject>(bonuses);

@@ -191,6 +191,7 @@ void UICommanderSetBonusListing::SetAsSkillRequirement(const std::string& text, 
 UICommanderSetBonusListing* UICommanderSetBonusListing::Build(SceneObject& container) {
     using namespace views;
     SceneObject* root = SetDetailsLine(container, "Set Tier", kHeight);
+    root->AddComponent<Image>()->color = Utils::HexToColor("F2EEDC");
     auto* row = root->AddComponent<UICommanderSetBonusListing>();
     Text* label = Label("Text", root, {780, kHeight - 10}, {-40, 0}, 26, kSetDark);
     label->alignment = Text::Alignment::Left;
@@ -258,7 +259,8 @@ SceneObject* UIModalCommanderItemSetDetails::Build(SceneObject& parent) {
     root->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
     auto* modal = root->AddComponent<UIModalCommanderItemSetDetails>();
     Weak<UIModalCommanderItemSetDetails> self(modal);
-    Image* panel = Picture("Panel", root, {1040, 1700}, {}, "window_background");
+    Image* panel = Picture("Panel", root, {1040, 1700}, {});
+    panel->color = Color{0.14f, 0.15f, 0.19f, 1};
     panel->raycastTarget = true;
     SceneObject* body = &panel->Object();
     Text* title = Label("Title", body, {700, 70}, {0, 790}, 40);

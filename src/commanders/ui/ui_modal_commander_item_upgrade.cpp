@@ -37,7 +37,7 @@
 namespace bluegray {
 namespace {
 
-constexpr Color kUpgradeDark{0.12f, 0.12f, 0.12f, 1};
+constexpr Color kUpgradeText{0.95f, 0.95f, 0.95f, 1};
 constexpr float kUpgradeValueRowHeight = 50;
 
 std::uint64_t UpgradeSilver() {
@@ -65,13 +65,13 @@ UIComponentDynamicValuesRow* UpgradeValueRow(SceneObject& container) {
     SceneObject* object = views::MakeRect("Value Row", &container, {800, kUpgradeValueRowHeight});
     views::AnchorToTop(*object, -kUpgradeValueRowHeight / 2 - index * kUpgradeValueRowHeight);
     auto* row = object->AddComponent<UIComponentDynamicValuesRow>();
-    row->_itemName = Weak<Text>(views::Label("Name", object, {420, kUpgradeValueRowHeight}, {-180, 0}, 24, kUpgradeDark));
-    row->_normalText = Weak<Text>(views::Label("Value", object, {130, kUpgradeValueRowHeight}, {110, 0}, 24, kUpgradeDark));
+    row->_itemName = Weak<Text>(views::Label("Name", object, {420, kUpgradeValueRowHeight}, {-180, 0}, 24, kUpgradeText));
+    row->_normalText = Weak<Text>(views::Label("Value", object, {130, kUpgradeValueRowHeight}, {110, 0}, 24, kUpgradeText));
     SceneObject* arrow = views::MakeRect("Arrow", object, {30, 30}, {200, 0});
     views::Picture("Icon", arrow, {30, 30}, {}, "arrow_right_green");
     row->_arrowIcon = Weak<SceneObject>(arrow);
     row->_greenText = Weak<Text>(
-        views::Label("Green", object, {130, kUpgradeValueRowHeight}, {300, 0}, 24, Color{0.1f, 0.45f, 0.05f, 1}));
+        views::Label("Green", object, {130, kUpgradeValueRowHeight}, {300, 0}, 24, Color{0.45f, 0.9f, 0.35f, 1}));
     return row;
 }
 
@@ -395,7 +395,8 @@ SceneObject* UIModalCommanderItemUpgrade::Build(SceneObject& parent) {
     root->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
     auto* modal = root->AddComponent<UIModalCommanderItemUpgrade>();
     Weak<UIModalCommanderItemUpgrade> self(modal);
-    Image* panel = Picture("Panel", root, {1040, 1700}, {}, "window_background");
+    Image* panel = Picture("Panel", root, {1040, 1700}, {});
+    panel->color = Color{0.14f, 0.15f, 0.19f, 1};
     panel->raycastTarget = true;
     SceneObject* body = &panel->Object();
     Text* title = Label("Title", body, {760, 70}, {0, 790}, 40);

@@ -24,7 +24,8 @@
 namespace bluegray {
 namespace {
 
-constexpr Color kSupplyDark{0.12f, 0.12f, 0.12f, 1};
+// The lines lie on the modals' dark panels.
+constexpr Color kSupplyText{0.95f, 0.95f, 0.95f, 1};
 
 void SupplyModalHide(BaseScreen* screen) {
     ScreenManager* screens = ScreenManager::Find();
@@ -77,7 +78,7 @@ UISupplyUpgradeRequirement* UISupplyUpgradeRequirement::Build(SceneObject& conta
     auto* line = object->AddComponent<UISupplyUpgradeRequirement>();
     Image* icon = views::Picture("Icon", object, {50, 50}, {-320, 0});
     line->_icon = Weak<Image>(icon);
-    Text* label = views::Label("Text", object, {600, kHeight}, {30, 0}, 26, kSupplyDark);
+    Text* label = views::Label("Text", object, {600, kHeight}, {30, 0}, 26, kSupplyText);
     label->alignment = Text::Alignment::Left;
     line->_label = Weak<Text>(label);
     return line;
@@ -119,7 +120,8 @@ SceneObject* UIModalEquipSupply::Build(SceneObject& parent) {
     root->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
     auto* modal = root->AddComponent<UIModalEquipSupply>();
     Weak<UIModalEquipSupply> self(modal);
-    Image* panel = Picture("Panel", root, {1000, 1000}, {}, "window_background");
+    Image* panel = Picture("Panel", root, {1000, 1000}, {});
+    panel->color = Color{0.14f, 0.15f, 0.19f, 1};
     panel->raycastTarget = true;
     SceneObject* body = &panel->Object();
     Text* title = Label("Title", body, {900, 70}, {0, 430}, 40);
@@ -185,7 +187,8 @@ SceneObject* UIModalSelectSupplyType::Build(SceneObject& parent) {
     root->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
     auto* chooser = root->AddComponent<UIModalSelectSupplyType>();
     Weak<UIModalSelectSupplyType> self(chooser);
-    Image* panel = Picture("Panel", root, {1040, 1500}, {}, "window_background");
+    Image* panel = Picture("Panel", root, {1040, 1500}, {});
+    panel->color = Color{0.14f, 0.15f, 0.19f, 1};
     panel->raycastTarget = true;
     SceneObject* body = &panel->Object();
     Text* title = Label("Title", body, {760, 70}, {0, 680}, 40);

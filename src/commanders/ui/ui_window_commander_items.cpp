@@ -217,7 +217,7 @@ SceneObject* UIWindowCommanderItems::Build(SceneObject& parent) {
     SceneObject* root = SceneObject::Create(kScreenName, &parent);
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
-    root->AddComponent<Image>()->spriteName = "window_background";
+    root->AddComponent<Image>()->color = Color{0.14f, 0.15f, 0.19f, 1};
     auto* window = root->AddComponent<UIWindowCommanderItems>();
     Weak<UIWindowCommanderItems> self(window);
     const auto bind = [self](Button* button, void (UIWindowCommanderItems::*action)()) {
@@ -294,7 +294,8 @@ SceneObject* UIWindowCommanderUnequipWarning::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
     auto* warning = root->AddComponent<UIWindowCommanderUnequipWarning>();
-    Image* panel = Picture("Panel", root, {1040, 1500}, {}, "window_background");
+    Image* panel = Picture("Panel", root, {1040, 1500}, {});
+    panel->color = Color{0.14f, 0.15f, 0.19f, 1};
     panel->raycastTarget = true;
     SceneObject* body = &panel->Object();
     Text* title = Label("Title", body, {900, 120}, {0, 650}, 34);

@@ -28,6 +28,7 @@
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -313,8 +314,15 @@ void UICommanderItemListing::PresetFill() {
     SetEquippedStatus();
 }
 
+// Hosted by the engine, not by the row: the row's object may be inactive until its window shows.
+void ListingStartRoutine(SceneObject& owner, Routine routine) {
+    Engine::RoutineOptions options;
+    options.owner = &owner;
+    Engine::Current().StartRoutine(std::move(routine), options);
+}
+
 void UICommanderItemListing::SetButtons() {
-    StartRoutine(ButtonsRoutine(Weak<UICommanderItemListing>(this)));
+    ListingStartRoutine(Object(), ButtonsRoutine(Weak<UICommanderItemListing>(this)));
 }
 
 Routine UICommanderItemListing::ButtonsRoutine(Weak<UICommanderItemListing> self) {
@@ -492,7 +500,7 @@ void UICommanderItemListing::OnEquip() {
                         ListingNotInCityToast();
                         return;
                     }
-                    if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+                    // The popup closes itself once this has run.
                     if (UICommanderItemListing* row = self.Get()) {
                         Weak<UICommanderItemListing> again(row);
                         After(0.1, [again] {
@@ -500,10 +508,7 @@ void UICommanderItemListing::OnEquip() {
                         }).AddTo(row->Object());
                     }
                 },
-                [] {
-                    if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-                },
-                texts::Term("Warning"),
+                [] {}, texts::Term("Warning"),
                 Utils::ReplaceAll(texts::Term("CommanderItemAlreadyEquippedConfirmation"), "{NAME}", name));
             return;
         }
@@ -512,7 +517,7 @@ void UICommanderItemListing::OnEquip() {
 }
 
 void UICommanderItemListing::EquipStep() {
-    StartRoutine(EquipStepRoutine(Weak<UICommanderItemListing>(this)));
+    ListingStartRoutine(Object(), EquipStepRoutine(Weak<UICommanderItemListing>(this)));
 }
 
 Routine UICommanderItemListing::EquipStepRoutine(Weak<UICommanderItemListing> self) {

@@ -112,13 +112,10 @@ void UICommanderItemSetListing::OnEquip() {
                 SetDetailsNotInCityToast();
                 return;
             }
-            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+            // The popup closes itself once this has run.
             if (UICommanderItemSetListing* row = self.Get()) row->Equip();
         },
-        [] {
-            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-        },
-        texts::Term("Warning"),
+        [] {}, texts::Term("Warning"),
         Utils::ReplaceAll(texts::Term("CommanderItemAlreadyEquippedConfirmation"), "{NAME}", name));
 }
 
@@ -258,6 +255,7 @@ SceneObject* UIModalCommanderItemSetDetails::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
     auto* modal = root->AddComponent<UIModalCommanderItemSetDetails>();
+    modal->hideCurrent = false;  // shown over the items window, which stays
     Weak<UIModalCommanderItemSetDetails> self(modal);
     Image* panel = Picture("Panel", root, {1040, 1700}, {});
     panel->color = Color{0.14f, 0.15f, 0.19f, 1};

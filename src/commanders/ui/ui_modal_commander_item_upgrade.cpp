@@ -346,13 +346,9 @@ void UIModalCommanderItemUpgrade::OnUpgrade() {
                 if (running) {
                     Ports::Get<ItemsPort>().SetSpeedupTimer(running);
                     if (screens != nullptr) screens->HideAndShow(items_screens::SpeedUps);
-                } else if (screens != nullptr) {
-                    screens->Hide();
                 }
             },
-            [] {
-                if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-            },
+            [] {},
             title, timer ? texts::Term("EquipmentUpgradeInProgressPopupDescription") : title);
         return;
     }
@@ -394,6 +390,7 @@ SceneObject* UIModalCommanderItemUpgrade::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
     auto* modal = root->AddComponent<UIModalCommanderItemUpgrade>();
+    modal->hideCurrent = false;  // shown over the items window, which stays
     Weak<UIModalCommanderItemUpgrade> self(modal);
     Image* panel = Picture("Panel", root, {1040, 1700}, {});
     panel->color = Color{0.14f, 0.15f, 0.19f, 1};

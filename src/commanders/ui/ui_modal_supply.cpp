@@ -119,6 +119,7 @@ SceneObject* UIModalEquipSupply::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
     auto* modal = root->AddComponent<UIModalEquipSupply>();
+    modal->hideCurrent = false;  // shown over the items window, which stays
     Weak<UIModalEquipSupply> self(modal);
     Image* panel = Picture("Panel", root, {1000, 1000}, {});
     panel->color = Color{0.14f, 0.15f, 0.19f, 1};
@@ -186,6 +187,7 @@ SceneObject* UIModalSelectSupplyType::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
     auto* chooser = root->AddComponent<UIModalSelectSupplyType>();
+    chooser->hideCurrent = false;  // shown over the items window, which stays
     Weak<UIModalSelectSupplyType> self(chooser);
     Image* panel = Picture("Panel", root, {1040, 1500}, {});
     panel->color = Color{0.14f, 0.15f, 0.19f, 1};

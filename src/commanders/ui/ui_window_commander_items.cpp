@@ -13,6 +13,7 @@
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -160,7 +161,10 @@ void UIWindowCommanderItems::OnCraft() {
 }
 
 void UIWindowCommanderItems::CenterOnItemLater(UICommanderItemListing& row) {
-    StartRoutine(CenterLater(Weak<UIWindowCommanderItems>(this), Weak<UICommanderItemListing>(&row)));
+    Engine::RoutineOptions options;
+    options.owner = &row.Object();
+    Engine::Current().StartRoutine(CenterLater(Weak<UIWindowCommanderItems>(this), Weak<UICommanderItemListing>(&row)),
+                                   options);
 }
 
 Routine UIWindowCommanderItems::CenterLater(Weak<UIWindowCommanderItems> self, Weak<UICommanderItemListing> row) {
@@ -294,6 +298,7 @@ SceneObject* UIWindowCommanderUnequipWarning::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
     auto* warning = root->AddComponent<UIWindowCommanderUnequipWarning>();
+    warning->hideCurrent = false;  // shown over the items window, which stays
     Image* panel = Picture("Panel", root, {1040, 1500}, {});
     panel->color = Color{0.14f, 0.15f, 0.19f, 1};
     panel->raycastTarget = true;

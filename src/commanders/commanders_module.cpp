@@ -94,8 +94,9 @@ bool ItemScreenShown() {
 
 std::shared_ptr<CommanderEquipmentItem> FirstOwnedPiece() {
     const auto& pieces = Game::Instance().CommanderEquipmentItems;
-    const auto found = std::find_if(pieces.begin(), pieces.end(),
-                                    [](const auto& piece) { return piece && piece->GetItemDefinition() != nullptr; });
+    const auto found = std::find_if(pieces.begin(), pieces.end(), [](const auto& piece) {
+        return piece && piece->GetItemDefinition() != nullptr;
+    });
     return found != pieces.end() ? *found : nullptr;
 }
 

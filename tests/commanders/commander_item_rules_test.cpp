@@ -47,7 +47,7 @@ class CommanderItemRulesTest : public ::testing::Test {
   protected:
     CommanderItemRulesTest() {
         Game::Instance().EquipmentItemsDefinitions = Game::List<EquipmentItem>{
-            RulesPiece(1, "helmet", 1), RulesPiece(2, "helmet", 3), RulesPiece(3, "helmet", 4),
+            RulesPiece(1, "helmet", 1),     RulesPiece(2, "helmet", 3),     RulesPiece(3, "helmet", 4),
             RulesPiece(21, "accessory", 2), RulesPiece(22, "accessory", 3), RulesPiece(9, "boots", 2, 4)};
     }
     ~CommanderItemRulesTest() override { Game::Instance().EquipmentItemsDefinitions.reset(); }
@@ -82,7 +82,8 @@ TEST_F(CommanderItemRulesTest, TheTileCountsCopiesAgainstTheNextLevel) {
         EXPECT_EQ(count.badgeShown, c.badge) << c.id << " at " << c.level;
     }
     // A next level that needs no copies shows no arrow, whatever is owned.
-    EquipmentItem free(boost::json::parse(R"({"id": 5, "maxLevel": 6, "levels": [{}, {"requirements": 0}]})"));
+    EquipmentItem free(
+        boost::json::parse(R"({"id": 5, "maxLevel": 6, "levels": [{}, {"requirements": 0}]})"));
     CommanderOwnedItem held;
     held.CurrentLevel = 1;
     held.ItemsOwned = 4;
@@ -110,7 +111,9 @@ TEST(CommanderItemTapRulesTest, ASlotTapLeadsByTheCommanderTheSlotAndTheSupplies
         {true, 1, true, true, false, SlotAction::HideTop},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(item_rules::SlotClick(c.commanderUnlocked, c.state, c.slotUnlocked, c.supply, c.newSupplies), c.action)
+        EXPECT_EQ(
+            item_rules::SlotClick(c.commanderUnlocked, c.state, c.slotUnlocked, c.supply, c.newSupplies),
+            c.action)
             << c.commanderUnlocked << c.state << c.slotUnlocked << c.supply << c.newSupplies;
 }
 
@@ -122,11 +125,25 @@ TEST(CommanderItemTapRulesTest, APresetSlotTapFollowsTheDraft) {
         PresetSlotAction empty, filled;
     };
     const std::vector<Case> cases = {
-        {"no draft, no preset", {false, 0, false, false, 2}, PresetSlotAction::OpenList, PresetSlotAction::None},
-        {"no draft, a saved preset", {false, 0, false, true, 2}, PresetSlotAction::None, PresetSlotAction::None},
-        {"another slot's draft", {true, 1, true, true, 2}, PresetSlotAction::InProgressToast, PresetSlotAction::None},
-        {"this draft, editable place", {true, 2, true, true, 2}, PresetSlotAction::OpenList, PresetSlotAction::OpenList},
-        {"this draft, saved place", {true, 2, false, true, 2}, PresetSlotAction::None,
+        {"no draft, no preset",
+         {false, 0, false, false, 2},
+         PresetSlotAction::OpenList,
+         PresetSlotAction::None},
+        {"no draft, a saved preset",
+         {false, 0, false, true, 2},
+         PresetSlotAction::None,
+         PresetSlotAction::None},
+        {"another slot's draft",
+         {true, 1, true, true, 2},
+         PresetSlotAction::InProgressToast,
+         PresetSlotAction::None},
+        {"this draft, editable place",
+         {true, 2, true, true, 2},
+         PresetSlotAction::OpenList,
+         PresetSlotAction::OpenList},
+        {"this draft, saved place",
+         {true, 2, false, true, 2},
+         PresetSlotAction::None,
          PresetSlotAction::MustResetToast},
     };
     for (const Case& c : cases) {
@@ -137,7 +154,7 @@ TEST(CommanderItemTapRulesTest, APresetSlotTapFollowsTheDraft) {
 
 TEST_F(CommanderItemRulesTest, TheEquipmentListPutsTheCommandersPieceFirstThenTheRarest) {
     const item_rules::Pieces owned = {RulesOwned(1, 1, 0), RulesOwned(2, 1, 0, 8, 1), RulesOwned(3, 1, 0),
-                                 RulesOwned(1, 2, 0, 7, 1), RulesOwned(9, 1, 0)};
+                                      RulesOwned(1, 2, 0, 7, 1), RulesOwned(9, 1, 0)};
     // Commander 7 wears the common helmet; commander 8's helmet is listed with the others.
     EXPECT_EQ(Ids(item_rules::EquipmentCandidates(owned, {1, 2, 3}, ItemsView::Equipment, 7, nullptr, 1)),
               (std::vector<std::int32_t>{1, 3, 2, 1}));
@@ -161,7 +178,8 @@ TEST_F(CommanderItemRulesTest, AnAccessoryInTheOtherSlotIsLeftOut) {
 }
 
 TEST_F(CommanderItemRulesTest, TheSupplyListStartsWithTheSlotsStackAndLeavesOutTheMarkedOnes) {
-    const auto stack = [](std::int32_t id, std::uint32_t commander, std::int32_t slot, bool equipped = false) {
+    const auto stack = [](std::int32_t id, std::uint32_t commander, std::int32_t slot,
+                          bool equipped = false) {
         auto record = std::make_shared<CommanderSupplyItem>();
         record->Init(id, 1, 1, slot, slot != 0 ? 100 : -1, commander);
         record->IsEquipped = equipped;
@@ -182,7 +200,7 @@ TEST_F(CommanderItemRulesTest, TheSupplyListStartsWithTheSlotsStackAndLeavesOutT
 TEST_F(CommanderItemRulesTest, TheEquipmentSelectorsPreselectTheHighestLevelTheCopiesReach) {
     struct Case {
         std::int32_t id, level, copies;
-        std::int32_t on;                     // the selector switched on; level on + 2
+        std::int32_t on;                        // the selector switched on; level on + 2
         std::vector<bool> reachable, disabled;  // per selector, levels 2 to 6
     };
     const std::vector<Case> cases = {
@@ -220,7 +238,8 @@ TEST(CommanderItemSupplySelectorsTest, EverySupplyLevelIsOnlyTestedForReachabili
     EXPECT_FALSE(nine.items[2].reachable);
     EXPECT_FALSE(nine.items[0].disabled);
     // With nothing below, the next level is switched on and cannot be made.
-    const item_rules::Selectors none = item_rules::SupplySelectors(supply, 2, [](std::int32_t) { return 0; }, 5);
+    const item_rules::Selectors none = item_rules::SupplySelectors(
+        supply, 2, [](std::int32_t) { return 0; }, 5);
     EXPECT_EQ(none.on, 1);
     EXPECT_FALSE(none.items[1].reachable);
 }
@@ -250,11 +269,14 @@ TEST(CommanderItemSetTiersTest, ATierIsMarkedOnlyAtExactlyTheWornCount) {
         std::int32_t worn;
         bool two, four;
     };
-    for (const Case c : {Case{1, false, false}, Case{2, true, false}, Case{3, false, false}, Case{4, false, true}}) {
+    for (const Case c :
+         {Case{1, false, false}, Case{2, true, false}, Case{3, false, false}, Case{4, false, true}}) {
         EXPECT_EQ(item_rules::TierReached(set.BonusesPerItemsCount[0], c.worn), c.two) << c.worn;
         EXPECT_EQ(item_rules::TierReached(set.BonusesPerItemsCount[1], c.worn), c.four) << c.worn;
     }
-    const auto name = [](std::int32_t bonus) { return bonus == 19 ? std::string("Attack") : std::string("Rally"); };
+    const auto name = [](std::int32_t bonus) {
+        return bonus == 19 ? std::string("Attack") : std::string("Rally");
+    };
     EXPECT_EQ(item_rules::TierText(set.BonusesPerItemsCount[1], "4 pieces:", name, "Seconds"),
               "4 pieces: 10% Attack,  30 Seconds Rally");
 }

@@ -42,7 +42,8 @@ constexpr std::size_t kWeaponSlot = 4;
 class CommanderItemWindowsTapsTest : public CityTapsTest {
   protected:
     CommanderItemWindowsTapsTest() {
-        std::ifstream table(std::string(BLUEGRAY_SOURCE_DIR) + "/devserver/fixtures/i18n/ironhollow/0.1.0.gz.csv");
+        std::ifstream table(std::string(BLUEGRAY_SOURCE_DIR) +
+                            "/devserver/fixtures/i18n/ironhollow/0.1.0.gz.csv");
         std::stringstream content;
         content << table.rdbuf();
         Localization::Instance().ImportCsv(content.str());
@@ -58,8 +59,8 @@ class CommanderItemWindowsTapsTest : public CityTapsTest {
         if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
             return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
         if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
-            return ::testing::AssertionFailure() << "on top of " << button->Object().Path() << ": "
-                                                 << Topmost(button->Object());
+            return ::testing::AssertionFailure()
+                   << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
         return ::testing::AssertionSuccess();
     }
     ::testing::AssertionResult ToastShown(const std::string& text) {
@@ -115,18 +116,23 @@ class CommanderItemWindowsTapsTest : public CityTapsTest {
     static UICommanderItemListing* Row(UIWindowCommanderItems& window, std::int32_t pieceId) {
         for (const auto& weak : window._commanderItems) {
             UICommanderItemListing* row = weak.Get();
-            if (row != nullptr && row->_commanderEquipmentItem && row->_commanderEquipmentItem->ItemId == pieceId)
+            if (row != nullptr && row->_commanderEquipmentItem &&
+                row->_commanderEquipmentItem->ItemId == pieceId)
                 return row;
         }
         return nullptr;
     }
-    static std::string Label(const Weak<Text>& text) { return text.Get() != nullptr ? text.Get()->text : "<none>"; }
+    static std::string Label(const Weak<Text>& text) {
+        return text.Get() != nullptr ? text.Get()->text : "<none>";
+    }
     ::testing::AssertionResult CloseItems(UIWindowCommanderItems& window) {
         SceneObject* close = window.Object().Find("Close");
         const ::testing::AssertionResult tapped =
             TapWhenReady(close != nullptr ? close->GetComponent<Button>() : nullptr);
         if (!tapped) return tapped;
-        if (!Pump([] { return dynamic_cast<UIWindowCommandersFullscreen*>(Screens()->Current.Get()) != nullptr; }))
+        if (!Pump([] {
+                return dynamic_cast<UIWindowCommandersFullscreen*>(Screens()->Current.Get()) != nullptr;
+            }))
             return ::testing::AssertionFailure() << "still showing " << Current();
         return ::testing::AssertionSuccess();
     }
@@ -159,7 +165,8 @@ TEST_F(CommanderItemWindowsTapsTest, TheHelmetSlotListsTheHelmetWhoseUpgradeAtOn
     ASSERT_TRUE(TapWhenReady(modal->_instantUpgradeButton.Get()));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.heroHandler.instantUpgradeEquipment").size() == 1; }));
     EXPECT_EQ(Body("city.heroHandler.instantUpgradeEquipment"),
-              fmt::format(R"({{"equipmentId":1,"currentLevel":2,"level":3,"upgradeCost":{}}})", modal->_instantPrice));
+              fmt::format(R"({{"equipmentId":1,"currentLevel":2,"level":3,"upgradeCost":{}}})",
+                          modal->_instantPrice));
     // The success hides the modal; the server's push of the copies redraws the row.
     ASSERT_TRUE(Pump([&] { return Screens()->Current.Get() == items; })) << Current();
     ASSERT_TRUE(Pump([&] {
@@ -209,7 +216,8 @@ TEST_F(CommanderItemWindowsTapsTest, TakingAPieceFromAnotherCommanderAsksAndClos
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.heroHandler.equip").size() == 1; })) << Current();
     EXPECT_EQ(Body("city.heroHandler.equip"), R"({"equipmentId":3,"slot":1,"commanderId":7})");
     ASSERT_TRUE(Pump([&] { return ServerWearer(3) == 7; }));
-    ASSERT_TRUE(Pump([] { return dynamic_cast<UIWindowCommandersFullscreen*>(Screens()->Current.Get()) != nullptr; }));
+    ASSERT_TRUE(Pump(
+        [] { return dynamic_cast<UIWindowCommandersFullscreen*>(Screens()->Current.Get()) != nullptr; }));
 
     // The helmet off commander 7: the unequip goes out when the window closes.
     items = OpenSlot(*screen, kHelmetSlot);
@@ -236,7 +244,8 @@ TEST_F(CommanderItemWindowsTapsTest, ACommanderOnAMarchIsRefusedBeforeAnythingIs
     UICommanderItemListing* helmet = Row(*items, 1);
     ASSERT_NE(helmet, nullptr);
     // The equip button of an away commander shows its refusal.
-    ASSERT_TRUE(Pump([&] { return helmet->_equipButton.Get()->State() == ScaleButton::ButtonState::Disabled; }));
+    ASSERT_TRUE(
+        Pump([&] { return helmet->_equipButton.Get()->State() == ScaleButton::ButtonState::Disabled; }));
     ASSERT_TRUE(TapWhenReady(helmet->_equipButton.Get()));
     ASSERT_TRUE(ToastShown("Error | The commander must be in the city."));
     EXPECT_EQ(Screens()->Current.Get(), items);

@@ -29,8 +29,9 @@ EquipmentCount EquipmentTileCount(const CommanderItem& definition, const Command
     const std::int32_t needed = belowTop ? definition.GetRequiredQuantity(owned.CurrentLevel) : 0;
     EquipmentCount count;
     count.badgeShown = !toBeUnEquipped;
-    count.text = fmt::format("{}{}</color>{}", owned.ItemsOwned < needed ? "<color=#FFFFFF>" : "<color=#0CFF00>",
-                             owned.ItemsOwned, belowTop ? fmt::format(" / {}", needed) : std::string());
+    count.text =
+        fmt::format("{}{}</color>{}", owned.ItemsOwned < needed ? "<color=#FFFFFF>" : "<color=#0CFF00>",
+                    owned.ItemsOwned, belowTop ? fmt::format(" / {}", needed) : std::string());
     count.arrowShown = owned.ItemsOwned >= needed && needed > 0 && !toBeUnEquipped;
     return count;
 }
@@ -133,8 +134,8 @@ void ItemRulesSwitchOn(Selectors& selectors, std::int32_t currentLevel, std::int
 
 }  // namespace
 
-Selectors EquipmentSelectors(const CommanderItem& definition, std::int32_t currentLevel, std::int32_t copiesOwned,
-                             std::size_t count) {
+Selectors EquipmentSelectors(const CommanderItem& definition, std::int32_t currentLevel,
+                             std::int32_t copiesOwned, std::size_t count) {
     const std::int32_t top = TopLevel(definition);
     Selectors selectors;
     for (std::size_t i = 0; i < count; ++i) {
@@ -144,7 +145,8 @@ Selectors EquipmentSelectors(const CommanderItem& definition, std::int32_t curre
         if (reached || index + 2 > top) {
             selector.disabled = true;
         } else {
-            selector.reachable = copiesOwned >= definition.GetRequiredQuantityDynamic(index + 1, currentLevel);
+            selector.reachable =
+                copiesOwned >= definition.GetRequiredQuantityDynamic(index + 1, currentLevel);
         }
         selectors.items.push_back(selector);
     }
@@ -179,7 +181,8 @@ std::int32_t InstantPrice(const CommanderItem& definition, std::int32_t selected
 
 std::string CopiesText(std::int32_t owned, std::int32_t needed, bool topLevel) {
     if (topLevel) return fmt::format("{}</color>", owned);
-    return fmt::format("{}{}</color> / {}", owned < needed ? "<color=#E5001A>" : "<color=#378300>", owned, needed);
+    return fmt::format("{}{}</color> / {}", owned < needed ? "<color=#E5001A>" : "<color=#378300>", owned,
+                       needed);
 }
 
 std::string SilverText(std::int64_t silver, std::int64_t cost, bool topLevel) {

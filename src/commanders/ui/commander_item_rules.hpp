@@ -64,10 +64,10 @@ SlotAction SlotClick(bool commanderUnlocked, std::int32_t slotState, bool slotUn
 enum class PresetSlotAction { None, OpenList, InProgressToast, MustResetToast };
 struct PresetSlotContext {
     bool draftInProgress = false;
-    std::int32_t draftSlot = 0;        // the draft's preset slot
-    bool placeEditable = false;        // the place is among the draft's editable places
-    bool commanderHasPreset = false;   // a saved preset in the tile's preset slot
-    std::int32_t presetSlot = 0;       // the tile's preset slot
+    std::int32_t draftSlot = 0;       // the draft's preset slot
+    bool placeEditable = false;       // the place is among the draft's editable places
+    bool commanderHasPreset = false;  // a saved preset in the tile's preset slot
+    std::int32_t presetSlot = 0;      // the tile's preset slot
 };
 PresetSlotAction PresetSlotClick(bool filled, const PresetSlotContext& context);
 
@@ -88,7 +88,8 @@ Pieces EquipmentRows(const Pieces& candidates, ItemsView view, std::uint32_t sel
                      const std::map<std::int32_t, std::int32_t>* draft, std::int32_t slotId);
 // The stack in the selected commander's slot first, then the listed stacks of no other commander
 // of the selected one's and not marked equipped.
-Stacks SupplyRows(const Stacks& owned, const Stacks& listed, std::int32_t slotId, std::uint32_t selectedCommander);
+Stacks SupplyRows(const Stacks& owned, const Stacks& listed, std::int32_t slotId,
+                  std::uint32_t selectedCommander);
 
 // ---- the upgrade modal ----
 
@@ -103,8 +104,8 @@ struct Selectors {
     std::vector<Selector> items;  // selector i stands for level i + 2
     std::int32_t on = -1;         // the selector switched on; -1 for none
 };
-Selectors EquipmentSelectors(const CommanderItem& definition, std::int32_t currentLevel, std::int32_t copiesOwned,
-                             std::size_t count);
+Selectors EquipmentSelectors(const CommanderItem& definition, std::int32_t currentLevel,
+                             std::int32_t copiesOwned, std::size_t count);
 Selectors SupplySelectors(const SupplyItem& definition, std::int32_t currentLevel,
                           const supply_craft_plan::OwnedAtLevel& owned, std::size_t count);
 // The gold of the target level's own upgrade time; 0 when it takes under a second.

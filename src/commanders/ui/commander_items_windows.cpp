@@ -13,7 +13,8 @@
 
 namespace bluegray::commander_items_windows {
 
-void OpenItemsForEquipment(const std::string& itemType, std::int32_t slotId, commander_item_rules::ItemsView view) {
+void OpenItemsForEquipment(const std::string& itemType, std::int32_t slotId,
+                           commander_item_rules::ItemsView view) {
     if (ScreenManager::Find() == nullptr) return;
     screen_opener::Open<UIWindowCommanderItems>(
         commander_items_screens::Items, false,
@@ -30,8 +31,8 @@ void OpenItemsForSupplies(std::int32_t slotId) {
         [slotId](UIWindowCommanderItems& window) { window.SetSupplies(slotId, nullptr); });
 }
 
-void OpenEquipmentUpgrade(std::shared_ptr<CommanderEquipmentItem> piece, std::shared_ptr<const EquipmentItem> definition,
-                          std::function<void()> onHide) {
+void OpenEquipmentUpgrade(std::shared_ptr<CommanderEquipmentItem> piece,
+                          std::shared_ptr<const EquipmentItem> definition, std::function<void()> onHide) {
     if (ScreenManager::Find() == nullptr || !piece || !definition) return;
     const std::string step = screen_opener::StepText("Set", piece->ItemId);
     screen_opener::Open<UIModalCommanderItemUpgradeSetup>(
@@ -46,7 +47,8 @@ void OpenEquipmentUpgrade(std::shared_ptr<CommanderEquipmentItem> piece, std::sh
         });
 }
 
-void OpenSupplyUpgrade(std::shared_ptr<CommanderSupplyItem> stack, std::shared_ptr<const SupplyItem> definition) {
+void OpenSupplyUpgrade(std::shared_ptr<CommanderSupplyItem> stack,
+                       std::shared_ptr<const SupplyItem> definition) {
     if (ScreenManager::Find() == nullptr || !stack || !definition) return;
     screen_opener::Open<UIModalCommanderItemUpgradeSetup>(
         commander_items_screens::Upgrade, false, screen_opener::StepText("Set", stack->ItemId),
@@ -65,23 +67,22 @@ void OpenUnequipWarning(const std::string& title, std::vector<std::shared_ptr<Eq
     }
     screen_opener::Open<UIWindowCommanderUnequipWarningSetup>(
         commander_items_screens::Unequip, false, screen_opener::StepText("SetupItems", title, items),
-        [title, items = std::move(items), okAction = std::move(okAction)](UIWindowCommanderUnequipWarningSetup& warning) {
-            warning.SetupItems(title, items, okAction);
-        });
+        [title, items = std::move(items), okAction = std::move(okAction)](
+            UIWindowCommanderUnequipWarningSetup& warning) { warning.SetupItems(title, items, okAction); });
 }
 
 void OpenEquipSupply(std::shared_ptr<CommanderSupplyItem> stack, std::int32_t slotId) {
     if (ScreenManager::Find() == nullptr || !stack) return;
-    screen_opener::Open<UIModalEquipSupply>(commander_items_screens::EquipSupply, false,
-                                            screen_opener::StepText("Set", stack->ItemId, slotId),
-                                            [stack, slotId](UIModalEquipSupply& modal) { modal.Set(stack, slotId); });
+    screen_opener::Open<UIModalEquipSupply>(
+        commander_items_screens::EquipSupply, false, screen_opener::StepText("Set", stack->ItemId, slotId),
+        [stack, slotId](UIModalEquipSupply& modal) { modal.Set(stack, slotId); });
 }
 
 void OpenSelectSupplyType(std::int32_t slotId) {
     if (ScreenManager::Find() == nullptr) return;
-    screen_opener::Open<UIModalSelectSupplyType>(commander_items_screens::SelectSupplyType, false,
-                                                 screen_opener::StepText("Set", slotId),
-                                                 [slotId](UIModalSelectSupplyType& chooser) { chooser.Set(slotId); });
+    screen_opener::Open<UIModalSelectSupplyType>(
+        commander_items_screens::SelectSupplyType, false, screen_opener::StepText("Set", slotId),
+        [slotId](UIModalSelectSupplyType& chooser) { chooser.Set(slotId); });
 }
 
 void OpenSetDetails(std::int32_t setId) {

@@ -36,7 +36,8 @@ inline constexpr const char* AutoEquip = "Window - Commander AutoEquip";
 class UIWindowCommanderUnequipWarningSetup {
   public:
     virtual ~UIWindowCommanderUnequipWarningSetup() = default;
-    virtual void SetupItems(const std::string& title, const std::vector<std::shared_ptr<EquipmentItem>>& items,
+    virtual void SetupItems(const std::string& title,
+                            const std::vector<std::shared_ptr<EquipmentItem>>& items,
                             std::function<void()> okAction) = 0;
 };
 
@@ -44,19 +45,23 @@ class UIWindowCommanderUnequipWarningSetup {
 class UIModalCommanderItemUpgradeSetup {
   public:
     virtual ~UIModalCommanderItemUpgradeSetup() = default;
-    virtual void Set(std::shared_ptr<CommanderEquipmentItem> piece, std::shared_ptr<const EquipmentItem> definition) = 0;
-    virtual void Set(std::shared_ptr<CommanderSupplyItem> stack, std::shared_ptr<const SupplyItem> definition) = 0;
+    virtual void Set(std::shared_ptr<CommanderEquipmentItem> piece,
+                     std::shared_ptr<const EquipmentItem> definition) = 0;
+    virtual void Set(std::shared_ptr<CommanderSupplyItem> stack,
+                     std::shared_ptr<const SupplyItem> definition) = 0;
 };
 
 namespace commander_items_windows {
 
 // "Commander Items" for a slot of the selected commander (or of its draft preset in the Preset view).
-void OpenItemsForEquipment(const std::string& itemType, std::int32_t slotId, commander_item_rules::ItemsView view);
+void OpenItemsForEquipment(const std::string& itemType, std::int32_t slotId,
+                           commander_item_rules::ItemsView view);
 void OpenItemsForSupplies(std::int32_t slotId);
 // The upgrade modal; `onHide` runs when it hides.
-void OpenEquipmentUpgrade(std::shared_ptr<CommanderEquipmentItem> piece, std::shared_ptr<const EquipmentItem> definition,
-                          std::function<void()> onHide);
-void OpenSupplyUpgrade(std::shared_ptr<CommanderSupplyItem> stack, std::shared_ptr<const SupplyItem> definition);
+void OpenEquipmentUpgrade(std::shared_ptr<CommanderEquipmentItem> piece,
+                          std::shared_ptr<const EquipmentItem> definition, std::function<void()> onHide);
+void OpenSupplyUpgrade(std::shared_ptr<CommanderSupplyItem> stack,
+                       std::shared_ptr<const SupplyItem> definition);
 // Shown always; filled only with a title, a list and an action.
 void OpenUnequipWarning(const std::string& title, std::vector<std::shared_ptr<EquipmentItem>> items,
                         std::function<void()> okAction);

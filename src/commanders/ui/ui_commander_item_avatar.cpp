@@ -57,7 +57,8 @@ void AvatarToast(const char* title, const char* text, const char* icon) {
 }
 
 const char* PresetTypeName(std::int32_t type) {
-    static constexpr const char* kNames[] = {"helmet", "bodyarmor", "weapon", "gauntlet", "boots", "accessory"};
+    static constexpr const char* kNames[] = {"helmet",   "bodyarmor", "weapon",
+                                             "gauntlet", "boots",     "accessory"};
     return type >= 0 && type < 6 ? kNames[type] : "helmet";
 }
 
@@ -124,7 +125,8 @@ void UICommanderItemAvatar::Set(const SupplyItem& definition, const CommanderSup
     HideMarkers();
 }
 
-void UICommanderItemAvatar::SetCraftSupply(const SupplyItem& definition, const CommanderSupplyItem& /*owned*/) {
+void UICommanderItemAvatar::SetCraftSupply(const SupplyItem& definition,
+                                           const CommanderSupplyItem& /*owned*/) {
     if (Image* icon = _itemImage.Get()) {
         icon->material.clear();
         icon->atlasName = kAvatarEquipmentAtlas;
@@ -173,8 +175,8 @@ void UICommanderItemAvatar::SetAsEquipmentSlot(std::shared_ptr<Commander> cmd) {
                 break;
             }
         }
-        views::SetText(_levelLabel,
-                       AvatarLevelText(_commanderSupplyItem ? _commanderSupplyItem->CurrentLevel : slot.GetLevel()));
+        views::SetText(_levelLabel, AvatarLevelText(_commanderSupplyItem ? _commanderSupplyItem->CurrentLevel
+                                                                         : slot.GetLevel()));
         if (_commanderSupplyItem && _commanderSupplyItem->FinishAt > 0) {
             AvatarShowParent(_timerLabel, true);
             _activeSupplyDisposable.held = Interval(
@@ -217,12 +219,14 @@ void UICommanderItemAvatar::SetAsEquipmentSlot(std::shared_ptr<Commander> cmd) {
     const std::uint32_t commanderId = _attachedCommander->CommanderID;
     const std::string type = AvatarLower(slot.SlotType);
     for (const auto& piece : game.CommanderEquipmentItems) {
-        if (!piece || piece->CommanderId != commanderId || piece->ItemTypeKey != type || piece->SlotId != slot.SlotID)
+        if (!piece || piece->CommanderId != commanderId || piece->ItemTypeKey != type ||
+            piece->SlotId != slot.SlotID)
             continue;
         const EquipmentItem* worn = piece->GetItemDefinition();
         if (worn != nullptr && worn->Set != 0) {
             const auto sameSet = std::count_if(
-                game.CommanderEquipmentItems.begin(), game.CommanderEquipmentItems.end(), [&](const auto& other) {
+                game.CommanderEquipmentItems.begin(), game.CommanderEquipmentItems.end(),
+                [&](const auto& other) {
                     const EquipmentItem* its = other ? other->GetItemDefinition() : nullptr;
                     return its != nullptr && other->CommanderId == commanderId && its->Set == worn->Set;
                 });
@@ -284,8 +288,9 @@ void UICommanderItemAvatar::OnSlotClicked() {
     CommanderExtraItemSlot& slot = *_attachedSlot;
     const bool supply = dynamic_cast<CommanderSupplySlot*>(&slot) != nullptr;
     using commander_item_rules::SlotAction;
-    switch (commander_item_rules::SlotClick(_attachedCommander->IsUnlocked(), static_cast<std::int32_t>(slot.State),
-                                            slot.IsUnlocked(), supply, Game::Instance().HasNewSupplies)) {
+    switch (commander_item_rules::SlotClick(_attachedCommander->IsUnlocked(),
+                                            static_cast<std::int32_t>(slot.State), slot.IsUnlocked(), supply,
+                                            Game::Instance().HasNewSupplies)) {
         case SlotAction::CommanderLocked:
             AvatarToast("Error", "CommanderIsLockedError", "advisor_circle");
             break;
@@ -309,15 +314,16 @@ void UICommanderItemAvatar::OnSlotClicked() {
     }
 }
 
-void UICommanderItemAvatar::Set(const CommanderEquipmentItem* equippedItem, const CommanderPresetItemSlot& slot,
-                                std::int32_t presetSlot) {
+void UICommanderItemAvatar::Set(const CommanderEquipmentItem* equippedItem,
+                                const CommanderPresetItemSlot& slot, std::int32_t presetSlot) {
     const bool filled = equippedItem != nullptr;
     const EquipmentItem* definition = filled ? equippedItem->GetItemDefinition() : nullptr;
     if (!filled) {
         if (Image* icon = _itemImage.Get()) {
             icon->material.clear();
             icon->atlasName = kAvatarEquipmentAtlas;
-            icon->spriteName = fmt::format("commander_equipment_{}", PresetTypeName(static_cast<std::int32_t>(slot.Type)));
+            icon->spriteName =
+                fmt::format("commander_equipment_{}", PresetTypeName(static_cast<std::int32_t>(slot.Type)));
         }
         AvatarShowParent(_levelLabel, false);
         ShowStyle({kNeutralBackground, kEmptyPresetGradient});
@@ -345,12 +351,14 @@ void UICommanderItemAvatar::Set(const CommanderEquipmentItem* equippedItem, cons
         context.draftInProgress = draft != nullptr;
         if (draft) {
             context.draftSlot = draft->Slot;
-            context.placeEditable = draft->EditableItemSlots &&
-                                    std::find(draft->EditableItemSlots->begin(), draft->EditableItemSlots->end(),
-                                              slot.ItemIndex) != draft->EditableItemSlots->end();
+            context.placeEditable =
+                draft->EditableItemSlots &&
+                std::find(draft->EditableItemSlots->begin(), draft->EditableItemSlots->end(),
+                          slot.ItemIndex) != draft->EditableItemSlots->end();
         }
-        context.commanderHasPreset = std::any_of(commander->Presets.begin(), commander->Presets.end(),
-                                                 [presetSlot](const auto& p) { return p && p->Slot == presetSlot; });
+        context.commanderHasPreset =
+            std::any_of(commander->Presets.begin(), commander->Presets.end(),
+                        [presetSlot](const auto& p) { return p && p->Slot == presetSlot; });
     }
     using commander_item_rules::PresetSlotAction;
     const CommanderPresetItemSlot place = slot;
@@ -364,12 +372,14 @@ void UICommanderItemAvatar::Set(const CommanderEquipmentItem* equippedItem, cons
         }
         case PresetSlotAction::InProgressToast:
             button->onClick.AddListener([] {
-                AvatarToast("EquipmentPresetInProgressErrorTitle", "EquipmentPresetInProgressErrorText", "error_icon");
+                AvatarToast("EquipmentPresetInProgressErrorTitle", "EquipmentPresetInProgressErrorText",
+                            "error_icon");
             });
             break;
         case PresetSlotAction::MustResetToast:
             button->onClick.AddListener([] {
-                AvatarToast("EquipmentPresetMustResetErrorTitle", "EquipmentPresetMustResetsErrorText", "error_icon");
+                AvatarToast("EquipmentPresetMustResetErrorTitle", "EquipmentPresetMustResetsErrorText",
+                            "error_icon");
             });
             break;
         case PresetSlotAction::None:
@@ -379,8 +389,8 @@ void UICommanderItemAvatar::Set(const CommanderEquipmentItem* equippedItem, cons
 
 void UICommanderItemAvatar::OpenPresetList(const CommanderPresetItemSlot& slot, std::int32_t presetSlot) {
     CommanderPreset::SelectedPresetSlot = presetSlot;
-    commander_items_windows::OpenItemsForEquipment(PresetTypeName(static_cast<std::int32_t>(slot.Type)), slot.Slot,
-                                                   commander_item_rules::ItemsView::Preset);
+    commander_items_windows::OpenItemsForEquipment(PresetTypeName(static_cast<std::int32_t>(slot.Type)),
+                                                   slot.Slot, commander_item_rules::ItemsView::Preset);
 }
 
 UICommanderItemAvatar* UICommanderItemAvatar::Build(SceneObject& parent, float size, bool clickable) {
@@ -392,7 +402,8 @@ UICommanderItemAvatar* UICommanderItemAvatar::Build(SceneObject& parent, float s
     if (clickable) root->AddComponent<Button>()->targetGraphic = Weak<Graphic>(background);
     auto* tile = root->AddComponent<UICommanderItemAvatar>();
     tile->_itemBackgroundImage = Weak<Image>(background);
-    tile->_itemGradientImage = Weak<Image>(Picture("Gradient", root, {size, size}, {}, "commander_item_gradient"));
+    tile->_itemGradientImage =
+        Weak<Image>(Picture("Gradient", root, {size, size}, {}, "commander_item_gradient"));
     tile->_itemImage = Weak<Image>(Picture("Icon", root, {size * 0.8f, size * 0.8f}, {}));
     const float badge = size * 0.3f;
     SceneObject* level = MakeRect("Level", root, {size * 0.6f, badge}, {-size * 0.2f, -size * 0.35f});

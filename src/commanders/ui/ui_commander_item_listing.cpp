@@ -85,16 +85,16 @@ UIComponentDynamicValuesRow* ListingValueRow(SceneObject& container, float width
     SceneObject* object = views::MakeRect("Value Row", &container, {width, kListingValueRowHeight});
     views::AnchorToTop(*object, -kListingValueRowHeight / 2 - index * kListingValueRowHeight);
     auto* row = object->AddComponent<UIComponentDynamicValuesRow>();
-    row->_itemName =
-        Weak<Text>(views::Label("Name", object, {width * 0.55f, kListingValueRowHeight}, {-width * 0.2f, 0}, 24, kListingDark));
-    row->_normalText =
-        Weak<Text>(views::Label("Value", object, {width * 0.15f, kListingValueRowHeight}, {width * 0.17f, 0}, 24, kListingDark));
+    row->_itemName = Weak<Text>(views::Label("Name", object, {width * 0.55f, kListingValueRowHeight},
+                                             {-width * 0.2f, 0}, 24, kListingDark));
+    row->_normalText = Weak<Text>(views::Label("Value", object, {width * 0.15f, kListingValueRowHeight},
+                                               {width * 0.17f, 0}, 24, kListingDark));
     SceneObject* arrow = views::MakeRect("Arrow", object, {30, 30}, {width * 0.28f, 0});
     views::Picture("Icon", arrow, {30, 30}, {}, "arrow_right_green");
     row->_arrowIcon = Weak<SceneObject>(arrow);
     arrow->SetActive(false);
-    Text* green = views::Label("Green", object, {width * 0.15f, kListingValueRowHeight}, {width * 0.4f, 0}, 24,
-                               Color{0.1f, 0.45f, 0.05f, 1});
+    Text* green = views::Label("Green", object, {width * 0.15f, kListingValueRowHeight}, {width * 0.4f, 0},
+                               24, Color{0.1f, 0.45f, 0.05f, 1});
     row->_greenText = Weak<Text>(green);
     row->_normalText.Get()->Object().SetActive(false);
     return row;
@@ -168,8 +168,8 @@ void UICommanderItemUpgradeHelper::Set(std::int32_t equipmentItemId) {
     const bool running = timer && timer->EquipmentId == equipmentItemId;
     views::Show(_sliderContainer, running);
     if (!running) return;
-    views::SetText(_sliderDescription,
-                   Utils::ReplaceAll(texts::Term("EquipmentUpgradingText"), "{LEVEL}", Utils::FormatNumber(timer->Level)));
+    views::SetText(_sliderDescription, Utils::ReplaceAll(texts::Term("EquipmentUpgradingText"), "{LEVEL}",
+                                                         Utils::FormatNumber(timer->Level)));
     Weak<UICommanderItemUpgradeHelper> self(this);
     _upgradeDisposable.held = Interval(
         1,
@@ -223,9 +223,11 @@ UICommanderItemUpgradeHelper* UICommanderItemUpgradeHelper::Build(SceneObject& p
     Text* timer = views::Label("Time", container, {200, 40}, {-170, -20}, 22, Color::White());
     timer->alignment = Text::Alignment::Center;
     helper->_sliderTimer = Weak<Text>(timer);
-    Button* speedUp = views::MakeButton("Speed Up", container, {240, 80}, {330, 0}, views::TermKey{"SpeedUp"}, 26);
+    Button* speedUp =
+        views::MakeButton("Speed Up", container, {240, 80}, {330, 0}, views::TermKey{"SpeedUp"}, 26);
     helper->_upgradeSpeedUpButton = Weak<Button>(speedUp);
-    Button* help = views::MakeButton("Request Help", container, {240, 80}, {330, 0}, views::TermKey{"Help"}, 26);
+    Button* help =
+        views::MakeButton("Request Help", container, {240, 80}, {330, 0}, views::TermKey{"Help"}, 26);
     helper->_upgradeRequestHelpButton = Weak<Button>(help);
     help->Object().SetActive(false);
     speedUp->onClick.AddListener([] {
@@ -271,8 +273,9 @@ void UICommanderItemListing::SetEquipment(std::shared_ptr<CommanderEquipmentItem
     _toBeUnEquipped = toBeUnEquipped;
     _commanderEquipmentItem = std::move(item);
     _slotId = slotId;
-    _equipmentItem =
-        _commanderEquipmentItem ? equipment_state::GetEquipmentItemDefinition(_commanderEquipmentItem->ItemId) : nullptr;
+    _equipmentItem = _commanderEquipmentItem
+                         ? equipment_state::GetEquipmentItemDefinition(_commanderEquipmentItem->ItemId)
+                         : nullptr;
     views::Show(_expandedContainer, false);
     if (!_commanderEquipmentItem || !_equipmentItem) {
         Resize();
@@ -289,7 +292,8 @@ void UICommanderItemListing::SetEquipment(std::shared_ptr<CommanderEquipmentItem
     if (UICommanderItemRarityHelper* rarity = _rarityHelper.Get())
         rarity->Set(_equipmentItem->Rarity, _equipmentItem->Set, _toBeUnEquipped);
     Resize();
-    if (!_toBeUnEquipped && _commanderEquipmentItem->CommanderId == CommandersHandler::Instance().SelectedCommanderID())
+    if (!_toBeUnEquipped &&
+        _commanderEquipmentItem->CommanderId == CommandersHandler::Instance().SelectedCommanderID())
         OnExpandPressed();
 }
 
@@ -353,9 +357,10 @@ void UICommanderItemListing::SetEquippedStatus() {
     };
     if (_commanderItemType == CommanderItemType::Supply) {
         views::Show(_commanderPopupButton, false);
-        const bool here = _commanderSupplyItem &&
-                          _commanderSupplyItem->CommanderId == CommandersHandler::Instance().SelectedCommanderID() &&
-                          _commanderSupplyItem->SlotId == _slotId;
+        const bool here =
+            _commanderSupplyItem &&
+            _commanderSupplyItem->CommanderId == CommandersHandler::Instance().SelectedCommanderID() &&
+            _commanderSupplyItem->SlotId == _slotId;
         paint(here ? "CFECA8" : "EDE2AC", here ? "EquipmentEquipped" : "EquipmentNotEquipped");
         return;
     }
@@ -408,8 +413,8 @@ void UICommanderItemListing::SetExpandedState(bool currentState) {
     if (_commanderItemType == CommanderItemType::Equipment && _commanderEquipmentItem && _equipmentItem) {
         const auto& timer = Game::Instance().UpgradeEquipmentTimer;
         const bool upgrading = timer && timer->EquipmentId == _commanderEquipmentItem->ItemId;
-        const bool shown =
-            !InPresetView() && !upgrading && _commanderEquipmentItem->CurrentLevel != _equipmentItem->MaxLevel;
+        const bool shown = !InPresetView() && !upgrading &&
+                           _commanderEquipmentItem->CurrentLevel != _equipmentItem->MaxLevel;
         views::Show(_upgradeButton, shown);
     }
     Resize();
@@ -422,13 +427,15 @@ void UICommanderItemListing::RebuildBonuses() {
     const CommanderItem* definition = _commanderItemType == CommanderItemType::Supply
                                           ? static_cast<const CommanderItem*>(_supplyItem.get())
                                           : static_cast<const CommanderItem*>(_equipmentItem.get());
-    const CommanderOwnedItem* owned = _commanderItemType == CommanderItemType::Supply
-                                          ? static_cast<const CommanderOwnedItem*>(_commanderSupplyItem.get())
-                                          : static_cast<const CommanderOwnedItem*>(_commanderEquipmentItem.get());
+    const CommanderOwnedItem* owned =
+        _commanderItemType == CommanderItemType::Supply
+            ? static_cast<const CommanderOwnedItem*>(_commanderSupplyItem.get())
+            : static_cast<const CommanderOwnedItem*>(_commanderEquipmentItem.get());
     if (definition == nullptr || owned == nullptr) return;
     const CommanderItemLevel* level = definition->LevelEntry(owned->CurrentLevel);
     if (level == nullptr || !level->BonusesList) return;
-    for (const auto& [bonus, value] : *level->BonusesList) ListingValueRow(*group, 600)->SetForBonus(bonus, value, false);
+    for (const auto& [bonus, value] : *level->BonusesList)
+        ListingValueRow(*group, 600)->SetForBonus(bonus, value, false);
 }
 
 void UICommanderItemListing::AddTimeRows() {
@@ -439,9 +446,11 @@ void UICommanderItemListing::AddTimeRows() {
     SceneObject* group = _bonusesGroup.Get();
     if (group == nullptr) return;
     const std::int32_t index = _commanderSupplyItem->CurrentLevel - 1;
-    ListingValueRow(*group, 600)->SetForTime(texts::Term("OriginalTime"), _supplyItem->GetOriginalTimeForLevel(index));
-    ListingValueRow(*group, 600)->SetForTime(texts::Term("RealTime"),
-                                             _supplyItem->GetRealTimeForLevel(index, ListingActiveTimeBonus()));
+    ListingValueRow(*group, 600)
+        ->SetForTime(texts::Term("OriginalTime"), _supplyItem->GetOriginalTimeForLevel(index));
+    ListingValueRow(*group, 600)
+        ->SetForTime(texts::Term("RealTime"),
+                     _supplyItem->GetRealTimeForLevel(index, ListingActiveTimeBonus()));
 }
 
 void UICommanderItemListing::Resize() {
@@ -495,7 +504,8 @@ void UICommanderItemListing::OnEquip() {
             Weak<UICommanderItemListing> self(this);
             UIWindowGeneralPopup::ShowGeneral(
                 [self, wearer] {
-                    const std::shared_ptr<Commander> owner = CommandersHandler::Instance().GetCommander(wearer);
+                    const std::shared_ptr<Commander> owner =
+                        CommandersHandler::Instance().GetCommander(wearer);
                     if (owner && !owner->IsHome()) {
                         ListingNotInCityToast();
                         return;
@@ -538,7 +548,8 @@ void UICommanderItemListing::ApplyEquip() {
         if (draft) {
             const bool accessory = piece->ItemTypeKey == "accessory";
             for (const auto& [itemId, slot] : draft->Equipments) {
-                const std::shared_ptr<CommanderEquipmentItem> held = equipment_state::GetEquipmentItemState(itemId);
+                const std::shared_ptr<CommanderEquipmentItem> held =
+                    equipment_state::GetEquipmentItemState(itemId);
                 if (!held) continue;
                 const bool replaces = accessory ? slot == _slotId && held->ItemTypeKey == "accessory"
                                                 : held->ItemTypeKey == piece->ItemTypeKey;
@@ -563,7 +574,8 @@ void UICommanderItemListing::ApplyEquip() {
     equipment_state::EquipEquipmentItem(piece, _slotId);
     GameManagerEvents::OnUpdateCommanderItem.Invoke(piece->ItemId);
     GameManagerEvents::OnRemoveAppliedPreset.Invoke(0);
-    if (previous != 0 && previous != selected->CommanderID) GameManagerEvents::OnRemoveAppliedPreset.Invoke(previous);
+    if (previous != 0 && previous != selected->CommanderID)
+        GameManagerEvents::OnRemoveAppliedPreset.Invoke(previous);
 }
 
 void UICommanderItemListing::OnUnequip() {
@@ -633,10 +645,13 @@ void UICommanderItemListing::SetSupply(std::shared_ptr<CommanderSupplyItem> item
     }
     _commanderSupplyItem = std::move(item);
     _slotId = slotId;
-    _supplyItem = _commanderSupplyItem ? equipment_state::GetSupplyItemDefinition(_commanderSupplyItem->ItemId) : nullptr;
+    _supplyItem = _commanderSupplyItem
+                      ? equipment_state::GetSupplyItemDefinition(_commanderSupplyItem->ItemId)
+                      : nullptr;
     if (!_commanderSupplyItem || !_supplyItem) return;
     views::SetText(_titleLabel, Utils::EscapeRichText(_supplyItem->GetName()));
-    if (UICommanderItemAvatar* tile = _commanderItemAvatar.Get()) tile->Set(*_supplyItem, *_commanderSupplyItem);
+    if (UICommanderItemAvatar* tile = _commanderItemAvatar.Get())
+        tile->Set(*_supplyItem, *_commanderSupplyItem);
     if (UICommanderItemUpgradeHelper* bar = _upgradeHelper.Get()) bar->Object().SetActive(false);
     views::Show(_setInfoContainer, false);
     views::Show(_expandedContainer, false);
@@ -645,12 +660,14 @@ void UICommanderItemListing::SetSupply(std::shared_ptr<CommanderSupplyItem> item
     SetSupplyState();
     SetEquippedStatus();
     Resize();
-    if (_commanderSupplyItem->CommanderId == CommandersHandler::Instance().SelectedCommanderID()) OnExpandPressed();
+    if (_commanderSupplyItem->CommanderId == CommandersHandler::Instance().SelectedCommanderID())
+        OnExpandPressed();
 }
 
 void UICommanderItemListing::SetSupplyState() {
     if (!_commanderSupplyItem) return;
-    const bool mine = _commanderSupplyItem->CommanderId == CommandersHandler::Instance().SelectedCommanderID();
+    const bool mine =
+        _commanderSupplyItem->CommanderId == CommandersHandler::Instance().SelectedCommanderID();
     if (mine) {
         StartCountdown();
     } else {
@@ -704,7 +721,8 @@ void UICommanderItemListing::OnSupplyEquip() {
     for (const auto& stack : Game::Instance().CommanderSupplyItems) {
         if (!stack) continue;
         if (!started && stack->ItemId == _commanderSupplyItem->ItemId &&
-            stack->CurrentLevel == _commanderSupplyItem->CurrentLevel && stack->SlotId == 0 && stack->FinishAt > 0)
+            stack->CurrentLevel == _commanderSupplyItem->CurrentLevel && stack->SlotId == 0 &&
+            stack->FinishAt > 0)
             started = stack;
         if (!old && stack->SlotId == _slotId && stack->CommanderId == selected) old = stack;
     }
@@ -722,10 +740,13 @@ void UICommanderItemListing::SetCraftSupply(std::shared_ptr<CommanderSupplyItem>
     setChanged_.held.Dispose();
     _commanderSupplyItem = std::move(item);
     _slotId = slotId;
-    _supplyItem = _commanderSupplyItem ? equipment_state::GetSupplyItemDefinition(_commanderSupplyItem->ItemId) : nullptr;
+    _supplyItem = _commanderSupplyItem
+                      ? equipment_state::GetSupplyItemDefinition(_commanderSupplyItem->ItemId)
+                      : nullptr;
     if (!_commanderSupplyItem || !_supplyItem) return;
     views::SetText(_titleLabel, Utils::EscapeRichText(_supplyItem->GetName()));
-    if (UICommanderItemAvatar* tile = _commanderItemAvatar.Get()) tile->SetCraftSupply(*_supplyItem, *_commanderSupplyItem);
+    if (UICommanderItemAvatar* tile = _commanderItemAvatar.Get())
+        tile->SetCraftSupply(*_supplyItem, *_commanderSupplyItem);
     views::Show(_equippedStatusLabel, false);
     if (UICommanderItemUpgradeHelper* bar = _upgradeHelper.Get()) bar->Object().SetActive(false);
     views::Show(_setInfoContainer, false);
@@ -739,7 +760,8 @@ void UICommanderItemListing::SetCraftSupply(std::shared_ptr<CommanderSupplyItem>
         expand->onClick.RemoveAllListeners();
         const std::shared_ptr<CommanderSupplyItem> stack = _commanderSupplyItem;
         const std::shared_ptr<const SupplyItem> definition = _supplyItem;
-        expand->onClick.AddListener([stack, definition] { commander_items_windows::OpenSupplyUpgrade(stack, definition); });
+        expand->onClick.AddListener(
+            [stack, definition] { commander_items_windows::OpenSupplyUpgrade(stack, definition); });
     }
     Resize();
 }
@@ -766,7 +788,8 @@ UICommanderItemListing* UICommanderItemListing::Build(SceneObject& parent) {
     Text* title = Label("Title", header, {440, 50}, {-50, 60}, 30, kListingDark);
     title->alignment = Text::Alignment::Left;
     row->_titleLabel = Weak<Text>(title);
-    row->_rarityHelper = Weak<UICommanderItemRarityHelper>(UICommanderItemRarityHelper::Build(*header, {330, 60}));
+    row->_rarityHelper =
+        Weak<UICommanderItemRarityHelper>(UICommanderItemRarityHelper::Build(*header, {330, 60}));
     Text* status = Label("Status", header, {300, 44}, {-120, 0}, 24, kListingDark);
     status->alignment = Text::Alignment::Left;
     row->_equippedStatusLabel = Weak<Text>(status);
@@ -808,11 +831,12 @@ UICommanderItemListing* UICommanderItemListing::Build(SceneObject& parent) {
     // The expanded part: the bonuses, the upgrade bar and the upgrade button.
     SceneObject* expanded = MakeRect("Expanded", root, {1000, kExpandedHeight - kCollapsedHeight});
     AnchorToTop(*expanded, -kCollapsedHeight - (kExpandedHeight - kCollapsedHeight) / 2);
-    Picture("Background", expanded, {1000, kExpandedHeight - kCollapsedHeight - 10}, {}, "")
-        ->color = Utils::HexToColor("F5EFD0");
+    Picture("Background", expanded, {1000, kExpandedHeight - kCollapsedHeight - 10}, {}, "")->color =
+        Utils::HexToColor("F5EFD0");
     SceneObject* bonuses = MakeRect("Bonuses", expanded, {600, 200}, {-170, 30});
     row->_bonusesGroup = Weak<SceneObject>(bonuses);
-    auto* upgrade = MakeButton<ScaleButton>("Upgrade", expanded, {240, 80}, {350, 60}, TermKey{"Upgrade"}, 28);
+    auto* upgrade =
+        MakeButton<ScaleButton>("Upgrade", expanded, {240, 80}, {350, 60}, TermKey{"Upgrade"}, 28);
     upgrade->Label = Weak<Text>(Caption(upgrade));
     upgrade->SetButtonActions(
         [self] {
@@ -820,7 +844,8 @@ UICommanderItemListing* UICommanderItemListing::Build(SceneObject& parent) {
         },
         {});
     row->_upgradeButton = Weak<ScaleButton>(upgrade);
-    row->_upgradeHelper = Weak<UICommanderItemUpgradeHelper>(UICommanderItemUpgradeHelper::Build(*expanded, {0, -90}));
+    row->_upgradeHelper =
+        Weak<UICommanderItemUpgradeHelper>(UICommanderItemUpgradeHelper::Build(*expanded, {0, -90}));
     expanded->SetActive(false);
     row->_expandedContainer = Weak<SceneObject>(expanded);
     return row;

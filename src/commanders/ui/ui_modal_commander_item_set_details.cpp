@@ -74,15 +74,18 @@ void UICommanderItemSetListing::Set(std::shared_ptr<const EquipmentItem> definit
     views::Show(_equipButton, status == SetPieceStatus::Free || status == SetPieceStatus::WornElsewhere);
     views::Show(_tickImage, status == SetPieceStatus::WornHere);
     views::Show(_commanderPopupButton, status == SetPieceStatus::WornElsewhere);
-    views::Show(_equippedStatusLabel, status == SetPieceStatus::NotOwned || status == SetPieceStatus::WornHere);
-    if (status == SetPieceStatus::NotOwned) views::SetText(_equippedStatusLabel, texts::Term("EquipmentNotFound"));
+    views::Show(_equippedStatusLabel,
+                status == SetPieceStatus::NotOwned || status == SetPieceStatus::WornHere);
+    if (status == SetPieceStatus::NotOwned)
+        views::SetText(_equippedStatusLabel, texts::Term("EquipmentNotFound"));
     if (status == SetPieceStatus::WornHere) {
         views::SetText(_equippedStatusLabel, texts::Term("EquipmentEquipped"));
         ++UIModalCommanderItemSetDetails::EquippedItemsCount;
     }
     if (status == SetPieceStatus::WornElsewhere) {
         if (CommanderPopupButton* avatar = _commanderPopupButton.Get()) {
-            if (const auto wearer = CommandersHandler::Instance().GetCommander(_commanderEquipmentItem->CommanderId))
+            if (const auto wearer =
+                    CommandersHandler::Instance().GetCommander(_commanderEquipmentItem->CommanderId))
                 avatar->SetupCommanderAvatar(wearer);
         }
     }
@@ -138,7 +141,8 @@ UICommanderItemSetListing* UICommanderItemSetListing::Build(SceneObject& contain
     Text* title = Label("Title", root, {400, 50}, {-20, 50}, 30, kSetDark);
     title->alignment = Text::Alignment::Left;
     row->_titleLabel = Weak<Text>(title);
-    row->_rarityHelper = Weak<UICommanderItemRarityHelper>(UICommanderItemRarityHelper::Build(*root, {-60, -20}));
+    row->_rarityHelper =
+        Weak<UICommanderItemRarityHelper>(UICommanderItemRarityHelper::Build(*root, {-60, -20}));
     Text* status = Label("Status", root, {260, 44}, {-90, -70}, 24, kSetDark);
     status->alignment = Text::Alignment::Left;
     row->_equippedStatusLabel = Weak<Text>(status);
@@ -163,8 +167,9 @@ UICommanderItemSetListing* UICommanderItemSetListing::Build(SceneObject& contain
 
 void UICommanderSetBonusListing::Set(const CommanderSetItemsBonuses& tier, bool shouldHideBorder) {
     const std::string counter = Utils::ReplaceAll(texts::Term("EquiupmentSetItemsCounter"), "{NUMBER}",
-                                                             std::to_string(tier.ItemsCount));
-    const bool reached = commander_item_rules::TierReached(tier, UIModalCommanderItemSetDetails::EquippedItemsCount);
+                                                  std::to_string(tier.ItemsCount));
+    const bool reached =
+        commander_item_rules::TierReached(tier, UIModalCommanderItemSetDetails::EquippedItemsCount);
     const std::string text = commander_item_rules::TierText(
         tier, counter, [](std::int32_t bonus) { return Ports::Get<ItemsPort>().BonusName(bonus); },
         texts::Term("Seconds"));
@@ -176,7 +181,8 @@ void UICommanderSetBonusListing::Set(const CommanderSetItemsBonuses& tier, bool 
     views::Show(_border, !shouldHideBorder);
 }
 
-void UICommanderSetBonusListing::SetAsSkillRequirement(const std::string& text, bool shouldHideBorder, bool reqDone) {
+void UICommanderSetBonusListing::SetAsSkillRequirement(const std::string& text, bool shouldHideBorder,
+                                                       bool reqDone) {
     views::Show(_border, !shouldHideBorder);
     if (Text* label = _bonusLabel.Get()) {
         label->text = text;
@@ -276,7 +282,8 @@ SceneObject* UIModalCommanderItemSetDetails::Build(SceneObject& parent) {
     Localize(tiersTitle, "EquipmentSetBonuses");
     // The info bubble that the button opens and closes.
     SceneObject* bubble = MakeRect("Info Bubble", body, {700, 160}, {0, -450});
-    Picture("Background", bubble, {700, 160}, {}, "tooltip_background")->color = Color{0.1f, 0.1f, 0.1f, 0.95f};
+    Picture("Background", bubble, {700, 160}, {}, "tooltip_background")->color =
+        Color{0.1f, 0.1f, 0.1f, 0.95f};
     Text* bubbleText = Label("Text", bubble, {660, 140}, {}, 24);
     bubbleText->alignment = Text::Alignment::Center;
     bubble->SetActive(false);

@@ -52,7 +52,8 @@ void UpgradeClear(const Weak<SceneObject>& container) {
 }
 
 void UpgradeToast(const char* title, const char* text) {
-    if (UINotification* toasts = UINotification::Instance()) toasts->Show(texts::Term(title), texts::Term(text), "");
+    if (UINotification* toasts = UINotification::Instance())
+        toasts->Show(texts::Term(title), texts::Term(text), "");
 }
 
 void UpgradeHideSelf(const Weak<UIModalCommanderItemUpgrade>& self) {
@@ -65,13 +66,15 @@ UIComponentDynamicValuesRow* UpgradeValueRow(SceneObject& container) {
     SceneObject* object = views::MakeRect("Value Row", &container, {800, kUpgradeValueRowHeight});
     views::AnchorToTop(*object, -kUpgradeValueRowHeight / 2 - index * kUpgradeValueRowHeight);
     auto* row = object->AddComponent<UIComponentDynamicValuesRow>();
-    row->_itemName = Weak<Text>(views::Label("Name", object, {420, kUpgradeValueRowHeight}, {-180, 0}, 24, kUpgradeText));
-    row->_normalText = Weak<Text>(views::Label("Value", object, {130, kUpgradeValueRowHeight}, {110, 0}, 24, kUpgradeText));
+    row->_itemName =
+        Weak<Text>(views::Label("Name", object, {420, kUpgradeValueRowHeight}, {-180, 0}, 24, kUpgradeText));
+    row->_normalText =
+        Weak<Text>(views::Label("Value", object, {130, kUpgradeValueRowHeight}, {110, 0}, 24, kUpgradeText));
     SceneObject* arrow = views::MakeRect("Arrow", object, {30, 30}, {200, 0});
     views::Picture("Icon", arrow, {30, 30}, {}, "arrow_right_green");
     row->_arrowIcon = Weak<SceneObject>(arrow);
-    row->_greenText = Weak<Text>(
-        views::Label("Green", object, {130, kUpgradeValueRowHeight}, {300, 0}, 24, Color{0.45f, 0.9f, 0.35f, 1}));
+    row->_greenText = Weak<Text>(views::Label("Green", object, {130, kUpgradeValueRowHeight}, {300, 0}, 24,
+                                              Color{0.45f, 0.9f, 0.35f, 1}));
     return row;
 }
 
@@ -115,7 +118,9 @@ void UICommanderItemLevelSelector::SetColor() {
     Image* image = background.Get();
     if (image == nullptr) return;
     const Toggle* toggle = _extensionsToggle.Get();
-    image->color = toggle != nullptr && toggle->isOn() ? selectedColor : isReachable ? reachableColor : unreachableColor;
+    image->color = toggle != nullptr && toggle->isOn() ? selectedColor
+                   : isReachable                       ? reachableColor
+                                                       : unreachableColor;
     if (Disabled()) {
         image->color = reachableColor;
         if (toggle != nullptr) views::Show(toggle->graphic, false);
@@ -143,8 +148,10 @@ void UIModalCommanderItemUpgrade::Set(std::shared_ptr<CommanderEquipmentItem> pi
     views::Show(_descriptionLabel, true);
     views::SetText(_descriptionLabel, definition->GetDescription());
     views::SetText(_modalScopeLabel, texts::Term("EquipmentUpgradeLevelSelector"));
-    if (UICommanderItemAvatar* tile = _commanderItemAvatar.Get()) tile->Set(*definition, *_commanderEquipmentItem, false);
-    if (UICommanderItemRarityHelper* rarity = _rarityHelper.Get()) rarity->Set(definition->Rarity, definition->Set, false);
+    if (UICommanderItemAvatar* tile = _commanderItemAvatar.Get())
+        tile->Set(*definition, *_commanderEquipmentItem, false);
+    if (UICommanderItemRarityHelper* rarity = _rarityHelper.Get())
+        rarity->Set(definition->Rarity, definition->Set, false);
     // The top level is the definition's, not a fixed 6.
     _isItemMaxLevel = _commanderEquipmentItem->IsMaxLevel();
     _itemsOwned = _commanderEquipmentItem->ItemsOwned;
@@ -164,7 +171,8 @@ void UIModalCommanderItemUpgrade::Set(std::shared_ptr<CommanderSupplyItem> stack
     views::SetText(_itemNameLabel, Utils::EscapeRichText(definition->GetName()));
     views::Show(_descriptionLabel, false);
     views::SetText(_modalScopeLabel, texts::Term("SuppliesUpgradeLevelSelector"));
-    if (UICommanderItemAvatar* tile = _commanderItemAvatar.Get()) tile->SetCraftSupply(*definition, *_commanderSupplyItem);
+    if (UICommanderItemAvatar* tile = _commanderItemAvatar.Get())
+        tile->SetCraftSupply(*definition, *_commanderSupplyItem);
     if (UICommanderItemRarityHelper* rarity = _rarityHelper.Get()) rarity->Set(definition->Rarity, 0, false);
     _isItemMaxLevel = _commanderSupplyItem->IsMaxLevel();
     _itemsOwned = _commanderSupplyItem->ItemsOwned;
@@ -207,7 +215,8 @@ void UIModalCommanderItemUpgrade::SetLevelSelectors() {
         selectors = commander_item_rules::SupplySelectors(
             *supply, _currentLevel, [this](std::int32_t level) { return OwnedAtLevel(level); }, kSelectors);
     } else {
-        selectors = commander_item_rules::EquipmentSelectors(*_commanderItem, _currentLevel, _itemsOwned, kSelectors);
+        selectors =
+            commander_item_rules::EquipmentSelectors(*_commanderItem, _currentLevel, _itemsOwned, kSelectors);
     }
     for (std::size_t i = 0; i < kSelectors; ++i) {
         UICommanderItemLevelSelector* selector = _levelSelectors[i].Get();
@@ -237,15 +246,18 @@ void UIModalCommanderItemUpgrade::ApplySelection() {
     SetUpgradeData();
 }
 
-void UIModalCommanderItemUpgrade::AddRequirement(const std::string& text, const std::string& icon, bool button) {
+void UIModalCommanderItemUpgrade::AddRequirement(const std::string& text, const std::string& icon,
+                                                 bool button) {
     SceneObject* container = _requirements.Get();
     if (container == nullptr) return;
     UISupplyUpgradeRequirement* line = UISupplyUpgradeRequirement::Build(*container, button);
     std::function<void()> callback;
     if (button) {
-        const std::int64_t shortfall = std::max<std::int64_t>(std::int64_t{_silverCost} - static_cast<std::int64_t>(UpgradeSilver()), 0);
+        const std::int64_t shortfall =
+            std::max<std::int64_t>(std::int64_t{_silverCost} - static_cast<std::int64_t>(UpgradeSilver()), 0);
         callback = [shortfall] {
-            Ports::Get<ItemsPort>().OpenResourcesWindow(ResourcesTypes::SILVER, static_cast<std::uint32_t>(shortfall));
+            Ports::Get<ItemsPort>().OpenResourcesWindow(ResourcesTypes::SILVER,
+                                                        static_cast<std::uint32_t>(shortfall));
         };
     }
     line->Set(text, icon, button, std::move(callback));
@@ -262,16 +274,19 @@ void UIModalCommanderItemUpgrade::SetUpgradeData() {
             _plan = supply_craft_plan::GetConsumedItems(*definition, _selectedLevel, 1, owned);
         _silverCost = _plan.SilverCost;
     } else {
-        AddRequirement(commander_item_rules::CopiesText(_itemsOwned, needed, _isItemMaxLevel), "commander-piece", false);
+        AddRequirement(commander_item_rules::CopiesText(_itemsOwned, needed, _isItemMaxLevel),
+                       "commander-piece", false);
         _silverCost = item.GetRequiredSilverCostDynamic(_selectedLevel - 1, _currentLevel);
     }
     const std::uint64_t silver = UpgradeSilver();
-    AddRequirement(commander_item_rules::SilverText(static_cast<std::int64_t>(silver), _silverCost, _isItemMaxLevel),
-                   "silver_l", silver < static_cast<std::uint64_t>(std::max(_silverCost, 0)));
+    AddRequirement(
+        commander_item_rules::SilverText(static_cast<std::int64_t>(silver), _silverCost, _isItemMaxLevel),
+        "silver_l", silver < static_cast<std::uint64_t>(std::max(_silverCost, 0)));
     const auto records = static_cast<std::int32_t>(item.Levels ? item.Levels->size() : 0);
     views::Show(_upgradeButtonLabel, _currentLevel != records);
-    views::SetText(_upgradeButtonLabel, Utils::FormatTime(static_cast<float>(
-                                            item.GetRequiredTimeToUpgradeDynamic(_selectedLevel - 1, _currentLevel))));
+    views::SetText(_upgradeButtonLabel,
+                   Utils::FormatTime(static_cast<float>(
+                       item.GetRequiredTimeToUpgradeDynamic(_selectedLevel - 1, _currentLevel))));
     _instantPrice = commander_item_rules::InstantPrice(item, _selectedLevel, [](std::int32_t seconds) {
         return static_cast<std::int32_t>(Ports::Get<ItemCityPort>().GetGoldNeeded(seconds).value_or(0));
     });
@@ -312,7 +327,8 @@ void UIModalCommanderItemUpgrade::SetUpgradeData() {
     }
     if (supply) {
         if (SceneObject* container = _requirements.Get()) {
-            for (const std::string& line : supply_craft_plan::RequirementLines(_plan, owned, texts::Term("Level")))
+            for (const std::string& line :
+                 supply_craft_plan::RequirementLines(_plan, owned, texts::Term("Level")))
                 UISupplyUpgradeRequirement::Build(*container, false)->Set(line, "", false, {});
         }
         if (ScaleButton* button = _supplyUpgradeButton.Get()) button->SetState(_plan.CanCraft(), false);
@@ -323,14 +339,16 @@ void UIModalCommanderItemUpgrade::OnUpgrade() {
     if (!_commanderItem) return;
     const std::uint64_t silver = UpgradeSilver();
     if (silver < static_cast<std::uint64_t>(std::max(_silverCost, 0))) {
-        Ports::Get<ItemsPort>().OpenResourcesWindow(ResourcesTypes::SILVER,
-                                                    static_cast<std::uint32_t>(static_cast<std::uint64_t>(_silverCost) - silver));
+        Ports::Get<ItemsPort>().OpenResourcesWindow(
+            ResourcesTypes::SILVER,
+            static_cast<std::uint32_t>(static_cast<std::uint64_t>(_silverCost) - silver));
         return;
     }
     if (_commanderItemType == CommanderItemType::Supply) {
         if (Game::Instance().HasNewSupplies) {
             std::map<std::int32_t, std::int32_t> consumed(_plan.Consumed.begin(), _plan.Consumed.end());
-            equipment_operations::UpgradeSupply(_commanderItem->ItemId, _selectedLevel, _silverCost, std::move(consumed));
+            equipment_operations::UpgradeSupply(_commanderItem->ItemId, _selectedLevel, _silverCost,
+                                                std::move(consumed));
         } else {
             equipment_operations::UpgradeSupply(_commanderItem->ItemId, _selectedLevel);
         }
@@ -348,8 +366,7 @@ void UIModalCommanderItemUpgrade::OnUpgrade() {
                     if (screens != nullptr) screens->HideAndShow(items_screens::SpeedUps);
                 }
             },
-            [] {},
-            title, timer ? texts::Term("EquipmentUpgradeInProgressPopupDescription") : title);
+            [] {}, title, timer ? texts::Term("EquipmentUpgradeInProgressPopupDescription") : title);
         return;
     }
     Weak<UIModalCommanderItemUpgrade> self(this);
@@ -362,8 +379,8 @@ void UIModalCommanderItemUpgrade::OnInstantUpgrade() {
     const std::uint64_t silver = UpgradeSilver();
     const std::int32_t cost = _commanderItem->GetRequiredSilverCostDynamic(_selectedLevel - 1, _currentLevel);
     if (silver < static_cast<std::uint64_t>(std::max(cost, 0))) {
-        Ports::Get<ItemsPort>().OpenResourcesWindow(ResourcesTypes::SILVER,
-                                                    static_cast<std::uint32_t>(static_cast<std::uint64_t>(cost) - silver));
+        Ports::Get<ItemsPort>().OpenResourcesWindow(
+            ResourcesTypes::SILVER, static_cast<std::uint32_t>(static_cast<std::uint64_t>(cost) - silver));
         return;
     }
     if (Game::Instance().m_GoldAmount < static_cast<std::uint32_t>(std::max(_instantPrice, 0))) {
@@ -371,16 +388,18 @@ void UIModalCommanderItemUpgrade::OnInstantUpgrade() {
         return;
     }
     Weak<UIModalCommanderItemUpgrade> self(this);
-    equipment_operations::InstantUpgradeEquipment(_commanderItem->ItemId, _currentLevel, _selectedLevel, _instantPrice,
-                                                  [self] { UpgradeHideSelf(self); });
+    equipment_operations::InstantUpgradeEquipment(_commanderItem->ItemId, _currentLevel, _selectedLevel,
+                                                  _instantPrice, [self] { UpgradeHideSelf(self); });
 }
 
 void UIModalCommanderItemUpgrade::OnDisabledUpgrade() {
-    UpgradeToast("EquipmentUpgradeNotEnoughPartsNotificationTitle", "EquipmentUpgradeNotEnoughPartsNotificationText");
+    UpgradeToast("EquipmentUpgradeNotEnoughPartsNotificationTitle",
+                 "EquipmentUpgradeNotEnoughPartsNotificationText");
 }
 
 void UIModalCommanderItemUpgrade::OnDisabledSupplyUpgrade() {
-    UpgradeToast("SupplyUpgradeNotEnoughPartsNotificationTitle", "SupplyUpgradeNotEnoughPartsNotificationText");
+    UpgradeToast("SupplyUpgradeNotEnoughPartsNotificationTitle",
+                 "SupplyUpgradeNotEnoughPartsNotificationText");
 }
 
 SceneObject* UIModalCommanderItemUpgrade::Build(SceneObject& parent) {
@@ -408,7 +427,8 @@ SceneObject* UIModalCommanderItemUpgrade::Build(SceneObject& parent) {
     Text* name = Label("Name", body, {560, 60}, {60, 670}, 34);
     name->alignment = Text::Alignment::Left;
     modal->_itemNameLabel = Weak<Text>(name);
-    modal->_rarityHelper = Weak<UICommanderItemRarityHelper>(UICommanderItemRarityHelper::Build(*body, {220, 600}));
+    modal->_rarityHelper =
+        Weak<UICommanderItemRarityHelper>(UICommanderItemRarityHelper::Build(*body, {220, 600}));
     Text* description = Label("Description", body, {560, 90}, {60, 530}, 24);
     description->alignment = Text::Alignment::Left;
     modal->_descriptionLabel = Weak<Text>(description);
@@ -420,7 +440,8 @@ SceneObject* UIModalCommanderItemUpgrade::Build(SceneObject& parent) {
     modal->_toggleGroup = Weak<ToggleGroup>(group);
     for (std::size_t i = 0; i < kSelectors; ++i) {
         const std::string level = std::to_string(i + 2);
-        Toggle* toggle = MakeToggle("Level " + level, body, {160, 100}, {-360 + static_cast<float>(i) * 180, 350}, level);
+        Toggle* toggle =
+            MakeToggle("Level " + level, body, {160, 100}, {-360 + static_cast<float>(i) * 180, 350}, level);
         toggle->SetGroup(group);
         SceneObject* selectorObject = &toggle->Object();
         auto* selector = selectorObject->AddComponent<UICommanderItemLevelSelector>();
@@ -433,7 +454,8 @@ SceneObject* UIModalCommanderItemUpgrade::Build(SceneObject& parent) {
         selector->_checkmark = Weak<SceneObject>(check);
         modal->_levelSelectors[i] = Weak<UICommanderItemLevelSelector>(selector);
         toggle->onValueChanged.AddListener([self](bool on) {
-            if (UIModalCommanderItemUpgrade* owner = self.Get(); owner != nullptr && on) owner->ApplySelection();
+            if (UIModalCommanderItemUpgrade* owner = self.Get(); owner != nullptr && on)
+                owner->ApplySelection();
         });
     }
 

@@ -77,8 +77,10 @@ class UIModalCommanderItemUpgrade : public BaseScreen, public UIModalCommanderIt
     std::int32_t _silverCost = 0;
     std::int32_t _instantPrice = 0;
 
-    void Set(std::shared_ptr<CommanderEquipmentItem> piece, std::shared_ptr<const EquipmentItem> definition) override;
-    void Set(std::shared_ptr<CommanderSupplyItem> stack, std::shared_ptr<const SupplyItem> definition) override;
+    void Set(std::shared_ptr<CommanderEquipmentItem> piece,
+             std::shared_ptr<const EquipmentItem> definition) override;
+    void Set(std::shared_ptr<CommanderSupplyItem> stack,
+             std::shared_ptr<const SupplyItem> definition) override;
     void Refresh();
     void ApplySelection();
 

@@ -46,8 +46,8 @@ void UISupplyUpgradeRequirement::Set(std::int32_t itemId, std::int32_t level, st
 
 void UISupplyUpgradeRequirement::SetNotEnough(std::int32_t level, std::int32_t quantityRequired,
                                               std::int32_t totalItems) {
-    views::SetText(_label, fmt::format("{0} {1}: <color=#E5001A>{2}</color> / {3}", texts::Term("Level"), level,
-                                       totalItems - quantityRequired, totalItems));
+    views::SetText(_label, fmt::format("{0} {1}: <color=#E5001A>{2}</color> / {3}", texts::Term("Level"),
+                                       level, totalItems - quantityRequired, totalItems));
 }
 
 void UISupplyUpgradeRequirement::Set(const std::string& text, const std::string& icon, bool buttonEnabled,
@@ -100,7 +100,8 @@ void UIModalEquipSupply::Set(const std::shared_ptr<CommanderSupplyItem>& stack, 
     views::SetText(_secondDescriptionLabel, confirmation.SecondText);
     const auto definition = equipment_state::GetSupplyItemDefinition(stack->ItemId);
     if (definition) {
-        if (UICommanderItemRarityHelper* rarity = _rarityHelper.Get()) rarity->Set(definition->Rarity, 0, false);
+        if (UICommanderItemRarityHelper* rarity = _rarityHelper.Get())
+            rarity->Set(definition->Rarity, 0, false);
         if (UICommanderItemAvatar* tile = _commanderItemAvatar.Get()) tile->Set(*definition, *stack);
     }
 }
@@ -131,7 +132,8 @@ SceneObject* UIModalEquipSupply::Build(SceneObject& parent) {
     UICommanderItemAvatar* tile = UICommanderItemAvatar::Build(*body, 200, false);
     tile->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 250};
     modal->_commanderItemAvatar = Weak<UICommanderItemAvatar>(tile);
-    modal->_rarityHelper = Weak<UICommanderItemRarityHelper>(UICommanderItemRarityHelper::Build(*body, {0, 110}));
+    modal->_rarityHelper =
+        Weak<UICommanderItemRarityHelper>(UICommanderItemRarityHelper::Build(*body, {0, 110}));
     Text* first = Label("First Text", body, {900, 130}, {0, 0}, 28);
     first->alignment = Text::Alignment::Center;
     modal->_firstDescriptionLabel = Weak<Text>(first);
@@ -198,7 +200,8 @@ SceneObject* UIModalSelectSupplyType::Build(SceneObject& parent) {
     Localize(title, "SelectSupplyTypeTitle");
     Button* close = MakeButton("Close", body, {90, 90}, {460, 680}, "X");
     close->onClick.AddListener([self] { SupplyModalHide(self.Get()); });
-    chooser->_scroller = Weak<ScrollRect>(MakeVerticalScroll("Supplies", body, {1000, 1260}, {-0.0f, -40}, 1000));
+    chooser->_scroller =
+        Weak<ScrollRect>(MakeVerticalScroll("Supplies", body, {1000, 1260}, {-0.0f, -40}, 1000));
     return root;
 }
 

@@ -33,7 +33,8 @@ class UISupplyUpgradeRequirement : public Component {
 
     void Set(std::int32_t itemId, std::int32_t level, std::int32_t quantityRequired, bool hasEnough);
     void SetNotEnough(std::int32_t level, std::int32_t quantityRequired, std::int32_t totalItems);
-    void Set(const std::string& text, const std::string& icon, bool buttonEnabled, std::function<void()> callback);
+    void Set(const std::string& text, const std::string& icon, bool buttonEnabled,
+             std::function<void()> callback);
 
     // A line appended under the container's earlier lines, with a button when `button`.
     static UISupplyUpgradeRequirement* Build(SceneObject& container, bool button);

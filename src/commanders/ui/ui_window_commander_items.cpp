@@ -51,11 +51,12 @@ void UIWindowCommanderItems::ClearRows() {
 
 void UIWindowCommanderItems::RefreshLabels() {
     views::SetText(_filterButtonLabel, texts::Term(_isListFiltered ? "ClearFiltersButton" : "FilterButton"));
-    views::SetText(_expandAllLabel,
-                   texts::Term(_areAllExpanded ? "CommanderItemsCollapseAllButton" : "CommanderItemsExpandAllButton"));
+    views::SetText(_expandAllLabel, texts::Term(_areAllExpanded ? "CommanderItemsCollapseAllButton"
+                                                                : "CommanderItemsExpandAllButton"));
 }
 
-void UIWindowCommanderItems::SetEquipment(const std::string& itemType, std::int32_t slotId, CommanderItemType viewType,
+void UIWindowCommanderItems::SetEquipment(const std::string& itemType, std::int32_t slotId,
+                                          CommanderItemType viewType,
                                           const commander_item_rules::Pieces* items) {
     ClearRows();
     SlotId = slotId;
@@ -73,8 +74,8 @@ void UIWindowCommanderItems::SetEquipment(const std::string& itemType, std::int3
         items != nullptr
             ? commander_item_rules::EquipmentRows(*items, viewType, selected, draftPieces, slotId)
             : commander_item_rules::EquipmentCandidates(Game::Instance().CommanderEquipmentItems,
-                                                        equipment_state::AvailableEquipmentIds(itemType), viewType,
-                                                        selected, draftPieces, slotId);
+                                                        equipment_state::AvailableEquipmentIds(itemType),
+                                                        viewType, selected, draftPieces, slotId);
     if (SceneObject* content = Content()) {
         for (const auto& piece : rows) {
             UICommanderItemListing* row = UICommanderItemListing::Build(*content);
@@ -99,11 +100,13 @@ void UIWindowCommanderItems::SetSupplies(std::int32_t slotId, const commander_it
     RefreshLabels();
     ItemsWindowEmpty(Content());
     supply_state::ClearExpiredSupplies();
-    const commander_item_rules::Stacks listed = items != nullptr ? *items : supply_state::GetSortedSupplyItems();
+    const commander_item_rules::Stacks listed =
+        items != nullptr ? *items : supply_state::GetSortedSupplyItems();
     const std::uint32_t selected = CommandersHandler::Instance().SelectedCommanderID();
     const commander_item_rules::Stacks rows =
         commander_item_rules::SupplyRows(Game::Instance().CommanderSupplyItems, listed, slotId, selected);
-    const bool current = !rows.empty() && rows.front()->SlotId == slotId && rows.front()->CommanderId == selected;
+    const bool current =
+        !rows.empty() && rows.front()->SlotId == slotId && rows.front()->CommanderId == selected;
     views::Show(_noItemsLabel, !current && listed.empty());
     views::Show(_craftButton, current || !listed.empty());
     views::Show(_filterButton, current || !listed.empty());
@@ -163,11 +166,12 @@ void UIWindowCommanderItems::OnCraft() {
 void UIWindowCommanderItems::CenterOnItemLater(UICommanderItemListing& row) {
     Engine::RoutineOptions options;
     options.owner = &row.Object();
-    Engine::Current().StartRoutine(CenterLater(Weak<UIWindowCommanderItems>(this), Weak<UICommanderItemListing>(&row)),
-                                   options);
+    Engine::Current().StartRoutine(
+        CenterLater(Weak<UIWindowCommanderItems>(this), Weak<UICommanderItemListing>(&row)), options);
 }
 
-Routine UIWindowCommanderItems::CenterLater(Weak<UIWindowCommanderItems> self, Weak<UICommanderItemListing> row) {
+Routine UIWindowCommanderItems::CenterLater(Weak<UIWindowCommanderItems> self,
+                                            Weak<UICommanderItemListing> row) {
     co_await WaitSeconds{0.2f};
     UIWindowCommanderItems* window = self.Get();
     UICommanderItemListing* listing = row.Get();
@@ -194,13 +198,13 @@ void UIWindowCommanderItems::OnShow() {
     RefreshLabels();
     Weak<UIWindowCommanderItems> self(this);
     if (ViewType == CommanderItemType::Supply) {
-        filterListener_.held =
-            GameManagerEvents::OnFilterSupplies.Subscribe([self](const Game::List<CommanderSupplyItem>& items) {
+        filterListener_.held = GameManagerEvents::OnFilterSupplies.Subscribe(
+            [self](const Game::List<CommanderSupplyItem>& items) {
                 if (UIWindowCommanderItems* window = self.Get()) window->OnFilterSupplies(items);
             });
     } else {
-        filterListener_.held =
-            GameManagerEvents::OnFilterEquipments.Subscribe([self](const Game::List<CommanderEquipmentItem>& items) {
+        filterListener_.held = GameManagerEvents::OnFilterEquipments.Subscribe(
+            [self](const Game::List<CommanderEquipmentItem>& items) {
                 if (UIWindowCommanderItems* window = self.Get()) window->OnFilterEquipments(items);
             });
     }

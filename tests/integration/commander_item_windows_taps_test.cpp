@@ -10,6 +10,7 @@
 #include "commanders/ui/ui_commander_item_listing.hpp"
 #include "commanders/ui/ui_modal_commander_item_set_details.hpp"
 #include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
+#include "commanders/ui/ui_modal_supply.hpp"
 #include "commanders/ui/ui_window_commander_items.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "hud/menu/bottom_menu.hpp"
@@ -38,6 +39,7 @@ namespace {
 // and 4 pieces); commander 12 is on a march.
 constexpr std::size_t kHelmetSlot = 0;
 constexpr std::size_t kWeaponSlot = 4;
+constexpr std::size_t kSupplySlot = 7;
 
 class CommanderItemWindowsTapsTest : public CityTapsTest {
   protected:
@@ -252,6 +254,64 @@ TEST_F(CommanderItemWindowsTapsTest, ACommanderOnAMarchIsRefusedBeforeAnythingIs
     ASSERT_TRUE(CloseItems(*items)) << Current();
     EXPECT_TRUE(dev.Requests("city.heroHandler.equip").empty());
     EXPECT_EQ(ServerWearer(1), 7);
+}
+
+TEST_F(CommanderItemWindowsTapsTest, ASupplySlotListsTheSuppliesWhoseCraftAndEquipTheServerPlays) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommandersFullscreen* screen = OpenCommander(7);
+    ASSERT_NE(screen, nullptr) << Current();
+    UIWindowCommanderItems* items = OpenSlot(*screen, kSupplySlot);
+    ASSERT_NE(items, nullptr) << Current();
+    EXPECT_EQ(UIWindowCommanderItems::ViewType, commander_item_rules::ItemsView::Supply);
+    // The war horn that runs in the slot first, then the rations in stock.
+    ASSERT_EQ(items->_commanderItems.size(), 2u);
+    UICommanderItemListing* horn = items->_commanderItems[0].Get();
+    ASSERT_NE(horn, nullptr);
+    EXPECT_EQ(horn->_commanderSupplyItem->ItemId, 2);
+    EXPECT_TRUE(horn->_unEquipButton.Get()->Object().ActiveSelf());
+    EXPECT_EQ(items->_commanderItems[1].Get()->_commanderSupplyItem->ItemId, 1);
+
+    // Craft: the chooser offers the rations, whose row opens the upgrade modal on level 2.
+    ASSERT_TRUE(TapWhenReady(items->_craftButton.Get()));
+    auto* chooser = CurrentAs<UIModalSelectSupplyType>();
+    ASSERT_NE(chooser, nullptr) << Current();
+    const auto rows = chooser->Object().GetComponentsInChildren<UICommanderItemListing>();
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_TRUE(TapWhenReady(rows[0]->_expandButton.Get()));
+    auto* modal = CurrentAs<UIModalCommanderItemUpgrade>();
+    ASSERT_NE(modal, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return modal->_selectedLevel == 2; }));
+    EXPECT_EQ(modal->_supplyUpgradeButton.Get()->State(), ScaleButton::ButtonState::Enabled);
+    ASSERT_TRUE(TapWhenReady(modal->_supplyUpgradeButton.Get()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.heroHandler.upgradeSupply").size() == 1; }));
+    EXPECT_EQ(Body("city.heroHandler.upgradeSupply"),
+              fmt::format(R"({{"id":1,"level":2,"cost":{},"consumed":{{"1":3}}}})", modal->_silverCost));
+    ASSERT_TRUE(ToastShown("Supplies crafted | Rations of level 2 is ready."));
+    // The craft hides the modal; the chooser under it rebuilt itself: nothing is left to craft.
+    ASSERT_TRUE(Pump([&] { return Screens()->Current.Get() == chooser; })) << Current();
+    EXPECT_TRUE(chooser->Object().GetComponentsInChildren<UICommanderItemListing>().empty());
+    SceneObject* close = chooser->Object().Find("Panel/Close");
+    ASSERT_TRUE(TapWhenReady(close != nullptr ? close->GetComponent<Button>() : nullptr));
+    ASSERT_TRUE(Pump([&] { return Screens()->Current.Get() == items; })) << Current();
+
+    // The new ration into the slot the horn runs in: the confirmation says what happens to it.
+    ASSERT_TRUE(Pump([&] {
+        return items->_commanderItems.size() == 2u && items->_commanderItems[1].Get() != nullptr &&
+               items->_commanderItems[1].Get()->_commanderSupplyItem->CurrentLevel == 2;
+    }));
+    UICommanderItemListing* ration = items->_commanderItems[1].Get();
+    ASSERT_TRUE(TapWhenReady(ration->_equipButton.Get()));
+    auto* confirm = CurrentAs<UIModalEquipSupply>();
+    ASSERT_NE(confirm, nullptr) << Current();
+    EXPECT_NE(Label(confirm->_firstDescriptionLabel).find("War horn"), std::string::npos)
+        << Label(confirm->_firstDescriptionLabel);
+    ASSERT_TRUE(TapWhenReady(confirm->_confirmButton.Get()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.heroHandler.equipSupply").size() == 1; }));
+    EXPECT_EQ(Body("city.heroHandler.equipSupply"), R"({"id":1,"level":2,"slot":1,"commanderId":7})");
+    ASSERT_TRUE(Pump([] {
+        const auto commander = CommandersHandler::Instance().GetCommander(7);
+        return commander->GetItemSlot("supply", 1)->ItemID == 1;
+    }));
 }
 
 }  // namespace

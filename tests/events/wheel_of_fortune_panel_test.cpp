@@ -41,6 +41,27 @@ TEST(WheelSpinRules, TargetAngleAndPointerPhases) {
     }
 }
 
+TEST(WheelThemeArt, TheThemesThatDressTheWheelFigureAndBottom) {
+    struct Case {
+        EventTheme theme;
+        const char *background, *wheel, *figure, *bottom;
+    };
+    const Case cases[] = {
+        {EventTheme::Generic, "wheeloffortune-generic-full-background", "wof_3", "wof_5", "wof_bottom"},
+        {EventTheme::Christmas, "wheeloffortune-christmas-full-background", "wof_christmas_3",
+         "wof_christmas_5", "wof_christmas_bottom"},
+        {EventTheme::FathersDay, "wheeloffortune-fathersday-full-background", "wof_fathersday_3",
+         "wof_fathersday_5", "wof_bottom"},
+        {EventTheme::Halloween, "wheeloffortune-halloween-full-background", "wof_3", "wof_5", "wof_bottom"}};
+    for (const Case& c : cases) {
+        const UIWofCustomActions::ThemeSprites art = UIWofCustomActions::ThemeSpritesOf(c.theme);
+        EXPECT_EQ(art.background, c.background);
+        EXPECT_EQ(art.wheel, c.wheel);
+        EXPECT_EQ(art.figure, c.figure);
+        EXPECT_EQ(art.bottom, c.bottom);
+    }
+}
+
 constexpr const char* kPanelWheel = R"({"id": 120, "type": "wheelOfFortune",
     "startAt": "2020-01-01T00:00:00.000Z", "finishAt": "2090-01-01T00:00:00.000Z",
     "points": 150, "prizes": {"prize1": {"pointsNeeded": 100, "items": [{"id": "1003", "amount": 1}]},

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
+#include <climits>
 
 #include "core/game/game_manager_events.hpp"
 #include "events/model/game_event_kinds.hpp"
@@ -10,7 +11,8 @@
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/variants/tasks/tasks_event_days.hpp"
-#include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
+#include "events/variants/tasks/ui/ui_tasks_event_prizes.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -25,6 +27,9 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/reward_cells_port.hpp"
+#include "ui/widgets/item_cell.hpp"
+#include "ui/widgets/reward_cells.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -34,6 +39,15 @@ namespace {
 using State = BasicEvent::EventState;
 constexpr float kTasksSliderWidth = 700;
 constexpr float kTasksTabsHeight = 130;
+// The locked day's reward cells: four to a row, built at 200 and shown at 150.
+constexpr int kPreviewColumns = 4;
+constexpr float kPreviewPitch = 220;
+constexpr float kPreviewScale = 0.7f;
+
+IItemCell* TasksPreviewCell(const Weak<SceneObject>& display) {
+    SceneObject* object = display.Get();
+    return object != nullptr ? object->GetComponent<IItemCell>() : nullptr;
+}
 
 bool TasksAnnounced(const GameEvent& event) {
     return event.State() == State::Announced;
@@ -95,10 +109,7 @@ void UITasksEventCustomDayTabs::UpdateTabComponents() {
 }
 
 void UITasksEventCustomDayTabs::UpdateProgressBar() {
-    auto* user = dynamic_cast<UserGameEvent*>(_gameEvent.get());
-    GameEventComponent* part = user != nullptr ? &user->Details : nullptr;
-    FillMilestoneBar({_slider, _sliderDescription, _prizes, 110 - kTasksSliderWidth / 2, kTasksSliderWidth},
-                     part, part, _gameEvent);
+    if (UITasksEventPrizesStatus* prizes = _prizesStatus.Get()) prizes->Set(_gameEvent);
 }
 
 void UITasksEventCustomDayTabs::SetTabs() {
@@ -157,16 +168,38 @@ void UITasksEventCustomDayTabs::ShowDay() {
             : "FiveDayTasksEventPointsTitle" + event_listing::ThemeName(_gameEvent->EventTheme);
     views::SetText(_previewPointsText,
                    texts::Term(welcomeBack ? "ReturnTasksEventPreviewPoints" : pointsTerm));
-    views::SetText(_pointsText, Utils::FormatNumber(preview.points));
     views::SetText(_previewRewardsText, texts::Term(welcomeBack ? "ReturnTasksEventPreviewRewards"
                                                                 : "FiveDayTasksEventPreviewRewards"));
-    std::string rewards;
-    for (const auto& [id, amount] : preview.rewards) {
-        const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(std::string_view(id));
-        rewards += fmt::format("{}{} x {}", rewards.empty() ? "" : "\n", Utils::FormatNumber(amount),
-                               item ? Utils::EscapeRichText(item->GetTitle()) : id);
+    if (IItemCell* points = TasksPreviewCell(_pointsItemDisplay)) {
+        const std::string title = texts::Term(welcomeBack ? "ReturnTasksEventPointsTitle" : pointsTerm);
+        points->SetDataForItemsWithNoId(
+            title, static_cast<int>(std::min<std::int64_t>(preview.points, INT32_MAX)),
+            tasks_event::HeaderSpritesOf(*_gameEvent).tokenIcon, IItemCell::kCommonRarity, false, "", true);
     }
-    views::SetText(_rewardsText, rewards);
+    for (SceneObject* cell : _instantiatedItemDisplays) Destroy(cell);
+    _instantiatedItemDisplays.clear();
+    for (const auto& [id, amount] : preview.rewards) DisplayReward(id, amount);
+}
+
+void UITasksEventCustomDayTabs::DisplayReward(const std::string& itemId, std::int64_t amount) {
+    SceneObject* holder = _rewardItemsHolder.Get();
+    if (holder == nullptr) return;
+    SceneObject* cell = Ports::Get<RewardCellsPort>().BuildItemCell(*holder, "Reward " + itemId);
+    if (cell == nullptr) return;
+    // Four to a row from the holder's top.
+    const std::size_t index = _instantiatedItemDisplays.size();
+    if (auto* rect = cell->GetComponent<RectTransform>()) {
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->anchoredPosition = {
+            (static_cast<float>(index % kPreviewColumns) - (kPreviewColumns - 1) / 2.0f) * kPreviewPitch,
+            -kPreviewPitch / 2 - static_cast<float>(index / kPreviewColumns) * kPreviewPitch};
+    }
+    cell->SetActive(true);
+    if (IItemCell* view = cell->GetComponent<IItemCell>())
+        ShowRewardLine(*view,
+                       ItemModel{itemId, static_cast<std::uint64_t>(std::max<std::int64_t>(0, amount)), 0},
+                       GoldQuantity::FromCatalogue, false, true);
+    _instantiatedItemDisplays.push_back(cell);
 }
 
 void UITasksEventCustomDayTabs::UpdateDayTimer() {
@@ -196,25 +229,9 @@ UITasksEventCustomDayTabs* UITasksEventCustomDayTabs::Build(SceneObject& row) {
     background->color = Utils::HexToColor("1E1A14");
     tabs->_eventFullBackground = Weak<Image>(background);
     tabs->_tokenIcon = Weak<Image>(Picture("Token", bar, {44, 44}, {-490, 50}));
-    tabs->_sliderDescription = Weak<Text>(Label("Points", bar, {220, 36}, {-350, 50}, 22));
     tabs->_infoButton = Weak<Button>(MakeButton("Info Button", bar, {70, 70}, {-450, -30}, "?", 30));
-    Slider* slider = MakeSlider("Points Slider", bar, {kTasksSliderWidth, 20}, {110, 50});
-    slider->interactable = false;
-    tabs->_slider = Weak<Slider>(slider);
-    for (int k = 1; k <= 3; ++k) {
-        SceneObject* holder = MakeRect(fmt::format("Prize {}", k), bar, {90, 100}, {0, -20});
-        auto* chest = holder->AddComponent<UIWofComponentPrizeChest>();
-        Image* glow = Picture("Glow", holder, {90, 90}, {0, 10}, "chest_glow");
-        glow->color = {1, 0.85f, 0.3f, 0.35f};
-        chest->_glow = Weak<SceneObject>(&glow->Object());
-        Button* button = MakeButton("Claim", holder, {90, 100}, {0, 0}, std::string());
-        chest->_claimButton = Weak<Button>(button);
-        chest->_chestImage = Weak<Image>(Picture("Chest", &button->Object(), {60, 60}, {0, 15}));
-        chest->_pointsNeededText =
-            Weak<Text>(Label("Points Needed", &button->Object(), {90, 30}, {0, -33}, 18));
-        holder->SetActive(false);
-        tabs->_prizes.emplace_back(chest);
-    }
+    tabs->_prizesStatus =
+        Weak<UITasksEventPrizesStatus>(UITasksEventPrizesStatus::Build(*bar, 3, kTasksSliderWidth));
     SceneObject* strip = MakeRect("Day Tabs", root, {1040, 110}, {0, 250});
     for (int day = 1; day <= tasks_event::kDays; ++day) {
         Toggle* toggle =
@@ -241,13 +258,21 @@ UITasksEventCustomDayTabs* UITasksEventCustomDayTabs::Build(SceneObject& row) {
     tabs->_unlockAtText = Weak<Text>(Label("Unlocks In", locked, {900, 44}, {0, 390}, 26));
     tabs->_timerText = Weak<Text>(Label("Timer", locked, {400, 50}, {0, 330}, 34, gold));
     tabs->_previewPointsText = Weak<Text>(Label("Points Title", locked, {900, 40}, {0, 240}, 26));
-    tabs->_pointsText = Weak<Text>(Label("Points", locked, {400, 50}, {0, 190}, 32, gold));
-    tabs->_previewRewardsText = Weak<Text>(Label("Rewards Title", locked, {900, 40}, {0, 100}, 26));
-    Text* rewards = Label("Rewards", locked, {900, 480}, {0, -180}, 26);
-    rewards->enableAutoSizing = true;
-    rewards->fontSizeMin = 12;
-    rewards->fontSizeMax = 26;
-    tabs->_rewardsText = Weak<Text>(rewards);
+    // The item cells are built at 200 and pop their own scale when shown: holders scale them.
+    SceneObject* pointsHolder = MakeRect("Points", locked, {200, 200}, {0, 160});
+    pointsHolder->GetComponent<RectTransform>()->localScale = {0.45f, 0.45f, 1};
+    if (SceneObject* points = Ports::Get<RewardCellsPort>().BuildItemCell(*pointsHolder, "Points Item")) {
+        points->SetActive(true);
+        tabs->_pointsItemDisplay = Weak<SceneObject>(points);
+    }
+    tabs->_previewRewardsText = Weak<Text>(Label("Rewards Title", locked, {900, 40}, {0, 80}, 26));
+    SceneObject* rewards =
+        MakeRect("Rewards", locked, {kPreviewColumns * kPreviewPitch, 3 * kPreviewPitch}, {});
+    auto* rewardsRect = rewards->GetComponent<RectTransform>();
+    rewardsRect->localScale = {kPreviewScale, kPreviewScale, 1};
+    rewardsRect->pivot = {0.5f, 1};
+    AnchorToTop(*rewards, -400);
+    tabs->_rewardItemsHolder = Weak<SceneObject>(rewards);
     locked->SetActive(false);
     tabs->_lockedView = Weak<SceneObject>(locked);
     return tabs;

@@ -7,12 +7,13 @@
 //   debug "Done") and refreshes the tabs, which then list the day's tasks.
 // - An announced event shows every tab locked and Day 1's preview without a countdown.
 // - Selecting an unlocked day asks the details panel to list that day's tasks again.
-// - Chests claim through the milestone chest (one claim however often tapped).
+// - The prize bar is its own component (ui_tasks_event_prizes.hpp).
 // Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/reactive/subscription.hpp"
@@ -26,11 +27,10 @@ class GameEvent;
 class Image;
 class GameEventComponent;
 class SceneObject;
-class Slider;
 class Text;
 class Toggle;
 class UIEventDetails;
-class UIWofComponentPrizeChest;
+class UITasksEventPrizesStatus;
 
 class UITasksEventCustomDayTabs final : public Component {
   public:
@@ -41,12 +41,12 @@ class UITasksEventCustomDayTabs final : public Component {
     };
     DayTab _tabs[5];
     Weak<SceneObject> _lockedView;
-    Weak<Text> _unlockAtText, _timerText, _previewPointsText, _pointsText, _previewRewardsText, _rewardsText;
+    Weak<Text> _unlockAtText, _timerText, _previewPointsText, _previewRewardsText;
+    // The locked day's points as an item cell, and the holder of its reward cells.
+    Weak<SceneObject> _pointsItemDisplay, _rewardItemsHolder;
     Weak<Image> _eventFullBackground, _tokenIcon;
     Weak<Button> _infoButton;
-    Weak<Slider> _slider;
-    Weak<Text> _sliderDescription;
-    std::vector<Weak<UIWofComponentPrizeChest>> _prizes;
+    Weak<UITasksEventPrizesStatus> _prizesStatus;
 
     std::int32_t SelectedDay = 1;
     bool ForceTab = false;
@@ -58,6 +58,7 @@ class UITasksEventCustomDayTabs final : public Component {
     void RefreshTasks();
 
     bool LockedViewShown() const;
+    const std::vector<SceneObject*>& RewardDisplays() const { return _instantiatedItemDisplays; }
     const std::shared_ptr<GameEvent>& ShownEvent() const { return _gameEvent; }
 
     // The block under the tasks row of the details panel.
@@ -72,10 +73,13 @@ class UITasksEventCustomDayTabs final : public Component {
     void SetTabs();
     void ShowDay();
     void UpdateDayTimer();
+    // One reward cell of the locked day's preview.
+    void DisplayReward(const std::string& itemId, std::int64_t amount);
 
     std::shared_ptr<GameEvent> _gameEvent;
     Weak<UIEventDetails> _eventDetails;
     Subscription _timer, _claims;
+    std::vector<SceneObject*> _instantiatedItemDisplays;
 };
 
 }  // namespace bluegray

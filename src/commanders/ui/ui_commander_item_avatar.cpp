@@ -405,6 +405,11 @@ UICommanderItemAvatar* UICommanderItemAvatar::Build(SceneObject& parent, float s
     tile->_itemGradientImage =
         Weak<Image>(Picture("Gradient", root, {size, size}, {}, "commander_item_gradient"));
     tile->_itemImage = Weak<Image>(Picture("Icon", root, {size * 0.8f, size * 0.8f}, {}));
+    // The supply frame lies under the badges.
+    SceneObject* border = MakeRect("Border", root, {size, size});
+    Picture("Frame", border, {size, size}, {}, "commander_supply_border");
+    tile->_border = Weak<SceneObject>(border);
+    border->SetActive(false);
     const float badge = size * 0.3f;
     SceneObject* level = MakeRect("Level", root, {size * 0.6f, badge}, {-size * 0.2f, -size * 0.35f});
     Picture("Badge", level, {size * 0.6f, badge}, {}, "commander_item_badge")->color = Color{0, 0, 0, 0.8f};
@@ -434,10 +439,6 @@ UICommanderItemAvatar* UICommanderItemAvatar::Build(SceneObject& parent, float s
     Picture("Marker", set, {badge, badge}, {}, "commander_set_marker");
     tile->_setIndicator = Weak<SceneObject>(set);
     set->SetActive(false);
-    SceneObject* border = MakeRect("Border", root, {size, size});
-    Picture("Frame", border, {size, size}, {}, "commander_supply_border");
-    tile->_border = Weak<SceneObject>(border);
-    border->SetActive(false);
     SceneObject* dotObject = MakeRect("Red Dot", root, {badge, badge}, {size * 0.4f, size * 0.4f});
     dotObject->AddComponent<Canvas>();
     dotObject->AddComponent<Image>()->spriteName = "red_dot";

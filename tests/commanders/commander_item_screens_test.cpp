@@ -5,7 +5,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "commanders/commanders_fakes.hpp"
 #include "commanders/commanders_module.hpp"
@@ -14,27 +18,37 @@
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_items_windows.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
+#include "commanders/ui/ui_modal_commander_item_set_details.hpp"
 #include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
+#include "commanders/ui/ui_window_commander_items.hpp"
+#include "core/game/game_manager.hpp"
+#include "items/ports/item_city_port.hpp"
 #include "model/config/commander_item_definitions.hpp"
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_data_readers.hpp"
+#include "model/state/resource.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "support/scene_fixture.hpp"
+#include "ui/ports/items_port.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray {
 namespace {
 
-// Pieces 1 and 2 of set 4, piece 3 of no set; the boots (4) stop at level 4.
+// Pieces 1 and 2 of set 4, piece 3 of no set, the accessory 21 of set 5; the boots (4) stop at
+// level 4.
 constexpr const char* kItemScreensConfig = R"({
   "commanders": {"7": {}},
   "heroEquipment": {"pieces": {
-      "1": {"id": 1, "type": "Helmet", "set": 4, "maxLevel": 6, "levels": [{}, {"requirements": 2}, {"requirements": 3}, {"requirements": 4}]},
+      "1": {"id": 1, "type": "Helmet", "set": 4, "maxLevel": 6, "levels": [{}, {"requirements": 2, "silver": 1000, "time": 30},
+            {"requirements": 3, "silver": 2000, "time": 60}, {"requirements": 4}]},
       "2": {"id": 2, "type": "BodyArmor", "set": 4, "maxLevel": 6, "levels": [{}]},
       "3": {"id": 3, "type": "Weapon", "maxLevel": 6, "levels": [{}]},
+      "21": {"id": 21, "type": "Accessory", "set": 5, "maxLevel": 6, "levels": [{}]},
       "4": {"id": 4, "type": "Boots", "maxLevel": 4, "levels": [{}, {"requirements": 1}, {"requirements": 1}, {"requirements": 1}, {"requirements": 1}]}}},
   "supplies": {"1": {"id": 1, "maxLevel": 6, "levels": [{"duration": 600}]}}
 })";
@@ -170,6 +184,89 @@ TEST_F(CommanderItemScreensTest, CopiesForTwoLevelsPreselectTheLevelTwoAbove) {
     EXPECT_EQ(modal->_upgradeButton.Get()->State(), ScaleButton::ButtonState::Disabled);
     EXPECT_EQ(modal->_requirements.Get()->Children()[0]->GetComponentInChildren<Text>()->text,
               "<color=#E5001A>5</color> / 9");
+}
+
+// The resources window opened for silver, and a price of one gold a second.
+struct ShortfallPorts : ItemsPort, ItemCityPort {
+    std::vector<std::pair<std::int32_t, std::uint32_t>> opened;
+    void OpenResourcesWindow(std::int32_t resource, std::uint32_t quantity) override {
+        opened.emplace_back(resource, quantity);
+    }
+    std::optional<std::uint32_t> GetGoldNeeded(std::int32_t seconds) const override {
+        return static_cast<std::uint32_t>(seconds);
+    }
+};
+
+TEST_F(CommanderItemScreensTest, EachShortfallLeadsWhereThePlayerCanMakeItUp) {
+    ShortfallPorts ports;
+    testing::ScopedPort<ItemsPort> items(ports);
+    testing::ScopedPort<ItemCityPort> city(ports);
+    Read(GameDataPart::CommanderEquipmentItem, R"([{"id": 1, "level": 1, "items": 5}])");
+    UIModalCommanderItemUpgrade* modal = OpenUpgrade(1);
+    ASSERT_NE(modal, nullptr) << CurrentScreen();
+    ASSERT_EQ(modal->_selectedLevel, 3);
+    // Level 3's own 60 seconds at one gold each.
+    EXPECT_EQ(modal->_instantPrice, 60);
+    // No silver: the resources window for the 3,000 of levels 2 and 3.
+    modal->OnUpgrade();
+    modal->OnInstantUpgrade();
+    EXPECT_EQ(ports.opened, (std::vector<std::pair<std::int32_t, std::uint32_t>>{{5, 3000}, {5, 3000}}));
+    // Silver enough but no gold: the offer of the store.
+    Game::Instance().m_Resources[5] = std::make_shared<Resource>(boost::json::parse(
+        R"({"type": 5, "amount": 5000, "updated_at": 0, "production": 0, "productionBonus": 0, "capacityBonus": 0, "capacity": 9000})"));
+    Game::Instance().m_GoldAmount = 0;
+    modal->OnInstantUpgrade();
+    EXPECT_EQ(ports.opened.size(), 2u);
+    Steps(3);
+    auto* store = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+    ASSERT_NE(store, nullptr) << CurrentScreen();
+    Screens()->Hide(store);
+    Steps(3);
+    // Another piece's upgrade under way: the popup says so.
+    GameManager::isEquipmentUpgradeInProgress = true;
+    modal->OnUpgrade();
+    GameManager::isEquipmentUpgradeInProgress = false;
+    Steps(3);
+    auto* busy = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+    ASSERT_NE(busy, nullptr) << CurrentScreen();
+    EXPECT_EQ(busy->header.Get()->text, "EquipmentUpgradeInProgressPopupTitle");
+    // Short of copies or supplies: the disabled buttons' toasts.
+    modal->OnDisabledUpgrade();
+    modal->OnDisabledSupplyUpgrade();
+    Steps(1);
+    const std::vector<std::string> toasts = Toasts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(),
+                        "EquipmentUpgradeNotEnoughPartsNotificationTitle | "
+                        "EquipmentUpgradeNotEnoughPartsNotificationText"),
+              toasts.end());
+    EXPECT_NE(
+        std::find(
+            toasts.begin(), toasts.end(),
+            "SupplyUpgradeNotEnoughPartsNotificationTitle | SupplyUpgradeNotEnoughPartsNotificationText"),
+        toasts.end());
+    Game::Instance().m_Resources[5] = nullptr;
+}
+
+TEST_F(CommanderItemScreensTest, EquippingFromTheSetDetailsUsesTheFirstSlot) {
+    Read(GameDataPart::CommanderEquipmentItem, R"([{"id": 21, "level": 1}])");
+    UIWindowCommanderItems::ViewType = commander_item_rules::ItemsView::Equipment;
+    commander_items_windows::OpenSetDetails(5);
+    Steps(5);
+    auto* details = dynamic_cast<UIModalCommanderItemSetDetails*>(Screens()->Current.Get());
+    ASSERT_NE(details, nullptr) << CurrentScreen();
+    const auto rows = details->Object().GetComponentsInChildren<UICommanderItemSetListing>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0]->_equipButton.Get()->Object().ActiveSelf());
+    rows[0]->OnEquip();
+    Steps(1);
+    const auto piece = equipment_state::GetEquipmentItemState(21);
+    EXPECT_EQ(piece->CommanderId, 7u);
+    EXPECT_EQ(piece->SlotId, 1);
+    // The item-changed event redrew the modal: the piece is worn here now.
+    const auto redrawn = details->Object().GetComponentsInChildren<UICommanderItemSetListing>();
+    ASSERT_EQ(redrawn.size(), 1u);
+    EXPECT_FALSE(redrawn[0]->_equipButton.Get()->Object().ActiveSelf());
+    EXPECT_EQ(UIModalCommanderItemSetDetails::EquippedItemsCount, 1);
 }
 
 }  // namespace

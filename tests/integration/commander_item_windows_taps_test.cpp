@@ -16,6 +16,7 @@
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "model/state/commander_owned_items.hpp"
+#include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -294,11 +295,20 @@ TEST_F(CommanderItemWindowsTapsTest, ASupplySlotListsTheSuppliesWhoseCraftAndEqu
     ASSERT_TRUE(TapWhenReady(close != nullptr ? close->GetComponent<Button>() : nullptr));
     ASSERT_TRUE(Pump([&] { return Screens()->Current.Get() == items; })) << Current();
 
-    // The new ration into the slot the horn runs in: the confirmation says what happens to it.
-    ASSERT_TRUE(Pump([&] {
-        return items->_commanderItems.size() == 2u && items->_commanderItems[1].Get() != nullptr &&
-               items->_commanderItems[1].Get()->_commanderSupplyItem->CurrentLevel == 2;
+    // The server's push brings the new stack, which fires nothing: the window opened again lists it.
+    ASSERT_TRUE(CloseItems(*items)) << Current();
+    ASSERT_TRUE(Pump([] {
+        const auto& supplies = Game::Instance().CommanderSupplyItems;
+        return std::any_of(supplies.begin(), supplies.end(), [](const auto& stack) {
+            return stack && stack->ItemId == 1 && stack->CurrentLevel == 2 && stack->SlotId == 0;
+        });
     }));
+    items = OpenSlot(*screen, kSupplySlot);
+    ASSERT_NE(items, nullptr) << Current();
+    ASSERT_EQ(items->_commanderItems.size(), 2u);
+    ASSERT_EQ(items->_commanderItems[1].Get()->_commanderSupplyItem->CurrentLevel, 2);
+
+    // The new ration into the slot the horn runs in: the confirmation says what happens to it.
     UICommanderItemListing* ration = items->_commanderItems[1].Get();
     ASSERT_TRUE(TapWhenReady(ration->_equipButton.Get()));
     auto* confirm = CurrentAs<UIModalEquipSupply>();

@@ -1,9 +1,8 @@
 // One expandable row of the commander items window, of the unequip warning and of the supply-type
 // chooser (`UICommanderItemListing`): an owned equipment piece or supply stack with its tile, name,
-// rarity badge and equipped status and, expanded, its bonuses; its equip, unequip, upgrade and set
-// buttons act for the selected commander, or in the preset view for its draft preset. Beside it the
-// rarity badge (`UICommanderItemRarityHelper`) and the bar of a running equipment upgrade
-// (`UICommanderItemUpgradeHelper`). Main thread only.
+// rarity badge and equipped status and, expanded, its bonuses and the bar of a running upgrade; its
+// equip, unequip, upgrade and set buttons act for the selected commander, or in the preset view for
+// its draft preset. Main thread only.
 //
 // Points of attention:
 // - Equipment changes go into the pending edit at once; the requests go out when the items window
@@ -18,6 +17,8 @@
 #include <string>
 
 #include "commanders/ui/ui_commander_item_avatar.hpp"
+#include "commanders/ui/ui_commander_item_rarity_helper.hpp"
+#include "commanders/ui/ui_commander_item_upgrade_helper.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -36,41 +37,6 @@ class Slider;
 class SupplyItem;
 class Text;
 enum class ItemRarity : std::int32_t;
-
-class UICommanderItemRarityHelper : public Component {
-  public:
-    Weak<SceneObject> _setIcon;
-    Weak<Image> _rarityBackground;
-    Weak<Text> _rarityLabel;
-    Color _rarityBasicColor{0.6f, 0.6f, 0.6f, 1}, _rarityCommonColor{0.45f, 0.45f, 0.45f, 1},
-        _rarityUncommonColor{0.2f, 0.6f, 0.2f, 1}, _rarityRareColor{0.16f, 0.42f, 0.75f, 1},
-        _rarityEpicColor{0.5f, 0.22f, 0.7f, 1}, _rarityLegendaryColor{0.8f, 0.55f, 0.1f, 1};
-
-    void Set(ItemRarity rarity, std::int32_t itemSet, bool toBeUnEquipped);
-
-    static UICommanderItemRarityHelper* Build(SceneObject& parent, Vector2 at);
-};
-
-class UICommanderItemUpgradeHelper : public Component {
-  public:
-    Weak<SceneObject> _sliderContainer;
-    Weak<Slider> _slider;
-    Weak<Text> _sliderDescription, _sliderTimer;
-    Weak<Button> _upgradeSpeedUpButton, _upgradeRequestHelpButton;
-    std::int32_t _equipmentItemId = 0;
-
-    void Set(std::int32_t equipmentItemId);
-    void Stop();
-
-    static UICommanderItemUpgradeHelper* Build(SceneObject& parent, Vector2 at);
-
-  protected:
-    void OnDisable() override { Stop(); }
-
-  private:
-    void Check();
-    HeldSubscription _upgradeDisposable;
-};
 
 class UICommanderItemListing : public Component {
   public:

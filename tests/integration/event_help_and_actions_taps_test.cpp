@@ -11,7 +11,9 @@
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_player_participation_listing.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "events/variants/tasks/ui/ui_tasks_event_actions.hpp"
 #include "events/variants/tasks/ui/ui_tasks_event_day_tabs.hpp"
+#include "events/variants/tasks/ui/ui_tasks_event_day_views.hpp"
 #include "events/variants/tasks/ui/ui_tasks_event_prizes.hpp"
 #include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
 #include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
@@ -255,9 +257,9 @@ TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
     ASSERT_NE(tabs, nullptr) << "the day tabs";
     // Started yesterday at 15:00 UTC: Day 2 opened at today's midnight, Day 3 opens at the next.
     EXPECT_EQ(tabs->SelectedDay, 2);
-    EXPECT_FALSE(tabs->_tabs[1].locked->ActiveSelf());
-    EXPECT_TRUE(tabs->_tabs[2].locked->ActiveSelf());
-    EXPECT_TRUE(tabs->_tabs[0].redDot->Object().ActiveSelf()) << "Day 1 has a task to claim";
+    EXPECT_FALSE(tabs->_tabs[1].tab->_locked->ActiveSelf());
+    EXPECT_TRUE(tabs->_tabs[2].tab->_locked->ActiveSelf());
+    EXPECT_TRUE(tabs->_tabs[0].tab->_redDot->Object().ActiveSelf()) << "Day 1 has a task to claim";
     ASSERT_TRUE(Pump([&] { return details->TaskListings().size() == 1; }));
     EXPECT_EQ(LayoutProblems(), "") << "Day 2's tasks";
 
@@ -266,11 +268,13 @@ TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
     ASSERT_TRUE(Pump([&] { return tabs->LockedViewShown(); }));
     EXPECT_EQ(tabs->SelectedDay, 3);
     // Its two tasks of 25 points and 5 of one item each: 50 points and one cell of 10.
-    ASSERT_NE(tabs->_pointsItemDisplay.Get(), nullptr);
-    EXPECT_EQ(tabs->_pointsItemDisplay->Find("Amount")->GetComponent<Text>()->text, "50");
-    ASSERT_EQ(tabs->RewardDisplays().size(), 1u);
-    EXPECT_EQ(tabs->RewardDisplays()[0]->Find("Amount")->GetComponent<Text>()->text, "10");
-    ASSERT_TRUE(Pump([&] { return !tabs->_timerText->text.empty(); }));
+    ASSERT_NE(tabs->_tasksEventLockedDetails->_pointsItemDisplay.Get(), nullptr);
+    EXPECT_EQ(tabs->_tasksEventLockedDetails->_pointsItemDisplay->Find("Amount")->GetComponent<Text>()->text,
+              "50");
+    ASSERT_EQ(tabs->_tasksEventLockedDetails->RewardDisplays().size(), 1u);
+    EXPECT_EQ(tabs->_tasksEventLockedDetails->RewardDisplays()[0]->Find("Amount")->GetComponent<Text>()->text,
+              "10");
+    ASSERT_TRUE(Pump([&] { return !tabs->_tasksEventCustomTimer->_timerText->text.empty(); }));
     EXPECT_EQ(LayoutProblems(), "") << "Day 3's preview";
 
     // Back to Day 1: its two tasks.
@@ -279,7 +283,18 @@ TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
 
     // The prize bar: prize 1 (30 of 40 points) is one item to claim, prize 2 a chest of two items,
     // prize 3 an item not reached yet, without a button.
-    UITasksEventPrizesStatus* bar = tabs->_prizesStatus.Get();
+    auto* actions = details->Object().GetComponentInChildren<UITasksEventActions>();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->_tokenIcon->spriteName, "tasks-event-generic-token");
+    // The information pane over the header: its background's tap hides it and brings the info
+    // button back.
+    actions->ShowInformation();
+    ASSERT_TRUE(actions->InformationShown());
+    EXPECT_FALSE(actions->_infoButton->Object().ActiveSelf());
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(actions->_informationBackgroundButton->Object()); }));
+    EXPECT_FALSE(actions->InformationShown());
+    EXPECT_TRUE(actions->_infoButton->Object().ActiveSelf());
+    UITasksEventPrizesStatus* bar = actions->_prizesStatus.Get();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->_slider->maxValue, 150);
     EXPECT_EQ(bar->_slider->value(), 40);

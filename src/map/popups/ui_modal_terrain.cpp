@@ -26,6 +26,7 @@
 #include "model/state/neighbour_records.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/ease.hpp"
@@ -250,11 +251,13 @@ void UIModalTerrain::RefreshView() {
 }
 
 void UIModalTerrain::OnTeleport() {
+    log::Info("[map] the terrain popup's teleport goes to its checks");
     Ports::Get<MapMarchWindowsPort>().StartTeleport();
     TerrainClosePopup(*this);
 }
 
 void UIModalTerrain::OnDisabledTeleport() {
+    log::Info("[map] the terrain popup's teleport is closed here");
     const terrain_popup::DisabledNotice notice = terrain_popup::DescribeDisabledTeleport(_inputs);
     if (notice.title.empty()) return;
     if (UINotification* toasts = UINotification::Instance())

@@ -7,7 +7,10 @@
 #include "map/popups/ui_modal_terrain.hpp"
 #include "model/state/game.hpp"
 #include "model/state/landmark.hpp"
+#include "model/state/neighbour_records.hpp"
 #include "model/state/texts.hpp"
+#include "support/scoped_port.hpp"
+#include "ui/ports/items_port.hpp"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +262,21 @@ TEST_F(LandAndTeleportTest, TheLandmarkLookupTakesTheLastMatch) {
     EXPECT_EQ(terrain_popup::FindLandmark({6200, 100})->ID, 1u);
     // An empty slot matches nothing, not even the origin.
     EXPECT_EQ(terrain_popup::FindLandmark({0, 0}), nullptr);
+}
+
+class LandmarkBonusNames : public ItemsPort {
+  public:
+    std::string BonusName(std::int32_t bonusId) override { return "Bonus" + std::to_string(bonusId); }
+};
+
+TEST_F(LandAndTeleportTest, TheLandmarkBonusLineNamesItsBonusOrIsEmpty) {
+    LandmarkBonusNames names;
+    testing::ScopedPort<ItemsPort> namesPort{names};
+    Game::LandmarkBonuses[2] = LandmarkBonus{9, 5};
+    EXPECT_EQ(terrain_popup::LandmarkBonusText(2), "Bonus: +5% Bonus9");
+    // A kind without a bonus has no line (the popups hide it rather than show a bonus of nothing).
+    EXPECT_EQ(terrain_popup::LandmarkBonusText(3), "");
+    Game::LandmarkBonuses.erase(2);
 }
 
 TEST_F(LandAndTeleportTest, TheSuperKingdomErrorMarksAndBuyButton) {

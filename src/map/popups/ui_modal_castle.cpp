@@ -9,6 +9,7 @@
 #include "foundation/text/rich_text.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/geometry/map_go_to.hpp"
+#include "map/popups/ui_modal_terrain.hpp"
 #include "map/popups/ui_window_wonder_info.hpp"
 #include "map/ports/map_march_windows_port.hpp"
 #include "map/view/touch_handler.hpp"
@@ -173,9 +174,11 @@ void UIModalCastle::Show() {
     SceneObject* active = TouchHandler::activeKingdomTile.Get();
     const WorldTile* tile = active != nullptr ? active->GetComponent<WorldTile>() : nullptr;
     if (tile == nullptr) return;
+    // The area's landmark bonus; a landmark kind without a bonus shows no line.
     if (tile->LandmarkAreaID) {
-        views::Show(_bonusContainer, true);
-        views::SetText(_bonus, Term("LandmarkBonus"));
+        const std::string bonus = terrain_popup::LandmarkBonusText(*tile->LandmarkAreaID);
+        views::Show(_bonusContainer, !bonus.empty());
+        views::SetText(_bonus, bonus);
     }
     _castle = std::dynamic_pointer_cast<CastleCacheResource>(tile->cacheResource);
     if (!_castle) return;

@@ -31,6 +31,10 @@ void MarchesAnswers::ShowRallyWindow() {
     MilitaryManager::ShowRallyWindow();
 }
 
+void MarchesAnswers::StartTeleport() {
+    MilitaryManager::StartTeleport();
+}
+
 void MarchesAnswers::ShowGatherWindow(bool isResourceCenter) {
     march_start::ShowSelectMarchTroopsWindowUIButton(March::Type::Gather, false, isResourceCenter);
 }

@@ -37,6 +37,7 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     void ShowRallyWindow() override;
     void StartScout() override;
     void ShowGatherWindow(bool isResourceCenter) override;
+    void StartTeleport() override;
     std::int32_t NrOfAvailableMarchesLeft() const override;
 
     // The rally tables (marches/rallies/): the rally list of a login, the defensive rallies the

@@ -34,6 +34,7 @@ module.exports = [
   require('./map'),
   require('./marches'),
   require('./rallies'),
+  require('./wonders'),
   require('./alliance_research'),
   require('./alliance'),
   require('./quests'),

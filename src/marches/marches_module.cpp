@@ -8,6 +8,8 @@
 #include "marches/core/player_marches.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
+#include "marches/ui/ui_modal_scout.hpp"
+#include "marches/ui/ui_window_march_menu.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -71,6 +73,10 @@ void MarchesModule::Install(DomainContext& context) {
 
     // The select-troops window every march, rally and reinforcement opens.
     context.RegisterScreens({{UIWindowSelectTroops::kScreenName, &UIWindowSelectTroops::Build}});
+    // The march menu the HUD's march button and the queue display's march rows open.
+    context.RegisterScreens(
+        {{UIWindowMarchMenu::kScreenName, &UIWindowMarchMenu::Build, ScreenPlacement::MainScene},
+         {UIModalScout::kScreenName, &UIModalScout::Build, ScreenPlacement::MainScene}});
 
     // The player's marches and gatherings of the player data.
     context.ReadGameData({

@@ -34,6 +34,7 @@ module.exports = [
   require('./map'),
   require('./marches'),
   require('./rallies'),
+  require('./reinforcements'),
   require('./alliance_research'),
   require('./alliance'),
   require('./quests'),

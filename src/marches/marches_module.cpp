@@ -5,6 +5,7 @@
 #include "map/ports/map_view_port.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/march_pushes.hpp"
+#include "marches/core/march_slots.hpp"
 #include "marches/core/player_marches.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
@@ -16,6 +17,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/city_port.hpp"
+#include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -97,6 +99,20 @@ void MarchesModule::Install(DomainContext& context) {
         {GameDataPart::SetGarrisonIndicator,
          [](const JsonNode&) { Ports::Get<CityPort>().SetGarrisonIndicator(); }},
     });
+
+    // The HUD's march button counts the marches out whenever they change.
+    const auto countMarches = [] {
+        Ports::Get<HudPort>().UpdateMarchMenuButton(
+            march_slots::NrOfActiveMarches(march_slots::CurrentSlotCounts()));
+    };
+    context.Keep(GameManager::UpdateMarchCount.Subscribe(countMarches));
+    context.Keep(GameManager::UpdateActiveMarchesViews.Subscribe(countMarches));
+    context.Keep(GameManager::UpdateMarchMenu.Subscribe(countMarches));
+    context.Keep(GameManager::UpdateReinforcements.Subscribe(countMarches));
+    context.Keep(GameManager::OnUpdateReinforcements.Subscribe(countMarches));
+    context.Keep(
+        context.Lifecycle().PostInitData.Subscribe([countMarches](const JsonNode&) { countMarches(); }));
+    context.Keep(context.Lifecycle().GameStarted.Subscribe(countMarches));
 
     // The map's marches go with each login's reset.
     context.Keep(context.Lifecycle().Reset.Subscribe([this] {

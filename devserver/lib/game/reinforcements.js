@@ -1,7 +1,8 @@
 'use strict';
-// The reinforcements of the fixture city (initGame.d/reinforcements.json): its embassy, the groups
-// the player sent to other cities ("reinforcementsSent") and the groups stationed in the player's
-// embassy ("reinforcementsReceived"). Sending everyone home empties the embassy and pushes the
+// The reinforcements of the fixture city (initGame.d/reinforcements.json): its embassy and the groups
+// stationed in it ("reinforcementsReceived"); the groups the player sent to other cities
+// ("reinforcementsSent") come from fixtures/reinforcements-world.json, put under
+// DIR/fixtures/reinforcements.json, since each holds one of the castle's three march slots. Sending everyone home empties the embassy and pushes the
 // released groups and the new embassy; a wonder's send-home ("wonderId") pushes the wonder's
 // (empty) list; sending one player home removes that group; recalling a group the player sent
 // brings its troops home and pushes it released. A request that names nothing there is refused
@@ -10,6 +11,7 @@
 const bodies = require('./bodies');
 const economy = require('./economy');
 const troops = require('./troops');
+const replies = require('../replies');
 
 const { refuse, number } = economy;
 const { OPTIONAL } = bodies;
@@ -20,9 +22,11 @@ function clone(value) {
 
 function seed(player, world) {
   const record = world.init.msg.player;
+  const variant = replies.override('reinforcements.json') || {};
+  const sent = Array.isArray(variant.reinforcementsSent) ? variant.reinforcementsSent : record.reinforcementsSent;
   player.reinforcements = {
     embassy: record.embassy && typeof record.embassy === 'object' ? clone(record.embassy) : { level: 0 },
-    sent: Array.isArray(record.reinforcementsSent) ? clone(record.reinforcementsSent) : [],
+    sent: Array.isArray(sent) ? clone(sent) : [],
     received: Array.isArray(record.reinforcementsReceived) ? clone(record.reinforcementsReceived) : [],
   };
 }

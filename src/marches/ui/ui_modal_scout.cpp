@@ -31,6 +31,7 @@ namespace {
 
 constexpr float kScoutBaseSpeed = 2;
 constexpr std::int32_t kScoutSilver = 5;
+constexpr Color kScoutDarkText{0.09411765f, 0.08627451f, 0.08627451f, 1};
 
 }  // namespace
 
@@ -117,10 +118,13 @@ SceneObject* UIModalScout::Build(SceneObject& parent) {
     title->alignment = Text::Alignment::Center;
     Localize(title, "Scout");
     modal->_coordinates = Weak<Text>(Label("Coordinates", body, {800, 50}, {0, 220}, 32));
-    Text* costName = Label("Cost Name", body, {360, 50}, {-200, 120}, 30);
+    // The cost line stands on a light row of its own: its name turns green or red on it.
+    SceneObject* costRow = MakeRect("Cost Row", body, {820, 64}, {0, 120});
+    costRow->AddComponent<Image>()->spriteName = "modal_info_row";
+    Text* costName = Label("Cost Name", costRow, {360, 50}, {-200, 0}, 30, kScoutDarkText);
     Localize(costName, "Cost");
     modal->_scoutCostName = Weak<Text>(costName);
-    modal->_scoutCost = Weak<Text>(Label("Cost", body, {400, 50}, {200, 120}, 30));
+    modal->_scoutCost = Weak<Text>(Label("Cost", costRow, {400, 50}, {200, 0}, 30, kScoutDarkText));
     Text* durationName = Label("Duration Name", body, {360, 50}, {-200, 50}, 30);
     Localize(durationName, "Duration");
     modal->_scoutDuration = Weak<Text>(Label("Duration", body, {400, 50}, {200, 50}, 30));

@@ -741,7 +741,10 @@ SceneObject* UIWindowMarchMenu::Build(SceneObject& parent) {
     auto* entry = object->AddComponent<UIMarchMenuEntry>();
     entry->marchIcon = Weak<Image>(Picture("Icon", object, {90, 90}, {-430, 90}));
     entry->commanderButton = Weak<Image>(Picture("Commander", object, {90, 90}, {-430, -10}));
-    entry->marchType = Weak<Text>(Label("Type", object, {820, 44}, {60, 115}, 30));
+    // The caption stands on a strip of its own: it turns white or dark by the march's state.
+    SceneObject* typeRow = MakeRect("Type Row", object, {830, 48}, {60, 115});
+    typeRow->AddComponent<Image>()->spriteName = "list_item_title";
+    entry->marchType = Weak<Text>(Label("Type", typeRow, {820, 44}, {}, 30));
     entry->marchCoordinates = Weak<Text>(Label("Destination", object, {820, 40}, {60, 70}, 26));
     entry->marchCity = Weak<Text>(Label("City", object, {400, 40}, {-150, 25}, 24));
     entry->marchTroops = Weak<Text>(Label("Troops", object, {400, 40}, {260, 25}, 24));

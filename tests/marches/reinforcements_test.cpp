@@ -271,3 +271,46 @@ TEST_F(ReinforcementsTest, SendingHomeEmptiesTheEmbassyOnlyFromTheCityAndOnlyWhe
 
 }  // namespace
 }  // namespace bluegray
+
+namespace bluegray {
+namespace {
+
+TEST_F(ReinforcementsTest, ADefensiveRallyIsOnThePlayerBeforeItStartsOrWhileThePlayerHoldsItsWonder) {
+    User& user = *Game::Instance().m_User;
+    user.X = 40;
+    user.Y = 60;
+    const Clock::TimePoint now = Clock::ServerNow();
+    struct Case {
+        const char* what;
+        GridVector target;
+        std::chrono::seconds startsIn;
+        bool troopsInWonder;
+        bool onPlayer;
+    };
+    const std::vector<Case> cases = {
+        {"aimed at the city, not started", {40, 60}, std::chrono::seconds(60), false, true},
+        {"aimed at the city, started", {40, 60}, std::chrono::seconds(-60), false, false},
+        {"at a wonder the player holds, started", {256, 512}, std::chrono::seconds(-60), true, true},
+        {"at a wonder the player does not hold", {256, 512}, std::chrono::seconds(60), false, false},
+    };
+    for (const Case& c : cases) {
+        Manager().ReinforcementsSent.clear();
+        if (c.troopsInWonder) {
+            Manager().ReinforcementsSent.push_back(rf::ReadReinforcements(boost::json::parse(
+                R"({"wonder": {"id": 8448, "type": 1}, "coordinates": {"k": 12, "x": 256, "y": 512}})")));
+        }
+        auto rally = std::make_shared<Rally>();
+        rally->ID = 77;
+        rally->StartTime = now + c.startsIn;
+        rally->Target = std::make_shared<RallyTarget>(boost::json::parse("{}"));
+        rally->Target->DisplayCoordinates = c.target;
+        rally->Target->RealKingdomId = 12;
+        Game::Instance().DefensiveRallies().clear();
+        Game::Instance().DefensiveRallies()[77] = rally;
+        EXPECT_EQ(rf::GetDefensiveRalliesOnUser(now), c.onPlayer) << c.what;
+    }
+    Game::Instance().DefensiveRallies().clear();
+}
+
+}  // namespace
+}  // namespace bluegray

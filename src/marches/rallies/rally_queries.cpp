@@ -16,14 +16,6 @@ std::int32_t RalliesForbiddingShield() {
     return count;
 }
 
-bool DefensiveRalliesOnUser() {
-    const std::uint64_t player = RallyViewer::OfGame().PlayerId;
-    for (const auto& [id, rally] : Game::Instance().DefensiveRallies()) {
-        if (rally && rally->Target && rally->Target->ID == player) return true;
-    }
-    return false;
-}
-
 std::vector<WatchtowerRally> WatchtowerRallies() {
     std::vector<WatchtowerRally> list;
     for (const auto& [id, rally] : Game::Instance().DefensiveRallies()) {

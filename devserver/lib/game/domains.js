@@ -35,6 +35,7 @@ module.exports = [
   require('./marches'),
   require('./rallies'),
   require('./wonders'),
+  require('./reinforcements'),
   require('./alliance_research'),
   require('./alliance'),
   require('./quests'),

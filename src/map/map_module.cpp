@@ -7,6 +7,7 @@
 #include "map/popups/map_modals_host.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
 #include "map/pushes/map_pushes.hpp"
+#include "map/tools/map_tools.hpp"
 #include "map/view/kingdom_view_builder.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -60,6 +61,8 @@ void MapModule::Install(DomainContext& context) {
     // The tile popup, shown over the kingdom view after a tap on a tile.
     context.RegisterScreens({{UIWindowMapModals::kScreenName, &UIWindowMapModals::Build}});
     context.HostScreens({{UIWindowMapModals::kScreenName, map_modals_host::Host()}});
+    // Bookmarks, the go-to window, the minimaps and the map search.
+    map_tools::Install(context);
 
     // The kingdom view keeps its cells subscribed while it is shown.
     context.Keep(GameManager::Lifecycle.GameStarted.Subscribe([] { AttachCellSubscription(); }));

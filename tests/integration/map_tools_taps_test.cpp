@@ -37,6 +37,7 @@
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -90,7 +91,7 @@ class MapToolsTapsTest : public CityTapsTest {
                Pump([n = 0]() mutable { return ++n > 5; });
     }
     bool TapHud(const std::string& name) {
-        SceneObject* button = PlayerInput::Find("Interface/Map UI/Components Holder/" + name);
+        SceneObject* button = PlayerInput::Find(fmt::format("Interface/Map UI/Components Holder/{}", name));
         return button != nullptr && Pump([&] { return PlayerInput::Tap(*button); });
     }
     UIModalSavedBookmarks* OpenList() {
@@ -306,7 +307,7 @@ class MapToolsBattlefieldTest : public GameRootTest {
         root->Start();
         LocalizationHelper::ProductSource = [info = dev.Info()] {
             return LocalizationHelper::Source{
-                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
+                fmt::format("https://localhost:{}/i18n/ironhollow/", info.i18nPort), "0.1.0",
                 info.caFile};
         };
     }
@@ -333,7 +334,7 @@ class MapToolsBattlefieldTest : public GameRootTest {
     SceneObject* HudButton(const std::string& name) {
         SceneObject* button = nullptr;
         Pump([&] {
-            button = PlayerInput::Find("Interface/Map UI/Components Holder/" + name);
+            button = PlayerInput::Find(fmt::format("Interface/Map UI/Components Holder/{}", name));
             return button != nullptr && button->ActiveInHierarchy();
         });
         return button;

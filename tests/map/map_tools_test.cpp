@@ -2,6 +2,7 @@
 // name check and the list's tabs; the go-to window's paste and clamp; the minimap records, zone,
 // marker places, pin and switches; and the map search's matches, stepping, widened search and
 // monster request.
+#include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "hud/ports/hud_map_port.hpp"
 #include "map/cache/map_cache_kinds.hpp"
@@ -21,6 +22,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
+#include "ui/core/main_ui_view.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 #include <gtest/gtest.h>
@@ -594,6 +596,28 @@ TEST_F(MapSearchBarTest, AFarMonsterIsIgnoredAndTheServerRefusalShowsTheNotice) 
     EXPECT_TRUE(map.centred.empty());
     ASSERT_FALSE(Toasts().empty());
     EXPECT_EQ(Toasts().back(), "Notice | SearchMapNoResultsMonsters");
+}
+
+TEST_F(MapSearchBarTest, ANewLoginOrTheCityClosesTheBar) {
+    ASSERT_TRUE(bar->Object().ActiveSelf());
+    EXPECT_EQ(search->state, UISearchMapButton::State::SearchMap_Visible);
+    GameManager::Lifecycle.InitData.Invoke(JsonObject{});
+    Steps(3);
+    EXPECT_FALSE(bar->Object().ActiveSelf());
+    EXPECT_FALSE(search->Object().ActiveSelf()) << "the button hides too";
+    EXPECT_EQ(search->state, UISearchMapButton::State::BottomBar_Visible);
+
+    search->Object().SetActive(true);
+    search->OnTap();
+    Steps(3);
+    ASSERT_TRUE(bar->Object().ActiveSelf());
+    MainUIView* hud = MainUIView::Find();
+    ASSERT_NE(hud, nullptr);
+    hud->SetInCityView(false);
+    hud->SetInCityView(true);
+    Steps(1);
+    EXPECT_FALSE(bar->Object().ActiveSelf());
+    EXPECT_EQ(search->state, UISearchMapButton::State::BottomBar_Visible);
 }
 
 }  // namespace

@@ -468,6 +468,17 @@ void UISearchMapButton::Awake() {
 
 void UISearchMapButton::Start() {
     Weak<UISearchMapButton> self(this);
+    // Leaving the map with the bar open closes it, so the city gets its bottom area back.
+    if (MainUIView* hud = MainUIView::Find()) {
+        hud->InCityViewRx()
+            .Subscribe([self](const bool& inCity) {
+                UISearchMapButton* b = self.Get();
+                if (b == nullptr || !inCity || b->state != State::SearchMap_Visible) return;
+                b->state = State::BottomBar_Visible;
+                b->showBottomBarPopup.Invoke();
+            })
+            .AddTo(*this);
+    }
     loginSubscription_ = GameManager::Lifecycle.InitData.Subscribe([self](const JsonNode&) {
         UISearchMapButton* b = self.Get();
         if (b == nullptr) return;

@@ -307,8 +307,7 @@ class MapToolsBattlefieldTest : public GameRootTest {
         root->Start();
         LocalizationHelper::ProductSource = [info = dev.Info()] {
             return LocalizationHelper::Source{
-                fmt::format("https://localhost:{}/i18n/ironhollow/", info.i18nPort), "0.1.0",
-                info.caFile};
+                fmt::format("https://localhost:{}/i18n/ironhollow/", info.i18nPort), "0.1.0", info.caFile};
         };
     }
     ~MapToolsBattlefieldTest() override {

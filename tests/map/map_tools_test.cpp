@@ -7,6 +7,7 @@
 #include "hud/ports/hud_map_port.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/definitions/forts_handler.hpp"
+#include "map/definitions/monsters.hpp"
 #include "map/tools/map_bookmarks.hpp"
 #include "map/tools/map_search.hpp"
 #include "map/tools/minimap_data.hpp"
@@ -596,6 +597,23 @@ TEST_F(MapSearchBarTest, AFarMonsterIsIgnoredAndTheServerRefusalShowsTheNotice) 
     EXPECT_TRUE(map.centred.empty());
     ASSERT_FALSE(Toasts().empty());
     EXPECT_EQ(Toasts().back(), "Notice | SearchMapNoResultsMonsters");
+}
+
+TEST_F(MapSearchBarTest, AMonsterAboveTheNextLevelIsRefusedBeforeSearching) {
+    Game::Instance().Monsters = std::make_shared<Monsters>();
+    Game::Instance().Monsters->SetLastKilledMonsterLevel(2, 1);
+    Choose(SearchKind::Monster, 1);
+    Slider* level = bar->slider->slider.Get();
+    level->maxValue = 10;
+    level->SetValue(4);
+    Search();
+    ASSERT_FALSE(Toasts().empty());
+    EXPECT_EQ(Toasts().back(), "Error | MonsterLevelNotReachedDynamic");
+    EXPECT_TRUE(testing::FakeServer::RequestsOn(server.Last(), map_search::kGetMonsterRoute).empty());
+    level->SetValue(3);
+    Search();
+    EXPECT_EQ(testing::FakeServer::RequestsOn(server.Last(), map_search::kGetMonsterRoute).size(), 1u)
+        << "the next level is searched";
 }
 
 TEST_F(MapSearchBarTest, ANewLoginOrTheCityClosesTheBar) {

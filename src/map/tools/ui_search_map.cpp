@@ -350,12 +350,12 @@ void UISearchMapPopup::OnClickedSearch() {
                     : 0,
                 map_search::MonsterKingdomType() ==
                     static_cast<std::int32_t>(KingdomsHandler::MonsterKingdomType::Super));
-            for (const auto& [key, value] :
-                 {std::pair<std::string, std::string>{"{MONSTER}", monster},
-                  std::pair<std::string, std::string>{"{LEVEL}", std::to_string(last + 1)}}) {
+            const auto fill = [&text](std::string_view key, const std::string& value) {
                 if (const auto at = text.find(key); at != std::string::npos)
                     text.replace(at, key.size(), value);
-            }
+            };
+            fill("{MONSTER}", monster);
+            fill("{LEVEL}", std::to_string(last + 1));
             if (UINotification* toasts = UINotification::Instance())
                 toasts->Show(texts::Term("Error"), text, "_empty");
             return;

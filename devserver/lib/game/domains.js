@@ -32,6 +32,7 @@ module.exports = [
   require('./events_wheel'),
   require('./ava'),
   require('./map'),
+  require('./map_tools'),
   require('./marches'),
   require('./rallies'),
   require('./wonders'),

@@ -239,7 +239,7 @@ SceneObject* UIModalSavedBookmarks::Build(SceneObject& parent) {
     ScrollRect* scroll = MakeVerticalScroll("Scroll", frame, {1000, 1080}, {0, -20}, 980);
     list->_content = scroll->content;
     SceneObject* empty = MakeRect("Empty", frame, {900, 200}, {0, 300});
-    Localize(Label("Text", empty, {900, 200}, {0, 0}, 30), "NoBookmarkItemAvailableInformation");
+    Localize(Label("Text", empty, {900, 200}, {0, 0}, 30), "NoBookmarksSaved");
     list->_emptyNote = Weak<SceneObject>(empty);
     SceneObject* footer = MakeRect("Footer", frame, {1000, 140}, {0, -680});
     list->_footer = Weak<SceneObject>(footer);

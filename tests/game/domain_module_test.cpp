@@ -35,7 +35,7 @@ class TestModule final : public DomainModule {
     void Install(DomainContext& context) override {
         context.Provide<MailPort>(mail);
         accepted.push_back(context.HandlePushes({
-            {"onRefreshReinforcementsSent", [this](const JsonNode&) { ++marchPushes; }},
+            {"onRefreshKingdomPass", [this](const JsonNode&) { ++marchPushes; }},
             {"onNoSuchRoute", [](const JsonNode&) {}},
         }));
         accepted.push_back(
@@ -66,7 +66,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         root.Install(std::move(module));
         // The route not on the list is refused; the rest of the call went ahead.
         EXPECT_EQ(installed.accepted, (std::vector<bool>{false, true, true}));
-        EXPECT_EQ(root.Pushes().Owner("onRefreshReinforcementsSent"), "test");
+        EXPECT_EQ(root.Pushes().Owner("onRefreshKingdomPass"), "test");
         EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
         const std::vector<std::string> placed = ScreenBuilders::Instance().PlacedInMainScene();
         EXPECT_NE(std::find(placed.begin(), placed.end(), "Modal - Test Pin"), placed.end());
@@ -87,7 +87,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
           public:
             std::string_view Name() const override { return "rival"; }
             void Install(DomainContext& context) override {
-                route = context.HandlePush("onRefreshReinforcementsSent", [](const JsonNode&) {});
+                route = context.HandlePush("onRefreshKingdomPass", [](const JsonNode&) {});
                 part = context.ReadGameData(GameDataPart::Booster, [](const JsonNode&) {});
                 screen = context.RegisterScreens(
                     {{"Window - Test Map", [](SceneObject&) -> SceneObject* { return nullptr; }}});
@@ -113,7 +113,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         EXPECT_FALSE(second.part);
         EXPECT_FALSE(second.screen);
         EXPECT_TRUE(second.portRefused) << "a second provider of a port fails loudly";
-        EXPECT_EQ(root.Pushes().Owner("onRefreshReinforcementsSent"), "test");
+        EXPECT_EQ(root.Pushes().Owner("onRefreshKingdomPass"), "test");
         EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
         EXPECT_EQ(&Ports::Get<MailPort>(), &installed.mail);
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Rival Box");

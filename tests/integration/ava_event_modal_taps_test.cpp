@@ -11,12 +11,14 @@
 #include "ava/ui/ui_ava_time_slots.hpp"
 #include "ava/ui/ui_modal_ava_event_details.hpp"
 #include "ava/ui/ui_modal_ava_members.hpp"
+#include "city/ports/city_marches_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_window_events.hpp"
 #include "foundation/engine/localization_helper.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
@@ -225,6 +227,21 @@ TEST_F(AvAEventModalTapsTest, InTheBattleTheEventTabLeavesTheBattlefieldAfterARe
     if (CurrentScreen() != UIModalAvAEventDetails::kScreenName) {
         ASSERT_NE(OpenModal(), nullptr) << CurrentScreen();
     }
+    // The city holds allies' troops: the chain asks to send them home first, and stops there.
+    ASSERT_TRUE(confirmLeave());
+    ASSERT_TRUE(Pump([] {
+        return Popup() != nullptr && Popup()->isVisible && Popup()->header->text == "Reinforcements";
+    }));
+    ASSERT_TRUE(Pump([] { return PlayerInput::Tap(Popup()->okButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.releaseReinforcements").size() == 1; }));
+    ASSERT_TRUE(Pump([] { return Ports::Get<CityMarchesPort>().ReceivedReinforcementsCount() == 0; }));
+    EXPECT_TRUE(dev.Requests(ava::AvAOperations::LeaveBattlefieldRoute).empty());
+    settle = 40;
+    Pump([&settle] { return --settle <= 0; });
+    if (CurrentScreen() != UIModalAvAEventDetails::kScreenName) {
+        ASSERT_NE(OpenModal(), nullptr) << CurrentScreen();
+    }
+
     JsonObject refusal;
     refusal["code"] = 500;
     dev.Reply(ava::AvAOperations::LeaveBattlefieldRoute, refusal);

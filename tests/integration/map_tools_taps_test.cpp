@@ -8,6 +8,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "hud/ports/hud_map_port.hpp"
+#include "hud/queues/ui_component_new_queue_display.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
@@ -210,6 +211,11 @@ TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
 TEST_F(MapToolsTapsTest, TheSearchFindsAMonsterAndAsksTheServerForOneOfAMissingLevel) {
     ASSERT_TRUE(OpenMap());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("SearchMapNoResultsMonsters"); }));
+    // An expanded queue display closes when the bar opens in its place.
+    UIComponentNewQueueDisplay* queue = UIComponentNewQueueDisplay::Find();
+    ASSERT_NE(queue, nullptr);
+    queue->ToggleOn();
+    ASSERT_FALSE(queue->IsCollapsed());
     ASSERT_TRUE(TapHud("Search Map"));
     UISearchMapPopup* bar = nullptr;
     ASSERT_TRUE(Pump([&] {
@@ -218,6 +224,7 @@ TEST_F(MapToolsTapsTest, TheSearchFindsAMonsterAndAsksTheServerForOneOfAMissingL
                                                                : nullptr;
         return bar != nullptr;
     }));
+    EXPECT_TRUE(queue->IsCollapsed());
     SceneObject* monster = PlayerInput::Find("Interface/Map UI/Search Map Popup/Elements/Content/Monster");
     ASSERT_NE(monster, nullptr);
     ASSERT_TRUE(Pump([&] { return bar->slider->Object().ActiveInHierarchy(); }))

@@ -28,6 +28,7 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -252,6 +253,8 @@ void UISearchMapPopup::OnEnable() {
     } else if (const auto& user = Game::Instance().m_User) {
         _mapCenter = {static_cast<float>(user->X), static_cast<float>(user->Y)};
     }
+    // The bar takes the queue display's place: an expanded display closes.
+    Ports::Get<HudPort>().CollapseQueueDisplay();
 }
 
 void UISearchMapPopup::OnDisable() {

@@ -71,8 +71,10 @@ std::vector<std::pair<std::string, std::string>> UIComponentBingoCell::RewardLin
         if (resource) name = name.substr(0, name.find(' '));
         name = Utils::EscapeRichText(name);
         const std::string line =
-            amount < 2 ? name : fmt::format("{}{}{}", Utils::FormatNumber(amount), resource ? " x " : "x", name);
-        const bool known = std::any_of(lines.begin(), lines.end(), [&sprite](const auto& l) { return l.first == sprite; });
+            amount < 2 ? name
+                       : fmt::format("{}{}{}", Utils::FormatNumber(amount), resource ? " x " : "x", name);
+        const bool known =
+            std::any_of(lines.begin(), lines.end(), [&sprite](const auto& l) { return l.first == sprite; });
         if (!known) lines.emplace_back(sprite, line);
     }
     return lines;
@@ -107,17 +109,18 @@ void UIComponentBingoCell::OnTap() {
 void UIComponentBingoCell::ShowTooltip(bool showTooltip) {
     Button* button = _button.Get();
     if (!_task || button == nullptr) return;
-    TooltipTrigger& trigger =
-        SetRewardsTooltip(button->Object(), _tooltipStyle, TooltipTriggerItemsListingHelper::TooltipTypes::TasksEvent,
-                          _task->Items, _task->GetShortDescription());
+    TooltipTrigger& trigger = SetRewardsTooltip(button->Object(), _tooltipStyle,
+                                                TooltipTriggerItemsListingHelper::TooltipTypes::TasksEvent,
+                                                _task->Items, _task->GetShortDescription());
     trigger.SetEnabled(!_canCollect);
     if (showTooltip && !_canCollect) trigger.ShowTooltip();
 }
 
 void UIComponentBingoCell::LogMetrics() {
     if (!_task || !GameManager::HasInstance()) return;
-    GameManager::Instance()->LogMetric(IsChest() ? "tapBingoTaskEventChestButton" : "tapBingoTaskEventTaskButton",
-                                       {{"type", _task->m_Type}, {"what", _task->m_What}});
+    GameManager::Instance()->LogMetric(
+        IsChest() ? "tapBingoTaskEventChestButton" : "tapBingoTaskEventTaskButton",
+        {{"type", _task->m_Type}, {"what", _task->m_What}});
 }
 
 void UIComponentBingoCell::CollectTaskReward() {
@@ -148,7 +151,8 @@ std::string UIComponentBingoTask::IconKey(std::string_view type) {
     if (in({"increaseTotalTroopsTo100k", "increaseTotalTroopsTo1m", "increaseTotalTroopsTo10m",
             "increaseTotalTroopPowerTo500k", "increaseTotalTroopPowerTo5m", "increaseTotalTroopPowerTo100m"}))
         return "troopNumber";
-    if (in({"increaseTotalBuildingPowerTo100k", "increaseTotalBuildingPowerTo1m", "increaseTotalBuildingPowerTo10m"}))
+    if (in({"increaseTotalBuildingPowerTo100k", "increaseTotalBuildingPowerTo1m",
+            "increaseTotalBuildingPowerTo10m"}))
         return "buildingPower";
     if (type == "defeatMonsterLevel25") return "destroy";
     if (type == "maxPointsDailyTasks") return "dailyTask";
@@ -178,7 +182,8 @@ Routine UIComponentBingoTask::ClaimRewardAsync(std::int32_t eventId, std::int32_
     Response response;
     co_await EventRequests::ClaimTasksEventTaskReward(response, eventId, taskId);
     if (response.Code() != static_cast<std::int32_t>(ResponseCode::Success)) {
-        log::Warn("[events] bingo task {} of event {} not claimed (code {})", taskId, eventId, response.Code());
+        log::Warn("[events] bingo task {} of event {} not claimed (code {})", taskId, eventId,
+                  response.Code());
         views::Show(_button, true);
         co_return;
     }
@@ -187,7 +192,8 @@ Routine UIComponentBingoTask::ClaimRewardAsync(std::int32_t eventId, std::int32_
 
 // ---- a chest cell ----
 
-void UIComponentBingoChest::SetChest(std::shared_ptr<GameEvent> gameEvent, std::shared_ptr<TasksEventTask> task,
+void UIComponentBingoChest::SetChest(std::shared_ptr<GameEvent> gameEvent,
+                                     std::shared_ptr<TasksEventTask> task,
                                      const Weak<SceneObject>& tooltipStyle) {
     Bind(std::move(gameEvent), std::move(task), tooltipStyle);
     if (!_task) return;
@@ -204,7 +210,8 @@ Routine UIComponentBingoChest::ClaimRewardAsync(std::int32_t eventId, std::int32
     Response response;
     co_await EventRequests::ClaimTasksEventTaskReward(response, eventId, taskId);
     if (response.Code() != static_cast<std::int32_t>(ResponseCode::Success)) {
-        log::Warn("[events] bingo chest {} of event {} not claimed (code {})", taskId, eventId, response.Code());
+        log::Warn("[events] bingo chest {} of event {} not claimed (code {})", taskId, eventId,
+                  response.Code());
         co_return;
     }
     PunchPrizeWidget(*this, {});
@@ -256,7 +263,8 @@ void UIComponentBingoEvent::OnDisable() {
     _claimed = {};
 }
 
-void UIComponentBingoEvent::Set(std::shared_ptr<GameEvent> gameEvent, const GameEventComponent* gameEventComponent) {
+void UIComponentBingoEvent::Set(std::shared_ptr<GameEvent> gameEvent,
+                                const GameEventComponent* gameEventComponent) {
     _gameEvent = dynamic_cast<UserGameEvent*>(gameEvent.get()) != nullptr ? std::move(gameEvent) : nullptr;
     _gameEventComponent = gameEventComponent;
     if (!_gameEvent) return;
@@ -328,7 +336,8 @@ UIComponentBingoEvent* UIComponentBingoEvent::Build(SceneObject& row) {
     for (std::int32_t r = 1; r <= kRows; ++r) {
         for (std::int32_t c = 1; c <= kColumns; ++c) {
             const std::string name = fmt::format("R{}C{}", r, c);
-            SceneObject* cellObject = MakeRect(name, root, {kBingoCell, kBingoCell}, {BingoColumnX(c), BingoRowY(r)});
+            SceneObject* cellObject =
+                MakeRect(name, root, {kBingoCell, kBingoCell}, {BingoColumnX(c), BingoRowY(r)});
             auto* cell = cellObject->AddComponent<UIComponentBingoTask>();
             Button* button = cellButton(cellObject);
             cell->_button = Weak<Button>(button);
@@ -353,15 +362,18 @@ UIComponentBingoEvent* UIComponentBingoEvent::Build(SceneObject& row) {
                                UIWofComponentPrizeChest::GetChestSpriteName(number));
         image->raycastTarget = false;
         chest->_image = Weak<Image>(image);
-        Image* check = Picture("Checkmark", object, {50, 50}, {-kBingoCell / 2 + 25, -kBingoCell / 2 + 25}, "checkmark");
+        Image* check =
+            Picture("Checkmark", object, {50, 50}, {-kBingoCell / 2 + 25, -kBingoCell / 2 + 25}, "checkmark");
         check->raycastTarget = false;
         check->Object().SetActive(false);
         chest->_checkmark = Weak<SceneObject>(&check->Object());
         chest->_redDot = Weak<SceneObject>(redDot(object));
         board->_bingoChestDisplay[name] = Weak<UIComponentBingoChest>(chest);
     };
-    for (std::int32_t r = 1; r <= kRows; ++r) chestCell(fmt::format("R{}", r), {kBingoChestColumnX, BingoRowY(r)}, 2);
-    for (std::int32_t c = 1; c <= kColumns; ++c) chestCell(fmt::format("C{}", c), {BingoColumnX(c), kBingoChestRowY}, 3);
+    for (std::int32_t r = 1; r <= kRows; ++r)
+        chestCell(fmt::format("R{}", r), {kBingoChestColumnX, BingoRowY(r)}, 2);
+    for (std::int32_t c = 1; c <= kColumns; ++c)
+        chestCell(fmt::format("C{}", c), {BingoColumnX(c), kBingoChestRowY}, 3);
     chestCell("FinalChest", {kBingoChestColumnX, kBingoChestRowY}, 5);
     root->SetActive(true);
     return board;

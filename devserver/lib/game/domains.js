@@ -30,6 +30,7 @@ module.exports = [
   require('./accounts'),
   require('./events'),
   require('./events_wheel'),
+  require('./events_immigration'),
   require('./ava'),
   require('./map'),
   require('./marches'),

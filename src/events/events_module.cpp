@@ -14,6 +14,7 @@
 #include "events/variants/immigration/ui_event_immigration_listing.hpp"
 #include "events/variants/immigration/ui_modal_immigration.hpp"
 #include "events/variants/shop/shop_events.hpp"
+#include "events/variants/shop/ui/ui_window_shop_event.hpp"
 #include "events/variants/tasks/ui/ui_tasks_event_day_tabs.hpp"
 #include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
 #include "foundation/engine/ports.hpp"
@@ -39,6 +40,8 @@ void EventsModule::Install(DomainContext& context) {
         GameEventLoading::SetShopEventsHook({});
         GameEventLoading::SetCreator("shop", {});
     }));
+    context.RegisterScreens(
+        {{UIWindowShopEvent::kScreenName, &UIWindowShopEvent::Build, ScreenPlacement::MainScene}});
     context.ReadGameData(GameDataPart::UpdateEventsInterface,
                          [](const JsonNode&) { GameEventLoading::UpdateEventsInterface(); });
 

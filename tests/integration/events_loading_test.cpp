@@ -115,7 +115,7 @@ TEST_F(EventsLoadingTest, ShopTradesAreCountedOnlyWhenTheServerTakesTheTokens) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump([] { return Game::Instance().ShopEvents && !Game::Instance().ShopEvents->empty(); }));
     const auto shop = Game::Instance().ShopEvents->front();
-    ASSERT_EQ(shop->ShopItems.size(), 3u);
+    ASSERT_EQ(shop->ShopItems.size(), 4u);
     const std::int32_t held = 1;  // the fixture player's common tokens (item 1044)
     const auto offer = [&](int id) { return shop->FindItem(id); };
     EXPECT_TRUE(offer(1)->CanBePurchased(held, 0));
@@ -136,7 +136,7 @@ TEST_F(EventsLoadingTest, ShopTradesAreCountedOnlyWhenTheServerTakesTheTokens) {
     trade(1);
     EXPECT_EQ(offer(1)->Purchases, 1);
     const JsonObject state = dev.State();
-    EXPECT_EQ(boost::json::serialize(state.at("shop").at("purchases")), R"({"201:1":1,"201:2":0,"201:3":1})");
+    EXPECT_EQ(boost::json::serialize(state.at("shop").at("purchases")), R"({"201:1":1,"201:2":0,"201:3":1,"201:4":0})");
     EXPECT_FALSE(state.at("items").as_object().contains("1044")) << "the token was spent";
     EXPECT_EQ(
         boost::json::serialize(dev.Requests("city.eventHandler.collectShopItems")),

@@ -31,6 +31,7 @@ module.exports = [
   require('./events'),
   require('./events_wheel'),
   require('./events_immigration'),
+  require('./events_arena'),
   require('./ava'),
   require('./map'),
   require('./marches'),

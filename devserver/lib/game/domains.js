@@ -36,6 +36,8 @@ module.exports = [
   require('./map'),
   require('./marches'),
   require('./rallies'),
+  require('./wonders'),
+  require('./reinforcements'),
   require('./alliance_research'),
   require('./alliance'),
   require('./quests'),

@@ -9,6 +9,8 @@
 #include "foundation/text/rich_text.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/geometry/map_go_to.hpp"
+#include "map/popups/ui_modal_terrain.hpp"
+#include "map/popups/ui_window_wonder_info.hpp"
 #include "map/ports/map_march_windows_port.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
@@ -147,9 +149,11 @@ UIModalCastle& UIModalCastle::Attach(SceneObject& panel) {
                                     "Window - Compose Message");
     content->_inviteToAlliance = placeholder(
         MakeButton("Invite", &panel, kButton, {-160, -360}, TermKey{"Invite"}), "Window - Alliance");
+    // The title window, in its view that hands a title to this castle's owner.
     content->_assignTitle =
-        placeholder(MakeButton("Assign Title", &panel, kButton, {160, -360}, TermKey{"AssignTitle"}),
-                    "Window - Wonder Info");
+        Weak<Button>(MakeButton("Assign Title", &panel, kButton, {160, -360}, TermKey{"AssignTitle"}));
+    content->_assignTitle->onClick.AddListener(
+        [] { UIWindowWonderInfo::OpenAs(UIWindowWonderInfo::ViewType::AssignTitles); });
     panel.SetActive(wasActive);
     return *content;
 }
@@ -170,9 +174,11 @@ void UIModalCastle::Show() {
     SceneObject* active = TouchHandler::activeKingdomTile.Get();
     const WorldTile* tile = active != nullptr ? active->GetComponent<WorldTile>() : nullptr;
     if (tile == nullptr) return;
+    // The area's landmark bonus; a landmark kind without a bonus shows no line.
     if (tile->LandmarkAreaID) {
-        views::Show(_bonusContainer, true);
-        views::SetText(_bonus, Term("LandmarkBonus"));
+        const std::string bonus = terrain_popup::LandmarkBonusText(*tile->LandmarkAreaID);
+        views::Show(_bonusContainer, !bonus.empty());
+        views::SetText(_bonus, bonus);
     }
     _castle = std::dynamic_pointer_cast<CastleCacheResource>(tile->cacheResource);
     if (!_castle) return;

@@ -27,6 +27,7 @@
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/landmark.hpp"
 #include "model/state/rally.hpp"
+#include "model/state/reinforcement_records.hpp"
 #include "model/state/shop_event.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
@@ -48,7 +49,7 @@ struct ActiveSkin {
         return SkinItemId == "701" || SkinItemId == "2060" || SkinItemId == "2061";
     }
 };
-struct EmbassyBuildingDetails {};
+// The embassy details: model/state/reinforcement_records.hpp.
 
 // ---- Research and troops
 struct Research {
@@ -112,7 +113,7 @@ struct March {
     std::int32_t TimeLeft = 0;
 };
 // Rally, RallyMember and their parts: model/state/rally.hpp.
-struct ReinforcementsManager {};
+// The reinforcement records and their manager: model/state/reinforcement_records.hpp.
 struct MarchPreset;  // model/state/march_preset.hpp
 
 // ---- Commanders

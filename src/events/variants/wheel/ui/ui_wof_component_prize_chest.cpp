@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
 #include "events/loading/event_loading.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -76,8 +77,31 @@ void UIWofComponentPrizeChest::Start() {
         });
 }
 
+void UIWofComponentPrizeChest::OnEnable() {
+    Weak<UIWofComponentPrizeChest> self(this);
+    _claimed = GameManagerEvents::OnClaimedGameEventRewardsAction.Subscribe([self] {
+        if (UIWofComponentPrizeChest* chest = self.Get()) chest->OnPrizeChestClaimed();
+    });
+}
+
 void UIWofComponentPrizeChest::OnDisable() {
+    _claimed = {};
     views::Show(_glow, false);
+}
+
+void UIWofComponentPrizeChest::OnPrizeChestClaimed() {
+    if (_prize == nullptr || _prize->IsEmpty || _prize->Claimed == _cachedStatus) return;
+    if (_prize->Claimed == Claim::Claimed) {
+        views::Show(_glow, false);
+        views::Show(_claimButton, true);
+    } else if (_prize->Claimed == Claim::Available) {
+        views::Show(_glow, true);
+        views::Show(_claimButton, true);
+        views::SetInteractable(_claimButton, true);
+        AnimatePunch();
+    }
+    Set(_prize, _gameEvent, _chestNumber);
+    _cachedStatus = _prize->Claimed;
 }
 
 void UIWofComponentPrizeChest::Set(GameEventPrize* gameEventPrize, std::shared_ptr<GameEvent> gameEvent,

@@ -19,6 +19,7 @@
 #include "events/model/game_event_component.hpp"
 #include "items/model/item_types.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 
@@ -57,8 +58,12 @@ class UIWofComponentPrizeChest final : public Component {
     std::int32_t ChestNumber() const { return _chestNumber; }
     bool ClaimInFlight() const { return _claim.IsRunning(); }
 
+    // On a claim anywhere: redraws when the prize's state moved since it was last drawn.
+    void OnPrizeChestClaimed();
+
   protected:
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
   private:
@@ -71,6 +76,8 @@ class UIWofComponentPrizeChest final : public Component {
     std::shared_ptr<GameEvent> _gameEvent;
     std::int32_t _chestNumber = 0;
     RoutineHandle _claim;
+    GameEventPrize::ClaimedStatus _cachedStatus = GameEventPrize::ClaimedStatus::Unavailable;
+    Subscription _claimed;
 };
 
 // The toast of a claimed prize's items ("Rewards", one line and icon per item, RewardLines).

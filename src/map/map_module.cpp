@@ -10,6 +10,7 @@
 #include "map/popups/ui_window_map_modals.hpp"
 #include "map/popups/ui_window_wonder_info.hpp"
 #include "map/pushes/map_pushes.hpp"
+#include "map/tools/map_tools.hpp"
 #include "map/view/kingdom_view_builder.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -72,6 +73,8 @@ void MapModule::Install(DomainContext& context) {
         {UIModalSuperKingdomError::kScreenName, &UIModalSuperKingdomError::Build, ScreenPlacement::MainScene},
     });
     context.HostScreens({{UIWindowMapModals::kScreenName, map_modals_host::Host()}});
+    // Bookmarks, the go-to window, the minimaps and the map search.
+    map_tools::Install(context);
 
     // The kingdom view keeps its cells subscribed while it is shown.
     context.Keep(GameManager::Lifecycle.GameStarted.Subscribe([] { AttachCellSubscription(); }));

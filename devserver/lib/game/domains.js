@@ -34,6 +34,7 @@ module.exports = [
   require('./events_arena'),
   require('./ava'),
   require('./map'),
+  require('./map_tools'),
   require('./marches'),
   require('./rallies'),
   require('./wonders'),

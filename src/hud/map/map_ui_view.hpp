@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "hud/ports/hud_map_tools.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
@@ -37,13 +38,8 @@ class UIComponentCoordinatesNotification;
 
 enum class KingdomType : std::int32_t;
 
-// The minimap window and the jump-to-kingdom modal as the map HUD fills them (the map subsystem's
-// screens implement them).
-class UIWindowMiniMapSetup {
-  public:
-    virtual ~UIWindowMiniMapSetup() = default;
-    virtual void SetKingdomId(std::int32_t displayKingdom) = 0;
-};
+// The jump-to-kingdom modal as the map HUD fills it (the map subsystem's screen implements it);
+// the minimap window's set-up is in hud/ports/hud_map_tools.hpp.
 class UIModalJumpToKingdomSetup {
   public:
     virtual ~UIModalJumpToKingdomSetup() = default;

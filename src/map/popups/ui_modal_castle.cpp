@@ -12,6 +12,7 @@
 #include "map/popups/ui_modal_terrain.hpp"
 #include "map/popups/ui_window_wonder_info.hpp"
 #include "map/ports/map_march_windows_port.hpp"
+#include "map/tools/map_bookmarks.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
 #include "model/state/ava_map_data.hpp"
@@ -140,8 +141,8 @@ UIModalCastle& UIModalCastle::Attach(SceneObject& panel) {
     content->_rally =
         bind(MakeButton("Rally", enemy, kButton, {320, 0}, TermKey{"Rally"}), &UIModalCastle::OnRally);
     // The row below: bookmark, copy and message; then invite and title assignment.
-    content->_bookmark = placeholder(
-        MakeButton("Bookmark", &panel, kButton, {-320, -240}, TermKey{"Bookmark"}), "Modal - Bookmark");
+    content->_bookmark = bind(MakeButton("Bookmark", &panel, kButton, {-320, -240}, TermKey{"Bookmark"}),
+                              &UIModalCastle::OnBookmark);
     content->_copyCoordinates =
         bind(MakeButton("Copy Coordinates", &panel, kButton, {0, -240}, TermKey{"Copy"}),
              &UIModalCastle::OnCopyCoordinates);
@@ -280,6 +281,17 @@ void UIModalCastle::OnRally() {
 void UIModalCastle::OnCopyCoordinates() {
     // The chat link form, with its confirmation (GameManager::CopyCoordinates).
     if (_castle) map_go_to::CopyCoordinates(_castle->GridPosition);
+}
+
+void UIModalCastle::OnBookmark() {
+    if (!_castle) return;
+    // Friend for the own castle and the alliance's, Enemy for any other.
+    const auto& user = Game::Instance().m_User;
+    const bool own = user != nullptr && _castle->OwnerID == user->Id;
+    const bool ally = user != nullptr && _castle->AllianceID > 0 && _castle->AllianceID == user->AllianceId;
+    map_bookmarks::OfferBookmark(
+        _castle->GridPosition, _castle->OwnerName,
+        static_cast<std::int32_t>(own || ally ? Bookmark::AvatarType::Friend : Bookmark::AvatarType::Enemy));
 }
 
 void UIModalCastle::OnPlaceholder(const char* screen) {

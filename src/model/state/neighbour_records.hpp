@@ -26,6 +26,7 @@
 #include "model/state/grid_vector.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/landmark.hpp"
+#include "model/state/map_tools_records.hpp"
 #include "model/state/rally.hpp"
 #include "model/state/reinforcement_records.hpp"
 #include "model/state/shop_event.hpp"
@@ -83,11 +84,9 @@ struct LandmarkBonus {
     std::uint32_t BonusID = 0;
     std::uint32_t BonusValue = 0;
 };
-struct Bookmark {};
+// Bookmark, MiniMapWonder and MiniMapBuilding: model/state/map_tools_records.hpp.
 class WorldTile;  // the kingdom view's tile (map/view)
 struct WarZoneArea {};
-struct MiniMapWonder {};
-struct MiniMapBuilding {};
 
 // ---- Marches, rallies and reinforcements
 struct March {

@@ -10,7 +10,11 @@
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_window_event_calendar.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "events/variants/immigration/immigrate_game_event.hpp"
+#include "events/variants/immigration/ui_event_immigration_listing.hpp"
+#include "events/variants/immigration/ui_modal_immigration.hpp"
 #include "events/variants/shop/shop_events.hpp"
+#include "events/variants/shop/ui/ui_window_shop_event.hpp"
 #include "events/variants/tasks/ui/ui_component_bingo_event.hpp"
 #include "events/variants/tasks/ui/ui_tasks_event_day_tabs.hpp"
 #include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
@@ -37,6 +41,8 @@ void EventsModule::Install(DomainContext& context) {
         GameEventLoading::SetShopEventsHook({});
         GameEventLoading::SetCreator("shop", {});
     }));
+    context.RegisterScreens(
+        {{UIWindowShopEvent::kScreenName, &UIWindowShopEvent::Build, ScreenPlacement::MainScene}});
     context.ReadGameData(GameDataPart::UpdateEventsInterface,
                          [](const JsonNode&) { GameEventLoading::UpdateEventsInterface(); });
 
@@ -62,6 +68,18 @@ void EventsModule::Install(DomainContext& context) {
         if (auto* window = ServiceLocator::Get<UIWindowEvents>())
             for (UIEventListing* row : window->EventListings()) row->RefreshNotificationBubble();
     }));
+    // The immigration event: its record for the scope "immigrate", its kingdoms in the details
+    // panel and its modal, placed in the main scene.
+    GameEventLoading::SetCreator(GameEvent::EventServerType::Immigrate, [](const JsonNode& entry) {
+        return std::shared_ptr<GameEvent>(std::make_shared<ImmigrateGameEvent>(entry));
+    });
+    immigration::InstallHooks();
+    context.Keep(Subscription([] {
+        GameEventLoading::SetCreator(GameEvent::EventServerType::Immigrate, {});
+        immigration::ClearHooks();
+    }));
+    context.RegisterScreens(
+        {{UIModalImmigration::kScreenName, &UIModalImmigration::Build, ScreenPlacement::MainScene}});
     // The how-it-works help, loaded when a row's info or a panel's help first opens it.
     context.RegisterScreens({{UIModalHowItWorks::kScreenName, &UIModalHowItWorks::Build}});
     context.Keep(Subscription([] {

@@ -11,6 +11,7 @@
 
 #include "events/model/game_event_kinds.hpp"
 #include "platform/json/json.hpp"
+#include "platform/store/settings.hpp"
 #include "term_keys_environment.hpp"
 
 namespace bluegray {
@@ -207,12 +208,16 @@ TEST(EventRowRulesTest, TheTasksPointsCellByKind) {
     EXPECT_EQ(event_rows::TaskPointsCell(EventOf("tasks")).title, "FiveDayTasksEventPointsTitle");
 }
 
-TEST(EventRowRulesTest, OnlyHttpsLinksOpen) {
+TEST(EventRowRulesTest, OnlyHttpsLinksToAnAllowedHostOpen) {
+    Settings::Instance().SetString(event_rows::TaskLinkHostsKey, "other.example, promo.example");
     struct Case {
         const char* json;
         bool opens;
     } cases[] = {
         {R"("https://promo.example/task?id=1")", true},
+        {R"("https://other.example/")", true},
+        {R"("https://evil.example/task")", false},
+        {R"("https://promo.example.evil.example/")", false},
         {R"("http://promo.example/task")", false},
         {R"x("javascript:alert(1)")x", false},
         {R"("https://user@promo.example/")", false},

@@ -319,6 +319,7 @@ TEST_F(UIEventDetailsTest, ATaskClaimKeepsItsButtonOnARefusalAndCollectsOnSucces
 }
 
 TEST_F(UIEventDetailsTest, ACrossPromotionStartOpensOnlyAnHttpsLink) {
+    Settings::Instance().SetString(event_rows::TaskLinkHostsKey, "promo.example");
     auto event = Solo(140, "cross-promo", R"("tasks":[
         {"id":1,"title":"Play <b>it</b>","status":0,"progress":0,"requirement":{"times":3},"items":[]},
         {"id":2,"title":"Two","status":0,"requirement":{"times":1},"items":[]},

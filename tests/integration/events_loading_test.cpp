@@ -31,8 +31,9 @@ UserGameEvent* Solo(int id) {
 TEST_F(EventsLoadingTest, TheGameLoadsTheListAndFollowsThePushes) {
     ASSERT_TRUE(Loaded());
     // The shop and royale entries are no events of the list; the shop event comes beside it.
-    ASSERT_TRUE(Pump(
-        [] { return ListedIds() == std::vector<int>{101, 102, 103, 104, 105, 106, 120, 121, 122, 109}; }));
+    ASSERT_TRUE(Pump([] {
+        return ListedIds() == std::vector<int>{101, 102, 103, 104, 105, 106, 120, 121, 122, 109, 130};
+    }));
     ASSERT_TRUE(Game::Instance().ShopEvents.has_value());
     ASSERT_EQ(Game::Instance().ShopEvents->size(), 1u);
     EXPECT_EQ(Game::Instance().ShopEvents->front()->Id, 201);
@@ -115,7 +116,7 @@ TEST_F(EventsLoadingTest, ShopTradesAreCountedOnlyWhenTheServerTakesTheTokens) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump([] { return Game::Instance().ShopEvents && !Game::Instance().ShopEvents->empty(); }));
     const auto shop = Game::Instance().ShopEvents->front();
-    ASSERT_EQ(shop->ShopItems.size(), 3u);
+    ASSERT_EQ(shop->ShopItems.size(), 4u);
     const std::int32_t held = 1;  // the fixture player's common tokens (item 1044)
     const auto offer = [&](int id) { return shop->FindItem(id); };
     EXPECT_TRUE(offer(1)->CanBePurchased(held, 0));
@@ -136,7 +137,8 @@ TEST_F(EventsLoadingTest, ShopTradesAreCountedOnlyWhenTheServerTakesTheTokens) {
     trade(1);
     EXPECT_EQ(offer(1)->Purchases, 1);
     const JsonObject state = dev.State();
-    EXPECT_EQ(boost::json::serialize(state.at("shop").at("purchases")), R"({"201:1":1,"201:2":0,"201:3":1})");
+    EXPECT_EQ(boost::json::serialize(state.at("shop").at("purchases")),
+              R"({"201:1":1,"201:2":0,"201:3":1,"201:4":0})");
     EXPECT_FALSE(state.at("items").as_object().contains("1044")) << "the token was spent";
     EXPECT_EQ(
         boost::json::serialize(dev.Requests("city.eventHandler.collectShopItems")),

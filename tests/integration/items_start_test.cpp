@@ -44,7 +44,7 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
     // commanders' five talent parts and their skill-reset item, and the commander items' universal
     // talent part, rank point, commander skill reset, preset and preset-reset items and their
     // equipment and supplies chests.
-    ASSERT_EQ(items.AllItemsDictCount(), 62u);
+    ASSERT_EQ(items.AllItemsDictCount(), 64u);
     const auto speedUp = std::dynamic_pointer_cast<ItemSpeedUp>(items.AllItemsDict().Find(1001));
     ASSERT_NE(speedUp, nullptr);
     EXPECT_EQ(speedUp->SpeedUpType(), ItemSpeedUp::Type::Upgrade);

@@ -30,6 +30,8 @@ module.exports = [
   require('./accounts'),
   require('./events'),
   require('./events_wheel'),
+  require('./events_immigration'),
+  require('./events_arena'),
   require('./ava'),
   require('./map'),
   require('./map_tools'),

@@ -150,7 +150,7 @@ function externalTasks(player, body) {
 
 function startQuest(player, body) {
   const tasks = externalTasks(player, body);
-  if (tasks[String(body.taskId)] === 0 || tasks[String(body.taskId)] === 'notStarted') tasks[String(body.taskId)] = 1;
+  if (tasks[String(body.taskId)] === 0 || tasks[String(body.taskId)] === 'notStarted') tasks[String(body.taskId)] = 'active';
   return { code: 200, msg: { oneLink: `https://localhost/promo/${body.eventId}/${body.taskId}` } };
 }
 
@@ -158,7 +158,7 @@ function claimQuest(player, body) {
   const tasks = externalTasks(player, body);
   const status = tasks[String(body.taskId)];
   if (status !== 2 && status !== 'completed') economy.refuse(`External task ${body.taskId} is not completed`);
-  tasks[String(body.taskId)] = 3;
+  tasks[String(body.taskId)] = 'collected';
   return { code: 200, msg: {} };
 }
 

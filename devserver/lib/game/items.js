@@ -337,7 +337,9 @@ function useItems(player, body) {
   return { code: 200, msg: {} };
 }
 
-function purchaseItem(player, body) {
+function purchaseItem(player, requested) {
+  // A purchase without an amount (an arena ticket) buys one.
+  const body = requested.amount === undefined ? { ...requested, amount: 1 } : requested;
   // The alliance store sells for alliance points; the alliance keeps that table (required here, at
   // the call, so that the two modules need not load each other first).
   if (body.store === 'alliance') return require('./alliance').purchaseFromStore(player, body);
@@ -369,6 +371,8 @@ const routes = {
         // the speed-up window's extra parameter for a reinforcement march
         ['isAllianceMarch', 'bool', OPTIONAL],
       ],
+      // an arena ticket used with the troops that enter the arena
+      [['id', 'string'], ['troops', 'troops']],
       // a preset slot cleared with a bought reset item
       PRESET_FORMS.resetHeroPreset,
     ),
@@ -379,7 +383,8 @@ const routes = {
     reply: useItems,
   },
   'city.storeItemsHandler.purchaseItem': {
-    body: [['id', 'string'], ['amount', 'uint'], ['store', 'string', OPTIONAL]],
+    // an arena ticket is bought one at a time, without an amount
+    body: anyOf([['id', 'string'], ['amount', 'uint'], ['store', 'string', OPTIONAL]], [['id', 'string']]),
     reply: purchaseItem,
   },
   // The temporary items (items that vanish at a date): the fixture world has none.

@@ -19,6 +19,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/geometry.hpp"
 
 namespace bluegray {
 

@@ -6,10 +6,14 @@
 
 #include "events/special_event_handler.hpp"
 #include "events/ui/event_listing_rules.hpp"
+#include "events/variants/crosspromo/game_event_external_task.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/client_context.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
 #include "platform/net/web_address.hpp"
+#include "platform/store/settings.hpp"
 
 namespace bluegray::event_rows {
 namespace {
@@ -258,6 +262,16 @@ ExternalTaskView ReadExternalTask(const JsonNode& json) {
     return task;
 }
 
+ExternalTaskView ExternalTaskViewOf(const GameEventExternalTask& task) {
+    ExternalTaskView view;
+    view.status = static_cast<ExternalStatus>(task.Status);
+    view.title = task.Title;
+    view.progress = task.Progress;
+    view.times = task.Requirement ? task.Requirement->Times : 0;
+    view.items = task.Items;
+    return view;
+}
+
 TaskLook ExternalLookOf(ExternalStatus status) {
     TaskLook look;
     look.claimShown = status == ExternalStatus::Completed;
@@ -276,7 +290,19 @@ std::optional<std::string> TaskLink(const JsonNode* value) {
     const std::string text = tj::Text(value);
     const auto address = ParseWebAddress(text);
     if (!address || address->scheme != "https" || address->host.empty()) return std::nullopt;
-    return text;
+    const auto website = ParseWebAddress(ClientContext::Product().Website);
+    const std::string hosts =
+        Settings::Instance().GetString(TaskLinkHostsKey, website ? website->host : std::string());
+    for (std::size_t start = 0; start <= hosts.size();) {
+        const std::size_t comma = std::min(hosts.find(',', start), hosts.size());
+        std::string host = hosts.substr(start, comma - start);
+        host.erase(0, host.find_first_not_of(' '));
+        host.erase(host.find_last_not_of(' ') + 1);
+        if (!host.empty() && host == address->host) return text;
+        start = comma + 1;
+    }
+    log::Warn("[events] a task link to the host \"{}\" is not allowed: not opened", address->host);
+    return std::nullopt;
 }
 
 }  // namespace bluegray::event_rows

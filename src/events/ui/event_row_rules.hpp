@@ -23,6 +23,10 @@
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 
+namespace bluegray {
+class GameEventExternalTask;
+}
+
 namespace bluegray::event_rows {
 
 // ---- milestone rows
@@ -109,9 +113,14 @@ struct ExternalTaskView {
 // The fields the row reads of an external task's entry ("title", "progress", "status",
 // "requirement"."times", "items"); bad values are logged and defaulted.
 ExternalTaskView ReadExternalTask(const JsonNode& json);
+// The same of a task record.
+ExternalTaskView ExternalTaskViewOf(const GameEventExternalTask& task);
 TaskLook ExternalLookOf(ExternalStatus status);
 std::string ExternalProgressLine(const ExternalTaskView& task);
-// The task's link when `value` is an https address with a host.
+// The setting of the hosts a task's link may lead to (comma-separated; default: the product
+// website's host).
+inline constexpr const char* TaskLinkHostsKey = "taskLinkHosts";
+// The task's link when `value` is an https address on an allowed host; none otherwise (logged).
 std::optional<std::string> TaskLink(const JsonNode* value);
 
 }  // namespace bluegray::event_rows

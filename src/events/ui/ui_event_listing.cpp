@@ -10,6 +10,7 @@
 #include "events/model/game_event_kinds.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "events/variants/shop/ui/ui_window_shop_event.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/date_format.hpp"
@@ -553,8 +554,11 @@ void UIEventListing::OnRowPressed() {
     switch (rules::RowActionOf(*event, _type)) {
         case rules::RowAction::ShopWindow:
             markSeen();
-            // The token shop's own set-up (the shop event and this style) is the shop window's.
-            ShowScreen(events_screens::ShopEvent);
+            // The token shop's window shows the shop event in this row's style.
+            if (auto shop = std::dynamic_pointer_cast<ShopEvent>(event))
+                shop_window::OpenShopEvent(std::move(shop), rules::DisplayStyle(_type));
+            else
+                ShowScreen(events_screens::ShopEvent);
             break;
         case rules::RowAction::PiggyBankWindow:
             markSeen();

@@ -310,7 +310,7 @@ void UIEventRequirementTaskListing::Set(std::shared_ptr<GameEventExternalTask> e
     _externalTask = std::move(externalTask);
     _task = nullptr;
     _gameEvent = std::move(gameEvent);
-    _external = event_rows::ReadExternalTask(_externalTask->Json);
+    _external = event_rows::ExternalTaskViewOf(*_externalTask);
     views::SetText(_title, Utils::EscapeRichText(_external.title));
     views::Show(_border, !isLast);
     SetExternalTaskStatus();
@@ -347,11 +347,11 @@ Routine UIEventRequirementTaskListing::IExternalGo(std::int32_t eventId, std::in
     const JsonNode* oneLink = tj::Member(response.Message(), "oneLink");
     if (oneLink == nullptr) co_return;
     const std::optional<std::string> link = event_rows::TaskLink(oneLink);
-    _externalTask->UpdateStatus(static_cast<std::int32_t>(External::Active));
+    _externalTask->UpdateStatus(GameEventExternalTask::TaskStatus::Active);
     _external.status = External::Active;
     SetExternalTaskStatus();
     if (!link) {
-        log::Warn("[events] the link of task {} is no https address: not opened", taskId);
+        log::Warn("[events] the link of task {} is not opened", taskId);
         co_return;
     }
     Utils::OpenURL(*link);
@@ -364,7 +364,7 @@ Routine UIEventRequirementTaskListing::IExternalClaim(std::int32_t eventId, std:
         TaskErrorToast();
         co_return;
     }
-    _externalTask->UpdateStatus(static_cast<std::int32_t>(External::Collected));
+    _externalTask->UpdateStatus(GameEventExternalTask::TaskStatus::Collected);
     _external.status = External::Collected;
     SetExternalTaskStatus();
     Punch([] {});

@@ -100,7 +100,6 @@ const std::vector<std::string>& PlacedInMainScene() {
         "Rate App Claim Reward Modal",
         "Rate App Modal",
         "Reinforcements List",
-        "ShopEvent Window",
         "Super Kingdom Teleport Error",
         "Tavern Window",
         "Troop Details",

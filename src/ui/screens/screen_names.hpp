@@ -13,7 +13,7 @@ namespace bluegray::ScreenNames {
 
 // Loaded on demand (44 names).
 const std::vector<std::string>& LoadedOnDemand();
-// Placed in the main scene and shown by name (53 names).
+// Placed in the main scene and shown by name (52 names).
 const std::vector<std::string>& PlacedInMainScene();
 
 }  // namespace bluegray::ScreenNames

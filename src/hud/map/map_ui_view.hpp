@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "hud/ports/hud_map_screens.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
@@ -37,18 +38,7 @@ class UIComponentCoordinatesNotification;
 
 enum class KingdomType : std::int32_t;
 
-// The minimap window and the jump-to-kingdom modal as the map HUD fills them (the map subsystem's
-// screens implement them).
-class UIWindowMiniMapSetup {
-  public:
-    virtual ~UIWindowMiniMapSetup() = default;
-    virtual void SetKingdomId(std::int32_t displayKingdom) = 0;
-};
-class UIModalJumpToKingdomSetup {
-  public:
-    virtual ~UIModalJumpToKingdomSetup() = default;
-    virtual void Set(std::shared_ptr<KvKGameEvent> gameEvent, bool isMiniMap) = 0;
-};
+// The minimap window's and the jump-to-kingdom modal's set-ups: hud/ports/hud_map_screens.hpp.
 
 class MapUIView final : public Component {
   public:

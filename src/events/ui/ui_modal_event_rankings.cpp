@@ -33,6 +33,8 @@ using DataType = Row::DataType;
 
 constexpr float kRankingsListHeight = 1040;
 constexpr int kRankingsStageTabs = 6;
+const Color kRankingsRowColor = Utils::HexToColor("1E1A14");
+const Color kRankingsHeaderColor = Utils::HexToColor("4A3F2E");
 
 std::uint64_t RankingsPlayerId() {
     const auto& user = Game::Instance().m_User;
@@ -60,6 +62,8 @@ void RankingsShowParts(UIEventRankingListing& row, bool header) {
 void UIEventRankingCell::Fill(const Row& data) {
     UIEventRankingListing* listing = row.Get();
     if (listing == nullptr) return;
+    // A recycled header's colour gives way to the rows' tint.
+    if (Image* background = listing->_background.Get()) background->color = kRankingsRowColor;
     const bool header = data.Type == DataType::Header || data.Type == DataType::HeaderWithButton;
     RankingsShowParts(*listing, header);
     views::Show(listing->_claimRewardsButton, false);
@@ -67,7 +71,7 @@ void UIEventRankingCell::Fill(const Row& data) {
         case DataType::Header:
         case DataType::HeaderWithButton:
             listing->Set(data.Title);
-            if (Image* background = listing->_background.Get()) background->color.a = 1;
+            if (Image* background = listing->_background.Get()) background->color = kRankingsHeaderColor;
             return;
         case DataType::Alliance:
             if (data.Alliance) listing->Set(*data.Alliance, data.IsHighlighted);
@@ -85,6 +89,8 @@ void UIEventRankingCell::Fill(const Row& data) {
 UIEventRankingCell* UIEventRankingCell::Build(SceneObject& parent) {
     UIEventRankingListing* listing = UIEventRankingListing::Build(parent);
     SceneObject& object = listing->Object();
+    // The row keeps its own tint: its tap area does not recolour the background.
+    if (Button* action = listing->_actionButton.Get()) action->targetGraphic = Weak<Graphic>();
     if (auto* rect = object.GetComponent<RectTransform>())
         rect->sizeDelta = {960, UIModalEventRankings::kRowHeight};
     if (SceneObject* mine = listing->_backgroundMyPlayer.Get())

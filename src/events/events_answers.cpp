@@ -85,6 +85,10 @@ bool EventsAnswers::UserIsLocatedInSuperWonderKingdom() const {
     return super_wonder::UserIsLocatedInSuperWonderKingdom();
 }
 
+bool EventsAnswers::IsOutlander(std::int32_t realKingdomId) const {
+    return KvKEventKind::IsOutlander(realKingdomId) || super_wonder::IsOutlander(realKingdomId);
+}
+
 bool EventsAnswers::IsInvolvedInKvK(std::int32_t realKingdomId) const {
     return KvKEventKind::IsInvolvedInKvK(realKingdomId);
 }

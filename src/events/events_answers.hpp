@@ -35,6 +35,7 @@ class EventsAnswers final : public EventsPort,
 
     std::string MonsterTermTranslation(const std::string& baseText, std::int32_t eventTheme,
                                        bool isSuperKingdom) const override;
+    bool IsOutlander(std::int32_t realKingdomId) const override;
 
     // The super wonder's and the kingdom-versus-kingdom event's kingdom tests.
     bool UserIsLocatedInSuperWonderKingdom() const override;

@@ -14,6 +14,7 @@
 #include "events/loading/event_requests.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_kvk_kingdom_button_listing.hpp"
+#include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_event_ranking_rows.hpp"
 #include "events/ui/ui_modal_event_how_to_score_points.hpp"
 #include "events/ui/ui_modal_event_member_listing.hpp"
@@ -145,6 +146,54 @@ TEST_F(EventModalsTest, AnotherEventsBoardsStartWithoutTheEarlierPlaces) {
     EXPECT_EQ(modal->_alliancePosition, 0u);
     EXPECT_EQ(modal->_userInLeaderboard, nullptr);
     EXPECT_FALSE(modal->PinnedRowShown());
+}
+
+TEST_F(EventModalsTest, AMultiStageEventOpensOnTheOverallTabAndLoadsTheRunningStage) {
+    const auto stage = [](std::int32_t id, const char* start, const char* finish, const char* extra = "") {
+        auto event = std::make_shared<UserGameEvent>(
+            ModalsParse(std::string(R"({"id": )") + std::to_string(id) +
+                        R"(, "scope": "solo", "type": "mightyGeneral", "startAt": ")" + start +
+                        R"(", "finishAt": ")" + finish + R"(")" + extra + "}"));
+        event->ParentEventId = 50;
+        event->Title = "Stage " + std::to_string(id);
+        return event;
+    };
+    auto parent = stage(50, "2020-01-01T00:00:00.000Z", "2090-01-01T00:00:00.000Z");
+    Game::Instance().m_GameEvents = {stage(52, "2021-01-01T00:00:00.000Z", "2089-01-01T00:00:00.000Z",
+                                           R"(, "claimableLeaderboardPrize": {"claimed": 0})"),
+                                     stage(51, "2020-01-01T00:00:00.000Z", "2020-06-01T00:00:00.000Z")};
+    UIModalEventRankings* modal = OpenRankings(GameEvent::EventScope::UserEvent, parent);
+    ASSERT_NE(modal, nullptr);
+    ASSERT_EQ(modal->MultipleEventsStages.size(), 3u);
+    EXPECT_EQ(modal->MultipleEventsStages[1]->Id, 51);
+    EXPECT_EQ(modal->StageIndex, 1) << "the first stage finished, the second runs";
+    EXPECT_EQ(modal->RankType, UIModalEventRankings::MultipleEventRankingType::OverallRankings);
+    EXPECT_EQ(boost::json::serialize(Sent(EventRequests::GetUserEventRankingsRoute).back().body),
+              R"({"eventId":"50","type":"user"})");
+    EXPECT_TRUE(modal->_overallAndStageElem->ActiveSelf());
+    EXPECT_FALSE(modal->_stageNameElem->ActiveSelf());
+    // The stage tab's badges: the second header tab watches the stages, the second stage tab its own.
+    const auto badgeShown = [](const Weak<Toggle>& tab) {
+        return tab->Object()
+            .GetComponent<UIEventTopRewardsNotificationHelper>()
+            ->notificationBubble->ActiveSelf();
+    };
+    EXPECT_FALSE(badgeShown(modal->_multipleEventsHeaderTabs[0]));
+    EXPECT_TRUE(badgeShown(modal->_multipleEventsHeaderTabs[1]));
+    EXPECT_FALSE(badgeShown(modal->_multipleEventsStageTabs[0]));
+    EXPECT_TRUE(badgeShown(modal->_multipleEventsStageTabs[1]));
+
+    modal->_multipleEventsHeaderTabs[1]->SetIsOn(true);
+    Steps(1);
+    EXPECT_EQ(modal->RankType, UIModalEventRankings::MultipleEventRankingType::StageRankings);
+    EXPECT_EQ(boost::json::serialize(Sent(EventRequests::GetUserEventRankingsRoute).back().body),
+              R"({"eventId":"52","type":"user"})")
+        << "the running stage's board";
+    EXPECT_TRUE(modal->_stageNameElem->ActiveSelf());
+    EXPECT_EQ(modal->_stageNameText->text, "Stage II: Stage 52");
+    AnswerRankings(R"({"users": )" + ModalsUsers(3, 0) + "}");
+    EXPECT_EQ(modal->_rewardsButtonLabel->text, "ClaimRewardsButton")
+        << "the running stage waits for its claim";
 }
 
 TEST_F(EventModalsTest, ALeaderboardClaimCountsOnlyCode200) {

@@ -109,6 +109,7 @@ TEST_F(KvkSuperWonderTest, OnlyTheFirstKingdomEventDecidesOutlandersAndInvolveme
     };
     for (const Case& c : {Case{30, true, true}, Case{12, false, true}, Case{7, false, false}}) {
         EXPECT_EQ(KvKEventKind::IsOutlander(c.kingdom), c.outlander) << c.kingdom;
+        EXPECT_EQ(answers.IsOutlander(c.kingdom), c.outlander) << "the map's question: " << c.kingdom;
         EXPECT_EQ(answers.IsInvolvedInKvK(c.kingdom), c.involved) << c.kingdom;
     }
 }
@@ -170,6 +171,8 @@ TEST_F(KvkSuperWonderTest, TheSuperWonderInstantsDecideActiveAndRunning) {
     }
     EXPECT_TRUE(super_wonder::IsOutlander(40));
     EXPECT_FALSE(super_wonder::IsOutlander(12)) << "the player's own kingdom";
+    EventsAnswers answers;
+    EXPECT_TRUE(answers.IsOutlander(40)) << "the map's question";
 }
 
 TEST_F(KvkSuperWonderTest, TheCastlesPositionDecidesTheSuperKingdomWithOrWithoutAnEvent) {

@@ -8,6 +8,7 @@
 #include "events/loading/event_loading.hpp"
 #include "events/loading/event_requests.hpp"
 #include "events/ui/ui_event_details.hpp"
+#include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_event_ranking_rows.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -44,6 +45,18 @@ std::uint64_t RankingsPlayerId() {
 std::int32_t RankingsPlayerAlliance() {
     const auto& user = Game::Instance().m_User;
     return user ? user->AllianceId : 0;
+}
+
+// A tab's top-prize badge: a red mark in its corner, shown while a watched event has a prize.
+void RankingsTabBadge(Toggle& tab) {
+    auto* badge = tab.Object().AddComponent<UIEventTopRewardsNotificationHelper>();
+    const auto* rect = tab.Object().GetComponent<RectTransform>();
+    const Vector2 size = rect != nullptr ? rect->sizeDelta : Vector2{100, 60};
+    Image* dot =
+        views::Picture("Badge", &tab.Object(), {24, 24}, {size.x / 2 - 14, size.y / 2 - 14}, "red_dot");
+    dot->color = Utils::HexToColor("D83A2E");
+    dot->Object().SetActive(false);
+    badge->notificationBubble = Weak<SceneObject>(&dot->Object());
 }
 
 void RankingsShowParts(UIEventRankingListing& row, bool header) {
@@ -160,6 +173,31 @@ void UIModalEventRankings::SetActiveEvent(GameEvent::EventScope eventScope,
     BuildStageTabs();
     ManuallySetTogglesValue(_multipleEventsHeaderTabs, static_cast<std::int32_t>(RankType));
     ManuallySetTogglesValue(_multipleEventsStageTabs, StageIndex);
+    SetTabBadges();
+}
+
+// The overall tab watches the parent, the stage tab every stage, each stage tab its own stage.
+void UIModalEventRankings::SetTabBadges() {
+    const auto badgeOf = [](const Weak<Toggle>& tab) -> UIEventTopRewardsNotificationHelper* {
+        Toggle* toggle = tab.Get();
+        return toggle != nullptr ? toggle->Object().GetComponent<UIEventTopRewardsNotificationHelper>()
+                                 : nullptr;
+    };
+    for (std::size_t i = 0; i < _multipleEventsHeaderTabs.size(); ++i) {
+        UIEventTopRewardsNotificationHelper* badge = badgeOf(_multipleEventsHeaderTabs[i]);
+        if (badge == nullptr) continue;
+        badge->ClearAll();
+        for (std::size_t s = 0; s < MultipleEventsStages.size(); ++s)
+            if ((i == 0) == (s == 0)) badge->AddEvent(MultipleEventsStages[s]);
+        badge->CheckNotification();
+    }
+    for (std::size_t i = 0; i < _multipleEventsStageTabs.size(); ++i) {
+        UIEventTopRewardsNotificationHelper* badge = badgeOf(_multipleEventsStageTabs[i]);
+        if (badge == nullptr) continue;
+        badge->ClearAll();
+        if (i + 1 < MultipleEventsStages.size()) badge->AddEvent(MultipleEventsStages[i + 1]);
+        badge->CheckNotification();
+    }
 }
 
 void UIModalEventRankings::BuildStageTabs() {
@@ -453,6 +491,7 @@ SceneObject* UIModalEventRankings::Build(SceneObject& parent) {
         Toggle* tab = MakeToggle(tabTerms[i], overall, {440, 70},
                                  {-230.0f + 460.0f * static_cast<float>(i), 0}, TermKey{tabTerms[i]});
         tab->SetGroup(overallGroup);
+        RankingsTabBadge(*tab);
         modal->_multipleEventsHeaderTabs.emplace_back(tab);
     }
     overall->SetActive(false);
@@ -465,6 +504,7 @@ SceneObject* UIModalEventRankings::Build(SceneObject& parent) {
         Toggle* tab = MakeToggle("Stage " + std::to_string(i + 1), stages, {146, 60}, {x, 22},
                                  Utils::FormatToRoman(i + 1));
         tab->SetGroup(stageGroup);
+        RankingsTabBadge(*tab);
         modal->_multipleEventsStageTabs.emplace_back(tab);
         Text* rank = Label("Rank " + std::to_string(i + 1), stages, {146, 40}, {x, -32}, 22);
         rank->text = "-";

@@ -110,6 +110,7 @@ class UIModalEventRankings final : public SimpleTweenScreen,
   private:
     void EnableAndArrangePageElements();
     void BuildStageTabs();
+    void SetTabBadges();
     void ShowRows(event_rankings::BuiltBoards built);
     Routine ILoadRankings(GameEvent::EventScope scope, std::int32_t eventId);
     Routine IClaimEventLeaderBoard(std::int32_t eventId, Weak<SceneObject> button, std::string kvkScope);

@@ -28,6 +28,7 @@ class ItemsAnswers final : public BoosterDefinitions,
     void ShowCommanderItemsReceived(bool supplies,
                                     const std::vector<std::pair<ReceivedItem, std::int32_t>>& items) override;
     SceneObject* BuildItemCell(SceneObject& parent, const std::string& name) override;
+    SceneObject* BuildPrizeItemCell(SceneObject& parent, const std::string& name) override;
     float AllianceDonationsCapacityBonus() const override;
 };
 

@@ -77,6 +77,12 @@ SceneObject* ItemsAnswers::BuildItemCell(SceneObject& parent, const std::string&
     return &cell->Object();
 }
 
+SceneObject* ItemsAnswers::BuildPrizeItemCell(SceneObject& parent, const std::string& name) {
+    ItemDisplayWithTooltip* cell = item_cells::BuildTooltipCell(parent, name);
+    cell->Object().SetActive(false);
+    return &cell->Object();
+}
+
 void ItemsModule::Install(DomainContext& context) {
     // The ports the items answer.
     context.Provide<BoostersPort, ItemsPort, RewardCellsPort, AllianceDonationsBonusPort, QuestItemsPort>(

@@ -302,6 +302,11 @@ TEST_F(UIEventDetailsTest, ATaskClaimKeepsItsButtonOnARefusalAndCollectsOnSucces
     Steps(1);
     Answer("city.eventHandler.claimEventTaskRewards", R"({"code":200,"msg":{}})");
     Steps(7);
+    // The claim refreshes the day tabs, which list the day's tasks again.
+    rows = panel_->TaskListings();
+    ASSERT_EQ(rows.size(), 2u);
+    completed = rows[0]->CurrentTask()->Id == 1 ? rows[0] : rows[1];
+    active = completed == rows[0] ? rows[1] : rows[0];
     EXPECT_EQ(completed->CurrentTask()->CurrentStatus, TasksEventTask::Status::Collected);
     EXPECT_FLOAT_EQ(completed->_canvasGroup->alpha, 0.6f);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game/game_manager_events.hpp"
 #include "events/events_module.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
@@ -19,6 +20,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "support/scene_fixture.hpp"
 #include "term_keys_environment.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -38,6 +40,27 @@ TEST(WheelSpinRules, TargetAngleAndPointerPhases) {
         float total = 0;
         for (const WheelSpin::Phase& phase : WheelSpin::PointerPhases(duration)) total += phase.lasts;
         EXPECT_FLOAT_EQ(total, duration);
+    }
+}
+
+TEST(WheelThemeArt, TheThemesThatDressTheWheelFigureAndBottom) {
+    struct Case {
+        EventTheme theme;
+        const char *background, *wheel, *figure, *bottom;
+    };
+    const Case cases[] = {
+        {EventTheme::Generic, "wheeloffortune-generic-full-background", "wof_3", "wof_5", "wof_bottom"},
+        {EventTheme::Christmas, "wheeloffortune-christmas-full-background", "wof_christmas_3",
+         "wof_christmas_5", "wof_christmas_bottom"},
+        {EventTheme::FathersDay, "wheeloffortune-fathersday-full-background", "wof_fathersday_3",
+         "wof_fathersday_5", "wof_bottom"},
+        {EventTheme::Halloween, "wheeloffortune-halloween-full-background", "wof_3", "wof_5", "wof_bottom"}};
+    for (const Case& c : cases) {
+        const UIWofCustomActions::ThemeSprites art = UIWofCustomActions::ThemeSpritesOf(c.theme);
+        EXPECT_EQ(art.background, c.background);
+        EXPECT_EQ(art.wheel, c.wheel);
+        EXPECT_EQ(art.figure, c.figure);
+        EXPECT_EQ(art.bottom, c.bottom);
     }
 }
 
@@ -224,6 +247,14 @@ TEST_F(WheelPanelTest, TheChestsArtToastsAndADoubleTap) {
     EXPECT_EQ(first->Prize()->Claimed, GameEventPrize::ClaimedStatus::Claimed);
     EXPECT_EQ(first->_chestImage->spriteName, "dailytask_threshold_20_open");
     EXPECT_TRUE(first->_claimButton->Object().ActiveSelf());
+
+    // A claim elsewhere that makes the second prize claimable lights its chest.
+    UIWofComponentPrizeChest* second = panel->_milestonePrizeChests[1].Get();
+    ASSERT_FALSE(second->_glow->ActiveSelf());
+    second->Prize()->Claimed = GameEventPrize::ClaimedStatus::Available;
+    GameManagerEvents::OnClaimedGameEventRewardsAction.Invoke();
+    EXPECT_TRUE(second->_glow->ActiveSelf());
+    EXPECT_TRUE(views::Interactable(second->_claimButton));
 }
 
 }  // namespace

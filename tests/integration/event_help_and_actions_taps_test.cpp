@@ -11,7 +11,10 @@
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_player_participation_listing.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "events/variants/tasks/ui/ui_tasks_event_actions.hpp"
 #include "events/variants/tasks/ui/ui_tasks_event_day_tabs.hpp"
+#include "events/variants/tasks/ui/ui_tasks_event_day_views.hpp"
+#include "events/variants/tasks/ui/ui_tasks_event_prizes.hpp"
 #include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
 #include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
 #include "events/variants/wheel/ui/wheel_spin.hpp"
@@ -25,9 +28,11 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/ui_window_rewards.hpp"
 
 #include <gtest/gtest.h>
@@ -184,6 +189,13 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
     EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "39/60") << "the counters come with the reply";
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowRewards::kScreenName; }));
     EXPECT_EQ(boost::json::serialize(dev.State().at("wheels").at("120").at("spins")), R"(["free"])");
+    // The prize shows as an item tile in the modal's grid.
+    ASSERT_TRUE(Pump([] {
+        SceneObject* content =
+            PlayerInput::Find("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Frame/Content");
+        return content != nullptr && content->Children().size() == 1 &&
+               content->Children()[0]->ActiveSelf() && content->Children()[0]->GetComponent<IItemCell>();
+    }));
     ASSERT_TRUE(Pump([] {
         return PlayerInput::Tap(
             std::string_view("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Close"));
@@ -203,6 +215,19 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
               R"([{"prizeId":1,"eventId":"120"}])");
     EXPECT_EQ(boost::json::serialize(dev.State().at("events").at("prizes").at("120").at("prize1")),
               R"({"claimed":1})");
+    // The claimed chest's tap opens the tooltip of its items, one item cell each.
+    const std::size_t chestItems = chest->Prize()->Items.size();
+    ASSERT_GT(chestItems, 0u);
+    ASSERT_TRUE(Pump([&] { return claim.ActiveInHierarchy() && PlayerInput::Tap(claim); }));
+    ASSERT_TRUE(Pump([&] {
+        TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        SceneObject* root = shown != nullptr ? shown->root.Get() : nullptr;
+        SceneObject* items = root != nullptr && root->ActiveSelf() ? root->Find("Items") : nullptr;
+        return items != nullptr && items->Children().size() == chestItems &&
+               items->Children()[0]->GetComponent<IItemCell>() != nullptr;
+    }));
+    TooltipManager::Instance()->Hide();
 
     // Five spins with the animation skipped: the modal at once, no turn.
     Toggle* skip = panel->_wofBottomArea.SkipAnimationToggle.Get();
@@ -233,9 +258,9 @@ TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
     ASSERT_NE(tabs, nullptr) << "the day tabs";
     // Started yesterday at 15:00 UTC: Day 2 opened at today's midnight, Day 3 opens at the next.
     EXPECT_EQ(tabs->SelectedDay, 2);
-    EXPECT_FALSE(tabs->_tabs[1].locked->ActiveSelf());
-    EXPECT_TRUE(tabs->_tabs[2].locked->ActiveSelf());
-    EXPECT_TRUE(tabs->_tabs[0].redDot->Object().ActiveSelf()) << "Day 1 has a task to claim";
+    EXPECT_FALSE(tabs->_tabs[1].tab->_locked->ActiveSelf());
+    EXPECT_TRUE(tabs->_tabs[2].tab->_locked->ActiveSelf());
+    EXPECT_TRUE(tabs->_tabs[0].tab->_redDot->Object().ActiveSelf()) << "Day 1 has a task to claim";
     ASSERT_TRUE(Pump([&] { return details->TaskListings().size() == 1; }));
     EXPECT_EQ(LayoutProblems(), "") << "Day 2's tasks";
 
@@ -243,23 +268,63 @@ TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(tabs->_tabs[2].toggle->Object()); }));
     ASSERT_TRUE(Pump([&] { return tabs->LockedViewShown(); }));
     EXPECT_EQ(tabs->SelectedDay, 3);
-    EXPECT_EQ(tabs->_pointsText->text, "50");
-    EXPECT_EQ(tabs->_rewardsText->text.rfind("10 x ", 0), 0u) << tabs->_rewardsText->text;
-    ASSERT_TRUE(Pump([&] { return !tabs->_timerText->text.empty(); }));
+    // Its two tasks of 25 points and 5 of one item each: 50 points and one cell of 10.
+    ASSERT_NE(tabs->_tasksEventLockedDetails->_pointsItemDisplay.Get(), nullptr);
+    EXPECT_EQ(tabs->_tasksEventLockedDetails->_pointsItemDisplay->Find("Amount")->GetComponent<Text>()->text,
+              "50");
+    ASSERT_EQ(tabs->_tasksEventLockedDetails->RewardDisplays().size(), 1u);
+    EXPECT_EQ(tabs->_tasksEventLockedDetails->RewardDisplays()[0]->Find("Amount")->GetComponent<Text>()->text,
+              "10");
+    ASSERT_TRUE(Pump([&] { return !tabs->_tasksEventCustomTimer->_timerText->text.empty(); }));
     EXPECT_EQ(LayoutProblems(), "") << "Day 3's preview";
 
     // Back to Day 1: its two tasks.
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(tabs->_tabs[0].toggle->Object()); }));
     ASSERT_TRUE(Pump([&] { return !tabs->LockedViewShown() && details->TaskListings().size() == 2; }));
 
-    // The prize bar's first chest (30 of 40 points) claims by a tap.
-    auto* chest = details->Object().GetComponentInChildren<UITasksEventCustomDayTabs>()->_prizes[0].Get();
-    ASSERT_TRUE(chest->Object().ActiveInHierarchy());
-    EXPECT_EQ(tabs->_slider->maxValue, 150);
+    // The prize bar: prize 1 (30 of 40 points) is one item to claim, prize 2 a chest of two items,
+    // prize 3 an item not reached yet, without a button.
+    auto* actions = details->Object().GetComponentInChildren<UITasksEventActions>();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->_tokenIcon->spriteName, "tasks-event-generic-token");
+    // The information pane over the header: its background's tap hides it and brings the info
+    // button back.
+    actions->ShowInformation();
+    ASSERT_TRUE(actions->InformationShown());
+    EXPECT_FALSE(actions->_infoButton->Object().ActiveSelf());
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(actions->_informationBackgroundButton->Object()); }));
+    EXPECT_FALSE(actions->InformationShown());
+    EXPECT_TRUE(actions->_infoButton->Object().ActiveSelf());
+    UITasksEventPrizesStatus* bar = actions->_prizesStatus.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->_slider->maxValue, 150);
+    EXPECT_EQ(bar->_slider->value(), 40);
+    UIComponentTasksPrize* first = bar->_tasksPrizes[0].Get();
+    UIComponentTasksPrize* chest = bar->_tasksPrizes[1].Get();
+    UIComponentTasksPrize* last = bar->_tasksPrizes[2].Get();
+    ASSERT_TRUE(first->Object().ActiveInHierarchy());
+    EXPECT_FALSE(first->IsChest());
+    EXPECT_TRUE(chest->IsChest());
+    EXPECT_FALSE(last->_claimButton->Object().ActiveSelf()) << "an item out of reach has no button";
+    EXPECT_TRUE(chest->_claimButton->Object().ActiveSelf()) << "a chest keeps its button for the tooltip";
+
+    // The chest's tap lists its two items in the tooltip.
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(chest->_claimButton->Object()); }));
-    ASSERT_TRUE(Pump([&] { return chest->Prize()->Claimed == GameEventPrize::ClaimedStatus::Claimed; }));
+    ASSERT_TRUE(Pump([] {
+        TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        SceneObject* root = shown != nullptr ? shown->root.Get() : nullptr;
+        SceneObject* items = root != nullptr && root->ActiveSelf() ? root->Find("Items") : nullptr;
+        return items != nullptr && items->Children().size() == 2;
+    }));
+    TooltipManager::Instance()->Hide();
+
+    // The first prize claims by a tap; once claimed the single item has no button left.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(first->_claimButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return first->Prize()->Claimed == GameEventPrize::ClaimedStatus::Claimed; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventPrize")),
               R"([{"prizeId":1,"eventId":"121"}])");
+    ASSERT_TRUE(Pump([&] { return !first->_claimButton->Object().ActiveSelf(); }));
 }
 
 }  // namespace

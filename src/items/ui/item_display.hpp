@@ -93,8 +93,8 @@ class ItemDisplay : public RecyclingCellView, public IItemCell {
     void UpdateDetails(const std::string& details);
     // Re-reads the owned count (the inventory's refresh).
     virtual void UpdateAmount(bool isAllianceStoreItem);
-    virtual void LockItem(bool /*isLocked*/, bool /*isClaimed*/) {}
-    virtual void MarkItemAsClaimed(bool /*greyed*/) {}
+    void LockItem(bool /*isLocked*/, bool /*isClaimed*/) override {}
+    void MarkItemAsClaimed(bool /*greyed*/) override {}
     virtual void SetVisibility(bool /*visible*/) {}
     virtual void MarkAsSeasonItem(bool /*flag*/) {}
     virtual void OnClick() {}

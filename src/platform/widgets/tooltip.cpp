@@ -69,6 +69,7 @@ Routine TooltipManager::ShowRoutine(Weak<TooltipManager> self, Weak<SceneObject>
     copy->SetActive(false);
     DisplayedTooltip shown;
     shown.root = Weak<SceneObject>(copy);
+    shown.trigger = near;
     for (TooltipTextField* field : copy->GetComponentsInChildren<TooltipTextField>(true)) {
         if (Text* label = field->Object().GetComponent<Text>()) {
             label->text = Substitute(field->templateText, parameters);

@@ -54,6 +54,8 @@ struct DisplayedTooltip {
     };
     Weak<SceneObject> root;
     std::vector<Field> textFields;
+    // The control whose trigger asked for the tooltip.
+    Weak<SceneObject> trigger;
 };
 
 class TooltipManager : public Component {

@@ -88,6 +88,7 @@ void BuildTooltips(SceneObject& root, SceneObject& templates, int sortingOrder) 
     manager->defaultStyle = Weak<SceneObject>(style);
     manager->dismissArea = Weak<SceneObject>(dismiss);
     managerObject->AddComponent<TooltipExpiryCountdown>();
+    managerObject->AddComponent<TooltipRewardLists>();
     manager->AddShowStep(KeepOnScreen);
     managerObject->SetActive(true);
     Weak<TooltipManager> weak(manager);

@@ -17,6 +17,10 @@ class RewardCellsPort {
     virtual SceneObject* BuildItemCell(SceneObject& /*parent*/, const std::string& /*name*/) {
         return nullptr;
     }
+    // The same with a lock and a claimed look, for prizes.
+    virtual SceneObject* BuildPrizeItemCell(SceneObject& /*parent*/, const std::string& /*name*/) {
+        return nullptr;
+    }
 };
 
 }  // namespace bluegray

@@ -25,6 +25,10 @@ class IItemCell {
                                          int rarity, bool detailsActive, const std::string& details,
                                          bool isInteractable) = 0;
     virtual void UpdateAmount(int amount) = 0;
+    // The lock over a prize not yet reached (hidden once claimed), and the greyed look of a claimed
+    // one; cells without either look ignore them.
+    virtual void LockItem(bool /*isLocked*/, bool /*isClaimed*/) {}
+    virtual void MarkItemAsClaimed(bool /*greyed*/) {}
 };
 
 }  // namespace bluegray

@@ -101,6 +101,9 @@ SceneObject* Build(SceneObject& parent) {
     modal->_rewardContainer = Weak<RectTransform>(frame->GetComponent<RectTransform>());
     modal->_rewardProgress = Weak<Image>(bar);
     modal->_rewardPrefab = Weak<SceneObject>(cell);
+    modal->_buildRewardCell = [](SceneObject& content) {
+        return Ports::Get<RewardCellsPort>().BuildItemCell(content, "Reward");
+    };
     return root;
 }
 

@@ -21,12 +21,16 @@
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
 #include "platform/widgets/copy_references.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/ports/items_port.hpp"
+#include "ui/ports/reward_cells_port.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/reward_cells.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -166,11 +170,25 @@ void TooltipTriggerItemsListingHelper::Prepare(std::size_t count) {
     content->SetActive(count > 0);
 }
 
+void TooltipTriggerItemsListingHelper::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                                const SceneObject& copyRoot) {
+    RetargetToCopy(_content, originalRoot, copyRoot);
+    RetargetToCopy(_itemTemplate, originalRoot, copyRoot);
+    RetargetToCopy(_title, originalRoot, copyRoot);
+    RetargetToCopy(_description, originalRoot, copyRoot);
+}
+
 IItemCell* TooltipTriggerItemsListingHelper::AddCell() {
     SceneObject* content = _content.Get();
+    if (!content) return nullptr;
+    // Without a template the items' own cells are built fresh: they hold parts that cannot be copied.
     SceneObject* cellTemplate = _itemTemplate.Get();
-    if (!content || !cellTemplate) return nullptr;
-    SceneObject* cell = InstantiateWithReferences(*cellTemplate, content);
+    SceneObject* cell = cellTemplate ? InstantiateWithReferences(*cellTemplate, content)
+                                     : Ports::Get<RewardCellsPort>().BuildItemCell(*content, "Item");
+    if (!cell) {
+        log::Error("a tooltip's item list has no cell to show");
+        return nullptr;
+    }
     cell->SetActive(true);
     IItemCell* view = cell->GetComponent<IItemCell>();
     if (!view) log::Error("a tooltip's item template has no item cell");
@@ -217,6 +235,109 @@ void TooltipTriggerItemsListingHelper::SetData(const JsonArray& items) {
         cell->SetData(id.empty() ? nullptr : catalogue.GetItem(id), true, true, false);
         cell->UpdateAmount(amount);
     }
+}
+
+// ---- reward tooltips ----
+
+namespace {
+
+constexpr float kRewardsTooltipWidth = 320;
+constexpr float kRewardsTooltipTitle = 60;
+constexpr float kRewardsTooltipCell = 100;
+constexpr int kRewardsTooltipColumns = 3;
+// The item cells are built at 200 and pop their own scale when shown, so the list scales them.
+constexpr float kRewardsTooltipScale = 0.45f;
+constexpr float kRewardsTooltipPitch = kRewardsTooltipCell / kRewardsTooltipScale;
+
+// Lays the cells out three to a row under the title (in the list's scaled units) and sizes the
+// tooltip to its rows.
+class RewardsTooltipLayout final : public Component {
+  protected:
+    void LateUpdate() override {
+        int index = 0;
+        for (SceneObject* cell : Object().Children()) {
+            if (!cell->ActiveSelf()) continue;
+            auto* rect = cell->GetComponent<RectTransform>();
+            if (rect == nullptr) continue;
+            const int column = index % kRewardsTooltipColumns;
+            const int row = index / kRewardsTooltipColumns;
+            rect->anchorMin = rect->anchorMax = {0.5f, 1};
+            rect->anchoredPosition = {
+                (static_cast<float>(column) - (kRewardsTooltipColumns - 1) / 2.0f) * kRewardsTooltipPitch,
+                -kRewardsTooltipPitch / 2 - static_cast<float>(row) * kRewardsTooltipPitch};
+            ++index;
+        }
+        const int rows = (index + kRewardsTooltipColumns - 1) / kRewardsTooltipColumns;
+        SceneObject* root = Object().Parent();
+        auto* rootRect = root != nullptr ? root->GetComponent<RectTransform>() : nullptr;
+        auto* ownRect = Object().GetComponent<RectTransform>();
+        if (rootRect == nullptr || ownRect == nullptr) return;
+        rootRect->sizeDelta = {kRewardsTooltipWidth,
+                               kRewardsTooltipTitle + static_cast<float>(rows) * kRewardsTooltipCell + 20};
+        ownRect->sizeDelta = {kRewardsTooltipWidth / kRewardsTooltipScale,
+                              static_cast<float>(rows) * kRewardsTooltipPitch};
+    }
+};
+
+}  // namespace
+
+void FillTooltipRewardItems(DisplayedTooltip& tooltip) {
+    const SceneObject* control = tooltip.trigger.Get();
+    SceneObject* root = tooltip.root.Get();
+    const auto* source = control != nullptr ? control->GetComponent<TooltipRewardItems>() : nullptr;
+    if (source == nullptr || root == nullptr) return;
+    if (TooltipTriggerItemsListingHelper* list =
+            TooltipTriggerItemsListingHelper::Find(*root, source->type)) {
+        list->SetData(source->items);
+    } else {
+        log::Warn("a rewards tooltip's style has no item list of its kind: {}", control->Path());
+    }
+}
+
+void TooltipRewardLists::Awake() {
+    if (TooltipManager* manager = Object().GetComponent<TooltipManager>()) {
+        manager->AddShowStep(FillTooltipRewardItems);
+    } else {
+        log::Error("the tooltip reward lists need the tooltip manager on their object: {}", Object().Path());
+    }
+}
+
+SceneObject* BuildRewardsTooltipStyle(SceneObject& parent,
+                                      TooltipTriggerItemsListingHelper::TooltipTypes type) {
+    SceneObject* style = views::MakeRect(
+        "Rewards Tooltip", &parent, {kRewardsTooltipWidth, kRewardsTooltipTitle + kRewardsTooltipCell + 20});
+    style->SetActive(false);
+    auto* card = style->AddComponent<Image>();
+    card->color = Color{0.1f, 0.1f, 0.13f, 0.95f};
+    card->raycastTarget = false;
+    Text* title = views::Label("Title", style, {kRewardsTooltipWidth - 20, 44}, {}, 28, Color::White());
+    views::AnchorToTop(title->Object(), -kRewardsTooltipTitle / 2);
+    title->Object().AddComponent<TooltipTextField>()->templateText = "%Title%";
+    SceneObject* items =
+        views::MakeRect("Items", style, {kRewardsTooltipWidth / kRewardsTooltipScale, kRewardsTooltipPitch});
+    items->GetComponent<RectTransform>()->localScale = {kRewardsTooltipScale, kRewardsTooltipScale, 1};
+    items->GetComponent<RectTransform>()->pivot = {0.5f, 1};
+    views::AnchorToTop(*items, -kRewardsTooltipTitle);
+    items->AddComponent<RewardsTooltipLayout>();
+    auto* list = style->AddComponent<TooltipTriggerItemsListingHelper>();
+    list->TooltipType = type;
+    list->_content = Weak<SceneObject>(items);
+    list->_title = Weak<Text>(title);
+    return style;
+}
+
+TooltipTrigger& SetRewardsTooltip(SceneObject& control, const Weak<SceneObject>& style,
+                                  TooltipTriggerItemsListingHelper::TooltipTypes type,
+                                  const JsonArray& items) {
+    auto* trigger = control.GetComponent<TooltipTrigger>();
+    if (trigger == nullptr) trigger = control.AddComponent<TooltipTrigger>();
+    trigger->tooltipStyle = style;
+    trigger->SetText("Title", Localization::Instance().Get("Rewards"));
+    auto* source = control.GetComponent<TooltipRewardItems>();
+    if (source == nullptr) source = control.AddComponent<TooltipRewardItems>();
+    source->type = type;
+    source->items = items;
+    return *trigger;
 }
 
 // ---- the widget-layer bubble ----

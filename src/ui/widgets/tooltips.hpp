@@ -23,6 +23,7 @@
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/copy_references.hpp"
 #include "platform/widgets/geometry.hpp"
 
 namespace bluegray {
@@ -30,6 +31,7 @@ namespace bluegray {
 class Camera;
 class Text;
 class TooltipManager;
+class TooltipTrigger;
 class Widget;
 class WidgetLabel;
 class WidgetSprite;
@@ -61,7 +63,7 @@ class IThresholdReward {
     virtual std::string GetRewardSprite() const = 0;
 };
 
-class TooltipTriggerItemsListingHelper : public Component {
+class TooltipTriggerItemsListingHelper : public Component, public ICopyRetargetable {
   public:
     enum class TooltipTypes : int {
         DailyTasks = 0,
@@ -87,6 +89,8 @@ class TooltipTriggerItemsListingHelper : public Component {
     // The helper of that type inside a tooltip's container, or none.
     static TooltipTriggerItemsListingHelper* Find(const SceneObject& container, TooltipTypes type);
 
+    void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
+
   protected:
     void OnDisable() override;
 
@@ -95,6 +99,37 @@ class TooltipTriggerItemsListingHelper : public Component {
     void Prepare(std::size_t count);
     class IItemCell* AddCell();
 };
+
+// ---- reward tooltips ----
+
+// On a control whose tooltip lists reward items: the items ({"id", "amount"} elements) that fill
+// the list of `type` in the shown copy of the trigger's style.
+class TooltipRewardItems : public Component {
+  public:
+    TooltipTriggerItemsListingHelper::TooltipTypes type =
+        TooltipTriggerItemsListingHelper::TooltipTypes::TasksEvent;
+    JsonArray items;
+};
+
+// The show step: fills the shown tooltip's list from the asking control's TooltipRewardItems.
+void FillTooltipRewardItems(DisplayedTooltip& tooltip);
+
+// On the tooltip manager's object: adds the reward list fill to the manager's show steps.
+class TooltipRewardLists : public Component {
+  protected:
+    void Awake() override;
+};
+
+// A tooltip style (inactive, under `parent`) with the title "%Title%" over a list of `type` whose
+// cells are the item cells (three to a row, at most 320 wide).
+SceneObject* BuildRewardsTooltipStyle(SceneObject& parent,
+                                      TooltipTriggerItemsListingHelper::TooltipTypes type);
+
+// Gives `control` its rewards tooltip: the trigger (added on first use) with `style` and the
+// title of term "Rewards", and the items its list shows. Returns the trigger.
+TooltipTrigger& SetRewardsTooltip(SceneObject& control, const Weak<SceneObject>& style,
+                                  TooltipTriggerItemsListingHelper::TooltipTypes type,
+                                  const JsonArray& items);
 
 // ---- the widget-layer bubble ----
 

@@ -49,9 +49,14 @@ void UIWindowRewards::SetupRewards(const std::vector<ItemModel>& itemModels, boo
             _nextUpItems.push_back(itemModels[i]);
             continue;
         }
-        SceneObject* prefab = _rewardPrefab.Get();
-        if (!prefab || !content) continue;
-        SceneObject* tile = InstantiateWithReferences(*prefab, content);
+        if (!content) continue;
+        SceneObject* tile = nullptr;
+        if (_buildRewardCell) {
+            tile = _buildRewardCell(*content);
+        } else if (SceneObject* prefab = _rewardPrefab.Get()) {
+            tile = InstantiateWithReferences(*prefab, content);
+        }
+        if (!tile) continue;
         tile->SetActive(true);
         if (IItemCell* cell = tile->GetComponent<IItemCell>()) {
             ShowRewardLine(*cell, itemModels[i], GoldQuantity::FromCatalogue, false, true);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/state/item_model.hpp"
@@ -37,6 +38,9 @@ class UIWindowRewards : public SimpleTweenScreen {
     Weak<Image> _rewardProgress;
     // The item cell template: an object with a component that is an IItemCell.
     Weak<SceneObject> _rewardPrefab;
+    // Builds one tile under the content when set; item cells that hold parts which cannot be
+    // copied are built fresh instead of copied from the template.
+    std::function<SceneObject*(SceneObject& content)> _buildRewardCell;
     int _rewardContainerInitialHeight = 330;
     bool isTimer = false;
 

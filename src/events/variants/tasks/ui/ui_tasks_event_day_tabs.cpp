@@ -1,30 +1,23 @@
 #include "events/variants/tasks/ui/ui_tasks_event_day_tabs.hpp"
 
 #include <fmt/format.h>
-#include <algorithm>
-#include <chrono>
 
 #include "core/game/game_manager_events.hpp"
 #include "events/model/game_event_kinds.hpp"
-#include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/variants/tasks/tasks_event_days.hpp"
-#include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
+#include "events/variants/tasks/ui/ui_tasks_event_actions.hpp"
+#include "events/variants/tasks/ui/ui_tasks_event_day_views.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
-#include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
-#include "foundation/text/rich_text.hpp"
-#include "foundation/text/string_helpers.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
-#include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
-#include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/reward_cells_port.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -32,8 +25,11 @@ namespace bluegray {
 namespace {
 
 using State = BasicEvent::EventState;
-constexpr float kTasksSliderWidth = 700;
 constexpr float kTasksTabsHeight = 130;
+// The locked day's reward cells: four to a row of 220, shown at 0.7 of their size.
+constexpr float kPreviewWidth = 4 * 220;
+constexpr float kPreviewHeight = 3 * 220;
+constexpr float kPreviewScale = 0.7f;
 
 bool TasksAnnounced(const GameEvent& event) {
     return event.State() == State::Announced;
@@ -42,41 +38,55 @@ bool TasksAnnounced(const GameEvent& event) {
 }  // namespace
 
 bool UITasksEventCustomDayTabs::LockedViewShown() const {
-    return _lockedView.Get() != nullptr && _lockedView->ActiveSelf();
+    const UITasksEventCustomLockedDetails* preview = _tasksEventLockedDetails.Get();
+    return preview != nullptr && preview->Object().ActiveSelf();
+}
+
+void UITasksEventCustomDayTabs::OnEnable() {
+    Weak<UITasksEventCustomDayTabs> self(this);
+    auto refresh = [self] {
+        if (UITasksEventCustomDayTabs* tabs = self.Get()) tabs->RefreshTasks();
+    };
+    _tasksUpdated = GameManagerEvents::UpdateTasksEventTasks.Subscribe(refresh);
+    _claimed = GameManagerEvents::OnClaimedGameEventRewardsAction.Subscribe(refresh);
 }
 
 void UITasksEventCustomDayTabs::OnDisable() {
-    _timer = {};
-    _claims = {};
+    _tasksUpdated = {};
+    _claimed = {};
+    for (const DayTab& tab : _tabs)
+        if (Toggle* toggle = tab.toggle.Get()) toggle->SetIsOnWithoutNotify(false);
+    TurnOffTasksEventComponents();
+}
+
+void UITasksEventCustomDayTabs::TurnOffTasksEventComponents() {
+    views::Show(_tasksEventCustomTimer, false);
+    views::Show(_tasksEventLockedDetails, false);
 }
 
 void UITasksEventCustomDayTabs::SetEvent(UIEventDetails& panel, std::shared_ptr<GameEvent> gameEvent) {
     const bool other = gameEvent != _gameEvent;
     _gameEvent = std::move(gameEvent);
     _eventDetails = Weak<UIEventDetails>(&panel);
-    Weak<UITasksEventCustomDayTabs> self(this);
-    _claims = GameManagerEvents::UpdateEventPoints.Subscribe([self] {
-        if (UITasksEventCustomDayTabs* tabs = self.Get()) tabs->UpdateProgressBar();
-    });
     if (!_gameEvent) return;
-    const tasks_event::HeaderSprites sprites = tasks_event::HeaderSpritesOf(*_gameEvent);
-    if (Image* background = _eventFullBackground.Get()) background->spriteName = sprites.fullBackground;
-    if (Image* token = _tokenIcon.Get()) token->spriteName = sprites.tokenIcon;
-    if (Button* info = _infoButton.Get()) {
-        info->onClick.RemoveAllListeners();
-        std::shared_ptr<GameEvent> event = _gameEvent;
-        info->onClick.AddListener(
-            [event] { events_screens::OpenEventModalHowItWorks(event, event->Type, {}, ""); });
-    }
     if (other || ForceTab) {
-        const std::int32_t latest = tasks_event::FindLatestUnlockedDay(*_gameEvent, Clock::ServerNow());
+        const std::int32_t latest = FindLatestUnlockedDay();
         SelectedDay = latest > 0 ? latest : 1;
         ForceTab = false;
     }
     UpdateTabComponents();
-    UpdateProgressBar();
     SetTabs();
     ShowDay();
+}
+
+std::int32_t UITasksEventCustomDayTabs::FindLatestUnlockedDay() const {
+    return _gameEvent ? tasks_event::FindLatestUnlockedDay(*_gameEvent, Clock::ServerNow()) : 0;
+}
+
+void UITasksEventCustomDayTabs::ForceAndSetSpecificTab(std::int32_t day) {
+    SelectedDay = day;
+    SetTabs();
+    OnSelectTab(day);
 }
 
 void UITasksEventCustomDayTabs::UpdateTabComponents() {
@@ -84,21 +94,15 @@ void UITasksEventCustomDayTabs::UpdateTabComponents() {
     const Clock::TimePoint now = Clock::ServerNow();
     const bool announced = TasksAnnounced(*_gameEvent);
     for (std::int32_t day = 1; day <= tasks_event::kDays; ++day) {
-        DayTab& tab = _tabs[day - 1];
-        views::SetText(tab.dayText, fmt::format("{} {}", texts::Term("Day"), day));
+        UITasksEventComponentDayTab* tab = _tabs[day - 1].tab.Get();
+        if (tab == nullptr) continue;
+        tab->Set(day);
         const bool unlocked = !announced && tasks_event::IsDayUnlocked(*_gameEvent, day, now);
         const std::int32_t ready = tasks_event::ClaimableTasks(*_gameEvent, day);
-        views::Show(tab.locked, !unlocked);
-        views::Show(tab.redDot, unlocked && ready > 0);
-        views::SetText(tab.redDot, std::to_string(ready));
+        tab->SetLockedState(!unlocked);
+        views::Show(tab->_redDot, unlocked && ready > 0);
+        views::SetText(tab->_redDot, std::to_string(ready));
     }
-}
-
-void UITasksEventCustomDayTabs::UpdateProgressBar() {
-    auto* user = dynamic_cast<UserGameEvent*>(_gameEvent.get());
-    GameEventComponent* part = user != nullptr ? &user->Details : nullptr;
-    FillMilestoneBar({_slider, _sliderDescription, _prizes, 110 - kTasksSliderWidth / 2, kTasksSliderWidth},
-                     part, part, _gameEvent);
 }
 
 void UITasksEventCustomDayTabs::SetTabs() {
@@ -120,8 +124,9 @@ void UITasksEventCustomDayTabs::OnSelectTab(std::int32_t day) {
 }
 
 void UITasksEventCustomDayTabs::RefreshTasks() {
-    UpdateTabComponents();
+    SetTabs();
     OnSelectTab(SelectedDay);
+    UpdateTabComponents();
 }
 
 void UITasksEventCustomDayTabs::ShowDay() {
@@ -131,130 +136,85 @@ void UITasksEventCustomDayTabs::ShowDay() {
         !announced && tasks_event::IsDayUnlocked(*_gameEvent, SelectedDay, Clock::ServerNow());
     UIEventDetails* panel = _eventDetails.Get();
     if (panel != nullptr) views::Show(panel->_requirementsHolder, unlocked);
-    views::Show(_lockedView, !unlocked);
-    _timer = {};
-    if (unlocked) return;
-    const bool welcomeBack = _gameEvent->AdditionalInfo == GameEvent::Keys::WelcomeBackEvent;
-    views::Show(_timerText, !announced);
-    views::Show(_unlockAtText, !announced);
-    if (!announced) {
-        views::SetText(_unlockAtText,
-                       Utils::ReplaceAll(texts::Term(welcomeBack ? "ReturnTasksEventRewardsUnlockedIn"
-                                                                 : "FiveDayTasksEventRewardsUnlockedIn"),
-                                         "{number}", std::to_string(SelectedDay)));
-        Weak<UITasksEventCustomDayTabs> self(this);
-        _timer = Interval(
-            1,
-            [self](std::int64_t) {
-                if (UITasksEventCustomDayTabs* tabs = self.Get()) tabs->UpdateDayTimer();
-            },
-            TimerOptions{TimeMode::Unscaled, true, &Object(), true});
-    }
-    const tasks_event::DayPreview preview = tasks_event::LockedPreview(*_gameEvent, SelectedDay);
-    const std::string pointsTerm =
-        _gameEvent->EventTheme == EventTheme::Generic
-            ? std::string("FiveDayTasksEventPointsTitle")
-            : "FiveDayTasksEventPointsTitle" + event_listing::ThemeName(_gameEvent->EventTheme);
-    views::SetText(_previewPointsText,
-                   texts::Term(welcomeBack ? "ReturnTasksEventPreviewPoints" : pointsTerm));
-    views::SetText(_pointsText, Utils::FormatNumber(preview.points));
-    views::SetText(_previewRewardsText, texts::Term(welcomeBack ? "ReturnTasksEventPreviewRewards"
-                                                                : "FiveDayTasksEventPreviewRewards"));
-    std::string rewards;
-    for (const auto& [id, amount] : preview.rewards) {
-        const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(std::string_view(id));
-        rewards += fmt::format("{}{} x {}", rewards.empty() ? "" : "\n", Utils::FormatNumber(amount),
-                               item ? Utils::EscapeRichText(item->GetTitle()) : id);
-    }
-    views::SetText(_rewardsText, rewards);
-}
-
-void UITasksEventCustomDayTabs::UpdateDayTimer() {
-    if (!_gameEvent) return;
-    const Clock::TimePoint now = Clock::ServerNow();
-    const Clock::TimePoint start = tasks_event::DayStart(*_gameEvent, SelectedDay);
-    if (now > start) {
-        // The day has come: no leftover text; the tabs refresh and list the day's tasks.
-        views::SetText(_timerText, "");
-        _timer = {};
-        RefreshTasks();
+    if (unlocked) {
+        TurnOffTasksEventComponents();
         return;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::seconds>(start - now).count();
-    views::SetText(_timerText, tasks_event::CountdownText(left));
+    views::Show(_tasksEventLockedDetails, true);
+    views::Show(_tasksEventCustomTimer, !announced);
+    if (!announced) {
+        if (UITasksEventCustomTimer* timer = _tasksEventCustomTimer.Get()) {
+            Weak<UITasksEventCustomDayTabs> self(this);
+            timer->SetTimerText(_gameEvent, SelectedDay, [self] {
+                if (UITasksEventCustomDayTabs* tabs = self.Get()) tabs->RefreshTasks();
+            });
+        }
+    }
+    if (UITasksEventCustomLockedDetails* preview = _tasksEventLockedDetails.Get())
+        preview->SetLockedDetailsInfo(_gameEvent, SelectedDay);
 }
 
 UITasksEventCustomDayTabs* UITasksEventCustomDayTabs::Build(SceneObject& row) {
     using namespace views;
-    // Under the tasks row (at 690 in the panel): the prize bar at 455, the tabs at 250 and the
-    // locked day's view over the prize list's area.
+    // Under the tasks row (at 690 in the panel): the tabs at 250 (the header above them is the
+    // tasks actions') and the locked day's views over the task rows' area.
     SceneObject* root = MakeRect("Tasks Event", &row, {1040, 10}, {0, -690});
     auto* tabs = root->AddComponent<UITasksEventCustomDayTabs>();
     const Color gold = Utils::HexToColor("FFCE54");
-    SceneObject* bar = MakeRect("Prize Status", root, {1040, 150}, {0, 455});
-    Image* background = bar->AddComponent<Image>();
-    background->color = Utils::HexToColor("1E1A14");
-    tabs->_eventFullBackground = Weak<Image>(background);
-    tabs->_tokenIcon = Weak<Image>(Picture("Token", bar, {44, 44}, {-490, 50}));
-    tabs->_sliderDescription = Weak<Text>(Label("Points", bar, {220, 36}, {-350, 50}, 22));
-    tabs->_infoButton = Weak<Button>(MakeButton("Info Button", bar, {70, 70}, {-450, -30}, "?", 30));
-    Slider* slider = MakeSlider("Points Slider", bar, {kTasksSliderWidth, 20}, {110, 50});
-    slider->interactable = false;
-    tabs->_slider = Weak<Slider>(slider);
-    for (int k = 1; k <= 3; ++k) {
-        SceneObject* holder = MakeRect(fmt::format("Prize {}", k), bar, {90, 100}, {0, -20});
-        auto* chest = holder->AddComponent<UIWofComponentPrizeChest>();
-        Image* glow = Picture("Glow", holder, {90, 90}, {0, 10}, "chest_glow");
-        glow->color = {1, 0.85f, 0.3f, 0.35f};
-        chest->_glow = Weak<SceneObject>(&glow->Object());
-        Button* button = MakeButton("Claim", holder, {90, 100}, {0, 0}, std::string());
-        chest->_claimButton = Weak<Button>(button);
-        chest->_chestImage = Weak<Image>(Picture("Chest", &button->Object(), {60, 60}, {0, 15}));
-        chest->_pointsNeededText =
-            Weak<Text>(Label("Points Needed", &button->Object(), {90, 30}, {0, -33}, 18));
-        holder->SetActive(false);
-        tabs->_prizes.emplace_back(chest);
-    }
     SceneObject* strip = MakeRect("Day Tabs", root, {1040, 110}, {0, 250});
     for (int day = 1; day <= tasks_event::kDays; ++day) {
         Toggle* toggle =
             MakeToggle(fmt::format("Day {}", day), strip, {190, 90},
                        {-416 + 208 * static_cast<float>(day - 1), 0}, fmt::format("Day {}", day));
-        DayTab& tab = tabs->_tabs[day - 1];
-        tab.toggle = Weak<Toggle>(toggle);
+        auto* tab = toggle->Object().AddComponent<UITasksEventComponentDayTab>();
         SceneObject* text = toggle->Object().Find("Text");
-        tab.dayText = Weak<Text>(text != nullptr ? text->GetComponent<Text>() : nullptr);
+        tab->_dayText = Weak<Text>(text != nullptr ? text->GetComponent<Text>() : nullptr);
         Image* lock = Picture("Locked", &toggle->Object(), {30, 30}, {75, 25}, "icon_lock");
         lock->color = Utils::HexToColor("8A8A8A");
-        tab.locked = Weak<SceneObject>(&lock->Object());
+        tab->_locked = Weak<SceneObject>(&lock->Object());
         SceneObject* dot = MakeRect("Red Dot", &toggle->Object(), {40, 40}, {-75, 25});
         dot->AddComponent<Image>()->color = Utils::HexToColor("C62828");
-        tab.redDot = Weak<Text>(Label("Count", dot, {40, 40}, {}, 20));
+        tab->_redDot = Weak<Text>(Label("Count", dot, {40, 40}, {}, 20));
+        tabs->_tabs[day - 1] = {Weak<Toggle>(toggle), Weak<UITasksEventComponentDayTab>(tab)};
         Weak<UITasksEventCustomDayTabs> self(tabs);
         toggle->onValueChanged.AddListener([self, day](bool isOn) {
             if (UITasksEventCustomDayTabs* owner = self.Get(); owner != nullptr && isOn)
                 owner->OnSelectTab(day);
         });
     }
+
+    // A locked day: the countdown over the preview.
     SceneObject* locked = MakeRect("Locked Day", root, {1000, 900}, {0, -330});
     locked->AddComponent<Image>()->color = Utils::HexToColor("1E1A14");
-    tabs->_unlockAtText = Weak<Text>(Label("Unlocks In", locked, {900, 44}, {0, 390}, 26));
-    tabs->_timerText = Weak<Text>(Label("Timer", locked, {400, 50}, {0, 330}, 34, gold));
-    tabs->_previewPointsText = Weak<Text>(Label("Points Title", locked, {900, 40}, {0, 240}, 26));
-    tabs->_pointsText = Weak<Text>(Label("Points", locked, {400, 50}, {0, 190}, 32, gold));
-    tabs->_previewRewardsText = Weak<Text>(Label("Rewards Title", locked, {900, 40}, {0, 100}, 26));
-    Text* rewards = Label("Rewards", locked, {900, 480}, {0, -180}, 26);
-    rewards->enableAutoSizing = true;
-    rewards->fontSizeMin = 12;
-    rewards->fontSizeMax = 26;
-    tabs->_rewardsText = Weak<Text>(rewards);
+    auto* preview = locked->AddComponent<UITasksEventCustomLockedDetails>();
+    SceneObject* countdown = MakeRect("Countdown", locked, {900, 110}, {0, 360});
+    auto* timer = countdown->AddComponent<UITasksEventCustomTimer>();
+    timer->_unlockAtText = Weak<Text>(Label("Unlocks In", countdown, {900, 44}, {0, 30}, 26));
+    timer->_timerText = Weak<Text>(Label("Timer", countdown, {400, 50}, {0, -30}, 34, gold));
+    preview->_previewPointsText = Weak<Text>(Label("Points Title", locked, {900, 40}, {0, 240}, 26));
+    // The item cells are built at 200 and pop their own scale when shown: holders scale them.
+    SceneObject* pointsHolder = MakeRect("Points", locked, {200, 200}, {0, 160});
+    pointsHolder->GetComponent<RectTransform>()->localScale = {0.45f, 0.45f, 1};
+    if (SceneObject* points = Ports::Get<RewardCellsPort>().BuildItemCell(*pointsHolder, "Points Item")) {
+        points->SetActive(true);
+        preview->_pointsItemDisplay = Weak<SceneObject>(points);
+    }
+    preview->_previewRewardsText = Weak<Text>(Label("Rewards Title", locked, {900, 40}, {0, 80}, 26));
+    SceneObject* rewards = MakeRect("Rewards", locked, {kPreviewWidth, kPreviewHeight}, {});
+    auto* rewardsRect = rewards->GetComponent<RectTransform>();
+    rewardsRect->localScale = {kPreviewScale, kPreviewScale, 1};
+    rewardsRect->pivot = {0.5f, 1};
+    AnchorToTop(*rewards, -400);
+    preview->_itemsHolder = Weak<SceneObject>(rewards);
     locked->SetActive(false);
-    tabs->_lockedView = Weak<SceneObject>(locked);
+    tabs->_tasksEventLockedDetails = Weak<UITasksEventCustomLockedDetails>(preview);
+    tabs->_tasksEventCustomTimer = Weak<UITasksEventCustomTimer>(timer);
     return tabs;
 }
 
 void UITasksEventCustomDayTabs::InstallHooks() {
     using Panel = UIEventDetails::KindPanel;
+    UITasksEventActions::InstallHook();
     UIEventDetails::SetKindHook(Panel::DayTabs, [](const UIEventDetails::KindCall& call) {
         UIEventListing* row = call.panel._tasksEventDetailsListing.Get();
         if (row == nullptr) return;

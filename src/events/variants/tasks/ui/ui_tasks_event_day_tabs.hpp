@@ -1,19 +1,18 @@
-// The five-day tasks event in the event details: the prize bar with its milestone chests under the
-// event's row, the five day tabs (each with its lock and a count of tasks ready to claim), and for a
-// locked day its countdown and a preview of its points and rewards in place of the task rows.
+// The five day tabs of a five-day tasks event in the event details (each with its lock and a count
+// of tasks ready to claim), and for a locked day its countdown and a preview of its points and
+// rewards in place of the task rows.
 //
 // Points of attention:
-// - A day unlocks at 00:00 UTC (tasks_event_days.hpp); the countdown ends with an empty text (no
-//   debug "Done") and refreshes the tabs, which then list the day's tasks.
+// - A day unlocks at 00:00 UTC (tasks_event_days.hpp); when the countdown ends the tabs refresh
+//   and list the day's tasks.
 // - An announced event shows every tab locked and Day 1's preview without a countdown.
 // - Selecting an unlocked day asks the details panel to list that day's tasks again.
-// - Chests claim through the milestone chest (one claim however often tapped).
+// - While shown, a task's progress or a claim refreshes the tabs and the shown day.
 // Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
@@ -21,41 +20,35 @@
 
 namespace bluegray {
 
-class Button;
 class GameEvent;
-class Image;
-class GameEventComponent;
 class SceneObject;
-class Slider;
-class Text;
 class Toggle;
 class UIEventDetails;
-class UIWofComponentPrizeChest;
+class UITasksEventComponentDayTab;
+class UITasksEventCustomLockedDetails;
+class UITasksEventCustomTimer;
 
 class UITasksEventCustomDayTabs final : public Component {
   public:
     struct DayTab {
         Weak<Toggle> toggle;
-        Weak<SceneObject> locked;
-        Weak<Text> dayText, redDot;
+        Weak<UITasksEventComponentDayTab> tab;
     };
     DayTab _tabs[5];
-    Weak<SceneObject> _lockedView;
-    Weak<Text> _unlockAtText, _timerText, _previewPointsText, _pointsText, _previewRewardsText, _rewardsText;
-    Weak<Image> _eventFullBackground, _tokenIcon;
-    Weak<Button> _infoButton;
-    Weak<Slider> _slider;
-    Weak<Text> _sliderDescription;
-    std::vector<Weak<UIWofComponentPrizeChest>> _prizes;
+    Weak<UITasksEventCustomTimer> _tasksEventCustomTimer;
+    Weak<UITasksEventCustomLockedDetails> _tasksEventLockedDetails;
 
     std::int32_t SelectedDay = 1;
     bool ForceTab = false;
 
     void SetEvent(UIEventDetails& panel, std::shared_ptr<GameEvent> gameEvent);
     void UpdateTabComponents();
-    void UpdateProgressBar();
+    std::int32_t FindLatestUnlockedDay() const;
+    void ForceAndSetSpecificTab(std::int32_t day);
+    void SetTabs();
     void OnSelectTab(std::int32_t day);
     void RefreshTasks();
+    void TurnOffTasksEventComponents();
 
     bool LockedViewShown() const;
     const std::shared_ptr<GameEvent>& ShownEvent() const { return _gameEvent; }
@@ -66,16 +59,15 @@ class UITasksEventCustomDayTabs final : public Component {
     static void InstallHooks();
 
   protected:
+    void OnEnable() override;
     void OnDisable() override;
 
   private:
-    void SetTabs();
     void ShowDay();
-    void UpdateDayTimer();
 
     std::shared_ptr<GameEvent> _gameEvent;
     Weak<UIEventDetails> _eventDetails;
-    Subscription _timer, _claims;
+    Subscription _tasksUpdated, _claimed;
 };
 
 }  // namespace bluegray

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
 #include "events/loading/event_loading.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -18,6 +19,9 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
+#include "platform/widgets/widget_tweens.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_notification_item.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -73,8 +77,31 @@ void UIWofComponentPrizeChest::Start() {
         });
 }
 
+void UIWofComponentPrizeChest::OnEnable() {
+    Weak<UIWofComponentPrizeChest> self(this);
+    _claimed = GameManagerEvents::OnClaimedGameEventRewardsAction.Subscribe([self] {
+        if (UIWofComponentPrizeChest* chest = self.Get()) chest->OnPrizeChestClaimed();
+    });
+}
+
 void UIWofComponentPrizeChest::OnDisable() {
+    _claimed = {};
     views::Show(_glow, false);
+}
+
+void UIWofComponentPrizeChest::OnPrizeChestClaimed() {
+    if (_prize == nullptr || _prize->IsEmpty || _prize->Claimed == _cachedStatus) return;
+    if (_prize->Claimed == Claim::Claimed) {
+        views::Show(_glow, false);
+        views::Show(_claimButton, true);
+    } else if (_prize->Claimed == Claim::Available) {
+        views::Show(_glow, true);
+        views::Show(_claimButton, true);
+        views::SetInteractable(_claimButton, true);
+        AnimatePunch();
+    }
+    Set(_prize, _gameEvent, _chestNumber);
+    _cachedStatus = _prize->Claimed;
 }
 
 void UIWofComponentPrizeChest::Set(GameEventPrize* gameEventPrize, std::shared_ptr<GameEvent> gameEvent,
@@ -88,6 +115,42 @@ void UIWofComponentPrizeChest::Set(GameEventPrize* gameEventPrize, std::shared_p
     views::Show(_glow, status == Claim::Available);
     if (Image* image = _chestImage.Get())
         image->spriteName = GetChestSpriteName(chestNumber) + (status == Claim::Claimed ? "_open" : "");
+    ShowAndSetTooltip(false);
+}
+
+void UIWofComponentPrizeChest::ShowAndSetTooltip(bool showTooltip) {
+    Button* button = _claimButton.Get();
+    if (_prize == nullptr || button == nullptr || _prize->Claimed == Claim::Available) return;
+    TooltipTrigger& trigger =
+        SetRewardsTooltip(button->Object(), _tooltipStyle,
+                          TooltipTriggerItemsListingHelper::TooltipTypes::WofEvent, _prize->Items);
+    if (showTooltip) trigger.ShowTooltip();
+}
+
+void PunchPrizeWidget(Component& widget, std::function<void()> completion) {
+    auto* rect = widget.Object().GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    Weak<RectTransform> target(rect);
+    PunchScale(*rect, {0.2f, 0.2f, 0.2f}, 0.5f, 10, 1)
+        ->SetEase(Ease::OutCirc)
+        .OnComplete([target, completion = std::move(completion)] {
+            RectTransform* own = target.Get();
+            if (own == nullptr) return;
+            own->localScale = {1, 1, 1};
+            if (completion) completion();
+        });
+}
+
+void UIWofComponentPrizeChest::AnimatePunch() {
+    Weak<UIWofComponentPrizeChest> self(this);
+    PunchPrizeWidget(*this, [self] {
+        UIWofComponentPrizeChest* chest = self.Get();
+        if (chest == nullptr) return;
+        if (Button* button = chest->_claimButton.Get()) {
+            button->Object().SetActive(true);
+            button->interactable = true;
+        }
+    });
 }
 
 void UIWofComponentPrizeChest::OnTap() {
@@ -102,11 +165,7 @@ void UIWofComponentPrizeChest::OnTap() {
         _claim = StartRoutine(IStartClaimReward());
         return;
     }
-    if (UINotification* toasts = UINotification::Instance()) {
-        std::string text;
-        for (const std::string& line : RewardLines(_prize->Items)) text += (text.empty() ? "" : "\n") + line;
-        toasts->Show(texts::Term("Rewards"), text, "_empty");
-    }
+    ShowAndSetTooltip(true);
 }
 
 Routine UIWofComponentPrizeChest::IStartClaimReward() {
@@ -130,33 +189,44 @@ void UIWofComponentPrizeChest::AfterClaim(bool status) {
         GameEventLoading::OnClaimedGameEventRewards();
     }
     Set(_prize, _gameEvent, _chestNumber);
+    AnimatePunch();
 }
 
 void UIWofComponentPrizeChest::ShowRewards() {
+    ShowPrizeRewardsToast(_prize->Items);
+}
+
+void ShowPrizeRewardsToast(const JsonArray& items) {
     if (UINotification* toasts = UINotification::Instance()) {
         RewardList rewards;
-        const std::vector<std::string> lines = RewardLines(_prize->Items);
+        const std::vector<std::string> lines = UIWofComponentPrizeChest::RewardLines(items);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(
-                std::string_view(tj::Text(tj::Member(_prize->Items[i], "id"))));
+            const std::shared_ptr<Item> item =
+                ItemsHandler::Instance().GetItem(std::string_view(tj::Text(tj::Member(items[i], "id"))));
             rewards.emplace_back(item ? item->GetIconSpriteName() : std::string(), lines[i]);
         }
         toasts->ShowWithRewards(texts::Term("Rewards"), rewards, "_empty");
     }
 }
 
-void FillMilestoneBar(const MilestoneBar& bar, const GameEventComponent* pointsPart,
-                      GameEventComponent* chestsPart, const std::shared_ptr<GameEvent>& gameEvent) {
+std::int64_t FillMilestoneSlider(const Weak<Slider>& slider, const Weak<Text>& description,
+                                 const GameEventComponent* pointsPart) {
     const std::int64_t points = pointsPart != nullptr ? pointsPart->Points() : 0;
     const std::int64_t maximum = pointsPart != nullptr && !pointsPart->Rewards.empty()
                                      ? std::max<std::int64_t>(1, pointsPart->Rewards.back().PointsNeeded)
                                      : 100;
-    if (Slider* slider = bar.slider.Get()) {
-        slider->maxValue = static_cast<float>(maximum);
-        slider->SetValue(static_cast<float>(std::min(points, maximum)));
+    if (Slider* bar = slider.Get()) {
+        bar->maxValue = static_cast<float>(maximum);
+        bar->SetValue(static_cast<float>(std::min(points, maximum)));
     }
-    views::SetText(bar.description,
+    views::SetText(description,
                    fmt::format("{}: {}", texts::Term("Points"), Utils::FormatNumberKilo(points)));
+    return maximum;
+}
+
+void FillMilestoneBar(const MilestoneBar& bar, const GameEventComponent* pointsPart,
+                      GameEventComponent* chestsPart, const std::shared_ptr<GameEvent>& gameEvent) {
+    const std::int64_t maximum = FillMilestoneSlider(bar.slider, bar.description, pointsPart);
     for (std::size_t k = 0; k < bar.chests.size(); ++k) {
         UIWofComponentPrizeChest* chest = bar.chests[k].Get();
         if (chest == nullptr) continue;

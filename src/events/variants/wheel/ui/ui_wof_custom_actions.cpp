@@ -2,14 +2,15 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "events/model/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
+#include "events/ui/event_listing_rules.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
@@ -33,6 +34,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/ui_window_rewards.hpp"
@@ -138,8 +140,30 @@ void UIWofCustomActions::SetEvent(std::shared_ptr<GameEvent> gameEvent,
     EnableButtons(true);
 }
 
+UIWofCustomActions::ThemeSprites UIWofCustomActions::ThemeSpritesOf(EventTheme theme) {
+    const std::string lower = event_listing::ThemeLower(theme);
+    const bool dressed =
+        theme == EventTheme::Christmas || theme == EventTheme::easter || theme == EventTheme::Anniversary;
+    const std::string suffix = dressed || theme == EventTheme::FathersDay ? "_" + lower : std::string();
+    const std::string bottomSuffix = dressed ? suffix : std::string();
+    std::string type = wof::EventType;
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+    return {fmt::format("{}-{}-full-background", type, lower), fmt::format("wof{}_3", suffix),
+            fmt::format("wof{}_5", suffix), fmt::format("wof{}_bottom", bottomSuffix)};
+}
+
 void UIWofCustomActions::SetEventComponents() {
     views::SetText(_informationLabel, _gameEvent ? _gameEvent->Description : std::string());
+    if (_gameEvent) {
+        const ThemeSprites art = ThemeSpritesOf(_gameEvent->EventTheme);
+        const std::pair<const Weak<Image>*, const std::string*> images[] = {
+            {&_eventFullBackground, &art.background},
+            {&_wheelImage, &art.wheel},
+            {&_wheelGirlImage, &art.figure},
+            {&_bottomImage, &art.bottom}};
+        for (const auto& [image, sprite] : images)
+            if (Image* shown = image->Get()) shown->spriteName = *sprite;
+    }
     if (Button* info = _infoButton.Get()) {
         info->onClick.RemoveAllListeners();
         std::shared_ptr<GameEvent> event = _gameEvent;
@@ -316,13 +340,7 @@ Routine UIWofCustomActions::IShowRewardsPopup(std::vector<WheelOfFortuneItem> it
     BaseScreen* screen = found != screens->Screens().end() ? found->second.Get() : nullptr;
     auto* rewards = screen != nullptr ? screen->Object().GetComponent<UIWindowRewards>() : nullptr;
     if (rewards != nullptr && !models.empty()) {
-        // The modal's tiles are copies of its template; one that cannot be copied must not take
-        // the wheel's routine down with it.
-        try {
-            rewards->SetupRewards(models, false, true);
-        } catch (const std::logic_error& error) {
-            log::Error("[events] the wheel's rewards modal could not list the prizes: {}", error.what());
-        }
+        rewards->SetupRewards(models, false, true);
     }
     if (_gameEvent && _gameEvent->EventTheme == EventTheme::Anniversary)
         if (auto* window = ServiceLocator::Get<UIWindowEvents>()) window->ActivateConfettiEffect();
@@ -392,8 +410,10 @@ UIWofCustomActions* UIWofCustomActions::Build(SceneObject& row) {
     using namespace views;
     // The details panel's prize list area, below the wheel's row (960 below the row's centre).
     SceneObject* root = MakeRect("Wheel Of Fortune", &row, {1040, 1160}, {0, -960});
-    root->AddComponent<Image>()->color = Utils::HexToColor("1E1A14");
+    Image* background = root->AddComponent<Image>();
+    background->color = Utils::HexToColor("1E1A14");
     auto* panel = root->AddComponent<UIWofCustomActions>();
+    panel->_eventFullBackground = Weak<Image>(background);
     const Color gold = Utils::HexToColor("FFCE54");
 
     Text* information = Label("Information", root, {820, 80}, {-70, 535}, 22);
@@ -403,8 +423,15 @@ UIWofCustomActions* UIWofCustomActions::Build(SceneObject& row) {
     panel->_informationLabel = Weak<Text>(information);
     panel->_infoButton = Weak<Button>(MakeButton("Info Button", root, {80, 80}, {460, 535}, "?", 34));
 
+    Image* figure = Picture("Figure", root, {170, 360}, {-425, 120}, "wof_5");
+    figure->color = Utils::HexToColor("3A3026");
+    panel->_wheelGirlImage = Weak<Image>(figure);
+    Image* bottom = Picture("Bottom Art", root, {620, 30}, {0, -128}, "wof_bottom");
+    bottom->color = Utils::HexToColor("2A2219");
+    panel->_bottomImage = Weak<Image>(bottom);
     Image* wheelImage = Picture("Wheel", root, {600, 600}, {0, 170}, "wof_3");
     wheelImage->color = Utils::HexToColor("3A3026");
+    panel->_wheelImage = Weak<Image>(wheelImage);
     SceneObject* segments = MakeRect("Segments", root, {600, 600}, {0, 170});
     auto* spin = root->AddComponent<WheelSpin>();
     spin->_segmentHolder = Weak<RectTransform>(segments->GetComponent<RectTransform>());
@@ -440,6 +467,8 @@ UIWofCustomActions* UIWofCustomActions::Build(SceneObject& row) {
     Slider* slider = MakeSlider("Points Slider", root, {kWofSliderWidth, 24}, {0, -280});
     slider->interactable = false;
     panel->_slider = Weak<Slider>(slider);
+    SceneObject* tooltipStyle =
+        BuildRewardsTooltipStyle(*root, TooltipTriggerItemsListingHelper::TooltipTypes::WofEvent);
     for (std::int32_t k = 1; k <= kWofChests; ++k) {
         // The chest stays while its button hides during a claim.
         SceneObject* holder = MakeRect(fmt::format("Chest {}", k), root, {110, 130}, {0, -365});
@@ -452,6 +481,7 @@ UIWofCustomActions* UIWofCustomActions::Build(SceneObject& row) {
         chest->_chestImage = Weak<Image>(Picture("Chest", &button->Object(), {80, 80}, {0, 20}));
         chest->_pointsNeededText =
             Weak<Text>(Label("Points Needed", &button->Object(), {110, 36}, {0, -45}, 20));
+        chest->_tooltipStyle = Weak<SceneObject>(tooltipStyle);
         holder->SetActive(false);
         panel->_milestonePrizeChests.emplace_back(chest);
     }

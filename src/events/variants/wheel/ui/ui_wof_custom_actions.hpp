@@ -17,9 +17,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "events/variants/wheel/wheel_of_fortune_data.hpp"
+#include "model/state/event_theme.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -62,6 +64,15 @@ class UIWofCustomActions final : public Component {
         Weak<SceneObject> SpinDiscountBanner, SpinCostContainer;
     };
 
+    // The event's art: the full background, the wheel, the figure beside it and the bottom art.
+    struct ThemeSprites {
+        std::string background, wheel, figure, bottom;
+    };
+    // By the event's theme: Christmas, easter and Anniversary dress all three, FathersDay the wheel
+    // and the figure only, other themes none.
+    static ThemeSprites ThemeSpritesOf(EventTheme theme);
+
+    Weak<Image> _eventFullBackground, _wheelImage, _wheelGirlImage, _bottomImage;
     Weak<SceneObject> _overlayObject;
     Weak<Text> _overlayLabel;
     Weak<Image> _overlayIcon;

@@ -1,5 +1,6 @@
 #include "events/ui/ui_modal_event_rankings.hpp"
 
+#include <stdexcept>
 #include <utility>
 
 #include "core/game/game_manager.hpp"

@@ -5,6 +5,8 @@
 #include "ava/ui/ui_ava_hospital_button.hpp"
 #include "ava/ui/ui_ava_notification.hpp"
 #include "ava/ui/ui_component_ava_status.hpp"
+#include "ava/ui/ui_modal_ava_event_details.hpp"
+#include "ava/ui/ui_modal_ava_members.hpp"
 #include "foundation/engine/ports.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -59,6 +61,12 @@ void AvaModule::Install(DomainContext& context) {
         {"onCleanBattlefield", &P::OnCleanBattlefield},
         {"onBattlefieldMembersUpdated", &P::OnBattlefieldMembersUpdated},
         {"onRefreshTimeSlot", &P::OnRefreshTimeSlot},
+    });
+    // The duel's event modal, loaded when the events window's duel row first opens it, and its
+    // members modal, placed in the main scene.
+    context.RegisterScreens({
+        {UIModalAvAEventDetails::kScreenName, &UIModalAvAEventDetails::Build},
+        {UIModalAvAMembers::kScreenName, &UIModalAvAMembers::Build, ScreenPlacement::MainScene},
     });
     // After the HUD's handler (installed earlier), which builds the map screen's layer.
     context.Keep(MainUIView::Created.Subscribe([](MainUIView&) { PlaceAvAMapWidgets(); }));

@@ -16,6 +16,7 @@
 #include "events/ui/ui_window_events.hpp"
 #include "events/variants/kvk/ui/ui_modal_event_jump_to_kingdom.hpp"
 #include "events/variants/shop/shop_events.hpp"
+#include "events/variants/tasks/ui/ui_component_bingo_event.hpp"
 #include "events/variants/tasks/ui/ui_tasks_event_day_tabs.hpp"
 #include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
 #include "foundation/engine/ports.hpp"
@@ -60,6 +61,7 @@ void EventsModule::Install(DomainContext& context) {
     UIEventSpecialFortText::InstallHook();
     UIWofCustomActions::InstallHook();
     UITasksEventCustomDayTabs::InstallHooks();
+    UIComponentBingoEvent::InstallHook();
     // A spin changes the free spins the events button and the rows count in their bubbles.
     context.Keep(UIWofCustomActions::OnUpdateSpin.Subscribe([] {
         Ports::Get<HudPort>().EventsButtonCheckRunningEvents();

@@ -12,6 +12,7 @@
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
+#include "alliance/ui/ui_window_alliance_menu.hpp"
 #include "alliance_research_fixture.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -121,7 +122,8 @@ class AllianceResearchScreensTest : public testing::SceneTest, protected testing
     // The research window, by a tap on the alliance menu's entry.
     UIWindowAllianceResearch* OpenWindow() {
         screen_opener::Open(UIWindowAlliance::kScreenName, false);
-        UIWindowAlliance* menu = Current<UIWindowAlliance>();
+        UIWindowAlliance* window = Current<UIWindowAlliance>();
+        UIWindowAllianceMenu* menu = window != nullptr ? window->Menu() : nullptr;
         if (menu == nullptr || !menu->_researchButton.Get()->Object().ActiveInHierarchy()) return nullptr;
         menu->_researchButton.Get()->onClick.Invoke();
         return Current<UIWindowAllianceResearch>();

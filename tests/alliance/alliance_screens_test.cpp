@@ -8,6 +8,7 @@
 #include "alliance/ui/ui_alliance_pages.hpp"
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
+#include "alliance/ui/ui_window_alliance_menu.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "core/session_fakes.hpp"
 #include "model/state/game.hpp"
@@ -113,9 +114,9 @@ TEST_F(AllianceScreensTest, TheGiftBarWithoutARequiredAmountShowsNothingFilled) 
     screen_opener::Open(UIWindowAlliance::kScreenName, false);
     UIWindowAlliance* window = Current<UIWindowAlliance>();
     ASSERT_NE(window, nullptr) << CurrentScreen();
-    window->ShowGifts();
+    window->SetWindowContentType(AllianceWindowType::AllianceGifts);
     Steps(1);
-    UIModalAllianceGifts* page = window->_giftsPage.Get();
+    UIModalAllianceGifts* page = window->Page<UIModalAllianceGifts>(AllianceWindowType::AllianceGifts);
     EXPECT_FLOAT_EQ(page->_slider.Get()->value(), 0.0f);
     game.AllianceGiftPointsRequired = 10000;
     page->SetSlider();
@@ -137,9 +138,13 @@ TEST_F(AllianceScreensTest, TheOpenerShowsTheAskedPageToAMemberOnly) {
         alliance_windows::OpenAllianceWindow(c.page);
         UIWindowAlliance* window = Current<UIWindowAlliance>();
         ASSERT_NE(window, nullptr) << CurrentScreen();
-        EXPECT_EQ(window->_giftsPage.Get()->Object().ActiveSelf(), c.gifts) << static_cast<int>(c.page);
-        EXPECT_EQ(window->_helpPage.Get()->Object().ActiveSelf(), c.help) << static_cast<int>(c.page);
-        EXPECT_EQ(window->_noAlliance.Get()->ActiveSelf(), !c.member);
+        const auto shown = [window](AllianceWindowType slot) {
+            const SceneObject* page = window->PageObject(slot);
+            return page != nullptr && page->ActiveSelf();
+        };
+        EXPECT_EQ(shown(AllianceWindowType::AllianceGifts), c.gifts) << static_cast<int>(c.page);
+        EXPECT_EQ(shown(AllianceWindowType::HelpRequests), c.help) << static_cast<int>(c.page);
+        EXPECT_EQ(shown(AllianceWindowType::ChooseAlliance), !c.member);
         Screens()->HideAll();
         Steps(3);
     }

@@ -5,6 +5,7 @@
 #include "alliance/alliance_module.hpp"
 #include "alliance/ui/ui_modal_alliance_warehouse.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
+#include "alliance/ui/ui_window_alliance_menu.hpp"
 #include "alliance_research_fixture.hpp"
 #include "foundation/format/number_format.hpp"
 #include "model/state/user.hpp"
@@ -54,18 +55,19 @@ TEST_F(AllianceWarehouseTest, TheMenusEntryShowsEachResourceAgainstItsCapacity) 
     Steps(3);
     auto* window = dynamic_cast<UIWindowAlliance*>(Screens()->Current.Get());
     ASSERT_NE(window, nullptr) << CurrentScreen();
-    window->_warehouseButton.Get()->onClick.Invoke();
+    window->Menu()->_warehouseButton.Get()->onClick.Invoke();
     Steps(1);
-    UIModalAllianceWarehouse* page = window->_warehousePage.Get();
+    UIModalAllianceWarehouse* page = window->Page<UIModalAllianceWarehouse>(AllianceWindowType::Warehouse);
+    ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->Object().ActiveInHierarchy());
-    EXPECT_FALSE(window->_menu.Get()->ActiveSelf()) << "the page lies over the menu";
+    EXPECT_FALSE(window->Menu()->Object().ActiveSelf()) << "the page lies over the menu";
     EXPECT_EQ(page->_allianceStoneLabel.Get()->text, Utils::FormatNumberKilo(std::int64_t{2500}) + "/" +
                                                          Utils::FormatNumberKilo(std::int64_t{5000}));
     EXPECT_EQ(page->_allianceFoodLabel.Get()->text, "0/" + Utils::FormatNumberKilo(std::int64_t{9000}));
     EXPECT_EQ(page->_allianceLoyaltyPointsLabel.Get()->text, Utils::FormatNumberKilo(std::int64_t{1200}));
     page->_closeButton.Get()->onClick.Invoke();
     Steps(1);
-    EXPECT_TRUE(window->_menu.Get()->ActiveSelf()) << "closing shows the menu again";
+    EXPECT_TRUE(window->Menu()->Object().ActiveSelf()) << "closing shows the menu again";
 }
 
 }  // namespace

@@ -13,10 +13,13 @@
 #include "items/model/items_handler.hpp"
 #include "model/state/shop_event.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/key_input.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/scoped_port.hpp"
 #include "term_keys_environment.hpp"
+#include "ui/core/canvas_layer_port.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
 
 namespace bluegray {
@@ -184,6 +187,24 @@ TEST_F(HowItWorksModalTest, TheWheelsPrizesWithTheirChancesAndASecondOpeningRuns
     Steps(1);
     EXPECT_TRUE(modal->_contentHolder->ActiveSelf());
     EXPECT_TRUE(modal->Rows().empty());
+}
+
+// The help opens over windows that keep the widget layer's history, whose back key goes back there:
+// the help's own close button answers the key, once, and the current screen hides.
+TEST_F(HowItWorksModalTest, TheBackKeyPressesTheCloseButtonOnce) {
+    struct HowHides final : CanvasLayerPort {
+        int hides = 0;
+        void Hide() override { ++hides; }
+    } canvas;
+    testing::ScopedPort<CanvasLayerPort> port(canvas);
+    int closes = 0;
+    modal->_closeButton->onClick.AddPersistentListener([&closes] { ++closes; });
+    KeyInput::SetKey(Key::Escape, true);
+    Steps(1);
+    KeyInput::SetKey(Key::Escape, false);
+    Steps(2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_GE(canvas.hides, 1);
 }
 
 TEST_F(HowItWorksModalTest, TheShopRulesNameTheTokensAndTheSources) {

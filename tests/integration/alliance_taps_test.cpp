@@ -3,17 +3,22 @@
 // rank by power; it passes the layout check), where an officer expels a lower rank; its help entry
 // lists the requests and helps one; the help-all button asks help on the player's own timers; its
 // gifts entry collects a gift, refuses collect-all without the VIP privilege and clears the used
-// gifts. The server plays its side: its state changes, and its refusals and pushes come back.
+// gifts; its manage entry answers the applications and invitations and sets the admission status.
+// The server plays its side: its state changes, and its refusals and pushes come back.
 #include "alliance/membership/alliance_membership.hpp"
 #include "alliance/research/ui/ui_modal_alliance_expertise_details.hpp"
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
+#include "alliance/ui/ui_modal_alliance_buildings.hpp"
 #include "alliance/ui/ui_modal_alliance_members.hpp"
+#include "alliance/ui/ui_modal_alliance_recruitment.hpp"
 #include "alliance/ui/ui_modal_alliance_warehouse.hpp"
 #include "alliance/ui/ui_modal_join_alliance.hpp"
+#include "alliance/ui/ui_modal_manage_alliance.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
+#include "alliance/ui/ui_window_alliance_menu.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "alliance/ui/ui_window_alliance_store.hpp"
 #include "alliance/ui/ui_window_choose_alliance.hpp"
@@ -85,7 +90,9 @@ class AllianceTapsTest : public CityTapsTest {
         }
         return node;
     }
-    ::testing::AssertionResult Tap(const Button* button) {
+    // A button or a toggle, once it takes touches.
+    template <typename C>
+    ::testing::AssertionResult Tap(const C* button) {
         if (button == nullptr) return ::testing::AssertionFailure() << "no button";
         if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
             return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
@@ -104,7 +111,8 @@ class AllianceTapsTest : public CityTapsTest {
         return all;
     }
     // The player is in; the bottom menu's alliance button opens the alliance menu.
-    UIWindowAlliance* OpenAllianceMenu() {
+    UIWindowAlliance* window_ = nullptr;
+    UIWindowAllianceMenu* OpenAllianceMenu() {
         if (!CityShown()) return nullptr;
         // The server's terms are in once a term only its table holds is known.
         if (!Pump([] { return Localization::Instance().Has("NotInAlliance"); })) return nullptr;
@@ -112,7 +120,8 @@ class AllianceTapsTest : public CityTapsTest {
             return nullptr;
         SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Alliance");
         if (button == nullptr || !OnTop(*button) || !PlayerInput::Tap(*button)) return nullptr;
-        return CurrentAs<UIWindowAlliance>();
+        window_ = CurrentAs<UIWindowAlliance>();
+        return window_ != nullptr ? window_->Menu() : nullptr;
     }
     // The rows of the member list on screen, in order: "header text" or "name | button".
     static std::vector<std::string> MemberRows(UIModalAllianceMembers& modal) {
@@ -147,7 +156,7 @@ class AllianceTapsTest : public CityTapsTest {
 };
 
 TEST_F(AllianceTapsTest, TheMemberListOpensFromTheMenuAndAnOfficerExpelsALowerRank) {
-    UIWindowAlliance* menu = OpenAllianceMenu();
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
     ASSERT_NE(menu, nullptr) << Current();
     ASSERT_TRUE(Tap(menu->_membersButton.Get()));
     UIModalAllianceMembers* modal = CurrentAs<UIModalAllianceMembers>();
@@ -228,11 +237,12 @@ TEST_F(AllianceTapsTest, TheServerChecksTheRankPrivilegesOfKicksAndRankChanges) 
 }
 
 TEST_F(AllianceTapsTest, TheHelpPageHelpsOneMemberAndHelpAllAsksHelpOnTheOwnTimers) {
-    UIWindowAlliance* menu = OpenAllianceMenu();
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
     ASSERT_NE(menu, nullptr) << Current();
     ASSERT_TRUE(Pump([] { return Game::Instance().HelpRequests() == 1; }));
     ASSERT_TRUE(Tap(menu->_helpButton.Get()));
-    UIModalAllianceHelpRequests* page = menu->_helpPage.Get();
+    UIModalAllianceHelpRequests* page =
+        window_->Page<UIModalAllianceHelpRequests>(AllianceWindowType::HelpRequests);
     ASSERT_TRUE(Pump([&] { return page->Object().ActiveInHierarchy(); }));
     EXPECT_EQ(LayoutProblems(), "");
     // The player's own requests first (no help button), then Ada's. A push may rebuild the rows, so
@@ -277,11 +287,11 @@ TEST_F(AllianceTapsTest, TheHelpAllButtonAsksHelpOnTheOwnTimersAndHelpsTheMember
 }
 
 TEST_F(AllianceTapsTest, TheGiftsPageCollectsAGiftAndClearsTheUsedOnes) {
-    UIWindowAlliance* menu = OpenAllianceMenu();
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
     ASSERT_NE(menu, nullptr) << Current();
-    EXPECT_EQ(menu->_giftsBadge.Get()->text, "2");
-    ASSERT_TRUE(Tap(menu->_giftsButton.Get()));
-    UIModalAllianceGifts* page = menu->_giftsPage.Get();
+    EXPECT_EQ(menu->_giftsNotification.Get()->text, "2");
+    ASSERT_TRUE(Tap(menu->_allianceGiftsButton.Get()));
+    UIModalAllianceGifts* page = window_->Page<UIModalAllianceGifts>(AllianceWindowType::AllianceGifts);
     ASSERT_TRUE(Pump([&] { return page->Object().ActiveInHierarchy() && page->_data.size() == 3; }));
     EXPECT_EQ(LayoutProblems(), "");
     // Available gifts first: 501, 502, then the collected 503.
@@ -313,7 +323,7 @@ TEST_F(AllianceTapsTest, TheGiftsPageCollectsAGiftAndClearsTheUsedOnes) {
     ASSERT_NE(CurrentAs<UIWindowGeneralPopup>(), nullptr) << Current();
     EXPECT_TRUE(dev.Requests("city.allianceHandler.collectAllGifts").empty());
     Screens()->Hide();
-    ASSERT_TRUE(Pump([&] { return menu->Object().ActiveInHierarchy() && !Screens()->IsChangePending(); }));
+    ASSERT_TRUE(Pump([&] { return window_->Object().ActiveInHierarchy() && !Screens()->IsChangePending(); }));
 
     // Clear-all takes the collected gifts away on both sides.
     ASSERT_TRUE(Tap(page->_clearAll.Get()));
@@ -325,7 +335,7 @@ TEST_F(AllianceTapsTest, TheGiftsPageCollectsAGiftAndClearsTheUsedOnes) {
 // The menu's profile entry shows the player's alliance as the server holds it; its officer edits the
 // description in place (markup typed is stripped), and the members button opens the own list.
 TEST_F(AllianceTapsTest, TheProfileShowsTheAllianceAndItsOfficerSavesTheDescription) {
-    UIWindowAlliance* menu = OpenAllianceMenu();
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
     ASSERT_NE(menu, nullptr) << Current();
     ASSERT_TRUE(Tap(menu->_profileButton.Get()));
     UIWindowAllianceProfile* profile = CurrentAs<UIWindowAllianceProfile>();
@@ -423,7 +433,7 @@ TEST_F(AllianceChooseTapsTest, TheServersSuggestionJoinsTheNamedAllianceByTaps) 
 TEST_F(AllianceTapsTest, AResearchDonationByTapsFromTheAllianceMenu) {
     using alliance_research::UIModalAllianceResearchDetails;
     using alliance_research::UIWindowAllianceResearch;
-    UIWindowAlliance* menu = OpenAllianceMenu();
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
     ASSERT_NE(menu, nullptr) << Current();
     ASSERT_TRUE(Tap(menu->_researchButton.Get()));
     UIWindowAllianceResearch* window = CurrentAs<UIWindowAllianceResearch>();
@@ -451,7 +461,7 @@ TEST_F(AllianceTapsTest, AResearchDonationByTapsFromTheAllianceMenu) {
 // The menu's header shows the alliance's record; its warehouse entry shows the alliance's storage
 // against the capacities of the server's settings, and its close button brings the menu back.
 TEST_F(AllianceTapsTest, TheWarehouseShowsTheAlliancesStorageByTaps) {
-    UIWindowAlliance* menu = OpenAllianceMenu();
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
     ASSERT_NE(menu, nullptr) << Current();
     // The menu's header comes from the server's alliance record.
     ASSERT_TRUE(Pump([&] { return !menu->_membersLabel.Get()->text.empty(); }));
@@ -459,11 +469,11 @@ TEST_F(AllianceTapsTest, TheWarehouseShowsTheAlliancesStorageByTaps) {
         << menu->_membersLabel.Get()->text;
     EXPECT_NE(menu->_leaderLabel.Get()->text.find("Mira Vale"), std::string::npos)
         << menu->_leaderLabel.Get()->text;
-    EXPECT_EQ(menu->_title.Get()->text, Utils::EscapeRichText("<BGR>Blue Gray Riders"));
+    EXPECT_EQ(menu->_nameLabel.Get()->text, Utils::EscapeRichText("<BGR>Blue Gray Riders"));
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Pump([] { return Game::Instance().AllianceResearchSettings != nullptr; }));
     ASSERT_TRUE(Tap(menu->_warehouseButton.Get()));
-    UIModalAllianceWarehouse* page = menu->_warehousePage.Get();
+    UIModalAllianceWarehouse* page = window_->Page<UIModalAllianceWarehouse>(AllianceWindowType::Warehouse);
     ASSERT_TRUE(Pump([&] { return page->Object().ActiveInHierarchy(); }));
     EXPECT_EQ(page->_allianceFoodLabel.Get()->text, Utils::FormatNumberKilo(std::int64_t{20000}) + "/" +
                                                         Utils::FormatNumberKilo(std::int64_t{100000}));
@@ -472,16 +482,16 @@ TEST_F(AllianceTapsTest, TheWarehouseShowsTheAlliancesStorageByTaps) {
     EXPECT_EQ(page->_allianceLoyaltyPointsLabel.Get()->text, Utils::FormatNumberKilo(std::int64_t{400}));
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(page->_closeButton.Get()));
-    ASSERT_TRUE(Pump([&] { return menu->_menu.Get()->ActiveInHierarchy(); }));
+    ASSERT_TRUE(Pump([&] { return menu->Object().ActiveInHierarchy(); }));
 }
 
 // The alliance store from the menu: the server's table of items for alliance points, the player's
 // balance; an item bought by taps is paid on the server, whose push renews the balance and closes
 // the selection.
 TEST_F(AllianceTapsTest, AnItemIsBoughtWithAlliancePointsInTheStoreByTaps) {
-    UIWindowAlliance* menu = OpenAllianceMenu();
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
     ASSERT_NE(menu, nullptr) << Current();
-    ASSERT_TRUE(Tap(menu->_storeButton.Get()));
+    ASSERT_TRUE(Tap(menu->_allianceStoreButton.Get()));
     UIWindowAllianceStore* store = CurrentAs<UIWindowAllianceStore>();
     ASSERT_NE(store, nullptr) << Current();
     ASSERT_TRUE(Pump([&] { return store->Data().size() == 3; })) << store->Data().size();
@@ -521,7 +531,7 @@ class AllianceExpertiseTapsTest : public AllianceTapsTest {
 TEST_F(AllianceExpertiseTapsTest, AnOfficerChargesAndActivatesAnExpertiseByTaps) {
     using alliance_research::UIModalAllianceExpertiseDetails;
     using alliance_research::UIWindowAllianceResearch;
-    UIWindowAlliance* menu = OpenAllianceMenu();
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
     ASSERT_NE(menu, nullptr) << Current();
     ASSERT_TRUE(Tap(menu->_researchButton.Get()));
     UIWindowAllianceResearch* window = CurrentAs<UIWindowAllianceResearch>();
@@ -576,6 +586,148 @@ TEST_F(AllianceExpertiseTapsTest, AnOfficerChargesAndActivatesAnExpertiseByTaps)
     EXPECT_NE(modal->_expertiseInProgress.Get()->_endsInText.Get()->text.find('\n'), std::string::npos);
     EXPECT_FALSE(modal->_activateArea.Get()->ActiveInHierarchy());
     EXPECT_TRUE(StateAt({"alliance", "expertises", "45", "activatedAt"}).is_number());
+}
+
+// The rows of the recruitment page on screen, by the player ids they show.
+std::vector<std::uint64_t> RecruitmentIds(const UIModalAllianceRecruitment& page) {
+    std::vector<std::uint64_t> ids;
+    for (const UIComponentRecruitmentUser* row : page.Rows())
+        if (row->_user) ids.push_back(row->_user->Id);
+    return ids;
+}
+
+// An officer runs the intake from the menu's manage entry: the applicants page accepts one player
+// and rejects the other (the server changes its lists and pushes each removal), the invitations page
+// cancels the open invitation, and the recruitment settings close the alliance; each page passes the
+// layout check.
+TEST_F(AllianceTapsTest, AnOfficerAnswersTheApplicationsCancelsAnInvitationAndClosesTheAlliance) {
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return Game::Instance().AllianceApplications.size() == 2; }));
+    ASSERT_TRUE(Pump([&] { return menu->_applicationNotification.Get()->text == "2"; }));
+    ASSERT_TRUE(Tap(menu->_manageAllianceButton.Get()));
+    auto* manage = window_->Page<UIModalManageAlliance>(AllianceWindowType::ManageAlliance);
+    ASSERT_NE(manage, nullptr);
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // The applicants: accept Kit, reject Lor.
+    ASSERT_TRUE(Tap(manage->_openApplicants.Get()));
+    auto* page = window_->Page<UIModalAllianceRecruitment>(AllianceWindowType::AllianceRecruitment);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Pump([&] { return RecruitmentIds(*page) == std::vector<std::uint64_t>{2301, 2302}; }));
+    EXPECT_NE(page->Rows()[0]->_userName.Get()->text.find(Utils::EscapeRichText("Kit <i>Hale</i>")),
+              std::string::npos);
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(page->Rows()[0]->_actionButton.Get()));
+    ASSERT_TRUE(Pump([&] { return RecruitmentIds(*page) == std::vector<std::uint64_t>{2302}; }));
+    ASSERT_TRUE(Tap(page->Rows()[0]->_rejectButton.Get()));
+    ASSERT_TRUE(Pump([&] { return RecruitmentIds(*page).empty(); }));
+    EXPECT_EQ(page->_usersCounter.Get()->text, Localization::Instance().Get("NoApplications"));
+    EXPECT_TRUE(StateAt({"alliances", "77", "applications"}).as_array().empty());
+    bool kitIsMember = false;
+    const JsonNode members = StateAt({"alliances", "77", "members"});
+    for (const JsonNode& m : members.as_array())
+        kitIsMember = kitIsMember || m.at("userId").to_number<std::uint64_t>() == 2301;
+    EXPECT_TRUE(kitIsMember) << "the accepted player joined";
+    ASSERT_TRUE(Tap(page->_closeButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !page->Object().ActiveSelf() && manage->Object().ActiveInHierarchy(); }));
+
+    // The invitations: the server's one, cancelled.
+    ASSERT_TRUE(Tap(manage->_openInvites.Get()));
+    ASSERT_TRUE(Pump([&] { return RecruitmentIds(*page) == std::vector<std::uint64_t>{2401}; }));
+    EXPECT_NE(page->Rows()[0]->_userName.Get()->text.find(Utils::EscapeRichText("Mira <b>Vale</b>")),
+              std::string::npos)
+        << "the inviter, escaped";
+    EXPECT_FALSE(page->Rows()[0]->_expiresIn.Get()->text.empty());
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(page->Rows()[0]->_rejectButton.Get()));
+    ASSERT_TRUE(Pump([&] { return RecruitmentIds(*page).empty(); }));
+    EXPECT_EQ(Body("city.allianceHandler.allianceManagement", 2), R"({"action":"cancel","userId":2401})");
+    EXPECT_TRUE(StateAt({"alliances", "77", "invites"}).as_array().empty());
+    ASSERT_TRUE(Tap(page->_closeButton.Get()));
+
+    // The other alliances, listed as the choosing page lists them.
+    ASSERT_TRUE(Tap(manage->_openOtherAlliances.Get()));
+    auto* others = window_->Page<UIModalOtherAlliances>(AllianceWindowType::OtherAlliances);
+    ASSERT_NE(others, nullptr);
+    ASSERT_TRUE(Pump([&] { return !others->_notUsedInScript.Get()->_data.empty(); }));
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(others->_closeButton.Get()));
+
+    // The admission status: "join" on the server, closed by a tap.
+    ASSERT_TRUE(Tap(manage->_openAllianceSettings.Get()));
+    auto* settings =
+        manage->_recruitmentSettingsView.Get()->GetComponent<UIViewAllianceRecruitmentSettings>();
+    ASSERT_TRUE(Pump([&] { return settings->_join.Get()->isOn(); }));
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(settings->_closed.Get()));
+    ASSERT_TRUE(Pump([&] { return StateAt({"alliances", "77", "status"}) == JsonNode("closed"); }));
+    EXPECT_EQ(Body("city.allianceHandler.setStatus"), R"({"status":"closed"})");
+    EXPECT_TRUE(settings->_closed.Get()->isOn());
+    ASSERT_TRUE(Tap(manage->_backButton.Get()));
+    ASSERT_TRUE(Pump([&] { return manage->_manageView.Get()->ActiveInHierarchy(); }));
+    ASSERT_TRUE(Tap(manage->_closeButton.Get()));
+    ASSERT_TRUE(Pump([&] { return menu->Object().ActiveInHierarchy(); }));
+}
+
+// The menu's buildings entry lists the alliance's resource centre from the server: its reserve,
+// its time left and the player free to send troops; the page passes the layout check and closes back
+// to the menu.
+TEST_F(AllianceTapsTest, TheBuildingsPageShowsTheAlliancesResourceCentreByTaps) {
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Pump([] { return Game::Instance().AllianceResearchDefinitions.count(51) > 0; }));
+    ASSERT_TRUE(Tap(menu->_allianceBuildingsButton.Get()));
+    auto* page = window_->Page<UIModalAllianceBuildings>(AllianceWindowType::AllianceBuildings);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Pump([&] { return page->Rows().size() == 1; }));
+    EXPECT_EQ(Body("city.allianceHandler.getAllianceBuildings"), "{}");
+    UIAllianceBuildingListItem& row = *page->Rows()[0];
+    EXPECT_EQ(row._reservesValueLabel.Get()->text, Utils::FormatNumber(std::int64_t{60000}));
+    EXPECT_EQ(row._icon.Get()->spriteName, "map_resource_center_food");
+    ASSERT_TRUE(Pump([&] { return !row._timerLabel.Get()->text.empty(); }));
+    EXPECT_TRUE(row._actionButton.Get()->Object().ActiveSelf()) << "the player has no troops there";
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(page->_closeButton.Get()));
+    ASSERT_TRUE(Pump([&] { return menu->Object().ActiveInHierarchy(); }));
+}
+
+class AllianceMemberTapsTest : public AllianceTapsTest {
+  protected:
+    AllianceMemberTapsTest()
+        : AllianceTapsTest(true,
+                           [](JsonObject& fixture) { fixture["user"].as_object()["allianceRank"] = 3; }) {}
+};
+
+// A rank-3 member sees no intake entries; a client that still believes itself an officer is refused
+// the status change by the server, and the settings show the alliance's status again.
+TEST_F(AllianceMemberTapsTest, BelowRankFourTheServerRefusesTheStatusAndTheSettingsGoBack) {
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return menu->CurrentAlliance != nullptr; }));
+    ASSERT_TRUE(Tap(menu->_manageAllianceButton.Get()));
+    auto* manage = window_->Page<UIModalManageAlliance>(AllianceWindowType::ManageAlliance);
+    ASSERT_NE(manage, nullptr);
+    ASSERT_TRUE(Pump([&] { return manage->Object().ActiveInHierarchy(); }));
+    EXPECT_FALSE(manage->_openAllianceSettings.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(manage->_openApplicants.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(manage->_openInvites.Get()->Object().ActiveSelf());
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // A stale rank in the client: the entry shows, the server still says no.
+    Game::Instance().m_User->AllianceRank = 4;
+    manage->Object().SetActive(false);
+    ASSERT_TRUE(Tap(menu->_manageAllianceButton.Get()));
+    ASSERT_TRUE(Tap(manage->_openAllianceSettings.Get()));
+    auto* settings =
+        manage->_recruitmentSettingsView.Get()->GetComponent<UIViewAllianceRecruitmentSettings>();
+    ASSERT_TRUE(Pump([&] { return settings->_join.Get()->isOn(); }));
+    ASSERT_TRUE(Tap(settings->_open.Get()));
+    EXPECT_TRUE(settings->_open.Get()->isOn()) << "shown at once";
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.setStatus").empty(); }));
+    ASSERT_TRUE(Pump([&] { return settings->_join.Get()->isOn() && !settings->_open.Get()->isOn(); }));
+    EXPECT_EQ(StateAt({"alliances", "77", "status"}), JsonNode("join"));
+    EXPECT_EQ(UIWindowAlliance::SelectedAlliance->Status, "join");
 }
 
 }  // namespace

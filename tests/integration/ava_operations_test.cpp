@@ -67,7 +67,8 @@ TEST_F(AvAOperationsPlayedTest, TheRegistrationAndTheBattlefieldAsTheServerKeeps
     EXPECT_EQ(ava.at("slot").as_int64(), 1) << "the refused slot changed nothing";
     EXPECT_EQ(game.AvAEvent->AllianceSelectedSlot, 1u);
     EXPECT_FALSE(game.AvAEvent->UserHasLeftBattlefield) << "the refused leave changed nothing";
-    EXPECT_EQ(boost::json::serialize(ava.at("availabilities")), "[1]");
+    EXPECT_EQ(boost::json::serialize(ava.at("availabilities")), "[0,1]")
+        << "the event list's mark and the new one";
 
     AvAOperations::EnterBattlefield();
     ASSERT_TRUE(Pump([&] { return Ava().at("inBattlefield").as_bool(); }));

@@ -11,6 +11,7 @@
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_player_participation_listing.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "events/variants/tasks/ui/ui_component_bingo_event.hpp"
 #include "events/variants/tasks/ui/ui_tasks_event_actions.hpp"
 #include "events/variants/tasks/ui/ui_tasks_event_day_tabs.hpp"
 #include "events/variants/tasks/ui/ui_tasks_event_day_views.hpp"
@@ -22,10 +23,12 @@
 #include "foundation/engine/service_locator.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
+#include "model/state/tasks_event_task.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/tooltip.hpp"
@@ -124,6 +127,13 @@ TEST_F(EventHelpAndActionsTapsTest, AWheelRowsInfoOpensTheHelpWithTheChances) {
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(info->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; }));
     ASSERT_TRUE(Pump([&] { return help->Rows().size() == 9u; }));
+
+    // The back key closes it as well, and leaves the list open.
+    ASSERT_TRUE(Pump([&] { return help->isVisible && !help->IsTransitioning(); }));
+    InterfaceInput::Back();
+    ASSERT_TRUE(Pump([&] {
+        return CurrentScreen() == "Window - Events" && !help->isVisible && !help->IsTransitioning();
+    })) << CurrentScreen();
 }
 
 TEST_F(EventHelpAndActionsTapsTest, AKingdomVersusKingdomRowsDetailsShowTheCustomActions) {
@@ -327,5 +337,91 @@ TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
     ASSERT_TRUE(Pump([&] { return !first->_claimButton->Object().ActiveSelf(); }));
 }
 
+TEST_F(EventHelpAndActionsTapsTest, TheBingoBoardShowsItsCellsAndClaimsByTaps) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    for (const auto& event : Game::Instance().m_GameEvents)
+        if (event) event->Title = GetEventTitle(*event, event->Type, event->EventTheme);
+    UIWindowEvents* window = OpenEvents();
+    ASSERT_NE(window, nullptr);
+    UIEventListing* row = RowOf(*window, 122);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(TapInList(*window, row->Object()));
+    ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
+    UIEventDetails* details = window->_eventDetailsPanel.Get();
+    auto* board = details->Object().GetComponentInChildren<UIComponentBingoEvent>();
+    ASSERT_NE(board, nullptr) << "the bingo board";
+
+    // R1C1 is ready, R1C2 in progress, R1C3 collected (no button); C1's chest is ready, R1's not;
+    // the complete-row task of row 6 and the task in column 0 have no cell.
+    UIComponentBingoTask* ready = board->TaskAt("R1C1");
+    UIComponentBingoTask* running = board->TaskAt("R1C2");
+    ASSERT_TRUE(ready->_redDot->ActiveSelf());
+    EXPECT_FALSE(running->_redDot->ActiveSelf());
+    EXPECT_TRUE(running->_button->Object().ActiveSelf());
+    EXPECT_FALSE(board->TaskAt("R1C3")->_button->Object().ActiveSelf());
+    EXPECT_EQ(board->TaskAt("R2C1")->Task()->Id, 4);
+    EXPECT_EQ(board->TaskAt("R2C2")->Task(), nullptr);
+    EXPECT_TRUE(board->ChestAt("C1")->_glow->ActiveSelf());
+    EXPECT_FALSE(board->ChestAt("R1")->_glow->ActiveSelf());
+    EXPECT_EQ(board->ChestAt("FinalChest")->Task()->Id, 12);
+    EXPECT_EQ(running->_icon->spriteName, "bingo_icon_build");
+    EXPECT_EQ(LayoutProblems(), "") << "the bingo board";
+
+    // A task in progress opens the tooltip of its rewards.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(running->_button->Object()); }));
+    ASSERT_TRUE(Pump([] {
+        TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        SceneObject* root = shown != nullptr ? shown->root.Get() : nullptr;
+        SceneObject* items = root != nullptr && root->ActiveSelf() ? root->Find("Items") : nullptr;
+        return items != nullptr && items->Children().size() == 1;
+    }));
+    TooltipManager::Instance()->Hide();
+
+    // A refused claim gives the task cell its button back; the next one collects it.
+    dev.Reply("city.eventHandler.claimEventTaskRewards", boost::json::parse(R"({"code":500})").as_object());
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(ready->_button->Object()); }));
+    ASSERT_TRUE(Pump([&] { return !ready->ClaimInFlight() && ready->_button->Object().ActiveSelf(); }));
+    EXPECT_FALSE(ready->Task()->IsCollected());
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(ready->_button->Object()); }));
+    ASSERT_TRUE(Pump([&] { return ready->Task()->IsCollected(); }));
+    ASSERT_TRUE(
+        Pump([&] { return !ready->_redDot->ActiveSelf() && !ready->_button->Object().ActiveSelf(); }));
+    EXPECT_EQ(boost::json::serialize(dev.State().at("events").at("tasks").at("122").at("1")),
+              R"("collected")");
+
+    // The column chest claims by a tap and shows its check mark.
+    UIComponentBingoChest* chest = board->ChestAt("C1");
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(chest->_button->Object()); }));
+    ASSERT_TRUE(Pump([&] { return chest->_checkmark->ActiveSelf(); }));
+    EXPECT_FALSE(chest->_glow->ActiveSelf());
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventTaskRewards")),
+              R"([{"eventId":122,"taskId":1},{"eventId":122,"taskId":1},{"eventId":122,"taskId":11}])");
+}
+
+TEST(BingoBoardRules, CellsChestsAndIcons) {
+    auto task = [](const char* json) { return TasksEventTask(boost::json::parse(json)); };
+    struct Case {
+        const char* json;
+        std::optional<std::string> cell, chest;
+    };
+    const Case cases[] = {
+        {R"({"row": 3, "column": 2, "requirement": {"type": "train"}})", "R3C2", std::nullopt},
+        {R"({"requirement": {"type": "completeRow", "what": "3"}})", std::nullopt, "R3"},
+        {R"({"requirement": {"type": "completeColumn", "what": "2"}})", std::nullopt, "C2"},
+        {R"({"requirement": {"type": "completeAll"}})", std::nullopt, "FinalChest"},
+        {R"({"row": 2, "column": 0, "requirement": {"type": "train"}})", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const TasksEventTask t = task(c.json);
+        EXPECT_EQ(UIComponentBingoEvent::TaskCellName(t), c.cell) << c.json;
+        EXPECT_EQ(UIComponentBingoEvent::ChestCellName(t), c.chest) << c.json;
+    }
+    EXPECT_EQ(UIComponentBingoTask::IconKey("sendToDifferentPlayers"), "donate");
+    EXPECT_EQ(UIComponentBingoTask::IconKey("increaseTotalTroopPowerTo5m"), "troopNumber");
+    EXPECT_EQ(UIComponentBingoTask::IconKey("lootCrate"), "footlocker");
+    EXPECT_EQ(UIComponentBingoTask::IconKey("gather"), "gather");
+}
 }  // namespace
 }  // namespace bluegray::integration

@@ -10,7 +10,8 @@
 // the privileges of the ranks (kick: rank 4 or 5 and above the member; a rank change: rank 3 or
 // higher, above the member, the new rank below the player's own, except that the leader hands over
 // leadership with rank 5; inviting, answering applications, the admission status and the
-// description: rank 4 or 5). Joining, creating and accepting an invitation push "onRefreshUser"
+// description: rank 4 or 5). Answering an application pushes "onApplicationRefresh" {"playerId",
+// "isRemoved": true}; inviting again renews the invitation's "expireAt" by a day. Joining, creating and accepting an invitation push "onRefreshUser"
 // with the new "allianceId", "allianceRank", "allianceAcronym" and "allianceName"; leaving pushes
 // them cleared. Collecting every gift at once needs a VIP level whose configuration grants
 // "collectAllGifts" and a VIP that is active ("vip" "active" of the player data).
@@ -40,9 +41,11 @@ function seed(player, world) {
     player.alliances[alliance.id] = {
       ...clone(alliance),
       members: clone(alliance.members || []),
-      invites: [],
-      applications: [],
+      invites: replies.resolveTimes(clone(alliance.invites || [])),
+      applications: clone(alliance.applications || []),
     };
+    const centre = player.alliances[alliance.id].resourceCenter;
+    if (centre) centre.finishAt = unixIn(centre.endsIn);
   }
   player.nextAllianceId = 900;
   player.membership = null;
@@ -70,6 +73,13 @@ function seed(player, world) {
 function ownMember(player, world, rank) {
   const user = (world.entry && world.entry.msg && world.entry.msg.user) || {};
   return { userId: Number(player.id), name: user.name || 'Commander', rank, power: number(user.power, 20), last_seen: 0, online: true };
+}
+
+// The post-init data lists the applications to the alliance to its officers (rank 4 or 5), and
+// none to anybody else.
+function postInitGame(player, msg) {
+  const alliance = player.membership && player.alliances[player.membership.id];
+  msg.allianceApplications = alliance && player.membership.rank >= OFFICER ? clone(alliance.applications) : [];
 }
 
 function initGame(player, msg) {
@@ -173,6 +183,17 @@ function memberRecord(alliance, m) {
   };
 }
 
+// With an event's id (the duel's registration screen), each member says whether the alliance's
+// registration holds it and which time slots it marked (the player's own from its duel state).
+function eventRecord(player, body, record) {
+  if (body.eventId === undefined || !player.ava) return record;
+  const own = String(record.userId) === String(player.id);
+  return Object.assign(record, {
+    avaRegistered: player.ava.members.map(String).includes(String(record.userId)) ? 1 : 0,
+    availabilities: own ? player.ava.availabilities.slice() : [],
+  });
+}
+
 // ---- reading
 
 function getAlliance(player) {
@@ -199,7 +220,7 @@ function getAllianceMembers(player, body) {
   return {
     code: 200,
     msg: {
-      members: alliance.members.map((m) => memberRecord(alliance, m)),
+      members: alliance.members.map((m) => eventRecord(player, body, memberRecord(alliance, m))),
       onlineMembers: alliance.members.filter((m) => m.online).map((m) => m.userId),
     },
   };
@@ -326,7 +347,11 @@ function allianceManagement(player, body) {
   const listed = (list) => list.find((e) => String(e.id) === id);
   if (body.action === 'invite') {
     if (memberOf(alliance, id)) refuse('Player is already in an alliance');
-    if (!listed(alliance.invites)) alliance.invites.push({ id: body.userId, name: `Player ${id}`, power: 0 });
+    const invite = listed(alliance.invites);
+    const expireAt = clock.isoDate(clock.now() + 86400 * 1000);
+    const me = memberOf(alliance, player.id);
+    if (invite) invite.expireAt = expireAt;
+    else alliance.invites.push({ id: body.userId, name: `Player ${id}`, power: 0, alliance_member_name: me ? me.name : '', expireAt });
   } else if (body.action === 'cancel') {
     if (!listed(alliance.invites)) refuse(`No invitation to ${id}`);
     alliance.invites = alliance.invites.filter((e) => String(e.id) !== id);
@@ -335,6 +360,7 @@ function allianceManagement(player, body) {
     if (!application) refuse(`No application of ${id}`);
     alliance.applications = alliance.applications.filter((e) => e !== application);
     if (body.action === 'accept') alliance.members.push({ userId: body.userId, name: application.name, rank: 1, power: number(application.power), last_seen: 0 });
+    player.push('onApplicationRefresh', { playerId: body.userId, isRemoved: true });
   }
   return { code: 200, msg: {} };
 }
@@ -354,6 +380,47 @@ function playerManagement(player, body) {
     if (body.action === 'accept') enter(player, alliance, 1);
     else alliance.invites = alliance.invites.filter((i) => String(i.id) !== player.id);
   }
+  return { code: 200, msg: {} };
+}
+
+// ---- the alliance's buildings: its resource centre (fixtures/alliances.json "resourceCenter", its
+// end "endsIn" seconds after the start), who gathers there ("gatherings") and who marches there
+// ("incomingMarches"), their times "startedIn" and "endsIn" seconds from the start
+
+function unixIn(seconds) {
+  return Math.floor(clock.now() / 1000) + number(seconds);
+}
+
+function getAllianceBuildings(player) {
+  const alliance = own(player);
+  const centre = alliance.resourceCenter;
+  if (!centre) return { code: 200, msg: { resourceCenter: {} } };
+  const { endsIn, ...shown } = centre;
+  return { code: 200, msg: { resourceCenter: { ...shown, finishAt: centre.finishAt, status: centre.status || 0 } } };
+}
+
+function gatherer(entry) {
+  const { startedIn, endsIn, ...shown } = entry;
+  return { ...shown, startedAt: unixIn(startedIn), finishAt: unixIn(endsIn) };
+}
+
+function getAllianceGatherings(player) {
+  const alliance = own(player);
+  return {
+    code: 200,
+    msg: {
+      allianceGatherings: (alliance.gatherings || []).map(gatherer),
+      incomingMarches: (alliance.incomingMarches || []).map(gatherer),
+    },
+  };
+}
+
+// The player's troops leave the centre: refused when the player gathers or marches at none.
+function stopAllianceGathering(player) {
+  const alliance = own(player);
+  const centre = alliance.resourceCenter;
+  if (!centre || !centre.status) refuse('You have no troops at the alliance resource centre');
+  centre.status = 0;
   return { code: 200, msg: {} };
 }
 
@@ -469,6 +536,9 @@ const routes = {
   'city.allianceHandler.clearGift': { body: [['id', 'uint']], reply: clearGift },
   'city.allianceHandler.collectAllGifts': { body: EMPTY, reply: collectAllGifts },
   'city.allianceHandler.clearExpiredGifts': { body: EMPTY, reply: clearExpiredGifts },
+  'city.allianceHandler.getAllianceBuildings': { body: EMPTY, reply: getAllianceBuildings },
+  'city.allianceHandler.getAllianceGatherings': { body: EMPTY, reply: getAllianceGatherings },
+  'city.allianceHandler.stopAllianceGathering': { body: EMPTY, reply: stopAllianceGathering },
   'city.cityHandler.getAlliance': { body: EMPTY, reply: getAlliance },
   'city.cityHandler.getAlliances': { body: EMPTY, reply: getAlliances },
   'city.cityHandler.getAllianceMembers': {
@@ -478,4 +548,4 @@ const routes = {
   'city.cityHandler.getAllianceMemberInfo': { body: [['x', 'uint'], ['y', 'uint']], reply: getAllianceMemberInfo },
 };
 
-module.exports = { name: 'alliance', seed, initGame, snapshot, routes, own: (player) => player.membership, purchaseFromStore };
+module.exports = { name: 'alliance', seed, initGame, postInitGame, snapshot, routes, own: (player) => player.membership, purchaseFromStore };

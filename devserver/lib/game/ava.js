@@ -7,13 +7,31 @@
 // nothing to withdraw or leave.
 const { OPTIONAL, arrayOf } = require('./bodies');
 const { refuse } = require('./economy');
+const replies = require('../replies');
 
 const MAX_MEMBERS = 30;
 const OFFICER_RANK = 4;
 const SLOTS = 2;
 
-function seed(player) {
-  player.ava = { registered: false, members: [], slot: 0, availabilities: [], inBattlefield: false };
+// The duel of the event list (fixtures/events.json, type "ava"), whose registration, chosen slot and
+// marked slots the state starts from, so that the server keeps what the list tells the client.
+function avaEvent() {
+  const reply = replies.fixture('events.json');
+  const events = reply && reply.msg && Array.isArray(reply.msg.events) ? reply.msg.events : [];
+  return events.find((event) => event && event.type === 'ava') || {};
+}
+
+// A login on a battlefield kingdom (above 511) starts inside the battlefield.
+function seed(player, world) {
+  const user = (world && world.entry && world.entry.msg && world.entry.msg.user) || {};
+  const event = avaEvent();
+  player.ava = {
+    registered: event.allianceRegistered === true,
+    members: [],
+    slot: Number(event.allianceChosenSlot) || 0,
+    availabilities: Array.isArray(event.availabilities) ? event.availabilities.map(Number) : [],
+    inBattlefield: Number(user.k) > 511,
+  };
 }
 
 function officer(player) {

@@ -89,10 +89,7 @@ void UIComponentUserDisplay::Set(const Data& data) {
             SetManageButton(data);
             SetLastSeen(data);
             break;
-        case AllianceWindowType::None:
-        case AllianceWindowType::Warehouse:  // the window's pages, not member-list views
-        case AllianceWindowType::AllianceGifts:
-        case AllianceWindowType::HelpRequests:
+        default:  // the window's pages, not member-list views
             break;
     }
 }
@@ -220,10 +217,7 @@ void UIModalAllianceMembers::SetData(const std::vector<std::shared_ptr<AllianceM
             views::SetText(
                 _title, texts::Term(_viewType == AllianceWindowType::Members ? "Members" : "MembersStats"));
             break;
-        case AllianceWindowType::None:
-        case AllianceWindowType::Warehouse:  // the window's pages, not member-list views
-        case AllianceWindowType::AllianceGifts:
-        case AllianceWindowType::HelpRequests:
+        default:  // the window's pages, not member-list views
             return;
     }
     _oldView = _viewType;

@@ -1,16 +1,26 @@
-// "Window - Alliance", the alliance menu of the bottom menu's alliance button: the player's
-// alliance with its entries (the members, the help requests, the gifts with their badge and the
-// gift level, the research, the warehouse) and the help, gift and warehouse pages it shows over
-// itself. A player outside an alliance sees
-// the page that chooses or founds one instead. Main thread only.
+// "Window - Alliance": one screen hosting the alliance's pages. A member opens on the alliance menu,
+// a player outside an alliance on the page that chooses or founds one; the menu's entries switch the
+// window to the warehouse, the gifts, the help requests, the management with its recruitment pages,
+// the other alliances and the alliance buildings. Each page is created in its slot the first time it
+// is asked for and reused afterwards. Main thread only.
+//
+// Points of attention:
+// - A page lies over the menu and the pages shown before it: those are set aside while it is shown
+//   and come back, the last first, once it has closed itself.
+// - The member-list views (Reinforce, Members, MembersStats) share one slot: the member list,
+//   shown as its own screen with the asked view; the applicants and invitations share the
+//   recruitment page's slot.
+// - Without an alliance the slot is always the choosing page, whatever was asked.
 #pragma once
 
-#include <array>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/state/alliance_records.hpp"
-#include "platform/reactive/subscription.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 
@@ -18,39 +28,41 @@ namespace bluegray {
 
 class Button;
 class Text;
-class UIModalAllianceGifts;
-class UIModalAllianceHelpRequests;
-class UIModalAllianceWarehouse;
+class UIWindowAllianceMenu;
 
 class UIWindowAlliance : public BaseScreen, public UIWindowAllianceSetup {
   public:
     static constexpr const char* kScreenName = alliance_screens::Alliance;
+    // Builds a page under the holder (inactive), returning its root.
+    using PageTemplate = std::function<SceneObject*(SceneObject& holder)>;
 
-    Weak<Text> _title;
-    Weak<SceneObject> _header;
-    Weak<SceneObject> _menu;
-    Weak<SceneObject> _noAlliance;
-    Weak<Button> _profileButton, _membersButton, _helpButton, _giftsButton, _closeButton;
-    Weak<Button> _researchButton, _warehouseButton, _storeButton;
-    Weak<Text> _helpCount, _giftsBadge, _giftLevel, _donationsBadge;
-    Weak<Text> _powerLabel, _leaderLabel, _membersLabel;
-    Weak<UIModalAllianceHelpRequests> _helpPage;
-    Weak<UIModalAllianceGifts> _giftsPage;
-    Weak<UIModalAllianceWarehouse> _warehousePage;
+    Weak<Text> _windowName;
+    Weak<SceneObject> _windowHolder;
+    Weak<Button> _closeButton;
+    std::map<AllianceWindowType, PageTemplate> _templates;
+    std::map<AllianceWindowType, Weak<SceneObject>> _windowTypes;
+    AllianceWindowType _windowType = AllianceWindowType::Menu;
+    // The alliance last shown by a menu; the recruitment settings change its status.
+    static inline std::shared_ptr<Alliance> SelectedAlliance;
 
-    void Refresh();
-    // The header from the alliance's record (an absent record changes nothing).
-    void SetAlliance(const std::shared_ptr<Alliance>& alliance);
-    // The menu, or one page over it.
-    void ShowMenu(bool shown);
-    void ShowHelpRequests();
-    void ShowGifts();
-    void ShowWarehouse();
-    // The page an opener asks for (the events' task rows: the gifts, the help requests; the
-    // warehouse); the
-    // member-list views belong to the members modal, and a player outside an alliance keeps the
-    // page that chooses one.
     void SetWindowContentType(AllianceWindowType windowType) override;
+    void DisableActiveWindows();
+    void DisableActiveWindows(AllianceWindowType leaveActive);
+    void DisableWindow(AllianceWindowType windowType);
+    // The template and the title term of the requested page.
+    const PageTemplate* GetWindowPrefab() const;
+    std::string GetWindowTitle() const;
+    // The slot a page is kept in, for a member or not.
+    static AllianceWindowType SlotOf(AllianceWindowType windowType, bool inAlliance);
+
+    // The page in a slot, once created; nullptr before.
+    SceneObject* PageObject(AllianceWindowType slot) const;
+    template <typename T>
+    T* Page(AllianceWindowType slot) const {
+        SceneObject* object = PageObject(slot);
+        return object != nullptr ? object->GetComponent<T>() : nullptr;
+    }
+    UIWindowAllianceMenu* Menu() const;
 
     static SceneObject* Build(SceneObject& parent);
 
@@ -58,11 +70,14 @@ class UIWindowAlliance : public BaseScreen, public UIWindowAllianceSetup {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
   private:
-    void WirePages();
-    // The subscriptions held while active (not copyable: these screens are never cloned).
-    std::array<Subscription, 5> whileActive_;
+    SceneObject* CreatePage(AllianceWindowType slot);
+    void PreparePage(AllianceWindowType slot, SceneObject& page);
+    bool PageOverMenu() const;
+    // The pages a later page lies over, the last one on top.
+    std::vector<AllianceWindowType> setAside_;
 };
 
 }  // namespace bluegray

@@ -90,7 +90,7 @@ float UIComponentAvAStatus::Balance(std::int64_t alliancePoints, std::int64_t op
 }
 
 void UIComponentAvAStatus::Awake() {
-    TheAvAStatus() = Weak<UIComponentAvAStatus>(this);
+    if (_onMapHud) TheAvAStatus() = Weak<UIComponentAvAStatus>(this);
 }
 
 void UIComponentAvAStatus::OnDestroy() {
@@ -195,13 +195,16 @@ UIComponentAvAParticipant* BuildAvASide(SceneObject& board, const char* name, fl
 
 }  // namespace
 
-UIComponentAvAStatus* BuildAvAStatus(SceneObject& area) {
+UIComponentAvAStatus* BuildAvAStatus(SceneObject& area, bool onMapHud) {
+    const Weak<UIComponentAvAStatus> hudBoard = TheAvAStatus();
     SceneObject* board = views::Stretched("Score Board", &area);
     board->SetActive(false);
     Image* background = views::Stretched("Background", board)->AddComponent<Image>();
     background->color = Utils::HexToColor("1E2430");
     background->raycastTarget = false;
     auto* status = board->AddComponent<UIComponentAvAStatus>();
+    status->_onMapHud = onMapHud;
+    if (!onMapHud) TheAvAStatus() = hudBoard;
     Text* endsIn = views::Label("Ends In", board, {860, 34}, {0, 68}, 22);
     endsIn->alignment = Text::Alignment::Center;
     status->_endsInText = Weak<Text>(endsIn);

@@ -61,6 +61,8 @@ class UIComponentAvAStatus final : public Component {
     Weak<UIComponentAvAParticipant> _opponentSide;
     Weak<Slider> _slider;
     Weak<Text> _endsInText;
+    // The map HUD's board is the one Find answers; the event modal has a board of its own.
+    bool _onMapHud = true;
 
     // The live board on the map HUD, or none.
     static UIComponentAvAStatus* Find();
@@ -87,7 +89,8 @@ class UIComponentAvAStatus final : public Component {
     bool ticking_ = false;
 };
 
-// The board's widgets inside the map HUD's "AvA Status" area.
-UIComponentAvAStatus* BuildAvAStatus(SceneObject& area);
+// The board's widgets inside the map HUD's "AvA Status" area (or, with `onMapHud` false, inside the
+// event modal's state area).
+UIComponentAvAStatus* BuildAvAStatus(SceneObject& area, bool onMapHud = true);
 
 }  // namespace bluegray

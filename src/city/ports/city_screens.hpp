@@ -3,6 +3,8 @@
 // buttons).
 #pragma once
 
+#include <cstdint>
+
 namespace bluegray::city_screens {
 
 inline constexpr const char* BuildingDetails = "Window - Building Details";
@@ -24,6 +26,13 @@ class UIModalStatsBonusesSetup {
   public:
     virtual ~UIModalStatsBonusesSetup() = default;
     virtual void SetForBonuses() = 0;
+};
+
+// The building details window's rally tabs as the alliance menu chooses one (1 offensive, 2 defensive).
+class BuildingDetailsRallyTabs {
+  public:
+    virtual ~BuildingDetailsRallyTabs() = default;
+    virtual void SetRallyWindowActiveTab(std::int32_t rallyType) = 0;
 };
 
 }  // namespace bluegray

@@ -32,7 +32,7 @@ namespace bluegray {
 class Text;
 class UIBuildingsStatusHelper;
 
-class UIWindowBuildingDetails final : public BaseScreen {
+class UIWindowBuildingDetails final : public BaseScreen, public BuildingDetailsRallyTabs {
   public:
     static constexpr const char* kScreenName = city_screens::BuildingDetails;
     // How long a setter waits for its content view.
@@ -82,7 +82,7 @@ class UIWindowBuildingDetails final : public BaseScreen {
     static std::vector<ScreenHosts::Hosted> ContentHosts();
     void SetAvAHospital() { _isAvAHospital = true; }
     void SetUniversity(std::int32_t viewType, bool isGuide);
-    void SetRallyWindowActiveTab(std::int32_t rallyType);
+    void SetRallyWindowActiveTab(std::int32_t rallyType) override;
 
     // The content view of the kind, once made.
     SceneObject* ContentView(BuildingContentType type) const;

@@ -22,6 +22,11 @@ std::string AvaRulesAddress() {
         AvaRulesAddressKey, website.empty() ? "" : website + "/support/alliance-versus-alliance");
 }
 
+void OpenAllianceDuelRules() {
+    const std::string address = AvaRulesAddress();
+    if (!address.empty()) Utils::OpenURL(address);
+}
+
 void OpenEventModalHowItWorks(std::shared_ptr<GameEvent> gameEvent, std::string eventType,
                               std::function<void()> action, std::string buttonLabel) {
     if (eventType == "miniWonders") {
@@ -31,10 +36,7 @@ void OpenEventModalHowItWorks(std::shared_ptr<GameEvent> gameEvent, std::string 
     }
     if (eventType == "ava") {
         gameEvent = Game::Instance().AvAEvent;
-        action = [] {
-            const std::string address = AvaRulesAddress();
-            if (!address.empty()) Utils::OpenURL(address);
-        };
+        action = OpenAllianceDuelRules;
         buttonLabel = texts::Term("MoreInformation");
     }
     const std::string step = StepText("Set", gameEvent, eventType, action, buttonLabel);

@@ -77,6 +77,9 @@ void OpenModalHowItWorks(how_it_works::ModalType type, std::string param = {});
 // website's support page of the event).
 inline constexpr const char* AvaRulesAddressKey = "avaRulesAddress";
 std::string AvaRulesAddress();
+// The duel page's button: the rules article of the alliance-versus-alliance event in the browser
+// (nothing without an address).
+void OpenAllianceDuelRules();
 void OpenModalEventHowToGetPoints(std::shared_ptr<GameEvent> gameEvent);
 void OpenEventRankingsModal(GameEvent::EventScope eventScope, std::shared_ptr<GameEvent> gameEvent);
 void OpenAvaEventDetailsModal();

@@ -12,6 +12,7 @@
 #include "platform/widgets/copy_references.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_close_window_button.hpp"
 #include "ui/widget_layer/ui_list_rows.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -148,11 +149,9 @@ SceneObject* UIModalHowItWorks::Build(SceneObject& parent) {
     modal->_title = Weak<Text>(Label("Title", body, {760, 80}, {0, 710}, 40, Utils::HexToColor("FFCE54")));
     Button* close = MakeButton("Close", body, {90, 90}, {430, 720}, "X");
     modal->_closeButton = Weak<Button>(close);
-    Weak<UIModalHowItWorks> self(modal);
-    close->onClick.AddPersistentListener([self] {
-        UIModalHowItWorks* m = self.Get();
-        if (ScreenManager* screens = m ? m->screenManager.Get() : nullptr) screens->Hide();
-    });
+    // A close button of the canvas screens: it also answers the back key, which the window
+    // manager's own back key leaves to the screen on top.
+    close->Object().AddComponent<UICloseWindowButton>();
 
     ScrollRect* scroll = MakeVerticalScroll("Scroll View", body, {900, 820}, {0, 240});
     modal->_scrollRect = Weak<ScrollRect>(scroll);

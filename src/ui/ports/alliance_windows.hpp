@@ -28,12 +28,20 @@ class UIModalSendResourcesSetup {
 // member list's views (Reinforce, Members, MembersStats) and the window's pages.
 enum class AllianceWindowType : std::int32_t {
     None = 0,
+    Menu = 1,
     Warehouse = 2,
+    ChooseAlliance = 3,
     Reinforce = 4,
     Members = 5,
     MembersStats = 6,
     AllianceGifts = 7,
-    HelpRequests = 13
+    ManageAlliance = 8,
+    AllianceRecruitment = 9,
+    AllianceApplicants = 10,
+    AllianceInvites = 11,
+    OtherAlliances = 12,
+    HelpRequests = 13,
+    AllianceBuildings = 14
 };
 
 class UIWindowAllianceSetup {

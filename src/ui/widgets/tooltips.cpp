@@ -327,12 +327,12 @@ SceneObject* BuildRewardsTooltipStyle(SceneObject& parent,
 }
 
 TooltipTrigger& SetRewardsTooltip(SceneObject& control, const Weak<SceneObject>& style,
-                                  TooltipTriggerItemsListingHelper::TooltipTypes type,
-                                  const JsonArray& items) {
+                                  TooltipTriggerItemsListingHelper::TooltipTypes type, const JsonArray& items,
+                                  const std::string& title) {
     auto* trigger = control.GetComponent<TooltipTrigger>();
     if (trigger == nullptr) trigger = control.AddComponent<TooltipTrigger>();
     trigger->tooltipStyle = style;
-    trigger->SetText("Title", Localization::Instance().Get("Rewards"));
+    trigger->SetText("Title", title.empty() ? Localization::Instance().Get("Rewards") : title);
     auto* source = control.GetComponent<TooltipRewardItems>();
     if (source == nullptr) source = control.AddComponent<TooltipRewardItems>();
     source->type = type;

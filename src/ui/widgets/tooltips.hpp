@@ -125,11 +125,11 @@ class TooltipRewardLists : public Component {
 SceneObject* BuildRewardsTooltipStyle(SceneObject& parent,
                                       TooltipTriggerItemsListingHelper::TooltipTypes type);
 
-// Gives `control` its rewards tooltip: the trigger (added on first use) with `style` and the
-// title of term "Rewards", and the items its list shows. Returns the trigger.
+// Gives `control` its rewards tooltip: the trigger (added on first use) with `style` and `title`
+// (the term "Rewards" when empty), and the items its list shows. Returns the trigger.
 TooltipTrigger& SetRewardsTooltip(SceneObject& control, const Weak<SceneObject>& style,
-                                  TooltipTriggerItemsListingHelper::TooltipTypes type,
-                                  const JsonArray& items);
+                                  TooltipTriggerItemsListingHelper::TooltipTypes type, const JsonArray& items,
+                                  const std::string& title = {});
 
 // ---- the widget-layer bubble ----
 

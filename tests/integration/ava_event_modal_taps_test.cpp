@@ -1,0 +1,368 @@
+// The duel's event modal as a player of alliance 77, logged in on the battlefield, meets it against
+// the local server: the HUD's events button, the duel's row, the modal with its two tabs and the
+// building cards. During the registration the player marks a time slot (the server keeps it) and a
+// refused mark puts its toggle back after one request. In the battle the event tab offers to leave
+// the battlefield: a refusal keeps the player inside with the button offered again, then the leave
+// goes through and the button hides.
+#include "ava/ava_event_kind.hpp"
+#include "ava/ava_operations.hpp"
+#include "ava/ui/ui_ava_event_tab_content.hpp"
+#include "ava/ui/ui_ava_rewards_tab.hpp"
+#include "ava/ui/ui_ava_time_slots.hpp"
+#include "ava/ui/ui_modal_ava_event_details.hpp"
+#include "ava/ui/ui_modal_ava_members.hpp"
+#include "core/game/game_manager.hpp"
+#include "events/ui/events_screens.hpp"
+#include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_modal_how_it_works.hpp"
+#include "events/ui/ui_window_events.hpp"
+#include "foundation/engine/localization_helper.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/game.hpp"
+#include "model/state/user.hpp"
+#include "platform/clock/clock.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/url_opener.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "platform/widgets/tooltip.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+constexpr int kAvAModalEventId = 109;
+
+class AvAEventModalTapsTest : public GameRootTest {
+  protected:
+    AvAEventModalTapsTest() {
+        Screen::SetSize(1080, 1920);
+        const std::filesystem::path fixtures =
+            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
+        std::filesystem::create_directories(fixtures);
+        member_ = fixtures / "initGame-alliance.json";
+        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json", member_,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ifstream source(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/entry.json");
+        JsonNode entry = boost::json::parse(std::string(std::istreambuf_iterator<char>(source), {}));
+        JsonObject& user = entry.at("msg").at("user").as_object();
+        user["k"] = 512;
+        user["x"] = 300;
+        user["y"] = 16400;
+        user["allianceId"] = 77;
+        login_ = fixtures / "entry.json";
+        std::ofstream(login_) << boost::json::serialize(entry);
+        dev.Reset();
+        MakeRoot();
+        root->Start();
+        LocalizationHelper::ProductSource = [info = dev.Info()] {
+            return LocalizationHelper::Source{
+                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
+                info.caFile};
+        };
+    }
+    ~AvAEventModalTapsTest() override {
+        Clock::SetOffset(Clock::Ticks::zero());
+        EndGame();
+        std::filesystem::remove(member_);
+        std::filesystem::remove(login_);
+    }
+    bool Loaded() {
+        return Pump([] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+        });
+    }
+    static std::string CurrentScreen() {
+        auto* screens = ServiceLocator::Get<ScreenManager>();
+        BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        return current != nullptr ? current->Object().Name() : std::string();
+    }
+    std::string LayoutProblemsOf(const std::string& part) {
+        int frames = 40;
+        Pump([&frames] { return --frames <= 0; });
+        std::string found;
+        for (const LayoutProblem& problem : LayoutCheck::Run())
+            if (problem.path.find(part) != std::string::npos) found += problem.Line() + "\n";
+        return found;
+    }
+    // Events button, then the duel's row: the modal.
+    UIModalAvAEventDetails* OpenModal() {
+        // Settled first: an earlier popup or modal may still be closing.
+        int settle = 40;
+        Pump([&settle] { return --settle <= 0; });
+        if (CurrentScreen() != "Window - Events") {
+            SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
+            if (button == nullptr || !Pump([&] { return PlayerInput::Tap(*button); })) return nullptr;
+            if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return nullptr;
+        }
+        UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
+        UIEventListing* duel = nullptr;
+        for (UIEventListing* row : window->EventListings())
+            if (row->ActiveEvent && row->ActiveEvent->Id == kAvAModalEventId) duel = row;
+        if (duel == nullptr) return nullptr;
+        for (int i = 0; i < 8 && !PlayerInput::Tap(duel->Object()); ++i) {
+            ScrollRect* list = window->_eventDisplayScroller.Get();
+            if (list == nullptr || !PlayerInput::Drag(list->Object(), {0, 350})) return nullptr;
+            int frames = 20;
+            Pump([&frames] { return --frames <= 0; });
+        }
+        if (!Pump([] { return CurrentScreen() == UIModalAvAEventDetails::kScreenName; })) return nullptr;
+        auto* screens = ServiceLocator::Get<ScreenManager>();
+        return screens->Current.Get()->Object().GetComponent<UIModalAvAEventDetails>();
+    }
+    static UIWindowGeneralPopup* Popup() {
+        auto* screens = ServiceLocator::Get<ScreenManager>();
+        BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        return current != nullptr ? current->Object().GetComponent<UIWindowGeneralPopup>() : nullptr;
+    }
+    std::filesystem::path member_;
+    std::filesystem::path login_;
+};
+
+TEST_F(AvAEventModalTapsTest, DuringTheRegistrationThePlayerMarksATimeSlotAndARefusalPutsItBack) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AvAChoosePreferredTimeslot"); }));
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    // Back in the registration: the fixture's duel started an hour ago with 20 minutes of it.
+    Clock::SetOffset(std::chrono::duration_cast<Clock::Ticks>(std::chrono::seconds(-3000)));
+    ASSERT_EQ(Game::Instance().AvAEvent->CurrentStage(), AvAStages::Type::Registration);
+
+    UIModalAvAEventDetails* modal = OpenModal();
+    ASSERT_NE(modal, nullptr);
+    UIAvAUserAvailabilitySelector* chooser = modal->_availabilitySelector.Get();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->Object().ActiveInHierarchy());
+    EXPECT_EQ(chooser->_title->text, "When can you fight?");
+    ASSERT_EQ(chooser->_availableSlots.size(), 2u);
+    EXPECT_EQ(LayoutProblemsOf(UIModalAvAEventDetails::kScreenName), "");
+    Toggle* first = chooser->_availableSlots[0]->_toggle.Get();
+    Toggle* second = chooser->_availableSlots[1]->_toggle.Get();
+    EXPECT_TRUE(first->isOn()) << "the fixture's mark";
+    EXPECT_FALSE(second->isOn());
+
+    ASSERT_TRUE(PlayerInput::Tap(second->Object()));
+    ASSERT_TRUE(Pump([&] {
+        const auto& slots = Game::Instance().AvAEvent->UserSelectedSlots;
+        return std::find(slots.begin(), slots.end(), 1u) != slots.end();
+    }));
+    EXPECT_TRUE(second->isOn());
+    EXPECT_EQ(boost::json::serialize(dev.State().at("ava").at("availabilities")), "[0,1]");
+
+    // The server refuses taking slot 0 off: one request, and the mark stays.
+    JsonObject refusal;
+    refusal["code"] = 500;
+    dev.Reply(ava::AvAOperations::MakeMeAvailableRoute, refusal);
+    ASSERT_TRUE(PlayerInput::Tap(first->Object()));
+    ASSERT_TRUE(Pump([&] {
+        return first->interactable && dev.Requests(ava::AvAOperations::MakeMeAvailableRoute).size() == 2;
+    }));
+    EXPECT_TRUE(first->isOn()) << "put back";
+    int frames = 50;
+    Pump([&frames] { return --frames <= 0; });
+    EXPECT_EQ(dev.Requests(ava::AvAOperations::MakeMeAvailableRoute).size(), 2u) << "no second request";
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ava::AvAOperations::MakeMeAvailableRoute).back()),
+              R"({"slot":0,"toDelete":true})");
+}
+
+TEST_F(AvAEventModalTapsTest, InTheBattleTheEventTabLeavesTheBattlefieldAfterARefusal) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AvaEventLeaveBattlefield"); }));
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    ASSERT_EQ(Game::Instance().AvAEvent->CurrentStage(), AvAStages::Type::Battle);
+    UIModalAvAEventDetails* modal = OpenModal();
+    ASSERT_NE(modal, nullptr);
+    UIAvAEventTabContent* tab = modal->_eventView.Get();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->Object().ActiveInHierarchy());
+    EXPECT_FALSE(modal->_availabilitySelector->Object().ActiveInHierarchy());
+    EXPECT_EQ(tab->Cards().size(), 2u) << "the town hall and the banks";
+    Button* leave = tab->_battleFieldButton.Get();
+    ASSERT_TRUE(leave->Object().ActiveInHierarchy()) << "a ranked player in the battle";
+    EXPECT_EQ(tab->_battleFieldButtonText->text, "Leave battlefield");
+    EXPECT_EQ(LayoutProblemsOf(UIModalAvAEventDetails::kScreenName), "");
+
+    const auto confirmLeave = [&] {
+        if (!PlayerInput::Tap(leave->Object())) return false;
+        if (!Pump([] { return Popup() != nullptr && Popup()->isVisible && !Popup()->IsTransitioning(); }))
+            return false;
+        return Pump([] { return PlayerInput::Tap(Popup()->okButton->Object()); });
+    };
+    // The fixture player's marches are out: the chain stops at its first check and sends nothing.
+    ASSERT_FALSE(GameManager::Instance()->PlayerMarchesInfo().empty());
+    ASSERT_TRUE(confirmLeave());
+    ASSERT_TRUE(Pump(
+        [] { return Popup() != nullptr && Popup()->isVisible && Popup()->header->text == "Marches out"; }));
+    EXPECT_FALSE(Popup()->cancelButton->Object().ActiveSelf()) << "only OK";
+    ASSERT_TRUE(Pump([] { return PlayerInput::Tap(Popup()->okButton->Object()); }));
+    EXPECT_TRUE(dev.Requests(ava::AvAOperations::LeaveBattlefieldRoute).empty());
+
+    // With the marches home, the server's refusal keeps the player inside with the button offered again.
+    GameManager::Instance()->PlayerMarchesInfo().clear();
+    int settle = 40;
+    Pump([&settle] { return --settle <= 0; });
+    if (CurrentScreen() != UIModalAvAEventDetails::kScreenName) {
+        ASSERT_NE(OpenModal(), nullptr) << CurrentScreen();
+    }
+    JsonObject refusal;
+    refusal["code"] = 500;
+    dev.Reply(ava::AvAOperations::LeaveBattlefieldRoute, refusal);
+    ASSERT_TRUE(confirmLeave());
+    ASSERT_TRUE(Pump([&] { return dev.Requests(ava::AvAOperations::LeaveBattlefieldRoute).size() == 1; }))
+        << CurrentScreen() << " " << (Popup() != nullptr ? Popup()->header->text : std::string());
+    int frames = 30;
+    Pump([&frames] { return --frames <= 0; });
+    EXPECT_FALSE(Game::Instance().AvAEvent->UserHasLeftBattlefield);
+    EXPECT_TRUE(leave->Object().ActiveInHierarchy());
+    EXPECT_TRUE(leave->interactable);
+
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalAvAEventDetails::kScreenName; }))
+        << CurrentScreen();
+    ASSERT_TRUE(confirmLeave());
+    ASSERT_TRUE(Pump([] { return Game::Instance().AvAEvent->UserHasLeftBattlefield; }));
+    EXPECT_FALSE(dev.State().at("ava").at("inBattlefield").as_bool());
+    ASSERT_TRUE(Pump([&] { return !leave->Object().ActiveInHierarchy(); })) << "nothing more to leave";
+}
+
+TEST_F(AvAEventModalTapsTest, TheRewardsTabListsThePrizeGroupsAndTheHelpLinksTheRules) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AvaEventAllianceRewards"); }));
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    UIModalAvAEventDetails* modal = OpenModal();
+    ASSERT_NE(modal, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_rewardsTab->Object()); }));
+    UIAvARewardsTabContent* rewards = modal->_rewardsView.Get();
+    ASSERT_TRUE(Pump([&] { return rewards->Object().ActiveInHierarchy(); }));
+    EXPECT_FALSE(modal->_eventView->Object().ActiveInHierarchy());
+    const auto groups = rewards->Groups();
+    ASSERT_EQ(groups.size(), 3u) << "alliance, player and participation";
+    EXPECT_EQ(groups[0]->_title->text, "Alliance rewards");
+    EXPECT_EQ(groups[0]->_prizes.size(), 1u);
+    EXPECT_EQ(groups[1]->_prizes.size(), 2u);
+    EXPECT_EQ(rewards->_alliancePoints->text, "1,500");
+    EXPECT_EQ(rewards->_playerPoints->text, "120");
+    EXPECT_EQ(LayoutProblemsOf(UIModalAvAEventDetails::kScreenName), "");
+
+    // The help's button opens the duel's rules article.
+    Settings::Instance().SetString(events_screens::AvaRulesAddressKey, "https://rules.example/ava");
+    UrlOpener::Instance().Clear();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_infoButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; })) << CurrentScreen();
+    auto* screens = ServiceLocator::Get<ScreenManager>();
+    auto* help = screens->Current.Get()->Object().GetComponent<UIModalHowItWorks>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(help->_button->Object()); }));
+    ASSERT_TRUE(Pump([] { return !UrlOpener::Instance().Opened().empty(); }));
+    EXPECT_EQ(UrlOpener::Instance().Opened().back(), "https://rules.example/ava");
+}
+
+TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfterTheRegistrationIsRefused) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AvaEventRegisterDescription"); }));
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    Clock::SetOffset(std::chrono::duration_cast<Clock::Ticks>(std::chrono::seconds(-3000)));
+    UIModalAvAEventDetails* details = OpenModal();
+    ASSERT_NE(details, nullptr);
+    UIAvAEventTabContent* tab = details->_eventView.Get();
+    ASSERT_TRUE(tab->_registerButton->Object().ActiveInHierarchy());
+    EXPECT_EQ(tab->_registerButtonText->text, "Members") << "the alliance is registered";
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(tab->_registerButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalAvAMembers::kScreenName; })) << CurrentScreen();
+    auto* screens = ServiceLocator::Get<ScreenManager>();
+    auto* members = screens->Current.Get()->Object().GetComponent<UIModalAvAMembers>();
+    ASSERT_NE(members, nullptr);
+    ASSERT_TRUE(Pump([&] { return !members->_rows.empty(); })) << "the server's member list";
+    for (std::size_t i = 1; i < members->_rows.size(); ++i)
+        EXPECT_GE(members->_rows[i - 1]->_member->Value, members->_rows[i]->_member->Value) << "by power";
+    EXPECT_EQ(members->_description->text, "Members of rank 4 and up register the alliance.");
+    EXPECT_TRUE(members->_updateMembersButton->Object().ActiveInHierarchy());
+    EXPECT_EQ(members->_registerActionButtonText->text, "Unregister");
+    EXPECT_EQ(LayoutProblemsOf(UIModalAvAMembers::kScreenName), "");
+    // Its help.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_infoButton->Object()); }));
+    ASSERT_TRUE(Pump([] {
+        TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        if (shown == nullptr) return false;
+        for (const auto& field : shown->textFields)
+            if (field.label.Get() != nullptr && field.label->text == "Pick the members who fight.")
+                return true;
+        return false;
+    }));
+    TooltipManager::Instance()->Hide();
+    ASSERT_TRUE(
+        Pump([&] { return PlayerInput::Tap(members->_uiAvATimeSlotSelector->_infoButton->Object()); }));
+    ASSERT_TRUE(Pump([] {
+        TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        if (shown == nullptr) return false;
+        for (const auto& field : shown->textFields)
+            if (field.label.Get() != nullptr &&
+                field.label->text == "Officers choose the time the alliance fights.")
+                return true;
+        return false;
+    }));
+    TooltipManager::Instance()->Hide();
+
+    // Nobody picked: the update answers with the no-members toast and sends nothing.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_updateMembersButton->Object()); }));
+    EXPECT_TRUE(dev.Requests(ava::AvAOperations::RegisterRoute).empty());
+
+    // One member picked and the second slot chosen: the update sends both.
+    UIAvAMemberRow* first = members->_rows[0].Get();
+    ASSERT_TRUE(first->_toggle->interactable) << "an officer during the registration";
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(first->_toggle->Object()); }));
+    ASSERT_TRUE(Pump([&] { return members->_membersCount->text == "1"; }));
+    UIAvATimeSlotSelector* slots = members->_uiAvATimeSlotSelector.Get();
+    ASSERT_EQ(slots->_availableSlots.size(), 2u);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(slots->_availableSlots[1]->_toggle->Object()); }));
+    ASSERT_TRUE(Pump([&] { return slots->SelectedSlot() == 1u; }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_updateMembersButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(ava::AvAOperations::RegisterRoute).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ava::AvAOperations::RegisterRoute).back()),
+              "{\"registeredPlayers\":[" + std::to_string(first->_member->UserId) + "],\"slot\":1}");
+    ASSERT_TRUE(Pump([&] { return dev.State().at("ava").at("slot").as_int64() == 1; }));
+    ASSERT_TRUE(Pump([&] { return Game::Instance().AvAEvent->AllianceSelectedSlot == 1u; }));
+
+    // In the battle the withdrawal is refused here: the button hides and nothing is sent.
+    Clock::SetOffset(Clock::Ticks::zero());
+    ASSERT_TRUE(Pump([] { return CurrentScreen() != UIModalAvAMembers::kScreenName; })) << "hidden once sent";
+    ASSERT_TRUE(Pump([] {
+        auto* s = ServiceLocator::Get<ScreenManager>();
+        return s->Show(UIModalAvAMembers::kScreenName) != nullptr;
+    }));
+    ASSERT_TRUE(Pump(
+        [&] { return CurrentScreen() == UIModalAvAMembers::kScreenName && !members->IsTransitioning(); }));
+    ASSERT_TRUE(members->_registerActionButton->Object().ActiveInHierarchy())
+        << "rank 4 after the registration";
+    ASSERT_TRUE(Pump([&] { return !members->_updateMembersButton->Object().ActiveInHierarchy(); }))
+        << "the member list came in after the registration";
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_registerActionButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return !members->_registerActionButton->Object().ActiveInHierarchy(); }));
+    EXPECT_TRUE(dev.Requests(ava::AvAOperations::UnregisterRoute).empty());
+    EXPECT_TRUE(dev.State().at("ava").at("registered").as_bool());
+}
+
+}  // namespace
+}  // namespace bluegray::integration

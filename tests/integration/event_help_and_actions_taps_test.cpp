@@ -81,7 +81,7 @@ class EventHelpAndActionsTapsTest : public HudGameTest {
     }
     // Taps `target`, first dragging the events list up until it can be tapped.
     bool TapInList(UIWindowEvents& window, SceneObject& target) {
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 14; ++i) {
             if (PlayerInput::Tap(target)) return true;
             ScrollRect* list = window._eventDisplayScroller.Get();
             if (list == nullptr || !PlayerInput::Drag(list->Object(), {0, 350})) return false;

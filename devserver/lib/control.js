@@ -68,8 +68,9 @@ function push(app, body) {
   if (!isObject(body) || typeof body.route !== 'string' || body.route === '') {
     throw new BadRequest('push needs a non-empty "route" text');
   }
-  if (body.body !== undefined && !isObject(body.body)) {
-    throw new BadRequest('"body" must be a JSON object');
+  // A few routes carry a list (the reinforcement list updates).
+  if (body.body !== undefined && !isObject(body.body) && !Array.isArray(body.body)) {
+    throw new BadRequest('"body" must be a JSON object or array');
   }
   const sids = connectedSessions(app).map((session) => session.id);
   return new Promise((resolve, reject) => {

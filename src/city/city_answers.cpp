@@ -33,6 +33,19 @@ std::int32_t CityAnswers::ActiveMarchesCapacity(std::int32_t castleLevel) const 
     return std::max(requirements->BuildRequirementsData().GetActiveMarchesCapacity(castleLevel), 0);
 }
 
+std::int32_t CityAnswers::EmbassyReinforceCapacity(std::int32_t embassyLevel) const {
+    const auto& requirements = Game::Instance().m_Requirements;
+    return requirements
+               ? std::max(requirements->BuildRequirementsData().GetEmbassyReinforceCapacity(embassyLevel), 0)
+               : 0;
+}
+
+std::int32_t CityAnswers::ScoutCost(std::int32_t watchtowerLevel) const {
+    const auto& requirements = Game::Instance().m_Requirements;
+    return requirements ? std::max(requirements->BuildRequirementsData().GetScoutCost(watchtowerLevel), 0)
+                        : 0;
+}
+
 void CityAnswers::ShowAllianceResearchStats(const AllianceResearch& research, bool isExpertise,
                                             const std::string& bonusEquivalent, bool forced) {
     ScreenManager* screens = ScreenManager::Find();

@@ -29,6 +29,8 @@ class CityAnswers final : public CityModelPort,
     std::optional<std::uint32_t> GetGoldNeeded(std::int32_t seconds) const override;
     // The castle table's active-march capacity of the level; 0 without the table or the level.
     std::int32_t ActiveMarchesCapacity(std::int32_t castleLevel) const override;
+    std::int32_t EmbassyReinforceCapacity(std::int32_t embassyLevel) const override;
+    std::int32_t ScoutCost(std::int32_t watchtowerLevel) const override;
     // "Modal - Stats" filled for the alliance research or expertise.
     void ShowAllianceResearchStats(const AllianceResearch& research, bool isExpertise,
                                    const std::string& bonusEquivalent, bool forced) override;

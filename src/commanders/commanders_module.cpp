@@ -1,5 +1,6 @@
 #include "commanders/commanders_module.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "commanders/commander_operations.hpp"
@@ -10,14 +11,21 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/presets/preset_operations.hpp"
+#include "commanders/ui/commander_items_windows.hpp"
+#include "commanders/ui/ui_modal_commander_item_set_details.hpp"
+#include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
+#include "commanders/ui/ui_modal_supply.hpp"
+#include "commanders/ui/ui_window_commander_items.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
+#include "model/config/commander_item_definitions.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "platform/assets/assets.hpp"
 #include "platform/log/log.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -75,6 +83,81 @@ bool PromoteResultShown() {
     return result != nullptr && result->AttachedCommander && !result->IsTransitioning();
 }
 
+// The item screens shown on their own open on the first owned commander's first owned piece, as
+// its helmet slot, the piece's upgrade and set, and the first supply in stock would open them.
+template <typename T>
+bool ItemScreenShown() {
+    ScreenManager* screens = ScreenManager::Find();
+    const auto* shown = screens != nullptr ? dynamic_cast<const T*>(screens->Current.Get()) : nullptr;
+    return shown != nullptr && !shown->IsTransitioning();
+}
+
+std::shared_ptr<CommanderEquipmentItem> FirstOwnedPiece() {
+    const auto& pieces = Game::Instance().CommanderEquipmentItems;
+    const auto found = std::find_if(pieces.begin(), pieces.end(), [](const auto& piece) {
+        return piece && piece->GetItemDefinition() != nullptr;
+    });
+    return found != pieces.end() ? *found : nullptr;
+}
+
+std::shared_ptr<CommanderSupplyItem> FirstStockSupply() {
+    for (const auto& stack : Game::Instance().CommanderSupplyItems)
+        if (stack && stack->SlotId == 0 && stack->GetItemDefinition() != nullptr) return stack;
+    return nullptr;
+}
+
+bool SelectFirstOwned() {
+    CommandersHandler::Instance().SelectedCommander = FirstOwnedCommander();
+    return CommandersHandler::Instance().SelectedCommander != nullptr;
+}
+
+bool OpenItemsForFirstOwned() {
+    if (!SelectFirstOwned()) return false;
+    commander_items_windows::OpenItemsForEquipment("helmet", 1, commander_item_rules::ItemsView::Equipment);
+    return true;
+}
+
+bool OpenUpgradeForFirstPiece() {
+    const auto piece = FirstOwnedPiece();
+    if (!piece || !SelectFirstOwned()) return false;
+    commander_items_windows::OpenEquipmentUpgrade(piece, FindEquipmentItemDefinition(piece->ItemId), {});
+    return true;
+}
+
+bool OpenUnequipForFirstPiece() {
+    const auto piece = FirstOwnedPiece();
+    if (!piece) return false;
+    auto definition = std::make_shared<EquipmentItem>(*FindEquipmentItemDefinition(piece->ItemId));
+    definition->IsEquipped = true;
+    commander_items_windows::OpenUnequipWarning(texts::Term("Warning"), {definition}, [] {});
+    return true;
+}
+
+bool OpenEquipSupplyForFirstStock() {
+    const auto stack = FirstStockSupply();
+    if (!stack || !SelectFirstOwned()) return false;
+    commander_items_windows::OpenEquipSupply(stack, 1);
+    return true;
+}
+
+bool OpenSupplyTypesForFirstOwned() {
+    if (!SelectFirstOwned()) return false;
+    commander_items_windows::OpenSelectSupplyType(1);
+    return true;
+}
+
+bool OpenSetDetailsForFirstSetPiece() {
+    const auto& pieces = Game::Instance().CommanderEquipmentItems;
+    for (const auto& piece : pieces) {
+        const EquipmentItem* definition = piece ? piece->GetItemDefinition() : nullptr;
+        if (definition == nullptr || definition->Set == 0) continue;
+        if (!SelectFirstOwned()) return false;
+        commander_items_windows::OpenSetDetails(definition->Set);
+        return true;
+    }
+    return false;
+}
+
 // A configuration without the object keeps the commanders it had.
 void ReadCommanders(const JsonNode& config) {
     const JsonNode* node = tolerant_json::Member(config, "commanders");
@@ -117,12 +200,30 @@ void CommandersModule::Install(DomainContext& context) {
     context.RegisterScreens(
         {{UIWindowCommandersFullscreen::kScreenName, &UIWindowCommandersFullscreen::Build},
          {UIWindowCommanderUpgrade::kScreenName, &UIWindowCommanderUpgrade::Build},
-         {UIWindowCommanderPromoteResult::kScreenName, &UIWindowCommanderPromoteResult::Build}});
+         {UIWindowCommanderPromoteResult::kScreenName, &UIWindowCommanderPromoteResult::Build},
+         {UIWindowCommanderItems::kScreenName, &UIWindowCommanderItems::Build},
+         {UIWindowCommanderUnequipWarning::kScreenName, &UIWindowCommanderUnequipWarning::Build},
+         {UIModalCommanderItemUpgrade::kScreenName, &UIModalCommanderItemUpgrade::Build},
+         {UIModalEquipSupply::kScreenName, &UIModalEquipSupply::Build},
+         {UIModalSelectSupplyType::kScreenName, &UIModalSelectSupplyType::Build},
+         {UIModalCommanderItemSetDetails::kScreenName, &UIModalCommanderItemSetDetails::Build}});
     // The upgrade window and the promotion result show a commander: on their own, the first owned one.
     context.HostScreens({
         {UIWindowCommanderUpgrade::kScreenName, {"", &OpenUpgradeForFirstOwned, &UpgradeShown}},
         {UIWindowCommanderPromoteResult::kScreenName,
          {"", &OpenPromoteResultForFirstOwned, &PromoteResultShown}},
+        {UIWindowCommanderItems::kScreenName,
+         {"", &OpenItemsForFirstOwned, &ItemScreenShown<UIWindowCommanderItems>}},
+        {UIModalCommanderItemUpgrade::kScreenName,
+         {"", &OpenUpgradeForFirstPiece, &ItemScreenShown<UIModalCommanderItemUpgrade>}},
+        {UIWindowCommanderUnequipWarning::kScreenName,
+         {"", &OpenUnequipForFirstPiece, &ItemScreenShown<UIWindowCommanderUnequipWarning>}},
+        {UIModalEquipSupply::kScreenName,
+         {"", &OpenEquipSupplyForFirstStock, &ItemScreenShown<UIModalEquipSupply>}},
+        {UIModalSelectSupplyType::kScreenName,
+         {"", &OpenSupplyTypesForFirstOwned, &ItemScreenShown<UIModalSelectSupplyType>}},
+        {UIModalCommanderItemSetDetails::kScreenName,
+         {"", &OpenSetDetailsForFirstSetPiece, &ItemScreenShown<UIModalCommanderItemSetDetails>}},
     });
     context.HandlePushes({
         {"onRefreshStamina", &hero_operations::OnRefreshStamina},

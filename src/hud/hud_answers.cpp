@@ -56,6 +56,11 @@ void HudAnswers::ShowIncomingMarchesButton() {
     if (UIComponentIncomingMarchesButton* button = UIComponentIncomingMarchesButton::Find()) button->Show();
 }
 
+void HudAnswers::UpdateMarchMenuButton(int activeMarches) {
+    if (UIComponentMarchMenuButton* button = UIComponentMarchMenuButton::Find())
+        button->UpdateButtonState(activeMarches);
+}
+
 void HudAnswers::HideIncomingMarchesButton() {
     if (UIComponentIncomingMarchesButton* button = UIComponentIncomingMarchesButton::Find()) button->Hide();
 }

@@ -25,6 +25,7 @@ class HudAnswers final : public HudPort, public CityHudPort {
     void CollapseQueueDisplay() override;
     void DisplayTimer(const std::shared_ptr<QueueTimer>& timer) override;
     void ShowIncomingMarchesButton() override;
+    void UpdateMarchMenuButton(int activeMarches) override;
     void SetRecommendedQuest(std::shared_ptr<CityQuest> quest) override;
     void ToggleRecommendedQuest(bool visible) override;
     void SetHelpAllButtonVisible(bool visible) override;

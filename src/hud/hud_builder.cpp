@@ -57,7 +57,8 @@ SceneObject* CanvasButton(const std::string& name, SceneObject* parent, Vector2 
 }
 
 void BuildMarchButtons(SceneObject& hud) {
-    SceneObject* march = CanvasButton("March Menu Button", &hud, {0, 0}, {100, 280}, "march_menu_icon");
+    // Above the incoming-marches button: the recommended quest takes the row at 260.
+    SceneObject* march = CanvasButton("March Menu Button", &hud, {0, 0}, {100, 580}, "march_menu_icon");
     march->SetActive(false);
     auto* marchButton = march->AddComponent<UIComponentMarchMenuButton>();
     marchButton->_canvas = Weak<Canvas>(march->GetComponent<Canvas>());

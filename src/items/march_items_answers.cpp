@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "items/kinds/map_item_kinds.hpp"
 #include "items/kinds/teleport_confirmation.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
@@ -39,6 +40,19 @@ std::int32_t MarchItemsAnswers::Amount(const Item& item) const {
 }
 std::int64_t MarchItemsAnswers::GoldCost(const Item& item) const {
     return item.GoldCost;
+}
+bool MarchItemsAnswers::IsBeginnerTeleport(const Item& item) const {
+    const auto* teleport = dynamic_cast<const ItemTeleport*>(&item);
+    return teleport != nullptr && teleport->TeleportType() == ItemTeleport::Type::Beginner;
+}
+std::shared_ptr<Item> MarchItemsAnswers::GetGoldStoreItem(const std::string& id) const {
+    const ItemsHandler& items = ItemsHandler::Instance();
+    std::shared_ptr<Item> item = items.GetItem(std::string_view(id));
+    if (!item || item->IntegerId() <= 0) return nullptr;
+    const std::int32_t cost = items.GetItemCost(item->IntegerId());
+    if (cost <= 0) return nullptr;
+    item->GoldCost = cost;
+    return item;
 }
 
 void MarchItemsAnswers::ShowItemNeededOnTop(std::function<void()> okAction, const std::string& text,

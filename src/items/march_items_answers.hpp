@@ -19,6 +19,8 @@ class MarchItemsAnswers final : public MarchItemsPort {
     std::string ItemId(const Item& item) const override;
     std::int32_t Amount(const Item& item) const override;
     std::int64_t GoldCost(const Item& item) const override;
+    bool IsBeginnerTeleport(const Item& item) const override;
+    std::shared_ptr<Item> GetGoldStoreItem(const std::string& id) const override;
     void ShowItemNeededOnTop(std::function<void()> okAction, const std::string& text,
                              std::shared_ptr<Item> item) override;
     void ShowItemNeeded(std::function<void()> okAction, const std::string& text,

@@ -8,6 +8,7 @@
 #include "map/definitions/wonder_footprint.hpp"
 #include "map/geometry/map_go_to.hpp"
 #include "map/geometry/war_zone.hpp"
+#include "map/popups/map_teleport.hpp"
 #include "map/view/grid_helper_class.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/kingdom_view_builder.hpp"
@@ -92,6 +93,10 @@ void MapAnswers::CalculateWonderTiles() {
     if (calculatedFor_.Get() == controller) return;
     calculatedFor_ = Weak<GameManager>(controller);
     controller->StartRoutine(ICalculateWonderTiles());
+}
+
+void MapAnswers::StartTeleport(const std::shared_ptr<Item>& teleport, bool buyAndUse) {
+    map_teleport::StartTeleport(teleport, buyAndUse);
 }
 
 bool MapAnswers::IsTileInForest(const GridVector& tile) const {

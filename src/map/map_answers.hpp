@@ -50,6 +50,8 @@ class MapAnswers final : public MapPort,
     // the computation waits for its frame, or after it ran, does nothing.
     void CalculateWonderTiles() override;
     bool IsTileInForest(const GridVector& tile) const override;
+    // ItemMapPort: the teleport to the tapped tile (map_teleport).
+    void StartTeleport(const std::shared_ptr<Item>& teleport, bool buyAndUse) override;
     // The cell subscription's re-subscribe flag (CellSubscriptionManager::unsubscribeOnEnableOrDisable).
     void SetUnsubscribeOnEnableOrDisable(bool value) override;
     MonsterType MonsterTypeOfLevel(std::int32_t level, bool isSuperKingdom) const override;

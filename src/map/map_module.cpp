@@ -5,8 +5,12 @@
 #include "map/definitions/map_config.hpp"
 #include "map/definitions/map_readers.hpp"
 #include "map/popups/map_modals_host.hpp"
+#include "map/popups/ui_modal_super_kingdom_error.hpp"
+#include "map/popups/ui_modal_wonder.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
+#include "map/popups/ui_window_wonder_info.hpp"
 #include "map/pushes/map_pushes.hpp"
+#include "map/tools/map_tools.hpp"
 #include "map/view/kingdom_view_builder.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -45,6 +49,9 @@ void MapModule::Install(DomainContext& context) {
         {"onRefreshTile", &map_pushes::OnRefreshTile},
         {"onMap", &map_pushes::OnMap},
         {"onRefreshKilledMonster", &map_pushes::OnRefreshKilledMonster},
+        {"onWonderEnteredContestedMode", &wonder_popup::OnWonderEnteredContestedMode},
+        {"onWonderEnteredProtectedMode", &wonder_popup::OnWonderEnteredProtectedMode},
+        {"onRefreshTitle", &wonder_popup::OnRefreshTitle},
     });
     context.ReadConfig([](const JsonNode& config) {
         map_config::LoadDataFromConfig(Game::Instance(), config, GameManager::ConfigDocument());
@@ -58,8 +65,16 @@ void MapModule::Install(DomainContext& context) {
     });
 
     // The tile popup, shown over the kingdom view after a tap on a tile.
-    context.RegisterScreens({{UIWindowMapModals::kScreenName, &UIWindowMapModals::Build}});
+    // The wonder's windows and the teleport's error modal.
+    context.RegisterScreens({
+        {UIWindowMapModals::kScreenName, &UIWindowMapModals::Build},
+        {UIWindowWonderInfo::kScreenName, &UIWindowWonderInfo::Build},
+        {UIModalWonderInformation::kScreenName, &UIModalWonderInformation::Build, ScreenPlacement::MainScene},
+        {UIModalSuperKingdomError::kScreenName, &UIModalSuperKingdomError::Build, ScreenPlacement::MainScene},
+    });
     context.HostScreens({{UIWindowMapModals::kScreenName, map_modals_host::Host()}});
+    // Bookmarks, the go-to window, the minimaps and the map search.
+    map_tools::Install(context);
 
     // The kingdom view keeps its cells subscribed while it is shown.
     context.Keep(GameManager::Lifecycle.GameStarted.Subscribe([] { AttachCellSubscription(); }));

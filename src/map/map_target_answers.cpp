@@ -23,8 +23,9 @@ std::optional<MapTargetsPort::Target> MapTargetAnswers::ActiveTarget() const {
     if (const auto* point = dynamic_cast<const GatherPointCacheResource*>(record.get())) {
         target.quantity = point->ResourceQuantity;
         target.hasOwner = !point->OwnerName.empty();
-    } else if (dynamic_cast<const GatheringCacheResource*>(record.get()) != nullptr) {
+    } else if (const auto* gathering = dynamic_cast<const GatheringCacheResource*>(record.get())) {
         target.gathering = true;
+        target.watchtowerLevel = gathering->WatchtowerLevel;
     } else if (const auto* monster = dynamic_cast<const MonsterCacheResource*>(record.get())) {
         target.monsterKingdomType = monster->MonsterKingdomType;
     } else if (const auto* fort = dynamic_cast<const MonsterFortCacheResource*>(record.get())) {
@@ -32,6 +33,7 @@ std::optional<MapTargetsPort::Target> MapTargetAnswers::ActiveTarget() const {
         if (fort->HasExpireTimer()) target.fortRemainingSeconds = fort->GetRemainingTime();
     } else if (const auto* building = dynamic_cast<const BuildingCacheResource*>(record.get())) {
         target.allianceId = building->AllianceID;
+        target.watchtowerLevel = building->WatchtowerLevel;
     }
     if (const auto* castle = dynamic_cast<const CastleCacheResource*>(record.get())) {
         target.kind = Target::Kind::Castle;

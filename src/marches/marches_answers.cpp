@@ -12,6 +12,8 @@
 #include "marches/core/military_manager.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/rallies/rally_queries.hpp"
+#include "marches/reinforcements/reinforcement_operations.hpp"
+#include "marches/reinforcements/reinforcements_reading.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
 #include "platform/log/log.hpp"
@@ -29,6 +31,10 @@ void MarchesAnswers::ShowRallyFortWindow(std::int32_t fortLevel) {
 
 void MarchesAnswers::ShowRallyWindow() {
     MilitaryManager::ShowRallyWindow();
+}
+
+void MarchesAnswers::StartTeleport() {
+    MilitaryManager::StartTeleport();
 }
 
 void MarchesAnswers::ShowGatherWindow(bool isResourceCenter) {
@@ -52,11 +58,43 @@ std::vector<WatchtowerRally> MarchesAnswers::DefensiveRallies() const {
 }
 
 bool MarchesAnswers::DefensiveRalliesOnUser() const {
-    return rallies::DefensiveRalliesOnUser();
+    return reinforcements::GetDefensiveRalliesOnUser(Clock::ServerNow());
 }
 
 void MarchesAnswers::UpdateMarchesCapacity(Game& game) {
     march_slots::UpdateMarchesCapacity(game);
+}
+
+std::shared_ptr<EmbassyBuildingDetails> MarchesAnswers::MakeEmbassyDetails(std::int32_t level) {
+    return reinforcements::MakeEmbassyDetails(level, Game::Instance().EmbassyDetails.get());
+}
+
+std::int32_t MarchesAnswers::ReceivedReinforcementsCount() const {
+    const auto& manager = Game::Instance().Reinforcements;
+    return manager ? static_cast<std::int32_t>(manager->ReinforcementsReceived.size()) : 0;
+}
+
+std::int64_t MarchesAnswers::ReceivedReinforcementsTroops() const {
+    const auto& manager = Game::Instance().Reinforcements;
+    std::int64_t troops = 0;
+    if (!manager) return troops;
+    for (const auto& entry : manager->AggregatedPlayerReinforcements->troops) {
+        if (entry) troops += entry->count;
+    }
+    return troops;
+}
+
+std::int64_t MarchesAnswers::EmbassyTroopCapacity() const {
+    const auto& details = Game::Instance().EmbassyDetails;
+    return details ? static_cast<std::int64_t>(details->TroopCapacity) : 0;
+}
+
+Task<> MarchesAnswers::SendReinforcementsHome() {
+    return reinforcements::SendReinforcementsHomeAndWait(0);
+}
+
+void MarchesAnswers::ClearReinforcements() {
+    if (const auto& manager = Game::Instance().Reinforcements) manager->ClearReinforcements();
 }
 
 std::vector<const JsonNode*> MarchesAnswers::MarchAndGatheringTroops() const {
@@ -90,7 +128,9 @@ std::int32_t MarchesAnswers::MarchesForbiddingShield() const {
                 break;
         }
     }
-    return count + rallies::RalliesForbiddingShield();
+    const auto& manager = Game::Instance().Reinforcements;
+    const auto sent = manager ? static_cast<std::int32_t>(manager->ReinforcementsSent.size()) : 0;
+    return count + rallies::RalliesForbiddingShield() + sent;
 }
 
 std::size_t MarchesAnswers::PlayerMarchesCount() const {

@@ -1,9 +1,9 @@
 // What the marches answer today: the troops out on the player's marches and gatherings (for the
 // troop counts), and the marches the kingdom map hands over from its zone contents and march
 // refreshes, kept by march id until the march figures take them, dropped when the map is left or
-// the game resets; and the march-slot capacity after the castle, the research or VIP changed. The
-// reinforcements and the rallies keep their neutral answers until they are built, and so do the
-// items' questions of kings and incoming marches. The map's marches
+// the game resets; the march-slot capacity after the castle, the research or VIP changed; the rally
+// tables; the player's embassy and reinforcements. The items' questions of kings and incoming
+// marches keep their neutral answers. The map's marches
 // also go to the march figures (MarchManager) while the kingdom view exists. Provided by the marches
 // module; main thread only.
 #pragma once
@@ -37,6 +37,7 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     void ShowRallyWindow() override;
     void StartScout() override;
     void ShowGatherWindow(bool isResourceCenter) override;
+    void StartTeleport() override;
     std::int32_t NrOfAvailableMarchesLeft() const override;
 
     // The rally tables (marches/rallies/): the rally list of a login, the defensive rallies the
@@ -48,8 +49,17 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     // Game::UpdateMarchesCapacity, for the castle (city) and the march-slot research (military).
     void UpdateMarchesCapacity(Game& game) override;
 
-    // The player's own marches of the kinds that forbid a shield (the rallies and reinforcements
-    // are not counted until they are built), and all of the player's marches.
+    // The reinforcements (marches/reinforcements/): the embassy of a new level, the groups in the
+    // player's city, sending them all home before the embassy goes, and the login's reset.
+    std::shared_ptr<EmbassyBuildingDetails> MakeEmbassyDetails(std::int32_t level) override;
+    std::int32_t ReceivedReinforcementsCount() const override;
+    std::int64_t ReceivedReinforcementsTroops() const override;
+    std::int64_t EmbassyTroopCapacity() const override;
+    Task<> SendReinforcementsHome() override;
+    void ClearReinforcements() override;
+
+    // The player's own marches of the kinds that forbid a shield, the rallies that count as marches
+    // and every reinforcement sent; and all of the player's marches.
     std::int32_t MarchesForbiddingShield() const override;
     std::size_t PlayerMarchesCount() const override;
 

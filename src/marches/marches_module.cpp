@@ -5,13 +5,19 @@
 #include "map/ports/map_view_port.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/march_pushes.hpp"
+#include "marches/core/march_slots.hpp"
 #include "marches/core/player_marches.hpp"
 #include "marches/rallies/rally_operations.hpp"
+#include "marches/reinforcements/reinforcement_operations.hpp"
+#include "marches/ui/ui_modal_scout.hpp"
+#include "marches/ui/ui_window_march_menu.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/city_port.hpp"
+#include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -53,8 +59,26 @@ void MarchesModule::Install(DomainContext& context) {
         {rallies::kOnRefreshDefender, &rallies::RefreshRallyDefender},
     });
 
+    // The reinforcement pushes, in the game's route order (the first two carry nothing the client
+    // reads).
+    namespace rf = reinforcements;
+    context.HandlePushes({
+        {rf::kOnRefreshReinforcementsSent, [](const JsonNode&) {}},
+        {rf::kOnReinforcementsSent, [](const JsonNode&) {}},
+        {rf::kOnReinforcementsReceived, &rf::OnReinforcementsReceived},
+        {rf::kOnReinforcementsReleased, &rf::OnReinforcementsReleased},
+        {rf::kOnRefreshEmbassy, &rf::OnRefreshEmbassy},
+        {rf::kOnUpdateReinforcementsSent, &rf::OnUpdateReinforcementsSent},
+        {rf::kOnUpdateReinforcementsReceived, &rf::OnUpdateReinforcementsReceived},
+        {rf::kOnUpdateWonderReinforcements, &rf::OnUpdateWonderReinforcements},
+    });
+
     // The select-troops window every march, rally and reinforcement opens.
     context.RegisterScreens({{UIWindowSelectTroops::kScreenName, &UIWindowSelectTroops::Build}});
+    // The march menu the HUD's march button and the queue display's march rows open.
+    context.RegisterScreens(
+        {{UIWindowMarchMenu::kScreenName, &UIWindowMarchMenu::Build, ScreenPlacement::MainScene},
+         {UIModalScout::kScreenName, &UIModalScout::Build, ScreenPlacement::MainScene}});
 
     // The player's marches and gatherings of the player data.
     context.ReadGameData({
@@ -64,12 +88,37 @@ void MarchesModule::Install(DomainContext& context) {
          [](const JsonNode&) { player_marches::ClearPlayerGatherings(); }},
         {GameDataPart::AddPlayerGatheringInfo, &player_marches::ReadPlayerGathering},
         {GameDataPart::AddAllianceGatheringInfo, &player_marches::ReadAllianceGathering},
+        {GameDataPart::EmbassyBuildingDetails, &rf::ReadPlayerEmbassy},
+        {GameDataPart::ClearReinforcementsSent, [](const JsonNode&) { rf::ClearReinforcementsSent(); }},
+        {GameDataPart::AddReinforcementSent, &rf::AddReinforcementSent},
+        {GameDataPart::ClearReinforcementsReceived,
+         [](const JsonNode&) { rf::ClearReinforcementsReceived(); }},
+        {GameDataPart::AddReinforcementReceived, &rf::AddReinforcementReceived},
+        {GameDataPart::AggregatePlayerReinforcements,
+         [](const JsonNode&) { rf::AggregatePlayerReinforcements(); }},
+        {GameDataPart::SetGarrisonIndicator,
+         [](const JsonNode&) { Ports::Get<CityPort>().SetGarrisonIndicator(); }},
     });
+
+    // The HUD's march button counts the marches out whenever they change.
+    const auto countMarches = [] {
+        Ports::Get<HudPort>().UpdateMarchMenuButton(
+            march_slots::NrOfActiveMarches(march_slots::CurrentSlotCounts()));
+    };
+    context.Keep(GameManager::UpdateMarchCount.Subscribe(countMarches));
+    context.Keep(GameManager::UpdateActiveMarchesViews.Subscribe(countMarches));
+    context.Keep(GameManager::UpdateMarchMenu.Subscribe(countMarches));
+    context.Keep(GameManager::UpdateReinforcements.Subscribe(countMarches));
+    context.Keep(GameManager::OnUpdateReinforcements.Subscribe(countMarches));
+    context.Keep(
+        context.Lifecycle().PostInitData.Subscribe([countMarches](const JsonNode&) { countMarches(); }));
+    context.Keep(context.Lifecycle().GameStarted.Subscribe(countMarches));
 
     // The map's marches go with each login's reset.
     context.Keep(context.Lifecycle().Reset.Subscribe([this] {
         answers_.ClearMarches();
         rallies::ResetRallyOperations();
+        reinforcements::ResetReinforcementOperations();
     }));
     if (Engine* engine = Engine::TryCurrent()) {
         context.Keep(engine->Scenes().sceneLoaded.Subscribe([](Scene& scene, LoadSceneMode) {

@@ -39,7 +39,7 @@ class TestModule final : public DomainModule {
             {"onNoSuchRoute", [](const JsonNode&) {}},
         }));
         accepted.push_back(
-            context.ReadGameData({{GameDataPart::Bookmark, [this](const JsonNode&) { ++bookmarks; }}}));
+            context.ReadGameData({{GameDataPart::Booster, [this](const JsonNode&) { ++boosters; }}}));
         accepted.push_back(context.RegisterScreens({
             {"Window - Test Map",
              [](SceneObject& parent) { return SceneObject::Create("Window - Test Map", &parent); }},
@@ -53,7 +53,7 @@ class TestModule final : public DomainModule {
     std::vector<bool> accepted;
     TestMail mail;
     int marchPushes = 0;
-    int bookmarks = 0;
+    int boosters = 0;
     int resets = 0;
 };
 
@@ -72,15 +72,15 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         EXPECT_NE(std::find(placed.begin(), placed.end(), "Modal - Test Pin"), placed.end());
         EXPECT_EQ(std::find(placed.begin(), placed.end(), "Window - Test Map"), placed.end())
             << "loaded on demand";
-        EXPECT_TRUE(GameDataReaders::Instance().Has(GameDataPart::Bookmark));
+        EXPECT_TRUE(GameDataReaders::Instance().Has(GameDataPart::Booster));
         ASSERT_NE(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Test Map");
         Ports::Get<MailPort>().ClearMailThreads();
         EXPECT_EQ(installed.mail.cleared, 1);
         GameManager::Lifecycle.Reset.Invoke();
         EXPECT_EQ(installed.resets, 1);
-        GameDataReaders::Instance().Read(GameDataPart::Bookmark, JsonObject{});
-        EXPECT_EQ(installed.bookmarks, 1);
+        GameDataReaders::Instance().Read(GameDataPart::Booster, JsonObject{});
+        EXPECT_EQ(installed.boosters, 1);
 
         // A second domain cannot take the route, nor the part.
         class Rival final : public DomainModule {
@@ -88,7 +88,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
             std::string_view Name() const override { return "rival"; }
             void Install(DomainContext& context) override {
                 route = context.HandlePush("onRefreshReinforcementsSent", [](const JsonNode&) {});
-                part = context.ReadGameData(GameDataPart::Bookmark, [](const JsonNode&) {});
+                part = context.ReadGameData(GameDataPart::Booster, [](const JsonNode&) {});
                 screen = context.RegisterScreens(
                     {{"Window - Test Map", [](SceneObject&) -> SceneObject* { return nullptr; }}});
                 // A host, unlike a builder, may be replaced: a domain can show another's screen
@@ -120,7 +120,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
     }
     // The root is gone, and with it everything the modules installed.
     EXPECT_FALSE(Ports::IsProvided<MailPort>());
-    EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::Bookmark));
+    EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::Booster));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Window - Test Map"));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Test Pin"));
     EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);

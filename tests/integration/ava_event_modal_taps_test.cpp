@@ -122,7 +122,7 @@ class AvAEventModalTapsTest : public GameRootTest {
         for (UIEventListing* row : window->EventListings())
             if (row->ActiveEvent && row->ActiveEvent->Id == kAvAModalEventId) duel = row;
         if (duel == nullptr) return nullptr;
-        for (int i = 0; i < 14 && !PlayerInput::Tap(duel->Object()); ++i) {
+        for (int i = 0; i < 16 && !PlayerInput::Tap(duel->Object()); ++i) {
             ScrollRect* list = window->_eventDisplayScroller.Get();
             if (list == nullptr || !PlayerInput::Drag(list->Object(), {0, 350})) return nullptr;
             int frames = 20;

@@ -25,12 +25,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A domain of the test's own: it handles one reinforcement route and counts where its pushes run.
+// A domain of the test's own: it handles one route no domain owns and counts where its pushes run.
 class TileModule final : public DomainModule {
   public:
     std::string_view Name() const override { return "tiles"; }
     void Install(DomainContext& context) override {
-        context.HandlePush("onRefreshReinforcementsSent", [this](const JsonNode& body) {
+        context.HandlePush("onRefreshKingdomPass", [this](const JsonNode& body) {
             bodies.push_back(boost::json::serialize(body));
             onMainThread = onMainThread && Engine::IsMainThread();
         });
@@ -88,10 +88,10 @@ TEST_F(ControllerIntegrationTest, AfterAReloginEachPushIsHandledOnce) {
 }
 
 TEST_F(ControllerIntegrationTest, ADomainModulesHandlerGetsItsRoutesPushesOnTheMainThread) {
-    EXPECT_EQ(root->Pushes().Owner("onRefreshReinforcementsSent"), "tiles");
+    EXPECT_EQ(root->Pushes().Owner("onRefreshKingdomPass"), "tiles");
     root->Start();
     ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
-    ASSERT_EQ(dev.Push("onRefreshReinforcementsSent", JsonObject{{"x", 3}}), 1);
+    ASSERT_EQ(dev.Push("onRefreshKingdomPass", JsonObject{{"x", 3}}), 1);
     ASSERT_TRUE(Pump([&] { return !tiles->bodies.empty(); }));
     for (int i = 0; i < 25; ++i) engine->Step(0.02);
     EXPECT_EQ(tiles->bodies, std::vector<std::string>{R"({"x":3})"});

@@ -9,7 +9,8 @@
 // gold, a chest or a pass pack adds its contents, a troop item its troops, a boost becomes active (or runs longer), a name change renames
 // the player, bookmark slots, VIP points and VIP time add to theirs, an instant castle upgrade raises
 // the castle a level, a march recall ("marchId") sends a march of the player's home (marches.js).
-// Kinds whose domain the local server does not play (teleports, march speed-ups, commander items,
+// A teleport moves the castle to its "destination". Kinds whose domain the local server does not
+// play (march speed-ups, commander items,
 // ...) are spent and have no further effect. The counts that change are pushed
 // ("onRefreshItems"), as are the gold and the resources.
 const bodies = require('./bodies');
@@ -219,10 +220,45 @@ function effectOf(player, id, def, amount, body) {
       return commanders.resetPreset(player, body);
     case 'marchRecall':
       return marches.recall(player, body);
+    case 'teleport':
+      return applyTeleport(player, body);
     default:
       if (isBoost(def)) return applyBoost(player, def, amount);
       return () => {};
   }
+}
+
+// A teleport moves the castle to "destination" (global x, y) in the map (its castle object and
+// the marches' home) and pushes the player record with the new "x", "y" and "k" before the reply.
+// A target on another castle or outside the world is refused.
+const KINGDOM_WIDTH = 512;
+const KINGDOM_HEIGHT = 1024;
+const KINGDOMS_ON_X = 32;
+
+function applyTeleport(player, body) {
+  if (!body.destination) refuse('A teleport needs its "destination"');
+  const x = Number(body.destination.x);
+  const y = Number(body.destination.y);
+  if (!(x >= 0 && y >= 0 && x < KINGDOM_WIDTH * KINGDOMS_ON_X)) refuse('Destination is outside the world');
+  const items = player.map ? player.map.items : [];
+  const own = items.find((entry) => entry.type === 'castle' && String(entry.item.id) === String(player.id));
+  if (items.some((entry) => entry !== own && Number(entry.item.x) === x && Number(entry.item.y) === y)) {
+    refuse('Destination is taken');
+  }
+  return () => {
+    if (own) {
+      own.item.x = x;
+      own.item.y = y;
+    }
+    if (player.marches && player.marches.home) player.marches.home = { x, y };
+    const k = Math.floor(x / KINGDOM_WIDTH) + KINGDOMS_ON_X * Math.floor(y / KINGDOM_HEIGHT);
+    player.position = { x, y, k };
+    const entry = player.world.entry && player.world.entry.msg && player.world.entry.msg.user;
+    const titles = player.wonders ? { titles: { ...player.wonders.playerTitles } } : {};
+    player.push('onRefreshUser', {
+      user: { ...(entry || { id: Number(player.id) }), name: player.profile.name, power: player.power, ...titles, x, y, k },
+    });
+  };
 }
 
 // The two preset items' bodies: the application's keys in the general order, the reset's with
@@ -254,8 +290,8 @@ function useItem(player, body, context = {}) {
   // An experience item names the commander that takes it, with an amount.
   const forCommander = def.category === 'lordXp' && body.commanderId !== undefined;
   if (!forCommander && single !== (body.commanderId !== undefined)) refuse('Only a skill reset or a preset item names a commander, and it needs one');
-  // These and a march recall use one item and name no amount.
-  const amount = single || def.category === 'marchRecall' ? 1 : body.amount;
+  // These, a march recall and a teleport use one item and name no amount.
+  const amount = single || def.category === 'marchRecall' || def.category === 'teleport' ? 1 : body.amount;
   if (!(amount >= 1)) refuse('An amount of at least 1 is needed');
   let price = 0;
   if (body.spendGold === true) {
@@ -321,7 +357,10 @@ const routes = {
   'city.cityHandler.useItem': {
     body: anyOf(
       [
-        ['id', 'string'], ['amount', 'uint', OPTIONAL], ['speedUpType', 'string', OPTIONAL], ['marchId', 'uint', OPTIONAL],
+        ['id', 'string'],
+        // a teleport's target, its numbers written as text
+        ['destination', [['x', 'digits'], ['y', 'digits']], OPTIONAL],
+        ['amount', 'uint', OPTIONAL], ['speedUpType', 'string', OPTIONAL], ['marchId', 'uint', OPTIONAL],
         // a commander preset's slot
         ['slot', 'uint', OPTIONAL],
         // a commander's skill reset and a preset item, which name the commander instead of an amount

@@ -35,6 +35,8 @@ function seed(player) {
   } catch (err) {
     if (err.code !== 'ENOENT') throw err;
   }
+  // A wonder's "expireAt" may be written "{{now+Ns}}": its state ends that long after the seeding.
+  world = replies.resolveTimes(world);
   player.map = {
     items: Array.isArray(world.items) ? world.items.filter((entry) => isObject(entry) && isObject(entry.item)) : [],
     marches: Array.isArray(world.marches) ? world.marches.filter(isObject) : [],

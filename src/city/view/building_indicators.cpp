@@ -6,6 +6,7 @@
 #include "city/model/buildings_types.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ports/city_hud_port.hpp"
+#include "city/ports/city_marches_port.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
@@ -241,7 +242,7 @@ bool IsResearchInProgress() {
 }
 
 std::int32_t ReceivedReinforcements() {
-    return 0;
+    return Ports::Get<CityMarchesPort>().ReceivedReinforcementsCount();
 }
 
 }  // namespace bluegray::building_indicators

@@ -53,6 +53,10 @@ void CityPortProvider::SetRallyIndicator() {
     building_indicators::SetRallyIndicator();
 }
 
+void CityPortProvider::SetGarrisonIndicator() {
+    building_indicators::SetGarrisonIndicator();
+}
+
 void CityPortProvider::HighlightTile(std::int32_t tileId, bool scaleBuilding) {
     if (CityView* view = CityView::Current()) view->HighlightTile(tileId, scaleBuilding);
 }

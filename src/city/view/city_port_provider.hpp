@@ -18,6 +18,7 @@ class CityPortProvider : public CityPort {
     void SetUpgradeArrowsForAvailableUpgrade() override;
     void SetPrisonCampIndicator() override;
     void SetRallyIndicator() override;
+    void SetGarrisonIndicator() override;
     void HighlightTile(std::int32_t tileId, bool scaleBuilding) override;
     std::vector<std::pair<std::int32_t, std::int32_t>> ResearchBuildingsNeeded(
         std::int32_t researchType, std::int32_t level) const override;

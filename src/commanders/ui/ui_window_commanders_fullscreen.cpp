@@ -10,9 +10,11 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_image_helper.hpp"
+#include "commanders/ui/commander_items_windows.hpp"
 #include "commanders/ui/commander_picker_order.hpp"
 #include "commanders/ui/commanders_screen_rules.hpp"
 #include "commanders/ui/troops_and_commanders_common_data.hpp"
+#include "commanders/ui/ui_commander_item_avatar.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
@@ -42,7 +44,6 @@ namespace rules = commanders_screen;
 constexpr const char* kCommanderDescription = "Commander Description";
 constexpr const char* kCommanderSkills = "Window - Commander Skills";
 constexpr const char* kCommanderAutoEquip = "Window - Commander AutoEquip";
-constexpr const char* kCommanderItems = "Commander Items";
 constexpr const char* kStatsModal = city_screens::Stats;
 
 void CommandersScreenToast(const char* term, const char* icon) {
@@ -380,21 +381,24 @@ void UIWindowCommandersFullscreen::SetupRankSection(const Commander& commander) 
 }
 
 void UIWindowCommandersFullscreen::SetupSlots(Commander& commander) {
+    const std::shared_ptr<Commander> shown =
+        CommandersHandler::Instance().GetCommander(commander.CommanderID);
+    Weak<UIWindowCommandersFullscreen> self(this);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const SlotView& view = slots[i];
+        UICommanderItemAvatar* tile = view.tile.Get();
+        if (tile == nullptr) continue;
         CommanderExtraItemSlot* slot = commander.GetItemSlot(static_cast<std::int32_t>(i));
-        if (Button* button = view.button.Get()) button->Object().SetActive(slot != nullptr);
+        tile->Object().SetActive(slot != nullptr);
         if (slot == nullptr) continue;
-        if (Image* icon = view.icon.Get()) {
-            const std::string name = slot->IsEmpty() ? std::string() : slot->GetIconName();
-            icon->spriteName = name;
-            icon->color = name.empty() ? Color{1, 1, 1, 0} : Color::White();
+        tile->SetAsEquipmentSlot(shown);
+        // The screen reports the tap before the tile acts on it.
+        if (Button* button = view.button.Get()) {
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener([self, i] {
+                if (auto* screen = self.Get()) screen->OnSlotClicked(i);
+            });
         }
-        views::SetText(view.level, slot->IsEmpty() ? std::string() : std::to_string(slot->GetLevel()));
-        views::Show(view.level, !slot->IsEmpty());
-        views::Show(view.locked, !slot->IsUnlocked());
-        views::Show(view.arrow, slot->CanBeUpgraded());
-        views::Show(view.notification, commander.IsUnlocked() && slot->EmptyButCanBeFilled());
     }
 }
 
@@ -439,29 +443,7 @@ void UIWindowCommandersFullscreen::OnSlotClicked(std::size_t index) {
         !commander->IsUnlocked() ? "commanderLocked" : (slot->IsUnlocked() ? "unlocked" : "locked");
     record["commander"] = std::to_string(commander->CommanderID);
     commander_operations::LogCommanderWindowAction(record);
-    if (!commander->IsUnlocked()) {
-        CommandersScreenToast("CommanderIsLockedError", "advisor_circle");
-        return;
-    }
-    if (slot->State == CommanderExtraItemSlot::UnlockState::Locked) {
-        InterfaceBlocking::Instance().ShowComingSoonNotification();
-        return;
-    }
-    if (!slot->IsUnlocked()) {
-        if (UINotification* toasts = UINotification::Instance())
-            toasts->Show(texts::Term("Warning"), slot->GetLockedText(), "advisor_circle");
-        return;
-    }
-    if (dynamic_cast<CommanderSupplySlot*>(slot) != nullptr && !Game::Instance().HasNewSupplies) {
-        if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-        return;
-    }
-    ScreenManager* screens = ScreenManager::Find();
-    if (screens != nullptr && screens->HasScreen(kCommanderItems)) {
-        screens->ShowScreen(kCommanderItems, true);
-    } else {
-        CommandersScreenShow(kCommanderItems);
-    }
+    if (UICommanderItemAvatar* tile = slots[index].tile.Get()) tile->OnSlotClicked();
 }
 
 void UIWindowCommandersFullscreen::BindButtons() {
@@ -486,8 +468,6 @@ void UIWindowCommandersFullscreen::BindButtons() {
     bind(bonusesButton, [](UIWindowCommandersFullscreen& screen) { screen.OpenBonuses(); });
     bind(addXPButton, [](UIWindowCommandersFullscreen& screen) { screen.OnAddXpPressed(); });
     bind(rankUpButton, [](UIWindowCommandersFullscreen& screen) { screen.OnUpgradeRankPressed(); });
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        bind(slots[i].button, [i](UIWindowCommandersFullscreen& screen) { screen.OnSlotClicked(i); });
     if (ScaleButton* autoEquip = autoEquipButton.Get()) {
         autoEquip->SetButtonActions(
             [self] {
@@ -596,28 +576,17 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     fromBottom(addXp->Object(), 640);
     screen->addXPButton = Weak<Button>(addXp);
 
-    // The nine slots in one row: six pieces of equipment, then the supplies.
+    // The nine slots in one row: six pieces of equipment, then the supplies, each an item tile.
     for (std::size_t i = 0; i < kSlots; ++i) {
-        Button* slot = MakeButton("Slot " + std::to_string(i + 1), elements, {104, 104},
-                                  {-464 + static_cast<float>(i) * 116, 0}, "");
-        if (auto* background = slot->Object().GetComponent<Image>())
-            background->spriteName = "commander_slot";
-        fromBottom(slot->Object(), 440);
+        UICommanderItemAvatar* tile = UICommanderItemAvatar::Build(*elements, 104, true);
+        tile->Object().SetName("Slot " + std::to_string(i + 1));
+        tile->Object().GetComponent<RectTransform>()->anchoredPosition = {-464 + static_cast<float>(i) * 116,
+                                                                          0};
+        tile->_slotIndex = static_cast<std::int32_t>(i);
+        fromBottom(tile->Object(), 440);
         SlotView& view = screen->slots[i];
-        view.button = Weak<Button>(slot);
-        view.icon = Weak<Image>(Picture("Icon", &slot->Object(), {90, 90}, {}));
-        Text* slotLevel = Label("Level", &slot->Object(), {40, 30}, {-28, -30}, 22);
-        slotLevel->alignment = Text::Alignment::Center;
-        view.level = Weak<Text>(slotLevel);
-        SceneObject* locked = MakeRect("Locked", &slot->Object(), {40, 40}, {0, 0});
-        Picture("Lock", locked, {40, 40}, {}, "icon_lock");
-        view.locked = Weak<SceneObject>(locked);
-        SceneObject* arrow = MakeRect("Upgrade Arrow", &slot->Object(), {30, 30}, {32, 32});
-        Picture("Arrow", arrow, {30, 30}, {}, "arrow_up_green");
-        view.arrow = Weak<SceneObject>(arrow);
-        SceneObject* notification = MakeRect("Available", &slot->Object(), {24, 24}, {-36, 36});
-        Picture("Dot", notification, {24, 24}, {}, "red_dot");
-        view.notification = Weak<SceneObject>(notification);
+        view.tile = Weak<UICommanderItemAvatar>(tile);
+        view.button = Weak<Button>(tile->Object().GetComponent<Button>());
     }
 
     // The buttons along the foot.

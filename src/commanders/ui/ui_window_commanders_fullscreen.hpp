@@ -34,6 +34,7 @@ class ScaleButton;
 class Slider;
 class Text;
 class UIComponentRedDot;
+class UICommanderItemAvatar;
 
 class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommandersFullscreenSetup {
   public:
@@ -41,11 +42,10 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     static constexpr std::size_t kSlots = 9;
     static constexpr std::size_t kStars = 5;
 
+    // A slot is an item tile in its slot mode; its button reports the tap, then the tile acts.
     struct SlotView {
+        Weak<UICommanderItemAvatar> tile;
         Weak<Button> button;
-        Weak<Image> icon;
-        Weak<Text> level;
-        Weak<SceneObject> locked, arrow, notification;
     };
 
     std::uint32_t selectedCommanderId = 0;

@@ -4,7 +4,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "hud/ports/hud_map_screens.hpp"
+#include "hud/ports/hud_map_tools.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"

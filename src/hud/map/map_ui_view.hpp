@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "hud/ports/hud_map_screens.hpp"
+#include "hud/ports/hud_map_tools.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
@@ -38,7 +39,8 @@ class UIComponentCoordinatesNotification;
 
 enum class KingdomType : std::int32_t;
 
-// The minimap window's and the jump-to-kingdom modal's set-ups: hud/ports/hud_map_screens.hpp.
+// The jump-to-kingdom modal's set-up is in hud/ports/hud_map_screens.hpp, the minimap window's in
+// hud/ports/hud_map_tools.hpp.
 
 class MapUIView final : public Component {
   public:

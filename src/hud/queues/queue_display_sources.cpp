@@ -1,11 +1,15 @@
 #include "hud/queues/queue_display_sources.hpp"
 
+#include <fmt/format.h>
+
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/buildings_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
+#include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
 #include "ui/ports/alliance_help_port.hpp"
@@ -127,6 +131,25 @@ bool QueueDisplaySources::IsInAlliance() const {
 
 void QueueDisplaySources::RequestHelp(const std::shared_ptr<QueueTimer>& timer) {
     Ports::Get<AllianceHelpPort>().RequestHelp(timer, nullptr);
+}
+
+std::vector<QueueReinforcement> QueueDisplaySources::ReinforcementsSent() const {
+    std::vector<QueueReinforcement> rows;
+    const auto& manager = Game::Instance().Reinforcements;
+    if (!manager) return rows;
+    for (const auto& sent : manager->ReinforcementsSent) {
+        if (!sent) continue;
+        QueueReinforcement row;
+        row.WonderId = sent->WonderId;
+        if (sent->WonderId > 0) {
+            row.WonderName = texts::Term(fmt::format("WonderName{}", sent->WonderType));
+        } else {
+            row.PlayerName = sent->PlayerDetails.Name;
+        }
+        row.Coordinates = KingdomsHandler::GetDisplayCoordinatesWithKingdomString(sent->Coordinates);
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 std::int32_t QueueDisplaySources::ActiveMarchesCapacity() const {

@@ -75,7 +75,8 @@ class QueueDisplaySources {
     virtual void RequestHelp(const std::shared_ptr<QueueTimer>& timer);
 
     // --- marches
-    virtual std::vector<QueueReinforcement> ReinforcementsSent() const { return {}; }
+    // The game's reinforcements sent, in their order.
+    virtual std::vector<QueueReinforcement> ReinforcementsSent() const;
     virtual std::int32_t ActiveMarchesCapacity() const;
     // The game's start timer of the rally, refreshed to the longest time a member still needs and
     // shown again.

@@ -33,6 +33,11 @@ class MarchItemsPort {
     virtual std::string ItemId(const Item& /*item*/) const { return {}; }
     virtual std::int32_t Amount(const Item& /*item*/) const { return 0; }
     virtual std::int64_t GoldCost(const Item& /*item*/) const { return 0; }
+    // The item is a beginner's teleport (a free one, counted by the attribution).
+    virtual bool IsBeginnerTeleport(const Item& /*item*/) const { return false; }
+    // ItemsHandler::GetStoreItem for the map: the gold store's item of that id with its store price in
+    // GoldCost; none when the store does not sell it.
+    virtual std::shared_ptr<Item> GetGoldStoreItem(const std::string& /*id*/) const { return nullptr; }
     // UIModalGetUseItemNeeded::ShowModalOnTop / ShowModal: offers the item; `okAction` when the
     // player takes it.
     virtual void ShowItemNeededOnTop(std::function<void()> /*okAction*/, const std::string& /*text*/,

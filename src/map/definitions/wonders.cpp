@@ -62,7 +62,7 @@ WonderTitle::WonderTitle(const JsonNode& bonusesJson) {
 void WonderTitle::AssignPlayer(const JsonNode& node) {
     Player player;
     try {
-        player.UserId = ConvertJson::To_UInt64(tj::Member(node, "userId"));
+        player.UserId = ConvertJson::ToUInt64(tj::Member(node, "userId"));  // whole, never through a double
     } catch (const std::exception&) {
         player.UserId = 0;  // an unreadable id names nobody
     }

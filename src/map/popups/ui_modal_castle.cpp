@@ -9,7 +9,10 @@
 #include "foundation/text/rich_text.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/geometry/map_go_to.hpp"
+#include "map/popups/ui_modal_terrain.hpp"
+#include "map/popups/ui_window_wonder_info.hpp"
 #include "map/ports/map_march_windows_port.hpp"
+#include "map/tools/map_bookmarks.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
 #include "model/state/ava_map_data.hpp"
@@ -138,8 +141,8 @@ UIModalCastle& UIModalCastle::Attach(SceneObject& panel) {
     content->_rally =
         bind(MakeButton("Rally", enemy, kButton, {320, 0}, TermKey{"Rally"}), &UIModalCastle::OnRally);
     // The row below: bookmark, copy and message; then invite and title assignment.
-    content->_bookmark = placeholder(
-        MakeButton("Bookmark", &panel, kButton, {-320, -240}, TermKey{"Bookmark"}), "Modal - Bookmark");
+    content->_bookmark = bind(MakeButton("Bookmark", &panel, kButton, {-320, -240}, TermKey{"Bookmark"}),
+                              &UIModalCastle::OnBookmark);
     content->_copyCoordinates =
         bind(MakeButton("Copy Coordinates", &panel, kButton, {0, -240}, TermKey{"Copy"}),
              &UIModalCastle::OnCopyCoordinates);
@@ -147,9 +150,11 @@ UIModalCastle& UIModalCastle::Attach(SceneObject& panel) {
                                     "Window - Compose Message");
     content->_inviteToAlliance = placeholder(
         MakeButton("Invite", &panel, kButton, {-160, -360}, TermKey{"Invite"}), "Window - Alliance");
+    // The title window, in its view that hands a title to this castle's owner.
     content->_assignTitle =
-        placeholder(MakeButton("Assign Title", &panel, kButton, {160, -360}, TermKey{"AssignTitle"}),
-                    "Window - Wonder Info");
+        Weak<Button>(MakeButton("Assign Title", &panel, kButton, {160, -360}, TermKey{"AssignTitle"}));
+    content->_assignTitle->onClick.AddListener(
+        [] { UIWindowWonderInfo::OpenAs(UIWindowWonderInfo::ViewType::AssignTitles); });
     panel.SetActive(wasActive);
     return *content;
 }
@@ -170,9 +175,11 @@ void UIModalCastle::Show() {
     SceneObject* active = TouchHandler::activeKingdomTile.Get();
     const WorldTile* tile = active != nullptr ? active->GetComponent<WorldTile>() : nullptr;
     if (tile == nullptr) return;
+    // The area's landmark bonus; a landmark kind without a bonus shows no line.
     if (tile->LandmarkAreaID) {
-        views::Show(_bonusContainer, true);
-        views::SetText(_bonus, Term("LandmarkBonus"));
+        const std::string bonus = terrain_popup::LandmarkBonusText(*tile->LandmarkAreaID);
+        views::Show(_bonusContainer, !bonus.empty());
+        views::SetText(_bonus, bonus);
     }
     _castle = std::dynamic_pointer_cast<CastleCacheResource>(tile->cacheResource);
     if (!_castle) return;
@@ -274,6 +281,17 @@ void UIModalCastle::OnRally() {
 void UIModalCastle::OnCopyCoordinates() {
     // The chat link form, with its confirmation (GameManager::CopyCoordinates).
     if (_castle) map_go_to::CopyCoordinates(_castle->GridPosition);
+}
+
+void UIModalCastle::OnBookmark() {
+    if (!_castle) return;
+    // Friend for the own castle and the alliance's, Enemy for any other.
+    const auto& user = Game::Instance().m_User;
+    const bool own = user != nullptr && _castle->OwnerID == user->Id;
+    const bool ally = user != nullptr && _castle->AllianceID > 0 && _castle->AllianceID == user->AllianceId;
+    map_bookmarks::OfferBookmark(
+        _castle->GridPosition, _castle->OwnerName,
+        static_cast<std::int32_t>(own || ally ? Bookmark::AvatarType::Friend : Bookmark::AvatarType::Enemy));
 }
 
 void UIModalCastle::OnPlaceholder(const char* screen) {

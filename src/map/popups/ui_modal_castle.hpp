@@ -89,6 +89,7 @@ class UIModalCastle : public Component {
     void OnRally();
     void OnScout();
     void OnCopyCoordinates();
+    void OnBookmark();
     void OnPlaceholder(const char* screen);
 
     std::shared_ptr<CastleCacheResource> _castle;

@@ -6,6 +6,8 @@
 #include "map/popups/ui_map_modal_actions.hpp"
 #include "map/popups/ui_modal_castle.hpp"
 #include "map/popups/ui_modal_monster.hpp"
+#include "map/popups/ui_modal_terrain.hpp"
+#include "map/popups/ui_modal_wonder.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
 #include "model/state/texts.hpp"
@@ -113,6 +115,11 @@ SceneObject* UIWindowMapModals::GetModalType() const {
     return nullptr;
 }
 
+bool UIWindowMapModals::HasCommonActions(ModalContentType type) {
+    return type == ModalType::Gather || type == ModalType::ResourceCenter || type == ModalType::MiniWonder ||
+           type == ModalType::Landmark;
+}
+
 const char* UIWindowMapModals::ContentName(ModalContentType type) {
     switch (type) {
         case ModalType::Gather:
@@ -157,6 +164,10 @@ void UIWindowMapModals::InstantiateOrEnable() {
     // The contents built so far fill their panel; the others keep the titled panel.
     if (_contentType == ModalType::Monster) UIModalMonster::Attach(*copy);
     if (_contentType == ModalType::Castle) UIModalCastle::Attach(*copy);
+    if (_contentType == ModalType::Terrain) UIModalTerrain::Attach(*copy);
+    if (_contentType == ModalType::WarZone) UIModalWarZone::Attach(*copy);
+    if (_contentType == ModalType::Landmark) UIModalLandmarkTileDetails::Attach(*copy);
+    if (_contentType == ModalType::Wonder) UIModalWonder::Attach(*copy);
     copy->SetActive(true);
     _modalTypes[_contentType] = Weak<SceneObject>(copy);
 }
@@ -180,9 +191,8 @@ SceneObject* UIWindowMapModals::Build(SceneObject& parent) {
         panel->AddComponent<Image>()->spriteName = "modal_background";
         Text* heading = Label("Title", panel, {900, 70}, {0, 380}, 36);
         views::Localize(heading, title);
-        // The castle and the monster bring contents of their own (UIModalCastle, UIModalMonster).
-        if (kind != ModalType::Castle && kind != ModalType::Monster)
-            UIMapModalActions::BuildInto(*panel, kind);
+        // The gather contents share the common actions; the others bring contents of their own.
+        if (UIWindowMapModals::HasCommonActions(kind)) UIMapModalActions::BuildInto(*panel, kind);
         return Weak<SceneObject>(panel);
     };
     window->_gather = content("Gather Template", "Gather", ModalType::Gather);

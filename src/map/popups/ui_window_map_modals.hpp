@@ -58,6 +58,8 @@ class UIWindowMapModals : public BaseScreen {
     SceneObject* GetModalType() const;
     // The name a created content gets: the kind's own name ("Castle", "ResourceCenter").
     static const char* ContentName(ModalContentType type);
+    // The kinds whose content is the common coordinates row and gather button (UIMapModalActions).
+    static bool HasCommonActions(ModalContentType type);
 
     static SceneObject* Build(SceneObject& parent);
 

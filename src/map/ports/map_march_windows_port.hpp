@@ -1,6 +1,6 @@
 // What the map's tile popups ask of the marches: the attack, scout, rally and gathering windows their
-// action buttons open, and the march slots still free. Provided by the marches subsystem; without it the
-// windows open nothing and no slot is free. Main thread only.
+// action buttons open, the teleport's pre-checks, and the march slots still free. Provided by the marches
+// subsystem; without it the windows open nothing and no slot is free. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,8 @@ class MapMarchWindowsPort {
     virtual void ShowRallyWindow() {}
     // MilitaryManager::StartScout: the scout's pre-checks and its march to the tapped tile.
     virtual void StartScout() {}
+    // MilitaryManager::StartTeleport: the teleport's pre-checks and confirmations for the tapped tile.
+    virtual void StartTeleport() {}
     // GameManager::ShowSelectMarchTroopsWindowUIButton for a gathering (on a resource centre or not).
     virtual void ShowGatherWindow(bool /*isResourceCenter*/) {}
     // MarchManager::NrOfAvailableMarchesLeft.

@@ -37,6 +37,8 @@ class MapTargetsPort {
         std::int32_t monsterKingdomType = 1;  // Normal 1, Super 2
         std::int32_t fortType = 0;            // a fort's (FortDetails::Type)
         std::int64_t fortRemainingSeconds = -1;  // a fort with an expiry timer; -1 without one
+        // The watchtower level a scout meets: a city's or a gathering's; none for other targets.
+        std::optional<std::int32_t> watchtowerLevel;
     };
 
     virtual ~MapTargetsPort() = default;

@@ -492,6 +492,8 @@ void WorldTile::SetTile(GridVector p, TileSpriteType look, std::int32_t /*level*
     ResetTile(k, k == s);
     switch (tileType_) {
         case TileType::Wonder:
+            // A tile of a wonder's footprint leaves the tap to the wonder's own, larger collider.
+            isClickable = false;
             SetTapTarget("");
             break;
         default:
@@ -503,6 +505,7 @@ void WorldTile::SetTile(GridVector p, TileSpriteType look, std::int32_t /*level*
 void WorldTile::SetWonderTile(const WonderCacheResource& wonder, TileSpriteType look, std::int32_t level,
                               bool outlander) {
     SetTile(wonder.GridPosition, look, level, outlander);
+    isClickable = true;
     if (look == TileSpriteType::Wonder) SetWonderSpriteAndFX(wonder);
     SetTapTarget(wonder.IsMainWonder() ? "Map Modals" : "Modal - Mini Wonder");
 }

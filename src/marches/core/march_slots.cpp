@@ -157,8 +157,9 @@ SlotCounts CurrentSlotCounts() {
         }
         counts.gatherings = static_cast<std::int32_t>(controller.PlayerGatheringsInfo().size());
     }
-    // The sent reinforcements and the offensive rallies that count as a march join when their
-    // records are built; until then neither takes a slot.
+    // Every reinforcement sent holds a march slot.
+    if (game.Reinforcements)
+        counts.reinforcementsSent = static_cast<std::int32_t>(game.Reinforcements->ReinforcementsSent.size());
     counts.capacity = game.m_ActiveMarchesCapacity;
     counts.multipleHeroesEnabled = game.MultipleHeroesEnabled;
     const auto& commanders = Ports::Get<MarchesCommandersPort>();

@@ -1,6 +1,7 @@
 // The rally tables' answers to the shield, the items and the watchtower.
 #include "marches/rallies/rally_queries.hpp"
 
+#include "marches/reinforcements/reinforcements_reading.hpp"
 #include "model/state/game.hpp"
 #include "model/state/rally.hpp"
 
@@ -15,14 +16,6 @@ std::int32_t RalliesForbiddingShield() {
     return count;
 }
 
-bool DefensiveRalliesOnUser() {
-    const std::uint64_t player = RallyViewer::OfGame().PlayerId;
-    for (const auto& [id, rally] : Game::Instance().DefensiveRallies()) {
-        if (rally && rally->Target && rally->Target->ID == player) return true;
-    }
-    return false;
-}
-
 std::vector<WatchtowerRally> WatchtowerRallies() {
     std::vector<WatchtowerRally> list;
     for (const auto& [id, rally] : Game::Instance().DefensiveRallies()) {
@@ -32,6 +25,8 @@ std::vector<WatchtowerRally> WatchtowerRallies() {
         row.StartTime = rally->StartTime;
         row.InitTime = rally->InitTime;
         row.IsWonderRally = rally->IsWonderRally();
+        row.ReinforcementsAtTarget =
+            reinforcements::AreReinforcementsInMiniWonderOrWonder(*Game::Instance().Reinforcements, *rally);
         if (rally->Target) {
             row.TargetDisplayCoordinates = rally->Target->DisplayCoordinates;
             row.TargetSpecificType = rally->Target->TargetSpecificType;

@@ -1,5 +1,6 @@
-// What other domains ask of the rally tables: the rallies that count against a peace shield, the
-// defensive rallies aimed at the player, and the defensive rallies as the watchtower lists them.
+// What other domains ask of the rally tables: the rallies that count against a peace shield and the
+// defensive rallies as the watchtower lists them (whether one is on the player is the
+// reinforcements' question: marches/reinforcements/reinforcements_reading.hpp).
 // Main thread only.
 #pragma once
 
@@ -12,8 +13,6 @@ namespace bluegray::rallies {
 
 // Offensive rallies not against a fort that count as one of the player's marches.
 std::int32_t RalliesForbiddingShield();
-// A defensive rally's target is the player.
-bool DefensiveRalliesOnUser();
 // The defensive rallies, in table order.
 std::vector<WatchtowerRally> WatchtowerRallies();
 

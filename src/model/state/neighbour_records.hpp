@@ -26,7 +26,9 @@
 #include "model/state/grid_vector.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/landmark.hpp"
+#include "model/state/map_tools_records.hpp"
 #include "model/state/rally.hpp"
+#include "model/state/reinforcement_records.hpp"
 #include "model/state/shop_event.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
@@ -48,7 +50,7 @@ struct ActiveSkin {
         return SkinItemId == "701" || SkinItemId == "2060" || SkinItemId == "2061";
     }
 };
-struct EmbassyBuildingDetails {};
+// The embassy details: model/state/reinforcement_records.hpp.
 
 // ---- Research and troops
 struct Research {
@@ -82,11 +84,9 @@ struct LandmarkBonus {
     std::uint32_t BonusID = 0;
     std::uint32_t BonusValue = 0;
 };
-struct Bookmark {};
+// Bookmark, MiniMapWonder and MiniMapBuilding: model/state/map_tools_records.hpp.
 class WorldTile;  // the kingdom view's tile (map/view)
 struct WarZoneArea {};
-struct MiniMapWonder {};
-struct MiniMapBuilding {};
 
 // ---- Marches, rallies and reinforcements
 struct March {
@@ -112,7 +112,7 @@ struct March {
     std::int32_t TimeLeft = 0;
 };
 // Rally, RallyMember and their parts: model/state/rally.hpp.
-struct ReinforcementsManager {};
+// The reinforcement records and their manager: model/state/reinforcement_records.hpp.
 struct MarchPreset;  // model/state/march_preset.hpp
 
 // ---- Commanders

@@ -13,6 +13,9 @@ class ChatPort {
     virtual void DisconnectedFromGameServer() {}
     virtual void DisconnectAllianceChannel(bool /*tellServer*/) {}
     virtual void TryJoinPriorityChannel() {}
+    // After the castle moved to another kingdom: when the kingdom channel is the active one, it is
+    // joined again (a forced reconnect) for the new kingdom.
+    virtual void ReconnectKingdomChannel() {}
     virtual void ShowPreview() {}
     virtual void HidePreview() {}
     virtual void HideBubble() {}

@@ -32,6 +32,8 @@ class CityPort {
     virtual void SetPrisonCampIndicator() {}
     // The rally marker on the hall of war: shown while either rally table holds a rally.
     virtual void SetRallyIndicator() {}
+    // The garrison marker on the embassy: shown while reinforcements stand in the city.
+    virtual void SetGarrisonIndicator() {}
     // Highlights the city tile, its building scaled up when `scaleBuilding`.
     virtual void HighlightTile(std::int32_t /*tileId*/, bool /*scaleBuilding*/) {}
     // The buildings (type and level) that a level of a research type needs, in the requirement

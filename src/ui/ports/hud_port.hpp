@@ -43,6 +43,8 @@ class HudPort {
     virtual SceneObject* MapLayer() const { return nullptr; }
     // Updates the incoming-marches button's icon and shows it.
     virtual void ShowIncomingMarchesButton() {}
+    // The march button's count of the marches out (hidden at 0).
+    virtual void UpdateMarchMenuButton(int /*activeMarches*/) {}
     // UIComponentRecommendedQuest::SetQuest: the widget shows the quest (none keeps what it shows).
     virtual void SetRecommendedQuest(std::shared_ptr<CityQuest> /*quest*/) {}
     // UIComponentRecommendedQuest::ToggleVisibility: shows or hides the widget's canvas.

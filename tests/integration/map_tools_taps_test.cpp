@@ -1,0 +1,411 @@
+// The kingdom map's tools as a player meets them against the local server: the HUD's bookmarks
+// button shows the saved bookmarks; a castle popup's bookmark button opens the form, whose confirm
+// saves a new bookmark; the list's edit and delete change and forget it on the server; the map
+// search finds a monster (asking the server for one when none of the level is near); the kingdom
+// minimap shows the server's wonders; and on the battlefield the battlefield minimap shows the
+// server's buildings and the coordinates button opens the go-to window. Each screen passes the
+// layout check at 1080 x 1920.
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/localization_helper.hpp"
+#include "hud/ports/hud_map_port.hpp"
+#include "integration/city_taps_fixture.hpp"
+#include "map/cache/map_cache_kinds.hpp"
+#include "map/cache/map_cache_store.hpp"
+#include "map/popups/ui_modal_castle.hpp"
+#include "map/tools/minimap_data.hpp"
+#include "map/tools/ui_modal_bookmarks.hpp"
+#include "map/tools/ui_modal_go_to_coordinates.hpp"
+#include "map/tools/ui_modal_saved_bookmarks.hpp"
+#include "map/tools/ui_search_map.hpp"
+#include "map/tools/ui_window_ava_minimap.hpp"
+#include "map/tools/ui_window_minimap.hpp"
+#include "map/view/kingdom_grid_handler.hpp"
+#include "map/view/world_tile.hpp"
+#include "model/state/game.hpp"
+#include "model/state/user.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/clipboard.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/toast_texts.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+constexpr GridVector kToolsOwnCastle{6456, 488};
+
+// The layout problems of the screens and HUD parts whose paths hold `part`.
+std::string ToolsLayoutProblems(const std::string& part) {
+    std::string all;
+    for (const LayoutProblem& problem : LayoutCheck::Run()) {
+        const std::string line = problem.Line();
+        if (line.find(part) != std::string::npos) all += line + "\n";
+    }
+    return all;
+}
+
+// The grid position the kingdom view is centred on.
+std::optional<GridVector> ToolsViewCentre() {
+    const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+    const RectTransform* view = grid != nullptr ? grid->scrollView.Get() : nullptr;
+    if (view == nullptr) return std::nullopt;
+    return GridVector{-view->anchoredPosition.x / 192, -view->anchoredPosition.y / 96};
+}
+
+bool ToolsTap(const Weak<Button>& button) {
+    return button.Get() != nullptr && PlayerInput::Tap(button->Object());
+}
+
+class MapToolsTapsTest : public CityTapsTest {
+  protected:
+    MapToolsTapsTest() {
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    static SceneObject* KingdomView() { return GameManager::Instance()->uiWindows.kingdomView.Get(); }
+    bool OpenMap() {
+        if (!CityShown()) return false;
+        if (!Pump([n = 0]() mutable { return ++n > 3; })) return false;
+        SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
+        return button != nullptr && PlayerInput::Tap(*button) && Pump([] {
+                   return GameManager::ActiveView.Get() == KingdomView() &&
+                          KingdomView()->ActiveInHierarchy();
+               }) &&
+               Pump([n = 0]() mutable { return ++n > 5; });
+    }
+    bool TapHud(const std::string& name) {
+        SceneObject* button = PlayerInput::Find(fmt::format("Interface/Map UI/Components Holder/{}", name));
+        return button != nullptr && Pump([&] { return PlayerInput::Tap(*button); });
+    }
+    UIModalSavedBookmarks* OpenList() {
+        if (!TapHud("Bookmarks")) return nullptr;
+        UIModalSavedBookmarks* list = CurrentAs<UIModalSavedBookmarks>();
+        if (list != nullptr) Pump([list] { return !list->IsTransitioning(); });
+        return list;
+    }
+    UIBookmarkItem* RowOfSlot(UIModalSavedBookmarks& list, std::int32_t slot) {
+        UIBookmarkItem* found = nullptr;
+        Pump([&] {
+            for (UIBookmarkItem* row : list.Rows())
+                if (row->Item() && row->Item()->Slot == slot) found = row;
+            return found != nullptr;
+        });
+        return found;
+    }
+    std::size_t SavedCount() const { return Game::Instance().m_Bookmarks.size(); }
+    std::string LastBody(const char* route) const {
+        const JsonArray requests = dev.Requests(route);
+        return requests.empty() ? std::string() : boost::json::serialize(requests.back());
+    }
+};
+
+TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("BookmarkWindowTitle"); }));
+    ASSERT_EQ(SavedCount(), 1u) << "the post-init data's bookmark";
+    EXPECT_EQ(Game::Instance().m_Bookmarks[0]->Coordinates1D, 6456u + 488u * 16384u);
+
+    // The own castle's popup offers a bookmark; the form proposes the owner's name.
+    WorldTile* tile = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        return (tile = KingdomGridHandler::GetWorldTile(kToolsOwnCastle)) != nullptr && tile->cacheResource &&
+               tile->GetTileType() == tile_looks::TileType::Castle;
+    }));
+    ASSERT_TRUE(PlayerInput::Tap(tile->Object()));
+    ASSERT_TRUE(Showing("Map Modals"));
+    UIModalCastle* castle = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const BaseScreen* shown = Screens()->Current.Get();
+        castle = shown != nullptr ? shown->Object().GetComponentInChildren<UIModalCastle>() : nullptr;
+        return castle != nullptr && castle->_bookmark.Get() != nullptr &&
+               castle->_bookmark->Object().ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(ToolsTap(castle->_bookmark));
+    UIModalBookmarks* form = CurrentAs<UIModalBookmarks>();
+    ASSERT_NE(form, nullptr) << Current();
+    ASSERT_TRUE(Pump([form] { return !form->IsTransitioning() && form->_input->text() == "Commander"; }))
+        << form->_input->text();
+    ASSERT_TRUE(PlayerInput::Type(form->_input->Object(), " 2"));
+    EXPECT_TRUE(form->CanSubmit());
+    EXPECT_EQ(ToolsLayoutProblems("/Modal - Bookmark/"), "");
+    ASSERT_TRUE(ToolsTap(Weak<Button>(form->_confirm.Get())));
+    ASSERT_TRUE(Pump([this] { return SavedCount() == 2; }));
+    EXPECT_EQ(LastBody("city.bookmarkHandler.save"),
+              R"({"coordinate":8001848,"avatar":2,"name":"Commander 2"})");
+    EXPECT_EQ(Game::Instance().m_Bookmarks.back()->Slot, 2) << "the server's new slot";
+    ASSERT_TRUE(Pump([] { return !InterfaceBlocking::Instance().BlockUIActive; }));
+    Screens()->HideAll();
+    ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; }));
+
+    // The list shows the fixture's bookmark and the new one; its edit sends the slot.
+    UIModalSavedBookmarks* list = OpenList();
+    ASSERT_NE(list, nullptr) << Current();
+    UIBookmarkItem* home = RowOfSlot(*list, 1);
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->_name->text, "Home");
+    // The saved toast covers the list's top: a tap clears it.
+    if (SceneObject* toast =
+            PlayerInput::Find("Interface/Notifications Canvas/Notifications/Holder/Toast(Clone)"))
+        PlayerInput::Tap(*toast);
+    Pump([] { return ToolsLayoutProblems("/Modal - Saved Bookmarks/").empty(); });
+    EXPECT_EQ(ToolsLayoutProblems("/Modal - Saved Bookmarks/"), "")
+        << ::testing::PrintToString(bluegray::testing::QueuedToastTexts());
+    UIBookmarkItem* saved = RowOfSlot(*list, 2);
+    ASSERT_NE(saved, nullptr);
+    ASSERT_TRUE(ToolsTap(saved->_edit));
+    form = CurrentAs<UIModalBookmarks>();
+    ASSERT_NE(form, nullptr) << Current();
+    ASSERT_TRUE(Pump([form] { return !form->IsTransitioning() && form->_input->text() == "Commander 2"; }));
+    ASSERT_TRUE(PlayerInput::Type(form->_input->Object(), "!"));
+    ASSERT_TRUE(ToolsTap(Weak<Button>(form->_confirm.Get())));
+    ASSERT_TRUE(Pump([] {
+        const auto& list = Game::Instance().m_Bookmarks;
+        return list.size() == 2 && list.back()->Name == "Commander 2!";
+    }));
+    EXPECT_EQ(LastBody("city.bookmarkHandler.save"),
+              R"({"coordinate":8001848,"avatar":2,"name":"Commander 2!","slot":2})");
+    ASSERT_TRUE(Pump([] { return !InterfaceBlocking::Instance().BlockUIActive; }));
+
+    // Delete, confirmed in the general popup.
+    list = dynamic_cast<UIModalSavedBookmarks*>(Screens()->Current.Get());
+    if (list == nullptr) {
+        Screens()->HideAll();
+        ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; }));
+        list = OpenList();
+    }
+    ASSERT_NE(list, nullptr) << Current();
+    saved = RowOfSlot(*list, 2);
+    ASSERT_NE(saved, nullptr);
+    ASSERT_TRUE(OnTop(saved->_delete->Object())) << Topmost(saved->_delete->Object());
+    ASSERT_TRUE(ToolsTap(saved->_delete));
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(Pump([popup] { return !popup->IsTransitioning(); }));
+    ASSERT_TRUE(ToolsTap(popup->okButton));
+    ASSERT_TRUE(Pump([this] { return SavedCount() == 1; }));
+    EXPECT_EQ(LastBody("city.bookmarkHandler.delete"), R"({"slot":2})");
+    ASSERT_TRUE(Pump([list] { return list->Rows().size() == 1; })) << "the open list follows";
+    const JsonObject state = dev.State();
+    EXPECT_EQ(boost::json::serialize(state.at("bookmarks")),
+              R"([{"avatar":1,"coordinate":8001848,"name":"Home","slot":1}])");
+}
+
+TEST_F(MapToolsTapsTest, TheSearchFindsAMonsterAndAsksTheServerForOneOfAMissingLevel) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("SearchMapNoResultsMonsters"); }));
+    ASSERT_TRUE(TapHud("Search Map"));
+    UISearchMapPopup* bar = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        SceneObject* object = PlayerInput::Find("Interface/Map UI/Search Map Popup");
+        bar = object != nullptr && object->ActiveInHierarchy() ? object->GetComponent<UISearchMapPopup>()
+                                                               : nullptr;
+        return bar != nullptr;
+    }));
+    SceneObject* monster = PlayerInput::Find("Interface/Map UI/Search Map Popup/Elements/Content/Monster");
+    ASSERT_NE(monster, nullptr);
+    ASSERT_TRUE(Pump([&] { return bar->slider->Object().ActiveInHierarchy(); }))
+        << "the coordinates element first";
+    ASSERT_TRUE(OnTop(*monster)) << Topmost(*monster);
+    ASSERT_TRUE(PlayerInput::Tap(*monster)) << Topmost(*monster);
+    UISearchMapSliderPopup* slider = bar->slider.Get();
+    ASSERT_TRUE(Pump([&] {
+        return slider->Object().ActiveInHierarchy() && slider->_searchResource->ActiveSelf();
+    })) << static_cast<int>(bar->selectedResourceType)
+        << " " << slider->Object().ActiveInHierarchy();
+    EXPECT_EQ(slider->CurrentLevel, 2) << "the last killed level";
+    EXPECT_EQ(ToolsLayoutProblems("/Search Map"), "");
+
+    // The fixture's level 2 monster stands 10 from the castle.
+    ASSERT_TRUE(ToolsTap(slider->searchButton));
+    ASSERT_TRUE(Pump([] {
+        const auto at = ToolsViewCentre();
+        return at && *at == (GridVector{6462, 496});
+    }));
+
+    // None of level 3 is near: the server places one beside the castle and the search finds it.
+    Slider* level = slider->slider.Get();
+    const float step =
+        level->Object().GetComponent<RectTransform>()->sizeDelta.x / (level->maxValue - level->minValue);
+    ASSERT_TRUE(PlayerInput::Drag(level->Object(), {step, 0}));
+    ASSERT_TRUE(Pump([&] { return slider->CurrentLevel == 3; })) << slider->CurrentLevel;
+    ASSERT_TRUE(ToolsTap(slider->searchButton));
+    ASSERT_TRUE(Pump([this] { return !LastBody("map.mapHandler.getMonster").empty(); }));
+    EXPECT_EQ(LastBody("map.mapHandler.getMonster"), R"({"level":3})");
+    std::shared_ptr<MapCacheResource> found;
+    ASSERT_TRUE(Pump([&] {
+        const auto at = ToolsViewCentre();
+        found = at ? MapCacheStore::GetMapCachedResourceForGridPosition(*at) : nullptr;
+        return found != nullptr && found->Level == 3;
+    })) << (found ? found->Level : -1);
+    EXPECT_NE(dynamic_cast<MonsterCacheResource*>(found.get()), nullptr);
+}
+
+TEST_F(MapToolsTapsTest, TheKingdomMinimapShowsTheServersWonders) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("MinimapTitle"); }));
+    ASSERT_TRUE(TapHud("MiniMap Kingdom"));
+    UIWindowMiniMap* window = CurrentAs<UIWindowMiniMap>();
+    ASSERT_NE(window, nullptr) << Current();
+    ASSERT_TRUE(Pump([window] {
+        const auto markers = window->Markers();
+        return markers.size() >= 3 && markers[2]->Wonder() != nullptr && !window->IsTransitioning();
+    }));
+    EXPECT_EQ(LastBody("city.wonderHandler.getWonders"), R"({"kingdomId":12})");
+    const auto markers = window->Markers();
+    EXPECT_EQ(markers[0]->Object().Name(), "WonderType_1");
+    EXPECT_EQ(markers[1]->Object().Name(), "WonderType_11");
+    EXPECT_NE(markers[0]->_description->text.find("RVL"), std::string::npos)
+        << markers[0]->_description->text;
+    EXPECT_EQ(ToolsLayoutProblems("/MiniMap Window/"), "");
+    // A marker's tap moves the map to its wonder.
+    ASSERT_TRUE(ToolsTap(markers[0]->_button));
+    ASSERT_TRUE(Pump([] {
+        const auto at = ToolsViewCentre();
+        return Screens()->Current.Get() == nullptr && at && *at == (GridVector{6400, 512});
+    }));
+}
+
+// A player of alliance 77 logged in on the duel's battlefield (kingdom 512), in its battle.
+class MapToolsBattlefieldTest : public GameRootTest {
+  protected:
+    MapToolsBattlefieldTest() {
+        Screen::SetSize(1080, 1920);
+        const std::filesystem::path fixtures =
+            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
+        std::filesystem::create_directories(fixtures);
+        member_ = fixtures / "initGame-alliance.json";
+        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json", member_,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ifstream source(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/entry.json");
+        JsonNode entry = boost::json::parse(std::string(std::istreambuf_iterator<char>(source), {}));
+        JsonObject& user = entry.at("msg").at("user").as_object();
+        user["k"] = 512;
+        user["x"] = 300;
+        user["y"] = 16400;
+        user["allianceId"] = 77;
+        login_ = fixtures / "entry.json";
+        std::ofstream(login_) << boost::json::serialize(entry);
+        dev.Reset();
+        MakeRoot();
+        root->Start();
+        LocalizationHelper::ProductSource = [info = dev.Info()] {
+            return LocalizationHelper::Source{
+                fmt::format("https://localhost:{}/i18n/ironhollow/", info.i18nPort), "0.1.0", info.caFile};
+        };
+    }
+    ~MapToolsBattlefieldTest() override {
+        EndGame();
+        std::filesystem::remove(member_);
+        std::filesystem::remove(login_);
+    }
+    bool OnTheMap() {
+        if (!Pump([] {
+                const MainUIView* hud = MainUIView::Find();
+                const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+                return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                       hud != nullptr && hud->InCityView() &&
+                       (splash == nullptr || !splash->ActiveInHierarchy()) &&
+                       Localization::Instance().Has("AvaMinimapTitle");
+            }))
+            return false;
+        SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
+        return switchView != nullptr && Pump([&] { return PlayerInput::Tap(*switchView); }) &&
+               Pump([] { return !GameManager::inCityView; }) && Pump([n = 0]() mutable { return ++n > 5; });
+    }
+    static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
+    SceneObject* HudButton(const std::string& name) {
+        SceneObject* button = nullptr;
+        Pump([&] {
+            button = PlayerInput::Find(fmt::format("Interface/Map UI/Components Holder/{}", name));
+            return button != nullptr && button->ActiveInHierarchy();
+        });
+        return button;
+    }
+    template <typename T>
+    T* Shown() {
+        T* found = nullptr;
+        Pump([&] {
+            ScreenManager* screens = Screens();
+            for (const auto& [name, screen] : screens->Screens()) {
+                auto* s = dynamic_cast<T*>(screen.Get());
+                if (s != nullptr && s->Object().ActiveInHierarchy() && !s->IsTransitioning()) found = s;
+            }
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    std::filesystem::path member_;
+    std::filesystem::path login_;
+};
+
+TEST_F(MapToolsBattlefieldTest, TheBattlefieldMinimapShowsTheServersBuildings) {
+    ASSERT_TRUE(OnTheMap());
+    SceneObject* button = HudButton("MiniMap AvA");
+    ASSERT_NE(button, nullptr) << "the battle stage offers the battlefield minimap";
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*button); }));
+    UIWindowAvAMiniMap* window = Shown<UIWindowAvAMiniMap>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Pump([window] { return window->ActiveMarkers().size() == 5; }));
+    const JsonArray asked = dev.Requests("city.battlefieldHandler.getMiniMap");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(boost::json::serialize(asked.back()), R"({"kingdomId":512})");
+    EXPECT_EQ(window->MapType(), KingdomType::AvA);
+    // The wagon of a gathering is occupied by the player's alliance (77).
+    EXPECT_EQ(window->ActiveMarkers()[0]->_buildingImage->spriteName, "ava_blacksmithwagon_blue");
+    // Hide the kingdom minimap the HUD opens beside it, and check the battlefield's own.
+    for (const auto& [name, screen] : Screens()->Screens()) {
+        if (name == UIWindowMiniMap::kScreenName && screen.Get() != nullptr && screen->Object().ActiveSelf())
+            Screens()->Hide(screen.Get());
+    }
+    ASSERT_TRUE(Pump([] { return dynamic_cast<UIWindowAvAMiniMap*>(Screens()->Current.Get()) != nullptr; }))
+        << (Screens()->Current.Get() != nullptr ? Screens()->Current->Object().Name() : "none");
+    ASSERT_TRUE(Pump([window] { return !window->IsTransitioning(); }));
+    EXPECT_EQ(ToolsLayoutProblems("/Window - AvA MiniMap/"), "");
+    ASSERT_TRUE(ToolsTap(window->_toggleNamesButton));
+    EXPECT_FALSE(MiniMapSettings::NamesVisible);
+    EXPECT_FALSE(window->_toggleNamesCheck->ActiveSelf());
+}
+
+TEST_F(MapToolsBattlefieldTest, TheCoordinatesButtonOpensTheGoToWindowWhichPastesAndRefusesText) {
+    Clipboard::Instance().SetText("~#512:260:9000~");
+    ASSERT_TRUE(OnTheMap());
+    SceneObject* button = HudButton("Search Coordinates");
+    ASSERT_NE(button, nullptr) << "the battlefield offers the coordinates search";
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*button); }));
+    UIModalGoToCoordinates* modal = Shown<UIModalGoToCoordinates>();
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->kingdomInput->text(), "512");
+    EXPECT_EQ(modal->xInput->text(), "");
+    EXPECT_EQ(ToolsLayoutProblems("/Modal - Go to Coordinates/"), "");
+    ASSERT_TRUE(ToolsTap(modal->pasteButton));
+    EXPECT_EQ(modal->xInput->text(), "260");
+    EXPECT_EQ(modal->yInput->text(), "1023") << "clamped";
+
+    // Text that is no number is answered, and the view stays.
+    ASSERT_TRUE(PlayerInput::Type(modal->xInput->Object(), "ab"));
+    ASSERT_TRUE(ToolsTap(modal->goButton));
+    EXPECT_TRUE(modal->errorOutput->Object().ActiveSelf());
+    EXPECT_EQ(modal->errorOutput->text, Localization::Instance().Get("EnterValidCoordinates"));
+    EXPECT_EQ(ToolsLayoutProblems("/Modal - Go to Coordinates/"), "");
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -4,11 +4,12 @@
 
 #include "events/loading/event_loading.hpp"
 #include "events/model/game_event_global_buff.hpp"
-#include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_details.hpp"
+#include "events/ui/ui_modal_event_rankings.hpp"
+#include "events/variants/kvk/kvk_event_kind.hpp"
+#include "events/variants/superwonder/super_wonder_event_kind.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
-#include "items/ports/item_events_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -37,12 +38,12 @@ bool EventsAnswers::IsBattlePassEventDetailsOpen() const {
 }
 
 void EventsAnswers::ClaimEventLeaderBoard(const std::string& kvkScope, SceneObject* button) {
-    if (!ServiceLocator::Has<events_screens::RankingsClaim>()) {
+    if (!ServiceLocator::Has<UIModalEventRankings>()) {
         log::Info("[events] no rankings modal to claim the {} leaderboard reward from", kvkScope);
         return;
     }
     // An empty or missing scope is the solo board's.
-    ServiceLocator::Get<events_screens::RankingsClaim>()->ClaimEventLeaderBoard(kvkScope, button);
+    ServiceLocator::Get<UIModalEventRankings>()->ClaimEventLeaderBoard(kvkScope, button);
 }
 
 bool EventsAnswers::CanUseGlobalBuffs() const {
@@ -77,7 +78,19 @@ bool EventsAnswers::ShowsSuperKingdomButton() const {
     const GameEventGlobalBuff* buffs = InForce();
     if (buffs == nullptr || !buffs->IsSwEvent || buffs->Event() == nullptr) return false;
     return buffs->Event()->State() == BasicEvent::EventState::Active &&
-           !Ports::Get<ItemEventsPort>().UserIsLocatedInSuperWonderKingdom();
+           !super_wonder::UserIsLocatedInSuperWonderKingdom();
+}
+
+bool EventsAnswers::UserIsLocatedInSuperWonderKingdom() const {
+    return super_wonder::UserIsLocatedInSuperWonderKingdom();
+}
+
+bool EventsAnswers::IsOutlander(std::int32_t realKingdomId) const {
+    return KvKEventKind::IsOutlander(realKingdomId) || super_wonder::IsOutlander(realKingdomId);
+}
+
+bool EventsAnswers::IsInvolvedInKvK(std::int32_t realKingdomId) const {
+    return KvKEventKind::IsInvolvedInKvK(realKingdomId);
 }
 
 bool EventsAnswers::HasTeleportBuff() const {

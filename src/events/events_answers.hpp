@@ -1,12 +1,14 @@
 // What the events domain answers: the event list's load and the main screens' event refresh, and
 // the event-wide buffs of the event in force (Game::EventGlobalBuff), and the themed monster names
 // of the map's battle reports, whether the battle-pass details are open, and the ranking rows'
-// leaderboard claim. Provided by EventsModule.
+// leaderboard claim, and the kingdom tests of the super wonder and kingdom-versus-kingdom events.
+// Provided by EventsModule.
 // Main thread only.
 #pragma once
 
 #include "core/ports/events_port.hpp"
 #include "items/ports/global_buffs_port.hpp"
+#include "items/ports/item_events_port.hpp"
 #include "map/ports/map_event_terms_port.hpp"
 #include "ui/ports/event_rankings_port.hpp"
 
@@ -15,7 +17,8 @@ namespace bluegray {
 class EventsAnswers final : public EventsPort,
                             public GlobalBuffsPort,
                             public MapEventTermsPort,
-                            public EventRankingsPort {
+                            public EventRankingsPort,
+                            public ItemEventsPort {
   public:
     bool IsBattlePassEventDetailsOpen() const override;
     Task<> LoadEvents() override;
@@ -32,6 +35,11 @@ class EventsAnswers final : public EventsPort,
 
     std::string MonsterTermTranslation(const std::string& baseText, std::int32_t eventTheme,
                                        bool isSuperKingdom) const override;
+    bool IsOutlander(std::int32_t realKingdomId) const override;
+
+    // The super wonder's and the kingdom-versus-kingdom event's kingdom tests.
+    bool UserIsLocatedInSuperWonderKingdom() const override;
+    bool IsInvolvedInKvK(std::int32_t realKingdomId) const override;
 
     // The rankings modal's leaderboard claim, passed on to the modal when it is registered.
     void ClaimEventLeaderBoard(const std::string& kvkScope, SceneObject* button) override;

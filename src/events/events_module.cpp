@@ -7,12 +7,17 @@
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_event_requirement_listing.hpp"
 #include "events/ui/ui_event_special_fort_text.hpp"
+#include "events/ui/ui_modal_event_how_to_score_points.hpp"
+#include "events/ui/ui_modal_event_member_listing.hpp"
+#include "events/ui/ui_modal_event_rankings.hpp"
+#include "events/ui/ui_modal_event_rewards.hpp"
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_window_event_calendar.hpp"
 #include "events/ui/ui_window_events.hpp"
 #include "events/variants/immigration/immigrate_game_event.hpp"
 #include "events/variants/immigration/ui_event_immigration_listing.hpp"
 #include "events/variants/immigration/ui_modal_immigration.hpp"
+#include "events/variants/kvk/ui/ui_modal_event_jump_to_kingdom.hpp"
 #include "events/variants/shop/shop_events.hpp"
 #include "events/variants/shop/ui/ui_window_shop_event.hpp"
 #include "events/variants/tasks/ui/ui_component_bingo_event.hpp"
@@ -25,7 +30,8 @@
 namespace bluegray {
 
 void EventsModule::Install(DomainContext& context) {
-    context.Provide<EventsPort, GlobalBuffsPort, MapEventTermsPort, EventRankingsPort>(answers_);
+    context.Provide<EventsPort, GlobalBuffsPort, MapEventTermsPort, EventRankingsPort, ItemEventsPort>(
+        answers_);
 
     // In the route list's order.
     context.HandlePushes({
@@ -82,6 +88,17 @@ void EventsModule::Install(DomainContext& context) {
         {{UIModalImmigration::kScreenName, &UIModalImmigration::Build, ScreenPlacement::MainScene}});
     // The how-it-works help, loaded when a row's info or a panel's help first opens it.
     context.RegisterScreens({{UIModalHowItWorks::kScreenName, &UIModalHowItWorks::Build}});
+    // The scoring help, the rankings and their prizes, loaded when a row or a panel first opens
+    // them; the member list and the map's jump to another kingdom, placed in the main scene.
+    context.RegisterScreens({
+        {UIModalEventHowToScorePoints::kScreenName, &UIModalEventHowToScorePoints::Build},
+        {UIModalEventRankings::kScreenName, &UIModalEventRankings::Build},
+        {UIModalEventRewards::kScreenName, &UIModalEventRewards::Build},
+        {UIModalEventMemberListing::kScreenName, &UIModalEventMemberListing::Build,
+         ScreenPlacement::MainScene},
+        {UIModalEventJumpToKingdom::kScreenName, &UIModalEventJumpToKingdom::Build,
+         ScreenPlacement::MainScene},
+    });
     context.Keep(Subscription([] {
         UIEventDetails::ClearHooks();
         UIEventRequirementListing::ResetClaimGate();

@@ -10,6 +10,7 @@
 #include "events/loading/event_requests.hpp"
 #include "events/model/game_event_global_buff.hpp"
 #include "events/model/game_event_kinds.hpp"
+#include "events/variants/kvk/kvk_event_kind.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
 #include "model/state/game.hpp"
@@ -120,7 +121,7 @@ TEST_F(EventLoadingTest, AKvkEventKeepsItsKingdomsAndThoseOtherThanThePlayers) {
              Entry(8, "kvk", "killTroops", R"(, "kingdoms": [12, 40])")});
     ASSERT_NE(Event<KvKGameEvent>(7), nullptr);
     EXPECT_EQ(Event<KvKGameEvent>(7)->AllKingdoms, (std::vector<std::int32_t>{30, 12, 7}));
-    EXPECT_EQ(Event<KvKGameEvent>(7)->OtherKingdoms, (std::vector<std::int32_t>{30, 7}));
+    EXPECT_EQ(Event<KvKGameEvent>(7)->OtherKingdoms(), (std::vector<std::int32_t>{30, 7}));
     EXPECT_TRUE(Event<KvKGameEvent>(7)->IsMultiKvkEvent);
     EXPECT_FALSE(Event<KvKGameEvent>(8)->IsMultiKvkEvent);
     Game::Instance().m_User.reset();
@@ -260,11 +261,21 @@ TEST_F(EventLoadingTest, LeaderboardPrizePushMarksTheEventsPart) {
     GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 4, "rank": 2, "claimed": 0})"));
     EXPECT_TRUE(Event<UserGameEvent>(1)->Details.HasClaimableLeaderBoardPrize());
     EXPECT_TRUE(Event<AllianceGameEvent>(4)->Details.HasClaimableLeaderBoardPrize());
+    // The kingdom-versus-kingdom kind marks the part the push names; the duel's kind is another
+    // domain's, reached through its hook.
+    SetList({Entry(5, "kvk", "killTroops", R"(, "solo": {}, "alliance": {})"), Entry(6, "ava", "ava")});
+    GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 5, "scope": "user"})"));
+    const auto* kvk = Event<KvKEventKind>(5);
+    ASSERT_NE(kvk, nullptr);
+    EXPECT_TRUE(kvk->SoloDetails->HasClaimableLeaderBoardPrize());
+    EXPECT_FALSE(kvk->AllianceDetails->HasClaimableLeaderBoardPrize());
+    GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 5, "scope": "alliance"})"));
+    EXPECT_TRUE(kvk->AllianceDetails->HasClaimableLeaderBoardPrize());
     std::string seenScope;
-    GameEventLoading::SetLeaderboardPrizeHook("kvk", [&](GameEvent&, std::string_view scope, bool claimable) {
+    GameEventLoading::SetLeaderboardPrizeHook("ava", [&](GameEvent&, std::string_view scope, bool claimable) {
         seenScope = std::string(scope) + (claimable ? " claimable" : "");
     });
-    GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 5, "scope": "user"})"));
+    GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 6, "scope": "user"})"));
     EXPECT_EQ(seenScope, "user claimable");
 }
 

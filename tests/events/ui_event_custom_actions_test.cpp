@@ -111,7 +111,7 @@ TEST_F(EventCustomActionsTest, KingdomVersusKingdomTitleKingdomButtonsAndRank) {
     EXPECT_EQ(UIEventCustomActions::KvkTitle({12, 7, 30}), "KvkCombatants 7, 12, 30");
     auto kill = CustomEvent<KvKGameEvent>(Scope::KVKEvent, "killTroops");
     kill->AllKingdoms = {12, 7, 30};
-    kill->OtherKingdoms = {30, 7};
+    Game::Instance().m_User->KingdomId = 12;
     actions->Show(kill);
     Steps(1);
     EXPECT_EQ(actions->_kvkTitle->text, "KvkCombatants 7, 12, 30");

@@ -49,7 +49,8 @@ std::shared_ptr<KvKGameEvent> Kvk(State state, std::vector<std::int32_t> others,
     auto event = std::make_shared<testing::StubEvent<KvKGameEvent>>();
     event->GameEventScope = Scope::KVKEvent;
     event->StubState = state;
-    event->OtherKingdoms = std::move(others);
+    // The player (kingdom 12) is in none of them, so all are other kingdoms.
+    event->AllKingdoms = std::move(others);
     event->IsMultiKvkEvent = multi;
     event->Type = type;
     return event;

@@ -81,7 +81,7 @@ class EventHelpAndActionsTapsTest : public HudGameTest {
     }
     // Taps `target`, first dragging the events list up until it can be tapped.
     bool TapInList(UIWindowEvents& window, SceneObject& target) {
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 14; ++i) {
             if (PlayerInput::Tap(target)) return true;
             ScrollRect* list = window._eventDisplayScroller.Get();
             if (list == nullptr || !PlayerInput::Drag(list->Object(), {0, 350})) return false;
@@ -154,7 +154,8 @@ TEST_F(EventHelpAndActionsTapsTest, AKingdomVersusKingdomRowsDetailsShowTheCusto
     ASSERT_TRUE(Pump([&] { return !actions->MembersInFlight(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.allianceHandler.eventMembers")),
               R"([{"eventId":105}])");
-    EXPECT_EQ(actions->_kvkTitle->text, Localization::Instance().Get("KvkCombatants") + " 1, 2");
+    EXPECT_EQ(actions->_kvkTitle->text, Localization::Instance().Get("KvkCombatants") + " 1, 2, 47")
+        << "the player's kingdom 12 shows as 47";
     ASSERT_EQ(actions->KingdomButtons().size(), 2u) << "a kill event's other kingdoms";
     EXPECT_EQ(actions->_member1->_points->text, "1,200");
     EXPECT_EQ(actions->_member2->_name->text, "Rival");

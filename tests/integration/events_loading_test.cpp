@@ -32,7 +32,7 @@ TEST_F(EventsLoadingTest, TheGameLoadsTheListAndFollowsThePushes) {
     ASSERT_TRUE(Loaded());
     // The shop and royale entries are no events of the list; the shop event comes beside it.
     ASSERT_TRUE(Pump([] {
-        return ListedIds() == std::vector<int>{101, 102, 103, 104, 105, 106, 120, 121, 122, 109, 130};
+        return ListedIds() == std::vector<int>{101, 102, 103, 104, 105, 106, 120, 121, 122, 109, 130, 110};
     }));
     ASSERT_TRUE(Game::Instance().ShopEvents.has_value());
     ASSERT_EQ(Game::Instance().ShopEvents->size(), 1u);
@@ -156,8 +156,8 @@ TEST_F(EventsLoadingTest, TheBoardsFollowTheEventsScope) {
     };
     const Case cases[] = {
         {Scope::AllianceEvent, 0, 2, 0, 0},
-        {Scope::KVKEvent, 1, 0, 2, 0},
-        {Scope::SuperWonder, 0, 1, 0, 1},
+        {Scope::KVKEvent, 1, 1, 2, 0},
+        {Scope::SuperWonder, 100, 10, 3, 5},
         {Scope::BattleRoyaleEvent, 1, 0, 0, 0},
     };
     Game& game = Game::Instance();

@@ -431,7 +431,7 @@ TEST_F(MilitaryManagerTest, TeleportPicksItsItemAndRefusesForeignKingdomsWithout
     auto kill = std::make_shared<KvKGameEvent>();
     kill->GameEventScope = GameEvent::EventScope::KVKEvent;
     kill->Type = GameEvent::EventServerType::Kill;
-    kill->OtherKingdoms = {13};
+    kill->AllKingdoms = {12, 13};
     kill->StartDate = Clock::ServerNow() - std::chrono::hours(1);
     kill->FinishDate = Clock::ServerNow() + std::chrono::hours(1);
     auto superWonder = std::make_shared<SuperWonderGameEvent>();

@@ -6,8 +6,9 @@
 // event, prize or task, of a prize not reached, or a second claim is refused with code 500 and
 // changes nothing. A cross-promotion task's start answers the task's https link ("oneLink") and
 // marks it active; its reward is claimed once it is completed. A wheel-of-fortune event's wheel and
-// points are the player's (events_wheel.js). The super wonder's members answer as an alliance
-// event's. The calendar is
+// points are the player's (events_wheel.js). A leaderboard prize is claimed once per event and
+// part (the second claim is refused), and the list then shows it claimed. The super wonder's
+// members answer as an alliance event's. The calendar is
 // fixtures/calendar.json. The store's web-shop token refresh answers a token valid for ten
 // minutes. A test scripts other refusals with POST /reply and pushes refreshes with POST /push.
 //
@@ -44,7 +45,7 @@ function offerKey(eventId, offerId) {
 
 function seed(player) {
   const list = fixtureEvents();
-  const state = { prizes: {}, tasks: {}, external: {} };
+  const state = { prizes: {}, tasks: {}, external: {}, leaderboard: {} };
   for (const event of list ? list.msg.events : []) {
     const id = String(event.id);
     if (event.claimablePrizes && typeof event.claimablePrizes === 'object') {
@@ -102,6 +103,9 @@ function getEvents(player) {
   for (const event of reply.msg.events) {
     const id = String(event.id);
     if (state.prizes[id]) event.claimablePrizes = state.prizes[id];
+    for (const scope of (state.leaderboard && state.leaderboard[id]) || []) {
+      leaderboardPart(event, scope).claimableLeaderboardPrize = { claimed: 1 };
+    }
     const kept = event.type === 'cross-promo' ? state.external[id] : state.tasks[id];
     if (kept && Array.isArray(event.tasks)) {
       for (const task of event.tasks) task.status = kept[String(task.id)];
@@ -162,8 +166,25 @@ function claimQuest(player, body) {
   return { code: 200, msg: {} };
 }
 
-function claimed() {
+// A leaderboard prize: claimed once per event and part ("user", "alliance", or none for a solo or
+// alliance event); the claim is kept in the player's state and the list then shows the part claimed.
+// A second claim, or one for an event not listed, is refused.
+function claimLeaderboardPrize(player, body) {
+  const event = findEvent(body.eventId);
+  if (!event) economy.refuse(`No event ${body.eventId}`);
+  const scope = body.kvkScope === undefined ? '' : body.kvkScope;
+  const claims = (player.events.leaderboard = player.events.leaderboard || {});
+  const kept = (claims[String(event.id)] = claims[String(event.id)] || []);
+  if (kept.includes(scope)) economy.refuse(`The leaderboard prize of event ${event.id} (${scope || 'event'}) was claimed already`);
+  kept.push(scope);
   return { code: 200, msg: {} };
+}
+
+// The part of an event a leaderboard claim's scope names.
+function leaderboardPart(event, scope) {
+  if (scope === 'user' && event.solo) return event.solo;
+  if (scope === 'alliance' && event.alliance) return event.alliance;
+  return event;
 }
 
 // The calendar: fixtures/calendar.json as one array.
@@ -239,16 +260,18 @@ const routes = {
   },
   'city.allianceHandler.eventMembers': { body: [['eventId', 'int']], reply: eventMembers },
   'city.allianceHandler.superWonderEventMembers': { body: [], reply: (player) => eventMembers(player, {}) },
-  // The two histories: nobody reads their replies.
+  // The histories: nobody reads their replies.
   'city.allianceHandler.getEventsHistory': { body: [], reply: () => ({ code: 200, msg: {} }) },
   'city.cityHandler.getEventsHistory': { body: [], reply: () => ({ code: 200, msg: {} }) },
+  'city.cityHandler.getKingdomEventsHistory': { body: [], reply: () => ({ code: 200, msg: {} }) },
+  'city.cityHandler.getSuperWonderEventHistory': { body: [], reply: () => ({ code: 200, msg: {} }) },
   'city.eventHandler.collectShopItems': {
     body: [['id', 'int'], ['eventId', 'int'], ['amount', 'int']],
     reply: collectShopItems,
   },
   'city.eventHandler.claimLeaderboardPrize': {
     body: [['eventId', 'int'], ['kvkScope', 'string', OPTIONAL]],
-    reply: claimed,
+    reply: claimLeaderboardPrize,
   },
   'city.eventHandler.claimEventTaskRewards': { body: TASK_BODY, reply: claimEventTaskRewards },
   'city.eventHandler.startQuest': { body: TASK_BODY, reply: startQuest },

@@ -12,6 +12,8 @@
 #include "events/model/game_event_global_buff.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/model/game_event_reader.hpp"
+#include "events/variants/kvk/kvk_event_kind.hpp"
+#include "events/variants/superwonder/super_wonder_event_kind.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/constants.hpp"
@@ -74,30 +76,12 @@ std::shared_ptr<GameEvent> WithBuffs(std::shared_ptr<GameEvent> event, const Jso
     return event;
 }
 
-// A kingdom-versus-kingdom event's kingdoms ("kingdoms", real ids) and those of them other than the
-// player's own (by displayed number).
-std::shared_ptr<GameEvent> WithKingdoms(std::shared_ptr<GameEvent> listed, const JsonNode& entry) {
-    auto event = std::dynamic_pointer_cast<KvKGameEvent>(listed);
-    if (!event) return listed;
-    if (const JsonNode* kingdoms = tj::Member(entry, "kingdoms"); kingdoms != nullptr && kingdoms->is_array())
-        for (const JsonNode& kingdom : kingdoms->as_array())
-            event->AllKingdoms.push_back(tj::Int(&kingdom, "kingdom"));
-    event->IsMultiKvkEvent = event->AllKingdoms.size() > 2;
-    const auto& user = Game::Instance().m_User;
-    const std::int32_t mine = user ? user->MyOrOriginalDisplayKingdom() : 0;
-    for (std::int32_t kingdom : event->AllKingdoms)
-        if (KingdomsHandler::GetDisplayKingdomId(kingdom) != mine) event->OtherKingdoms.push_back(kingdom);
-    return event;
-}
-
 std::shared_ptr<GameEvent> Create(std::string_view scope, const JsonNode& entry) {
     const auto& creators = TheHooks().creators;
     if (const auto found = creators.find(scope); found != creators.end() && found->second)
         return found->second(entry);
-    if (scope == "kvk")
-        return WithBuffs(WithKingdoms(Plain<KvKGameEvent>(entry, Scope::KVKEvent, scope), entry), entry);
-    if (scope == "superwonder")
-        return WithBuffs(Plain<SuperWonderGameEvent>(entry, Scope::SuperWonder, scope), entry);
+    if (scope == "kvk") return WithBuffs(std::make_shared<KvKEventKind>(entry), entry);
+    if (scope == "superwonder") return WithBuffs(std::make_shared<SuperWonderEventKind>(entry), entry);
     if (scope == "immigrate") return Plain<GameEvent>(entry, Scope::Immigrate, scope);
     if (scope == "ava") return Plain<AvAGameEvent>(entry, Scope::AvA, scope);
     return nullptr;
@@ -146,8 +130,27 @@ void ShowChainPromoItems(const UserGameEvent& event, std::int64_t points) {
     GameManager::ShowChainPromoItems.Invoke(rewards[static_cast<std::size_t>(index)].Items);
 }
 
+// The kingdom-versus-kingdom and super wonder kinds' parts: a player's push sets the players'
+// part's points and rank, an alliance's the alliances' part's points.
+bool ApplyKindPoints(GameEvent& event, const JsonNode& body, bool alliance) {
+    GameEventComponent* part = nullptr;
+    if (auto* kvk = dynamic_cast<KvKEventKind*>(&event))
+        part = alliance ? kvk->AllianceDetails.get() : kvk->SoloDetails.get();
+    else if (auto* wonder = dynamic_cast<SuperWonderEventKind*>(&event))
+        part = alliance ? wonder->AllianceDetails.get() : wonder->SoloDetails.get();
+    else
+        return false;
+    if (part == nullptr) return false;
+    if (alliance)
+        part->SetPoints(tj::Int64(tj::Member(body, "points"), "points"));
+    else
+        SetPointsAndRank(*part, body);
+    return true;
+}
+
 // The solo part of a scope other domains build; false without their hook.
 bool ApplyPointsHook(std::string_view scope, GameEvent& event, const JsonNode& body, bool alliance) {
+    if (ApplyKindPoints(event, body, alliance)) return true;
     const auto& hooks = TheHooks().points;
     const auto found = hooks.find(scope);
     return found != hooks.end() && found->second && found->second(event, body, alliance);
@@ -160,6 +163,19 @@ bool SetClaimable(GameEvent& event, std::string_view kvkType, bool claimable) {
     }
     if (auto* alliance = dynamic_cast<AllianceGameEvent*>(&event)) {
         alliance->Details.SetHasClaimableLeaderBoardPrize(claimable);
+        return true;
+    }
+    // The kingdom-versus-kingdom and super wonder kinds: the players' part for "user" (or "solo"),
+    // the alliances' part otherwise.
+    const bool solo = kvkType == "user" || kvkType == "solo";
+    if (auto* kvk = dynamic_cast<KvKEventKind*>(&event)) {
+        if (GameEventComponent* part = solo ? kvk->SoloDetails.get() : kvk->AllianceDetails.get())
+            part->SetHasClaimableLeaderBoardPrize(claimable);
+        return true;
+    }
+    if (auto* wonder = dynamic_cast<SuperWonderEventKind*>(&event)) {
+        if (GameEventComponent* part = solo ? wonder->SoloDetails.get() : wonder->AllianceDetails.get())
+            part->SetHasClaimableLeaderBoardPrize(claimable);
         return true;
     }
     // The other kinds keep their parts in their own domain.
@@ -403,6 +419,10 @@ Task<bool> GameEventLoading::ClaimTasksEventTaskReward(std::int32_t eventId,
         toasts->ShowWithRewards(texts::Term("Rewards"), rewards, "quests_icon");
     OnClaimedGameEventRewards();
     co_return true;
+}
+
+void GameEventLoading::MarkLeaderboardPrizeClaimed(std::int32_t eventId, std::string_view kvkType) {
+    if (auto event = FindEvent(eventId)) SetClaimable(*event, kvkType, false);
 }
 
 void GameEventLoading::OnClaimedGameEventRewards() {

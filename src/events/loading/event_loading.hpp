@@ -72,6 +72,9 @@ class GameEventLoading {
     static Task<bool> ClaimEventReward(std::int32_t eventId, std::int32_t prizeId, std::string kvkType);
     static Task<bool> ClaimEventLeaderboard(std::int32_t eventId, std::string kvkType, bool markAsClaimed);
     static void OnClaimedGameEventRewards();
+    // Clears the waiting leaderboard prize of the claimed part of a listed event ("user" or "solo":
+    // the players' part of the kinds with several); nothing for an event no longer listed.
+    static void MarkLeaderboardPrizeClaimed(std::int32_t eventId, std::string_view kvkType);
     // A tasks event's task reward, as the task rows and bingo cells claim it: only code 200 is a
     // claim (the task becomes Collected, its reward items show in a rewards toast and the claimed
     // rewards event follows); any other code, 0 included, changes nothing and yields false.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "events/loading/event_loading.hpp"
+#include "events/ui/ui_event_ranking_rows.hpp"
 #include "foundation/text/client_context.hpp"
 #include "foundation/text/links.hpp"
 #include "model/state/ava_event.hpp"
@@ -61,12 +61,23 @@ void OpenModalEventHowToGetPoints(std::shared_ptr<GameEvent> gameEvent) {
 }
 
 void OpenEventRankingsModal(GameEvent::EventScope eventScope, std::shared_ptr<GameEvent> gameEvent) {
-    // The boards are fetched as the modal opens, so that it shows them once they come.
-    if (gameEvent) screen_opener::Start(GameEventLoading::GetUserEventRankings(eventScope, gameEvent->Id));
+    // The modal fetches the boards itself as it is enabled.
     const std::string step = StepText("Setup", eventScope, gameEvent);
     Open<RankingsSetup>(
         Rankings, false, step,
         [eventScope, gameEvent = std::move(gameEvent)](RankingsSetup& s) { s.Setup(eventScope, gameEvent); });
+}
+
+void OpenModalEventRewards(EventRewardType rewardType, std::uint32_t userPosition,
+                           std::uint32_t alliancePosition) {
+    if (rewardType == EventRewardType::Referral) {
+        Open<RewardsSetup>(Rewards, false, StepText("SetAsReferral"),
+                           [](RewardsSetup& s) { s.SetAsReferral(); });
+        return;
+    }
+    Open<RewardsSetup>(
+        Rewards, false, StepText("SetAsEvent", userPosition, alliancePosition),
+        [userPosition, alliancePosition](RewardsSetup& s) { s.SetAsEvent(userPosition, alliancePosition); });
 }
 
 void OpenAvaEventDetailsModal() {

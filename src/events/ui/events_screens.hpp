@@ -1,10 +1,11 @@
 // The screens an event row opens, by name, with their set-up interfaces and openers: the
-// how-it-works and how-to-get-points modals, the rankings modal, the alliance-versus-alliance
+// how-it-works and how-to-get-points modals, the rankings and rewards modals, the alliance-versus-alliance
 // details, and the shop, piggy-bank and VIP-shop windows the row shows by name. Until their own
 // screens exist the names have placeholder screens, which the openers show with the set-up logged.
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,12 +17,15 @@
 namespace bluegray {
 
 class SceneObject;
+enum class EventRewardType : std::int32_t;
 
 namespace events_screens {
 
 inline constexpr const char* HowItWorks = "Modal - How It Works";
 inline constexpr const char* HowToGetPoints = "Modal - Event How To Get Points";
 inline constexpr const char* Rankings = "Modal - Event Rankings";
+inline constexpr const char* Rewards = "Modal - Event Rewards";
+inline constexpr const char* MemberListing = "Event - Member Listing";
 inline constexpr const char* AvADetails = "Modal - AvA Event Details";
 inline constexpr const char* ShopEvent = "ShopEvent Window";
 inline constexpr const char* PiggyBank = "Piggybank Event Window";
@@ -48,9 +52,15 @@ class RankingsSetup {
     virtual void Setup(GameEvent::EventScope eventScope, std::shared_ptr<GameEvent> gameEvent) = 0;
 };
 
-// The rankings modal's leaderboard claim (UIModalEventRankings::ClaimEventLeaderBoard), registered
-// in the service locator by the modal while it lives: it claims for its selected event and updates
-// the pressed claim button.
+class RewardsSetup {
+  public:
+    virtual ~RewardsSetup() = default;
+    virtual void SetAsEvent(std::uint32_t userPosition, std::uint32_t alliancePosition) = 0;
+    virtual void SetAsReferral() = 0;
+};
+
+// The rankings modal's leaderboard claim (UIModalEventRankings::ClaimEventLeaderBoard): it claims
+// for its selected event and updates the pressed claim button.
 class RankingsClaim {
   public:
     virtual ~RankingsClaim() = default;
@@ -73,6 +83,10 @@ void OpenAllianceDuelRules();
 void OpenModalEventHowToGetPoints(std::shared_ptr<GameEvent> gameEvent);
 void OpenEventRankingsModal(GameEvent::EventScope eventScope, std::shared_ptr<GameEvent> gameEvent);
 void OpenAvaEventDetailsModal();
+// ScreenManager::OpenModalEventRewards: the referral rewards, or the prizes of the rankings modal's
+// selected event with the player's and the alliance's places (0: unranked).
+void OpenModalEventRewards(EventRewardType rewardType, std::uint32_t userPosition,
+                           std::uint32_t alliancePosition);
 
 }  // namespace events_screens
 }  // namespace bluegray

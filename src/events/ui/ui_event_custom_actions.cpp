@@ -155,7 +155,7 @@ void UIEventCustomActions::ShowKvk() {
             }
             holder->SetActive(true);
             const std::vector<std::int32_t> others =
-                kvk != nullptr ? CustomDisplayNumbers(kvk->OtherKingdoms) : std::vector<std::int32_t>{};
+                kvk != nullptr ? CustomDisplayNumbers(kvk->OtherKingdoms()) : std::vector<std::int32_t>{};
             const float start = -kKingdomButtonWidth * static_cast<float>(others.size() - 1) / 2;
             for (std::size_t i = 0; prefab != nullptr && i < others.size(); ++i) {
                 SceneObject* copy = InstantiateWithReferences(prefab->Object(), holder);

@@ -1,8 +1,11 @@
 #include "events/ui/ui_event_kvk_kingdom_button_listing.hpp"
 
+#include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/string_helpers.hpp"
+#include "hud/ports/hud_map_tools.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -16,6 +19,7 @@ namespace {
 // The war zone's centre in every kingdom, in displayed coordinates.
 constexpr int kKvkWarZoneX = 256;
 constexpr int kKvkWarZoneY = 512;
+constexpr const char* kKvkMiniMapWindow = "MiniMap Window";
 }  // namespace
 
 void UIEventKvkKingdomButtonListing::RetargetCopiedReferences(const SceneObject& originalRoot,
@@ -40,7 +44,26 @@ void UIEventKvkKingdomButtonListing::Set(std::int32_t kingdomId, bool openMinima
 }
 
 void UIEventKvkKingdomButtonListing::GoToKingdom() {
-    if (auto* screens = ServiceLocator::Get<ScreenManager>()) screens->HideAll();
+    auto* screens = ServiceLocator::Has<ScreenManager>() ? ServiceLocator::Get<ScreenManager>() : nullptr;
+    if ((ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() ||
+         ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()) &&
+        _openMinimap) {
+        // The products with the minimap show the kingdom there instead of moving the map.
+        if (screens != nullptr) {
+            const auto found = screens->Screens().find(kKvkMiniMapWindow);
+            BaseScreen* minimap = found != screens->Screens().end() ? found->second.Get() : nullptr;
+            if (auto* setup = dynamic_cast<UIWindowMiniMapSetup*>(minimap)) {
+                setup->SetKingdomId(_kingdomId);
+                screens->Hide();
+                screens->ShowScreen(kKvkMiniMapWindow, false);
+            }
+        }
+        if (GameManager::HasInstance())
+            GameManager::Instance()->LogMetric("tapMiniMapButton",
+                                               {{"openMultiKvkModal", true}, {"kingdom", _kingdomId}});
+        return;
+    }
+    if (screens != nullptr) screens->HideAll();
     Ports::Get<MapPort>().GoToMapCoordinates(kKvkWarZoneX, kKvkWarZoneY, _kingdomId);
 }
 

@@ -11,6 +11,8 @@
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_window_events.hpp"
 #include "events/variants/shop/ui/ui_window_shop_event.hpp"
+#include "events/variants/kvk/kvk_event_kind.hpp"
+#include "events/variants/superwonder/super_wonder_event_kind.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/date_format.hpp"
@@ -132,6 +134,19 @@ UIEventListing::Parts UIEventListing::PartsOf(const GameEvent& event) {
     }
     if (const auto* alliance = dynamic_cast<const AllianceGameEvent*>(&event)) {
         parts.solo = parts.active = &alliance->Details;
+        return parts;
+    }
+    if (const auto* kvk = dynamic_cast<const KvKEventKind*>(&event)) {
+        parts.solo = kvk->SoloDetails.get();
+        parts.alliance = kvk->AllianceDetails.get();
+        parts.kingdom = kvk->KingdomDetails.get();
+        parts.active = parts.solo != nullptr ? parts.solo : parts.alliance;
+        return parts;
+    }
+    if (const auto* wonder = dynamic_cast<const SuperWonderEventKind*>(&event)) {
+        parts.solo = wonder->SoloDetails.get();
+        parts.alliance = wonder->AllianceDetails.get();
+        parts.active = parts.solo != nullptr ? parts.solo : parts.alliance;
         return parts;
     }
     const auto hook = PartsHooks().find(event.GameEventScope);

@@ -297,8 +297,9 @@ void MapUIView::JumpToKvk() {
         return;
     }
     // An event without another kingdom has nowhere to jump to.
-    if (kvk->OtherKingdoms.empty()) return;
-    const std::int32_t realKingdom = kvk->OtherKingdoms.front();
+    const std::vector<std::int32_t> others = kvk->OtherKingdoms();
+    if (others.empty()) return;
+    const std::int32_t realKingdom = others.front();
     Ports::Get<HudMapPort>().CenterOnWarZone(realKingdom);
     ShowStrip(DisplayKingdom(realKingdom), NumberText(kWarZoneX), NumberText(kWarZoneY));
 }
@@ -308,7 +309,9 @@ std::int32_t MapUIView::GetMiniMapKingdom(bool notUserOriginalKingdom) const {
     if (notUserOriginalKingdom && _kVkEvent != nullptr) {
         const auto kvk = std::dynamic_pointer_cast<KvKGameEvent>(_kVkEvent);
         // An event without another kingdom opens the player's own.
-        if (kvk != nullptr && !kvk->OtherKingdoms.empty()) return DisplayKingdom(kvk->OtherKingdoms.front());
+        const std::vector<std::int32_t> others =
+            kvk != nullptr ? kvk->OtherKingdoms() : std::vector<std::int32_t>{};
+        if (!others.empty()) return DisplayKingdom(others.front());
     }
     return HomeKingdom();
 }

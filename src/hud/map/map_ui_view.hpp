@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "hud/ports/hud_map_screens.hpp"
 #include "hud/ports/hud_map_tools.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -38,13 +39,8 @@ class UIComponentCoordinatesNotification;
 
 enum class KingdomType : std::int32_t;
 
-// The jump-to-kingdom modal as the map HUD fills it (the map subsystem's screen implements it);
-// the minimap window's set-up is in hud/ports/hud_map_tools.hpp.
-class UIModalJumpToKingdomSetup {
-  public:
-    virtual ~UIModalJumpToKingdomSetup() = default;
-    virtual void Set(std::shared_ptr<KvKGameEvent> gameEvent, bool isMiniMap) = 0;
-};
+// The jump-to-kingdom modal's set-up is in hud/ports/hud_map_screens.hpp, the minimap window's in
+// hud/ports/hud_map_tools.hpp.
 
 class MapUIView final : public Component {
   public:

@@ -1,8 +1,10 @@
 // What the kingdom map asks of the events subsystem: the themed name of a monster for a battle
 // report (SpecialEventHandler::GetMonsterTermTranslation), and whether the monster growth event runs
-// (GameManager::IsMonsterGrowthEventActive). Provided by the events subsystem; without it every
+// (GameManager::IsMonsterGrowthEventActive), and whether a castle from a kingdom (real id) is an
+// outlander: from another kingdom of the kingdom-versus-kingdom event, or from any kingdom but the
+// player's own while a super wonder event exists. Provided by the events subsystem; without it every
 // theme reads as the generic one: the base name's term, "SuperWonder" + the base name in the super
-// kingdom, and no growth event runs. Main thread only.
+// kingdom, no growth event runs and nobody is an outlander. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,7 @@ class MapEventTermsPort {
         return texts::Term(isSuperKingdom ? "SuperWonder" + baseText : baseText);
     }
     virtual bool IsMonsterGrowthEventActive() const { return false; }
+    virtual bool IsOutlander(std::int32_t /*realKingdomId*/) const { return false; }
 };
 
 }  // namespace bluegray

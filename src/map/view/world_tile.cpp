@@ -10,6 +10,7 @@
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cells/map_cells.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"
+#include "map/ports/map_event_terms_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -561,7 +562,8 @@ void WorldTile::ApplyCastle(const std::shared_ptr<CastleCacheResource>& record) 
     const std::int32_t k = castle.FromKingdomId != 0 ? castle.FromKingdomId
                                                      : KingdomsHandler::GetRealKingdomId(castle.GridPosition);
     const bool own = castle.OwnerName == user.Name;
-    const bool outlander = false;  // no kingdom-versus-kingdom or super-wonder event is held
+    const bool outlander =
+        Ports::Get<MapEventTermsPort>().IsOutlander(k) && k <= KingdomsHandler::LastKingdomId;
     const std::string suffix = Ports::Get<ItemEventsPort>().IsInvolvedInKvK(k)
                                    ? " #[" + std::to_string(KingdomsHandler::GetDisplayKingdomId(k)) + "]"
                                    : std::string();

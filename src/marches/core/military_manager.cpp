@@ -131,7 +131,7 @@ bool KingdomEventAllowsMove(std::int32_t homeKingdom, std::int32_t destinationKi
         }
         const auto* kvk = dynamic_cast<const KvKGameEvent*>(event.get());
         const std::vector<std::int32_t> others =
-            kvk != nullptr ? kvk->OtherKingdoms : std::vector<std::int32_t>{};
+            kvk != nullptr ? kvk->OtherKingdoms() : std::vector<std::int32_t>{};
         const auto lists = [&others](std::int32_t kingdom) {
             return std::find(others.begin(), others.end(), kingdom) != others.end();
         };

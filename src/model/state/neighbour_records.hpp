@@ -183,13 +183,18 @@ struct AllianceGift {
 // The alliance research records: model/state/alliance_research_records.hpp.
 
 // ---- Events (the event data is model/state/game_event.hpp)
-// A kingdom-versus-kingdom event: the kingdoms it joins other than the player's home kingdom (real
-// ids), and whether more than two kingdoms take part; all of its kingdoms (real ids, in the
-// entry's order).
+// A kingdom-versus-kingdom event as the map, the HUD and the teleport checks read it: all of its
+// kingdoms (real ids, in the entry's order) and whether more than two take part. The player's own
+// kingdom among them and the others are worked out on every read from the player's current (or,
+// with a kingdom pass, original) displayed kingdom, so they follow the player after a move. The
+// participation parts are the events domain's kind (events/variants/kvk/).
 struct KvKGameEvent : GameEvent {
     bool IsMultiKvkEvent = false;
-    std::vector<std::int32_t> OtherKingdoms;
     std::vector<std::int32_t> AllKingdoms;
+    // The first kingdom whose displayed number is the player's; 0 when none is.
+    std::int32_t MyKingdom() const;
+    // The kingdoms whose displayed number is not the player's, in list order.
+    std::vector<std::int32_t> OtherKingdoms() const;
 };
 // The token shop's event: model/state/shop_event.hpp.
 struct SuperWonderGameEvent : GameEvent {};

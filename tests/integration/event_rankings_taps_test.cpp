@@ -1,0 +1,204 @@
+// The event rankings, their rewards, the scoring help and the jump to another kingdom as a player
+// reaches them by taps against the local server: the HUD's events button, the super wonder's row
+// and its rankings button (the server's four boards, the player pinned at 57th), the rewards with a
+// claim the server refuses once and then accepts; the kingdom-versus-kingdom row's details and
+// their points help; the map's minimap button for the kingdom event, which asks for one of the
+// other kingdoms.
+#include "core/game/game_manager.hpp"
+#include "events/ui/ui_event_details.hpp"
+#include "events/ui/ui_event_kvk_kingdom_button_listing.hpp"
+#include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_modal_event_how_to_score_points.hpp"
+#include "events/ui/ui_modal_event_rankings.hpp"
+#include "events/ui/ui_modal_event_rewards.hpp"
+#include "events/ui/ui_window_events.hpp"
+#include "events/variants/kvk/ui/ui_modal_event_jump_to_kingdom.hpp"
+#include "foundation/engine/localization_helper.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "integration/hud_game_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+class EventRankingsTapsTest : public HudGameTest {
+  protected:
+    EventRankingsTapsTest() {
+        Screen::SetSize(1080, 1920);
+        LocalizationHelper::ProductSource = [info = dev.Info()] {
+            return LocalizationHelper::Source{
+                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
+                info.caFile};
+        };
+    }
+    std::string LayoutProblems(double seconds = 0.8) {
+        int frames = static_cast<int>(seconds / 0.02);
+        Pump([&frames] { return --frames <= 0; });
+        std::string all;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
+        return all;
+    }
+    static std::string CurrentScreen() {
+        auto* screens = ServiceLocator::Get<ScreenManager>();
+        BaseScreen* current = screens->Current.Get();
+        return current != nullptr ? current->Object().Name() : std::string();
+    }
+    template <typename M>
+    static M* Screen(const char* name) {
+        auto* screens = ServiceLocator::Get<ScreenManager>();
+        const auto found = screens->Screens().find(name);
+        if (found == screens->Screens().end() || found->second.Get() == nullptr) return nullptr;
+        return found->second->Object().template GetComponent<M>();
+    }
+    UIWindowEvents* OpenEvents() {
+        SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
+        if (button == nullptr) return nullptr;
+        if (!Pump([&] { return PlayerInput::Tap(*button); })) return nullptr;
+        if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return nullptr;
+        return ServiceLocator::Get<UIWindowEvents>();
+    }
+    static UIEventListing* RowOf(UIWindowEvents& window, int id) {
+        for (UIEventListing* row : window.EventListings())
+            if (row->ActiveEvent && row->ActiveEvent->Id == id) return row;
+        return nullptr;
+    }
+    // Taps `target`, first dragging the events list up until it can be tapped.
+    bool TapInList(UIWindowEvents& window, SceneObject& target) {
+        for (int i = 0; i < 10; ++i) {
+            if (PlayerInput::Tap(target)) return true;
+            ScrollRect* list = window._eventDisplayScroller.Get();
+            if (list == nullptr || !PlayerInput::Drag(list->Object(), {0, 350})) return false;
+            int frames = 20;
+            Pump([&frames] { return --frames <= 0; });
+        }
+        return false;
+    }
+    bool Loads() {
+        return Loaded() && Pump([] { return Localization::Instance().Has("RankingsPlayers"); }) &&
+               Pump([] { return !Game::Instance().m_GameEvents.empty(); });
+    }
+};
+
+TEST_F(EventRankingsTapsTest, TheSuperWonderBoardsAndTheirRewardsClaimedByTaps) {
+    ASSERT_TRUE(Loads());
+    UIWindowEvents* window = OpenEvents();
+    ASSERT_NE(window, nullptr);
+    UIEventListing* row = RowOf(*window, 110);
+    ASSERT_NE(row, nullptr) << "the super wonder is listed";
+    Button* rankings = row->_rankingsButton.Get();
+    ASSERT_NE(rankings, nullptr);
+    ASSERT_TRUE(TapInList(*window, rankings->Object()));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventRankings::kScreenName; }));
+    auto* modal = Screen<UIModalEventRankings>(UIModalEventRankings::kScreenName);
+    ASSERT_NE(modal, nullptr);
+    // Kingdoms (3), alliances (10), hold time (5) and players (100), each under its header.
+    ASSERT_TRUE(Pump([&] { return modal->Rows().size() == 4u + 11u + 6u + 101u; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.leaderboardHandler.getUserEventRankings")),
+              R"([{"eventId":"110","type":"superwonder"}])");
+    EXPECT_EQ(modal->Rows()[0].Title, Localization::Instance().Get("SuperWonderKingdomRankings"));
+    ASSERT_TRUE(Pump([&] { return modal->PinnedRowShown(); })) << "the player's 57th place is out of view";
+    EXPECT_EQ(modal->_userPosition->_rank->text, "57");
+    EXPECT_EQ(modal->_rewardsButtonLabel->text, Localization::Instance().Get("ClaimRewardsButton"));
+    EXPECT_EQ(LayoutProblems(), "") << "the boards";
+
+    // The rewards: the player's band on top; the server refuses the first claim.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_rewardsButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventRewards::kScreenName; }));
+    auto* rewards = Screen<UIModalEventRewards>(UIModalEventRewards::kScreenName);
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_FALSE(rewards->_data.empty());
+    const auto* mine = dynamic_cast<const EventRewardClaimable*>(rewards->_data.front().get());
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->ParsedData.first, "51-100");
+    EXPECT_EQ(LayoutProblems(), "") << "the rewards";
+    JsonObject refused;
+    refused["code"] = 500;
+    dev.Reply("city.eventHandler.claimLeaderboardPrize", refused);
+    Button* claim = rewards->_claimButton.Get();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(claim->Object()); }));
+    ASSERT_TRUE(Pump([&] {
+        return dev.Requests("city.eventHandler.claimLeaderboardPrize").size() == 1 &&
+               !rewards->ClaimsInFlight();
+    }));
+    ASSERT_TRUE(Pump([&] { return claim->interactable; })) << "a refusal leaves the claim to try again";
+
+    // The second tap is accepted and the server keeps the claim.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(claim->Object()); }));
+    ASSERT_TRUE(Pump([&] {
+        return dev.Requests("city.eventHandler.claimLeaderboardPrize").size() == 2 &&
+               !rewards->ClaimsInFlight();
+    }));
+    EXPECT_FALSE(claim->interactable);
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimLeaderboardPrize")),
+              R"([{"eventId":110,"kvkScope":"user"},{"eventId":110,"kvkScope":"user"}])");
+    EXPECT_EQ(boost::json::serialize(dev.State().at("events").at("leaderboard").at("110")), R"(["user"])");
+}
+
+TEST_F(EventRankingsTapsTest, TheKingdomEventsDetailsOpenThePointsHelp) {
+    ASSERT_TRUE(Loads());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("HowToScorePoints"); }));
+    UIWindowEvents* window = OpenEvents();
+    ASSERT_NE(window, nullptr);
+    UIEventListing* kvk = RowOf(*window, 105);
+    ASSERT_NE(kvk, nullptr);
+    ASSERT_TRUE(TapInList(*window, kvk->Object()));
+    ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
+    UIEventDetails* panel = window->_eventDetailsPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    Button* help = panel->_howToGetPoints.Get();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(help->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventHowToScorePoints::kScreenName; }));
+    auto* modal = Screen<UIModalEventHowToScorePoints>(UIModalEventHowToScorePoints::kScreenName);
+    ASSERT_NE(modal, nullptr);
+    ASSERT_TRUE(Pump([&] { return modal->_scroller->ActiveCellViews().size() == 2; })) << "two scoring rules";
+    EXPECT_EQ(modal->_title->text, Localization::Instance().Get("HowToScorePoints")) << "a running event";
+    EXPECT_EQ(LayoutProblems(), "") << "the points help";
+}
+
+TEST_F(EventRankingsTapsTest, TheMapsKingdomMinimapButtonOffersTheOtherKingdoms) {
+    ASSERT_TRUE(Loads());
+    ASSERT_TRUE(
+        Pump([] { return Localization::Instance().Has("EventMultiKvKGoToForeignKingdomPopupTitle"); }));
+    SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
+    ASSERT_NE(switchView, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*switchView); }));
+    ASSERT_TRUE(Pump([] { return !GameManager::inCityView; }));
+    // This product has the minimap: its kingdom-versus-kingdom button asks for a kingdom when the
+    // kill event has more than two.
+    // The map's buttons settle in place before a finger can hit them.
+    SceneObject* minimap = PlayerInput::Find("Interface/Map UI/Components Holder/MiniMap KvK");
+    ASSERT_NE(minimap, nullptr);
+    ASSERT_TRUE(Pump([&] { return minimap->ActiveInHierarchy(); }));
+    LayoutProblems(0.6);
+    ASSERT_TRUE(Pump(
+        [] { return PlayerInput::Tap(std::string_view("Interface/Map UI/Components Holder/MiniMap KvK")); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventJumpToKingdom::kScreenName; }));
+    auto* modal = Screen<UIModalEventJumpToKingdom>(UIModalEventJumpToKingdom::kScreenName);
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->_title->text, Localization::Instance().Get("EventMultiKvKGoToForeignKingdomPopupTitle"));
+    const auto buttons = modal->KingdomButtons();
+    ASSERT_EQ(buttons.size(), 2u) << "the fixture's three kingdoms less the player's";
+    EXPECT_EQ(buttons[0]->KingdomId(), 1);
+    EXPECT_EQ(buttons[1]->KingdomId(), 2);
+    EXPECT_EQ(LayoutProblems(), "") << "the jump modal";
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_closeButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return !modal->isVisible && !modal->IsTransitioning(); }));
+}
+
+}  // namespace
+}  // namespace bluegray::integration

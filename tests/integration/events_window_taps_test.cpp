@@ -72,7 +72,7 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
     ASSERT_NE(window, nullptr);
 
-    // Every event of the list and the shop event run: one caption, then twelve rows.
+    // Every event of the list and the shop event run: one caption, then thirteen rows.
     ASSERT_EQ(window->Data().size(), 14u);
     EXPECT_TRUE(window->Data().front()->IsEmpty);
     EXPECT_EQ(window->Data()[1]->Id, 201) << "a shop event leads the running events";

@@ -112,6 +112,8 @@ SceneObject* UIModalScout::Build(SceneObject& parent) {
     auto* modal = root->AddComponent<UIModalScout>();
     modal->layerPriority = LayerPriority::Popup;
     modal->hideCurrent = false;
+    // The screen beneath is dimmed while the popup is up.
+    Stretched("Background", root)->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
     SceneObject* body = MakeRect("Body", root, {900, 760});
     body->AddComponent<Image>()->spriteName = "popup_background";
     Text* title = Label("Title", body, {700, 70}, {0, 310}, 40);

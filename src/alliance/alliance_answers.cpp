@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "alliance/buildings/alliance_buildings.hpp"
 #include "alliance/help/alliance_help.hpp"
 #include "alliance/membership/alliance_membership.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
@@ -15,6 +16,10 @@
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
+
+void AllianceAnswers::RecallAllianceGather() {
+    alliance_buildings::RecallAllianceGather();
+}
 namespace {
 
 std::shared_ptr<AllianceResearch> Expertise(std::int32_t type) {

@@ -7,6 +7,8 @@
 // Main thread only.
 #pragma once
 
+#include "alliance/ports/alliance_gathering_port.hpp"
+
 #include "city/ports/city_alliance_port.hpp"
 #include "city/ports/city_marketplace_port.hpp"
 #include "hud/ports/hud_alliance_research_port.hpp"
@@ -23,8 +25,12 @@ class AllianceAnswers final : public HudAllianceResearchPort,
                               public AllianceHelpPort,
                               public CityAlliancePort,
                               public military::MilitaryAlliancePort,
-                              public CityMarketplacePort {
+                              public CityMarketplacePort,
+                              public AllianceGatheringPort {
   public:
+    // ---- AllianceGatheringPort
+    void RecallAllianceGather() override;
+
     // ---- HudAllianceResearchPort
     std::optional<Sprite> ExpertiseIcon(const Booster& booster) const override;
     bool HasAllianceDonations() const override;

@@ -20,8 +20,9 @@ namespace bluegray {
 
 void AllianceModule::Install(DomainContext& context) {
     // The ports the alliance answers.
-    context.Provide<HudAllianceResearchPort, AlliancePort, ItemAlliancePort, AllianceHelpPort,
-                    CityAlliancePort, military::MilitaryAlliancePort, CityMarketplacePort>(answers_);
+    context
+        .Provide<HudAllianceResearchPort, AlliancePort, ItemAlliancePort, AllianceHelpPort, CityAlliancePort,
+                 military::MilitaryAlliancePort, CityMarketplacePort, AllianceGatheringPort>(answers_);
 
     // The alliance pushes, in the route list's order.
     using Operations = alliance_research::AllianceResearchOperations;

@@ -12,14 +12,18 @@
 
 #include <fmt/format.h>
 
+#include "alliance/ports/alliance_gathering_port.hpp"
 #include "city/ports/city_castle_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "marches/core/march_requests.hpp"
 #include "marches/core/player_marches.hpp"
 #include "marches/marches_module.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/reinforcements_reading.hpp"
 #include "marches/ui/ui_modal_scout.hpp"
 #include "marches/ui/ui_window_march_menu.hpp"
+
+#include "alliance/ports/alliance_gathering_port.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -271,6 +275,24 @@ TEST_F(MarchMenuTest, AReinforcementRecallRemovesItsEntryOnlyWhenAccepted) {
     Steps(2);
     Answer(route, R"({"code": 200, "msg": {}})");
     EXPECT_TRUE(menu->Entries().empty());
+}
+
+TEST_F(MarchMenuTest, AnAllianceGatheringsRecallGoesToTheAlliance) {
+    struct RecordingGathering : AllianceGatheringPort {
+        int recalls = 0;
+        void RecallAllianceGather() override { ++recalls; }
+    } alliance;
+    testing::ScopedPort<AllianceGatheringPort> scoped{alliance};
+    player_marches::ReadAllianceGathering(boost::json::parse(
+        R"({"id": 611, "k": 12, "x": 6444, "y": 500, "resource_type": 2, "speed": 1.5, "current_amount": 10,
+            "total_amount": 4000, "troops": {"1": {"3": 50}}, "real_time": 2700, "time_left": 2000})"));
+    UIWindowMarchMenu* menu = ShowMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->Entries().size(), 1u);
+    menu->Entries()[0]->buttons[0].Get()->Press();
+    Steps(2);
+    EXPECT_EQ(alliance.recalls, 1);
+    EXPECT_TRUE(Sent(march_requests::kGoHome).empty()) << "not the player's own gathering recall";
 }
 
 TEST_F(MarchMenuTest, ABurstOfReinforcementPushesRebuildsTheMenuOnce) {

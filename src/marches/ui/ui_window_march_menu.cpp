@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "alliance/ports/alliance_gathering_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_records.hpp"
 #include "core/net/response.hpp"
@@ -475,9 +476,7 @@ void UIMarchMenuEntry::OnRecallMarch() {
     }
     if (menuItemType == UIMarchMenuItemType::Gathering) {
         if (_gatheringCacheResource && _gatheringCacheResource->IsAllianceGathering) {
-            log::Warn(
-                "[march menu] the alliance gathering's recall belongs to the alliance, which answers none "
-                "here");
+            Ports::Get<AllianceGatheringPort>().RecallAllianceGather();
             return;
         }
         march_start::StartGatheringRecall(m_Id);

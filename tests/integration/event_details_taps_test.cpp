@@ -12,6 +12,7 @@
 #include "events/ui/ui_window_events.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "integration/events_taps_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
@@ -32,41 +33,8 @@
 namespace bluegray::integration {
 namespace {
 
-class EventDetailsTapsTest : public HudGameTest {
+class EventDetailsTapsTest : public EventsTapsTest {
   protected:
-    EventDetailsTapsTest() {
-        Screen::SetSize(1080, 1920);
-        LocalizationHelper::ProductSource = [info = dev.Info()] {
-            return LocalizationHelper::Source{
-                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
-                info.caFile};
-        };
-    }
-    std::string LayoutProblems(double seconds = 0.8) {
-        int frames = static_cast<int>(seconds / 0.02);
-        Pump([&frames] { return --frames <= 0; });
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
-        return all;
-    }
-    static std::string CurrentScreen() {
-        auto* screens = ServiceLocator::Get<ScreenManager>();
-        BaseScreen* current = screens->Current.Get();
-        return current != nullptr ? current->Object().Name() : std::string();
-    }
-    // The events window, opened from the HUD.
-    UIWindowEvents* OpenEvents() {
-        SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
-        if (button == nullptr) return nullptr;
-        if (!Pump([&] { return PlayerInput::Tap(*button); })) return nullptr;
-        if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return nullptr;
-        return ServiceLocator::Get<UIWindowEvents>();
-    }
-    static UIEventListing* RowOf(UIWindowEvents& window, int id) {
-        for (UIEventListing* row : window.EventListings())
-            if (row->ActiveEvent && row->ActiveEvent->Id == id) return row;
-        return nullptr;
-    }
     static UIEventCalendarDurationVisualizer* BarOf(UIWindowEventCalendar& window, int id) {
         for (auto* bar : window.Bars())
             if (bar->Event() && bar->Event()->Id == id) return bar;

@@ -21,6 +21,7 @@
 #include "events/variants/wheel/ui/wheel_spin.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "integration/events_taps_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/tasks_event_task.hpp"
@@ -45,51 +46,8 @@
 namespace bluegray::integration {
 namespace {
 
-class EventHelpAndActionsTapsTest : public HudGameTest {
+class EventHelpAndActionsTapsTest : public EventsTapsTest {
   protected:
-    EventHelpAndActionsTapsTest() {
-        Screen::SetSize(1080, 1920);
-        LocalizationHelper::ProductSource = [info = dev.Info()] {
-            return LocalizationHelper::Source{
-                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
-                info.caFile};
-        };
-    }
-    std::string LayoutProblems(double seconds = 0.8) {
-        int frames = static_cast<int>(seconds / 0.02);
-        Pump([&frames] { return --frames <= 0; });
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
-        return all;
-    }
-    static std::string CurrentScreen() {
-        auto* screens = ServiceLocator::Get<ScreenManager>();
-        BaseScreen* current = screens->Current.Get();
-        return current != nullptr ? current->Object().Name() : std::string();
-    }
-    UIWindowEvents* OpenEvents() {
-        SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
-        if (button == nullptr) return nullptr;
-        if (!Pump([&] { return PlayerInput::Tap(*button); })) return nullptr;
-        if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return nullptr;
-        return ServiceLocator::Get<UIWindowEvents>();
-    }
-    static UIEventListing* RowOf(UIWindowEvents& window, int id) {
-        for (UIEventListing* row : window.EventListings())
-            if (row->ActiveEvent && row->ActiveEvent->Id == id) return row;
-        return nullptr;
-    }
-    // Taps `target`, first dragging the events list up until it can be tapped.
-    bool TapInList(UIWindowEvents& window, SceneObject& target) {
-        for (int i = 0; i < 14; ++i) {
-            if (PlayerInput::Tap(target)) return true;
-            ScrollRect* list = window._eventDisplayScroller.Get();
-            if (list == nullptr || !PlayerInput::Drag(list->Object(), {0, 350})) return false;
-            int frames = 20;
-            Pump([&frames] { return --frames <= 0; });
-        }
-        return false;
-    }
     static UIModalHowItWorks* Help() {
         auto* screens = ServiceLocator::Get<ScreenManager>();
         const auto found = screens->Screens().find(UIModalHowItWorks::kScreenName);

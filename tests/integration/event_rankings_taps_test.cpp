@@ -15,6 +15,7 @@
 #include "events/variants/kvk/ui/ui_modal_event_jump_to_kingdom.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "integration/events_taps_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
@@ -35,58 +36,8 @@
 namespace bluegray::integration {
 namespace {
 
-class EventRankingsTapsTest : public HudGameTest {
+class EventRankingsTapsTest : public EventsTapsTest {
   protected:
-    EventRankingsTapsTest() {
-        Screen::SetSize(1080, 1920);
-        LocalizationHelper::ProductSource = [info = dev.Info()] {
-            return LocalizationHelper::Source{
-                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
-                info.caFile};
-        };
-    }
-    std::string LayoutProblems(double seconds = 0.8) {
-        int frames = static_cast<int>(seconds / 0.02);
-        Pump([&frames] { return --frames <= 0; });
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
-        return all;
-    }
-    static std::string CurrentScreen() {
-        auto* screens = ServiceLocator::Get<ScreenManager>();
-        BaseScreen* current = screens->Current.Get();
-        return current != nullptr ? current->Object().Name() : std::string();
-    }
-    template <typename M>
-    static M* Screen(const char* name) {
-        auto* screens = ServiceLocator::Get<ScreenManager>();
-        const auto found = screens->Screens().find(name);
-        if (found == screens->Screens().end() || found->second.Get() == nullptr) return nullptr;
-        return found->second->Object().template GetComponent<M>();
-    }
-    UIWindowEvents* OpenEvents() {
-        SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
-        if (button == nullptr) return nullptr;
-        if (!Pump([&] { return PlayerInput::Tap(*button); })) return nullptr;
-        if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return nullptr;
-        return ServiceLocator::Get<UIWindowEvents>();
-    }
-    static UIEventListing* RowOf(UIWindowEvents& window, int id) {
-        for (UIEventListing* row : window.EventListings())
-            if (row->ActiveEvent && row->ActiveEvent->Id == id) return row;
-        return nullptr;
-    }
-    // Taps `target`, first dragging the events list up until it can be tapped.
-    bool TapInList(UIWindowEvents& window, SceneObject& target) {
-        for (int i = 0; i < 10; ++i) {
-            if (PlayerInput::Tap(target)) return true;
-            ScrollRect* list = window._eventDisplayScroller.Get();
-            if (list == nullptr || !PlayerInput::Drag(list->Object(), {0, 350})) return false;
-            int frames = 20;
-            Pump([&frames] { return --frames <= 0; });
-        }
-        return false;
-    }
     bool Loads() {
         return Loaded() && Pump([] { return Localization::Instance().Has("RankingsPlayers"); }) &&
                Pump([] { return !Game::Instance().m_GameEvents.empty(); });
@@ -103,7 +54,7 @@ TEST_F(EventRankingsTapsTest, TheSuperWonderBoardsAndTheirRewardsClaimedByTaps) 
     ASSERT_NE(rankings, nullptr);
     ASSERT_TRUE(TapInList(*window, rankings->Object()));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventRankings::kScreenName; }));
-    auto* modal = Screen<UIModalEventRankings>(UIModalEventRankings::kScreenName);
+    auto* modal = ScreenOf<UIModalEventRankings>(UIModalEventRankings::kScreenName);
     ASSERT_NE(modal, nullptr);
     // Kingdoms (3), alliances (10), hold time (5) and players (100), each under its header.
     ASSERT_TRUE(Pump([&] { return modal->Rows().size() == 4u + 11u + 6u + 101u; }));
@@ -118,7 +69,7 @@ TEST_F(EventRankingsTapsTest, TheSuperWonderBoardsAndTheirRewardsClaimedByTaps) 
     // The rewards: the player's band on top; the server refuses the first claim.
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_rewardsButton->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventRewards::kScreenName; }));
-    auto* rewards = Screen<UIModalEventRewards>(UIModalEventRewards::kScreenName);
+    auto* rewards = ScreenOf<UIModalEventRewards>(UIModalEventRewards::kScreenName);
     ASSERT_NE(rewards, nullptr);
     ASSERT_FALSE(rewards->_data.empty());
     const auto* mine = dynamic_cast<const EventRewardClaimable*>(rewards->_data.front().get());
@@ -163,7 +114,7 @@ TEST_F(EventRankingsTapsTest, TheKingdomEventsDetailsOpenThePointsHelp) {
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(help->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventHowToScorePoints::kScreenName; }));
-    auto* modal = Screen<UIModalEventHowToScorePoints>(UIModalEventHowToScorePoints::kScreenName);
+    auto* modal = ScreenOf<UIModalEventHowToScorePoints>(UIModalEventHowToScorePoints::kScreenName);
     ASSERT_NE(modal, nullptr);
     ASSERT_TRUE(Pump([&] { return modal->_scroller->ActiveCellViews().size() == 2; })) << "two scoring rules";
     EXPECT_EQ(modal->_title->text, Localization::Instance().Get("HowToScorePoints")) << "a running event";
@@ -188,7 +139,7 @@ TEST_F(EventRankingsTapsTest, TheMapsKingdomMinimapButtonOffersTheOtherKingdoms)
     ASSERT_TRUE(Pump(
         [] { return PlayerInput::Tap(std::string_view("Interface/Map UI/Components Holder/MiniMap KvK")); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventJumpToKingdom::kScreenName; }));
-    auto* modal = Screen<UIModalEventJumpToKingdom>(UIModalEventJumpToKingdom::kScreenName);
+    auto* modal = ScreenOf<UIModalEventJumpToKingdom>(UIModalEventJumpToKingdom::kScreenName);
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->_title->text, Localization::Instance().Get("EventMultiKvKGoToForeignKingdomPopupTitle"));
     const auto buttons = modal->KingdomButtons();

@@ -11,6 +11,7 @@
 #include "events/variants/immigration/ui_modal_immigration.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "integration/events_taps_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"
@@ -33,27 +34,8 @@ namespace {
 
 constexpr int kImmigrationEvent = 130;
 
-class ImmigrationTapsTest : public HudGameTest {
+class ImmigrationTapsTest : public EventsTapsTest {
   protected:
-    ImmigrationTapsTest() {
-        Screen::SetSize(1080, 1920);
-        LocalizationHelper::ProductSource = [info = dev.Info()] {
-            return LocalizationHelper::Source{
-                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
-                info.caFile};
-        };
-    }
-    std::string LayoutProblems() {
-        int frames = 40;
-        Pump([&frames] { return --frames <= 0; });
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
-        return all;
-    }
-    static std::string CurrentScreen() {
-        BaseScreen* current = ServiceLocator::Get<ScreenManager>()->Current.Get();
-        return current != nullptr ? current->Object().Name() : std::string();
-    }
     // The fixture player's castle is below the immigration level and has a march and a gathering
     // out; a player who qualifies has the castle at 15 and nothing out.
     static void Qualify() {
@@ -80,16 +62,6 @@ class ImmigrationTapsTest : public HudGameTest {
             return rows.size() >= 2;
         });
         return rows;
-    }
-    bool TapInList(UIWindowEvents& window, SceneObject& target) {
-        for (int i = 0; i < 20; ++i) {
-            if (PlayerInput::Tap(target)) return true;
-            ScrollRect* list = window._eventDisplayScroller.Get();
-            if (list == nullptr || !PlayerInput::Drag(list->Object(), {0, 350})) return false;
-            int frames = 20;
-            Pump([&frames] { return --frames <= 0; });
-        }
-        return false;
     }
     static UIModalImmigration* Modal() {
         auto* screens = ServiceLocator::Get<ScreenManager>();

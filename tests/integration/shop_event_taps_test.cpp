@@ -6,6 +6,7 @@
 #include "events/variants/shop/ui/ui_window_shop_event.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "integration/events_taps_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
@@ -26,27 +27,8 @@
 namespace bluegray::integration {
 namespace {
 
-class ShopEventTapsTest : public HudGameTest {
+class ShopEventTapsTest : public EventsTapsTest {
   protected:
-    ShopEventTapsTest() {
-        Screen::SetSize(1080, 1920);
-        LocalizationHelper::ProductSource = [info = dev.Info()] {
-            return LocalizationHelper::Source{
-                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
-                info.caFile};
-        };
-    }
-    std::string LayoutProblems() {
-        int frames = 40;
-        Pump([&frames] { return --frames <= 0; });
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
-        return all;
-    }
-    static std::string CurrentScreen() {
-        BaseScreen* current = ServiceLocator::Get<ScreenManager>()->Current.Get();
-        return current != nullptr ? current->Object().Name() : std::string();
-    }
     static std::vector<int> OfferIds(const UIWindowShopEvent& window) {
         std::vector<int> ids;
         for (const auto& offer : window.Data()) ids.push_back(offer->ID);

@@ -1,0 +1,80 @@
+// The events played by taps against the local server: the game on a 1080 x 1920 screen with the
+// product's terms from the server, and the helpers that open the events window, find an event's
+// row, bring a row into reach and run the layout check.
+#pragma once
+
+#include <string>
+
+#include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_window_events.hpp"
+#include "foundation/engine/localization_helper.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "integration/hud_game_fixture.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+namespace bluegray::integration {
+
+class EventsTapsTest : public HudGameTest {
+  protected:
+    EventsTapsTest() {
+        Screen::SetSize(1080, 1920);
+        LocalizationHelper::ProductSource = [info = dev.Info()] {
+            return LocalizationHelper::Source{
+                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
+                info.caFile};
+        };
+    }
+    // The layout check's lines once `seconds` have passed.
+    std::string LayoutProblems(double seconds = 0.8) {
+        int frames = static_cast<int>(seconds / 0.02);
+        Pump([&frames] { return --frames <= 0; });
+        std::string all;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
+        return all;
+    }
+    static std::string CurrentScreen() {
+        auto* screens = ServiceLocator::Get<ScreenManager>();
+        BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        return current != nullptr ? current->Object().Name() : std::string();
+    }
+    // The registered screen `name`'s component M, or none.
+    template <typename M>
+    static M* ScreenOf(const char* name) {
+        auto* screens = ServiceLocator::Get<ScreenManager>();
+        const auto found = screens->Screens().find(name);
+        if (found == screens->Screens().end() || found->second.Get() == nullptr) return nullptr;
+        return found->second->Object().template GetComponent<M>();
+    }
+    // The events window, opened from the HUD.
+    UIWindowEvents* OpenEvents() {
+        SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
+        if (button == nullptr) return nullptr;
+        if (!Pump([&] { return PlayerInput::Tap(*button); })) return nullptr;
+        if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return nullptr;
+        return ServiceLocator::Get<UIWindowEvents>();
+    }
+    static UIEventListing* RowOf(UIWindowEvents& window, int id) {
+        for (UIEventListing* row : window.EventListings())
+            if (row->ActiveEvent && row->ActiveEvent->Id == id) return row;
+        return nullptr;
+    }
+    // Taps `target`, first dragging the events list up until it can be tapped.
+    bool TapInList(UIWindowEvents& window, SceneObject& target) {
+        for (int i = 0; i < 20; ++i) {
+            if (PlayerInput::Tap(target)) return true;
+            ScrollRect* list = window._eventDisplayScroller.Get();
+            if (list == nullptr || !PlayerInput::Drag(list->Object(), {0, 350})) return false;
+            int frames = 20;
+            Pump([&frames] { return --frames <= 0; });
+        }
+        return false;
+    }
+};
+
+}  // namespace bluegray::integration

@@ -4,6 +4,8 @@
 // rankings reply.
 #include <gtest/gtest.h>
 
+#include "events/model/game_event_reader.hpp"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -128,6 +130,8 @@ TEST_F(KvkSuperWonderTest, ASuperWonderEventReadsItsParts) {
     const auto event = WonderEntry(R"(, "solo": {"claimableLeaderboardPrize": {"claimed": 0}})");
     EXPECT_EQ(event->Type, "superwonder");
     EXPECT_EQ(event->Title, "SuperWonderEventTitle");
+    EXPECT_EQ(GetEventTitle(*event, event->Type, event->EventTheme), "SuperWonderEventTitle")
+        << "the calendar reads the title again by the event's type";
     EXPECT_EQ(event->GameEventScope, GameEvent::EventScope::SuperWonder);
     EXPECT_TRUE(event->SoloParticipation());
     EXPECT_FALSE(event->AllianceParticipation());

@@ -4,6 +4,7 @@
 // calendar cell atop the list, the calendar window with one bar per event (the calendar-only event
 // beside the loaded ones), and the details popup of a bar, whose go-to reports a calendar-only
 // event as upcoming and opens a loaded one in the events window.
+#include "events/model/game_event_reader.hpp"
 #include "events/ui/ui_event_calendar_popup.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
@@ -95,6 +96,9 @@ TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EventCalendarTitle"); }));
     ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    // The list may have been read before the terms came; its titles are read from the terms then.
+    for (const auto& event : Game::Instance().m_GameEvents)
+        if (event) event->Title = GetEventTitle(*event, event->Type, event->EventTheme);
     UIWindowEvents* window = OpenEvents();
     ASSERT_NE(window, nullptr);
     SceneObject* cell = window->_calendarCell.Get();

@@ -209,6 +209,8 @@ std::string GetEventTitle(const GameEvent& event, std::string_view eventType, Ev
         return texts::Term(eventTheme == EventTheme::NewPlayer ? "BattlePassEventTitleNewPlayer"
                                                                : "BattlePassEventTitle");
     if (eventType == ServerType::CrossPromo) return texts::Term("CrossPromoEventTitle");
+    // The super wonder's own term, as its kind names it.
+    if (eventType == ServerType::SuperWonder) return texts::Term("SuperWonderEventTitle");
     if (eventType == ServerType::WheelOfFortune)
         return texts::Term(generic ? std::string("WheelOfFortuneEventTitle")
                                    : "WheelOfFortuneEventTitle" + theme);

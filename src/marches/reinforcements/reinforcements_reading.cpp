@@ -1,6 +1,8 @@
 // Reading the reinforcement records and the questions asked of them.
 #include "marches/reinforcements/reinforcements_reading.hpp"
 
+#include <fmt/format.h>
+
 #include "city/ports/city_castle_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
@@ -30,7 +32,7 @@ ReinforcementPlayerDetails ReadPlayerDetails(const JsonNode& json) {
     if (const JsonNode* name = tj::Member(json, "name")) details.Name = tj::Text(name);
     tj::ReadIf(json, "allianceId", details.AllianceId, tj::Int);
     if (const JsonNode* acronym = tj::Member(json, "allianceAcronym"))
-        details.AllianceAcronym = "<" + tj::Text(acronym) + ">";
+        details.AllianceAcronym = fmt::format("<{}>", tj::Text(acronym));
     return details;
 }
 

@@ -499,11 +499,22 @@ void UICommanderItemListing::OnSetInfo() {
 
 // ---- supplies ----
 
-void UICommanderItemListing::SetSupply(std::shared_ptr<CommanderSupplyItem> item, std::int32_t slotId,
-                                       std::int32_t /*finishAt*/) {
+bool UICommanderItemListing::BindSupply(std::shared_ptr<CommanderSupplyItem> item, std::int32_t slotId) {
     _commanderItemType = CommanderItemType::Supply;
     itemChanged_.held.Dispose();
     setChanged_.held.Dispose();
+    _commanderSupplyItem = std::move(item);
+    _slotId = slotId;
+    _supplyItem = _commanderSupplyItem
+                      ? equipment_state::GetSupplyItemDefinition(_commanderSupplyItem->ItemId)
+                      : nullptr;
+    if (!_commanderSupplyItem || !_supplyItem) return false;
+    views::SetText(_titleLabel, Utils::EscapeRichText(_supplyItem->GetName()));
+    return true;
+}
+
+void UICommanderItemListing::SetSupply(std::shared_ptr<CommanderSupplyItem> item, std::int32_t slotId,
+                                       std::int32_t /*finishAt*/) {
     Weak<UICommanderItemListing> self(this);
     if (ScaleButton* equip = _equipButton.Get()) {
         equip->SetButtonActions(
@@ -512,13 +523,7 @@ void UICommanderItemListing::SetSupply(std::shared_ptr<CommanderSupplyItem> item
             },
             &ListingNotInCityToast);
     }
-    _commanderSupplyItem = std::move(item);
-    _slotId = slotId;
-    _supplyItem = _commanderSupplyItem
-                      ? equipment_state::GetSupplyItemDefinition(_commanderSupplyItem->ItemId)
-                      : nullptr;
-    if (!_commanderSupplyItem || !_supplyItem) return;
-    views::SetText(_titleLabel, Utils::EscapeRichText(_supplyItem->GetName()));
+    if (!BindSupply(std::move(item), slotId)) return;
     if (UICommanderItemAvatar* tile = _commanderItemAvatar.Get())
         tile->Set(*_supplyItem, *_commanderSupplyItem);
     if (UICommanderItemUpgradeHelper* bar = _upgradeHelper.Get()) bar->Object().SetActive(false);
@@ -604,16 +609,7 @@ void UICommanderItemListing::OnSupplyEquip() {
 }
 
 void UICommanderItemListing::SetCraftSupply(std::shared_ptr<CommanderSupplyItem> item, std::int32_t slotId) {
-    _commanderItemType = CommanderItemType::Supply;
-    itemChanged_.held.Dispose();
-    setChanged_.held.Dispose();
-    _commanderSupplyItem = std::move(item);
-    _slotId = slotId;
-    _supplyItem = _commanderSupplyItem
-                      ? equipment_state::GetSupplyItemDefinition(_commanderSupplyItem->ItemId)
-                      : nullptr;
-    if (!_commanderSupplyItem || !_supplyItem) return;
-    views::SetText(_titleLabel, Utils::EscapeRichText(_supplyItem->GetName()));
+    if (!BindSupply(std::move(item), slotId)) return;
     if (UICommanderItemAvatar* tile = _commanderItemAvatar.Get())
         tile->SetCraftSupply(*_supplyItem, *_commanderSupplyItem);
     views::Show(_equippedStatusLabel, false);

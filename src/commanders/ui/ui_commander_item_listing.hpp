@@ -96,6 +96,9 @@ class UICommanderItemListing : public Component {
     void SetButtons();
     void ApplyButtons();
     void SetEquippedStatus();
+    // A supply row's shared start: the supply, its slot and definition, and the title; false when
+    // the supply or its definition is missing.
+    bool BindSupply(std::shared_ptr<CommanderSupplyItem> item, std::int32_t slotId);
     void SetSupplyState();
     void StartCountdown();
     void RebuildBonuses();

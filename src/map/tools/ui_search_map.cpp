@@ -565,14 +565,14 @@ void UISearchMapButton::ShowSearchMap() {
 namespace map_search_ui {
 namespace {
 
-struct SearchElementSpec {
+struct SearchElementDefinition {
     Kind kind;
     const char* name;
     const char* icon;
     const char* description;
 };
 
-constexpr SearchElementSpec kSearchElements[] = {
+constexpr SearchElementDefinition kSearchElements[] = {
     {Kind::Arena, "Coordinates", "search_coordinates_icon", "SearchMapCoordinatesDescription"},
     {Kind::Food, "Food", "search_food_icon", "SearchMapFoodDescription"},
     {Kind::Wood, "Wood", "search_wood_icon", "SearchMapWoodDescription"},
@@ -655,16 +655,16 @@ UISearchMapButton* Build(SceneObject& layer, SceneObject& button) {
     popup->slider = Weak<UISearchMapSliderPopup>(slider);
     popup->elementList = Weak<ScrollRect>(list);
     float x = -378;
-    for (const SearchElementSpec& spec : kSearchElements) {
-        SceneObject* object = MakeRect(spec.name, &list->content->Object(), {100, 100}, {x, 0});
+    for (const SearchElementDefinition& entry : kSearchElements) {
+        SceneObject* object = MakeRect(entry.name, &list->content->Object(), {100, 100}, {x, 0});
         Image* icon = object->AddComponent<Image>();
-        icon->spriteName = spec.icon;
+        icon->spriteName = entry.icon;
         icon->color = Color{0.32f, 0.36f, 0.42f, 1};
         auto* b = object->AddComponent<Button>();
         b->targetGraphic = Weak<Graphic>(icon);
         auto* element = object->AddComponent<UISearchMapElement>();
-        element->type = spec.kind;
-        element->descriptionLocalizeKey = spec.description;
+        element->type = entry.kind;
+        element->descriptionLocalizeKey = entry.description;
         element->_button = Weak<Button>(b);
         element->_scrollList = Weak<ScrollRect>(list);
         popup->elements.emplace_back(element);

@@ -5,18 +5,7 @@
 namespace bluegray::military::city_tiles {
 
 std::optional<std::int32_t> GetBuildingTileId(std::int32_t buildingType) {
-    std::optional<std::int32_t> best;
-    std::int32_t bestLevel = 0;
-    const auto& tiles = GameManager::buildingTiles;
-    for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
-        const auto& building = tiles[tile];
-        if (!building || building->Type() != buildingType) continue;
-        if (!best || building->Level() > bestLevel) {
-            best = static_cast<std::int32_t>(tile);
-            bestLevel = building->Level();
-        }
-    }
-    return best;
+    return GameManager::HighestBuildingTile(buildingType);
 }
 
 std::optional<std::int32_t> FirstTileOf(std::int32_t buildingType) {

@@ -31,22 +31,6 @@
 namespace bluegray {
 namespace {
 
-// The tile of the city's highest building of the type; none when it is not built.
-std::optional<std::int32_t> AllianceMenuBuildingTile(std::int32_t buildingType) {
-    std::optional<std::int32_t> best;
-    std::int32_t bestLevel = 0;
-    const auto& tiles = GameManager::buildingTiles;
-    for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
-        const auto& building = tiles[tile];
-        if (!building || building->Type() != buildingType) continue;
-        if (!best || building->Level() > bestLevel) {
-            best = static_cast<std::int32_t>(tile);
-            bestLevel = building->Level();
-        }
-    }
-    return best;
-}
-
 // The badge beside an entry: hidden at 0, its count up to "99+" otherwise.
 void AllianceMenuBadge(const Weak<Text>& label, std::int64_t count) {
     const auto text = alliance_menu::BadgeText(count);
@@ -56,7 +40,7 @@ void AllianceMenuBadge(const Weak<Text>& label, std::int64_t count) {
 
 // The rally window of the hall of war on the tab of the rally type (1 offensive, 2 defensive).
 void AllianceMenuOpenRallies(std::int32_t rallyType) {
-    const auto tile = AllianceMenuBuildingTile(UIWindowAllianceMenu::kHallOfWar);
+    const auto tile = GameManager::HighestBuildingTile(UIWindowAllianceMenu::kHallOfWar);
     if (!tile) return;
     GameManager::activeTileId = *tile;
     ScreenManager* screens = ScreenManager::Find();
@@ -241,7 +225,7 @@ void UIWindowAllianceMenu::MailAll() {
 }
 
 void UIWindowAllianceMenu::TradeResources() {
-    const auto tile = AllianceMenuBuildingTile(kMarketplace);
+    const auto tile = GameManager::HighestBuildingTile(kMarketplace);
     ScreenManager* screens = ScreenManager::Find();
     if (tile && screens != nullptr && screens->HasScreen(city_screens::BuildingDetails)) {
         GameManager::activeTileId = *tile;

@@ -97,6 +97,20 @@ GameManager::~GameManager() {
 
 // ---- the main-thread queue
 
+std::optional<std::int32_t> GameManager::HighestBuildingTile(std::int32_t buildingType) {
+    std::optional<std::int32_t> best;
+    std::int32_t bestLevel = 0;
+    for (std::size_t tile = 0; tile < buildingTiles.size(); ++tile) {
+        const auto& building = buildingTiles[tile];
+        if (!building || building->Type() != buildingType) continue;
+        if (!best || building->Level() > bestLevel) {
+            best = static_cast<std::int32_t>(tile);
+            bestLevel = building->Level();
+        }
+    }
+    return best;
+}
+
 void GameManager::SetScheduler(std::shared_ptr<MainThreadQueue> queue) {
     scheduler_.store(std::move(queue));
 }

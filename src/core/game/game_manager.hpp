@@ -213,6 +213,9 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     static inline PlayerSide IntroPlayerSide = PlayerSide::None;
     static inline std::vector<Weak<SceneObject>> cityTiles;
     static inline std::vector<std::shared_ptr<Building>> buildingTiles;
+    // The tile of the highest-level building of the type among buildingTiles (the first such tile);
+    // none when it is not built.
+    static std::optional<std::int32_t> HighestBuildingTile(std::int32_t buildingType);
     static inline Clock::TimePoint currentUserLoggedInTime = kMinDateTime;
     static inline Weak<SceneObject> ActiveView;
     static inline std::vector<std::int32_t> currentlyBuildingTileId;

@@ -321,7 +321,9 @@ CommanderPopupButton* CommanderPopupButton::Build(SceneObject& parent, float siz
     button->partsCounterLabel = Weak<Text>(parts);
     button->lockedCommanderContainer = Weak<SceneObject>(locked);
     locked->SetActive(false);
+    // The marker rings the face, drawn under the level, stars and lock so that their texts stay readable.
     Image* selected = Picture("Selected", root, {size, size}, {}, "commander_selected");
+    selected->Object().SetSiblingIndex(1);
     button->selectedCommanderContainer = Weak<SceneObject>(&selected->Object());
     selected->Object().SetActive(false);
     auto* tap = root->AddComponent<Button>();

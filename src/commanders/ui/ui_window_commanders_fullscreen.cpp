@@ -517,7 +517,7 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     fromTop(close->Object(), -80);
     screen->closeButton = Weak<Button>(close);
     // The rarity band, the name and the side across the top.
-    Image* band = Picture("Rarity Color", elements, {420, 60}, {-250, 0}, "commander_rarity_band");
+    Image* band = Picture("Rarity Color", elements, {420, 60}, {-250, 0});
     band->color = Color{0.2f, 0.2f, 0.2f, 1};
     fromTop(band->Object(), -80);
     screen->commanderRarityColorImage = Weak<Image>(band);

@@ -1,0 +1,132 @@
+// The commander picker and the commander description as a player reaches them by taps against the
+// local server: the castle's leaders tab, the mayor card's Change, "Commanders Popup" listing the
+// owned commanders at rest with the mayor marked, a tap on another one sending the role change and
+// the card showing the new mayor once the server accepts; and the commanders screen's info button
+// opening "Commander Description" for the commander on show, whose close returns to the screen.
+// Both pass the layout check.
+#include "city/ui/ui_window_castle.hpp"
+#include "commanders/model/commander.hpp"
+#include "commanders/model/commanders_handler.hpp"
+#include "commanders/ui/commander_popup_button.hpp"
+#include "commanders/ui/ui_window_commander_description.hpp"
+#include "commanders/ui/ui_window_commander_popup.hpp"
+#include "commanders/ui/ui_window_commanders_fullscreen.hpp"
+#include "hud/menu/bottom_menu.hpp"
+#include "integration/city_taps_fixture.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/core/layout_check.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+class CommanderPickerTapsTest : public CityTapsTest {
+  protected:
+    CommanderPickerTapsTest() {
+        // The server's term table, as the game shows the buttons' texts.
+        std::ifstream table(std::string(BLUEGRAY_SOURCE_DIR) +
+                            "/devserver/fixtures/i18n/ironhollow/0.1.0.gz.csv");
+        std::stringstream content;
+        content << table.rdbuf();
+        Localization::Instance().ImportCsv(content.str());
+        MakeRoot();
+        root->Start();
+    }
+    ~CommanderPickerTapsTest() override {
+        EndGame();
+        Localization::Instance().Clear();
+    }
+    ::testing::AssertionResult TapWhenReady(SceneObject& object) {
+        if (!Pump([&] { return object.ActiveInHierarchy(); }))
+            return ::testing::AssertionFailure() << object.Path() << " never showed";
+        if (!OnTop(object) || !PlayerInput::Tap(object))
+            return ::testing::AssertionFailure() << "on top of " << object.Path() << ": " << Topmost(object);
+        return ::testing::AssertionSuccess();
+    }
+    // The check's findings within the named screen (the castle's own look beneath the picker is
+    // the city's).
+    static std::string LayoutProblems(const std::string& screen) {
+        std::string all;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) {
+            const std::string line = problem.Line();
+            if (line.find("/Screens/" + screen + "/") != std::string::npos) all += line + "\n";
+        }
+        return all;
+    }
+    static std::string Listed(const UIWindowCommanderPopup& popup) {
+        std::string text;
+        for (const auto* button : popup.Buttons())
+            text += (text.empty() ? "" : " ") + std::to_string(button->AttachedCommander->CommanderID);
+        return text;
+    }
+};
+
+TEST_F(CommanderPickerTapsTest, TheMayorsChangeOpensThePickerAndAPickSendsTheRole) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(TapBuilding(0)) << Current();
+    SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::Castle);
+    ASSERT_NE(content, nullptr);
+    auto* castle = content->GetComponent<UIWindowCastle>();
+    ASSERT_TRUE(TapWhenReady(castle->_leadersTab->Object()));
+    UIComponentCastleLeader* mayor = castle->_leadersView->_mayor.Get();
+    ASSERT_TRUE(Pump([&] { return mayor->CommanderId() == 7u; }));
+
+    ASSERT_TRUE(TapWhenReady(mayor->_switchButton->Object()));
+    auto* popup = CurrentAs<UIWindowCommanderPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    // The fixture's owned commanders at rest: 7 (level 5) and 8; 12 is marching.
+    EXPECT_EQ(Listed(*popup), "7 8");
+    EXPECT_EQ(popup->MarkedIds(), std::vector<std::uint32_t>{7});
+    EXPECT_EQ(LayoutProblems(UIWindowCommanderPopup::kScreenName), "");
+
+    ASSERT_TRUE(TapWhenReady(popup->Buttons()[1]->Object()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.commanderHandler.setRole").size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.commanderHandler.setRole")[0]),
+              R"({"role":1,"commanderId":8})");
+    EXPECT_EQ(popup->MarkedIds(), std::vector<std::uint32_t>{8});
+    // Closed; the card shows the mayor the server accepted.
+    SceneObject* close = PlayerInput::Find(popup->Object().Path() + "/Body/Close");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(TapWhenReady(*close));
+    ASSERT_TRUE(Showing(UIWindowBuildingDetails::kScreenName)) << Current();
+    EXPECT_TRUE(Pump([&] { return mayor->CommanderId() == 8u; }));
+}
+
+TEST_F(CommanderPickerTapsTest, TheInfoButtonOpensTheDescriptionOfTheCommanderOnShow) {
+    ASSERT_TRUE(CityShown());
+    Screens()->HideAll();
+    UIComponentBottomMenu* menu = UIComponentBottomMenu::Find();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(TapWhenReady(menu->_menuButton2->Object()));
+    // The first owned commander was never seen: its description opens by itself; closed here.
+    auto* description = CurrentAs<UIWindowCommanderDescription>();
+    ASSERT_NE(description, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(description->backButton->Object()));
+    auto* screen = CurrentAs<UIWindowCommandersFullscreen>();
+    ASSERT_NE(screen, nullptr) << Current();
+
+    ASSERT_TRUE(TapWhenReady(screen->nextButton->Object()));
+    const std::uint32_t shown = screen->selectedCommanderId;
+    ASSERT_TRUE(TapWhenReady(screen->commanderInfoButton->Object()));
+    description = CurrentAs<UIWindowCommanderDescription>();
+    ASSERT_NE(description, nullptr) << Current();
+    const auto commander = CommandersHandler::Instance().GetCommander(shown);
+    EXPECT_EQ(description->commanderNameLabel->text, commander->Name());
+    EXPECT_EQ(description->commanderDescriptionLabel->text, commander->Description());
+    EXPECT_TRUE(Pump([&] { return description->HeldPortrait() && description->HeldPortrait()->IsDone(); }));
+    EXPECT_EQ(description->lastLoadedCommanderFullSprite, commander->LargeImagePath());
+    EXPECT_EQ(LayoutProblems(UIWindowCommanderDescription::kScreenName), "");
+    ASSERT_TRUE(TapWhenReady(description->backButton->Object()));
+    EXPECT_NE(CurrentAs<UIWindowCommandersFullscreen>(), nullptr) << Current();
+    EXPECT_EQ(description->HeldPortrait(), nullptr);
+}
+
+}  // namespace
+}  // namespace bluegray::integration

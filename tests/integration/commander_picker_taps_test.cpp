@@ -2,12 +2,14 @@
 // local server: the castle's leaders tab, the mayor card's Change, "Commanders Popup" listing the
 // owned commanders at rest with the mayor marked, a tap on another one sending the role change and
 // the card showing the new mayor once the server accepts; and the commanders screen's info button
-// opening "Commander Description" for the commander on show, whose close returns to the screen.
-// Both pass the layout check.
+// opening "Commander Description" for the commander on show, whose close returns to the screen;
+// and the portrait dragged sideways stepping to the next or previous commander. All pass the
+// layout check.
 #include "city/ui/ui_window_castle.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
+#include "commanders/ui/ui_commanders_portrait_swipe.hpp"
 #include "commanders/ui/ui_window_commander_description.hpp"
 #include "commanders/ui/ui_window_commander_popup.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
@@ -16,10 +18,12 @@
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/core/layout_check.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -126,6 +130,51 @@ TEST_F(CommanderPickerTapsTest, TheInfoButtonOpensTheDescriptionOfTheCommanderOn
     ASSERT_TRUE(TapWhenReady(description->backButton->Object()));
     EXPECT_NE(CurrentAs<UIWindowCommandersFullscreen>(), nullptr) << Current();
     EXPECT_EQ(description->HeldPortrait(), nullptr);
+}
+
+// Dragging the portrait: a short drag snaps back on the same commander, a long one to the left
+// slides in the next commander (the one the next arrow shows), and one to the right the previous.
+TEST_F(CommanderPickerTapsTest, DraggingThePortraitStepsThroughTheCommanders) {
+    ASSERT_TRUE(CityShown());
+    Screens()->HideAll();
+    UIComponentBottomMenu* menu = UIComponentBottomMenu::Find();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(TapWhenReady(menu->_menuButton2->Object()));
+    if (auto* description = CurrentAs<UIWindowCommanderDescription>()) {
+        ASSERT_TRUE(TapWhenReady(description->backButton->Object()));
+    }
+    auto* screen = CurrentAs<UIWindowCommandersFullscreen>();
+    ASSERT_NE(screen, nullptr) << Current();
+    UICommandersPortraitSwipe* swipe = screen->portraitSwipe.Get();
+    ASSERT_NE(swipe, nullptr);
+    const auto& ids = screen->PickerIds();
+    const auto at = [&] {
+        return static_cast<std::int32_t>(std::find(ids.begin(), ids.end(), screen->selectedCommanderId) -
+                                         ids.begin());
+    };
+    const auto count = static_cast<std::int32_t>(ids.size());
+    const std::uint32_t first = screen->selectedCommanderId;
+    const auto settled = [&] {
+        return Pump([&] {
+            const CanvasGroup* elements = screen->uiElements.Get();
+            return !swipe->SwipeAnimationInProgress && elements->alpha == 1 && elements->interactable;
+        });
+    };
+
+    struct Case {
+        float dx;
+        std::int32_t step;
+    } cases[] = {{-120, 0}, {-250, 1}, {250, -1}, {40, 0}};
+    for (const Case& c : cases) {
+        const std::uint32_t expected = ids[static_cast<std::size_t>((at() + c.step + count) % count)];
+        ASSERT_TRUE(PlayerInput::Drag(swipe->Object(), {c.dx, 0}, 6)) << c.dx;
+        ASSERT_TRUE(settled()) << c.dx;
+        EXPECT_EQ(screen->selectedCommanderId, expected) << c.dx;
+        EXPECT_EQ(swipe->VisibleCommander()->CommanderID, expected) << c.dx;
+        EXPECT_EQ(swipe->commandersScrollingContent->anchoredPosition.x, 0) << c.dx;
+    }
+    EXPECT_EQ(screen->selectedCommanderId, first);
+    EXPECT_EQ(LayoutProblems(UIWindowCommandersFullscreen::kScreenName), "");
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 // owned commanders at rest with the mayor marked, a tap on another one sending the role change and
 // the card showing the new mayor once the server accepts; and the commanders screen's info button
 // opening "Commander Description" for the commander on show, whose close returns to the screen;
-// and the portrait dragged sideways stepping to the next or previous commander. All pass the
-// layout check.
+// the portrait dragged sideways stepping to the next or previous commander; and a slot waiting for
+// its research leading to the university. All pass the layout check.
 #include "city/ui/ui_window_castle.hpp"
 #include "commanders/model/commander.hpp"
+#include "commanders/model/commander_extra_item_slot.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
 #include "commanders/ui/ui_commanders_portrait_swipe.hpp"
@@ -14,12 +15,15 @@
 #include "commanders/ui/ui_window_commander_popup.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "hud/menu/bottom_menu.hpp"
+#include "core/game/game_manager.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "military/ui/ui_window_college.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/layout_check.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +179,59 @@ TEST_F(CommanderPickerTapsTest, DraggingThePortraitStepsThroughTheCommanders) {
     }
     EXPECT_EQ(screen->selectedCommanderId, first);
     EXPECT_EQ(LayoutProblems(UIWindowCommandersFullscreen::kScreenName), "");
+}
+
+// A slot that waits for its research asks whether to go there; Continue opens the university's
+// research view of the slot's category.
+TEST_F(CommanderPickerTapsTest, AResearchLockedSlotAsksAndContinueOpensTheUniversitysResearch) {
+    ASSERT_TRUE(CityShown());
+    Screens()->HideAll();
+    UIComponentBottomMenu* menu = UIComponentBottomMenu::Find();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(TapWhenReady(menu->_menuButton2->Object()));
+    if (auto* description = CurrentAs<UIWindowCommanderDescription>()) {
+        ASSERT_TRUE(TapWhenReady(description->backButton->Object()));
+    }
+    auto* screen = CurrentAs<UIWindowCommandersFullscreen>();
+    ASSERT_NE(screen, nullptr) << Current();
+    const auto commander = screen->SelectedCommander();
+    ASSERT_NE(commander, nullptr);
+    std::size_t locked = UIWindowCommandersFullscreen::kSlots;
+    bool supply = false;
+    for (std::size_t i = 0;
+         i < UIWindowCommandersFullscreen::kSlots && locked == UIWindowCommandersFullscreen::kSlots; ++i) {
+        CommanderExtraItemSlot* slot = commander->GetItemSlot(static_cast<std::int32_t>(i));
+        if (slot != nullptr && slot->State == CommanderExtraItemSlot::UnlockState::UnlockedByResearch &&
+            !slot->IsUnlocked()) {
+            locked = i;
+            supply = dynamic_cast<CommanderSupplySlot*>(slot) != nullptr;
+        }
+    }
+    ASSERT_LT(locked, UIWindowCommandersFullscreen::kSlots)
+        << "the fixture's commander has no slot waiting for research";
+    ASSERT_TRUE(TapWhenReady(screen->slots[locked].button->Object()));
+    auto* ask = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(ask, nullptr) << Current();
+    EXPECT_EQ(ask->okText->text, "Continue");
+    EXPECT_EQ(ask->cancelText->text, "Cancel");
+    EXPECT_EQ(LayoutProblems(UIWindowGeneralPopup::kScreenName), "");
+    // Cancel stays on the commanders screen.
+    ASSERT_TRUE(TapWhenReady(ask->cancelButton->Object()));
+    ASSERT_NE(CurrentAs<UIWindowCommandersFullscreen>(), nullptr) << Current();
+
+    ASSERT_TRUE(TapWhenReady(screen->slots[locked].button->Object()));
+    ask = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(ask, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(ask->okButton->Object()));
+    ASSERT_TRUE(Showing(UIWindowBuildingDetails::kScreenName))
+        << Current() << " tile " << GameManager::activeTileId << " crumbs " << Screens()->Breadcrumbs().size();
+    military::UIWindowCollege* college = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        college = FindObjectOfType<military::UIWindowCollege>();
+        return college != nullptr && college->Object().ActiveInHierarchy() &&
+               static_cast<std::int32_t>(college->ViewType()) == (supply ? 4 : 3);
+    })) << (college != nullptr ? static_cast<std::int32_t>(college->ViewType()) : -1);
+    EXPECT_EQ(Screens()->Breadcrumbs().size(), 1u);
 }
 
 }  // namespace

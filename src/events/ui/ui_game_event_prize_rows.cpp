@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "foundation/format/number_format.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
@@ -97,8 +99,8 @@ void UIGameEventPrizeListing::SetItem(const JsonNode& json) {
         InterfaceHooks::Instance().AtlasHasSprite("GameAtlas", sprite) ? "GameAtlas" : "GameItems";
     PrizeRowSetText(itemName, title);
     PrizeRowSetSprite(icon, sprite, &atlas);
-    PrizeRowSetText(multiplierLabel, std::to_string(amount) + "x");
-    Object().SetName(std::to_string(amount) + " " + title);
+    PrizeRowSetText(multiplierLabel, fmt::format("{}x", amount));
+    Object().SetName(fmt::format("{} {}", amount, title));
 }
 
 void UIGameEventPrizeListing::SetGift(const JsonNode& json) {
@@ -109,8 +111,8 @@ void UIGameEventPrizeListing::SetGift(const JsonNode& json) {
     const PrizeRowLook look = PrizeRowGiftLook(*gift);
     PrizeRowSetText(itemName, look.name);
     PrizeRowSetSprite(icon, look.icon, nullptr);
-    PrizeRowSetText(multiplierLabel, std::to_string(amount) + "x");
-    Object().SetName(std::to_string(amount) + " " + look.name);
+    PrizeRowSetText(multiplierLabel, fmt::format("{}x", amount));
+    Object().SetName(fmt::format("{} {}", amount, look.name));
 }
 
 UIGameEventPrizeListing* UIGameEventPrizeListing::Build(SceneObject& parent) {
@@ -133,8 +135,8 @@ void UIGameEventLeaderboardsPrizeDisplay::SetItem(const JsonNode& json) {
     const std::string title = item->GetTitle();
     PrizeRowSetText(prizeName, title);
     PrizeRowSetSprite(icon, item->GetIconSpriteName(), nullptr);
-    PrizeRowSetText(multiplier, std::to_string(amount) + "x");
-    Object().SetName(std::to_string(amount) + " " + title);
+    PrizeRowSetText(multiplier, fmt::format("{}x", amount));
+    Object().SetName(fmt::format("{} {}", amount, title));
 }
 
 void UIGameEventLeaderboardsPrizeDisplay::SetGift(const JsonNode& json) {
@@ -149,8 +151,8 @@ void UIGameEventLeaderboardsPrizeDisplay::SetGift(const JsonNode& json) {
     }
     PrizeRowSetText(prizeName, look.name);
     PrizeRowSetSprite(icon, look.icon, nullptr);
-    PrizeRowSetText(multiplier, std::to_string(count) + "x");
-    Object().SetName(std::to_string(count) + " " + look.name);
+    PrizeRowSetText(multiplier, fmt::format("{}x", count));
+    Object().SetName(fmt::format("{} {}", count, look.name));
 }
 
 void UIGameEventLeaderboardsPrizeDisplay::RetargetCopiedReferences(const SceneObject& originalRoot,
@@ -261,7 +263,7 @@ UIPrizesHeader* UIPrizesHeader::Build(SceneObject& parent, int displays) {
     auto* header = object->AddComponent<UIPrizesHeader>();
     header->rankLabel = Weak<WidgetLabel>(PrizeRowLabel(*object, "Rank", 200, 44, {-210, 0}, 28));
     for (int i = 0; i < displays; ++i) {
-        UIMiniItemDisplay* display = UIMiniItemDisplay::Build(*object, "Prize " + std::to_string(i));
+        UIMiniItemDisplay* display = UIMiniItemDisplay::Build(*object, fmt::format("Prize {}", i));
         WidgetTransform::Of(display->Object()).localPosition = {-40.0f + 90.0f * static_cast<float>(i), 0, 0};
         header->items.emplace_back(display);
     }

@@ -1,7 +1,8 @@
 // The arena's record and widgets, which nothing starts yet: the record's parts only with their keys
-// and their points and ranks reset; the loot row's capacity and progress capped by the capacity (a
-// super wonder's row without either); the lava warning hidden, shown, and counting its duration
-// down each second only while a warning is coming, never below zero and no longer once hidden.
+// and their points and ranks reset, the points push of the arena's scope into the players' part; the loot
+// row's capacity and progress capped by the capacity (a super wonder's row without either); the lava warning
+// hidden, shown, and counting its duration down each second only while a warning is coming, never below zero
+// and no longer once hidden.
 #include "events/variants/arena/battle_royale_game_event.hpp"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "events/loading/event_loading.hpp"
 #include "events/variants/arena/ui_battle_royale_item.hpp"
 #include "events/variants/arena/ui_lava_warning_alert.hpp"
 #include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
+#include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgets/controls.hpp"
@@ -57,6 +60,30 @@ TEST(BattleRoyaleGameEvent, PartsOnlyWithTheirKeysAndTheirPointsReset) {
     EXPECT_EQ(solo.AllianceDetails->TopPrizes().size(), 1u) << "the alliances' top 10";
     ASSERT_EQ(solo.SoloDetails->Rewards.size(), 1u);
     EXPECT_FALSE(solo.SoloDetails->Rewards.front().IsAlliancePrize);
+}
+
+TEST(BattleRoyaleGameEvent, TheArenaPointsPushReachesOnlyThePlayersPart) {
+    Game::Instance().ResetGameData();
+    auto arena = std::make_shared<BattleRoyaleGameEvent>(
+        boost::json::parse(R"({"id": 8, "solo": {"points": 1}, "alliance": {"points": 2}})"));
+    Game::Instance().m_GameEvents.push_back(arena);
+    struct Case {
+        const char* push;
+        std::int64_t soloPoints;
+        std::int64_t soloRank;
+    };
+    const Case cases[] = {
+        {R"({"id": 8, "scope": "royale", "points": 40, "rank": 3})", 40, 3},
+        {R"({"id": 8, "scope": "kvk", "points": 90, "rank": 1})", 40, 3},     // another kind's scope
+        {R"({"id": 9, "scope": "royale", "points": 70, "rank": 2})", 40, 3},  // another event
+    };
+    for (const Case& c : cases) {
+        GameEventLoading::OnRefreshEvent(boost::json::parse(c.push));
+        EXPECT_EQ(arena->SoloDetails->Points(), c.soloPoints) << c.push;
+        EXPECT_EQ(arena->SoloDetails->Rank, c.soloRank) << c.push;
+        EXPECT_EQ(arena->AllianceDetails->Points(), 2) << c.push;
+    }
+    Game::Instance().ResetGameData();
 }
 
 class ArenaWidgetsTest : public testing::SceneTest {

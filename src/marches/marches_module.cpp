@@ -9,6 +9,9 @@
 #include "marches/core/player_marches.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
+#include "marches/reinforcements/ui_modal_reinforce_status.hpp"
+#include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
+#include "marches/reinforcements/ui_window_reinforcements_list.hpp"
 #include "marches/ui/ui_modal_scout.hpp"
 #include "marches/ui/ui_window_march_menu.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
@@ -79,6 +82,13 @@ void MarchesModule::Install(DomainContext& context) {
     context.RegisterScreens(
         {{UIWindowMarchMenu::kScreenName, &UIWindowMarchMenu::Build, ScreenPlacement::MainScene},
          {UIModalScout::kScreenName, &UIModalScout::Build, ScreenPlacement::MainScene}});
+    // The reinforcement screens: an ally's reinforce status, the embassy's garrison page and the
+    // list of the reinforcements there.
+    context.RegisterScreens(
+        {{UIModalReinforceStatus::kScreenName, &UIModalReinforceStatus::Build, ScreenPlacement::MainScene},
+         {UIWindowGarrison::kScreenName, &UIWindowGarrison::Build},
+         {UIWindowReinforcementsList::kScreenName, &UIWindowReinforcementsList::Build,
+          ScreenPlacement::MainScene}});
 
     // The player's marches and gatherings of the player data.
     context.ReadGameData({

@@ -232,6 +232,14 @@ JsonObject RecallReinforcementsBody(std::uint64_t playerId, std::int32_t wonderI
     return body;
 }
 
+// The coordinates go as whole numbers: the server reads tile positions as integers.
+JsonObject TargetEmbassyBody(std::uint32_t x, std::uint32_t y) {
+    JsonObject body;
+    body["x"] = x;
+    body["y"] = y;
+    return body;
+}
+
 void SendReinforcementsHome(std::uint64_t wonderId) {
     UIWindowGeneralPopup::ShowGeneral(
         [wonderId] {
@@ -289,6 +297,10 @@ Routine IReleaseReinforcingMember(std::uint64_t memberId, std::int32_t wonderId)
 Routine RecallReinforcements(std::uint64_t playerId, std::int32_t wonderId, Response& response) {
     return RequestManager::Instance().Send(kRecallReinforcements,
                                            RecallReinforcementsBody(playerId, wonderId), response);
+}
+
+Routine CheckTargetEmbassy(std::uint32_t x, std::uint32_t y, Response& response) {
+    return RequestManager::Instance().Send(kGetTargetEmbassy, TargetEmbassyBody(x, y), response);
 }
 
 void FireOnUpdateReinforcements() {

@@ -10,6 +10,7 @@
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/ui_modal_reinforce_status.hpp"
+#include "marches/reinforcements/ui_modal_send_resources.hpp"
 #include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
 #include "marches/reinforcements/ui_window_reinforcements_list.hpp"
 #include "marches/ui/ui_modal_scout.hpp"
@@ -83,12 +84,13 @@ void MarchesModule::Install(DomainContext& context) {
         {{UIWindowMarchMenu::kScreenName, &UIWindowMarchMenu::Build, ScreenPlacement::MainScene},
          {UIModalScout::kScreenName, &UIModalScout::Build, ScreenPlacement::MainScene}});
     // The reinforcement screens: an ally's reinforce status, the embassy's garrison page and the
-    // list of the reinforcements there.
+    // list of the reinforcements there, and sending resources to an ally.
     context.RegisterScreens(
         {{UIModalReinforceStatus::kScreenName, &UIModalReinforceStatus::Build, ScreenPlacement::MainScene},
          {UIWindowGarrison::kScreenName, &UIWindowGarrison::Build},
          {UIWindowReinforcementsList::kScreenName, &UIWindowReinforcementsList::Build,
-          ScreenPlacement::MainScene}});
+          ScreenPlacement::MainScene},
+         {UIModalSendResources::kScreenName, &UIModalSendResources::Build, ScreenPlacement::MainScene}});
 
     // The player's marches and gatherings of the player data.
     context.ReadGameData({

@@ -11,10 +11,12 @@
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/ui_expandable_troops_item.hpp"
 #include "marches/reinforcements/ui_modal_reinforce_status.hpp"
+#include "marches/reinforcements/ui_modal_send_resources.hpp"
 #include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
 #include "marches/reinforcements/ui_window_reinforcements_list.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
+#include "model/state/resource.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
@@ -82,8 +84,8 @@ class ReinforceWindowsTapsTest : public CityTapsTest {
         };
         return find(under);
     }
-    // On the map, the player taps an ally's castle at the tile, then the popup's reinforce button.
-    UIModalReinforceStatus* ReinforceAllyAt(int x, int y) {
+    // On the map, the player taps an ally's castle at the tile, then the popup's button.
+    bool TapAllysButton(int x, int y, const std::string& button) {
         EXPECT_TRUE(CloseEverything());
         dev.Push("onRefreshTile",
                  boost::json::parse(fmt::format(
@@ -98,24 +100,32 @@ class ReinforceWindowsTapsTest : public CityTapsTest {
                        tile->GetTileType() == tile_looks::TileType::Castle;
             })) {
             ADD_FAILURE() << "no castle at the tile";
-            return nullptr;
+            return false;
         }
         if (!PlayerInput::Tap(tile->Object()) || !Showing("Map Modals")) {
             ADD_FAILURE() << "no castle popup: " << Current();
-            return nullptr;
+            return false;
         }
-        SceneObject* reinforce = nullptr;
-        if (!Pump([&] {
-                return (reinforce = ActiveButton(Screens()->Current->Object(), "Reinforce")) != nullptr;
-            })) {
-            ADD_FAILURE() << "no reinforce button";
-            return nullptr;
+        SceneObject* found = nullptr;
+        if (!Pump([&] { return (found = ActiveButton(Screens()->Current->Object(), button)) != nullptr; })) {
+            ADD_FAILURE() << "no button " << button;
+            return false;
         }
-        if (!PlayerInput::Tap(*reinforce)) {
-            ADD_FAILURE() << "the reinforce button is covered: " << Topmost(*reinforce);
-            return nullptr;
+        if (!PlayerInput::Tap(*found)) {
+            ADD_FAILURE() << button << " is covered: " << Topmost(*found);
+            return false;
         }
-        return CurrentAs<UIModalReinforceStatus>();
+        return true;
+    }
+    UIModalReinforceStatus* ReinforceAllyAt(int x, int y) {
+        return TapAllysButton(x, y, "Reinforce") ? CurrentAs<UIModalReinforceStatus>() : nullptr;
+    }
+    bool ToTheMap() {
+        return CloseEverything() && PlayerInput::Tap("Interface/Main UI/Switch View Button") && Pump([] {
+                   return GameManager::ActiveView.Get() == KingdomView() &&
+                          KingdomView()->ActiveInHierarchy();
+               }) &&
+               Pump([n = 0]() mutable { return ++n > 5; });
     }
 
     std::filesystem::path member_;
@@ -168,11 +178,7 @@ TEST_F(ReinforceWindowsTapsTest, AnAllysCastleLeadsToItsEmbassyStateAndOnToTheTr
     Play(true);
     ASSERT_TRUE(CityShown());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EmbassyNoBuildingMessage"); }));
-    ASSERT_TRUE(CloseEverything());
-    ASSERT_TRUE(PlayerInput::Tap("Interface/Main UI/Switch View Button"));
-    ASSERT_TRUE(Pump(
-        [] { return GameManager::ActiveView.Get() == KingdomView() && KingdomView()->ActiveInHierarchy(); }));
-    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 5; }));
+    ASSERT_TRUE(ToTheMap());
 
     // An embassy filled to a quarter: the fill, and the reinforce button.
     UIModalReinforceStatus* modal = ReinforceAllyAt(6458, 492);
@@ -197,6 +203,43 @@ TEST_F(ReinforceWindowsTapsTest, AnAllysCastleLeadsToItsEmbassyStateAndOnToTheTr
     EXPECT_FALSE(modal->_sliderGroup.Get()->ActiveSelf());
     EXPECT_EQ(modal->_errorText.Get()->text, Localization::Instance().Get("EmbassyNoBuildingMessage"));
     EXPECT_EQ(ProblemsUnder(UIModalReinforceStatus::kScreenName), "");
+}
+
+TEST_F(ReinforceWindowsTapsTest, ResourcesAreSentToAnAllyAsATradeMarch) {
+    Play(true);
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Game::Instance().hasMarketplaceBuilding);
+    const std::uint32_t capacity = Game::Instance().m_MarketplaceCapacity;
+    ASSERT_GT(capacity, 0u);
+    ASSERT_TRUE(ToTheMap());
+    ASSERT_TRUE(TapAllysButton(6458, 492, "Send Resources"));
+    auto* modal = CurrentAs<UIModalSendResources>();
+    ASSERT_NE(modal, nullptr) << Current();
+    EXPECT_FALSE(views::Interactable(modal->_sendButton));
+    EXPECT_NE(modal->_title.Get()->text.find("Ally"), std::string::npos) << modal->_title.Get()->text;
+    EXPECT_EQ(ProblemsUnder(UIModalSendResources::kScreenName), "");
+
+    // The player drags the wood slider to its far end: as much as the march carries after the tax.
+    UIComponentResourceSlider* wood = modal->_sliders[1].Get();
+    ASSERT_EQ(wood->ResourceType, UIComponentResourceSlider::ResourceTypes::Wood);
+    Slider* slider = wood->_slider.Get();
+    ASSERT_TRUE(PlayerInput::Drag(slider->Object(), {1000.0f, 0.0f}));
+    ASSERT_TRUE(Pump([&] { return wood->SliderValue > 0; }));
+    EXPECT_LE(modal->LoadAfterTax(), static_cast<std::int64_t>(capacity));
+    ASSERT_TRUE(views::Interactable(modal->_sendButton));
+    const std::int64_t sent = wood->SliderValue;
+    const auto woodHeld = [] { return static_cast<std::int64_t>(Game::Instance().getResource(2)->Amount()); };
+    const std::int64_t before = woodHeld();
+    ASSERT_TRUE(PlayerInput::Tap(modal->_sendButton.Get()->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.cityHandler.startMarch").empty(); }));
+    const JsonObject body = dev.Requests("city.cityHandler.startMarch").back().as_object();
+    EXPECT_EQ(boost::json::serialize(body.at("resources")), fmt::format(R"({{"2":{}}})", sent));
+    EXPECT_EQ(body.at("type"), "7");
+    const auto out = dev.State().at("marches").at("out").as_array();
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back().at("type"), 7);
+    // The wood left the city with the march (the server's resource push).
+    EXPECT_TRUE(Pump([&] { return woodHeld() <= before - sent; })) << woodHeld();
 }
 
 }  // namespace

@@ -176,8 +176,11 @@ function leave(player, selection, commander) {
 function startMarch(player, body) {
   if (marchesOut(player) >= capacity(player)) refuse('Cannot modify active marches amount');
   requireTroops(player, body.troops);
+  // The resources a trade march carries leave the city with it.
+  if (body.resources) economy.requireResources(player, body.resources);
   const commander = requireRestingCommander(player, body.useCommander);
   leave(player, body.troops, commander);
+  if (body.resources) economy.pay(player, body.resources);
   player.marches.out.push({
     id: player.marches.nextId++,
     type: Number(body.type),
@@ -282,7 +285,8 @@ function snapshot(player) {
 }
 
 const ROUTES_START_MARCH = [
-  // a scout sends no troops
+  // a trade march carries resources and no troops; a scout sends no troops
+  ['resources', 'countMap', OPTIONAL],
   ['troops', 'troops', OPTIONAL],
   ['finishCoordinateX', 'digits'], ['finishCoordinateY', 'digits'],
   ['marchTime', 'decimal', OPTIONAL], ['type', 'digits'],

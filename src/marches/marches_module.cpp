@@ -7,6 +7,7 @@
 #include "marches/core/march_pushes.hpp"
 #include "marches/core/march_slots.hpp"
 #include "marches/core/player_marches.hpp"
+#include "marches/presets/ui_modal_march_presets.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/ui_modal_reinforce_status.hpp"
@@ -91,6 +92,9 @@ void MarchesModule::Install(DomainContext& context) {
          {UIWindowReinforcementsList::kScreenName, &UIWindowReinforcementsList::Build,
           ScreenPlacement::MainScene},
          {UIModalSendResources::kScreenName, &UIModalSendResources::Build, ScreenPlacement::MainScene}});
+    // The march presets panel.
+    context.RegisterScreens(
+        {{UIModalMarchPresets::kScreenName, &UIModalMarchPresets::Build, ScreenPlacement::MainScene}});
 
     // The player's marches and gatherings of the player data.
     context.ReadGameData({

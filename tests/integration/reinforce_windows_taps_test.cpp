@@ -8,6 +8,8 @@
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/tile_looks.hpp"
 #include "map/view/world_tile.hpp"
+#include "marches/presets/march_presets.hpp"
+#include "marches/presets/ui_modal_march_presets.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/ui_expandable_troops_item.hpp"
 #include "marches/reinforcements/ui_modal_reinforce_status.hpp"
@@ -22,6 +24,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 #include <gtest/gtest.h>
@@ -240,6 +243,67 @@ TEST_F(ReinforceWindowsTapsTest, ResourcesAreSentToAnAllyAsATradeMarch) {
     EXPECT_EQ(out.back().at("type"), 7);
     // The wood left the city with the march (the server's resource push).
     EXPECT_TRUE(Pump([&] { return woodHeld() <= before - sent; })) << woodHeld();
+}
+
+TEST_F(ReinforceWindowsTapsTest, AMarchPresetIsSavedFromItsSlotAndResetWithTheItem) {
+    Play(false);
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] {
+        const auto& research = Game::Instance().m_Researches[41];
+        return research != nullptr && research->level == 3;
+    }));
+    ASSERT_TRUE(CloseEverything());
+    // The presets panel, reached by its name until the profile's settings open it.
+    Screens()->Show(UIModalMarchPresets::kScreenName);
+    auto* panel = CurrentAs<UIModalMarchPresets>();
+    ASSERT_NE(panel, nullptr) << Current();
+    std::vector<std::string> shown;
+    for (const auto& weak : panel->_presetsButtons) {
+        const UIMarchPresetItem* item = weak.Get();
+        shown.push_back(item->_isAvailable ? item->_text.Get()->text : "locked");
+    }
+    const std::string notSet = Localization::Instance().Get("MarchPresetNotSet");
+    EXPECT_EQ(shown, (std::vector<std::string>{"Raid", notSet, notSet, "locked", "locked", "locked", "locked",
+                                               "locked", "locked", "locked"}));
+    EXPECT_TRUE(panel->_presetsButtons[3].Get()->_lockIcon.Get()->ActiveSelf());
+    EXPECT_EQ(ProblemsUnder(UIModalMarchPresets::kScreenName), "");
+
+    // Slot 2: the troops window opens to fill it; the player names it, picks troops and saves.
+    ASSERT_TRUE(PlayerInput::Tap(panel->_presetsButtons[1].Get()->Object()));
+    auto* troops = CurrentAs<UIWindowSelectTroops>();
+    ASSERT_NE(troops, nullptr) << Current();
+    EXPECT_EQ(troops->CurrentViewState(), UIWindowSelectTroops::ViewState::EditPreset);
+    ASSERT_FALSE(troops->rowViews.empty());
+    ASSERT_TRUE(PlayerInput::Type(troops->presetNameInput.Get()->Object(), " Guard"));
+    const std::string name = troops->presetNameInput.Get()->text();
+    EXPECT_NE(name.find("Guard"), std::string::npos) << name;
+    ASSERT_TRUE(PlayerInput::Drag(troops->rowViews[0].slider.Get()->Object(), {200.0f, 0.0f}));
+    ASSERT_TRUE(Pump([&] { return views::Interactable(troops->savePresetButton); }));
+    ASSERT_TRUE(PlayerInput::Tap(troops->savePresetButton.Get()->Object()));
+    ASSERT_TRUE(Pump([] { return march_presets::FirstOf(Game::Instance().MarchPresetsList, 2) != nullptr; }));
+    const JsonObject stored = dev.State().at("marches").at("presets").at("2").as_object();
+    EXPECT_EQ(stored.at("name").as_string(), name);
+    // The panel, open beneath, renames the slot at once.
+    EXPECT_TRUE(Pump([&] { return panel->_presetsButtons[1].Get()->_text.Get()->text == name; }));
+
+    // Reset with the player's item: asked first, then the slot empties on both sides.
+    ASSERT_TRUE(CloseEverything());
+    Screens()->Show(UIModalMarchPresets::kScreenName);
+    panel = CurrentAs<UIModalMarchPresets>();
+    ASSERT_NE(panel, nullptr) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(panel->_presetsButtons[1].Get()->Object()));
+    troops = CurrentAs<UIWindowSelectTroops>();
+    ASSERT_NE(troops, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return views::Interactable(troops->resetPresetButton); }));
+    ASSERT_TRUE(PlayerInput::Tap(troops->resetPresetButton.Get()->Object()));
+    auto* question = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(question, nullptr) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(question->okButton.Get()->Object()));
+    ASSERT_TRUE(Pump([] { return march_presets::FirstOf(Game::Instance().MarchPresetsList, 2) == nullptr; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(march_presets::kUseItem).back()),
+              R"({"id":"1048","slot":2})");
+    EXPECT_EQ(dev.State().at("marches").at("presets").as_object().if_contains("2"), nullptr);
+    EXPECT_NE(march_presets::FirstOf(Game::Instance().MarchPresetsList, 1), nullptr);
 }
 
 }  // namespace

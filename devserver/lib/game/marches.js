@@ -268,8 +268,16 @@ function savePreset(player, body) {
   const commanderId = Number(body.preset.commanderId);
   const commander = player.commanders.find((c) => c && c.id === commanderId);
   if (commanderId !== 0 && (!commander || number(commander.level) < 1)) refuse(`The player has no commander ${commanderId}`);
-  player.marches.presets[String(slot)] = { name: body.name, troops: clone(body.preset.troops), commanderId };
+  // Kept in the form the login data lists it.
+  player.marches.presets[String(slot)] = { name: body.name, preset: { troops: clone(body.preset.troops), commanderId } };
   return { code: 200, msg: {} };
+}
+
+// A reset item empties a saved slot (refused for an empty one); it applies once the item is paid.
+function resetPreset(player, body) {
+  const slot = String(body.slot);
+  if (!player.marches.presets[slot]) refuse(`No march preset in slot ${slot}`);
+  return () => { delete player.marches.presets[slot]; };
 }
 
 function snapshot(player) {
@@ -312,4 +320,4 @@ const routes = {
 
 // The march presets arrive on the commanders' preset route ("city.presetsHandler.save"), which
 // hands the march form to savePreset.
-module.exports = { name: 'marches', seed, initGame, snapshot, routes, recall, savePreset, MARCH_PRESET_BODY };
+module.exports = { name: 'marches', seed, initGame, snapshot, routes, recall, savePreset, resetPreset, MARCH_PRESET_BODY };

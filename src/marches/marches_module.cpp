@@ -14,6 +14,7 @@
 #include "marches/reinforcements/ui_modal_send_resources.hpp"
 #include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
 #include "marches/reinforcements/ui_window_reinforcements_list.hpp"
+#include "marches/reinforcements/ui_window_wonder_reinforcements.hpp"
 #include "marches/ui/ui_modal_scout.hpp"
 #include "marches/ui/ui_window_march_menu.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
@@ -92,6 +93,9 @@ void MarchesModule::Install(DomainContext& context) {
          {UIWindowReinforcementsList::kScreenName, &UIWindowReinforcementsList::Build,
           ScreenPlacement::MainScene},
          {UIModalSendResources::kScreenName, &UIModalSendResources::Build, ScreenPlacement::MainScene}});
+    // The wonder's reinforcements, which the wonder popup opens.
+    context.RegisterScreens({{UIWindowWonderReinforcements::kScreenName, &UIWindowWonderReinforcements::Build,
+                              ScreenPlacement::MainScene}});
     // The march presets panel.
     context.RegisterScreens(
         {{UIModalMarchPresets::kScreenName, &UIModalMarchPresets::Build, ScreenPlacement::MainScene}});

@@ -5,6 +5,7 @@
 // passes the layout check.
 #include "core/game/game_manager.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "map/cache/map_cache_kinds.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/tile_looks.hpp"
 #include "map/view/world_tile.hpp"
@@ -16,6 +17,7 @@
 #include "marches/reinforcements/ui_modal_send_resources.hpp"
 #include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
 #include "marches/reinforcements/ui_window_reinforcements_list.hpp"
+#include "marches/reinforcements/ui_window_wonder_reinforcements.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
@@ -29,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -129,6 +134,35 @@ class ReinforceWindowsTapsTest : public CityTapsTest {
                           KingdomView()->ActiveInHierarchy();
                }) &&
                Pump([n = 0]() mutable { return ++n > 5; });
+    }
+
+    // Drags the map until `target` is near the view's centre (the map has no button to go there).
+    bool PanTo(GridVector target) {
+        float ySign = 1;
+        float lastDy = 0;
+        for (int drags = 0; drags < 60; ++drags) {
+            const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+            if (grid == nullptr) return false;
+            const Vector3 centre = grid->ViewCentre();
+            const float dx = target.x * 192 - centre.x;
+            const float dy = target.y * 96 - centre.y;
+            if (std::abs(dx) < 200 && std::abs(dy) < 300) return Pump([n = 0]() mutable { return ++n > 5; });
+            if (drags > 0 && std::abs(dy) > std::abs(lastDy) + 1) ySign = -ySign;
+            lastDy = dy;
+            auto x = static_cast<int>(centre.x / 192);
+            const auto y = static_cast<int>(centre.y / 96);
+            if (((x ^ y) & 1) != 0) ++x;
+            WorldTile* middle =
+                KingdomGridHandler::GetWorldTile({static_cast<float>(x), static_cast<float>(y)});
+            if (middle == nullptr) {
+                Pump([n = 0]() mutable { return ++n > 3; });
+                continue;
+            }
+            const auto clamp = [](float v) { return std::max(-500.0f, std::min(500.0f, v)); };
+            PlayerInput::Drag(middle->Object(), {-clamp(dx), -ySign * clamp(dy)});
+            Pump([n = 0]() mutable { return ++n > 3; });
+        }
+        return false;
     }
 
     std::filesystem::path member_;
@@ -304,6 +338,58 @@ TEST_F(ReinforceWindowsTapsTest, AMarchPresetIsSavedFromItsSlotAndResetWithTheIt
               R"({"id":"1048","slot":2})");
     EXPECT_EQ(dev.State().at("marches").at("presets").as_object().if_contains("2"), nullptr);
     EXPECT_NE(march_presets::FirstOf(Game::Instance().MarchPresetsList, 1), nullptr);
+}
+
+TEST_F(ReinforceWindowsTapsTest, AWondersReinforcementsAreListedFromItsPopup) {
+    Play(true);
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("WonderReinforcementsTitle"); }));
+    ASSERT_TRUE(ToTheMap());
+    // The kingdom's main wonder, held by the player's alliance, which the player drags the map to.
+    dev.Push("onRefreshTile", boost::json::parse(R"({"wonder": {"x": 6400, "y": 512, "type": 1,
+                 "status": "contested", "expireAt": "2030-01-01T00:00:00.000Z", "kingId": 1001, "name": "Commander",
+                 "allianceId": 77, "allianceAcronym": "BGR", "allianceName": "Blue Gray Riders"}})")
+                                  .as_object());
+    ASSERT_TRUE(PanTo({6400, 512}));
+    WorldTile* tile = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        return (tile = KingdomGridHandler::GetWorldTile({6400, 512})) != nullptr && tile->cacheResource &&
+               tile->GetTileType() == tile_looks::TileType::Wonder &&
+               std::dynamic_pointer_cast<WonderCacheResource>(tile->cacheResource)->AllianceID == 77;
+    }));
+    // The wonder's art stands over its tile: the map hands the touch to the wonder's collider, once the
+    // tile has settled where the finger goes (a march figure passing over it takes a tap: tap again).
+    Pump(
+        [&] {
+            return KingdomGridHandler::Instance->CheckForKingdomCollision(
+                       PlayerInput::ScreenCenter(tile->Object())) == &tile->Object();
+        },
+        std::chrono::seconds(5));
+    bool shown = false;
+    for (int taps = 0; taps < 3 && !shown; ++taps) {
+        PlayerInput::Tap(tile->Object());
+        shown = Showing("Map Modals");
+    }
+    ASSERT_TRUE(shown) << Current();
+    SceneObject* reinforce = nullptr;
+    ASSERT_TRUE(Pump(
+        [&] { return (reinforce = ActiveButton(Screens()->Current->Object(), "Reinforce")) != nullptr; }));
+    ASSERT_TRUE(PlayerInput::Tap(*reinforce));
+    auto* window = CurrentAs<UIWindowWonderReinforcements>();
+    ASSERT_NE(window, nullptr) << Current();
+    UIReinforcementsStatusHelper* status = window->_reinforcementsStatusHelper.Get();
+    // The server's two groups, summed into the stationed row; the player defends, so may send them home.
+    ASSERT_TRUE(Pump([&] { return status->Rows().size() == 1; }));
+    EXPECT_EQ(status->Rows()[0]->Data().troopAmount, 700);
+    EXPECT_EQ(boost::json::serialize(dev.Requests(rf::kGetTargetEmbassy).back()), R"({"x":6400,"y":512})");
+    EXPECT_EQ(Game::Instance().Reinforcements->WonderReinforcements.size(), 2u);
+    EXPECT_TRUE(status->_sendAllHome.Get()->Object().ActiveSelf());
+    EXPECT_TRUE(status->_reinforce.Get()->Object().ActiveSelf());
+    EXPECT_EQ(window->_wonderStatusPanel.Get()->_capacity.Get()->text,
+              fmt::format("{}: 700 / 100,000", Localization::Instance().Get("ReinforceCapacity")));
+    EXPECT_NE(window->_title.Get()->text.find("reinforcements"), std::string::npos)
+        << window->_title.Get()->text;
+    EXPECT_EQ(ProblemsUnder(UIWindowWonderReinforcements::kScreenName), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/engine/ports.hpp"
 #include "marches/core/march_pushes.hpp"
 #include "marches/reinforcements/reinforcements_reading.hpp"
+#include "marches/reinforcements/ui_window_wonder_reinforcements.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -255,9 +256,18 @@ void ApplySendReinforcementsHome(std::int32_t code, std::uint64_t wonderId) {
         ReinforcementsFailedToast();
         return;
     }
-    // A wonder's troops going home leave the player's own embassy as it is.
+    // A wonder's troops going home leave the player's own embassy as it is; its screen drops its rows.
     Game& game = Game::Instance();
     if (wonderId == 0 && game.EmbassyDetails) game.EmbassyDetails->ReleaseTroops();
+    if (ScreenManager* screens = ScreenManager::Find();
+        wonderId != 0 && screens != nullptr &&
+        screens->HasScreen(UIWindowWonderReinforcements::kScreenName)) {
+        if (const BaseScreen* screen =
+                screens->Screens().at(UIWindowWonderReinforcements::kScreenName).Get()) {
+            if (auto* wonder = screen->Object().GetComponent<UIWindowWonderReinforcements>())
+                wonder->RemoveListedReinforcements();
+        }
+    }
 }
 
 Routine ISendReinforcementsHome(std::uint64_t wonderId) {

@@ -50,7 +50,7 @@ void UIGarrisonTroopItem::RefreshView() {
 
 void UIGarrisonTroopsGrid::LoadTroops(const reinforcements_view::TroopEntries& entries) {
     SceneObject& grid = Object();
-    while (grid.ChildCount() > 0) DestroyImmediate(grid.GetChild(grid.ChildCount() - 1));
+    for (SceneObject* child : grid.Children()) DestroyImmediate(child);
     const auto sorted = reinforcements_view::SortedForGrid(entries);
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         const float column = static_cast<float>(i % kPerLine);

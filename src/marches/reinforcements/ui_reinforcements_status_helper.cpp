@@ -98,7 +98,7 @@ void UIReinforcementsStatusHelper::LoadView(ReinforcementsType type, std::uint64
 void UIReinforcementsStatusHelper::RemoveListedReinforcements() {
     SceneObject* content = _content.Get();
     if (content == nullptr) return;
-    while (content->ChildCount() > 0) DestroyImmediate(content->GetChild(content->ChildCount() - 1));
+    for (SceneObject* child : content->Children()) DestroyImmediate(child);
 }
 
 std::vector<UIExpandableTroopsItem*> UIReinforcementsStatusHelper::Rows() const {

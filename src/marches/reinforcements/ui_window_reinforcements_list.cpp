@@ -40,7 +40,7 @@ void UIWindowReinforcementsList::OnShow() {
 void UIWindowReinforcementsList::LoadView() {
     SceneObject* content = _content.Get();
     if (content == nullptr) return;
-    while (content->ChildCount() > 0) DestroyImmediate(content->GetChild(content->ChildCount() - 1));
+    for (SceneObject* child : content->Children()) DestroyImmediate(child);
     Game& game = Game::Instance();
     const ReinforcementsManager& manager = *game.Reinforcements;
     const bool wonder =

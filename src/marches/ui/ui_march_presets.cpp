@@ -130,7 +130,7 @@ void UIMarchPresets::OnEnable() {
 void UIMarchPresets::Setup() {
     SceneObject* group = _horizontalLayoutGroup.Get();
     if (group == nullptr) return;
-    while (group->ChildCount() > 0) DestroyImmediate(group->GetChild(group->ChildCount() - 1));
+    for (SceneObject* child : group->Children()) DestroyImmediate(child);
     using namespace views;
     for (std::uint8_t slot = 1; slot <= mp::kSlots; ++slot) {
         const float x = (static_cast<float>(slot) - 5.5f) * (kButtonSize + 6);

@@ -10,6 +10,7 @@
 #include "marches/presets/ui_modal_march_presets.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
+#include "marches/reinforcements/ui_modal_march_details.hpp"
 #include "marches/reinforcements/ui_modal_reinforce_status.hpp"
 #include "marches/reinforcements/ui_modal_send_resources.hpp"
 #include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
@@ -93,9 +94,14 @@ void MarchesModule::Install(DomainContext& context) {
          {UIWindowReinforcementsList::kScreenName, &UIWindowReinforcementsList::Build,
           ScreenPlacement::MainScene},
          {UIModalSendResources::kScreenName, &UIModalSendResources::Build, ScreenPlacement::MainScene}});
-    // The wonder's reinforcements, which the wonder popup opens.
-    context.RegisterScreens({{UIWindowWonderReinforcements::kScreenName, &UIWindowWonderReinforcements::Build,
-                              ScreenPlacement::MainScene}});
+    // The wonder's reinforcements, which the wonder popup opens, and a tapped march's popup.
+    context.RegisterScreens(
+        {{UIWindowWonderReinforcements::kScreenName, &UIWindowWonderReinforcements::Build,
+          ScreenPlacement::MainScene},
+         {UIModalMarchDetails::kScreenName, &UIModalMarchDetails::Build, ScreenPlacement::MainScene}});
+    // A march's popup shows over the map, for a march of the map.
+    context.HostScreens(
+        {{UIModalMarchDetails::kScreenName, {"", &UIModalMarchDetails::OpenForAnyMarch, {}}}});
     // The march presets panel.
     context.RegisterScreens(
         {{UIModalMarchPresets::kScreenName, &UIModalMarchPresets::Build, ScreenPlacement::MainScene}});

@@ -9,10 +9,13 @@
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/tile_looks.hpp"
 #include "map/view/world_tile.hpp"
+#include "marches/core/march_figure.hpp"
+#include "marches/core/march_manager.hpp"
 #include "marches/presets/march_presets.hpp"
 #include "marches/presets/ui_modal_march_presets.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/ui_expandable_troops_item.hpp"
+#include "marches/reinforcements/ui_modal_march_details.hpp"
 #include "marches/reinforcements/ui_modal_reinforce_status.hpp"
 #include "marches/reinforcements/ui_modal_send_resources.hpp"
 #include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
@@ -25,6 +28,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -390,6 +394,34 @@ TEST_F(ReinforceWindowsTapsTest, AWondersReinforcementsAreListedFromItsPopup) {
     EXPECT_NE(window->_title.Get()->text.find("reinforcements"), std::string::npos)
         << window->_title.Get()->text;
     EXPECT_EQ(ProblemsUnder(UIWindowWonderReinforcements::kScreenName), "");
+}
+
+TEST_F(ReinforceWindowsTapsTest, ATappedMarchShowsWhoGoesWhereAndHowLong) {
+    Play(false);
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(ToTheMap());
+    march_figures::March* incoming = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        auto* manager = march_figures::MarchManager::Instance.Get();
+        return manager != nullptr && (incoming = manager->FindMarch(502)) != nullptr;
+    }));
+    // The neighbour's march to the castle, in the middle of the screen.
+    KingdomGridHandler::Instance->CenterGridPosition(
+        GridVector{incoming->AnimatedPosition().x / 192, incoming->AnimatedPosition().y / 96});
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
+    SceneObject* figure = incoming->animator->Object().Parent()->Find("Figure");
+    ASSERT_NE(figure, nullptr);
+    PlayerInput::Tap(*figure);
+    auto* popup = CurrentAs<UIModalMarchDetails>();
+    ASSERT_NE(popup, nullptr) << Current();
+    const auto& march = march_figures::MarchManager::lastSelectedMarch;
+    ASSERT_NE(march, nullptr);
+    EXPECT_NE(popup->userNameLabel.Get()->text.find(march->UserName), std::string::npos);
+    EXPECT_FALSE(popup->timeLeftLabel.Get()->text.empty());
+    // Another player's march: neither recall nor speed-up.
+    EXPECT_FALSE(popup->recallButton.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(popup->speedUpButton.Get()->Object().ActiveSelf());
+    EXPECT_EQ(ProblemsUnder(UIModalMarchDetails::kScreenName), "");
 }
 
 }  // namespace

@@ -46,6 +46,12 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     std::vector<WatchtowerRally> DefensiveRallies() const override;
     bool DefensiveRalliesOnUser() const override;
 
+    // The watchtower's rows (marches/core/incoming_marches.hpp) and the details modal they open.
+    std::vector<WatchtowerMarch> IncomingMarches() const override;
+    std::string WonderName(std::int32_t type) const override;
+    void ShowIncomingMarchDetails(const WatchtowerMarch& march) override;
+    void ShowPreparingRallyDetails(const WatchtowerRally& rally) override;
+
     // Game::UpdateMarchesCapacity, for the castle (city) and the march-slot research (military).
     void UpdateMarchesCapacity(Game& game) override;
 

@@ -3,14 +3,17 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "map/ports/map_view_port.hpp"
+#include "marches/core/incoming_marches.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/march_pushes.hpp"
 #include "marches/core/march_slots.hpp"
 #include "marches/core/player_marches.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
+#include "marches/ui/ui_modal_incoming_march.hpp"
 #include "marches/ui/ui_modal_scout.hpp"
 #include "marches/ui/ui_window_march_menu.hpp"
+#include "marches/ui/ui_window_rally.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -75,15 +78,24 @@ void MarchesModule::Install(DomainContext& context) {
 
     // The select-troops window every march, rally and reinforcement opens.
     context.RegisterScreens({{UIWindowSelectTroops::kScreenName, &UIWindowSelectTroops::Build}});
+    // The rally point's page of the building details window, and the details of one rally.
+    context.RegisterScreens(
+        {{UIWindowRally::kScreenName, &UIWindowRally::Build},
+         {UIWindowRallyDetails::kScreenName, &UIWindowRallyDetails::Build, ScreenPlacement::MainScene}});
     // The march menu the HUD's march button and the queue display's march rows open.
     context.RegisterScreens(
         {{UIWindowMarchMenu::kScreenName, &UIWindowMarchMenu::Build, ScreenPlacement::MainScene},
-         {UIModalScout::kScreenName, &UIModalScout::Build, ScreenPlacement::MainScene}});
+         {UIModalScout::kScreenName, &UIModalScout::Build, ScreenPlacement::MainScene},
+         {UIModalIncomingMarchDetails::kScreenName, &UIModalIncomingMarchDetails::Build,
+          ScreenPlacement::MainScene}});
 
     // The player's marches and gatherings of the player data.
     context.ReadGameData({
         {GameDataPart::ClearPlayerMarches, [](const JsonNode&) { player_marches::ClearPlayerMarches(); }},
         {GameDataPart::AddPlayerMarchInfo, &player_marches::ReadPlayerMarch},
+        {GameDataPart::ClearPlayerIncomingMarches,
+         [](const JsonNode&) { incoming_marches::ClearPlayerIncomingMarches(); }},
+        {GameDataPart::IncomingMarch, &incoming_marches::ReadIncomingMarch},
         {GameDataPart::ClearPlayerGatherings,
          [](const JsonNode&) { player_marches::ClearPlayerGatherings(); }},
         {GameDataPart::AddPlayerGatheringInfo, &player_marches::ReadPlayerGathering},

@@ -17,6 +17,7 @@
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "model/state/incoming_march.hpp"
+#include "model/state/rally.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
@@ -245,6 +246,23 @@ TEST_F(IncomingMarchTest, TheDetailsShowTheTagFromLevelNineAndTheCommanderLevelF
     EXPECT_EQ(at(15).Rows.at(0).Value, Term("Level") + " 0");
     EXPECT_EQ(at(17).Rows.at(0).Value, Term("Level") + " 8");
     EXPECT_EQ(at(1).Banner.find("{Player}"), std::string::npos);
+}
+
+TEST_F(IncomingMarchTest, ARallyInPreparationIsShownInFullWhateverTheWatchtower) {
+    const Rally rally(IncomingJson(R"({"minutes": 10, "startAt": "2026-12-29T10:30:00.000Z",
+        "owner": {"id": 3002, "name": "Raider", "allianceId": 91, "allianceAcronym": "RED"},
+        "target": {"id": 42, "type": "Player", "name": "Me", "allianceAcronym": ""}})"),
+                      RallyViewer{42, 0});
+    const IncomingMarchDetailsView view = incoming_march_details::DescribePreparingRally(rally, false);
+    EXPECT_TRUE(view.ShowPlayer && view.ShowProgress && view.ShowGoTo);
+    EXPECT_FALSE(view.ShowNoDetails);
+    EXPECT_EQ(view.PlayerName, Utils::EscapeRichText("<RED>") + " Raider");
+    EXPECT_EQ(view.TypeIcon, "watchtower_offensive_rally_icon");
+    EXPECT_EQ(view.Frame, "vanity_old_frame");
+    // Five of its ten minutes gone.
+    EXPECT_FLOAT_EQ(
+        incoming_march_details::RallyPreparationProgress(rally, rally.InitTime + std::chrono::minutes(5)),
+        0.5f);
 }
 
 TEST(IncomingMarchDetails, TheArrivalBarGuardsARealTimeOfZero) {

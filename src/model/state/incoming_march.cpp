@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -87,11 +86,6 @@ std::int32_t BaseIncomingMarch::TimeLeft() const {
     // A countdown that starts at 0 or below still ticks once, then stops.
     if (timeLeftRead_ <= 0) return elapsed >= 1 ? timeLeftRead_ - 1 : timeLeftRead_;
     return static_cast<std::int32_t>(std::max<std::int64_t>(0, timeLeftRead_ - elapsed));
-}
-
-bool BaseIncomingMarch::IsCounting() const {
-    if (!HasTimer) return false;
-    return timeLeftRead_ > 0 ? TimeLeft() > 0 : TimeLeft() == timeLeftRead_;
 }
 
 // ---- IncomingMarch

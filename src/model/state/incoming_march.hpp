@@ -43,8 +43,6 @@ struct BaseIncomingMarch {
     std::int32_t TimeLeft() const;
     // Starts the countdown again from `seconds` (now).
     void SetTimeLeft(std::int32_t seconds);
-    // The countdown still runs (a time left was read and has not run out).
-    bool IsCounting() const;
 
     std::uint64_t Id = 0;
     std::int32_t RealTime = 0;

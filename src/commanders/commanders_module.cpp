@@ -12,11 +12,15 @@
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/presets/preset_operations.hpp"
 #include "commanders/ui/commander_items_windows.hpp"
+#include "commanders/ui/commander_talent_windows.hpp"
 #include "commanders/ui/ui_modal_commander_item_set_details.hpp"
 #include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
 #include "commanders/ui/ui_modal_supply.hpp"
 #include "commanders/ui/ui_window_commander_items.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
+#include "commanders/ui/ui_window_commander_talent_convert.hpp"
+#include "commanders/ui/ui_window_commander_talent_upgrade.hpp"
+#include "commanders/ui/ui_window_commander_talents_how_to_get.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "core/game/game_manager.hpp"
@@ -158,6 +162,28 @@ bool OpenSetDetailsForFirstSetPiece() {
     return false;
 }
 
+// The talent windows shown on their own open on the first owned commander's first talent.
+bool OpenTalentUpgradeForFirstOwned() {
+    const std::shared_ptr<Commander> commander = FirstOwnedCommander();
+    if (!commander) return false;
+    commander_talent_windows::OpenTalentUpgrade(commander->CommanderID, 0);
+    return true;
+}
+
+bool OpenConvertTalentForFirstOwned() {
+    const std::shared_ptr<Commander> commander = FirstOwnedCommander();
+    if (!commander) return false;
+    commander_talent_windows::OpenConvertTalent(commander, 0);
+    return true;
+}
+
+bool OpenTalentHowToGetForFirstOwned() {
+    const std::shared_ptr<Commander> commander = FirstOwnedCommander();
+    if (!commander) return false;
+    commander_talent_windows::OpenTalentHowToGet(commander, 0);
+    return true;
+}
+
 // A configuration without the object keeps the commanders it had.
 void ReadCommanders(const JsonNode& config) {
     const JsonNode* node = tolerant_json::Member(config, "commanders");
@@ -206,7 +232,10 @@ void CommandersModule::Install(DomainContext& context) {
          {UIModalCommanderItemUpgrade::kScreenName, &UIModalCommanderItemUpgrade::Build},
          {UIModalEquipSupply::kScreenName, &UIModalEquipSupply::Build},
          {UIModalSelectSupplyType::kScreenName, &UIModalSelectSupplyType::Build},
-         {UIModalCommanderItemSetDetails::kScreenName, &UIModalCommanderItemSetDetails::Build}});
+         {UIModalCommanderItemSetDetails::kScreenName, &UIModalCommanderItemSetDetails::Build},
+         {UIWindowCommanderTalentUpgrade::kScreenName, &UIWindowCommanderTalentUpgrade::Build},
+         {UIWindowCommanderTalentConvert::kScreenName, &UIWindowCommanderTalentConvert::Build},
+         {UIWindowCommanderTalentsHowToGet::kScreenName, &UIWindowCommanderTalentsHowToGet::Build}});
     // The upgrade window and the promotion result show a commander: on their own, the first owned one.
     context.HostScreens({
         {UIWindowCommanderUpgrade::kScreenName, {"", &OpenUpgradeForFirstOwned, &UpgradeShown}},
@@ -224,6 +253,12 @@ void CommandersModule::Install(DomainContext& context) {
          {"", &OpenSupplyTypesForFirstOwned, &ItemScreenShown<UIModalSelectSupplyType>}},
         {UIModalCommanderItemSetDetails::kScreenName,
          {"", &OpenSetDetailsForFirstSetPiece, &ItemScreenShown<UIModalCommanderItemSetDetails>}},
+        {UIWindowCommanderTalentUpgrade::kScreenName,
+         {"", &OpenTalentUpgradeForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentUpgrade>}},
+        {UIWindowCommanderTalentConvert::kScreenName,
+         {"", &OpenConvertTalentForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentConvert>}},
+        {UIWindowCommanderTalentsHowToGet::kScreenName,
+         {"", &OpenTalentHowToGetForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentsHowToGet>}},
     });
     context.HandlePushes({
         {"onRefreshStamina", &hero_operations::OnRefreshStamina},

@@ -43,6 +43,10 @@ std::optional<ItemsPort::CatalogueEntry> CatalogueItems::DescribeItem(std::int32
     const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(id);
     if (!item) return std::nullopt;
     CatalogueEntry entry{item->GetTitle(), item->GetIconSpriteName(), item->Amount, std::nullopt};
+    entry.ConvertItemID = item->ConvertItemID();
+    entry.TooltipDescription = item->GetTooltipDescription();
+    for (const ItemOrigin origin : item->HowToObtain())
+        entry.HowToObtain.push_back(static_cast<std::int32_t>(origin));
     if (const auto* part = dynamic_cast<const ItemCommanderTalentPart*>(item.get())) {
         if (const BaseItemCommanderTalentPart* data = part->TypedData())
             entry.TalentIconID = data->TalentIconID;

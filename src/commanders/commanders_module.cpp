@@ -18,6 +18,7 @@
 #include "commanders/ui/ui_modal_supply.hpp"
 #include "commanders/ui/ui_window_commander_items.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
+#include "commanders/ui/ui_window_commander_skills.hpp"
 #include "commanders/ui/ui_window_commander_talent_convert.hpp"
 #include "commanders/ui/ui_window_commander_talent_upgrade.hpp"
 #include "commanders/ui/ui_window_commander_talents_how_to_get.hpp"
@@ -184,6 +185,28 @@ bool OpenTalentHowToGetForFirstOwned() {
     return true;
 }
 
+// The skill tree shown on its own works on the first owned commander; the assign dialog on its
+// first configured skill.
+bool OpenSkillsForFirstOwned() {
+    if (!SelectFirstOwned()) return false;
+    commander_skills::OpenCommanderSkillsWindow(0);
+    return true;
+}
+
+bool OpenAssignSkillsForFirstOwned() {
+    if (!SelectFirstOwned()) return false;
+    const Commander& commander = *CommandersHandler::Instance().SelectedCommander;
+    const auto& skills = commander.staticData.SkillsDefinition;
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        if (skills[i].maxlevels <= 0) continue;
+        const auto skill = static_cast<std::int32_t>(i + 1);
+        commander_skills::OpenAssignSkills(
+            skill, commander_skills::RequirementsMet(commander, skill, false, 0), false, 0);
+        return true;
+    }
+    return false;
+}
+
 // A configuration without the object keeps the commanders it had.
 void ReadCommanders(const JsonNode& config) {
     const JsonNode* node = tolerant_json::Member(config, "commanders");
@@ -235,7 +258,9 @@ void CommandersModule::Install(DomainContext& context) {
          {UIModalCommanderItemSetDetails::kScreenName, &UIModalCommanderItemSetDetails::Build},
          {UIWindowCommanderTalentUpgrade::kScreenName, &UIWindowCommanderTalentUpgrade::Build},
          {UIWindowCommanderTalentConvert::kScreenName, &UIWindowCommanderTalentConvert::Build},
-         {UIWindowCommanderTalentsHowToGet::kScreenName, &UIWindowCommanderTalentsHowToGet::Build}});
+         {UIWindowCommanderTalentsHowToGet::kScreenName, &UIWindowCommanderTalentsHowToGet::Build},
+         {UIWindowCommanderSkills::kScreenName, &UIWindowCommanderSkills::Build},
+         {UIWindowCommanderAssignSkills::kScreenName, &UIWindowCommanderAssignSkills::Build}});
     // The upgrade window and the promotion result show a commander: on their own, the first owned one.
     context.HostScreens({
         {UIWindowCommanderUpgrade::kScreenName, {"", &OpenUpgradeForFirstOwned, &UpgradeShown}},
@@ -259,6 +284,10 @@ void CommandersModule::Install(DomainContext& context) {
          {"", &OpenConvertTalentForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentConvert>}},
         {UIWindowCommanderTalentsHowToGet::kScreenName,
          {"", &OpenTalentHowToGetForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentsHowToGet>}},
+        {UIWindowCommanderSkills::kScreenName,
+         {"", &OpenSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderSkills>}},
+        {UIWindowCommanderAssignSkills::kScreenName,
+         {"", &OpenAssignSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderAssignSkills>}},
     });
     context.HandlePushes({
         {"onRefreshStamina", &hero_operations::OnRefreshStamina},

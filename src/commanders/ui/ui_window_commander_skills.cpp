@@ -12,9 +12,10 @@
 #include "commanders/ui/commander_items_windows.hpp"
 #include "commanders/ui/commander_skill_rules.hpp"
 #include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "items/model/item_types.hpp"
-#include "military/ui/ui_tree_item_listing.hpp"
+#include "military/ports/skill_tree_items_port.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -45,42 +46,6 @@ int SkillDepth(const Commander& commander, std::int32_t skill, int guard = 0) {
     for (const auto& [required, level] : commander.GetSkillUnlockedBy(skill))
         depth = std::max(depth, SkillDepth(commander, required, guard + 1) + 1);
     return depth;
-}
-
-military::UITreeItemListing* SkillNode(SceneObject& parent, std::int32_t skill, Vector2 at, bool connector) {
-    using namespace views;
-    SceneObject* object = MakeRect("Skill " + std::to_string(skill), &parent, kSkillNodeSize, at);
-    object->SetActive(false);
-    auto* node = object->AddComponent<military::UITreeItemListing>();
-    node->HeroSkillType = skill;
-    if (connector) {
-        SceneObject* connectors = MakeRect("Connectors", object, {0, 0}, {0, kSkillNodeSize.y / 2});
-        const float length = kSkillRowHeight - kSkillNodeSize.y;
-        SceneObject* line = MakeRect("Connector", connectors, {12, length}, {0, length / 2});
-        line->AddComponent<Image>()->spriteName = "research_connector";
-        SceneObject* lit = MakeRect("Highlighted", line, {12, length});
-        lit->AddComponent<Image>()->spriteName = "research_connector_active";
-        node->_connectorsRoot = Weak<SceneObject>(connectors);
-    }
-    Image* background = object->AddComponent<Image>();
-    background->spriteName = "research_node_background";
-    auto* button = object->AddComponent<Button>();
-    button->targetGraphic = Weak<Graphic>(background);
-    node->_button = Weak<Button>(button);
-    node->_icon = Weak<Image>(Picture("Icon", object, {140, 140}, {0, 50}));
-    SceneObject* titleHolder = MakeRect("Title Holder", object, {260, 50}, {});
-    node->_title = Weak<Text>(Label("Title", titleHolder, {260, 50}, {0, -60}, 24));
-    node->_progressText = Weak<Text>(Label("Progress", object, {260, 36}, {0, -100}, 24));
-    SceneObject* track = MakeRect("Progress Bar", object, {230, 16}, {0, -128});
-    track->AddComponent<Image>()->spriteName = "research_progress_track";
-    Image* fill = Picture("Fill", track, {230, 16}, {}, "research_progress_fill");
-    fill->type = Image::Type::Filled;
-    node->_slider = Weak<Image>(fill);
-    SceneObject* locked = &Picture("Locked", object, {56, 56}, {-100, 110}, "research_locked")->Object();
-    locked->SetActive(false);
-    node->_statusLocked = Weak<SceneObject>(locked);
-    object->SetActive(true);
-    return node;
 }
 
 }  // namespace
@@ -159,6 +124,7 @@ void UIWindowCommanderSkills::BuildTree() {
     if (tree == nullptr || commander == nullptr || treeOf_ == commander->CommanderID) return;
     treeOf_ = commander->CommanderID;
     for (SceneObject* child : tree->Children()) DestroyImmediate(child);
+    items_.clear();
     // The configured skills, a row per depth, in id order within a row.
     std::map<int, std::vector<std::int32_t>> rows;
     const auto& skills = commander->staticData.SkillsDefinition;
@@ -173,7 +139,11 @@ void UIWindowCommanderSkills::BuildTree() {
             const std::size_t count = std::min<std::size_t>(kSkillColumns, ids.size() - start);
             for (std::size_t k = 0; k < count; ++k) {
                 const float x = (static_cast<float>(k) - static_cast<float>(count - 1) / 2) * 320;
-                military::UITreeItemListing* node = SkillNode(*tree, ids[start + k], {x, y}, depth > 0);
+                Component* node = Ports::Get<military::SkillTreeItemsPort>().BuildCommanderSkillItem(
+                    *tree, ids[start + k], {x, y}, kSkillNodeSize,
+                    depth > 0 ? kSkillRowHeight - kSkillNodeSize.y : 0);
+                if (node == nullptr) continue;
+                items_.emplace_back(node);
                 auto* rect = node->Object().GetComponent<RectTransform>();
                 rect->anchorMin = rect->anchorMax = {0.5f, 1};
             }
@@ -187,8 +157,11 @@ void UIWindowCommanderSkills::RefreshItems() {
     BuildTree();
     SceneObject* tree = _skillTree.Get();
     if (tree == nullptr) return;
-    for (military::UITreeItemListing* node : tree->GetComponentsInChildren<military::UITreeItemListing>()) {
-        if (node->Object().ActiveInHierarchy()) node->SetAsCommanderSkillPointItem(IsPreset, PresetSlot);
+    military::SkillTreeItemsPort& items = Ports::Get<military::SkillTreeItemsPort>();
+    for (const Weak<Component>& weak : items_) {
+        Component* node = weak.Get();
+        if (node != nullptr && node->Object().ActiveInHierarchy())
+            items.SetAsCommanderSkillPointItem(*node, IsPreset, PresetSlot);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "commanders/model/hero_skill_types.hpp"
 #include "platform/json/json.hpp"
@@ -83,6 +84,7 @@ class UIWindowCommanderSkills : public BaseScreen {
     void RefreshItems();
     void WritePoints();
     std::uint32_t treeOf_ = 0;
+    std::vector<Weak<Component>> items_;
     Subscription refreshed_;
 };
 

@@ -17,6 +17,7 @@
 #include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
 #include "commanders/ui/ui_modal_supply.hpp"
 #include "commanders/ui/ui_window_commander_items.hpp"
+#include "commanders/ui/ui_window_commander_presets.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
 #include "commanders/ui/ui_window_commander_skills.hpp"
 #include "commanders/ui/ui_window_commander_talent_convert.hpp"
@@ -34,6 +35,7 @@
 #include "platform/assets/assets.hpp"
 #include "platform/log/log.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_opener.hpp"
 
 namespace bluegray {
 namespace {
@@ -207,6 +209,13 @@ bool OpenAssignSkillsForFirstOwned() {
     return false;
 }
 
+// The presets window shown on its own lists the first owned commander's presets.
+bool OpenPresetsForFirstOwned() {
+    if (!SelectFirstOwned()) return false;
+    screen_opener::Open(UIWindowCommanderPresets::kScreenName, false);
+    return true;
+}
+
 // A configuration without the object keeps the commanders it had.
 void ReadCommanders(const JsonNode& config) {
     const JsonNode* node = tolerant_json::Member(config, "commanders");
@@ -260,7 +269,8 @@ void CommandersModule::Install(DomainContext& context) {
          {UIWindowCommanderTalentConvert::kScreenName, &UIWindowCommanderTalentConvert::Build},
          {UIWindowCommanderTalentsHowToGet::kScreenName, &UIWindowCommanderTalentsHowToGet::Build},
          {UIWindowCommanderSkills::kScreenName, &UIWindowCommanderSkills::Build},
-         {UIWindowCommanderAssignSkills::kScreenName, &UIWindowCommanderAssignSkills::Build}});
+         {UIWindowCommanderAssignSkills::kScreenName, &UIWindowCommanderAssignSkills::Build},
+         {UIWindowCommanderPresets::kScreenName, &UIWindowCommanderPresets::Build}});
     // The upgrade window and the promotion result show a commander: on their own, the first owned one.
     context.HostScreens({
         {UIWindowCommanderUpgrade::kScreenName, {"", &OpenUpgradeForFirstOwned, &UpgradeShown}},
@@ -288,6 +298,8 @@ void CommandersModule::Install(DomainContext& context) {
          {"", &OpenSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderSkills>}},
         {UIWindowCommanderAssignSkills::kScreenName,
          {"", &OpenAssignSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderAssignSkills>}},
+        {UIWindowCommanderPresets::kScreenName,
+         {"", &OpenPresetsForFirstOwned, &ItemScreenShown<UIWindowCommanderPresets>}},
     });
     context.HandlePushes({
         {"onRefreshStamina", &hero_operations::OnRefreshStamina},

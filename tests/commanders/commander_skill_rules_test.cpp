@@ -11,7 +11,7 @@
 namespace bluegray {
 namespace {
 
-namespace skills = commander_skills;
+namespace skill_rules = commander_skills;
 
 TEST(CommanderSkillRulesTest, TheDialogShowsTheSliderOrTheRequirementsByTheSkillsState) {
     struct Case {
@@ -27,7 +27,7 @@ TEST(CommanderSkillRulesTest, TheDialogShowsTheSliderOrTheRequirementsByTheSkill
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const skills::AssignLook look = skills::AssignLookFor(c.canChange, c.met);
+        const skill_rules::AssignLook look = skill_rules::AssignLookFor(c.canChange, c.met);
         EXPECT_EQ(look.lockedArea, c.locked);
         EXPECT_EQ(look.sliderArea, c.slider);
         EXPECT_EQ(look.requirementsArea, c.requirements);
@@ -57,8 +57,8 @@ TEST(CommanderSkillRulesTest, TheButtonsWorkWithinThePointsAvailable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const skills::AssignButtons b =
-            skills::ButtonsFor(c.min, c.max, c.current, c.available, c.canMax, c.canUnlock);
+        const skill_rules::AssignButtons b =
+            skill_rules::ButtonsFor(c.min, c.max, c.current, c.available, c.canMax, c.canUnlock);
         EXPECT_EQ(b.plus, c.plus);
         EXPECT_EQ(b.minus, c.minus);
         EXPECT_EQ(b.confirm, c.confirm);
@@ -70,8 +70,8 @@ TEST(CommanderSkillRulesTest, TheButtonsWorkWithinThePointsAvailable) {
 TEST(CommanderSkillRulesTest, UnlockToHereRaisesThePrerequisitesInOrderWithinTheBudget) {
     // Skills 3 and 5 each need 4 more levels (0 → 4); skill 9 is already at its required level.
     const std::map<std::int32_t, std::int32_t> targets{{3, 4}, {5, 4}, {9, 2}};
-    const skills::LevelOf current = [](std::int32_t skill) { return skill == 9 ? 2 : 0; };
-    EXPECT_EQ(skills::RaiseCost(targets, current), 8);
+    const skill_rules::LevelOf current = [](std::int32_t skill) { return skill == 9 ? 2 : 0; };
+    EXPECT_EQ(skill_rules::RaiseCost(targets, current), 8);
     struct Case {
         std::int32_t available;
         std::map<std::int32_t, std::int32_t> raised;
@@ -84,17 +84,17 @@ TEST(CommanderSkillRulesTest, UnlockToHereRaisesThePrerequisitesInOrderWithinThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.available);
-        EXPECT_EQ(skills::UnlockWithin(targets, current, c.available), c.raised);
+        EXPECT_EQ(skill_rules::UnlockWithin(targets, current, c.available), c.raised);
     }
 }
 
 TEST(CommanderSkillRulesTest, TheSentObjectWritesTheAddedLevelsAsText) {
-    EXPECT_EQ(boost::json::serialize(skills::SkillPointsObject({{3, 4}, {7, 1}, {8, 0}})),
+    EXPECT_EQ(boost::json::serialize(skill_rules::SkillPointsObject({{3, 4}, {7, 1}, {8, 0}})),
               R"({"3":"4","7":"1"})");
-    EXPECT_TRUE(skills::SkillPointsObject({{2, 0}}).empty());
-    EXPECT_EQ(skills::PointsLeftColor(0), "FF0000");
-    EXPECT_EQ(skills::PointsLeftColor(-1), "FF0000");
-    EXPECT_EQ(skills::PointsLeftColor(1), "378300");
+    EXPECT_TRUE(skill_rules::SkillPointsObject({{2, 0}}).empty());
+    EXPECT_EQ(skill_rules::PointsLeftColor(0), "FF0000");
+    EXPECT_EQ(skill_rules::PointsLeftColor(-1), "FF0000");
+    EXPECT_EQ(skill_rules::PointsLeftColor(1), "378300");
 }
 
 }  // namespace

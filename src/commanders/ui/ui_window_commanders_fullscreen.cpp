@@ -15,6 +15,7 @@
 #include "commanders/ui/commanders_screen_rules.hpp"
 #include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
+#include "commanders/ui/ui_window_commander_presets.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
@@ -620,6 +621,10 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     Button* bonuses = MakeButton("Bonuses", elements, {190, 110}, {420, 0}, TermKey{"Bonuses"}, 28);
     fromBottom(bonuses->Object(), y);
     screen->bonusesButton = Weak<Button>(bonuses);
+    Button* presets = MakeButton("Presets", elements, {190, 90}, {420, 0}, TermKey{"PresetsButton"}, 28);
+    fromBottom(presets->Object(), 300);
+    presets->onClick.AddListener([] { commander_presets::OpenPresets(); });
+    screen->presetsButton = Weak<Button>(presets);
 
     screen->BindButtons();
     return root;

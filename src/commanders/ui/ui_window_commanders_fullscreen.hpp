@@ -60,6 +60,8 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     Weak<CommanderImageHelper> commanderImage;
     Weak<Button> closeButton, previousButton, nextButton;
     Weak<Button> commanderInfoButton, recruitSkillsButton, unequipAllButton, bonusesButton;
+    // Opens the presets window for an owned commander.
+    Weak<Button> presetsButton;
     Weak<ScaleButton> autoEquipButton;
     Weak<Text> recruitSkillsButtonLabel;
     Weak<UIComponentRedDot> _redDot;

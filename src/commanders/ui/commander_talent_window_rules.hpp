@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 namespace bluegray {
 
 class CommanderTalent;
@@ -71,7 +73,7 @@ class Conversion {
     bool PlusOn() const { return selected_ < owned_; }
     bool AmountOn() const { return Needed() > 0; }
     bool ConfirmOn() const { return selected_ > 0; }
-    std::string AmountLabel() const { return "+" + std::to_string(Needed()); }
+    std::string AmountLabel() const { return fmt::format("+{}", Needed()); }
 
     void Minus();
     void Plus();

@@ -145,7 +145,7 @@ void UIWindowCommanderAssignSkills::FillRequirements(const Commander& commander)
     for (const auto& [required, level] : commander.GetSkillUnlockedBy(_skillId)) {
         const auto row = HeroSkillTypes::HeroSkillDetails(required);
         const bool done = commander_skills::LevelByMode(commander, required, _isPreset, _presetSlot) >= level;
-        Text* text = views::Label("Requirement " + std::to_string(required), list, {800, 50}, {0, y}, 28,
+        Text* text = views::Label(fmt::format("Requirement {}", required), list, {800, 50}, {0, y}, 28,
                                   done ? Color{0.4f, 0.85f, 0.4f, 1} : Color::White());
         text->text = fmt::format("{} {} {}", row ? row->Name : std::string(), texts::Term("Level"), level);
         y -= 56;

@@ -475,7 +475,7 @@ UICommanderPresetListing* UICommanderPresetListing::Build(SceneObject& parent, f
     // The seven places.
     for (std::size_t i = 0; i < std::size(kPresetPlaces); ++i) {
         UICommanderItemAvatar* tile = UICommanderItemAvatar::Build(*object, 110, true);
-        tile->Object().SetName("Place " + std::to_string(i + 1));
+        tile->Object().SetName(fmt::format("Place {}", i + 1));
         tile->Object().GetComponent<RectTransform>()->anchoredPosition = {-420 + static_cast<float>(i) * 120,
                                                                           -10};
         row->EquipmentSlots.emplace_back(tile);

@@ -88,7 +88,7 @@ void UIWindowCommanderTalentUpgrade::AddBonusRow(const std::string& name, const 
     SceneObject* area = bonusesArea.Get();
     if (area == nullptr) return;
     const std::size_t index = area->Children().size();
-    SceneObject* row = views::MakeRect("Row " + std::to_string(index + 1), area, {900, 50},
+    SceneObject* row = views::MakeRect(fmt::format("Row {}", index + 1), area, {900, 50},
                                        {0, 150 - kTalentUpgradeRowHeight * static_cast<float>(index)});
     views::Label("Name", row, {560, 50}, {-170, 0}, 28)->text = name;
     Text* shown = views::Label("Value", row, {320, 50}, {290, 0}, 28);

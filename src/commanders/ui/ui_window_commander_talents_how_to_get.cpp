@@ -24,7 +24,7 @@ constexpr float kHowToGetRowHeight = 150;
 // One source row: its icon, title and description, and the go button.
 CommanderTalentHowToGetItem* HowToGetRow(SceneObject& content, std::size_t index) {
     using namespace views;
-    SceneObject* row = MakeRect("Source " + std::to_string(index + 1), &content, {940, 140},
+    SceneObject* row = MakeRect(fmt::format("Source {}", index + 1), &content, {940, 140},
                                 {0, -kHowToGetRowHeight * (static_cast<float>(index) + 0.5f)});
     row->GetComponent<RectTransform>()->anchorMin = {0.5f, 1};
     row->GetComponent<RectTransform>()->anchorMax = {0.5f, 1};

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "military/ui/ui_tree_item_listing.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -14,7 +16,7 @@ namespace bluegray::military {
 Component* SkillTreeItems::BuildCommanderSkillItem(SceneObject& parent, std::int32_t skill, Vector2 at,
                                                    Vector2 size, float connector) {
     using namespace views;
-    SceneObject* object = MakeRect("Skill " + std::to_string(skill), &parent, size, at);
+    SceneObject* object = MakeRect(fmt::format("Skill {}", skill), &parent, size, at);
     object->SetActive(false);  // wired before it is shown
     auto* node = object->AddComponent<UITreeItemListing>();
     node->HeroSkillType = skill;

@@ -8,11 +8,13 @@
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "items/ui/ui_modal_get_use_item_needed.hpp"
 #include "military/ui/ui_tree_item_listing.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,29 @@ TEST_F(CommanderSkillsTapsTest, ALockedSkillShowsItsRequirementsAndNoSlider) {
     EXPECT_FALSE(dialog->confirmButton.Get()->Object().ActiveSelf());
     EXPECT_TRUE(dialog->unlockToHereButton.Get()->Object().ActiveSelf());
     EXPECT_EQ(dialog->requirementsList.Get()->Children().size(), 2u);
+}
+
+TEST_F(CommanderSkillsTapsTest, ResetBuysTheResetItemWhenNoneIsOwnedAndGivesEveryPointBack) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommanderSkills* tree = OpenTree();
+    ASSERT_NE(tree, nullptr) << Current();
+    military::UITreeItemListing* skill = Node(*tree, 2);
+    ASSERT_NE(skill, nullptr);
+    ASSERT_EQ(Label(skill->_progressText), "3/5");
+    ASSERT_TRUE(TapWhenReady(tree->_resetSkillsButton));
+    auto* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(popup->okButton));
+    // No reset item owned: the store's is offered and bought in the same request.
+    auto* offer = CurrentAs<UIModalGetUseItemNeeded>();
+    ASSERT_NE(offer, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(offer->_okButton));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.useItem").size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.useItem")[0]),
+              R"({"id":"2301","commanderId":7,"spendGold":true})");
+    ASSERT_TRUE(Pump([&] { return Label(skill->_progressText) == "0/5"; })) << Label(skill->_progressText);
+    EXPECT_NE(Label(tree->_skillPointsLeftLabel).find(">5<"), std::string::npos)
+        << Label(tree->_skillPointsLeftLabel);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commanders/commander_operations.hpp"
+#include "commanders/hero_operations.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
@@ -15,6 +16,8 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "items/model/item_types.hpp"
+#include "items/ports/item_use_list_port.hpp"
+#include "items/ports/march_items_port.hpp"
 #include "military/ports/skill_tree_items_port.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -26,6 +29,7 @@
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -211,6 +215,40 @@ void UIWindowCommanderSkills::AutoAssignSkillPoints() {
     if (ScreenManager::Find() != nullptr) screen_opener::Open(commander_items_screens::AutoEquip, false);
 }
 
+void UIWindowCommanderSkills::ResetSkillPoints() {
+    const Commander* commander = SkillsSelected();
+    if (commander == nullptr) return;
+    const std::uint32_t commanderId = commander->CommanderID;
+    Weak<UIWindowCommanderSkills> self(this);
+    const auto onSuccess = [self, commanderId] {
+        if (const auto reset = CommandersHandler::Instance().GetCommander(commanderId))
+            reset->ResetHeroSkillTree(true);
+        if (auto* window = self.Get()) window->UpdateView();
+    };
+    UIWindowGeneralPopup::ShowGeneral(
+        [commanderId, onSuccess] {
+            ItemUseListPort& uses = Ports::Get<ItemUseListPort>();
+            MarchItemsPort& items = Ports::Get<MarchItemsPort>();
+            if (const auto owned = uses.SkillResetItem(false)) {
+                hero_operations::ResetSkillPoints(items.ItemId(*owned), 0, commanderId, onSuccess, false);
+                return;
+            }
+            const auto offered = uses.SkillResetItem(true);
+            if (!offered) return;
+            const std::string id = items.ItemId(*offered);
+            const std::int64_t cost = items.GoldCost(*offered);
+            items.ShowItemNeededOnTop(
+                [id, cost, commanderId, onSuccess] {
+                    hero_operations::ResetSkillPoints(id, cost, commanderId, onSuccess, true);
+                },
+                texts::Term("YouDoNotHaveAResetSkillItem"), offered);
+        },
+        [] {
+            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+        },
+        texts::Term("ResetHeroSkillTreeModalTitle"), texts::Term("ResetHeroSkillTreeItemDescription"));
+}
+
 void UIWindowCommanderSkills::ShowNotEnoughPointsNotification() {
     if (UINotification* toasts = UINotification::Instance())
         toasts->Show(texts::Term("Notice"), texts::Term("SkillPointsNoPointsTooltip"), "");
@@ -251,6 +289,9 @@ SceneObject* UIWindowCommanderSkills::Build(SceneObject& parent) {
     auto* reset = MakeButton<ScaleButton>("Reset", root, {320, 120}, {-200, 0}, TermKey{"Reset"}, 30);
     reset->Label = Weak<Text>(Caption(reset));
     AnchorToBottom(reset->Object(), 130);
+    reset->onClick.AddListener([self] {
+        if (auto* shown = self.Get()) shown->ResetSkillPoints();
+    });
     window->_resetSkillsButton = Weak<ScaleButton>(reset);
     auto* autoAssign =
         MakeButton<ScaleButton>("Auto Assign", root, {320, 120}, {200, 0}, TermKey{"AutoAssign"}, 30);

@@ -70,6 +70,8 @@ class UIWindowCommanderSkills : public BaseScreen {
     void SetSkillPoints(const JsonObject& skillPointsToBeSent, std::int32_t slotIndex);
     void UpdateAutoSkillButton(bool condition);
     void AutoAssignSkillPoints();
+    // Resets every skill of the selected commander with a reset item (bought when none is owned).
+    void ResetSkillPoints();
     static void ShowNotEnoughPointsNotification();
     // The points left in the tree, by mode.
     std::int32_t AvailableSkillPoints() const;

@@ -77,4 +77,9 @@ std::shared_ptr<Item> ItemUseListAnswers::HeroPresetItem(bool reset, bool store)
     return store ? items.GetStoreEquipHeroPresetItem() : items.GetEquipHeroPresetItem();
 }
 
+std::shared_ptr<Item> ItemUseListAnswers::SkillResetItem(bool store) const {
+    const ItemsHandler& items = ItemsHandler::Instance();
+    return store ? items.GetStoreResetHeroSkillsItem() : items.GetPlayerResetHeroSkillsItem();
+}
+
 }  // namespace bluegray

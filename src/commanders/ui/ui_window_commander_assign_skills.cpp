@@ -3,9 +3,11 @@
 #include <map>
 #include <string>
 
+#include "commanders/commander_operations.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/presets/preset_operations.hpp"
 #include "commanders/ui/commander_skill_rules.hpp"
 #include "commanders/ui/ui_window_commander_skills.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -38,6 +40,17 @@ UIWindowCommanderSkills* AssignTreeWindow() {
 
 void AssignNotEnoughPoints() {
     UIWindowCommanderSkills::ShowNotEnoughPointsNotification();
+}
+
+// The applied mode's changes go out through the tree, which redraws; without it they are sent
+// directly, so that a change applied to the commander always reaches the server.
+void AssignSend(UIWindowCommanderSkills* tree, const JsonObject& object, std::uint32_t commanderId) {
+    if (tree != nullptr) {
+        tree->SetSkillPoints(object, 0);
+    } else if (!object.empty()) {
+        preset_operations::FireOnRemoveAppliedPreset(0);
+        commander_operations::AddCommanderSkillPoints(object, commanderId);
+    }
 }
 
 // The working preset in preset mode: the draft, or a new one of the slot.
@@ -241,7 +254,7 @@ void UIWindowCommanderAssignSkills::OnConfirm() {
     if (!_isPreset) {
         commander->ModifySkillPoints(_skillId, level, added);
         const JsonObject object = commander_skills::SkillPointsObject({{_skillId, added}});
-        if (tree != nullptr) tree->SetSkillPoints(object, 0);
+        AssignSend(tree, object, commander->CommanderID);
     } else if (const auto draft = AssignDraft(*commander, _presetSlot)) {
         draft->AddOrUpdateSkillPoints(_skillId, level, _skillCurrentLevel);
         if (tree != nullptr) tree->RefreshSkillPoints();
@@ -265,11 +278,10 @@ void UIWindowCommanderAssignSkills::RaiseAll(const std::map<std::int32_t, std::i
         }
     }
     UIWindowCommanderSkills* tree = AssignTreeWindow();
-    if (tree == nullptr) return;
     if (_isPreset) {
-        tree->RefreshSkillPoints();
+        if (tree != nullptr) tree->RefreshSkillPoints();
     } else {
-        tree->SetSkillPoints(commander_skills::SkillPointsObject(added), 0);
+        AssignSend(tree, commander_skills::SkillPointsObject(added), commander->CommanderID);
     }
 }
 

@@ -16,7 +16,9 @@
 #include "commanders/ui/ui_modal_commander_item_set_details.hpp"
 #include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
 #include "commanders/ui/ui_modal_supply.hpp"
+#include "commanders/ui/ui_window_commander_description.hpp"
 #include "commanders/ui/ui_window_commander_items.hpp"
+#include "commanders/ui/ui_window_commander_popup.hpp"
 #include "commanders/ui/ui_window_commander_presets.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
 #include "commanders/ui/ui_window_commander_skills.hpp"
@@ -216,6 +218,19 @@ bool OpenPresetsForFirstOwned() {
     return true;
 }
 
+// The picker as the castle's mayor card opens it, and the first owned commander's description.
+bool OpenPickerOnTheMayor() {
+    const auto mayor = CommandersHandler::Instance().GetMayor();
+    return OpenCastleLeaderPicker(mayor ? mayor->CommanderID : 0, {});
+}
+
+bool OpenDescriptionForFirstOwned() {
+    const std::shared_ptr<Commander> commander = FirstOwnedCommander();
+    if (!commander) return false;
+    OpenCommanderDescription(commander);
+    return true;
+}
+
 // A configuration without the object keeps the commanders it had.
 void ReadCommanders(const JsonNode& config) {
     const JsonNode* node = tolerant_json::Member(config, "commanders");
@@ -270,75 +285,84 @@ void CommandersModule::Install(DomainContext& context) {
          {UIWindowCommanderTalentsHowToGet::kScreenName, &UIWindowCommanderTalentsHowToGet::Build},
          {UIWindowCommanderSkills::kScreenName, &UIWindowCommanderSkills::Build},
          {UIWindowCommanderAssignSkills::kScreenName, &UIWindowCommanderAssignSkills::Build},
-         {UIWindowCommanderPresets::kScreenName, &UIWindowCommanderPresets::Build}});
+         {UIWindowCommanderPresets::kScreenName, &UIWindowCommanderPresets::Build},
+         {UIWindowCommanderPopup::kScreenName, &UIWindowCommanderPopup::Build},
+         {UIWindowCommanderDescription::kScreenName, &UIWindowCommanderDescription::Build}});
     // The upgrade window and the promotion result show a commander: on their own, the first owned one.
     context.HostScreens({
         {UIWindowCommanderUpgrade::kScreenName, {"", &OpenUpgradeForFirstOwned, &UpgradeShown}},
-        {UIWindowCommanderPromoteResult::kScreenName,
-         {"", &OpenPromoteResultForFirstOwned, &PromoteResultShown}},
-        {UIWindowCommanderItems::kScreenName,
-         {"", &OpenItemsForFirstOwned, &ItemScreenShown<UIWindowCommanderItems>}},
-        {UIModalCommanderItemUpgrade::kScreenName,
-         {"", &OpenUpgradeForFirstPiece, &ItemScreenShown<UIModalCommanderItemUpgrade>}},
-        {UIWindowCommanderUnequipWarning::kScreenName,
-         {"", &OpenUnequipForFirstPiece, &ItemScreenShown<UIWindowCommanderUnequipWarning>}},
-        {UIModalEquipSupply::kScreenName,
-         {"", &OpenEquipSupplyForFirstStock, &ItemScreenShown<UIModalEquipSupply>}},
-        {UIModalSelectSupplyType::kScreenName,
-         {"", &OpenSupplyTypesForFirstOwned, &ItemScreenShown<UIModalSelectSupplyType>}},
-        {UIModalCommanderItemSetDetails::kScreenName,
-         {"", &OpenSetDetailsForFirstSetPiece, &ItemScreenShown<UIModalCommanderItemSetDetails>}},
-        {UIWindowCommanderTalentUpgrade::kScreenName,
-         {"", &OpenTalentUpgradeForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentUpgrade>}},
-        {UIWindowCommanderTalentConvert::kScreenName,
-         {"", &OpenConvertTalentForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentConvert>}},
-        {UIWindowCommanderTalentsHowToGet::kScreenName,
-         {"", &OpenTalentHowToGetForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentsHowToGet>}},
-        {UIWindowCommanderSkills::kScreenName,
-         {"", &OpenSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderSkills>}},
-        {UIWindowCommanderAssignSkills::kScreenName,
-         {"", &OpenAssignSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderAssignSkills>}},
-        {UIWindowCommanderPresets::kScreenName,
-         {"", &OpenPresetsForFirstOwned, &ItemScreenShown<UIWindowCommanderPresets>}},
-    });
-    context.HandlePushes({
-        {"onRefreshStamina", &hero_operations::OnRefreshStamina},
-        {"onRefreshHero", &hero_operations::OnRefreshHero},
-        {"onRefreshEquipment", &equipment_operations::OnRefreshEquipment},
-        {"onRefreshEquipmentTimer", &equipment_timer::OnRefreshEquipmentTimer},
-        {"onFinishEquipmentTimer", &equipment_timer::OnFinishEquipmentTimer},
-        {"onRefreshSupply", &equipment_operations::OnRefreshSupply},
-        {"onRefreshSupplyTimer", &equipment_operations::OnRefreshSupplyTimer},
-        {"onRefreshCommander", &commander_operations::OnRefreshCommander},
-        {"onSupplyExpired", &equipment_operations::OnSupplyExpired},
-    });
-    context.ReadGameData({
-        {GameDataPart::HeroStamina, &hero_operations::ReadStamina},
-        {GameDataPart::UpdateCommander,
-         [](const JsonNode& node) { CommandersHandler::Instance().UpdateCommander(node); }},
-        {GameDataPart::UpdateCommandersItems,
-         [](const JsonNode&) { CommandersHandler::Instance().UpdateCommandersItems(); }},
-        {GameDataPart::CommanderPresets, &ReadCommanderPresets},
-        {GameDataPart::CommanderEquipmentItem, &equipment_timer::ReadEquipmentItem},
-        {GameDataPart::CommanderSupplyItem, &equipment_timer::ReadSupplyItem},
-        {GameDataPart::SetUpgradeEquipmentTimer, &equipment_timer::SetUpgradeEquipmentTimer},
-    });
-    // An equipment piece put on or taken off fills or empties its commander's slot.
-    context.Keep(CommanderEquipmentItem::ExtraItemSlotChanged.Subscribe(
-        [](std::uint32_t commanderId, const std::string& slotType, std::int32_t slotId, std::int32_t itemId) {
-            if (const auto commander = CommandersHandler::Instance().GetCommander(commanderId))
-                commander->UpdateExtraItemSlot(slotType, slotId, itemId);
-        }));
-    // A change of the commander's skills or pieces ends its applied preset.
-    context.Keep(
-        GameManagerEvents::OnRemoveAppliedPreset.Subscribe(&preset_operations::FireOnRemoveAppliedPreset));
-    // Nothing of the player logged in before may show after the next login.
-    context.Keep(context.Lifecycle().Reset.Subscribe([] {
-        CommandersHandler& handler = CommandersHandler::Instance();
-        handler.ClearCommanderPresets();
-        handler.ClearCommanders();
-        equipment_state::ResetPendingEdit();
+            {UIWindowCommanderPromoteResult::kScreenName,
+             {"", &OpenPromoteResultForFirstOwned, &PromoteResultShown}},
+            {UIWindowCommanderItems::kScreenName,
+             {"", &OpenItemsForFirstOwned, &ItemScreenShown<UIWindowCommanderItems>}},
+            {UIModalCommanderItemUpgrade::kScreenName,
+             {"", &OpenUpgradeForFirstPiece, &ItemScreenShown<UIModalCommanderItemUpgrade>}},
+            {UIWindowCommanderUnequipWarning::kScreenName,
+             {"", &OpenUnequipForFirstPiece, &ItemScreenShown<UIWindowCommanderUnequipWarning>}},
+            {UIModalEquipSupply::kScreenName,
+             {"", &OpenEquipSupplyForFirstStock, &ItemScreenShown<UIModalEquipSupply>}},
+            {UIModalSelectSupplyType::kScreenName,
+             {"", &OpenSupplyTypesForFirstOwned, &ItemScreenShown<UIModalSelectSupplyType>}},
+            {UIModalCommanderItemSetDetails::kScreenName,
+             {"", &OpenSetDetailsForFirstSetPiece, &ItemScreenShown<UIModalCommanderItemSetDetails>}},
+            {UIWindowCommanderTalentUpgrade::kScreenName,
+             {"", &OpenTalentUpgradeForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentUpgrade>}},
+            {UIWindowCommanderTalentConvert::kScreenName,
+             {"", &OpenConvertTalentForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentConvert>}},
+            {UIWindowCommanderTalentsHowToGet::kScreenName,
+             {"", &OpenTalentHowToGetForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentsHowToGet>}},
+            {UIWindowCommanderSkills::kScreenName,
+             {"", &OpenSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderSkills>}},
+            {UIWindowCommanderAssignSkills::kScreenName,
+             {"", &OpenAssignSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderAssignSkills>}},
+            {UIWindowCommanderPresets::kScreenName,
+             {"", &OpenPresetsForFirstOwned, &ItemScreenShown<UIWindowCommanderPresets>}},
+            return true;
+}
+
+        {UIWindowCommanderPopup::kScreenName,
+         {"", &OpenPickerOnTheMayor, &ItemScreenShown<UIWindowCommanderPopup>}},
+        {UIWindowCommanderDescription::kScreenName,
+         {"", &OpenDescriptionForFirstOwned, &ItemScreenShown<UIWindowCommanderDescription>}},
+});
+context.HandlePushes({
+    {"onRefreshStamina", &hero_operations::OnRefreshStamina},
+    {"onRefreshHero", &hero_operations::OnRefreshHero},
+    {"onRefreshEquipment", &equipment_operations::OnRefreshEquipment},
+    {"onRefreshEquipmentTimer", &equipment_timer::OnRefreshEquipmentTimer},
+    {"onFinishEquipmentTimer", &equipment_timer::OnFinishEquipmentTimer},
+    {"onRefreshSupply", &equipment_operations::OnRefreshSupply},
+    {"onRefreshSupplyTimer", &equipment_operations::OnRefreshSupplyTimer},
+    {"onRefreshCommander", &commander_operations::OnRefreshCommander},
+    {"onSupplyExpired", &equipment_operations::OnSupplyExpired},
+});
+context.ReadGameData({
+    {GameDataPart::HeroStamina, &hero_operations::ReadStamina},
+    {GameDataPart::UpdateCommander,
+     [](const JsonNode& node) { CommandersHandler::Instance().UpdateCommander(node); }},
+    {GameDataPart::UpdateCommandersItems,
+     [](const JsonNode&) { CommandersHandler::Instance().UpdateCommandersItems(); }},
+    {GameDataPart::CommanderPresets, &ReadCommanderPresets},
+    {GameDataPart::CommanderEquipmentItem, &equipment_timer::ReadEquipmentItem},
+    {GameDataPart::CommanderSupplyItem, &equipment_timer::ReadSupplyItem},
+    {GameDataPart::SetUpgradeEquipmentTimer, &equipment_timer::SetUpgradeEquipmentTimer},
+});
+// An equipment piece put on or taken off fills or empties its commander's slot.
+context.Keep(CommanderEquipmentItem::ExtraItemSlotChanged.Subscribe(
+    [](std::uint32_t commanderId, const std::string& slotType, std::int32_t slotId, std::int32_t itemId) {
+        if (const auto commander = CommandersHandler::Instance().GetCommander(commanderId))
+            commander->UpdateExtraItemSlot(slotType, slotId, itemId);
     }));
+// A change of the commander's skills or pieces ends its applied preset.
+context.Keep(
+    GameManagerEvents::OnRemoveAppliedPreset.Subscribe(&preset_operations::FireOnRemoveAppliedPreset));
+// Nothing of the player logged in before may show after the next login.
+context.Keep(context.Lifecycle().Reset.Subscribe([] {
+    CommandersHandler& handler = CommandersHandler::Instance();
+    handler.ClearCommanderPresets();
+    handler.ClearCommanders();
+    equipment_state::ResetPendingEdit();
+}));
 }
 
 }  // namespace bluegray

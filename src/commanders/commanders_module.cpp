@@ -291,78 +291,75 @@ void CommandersModule::Install(DomainContext& context) {
     // The upgrade window and the promotion result show a commander: on their own, the first owned one.
     context.HostScreens({
         {UIWindowCommanderUpgrade::kScreenName, {"", &OpenUpgradeForFirstOwned, &UpgradeShown}},
-            {UIWindowCommanderPromoteResult::kScreenName,
-             {"", &OpenPromoteResultForFirstOwned, &PromoteResultShown}},
-            {UIWindowCommanderItems::kScreenName,
-             {"", &OpenItemsForFirstOwned, &ItemScreenShown<UIWindowCommanderItems>}},
-            {UIModalCommanderItemUpgrade::kScreenName,
-             {"", &OpenUpgradeForFirstPiece, &ItemScreenShown<UIModalCommanderItemUpgrade>}},
-            {UIWindowCommanderUnequipWarning::kScreenName,
-             {"", &OpenUnequipForFirstPiece, &ItemScreenShown<UIWindowCommanderUnequipWarning>}},
-            {UIModalEquipSupply::kScreenName,
-             {"", &OpenEquipSupplyForFirstStock, &ItemScreenShown<UIModalEquipSupply>}},
-            {UIModalSelectSupplyType::kScreenName,
-             {"", &OpenSupplyTypesForFirstOwned, &ItemScreenShown<UIModalSelectSupplyType>}},
-            {UIModalCommanderItemSetDetails::kScreenName,
-             {"", &OpenSetDetailsForFirstSetPiece, &ItemScreenShown<UIModalCommanderItemSetDetails>}},
-            {UIWindowCommanderTalentUpgrade::kScreenName,
-             {"", &OpenTalentUpgradeForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentUpgrade>}},
-            {UIWindowCommanderTalentConvert::kScreenName,
-             {"", &OpenConvertTalentForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentConvert>}},
-            {UIWindowCommanderTalentsHowToGet::kScreenName,
-             {"", &OpenTalentHowToGetForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentsHowToGet>}},
-            {UIWindowCommanderSkills::kScreenName,
-             {"", &OpenSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderSkills>}},
-            {UIWindowCommanderAssignSkills::kScreenName,
-             {"", &OpenAssignSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderAssignSkills>}},
-            {UIWindowCommanderPresets::kScreenName,
-             {"", &OpenPresetsForFirstOwned, &ItemScreenShown<UIWindowCommanderPresets>}},
-            return true;
-}
-
+        {UIWindowCommanderPromoteResult::kScreenName,
+         {"", &OpenPromoteResultForFirstOwned, &PromoteResultShown}},
+        {UIWindowCommanderItems::kScreenName,
+         {"", &OpenItemsForFirstOwned, &ItemScreenShown<UIWindowCommanderItems>}},
+        {UIModalCommanderItemUpgrade::kScreenName,
+         {"", &OpenUpgradeForFirstPiece, &ItemScreenShown<UIModalCommanderItemUpgrade>}},
+        {UIWindowCommanderUnequipWarning::kScreenName,
+         {"", &OpenUnequipForFirstPiece, &ItemScreenShown<UIWindowCommanderUnequipWarning>}},
+        {UIModalEquipSupply::kScreenName,
+         {"", &OpenEquipSupplyForFirstStock, &ItemScreenShown<UIModalEquipSupply>}},
+        {UIModalSelectSupplyType::kScreenName,
+         {"", &OpenSupplyTypesForFirstOwned, &ItemScreenShown<UIModalSelectSupplyType>}},
+        {UIModalCommanderItemSetDetails::kScreenName,
+         {"", &OpenSetDetailsForFirstSetPiece, &ItemScreenShown<UIModalCommanderItemSetDetails>}},
+        {UIWindowCommanderTalentUpgrade::kScreenName,
+         {"", &OpenTalentUpgradeForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentUpgrade>}},
+        {UIWindowCommanderTalentConvert::kScreenName,
+         {"", &OpenConvertTalentForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentConvert>}},
+        {UIWindowCommanderTalentsHowToGet::kScreenName,
+         {"", &OpenTalentHowToGetForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentsHowToGet>}},
+        {UIWindowCommanderSkills::kScreenName,
+         {"", &OpenSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderSkills>}},
+        {UIWindowCommanderAssignSkills::kScreenName,
+         {"", &OpenAssignSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderAssignSkills>}},
+        {UIWindowCommanderPresets::kScreenName,
+         {"", &OpenPresetsForFirstOwned, &ItemScreenShown<UIWindowCommanderPresets>}},
         {UIWindowCommanderPopup::kScreenName,
          {"", &OpenPickerOnTheMayor, &ItemScreenShown<UIWindowCommanderPopup>}},
         {UIWindowCommanderDescription::kScreenName,
          {"", &OpenDescriptionForFirstOwned, &ItemScreenShown<UIWindowCommanderDescription>}},
-});
-context.HandlePushes({
-    {"onRefreshStamina", &hero_operations::OnRefreshStamina},
-    {"onRefreshHero", &hero_operations::OnRefreshHero},
-    {"onRefreshEquipment", &equipment_operations::OnRefreshEquipment},
-    {"onRefreshEquipmentTimer", &equipment_timer::OnRefreshEquipmentTimer},
-    {"onFinishEquipmentTimer", &equipment_timer::OnFinishEquipmentTimer},
-    {"onRefreshSupply", &equipment_operations::OnRefreshSupply},
-    {"onRefreshSupplyTimer", &equipment_operations::OnRefreshSupplyTimer},
-    {"onRefreshCommander", &commander_operations::OnRefreshCommander},
-    {"onSupplyExpired", &equipment_operations::OnSupplyExpired},
-});
-context.ReadGameData({
-    {GameDataPart::HeroStamina, &hero_operations::ReadStamina},
-    {GameDataPart::UpdateCommander,
-     [](const JsonNode& node) { CommandersHandler::Instance().UpdateCommander(node); }},
-    {GameDataPart::UpdateCommandersItems,
-     [](const JsonNode&) { CommandersHandler::Instance().UpdateCommandersItems(); }},
-    {GameDataPart::CommanderPresets, &ReadCommanderPresets},
-    {GameDataPart::CommanderEquipmentItem, &equipment_timer::ReadEquipmentItem},
-    {GameDataPart::CommanderSupplyItem, &equipment_timer::ReadSupplyItem},
-    {GameDataPart::SetUpgradeEquipmentTimer, &equipment_timer::SetUpgradeEquipmentTimer},
-});
-// An equipment piece put on or taken off fills or empties its commander's slot.
-context.Keep(CommanderEquipmentItem::ExtraItemSlotChanged.Subscribe(
-    [](std::uint32_t commanderId, const std::string& slotType, std::int32_t slotId, std::int32_t itemId) {
-        if (const auto commander = CommandersHandler::Instance().GetCommander(commanderId))
-            commander->UpdateExtraItemSlot(slotType, slotId, itemId);
+    });
+    context.HandlePushes({
+        {"onRefreshStamina", &hero_operations::OnRefreshStamina},
+        {"onRefreshHero", &hero_operations::OnRefreshHero},
+        {"onRefreshEquipment", &equipment_operations::OnRefreshEquipment},
+        {"onRefreshEquipmentTimer", &equipment_timer::OnRefreshEquipmentTimer},
+        {"onFinishEquipmentTimer", &equipment_timer::OnFinishEquipmentTimer},
+        {"onRefreshSupply", &equipment_operations::OnRefreshSupply},
+        {"onRefreshSupplyTimer", &equipment_operations::OnRefreshSupplyTimer},
+        {"onRefreshCommander", &commander_operations::OnRefreshCommander},
+        {"onSupplyExpired", &equipment_operations::OnSupplyExpired},
+    });
+    context.ReadGameData({
+        {GameDataPart::HeroStamina, &hero_operations::ReadStamina},
+        {GameDataPart::UpdateCommander,
+         [](const JsonNode& node) { CommandersHandler::Instance().UpdateCommander(node); }},
+        {GameDataPart::UpdateCommandersItems,
+         [](const JsonNode&) { CommandersHandler::Instance().UpdateCommandersItems(); }},
+        {GameDataPart::CommanderPresets, &ReadCommanderPresets},
+        {GameDataPart::CommanderEquipmentItem, &equipment_timer::ReadEquipmentItem},
+        {GameDataPart::CommanderSupplyItem, &equipment_timer::ReadSupplyItem},
+        {GameDataPart::SetUpgradeEquipmentTimer, &equipment_timer::SetUpgradeEquipmentTimer},
+    });
+    // An equipment piece put on or taken off fills or empties its commander's slot.
+    context.Keep(CommanderEquipmentItem::ExtraItemSlotChanged.Subscribe(
+        [](std::uint32_t commanderId, const std::string& slotType, std::int32_t slotId, std::int32_t itemId) {
+            if (const auto commander = CommandersHandler::Instance().GetCommander(commanderId))
+                commander->UpdateExtraItemSlot(slotType, slotId, itemId);
+        }));
+    // A change of the commander's skills or pieces ends its applied preset.
+    context.Keep(
+        GameManagerEvents::OnRemoveAppliedPreset.Subscribe(&preset_operations::FireOnRemoveAppliedPreset));
+    // Nothing of the player logged in before may show after the next login.
+    context.Keep(context.Lifecycle().Reset.Subscribe([] {
+        CommandersHandler& handler = CommandersHandler::Instance();
+        handler.ClearCommanderPresets();
+        handler.ClearCommanders();
+        equipment_state::ResetPendingEdit();
     }));
-// A change of the commander's skills or pieces ends its applied preset.
-context.Keep(
-    GameManagerEvents::OnRemoveAppliedPreset.Subscribe(&preset_operations::FireOnRemoveAppliedPreset));
-// Nothing of the player logged in before may show after the next login.
-context.Keep(context.Lifecycle().Reset.Subscribe([] {
-    CommandersHandler& handler = CommandersHandler::Instance();
-    handler.ClearCommanderPresets();
-    handler.ClearCommanders();
-    equipment_state::ResetPendingEdit();
-}));
 }
 
 }  // namespace bluegray

@@ -71,4 +71,15 @@ void ItemUseListAnswers::UseItem(const std::shared_ptr<Item>& item, std::int32_t
     ItemUse::Instance().UseItem(item, static_cast<std::uint32_t>(count), nullptr, nullptr, &extra);
 }
 
+std::shared_ptr<Item> ItemUseListAnswers::HeroPresetItem(bool reset, bool store) const {
+    const ItemsHandler& items = ItemsHandler::Instance();
+    if (reset) return store ? items.GetStoreItemResetHeroPreset() : items.GetResetHeroPresetItem();
+    return store ? items.GetStoreEquipHeroPresetItem() : items.GetEquipHeroPresetItem();
+}
+
+std::shared_ptr<Item> ItemUseListAnswers::SkillResetItem(bool store) const {
+    const ItemsHandler& items = ItemsHandler::Instance();
+    return store ? items.GetStoreResetHeroSkillsItem() : items.GetPlayerResetHeroSkillsItem();
+}
+
 }  // namespace bluegray

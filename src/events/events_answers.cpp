@@ -91,8 +91,8 @@ bool EventsAnswers::IsOutlander(std::int32_t realKingdomId) const {
     return KvKEventKind::IsOutlander(realKingdomId) || super_wonder::IsOutlander(realKingdomId);
 }
 
-void EventsAnswers::OpenModalHowItWorks(std::int32_t page) {
-    events_screens::OpenModalHowItWorks(static_cast<how_it_works::ModalType>(page));
+void EventsAnswers::OpenModalHowItWorks(std::int32_t page, const std::string& param) {
+    events_screens::OpenModalHowItWorks(static_cast<how_it_works::ModalType>(page), param);
 }
 
 bool EventsAnswers::IsInvolvedInKvK(std::int32_t realKingdomId) const {

@@ -5,6 +5,7 @@
 #include "map/definitions/map_config.hpp"
 #include "map/definitions/map_readers.hpp"
 #include "map/popups/map_modals_host.hpp"
+#include "map/popups/ui_modal_mini_wonder.hpp"
 #include "map/popups/ui_modal_super_kingdom_error.hpp"
 #include "map/popups/ui_modal_wonder.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
@@ -69,10 +70,12 @@ void MapModule::Install(DomainContext& context) {
     context.RegisterScreens({
         {UIWindowMapModals::kScreenName, &UIWindowMapModals::Build},
         {UIWindowWonderInfo::kScreenName, &UIWindowWonderInfo::Build},
+        {UIModalMiniWonder::kScreenName, &UIModalMiniWonder::Build, ScreenPlacement::MainScene},
         {UIModalWonderInformation::kScreenName, &UIModalWonderInformation::Build, ScreenPlacement::MainScene},
         {UIModalSuperKingdomError::kScreenName, &UIModalSuperKingdomError::Build, ScreenPlacement::MainScene},
     });
-    context.HostScreens({{UIWindowMapModals::kScreenName, map_modals_host::Host()}});
+    context.HostScreens({{UIWindowMapModals::kScreenName, map_modals_host::Host()},
+                         {UIModalMiniWonder::kScreenName, map_modals_host::MiniWonderHost()}});
     // Bookmarks, the go-to window, the minimaps and the map search.
     map_tools::Install(context);
 

@@ -4,8 +4,10 @@
 // passes the layout check at 1080 x 1920.
 #include "core/game/game_manager.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "map/cache/map_cache_kinds.hpp"
 #include "map/popups/ui_modal_castle.hpp"
 #include "map/popups/ui_modal_gather.hpp"
+#include "map/popups/ui_modal_mini_wonder.hpp"
 #include "map/popups/ui_modal_monster.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
@@ -19,6 +21,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 #include <gtest/gtest.h>
@@ -39,6 +42,7 @@ constexpr GridVector kWoodTile{6448, 480};
 constexpr GridVector kOwnGathering{6444, 500};
 constexpr GridVector kMonument{6456, 510};
 constexpr GridVector kResourceCentre{6450, 520};
+constexpr GridVector kMiniWonder{6472, 520};
 
 class MapPopupsTapsTest : public CityTapsTest {
   protected:
@@ -98,11 +102,11 @@ class MapPopupsTapsTest : public CityTapsTest {
         return content;
     }
     // The problems of the tile popup's screen (the map's own buttons are another screen's).
-    static std::string LayoutProblems() {
+    static std::string LayoutProblems(const std::string& screen = "/Map Modals/") {
         std::string all;
         for (const LayoutProblem& problem : LayoutCheck::Run()) {
             const std::string line = problem.Line();
-            if (line.find("/Map Modals/") != std::string::npos) all += line + "\n";
+            if (line.find(screen) != std::string::npos) all += line + "\n";
         }
         return all;
     }
@@ -232,6 +236,48 @@ TEST_F(MapPopupsTapsTest, GatherContentsByTileShowTheirRowsAndButtonsAndPassTheL
     ASSERT_TRUE(PlayerInput::Tap(gather->_recall->Object()));
     EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; })) << Current();
     EXPECT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.goHome").size() == recalls + 1; }));
+}
+
+TEST_F(MapPopupsTapsTest, AMiniWondersPopupShowsItsStateAndActionsAndPassesTheLayoutCheck) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("MiniWonderContestedTimeLeft"); }));
+    KingdomGridHandler::Instance->CenterGridPosition(kMiniWonder);
+    Pump([n = 0]() mutable { return ++n > 3; });
+    WorldTile* tile = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        tile = KingdomGridHandler::GetWorldTile(kMiniWonder);
+        return tile != nullptr && dynamic_cast<WonderCacheResource*>(tile->cacheResource.get()) != nullptr;
+    }));
+    // The wonder's art stands over its tile: the map hands the touch to the wonder once it has settled
+    // where the finger goes.
+    Pump(
+        [&] {
+            return KingdomGridHandler::Instance->CheckForKingdomCollision(
+                       PlayerInput::ScreenCenter(tile->Object())) == &tile->Object();
+        },
+        std::chrono::seconds(5));
+    PlayerInput::Tap(tile->Object());
+    ASSERT_TRUE(Showing(UIModalMiniWonder::kScreenName))
+        << Current() << " after a tap on " << Topmost(tile->Object());
+    auto* popup = dynamic_cast<UIModalMiniWonder*>(Screens()->Current.Get());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Pump([&] { return popup->_cacheResource != nullptr; }));
+    EXPECT_FALSE(popup->IsPolling());
+    EXPECT_EQ(popup->_wonderName->text, Localization::Instance().Get("WonderName19"));
+    EXPECT_NE(popup->_wonderStatusTimer->text.find("Contested"), std::string::npos)
+        << popup->_wonderStatusTimer->text;
+    // A contested wonder in the player's kingdom: the three actions are there and pressable.
+    ASSERT_TRUE(popup->_rallyButton->Object().ActiveInHierarchy());
+    EXPECT_FALSE(popup->_reinforceButton->Object().ActiveInHierarchy());
+    EXPECT_EQ(LayoutProblems("/Modal - Mini Wonder/"), "");
+    // The player has no alliance: the rally is refused with a toast and nothing opens.
+    const std::size_t toasts = UINotification::Instance()->Queued().size();
+    ASSERT_TRUE(PlayerInput::Tap(popup->_rallyButton->Object()));
+    EXPECT_TRUE(Pump([&] { return UINotification::Instance()->Queued().size() == toasts + 1; }));
+    EXPECT_TRUE(Showing(UIModalMiniWonder::kScreenName)) << Current();
+    // The close button hides it, and its countdown with it.
+    ASSERT_TRUE(PlayerInput::Tap(*PlayerInput::Find(popup->Object().Path() + "/Close Button")));
+    EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; })) << Current();
 }
 
 }  // namespace

@@ -367,7 +367,7 @@ void UIModalGather::Bind() {
     }
     if (Button* info = _info.Get())
         info->onClick.AddListener(
-            [] { Ports::Get<MapEventTermsPort>().OpenModalHowItWorks(kMonumentHelpPage); });
+            [] { Ports::Get<MapEventTermsPort>().OpenModalHowItWorks(kMonumentHelpPage, ""); });
     if (Button* enter = _enter.Get())
         enter->onClick.AddListener([] { Ports::Get<MapAlliancePort>().OpenResourceCenterMembers(); });
 }

@@ -10,6 +10,7 @@
 #include "map/popups/ui_modal_wonder.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
 #include "map/popups/ui_window_wonder_info.hpp"
+#include "map/ports/map_alliance_port.hpp"
 #include "map/pushes/map_pushes.hpp"
 #include "map/tools/map_tools.hpp"
 #include "map/view/kingdom_view_builder.hpp"
@@ -74,8 +75,10 @@ void MapModule::Install(DomainContext& context) {
         {UIModalWonderInformation::kScreenName, &UIModalWonderInformation::Build, ScreenPlacement::MainScene},
         {UIModalSuperKingdomError::kScreenName, &UIModalSuperKingdomError::Build, ScreenPlacement::MainScene},
     });
-    context.HostScreens({{UIWindowMapModals::kScreenName, map_modals_host::Host()},
-                         {UIModalMiniWonder::kScreenName, map_modals_host::MiniWonderHost()}});
+    context.HostScreens(
+        {{UIWindowMapModals::kScreenName, map_modals_host::Host()},
+         {UIModalMiniWonder::kScreenName, map_modals_host::MiniWonderHost()},
+         {MapAlliancePort::kResourceCenterMembersScreen, map_modals_host::ResourceCentreMembersHost()}});
     // Bookmarks, the go-to window, the minimaps and the map search.
     map_tools::Install(context);
 

@@ -5,11 +5,13 @@
 #include <stdexcept>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/geometry/map_go_to.hpp"
 #include "map/popups/ui_modal_mini_wonder.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
+#include "map/ports/map_alliance_port.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/world_tile.hpp"
 #include "model/state/game.hpp"
@@ -20,6 +22,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray::map_modals_host {
 namespace {
@@ -110,8 +113,19 @@ bool MapModalsHostShown() {
            !current->IsTransitioning() && !screens->IsChangePending();
 }
 
-// The displayed tile of the mini wonder nearest the view's centre; none while no tile holds one.
-WorldTile* MiniWonderHostTile() {
+using HostRecordTest = bool (*)(const MapCacheResource&);
+
+bool HostIsMiniWonder(const MapCacheResource& record) {
+    const auto* wonder = dynamic_cast<const WonderCacheResource*>(&record);
+    return wonder != nullptr && !wonder->IsMainWonder();
+}
+
+bool HostIsResourceCentre(const MapCacheResource& record) {
+    return dynamic_cast<const ResourceCenterCacheResource*>(&record) != nullptr;
+}
+
+// The displayed tile whose record passes `test` nearest the view's centre; none while no tile holds one.
+WorldTile* MiniWonderHostTile(HostRecordTest test) {
     const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
     if (grid == nullptr || !grid->Object().ActiveInHierarchy()) return nullptr;
     const Vector3 centre = grid->ViewCentre();
@@ -119,8 +133,7 @@ WorldTile* MiniWonderHostTile() {
     float bestDistance = std::numeric_limits<float>::max();
     for (WorldTile* tile : KingdomGridHandler::m_ListOfDisplayedTerrainTiles) {
         if (tile == nullptr || !tile->Object().ActiveInHierarchy()) continue;
-        const auto* wonder = dynamic_cast<const WonderCacheResource*>(tile->cacheResource.get());
-        if (wonder == nullptr || wonder->IsMainWonder() || !tile->isClickable) continue;
+        if (tile->cacheResource == nullptr || !test(*tile->cacheResource) || !tile->isClickable) continue;
         const GridVector at = tile->GetGridPosition();
         const float dx = at.x * 192 - centre.x;
         const float dy = at.y * 96 - centre.y;
@@ -132,7 +145,8 @@ WorldTile* MiniWonderHostTile() {
     return best;
 }
 
-Routine MiniWonderHostTap() {
+// Shows the map, brings the nearest object that passes `test` to the view's middle and taps it.
+Routine MiniWonderHostTap(HostRecordTest test) {
     // The jump to the castle switches to the kingdom view; a view already shown stays as it is.
     const GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
     const bool mapShown = controller != nullptr && controller->uiWindows.kingdomView.Get() != nullptr &&
@@ -151,28 +165,27 @@ Routine MiniWonderHostTap() {
     // The nearest mini wonder the map knows of, shown or not yet.
     std::optional<GridVector> found;
     for (int waits = 0; waits < 40 && !found; ++waits) {
-        if (WorldTile* shown = MiniWonderHostTile()) found = shown->GetGridPosition();
+        if (WorldTile* shown = MiniWonderHostTile(test)) found = shown->GetGridPosition();
         const auto& user = Game::Instance().m_User;
         const GridVector castle =
             user ? GridVector{static_cast<float>(user->X), static_cast<float>(user->Y)} : GridVector{};
         float best = std::numeric_limits<float>::max();
         for (const auto& record : MapCacheStore::All()) {
-            const auto* wonder = dynamic_cast<const WonderCacheResource*>(record.get());
-            if (found || wonder == nullptr || wonder->IsMainWonder()) continue;
-            const float dx = wonder->GridPosition.x - castle.x;
-            const float dy = wonder->GridPosition.y - castle.y;
+            if (found || record == nullptr || !test(*record)) continue;
+            const float dx = record->GridPosition.x - castle.x;
+            const float dy = record->GridPosition.y - castle.y;
             if (dx * dx + dy * dy < best) {
                 best = dx * dx + dy * dy;
-                found = wonder->GridPosition;
+                found = record->GridPosition;
             }
         }
         if (!found) co_await WaitRealtime(0.05);
     }
     if (!found) {
-        log::Warn("[map] the mini wonder popup's host found no mini wonder on the map");
+        log::Warn("[map] a map popup's host found no object of its kind on the map");
         co_return;
     }
-    // The wonder is brought to the middle of the view, where no part of the interface covers it.
+    // The object is brought to the middle of the view, where no part of the interface covers it.
     const GridVector at = *found;
     if (KingdomGridHandler* grid = KingdomGridHandler::Instance.Get()) grid->CenterGridPosition(at);
     // The wonder's art stands over its tile: the finger lands on the map, which hands the touch to the
@@ -187,7 +200,7 @@ Routine MiniWonderHostTap() {
         const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
         if (current != nullptr) co_return;
     }
-    log::Warn("[map] the mini wonder popup's host could not reach the wonder at {},{}", at.x, at.y);
+    log::Warn("[map] a map popup's host could not reach the object at {},{}", at.x, at.y);
 }
 
 bool MiniWonderHostShown() {
@@ -198,7 +211,40 @@ bool MiniWonderHostShown() {
            popup->_cacheResource != nullptr;
 }
 
+// The tile popup of a resource centre, then its members list over it.
+Routine ResourceCentreMembersHostTap() {
+    co_await MiniWonderHostTap(&HostIsResourceCentre);
+    for (int waits = 0; waits < 20 && !MapModalsHostShown(); ++waits) co_await WaitRealtime(0.05);
+    if (MapModalsHostShown()) Ports::Get<MapAlliancePort>().OpenResourceCenterMembers();
+}
+
+bool ResourceCentreMembersHostShown() {
+    const ScreenManager* screens = ScreenManager::Find();
+    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+    // A player outside an alliance is told the members list was refused: the toast goes first.
+    const UINotification* toasts = UINotification::Instance();
+    if (current == nullptr || current->Object().Name() != MapAlliancePort::kResourceCenterMembersScreen ||
+        current->IsTransitioning() || screens->IsChangePending())
+        return false;
+    // The list has come (its action button shows) and what it said has been read.
+    const SceneObject* action = current->Object().Find("Panel/Action Button");
+    return action != nullptr && action->ActiveSelf() && (toasts == nullptr || toasts->Queued().empty());
+}
+
 }  // namespace
+
+ScreenHosts::Host ResourceCentreMembersHost() {
+    ScreenHosts::Host host;
+    host.container = "Map Modals";
+    host.open = [] {
+        GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+        if (controller == nullptr) return false;
+        controller->StartRoutine(ResourceCentreMembersHostTap());
+        return true;
+    };
+    host.shown = &ResourceCentreMembersHostShown;
+    return host;
+}
 
 ScreenHosts::Host MiniWonderHost() {
     ScreenHosts::Host host;
@@ -206,7 +252,7 @@ ScreenHosts::Host MiniWonderHost() {
     host.open = [] {
         GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
         if (controller == nullptr) return false;
-        controller->StartRoutine(MiniWonderHostTap());
+        controller->StartRoutine(MiniWonderHostTap(&HostIsMiniWonder));
         return true;
     };
     host.shown = &MiniWonderHostShown;

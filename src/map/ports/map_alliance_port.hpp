@@ -9,6 +9,9 @@ namespace bluegray {
 
 class MapAlliancePort {
   public:
+    // The alliance's screen the first call opens (the map's screen tour shows it over the popup).
+    static constexpr const char* kResourceCenterMembersScreen = "Modal - Resource Center Members";
+
     virtual ~MapAlliancePort() = default;
     // "Modal - Resource Center Members" over the tile popup, for the tapped centre.
     virtual void OpenResourceCenterMembers() {}

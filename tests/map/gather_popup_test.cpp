@@ -200,9 +200,11 @@ TEST(GatherPopupRulesTest, TheExpiryRowEmptiesAtTheEnd) {
 
 struct GatherFakeCatalogue : military::MarchesTroopsPort {
     std::optional<TroopFigures> Figures(std::uint32_t tier, std::uint32_t type) const override {
-        if (tier == 1 && type == 2) return TroopFigures{.load = 10};
-        if (tier == 2 && type == 1) return TroopFigures{.load = 25};
-        return std::nullopt;
+        TroopFigures figures;
+        if (tier == 1 && type == 2) figures.load = 10;
+        else if (tier == 2 && type == 1) figures.load = 25;
+        else return std::nullopt;
+        return figures;
     }
 };
 

@@ -14,6 +14,7 @@
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_window_event_calendar.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "events/variants/grind/ui/ui_event_grind_actions.hpp"
 #include "events/variants/immigration/immigrate_game_event.hpp"
 #include "events/variants/immigration/ui_event_immigration_listing.hpp"
 #include "events/variants/immigration/ui_modal_immigration.hpp"
@@ -68,6 +69,7 @@ void EventsModule::Install(DomainContext& context) {
     UIWofCustomActions::InstallHook();
     UITasksEventCustomDayTabs::InstallHooks();
     UIComponentBingoEvent::InstallHook();
+    UIEventGrindActions::InstallHooks();
     // A spin changes the free spins the events button and the rows count in their bubbles.
     context.Keep(UIWofCustomActions::OnUpdateSpin.Subscribe([] {
         Ports::Get<HudPort>().EventsButtonCheckRunningEvents();

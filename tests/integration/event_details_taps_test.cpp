@@ -118,8 +118,12 @@ TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {
     EXPECT_EQ(gather->Place().columns, 7);
     EXPECT_LE(calendar->RowCount(), 20);
 
-    // The calendar-only event's go-to reports it as upcoming.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(BarOf(*calendar, 301)->Object()); }));
+    // The calendar-only event's go-to reports it as upcoming (its bar is dragged into reach first).
+    ASSERT_TRUE(Pump([&] {
+        if (PlayerInput::Tap(BarOf(*calendar, 301)->Object())) return true;
+        PlayerInput::Drag(calendar->_scroll->Object(), {0, 300});
+        return false;
+    }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIEventCalendarPopup::kScreenName; }));
     auto* popup =
         ServiceLocator::Get<ScreenManager>()->Current.Get()->Object().GetComponent<UIEventCalendarPopup>();

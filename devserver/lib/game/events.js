@@ -17,6 +17,8 @@
 // refused while the offer has fewer trades left than asked or the player holds too few tokens;
 // otherwise the tokens are spent, the offer's items given (both pushed, "onRefreshItems") and the
 // trades counted, which the next event list shows.
+//
+// A grind event is fed by using its token (items.js): feedTokens adds the points and pushes them.
 const replies = require('../replies');
 const economy = require('./economy');
 const wheels = require('./events_wheel');
@@ -102,6 +104,7 @@ function getEvents(player) {
   if (!state) return reply;
   for (const event of reply.msg.events) {
     const id = String(event.id);
+    if (state.points && id in state.points) event.points = state.points[id];
     if (state.prizes[id]) event.claimablePrizes = state.prizes[id];
     for (const scope of (state.leaderboard && state.leaderboard[id]) || []) {
       leaderboardPart(event, scope).claimableLeaderboardPrize = { claimed: 1 };
@@ -245,6 +248,35 @@ function collectShopItems(player, body) {
   return { code: 200, msg: {} };
 }
 
+// Tokens spent (used, or bought and used): every listed event that counts "spendToken<id>" gains
+// its points per token, kept in the player's state and pushed ("onRefreshEvent" for a player
+// event, "onRefreshAllianceEventPoints" for an alliance event), and gives the items its
+// "sources" name for that token, per token.
+function feedTokens(player, id, amount) {
+  const list = fixtureEvents();
+  const key = `spendToken${id}`;
+  const points = (player.events.points = player.events.points || {});
+  for (const event of list ? list.msg.events : []) {
+    const each = event.howToEarnPoints && Number(event.howToEarnPoints[key]);
+    if (!(each > 0)) continue;
+    const eventId = String(event.id);
+    const before = eventId in points ? points[eventId] : Number(event.points || 0);
+    points[eventId] = before + each * amount;
+    if (event.scope === 'alliance') {
+      player.push('onRefreshAllianceEventPoints', { id: event.id, scope: 'alliance', points: points[eventId] });
+    } else {
+      player.push('onRefreshEvent', { id: event.id, scope: 'solo', points: points[eventId], rank: Number(event.rank || 0) });
+    }
+    const gains = {};
+    for (const source of (event.sources && event.sources[key]) || []) {
+      for (const item of Array.isArray(source.items) ? source.items : []) {
+        gains[String(item.id)] = (gains[String(item.id)] || 0) + economy.number(item.amount) * amount;
+      }
+    }
+    if (Object.keys(gains).length > 0) economy.changeItems(player, gains);
+  }
+}
+
 const TASK_BODY = [['eventId', 'int'], ['taskId', 'int']];
 
 const routes = {
@@ -279,4 +311,4 @@ const routes = {
   'city.zoltTokenHandler.refresh': { body: [], reply: refreshWebShopToken },
 };
 
-module.exports = { name: 'events', seed, snapshot, routes };
+module.exports = { name: 'events', seed, snapshot, routes, feedTokens };

@@ -9,7 +9,8 @@
 // gold, a chest or a pass pack adds its contents, a troop item its troops, a boost becomes active (or runs longer), a name change renames
 // the player, bookmark slots, VIP points and VIP time add to theirs, an instant castle upgrade raises
 // the castle a level, a march recall ("marchId") sends a march of the player's home (marches.js).
-// A teleport moves the castle to its "destination". Kinds whose domain the local server does not
+// A teleport moves the castle to its "destination". A token feeds the events that count its
+// spending (events.js). Kinds whose domain the local server does not
 // play (march speed-ups, commander items,
 // ...) are spent and have no further effect. The counts that change are pushed
 // ("onRefreshItems"), as are the gold and the resources.
@@ -222,6 +223,9 @@ function effectOf(player, id, def, amount, body) {
       return marches.recall(player, body);
     case 'teleport':
       return applyTeleport(player, body);
+    // An event token feeds the events that count it (events.js, required here, at the call).
+    case 'token':
+      return () => require('./events').feedTokens(player, id, amount);
     default:
       if (isBoost(def)) return applyBoost(player, def, amount);
       return () => {};

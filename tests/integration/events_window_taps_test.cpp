@@ -64,7 +64,7 @@ UIEventListing* RowOf(UIWindowEvents& window, int id) {
 TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EndsIn"); }));
-    ASSERT_TRUE(Pump([] { return Game::Instance().m_GameEvents.size() == 14; }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_GameEvents.size() == 15; }));
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*button); }));
@@ -72,11 +72,11 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
     ASSERT_NE(window, nullptr);
 
-    // Every event of the list and the shop event run: one caption, then fifteen rows.
-    ASSERT_EQ(window->Data().size(), 16u);
+    // Every event of the list and the shop event run: one caption, then sixteen rows.
+    ASSERT_EQ(window->Data().size(), 17u);
     EXPECT_TRUE(window->Data().front()->IsEmpty);
     EXPECT_EQ(window->Data()[1]->Id, 201) << "a shop event leads the running events";
-    ASSERT_EQ(window->EventListings().size(), 15u);
+    ASSERT_EQ(window->EventListings().size(), 16u);
     EXPECT_EQ(LayoutProblems(), "") << "the list";
     UIEventListing* gather = RowOf(*window, 101);
     ASSERT_NE(gather, nullptr);

@@ -105,6 +105,7 @@ function getEvents(player) {
   for (const event of reply.msg.events) {
     const id = String(event.id);
     if (state.points && id in state.points) event.points = state.points[id];
+    if (state.passes && state.passes[id]) event.eventPass = true;
     if (state.prizes[id]) event.claimablePrizes = state.prizes[id];
     for (const scope of (state.leaderboard && state.leaderboard[id]) || []) {
       leaderboardPart(event, scope).claimableLeaderboardPrize = { claimed: 1 };
@@ -277,6 +278,23 @@ function feedTokens(player, id, amount) {
   }
 }
 
+// A grind event's pass bought with gold ("buyEventPass" {"eventId": digits}): its
+// "eventPassGoldPrice" is spent and the next event list shows "eventPass" true. A second purchase,
+// an event without a gold price (an event-pass event's pass is a store pack) or too little gold is
+// refused.
+function buyEventPass(player, body) {
+  const event = findEvent(body.eventId);
+  if (!event) economy.refuse(`No event ${body.eventId}`);
+  const passes = (player.events.passes = player.events.passes || {});
+  if (passes[String(event.id)] || event.eventPass === true) economy.refuse(`The pass of event ${event.id} is held already`);
+  const price = economy.number(event.eventPassGoldPrice);
+  if (event.type !== 'grind' || !(price > 0)) economy.refuse(`Event ${event.id} sells no pass for gold`);
+  economy.requireGold(player, price);
+  economy.spendGold(player, price);
+  passes[String(event.id)] = true;
+  return { code: 200, msg: {} };
+}
+
 const TASK_BODY = [['eventId', 'int'], ['taskId', 'int']];
 
 const routes = {
@@ -306,6 +324,7 @@ const routes = {
     reply: claimLeaderboardPrize,
   },
   'city.eventHandler.claimEventTaskRewards': { body: TASK_BODY, reply: claimEventTaskRewards },
+  'city.eventHandler.buyEventPass': { body: [['eventId', 'digits']], reply: buyEventPass },
   'city.eventHandler.startQuest': { body: TASK_BODY, reply: startQuest },
   'city.eventHandler.claimQuest': { body: TASK_BODY, reply: claimQuest },
   'city.zoltTokenHandler.refresh': { body: [], reply: refreshWebShopToken },

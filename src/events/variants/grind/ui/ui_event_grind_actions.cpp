@@ -46,23 +46,23 @@ void GrindToast(const std::string& title, const std::string& text, const std::st
     if (UINotification* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
 }
 
-void SetSprite(const Weak<Image>& image, const std::string& sprite) {
+void GrindSetSprite(const Weak<Image>& image, const std::string& sprite) {
     if (Image* picture = image.Get()) picture->spriteName = sprite;
 }
 
-void SetButtonLabel(const Weak<Text>& label, const char* key) {
+void GrindSetButtonLabel(const Weak<Text>& label, const char* key) {
     if (key != nullptr) views::SetText(label, texts::Term(key));
 }
 
 // The theme's term of a themed button label; none keeps the layout's label.
-const char* ThemedKey(Theme theme, std::initializer_list<std::pair<Theme, const char*>> keys) {
+const char* GrindThemedKey(Theme theme, std::initializer_list<std::pair<Theme, const char*>> keys) {
     for (const auto& [t, key] : keys)
         if (t == theme) return key;
     return nullptr;
 }
 
 // Destroys `object` once the effect's time is over.
-void DestroyAfterEffect(SceneObject* object) {
+void GrindDestroyAfterEffect(SceneObject* object) {
     auto* rect = object != nullptr ? object->GetComponent<RectTransform>() : nullptr;
     if (rect == nullptr) return;
     Weak<SceneObject> weak(object);
@@ -71,7 +71,7 @@ void DestroyAfterEffect(SceneObject* object) {
     });
 }
 
-void EmptyChildren(const Weak<SceneObject>& parent) {
+void GrindEmptyChildren(const Weak<SceneObject>& parent) {
     if (SceneObject* holder = parent.Get())
         for (SceneObject* child : holder->Children()) Destroy(child);
 }
@@ -119,8 +119,8 @@ void UIEventGrindActions::Wire() {
 void UIEventGrindActions::OnEnable() {
     Subscribe();
     HideInformation();
-    EmptyChildren(_feedEffectParent);
-    EmptyChildren(_critTextParent);
+    GrindEmptyChildren(_feedEffectParent);
+    GrindEmptyChildren(_critTextParent);
 }
 
 void UIEventGrindActions::Subscribe() {
@@ -166,14 +166,15 @@ std::int32_t UIEventGrindActions::OwnedTokens() const {
 
 void UIEventGrindActions::SetupFeedButton() {
     if (!_tokenItem || !_gameEvent) return;
-    SetButtonLabel(_feedButtonLabel, ThemedKey(_gameEvent->EventTheme,
-                                               {{Theme::ThanksGiving, "GrindThanksGivingFeedButtonTitle"},
+    GrindSetButtonLabel(
+        _feedButtonLabel,
+        GrindThemedKey(_gameEvent->EventTheme, {{Theme::ThanksGiving, "GrindThanksGivingFeedButtonTitle"},
                                                 {Theme::stPatrick, "GrindstPatrickFeedButtonTitle"},
                                                 {Theme::easter, "GrindEasterFeedButtonTitle"},
                                                 {Theme::gettysburg, "GrindGettysburgFeedButtonTitle"}}));
     const std::int32_t count = OwnedTokens();
     SetMultipleFeed(count);
-    SetSprite(_tokenIcon, _tokenItem->GetIconSpriteName());
+    GrindSetSprite(_tokenIcon, _tokenItem->GetIconSpriteName());
     views::SetText(_tokenCount, Utils::FormatNumber(count));
     if (ScaleButton* feed = _feedButton.Get()) feed->SetState(count >= 1 && CanUseTokens(), false);
 }
@@ -221,11 +222,11 @@ void UIEventGrindActions::SetupEventLevelDetails() {
                    fmt::format("{}/{}", std::min(level->progress, level->span), level->span));
     _eventLevel = grind_event::ArtLevel(level->level);
     const std::string sprite = grind_event::IconSprite(*_gameEvent, _eventLevel);
-    SetSprite(_eventIcon, sprite);
+    GrindSetSprite(_eventIcon, sprite);
     const bool gettysburg = _gameEvent->EventTheme == Theme::gettysburg;
     views::Show(_eventIcon, !gettysburg);
     views::Show(_glowHolder, !gettysburg);
-    if (gettysburg) SetSprite(_fullBackground, sprite);
+    if (gettysburg) GrindSetSprite(_fullBackground, sprite);
 }
 
 void UIEventGrindActions::OnEventPointsUpdated() {
@@ -252,14 +253,14 @@ void UIEventGrindActions::LaunchGetPointsEffect(std::int64_t /*totalPointsGained
         if (crit != nullptr && _critTextParent.Get() != nullptr) {
             SceneObject* text = Instantiate(*crit, _critTextParent.Get());
             if (auto* shown = text->GetComponent<UIEventGrindCritText>()) shown->Set(critStatus);
-            DestroyAfterEffect(text);
+            GrindDestroyAfterEffect(text);
         }
     }
     const SceneObject* effect = _feedEffectTemplate.Get();
     if (effect != nullptr && _feedEffectParent.Get() != nullptr) {
         SceneObject* shown = Instantiate(*effect, _feedEffectParent.Get());
         shown->SetActive(true);
-        DestroyAfterEffect(shown);
+        GrindDestroyAfterEffect(shown);
     }
 }
 
@@ -358,19 +359,19 @@ void UIAllianceEventGrindActions::SetEvent(std::shared_ptr<GameEvent> evt,
     views::Show(_multipleGoldFeedButton, false);
     views::SetText(_commonRewardLabel, texts::Term("GrindChristmasAllianceFeedReward"));
     views::SetText(_rareRewardLabel, texts::Term("GrindChristmasGoldFeedReward"));
-    if (_tokenItem) SetSprite(_tokenButtonIcon, _tokenItem->GetIconSpriteName());
+    if (_tokenItem) GrindSetSprite(_tokenButtonIcon, _tokenItem->GetIconSpriteName());
 }
 
 void UIAllianceEventGrindActions::SetupFeedButton() {
     UIEventGrindActions::SetupFeedButton();
     if (!_tokenItem || !_gameEvent) return;
     views::SetText(_feedAmount, "x1");
-    SetButtonLabel(
-        _feedButtonLabel,
-        ThemedKey(_gameEvent->EventTheme, {{Theme::Christmas, "GrindChristmasAllianceFeedButtonTitle"},
-                                           {Theme::Valentine, "GrindValentineAllianceFeedButtonTitle"},
-                                           {Theme::MemorialDay, "GrindMemorialDayAllianceFeedButtonTitle"},
-                                           {Theme::Veldtrek, "GrindVeldtrekAllianceFeedButtonTitle"}}));
+    GrindSetButtonLabel(_feedButtonLabel,
+                        GrindThemedKey(_gameEvent->EventTheme,
+                                       {{Theme::Christmas, "GrindChristmasAllianceFeedButtonTitle"},
+                                        {Theme::Valentine, "GrindValentineAllianceFeedButtonTitle"},
+                                        {Theme::MemorialDay, "GrindMemorialDayAllianceFeedButtonTitle"},
+                                        {Theme::Veldtrek, "GrindVeldtrekAllianceFeedButtonTitle"}}));
 }
 
 void UIAllianceEventGrindActions::SetMultipleFeed() {
@@ -387,8 +388,8 @@ void UIAllianceEventGrindActions::SetupEventLevelDetails() {
     if (!_gameEvent || _gameEventDetails == nullptr || _gameEventDetails->Rewards.empty()) return;
     views::Show(_eventIcon, false);
     views::Show(_glowHolder, false);
-    SetSprite(_fullBackground,
-              grind_event::AllianceBackgroundSprite(*_gameEvent, GrindPlayerSide(), _eventLevel));
+    GrindSetSprite(_fullBackground,
+                   grind_event::AllianceBackgroundSprite(*_gameEvent, GrindPlayerSide(), _eventLevel));
 }
 
 bool UIAllianceEventGrindActions::CanUseGoldFeedButton() const {
@@ -400,11 +401,12 @@ void UIAllianceEventGrindActions::SetupGoldFeedButton() {
     if (!_gameEvent) return;
     if (ScaleButton* gold = _goldFeedButton.Get()) gold->SetState(CanUseGoldFeedButton(), false);
     views::SetText(_goldFeedAmount, "x" + Utils::FormatNumber(_tokenGoldValue));
-    SetButtonLabel(_goldFeedLabel, ThemedKey(_gameEvent->EventTheme,
-                                             {{Theme::Christmas, "GrindChristmasGoldFeedButtonTitle"},
-                                              {Theme::Valentine, "GrindValentineGoldFeedButtonTitle"},
-                                              {Theme::MemorialDay, "GrindMemorialDayGoldFeedButtonTitle"},
-                                              {Theme::Veldtrek, "GrindVeldtrekGoldFeedButtonTitle"}}));
+    GrindSetButtonLabel(
+        _goldFeedLabel,
+        GrindThemedKey(_gameEvent->EventTheme, {{Theme::Christmas, "GrindChristmasGoldFeedButtonTitle"},
+                                                {Theme::Valentine, "GrindValentineGoldFeedButtonTitle"},
+                                                {Theme::MemorialDay, "GrindMemorialDayGoldFeedButtonTitle"},
+                                                {Theme::Veldtrek, "GrindVeldtrekGoldFeedButtonTitle"}}));
 }
 
 void UIAllianceEventGrindActions::FeedWithGold() {

@@ -9,6 +9,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "events/loading/event_loading.hpp"
 #include "events/model/game_event_reader.hpp"
+#include "events/ui/ui_event_listing.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
@@ -130,11 +131,20 @@ void InstallEventHooks() {
             GameEventComponent* part = solo ? kind->UserPrizes.get() : kind->AlliancePrizes.get();
             if (part != nullptr) part->SetHasClaimableLeaderBoardPrize(claimable);
         });
+    // The duel's row, its rankings and its rewards show the player's prizes.
+    UIEventListing::SetPartsHook(GameEvent::EventScope::AvA, [](const GameEvent& event) {
+        UIEventListing::Parts parts;
+        if (const auto* kind = dynamic_cast<const AvAEventKind*>(&event)) {
+            parts.solo = parts.active = kind->UserPrizes.get();
+        }
+        return parts;
+    });
 }
 
 void ClearEventHooks() {
     GameEventLoading::SetCreator(GameEvent::EventServerType::AvA, {});
     GameEventLoading::SetLeaderboardPrizeHook(GameEvent::EventServerType::AvA, {});
+    UIEventListing::SetPartsHook(GameEvent::EventScope::AvA, {});
 }
 
 }  // namespace bluegray::ava

@@ -15,6 +15,8 @@
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "events/loading/event_loading.hpp"
+#include "events/ui/event_rankings_rules.hpp"
+#include "events/ui/ui_event_listing.hpp"
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
 
@@ -174,6 +176,47 @@ TEST_F(AvAEventKindTest, ALeaderboardPrizeMarkGoesToThePartTheScopeNames) {
         EXPECT_EQ(kind.UserPrizes->HasClaimableLeaderBoardPrize(), c.solo) << c.scope;
         EXPECT_EQ(kind.AlliancePrizes->HasClaimableLeaderBoardPrize(), c.alliance) << c.scope;
     }
+}
+
+TEST_F(AvAEventKindTest, TheDuelsRowsAndRewardsShowThePlayersLeaderboardPrize) {
+    AvAEventKind& kind = Loaded(AvAKindEntry());
+    kind.UserPrizes->SetTopPrizes(
+        {{"1", boost::json::parse(R"([{"id": "1001", "amount": 3}])").as_array()},
+         {"2", boost::json::parse(R"([{"id": "1002", "amount": 1}])").as_array()},
+         {"10", boost::json::parse(R"([{"id": "1003", "amount": 1}])").as_array()}});
+    kind.UserPrizes->SetHasClaimableLeaderBoardPrize(true);
+    const UIEventListing::Parts parts = UIEventListing::PartsOf(kind);
+    EXPECT_EQ(parts.solo, kind.UserPrizes.get());
+    EXPECT_EQ(parts.active, kind.UserPrizes.get()) << "the row shows the player's prizes";
+
+    // Place 10 claims the band "10"; place 11 has none to claim, and the bands are listed either way.
+    struct Case {
+        std::uint32_t place;
+        const char* claimable;  // nullptr: no claimable row
+    };
+    const Case cases[] = {{10, "10"}, {2, "2"}, {11, nullptr}, {0, nullptr}};
+    for (const Case& c : cases) {
+        const event_rankings::RewardRows built = event_rankings::BuildEventRewards(&kind, c.place, 0);
+        EXPECT_EQ(built.titleTerm, "AvaEventRankingsTop10PlayersRewards");
+        EXPECT_TRUE(built.sendKvKScope);
+        EXPECT_EQ(built.canClaim, c.place != 0) << c.place;
+        std::vector<std::string> rows;
+        for (const auto& row : built.rows) {
+            if (const auto* claimable = dynamic_cast<const EventRewardClaimable*>(row.get()))
+                rows.push_back("claim " + claimable->ParsedData.first);
+            else if (const auto* band = dynamic_cast<const EventReward*>(row.get()))
+                rows.push_back(band->ParsedData.first);
+        }
+        std::vector<std::string> expected;
+        if (c.claimable != nullptr) expected.push_back(std::string("claim ") + c.claimable);
+        for (const char* band : {"1", "2", "10"}) expected.emplace_back(band);
+        EXPECT_EQ(rows, expected) << c.place;
+    }
+    EXPECT_TRUE(event_rankings::HasPlayerLeaderboardPrize(&kind));
+
+    // Without the duel's hooks its parts are not known to the events.
+    ava::ClearEventHooks();
+    EXPECT_EQ(UIEventListing::PartsOf(kind).solo, nullptr);
 }
 
 TEST_F(AvAEventKindTest, TheBattleEndReminderComesTheNoticeLeadBeforeTheBattleEnds) {

@@ -13,8 +13,11 @@
 #include "ava/ui/ui_modal_ava_members.hpp"
 #include "city/ports/city_marches_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "events/model/game_event_component.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_modal_event_rankings.hpp"
+#include "events/ui/ui_modal_event_rewards.hpp"
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_window_events.hpp"
 #include "foundation/engine/localization_helper.hpp"
@@ -292,6 +295,42 @@ TEST_F(AvAEventModalTapsTest, TheRewardsTabListsThePrizeGroupsAndTheHelpLinksThe
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(help->_button->Object()); }));
     ASSERT_TRUE(Pump([] { return !UrlOpener::Instance().Opened().empty(); }));
     EXPECT_EQ(UrlOpener::Instance().Opened().back(), "https://rules.example/ava");
+}
+
+TEST_F(AvAEventModalTapsTest, TheDuelsRankingsLeadToThePlayersLeaderboardPrizeAndItsClaim) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    UIModalAvAEventDetails* modal = OpenModal();
+    ASSERT_NE(modal, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_rankings->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventRankings::kScreenName; })) << CurrentScreen();
+    auto* screens = ServiceLocator::Get<ScreenManager>();
+    auto* rankings = screens->Current.Get()->Object().GetComponent<UIModalEventRankings>();
+    ASSERT_NE(rankings, nullptr);
+    ASSERT_TRUE(Pump([&] { return rankings->_redDot->ActiveSelf(); }))
+        << "the player's first place has its prize waiting";
+
+    // The rewards: the first place's band to claim on top, then the duel's three bands.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(rankings->_rewardsButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventRewards::kScreenName; })) << CurrentScreen();
+    auto* rewards = screens->Current.Get()->Object().GetComponent<UIModalEventRewards>();
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->_data.size(), 4u);
+    const auto* mine = dynamic_cast<const EventRewardClaimable*>(rewards->_data.front().get());
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->ParsedData.first, "1");
+    EXPECT_EQ(LayoutProblemsOf(UIModalEventRewards::kScreenName), "");
+    Button* claim = rewards->_claimButton.Get();
+    ASSERT_TRUE(claim->interactable);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(claim->Object()); }));
+    ASSERT_TRUE(Pump([&] {
+        return dev.Requests("city.eventHandler.claimLeaderboardPrize").size() == 1 &&
+               !rewards->ClaimsInFlight();
+    }));
+    EXPECT_FALSE(claim->interactable);
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimLeaderboardPrize")),
+              R"([{"eventId":109,"kvkScope":"user"}])");
+    EXPECT_EQ(boost::json::serialize(dev.State().at("events").at("leaderboard").at("109")), R"(["user"])");
 }
 
 TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfterTheRegistrationIsRefused) {

@@ -118,12 +118,17 @@ TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {
     EXPECT_EQ(gather->Place().columns, 7);
     EXPECT_LE(calendar->RowCount(), 20);
 
-    // The calendar-only event's go-to reports it as upcoming (its bar is dragged into reach first).
-    ASSERT_TRUE(Pump([&] {
-        if (PlayerInput::Tap(BarOf(*calendar, 301)->Object())) return true;
-        PlayerInput::Drag(calendar->_scroll->Object(), {0, 300});
-        return false;
-    }));
+    // The calendar-only event's go-to reports it as upcoming (the calendar dragged up until its bar
+    // is in reach).
+    bool tapped = false;
+    for (int i = 0; i < 20 && !tapped; ++i) {
+        tapped = PlayerInput::Tap(BarOf(*calendar, 301)->Object());
+        if (tapped || calendar->_scroll.Get() == nullptr) break;
+        ASSERT_TRUE(PlayerInput::Drag(calendar->_scroll->Object(), {0, 300}));
+        int frames = 20;
+        Pump([&frames] { return --frames <= 0; });
+    }
+    ASSERT_TRUE(tapped);
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIEventCalendarPopup::kScreenName; }));
     auto* popup =
         ServiceLocator::Get<ScreenManager>()->Current.Get()->Object().GetComponent<UIEventCalendarPopup>();

@@ -49,10 +49,10 @@ class EventPassTapsTest : public EventsTapsTest {
 
 TEST_F(EventPassTapsTest, AGrindsPassIsBoughtWithGoldOnlyOnTheServersYes) {
     ASSERT_TRUE(Loaded());
-    ASSERT_TRUE(Pump([] { return EventOf(140) != nullptr; }));
+    ASSERT_TRUE(Pump([] { return EventOf(150) != nullptr; }));
     UIWindowEvents* window = OpenEvents();
     ASSERT_NE(window, nullptr);
-    UIEventDetails* details = OpenDetailsOf(*window, 140);
+    UIEventDetails* details = OpenDetailsOf(*window, 150);
     ASSERT_NE(details, nullptr);
     UIUnlockEvent* unlock = UnlockOf(*details);
     ASSERT_NE(unlock, nullptr) << "the unlock button";
@@ -67,30 +67,30 @@ TEST_F(EventPassTapsTest, AGrindsPassIsBoughtWithGoldOnlyOnTheServersYes) {
     ASSERT_TRUE(Pump([&] { return dev.Requests(event_pass::BuyEventPassRoute).size() == 1; }));
     int frames = 30;
     Pump([&frames] { return --frames <= 0; });
-    EXPECT_FALSE(EventOf(140)->HasEventPass);
+    EXPECT_FALSE(EventOf(150)->HasEventPass);
     EXPECT_TRUE(unlock->Object().ActiveSelf());
 
     // Accepted: the pass is the player's and the button goes.
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(unlock->_unlockButton->Object()); }));
-    ASSERT_TRUE(Pump([] { return EventOf(140)->HasEventPass; }));
+    ASSERT_TRUE(Pump([] { return EventOf(150)->HasEventPass; }));
     ASSERT_TRUE(Pump([&] { return !unlock->Object().ActiveSelf(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(event_pass::BuyEventPassRoute)),
-              R"([{"eventId":"140"},{"eventId":"140"}])");
-    EXPECT_EQ(boost::json::serialize(dev.State().at("events").at("passes")), R"({"140":true})");
+              R"([{"eventId":"150"},{"eventId":"150"}])");
+    EXPECT_EQ(boost::json::serialize(dev.State().at("events").at("passes")), R"({"150":true})");
 }
 
 TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
     ASSERT_TRUE(Loaded());
-    ASSERT_TRUE(Pump([] { return EventOf(142) != nullptr; }));
+    ASSERT_TRUE(Pump([] { return EventOf(152) != nullptr; }));
     // The platform store's answer for the pack.
     auto product = std::make_shared<IAPStoreProduct>();
-    product->ProductBackEndId = "event_pass_142";
+    product->ProductBackEndId = "event_pass_152";
     product->price = "$4.99";
     Game::Instance().m_InAppPurchaseStoreItems.push_back(product);
     InAppStore::Instance().Clear();
     UIWindowEvents* window = OpenEvents();
     ASSERT_NE(window, nullptr);
-    UIEventDetails* details = OpenDetailsOf(*window, 142);
+    UIEventDetails* details = OpenDetailsOf(*window, 152);
     ASSERT_NE(details, nullptr);
     UIUnlockEvent* unlock = UnlockOf(*details);
     ASSERT_NE(unlock, nullptr);
@@ -108,15 +108,15 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
     EXPECT_FALSE(modal->_commanderImage->Object().ActiveSelf()) << "no reward is a talent part";
     EXPECT_EQ(LayoutProblems(), "") << "the pass modal";
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_unlockButton->Object()); }));
-    EXPECT_EQ(InAppStore::Instance().Purchases(), std::vector<std::string>{"event_pass_142"});
+    EXPECT_EQ(InAppStore::Instance().Purchases(), std::vector<std::string>{"event_pass_152"});
     EXPECT_FALSE(modal->_unlockButton->Object().ActiveSelf());
 
     // The last reward decides the commander's picture: a talent part last shows its commander,
     // whose picture loads under a turning circle.
     Game::Instance().m_InAppPurchaseStoreItems.push_back(product);
-    modal->Setup({{"2071", 1, 0}, {"101", 1, 0}}, "event_pass_142");
+    modal->Setup({{"2071", 1, 0}, {"101", 1, 0}}, "event_pass_152");
     EXPECT_FALSE(modal->_commanderImage->Object().ActiveSelf());
-    modal->Setup({{"101", 1, 0}, {"2071", 1, 0}}, "event_pass_142");
+    modal->Setup({{"101", 1, 0}, {"2071", 1, 0}}, "event_pass_152");
     EXPECT_TRUE(modal->_commanderImage->Object().ActiveSelf());
     ASSERT_TRUE(Pump([&] { return modal->_commanderImage->Object().Find("Loading Circle") != nullptr; }));
     EXPECT_EQ(modal->_commanderImage->color.a, 0);
@@ -125,7 +125,7 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
 
     // Without the pack's product the modal shows no price, and its unlock says the purchase failed.
     Game::Instance().m_InAppPurchaseStoreItems.clear();
-    modal->Setup(details->GetHighestRewards(), "event_pass_142");
+    modal->Setup(details->GetHighestRewards(), "event_pass_152");
     EXPECT_FALSE(modal->HasProduct());
     EXPECT_EQ(modal->_price->text, "");
     ASSERT_TRUE(Pump([&] { return modal->RewardCells().empty(); })) << "no rewards are drawn";

@@ -59,7 +59,7 @@ TEST_F(GrindActionsTapsTest, APlayerFeedsTokensOneAndSeveralAtATime) {
     ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
     UIWindowEvents* window = OpenEvents();
     ASSERT_NE(window, nullptr);
-    UIEventDetails* details = OpenDetailsOf(*window, 140);
+    UIEventDetails* details = OpenDetailsOf(*window, 150);
     ASSERT_NE(details, nullptr);
     auto* actions =
         details->_grindEventDetailsListing->Object().GetComponentInChildren<UIEventGrindActions>();
@@ -108,7 +108,7 @@ TEST_F(GrindActionsTapsTest, AnAllianceMemberFeedsWithGoldAndSeesTheRewards) {
     ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
     UIWindowEvents* window = OpenEvents();
     ASSERT_NE(window, nullptr);
-    UIEventDetails* details = OpenDetailsOf(*window, 141);
+    UIEventDetails* details = OpenDetailsOf(*window, 151);
     ASSERT_NE(details, nullptr);
     auto* actions = details->_grindAllianceEventDetailsListing->Object()
                         .GetComponentInChildren<UIAllianceEventGrindActions>();
@@ -149,7 +149,7 @@ TEST_F(GrindActionsTapsTest, ARefusedGoldFeedShowsNoConfirmation) {
     ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
     UIWindowEvents* window = OpenEvents();
     ASSERT_NE(window, nullptr);
-    UIEventDetails* details = OpenDetailsOf(*window, 141);
+    UIEventDetails* details = OpenDetailsOf(*window, 151);
     ASSERT_NE(details, nullptr);
     auto* actions = details->_grindAllianceEventDetailsListing->Object()
                         .GetComponentInChildren<UIAllianceEventGrindActions>();

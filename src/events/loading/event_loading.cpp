@@ -12,6 +12,7 @@
 #include "events/model/game_event_global_buff.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/model/game_event_reader.hpp"
+#include "events/variants/arena/battle_royale_game_event.hpp"
 #include "events/variants/kvk/kvk_event_kind.hpp"
 #include "events/variants/superwonder/super_wonder_event_kind.hpp"
 #include "foundation/engine/ports.hpp"
@@ -452,6 +453,12 @@ void GameEventLoading::OnRefreshEvent(const JsonNode& body) {
     auto* user = dynamic_cast<UserGameEvent*>(event.get());
     if (scope == "kvk" || scope == "superwonder") {
         updated = ApplyPointsHook(scope, *event, body, false);
+    } else if (scope == "royale") {
+        // The arena's players' part (no list builds an arena event yet).
+        if (auto* arena = dynamic_cast<BattleRoyaleGameEvent*>(event.get()); arena && arena->SoloDetails) {
+            SetPointsAndRank(*arena->SoloDetails, body);
+            updated = true;
+        }
     } else if (scope == "solo") {
         if (user != nullptr) {
             SetPointsAndRank(user->Details, body);

@@ -415,7 +415,9 @@ void UIEventListing::ResetFinishedState() {
     _greyedOut = false;
     SetColor(_typeIcon, Color::White());
     SetColor(_date, "FCFFB4");
-    SetColor(_name, _type == T::CrossPromo ? "C54260" : "FFCE54");
+    // The cross-promotion's pink, light enough to read on the dark rows (the deeper "C54260" stands
+    // out only 2.2:1 there).
+    SetColor(_name, _type == T::CrossPromo ? "F598AC" : "FFCE54");
     if (SceneObject* holder = _rewardsHolder.Get(); holder != nullptr && holder->Parent() != nullptr)
         holder->Parent()->SetActive(true);
     SetColor(_timeLeft, "FFFFFF");

@@ -48,6 +48,9 @@ namespace {
 
 namespace tj = tolerant_json;
 using event_rows::GoRoute;
+
+// The reward cells are built at 200 and pop their own scale when shown: the holder scales them.
+constexpr float kTaskRewardScale = 0.5f;
 using Status = TasksEventTask::Status;
 using External = event_rows::ExternalStatus;
 
@@ -222,11 +225,11 @@ void UIEventRequirementTaskListing::DisplayRewards(const JsonArray& items, bool 
         SceneObject* cell = Ports::Get<RewardCellsPort>().BuildItemCell(
             *holder, "Reward " + std::to_string(_instantiatedTaskPrizes.size()));
         if (cell == nullptr) return nullptr;
-        if (auto* rect = cell->GetComponent<RectTransform>()) {
-            rect->sizeDelta = {100, 100};
-            rect->anchoredPosition = {-250.0f + 110.0f * static_cast<float>(_instantiatedTaskPrizes.size()),
+        // The cell keeps its own size and layout (the holder scales it), so that its name and
+        // details stay inside the row and clear of the progress line and of the next cell.
+        if (auto* rect = cell->GetComponent<RectTransform>())
+            rect->anchoredPosition = {-500.0f + 240.0f * static_cast<float>(_instantiatedTaskPrizes.size()),
                                       0};
-        }
         cell->SetActive(true);
         _instantiatedTaskPrizes.push_back(cell);
         return cell->GetComponent<IItemCell>();
@@ -310,8 +313,12 @@ void UIEventRequirementTaskListing::Set(std::shared_ptr<GameEventExternalTask> e
     _externalTask = std::move(externalTask);
     _task = nullptr;
     _gameEvent = std::move(gameEvent);
+    // The title is read again here: the list may have been read before the terms came.
+    if (_externalTask->Requirement)
+        _externalTask->Title = _externalTask->GetExternalTaskTitle(*_externalTask->Requirement);
     _external = event_rows::ExternalTaskViewOf(*_externalTask);
     views::SetText(_title, Utils::EscapeRichText(_external.title));
+    views::SetText(_goButtonGuideMeText, texts::Term("GoTo"));
     views::Show(_border, !isLast);
     SetExternalTaskStatus();
     DisplayRewards(_external.items, false);
@@ -381,7 +388,10 @@ UIEventRequirementTaskListing* UIEventRequirementTaskListing::Build(SceneObject&
     row->_canvasGroup = Weak<CanvasGroup>(object->AddComponent<CanvasGroup>());
     row->_title = Weak<Text>(Label("Title", object, {660, 44}, {-150, 80}, 28, Utils::HexToColor("FFCE54")));
     row->_progress = Weak<Text>(Label("Progress", object, {660, 34}, {-150, 40}, 24));
-    row->_taskRewardsHolder = Weak<SceneObject>(MakeRect("Rewards", object, {660, 110}, {-150, -45}));
+    SceneObject* rewards =
+        MakeRect("Rewards", object, {660 / kTaskRewardScale, 110 / kTaskRewardScale}, {-150, -40});
+    rewards->GetComponent<RectTransform>()->localScale = {kTaskRewardScale, kTaskRewardScale, 1};
+    row->_taskRewardsHolder = Weak<SceneObject>(rewards);
     Button* claim = MakeButton("Claim", object, {220, 90}, {360, 0}, views::TermKey{"Claim"}, 30);
     claim->Object().SetActive(false);
     row->_button = Weak<Button>(claim);

@@ -47,6 +47,7 @@ class UIEventRequirementTaskListing final : public Component {
     static void Go(event_rows::GoRoute route, const TasksEventTask& task);
 
     const std::shared_ptr<TasksEventTask>& CurrentTask() const { return _task; }
+    const std::shared_ptr<GameEventExternalTask>& ExternalTask() const { return _externalTask; }
     event_rows::ExternalStatus ExternalStatus() const { return _external.status; }
     std::int32_t CellCount() const { return static_cast<std::int32_t>(_instantiatedTaskPrizes.size()); }
 

@@ -99,7 +99,10 @@ void BuildPromoButtons(SceneObject& hud) {
     crossPromo->_canvas = Weak<Canvas>(cross->GetComponent<Canvas>());
     crossPromo->_icon = Weak<Image>(cross->Find("Icon")->GetComponent<Image>());
     crossPromo->_notification = Weak<UIComponentRedDot>(RedDot(cross, {45, 45}));
-    crossPromo->_timeLeft = Weak<Text>(Label("Time Left", cross, {130, 36}, {0, -55}, 24));
+    // A countdown of days is longer than the button: it shrinks to one line.
+    Text* crossTimeLeft = Label("Time Left", cross, {130, 36}, {0, -55}, 24);
+    views::FitCaption(*crossTimeLeft);
+    crossPromo->_timeLeft = Weak<Text>(crossTimeLeft);
     cross->SetActive(true);
 }
 

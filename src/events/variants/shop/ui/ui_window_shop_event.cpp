@@ -230,20 +230,33 @@ void UIWindowShopEvent::SetShopEvent(std::shared_ptr<ShopEvent> shopEvent,
     const Color light = Utils::HexToColor(fmt::format("{:08X}", style.Light).substr(0, 6));
     if (Image* picture = _headerLight.Get()) picture->color = light;
     if (Image* picture = _timerLight.Get()) picture->color = light;
+    _tokens = TokenKinds(*_currentShopEvent);
     DisplayTimer();
     SetData();
+}
+
+std::vector<UIWindowShopEvent::CachedToken> UIWindowShopEvent::TokenKinds(const ShopEvent& event) {
+    std::vector<CachedToken> tokens;
+    tokens.reserve(event.TokenIDs.size());
+    for (const std::int32_t id : event.TokenIDs)
+        tokens.push_back({id, ShopTokenKind(ItemsHandler::Instance().GetItemConfig(id))});
+    return tokens;
+}
+
+std::vector<shop_window::OwnedToken> UIWindowShopEvent::OwnedTokens(const std::vector<CachedToken>& tokens) {
+    std::vector<shop_window::OwnedToken> owned;
+    for (const CachedToken& token : tokens) {
+        const std::int32_t amount = ItemsHandler::Instance().GetItemsNoOwned(token.id);
+        if (amount > 0) owned.push_back({token.kind, amount});
+    }
+    return owned;
 }
 
 void UIWindowShopEvent::SetData() {
     _data.clear();
     CommonTokensCount = RareTokensCount = 0;
     if (!_currentShopEvent) return;
-    std::vector<shop_window::OwnedToken> owned;
-    for (const std::int32_t id : _currentShopEvent->TokenIDs) {
-        const std::shared_ptr<Item> item = ItemsHandler::Instance().GetPlayerItem(std::to_string(id));
-        if (item && item->Amount > 0) owned.push_back({ShopTokenKind(item), item->Amount});
-    }
-    const shop_window::Balances balances = shop_window::CountBalances(owned);
+    const shop_window::Balances balances = shop_window::CountBalances(OwnedTokens(_tokens));
     CommonTokensCount = balances.common;
     RareTokensCount = balances.rare;
     _data = shop_window::OrderOffers(*_currentShopEvent, balances);

@@ -76,6 +76,16 @@ class UIWindowShopEvent final : public BaseScreen, public IRecyclingListSource {
     std::int32_t RareTokensCount = 0;
 
     void SetShopEvent(std::shared_ptr<ShopEvent> shopEvent, const EventDisplayStyleDefinition& style);
+
+    // The event's tokens with their kinds, read from the catalogue once when the event is set (an
+    // items push changes only the counts).
+    struct CachedToken {
+        std::int32_t id = 0;
+        shop_window::TokenKind kind = shop_window::TokenKind::Other;
+    };
+    static std::vector<CachedToken> TokenKinds(const ShopEvent& event);
+    // The tokens of that list the player owns, in its order, with their owned counts.
+    static std::vector<shop_window::OwnedToken> OwnedTokens(const std::vector<CachedToken>& tokens);
     void SetData();
     void ResetMultipliers();
     void DisplayTimer();
@@ -101,6 +111,7 @@ class UIWindowShopEvent final : public BaseScreen, public IRecyclingListSource {
 
   private:
     std::shared_ptr<ShopEvent> _currentShopEvent;
+    std::vector<CachedToken> _tokens;
     std::vector<std::shared_ptr<ShopItemDetails>> _data;
     Subscription _timerObservable;
     Subscription _itemsRefresh;

@@ -19,6 +19,10 @@ bool CityAnswers::OpenAvAHospital() {
     return UIWindowBuildingDetails::OpenOnAvAHospital();
 }
 
+bool CityAnswers::OpenUniversityResearch(std::int32_t category) {
+    return UIWindowBuildingDetails::OpenOnUniversity(category);
+}
+
 std::optional<std::uint32_t> CityAnswers::GetGoldNeeded(std::int32_t seconds) const {
     const auto& costs = Game::Instance().m_InstantBuildCosts;
     if (!costs) return std::nullopt;

@@ -2,13 +2,15 @@
 // block: the game model's building questions (BuildingsPort, see CityModelPort), the interface's
 // and the controller's city questions (CityPort, see CityPortProvider) and the items' questions
 // (ItemCityPort: the castle's skins and the price of finishing a timer at once), and the statistics
-// of the alliance's researches (CityStatsPort). Main thread only.
+// of the alliance's researches (CityStatsPort), and the university's research view
+// (CityUniversityPort). Main thread only.
 #pragma once
 
 #include "city/model/city_model_port.hpp"
 #include "city/ports/city_castle_port.hpp"
 #include "city/ports/city_hospital_port.hpp"
 #include "city/ports/city_stats_port.hpp"
+#include "city/ports/city_university_port.hpp"
 #include "city/view/city_port_provider.hpp"
 #include "items/ports/item_city_port.hpp"
 
@@ -19,12 +21,15 @@ class CityAnswers final : public CityModelPort,
                           public ItemCityPort,
                           public CityCastlePort,
                           public CityHospitalPort,
-                          public CityStatsPort {
+                          public CityStatsPort,
+                          public CityUniversityPort {
   public:
     // The building details of the highest hospital, in its battlefield mode.
     bool OpenAvAHospital() override;
     // The building details window of the castle, on its skins.
     void OpenCastleSkins() override;
+    // The building details window of the university, on the research of the category.
+    bool OpenUniversityResearch(std::int32_t category) override;
     // The city's price table; none before the configuration has brought it.
     std::optional<std::uint32_t> GetGoldNeeded(std::int32_t seconds) const override;
     // The castle table's active-march capacity of the level; 0 without the table or the level.

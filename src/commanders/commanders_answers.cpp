@@ -9,6 +9,7 @@
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/model/hero.hpp"
 #include "commanders/model/hero_skill_types.hpp"
+#include "commanders/ui/ui_window_commander_popup.hpp"
 #include "core/game/game_manager.hpp"
 #include "model/config/commander_item_definitions.hpp"
 #include "model/state/game.hpp"
@@ -123,6 +124,11 @@ void CommandersAnswers::SetCommanderRole(Role role, std::uint32_t commanderId,
                                          std::function<void()> onAccepted) {
     commander_operations::SetCommanderRole(static_cast<std::uint32_t>(role), commanderId,
                                            std::move(onAccepted));
+}
+
+bool CommandersAnswers::ShowCommanderPicker(std::uint32_t selectedId,
+                                            std::function<void(std::uint32_t)> onSelected) {
+    return OpenCastleLeaderPicker(selectedId, std::move(onSelected));
 }
 
 std::optional<CityCommandersPort::Leader> CommandersAnswers::GetLeader(Role role) const {

@@ -4,7 +4,7 @@
 // bottom menu, the mayor, defender and lord with their sums for the bonuses, the selected
 // commander's remaining experience for the item use, the hero's skill reset after a reset item,
 // the equipment names and sets, what an opened equipment or supplies chest gave, and forgetting the
-// preset choices at log-out. The commander picker keeps its neutral answer until its window is built.
+// preset choices at log-out, and the castle's commander picker.
 // Main thread only.
 #pragma once
 
@@ -52,6 +52,8 @@ class CommandersAnswers final : public CityCommandersPort,
     std::optional<Leader> GetLeader(Role role) const override;
     void SelectCommander(std::uint32_t commanderId) override;
     void SetCommanderRole(Role role, std::uint32_t commanderId, std::function<void()> onAccepted) override;
+    bool ShowCommanderPicker(std::uint32_t selectedId,
+                             std::function<void(std::uint32_t)> onSelected) override;
 
     // The troop stats modal: the hero's reward of the skill at its current level.
     float GetSkillReward(std::int32_t skillId) const override;

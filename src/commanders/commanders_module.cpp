@@ -15,7 +15,9 @@
 #include "commanders/ui/ui_modal_commander_item_set_details.hpp"
 #include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
 #include "commanders/ui/ui_modal_supply.hpp"
+#include "commanders/ui/ui_window_commander_description.hpp"
 #include "commanders/ui/ui_window_commander_items.hpp"
+#include "commanders/ui/ui_window_commander_popup.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
@@ -158,6 +160,19 @@ bool OpenSetDetailsForFirstSetPiece() {
     return false;
 }
 
+// The picker as the castle's mayor card opens it, and the first owned commander's description.
+bool OpenPickerOnTheMayor() {
+    const auto mayor = CommandersHandler::Instance().GetMayor();
+    return OpenCastleLeaderPicker(mayor ? mayor->CommanderID : 0, {});
+}
+
+bool OpenDescriptionForFirstOwned() {
+    const std::shared_ptr<Commander> commander = FirstOwnedCommander();
+    if (!commander) return false;
+    OpenCommanderDescription(commander);
+    return true;
+}
+
 // A configuration without the object keeps the commanders it had.
 void ReadCommanders(const JsonNode& config) {
     const JsonNode* node = tolerant_json::Member(config, "commanders");
@@ -206,7 +221,9 @@ void CommandersModule::Install(DomainContext& context) {
          {UIModalCommanderItemUpgrade::kScreenName, &UIModalCommanderItemUpgrade::Build},
          {UIModalEquipSupply::kScreenName, &UIModalEquipSupply::Build},
          {UIModalSelectSupplyType::kScreenName, &UIModalSelectSupplyType::Build},
-         {UIModalCommanderItemSetDetails::kScreenName, &UIModalCommanderItemSetDetails::Build}});
+         {UIModalCommanderItemSetDetails::kScreenName, &UIModalCommanderItemSetDetails::Build},
+         {UIWindowCommanderPopup::kScreenName, &UIWindowCommanderPopup::Build},
+         {UIWindowCommanderDescription::kScreenName, &UIWindowCommanderDescription::Build}});
     // The upgrade window and the promotion result show a commander: on their own, the first owned one.
     context.HostScreens({
         {UIWindowCommanderUpgrade::kScreenName, {"", &OpenUpgradeForFirstOwned, &UpgradeShown}},
@@ -224,6 +241,10 @@ void CommandersModule::Install(DomainContext& context) {
          {"", &OpenSupplyTypesForFirstOwned, &ItemScreenShown<UIModalSelectSupplyType>}},
         {UIModalCommanderItemSetDetails::kScreenName,
          {"", &OpenSetDetailsForFirstSetPiece, &ItemScreenShown<UIModalCommanderItemSetDetails>}},
+        {UIWindowCommanderPopup::kScreenName,
+         {"", &OpenPickerOnTheMayor, &ItemScreenShown<UIWindowCommanderPopup>}},
+        {UIWindowCommanderDescription::kScreenName,
+         {"", &OpenDescriptionForFirstOwned, &ItemScreenShown<UIWindowCommanderDescription>}},
     });
     context.HandlePushes({
         {"onRefreshStamina", &hero_operations::OnRefreshStamina},

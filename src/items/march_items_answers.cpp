@@ -13,6 +13,9 @@ namespace bluegray {
 std::shared_ptr<Item> MarchItemsAnswers::GetMarchRecallItem() const {
     return ItemsHandler::Instance().GetMarchRecallItem();
 }
+std::shared_ptr<Item> MarchItemsAnswers::GetResetMarchPresetItem() const {
+    return ItemsHandler::Instance().GetResetMarchPresetItem();
+}
 std::shared_ptr<Item> MarchItemsAnswers::GetMarchRecallStoreItem() const {
     return ItemsHandler::Instance().GetMarchRecallStoreItem();
 }

@@ -11,6 +11,7 @@ class MarchItemsAnswers final : public MarchItemsPort {
   public:
     std::shared_ptr<Item> GetMarchRecallItem() const override;
     std::shared_ptr<Item> GetMarchRecallStoreItem() const override;
+    std::shared_ptr<Item> GetResetMarchPresetItem() const override;
     std::shared_ptr<Item> GetTeleportItem() const override;
     std::shared_ptr<Item> GetAvATeleportItem() const override;
     std::shared_ptr<Item> GetSuperTeleportItem() const override;

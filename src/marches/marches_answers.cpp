@@ -14,6 +14,7 @@
 #include "marches/rallies/rally_queries.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/reinforcements_reading.hpp"
+#include "marches/reinforcements/ui_modal_reinforce_status.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
 #include "platform/log/log.hpp"
@@ -43,6 +44,10 @@ void MarchesAnswers::ShowGatherWindow(bool isResourceCenter) {
 
 void MarchesAnswers::StartScout() {
     MilitaryManager::StartScout();
+}
+
+void MarchesAnswers::ShowReinforceStatus(GridVector target) {
+    reinforce_status::Open(target);
 }
 
 std::int32_t MarchesAnswers::NrOfAvailableMarchesLeft() const {

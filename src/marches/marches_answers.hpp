@@ -38,6 +38,7 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     void StartScout() override;
     void ShowGatherWindow(bool isResourceCenter) override;
     void StartTeleport() override;
+    void ShowReinforceStatus(GridVector target) override;
     std::int32_t NrOfAvailableMarchesLeft() const override;
 
     // The rally tables (marches/rallies/): the rally list of a login, the defensive rallies the

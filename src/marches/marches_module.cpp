@@ -7,8 +7,15 @@
 #include "marches/core/march_pushes.hpp"
 #include "marches/core/march_slots.hpp"
 #include "marches/core/player_marches.hpp"
+#include "marches/presets/ui_modal_march_presets.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
+#include "marches/reinforcements/ui_modal_march_details.hpp"
+#include "marches/reinforcements/ui_modal_reinforce_status.hpp"
+#include "marches/reinforcements/ui_modal_send_resources.hpp"
+#include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
+#include "marches/reinforcements/ui_window_reinforcements_list.hpp"
+#include "marches/reinforcements/ui_window_wonder_reinforcements.hpp"
 #include "marches/ui/ui_modal_scout.hpp"
 #include "marches/ui/ui_window_march_menu.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
@@ -79,6 +86,25 @@ void MarchesModule::Install(DomainContext& context) {
     context.RegisterScreens(
         {{UIWindowMarchMenu::kScreenName, &UIWindowMarchMenu::Build, ScreenPlacement::MainScene},
          {UIModalScout::kScreenName, &UIModalScout::Build, ScreenPlacement::MainScene}});
+    // The reinforcement screens: an ally's reinforce status, the embassy's garrison page and the
+    // list of the reinforcements there, and sending resources to an ally.
+    context.RegisterScreens(
+        {{UIModalReinforceStatus::kScreenName, &UIModalReinforceStatus::Build, ScreenPlacement::MainScene},
+         {UIWindowGarrison::kScreenName, &UIWindowGarrison::Build},
+         {UIWindowReinforcementsList::kScreenName, &UIWindowReinforcementsList::Build,
+          ScreenPlacement::MainScene},
+         {UIModalSendResources::kScreenName, &UIModalSendResources::Build, ScreenPlacement::MainScene}});
+    // The wonder's reinforcements, which the wonder popup opens, and a tapped march's popup.
+    context.RegisterScreens(
+        {{UIWindowWonderReinforcements::kScreenName, &UIWindowWonderReinforcements::Build,
+          ScreenPlacement::MainScene},
+         {UIModalMarchDetails::kScreenName, &UIModalMarchDetails::Build, ScreenPlacement::MainScene}});
+    // A march's popup shows over the map, for a march of the map.
+    context.HostScreens(
+        {{UIModalMarchDetails::kScreenName, {"", &UIModalMarchDetails::OpenForAnyMarch, {}}}});
+    // The march presets panel.
+    context.RegisterScreens(
+        {{UIModalMarchPresets::kScreenName, &UIModalMarchPresets::Build, ScreenPlacement::MainScene}});
 
     // The player's marches and gatherings of the player data.
     context.ReadGameData({

@@ -64,6 +64,25 @@ TEST_F(CommanderPickerOrderTest, SummonableFirstThenLevelRarityAndId) {
     EXPECT_EQ(PickerIds(cp::PickerOrder(all, true)), "4 2 3");
 }
 
+// Equal level and rarity used to leave the order to chance; the id now decides, both ways.
+TEST_F(CommanderPickerOrderTest, CastleLeadersHighestFirstAndTheLineUpLowestFirstWithEqualsById) {
+    const std::vector<std::shared_ptr<Commander>> all = {
+        Make({5, 4, 1, 0}),
+        Make({3, 4, 1, 0}),
+        Make({7, 4, 3, 0}),
+        Make({2, 9, 1, 0, Commander::Status::InMarch}),
+        Make({8, 0, 4, 30}),  // not owned
+        Make({4, 4, 1, 0, Commander::Status::InOffice}),
+    };
+    EXPECT_EQ(PickerIds(cp::CastleLeadersOrder(all, false)), "2 7 3 4 5 8");
+    EXPECT_EQ(PickerIds(cp::CastleLeadersOrder(all, true)), "7 3 5");
+    EXPECT_EQ(PickerIds(cp::LineUpOrder(all)), "3 4 5 7 2");
+    // The same order whatever order the list came in.
+    const std::vector<std::shared_ptr<Commander>> reversed(all.rbegin(), all.rend());
+    EXPECT_EQ(PickerIds(cp::CastleLeadersOrder(reversed, false)), "2 7 3 4 5 8");
+    EXPECT_EQ(PickerIds(cp::LineUpOrder(reversed)), "3 4 5 7 2");
+}
+
 TEST_F(CommanderPickerOrderTest, SelectionAndWrapAround) {
     const std::vector<std::uint32_t> ids = {9, 6, 4};
     EXPECT_EQ(cp::InitialSelection(ids, 4, 0), 2);

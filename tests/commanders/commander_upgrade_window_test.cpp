@@ -16,6 +16,8 @@
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/controls.hpp"
+#include "ui/ports/events_windows.hpp"
 #include "support/scene_fixture.hpp"
 
 namespace bluegray {
@@ -106,6 +108,19 @@ TEST_F(CommanderUpgradeWindowTest, TheLevelModeClosesAtTheCapAndListsTheSourcesW
     Push(R"({"id": 7, "level": 3, "xp": 0})");
     Steps(5);
     EXPECT_NE(CurrentScreen(), UIWindowCommanderUpgrade::kScreenName);
+}
+
+TEST_F(CommanderUpgradeWindowTest, ASourceRowsGoButtonTakesThePlayerWhereTheItemsComeFrom) {
+    Push(R"({"id": 7, "level": 2, "xp": 50})");
+    UIWindowCommanderUpgrade* window = Open(PopupType::IncreaseLevel);
+    ASSERT_NE(window, nullptr) << CurrentScreen();
+    SceneObject* events = window->sourcesArea.Get()->Find("Source 3");
+    ASSERT_NE(events, nullptr);
+    SceneObject* go = events->Find("Go");
+    ASSERT_NE(go, nullptr);
+    go->GetComponent<Button>()->Press();
+    Steps(5);
+    EXPECT_EQ(CurrentScreen(), events_screens::Events);
 }
 
 }  // namespace

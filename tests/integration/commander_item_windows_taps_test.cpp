@@ -7,6 +7,7 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_item_rules.hpp"
+#include "commanders/ui/commander_popup_button.hpp"
 #include "commanders/ui/ui_commander_item_listing.hpp"
 #include "commanders/ui/ui_modal_commander_item_set_details.hpp"
 #include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
@@ -20,6 +21,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -208,12 +210,23 @@ TEST_F(CommanderItemWindowsTapsTest, TakingAPieceFromAnotherCommanderAsksAndClos
     UICommanderItemListing* sabre = Row(*items, 3);
     ASSERT_NE(sabre, nullptr);
     EXPECT_EQ(Label(sabre->_equippedStatusLabel), Localization::Instance().Get("EquipmentEquippedBy"));
+    // The wearer's avatar names the wearer when tapped.
+    const std::string wearer = CommandersHandler::Instance().GetCommander(8)->Name();
+    CommanderPopupButton* wearerAvatar = sabre->_commanderPopupButton.Get();
+    ASSERT_NE(wearerAvatar, nullptr);
+    ASSERT_TRUE(Pump([&] { return wearerAvatar->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(PlayerInput::Tap(wearerAvatar->Object()));
+    ASSERT_TRUE(Pump([] {
+        const TooltipManager* tooltips = TooltipManager::Instance();
+        return tooltips != nullptr && tooltips->Current() != nullptr;
+    }));
+    EXPECT_EQ(wearerAvatar->Object().GetComponent<TooltipTrigger>()->Parameters().at("TitleText"), wearer);
+    TooltipManager::Instance()->Hide();
     ASSERT_TRUE(Pump([&] { return sabre->_equipButton.Get()->Object().ActiveInHierarchy(); }));
     ASSERT_TRUE(TapWhenReady(sabre->_equipButton.Get()));
     // Asked first; confirming puts it on in the pending edit and the window closes by itself.
     auto* popup = CurrentAs<UIWindowGeneralPopup>();
     ASSERT_NE(popup, nullptr) << Current();
-    const std::string wearer = CommandersHandler::Instance().GetCommander(8)->Name();
     EXPECT_NE(Label(popup->content).find(wearer), std::string::npos) << Label(popup->content);
     ASSERT_TRUE(TapWhenReady(popup->okButton.Get()));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.heroHandler.equip").size() == 1; })) << Current();

@@ -197,7 +197,7 @@ TEST_F(MarchLaunchTest, ThePreChecksLetAMarchThroughAndTheServerPlaysEachLaunchB
               }).Code(),
               200);
     EXPECT_EQ(boost::json::serialize(Marches().at("presets").at("3")),
-              R"({"name":"Raid","troops":{"1":{"1":10}},"commanderId":7})");
+              R"({"name":"Raid","preset":{"troops":{"1":{"1":10}},"commanderId":7}})");
     Localization::Instance().SetLanguageAndCode("English", "en");
 }
 

@@ -234,6 +234,7 @@ TEST_F(ReinforcementsTest, RequestBodies) {
         {rf::ReleaseReinforcingMemberBody(42, 7), R"({"fromUserId":42,"wonderId":7})"},
         {rf::RecallReinforcementsBody(42, 0), R"({"playerId":42})"},
         {rf::RecallReinforcementsBody(42, 7), R"({"wonderId":7})"},
+        {rf::TargetEmbassyBody(6466, 480), R"({"x":6466,"y":480})"},
     };
     for (const Case& c : cases) EXPECT_EQ(boost::json::serialize(c.body), c.expected);
 }

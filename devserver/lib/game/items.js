@@ -221,6 +221,8 @@ function effectOf(player, id, def, amount, body) {
       return commanders.resetPreset(player, body);
     case 'marchRecall':
       return marches.recall(player, body);
+    case 'resetMarchPreset':
+      return marches.resetPreset(player, body);
     case 'teleport':
       return applyTeleport(player, body);
     // An event token feeds the events that count it (events.js, required here, at the call).
@@ -270,6 +272,7 @@ function applyTeleport(player, body) {
 const PRESET_FORMS = {
   equipHeroPreset: [['id', 'string'], ['slot', 'uint'], ['commanderId', 'nonzero'], ['spendGold', 'true', OPTIONAL]],
   resetHeroPreset: [['id', 'string'], ['slot', 'uint'], ['spendGold', 'true', OPTIONAL], ['commanderId', 'uint']],
+  resetMarchPreset: [['id', 'string'], ['slot', 'uint']],
 };
 
 function requirePresetForm(route, def, body) {
@@ -295,7 +298,7 @@ function useItem(player, body, context = {}) {
   const forCommander = def.category === 'lordXp' && body.commanderId !== undefined;
   if (!forCommander && single !== (body.commanderId !== undefined)) refuse('Only a skill reset or a preset item names a commander, and it needs one');
   // These, a march recall and a teleport use one item and name no amount.
-  const amount = single || def.category === 'marchRecall' || def.category === 'teleport' ? 1 : body.amount;
+  const amount = single || ['marchRecall', 'teleport', 'resetMarchPreset'].includes(def.category) ? 1 : body.amount;
   if (!(amount >= 1)) refuse('An amount of at least 1 is needed');
   let price = 0;
   if (body.spendGold === true) {

@@ -176,8 +176,11 @@ function leave(player, selection, commander) {
 function startMarch(player, body) {
   if (marchesOut(player) >= capacity(player)) refuse('Cannot modify active marches amount');
   requireTroops(player, body.troops);
+  // The resources a trade march carries leave the city with it.
+  if (body.resources) economy.requireResources(player, body.resources);
   const commander = requireRestingCommander(player, body.useCommander);
   leave(player, body.troops, commander);
+  if (body.resources) economy.pay(player, body.resources);
   player.marches.out.push({
     id: player.marches.nextId++,
     type: Number(body.type),
@@ -265,8 +268,16 @@ function savePreset(player, body) {
   const commanderId = Number(body.preset.commanderId);
   const commander = player.commanders.find((c) => c && c.id === commanderId);
   if (commanderId !== 0 && (!commander || number(commander.level) < 1)) refuse(`The player has no commander ${commanderId}`);
-  player.marches.presets[String(slot)] = { name: body.name, troops: clone(body.preset.troops), commanderId };
+  // Kept in the form the login data lists it.
+  player.marches.presets[String(slot)] = { name: body.name, preset: { troops: clone(body.preset.troops), commanderId } };
   return { code: 200, msg: {} };
+}
+
+// A reset item empties a saved slot (refused for an empty one); it applies once the item is paid.
+function resetPreset(player, body) {
+  const slot = String(body.slot);
+  if (!player.marches.presets[slot]) refuse(`No march preset in slot ${slot}`);
+  return () => { delete player.marches.presets[slot]; };
 }
 
 function snapshot(player) {
@@ -282,7 +293,8 @@ function snapshot(player) {
 }
 
 const ROUTES_START_MARCH = [
-  // a scout sends no troops
+  // a trade march carries resources and no troops; a scout sends no troops
+  ['resources', 'countMap', OPTIONAL],
   ['troops', 'troops', OPTIONAL],
   ['finishCoordinateX', 'digits'], ['finishCoordinateY', 'digits'],
   ['marchTime', 'decimal', OPTIONAL], ['type', 'digits'],
@@ -308,4 +320,4 @@ const routes = {
 
 // The march presets arrive on the commanders' preset route ("city.presetsHandler.save"), which
 // hands the march form to savePreset.
-module.exports = { name: 'marches', seed, initGame, snapshot, routes, recall, savePreset, MARCH_PRESET_BODY };
+module.exports = { name: 'marches', seed, initGame, snapshot, routes, recall, savePreset, resetPreset, MARCH_PRESET_BODY };

@@ -5,7 +5,9 @@
 // DIR/fixtures/reinforcements.json, since each holds one of the castle's three march slots. Sending everyone home empties the embassy and pushes the
 // released groups and the new embassy; a wonder's send-home ("wonderId") pushes the wonder's
 // (empty) list; sending one player home removes that group; recalling a group the player sent
-// brings its troops home and pushes it released. A request that names nothing there is refused
+// brings its troops home and pushes it released. The embassy of a place the player means to
+// reinforce ("getTargetEmbassy") comes from fixtures/target-embassies.json by its tile; any other
+// tile has no embassy (level 0). A request that names nothing there is refused
 // with 500 and changes nothing; every reply can be scripted through POST /reply and every push
 // sent through POST /push.
 const bodies = require('./bodies');
@@ -86,6 +88,12 @@ function recallReinforcements(player, body) {
   return { code: 200, msg: {} };
 }
 
+function targetEmbassy(player, body) {
+  const listed = (replies.fixture('target-embassies.json').embassies || [])
+    .find((e) => e.x === body.x && e.y === body.y);
+  return { code: 200, msg: listed ? clone(listed.embassy) : { level: 0 } };
+}
+
 function snapshot(player) {
   return { reinforcements: clone(player.reinforcements) };
 }
@@ -100,6 +108,7 @@ const routes = {
     body: [['playerId', 'uint', OPTIONAL], ['wonderId', 'nonzero', OPTIONAL]],
     reply: recallReinforcements,
   },
+  'city.cityHandler.getTargetEmbassy': { body: [['x', 'uint'], ['y', 'uint']], reply: targetEmbassy },
 };
 
 module.exports = { name: 'reinforcements', seed, initGame, snapshot, routes };

@@ -1,7 +1,10 @@
 // The screen names of research and troops: the one spelling of each, for their screens themselves
-// and for the city's building details window, which hosts their content views. Declared here,
-// beside the ports research and troops answer for the city, since the city sits below them.
+// and for the city's building details window, which hosts their content views; and the college
+// view's tab call that the window makes on it. Declared here, beside the ports research and troops
+// answer for the city, since the city sits below them.
 #pragma once
+
+#include <cstdint>
 
 namespace bluegray::military_screens {
 
@@ -15,3 +18,15 @@ inline constexpr const char* TroopStats = "Modal - Troop Stats";
 inline constexpr const char* UpgradeTroops = "Modal - Upgrade Troops";
 
 }  // namespace bluegray::military_screens
+
+namespace bluegray {
+
+// The college content view, as the building details window switches its research category.
+class UIWindowCollegeContent {
+  public:
+    virtual ~UIWindowCollegeContent() = default;
+    // UIWindowCollege::SetTab(ResearchTypes.Category, isGuide).
+    virtual void SetTab(std::int32_t viewType, bool isGuide) = 0;
+};
+
+}  // namespace bluegray

@@ -6,14 +6,9 @@
 
 #include <cstdint>
 
-namespace bluegray {
+#include "city/ports/military_screens.hpp"  // UIWindowCollegeContent
 
-class UIWindowCollegeContent {
-  public:
-    virtual ~UIWindowCollegeContent() = default;
-    // UIWindowCollege::SetTab(ResearchTypes.Category, isGuide).
-    virtual void SetTab(std::int32_t viewType, bool isGuide) = 0;
-};
+namespace bluegray {
 
 class UIWindowRallyContent {
   public:

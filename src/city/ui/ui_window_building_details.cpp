@@ -263,6 +263,22 @@ void UIWindowBuildingDetails::OpenOnCastleSkins() {
         window->ViewCastleSkins();
 }
 
+bool UIWindowBuildingDetails::OpenOnUniversity(std::int32_t category) {
+    CityView* city = CityView::Current();
+    const auto tile = city != nullptr ? city->GetBuildingTileId(BuildingsTypes::UNIVERSITY) : std::nullopt;
+    ScreenManager* screens = bw::Screens();
+    if (!tile || screens == nullptr || !screens->HasScreen(kScreenName)) {
+        log::Info("[city] no university or no \"{}\" screen for the research of category {}", kScreenName,
+                  category);
+        return false;
+    }
+    GameManager::activeTileId = *tile;
+    auto* window = dynamic_cast<UIWindowBuildingDetails*>(screens->HideAllAndShow(kScreenName));
+    if (window == nullptr) return false;
+    window->SetUniversity(category, false);
+    return true;
+}
+
 bool UIWindowBuildingDetails::OpenOnAvAHospital() {
     CityView* city = CityView::Current();
     const auto tile = city != nullptr ? city->GetBuildingTileId(BuildingsTypes::HOSPITAL) : std::nullopt;

@@ -72,6 +72,9 @@ class UIWindowBuildingDetails final : public BaseScreen, public BuildingDetailsR
     // The castle's tile becomes the active one, every screen goes, and the window opens on the
     // castle's skins. Without a castle on the tiles the active tile stays as it was.
     static void OpenOnCastleSkins();
+    // The university's tile becomes the active one, every screen goes, and the window opens on
+    // the university's research view of `category`; false (nothing shown) without a university.
+    static bool OpenOnUniversity(std::int32_t category);
     // Shows the window on the highest hospital of the city in its battlefield mode; false (and
     // nothing shown) without a hospital or the window.
     static bool OpenOnAvAHospital();

@@ -2,6 +2,7 @@
 
 #include "city/model/buildings_types.hpp"
 #include "city/model/requirements.hpp"
+#include "city/ui/ui_window_building_details.hpp"
 #include "city/view/building_indicators.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/ui_city_tile_component.hpp"
@@ -75,6 +76,11 @@ std::vector<std::pair<std::int32_t, std::int32_t>> CityPortProvider::ResearchBui
 std::string CityPortProvider::BuildingSpriteName(std::int32_t type, std::int32_t level) const {
     return BuildingsTypes::IsType(type) ? building_indicators::GetBuildingSpriteName(type, level)
                                         : std::string();
+}
+
+bool CityPortProvider::OpenBuildingDetails(std::int32_t type) {
+    return BuildingsTypes::IsType(type) &&
+           UIWindowBuildingDetails::OpenOnContent(UIWindowBuildingDetails::GetBuildingType(type));
 }
 
 }  // namespace bluegray

@@ -23,6 +23,7 @@ class CityPortProvider : public CityPort {
     std::vector<std::pair<std::int32_t, std::int32_t>> ResearchBuildingsNeeded(
         std::int32_t researchType, std::int32_t level) const override;
     std::string BuildingSpriteName(std::int32_t type, std::int32_t level) const override;
+    bool OpenBuildingDetails(std::int32_t type) override;
 };
 
 }  // namespace bluegray

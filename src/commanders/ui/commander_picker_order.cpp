@@ -60,6 +60,48 @@ std::vector<std::shared_ptr<Commander>> PickerOrder(const std::vector<std::share
     return listed;
 }
 
+namespace {
+
+bool PickerOrderIsRestingOwned(const Commander& commander) {
+    return commander.IsUnlocked() && commander.playerData.CommanderStatus == Commander::Status::Resting;
+}
+
+// Level, then rarity, `descending` or not; the id always ascending as the last key.
+void PickerOrderByLevelAndRarity(std::vector<std::shared_ptr<Commander>>& listed, bool descending) {
+    const auto key = [](const Commander& c) {
+        return std::make_tuple(c.playerData.Level, static_cast<std::int32_t>(c.staticData.CommanderRarity));
+    };
+    std::stable_sort(listed.begin(), listed.end(), [&key, descending](const auto& a, const auto& b) {
+        const auto ka = key(*a);
+        const auto kb = key(*b);
+        if (ka != kb) return descending ? ka > kb : ka < kb;
+        return a->CommanderID < b->CommanderID;
+    });
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Commander>> CastleLeadersOrder(
+    const std::vector<std::shared_ptr<Commander>>& commanders, bool showOnlyRestingCommanders) {
+    std::vector<std::shared_ptr<Commander>> listed;
+    for (const auto& commander : commanders) {
+        if (commander && (!showOnlyRestingCommanders || PickerOrderIsRestingOwned(*commander)))
+            listed.push_back(commander);
+    }
+    PickerOrderByLevelAndRarity(listed, true);
+    return listed;
+}
+
+std::vector<std::shared_ptr<Commander>> LineUpOrder(
+    const std::vector<std::shared_ptr<Commander>>& commanders) {
+    std::vector<std::shared_ptr<Commander>> listed;
+    for (const auto& commander : commanders) {
+        if (commander && commander->IsUnlocked()) listed.push_back(commander);
+    }
+    PickerOrderByLevelAndRarity(listed, false);
+    return listed;
+}
+
 std::int32_t InitialSelection(const std::vector<std::uint32_t>& ids, std::uint32_t selectedId,
                               std::int32_t selectedIndex) {
     if (ids.empty()) return -1;

@@ -36,6 +36,16 @@ std::string TalentPartsNeededForSummonFormatted(const Commander& commander,
 // The picker's commanders in its order; with `showOnlyRestingCommanders` only owned resting ones.
 std::vector<std::shared_ptr<Commander>> PickerOrder(const std::vector<std::shared_ptr<Commander>>& commanders,
                                                     bool showOnlyRestingCommanders);
+// The castle-leaders window's order (`SortFunc`): the higher level first, at equal levels the higher
+// rarity, and among equals the lower commander id first, so that equals keep their places between
+// two showings. With `showOnlyRestingCommanders` only owned resting commanders are listed.
+std::vector<std::shared_ptr<Commander>> CastleLeadersOrder(
+    const std::vector<std::shared_ptr<Commander>>& commanders, bool showOnlyRestingCommanders);
+// The line-up window's order: the owned commanders, lowest level first, at equal levels the lower
+// rarity, and among equals again the lower commander id first.
+std::vector<std::shared_ptr<Commander>> LineUpOrder(
+    const std::vector<std::shared_ptr<Commander>>& commanders);
+
 // The position chosen at set-up: that of `selectedId` (0 when not listed), else `selectedIndex`
 // (0 when negative), at most the last; -1 without buttons.
 std::int32_t InitialSelection(const std::vector<std::uint32_t>& ids, std::uint32_t selectedId,

@@ -10,12 +10,14 @@
 #include "commanders/ui/commander_picker_order.hpp"
 #include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "core/game/game_manager_events.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -195,6 +197,21 @@ void CommanderPopupButton::ForceHideElementsForEventPrizeDisplay() {
     }
 }
 
+void CommanderPopupButton::SetNameTooltip() {
+    if (!AttachedCommander) return;
+    SceneObject& object = Object();
+    TooltipTrigger* trigger = object.GetComponent<TooltipTrigger>();
+    if (trigger == nullptr) trigger = object.AddComponent<TooltipTrigger>();
+    trigger->SetText("TitleText", Utils::EscapeRichText(AttachedCommander->Name()));
+    if (Button* tap = object.GetComponent<Button>()) {
+        tap->onClick.RemoveAllListeners();
+        Weak<TooltipTrigger> weak(trigger);
+        tap->onClick.AddListener([weak] {
+            if (TooltipTrigger* shown = weak.Get()) shown->ShowTooltip();
+        });
+    }
+}
+
 void CommanderPopupButton::ResetGrayscaleMaterial() {
     for (const Weak<Image>& weak : GreyableImages()) {
         if (Image* image = weak.Get()) image->material.clear();
@@ -321,7 +338,9 @@ CommanderPopupButton* CommanderPopupButton::Build(SceneObject& parent, float siz
     button->partsCounterLabel = Weak<Text>(parts);
     button->lockedCommanderContainer = Weak<SceneObject>(locked);
     locked->SetActive(false);
+    // The marker rings the face, drawn under the level, stars and lock so that their texts stay readable.
     Image* selected = Picture("Selected", root, {size, size}, {}, "commander_selected");
+    selected->Object().SetSiblingIndex(1);
     button->selectedCommanderContainer = Weak<SceneObject>(&selected->Object());
     selected->Object().SetActive(false);
     auto* tap = root->AddComponent<Button>();

@@ -64,6 +64,9 @@ class CommanderPopupButton : public ResourceLoaderHelper {
     void SetupCommanderAvatar(std::shared_ptr<Commander> cmd);
 
     void ForceHideElementsForEventPrizeDisplay();
+    // A title-only tooltip naming the attached commander, which the button's tap opens instead of
+    // choosing it (a piece's wearer in the item rows).
+    void SetNameTooltip();
     void ResetGrayscaleMaterial();
     void SetAsSelected(bool selected);
     bool CanCommanderBeUnlocked() const;

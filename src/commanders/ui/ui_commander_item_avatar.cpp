@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "city/ports/city_university_port.hpp"
 #include "commanders/equipment/supply_state.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_extra_item_slot.hpp"
@@ -12,6 +13,7 @@
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_items_windows.hpp"
 #include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -19,6 +21,7 @@
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -28,6 +31,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -54,6 +58,28 @@ void AvatarShowParent(const Weak<Text>& label, bool shown) {
 void AvatarToast(const char* title, const char* text, const char* icon) {
     if (UINotification* toasts = UINotification::Instance())
         toasts->Show(texts::Term(title), texts::Term(text), icon);
+}
+
+// The research categories of the university's view that unlock the slots.
+constexpr std::int32_t kAvatarCombatResearch = 3;
+constexpr std::int32_t kAvatarSupplyResearch = 4;
+
+// Without a university the player learns where the research is done, over the screen beneath.
+Routine AvatarNoUniversity() {
+    co_await NextFrame{};
+    if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+    AvatarToast("NoCollegeTitle", "NoCollegeDescription", "advisor_circle");
+}
+
+// A slot its research has not opened yet asks whether to go to the university's research of it.
+void AvatarAskForResearch(const std::string& lockedText, bool supply) {
+    const std::int32_t category = supply ? kAvatarSupplyResearch : kAvatarCombatResearch;
+    UIWindowGeneralPopup::ShowGeneralWithCustomButtons(
+        [category] {
+            if (!Ports::Get<CityUniversityPort>().OpenUniversityResearch(category))
+                Engine::Current().StartRoutine(AvatarNoUniversity(), {});
+        },
+        [] {}, texts::Term("Warning"), lockedText, texts::Term("Continue"), texts::Term("Cancel"));
 }
 
 const char* PresetTypeName(std::int32_t type) {
@@ -298,8 +324,7 @@ void UICommanderItemAvatar::OnSlotClicked() {
             InterfaceBlocking::Instance().ShowComingSoonNotification();
             break;
         case SlotAction::AskForResearch:
-            if (UINotification* toasts = UINotification::Instance())
-                toasts->Show(texts::Term("Warning"), slot.GetLockedText(), "advisor_circle");
+            AvatarAskForResearch(slot.GetLockedText(), supply);
             break;
         case SlotAction::OpenEquipment:
             commander_items_windows::OpenItemsForEquipment(AvatarLower(slot.SlotType), slot.SlotID,

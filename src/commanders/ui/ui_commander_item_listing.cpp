@@ -247,8 +247,10 @@ void UICommanderItemListing::SetEquippedStatus() {
     if (!InPresetView() && wearer != 0) {
         const std::shared_ptr<Commander> other = CommandersHandler::Instance().GetCommander(wearer);
         views::Show(_commanderPopupButton, true);
-        if (CommanderPopupButton* avatar = _commanderPopupButton.Get(); avatar != nullptr && other)
+        if (CommanderPopupButton* avatar = _commanderPopupButton.Get(); avatar != nullptr && other) {
             avatar->SetupCommanderAvatar(other);
+            avatar->SetNameTooltip();
+        }
         paint("EDE2AC", "EquipmentEquippedBy");
         return;
     }

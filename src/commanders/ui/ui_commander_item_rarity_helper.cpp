@@ -1,5 +1,8 @@
 #include "commanders/ui/ui_commander_item_rarity_helper.hpp"
 
+#include <string>
+#include <utility>
+
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -32,6 +35,20 @@ void UICommanderItemRarityHelper::Set(ItemRarity rarity, std::int32_t itemSet, b
         default:
             break;
     }
+}
+
+void UICommanderItemRarityHelper::SetTimedQuestCategory(std::int32_t category) {
+    views::Show(_rarityBackground, category != 0);
+    views::Show(_rarityLabel, category != 0);
+    const Color colours[] = {_rarityBasicColor, _rarityCommonColor, _rarityUncommonColor,
+                             _rarityRareColor,  _rarityEpicColor,   _rarityLegendaryColor};
+    if (category < 1 || category > 6) return;
+    if (Image* background = _rarityBackground.Get()) background->color = colours[category - 1];
+    std::string text = texts::Term("TimedQuestLevel");
+    const std::string key = "{LEVEL}";
+    if (const auto at = text.find(key); at != std::string::npos)
+        text.replace(at, key.size(), std::to_string(category));
+    views::SetText(_rarityLabel, std::move(text));
 }
 
 UICommanderItemRarityHelper* UICommanderItemRarityHelper::Build(SceneObject& parent, Vector2 at) {

@@ -1,5 +1,6 @@
 // The rarity badge of the commander item rows and modals (`UICommanderItemRarityHelper`): the
-// rarity's tint and name, and the set icon of a piece that belongs to a set. Main thread only.
+// rarity's tint and name, and the set icon of a piece that belongs to a set; and the same badge for
+// a time-based quest's level (Basic 1 to Legendary 6). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,9 @@ class UICommanderItemRarityHelper : public Component {
         _rarityEpicColor{0.5f, 0.22f, 0.7f, 1}, _rarityLegendaryColor{0.8f, 0.55f, 0.1f, 1};
 
     void Set(ItemRarity rarity, std::int32_t itemSet, bool toBeUnEquipped);
+    // A time-based quest's category: hidden for None (0); Basic 1 to Legendary 6 take their colour
+    // and "TimedQuestLevel" with the level; another value changes nothing more.
+    void SetTimedQuestCategory(std::int32_t category);
 
     static UICommanderItemRarityHelper* Build(SceneObject& parent, Vector2 at);
 };

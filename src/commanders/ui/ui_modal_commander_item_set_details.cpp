@@ -85,8 +85,10 @@ void UICommanderItemSetListing::Set(std::shared_ptr<const EquipmentItem> definit
     if (status == SetPieceStatus::WornElsewhere) {
         if (CommanderPopupButton* avatar = _commanderPopupButton.Get()) {
             if (const auto wearer =
-                    CommandersHandler::Instance().GetCommander(_commanderEquipmentItem->CommanderId))
+                    CommandersHandler::Instance().GetCommander(_commanderEquipmentItem->CommanderId)) {
                 avatar->SetupCommanderAvatar(wearer);
+                avatar->SetNameTooltip();
+            }
         }
     }
     if (UICommanderItemRarityHelper* rarity = _rarityHelper.Get())

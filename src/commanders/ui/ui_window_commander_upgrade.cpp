@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "commanders/model/commander.hpp"
+#include "commanders/ui/commander_talent_widgets.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
@@ -195,10 +196,19 @@ void UIWindowCommanderUpgrade::ShowHowToGetSources() {
         SceneObject* row = views::MakeRect("Source " + std::to_string(origins[i]), sources, {900, 120},
                                            {0, 390 - kUpgradeSourceRowHeight * static_cast<float>(i)});
         row->AddComponent<Image>()->spriteName = "list_row";
-        Text* title = views::Label("Title", row, {860, 50}, {0, 28}, 32);
+        Text* title = views::Label("Title", row, {680, 50}, {-100, 28}, 32);
         title->text = texts::Term(terms.title);
-        Text* description = views::Label("Description", row, {860, 44}, {0, -30}, 24);
+        Text* description = views::Label("Description", row, {680, 44}, {-100, -30}, 24);
         description->text = texts::Term(terms.description);
+        // The go button takes the player where the items come from.
+        auto* source = row->AddComponent<CommanderTalentHowToGetItem>();
+        source->AttachedCommander = AttachedCommander;
+        source->Type = static_cast<talent_slot::ItemOrigin>(origins[i]);
+        Button* go = views::MakeButton("Go", row, {170, 90}, {345, 0}, views::TermKey{"GoTo"}, 28);
+        Weak<CommanderTalentHowToGetItem> weak(source);
+        go->onClick.AddListener([weak] {
+            if (CommanderTalentHowToGetItem* shown = weak.Get()) shown->OnClickGo();
+        });
     }
 }
 

@@ -15,6 +15,7 @@
 #include "commanders/ui/commanders_screen_rules.hpp"
 #include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
+#include "commanders/ui/ui_commanders_portrait_swipe.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
@@ -110,7 +111,10 @@ void UIWindowCommandersFullscreen::OnShow() {
 }
 
 void UIWindowCommandersFullscreen::OnHide() {
-    if (CommanderImageHelper* image = commanderImage.Get()) image->TurnGlowOnOff(nullptr, false);
+    if (UICommandersPortraitSwipe* swipe = portraitSwipe.Get()) {
+        for (const auto& slot : swipe->slots)
+            if (CommanderImageHelper* image = slot.Get()) image->TurnGlowOnOff(nullptr, false);
+    }
     whileShown_.list.clear();
     commanderIdForceOpen = 0;
 }
@@ -168,7 +172,7 @@ void UIWindowCommandersFullscreen::ScrollThroughCommanders(std::int32_t dir) {
 }
 
 void UIWindowCommandersFullscreen::SetupCommanderWindow(std::uint32_t commanderId, bool withAnim,
-                                                        std::int32_t /*direction*/) {
+                                                        std::int32_t direction) {
     // The change of commander fades the information in again.
     if (CanvasGroup* group = uiElements.Get()) group->alpha = 1;
     CommandersHandler& handler = CommandersHandler::Instance();
@@ -186,9 +190,8 @@ void UIWindowCommandersFullscreen::SetupCommanderWindow(std::uint32_t commanderI
             const SpritePtr sprite = commander->CountryFlagSprite();
             flag->spriteName = sprite ? sprite->name : std::string();
         }
-        if (CommanderImageHelper* image = commanderImage.Get();
-            image != nullptr && (withAnim || image->commander != commander))
-            image->Setup(commander);
+        if (UICommandersPortraitSwipe* swipe = portraitSwipe.Get())
+            swipe->ShowCommander(commander, withAnim, direction);
         SetupSlots(*commander);
         SetupRankSection(*commander);
         SetupLevelSection(*commander);
@@ -446,6 +449,27 @@ void UIWindowCommandersFullscreen::OnSlotClicked(std::size_t index) {
     if (UICommanderItemAvatar* tile = slots[index].tile.Get()) tile->OnSlotClicked();
 }
 
+// A released drag steps through the commanders as the arrows do, in the drag's direction.
+void UIWindowCommandersFullscreen::BindPortraitSwipe() {
+    UICommandersPortraitSwipe* swipe = portraitSwipe.Get();
+    if (swipe == nullptr) return;
+    Weak<UIWindowCommandersFullscreen> self(this);
+    swipe->selected = [self] {
+        const auto* screen = self.Get();
+        return screen != nullptr ? screen->SelectedCommander() : nullptr;
+    };
+    swipe->nextItem = [self](std::int32_t dir) -> std::shared_ptr<Commander> {
+        const auto* screen = self.Get();
+        if (screen == nullptr || screen->pickerIds_.empty()) return nullptr;
+        const std::int32_t at = commander_picker::Wrapped(
+            screen->pickerSelected_, dir, static_cast<std::int32_t>(screen->pickerIds_.size()));
+        return CommandersHandler::Instance().GetCommander(screen->pickerIds_[static_cast<std::size_t>(at)]);
+    };
+    swipe->swipeThroughItems = [self](std::int32_t step) {
+        if (auto* screen = self.Get()) screen->ScrollThroughCommanders(step);
+    };
+}
+
 void UIWindowCommandersFullscreen::BindButtons() {
     Weak<UIWindowCommandersFullscreen> self(this);
     const auto bind = [self](const Weak<Button>& weak, auto action) {
@@ -489,35 +513,20 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     const auto fromTop = &views::AnchorToTop;
     const auto fromBottom = &views::AnchorToBottom;
 
-    // The portrait fills the middle, under the information.
-    SceneObject* portrait = MakeRect("Portrait", root, {760, 900}, {0, 120});
-    Image* glowParts[4] = {};
-    const char* glowNames[4] = {"Glow Common", "Glow Rare", "Glow Epic", "Glow Legendary"};
-    for (int i = 0; i < 4; ++i) {
-        glowParts[i] = Picture(glowNames[i], portrait, {760, 900}, {}, "commander_glow");
-        glowParts[i]->Object().SetActive(false);
-    }
-    Image* picture = Picture("Picture", portrait, {760, 900}, {});
-    SceneObject* circle = MakeRect("Loading Circle", portrait, {120, 120}, {});
-    Picture("Circle", circle, {120, 120}, {}, "loading_circle");
-    circle->SetActive(false);
-    auto* image = portrait->AddComponent<CommanderImageHelper>();
-    image->commanderFullmage = Weak<Image>(picture);
-    image->loadingCircle = Weak<SceneObject>(circle);
-    image->commanderRarityGlowCommon = Weak<SceneObject>(&glowParts[0]->Object());
-    image->commanderRarityGlowRare = Weak<SceneObject>(&glowParts[1]->Object());
-    image->commanderRarityGlowEpic = Weak<SceneObject>(&glowParts[2]->Object());
-    image->commanderRarityGlowLegendary = Weak<SceneObject>(&glowParts[3]->Object());
-    screen->commanderImage = Weak<CommanderImageHelper>(image);
+    // The scenes behind the portrait, then the portrait area with its two slots on the strip.
+    UICommandersPortraitSwipe* swipe = commanders_portrait::BuildPortraitArea(*root);
+    screen->portraitSwipe = Weak<UICommandersPortraitSwipe>(swipe);
+    screen->commanderImage = Weak<CommanderImageHelper>(swipe->slots[0].Get());
 
     SceneObject* elements = Stretched("UI Elements", root);
     screen->uiElements = Weak<CanvasGroup>(elements->AddComponent<CanvasGroup>());
+    swipe->uiElements = screen->uiElements;
 
     Button* close = MakeButton("Close", elements, {100, 100}, {470, 0}, "X");
     fromTop(close->Object(), -80);
     screen->closeButton = Weak<Button>(close);
     // The rarity band, the name and the side across the top.
-    Image* band = Picture("Rarity Color", elements, {420, 60}, {-250, 0}, "commander_rarity_band");
+    Image* band = Picture("Rarity Color", elements, {420, 60}, {-250, 0});
     band->color = Color{0.2f, 0.2f, 0.2f, 1};
     fromTop(band->Object(), -80);
     screen->commanderRarityColorImage = Weak<Image>(band);
@@ -560,6 +569,10 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     screen->nextButton = Weak<Button>(next);
 
     // The level and its experience bar.
+    // The level's label stands partly over the portrait and partly over the scene: on its own plate.
+    Image* levelPlate = Picture("Level Plate", elements, {300, 50}, {-330, 0});
+    levelPlate->color = Color{0.1f, 0.1f, 0.12f, 1};
+    fromBottom(levelPlate->Object(), 640);
     Text* level = Label("Level", elements, {300, 50}, {-330, 0}, 30);
     level->alignment = Text::Alignment::Left;
     fromBottom(level->Object(), 640);
@@ -621,7 +634,10 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     fromBottom(bonuses->Object(), y);
     screen->bonusesButton = Weak<Button>(bonuses);
 
+    // The texts straight over the scenes take the scene's theme colour.
+    for (Text* text : {name, country, rank, xp}) swipe->_themableTexts.emplace_back(text);
     screen->BindButtons();
+    screen->BindPortraitSwipe();
     return root;
 }
 

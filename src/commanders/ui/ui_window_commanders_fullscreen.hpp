@@ -35,6 +35,7 @@ class Slider;
 class Text;
 class UIComponentRedDot;
 class UICommanderItemAvatar;
+class UICommandersPortraitSwipe;
 
 class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommandersFullscreenSetup {
   public:
@@ -58,6 +59,8 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     Weak<Image> commanderRarityColorImage, commanderCountryFlag;
     Weak<Text> commanderRarityLabel, commanderNameLabel, commanderCountryLabel;
     Weak<CommanderImageHelper> commanderImage;
+    // The portrait area: its two slots, the scenes behind them and the drag between commanders.
+    Weak<UICommandersPortraitSwipe> portraitSwipe;
     Weak<Button> closeButton, previousButton, nextButton;
     Weak<Button> commanderInfoButton, recruitSkillsButton, unequipAllButton, bonusesButton;
     Weak<ScaleButton> autoEquipButton;
@@ -107,6 +110,7 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
 
   private:
     void BindButtons();
+    void BindPortraitSwipe();
     // The picker's list again, with the selection on `selectedId`, then its selection raised.
     void SetupPicker(std::uint32_t selectedId);
     void SetupLevelSection(const Commander& commander);

@@ -42,7 +42,8 @@ std::optional<std::int32_t> CatalogueItems::ItemIntegerId(const Item& item) cons
 std::optional<ItemsPort::CatalogueEntry> CatalogueItems::DescribeItem(std::int32_t id) const {
     const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(id);
     if (!item) return std::nullopt;
-    CatalogueEntry entry{item->GetTitle(), item->GetIconSpriteName(), item->Amount, std::nullopt};
+    CatalogueEntry entry{item->GetTitle(), item->GetIconSpriteName(), item->Amount, std::nullopt,
+                         static_cast<std::int32_t>(item->Rarity())};
     if (const auto* part = dynamic_cast<const ItemCommanderTalentPart*>(item.get())) {
         if (const BaseItemCommanderTalentPart* data = part->TypedData())
             entry.TalentIconID = data->TalentIconID;

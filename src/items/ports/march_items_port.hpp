@@ -22,6 +22,8 @@ class MarchItemsPort {
     virtual std::shared_ptr<Item> GetMarchRecallItem() const { return nullptr; }
     // ItemsHandler::GetMarchRecallStoreItem: the store's march-recall item; none without one.
     virtual std::shared_ptr<Item> GetMarchRecallStoreItem() const { return nullptr; }
+    // ItemsHandler::GetResetMarchPresetItem: an owned march-preset reset item; none without one.
+    virtual std::shared_ptr<Item> GetResetMarchPresetItem() const { return nullptr; }
     // ItemsHandler::GetTeleportItem, GetAvATeleportItem, GetSuperTeleportItem: an owned one, or none.
     virtual std::shared_ptr<Item> GetTeleportItem() const { return nullptr; }
     virtual std::shared_ptr<Item> GetAvATeleportItem() const { return nullptr; }

@@ -15,6 +15,7 @@
 #include "map/tools/map_bookmarks.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/state/alliance_records.hpp"
 #include "model/state/ava_map_data.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -25,6 +26,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -128,10 +130,10 @@ UIModalCastle& UIModalCastle::Attach(SceneObject& panel) {
     SceneObject* ally = MakeRect("Ally", &panel, {900, 110}, {0, -110});
     content->_ally = Weak<SceneObject>(ally);
     content->_sendResources =
-        placeholder(MakeButton("Send Resources", ally, kButton, {-160, 0}, TermKey{"SendResources"}),
-                    "Modal - Send Resources");
-    content->_reinforce = placeholder(MakeButton("Reinforce", ally, kButton, {160, 0}, TermKey{"Reinforce"}),
-                                      "Modal - Reinforce Status");
+        bind(MakeButton("Send Resources", ally, kButton, {-160, 0}, TermKey{"SendResources"}),
+             &UIModalCastle::OnSendResources);
+    content->_reinforce = bind(MakeButton("Reinforce", ally, kButton, {160, 0}, TermKey{"Reinforce"}),
+                               &UIModalCastle::OnReinforce);
     SceneObject* enemy = MakeRect("Enemy", &panel, {960, 110}, {0, -110});
     content->_enemy = Weak<SceneObject>(enemy);
     content->_scout =
@@ -172,6 +174,7 @@ void UIModalCastle::Show() {
     }
     for (const Weak<Button>* button : {&_attack, &_scout, &_rally}) views::SetInteractable(*button, true);
     _castle = nullptr;
+    _allianceMember = nullptr;
     SceneObject* active = TouchHandler::activeKingdomTile.Get();
     const WorldTile* tile = active != nullptr ? active->GetComponent<WorldTile>() : nullptr;
     if (tile == nullptr) return;
@@ -195,6 +198,13 @@ void UIModalCastle::Show() {
     if (!relation.own && user != nullptr) {
         relation.allied = castle.AllianceID > 0 && castle.AllianceID == user->AllianceId;
         relation.sameKingdom = user->KingdomId == targetKingdom;
+    }
+    if (relation.allied) {
+        const GridVector display = KingdomsHandler::GetDisplayGridPosition(position);
+        _allianceMember = std::make_shared<AllianceMember>(
+            castle.OwnerID, castle.OwnerName, targetKingdom, static_cast<std::int32_t>(display.x),
+            static_cast<std::int32_t>(display.y), castle.AllianceStatus, 0, 0);
+        _allianceMember->UserId = castle.OwnerID;
     }
     relation.castleAllianceId = castle.AllianceID;
     relation.playerCanInvite =
@@ -245,6 +255,21 @@ void UIModalCastle::OnAttack() {
     if (ScreenManager* screens = ScreenManager::Find();
         screens != nullptr && screens->HasScreen("Map Modals"))
         screens->Hide(screens->Screens().at("Map Modals").Get());
+}
+
+void UIModalCastle::OnSendResources() {
+    if (!MarchSlotLeft() || !_allianceMember) return;
+    if (!Game::Instance().hasMarketplaceBuilding) {
+        if (UINotification* toasts = UINotification::Instance())
+            toasts->Show(Term("NoTradeHouseTitle"), Term("NoTradeHouseMessage"), "error_icon");
+        return;
+    }
+    alliance_windows::OpenSendResourcesModal(_allianceMember);
+}
+
+void UIModalCastle::OnReinforce() {
+    if (!_castle) return;
+    Ports::Get<MapMarchWindowsPort>().ShowReinforceStatus(_castle->GridPosition);
 }
 
 void UIModalCastle::OnScout() {

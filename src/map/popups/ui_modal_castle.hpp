@@ -19,6 +19,8 @@
 
 namespace bluegray {
 
+struct AllianceMember;
+
 class Button;
 class CastleCacheResource;
 class Text;
@@ -91,8 +93,12 @@ class UIModalCastle : public Component {
     void OnCopyCoordinates();
     void OnBookmark();
     void OnPlaceholder(const char* screen);
+    void OnSendResources();
+    void OnReinforce();
 
     std::shared_ptr<CastleCacheResource> _castle;
+    // The ally the send-resources modal sends to (built when the castle is an ally's).
+    std::shared_ptr<AllianceMember> _allianceMember;
 };
 
 }  // namespace bluegray

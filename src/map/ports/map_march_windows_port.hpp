@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/state/grid_vector.hpp"
 #include "model/state/neighbour_records.hpp"
 
 namespace bluegray {
@@ -24,6 +25,8 @@ class MapMarchWindowsPort {
     virtual void StartTeleport() {}
     // GameManager::ShowSelectMarchTroopsWindowUIButton for a gathering (on a resource centre or not).
     virtual void ShowGatherWindow(bool /*isResourceCenter*/) {}
+    // Shows "Modal - Reinforce Status" aimed at the castle at that grid position.
+    virtual void ShowReinforceStatus(GridVector /*target*/) {}
     // MarchManager::NrOfAvailableMarchesLeft.
     virtual std::int32_t NrOfAvailableMarchesLeft() const { return 0; }
 };

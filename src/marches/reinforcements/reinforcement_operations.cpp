@@ -10,6 +10,7 @@
 #include "foundation/engine/ports.hpp"
 #include "marches/core/march_pushes.hpp"
 #include "marches/reinforcements/reinforcements_reading.hpp"
+#include "marches/reinforcements/ui_window_wonder_reinforcements.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -232,6 +233,14 @@ JsonObject RecallReinforcementsBody(std::uint64_t playerId, std::int32_t wonderI
     return body;
 }
 
+// The coordinates go as whole numbers: the server reads tile positions as integers.
+JsonObject TargetEmbassyBody(std::uint32_t x, std::uint32_t y) {
+    JsonObject body;
+    body["x"] = x;
+    body["y"] = y;
+    return body;
+}
+
 void SendReinforcementsHome(std::uint64_t wonderId) {
     UIWindowGeneralPopup::ShowGeneral(
         [wonderId] {
@@ -247,9 +256,18 @@ void ApplySendReinforcementsHome(std::int32_t code, std::uint64_t wonderId) {
         ReinforcementsFailedToast();
         return;
     }
-    // A wonder's troops going home leave the player's own embassy as it is.
+    // A wonder's troops going home leave the player's own embassy as it is; its screen drops its rows.
     Game& game = Game::Instance();
     if (wonderId == 0 && game.EmbassyDetails) game.EmbassyDetails->ReleaseTroops();
+    if (ScreenManager* screens = ScreenManager::Find();
+        wonderId != 0 && screens != nullptr &&
+        screens->HasScreen(UIWindowWonderReinforcements::kScreenName)) {
+        if (const BaseScreen* screen =
+                screens->Screens().at(UIWindowWonderReinforcements::kScreenName).Get()) {
+            if (auto* wonder = screen->Object().GetComponent<UIWindowWonderReinforcements>())
+                wonder->RemoveListedReinforcements();
+        }
+    }
 }
 
 Routine ISendReinforcementsHome(std::uint64_t wonderId) {
@@ -289,6 +307,10 @@ Routine IReleaseReinforcingMember(std::uint64_t memberId, std::int32_t wonderId)
 Routine RecallReinforcements(std::uint64_t playerId, std::int32_t wonderId, Response& response) {
     return RequestManager::Instance().Send(kRecallReinforcements,
                                            RecallReinforcementsBody(playerId, wonderId), response);
+}
+
+Routine CheckTargetEmbassy(std::uint32_t x, std::uint32_t y, Response& response) {
+    return RequestManager::Instance().Send(kGetTargetEmbassy, TargetEmbassyBody(x, y), response);
 }
 
 void FireOnUpdateReinforcements() {

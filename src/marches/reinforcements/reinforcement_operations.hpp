@@ -1,7 +1,8 @@
 // The reinforcement operations of the game: the eight reinforcement pushes that keep the player's
 // embassy and the three reinforcement lists in step with the server, the player data's embassy and
 // reinforcement parts, sending every reinforcement home (from the player's city or a wonder),
-// sending one reinforcing player home, and recalling a reinforcement the player sent.
+// sending one reinforcing player home, recalling a reinforcement the player sent, and reading the
+// embassy of a place the player means to reinforce.
 //
 // Points of attention:
 // - The handlers run on the main thread in arrival order; each edits the records at once and
@@ -32,6 +33,7 @@ namespace bluegray::reinforcements {
 inline constexpr const char* kReleaseReinforcements = "city.cityHandler.releaseReinforcements";
 inline constexpr const char* kReleaseReinforcingMember = "city.cityHandler.releaseReinforcingMember";
 inline constexpr const char* kRecallReinforcements = "city.cityHandler.recallReinforcements";
+inline constexpr const char* kGetTargetEmbassy = "city.cityHandler.getTargetEmbassy";
 
 // The push routes, in the order the game registers them.
 inline constexpr const char* kOnRefreshReinforcementsSent = "onRefreshReinforcementsSent";
@@ -70,6 +72,7 @@ void AggregatePlayerReinforcements();
 JsonObject ReleaseReinforcementsBody(std::uint64_t wonderId);
 JsonObject ReleaseReinforcingMemberBody(std::uint64_t memberId, std::int32_t wonderId);
 JsonObject RecallReinforcementsBody(std::uint64_t playerId, std::int32_t wonderId);
+JsonObject TargetEmbassyBody(std::uint32_t x, std::uint32_t y);
 
 // Asks first ("Notice" / "SendReinforcementsHomePopUpMessage"), then sends everyone home.
 void SendReinforcementsHome(std::uint64_t wonderId);
@@ -82,6 +85,9 @@ void ReleaseReinforcingMember(std::uint64_t memberId, std::int32_t wonderId);
 Routine IReleaseReinforcingMember(std::uint64_t memberId, std::int32_t wonderId);
 // Calls a reinforcement the player sent back; `response` receives the reply.
 Routine RecallReinforcements(std::uint64_t playerId, std::int32_t wonderId, Response& response);
+// Reads the embassy state of the city or wonder at (x, y); `response` receives the reply, whose
+// message is an embassy object on 200.
+Routine CheckTargetEmbassy(std::uint32_t x, std::uint32_t y, Response& response);
 void FireOnUpdateReinforcements();
 
 // Forgets the viewed wonder (a new login).

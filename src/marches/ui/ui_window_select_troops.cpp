@@ -17,13 +17,16 @@
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "items/ports/items_windows.hpp"
+#include "items/ports/march_items_port.hpp"
 #include "map/ports/map_march_costs_port.hpp"
 #include "map/ports/map_targets_port.hpp"
 #include "marches/core/march_requests.hpp"
 #include "marches/core/march_slots.hpp"
 #include "marches/core/march_travel.hpp"
 #include "marches/core/military_manager.hpp"
+#include "marches/presets/march_presets.hpp"
 #include "marches/ui/select_troops_rules.hpp"
+#include "marches/ui/ui_march_presets.hpp"
 #include "marches/ui/ui_rally_options_selector.hpp"
 #include "military/ports/marches_troops_port.hpp"
 #include "model/config/tolerant_json.hpp"
@@ -296,6 +299,7 @@ void UIWindowSelectTroops::ArrangeControls() {
     views::Show(savePresetButton, editing && attachedCommander_ != 0);
     views::Show(resetPresetButton, editing && attachedCommander_ != 0);
     views::Show(marchButton, !editing);
+    views::Show(presetsRow, !editing);
     views::Show(clearButton, !editing);
 }
 
@@ -311,6 +315,27 @@ void UIWindowSelectTroops::HandleComponentsInteraction(bool interactable) {
     }
     views::SetInteractable(savePresetButton, interactable);
     views::SetInteractable(resetPresetButton, !interactable);
+}
+
+void UIWindowSelectTroops::OnResetMarchPreset() {
+    if (viewState_ != ViewState::EditPreset || PresetOf(createPresetIndex_) == nullptr) return;
+    const std::int32_t slot = createPresetIndex_;
+    UIWindowGeneralPopup::ShowGeneral(
+        [slot] {
+            auto item = Ports::Get<MarchItemsPort>().GetResetMarchPresetItem();
+            if (!item) {
+                if (UINotification* toasts = UINotification::Instance())
+                    toasts->Show(texts::Term("ActionNotCompleted"), texts::Term("ResetMarchPresetItem"),
+                                 "error_icon");
+                return;
+            }
+            if (GameManager* manager = GameManager::Instance())
+                manager->StartRoutine(march_presets::ResetMarchPreset(std::move(item), slot));
+        },
+        [] {
+            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+        },
+        texts::Term("ResetMarchPresetItem"), texts::Term("ResetMarchPresetItemDescription"));
 }
 
 void UIWindowSelectTroops::UpdateCharsLeftLabel(const std::string& text) {
@@ -412,6 +437,7 @@ void UIWindowSelectTroops::OnRowChanged(std::size_t index, float count) {
     if (syncing_ || index >= state_.Rows().size()) return;
     // A moved slider ends the applied preset.
     hasAppliedPreset_ = false;
+    if (UIMarchPresets* presets = presetsRow.Get()) presets->ClearSelection();
     state_.Rows()[index].SetTroopCount(std::llround(count));
     state_.OnUserChangedTroopCount(index);
     Refresh();
@@ -475,6 +501,7 @@ void UIWindowSelectTroops::SetupCommanderData() {
 
 void UIWindowSelectTroops::OnTapCommanderButton() {
     hasAppliedPreset_ = false;
+    if (UIMarchPresets* presets = presetsRow.Get()) presets->ClearSelection();
     ignoreFirstOpen_ = true;
     Weak<UIWindowSelectTroops> self(this);
     const bool shown = Ports::Get<SelectTroopsCommandersPort>().ShowCommanderPicker(
@@ -906,6 +933,7 @@ void UIWindowSelectTroops::BindButtons() {
     bind(marchButton, &UIWindowSelectTroops::OnMarch);
     bind(addStaminaButton, &UIWindowSelectTroops::OnAddStaminaButtonPressed);
     bind(savePresetButton, &UIWindowSelectTroops::OnSaveMarchPreset);
+    bind(resetPresetButton, &UIWindowSelectTroops::OnResetMarchPreset);
     if (InputField* input = presetNameInput.Get()) {
         input->onValueChanged.AddListener([self](const std::string& text) {
             UIWindowSelectTroops* window = self.Get();
@@ -953,8 +981,12 @@ SceneObject* UIWindowSelectTroops::Build(SceneObject& parent) {
     difficultyText->alignment = Text::Alignment::Center;
     window->difficultyLabel = Weak<Text>(difficultyText);
     difficulty->SetActive(false);
-    ScrollRect* scroll = MakeVerticalScroll("Rows", root, {1000, 1000}, {}, 960);
-    fromTop(scroll->Object(), -800);
+    ScrollRect* scroll = MakeVerticalScroll("Rows", root, {1000, 880}, {}, 960);
+    fromTop(scroll->Object(), -760);
+    // The preset buttons between the rows and the commander's line.
+    UIMarchPresets* presets = UIMarchPresets::Create(*root, {});
+    fromBottom(presets->Object(), 660);
+    window->presetsRow = Weak<UIMarchPresets>(presets);
     window->rowsContent = scroll->content;
     // The commander's line between the rows and the details: its button, name and power.
     SceneObject* slot = MakeRect("Commander", root, {120, 120});
@@ -1026,6 +1058,9 @@ SceneObject* UIWindowSelectTroops::Build(SceneObject& parent) {
     };
     selector->onRecommendedTroops = [self](std::int32_t type) {
         if (UIWindowSelectTroops* w = self.Get()) w->RallyRecommendedTroops = type;
+    };
+    presets->onApply = [self](std::uint8_t index) {
+        if (UIWindowSelectTroops* w = self.Get()) w->ApplyPreset(index);
     };
     window->BindButtons();
     return root;

@@ -41,6 +41,7 @@ class InputField;
 class UIRallyOptionsSelector;
 class Response;
 struct MarchPreset;
+class UIMarchPresets;
 class RectTransform;
 class Slider;
 class Text;
@@ -87,6 +88,8 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     Weak<Image> difficultyBackground;
     Weak<Button> addStaminaButton;
     Weak<UIRallyOptionsSelector> rallyOptions;
+    // The preset buttons, shown outside the preset-editing view.
+    Weak<UIMarchPresets> presetsRow;
     std::int32_t RallyMarchTime = 5;          // the chosen preparation, minutes
     std::int32_t RallyRecommendedTroops = 0;  // 0: none
     std::int32_t MarchStaminaCost = 0;
@@ -109,6 +112,8 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     // OnSaveMarchPreset: sends the edited slot's preset; the slot's entry in the player's presets
     // is replaced only once the server has accepted it, then the window closes.
     void OnSaveMarchPreset();
+    // Asks, then resets the edited slot with the player's reset item.
+    void OnResetMarchPreset();
     // UpdateCharsLeftLabel: "{length}/{limit}".
     void UpdateCharsLeftLabel(const std::string& text);
     // The player moved row `index`'s slider to `count`.

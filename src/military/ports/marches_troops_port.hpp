@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace bluegray::military {
 
@@ -18,6 +19,7 @@ class MarchesTroopsPort {
         std::uint32_t attack = 0;
         std::uint32_t defense = 0;
         std::uint32_t health = 0;
+        std::string name;  // the troop's shown name
     };
 
     virtual ~MarchesTroopsPort() = default;

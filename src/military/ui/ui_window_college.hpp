@@ -31,7 +31,7 @@ class UIComponentTimerProgress;
 
 namespace bluegray::military {
 
-class UIWindowCollege final : public BaseScreen {
+class UIWindowCollege final : public BaseScreen, public UIWindowCollegeContent {
   public:
     static constexpr const char* kScreenName = military_screens::College;
     // A tree template: builds the category's tree under the parent and returns its root.
@@ -46,6 +46,10 @@ class UIWindowCollege final : public BaseScreen {
     Weak<Toggle> _economyTab, _combatTab, _militaryTab, _suppliesTab;
 
     void SetTab(Category viewType, bool isGuide);
+    // The building details window's call: the category by its number.
+    void SetTab(std::int32_t viewType, bool isGuide) override {
+        SetTab(static_cast<Category>(viewType), isGuide);
+    }
     void Set();
     Category ViewType() const { return _viewType; }
     Category PreviousViewType() const { return _previousViewType; }

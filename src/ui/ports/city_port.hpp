@@ -45,6 +45,9 @@ class CityPort {
     // The city-map sprite name of a building type at a level (GameManager::GetBuildingSpriteName);
     // empty for a number that is no building type.
     virtual std::string BuildingSpriteName(std::int32_t /*type*/, std::int32_t /*level*/) const { return {}; }
+    // Closes every screen and shows the details window of the city's building of that type; false
+    // when the city has none.
+    virtual bool OpenBuildingDetails(std::int32_t /*type*/) { return false; }
 };
 
 }  // namespace bluegray

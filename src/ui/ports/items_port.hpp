@@ -33,6 +33,7 @@ class ItemsPort {
         std::string IconSpriteName;
         std::int32_t Owned = 0;                     // the player's count
         std::optional<std::uint32_t> TalentIconID;  // none for an item that is no commander's talent part
+        std::int32_t Rarity = 99;                   // the items' rarity: Common 1 to Legendary 4, None 99
     };
 
     // A commander equipment piece or supply as the received-items popup lists it.

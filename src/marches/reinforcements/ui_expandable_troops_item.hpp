@@ -1,0 +1,108 @@
+// One row of the reinforcement views (UIExpandableTroopsItem): a title, a troop amount and, when
+// expanded, the troop grid (UIGarrisonTroopsGrid of UIGarrisonTroopItem); a stationed player's row
+// may carry a send-home button.
+//
+// Points of attention:
+// - The grid orders its troops by tier, highest first, then by type; a tier and type the troop
+//   catalogue lacks still shows its count and picture, with an empty name.
+// - A row's height follows its state; the views restack their rows after each toggle.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "marches/reinforcements/reinforcements_view_rules.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
+
+namespace bluegray {
+
+class Button;
+class Image;
+class SceneObject;
+class Text;
+struct IncomingMarch;
+
+class UIGarrisonTroopItem : public Component {
+  public:
+    Weak<Text> _name;
+    Weak<Text> _count;
+    Weak<Image> _picture;
+
+    void Setup(std::shared_ptr<TroopsData::TroopData> entry, bool estimatedTroops);
+    void RefreshView();
+    const TroopsData::TroopData* Entry() const { return _entry.get(); }
+
+  private:
+    std::shared_ptr<TroopsData::TroopData> _entry;
+    std::string _troopName;
+    bool _estimated = false;
+};
+
+class UIGarrisonTroopsGrid : public Component {
+  public:
+    static constexpr float kCellHeight = 110;
+    static constexpr std::size_t kPerLine = 4;
+
+    void LoadTroops(const reinforcements_view::TroopEntries& entries);
+    std::vector<UIGarrisonTroopItem*> Items() const;
+    float Height() const;
+};
+
+// ExpandableListItemData: what one row shows.
+struct ExpandableListItemData {
+    enum class Kind : std::int32_t { Reinforcement = 0 };
+    std::string title;
+    std::int64_t troopAmount = 0;
+    reinforcements_view::TroopEntries troops;
+    std::int32_t particlesSortingOrder = 0;
+    std::shared_ptr<IncomingMarch> incomingMarch;
+    bool showButtons = false;
+    bool showParticles = false;
+    std::uint64_t userId = 0;
+    bool expanded = false;
+    std::uint64_t holderId = 0;
+    Kind kind = Kind::Reinforcement;
+    std::uint64_t wonderId = 0;
+};
+
+class UIExpandableTroopsItem : public Component {
+  public:
+    static constexpr float kHeaderHeight = 120;
+    static constexpr float kWidth = 960;
+
+    Weak<Text> _title;
+    Weak<Text> _amount;
+    Weak<Button> _toggle;
+    Weak<Button> _sendHome;
+    Weak<UIGarrisonTroopsGrid> _grid;
+    // Called after the row opened or closed, so that its list restacks.
+    std::function<void()> onResized;
+
+    void Setup(ExpandableListItemData data);
+    // A newer state of the row's incoming march.
+    void RefreshData(std::shared_ptr<IncomingMarch> update);
+    void OnToggle();
+    void OnSendHome();
+    bool Expanded() const { return _data.expanded; }
+    const ExpandableListItemData& Data() const { return _data; }
+    float Height() const;
+
+    static UIExpandableTroopsItem* Create(SceneObject& parent);
+
+  private:
+    void Refresh();
+
+    ExpandableListItemData _data;
+};
+
+namespace reinforcements_view {
+// Puts the rows under `content` one below the other, from its top, and sizes it to hold them.
+void StackRows(SceneObject& content);
+}  // namespace reinforcements_view
+
+}  // namespace bluegray

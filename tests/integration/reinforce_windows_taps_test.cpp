@@ -1,0 +1,428 @@
+// The reinforcement windows against the local game server, played by taps: the embassy's garrison
+// page lists the group stationed in the city and leads to the reinforcement list; an ally's castle
+// popup leads to the reinforce-status popup, which reads the ally's embassy from the server (a
+// fill of its capacity, or no embassy at all) and goes on to the select-troops window. Each screen
+// passes the layout check.
+#include "core/game/game_manager.hpp"
+#include "integration/city_taps_fixture.hpp"
+#include "map/cache/map_cache_kinds.hpp"
+#include "map/view/kingdom_grid_handler.hpp"
+#include "map/view/tile_looks.hpp"
+#include "map/view/world_tile.hpp"
+#include "marches/core/march_figure.hpp"
+#include "marches/core/march_manager.hpp"
+#include "marches/presets/march_presets.hpp"
+#include "marches/presets/ui_modal_march_presets.hpp"
+#include "marches/reinforcements/reinforcement_operations.hpp"
+#include "marches/reinforcements/ui_expandable_troops_item.hpp"
+#include "marches/reinforcements/ui_modal_march_details.hpp"
+#include "marches/reinforcements/ui_modal_reinforce_status.hpp"
+#include "marches/reinforcements/ui_modal_send_resources.hpp"
+#include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
+#include "marches/reinforcements/ui_window_reinforcements_list.hpp"
+#include "marches/reinforcements/ui_window_wonder_reinforcements.hpp"
+#include "marches/ui/ui_window_select_troops.hpp"
+#include "model/state/game.hpp"
+#include "model/state/resource.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace bluegray::integration {
+namespace {
+
+namespace rf = reinforcements;
+constexpr std::int32_t kEmbassyTile = 6;
+
+class ReinforceWindowsTapsTest : public CityTapsTest {
+  protected:
+    ~ReinforceWindowsTapsTest() override {
+        if (!member_.empty()) std::filesystem::remove(member_);
+    }
+    // The game; with `member` the player is in an alliance.
+    void Play(bool member) {
+        const std::filesystem::path fixtures =
+            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
+        std::filesystem::create_directories(fixtures);
+        member_ = fixtures / "initGame-alliance.json";
+        if (member)
+            std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json",
+                                       member_, std::filesystem::copy_options::overwrite_existing);
+        else
+            std::filesystem::remove(member_);
+        dev.Reset();
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    static std::string ProblemsUnder(const std::string& screen) {
+        std::string all;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) {
+            const std::string line = problem.Line();
+            if (line.find("/" + screen + "/") != std::string::npos) all += line + "\n";
+        }
+        return all;
+    }
+    bool CloseEverything() {
+        Screens()->HideAll();
+        return Pump([] {
+                   const BaseScreen* current = Screens()->Current.Get();
+                   if (current != nullptr && !current->IsTransitioning()) Screens()->HideAll();
+                   return current == nullptr;
+               }) &&
+               Pump([n = 0]() mutable { return ++n > 5; }) && Screens()->Current.Get() == nullptr;
+    }
+    static SceneObject* KingdomView() { return GameManager::Instance()->uiWindows.kingdomView.Get(); }
+    static SceneObject* ActiveButton(SceneObject& under, const std::string& name) {
+        std::function<SceneObject*(SceneObject&)> find = [&](SceneObject& o) -> SceneObject* {
+            if (o.Name() == name && o.GetComponent<Button>() != nullptr && o.ActiveInHierarchy()) return &o;
+            for (SceneObject* c : o.Children())
+                if (SceneObject* f = find(*c)) return f;
+            return nullptr;
+        };
+        return find(under);
+    }
+    // On the map, the player taps an ally's castle at the tile, then the popup's button.
+    bool TapAllysButton(int x, int y, const std::string& button) {
+        EXPECT_TRUE(CloseEverything());
+        dev.Push("onRefreshTile",
+                 boost::json::parse(fmt::format(
+                                        R"({{"castle": {{"x": {}, "y": {}, "id": 4040, "name": "Ally",
+                                          "level": 9, "allianceId": 77, "power": 5000}}}})",
+                                        x, y))
+                     .as_object());
+        WorldTile* tile = nullptr;
+        const GridVector at{static_cast<float>(x), static_cast<float>(y)};
+        if (!Pump([&] {
+                return (tile = KingdomGridHandler::GetWorldTile(at)) != nullptr && tile->cacheResource &&
+                       tile->GetTileType() == tile_looks::TileType::Castle;
+            })) {
+            ADD_FAILURE() << "no castle at the tile";
+            return false;
+        }
+        if (!PlayerInput::Tap(tile->Object()) || !Showing("Map Modals")) {
+            ADD_FAILURE() << "no castle popup: " << Current();
+            return false;
+        }
+        SceneObject* found = nullptr;
+        if (!Pump([&] { return (found = ActiveButton(Screens()->Current->Object(), button)) != nullptr; })) {
+            ADD_FAILURE() << "no button " << button;
+            return false;
+        }
+        if (!PlayerInput::Tap(*found)) {
+            ADD_FAILURE() << button << " is covered: " << Topmost(*found);
+            return false;
+        }
+        return true;
+    }
+    UIModalReinforceStatus* ReinforceAllyAt(int x, int y) {
+        return TapAllysButton(x, y, "Reinforce") ? CurrentAs<UIModalReinforceStatus>() : nullptr;
+    }
+    bool ToTheMap() {
+        return CloseEverything() && PlayerInput::Tap("Interface/Main UI/Switch View Button") && Pump([] {
+                   return GameManager::ActiveView.Get() == KingdomView() &&
+                          KingdomView()->ActiveInHierarchy();
+               }) &&
+               Pump([n = 0]() mutable { return ++n > 5; });
+    }
+
+    // Drags the map until `target` is near the view's centre (the map has no button to go there).
+    bool PanTo(GridVector target) {
+        float ySign = 1;
+        float lastDy = 0;
+        for (int drags = 0; drags < 60; ++drags) {
+            const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+            if (grid == nullptr) return false;
+            const Vector3 centre = grid->ViewCentre();
+            const float dx = target.x * 192 - centre.x;
+            const float dy = target.y * 96 - centre.y;
+            if (std::abs(dx) < 200 && std::abs(dy) < 300) return Pump([n = 0]() mutable { return ++n > 5; });
+            if (drags > 0 && std::abs(dy) > std::abs(lastDy) + 1) ySign = -ySign;
+            lastDy = dy;
+            auto x = static_cast<int>(centre.x / 192);
+            const auto y = static_cast<int>(centre.y / 96);
+            if (((x ^ y) & 1) != 0) ++x;
+            WorldTile* middle =
+                KingdomGridHandler::GetWorldTile({static_cast<float>(x), static_cast<float>(y)});
+            if (middle == nullptr) {
+                Pump([n = 0]() mutable { return ++n > 3; });
+                continue;
+            }
+            const auto clamp = [](float v) { return std::max(-500.0f, std::min(500.0f, v)); };
+            PlayerInput::Drag(middle->Object(), {-clamp(dx), -ySign * clamp(dy)});
+            Pump([n = 0]() mutable { return ++n > 3; });
+        }
+        return false;
+    }
+
+    std::filesystem::path member_;
+};
+
+TEST_F(ReinforceWindowsTapsTest, TheEmbassysGarrisonPageListsTheStationedGroupAndItsDetails) {
+    Play(true);
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Game::Instance().Reinforcements->ReinforcementsReceived.size() == 1; }));
+    ASSERT_TRUE(TapBuilding(kEmbassyTile)) << Current();
+    SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::Garrison);
+    ASSERT_NE(content, nullptr);
+    auto* garrison = content->GetComponent<UIWindowGarrison>();
+    ASSERT_NE(garrison, nullptr);
+    UIReinforcementsStatusHelper* status = garrison->_status.Get();
+    ASSERT_TRUE(Pump([&] { return status->Rows().size() == 1; }));
+    // The stationed row, open, with the group's 150 troops of tier 2; no incoming row.
+    UIExpandableTroopsItem* row = status->Rows()[0];
+    EXPECT_EQ(row->Data().troopAmount, 150);
+    EXPECT_TRUE(row->Expanded());
+    ASSERT_EQ(row->_grid.Get()->Items().size(), 1u);
+    EXPECT_EQ(row->_grid.Get()->Items()[0]->Entry()->tier, 2u);
+    EXPECT_FALSE(status->_emptyScreen.Get()->ActiveSelf());
+    EXPECT_TRUE(status->_sendAllHome.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(status->_reinforce.Get()->Object().ActiveSelf());
+    EXPECT_EQ(ProblemsUnder(UIWindowGarrison::kScreenName), "");
+
+    // The details: one row per stationed player.
+    SceneObject& details = status->_viewDetails.Get()->Object();
+    ASSERT_TRUE(OnTop(details)) << Topmost(details);
+    ASSERT_TRUE(PlayerInput::Tap(details));
+    auto* list = CurrentAs<UIWindowReinforcementsList>();
+    ASSERT_NE(list, nullptr) << Current();
+    ASSERT_EQ(list->Rows().size(), 1u);
+    EXPECT_EQ(list->Rows()[0]->Data().title, "Friend");
+    EXPECT_EQ(list->Rows()[0]->Data().userId, 3003u);
+    EXPECT_EQ(ProblemsUnder(UIWindowReinforcementsList::kScreenName), "");
+
+    // Sending the player home from the row: the server releases the group and the list empties.
+    SceneObject& sendHome = list->Rows()[0]->_sendHome.Get()->Object();
+    ASSERT_TRUE(OnTop(sendHome)) << Topmost(sendHome);
+    ASSERT_TRUE(PlayerInput::Tap(sendHome));
+    ASSERT_TRUE(Pump([&] { return list->Rows().empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(rf::kReleaseReinforcingMember).at(0)),
+              R"({"fromUserId":3003})");
+    EXPECT_TRUE(dev.State().at("reinforcements").at("received").as_array().empty());
+}
+
+TEST_F(ReinforceWindowsTapsTest, AnAllysCastleLeadsToItsEmbassyStateAndOnToTheTroops) {
+    Play(true);
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EmbassyNoBuildingMessage"); }));
+    ASSERT_TRUE(ToTheMap());
+
+    // An embassy filled to a quarter: the fill, and the reinforce button.
+    UIModalReinforceStatus* modal = ReinforceAllyAt(6458, 492);
+    ASSERT_NE(modal, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return views::Interactable(modal->_reinforce); }));
+    EXPECT_EQ(modal->State(), UIModalReinforceStatus::TargetState::Ready);
+    EXPECT_EQ(modal->Capacity(), 5000u);
+    EXPECT_FLOAT_EQ(modal->_slider.Get()->value(), 0.25f);
+    EXPECT_EQ(modal->_progress.Get()->text, "1,250 / 5,000");
+    EXPECT_EQ(boost::json::serialize(dev.Requests(rf::kGetTargetEmbassy).back()), R"({"x":6458,"y":492})");
+    EXPECT_EQ(ProblemsUnder(UIModalReinforceStatus::kScreenName), "");
+    ASSERT_TRUE(PlayerInput::Tap(modal->_reinforce.Get()->Object()));
+    auto* troops = CurrentAs<UIWindowSelectTroops>();
+    ASSERT_NE(troops, nullptr) << Current();
+
+    // An ally without an embassy: the note, and no way on.
+    modal = ReinforceAllyAt(6452, 486);
+    ASSERT_NE(modal, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return modal->State() == UIModalReinforceStatus::TargetState::NoEmbassy; }));
+    EXPECT_FALSE(views::Interactable(modal->_reinforce));
+    EXPECT_TRUE(modal->_errorText.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(modal->_sliderGroup.Get()->ActiveSelf());
+    EXPECT_EQ(modal->_errorText.Get()->text, Localization::Instance().Get("EmbassyNoBuildingMessage"));
+    EXPECT_EQ(ProblemsUnder(UIModalReinforceStatus::kScreenName), "");
+}
+
+TEST_F(ReinforceWindowsTapsTest, ResourcesAreSentToAnAllyAsATradeMarch) {
+    Play(true);
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Game::Instance().hasMarketplaceBuilding);
+    const std::uint32_t capacity = Game::Instance().m_MarketplaceCapacity;
+    ASSERT_GT(capacity, 0u);
+    ASSERT_TRUE(ToTheMap());
+    ASSERT_TRUE(TapAllysButton(6458, 492, "Send Resources"));
+    auto* modal = CurrentAs<UIModalSendResources>();
+    ASSERT_NE(modal, nullptr) << Current();
+    EXPECT_FALSE(views::Interactable(modal->_sendButton));
+    EXPECT_NE(modal->_title.Get()->text.find("Ally"), std::string::npos) << modal->_title.Get()->text;
+    EXPECT_EQ(ProblemsUnder(UIModalSendResources::kScreenName), "");
+
+    // The player drags the wood slider to its far end: as much as the march carries after the tax.
+    UIComponentResourceSlider* wood = modal->_sliders[1].Get();
+    ASSERT_EQ(wood->ResourceType, UIComponentResourceSlider::ResourceTypes::Wood);
+    Slider* slider = wood->_slider.Get();
+    ASSERT_TRUE(PlayerInput::Drag(slider->Object(), {1000.0f, 0.0f}));
+    ASSERT_TRUE(Pump([&] { return wood->SliderValue > 0; }));
+    EXPECT_LE(modal->LoadAfterTax(), static_cast<std::int64_t>(capacity));
+    ASSERT_TRUE(views::Interactable(modal->_sendButton));
+    const std::int64_t sent = wood->SliderValue;
+    const auto woodHeld = [] { return static_cast<std::int64_t>(Game::Instance().getResource(2)->Amount()); };
+    const std::int64_t before = woodHeld();
+    ASSERT_TRUE(PlayerInput::Tap(modal->_sendButton.Get()->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.cityHandler.startMarch").empty(); }));
+    const JsonObject body = dev.Requests("city.cityHandler.startMarch").back().as_object();
+    EXPECT_EQ(boost::json::serialize(body.at("resources")), fmt::format(R"({{"2":{}}})", sent));
+    EXPECT_EQ(body.at("type"), "7");
+    const auto out = dev.State().at("marches").at("out").as_array();
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back().at("type"), 7);
+    // The wood left the city with the march (the server's resource push).
+    EXPECT_TRUE(Pump([&] { return woodHeld() <= before - sent; })) << woodHeld();
+}
+
+TEST_F(ReinforceWindowsTapsTest, AMarchPresetIsSavedFromItsSlotAndResetWithTheItem) {
+    Play(false);
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] {
+        const auto& research = Game::Instance().m_Researches[41];
+        return research != nullptr && research->level == 3;
+    }));
+    ASSERT_TRUE(CloseEverything());
+    // The presets panel, reached by its name until the profile's settings open it.
+    Screens()->Show(UIModalMarchPresets::kScreenName);
+    auto* panel = CurrentAs<UIModalMarchPresets>();
+    ASSERT_NE(panel, nullptr) << Current();
+    std::vector<std::string> shown;
+    for (const auto& weak : panel->_presetsButtons) {
+        const UIMarchPresetItem* item = weak.Get();
+        shown.push_back(item->_isAvailable ? item->_text.Get()->text : "locked");
+    }
+    const std::string notSet = Localization::Instance().Get("MarchPresetNotSet");
+    EXPECT_EQ(shown, (std::vector<std::string>{"Raid", notSet, notSet, "locked", "locked", "locked", "locked",
+                                               "locked", "locked", "locked"}));
+    EXPECT_TRUE(panel->_presetsButtons[3].Get()->_lockIcon.Get()->ActiveSelf());
+    EXPECT_EQ(ProblemsUnder(UIModalMarchPresets::kScreenName), "");
+
+    // Slot 2: the troops window opens to fill it; the player names it, picks troops and saves.
+    ASSERT_TRUE(PlayerInput::Tap(panel->_presetsButtons[1].Get()->Object()));
+    auto* troops = CurrentAs<UIWindowSelectTroops>();
+    ASSERT_NE(troops, nullptr) << Current();
+    EXPECT_EQ(troops->CurrentViewState(), UIWindowSelectTroops::ViewState::EditPreset);
+    ASSERT_FALSE(troops->rowViews.empty());
+    ASSERT_TRUE(PlayerInput::Type(troops->presetNameInput.Get()->Object(), " Guard"));
+    const std::string name = troops->presetNameInput.Get()->text();
+    EXPECT_NE(name.find("Guard"), std::string::npos) << name;
+    ASSERT_TRUE(PlayerInput::Drag(troops->rowViews[0].slider.Get()->Object(), {200.0f, 0.0f}));
+    ASSERT_TRUE(Pump([&] { return views::Interactable(troops->savePresetButton); }));
+    ASSERT_TRUE(PlayerInput::Tap(troops->savePresetButton.Get()->Object()));
+    ASSERT_TRUE(Pump([] { return march_presets::FirstOf(Game::Instance().MarchPresetsList, 2) != nullptr; }));
+    const JsonObject stored = dev.State().at("marches").at("presets").at("2").as_object();
+    EXPECT_EQ(stored.at("name").as_string(), name);
+    // The panel, open beneath, renames the slot at once.
+    EXPECT_TRUE(Pump([&] { return panel->_presetsButtons[1].Get()->_text.Get()->text == name; }));
+
+    // Reset with the player's item: asked first, then the slot empties on both sides.
+    ASSERT_TRUE(CloseEverything());
+    Screens()->Show(UIModalMarchPresets::kScreenName);
+    panel = CurrentAs<UIModalMarchPresets>();
+    ASSERT_NE(panel, nullptr) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(panel->_presetsButtons[1].Get()->Object()));
+    troops = CurrentAs<UIWindowSelectTroops>();
+    ASSERT_NE(troops, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return views::Interactable(troops->resetPresetButton); }));
+    ASSERT_TRUE(PlayerInput::Tap(troops->resetPresetButton.Get()->Object()));
+    auto* question = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(question, nullptr) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(question->okButton.Get()->Object()));
+    ASSERT_TRUE(Pump([] { return march_presets::FirstOf(Game::Instance().MarchPresetsList, 2) == nullptr; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(march_presets::kUseItem).back()),
+              R"({"id":"1048","slot":2})");
+    EXPECT_EQ(dev.State().at("marches").at("presets").as_object().if_contains("2"), nullptr);
+    EXPECT_NE(march_presets::FirstOf(Game::Instance().MarchPresetsList, 1), nullptr);
+}
+
+TEST_F(ReinforceWindowsTapsTest, AWondersReinforcementsAreListedFromItsPopup) {
+    Play(true);
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("WonderReinforcementsTitle"); }));
+    ASSERT_TRUE(ToTheMap());
+    // The kingdom's main wonder, held by the player's alliance, which the player drags the map to.
+    dev.Push("onRefreshTile", boost::json::parse(R"({"wonder": {"x": 6400, "y": 512, "type": 1,
+                 "status": "contested", "expireAt": "2030-01-01T00:00:00.000Z", "kingId": 1001, "name": "Commander",
+                 "allianceId": 77, "allianceAcronym": "BGR", "allianceName": "Blue Gray Riders"}})")
+                                  .as_object());
+    ASSERT_TRUE(PanTo({6400, 512}));
+    WorldTile* tile = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        return (tile = KingdomGridHandler::GetWorldTile({6400, 512})) != nullptr && tile->cacheResource &&
+               tile->GetTileType() == tile_looks::TileType::Wonder &&
+               std::dynamic_pointer_cast<WonderCacheResource>(tile->cacheResource)->AllianceID == 77;
+    }));
+    // The wonder's art stands over its tile: the map hands the touch to the wonder's collider, once the
+    // tile has settled where the finger goes (a march figure passing over it takes a tap: tap again).
+    Pump(
+        [&] {
+            return KingdomGridHandler::Instance->CheckForKingdomCollision(
+                       PlayerInput::ScreenCenter(tile->Object())) == &tile->Object();
+        },
+        std::chrono::seconds(5));
+    bool shown = false;
+    for (int taps = 0; taps < 3 && !shown; ++taps) {
+        PlayerInput::Tap(tile->Object());
+        shown = Showing("Map Modals");
+    }
+    ASSERT_TRUE(shown) << Current();
+    SceneObject* reinforce = nullptr;
+    ASSERT_TRUE(Pump(
+        [&] { return (reinforce = ActiveButton(Screens()->Current->Object(), "Reinforce")) != nullptr; }));
+    ASSERT_TRUE(PlayerInput::Tap(*reinforce));
+    auto* window = CurrentAs<UIWindowWonderReinforcements>();
+    ASSERT_NE(window, nullptr) << Current();
+    UIReinforcementsStatusHelper* status = window->_reinforcementsStatusHelper.Get();
+    // The server's two groups, summed into the stationed row; the player defends, so may send them home.
+    ASSERT_TRUE(Pump([&] { return status->Rows().size() == 1; }));
+    EXPECT_EQ(status->Rows()[0]->Data().troopAmount, 700);
+    EXPECT_EQ(boost::json::serialize(dev.Requests(rf::kGetTargetEmbassy).back()), R"({"x":6400,"y":512})");
+    EXPECT_EQ(Game::Instance().Reinforcements->WonderReinforcements.size(), 2u);
+    EXPECT_TRUE(status->_sendAllHome.Get()->Object().ActiveSelf());
+    EXPECT_TRUE(status->_reinforce.Get()->Object().ActiveSelf());
+    EXPECT_EQ(window->_wonderStatusPanel.Get()->_capacity.Get()->text,
+              fmt::format("{}: 700 / 100,000", Localization::Instance().Get("ReinforceCapacity")));
+    EXPECT_NE(window->_title.Get()->text.find("reinforcements"), std::string::npos)
+        << window->_title.Get()->text;
+    EXPECT_EQ(ProblemsUnder(UIWindowWonderReinforcements::kScreenName), "");
+}
+
+TEST_F(ReinforceWindowsTapsTest, ATappedMarchShowsWhoGoesWhereAndHowLong) {
+    Play(false);
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(ToTheMap());
+    march_figures::March* incoming = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        auto* manager = march_figures::MarchManager::Instance.Get();
+        return manager != nullptr && (incoming = manager->FindMarch(502)) != nullptr;
+    }));
+    // The neighbour's march to the castle, in the middle of the screen.
+    KingdomGridHandler::Instance->CenterGridPosition(
+        GridVector{incoming->AnimatedPosition().x / 192, incoming->AnimatedPosition().y / 96});
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
+    SceneObject* figure = incoming->animator->Object().Parent()->Find("Figure");
+    ASSERT_NE(figure, nullptr);
+    PlayerInput::Tap(*figure);
+    auto* popup = CurrentAs<UIModalMarchDetails>();
+    ASSERT_NE(popup, nullptr) << Current();
+    const auto& march = march_figures::MarchManager::lastSelectedMarch;
+    ASSERT_NE(march, nullptr);
+    EXPECT_NE(popup->userNameLabel.Get()->text.find(march->UserName), std::string::npos);
+    EXPECT_FALSE(popup->timeLeftLabel.Get()->text.empty());
+    // Another player's march: neither recall nor speed-up.
+    EXPECT_FALSE(popup->recallButton.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(popup->speedUpButton.Get()->Object().ActiveSelf());
+    EXPECT_EQ(ProblemsUnder(UIModalMarchDetails::kScreenName), "");
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -10,6 +10,7 @@
 #include "commanders/model/hero.hpp"
 #include "commanders/model/hero_skill_types.hpp"
 #include "commanders/ui/ui_window_commander_popup.hpp"
+#include "commanders/ui/ui_window_commander_skills.hpp"
 #include "core/game/game_manager.hpp"
 #include "model/config/commander_item_definitions.hpp"
 #include "model/state/game.hpp"
@@ -60,6 +61,26 @@ std::vector<CityCommandersPort::SkillDetail> CommandersAnswers::SkillDetails() c
 std::string CommandersAnswers::SkillName(std::int32_t skillId) const {
     const auto row = HeroSkillTypes::HeroSkillDetails(skillId);
     return row ? row->Name : std::string();
+}
+
+std::optional<military::MilitaryCommandersPort::CommanderSkillNode> CommandersAnswers::CommanderSkill(
+    std::int32_t skillId, bool isPreset, std::int32_t presetSlot) const {
+    const Commander* commander = Selected();
+    if (commander == nullptr) return std::nullopt;
+    CommanderSkillNode node;
+    node.level = commander_skills::LevelByMode(*commander, skillId, isPreset, presetSlot);
+    node.maxLevel = commander->GetSkillMaxLevel(skillId);
+    node.requirementsMet = commander_skills::RequirementsMet(*commander, skillId, isPreset, presetSlot);
+    if (const auto row = HeroSkillTypes::HeroSkillDetails(skillId)) {
+        node.sprite = row->SpriteName;
+        node.name = row->Name;
+    }
+    return node;
+}
+
+void CommandersAnswers::OpenAssignSkills(std::int32_t skillId, bool requirementsMet, bool isPreset,
+                                         std::int32_t presetSlot) {
+    commander_skills::OpenAssignSkills(skillId, requirementsMet, isPreset, presetSlot);
 }
 
 std::optional<std::vector<HudCommandersPort::CommanderBadge>> CommandersAnswers::CommanderBadges() const {

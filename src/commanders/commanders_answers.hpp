@@ -36,6 +36,10 @@ class CommandersAnswers final : public CityCommandersPort,
     std::vector<SkillDetail> SkillDetails() const override;
     // The skill's name in the current language; empty for a type without a row.
     std::string SkillName(std::int32_t skillId) const override;
+    std::optional<CommanderSkillNode> CommanderSkill(std::int32_t skillId, bool isPreset,
+                                                     std::int32_t presetSlot) const override;
+    void OpenAssignSkills(std::int32_t skillId, bool requirementsMet, bool isPreset,
+                          std::int32_t presetSlot) override;
     std::optional<std::vector<CommanderBadge>> CommanderBadges() const override;
     // The commander's skill sums at its applied skill levels; the single hero's (no commander) stay
     // 0 until the hero is read.

@@ -12,13 +12,19 @@
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/presets/preset_operations.hpp"
 #include "commanders/ui/commander_items_windows.hpp"
+#include "commanders/ui/commander_talent_windows.hpp"
 #include "commanders/ui/ui_modal_commander_item_set_details.hpp"
 #include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
 #include "commanders/ui/ui_modal_supply.hpp"
 #include "commanders/ui/ui_window_commander_description.hpp"
 #include "commanders/ui/ui_window_commander_items.hpp"
 #include "commanders/ui/ui_window_commander_popup.hpp"
+#include "commanders/ui/ui_window_commander_presets.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
+#include "commanders/ui/ui_window_commander_skills.hpp"
+#include "commanders/ui/ui_window_commander_talent_convert.hpp"
+#include "commanders/ui/ui_window_commander_talent_upgrade.hpp"
+#include "commanders/ui/ui_window_commander_talents_how_to_get.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "core/game/game_manager.hpp"
@@ -31,6 +37,7 @@
 #include "platform/assets/assets.hpp"
 #include "platform/log/log.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_opener.hpp"
 
 namespace bluegray {
 namespace {
@@ -160,6 +167,57 @@ bool OpenSetDetailsForFirstSetPiece() {
     return false;
 }
 
+// The talent windows shown on their own open on the first owned commander's first talent.
+bool OpenTalentUpgradeForFirstOwned() {
+    const std::shared_ptr<Commander> commander = FirstOwnedCommander();
+    if (!commander) return false;
+    commander_talent_windows::OpenTalentUpgrade(commander->CommanderID, 0);
+    return true;
+}
+
+bool OpenConvertTalentForFirstOwned() {
+    const std::shared_ptr<Commander> commander = FirstOwnedCommander();
+    if (!commander) return false;
+    commander_talent_windows::OpenConvertTalent(commander, 0);
+    return true;
+}
+
+bool OpenTalentHowToGetForFirstOwned() {
+    const std::shared_ptr<Commander> commander = FirstOwnedCommander();
+    if (!commander) return false;
+    commander_talent_windows::OpenTalentHowToGet(commander, 0);
+    return true;
+}
+
+// The skill tree shown on its own works on the first owned commander; the assign dialog on its
+// first configured skill.
+bool OpenSkillsForFirstOwned() {
+    if (!SelectFirstOwned()) return false;
+    commander_skills::OpenCommanderSkillsWindow(0);
+    return true;
+}
+
+bool OpenAssignSkillsForFirstOwned() {
+    if (!SelectFirstOwned()) return false;
+    const Commander& commander = *CommandersHandler::Instance().SelectedCommander;
+    const auto& skills = commander.staticData.SkillsDefinition;
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        if (skills[i].maxlevels <= 0) continue;
+        const auto skill = static_cast<std::int32_t>(i + 1);
+        commander_skills::OpenAssignSkills(
+            skill, commander_skills::RequirementsMet(commander, skill, false, 0), false, 0);
+        return true;
+    }
+    return false;
+}
+
+// The presets window shown on its own lists the first owned commander's presets.
+bool OpenPresetsForFirstOwned() {
+    if (!SelectFirstOwned()) return false;
+    screen_opener::Open(UIWindowCommanderPresets::kScreenName, false);
+    return true;
+}
+
 // The picker as the castle's mayor card opens it, and the first owned commander's description.
 bool OpenPickerOnTheMayor() {
     const auto mayor = CommandersHandler::Instance().GetMayor();
@@ -222,6 +280,12 @@ void CommandersModule::Install(DomainContext& context) {
          {UIModalEquipSupply::kScreenName, &UIModalEquipSupply::Build},
          {UIModalSelectSupplyType::kScreenName, &UIModalSelectSupplyType::Build},
          {UIModalCommanderItemSetDetails::kScreenName, &UIModalCommanderItemSetDetails::Build},
+         {UIWindowCommanderTalentUpgrade::kScreenName, &UIWindowCommanderTalentUpgrade::Build},
+         {UIWindowCommanderTalentConvert::kScreenName, &UIWindowCommanderTalentConvert::Build},
+         {UIWindowCommanderTalentsHowToGet::kScreenName, &UIWindowCommanderTalentsHowToGet::Build},
+         {UIWindowCommanderSkills::kScreenName, &UIWindowCommanderSkills::Build},
+         {UIWindowCommanderAssignSkills::kScreenName, &UIWindowCommanderAssignSkills::Build},
+         {UIWindowCommanderPresets::kScreenName, &UIWindowCommanderPresets::Build},
          {UIWindowCommanderPopup::kScreenName, &UIWindowCommanderPopup::Build},
          {UIWindowCommanderDescription::kScreenName, &UIWindowCommanderDescription::Build}});
     // The upgrade window and the promotion result show a commander: on their own, the first owned one.
@@ -241,6 +305,18 @@ void CommandersModule::Install(DomainContext& context) {
          {"", &OpenSupplyTypesForFirstOwned, &ItemScreenShown<UIModalSelectSupplyType>}},
         {UIModalCommanderItemSetDetails::kScreenName,
          {"", &OpenSetDetailsForFirstSetPiece, &ItemScreenShown<UIModalCommanderItemSetDetails>}},
+        {UIWindowCommanderTalentUpgrade::kScreenName,
+         {"", &OpenTalentUpgradeForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentUpgrade>}},
+        {UIWindowCommanderTalentConvert::kScreenName,
+         {"", &OpenConvertTalentForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentConvert>}},
+        {UIWindowCommanderTalentsHowToGet::kScreenName,
+         {"", &OpenTalentHowToGetForFirstOwned, &ItemScreenShown<UIWindowCommanderTalentsHowToGet>}},
+        {UIWindowCommanderSkills::kScreenName,
+         {"", &OpenSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderSkills>}},
+        {UIWindowCommanderAssignSkills::kScreenName,
+         {"", &OpenAssignSkillsForFirstOwned, &ItemScreenShown<UIWindowCommanderAssignSkills>}},
+        {UIWindowCommanderPresets::kScreenName,
+         {"", &OpenPresetsForFirstOwned, &ItemScreenShown<UIWindowCommanderPresets>}},
         {UIWindowCommanderPopup::kScreenName,
          {"", &OpenPickerOnTheMayor, &ItemScreenShown<UIWindowCommanderPopup>}},
         {UIWindowCommanderDescription::kScreenName,

@@ -10,9 +10,11 @@
 #include "hud/view/ui_component_switch_view_button.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/screen.hpp"
 #include "ui/core/graphic_raycaster_widget.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/core/main_ui_view.hpp"
@@ -76,9 +78,33 @@ void BuildMarchButtons(SceneObject& hud) {
     incomingButton->_icon = Weak<Image>(Picture("Icon", incoming, {90, 90}, {}, ""));
     incoming->SetActive(true);
 
-    // The warning frame around the screen, of the older kit, coloured by its handler.
+    // The warning frame around the screen, of the older kit, coloured by its handler: four edges,
+    // so that the middle of the screen stays clear (the frame's own sprite holds the colour and
+    // is not drawn itself).
     SceneObject* frame = SceneObject::Create("Incoming Marches Frame", &hud);
-    frame->AddComponent<WidgetSprite>()->spriteName = "incoming_march_frame";
+    auto* frameSprite = frame->AddComponent<WidgetSprite>();
+    frameSprite->spriteName = "incoming_march_frame";
+    frameSprite->alpha = 0;
+    const int width = Screen::width();
+    const int height = Screen::height();
+    constexpr int kEdge = 16;
+    const struct {
+        const char* name;
+        int w, h;
+        float x, y;
+    } edges[] = {
+        {"Top", width, kEdge, 0, static_cast<float>(height - kEdge) / 2},
+        {"Bottom", width, kEdge, 0, -static_cast<float>(height - kEdge) / 2},
+        {"Left", kEdge, height, -static_cast<float>(width - kEdge) / 2, 0},
+        {"Right", kEdge, height, static_cast<float>(width - kEdge) / 2, 0},
+    };
+    for (const auto& edge : edges) {
+        SceneObject* part = SceneObject::Create(edge.name, frame);
+        auto* sprite = part->AddComponent<WidgetSprite>();
+        sprite->spriteName = "incoming_march_frame";
+        sprite->SetDimensions(edge.w, edge.h);
+        WidgetTransform::Of(*part).localPosition = {edge.x, edge.y, 0};
+    }
     frame->SetActive(false);
     if (MainInterface* ui = MainInterface::Current();
         ui != nullptr && !ui->uiComponents.incomingMarchesFrame) {

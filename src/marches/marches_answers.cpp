@@ -1,10 +1,14 @@
 #include "marches/marches_answers.hpp"
 
 #include <algorithm>
+#include <charconv>
+
+#include <fmt/format.h>
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "map/ports/map_view_port.hpp"
+#include "marches/core/incoming_marches.hpp"
 #include "marches/core/march_figure.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/march_slots.hpp"
@@ -15,10 +19,13 @@
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/reinforcements_reading.hpp"
 #include "marches/reinforcements/ui_modal_reinforce_status.hpp"
+#include "marches/ui/ui_modal_incoming_march.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
+#include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
 
@@ -42,12 +49,28 @@ void MarchesAnswers::ShowGatherWindow(bool isResourceCenter) {
     march_start::ShowSelectMarchTroopsWindowUIButton(March::Type::Gather, false, isResourceCenter);
 }
 
+void MarchesAnswers::ShowSelectMarchWindow(March::Type type) {
+    march_start::ShowSelectMarchTroopsWindowUIButton(type, false, false);
+}
+
+void MarchesAnswers::ShowMonumentGatherWindow(std::int32_t neededLoad, std::int32_t expireAt) {
+    march_start::ShowSelectMarchForMonumentGathering(March::Type::Gather, neededLoad, expireAt);
+}
+
+void MarchesAnswers::RecallGathering(std::uint64_t gatheringId) {
+    march_start::StartGatheringRecall(gatheringId);
+}
+
 void MarchesAnswers::StartScout() {
     MilitaryManager::StartScout();
 }
 
 void MarchesAnswers::ShowReinforceStatus(GridVector target) {
     reinforce_status::Open(target);
+}
+
+void MarchesAllianceAnswers::ShowReinforceStatus(const GridVector& coordinates) {
+    reinforce_status::Open(coordinates);
 }
 
 std::int32_t MarchesAnswers::NrOfAvailableMarchesLeft() const {
@@ -64,6 +87,43 @@ std::vector<WatchtowerRally> MarchesAnswers::DefensiveRallies() const {
 
 bool MarchesAnswers::DefensiveRalliesOnUser() const {
     return reinforcements::GetDefensiveRalliesOnUser(Clock::ServerNow());
+}
+
+std::vector<WatchtowerMarch> MarchesAnswers::IncomingMarches() const {
+    return incoming_marches::WatchtowerMarches();
+}
+
+std::string MarchesAnswers::WonderName(std::int32_t type) const {
+    return fmt::format("{}{}", texts::Term("WonderName"), type);
+}
+
+void MarchesAnswers::ShowIncomingMarchDetails(const WatchtowerMarch& march) {
+    std::uint64_t id = 0;
+    const auto [end, error] = std::from_chars(march.Id.data(), march.Id.data() + march.Id.size(), id);
+    auto record = error == std::errc() ? incoming_marches::FindPlayerIncomingMarch(id) : nullptr;
+    if (!record) {
+        log::Warn("[marches] the watchtower's march {} is no longer coming", march.Id);
+        return;
+    }
+    ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr) return;
+    if (auto* modal = dynamic_cast<UIModalIncomingMarchDetails*>(
+            screens->Show(UIModalIncomingMarchDetails::kScreenName)))
+        modal->Set(std::move(record));
+}
+
+void MarchesAnswers::ShowPreparingRallyDetails(const WatchtowerRally& rally) {
+    const auto& table = Game::Instance().DefensiveRallies();
+    const auto found = table.find(rally.Id);
+    if (found == table.end() || !found->second) {
+        log::Warn("[marches] the watchtower's rally {} is no longer prepared", rally.Id);
+        return;
+    }
+    ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr) return;
+    if (auto* modal = dynamic_cast<UIModalIncomingMarchDetails*>(
+            screens->Show(UIModalIncomingMarchDetails::kScreenName)))
+        modal->SetPreparingRally(found->second);
 }
 
 void MarchesAnswers::UpdateMarchesCapacity(Game& game) {

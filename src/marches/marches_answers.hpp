@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "alliance/ports/alliance_neighbour_ports.hpp"
 #include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_watchtower_port.hpp"
 #include "core/ports/marches_port.hpp"
@@ -37,6 +38,9 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     void ShowRallyWindow() override;
     void StartScout() override;
     void ShowGatherWindow(bool isResourceCenter) override;
+    void ShowSelectMarchWindow(March::Type type) override;
+    void ShowMonumentGatherWindow(std::int32_t neededLoad, std::int32_t expireAt) override;
+    void RecallGathering(std::uint64_t gatheringId) override;
     void StartTeleport() override;
     void ShowReinforceStatus(GridVector target) override;
     std::int32_t NrOfAvailableMarchesLeft() const override;
@@ -46,6 +50,12 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     Task<> LoadRallies() override;
     std::vector<WatchtowerRally> DefensiveRallies() const override;
     bool DefensiveRalliesOnUser() const override;
+
+    // The watchtower's rows (marches/core/incoming_marches.hpp) and the details modal they open.
+    std::vector<WatchtowerMarch> IncomingMarches() const override;
+    std::string WonderName(std::int32_t type) const override;
+    void ShowIncomingMarchDetails(const WatchtowerMarch& march) override;
+    void ShowPreparingRallyDetails(const WatchtowerRally& rally) override;
 
     // Game::UpdateMarchesCapacity, for the castle (city) and the march-slot research (military).
     void UpdateMarchesCapacity(Game& game) override;
@@ -79,6 +89,12 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
 
   private:
     std::vector<std::shared_ptr<MarchCacheResource>> mapMarches_;
+};
+
+// The alliance's members list reinforces a member's castle through the reinforce status popup.
+class MarchesAllianceAnswers final : public AllianceReinforcePort {
+  public:
+    void ShowReinforceStatus(const GridVector& coordinates) override;
 };
 
 }  // namespace bluegray

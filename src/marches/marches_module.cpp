@@ -3,6 +3,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "map/ports/map_view_port.hpp"
+#include "marches/core/incoming_marches.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/march_pushes.hpp"
 #include "marches/core/march_slots.hpp"
@@ -16,8 +17,10 @@
 #include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
 #include "marches/reinforcements/ui_window_reinforcements_list.hpp"
 #include "marches/reinforcements/ui_window_wonder_reinforcements.hpp"
+#include "marches/ui/ui_modal_incoming_march.hpp"
 #include "marches/ui/ui_modal_scout.hpp"
 #include "marches/ui/ui_window_march_menu.hpp"
+#include "marches/ui/ui_window_rally.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -43,6 +46,7 @@ void MarchesModule::Install(DomainContext& context) {
     // The ports the marches answer.
     context.Provide<military::MilitaryMarchesPort, MapMarchesPort, MarchesPort, ItemMarchesPort,
                     CityMarchesPort, CityWatchtowerPort, MapMarchWindowsPort>(answers_);
+    context.Provide<AllianceReinforcePort>(allianceAnswers_);
 
     // The pushes of the player's marches, the marches coming at the player, the gatherings and the
     // battles, in the route list's order.
@@ -82,10 +86,16 @@ void MarchesModule::Install(DomainContext& context) {
 
     // The select-troops window every march, rally and reinforcement opens.
     context.RegisterScreens({{UIWindowSelectTroops::kScreenName, &UIWindowSelectTroops::Build}});
+    // The rally point's page of the building details window, and the details of one rally.
+    context.RegisterScreens(
+        {{UIWindowRally::kScreenName, &UIWindowRally::Build},
+         {UIWindowRallyDetails::kScreenName, &UIWindowRallyDetails::Build, ScreenPlacement::MainScene}});
     // The march menu the HUD's march button and the queue display's march rows open.
     context.RegisterScreens(
         {{UIWindowMarchMenu::kScreenName, &UIWindowMarchMenu::Build, ScreenPlacement::MainScene},
-         {UIModalScout::kScreenName, &UIModalScout::Build, ScreenPlacement::MainScene}});
+         {UIModalScout::kScreenName, &UIModalScout::Build, ScreenPlacement::MainScene},
+         {UIModalIncomingMarchDetails::kScreenName, &UIModalIncomingMarchDetails::Build,
+          ScreenPlacement::MainScene}});
     // The reinforcement screens: an ally's reinforce status, the embassy's garrison page and the
     // list of the reinforcements there, and sending resources to an ally.
     context.RegisterScreens(
@@ -110,6 +120,9 @@ void MarchesModule::Install(DomainContext& context) {
     context.ReadGameData({
         {GameDataPart::ClearPlayerMarches, [](const JsonNode&) { player_marches::ClearPlayerMarches(); }},
         {GameDataPart::AddPlayerMarchInfo, &player_marches::ReadPlayerMarch},
+        {GameDataPart::ClearPlayerIncomingMarches,
+         [](const JsonNode&) { incoming_marches::ClearPlayerIncomingMarches(); }},
+        {GameDataPart::IncomingMarch, &incoming_marches::ReadIncomingMarch},
         {GameDataPart::ClearPlayerGatherings,
          [](const JsonNode&) { player_marches::ClearPlayerGatherings(); }},
         {GameDataPart::AddPlayerGatheringInfo, &player_marches::ReadPlayerGathering},

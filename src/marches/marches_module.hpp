@@ -18,6 +18,7 @@ class MarchesModule final : public DomainModule {
 
   private:
     MarchesAnswers answers_;
+    MarchesAllianceAnswers allianceAnswers_;
 };
 
 }  // namespace bluegray

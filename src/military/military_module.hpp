@@ -10,6 +10,7 @@
 #include "core/game/domain_module.hpp"
 #include "military/military_answers.hpp"
 #include "military/troops/marches_troops_answers.hpp"
+#include "military/ui/skill_tree_items.hpp"
 
 namespace bluegray::military {
 
@@ -21,6 +22,7 @@ class MilitaryModule final : public DomainModule {
   private:
     MilitaryAnswers answers_;
     MarchesTroopsAnswers marchesTroops_;
+    SkillTreeItems skillTreeItems_;
 };
 
 }  // namespace bluegray::military

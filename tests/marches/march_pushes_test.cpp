@@ -162,7 +162,7 @@ TEST_F(MarchPushesTest, IncomingMarchesAreUpdatedInPlaceAndEndedById) {
          R"({"id":11,"type":11,"targetCoordinates":{"x":6456,"y":488},"time_left":20,"playerName":"B"})");
     ASSERT_EQ(Ids(controller->PlayerIncomingMarches()), (std::vector<std::uint64_t>{11}));
     EXPECT_EQ(controller->PlayerIncomingMarches().front(), first);
-    EXPECT_EQ(first->Data.as_object().at("playerName").as_string(), "B");
+    EXPECT_EQ(first->PlayerName, "B");
     EXPECT_EQ(Count("incoming reinforcement"), 2);
     EXPECT_EQ(Count("reinforcements"), 2);
     EXPECT_EQ(Count("incoming"), 2);

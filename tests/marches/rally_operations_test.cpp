@@ -18,6 +18,7 @@
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "platform/standins/crash_reporter.hpp"
 #include "platform/store/settings.hpp"
 #include "support/push_recorder.hpp"
 #include "support/scene_fixture.hpp"
@@ -188,6 +189,43 @@ TEST_F(RallyOperationsTest, MemberPushesBeforeTheirRallyAreKeptAndReplayed) {
     EXPECT_EQ(ops::PendingMemberPushes(), ops::kMaxPendingMemberPushes);
 }
 
+// Each waiting member push counts its own checks, a quarter second apart: after eleven failed ones
+// it is handed over once, and a rally that is not among the offensive ones then ends the wait
+// (reported, never started again).
+TEST_F(RallyOperationsTest, AWaitingMemberPushIsHandedOverAfterElevenChecksOfItsOwn) {
+    CrashReporter::Instance().Clear();
+    const auto missing = [](int rallyId) {
+        std::size_t count = 0;
+        const std::string text = fmt::format("Rally {} doesn't exist or it's not loaded yet.", rallyId);
+        for (const auto& record : CrashReporter::Instance().Records()) count += record.text == text ? 1 : 0;
+        return count;
+    };
+    ops::RefreshOffensiveRallyMember(
+        boost::json::parse(fmt::format(R"({{"rallyId": 555, "member": {}}})", RallyOpsMember(9))));
+    Steps(20, 0.05);  // 1 s
+    ops::RefreshOffensiveRallyMember(
+        boost::json::parse(fmt::format(R"({{"rallyId": 556, "member": {}}})", RallyOpsMember(9))));
+    Steps(28, 0.05);  // 2.4 s: the first has failed ten checks after its own
+    EXPECT_EQ(ops::PendingMemberPushes(), 2u);
+    Steps(12, 0.05);  // 3 s: its twelfth check handed it over
+    EXPECT_EQ(ops::PendingMemberPushes(), 1u);
+    EXPECT_EQ(missing(555), 1u);
+    EXPECT_EQ(missing(556), 0u);
+    Steps(20, 0.05);  // 4 s
+    EXPECT_EQ(ops::PendingMemberPushes(), 0u);
+    EXPECT_EQ(missing(556), 1u);
+
+    // A rally held only among the defensive rallies: handed over at the next check, and done.
+    Push("onRefreshRally", EnemyRally());
+    ops::RefreshOffensiveRallyMember(
+        boost::json::parse(fmt::format(R"({{"rallyId": 3002, "member": {}}})", RallyOpsMember(9))));
+    Steps(20, 0.05);
+    EXPECT_EQ(ops::PendingMemberPushes(), 0u);
+    EXPECT_EQ(missing(3002), 1u);
+    Steps(40, 0.05);
+    EXPECT_EQ(missing(3002), 1u);
+}
+
 TEST_F(RallyOperationsTest, DefendingMembersAndDefenders) {
     Push("onRefreshRally", EnemyRally());
     Push("onRefreshRally",
@@ -253,6 +291,55 @@ TEST_F(RallyOperationsTest, TheListSkipsAnEntryItCannotReadAndReplaysEarlyMember
     EXPECT_TRUE(HasTimer(2005));
     EXPECT_TRUE(Defensive(3002));
     EXPECT_EQ(ops::PendingMemberPushes(), 0u);  // the one for rally 777 was reported and dropped
+}
+
+// The rally list's replies: what fills which table and which events fire; a part that is no array
+// is logged and skipped, and the load still finishes (the login goes on).
+TEST_F(RallyOperationsTest, TheListFillsTheTablesByItsPartsAndNeverThrows) {
+    struct Case {
+        const char* reply;
+        bool offensive;
+        bool defensive;
+        std::vector<std::string> events;
+    };
+    const std::string ally = AllyRally();
+    const std::string enemy = EnemyRally();
+    const std::vector<Case> cases{
+        {R"({"code": 200, "msg": {"rallies": [], "defensiveRallies": []}})",
+         false,
+         false,
+         {"UpdateMarchMenu"}},
+        {R"({"code": 200, "msg": {}})", false, false, {}},
+        {"ONLY_DEFENSIVE", false, true, {"UpdateRally", "UpdateMarchMenu"}},
+        {"NO_ARRAY", false, true, {"UpdateRally", "UpdateMarchMenu"}},
+        {"REFUSED", false, false, {}},
+    };
+    for (const Case& c : cases) {
+        Game::Instance().OffensiveRallies().clear();
+        Game::Instance().DefensiveRallies().clear();
+        events.clear();
+        Subscription menu =
+            GameManager::UpdateMarchMenu.Subscribe([this] { events.push_back("UpdateMarchMenu"); });
+        std::string reply = c.reply;
+        if (reply == "ONLY_DEFENSIVE")
+            reply = fmt::format(R"({{"code": 200, "msg": {{"defensiveRallies": [{}]}}}})", enemy);
+        if (reply == "NO_ARRAY")
+            reply = fmt::format(R"({{"code": 200, "msg": {{"rallies": {}, "defensiveRallies": [{}]}}}})",
+                                ally, enemy);
+        if (reply == "REFUSED") reply = fmt::format(R"({{"code": 500, "msg": {{"rallies": [{}]}}}})", ally);
+        bool done = false;
+        GameManager::Instance()->StartRoutine([](bool& finished) -> Routine {
+            co_await ops::LoadRallies();
+            finished = true;
+        }(done));
+        Steps(2);
+        Answer(ops::kGetRallies, reply);
+        Steps(2);
+        EXPECT_TRUE(done) << c.reply;
+        EXPECT_EQ(Offensive(2001) != nullptr, c.offensive) << c.reply;
+        EXPECT_EQ(Defensive(3002) != nullptr, c.defensive) << c.reply;
+        EXPECT_EQ(events, c.events) << c.reply;
+    }
 }
 
 TEST_F(RallyOperationsTest, AFailedStartShowsTheGenericTextForATargetThatIsNoFort) {

@@ -37,6 +37,7 @@ module.exports = [
   require('./map_tools'),
   require('./marches'),
   require('./rallies'),
+  require('./incoming'),
   require('./wonders'),
   require('./reinforcements'),
   require('./alliance_research'),

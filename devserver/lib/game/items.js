@@ -9,6 +9,17 @@
 // gold, a chest or a pass pack adds its contents, a troop item its troops, a boost becomes active (or runs longer), a name change renames
 // the player, bookmark slots, VIP points and VIP time add to theirs, an instant castle upgrade raises
 // the castle a level, a march recall ("marchId") sends a march of the player's home (marches.js).
+// Universal talent parts used for "talentPartId": as many of that talent part, which must be one
+// the universal part converts into.
+function convertTalentParts(player, id, amount, body) {
+  const part = definition(player, body.talentPartId);
+  if (body.talentPartId === undefined || !part || part.category !== 'commanderTalentParts') {
+    refuse('A universal talent part needs the "talentPartId" of a talent part');
+  }
+  if (String(part.convert) !== String(id)) refuse(`Item ${id} does not convert into item ${body.talentPartId}`);
+  return () => economy.changeItems(player, { [String(body.talentPartId)]: amount });
+}
+
 // A teleport moves the castle to its "destination". A token feeds the events that count its
 // spending (events.js). Kinds whose domain the local server does not
 // play (march speed-ups, commander items,
@@ -223,6 +234,8 @@ function effectOf(player, id, def, amount, body) {
       return marches.recall(player, body);
     case 'resetMarchPreset':
       return marches.resetPreset(player, body);
+    case 'commanderUniversalTalentParts':
+      return convertTalentParts(player, id, amount, body);
     case 'teleport':
       return applyTeleport(player, body);
     // An event token feeds the events that count it (events.js, required here, at the call).
@@ -377,6 +390,8 @@ const routes = {
         ['name', 'string', OPTIONAL], ['spendGold', 'true', OPTIONAL],
         // the speed-up window's extra parameter for a reinforcement march
         ['isAllianceMarch', 'bool', OPTIONAL],
+        // the talent part that universal talent parts convert into
+        ['talentPartId', 'uint', OPTIONAL],
       ],
       // an arena ticket used with the troops that enter the arena
       [['id', 'string'], ['troops', 'troops']],

@@ -191,7 +191,7 @@ void CommanderPreset::SetAsDraft() {
     GameManagerEvents::OnUpdateCommanderPreset.Invoke(0);
 }
 
-void CommanderPreset::Save() {
+void CommanderPreset::Save(std::function<void()> onSavedThen, std::function<void()> onRefusedThen) {
     // What a refused save gives back: the draft as it was, still in edit mode.
     const CommanderPresetState editedState = State;
     const std::shared_ptr<CommanderPreset> restoreCopy = InitialPreset;
@@ -210,17 +210,20 @@ void CommanderPreset::Save() {
     InitialPreset.reset();
     if (saved == CommanderPresetState::PartiallySet) SetEditableItemSlots();
     const std::uint32_t commanderId = CommanderId;
-    auto onSaved = [appliedChanged, commanderId] {
+    auto onSaved = [appliedChanged, commanderId, then = std::move(onSavedThen)] {
         if (appliedChanged) CommandersHandler::Instance().DeleteCommanderPresetPrefs(commanderId);
+        if (then) then();
     };
     // Held by pointer: g++ 12 at -O3 mistakes an optional vector captured by value for uninitialised.
     auto onRefused = [self = shared_from_this(), editedState, restoreCopy,
                       editable =
-                          std::make_shared<const std::optional<std::vector<std::int32_t>>>(editablePlaces)] {
+                          std::make_shared<const std::optional<std::vector<std::int32_t>>>(editablePlaces),
+                      then = std::move(onRefusedThen)] {
         self->State = editedState;
         self->InitialPreset = restoreCopy;
         self->EditableItemSlots = *editable;
         GameManagerEvents::OnUpdateCommanderPreset.Invoke(self->Slot);
+        if (then) then();
     };
     preset_operations::SaveCommanderPreset(shared_from_this(), std::move(onSaved), std::move(onRefused));
 }

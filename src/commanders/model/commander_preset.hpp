@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,8 +77,9 @@ class CommanderPreset : public std::enable_shared_from_this<CommanderPreset> {
     // Adds each member's points (skill id → points, numbers or texts) to its skill.
     void AddOrUpdateSkillPoints(const JsonObject& skillPoints);
     void SetAsDraft();
-    // Writes the request's two objects, takes its saved state and sends it.
-    void Save();
+    // Writes the request's two objects, takes its saved state and sends it; `onSaved` runs once the
+    // server accepted, `onRefused` after a refusal has given the draft back.
+    void Save(std::function<void()> onSaved = {}, std::function<void()> onRefused = {});
 
     void SetState(CommanderPresetState state);
     // Set or PartiallySet by what the preset holds for that commander's points; nothing when the

@@ -5,6 +5,7 @@
 #include "commanders/commander_operations.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_talent.hpp"
+#include "commanders/ui/commander_talent_windows.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/resource_loader.hpp"
 #include "foundation/engine/resources_helper.hpp"
@@ -36,7 +37,6 @@ namespace bluegray {
 namespace {
 
 constexpr std::int32_t kTalentWidgetsCastleType = 1;
-constexpr const char* kTalentWidgetsConvertModal = "Modal - Convert Commander Talent";
 
 SpritePtr TalentWidgetsInterfaceSprite(const std::string& name) {
     ResourcesHelper* helper = ResourcesHelper::Instance();
@@ -53,18 +53,6 @@ std::int32_t TalentWidgetsCastleLevel() {
         if (building && building->Type() == kTalentWidgetsCastleType) return building->Level();
     }
     return 0;
-}
-
-// Shows a screen another subsystem builds, when this game has it.
-void TalentWidgetsShowScreen(std::string_view name, bool hideAll) {
-    ScreenManager* screens = ScreenManager::Find();
-    if (screens == nullptr) return;
-    if (hideAll) screens->HideAll();
-    if (!screens->HasScreen(std::string(name))) {
-        log::Info("[commanders] \"{}\" is not in this game", name);
-        return;
-    }
-    screens->Show(std::string(name));
 }
 
 }  // namespace
@@ -184,7 +172,8 @@ void CommanderWindowTalentSlot::OnUserSelect() {
     commander_operations::LogCommanderWindowAction({{"target", JsonNode("talent_" + std::to_string(part))},
                                                     {"talent", JsonNode(part)},
                                                     {"commander", JsonNode(AttachedCommander->CommanderID)}});
-    if (enableUpgradeButton) TalentWidgetsShowScreen(Constants::WINDOW_COMMANDER_TALENT_UPGRADE, false);
+    if (enableUpgradeButton)
+        commander_talent_windows::OpenTalentUpgrade(AttachedCommander->CommanderID, SlotIndex());
 }
 
 void CommanderWindowTalentSlot::OnShowTooltip(bool showTooltip) {
@@ -320,7 +309,7 @@ void CommanderTalentHowToGetItem::OnClickGo() {
     ScreenManager* screens = ScreenManager::Find();
     switch (Type) {
         case talent_slot::ItemOrigin::ConvertItem:
-            TalentWidgetsShowScreen(kTalentWidgetsConvertModal, false);
+            commander_talent_windows::OpenConvertTalent(AttachedCommander, TalentSlotIndex);
             break;
         case talent_slot::ItemOrigin::IAPShop:
             Engine::Current().StartRoutine(

@@ -16,6 +16,7 @@
 #include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
 #include "commanders/ui/ui_commanders_portrait_swipe.hpp"
+#include "commanders/ui/ui_window_commander_presets.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
@@ -633,6 +634,10 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     Button* bonuses = MakeButton("Bonuses", elements, {190, 110}, {420, 0}, TermKey{"Bonuses"}, 28);
     fromBottom(bonuses->Object(), y);
     screen->bonusesButton = Weak<Button>(bonuses);
+    Button* presets = MakeButton("Presets", elements, {190, 90}, {420, 0}, TermKey{"PresetsButton"}, 28);
+    fromBottom(presets->Object(), 300);
+    presets->onClick.AddListener([] { commander_presets::OpenPresets(); });
+    screen->presetsButton = Weak<Button>(presets);
 
     // The texts straight over the scenes take the scene's theme colour.
     for (Text* text : {name, country, rank, xp}) swipe->_themableTexts.emplace_back(text);

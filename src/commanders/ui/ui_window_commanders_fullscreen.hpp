@@ -63,6 +63,8 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     Weak<UICommandersPortraitSwipe> portraitSwipe;
     Weak<Button> closeButton, previousButton, nextButton;
     Weak<Button> commanderInfoButton, recruitSkillsButton, unequipAllButton, bonusesButton;
+    // Opens the presets window for an owned commander.
+    Weak<Button> presetsButton;
     Weak<ScaleButton> autoEquipButton;
     Weak<Text> recruitSkillsButtonLabel;
     Weak<UIComponentRedDot> _redDot;

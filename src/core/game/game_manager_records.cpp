@@ -17,22 +17,4 @@ SocialLink::SocialLink(const JsonNode& obj, std::string key) : SocialKey(std::mo
     }
 }
 
-void IncomingMarch::UpdateObject(const JsonNode& json) {
-    namespace tj = tolerant_json;
-    // Missing keys read as 0 without a word; only a value that cannot be read is logged.
-    const auto id = [&json](std::string_view key, std::string_view what) {
-        const JsonNode* node = tj::Member(json, key);
-        return node != nullptr ? tj::Id64(node, what) : 0;
-    };
-    Id = id("id", "incoming march id");
-    const JsonNode* target = tj::Member(json, "targetCoordinates");
-    TargetCoordinates = {static_cast<float>(tj::Int(tj::Member(target, "x"))),
-                         static_cast<float>(tj::Int(tj::Member(target, "y")))};
-    IsWonderMarch = tj::Text(tj::Member(json, "target")) == "wonder";
-    MarchType = static_cast<March::Type>(tj::Int(tj::Member(json, "type")));
-    TargetOwner = id("targetOwner", "incoming march target owner");
-    TargetDefender = id("targetDefender", "incoming march target defender");
-    Data = json;
-}
-
 }  // namespace bluegray

@@ -9,6 +9,7 @@
 
 #include "model/state/achievement_records.hpp"
 #include "model/state/event_theme.hpp"
+#include "model/state/incoming_march.hpp"
 #include "model/state/march_records.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/quest_records.hpp"
@@ -16,28 +17,8 @@
 
 namespace bluegray {
 
-// Kingdom map and marches (the player's marches and gatherings are model/state/march_records.hpp).
-// A march aimed at the player or at a wonder: its kind decides the HUD's warning icon and frame
-// colour. Only the fields the march pushes read are kept so far: the id, the target, the type and
-// whose wonder it goes to; the whole object stays in Data for the views to come.
-struct IncomingMarch {
-    IncomingMarch() = default;
-    explicit IncomingMarch(const JsonNode& json) { UpdateObject(json); }
-    // Re-reads the fields from a newer object of the same march; missing keys read as 0.
-    void UpdateObject(const JsonNode& json);
-    // Not a wonder march, or the wonder's owner or defender is the player.
-    bool IsMarchOnPlayer(std::uint64_t playerId) const {
-        return !IsWonderMarch || TargetOwner == playerId || TargetDefender == playerId;
-    }
-
-    std::uint64_t Id = 0;
-    GridVector TargetCoordinates;
-    March::Type MarchType = March::Type::None;
-    bool IsWonderMarch = false;
-    std::uint64_t TargetOwner = 0;
-    std::uint64_t TargetDefender = 0;
-    JsonNode Data;
-};
+// Kingdom map and marches: the player's marches and gatherings are model/state/march_records.hpp,
+// the marches coming at the player model/state/incoming_march.hpp.
 
 // Rankings and events (the achievements are model/state/achievement_records.hpp).
 enum class RankingsScopeType : std::int32_t {};

@@ -408,9 +408,9 @@ void UIIncomingMarchFrameHandler::UpdateView() {
         return;
     }
     sprite->SetActive(true);
-    if (Widget* widget = sprite->GetComponent<Widget>()) {
-        widget->color = Hostile() ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
-    }
+    // The frame's widget and its edges take the colour.
+    const Color colour = Hostile() ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
+    for (Widget* widget : sprite->GetComponentsInChildren<Widget>(true)) widget->color = colour;
 }
 
 void UIIncomingMarchButtonHandler::OnEnable() {

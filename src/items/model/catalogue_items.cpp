@@ -44,6 +44,10 @@ std::optional<ItemsPort::CatalogueEntry> CatalogueItems::DescribeItem(std::int32
     if (!item) return std::nullopt;
     CatalogueEntry entry{item->GetTitle(), item->GetIconSpriteName(), item->Amount, std::nullopt,
                          static_cast<std::int32_t>(item->Rarity())};
+    entry.ConvertItemID = item->ConvertItemID();
+    entry.TooltipDescription = item->GetTooltipDescription();
+    for (const ItemOrigin origin : item->HowToObtain())
+        entry.HowToObtain.push_back(static_cast<std::int32_t>(origin));
     if (const auto* part = dynamic_cast<const ItemCommanderTalentPart*>(item.get())) {
         if (const BaseItemCommanderTalentPart* data = part->TypedData())
             entry.TalentIconID = data->TalentIconID;

@@ -46,6 +46,11 @@ class ItemUseListPort {
     virtual std::uint32_t ItemQuantity(const Item& /*item*/) const { return 0; }
     // The item's title, for a catalogue item of the category and rarity; empty without one.
     virtual std::string FirstItemTitle(std::int32_t /*category*/, ItemRarity /*rarity*/) const { return {}; }
+    // The first owned commander-preset item: the equip-preset one, or with `reset` the preset-reset
+    // one; with `store` the store's item of that kind instead. None without one.
+    virtual std::shared_ptr<Item> HeroPresetItem(bool /*reset*/, bool /*store*/) const { return nullptr; }
+    // The first owned skill-reset item, or with `store` the store's one; none without one.
+    virtual std::shared_ptr<Item> SkillResetItem(bool /*store*/) const { return nullptr; }
     // The use with its checks, the extra parameters added to the request.
     virtual void UseItem(const std::shared_ptr<Item>& /*item*/, std::int32_t /*count*/,
                          const JsonObject& /*extra*/) {}

@@ -78,4 +78,15 @@ void ItemUseListAnswers::BuyAndUseItem(const std::shared_ptr<Item>& item, std::i
                                       std::move(onReply));
 }
 
+std::shared_ptr<Item> ItemUseListAnswers::HeroPresetItem(bool reset, bool store) const {
+    const ItemsHandler& items = ItemsHandler::Instance();
+    if (reset) return store ? items.GetStoreItemResetHeroPreset() : items.GetResetHeroPresetItem();
+    return store ? items.GetStoreEquipHeroPresetItem() : items.GetEquipHeroPresetItem();
+}
+
+std::shared_ptr<Item> ItemUseListAnswers::SkillResetItem(bool store) const {
+    const ItemsHandler& items = ItemsHandler::Instance();
+    return store ? items.GetStoreResetHeroSkillsItem() : items.GetPlayerResetHeroSkillsItem();
+}
+
 }  // namespace bluegray

@@ -18,6 +18,7 @@
 #include "military/ports/military_services_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
+#include "model/state/incoming_march.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
@@ -46,10 +47,24 @@ constexpr const char* kIncomingMarchScreen = "Modal - Incoming March";
 constexpr const char* kRallyBlockSource = "";
 constexpr double kMarchMenuDelaySeconds = 0.1;
 
+// A member push for a rally not held yet, with the checks it has failed so far (its own count).
+struct RallyWaitingMember {
+    JsonNode data;
+    std::int32_t failedChecks = 1;  // the push's own check on arrival failed
+};
 // Member pushes for rallies not held yet, in arrival order.
-std::deque<JsonNode>& RallyPendingMembers() {
-    static std::deque<JsonNode> pending;
+std::deque<RallyWaitingMember>& RallyPendingMembers() {
+    static std::deque<RallyWaitingMember> pending;
     return pending;
+}
+// The waiting routine that checks them: a newer one (after a reset) makes the older one end.
+std::uint64_t& RallyWaitGeneration() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+bool& RallyWaitRunning() {
+    static bool running = false;
+    return running;
 }
 // The march-menu refresh: a newer schedule makes the waiting one do nothing.
 std::uint64_t& RallyMarchMenuGeneration() {
@@ -173,11 +188,14 @@ void RallyMarchingCheck(const std::shared_ptr<Rally>& rally) {
     if (!owned && UserIsPartOfRally(*rally)) SetStartRallyTimer(RallyMakeTimer(rally), rally->ID, true);
 }
 
+void RallyStartWaiting();
+
 // Member pushes kept for a rally not held yet; the oldest go when the list is full.
-void RallyKeepMemberPush(const JsonNode& data) {
+void RallyKeepMemberPush(RallyWaitingMember waiting) {
     auto& pending = RallyPendingMembers();
     if (pending.size() >= kMaxPendingMemberPushes) pending.pop_front();
-    pending.push_back(data);
+    pending.push_back(std::move(waiting));
+    RallyStartWaiting();
 }
 
 void RallyApplyMember(const std::shared_ptr<Rally>& rally, std::uint64_t rallyId, RallyMember member) {
@@ -224,23 +242,73 @@ bool RallyApplyOffensiveMember(const JsonNode& data) {
     return true;
 }
 
+void RallyReportMissing(const JsonNode& data) {
+    CrashReporter::Instance().Log(fmt::format("Rally {} doesn't exist or it's not loaded yet.",
+                                              tj::Id64(tj::Member(data, "rallyId"), "rallyId")));
+}
+
 void RallyReplayPending(bool final) {
-    std::deque<JsonNode> pending;
+    std::deque<RallyWaitingMember> pending;
     pending.swap(RallyPendingMembers());
-    for (JsonNode& data : pending) {
-        if (RallyApplyOffensiveMember(data)) continue;
+    for (RallyWaitingMember& waiting : pending) {
+        if (RallyApplyOffensiveMember(waiting.data)) continue;
         if (!final) {
-            RallyKeepMemberPush(data);
+            RallyPendingMembers().push_back(std::move(waiting));
             continue;
         }
-        CrashReporter::Instance().Log(fmt::format("Rally {} doesn't exist or it's not loaded yet.",
-                                                  tj::Id64(tj::Member(data, "rallyId"), "rallyId")));
+        RallyReportMissing(waiting.data);
     }
+}
+
+bool RallyHeldAnywhere(const JsonNode& data) {
+    const JsonNode* idNode = tj::Member(data, "rallyId");
+    if (idNode == nullptr) return true;
+    const std::uint64_t id = tj::Id64(idNode, "rallyId");
+    const Game& game = Game::Instance();
+    return game.OffensiveRallies().contains(id) || game.DefensiveRallies().contains(id);
+}
+
+// One check of every waiting push: a push whose rally either table now holds, or that failed
+// kMaxRallyChecks checks, is handed to the member update once; a rally still not among the
+// offensive rallies then is reported and the push dropped (it never waits again).
+void RallyCheckWaiting() {
+    std::deque<RallyWaitingMember> pending;
+    pending.swap(RallyPendingMembers());
+    for (RallyWaitingMember& waiting : pending) {
+        if (!RallyHeldAnywhere(waiting.data) && waiting.failedChecks < kMaxRallyChecks) {
+            ++waiting.failedChecks;
+            RallyPendingMembers().push_back(std::move(waiting));
+            continue;
+        }
+        if (!RallyApplyOffensiveMember(waiting.data)) RallyReportMissing(waiting.data);
+    }
+}
+
+Routine RallyWaitForRallies(std::uint64_t generation) {
+    while (RallyWaitGeneration() == generation && !RallyPendingMembers().empty()) {
+        co_await WaitSeconds{kRallyCheckSeconds};
+        if (RallyWaitGeneration() != generation) co_return;
+        RallyCheckWaiting();
+    }
+    if (RallyWaitGeneration() == generation) RallyWaitRunning() = false;
+}
+
+void RallyStartWaiting() {
+    if (RallyWaitRunning()) return;
+    Component* host = Ports::Get<GameControllerPort>().RoutineHost();
+    if (host == nullptr) return;  // without a controller the pushes wait for the list
+    RallyWaitRunning() = true;
+    host->StartRoutine(RallyWaitForRallies(RallyWaitGeneration()));
 }
 
 // Adds each listed rally on its own: one that cannot be read is logged and the others still load.
 bool RallyLoadInto(const JsonNode& list, RallyTable& table) {
-    if (!list.is_array() || list.as_array().empty()) return false;
+    if (!list.is_array()) {
+        log::Warn("[rallies] the rally list holds no array ({}); nothing was loaded from it",
+                  boost::json::serialize(list));
+        return false;
+    }
+    if (list.as_array().empty()) return false;
     const RallyViewer viewer = RallyViewer::OfGame();
     for (const JsonNode& element : list.as_array()) {
         try {
@@ -319,8 +387,8 @@ void RefreshRally(const JsonNode& data) {
 
 void RefreshOffensiveRallyMember(const JsonNode& data) {
     if (RallyApplyOffensiveMember(data)) return;
-    // The rally list has not brought this rally yet: kept until it has.
-    RallyKeepMemberPush(data);
+    // The rally list has not brought this rally yet: it waits for it.
+    RallyKeepMemberPush({data});
 }
 
 void RefreshDefensiveRallyMembers(const JsonNode& data) {
@@ -533,6 +601,8 @@ Routine IReleaseRallyMember(std::uint64_t memberId) {
 
 void ResetRallyOperations() {
     RallyPendingMembers().clear();
+    ++RallyWaitGeneration();
+    RallyWaitRunning() = false;
     ++RallyMarchMenuGeneration();
 }
 

@@ -5,8 +5,11 @@
 //
 // Points of attention:
 // - Member pushes that name a rally the client does not hold yet (they can arrive before the rally
-//   list) are kept, at most kMaxPendingMemberPushes of them, and replayed once the list has loaded
-//   or a rally push has brought that rally; the ones still unknown then are reported and dropped.
+//   list) wait for it, at most kMaxPendingMemberPushes of them: each is checked every
+//   kRallyCheckSeconds of game time with a count of its own, and applied once a rally push or the
+//   list has brought its rally. After kMaxRallyChecks failed checks, or when the list has loaded,
+//   it is handed to the member update once; a rally still unknown then is reported and the push
+//   dropped, never waiting again.
 // - One listed rally that cannot be read is logged and skipped; the others still load.
 // - A failed rally start shows the fort text only for a fort target; other targets get the
 //   generic "try again" toast.
@@ -30,6 +33,8 @@ namespace bluegray::rallies {
 inline constexpr const char* kGetRallies = "city.cityHandler.getRallies";
 inline constexpr const char* kReleaseRallyMember = "city.cityHandler.releaseRallyMember";
 inline constexpr std::size_t kMaxPendingMemberPushes = 64;
+inline constexpr std::int32_t kMaxRallyChecks = 11;
+inline constexpr double kRallyCheckSeconds = 0.25;
 
 // The push routes, in the order the game registers them.
 inline constexpr const char* kOnRefreshRally = "onRefreshRally";

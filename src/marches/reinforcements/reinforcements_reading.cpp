@@ -126,7 +126,7 @@ void GetAggregatedIncomingReinforcements(ReinforcementsManager& manager,
     for (const auto& march : incoming) {
         if (!march || static_cast<std::int32_t>(march->MarchType) != kReinforceMarchType) continue;
         TroopsData troops;
-        troops.UpdateFromJson(tj::Member(march->Data, "troops"));
+        troops.UpdateFromJson(&march->IncomingTroops);
         ReinforcementsManager::MergeTroopEntries(troops, *manager.AggregatedIncomingReinforcements);
     }
 }

@@ -100,22 +100,15 @@ std::string IncomingTitle(const std::string& allianceAcronym, const std::string&
     return allianceAcronym.empty() ? playerName : fmt::format("<{}> {}", allianceAcronym, playerName);
 }
 
-std::string IncomingPlayerName(const IncomingMarch& march) {
-    return tj::Text(tj::Member(march.Data, "playerName"));
-}
+std::string IncomingPlayerName(const IncomingMarch& march) { return march.PlayerName; }
 
-std::string IncomingAllianceAcronym(const IncomingMarch& march) {
-    return tj::Text(tj::Member(march.Data, "allianceAcronym"));
-}
+std::string IncomingAllianceAcronym(const IncomingMarch& march) { return march.AllianceAcronym; }
 
-std::int64_t IncomingTroopsNumber(const IncomingMarch& march) {
-    const JsonNode* number = tj::Member(march.Data, "estimatedTroopsNumber");
-    return number != nullptr ? tj::Int(number, "estimatedTroopsNumber") : 0;
-}
+std::int64_t IncomingTroopsNumber(const IncomingMarch& march) { return march.AttackingTroopsNumber; }
 
 TroopEntries IncomingTroopEntries(const IncomingMarch& march) {
     TroopsData troops;
-    troops.UpdateFromJson(tj::Member(march.Data, "troops"));
+    troops.UpdateFromJson(march.IncomingTroops.is_null() ? nullptr : &march.IncomingTroops);
     return troops.troops;
 }
 

@@ -123,7 +123,7 @@ bool HasCollision(GridVector destination) {
     if (!GameManager::HasInstance()) return false;
     for (const auto& incoming : GameManager::Instance()->PlayerIncomingMarches()) {
         if (!incoming || !MarchMenuSamePlace(incoming->TargetCoordinates, destination)) continue;
-        return !incoming->IsWonderMarch && tj::Member(incoming->Data, "targetCoordinates") != nullptr;
+        return !incoming->IsWonderMarch && incoming->HasTargetCoordinates();
     }
     return false;
 }

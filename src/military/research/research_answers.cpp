@@ -5,6 +5,11 @@
 #include "military/research/research_table.hpp"
 #include "military/research/research_types.hpp"
 
+#include "city/ports/city_screens.hpp"
+#include "core/game/game_manager.hpp"
+#include "military/city_tiles.hpp"
+#include "ui/screens/screen_manager.hpp"
+
 namespace bluegray::military {
 namespace {
 
@@ -25,6 +30,16 @@ bool IsKnownType(std::int32_t type) {
 
 int ResearchAnswers::AvailableResearchesQueues() const {
     return ResearchQueues::Of().AvailableResearchesQueues();
+}
+
+bool ResearchAnswers::OpenCollegeWindow() {
+    const auto tile = city_tiles::GetBuildingTileId(city_tiles::UNIVERSITY);
+    ScreenManager* screens = ScreenManager::Find();
+    if (!tile || screens == nullptr) return false;
+    screens->HideAll();
+    GameManager::activeTileId = *tile;
+    screens->HideAllAndShow(city_screens::BuildingDetails);
+    return true;
 }
 
 std::string ResearchAnswers::ResearchName(std::int32_t researchType) const {

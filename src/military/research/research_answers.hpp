@@ -18,6 +18,7 @@ class ResearchAnswers : public ResearchPort,
   public:
     // ResearchPort
     int AvailableResearchesQueues() const override;
+    bool OpenCollegeWindow() override;
     // ResearchNamesPort and CityResearchPort
     std::string ResearchName(std::int32_t researchType) const override;
     // ResearchNamesPort

@@ -7,6 +7,7 @@
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
 #include "military/ports/military_city_port.hpp"
+#include "military/ports/military_commanders_port.hpp"
 #include "military/research/research_queues.hpp"
 #include "military/research/research_table.hpp"
 #include "military/ui/troop_ui_kit.hpp"
@@ -146,6 +147,30 @@ void UITreeItemListing::SetAsCollegeResearchItem() {
         });
     }
     SetTree(isActive);
+}
+
+void UITreeItemListing::SetAsCommanderSkillPointItem(bool isPreset, std::int32_t presetSlot) {
+    const std::int32_t skill = HeroSkillType;
+    const auto node = Ports::Get<MilitaryCommandersPort>().CommanderSkill(skill, isPreset, presetSlot);
+    const MilitaryCommandersPort::CommanderSkillNode shown =
+        node.value_or(MilitaryCommandersPort::CommanderSkillNode{});
+    SetProgress(shown.level, shown.maxLevel);
+    Show(_statusLocked, !shown.requirementsMet);
+    Show(_statusInProgress, false);
+    Show(_statusNew, false);
+    if (Text* title = _title.Get()) title->text = shown.name;
+    if (Image* icon = _icon.Get()) {
+        icon->spriteName = shown.sprite;
+        icon->atlasName = "UIAtlas";
+    }
+    SetTree(shown.requirementsMet);
+    if (bluegray::Button* button = _button.Get()) {
+        button->onClick.RemoveAllListeners();
+        const bool met = shown.requirementsMet;
+        button->onClick.AddListener([skill, met, isPreset, presetSlot] {
+            Ports::Get<MilitaryCommandersPort>().OpenAssignSkills(skill, met, isPreset, presetSlot);
+        });
+    }
 }
 
 Routine UITreeItemListing::ShowRequirementsAtEndOfFrame() {

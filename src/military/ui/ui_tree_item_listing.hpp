@@ -11,6 +11,7 @@
 //   connectors, yet its click still opens the requirement window while levels remain; at the
 //   maximum level the click opens the statistics modal instead.
 // - A maximum of 0 reads "0/0" with an empty bar.
+// - A commander skill's item (HeroSkillType) is filled by its window, not when it is enabled.
 // Main thread only.
 #pragma once
 
@@ -47,10 +48,15 @@ class UITreeItemListing final : public Component {
     Weak<Image> _icon;
     Weak<Image> _slider;
     ResearchTypes::Type ResearchType = ResearchTypes::Type::None;
+    // A commander skill's item instead (a HeroSkillTypes value); 0: none.
+    std::int32_t HeroSkillType = 0;
 
     bluegray::Button* Button() const { return _button.Get(); }
 
     void SetAsCollegeResearchItem();
+    // The selected commander's skill `HeroSkillType`: "level/max" with its fill, the locked mark and
+    // dimmed connectors while its requirements are unmet, its icon; a tap opens the assign dialog.
+    void SetAsCommanderSkillPointItem(bool isPreset, std::int32_t presetSlot);
     void SetReportDisplay(const std::string& reportName, const std::string& reportSprite,
                           std::int32_t reportLevel, std::int32_t reportMaxLevel);
     void SetTree(bool isActive);

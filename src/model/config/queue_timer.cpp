@@ -1,6 +1,7 @@
 // Queue timers: finish times on the device's local clock, descriptions and server names per kind.
 #include "model/config/queue_timer.hpp"
 #include "foundation/text/string_helpers.hpp"
+#include "model/state/incoming_march.hpp"
 
 #include "foundation/engine/ports.hpp"
 #include "model/ports/buildings_port.hpp"

@@ -8,6 +8,7 @@
 #include "foundation/format/date_format.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
+#include "model/state/incoming_march.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "platform/log/log.hpp"
 
@@ -71,31 +72,6 @@ RallyViewer RallyViewer::OfGame() {
         viewer.AllianceId = user->AllianceId;
     }
     return viewer;
-}
-
-// ---- BaseIncomingMarch
-
-BaseIncomingMarch::BaseIncomingMarch(const JsonNode& node) {
-    Id = RallyPlayerId(tj::Member(node, "id"));
-    tj::ReadIf(node, "type", MarchType, tj::Int);
-    tj::ReadIf(node, "targetOwnType", TargetOwnType, tj::Int);
-    for (const char* key : {"real_time", "realTime"}) {
-        if (const JsonNode* value = tj::Member(node, key)) RealTime = tj::Int(value, key);
-    }
-    std::int32_t timeLeft = 0;
-    for (const char* key : {"time_left", "timeLeft"}) {
-        if (const JsonNode* value = tj::Member(node, key)) timeLeft = tj::Int(value, key);
-    }
-    if (const JsonNode* target = tj::Member(node, "targetCoordinates")) {
-        TargetCoordinates = {tj::Float(tj::Member(target, "x"), "x"),
-                             tj::Float(tj::Member(target, "y"), "y")};
-    }
-    FinishTime = Clock::UtcNow() + std::chrono::seconds(std::max(0, timeLeft));
-}
-
-std::int32_t BaseIncomingMarch::TimeLeft() const {
-    const auto left = std::chrono::duration_cast<std::chrono::seconds>(FinishTime - Clock::UtcNow()).count();
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(left, 0, INT32_MAX));
 }
 
 // ---- Side leaders

@@ -6,8 +6,8 @@
 // - Player ids are unsigned 64-bit throughout, also where they classify a push or find a member.
 // - A merge never edits the old record: it builds a new one that may share the old owner, target
 //   and member table (the member table is shared whenever the merge keeps it).
-// - A member's march counts down to a deadline on the device clock, read on demand: nothing
-//   changes the record from another thread.
+// - A member's march (model/state/incoming_march.hpp) counts down to a deadline on the device
+//   clock, read on demand: nothing changes the record from another thread.
 // - A target "type" that is neither a target type name nor a number makes the build throw
 //   RallyDataError; the rally operations drop that one record.
 // Main thread only, like the model that holds them.
@@ -35,20 +35,9 @@ class RallyDataError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class ReportTargetType : std::int32_t { Gathering = 0, Wonder = 1, Player = 2, Fort = 3 };
+struct BaseIncomingMarch;  // model/state/incoming_march.hpp
 
-// A member's march towards the rally while it travels (the fields of an incoming-march object the
-// rally reads). Its time left is the whole seconds to its deadline, 0 once passed.
-struct BaseIncomingMarch {
-    explicit BaseIncomingMarch(const JsonNode& node);
-    std::uint64_t Id = 0;
-    std::int32_t MarchType = 0;
-    std::int32_t RealTime = 0;
-    std::int32_t TargetOwnType = 0;
-    GridVector TargetCoordinates;
-    Clock::TimePoint FinishTime = kMinDateTime;  // device UTC clock
-    std::int32_t TimeLeft() const;
-};
+enum class ReportTargetType : std::int32_t { Gathering = 0, Wonder = 1, Player = 2, Fort = 3 };
 
 struct RallySideLeader {
     RallySideLeader() = default;

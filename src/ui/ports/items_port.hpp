@@ -34,6 +34,10 @@ class ItemsPort {
         std::int32_t Owned = 0;                     // the player's count
         std::optional<std::uint32_t> TalentIconID;  // none for an item that is no commander's talent part
         std::int32_t Rarity = 99;                   // the items' rarity: Common 1 to Legendary 4, None 99
+        std::uint32_t ConvertItemID = 0;            // the item that converts into this one; 0: none
+        std::string TooltipDescription = {};
+        std::vector<std::int32_t> HowToObtain =
+            {};  // the item's sources in order (the items' ItemOrigin values)
     };
 
     // A commander equipment piece or supply as the received-items popup lists it.

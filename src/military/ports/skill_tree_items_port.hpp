@@ -1,0 +1,32 @@
+// The research tree's items for the commanders' skill tree: an item of the college's kind made for
+// one commander skill, filled for the selected commander (applied, or a preset slot's draft), and
+// the skill an item shows. Provided by the military subsystem; without it no item is made. Main
+// thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/widgets/geometry.hpp"
+
+namespace bluegray {
+class Component;
+class SceneObject;
+}  // namespace bluegray
+
+namespace bluegray::military {
+
+class SkillTreeItemsPort {
+  public:
+    virtual ~SkillTreeItemsPort() = default;
+    // An item of `size` at `at` under `parent` for the skill, with a connector `connector` long up to
+    // the row above (0: none). None without the military.
+    virtual Component* BuildCommanderSkillItem(SceneObject& /*parent*/, std::int32_t /*skill*/,
+                                               Vector2 /*at*/, Vector2 /*size*/, float /*connector*/) {
+        return nullptr;
+    }
+    // UITreeItemListing::SetAsCommanderSkillPointItem on an item made above.
+    virtual void SetAsCommanderSkillPointItem(Component& /*item*/, bool /*isPreset*/,
+                                              std::int32_t /*presetSlot*/) {}
+};
+
+}  // namespace bluegray::military

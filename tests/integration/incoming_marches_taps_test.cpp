@@ -1,0 +1,96 @@
+// The marches coming at the player in the running game against the local server: with the world of
+// incoming marches in place, the player data's four (an attack with troops and researches, a scout, a trade
+// and a reinforcement) are listed by the watchtower's page of the building details window, and a tap on a row
+// opens "Modal - Incoming March" for that march, which passes the layout check and closes again.
+#include "city/ui/ui_window_building_details.hpp"
+#include "city/ui/ui_window_watchtower.hpp"
+#include "core/game/game_manager.hpp"
+#include "integration/city_taps_fixture.hpp"
+#include "marches/ui/ui_modal_incoming_march.hpp"
+#include "model/state/texts.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/core/layout_check.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bluegray::integration {
+namespace {
+
+class IncomingMarchesTapsTest : public CityTapsTest {
+  protected:
+    IncomingMarchesTapsTest() {
+        const std::filesystem::path fixtures =
+            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
+        std::filesystem::create_directories(fixtures);
+        incoming_ = fixtures / "incoming.json";
+        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/incoming-world.json", incoming_,
+                                   std::filesystem::copy_options::overwrite_existing);
+        dev.Reset();
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    ~IncomingMarchesTapsTest() override { std::filesystem::remove(incoming_); }
+    std::filesystem::path incoming_;
+    static std::string IncomingProblemsUnder(const std::string& screen) {
+        std::string all;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) {
+            const std::string line = problem.Line();
+            if (line.find("/" + screen + "/") != std::string::npos) all += line + "\n";
+        }
+        return all;
+    }
+};
+
+TEST_F(IncomingMarchesTapsTest, TheWatchtowerListsTheIncomingMarchesAndARowOpensItsDetails) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return GameManager::Instance()->PlayerIncomingMarches().size() == 4; }));
+
+    // The watchtower's tile: its page lists the four marches in the player data's order.
+    ASSERT_TRUE(TapBuilding(7)) << Current();
+    SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::Watchtower);
+    ASSERT_NE(content, nullptr);
+    auto* watchtower = content->GetComponent<UIWindowWatchtower>();
+    ASSERT_NE(watchtower, nullptr);
+    std::vector<UIIncomingMarchListing*> rows;
+    ASSERT_TRUE(Pump([&] { return (rows = watchtower->MarchRows()).size() == 4; }));
+    std::vector<std::string> ids;
+    for (const auto* row : rows) ids.push_back(row->_incomingMarch.Id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"801", "802", "803", "804"}));
+
+    // The attack's row opens its details: at the watchtower's level 2 only the banner towards the
+    // castle, the icon and the date, with the note that no details are known.
+    ASSERT_TRUE(OnTop(rows[0]->_button->Object())) << Topmost(rows[0]->_button->Object());
+    ASSERT_TRUE(PlayerInput::Tap(rows[0]->_button->Object()));
+    ASSERT_TRUE(Showing(UIModalIncomingMarchDetails::kScreenName)) << Current();
+    auto* modal = UIModalIncomingMarchDetails::Find();
+    ASSERT_NE(modal, nullptr);
+    ASSERT_NE(modal->_incomingMarch, nullptr);
+    EXPECT_EQ(modal->_incomingMarch->Id, 801u);
+    EXPECT_EQ(modal->_watchtowerLevel, 2);
+    EXPECT_EQ(modal->Shown().TypeIcon, "watchtower_attack_icon");
+    EXPECT_TRUE(modal->Shown().ShowNoDetails);
+    EXPECT_FALSE(modal->Shown().ShowPlayer);
+    EXPECT_TRUE(modal->DataRows().empty());
+    EXPECT_EQ(IncomingProblemsUnder(UIModalIncomingMarchDetails::kScreenName), "");
+
+    // Closing it leaves the watchtower's page; the reinforcement's row opens its own details.
+    SceneObject* close = modal->Object().Find("Body/Close");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*close));
+    ASSERT_TRUE(Pump([&] { return !modal->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(OnTop(rows[3]->_button->Object())) << Topmost(rows[3]->_button->Object());
+    ASSERT_TRUE(PlayerInput::Tap(rows[3]->_button->Object()));
+    ASSERT_TRUE(Showing(UIModalIncomingMarchDetails::kScreenName)) << Current();
+    EXPECT_EQ(modal->_incomingMarch->Id, 804u);
+    EXPECT_EQ(modal->Shown().TypeIcon, "watchtower_reinforcements");
+}
+
+}  // namespace
+}  // namespace bluegray::integration

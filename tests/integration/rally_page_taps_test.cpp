@@ -1,0 +1,121 @@
+// The rally page in the running game against the local server, with the player in an alliance and
+// the world of rallies in place: the Hall of War's tile opens the building details window on the
+// rally point's page, whose defence tab opens first and whose war tab lists the alliance's two
+// rallies; a row's "View Details" opens "Window - Rally Details" with the rally as its header and
+// its members, and on the rally the player has not joined "Join" asks first and then opens the
+// select-troops window for a rally join. Both screens pass the layout check.
+#include "city/ui/ui_window_building_details.hpp"
+#include "core/game/game_manager.hpp"
+#include "integration/city_taps_fixture.hpp"
+#include "marches/ports/select_troops_window.hpp"
+#include "marches/ui/ui_window_rally.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bluegray::integration {
+namespace {
+
+class RallyPageTapsTest : public CityTapsTest {
+  protected:
+    RallyPageTapsTest() {
+        const std::filesystem::path fixtures =
+            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
+        std::filesystem::create_directories(fixtures);
+        member_ = fixtures / "initGame-alliance.json";
+        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json", member_,
+                                   std::filesystem::copy_options::overwrite_existing);
+        rallies_ = fixtures / "rallies.json";
+        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/rallies-world.json", rallies_,
+                                   std::filesystem::copy_options::overwrite_existing);
+        dev.Reset();
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    ~RallyPageTapsTest() override {
+        std::filesystem::remove(member_);
+        std::filesystem::remove(rallies_);
+    }
+    static std::string RallyProblemsUnder(const std::string& screen) {
+        std::string all;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) {
+            const std::string line = problem.Line();
+            if (line.find("/" + screen + "/") != std::string::npos) all += line + "\n";
+        }
+        return all;
+    }
+    static UIRallyListItem* RowOf(UIWindowRally& page, std::uint64_t id) {
+        for (UIRallyListItem* row : page.Rows()) {
+            if (row->_rally && row->_rally->ID == id) return row;
+        }
+        return nullptr;
+    }
+
+    std::filesystem::path member_;
+    std::filesystem::path rallies_;
+};
+
+TEST_F(RallyPageTapsTest, TheHallOfWarLeadsToTheRallyDetailsAndAJoin) {
+    ASSERT_TRUE(CityShown());
+    Game& game = Game::Instance();
+    ASSERT_TRUE(
+        Pump([&] { return game.OffensiveRallies().size() == 2 && !game.DefensiveRallies().empty(); }));
+
+    // The Hall of War (tile 12): the page opens on the defence tab, as a rally is aimed at the player.
+    ASSERT_TRUE(TapBuilding(12)) << Current();
+    SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::RallyPoint);
+    ASSERT_NE(content, nullptr);
+    auto* page = content->GetComponent<UIWindowRally>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->_activeView, Rally::RallyType::Defensive);
+    EXPECT_EQ(page->Rows().size(), 1u);
+    EXPECT_EQ(page->_offensiveRalliesNotification->text, "2");
+    EXPECT_EQ(page->_defensiveRalliesNotification->text, "1");
+
+    // The war tab lists both of the alliance's rallies, each offering its details.
+    ASSERT_TRUE(PlayerInput::Tap(page->_offensiveRallyToggle->Object()));
+    ASSERT_TRUE(
+        Pump([&] { return page->_activeView == Rally::RallyType::Offensive && page->Rows().size() == 2; }));
+    UIRallyListItem* open = RowOf(*page, 2003);
+    ASSERT_NE(open, nullptr);
+    for (UIRallyListItem* row : page->Rows())
+        EXPECT_EQ(row->Offered(), rally_window::RallyButton::ViewDetails);
+    EXPECT_EQ(RallyProblemsUnder(UIWindowRally::kScreenName), "");
+
+    // Its details: the rally heads the window with "Join", and its one member is listed.
+    ASSERT_TRUE(OnTop(open->_blueButton->Object())) << Topmost(open->_blueButton->Object());
+    ASSERT_TRUE(PlayerInput::Tap(open->_blueButton->Object()));
+    ASSERT_TRUE(Showing(UIWindowRallyDetails::kScreenName)) << Current();
+    auto* details = UIWindowRallyDetails::Find();
+    ASSERT_NE(details, nullptr);
+    ASSERT_NE(details->_rally, nullptr);
+    EXPECT_EQ(details->_rally->ID, 2003u);
+    EXPECT_EQ(game.SelectedRally, details->_rally);
+    UIRallyListItem* header = details->_rallyDetailsHeader.Get();
+    ASSERT_EQ(header->Offered(), rally_window::RallyButton::Join);
+    EXPECT_EQ(details->MemberRows().size(), 1u);
+    EXPECT_EQ(RallyProblemsUnder(UIWindowRallyDetails::kScreenName), "");
+
+    // Join asks first; its OK opens the select-troops window for a rally join.
+    ASSERT_TRUE(PlayerInput::Tap(header->_blueButton->Object()));
+    UIWindowGeneralPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+        return popup != nullptr && !popup->IsTransitioning();
+    })) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
+    ASSERT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -17,8 +17,8 @@
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
-#include "ui/ports/events_windows.hpp"
 #include "support/scene_fixture.hpp"
+#include "ui/ports/events_windows.hpp"
 
 namespace bluegray {
 namespace {

@@ -14,8 +14,8 @@
 #include "commanders/ui/ui_window_commander_description.hpp"
 #include "commanders/ui/ui_window_commander_popup.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
-#include "hud/menu/bottom_menu.hpp"
 #include "core/game/game_manager.hpp"
+#include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "military/ui/ui_window_college.hpp"
 #include "platform/localization/localization.hpp"
@@ -224,7 +224,8 @@ TEST_F(CommanderPickerTapsTest, AResearchLockedSlotAsksAndContinueOpensTheUniver
     ASSERT_NE(ask, nullptr) << Current();
     ASSERT_TRUE(TapWhenReady(ask->okButton->Object()));
     ASSERT_TRUE(Showing(UIWindowBuildingDetails::kScreenName))
-        << Current() << " tile " << GameManager::activeTileId << " crumbs " << Screens()->Breadcrumbs().size();
+        << Current() << " tile " << GameManager::activeTileId << " crumbs "
+        << Screens()->Breadcrumbs().size();
     military::UIWindowCollege* college = nullptr;
     ASSERT_TRUE(Pump([&] {
         college = FindObjectOfType<military::UIWindowCollege>();

@@ -201,9 +201,12 @@ TEST(GatherPopupRulesTest, TheExpiryRowEmptiesAtTheEnd) {
 struct GatherFakeCatalogue : military::MarchesTroopsPort {
     std::optional<TroopFigures> Figures(std::uint32_t tier, std::uint32_t type) const override {
         TroopFigures figures;
-        if (tier == 1 && type == 2) figures.load = 10;
-        else if (tier == 2 && type == 1) figures.load = 25;
-        else return std::nullopt;
+        if (tier == 1 && type == 2)
+            figures.load = 10;
+        else if (tier == 2 && type == 1)
+            figures.load = 25;
+        else
+            return std::nullopt;
         return figures;
     }
 };

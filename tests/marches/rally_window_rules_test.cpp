@@ -79,8 +79,10 @@ TEST(RallyWindowRules, TheButtonOfARowByThePlayersPart) {
              {"member", RulesRally(2001, 3001, "", 1001), true, before, rw::RallyButton::None},
              {"room left", RulesRally(2001, 3001), true, before, rw::RallyButton::Join},
              {"started", RulesRally(2001, 3001), true, after, rw::RallyButton::None},
-             {"full", RulesRally(2001, 3001, R"(, "troopsCapacity": 100)"), true, before, rw::RallyButton::None},
-             {"marching", RulesRally(2001, 3001, R"(, "waitingFor": 255)"), true, before, rw::RallyButton::None},
+             {"full", RulesRally(2001, 3001, R"(, "troopsCapacity": 100)"), true, before,
+              rw::RallyButton::None},
+             {"marching", RulesRally(2001, 3001, R"(, "waitingFor": 255)"), true, before,
+              rw::RallyButton::None},
          }) {
         EXPECT_EQ(rw::ButtonFor(*c.rally, c.inDetails, 1001, c.now), c.expected) << c.what;
     }

@@ -100,11 +100,17 @@ std::string IncomingTitle(const std::string& allianceAcronym, const std::string&
     return allianceAcronym.empty() ? playerName : fmt::format("<{}> {}", allianceAcronym, playerName);
 }
 
-std::string IncomingPlayerName(const IncomingMarch& march) { return march.PlayerName; }
+std::string IncomingPlayerName(const IncomingMarch& march) {
+    return march.PlayerName;
+}
 
-std::string IncomingAllianceAcronym(const IncomingMarch& march) { return march.AllianceAcronym; }
+std::string IncomingAllianceAcronym(const IncomingMarch& march) {
+    return march.AllianceAcronym;
+}
 
-std::int64_t IncomingTroopsNumber(const IncomingMarch& march) { return march.AttackingTroopsNumber; }
+std::int64_t IncomingTroopsNumber(const IncomingMarch& march) {
+    return march.AttackingTroopsNumber;
+}
 
 TroopEntries IncomingTroopEntries(const IncomingMarch& march) {
     TroopsData troops;

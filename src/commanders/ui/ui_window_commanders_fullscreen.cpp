@@ -50,6 +50,11 @@ constexpr const char* kCommanderAutoEquip = "Window - Commander AutoEquip";
 constexpr const char* kStatsModal = city_screens::Stats;
 // The height of one specialization row, as the specializations' helper stacks them.
 constexpr float kSpecializationRowHeight = 70;
+// The talent row as CommanderWindowTalentsHelper::Build lays it out: four slots 10 apart.
+constexpr float kTalentSlotSize = 110;
+constexpr float kTalentSlotGap = 10;
+constexpr float kTalentRowWidth = 4 * kTalentSlotSize + 3 * kTalentSlotGap;
+constexpr float kTalentPlatePadding = 15;
 
 void CommandersScreenToast(const char* term, const char* icon) {
     if (UINotification* toasts = UINotification::Instance())
@@ -370,11 +375,22 @@ void UIWindowCommandersFullscreen::SetupTalents(const std::shared_ptr<Commander>
     CommanderWindowTalentsHelper* row = commanderTalentsHelper.Get();
     if (row == nullptr) return;
     const auto& talents = commander->staticData.Talents;
+    std::size_t shownUpTo = 0;  // one past the last shown slot
     for (CommanderWindowTalentSlot* slot : row->TalentsList()) {
         const auto index = static_cast<std::size_t>(slot->SlotIndex());
-        slot->Object().SetActive(index < talents.size() && talents[index] != nullptr);
+        const bool shown = index < talents.size() && talents[index] != nullptr;
+        slot->Object().SetActive(shown);
+        if (shown) shownUpTo = std::max(shownUpTo, index + 1);
     }
     row->Setup(commander);
+    // The plate reaches from the row's left end to its last shown slot.
+    if (RectTransform* plate = talentsPlate.Get()) {
+        plate->Object().SetActive(shownUpTo > 0);
+        const float width = kTalentPlatePadding * 2 + kTalentSlotSize * static_cast<float>(shownUpTo) +
+                            kTalentSlotGap * static_cast<float>(std::max<std::size_t>(shownUpTo, 1) - 1);
+        plate->sizeDelta.x = width;
+        plate->anchoredPosition.x = -kTalentRowWidth / 2 - kTalentPlatePadding + width / 2;
+    }
 }
 
 void UIWindowCommandersFullscreen::SetupLevelSection(const Commander& commander) {
@@ -618,10 +634,13 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     }
     // The talent slots across the portrait's foot, on a plate their levels stand out on.
     {
-        Image* plate = Picture("Talents Plate", elements, {500, 130}, {0, 0});
+        Image* plate = Picture("Talents Plate", elements,
+                               {kTalentRowWidth + 2 * kTalentPlatePadding, kTalentSlotSize + 20}, {0, 0});
         plate->color = Color{0.1f, 0.1f, 0.12f, 0.85f};
         fromBottom(plate->Object(), 760);
-        CommanderWindowTalentsHelper* talents = CommanderWindowTalentsHelper::Build(*elements, 110);
+        screen->talentsPlate = Weak<RectTransform>(plate->Object().GetComponent<RectTransform>());
+        CommanderWindowTalentsHelper* talents =
+            CommanderWindowTalentsHelper::Build(*elements, kTalentSlotSize);
         fromBottom(talents->Object(), 760);
         screen->commanderTalentsHelper = Weak<CommanderWindowTalentsHelper>(talents);
     }

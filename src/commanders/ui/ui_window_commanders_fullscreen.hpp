@@ -75,6 +75,7 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     Weak<CommanderSpecializationHelper> commanderSpecializationHelper;
     Weak<RectTransform> specializationsPlate;
     Weak<CommanderWindowTalentsHelper> commanderTalentsHelper;
+    Weak<RectTransform> talentsPlate;
     // The level section.
     Weak<Text> currentLevelLabel, xpLabel;
     Weak<Slider> slider;

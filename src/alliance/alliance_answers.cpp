@@ -1,5 +1,8 @@
 #include "alliance/alliance_answers.hpp"
 
+#include "alliance/ui/ui_modal_resource_center_members.hpp"
+#include "ui/screens/screen_opener.hpp"
+
 #include <algorithm>
 #include <chrono>
 
@@ -19,6 +22,11 @@ namespace bluegray {
 
 void AllianceAnswers::RecallAllianceGather() {
     alliance_buildings::RecallAllianceGather();
+}
+
+void AllianceAnswers::OpenResourceCenterMembers() {
+    // Loaded and shown over the tile popup, which stays beneath it.
+    screen_opener::Open(UIModalResourceCenterMembers::kScreenName, false);
 }
 namespace {
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "alliance/ports/alliance_gathering_port.hpp"
+#include "map/ports/map_alliance_port.hpp"
 
 #include "city/ports/city_alliance_port.hpp"
 #include "city/ports/city_marketplace_port.hpp"
@@ -26,10 +27,14 @@ class AllianceAnswers final : public HudAllianceResearchPort,
                               public CityAlliancePort,
                               public military::MilitaryAlliancePort,
                               public CityMarketplacePort,
-                              public AllianceGatheringPort {
+                              public AllianceGatheringPort,
+                              public MapAlliancePort {
   public:
     // ---- AllianceGatheringPort
     void RecallAllianceGather() override;
+
+    // ---- MapAlliancePort: the members of the tapped resource centre.
+    void OpenResourceCenterMembers() override;
 
     // ---- HudAllianceResearchPort
     std::optional<Sprite> ExpertiseIcon(const Booster& booster) const override;

@@ -10,6 +10,7 @@
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_modal_join_alliance.hpp"
+#include "alliance/ui/ui_modal_resource_center_members.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "alliance/ui/ui_window_alliance_store.hpp"
@@ -22,7 +23,8 @@ void AllianceModule::Install(DomainContext& context) {
     // The ports the alliance answers.
     context
         .Provide<HudAllianceResearchPort, AlliancePort, ItemAlliancePort, AllianceHelpPort, CityAlliancePort,
-                 military::MilitaryAlliancePort, CityMarketplacePort, AllianceGatheringPort>(answers_);
+                 military::MilitaryAlliancePort, CityMarketplacePort, AllianceGatheringPort, MapAlliancePort>(
+            answers_);
 
     // The alliance pushes, in the route list's order.
     using Operations = alliance_research::AllianceResearchOperations;
@@ -68,6 +70,7 @@ void AllianceModule::Install(DomainContext& context) {
         {UIWindowAllianceStore::kScreenName, &UIWindowAllianceStore::Build},
         {UIModalAllianceMembers::kScreenName, &UIModalAllianceMembers::Build},
         {UIModalJoinAlliance::kScreenName, &UIModalJoinAlliance::Build},
+        {UIModalResourceCenterMembers::kScreenName, &UIModalResourceCenterMembers::Build},
         {UIWindowAllianceProfile::kScreenName, &UIWindowAllianceProfile::Build, ScreenPlacement::MainScene},
         {alliance_research::UIWindowAllianceResearch::kScreenName,
          &alliance_research::UIWindowAllianceResearch::Build},

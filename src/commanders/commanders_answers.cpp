@@ -196,6 +196,12 @@ float CommandersAnswers::GetCommanderBonusValue(const Commander& commander, std:
     return commander.GetBonusValue(type);
 }
 
+std::optional<std::string> CommandersAnswers::TalentPartCommanderImage(std::uint32_t itemId) const {
+    const auto commander = CommandersHandler::Instance().GetCommanderByTalentId(itemId);
+    if (!commander) return std::nullopt;
+    return commander->LargeImagePath();
+}
+
 void CommandersAnswers::DeleteCommanderPresetPrefs(std::uint64_t commanderId) {
     // Commander ids are 32-bit; a larger number names no commander.
     if (commanderId > UINT32_MAX) return;

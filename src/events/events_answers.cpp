@@ -1,5 +1,7 @@
 #include "events/events_answers.hpp"
 
+#include "events/ui/events_screens.hpp"
+
 #include "events/special_event_handler.hpp"
 
 #include "events/loading/event_loading.hpp"
@@ -87,6 +89,10 @@ bool EventsAnswers::UserIsLocatedInSuperWonderKingdom() const {
 
 bool EventsAnswers::IsOutlander(std::int32_t realKingdomId) const {
     return KvKEventKind::IsOutlander(realKingdomId) || super_wonder::IsOutlander(realKingdomId);
+}
+
+void EventsAnswers::OpenModalHowItWorks(std::int32_t page, const std::string& param) {
+    events_screens::OpenModalHowItWorks(static_cast<how_it_works::ModalType>(page), param);
 }
 
 bool EventsAnswers::IsInvolvedInKvK(std::int32_t realKingdomId) const {

@@ -36,6 +36,7 @@ class EventsAnswers final : public EventsPort,
     std::string MonsterTermTranslation(const std::string& baseText, std::int32_t eventTheme,
                                        bool isSuperKingdom) const override;
     bool IsOutlander(std::int32_t realKingdomId) const override;
+    void OpenModalHowItWorks(std::int32_t page, const std::string& param) override;
 
     // The super wonder's and the kingdom-versus-kingdom event's kingdom tests.
     bool UserIsLocatedInSuperWonderKingdom() const override;

@@ -14,10 +14,13 @@
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "events/ui/ui_window_event_calendar.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "events/variants/grind/ui/ui_event_grind_actions.hpp"
 #include "events/variants/immigration/immigrate_game_event.hpp"
 #include "events/variants/immigration/ui_event_immigration_listing.hpp"
 #include "events/variants/immigration/ui_modal_immigration.hpp"
 #include "events/variants/kvk/ui/ui_modal_event_jump_to_kingdom.hpp"
+#include "events/variants/pass/ui/ui_modal_purchase_battle_pass.hpp"
+#include "events/variants/pass/ui/ui_unlock_event.hpp"
 #include "events/variants/shop/shop_events.hpp"
 #include "events/variants/shop/ui/ui_window_shop_event.hpp"
 #include "events/variants/tasks/ui/ui_component_bingo_event.hpp"
@@ -68,6 +71,8 @@ void EventsModule::Install(DomainContext& context) {
     UIWofCustomActions::InstallHook();
     UITasksEventCustomDayTabs::InstallHooks();
     UIComponentBingoEvent::InstallHook();
+    UIEventGrindActions::InstallHooks();
+    UIUnlockEvent::InstallHooks();
     // A spin changes the free spins the events button and the rows count in their bubbles.
     context.Keep(UIWofCustomActions::OnUpdateSpin.Subscribe([] {
         Ports::Get<HudPort>().EventsButtonCheckRunningEvents();
@@ -97,6 +102,8 @@ void EventsModule::Install(DomainContext& context) {
         {UIModalEventMemberListing::kScreenName, &UIModalEventMemberListing::Build,
          ScreenPlacement::MainScene},
         {UIModalEventJumpToKingdom::kScreenName, &UIModalEventJumpToKingdom::Build,
+         ScreenPlacement::MainScene},
+        {UIModalPurchaseBattlePass::kScreenName, &UIModalPurchaseBattlePass::Build,
          ScreenPlacement::MainScene},
     });
     context.Keep(Subscription([] {

@@ -5,10 +5,12 @@
 #include "map/definitions/map_config.hpp"
 #include "map/definitions/map_readers.hpp"
 #include "map/popups/map_modals_host.hpp"
+#include "map/popups/ui_modal_mini_wonder.hpp"
 #include "map/popups/ui_modal_super_kingdom_error.hpp"
 #include "map/popups/ui_modal_wonder.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
 #include "map/popups/ui_window_wonder_info.hpp"
+#include "map/ports/map_alliance_port.hpp"
 #include "map/pushes/map_pushes.hpp"
 #include "map/tools/map_tools.hpp"
 #include "map/view/kingdom_view_builder.hpp"
@@ -69,10 +71,14 @@ void MapModule::Install(DomainContext& context) {
     context.RegisterScreens({
         {UIWindowMapModals::kScreenName, &UIWindowMapModals::Build},
         {UIWindowWonderInfo::kScreenName, &UIWindowWonderInfo::Build},
+        {UIModalMiniWonder::kScreenName, &UIModalMiniWonder::Build, ScreenPlacement::MainScene},
         {UIModalWonderInformation::kScreenName, &UIModalWonderInformation::Build, ScreenPlacement::MainScene},
         {UIModalSuperKingdomError::kScreenName, &UIModalSuperKingdomError::Build, ScreenPlacement::MainScene},
     });
-    context.HostScreens({{UIWindowMapModals::kScreenName, map_modals_host::Host()}});
+    context.HostScreens(
+        {{UIWindowMapModals::kScreenName, map_modals_host::Host()},
+         {UIModalMiniWonder::kScreenName, map_modals_host::MiniWonderHost()},
+         {MapAlliancePort::kResourceCenterMembersScreen, map_modals_host::ResourceCentreMembersHost()}});
     // Bookmarks, the go-to window, the minimaps and the map search.
     map_tools::Install(context);
 

@@ -7,10 +7,32 @@
 #include "map/definitions/forts_handler.hpp"
 #include "map/definitions/monsters.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"
+#include "map/view/touch_handler.hpp"
+#include "map/view/world_tile.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
+
+std::optional<MapTargetsPort::ResourceCentre> MapTargetAnswers::ActiveResourceCentre() const {
+    // The tile the player tapped last, as the tile popup read it.
+    SceneObject* active = TouchHandler::activeKingdomTile.Get();
+    const WorldTile* tile = active != nullptr ? active->GetComponent<WorldTile>() : nullptr;
+    const auto* centre = tile != nullptr
+                             ? dynamic_cast<const ResourceCenterCacheResource*>(tile->cacheResource.get())
+                             : nullptr;
+    if (centre == nullptr) return std::nullopt;
+    ResourceCentre out;
+    out.position = tile->GetGridPosition();
+    out.localizedName = tile->GetTileDisplayLocalizedNameString();
+    out.allianceId = centre->AllianceID;
+    out.resourceId = centre->ResourceId;
+    out.amountLeft = centre->AmountLeft;
+    out.expireAt = centre->ExpireAt;
+    out.spriteName = centre->GetMapSpriteName();
+    return out;
+}
 
 std::optional<MapTargetsPort::Target> MapTargetAnswers::ActiveTarget() const {
     if (!active_) return std::nullopt;

@@ -15,6 +15,7 @@ class MapTargetAnswers final : public MapTargetsPort, public MapMarchCostsPort {
     std::int32_t FortStaminaCost(std::int32_t fortType, std::int32_t level) const override;
     std::vector<MonsterTroop> MonsterTroops(std::int32_t level, std::int32_t kind) const override;
     std::optional<Target> ActiveTarget() const override;
+    std::optional<ResourceCentre> ActiveResourceCentre() const override;
     void SetActiveKingdomTile(std::optional<GridVector> position) override { active_ = position; }
     bool IsUserAllowedInSuperKingdom() const override;
     std::string FortTitle(std::int32_t typeId, std::int32_t level) const override;

@@ -49,6 +49,18 @@ void MarchesAnswers::ShowGatherWindow(bool isResourceCenter) {
     march_start::ShowSelectMarchTroopsWindowUIButton(March::Type::Gather, false, isResourceCenter);
 }
 
+void MarchesAnswers::ShowSelectMarchWindow(March::Type type) {
+    march_start::ShowSelectMarchTroopsWindowUIButton(type, false, false);
+}
+
+void MarchesAnswers::ShowMonumentGatherWindow(std::int32_t neededLoad, std::int32_t expireAt) {
+    march_start::ShowSelectMarchForMonumentGathering(March::Type::Gather, neededLoad, expireAt);
+}
+
+void MarchesAnswers::RecallGathering(std::uint64_t gatheringId) {
+    march_start::StartGatheringRecall(gatheringId);
+}
+
 void MarchesAnswers::StartScout() {
     MilitaryManager::StartScout();
 }

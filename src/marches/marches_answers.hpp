@@ -38,6 +38,9 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     void ShowRallyWindow() override;
     void StartScout() override;
     void ShowGatherWindow(bool isResourceCenter) override;
+    void ShowSelectMarchWindow(March::Type type) override;
+    void ShowMonumentGatherWindow(std::int32_t neededLoad, std::int32_t expireAt) override;
+    void RecallGathering(std::uint64_t gatheringId) override;
     void StartTeleport() override;
     void ShowReinforceStatus(GridVector target) override;
     std::int32_t NrOfAvailableMarchesLeft() const override;

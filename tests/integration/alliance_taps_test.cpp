@@ -17,11 +17,13 @@
 #include "alliance/ui/ui_modal_join_alliance.hpp"
 #include "alliance/ui/ui_modal_manage_alliance.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
+#include "alliance/ui/ui_modal_resource_center_members.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_menu.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "alliance/ui/ui_window_alliance_store.hpp"
 #include "alliance/ui/ui_window_choose_alliance.hpp"
+#include "core/game/game_manager.hpp"
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -30,6 +32,10 @@
 #include "integration/engine_pump.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
+#include "map/cache/map_cache_kinds.hpp"
+#include "map/popups/ui_modal_gather.hpp"
+#include "map/view/kingdom_grid_handler.hpp"
+#include "map/view/world_tile.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -45,6 +51,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -690,6 +697,70 @@ TEST_F(AllianceTapsTest, TheBuildingsPageShowsTheAlliancesResourceCentreByTaps) 
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(page->_closeButton.Get()));
     ASSERT_TRUE(Pump([&] { return menu->Object().ActiveInHierarchy(); }));
+}
+
+// On the map, the popup of the alliance's own resource centre leads to its members: the two
+// gatherers and the march on the way from the server, the player not there yet (Join); the modal
+// passes the layout check over the popup.
+TEST_F(AllianceTapsTest, TheMapsResourceCentreOpensItsMembersByTaps) {
+    ASSERT_TRUE(CityShown());
+    SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
+    ASSERT_NE(switchView, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*switchView));
+    ASSERT_TRUE(Pump([] {
+        SceneObject* view = GameManager::Instance()->uiWindows.kingdomView.Get();
+        return view != nullptr && GameManager::ActiveView.Get() == view && view->ActiveInHierarchy();
+    }));
+    // The server shows the alliance's centre where the fixture world has one.
+    constexpr GridVector kCentre{6450, 520};
+    KingdomGridHandler::Instance->CenterGridPosition(kCentre);
+    WorldTile* tile = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        tile = KingdomGridHandler::GetWorldTile(kCentre);
+        return tile != nullptr && tile->cacheResource != nullptr &&
+               tile->GetTileType() == tile_looks::TileType::ResourceCenter;
+    }));
+    // Once the map holds the fixture world's centre there, the server hands it to the alliance.
+    JsonObject centreTile = boost::json::parse(R"({"x": 6450, "y": 520, "allianceId": 77, "resourceType": 4,
+        "amountLeft": 60000, "level": 1, "name": "Granary", "acronym": "WLF", "gatherers": 2})")
+                                .as_object();
+    centreTile["expireAt"] = static_cast<std::int64_t>(std::time(nullptr)) + 3600;
+    JsonObject push;
+    push["resourceCenter"] = centreTile;
+    dev.Push("onRefreshTile", push);
+    ASSERT_TRUE(Pump([&] {
+        const auto* centre = dynamic_cast<const ResourceCenterCacheResource*>(tile->cacheResource.get());
+        return centre != nullptr && centre->AllianceID == 77;
+    }));
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
+    ASSERT_TRUE(PlayerInput::Tap(tile->Object())) << Topmost(tile->Object());
+    ASSERT_TRUE(Showing("Map Modals")) << Current();
+    UIModalGather* popup = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        popup = Screens()->Current->Object().GetComponentInChildren<UIModalGather>();
+        return popup != nullptr;
+    }));
+    ASSERT_TRUE(Tap(popup->_enter.Get()));
+    ASSERT_TRUE(Showing(UIModalResourceCenterMembers::kScreenName)) << Current();
+    auto* members = dynamic_cast<UIModalResourceCenterMembers*>(Screens()->Current.Get());
+    ASSERT_NE(members, nullptr);
+    ASSERT_TRUE(Pump([&] { return members->Rows().size() == 3; }))
+        << members->Rows().size() << " rows, count " << members->_membersCountText->text;
+    EXPECT_EQ(members->_membersCountText->text, "3");
+    EXPECT_EQ(members->_actionButtonText->text, Localization::Instance().Get("Join"));
+    const auto rows = members->Rows();
+    EXPECT_EQ(rows[2]->_itemType, UIResourceCenterListItem::ItemType::AllianceMemberMarching);
+    EXPECT_TRUE(Pump([&] { return !rows[2]->_allianceMemberMarchingTime->text.empty(); }));
+    EXPECT_EQ(rows[2]->_username->text, Utils::EscapeRichText("Ben <b>Rook</b>"));
+    EXPECT_FALSE(dev.Requests("city.allianceHandler.getAllianceGatherings").empty());
+    std::string problems;
+    for (const LayoutProblem& problem : LayoutCheck::Run())
+        if (problem.Line().find("/Modal - Resource Center Members/") != std::string::npos)
+            problems += problem.Line() + "\n";
+    EXPECT_EQ(problems, "");
+    // Join opens the troop selection for the centre.
+    ASSERT_TRUE(Tap(members->_actionButton.Get()));
+    EXPECT_TRUE(Pump([] { return Current().find("Select Troops") != std::string::npos; })) << Current();
 }
 
 class AllianceMemberTapsTest : public AllianceTapsTest {

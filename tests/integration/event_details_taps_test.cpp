@@ -140,8 +140,12 @@ TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {
     ASSERT_TRUE(PlayerInput::Tap(popup->_closeButton->Object()));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowEventCalendar::kScreenName; }));
 
-    // A loaded event's go-to opens it in the events window.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(BarOf(*calendar, 101)->Object()); }));
+    // A loaded event's go-to opens it in the events window (its bar is dragged back into reach).
+    ASSERT_TRUE(Pump([&] {
+        if (PlayerInput::Tap(BarOf(*calendar, 101)->Object())) return true;
+        PlayerInput::Drag(calendar->_scroll->Object(), {0, -300});
+        return false;
+    }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIEventCalendarPopup::kScreenName; }));
     EXPECT_TRUE(popup->GoToEnabled());
     EXPECT_EQ(popup->_eventDurationText->text.rfind("UTC ", 0), 0u);

@@ -60,6 +60,9 @@ TEST_F(EventHelpAndActionsTapsTest, AWheelRowsInfoOpensTheHelpWithTheChances) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("WheelOfFortuneChances"); }));
     ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    // The list may have been read before the terms came; its titles are read from the terms then.
+    for (const auto& event : Game::Instance().m_GameEvents)
+        if (event) event->Title = GetEventTitle(*event, event->Type, event->EventTheme);
     UIWindowEvents* window = OpenEvents();
     ASSERT_NE(window, nullptr);
     UIEventListing* wheel = RowOf(*window, 120);

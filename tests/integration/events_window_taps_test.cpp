@@ -64,7 +64,7 @@ UIEventListing* RowOf(UIWindowEvents& window, int id) {
 TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EndsIn"); }));
-    ASSERT_TRUE(Pump([] { return Game::Instance().m_GameEvents.size() == 13; }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_GameEvents.size() == 16; }));
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*button); }));
@@ -72,12 +72,12 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
     ASSERT_NE(window, nullptr);
 
-    // Every event of the list and the shop event run: one caption, then fourteen rows.
-    ASSERT_EQ(window->Data().size(), 15u);
+    // Every event of the list and the shop event run: one caption, then seventeen rows.
+    ASSERT_EQ(window->Data().size(), 18u);
     EXPECT_TRUE(window->Data().front()->IsEmpty);
     EXPECT_EQ(window->Data()[1]->Id, 140) << "the cross-promotion leads the list";
     EXPECT_EQ(window->Data()[2]->Id, 201) << "a shop event leads the other running events";
-    ASSERT_EQ(window->EventListings().size(), 14u);
+    ASSERT_EQ(window->EventListings().size(), 17u);
     EXPECT_EQ(LayoutProblems(), "") << "the list";
     UIEventListing* gather = RowOf(*window, 101);
     ASSERT_NE(gather, nullptr);

@@ -4,7 +4,10 @@
 // passes the layout check at 1080 x 1920.
 #include "core/game/game_manager.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "map/cache/map_cache_kinds.hpp"
 #include "map/popups/ui_modal_castle.hpp"
+#include "map/popups/ui_modal_gather.hpp"
+#include "map/popups/ui_modal_mini_wonder.hpp"
 #include "map/popups/ui_modal_monster.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
@@ -13,10 +16,12 @@
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 #include <gtest/gtest.h>
@@ -32,6 +37,12 @@ constexpr GridVector kMonster{6458, 490};
 constexpr GridVector kFort{6454, 486};
 constexpr GridVector kOwnCastle{6456, 488};
 constexpr GridVector kEnemyCastle{6454, 490};
+// The gather tiles of the fixture world.
+constexpr GridVector kWoodTile{6448, 480};
+constexpr GridVector kOwnGathering{6444, 500};
+constexpr GridVector kMonument{6456, 510};
+constexpr GridVector kResourceCentre{6450, 520};
+constexpr GridVector kMiniWonder{6472, 520};
 
 class MapPopupsTapsTest : public CityTapsTest {
   protected:
@@ -91,11 +102,11 @@ class MapPopupsTapsTest : public CityTapsTest {
         return content;
     }
     // The problems of the tile popup's screen (the map's own buttons are another screen's).
-    static std::string LayoutProblems() {
+    static std::string LayoutProblems(const std::string& screen = "/Map Modals/") {
         std::string all;
         for (const LayoutProblem& problem : LayoutCheck::Run()) {
             const std::string line = problem.Line();
-            if (line.find("/Map Modals/") != std::string::npos) all += line + "\n";
+            if (line.find(screen) != std::string::npos) all += line + "\n";
         }
         return all;
     }
@@ -156,6 +167,117 @@ TEST_F(MapPopupsTapsTest, CastleContentsByRelationPassTheLayoutCheck) {
     const std::size_t toasts = UINotification::Instance()->Queued().size();
     ASSERT_TRUE(PlayerInput::Tap(rival->_rally->Object()));
     EXPECT_TRUE(Pump([&] { return UINotification::Instance()->Queued().size() == toasts + 1; }));
+}
+
+TEST_F(MapPopupsTapsTest, GatherContentsByTileShowTheirRowsAndButtonsAndPassTheLayoutCheck) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("ResourceQuantity"); }));
+    const auto shown = [](const auto& weak) {
+        return weak.Get() != nullptr && weak->Object().ActiveInHierarchy();
+    };
+    // Each tile is brought to the middle of the view first, as a player drags the map to it.
+    const auto tap = [this](GridVector at, tile_looks::TileType kind) {
+        KingdomGridHandler::Instance->CenterGridPosition(at);
+        Pump([n = 0]() mutable { return ++n > 3; });
+        return TapTile<UIModalGather>(at, kind);
+    };
+
+    // A free wood tile: its amount, the load the troops carry, and occupy.
+    auto* gather = tap(kWoodTile, tile_looks::TileType::Resource);
+    ASSERT_NE(gather, nullptr) << Current();
+    EXPECT_EQ(gather->ViewKind(), gather_popup::ViewType::Resource);
+    EXPECT_EQ(gather->_quantity->_amount->text, "5,000");
+    EXPECT_TRUE(shown(gather->_totalLoad));
+    EXPECT_EQ(gather->_owner->_amount->text, Localization::Instance().Get("Unoccupied"));
+    EXPECT_TRUE(shown(gather->_occupy));
+    EXPECT_FALSE(shown(gather->_recall));
+    EXPECT_FALSE(gather->_sliderContainer->ActiveInHierarchy());
+    EXPECT_EQ(LayoutProblems(), "");
+    CloseAll();
+
+    // The monument: its name, bonus and expiry, and the server's answer on whether it was gathered.
+    gather = tap(kMonument, tile_looks::TileType::Resource);
+    ASSERT_NE(gather, nullptr) << Current();
+    EXPECT_EQ(gather->ViewKind(), gather_popup::ViewType::Monument);
+    EXPECT_EQ(gather->_title->text, Localization::Instance().Get("MonumentName11"));
+    EXPECT_FALSE(gather->_quantity->Object().ActiveSelf());
+    EXPECT_TRUE(gather->_bonus->Object().ActiveSelf());
+    EXPECT_TRUE(shown(gather->_info));
+    EXPECT_TRUE(Pump([&] { return gather->_eventPointsStatus->_icon->spriteName == "x_dropshadow"; }))
+        << gather->_eventPointsStatus->_icon->spriteName;
+    EXPECT_FALSE(dev.Requests("map.mapHandler.isMonumentGathered").empty());
+    EXPECT_EQ(LayoutProblems(), "");
+    CloseAll();
+
+    // Another alliance's resource centre: its reserves, owner and gatherers, no occupy and no members.
+    gather = tap(kResourceCentre, tile_looks::TileType::ResourceCenter);
+    ASSERT_NE(gather, nullptr) << Current();
+    EXPECT_EQ(gather->ViewKind(), gather_popup::ViewType::ResourceCenter);
+    EXPECT_NE(gather->_owner->_amount->text.find("IRN"), std::string::npos) << gather->_owner->_amount->text;
+    EXPECT_TRUE(gather->_resourceCenterGatherers->Object().ActiveSelf());
+    EXPECT_FALSE(shown(gather->_occupy));
+    EXPECT_FALSE(shown(gather->_enter));
+    EXPECT_FALSE(shown(gather->_recall));
+    EXPECT_EQ(LayoutProblems(), "");
+    CloseAll();
+
+    // The player's own gathering: the bar of the gathering and the recall, which goes to the server
+    // and closes the popup.
+    gather = tap(kOwnGathering, tile_looks::TileType::Resource);
+    ASSERT_NE(gather, nullptr) << Current();
+    EXPECT_EQ(gather->Status(), UIModalGather::TileStatus::Occupied);
+    EXPECT_TRUE(gather->_sliderContainer->ActiveInHierarchy());
+    EXPECT_NE(gather->_sliderLabel->text.find(" / 4,000"), std::string::npos) << gather->_sliderLabel->text;
+    EXPECT_FALSE(shown(gather->_occupy));
+    EXPECT_FALSE(shown(gather->_attack));
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(shown(gather->_recall));
+    const std::size_t recalls = dev.Requests("city.cityHandler.goHome").size();
+    ASSERT_TRUE(PlayerInput::Tap(gather->_recall->Object()));
+    EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; })) << Current();
+    EXPECT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.goHome").size() == recalls + 1; }));
+}
+
+TEST_F(MapPopupsTapsTest, AMiniWondersPopupShowsItsStateAndActionsAndPassesTheLayoutCheck) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("MiniWonderContestedTimeLeft"); }));
+    KingdomGridHandler::Instance->CenterGridPosition(kMiniWonder);
+    Pump([n = 0]() mutable { return ++n > 3; });
+    WorldTile* tile = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        tile = KingdomGridHandler::GetWorldTile(kMiniWonder);
+        return tile != nullptr && dynamic_cast<WonderCacheResource*>(tile->cacheResource.get()) != nullptr;
+    }));
+    // The wonder's art stands over its tile: the map hands the touch to the wonder once it has settled
+    // where the finger goes.
+    Pump(
+        [&] {
+            return KingdomGridHandler::Instance->CheckForKingdomCollision(
+                       PlayerInput::ScreenCenter(tile->Object())) == &tile->Object();
+        },
+        std::chrono::seconds(5));
+    PlayerInput::Tap(tile->Object());
+    ASSERT_TRUE(Showing(UIModalMiniWonder::kScreenName))
+        << Current() << " after a tap on " << Topmost(tile->Object());
+    auto* popup = dynamic_cast<UIModalMiniWonder*>(Screens()->Current.Get());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Pump([&] { return popup->_cacheResource != nullptr; }));
+    EXPECT_FALSE(popup->IsPolling());
+    EXPECT_EQ(popup->_wonderName->text, Localization::Instance().Get("WonderName19"));
+    EXPECT_NE(popup->_wonderStatusTimer->text.find("Contested"), std::string::npos)
+        << popup->_wonderStatusTimer->text;
+    // A contested wonder in the player's kingdom: the three actions are there and pressable.
+    ASSERT_TRUE(popup->_rallyButton->Object().ActiveInHierarchy());
+    EXPECT_FALSE(popup->_reinforceButton->Object().ActiveInHierarchy());
+    EXPECT_EQ(LayoutProblems("/Modal - Mini Wonder/"), "");
+    // The player has no alliance: the rally is refused with a toast and nothing opens.
+    const std::size_t toasts = UINotification::Instance()->Queued().size();
+    ASSERT_TRUE(PlayerInput::Tap(popup->_rallyButton->Object()));
+    EXPECT_TRUE(Pump([&] { return UINotification::Instance()->Queued().size() == toasts + 1; }));
+    EXPECT_TRUE(Showing(UIModalMiniWonder::kScreenName)) << Current();
+    // The close button hides it, and its countdown with it.
+    ASSERT_TRUE(PlayerInput::Tap(*PlayerInput::Find(popup->Object().Path() + "/Close Button")));
+    EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; })) << Current();
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/map_module.hpp"
 #include "map/popups/ui_map_modal_actions.hpp"
+#include "map/popups/ui_modal_gather.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
 #include "map/ports/map_march_windows_port.hpp"
 #include "map/view/kingdom_view_builder.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -178,12 +180,13 @@ TEST_F(MapModalsTest, TheActionsFitTheTileAndReachTheMarches) {
         std::shared_ptr<MapCacheResource> object;
         std::vector<std::string> calls;  // of the shown buttons
     };
+    // The player stands in the kingdom of the test's tiles: a free resource tile can be occupied.
+    Game::Instance().m_User = std::make_shared<User>();
+    Game::Instance().m_User->KingdomId = KingdomsHandler::GetRealKingdomId(GridVector{0, 0});
     const Row rows[] = {
-        {"a resource tile", Look::Wood, std::make_shared<MapCacheResource>(), {"gather"}},
-        {"a resource centre",
-         Look::ResourceCenter,
-         std::make_shared<ResourceCenterCacheResource>(),
-         {"gather centre"}},
+        {"a resource tile", Look::Wood, std::make_shared<GatherPointCacheResource>(), {"gather"}},
+        // A centre's gathering starts from its members list, not from the tile popup.
+        {"a resource centre", Look::ResourceCenter, std::make_shared<ResourceCenterCacheResource>(), {}},
         {"a landmark", Look::Landmark1, std::make_shared<MapCacheResource>(), {}},
     };
     for (const Row& row : rows) {
@@ -196,6 +199,7 @@ TEST_F(MapModalsTest, TheActionsFitTheTileAndReachTheMarches) {
         ASSERT_NE(content, nullptr) << row.what;
         // The shown buttons, then each pressed (a gathering closes the popup).
         std::vector<Button*> shown;
+        // The common actions and the gather content name their gather button alike.
         for (const char* name : {UIMapModalActions::kGatherButton}) {
             SceneObject* button = content->Find(name);
             ASSERT_NE(button, nullptr);

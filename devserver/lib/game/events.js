@@ -17,6 +17,8 @@
 // refused while the offer has fewer trades left than asked or the player holds too few tokens;
 // otherwise the tokens are spent, the offer's items given (both pushed, "onRefreshItems") and the
 // trades counted, which the next event list shows.
+//
+// A grind event is fed by using its token (items.js): feedTokens adds the points and pushes them.
 const replies = require('../replies');
 const economy = require('./economy');
 const wheels = require('./events_wheel');
@@ -102,6 +104,8 @@ function getEvents(player) {
   if (!state) return reply;
   for (const event of reply.msg.events) {
     const id = String(event.id);
+    if (state.points && id in state.points) event.points = state.points[id];
+    if (state.passes && state.passes[id]) event.eventPass = true;
     if (state.prizes[id]) event.claimablePrizes = state.prizes[id];
     for (const scope of (state.leaderboard && state.leaderboard[id]) || []) {
       leaderboardPart(event, scope).claimableLeaderboardPrize = { claimed: 1 };
@@ -245,6 +249,52 @@ function collectShopItems(player, body) {
   return { code: 200, msg: {} };
 }
 
+// Tokens spent (used, or bought and used): every listed event that counts "spendToken<id>" gains
+// its points per token, kept in the player's state and pushed ("onRefreshEvent" for a player
+// event, "onRefreshAllianceEventPoints" for an alliance event), and gives the items its
+// "sources" name for that token, per token.
+function feedTokens(player, id, amount) {
+  const list = fixtureEvents();
+  const key = `spendToken${id}`;
+  const points = (player.events.points = player.events.points || {});
+  for (const event of list ? list.msg.events : []) {
+    const each = event.howToEarnPoints && Number(event.howToEarnPoints[key]);
+    if (!(each > 0)) continue;
+    const eventId = String(event.id);
+    const before = eventId in points ? points[eventId] : Number(event.points || 0);
+    points[eventId] = before + each * amount;
+    if (event.scope === 'alliance') {
+      player.push('onRefreshAllianceEventPoints', { id: event.id, scope: 'alliance', points: points[eventId] });
+    } else {
+      player.push('onRefreshEvent', { id: event.id, scope: 'solo', points: points[eventId], rank: Number(event.rank || 0) });
+    }
+    const gains = {};
+    for (const source of (event.sources && event.sources[key]) || []) {
+      for (const item of Array.isArray(source.items) ? source.items : []) {
+        gains[String(item.id)] = (gains[String(item.id)] || 0) + economy.number(item.amount) * amount;
+      }
+    }
+    if (Object.keys(gains).length > 0) economy.changeItems(player, gains);
+  }
+}
+
+// A grind event's pass bought with gold ("buyEventPass" {"eventId": digits}): its
+// "eventPassGoldPrice" is spent and the next event list shows "eventPass" true. A second purchase,
+// an event without a gold price (an event-pass event's pass is a store pack) or too little gold is
+// refused.
+function buyEventPass(player, body) {
+  const event = findEvent(body.eventId);
+  if (!event) economy.refuse(`No event ${body.eventId}`);
+  const passes = (player.events.passes = player.events.passes || {});
+  if (passes[String(event.id)] || event.eventPass === true) economy.refuse(`The pass of event ${event.id} is held already`);
+  const price = economy.number(event.eventPassGoldPrice);
+  if (event.type !== 'grind' || !(price > 0)) economy.refuse(`Event ${event.id} sells no pass for gold`);
+  economy.requireGold(player, price);
+  economy.spendGold(player, price);
+  passes[String(event.id)] = true;
+  return { code: 200, msg: {} };
+}
+
 const TASK_BODY = [['eventId', 'int'], ['taskId', 'int']];
 
 const routes = {
@@ -274,9 +324,10 @@ const routes = {
     reply: claimLeaderboardPrize,
   },
   'city.eventHandler.claimEventTaskRewards': { body: TASK_BODY, reply: claimEventTaskRewards },
+  'city.eventHandler.buyEventPass': { body: [['eventId', 'digits']], reply: buyEventPass },
   'city.eventHandler.startQuest': { body: TASK_BODY, reply: startQuest },
   'city.eventHandler.claimQuest': { body: TASK_BODY, reply: claimQuest },
   'city.zoltTokenHandler.refresh': { body: [], reply: refreshWebShopToken },
 };
 
-module.exports = { name: 'events', seed, snapshot, routes };
+module.exports = { name: 'events', seed, snapshot, routes, feedTokens };

@@ -20,7 +20,8 @@ function convertTalentParts(player, id, amount, body) {
   return () => economy.changeItems(player, { [String(body.talentPartId)]: amount });
 }
 
-// A teleport moves the castle to its "destination". Kinds whose domain the local server does not
+// A teleport moves the castle to its "destination". A token feeds the events that count its
+// spending (events.js). Kinds whose domain the local server does not
 // play (march speed-ups, commander items,
 // ...) are spent and have no further effect. The counts that change are pushed
 // ("onRefreshItems"), as are the gold and the resources.
@@ -237,6 +238,9 @@ function effectOf(player, id, def, amount, body) {
       return convertTalentParts(player, id, amount, body);
     case 'teleport':
       return applyTeleport(player, body);
+    // An event token feeds the events that count it (events.js, required here, at the call).
+    case 'token':
+      return () => require('./events').feedTokens(player, id, amount);
     default:
       if (isBoost(def)) return applyBoost(player, def, amount);
       return () => {};

@@ -115,6 +115,14 @@ void GameManager::SetScheduler(std::shared_ptr<MainThreadQueue> queue) {
     scheduler_.store(std::move(queue));
 }
 
+void GameManager::OnUnlockEventPassActionFire() {
+    // One task, made once: each fire posts the same raise.
+    static const ScheduledTask raise = [] {
+        if (OnUnlockEventPassAction.HasSubscribers()) OnUnlockEventPassAction.Invoke();
+    };
+    ScheduleTask(raise);
+}
+
 void GameManager::ScheduleTask(ScheduledTask task) {
     std::shared_ptr<MainThreadQueue> queue = scheduler_.load();
     if (!queue) {

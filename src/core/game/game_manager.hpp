@@ -91,6 +91,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     // The queue ScheduleTask posts to: the engine's main-thread queue, taken when the controller is
     // created (tests and tools may hand in another one; none returns to the current engine's).
     static void SetScheduler(std::shared_ptr<MainThreadQueue> queue);
+    // Raises OnUnlockEventPassAction on the main thread, through the queue ScheduleTask posts to.
+    static void OnUnlockEventPassActionFire();
 
     // --- life cycle
     void InitGame(std::optional<LoginParams> loginParams = std::nullopt, bool blockUI = true);

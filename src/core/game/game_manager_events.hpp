@@ -168,8 +168,8 @@ struct GameManagerEvents {
     static inline Event<std::uint64_t> UnblockUserEvent;
     // Support.
     static inline Event<const JsonArray&> UpdateFrequentlyAskedQuestions;
-    // The event pass.
-    static inline Event<> OnUnlockEventPass;
+    // The event pass: the id of the event whose pass was just bought with gold.
+    static inline Event<std::int32_t> OnUnlockEventPass;
 
     // ---- Raisers.
     static void FireOnUpdateFacebookConnect() { OnUpdateFacebookConnect.Invoke(); }

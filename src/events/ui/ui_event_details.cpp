@@ -120,7 +120,8 @@ void UIEventDetails::OnDestroy() {
 void UIEventDetails::OnEnable() {
     _currentAvailableIndex = 0;
     _whileEnabled.push_back(GameManager::UpdateEventPoints.Subscribe([this] { UpdateEventPointsDisplay(); }));
-    _whileEnabled.push_back(GameManager::OnUnlockEventPass.Subscribe([this] { OnUnlockEventPass(); }));
+    _whileEnabled.push_back(GameManager::OnUnlockEventPass.Subscribe(
+        [this](std::int32_t eventId) { OnUnlockEventPass(eventId); }));
 }
 
 void UIEventDetails::OnDisable() {
@@ -402,11 +403,11 @@ void UIEventDetails::UpdateEventPointsFromUserRankingsData(const AllianceMember&
     views::SetText(_myRank, DetailsRank(static_cast<std::int64_t>(allianceMember.Rank)));
 }
 
-void UIEventDetails::OnUnlockEventPass() {
-    if (!_gameEvent || !_gameEvent->HasEventPass) return;
+void UIEventDetails::OnUnlockEventPass(std::int32_t eventId) {
+    if (!_gameEvent || _gameEvent->Id != eventId || !_gameEvent->HasEventPass) return;
     for (const auto& weak : _eventRequirementListings)
         if (UIEventRequirementListing* row = weak.Get()) row->OnUnlockSeasonPassItems();
-    if (GameManager::OnUnlockEventPassAction.HasSubscribers()) GameManager::OnUnlockEventPassAction.Invoke();
+    GameManager::OnUnlockEventPassActionFire();
 }
 
 std::vector<ItemModel> UIEventDetails::GetHighestRewards() const {

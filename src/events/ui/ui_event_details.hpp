@@ -95,7 +95,8 @@ class UIEventDetails final : public Component {
     void SetEventDetails();
     void UpdateEventPointsDisplay();
     void UpdateEventPointsFromUserRankingsData(const AllianceMember& allianceMember, const GameEvent& evt);
-    void OnUnlockEventPass();
+    // After a gold pass purchase of the shown event: its prize rows unlock their pass items.
+    void OnUnlockEventPass(std::int32_t eventId);
     std::vector<ItemModel> GetHighestRewards() const;
     void TurnOffAllDetailListing();
     void SetWinterTheme(bool isActive);

@@ -1,6 +1,7 @@
-// What the commander upgrade window asks of the items: a list of the player's usable items of one
-// kind under its own view (used one or several at a time), the figures of an item, and the use of
-// an item for a commander. Provided by the items subsystem; without it there is no list and
+// What the commander upgrade window and the events' token feeds ask of the items: a list of the
+// player's usable items of one kind under its own view (used one or several at a time), the figures
+// of an item, the use of an item (for a commander, or an event's token), and the purchase and use
+// of a token in one request. Provided by the items subsystem; without it there is no list and
 // nothing is used. Main thread only.
 #pragma once
 
@@ -53,6 +54,10 @@ class ItemUseListPort {
     // The use with its checks, the extra parameters added to the request.
     virtual void UseItem(const std::shared_ptr<Item>& /*item*/, std::int32_t /*count*/,
                          const JsonObject& /*extra*/) {}
+    // The purchase and use in one request, without the use's checks; `onReply` learns whether the
+    // reply was a 200 (never called without the items).
+    virtual void BuyAndUseItem(const std::shared_ptr<Item>& /*item*/, std::int32_t /*count*/,
+                               std::function<void(bool succeeded)> /*onReply*/) {}
 };
 
 }  // namespace bluegray

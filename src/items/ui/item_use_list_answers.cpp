@@ -71,6 +71,13 @@ void ItemUseListAnswers::UseItem(const std::shared_ptr<Item>& item, std::int32_t
     ItemUse::Instance().UseItem(item, static_cast<std::uint32_t>(count), nullptr, nullptr, &extra);
 }
 
+void ItemUseListAnswers::BuyAndUseItem(const std::shared_ptr<Item>& item, std::int32_t count,
+                                       std::function<void(bool)> onReply) {
+    if (!item || count < 1) return;
+    ItemUse::Instance().BuyAndUseItem(item, static_cast<std::uint32_t>(count), nullptr, nullptr, nullptr,
+                                      std::move(onReply));
+}
+
 std::shared_ptr<Item> ItemUseListAnswers::HeroPresetItem(bool reset, bool store) const {
     const ItemsHandler& items = ItemsHandler::Instance();
     if (reset) return store ? items.GetStoreItemResetHeroPreset() : items.GetResetHeroPresetItem();

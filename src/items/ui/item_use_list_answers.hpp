@@ -16,6 +16,8 @@ class ItemUseListAnswers final : public ItemUseListPort {
     std::uint32_t ItemQuantity(const Item& item) const override;
     std::string FirstItemTitle(std::int32_t category, ItemRarity rarity) const override;
     void UseItem(const std::shared_ptr<Item>& item, std::int32_t count, const JsonObject& extra) override;
+    void BuyAndUseItem(const std::shared_ptr<Item>& item, std::int32_t count,
+                       std::function<void(bool)> onReply) override;
     std::shared_ptr<Item> HeroPresetItem(bool reset, bool store) const override;
     std::shared_ptr<Item> SkillResetItem(bool store) const override;
 };

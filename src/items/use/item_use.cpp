@@ -160,15 +160,16 @@ std::optional<std::int64_t> ItemUse::LordXpWaste(std::uint32_t quantity, std::ui
 
 bool ItemUse::BuyAndUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
                             std::shared_ptr<QueueTimer> timer, const JsonNode* info,
-                            const JsonObject* extraParams) {
+                            const JsonObject* extraParams, std::function<void(bool)> onReply) {
     if (!item) return false;
     return IUseItem(item, amount, std::move(timer), true,
                     info ? std::optional<JsonNode>(*info) : std::nullopt,
-                    extraParams ? std::optional<JsonObject>(*extraParams) : std::nullopt);
+                    extraParams ? std::optional<JsonObject>(*extraParams) : std::nullopt, std::move(onReply));
 }
 
 bool ItemUse::IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer,
-                       bool buy, std::optional<JsonNode> info, std::optional<JsonObject> extraParams) {
+                       bool buy, std::optional<JsonNode> info, std::optional<JsonObject> extraParams,
+                       std::function<void(bool)> onReply) {
     const std::int32_t id = item->IntegerId();
     // A confirmed warning may come after another use of the item was started.
     if (!inFlight_.insert(id).second) {
@@ -213,10 +214,12 @@ bool ItemUse::IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::sh
     }
     const JsonObject body = item_requests::UseItem(*item, amount, timer.get(), buy, info ? &*info : nullptr,
                                                    extraParams ? &*extraParams : nullptr);
-    Send(item_requests::kUseItem, body, [this, item, amount, buy, info](Response reply) {
-        inFlight_.erase(item->IntegerId());
-        AfterUseReply(item, amount, buy, info, reply);
-    });
+    Send(item_requests::kUseItem, body,
+         [this, item, amount, buy, info, onReply = std::move(onReply)](Response reply) {
+             inFlight_.erase(item->IntegerId());
+             AfterUseReply(item, amount, buy, info, reply);
+             if (onReply) onReply(reply.Code() == Response::OK);
+         });
     return true;
 }
 

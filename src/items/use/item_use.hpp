@@ -38,10 +38,12 @@ class ItemUse {
     bool UseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
                  std::shared_ptr<QueueTimer> timer = nullptr, const JsonNode* info = nullptr,
                  const JsonObject* extraParams = nullptr);
-    // Buys and uses in one request, without the checks. False when refused as above.
+    // Buys and uses in one request, without the checks. False when refused as above. `onReply`
+    // learns, after the reply's own handling, whether the reply was a 200.
     bool BuyAndUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
                        std::shared_ptr<QueueTimer> timer = nullptr, const JsonNode* info = nullptr,
-                       const JsonObject* extraParams = nullptr);
+                       const JsonObject* extraParams = nullptr,
+                       std::function<void(bool succeeded)> onReply = nullptr);
     void BuyItem(const std::shared_ptr<Item>& item, std::uint32_t amount);
     // `resourceKey` names what the items add ("bookmarkSlots", a resource's text id), whatever
     // language the shown `resourceName` is in: the bookmark capacity follows the key.
@@ -64,7 +66,8 @@ class ItemUse {
 
   private:
     bool IUseItem(std::shared_ptr<Item> item, std::uint32_t amount, std::shared_ptr<QueueTimer> timer,
-                  bool buy, std::optional<JsonNode> info, std::optional<JsonObject> extraParams);
+                  bool buy, std::optional<JsonNode> info, std::optional<JsonObject> extraParams,
+                  std::function<void(bool)> onReply = nullptr);
     void AfterUseReply(const std::shared_ptr<Item>& item, std::uint32_t amount, bool buy,
                        const std::optional<JsonNode>& info, const Response& reply);
 

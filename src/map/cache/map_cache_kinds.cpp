@@ -207,7 +207,8 @@ std::string WonderCacheResource::GetSpriteName() const {
 }
 
 std::string WonderCacheResource::GetName() const {
-    return texts::Term("WonderName") + std::to_string(TypeId);
+    // The name is the term of the type's own key, not the generic name with the id behind it.
+    return texts::Term("WonderName" + std::to_string(TypeId));
 }
 
 std::string WonderCacheResource::GetMapName() const {

@@ -1,11 +1,17 @@
 #include "map/popups/map_modals_host.hpp"
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "map/cache/map_cache_kinds.hpp"
+#include "map/cache/map_cache_store.hpp"
 #include "map/geometry/map_go_to.hpp"
+#include "map/popups/ui_modal_mini_wonder.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
+#include "map/ports/map_alliance_port.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/world_tile.hpp"
 #include "model/state/game.hpp"
@@ -16,6 +22,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray::map_modals_host {
 namespace {
@@ -106,7 +113,151 @@ bool MapModalsHostShown() {
            !current->IsTransitioning() && !screens->IsChangePending();
 }
 
+using HostRecordTest = bool (*)(const MapCacheResource&);
+
+bool HostIsMiniWonder(const MapCacheResource& record) {
+    const auto* wonder = dynamic_cast<const WonderCacheResource*>(&record);
+    return wonder != nullptr && !wonder->IsMainWonder();
+}
+
+bool HostIsResourceCentre(const MapCacheResource& record) {
+    return dynamic_cast<const ResourceCenterCacheResource*>(&record) != nullptr;
+}
+
+// The displayed tile whose record passes `test` nearest the view's centre; none while no tile holds one.
+WorldTile* MiniWonderHostTile(HostRecordTest test) {
+    const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+    if (grid == nullptr || !grid->Object().ActiveInHierarchy()) return nullptr;
+    const Vector3 centre = grid->ViewCentre();
+    WorldTile* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (WorldTile* tile : KingdomGridHandler::m_ListOfDisplayedTerrainTiles) {
+        if (tile == nullptr || !tile->Object().ActiveInHierarchy()) continue;
+        if (tile->cacheResource == nullptr || !test(*tile->cacheResource) || !tile->isClickable) continue;
+        const GridVector at = tile->GetGridPosition();
+        const float dx = at.x * 192 - centre.x;
+        const float dy = at.y * 96 - centre.y;
+        if (dx * dx + dy * dy < bestDistance) {
+            bestDistance = dx * dx + dy * dy;
+            best = tile;
+        }
+    }
+    return best;
+}
+
+// Shows the map, brings the nearest object that passes `test` to the view's middle and taps it.
+Routine MiniWonderHostTap(HostRecordTest test) {
+    // The jump to the castle switches to the kingdom view; a view already shown stays as it is.
+    const GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    const bool mapShown = controller != nullptr && controller->uiWindows.kingdomView.Get() != nullptr &&
+                          GameManager::ActiveView.Get() == controller->uiWindows.kingdomView.Get() &&
+                          controller->uiWindows.kingdomView->ActiveInHierarchy();
+    // A kingdom view left hidden by the screen before is shown again first.
+    if (!mapShown && !GameManager::inCityView && GameManager::HasInstance())
+        GameManager::Instance()->OpenKingdomView();
+    if (const auto& user = Game::Instance().m_User; user && !mapShown) {
+        const GridVector castle = user->DisplayCoordinates();
+        co_await map_go_to::IGoToMapCoordinates(static_cast<std::int32_t>(castle.x),
+                                                static_cast<std::int32_t>(castle.y),
+                                                user->DisplayKingdomId());
+    }
+    for (int frames = 0; frames < 5; ++frames) co_await NextFrame{};
+    // The nearest mini wonder the map knows of, shown or not yet.
+    std::optional<GridVector> found;
+    for (int waits = 0; waits < 40 && !found; ++waits) {
+        if (WorldTile* shown = MiniWonderHostTile(test)) found = shown->GetGridPosition();
+        const auto& user = Game::Instance().m_User;
+        const GridVector castle =
+            user ? GridVector{static_cast<float>(user->X), static_cast<float>(user->Y)} : GridVector{};
+        float best = std::numeric_limits<float>::max();
+        for (const auto& record : MapCacheStore::All()) {
+            if (found || record == nullptr || !test(*record)) continue;
+            const float dx = record->GridPosition.x - castle.x;
+            const float dy = record->GridPosition.y - castle.y;
+            if (dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                found = record->GridPosition;
+            }
+        }
+        if (!found) co_await WaitRealtime(0.05);
+    }
+    if (!found) {
+        log::Warn("[map] a map popup's host found no object of its kind on the map");
+        co_return;
+    }
+    // The object is brought to the middle of the view, where no part of the interface covers it.
+    const GridVector at = *found;
+    if (KingdomGridHandler* grid = KingdomGridHandler::Instance.Get()) grid->CenterGridPosition(at);
+    // The wonder's art stands over its tile: the finger lands on the map, which hands the touch to the
+    // wonder's collider once the moved view has settled; a tap that opened nothing is tried again.
+    for (int taps = 0; taps < 3; ++taps) {
+        co_await WaitRealtime(0.4);
+        WorldTile* shown = KingdomGridHandler::GetWorldTile(at);
+        if (shown == nullptr || !shown->Object().ActiveInHierarchy()) continue;
+        PlayerInput::Tap(shown->Object());
+        co_await WaitRealtime(0.3);
+        const ScreenManager* screens = ScreenManager::Find();
+        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        if (current != nullptr) co_return;
+    }
+    log::Warn("[map] a map popup's host could not reach the object at {},{}", at.x, at.y);
+}
+
+bool MiniWonderHostShown() {
+    const ScreenManager* screens = ScreenManager::Find();
+    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+    const auto* popup = dynamic_cast<const UIModalMiniWonder*>(current);
+    return popup != nullptr && !current->IsTransitioning() && !screens->IsChangePending() &&
+           popup->_cacheResource != nullptr;
+}
+
+// The tile popup of a resource centre, then its members list over it.
+Routine ResourceCentreMembersHostTap() {
+    co_await MiniWonderHostTap(&HostIsResourceCentre);
+    for (int waits = 0; waits < 20 && !MapModalsHostShown(); ++waits) co_await WaitRealtime(0.05);
+    if (MapModalsHostShown()) Ports::Get<MapAlliancePort>().OpenResourceCenterMembers();
+}
+
+bool ResourceCentreMembersHostShown() {
+    const ScreenManager* screens = ScreenManager::Find();
+    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+    // A player outside an alliance is told the members list was refused: the toast goes first.
+    const UINotification* toasts = UINotification::Instance();
+    if (current == nullptr || current->Object().Name() != MapAlliancePort::kResourceCenterMembersScreen ||
+        current->IsTransitioning() || screens->IsChangePending())
+        return false;
+    // The list has come (its action button shows) and what it said has been read.
+    const SceneObject* action = current->Object().Find("Panel/Action Button");
+    return action != nullptr && action->ActiveSelf() && (toasts == nullptr || toasts->Queued().empty());
+}
+
 }  // namespace
+
+ScreenHosts::Host ResourceCentreMembersHost() {
+    ScreenHosts::Host host;
+    host.container = "Map Modals";
+    host.open = [] {
+        GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+        if (controller == nullptr) return false;
+        controller->StartRoutine(ResourceCentreMembersHostTap());
+        return true;
+    };
+    host.shown = &ResourceCentreMembersHostShown;
+    return host;
+}
+
+ScreenHosts::Host MiniWonderHost() {
+    ScreenHosts::Host host;
+    host.container = "Kingdom View";
+    host.open = [] {
+        GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+        if (controller == nullptr) return false;
+        controller->StartRoutine(MiniWonderHostTap(&HostIsMiniWonder));
+        return true;
+    };
+    host.shown = &MiniWonderHostShown;
+    return host;
+}
 
 ScreenHosts::Host Host() {
     ScreenHosts::Host host;

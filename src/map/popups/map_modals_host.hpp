@@ -10,5 +10,10 @@ namespace bluegray::map_modals_host {
 
 // The host of "Map Modals" in the kingdom view.
 ScreenHosts::Host Host();
+// The host of "Modal - Mini Wonder": the nearest mini wonder's tile, brought to the view's middle
+// and tapped.
+ScreenHosts::Host MiniWonderHost();
+// The host of the resource centre's members list: over the tile popup of the nearest centre.
+ScreenHosts::Host ResourceCentreMembersHost();
 
 }  // namespace bluegray::map_modals_host

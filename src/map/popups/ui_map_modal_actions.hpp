@@ -1,5 +1,5 @@
-// The part the tile popup contents without a content of their own share (all but the castle and the
-// monster): the tile's position with its copy button, and on a resource tile or a resource centre
+// The part the tile popup contents without a content of their own share (the mini wonder and the
+// landmark): the tile's position with its copy button, and on a resource tile or a resource centre
 // the gathering's button. Each time its content shows it reads the tapped
 // tile again; the buttons hand on to the marches and close the popup. Bound on its first show, so
 // that a copy made from a template binds its own buttons. Main thread only.

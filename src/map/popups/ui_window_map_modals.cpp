@@ -5,6 +5,7 @@
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/popups/ui_map_modal_actions.hpp"
 #include "map/popups/ui_modal_castle.hpp"
+#include "map/popups/ui_modal_gather.hpp"
 #include "map/popups/ui_modal_monster.hpp"
 #include "map/popups/ui_modal_terrain.hpp"
 #include "map/popups/ui_modal_wonder.hpp"
@@ -51,6 +52,10 @@ Routine UIWindowMapModals::CloseWhenShown(Weak<UIWindowMapModals> self) {
     } while (self && self->IsTransitioning());
     ScreenManager* screens = ScreenManager::Find();
     if (self && screens != nullptr && screens->Current.Get() == self.Get()) screens->Hide();
+}
+
+void UIWindowMapModals::CloseOnceShown() {
+    StartRoutine(CloseWhenShown(Weak<UIWindowMapModals>(this)));
 }
 
 void UIWindowMapModals::OnHide() {
@@ -116,8 +121,7 @@ SceneObject* UIWindowMapModals::GetModalType() const {
 }
 
 bool UIWindowMapModals::HasCommonActions(ModalContentType type) {
-    return type == ModalType::Gather || type == ModalType::ResourceCenter || type == ModalType::MiniWonder ||
-           type == ModalType::Landmark;
+    return type == ModalType::MiniWonder || type == ModalType::Landmark;
 }
 
 const char* UIWindowMapModals::ContentName(ModalContentType type) {
@@ -168,6 +172,8 @@ void UIWindowMapModals::InstantiateOrEnable() {
     if (_contentType == ModalType::WarZone) UIModalWarZone::Attach(*copy);
     if (_contentType == ModalType::Landmark) UIModalLandmarkTileDetails::Attach(*copy);
     if (_contentType == ModalType::Wonder) UIModalWonder::Attach(*copy);
+    if (_contentType == ModalType::Gather || _contentType == ModalType::ResourceCenter)
+        UIModalGather::Attach(*copy);
     copy->SetActive(true);
     _modalTypes[_contentType] = Weak<SceneObject>(copy);
 }

@@ -63,6 +63,9 @@ class UIWindowMapModals : public BaseScreen {
 
     static SceneObject* Build(SceneObject& parent);
 
+    // Closes the popup at the end of this frame, or once its opening is over.
+    void CloseOnceShown();
+
   private:
     // Closes the popup once its opening is over (a hide asked for while it opens would be lost).
     static Routine CloseWhenShown(Weak<UIWindowMapModals> self);

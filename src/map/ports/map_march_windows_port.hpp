@@ -1,5 +1,6 @@
 // What the map's tile popups ask of the marches: the attack, scout, rally and gathering windows their
-// action buttons open, the teleport's pre-checks, and the march slots still free. Provided by the marches
+// action buttons open, the teleport's pre-checks, the
+// recall of a gathering, and the march slots still free. Provided by the marches
 // subsystem; without it the windows open nothing and no slot is free. Main thread only.
 #pragma once
 
@@ -27,6 +28,12 @@ class MapMarchWindowsPort {
     virtual void ShowGatherWindow(bool /*isResourceCenter*/) {}
     // Shows "Modal - Reinforce Status" aimed at the castle at that grid position.
     virtual void ShowReinforceStatus(GridVector /*target*/) {}
+    // GameManager::ShowSelectMarchTroopsWindowUIButton for any other march type (the wagon's attack).
+    virtual void ShowSelectMarchWindow(March::Type /*type*/) {}
+    // GameManager::ShowSelectMarchForMonumentGathering: a monument's gathering with the load it needs.
+    virtual void ShowMonumentGatherWindow(std::int32_t /*neededLoad*/, std::int32_t /*expireAt*/) {}
+    // GameManager::StartGatheringRecall of one of the player's gatherings.
+    virtual void RecallGathering(std::uint64_t /*gatheringId*/) {}
     // MarchManager::NrOfAvailableMarchesLeft.
     virtual std::int32_t NrOfAvailableMarchesLeft() const { return 0; }
 };

@@ -1,6 +1,7 @@
 // What the marches ask of the kingdom map before a march: the tile the player tapped last
 // (GameManager::activeKingdomTile) and what the map cache holds there, as far as the march checks
-// read it: a castle's level and shield, a wonder's status, type and name; and whether the player may
+// read it: a castle's level and shield, a wonder's status, type and name, a resource centre as its
+// members list shows it; and whether the player may
 // enter the super kingdom. The map's touch handling records the tapped tile. Provided by the map
 // subsystem; without it no tile was tapped and the super kingdom is closed. Main thread only.
 #pragma once
@@ -41,9 +42,22 @@ class MapTargetsPort {
         std::optional<std::int32_t> watchtowerLevel;
     };
 
+    // The alliance resource centre on the tapped tile, as its members list shows it.
+    struct ResourceCentre {
+        GridVector position;
+        std::string localizedName;  // the tile's name, "{RESOURCE_BUILDING_NAME}" still in it
+        std::uint32_t allianceId = 0;
+        std::uint32_t resourceId = 0;
+        std::uint32_t amountLeft = 0;
+        std::uint32_t expireAt = 0;  // Unix seconds
+        std::string spriteName;
+    };
+
     virtual ~MapTargetsPort() = default;
     // The tapped tile and its object; none when no tile was tapped.
     virtual std::optional<Target> ActiveTarget() const { return std::nullopt; }
+    // The tapped tile's resource centre; none when the tile holds anything else or no tile was tapped.
+    virtual std::optional<ResourceCentre> ActiveResourceCentre() const { return std::nullopt; }
     // The tile a tap chose; none forgets it.
     virtual void SetActiveKingdomTile(std::optional<GridVector> /*position*/) {}
     // SuperKingdomHelper::IsUserAllowed: the castle stands high enough for the super kingdom.

@@ -225,6 +225,7 @@ struct IAPStoreProduct {
     bool HasTimer = false;
     bool NotifyUser = false;
     std::string ProductBackEndId;
+    std::string price;  // the platform store's price text of the product
     // The promotion buttons: the promotion icon index (0: none), the offer's end, and for a pack of
     // an asset bundle its bundle name and fake timer (minutes; 0: none).
     std::int32_t IconTypeIndex = 0;

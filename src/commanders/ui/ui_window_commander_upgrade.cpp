@@ -323,7 +323,7 @@ SceneObject* UIWindowCommanderUpgrade::Build(SceneObject& parent) {
     SceneObject* sources = MakeRect("Sources", body, {1000, 1000}, {});
     sources->SetActive(false);
     window->sourcesArea = Weak<SceneObject>(sources);
-    // Under the list: the tavern, where chests hold such items too.
+    // Under the list: the tavern, one of the places such items come from.
     Button* tavern = MakeButton("Tavern", root, {360, 100}, {}, TermKey{"TavernBuildingName"}, 30);
     views::AnchorToBottom(tavern->Object(), 150);
     tavern->onClick.AddListener([self] {

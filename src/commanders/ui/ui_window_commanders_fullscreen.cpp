@@ -201,7 +201,7 @@ void UIWindowCommandersFullscreen::SetupCommanderWindow(std::uint32_t commanderI
         }
         if (UICommandersPortraitSwipe* swipe = portraitSwipe.Get())
             swipe->ShowCommander(commander, withAnim, direction);
-        // The sections in a fixed order: later ones may read what earlier ones set up.
+        // The sections, one after another: specializations, talents, slots, rank, level.
         SetupSpecializations(*commander);
         SetupTalents(commander);
         SetupSlots(*commander);

@@ -1,7 +1,8 @@
 // The commander upgrade window's hand-over: in the promotion mode the first rank change closes it
 // and opens the promotion result with the talent slot the promotion unlocked; in the level mode a
 // push that reaches the rank's cap closes it; without the items' list the window shows where the
-// items come from, in order.
+// items come from, in order; the tavern button and the tavern row open the tavern the remote flag
+// names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,12 +14,16 @@
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/remote_config.hpp"
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/ports/events_windows.hpp"
+#include "ui/ports/store_windows.hpp"
 
 namespace bluegray {
 namespace {
@@ -38,6 +43,11 @@ constexpr const char* kUpgradeWindowConfig = R"({"commanders": {"7": {
 class CommanderUpgradeWindowTest : public testing::SceneTest {
   protected:
     CommanderUpgradeWindowTest() {
+        // The older tavern window, which the program's main scene holds.
+        ScreenBuilders::Instance().Register(
+            store_screens::TavernWindow,
+            [](SceneObject& parent) { return PlaceholderScreen::Build(store_screens::TavernWindow, parent); },
+            ScreenPlacement::MainScene);
         BuildScene<CommandersModule>();
         ProvideController();
         Game::Instance().m_User = std::make_shared<User>();
@@ -121,6 +131,43 @@ TEST_F(CommanderUpgradeWindowTest, ASourceRowsGoButtonTakesThePlayerWhereTheItem
     go->GetComponent<Button>()->Press();
     Steps(5);
     EXPECT_EQ(CurrentScreen(), events_screens::Events);
+}
+
+TEST_F(CommanderUpgradeWindowTest, TheTavernButtonAndRowOpenTheTavernTheRemoteFlagNames) {
+    LocalRemoteConfig noService("");
+    SceneObject* flagsObject = SceneObject::Create("Remote Config");
+    flagsObject->AddComponent<RemoteConfigManager>(noService);
+    Steps(1);
+    RemoteConfigManager* flags = FindObjectOfType<RemoteConfigManager>();
+    ASSERT_NE(flags, nullptr);
+    struct Case {
+        bool newTavern;
+        bool fromSourceRow;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {true, false, store_screens::Tavern},
+        {false, false, store_screens::TavernWindow},
+        {true, true, store_screens::Tavern},
+        {false, true, store_screens::TavernWindow},
+    };
+    Push(R"({"id": 7, "level": 2, "xp": 50})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fromSourceRow ? "row, " : "button, ") + (c.newTavern ? "new" : "older"));
+        Screens()->HideAll();
+        Steps(5);
+        UIWindowCommanderUpgrade* window = Open(PopupType::IncreaseLevel);
+        ASSERT_NE(window, nullptr) << CurrentScreen();
+        flags->NewTavernEnabled = c.newTavern;
+        SceneObject* button = c.fromSourceRow ? window->sourcesArea.Get()->Find("Source 2/Go")
+                                              : &window->tavernButton.Get()->Object();
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<Button>()->Press();
+        Steps(5);
+        EXPECT_EQ(CurrentScreen(), c.shown);
+        EXPECT_FALSE(window->isVisible);
+    }
+    DestroyImmediate(flagsObject);
 }
 
 }  // namespace

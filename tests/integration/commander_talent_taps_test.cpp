@@ -1,5 +1,6 @@
-// A commander's talent as a player raises it by taps against the local server: a tap on the
-// talent's slot opens the talent window (70 of the 90 parts of level 2, so no upgrade yet); the
+// A commander's talent as a player raises it by taps against the local server, from the city's
+// bottom menu to the commanders screen: a tap on the talent's slot in the screen's row opens the
+// talent window (70 of the 90 parts of level 2, so no upgrade yet); the
 // exchange button opens the conversion, where the needed-amount button selects the 20 missing of
 // the 25 universal parts and confirm converts them; the server's item push fills the bar, the
 // upgrade goes out once for two quick taps, and the accepted upgrade opens the result from level
@@ -18,13 +19,14 @@
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
-#include "platform/widgets/rect_transform.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace bluegray::integration {
 namespace {
@@ -58,28 +60,36 @@ class CommanderTalentTapsTest : public CityTapsTest {
                    << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
         return ::testing::AssertionSuccess();
     }
-    // The commanders screen by the bottom menu, its description closed, on commander 8.
-    UIWindowCommandersFullscreen* OpenOnCommander() {
+    // The commanders screen by the bottom menu, its description closed, on the commander (the
+    // arrows step to it).
+    UIWindowCommandersFullscreen* OpenOnCommander(std::uint32_t commander = kCommander) {
         Screens()->HideAll();
         UIComponentBottomMenu* menu = UIComponentBottomMenu::Find();
         if (menu == nullptr || !TapWhenReady(menu->_menuButton2)) return nullptr;
         auto* screen = CurrentAs<UIWindowCommandersFullscreen>();
         if (screen == nullptr) return nullptr;
-        if (Showing("Commander Description")) {
+        // The description opens two frames after the screen, once per newly owned commander.
+        const bool description = Pump(
+            [] {
+                const BaseScreen* current = Screens()->Current.Get();
+                return current != nullptr && current->Object().Name() == "Commander Description" &&
+                       !current->IsTransitioning();
+            },
+            std::chrono::seconds(1));
+        if (description) {
             SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
             if (close == nullptr || !PlayerInput::Tap(*close)) return nullptr;
         }
         if (CurrentAs<UIWindowCommandersFullscreen>() != screen) return nullptr;
-        for (std::size_t i = 0; i < screen->PickerIds().size() && screen->selectedCommanderId != kCommander;
+        for (std::size_t i = 0; i < screen->PickerIds().size() && screen->selectedCommanderId != commander;
              ++i)
             if (!TapWhenReady(screen->nextButton)) return nullptr;
-        return screen->selectedCommanderId == kCommander ? screen : nullptr;
+        return screen->selectedCommanderId == commander ? screen : nullptr;
     }
-    // The commander's row of talent slots, over the screen's portrait.
-    CommanderWindowTalentSlot* FirstTalentSlot(UIWindowCommandersFullscreen& screen) {
-        CommanderWindowTalentsHelper* row = CommanderWindowTalentsHelper::Build(screen.Object(), 150);
-        row->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 120};
-        row->Setup(CommandersHandler::Instance().GetCommander(kCommander));
+    // The first slot of the screen's row of talent slots.
+    static CommanderWindowTalentSlot* FirstTalentSlot(UIWindowCommandersFullscreen& screen) {
+        CommanderWindowTalentsHelper* row = screen.commanderTalentsHelper.Get();
+        if (row == nullptr) return nullptr;
         const auto slots = row->TalentsList();
         return slots.empty() ? nullptr : slots[0];
     }
@@ -94,6 +104,8 @@ TEST_F(CommanderTalentTapsTest, UniversalPartsMakeUpTheMissingPartsAndTheTalentI
     ASSERT_NE(screen, nullptr) << Current();
     CommanderWindowTalentSlot* slot = FirstTalentSlot(*screen);
     ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->AttachedCommander, CommandersHandler::Instance().GetCommander(kCommander));
+    EXPECT_EQ(Label(slot->talentLevelLabel), "1");
     ASSERT_TRUE(OnTop(slot->Object())) << Topmost(slot->Object());
     ASSERT_TRUE(PlayerInput::Tap(slot->Object()));
 
@@ -150,6 +162,48 @@ TEST_F(CommanderTalentTapsTest, UniversalPartsMakeUpTheMissingPartsAndTheTalentI
         const auto commander = CommandersHandler::Instance().GetCommander(kCommander);
         return commander && commander->staticData.Talents[0]->CurrentLevel == 2;
     }));
+}
+
+// The screen's sections follow the commander on show: its specialization's row, and a slot for
+// each of its talents only (commander 7 has two, 8 one, 10 is not owned), each tapping through to
+// that commander's talent window.
+TEST_F(CommanderTalentTapsTest, TheScreensTalentRowAndSpecializationFollowTheCommanderOnShow) {
+    ASSERT_TRUE(CityShown());
+    struct Case {
+        std::uint32_t commander;
+        const char* specialization;
+        std::vector<std::string> slots;  // the shown slots' levels ("" for none)
+    };
+    const Case cases[] = {
+        {7, "Infantry", {"1", ""}},
+        {8, "Cavalry", {"1"}},
+        {10, "Artillery", {""}},
+        {7, "Infantry", {"1", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commander);
+        UIWindowCommandersFullscreen* screen = OpenOnCommander(c.commander);
+        ASSERT_NE(screen, nullptr) << Current();
+        const auto rows = screen->Object().GetComponentsInChildren<CommanderSpecializationItem>();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(Label(rows[0]->specName), c.specialization);
+        std::vector<std::string> shown;
+        CommanderWindowTalentSlot* first = nullptr;
+        for (CommanderWindowTalentSlot* slot : screen->commanderTalentsHelper.Get()->TalentsList()) {
+            if (!slot->Object().ActiveInHierarchy()) continue;
+            if (first == nullptr) first = slot;
+            const Text* level = slot->talentLevelLabel.Get();
+            shown.push_back(level->Object().ActiveSelf() ? level->text : "");
+        }
+        EXPECT_EQ(shown, c.slots);
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(OnTop(first->Object())) << Topmost(first->Object());
+        ASSERT_TRUE(PlayerInput::Tap(first->Object()));
+        auto* talent = CurrentAs<UIWindowCommanderTalentUpgrade>();
+        ASSERT_NE(talent, nullptr) << Current();
+        EXPECT_EQ(talent->SelectedCommanderId, c.commander);
+        EXPECT_EQ(talent->SelectedTalentSlot, 0);
+    }
 }
 
 TEST_F(CommanderTalentTapsTest, TheGetMoreButtonListsThePartsSourcesInOrder) {

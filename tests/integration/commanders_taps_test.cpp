@@ -3,7 +3,8 @@
 // commander was never seen); the arrows step through every commander of the game with wrap-around;
 // Recruit on the summonable commander sends the recruitment, the server's push shows it owned and
 // its description opens; the level's plus opens the upgrade window, where an experience item is
-// used for the commander and the server's push redraws the progress.
+// used for the commander and the server's push redraws the progress, and its tavern button takes
+// the player to the tavern.
 #include "city/ui/ui_modal_stats.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
@@ -16,6 +17,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "ui/ports/store_windows.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,11 @@ TEST_F(CommandersTapsTest, TheLevelsPlusOpensTheUpgradeWindowWhereAnExperienceIt
         const auto rows = upgrade->Object().GetComponentsInChildren<UIItemForUse>();
         return rows.size() == 1 && rows[0]->multipleUseCount == 1;
     }));
+    // The tavern button hides every screen and shows the tavern (the older one: the local game's
+    // remote flags leave the new one off).
+    ASSERT_TRUE(TapWhenReady(upgrade->tavernButton));
+    EXPECT_TRUE(Showing(store_screens::TavernWindow)) << Current();
+    EXPECT_FALSE(screen->isVisible);
 }
 
 TEST_F(CommandersTapsTest, AMarchingCommanderRefusesUnequipAllAndTheScreenReopensOnTheLastOne) {

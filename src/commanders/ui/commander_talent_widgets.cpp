@@ -12,6 +12,7 @@
 #include "foundation/text/constants.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "items/ports/items_windows.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/ports/research_names_port.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"
@@ -316,8 +317,7 @@ void CommanderTalentHowToGetItem::OnClickGo() {
                 []() -> Routine { co_await UIWindowGeneralPopup::OpenCanvasStore(); }(), {});
             break;
         case talent_slot::ItemOrigin::Tavern:
-            if (screens != nullptr) screens->HideAll();
-            store_windows::OpenTavernWindow();
+            commander_sources::GoToTavern();
             break;
         case talent_slot::ItemOrigin::Event:
             if (screens != nullptr) screens->HideAll();
@@ -339,6 +339,20 @@ void CommanderTalentHowToGetItem::OnClickGo() {
                 toasts->Show(texts::Term("BlackMarketTitle"), texts::Term("BlackMarketLocked"), "_empty");
             }
             break;
+    }
+}
+
+void commander_sources::GoToTavern() {
+    ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr) return;
+    const auto* remote = FindObjectOfType<RemoteConfigManager>();
+    // Without the older window in the scene the new one is the only tavern there is.
+    if ((remote != nullptr && remote->NewTavernEnabled) || !screens->HasScreen(store_screens::TavernWindow)) {
+        screens->HideAll();
+        store_windows::OpenTavernWindow();
+    } else {
+        // One step: a plain show right after hiding everything would be dropped.
+        screens->HideAllAndShow(store_screens::TavernWindow);
     }
 }
 

@@ -135,4 +135,11 @@ class CommanderTalentHowToGetItem : public Component {
     void OnClickGo();
 };
 
+namespace commander_sources {
+
+// Hides every screen and opens the tavern: the new tavern window while the remote flag for it is
+// on, else the older one.
+void GoToTavern();
+
+}  // namespace commander_sources
 }  // namespace bluegray

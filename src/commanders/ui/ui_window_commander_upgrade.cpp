@@ -247,6 +247,10 @@ void UIWindowCommanderUpgrade::OnCommanderRefreshed(std::uint32_t commanderId) {
     SetupCommanderData();
 }
 
+void UIWindowCommanderUpgrade::OnClickGoToTavern() {
+    commander_sources::GoToTavern();
+}
+
 SceneObject* UIWindowCommanderUpgrade::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* root = SceneObject::Create(kScreenName, &parent);
@@ -319,6 +323,13 @@ SceneObject* UIWindowCommanderUpgrade::Build(SceneObject& parent) {
     SceneObject* sources = MakeRect("Sources", body, {1000, 1000}, {});
     sources->SetActive(false);
     window->sourcesArea = Weak<SceneObject>(sources);
+    // Under the list: the tavern, one of the places such items come from.
+    Button* tavern = MakeButton("Tavern", root, {360, 100}, {}, TermKey{"TavernBuildingName"}, 30);
+    views::AnchorToBottom(tavern->Object(), 150);
+    tavern->onClick.AddListener([self] {
+        if (UIWindowCommanderUpgrade* shown = self.Get()) shown->OnClickGoToTavern();
+    });
+    window->tavernButton = Weak<Button>(tavern);
     window->SetVisibility();
     return root;
 }

@@ -52,13 +52,15 @@ class UIWindowCommanderUpgrade : public BaseScreen {
     Weak<Slider> progressSlider;
     Weak<SceneObject> CurrentNextLevelArea, sourcesArea;
     Weak<Component> itemsList;
-    Weak<Button> closeButton;
+    Weak<Button> closeButton, tavernButton;
     std::int32_t shownItems = 0;
 
     void SetupForIncreaseLevel(std::shared_ptr<Commander> commander);
     void SetupForIncreaseRank(std::shared_ptr<Commander> commander);
     void OnUseItem(std::shared_ptr<Item> item, std::int32_t count);
     void OnCommanderRefreshed(std::uint32_t commanderId);
+    // The tavern button: every screen hidden, the tavern shown.
+    void OnClickGoToTavern();
 
     void OnShow() override;
     void OnHide() override;

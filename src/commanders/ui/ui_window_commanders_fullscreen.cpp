@@ -12,6 +12,7 @@
 #include "commanders/ui/commander_image_helper.hpp"
 #include "commanders/ui/commander_items_windows.hpp"
 #include "commanders/ui/commander_picker_order.hpp"
+#include "commanders/ui/commander_talent_widgets.hpp"
 #include "commanders/ui/commanders_screen_rules.hpp"
 #include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
@@ -47,6 +48,13 @@ constexpr const char* kCommanderDescription = "Commander Description";
 constexpr const char* kCommanderSkills = "Window - Commander Skills";
 constexpr const char* kCommanderAutoEquip = "Window - Commander AutoEquip";
 constexpr const char* kStatsModal = city_screens::Stats;
+// The height of one specialization row, as the specializations' helper stacks them.
+constexpr float kSpecializationRowHeight = 70;
+// The talent row as CommanderWindowTalentsHelper::Build lays it out: four slots 10 apart.
+constexpr float kTalentSlotSize = 110;
+constexpr float kTalentSlotGap = 10;
+constexpr float kTalentRowWidth = 4 * kTalentSlotSize + 3 * kTalentSlotGap;
+constexpr float kTalentPlatePadding = 15;
 
 void CommandersScreenToast(const char* term, const char* icon) {
     if (UINotification* toasts = UINotification::Instance())
@@ -193,6 +201,9 @@ void UIWindowCommandersFullscreen::SetupCommanderWindow(std::uint32_t commanderI
         }
         if (UICommandersPortraitSwipe* swipe = portraitSwipe.Get())
             swipe->ShowCommander(commander, withAnim, direction);
+        // The sections, one after another: specializations, talents, slots, rank, level.
+        SetupSpecializations(*commander);
+        SetupTalents(commander);
         SetupSlots(*commander);
         SetupRankSection(*commander);
         SetupLevelSection(*commander);
@@ -344,6 +355,42 @@ void UIWindowCommandersFullscreen::OpenBonuses() {
     screen_opener::Open<UIModalStatsBonusesSetup>(
         kStatsModal, false, screen_opener::StepText("SetForBonuses"),
         [](UIModalStatsBonusesSetup& stats) { stats.SetForBonuses(); });
+}
+
+void UIWindowCommandersFullscreen::SetupSpecializations(const Commander& commander) {
+    CommanderSpecializationHelper* helper = commanderSpecializationHelper.Get();
+    if (helper == nullptr) return;
+    helper->Setup(commander);
+    // The plate hangs from its top edge and holds every row (70 each).
+    if (RectTransform* plate = specializationsPlate.Get()) {
+        const std::size_t rows = commander.staticData.Specializations.size();
+        plate->Object().SetActive(rows > 0);
+        plate->sizeDelta.y = kSpecializationRowHeight * static_cast<float>(rows);
+    }
+}
+
+// Every slot of the row takes the commander on show; a slot past its talents is hidden rather than
+// left showing the previous commander's talent.
+void UIWindowCommandersFullscreen::SetupTalents(const std::shared_ptr<Commander>& commander) {
+    CommanderWindowTalentsHelper* row = commanderTalentsHelper.Get();
+    if (row == nullptr) return;
+    const auto& talents = commander->staticData.Talents;
+    std::size_t shownUpTo = 0;  // one past the last shown slot
+    for (CommanderWindowTalentSlot* slot : row->TalentsList()) {
+        const auto index = static_cast<std::size_t>(slot->SlotIndex());
+        const bool shown = index < talents.size() && talents[index] != nullptr;
+        slot->Object().SetActive(shown);
+        if (shown) shownUpTo = std::max(shownUpTo, index + 1);
+    }
+    row->Setup(commander);
+    // The plate reaches from the row's left end to its last shown slot.
+    if (RectTransform* plate = talentsPlate.Get()) {
+        plate->Object().SetActive(shownUpTo > 0);
+        const float width = kTalentPlatePadding * 2 + kTalentSlotSize * static_cast<float>(shownUpTo) +
+                            kTalentSlotGap * static_cast<float>(std::max<std::size_t>(shownUpTo, 1) - 1);
+        plate->sizeDelta.x = width;
+        plate->anchoredPosition.x = -kTalentRowWidth / 2 - kTalentPlatePadding + width / 2;
+    }
 }
 
 void UIWindowCommandersFullscreen::SetupLevelSection(const Commander& commander) {
@@ -568,6 +615,35 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     screen->previousButton = Weak<Button>(previous);
     Button* next = MakeButton("Next", elements, {100, 140}, {470, 120}, ">");
     screen->nextButton = Weak<Button>(next);
+
+    // The specializations on their plate, under the top's texts at the portrait's upper left.
+    {
+        Image* plate = Picture("Specializations", elements, {420, kSpecializationRowHeight}, {-300, 0});
+        plate->color = Color{0.1f, 0.1f, 0.12f, 0.85f};
+        auto* plateRect = plate->Object().GetComponent<RectTransform>();
+        plateRect->anchorMin = plateRect->anchorMax = {0.5f, 1};
+        plateRect->pivot = {0.5f, 1};
+        plateRect->anchoredPosition = {-300, -400};
+        screen->specializationsPlate = Weak<RectTransform>(plateRect);
+        SceneObject* rows = MakeRect("Rows", &plate->Object(), {400, 60});
+        auto* rowsRect = rows->GetComponent<RectTransform>();
+        rowsRect->anchorMin = rowsRect->anchorMax = {0.5f, 1};
+        rowsRect->anchoredPosition = {0, -kSpecializationRowHeight / 2};
+        screen->commanderSpecializationHelper =
+            Weak<CommanderSpecializationHelper>(rows->AddComponent<CommanderSpecializationHelper>());
+    }
+    // The talent slots across the portrait's foot, on a plate their levels stand out on.
+    {
+        Image* plate = Picture("Talents Plate", elements,
+                               {kTalentRowWidth + 2 * kTalentPlatePadding, kTalentSlotSize + 20}, {0, 0});
+        plate->color = Color{0.1f, 0.1f, 0.12f, 0.85f};
+        fromBottom(plate->Object(), 760);
+        screen->talentsPlate = Weak<RectTransform>(plate->Object().GetComponent<RectTransform>());
+        CommanderWindowTalentsHelper* talents =
+            CommanderWindowTalentsHelper::Build(*elements, kTalentSlotSize);
+        fromBottom(talents->Object(), 760);
+        screen->commanderTalentsHelper = Weak<CommanderWindowTalentsHelper>(talents);
+    }
 
     // The level and its experience bar.
     // The level's label stands partly over the portrait and partly over the scene: on its own plate.

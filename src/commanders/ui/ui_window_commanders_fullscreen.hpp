@@ -28,8 +28,11 @@ namespace bluegray {
 
 class Button;
 class Commander;
+class CommanderSpecializationHelper;
+class CommanderWindowTalentsHelper;
 class CommanderImageHelper;
 class Image;
+class RectTransform;
 class ScaleButton;
 class Slider;
 class Text;
@@ -68,6 +71,11 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     Weak<ScaleButton> autoEquipButton;
     Weak<Text> recruitSkillsButtonLabel;
     Weak<UIComponentRedDot> _redDot;
+    // The specializations, one row each on a plate that grows with them, and the talent slots.
+    Weak<CommanderSpecializationHelper> commanderSpecializationHelper;
+    Weak<RectTransform> specializationsPlate;
+    Weak<CommanderWindowTalentsHelper> commanderTalentsHelper;
+    Weak<RectTransform> talentsPlate;
     // The level section.
     Weak<Text> currentLevelLabel, xpLabel;
     Weak<Slider> slider;
@@ -115,6 +123,8 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     void BindPortraitSwipe();
     // The picker's list again, with the selection on `selectedId`, then its selection raised.
     void SetupPicker(std::uint32_t selectedId);
+    void SetupSpecializations(const Commander& commander);
+    void SetupTalents(const std::shared_ptr<Commander>& commander);
     void SetupLevelSection(const Commander& commander);
     void SetupRankSection(const Commander& commander);
     void SetupSlots(Commander& commander);

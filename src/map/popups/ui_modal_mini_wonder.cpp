@@ -500,14 +500,8 @@ bool UIModalMiniWonder::CheckRallyButtonStatus() const {
         const GridVector own = KingdomsHandler::GetDisplayGridPosition(_cacheResource->GridPosition);
         const auto kingdom =
             static_cast<std::uint32_t>(KingdomsHandler::GetDisplayKingdomId(_cacheResource->GridPosition));
-        const std::int64_t alliance = user ? user->AllianceId : 0;
-        for (const auto& [id, rally] : game.OffensiveRallies()) {
-            if (!rally || !rally->Owner || !rally->Target || rally->Owner->AllianceId != alliance) continue;
-            const float dx = rally->Target->DisplayCoordinates.x - own.x;
-            const float dy = rally->Target->DisplayCoordinates.y - own.y;
-            if (dx * dx + dy * dy < 1e-10f && rally->Target->KingdomId == kingdom)
-                state.allianceRalliesHere = true;
-        }
+        state.allianceRalliesHere =
+            wonder_popup::AllianceRalliesAt(game, user ? user->AllianceId : 0, own, kingdom);
     }
     const wonder_popup::Refusal refusal = wonder_popup::CheckRallyButtonStatus(state);
     if (refusal.title.empty()) return true;

@@ -218,6 +218,17 @@ void OnRefreshTitle(const JsonNode& body) {
     WonderToast(title.notice.title, title.notice.text, "reinforce_icon");
 }
 
+bool AllianceRalliesAt(const Game& game, std::int64_t allianceId, GridVector displayTarget,
+                       std::uint32_t displayKingdom) {
+    for (const auto& [id, rally] : game.OffensiveRallies()) {
+        if (!rally || !rally->Owner || !rally->Target || rally->Owner->AllianceId != allianceId) continue;
+        const float dx = rally->Target->DisplayCoordinates.x - displayTarget.x;
+        const float dy = rally->Target->DisplayCoordinates.y - displayTarget.y;
+        if (dx * dx + dy * dy < 1e-10f && rally->Target->KingdomId == displayKingdom) return true;
+    }
+    return false;
+}
+
 }  // namespace wonder_popup
 
 // ---- UIModalWonder
@@ -421,14 +432,8 @@ bool UIModalWonder::CheckRallyButtonStatus() const {
         const GridVector centre = WarZone::GetCenterDisplayCoordinates();
         const auto kingdom =
             static_cast<std::uint32_t>(KingdomsHandler::GetDisplayKingdomId(_cacheResource->GridPosition));
-        const std::int64_t alliance = user ? user->AllianceId : 0;
-        for (const auto& [id, rally] : game.OffensiveRallies()) {
-            if (!rally || !rally->Owner || !rally->Target || rally->Owner->AllianceId != alliance) continue;
-            const float dx = rally->Target->DisplayCoordinates.x - centre.x;
-            const float dy = rally->Target->DisplayCoordinates.y - centre.y;
-            if (dx * dx + dy * dy < 1e-10f && rally->Target->KingdomId == kingdom)
-                state.allianceRalliesHere = true;
-        }
+        state.allianceRalliesHere =
+            wonder_popup::AllianceRalliesAt(game, user ? user->AllianceId : 0, centre, kingdom);
     }
     const wonder_popup::Refusal refusal = wonder_popup::CheckRallyButtonStatus(state);
     if (refusal.title.empty()) return true;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "map/cache/map_cache_kinds.hpp"
+#include "model/state/grid_vector.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
@@ -32,6 +33,8 @@ class Button;
 class Image;
 class ScaleButton;
 class Text;
+
+class Game;
 
 namespace wonder_popup {
 
@@ -69,6 +72,9 @@ struct Refusal {
     std::string text;
 };
 Refusal CheckRallyButtonStatus(const RallyState& state);
+// A rally of the alliance aims at the target (display coordinates) in that display kingdom.
+bool AllianceRalliesAt(const Game& game, std::int64_t allianceId, GridVector displayTarget,
+                       std::uint32_t displayKingdom);
 
 // The toast of a tap on a disabled scout, rally or attack button.
 struct Warning {

@@ -1,6 +1,7 @@
 // The teleport's request and replies, the landmark copy after a change of kingdom, and the land
 // popups' rules: when the terrain popup's teleport is enabled and what its disabled tap says, the
-// war-zone note near a mini wonder, the landmark lookup, and the super-kingdom error modal's marks.
+// war-zone note near a mini wonder, the landmark lookup, the super-kingdom error modal's marks, and
+// the tile bonus line that keeps itself hidden.
 #include "map/definitions/wonders.hpp"
 #include "map/popups/map_teleport.hpp"
 #include "map/popups/ui_modal_super_kingdom_error.hpp"
@@ -9,6 +10,10 @@
 #include "model/state/landmark.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/ports/items_port.hpp"
 
@@ -302,6 +307,50 @@ TEST_F(LandAndTeleportTest, TheSuperKingdomErrorMarksAndBuyButton) {
     }
     EXPECT_STREQ(ske::MarkSprite(true), "mark_check");
     EXPECT_STREQ(ske::MarkSprite(false), "mark_x");
+}
+
+class TileBonusDisplayTest : public testing::SceneTest {
+  protected:
+    TileBonusDisplayTest() {
+        ProvideController();
+        Steps(1);
+        panel = SceneObject::Create("Panel");
+        panel->AddComponent<RectTransform>();
+        panel->SetActive(false);
+        display = &UITileBonusDisplay::Attach(*panel);
+    }
+    ~TileBonusDisplayTest() override { Game::Instance().m_User.reset(); }
+    void ShowElements() {
+        for (const Weak<SceneObject>& element : display->_displayElements) element.Get()->SetActive(true);
+    }
+    bool AnyShown() const {
+        for (const Weak<SceneObject>& element : display->_displayElements)
+            if (element.Get()->ActiveSelf()) return true;
+        return false;
+    }
+    SceneObject* panel = nullptr;
+    UITileBonusDisplay* display = nullptr;
+};
+
+TEST_F(TileBonusDisplayTest, ItHidesItsElementsAtOnceWithoutAPlayerAndAtTheFramesEndWithOne) {
+    ASSERT_EQ(display->_displayElements.size(), 2u);
+    EXPECT_FALSE(AnyShown()) << "hidden as it is built";
+
+    ShowElements();
+    panel->SetActive(true);
+    EXPECT_FALSE(AnyShown()) << "no player record: hidden at once";
+
+    panel->SetActive(false);
+    Game::Instance().m_User = std::make_shared<User>();
+    ShowElements();
+    panel->SetActive(true);
+    EXPECT_TRUE(AnyShown()) << "with a player record the elements wait for the end of the frame";
+    Steps(1);
+    EXPECT_FALSE(AnyShown());
+
+    ShowElements();
+    panel->SetActive(false);
+    EXPECT_FALSE(AnyShown()) << "hidden on hide";
 }
 
 }  // namespace

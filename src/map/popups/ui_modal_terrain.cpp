@@ -193,8 +193,41 @@ UIModalTerrain& UIModalTerrain::Attach(SceneObject& panel) {
         if (UIModalTerrain* popup = self.Get()) popup->OpenBookmarkModal();
     });
     content->_bookmark = Weak<Button>(bookmark);
+    UITileBonusDisplay::Attach(panel);
     panel.SetActive(wasActive);
     return *content;
+}
+
+UITileBonusDisplay& UITileBonusDisplay::Attach(SceneObject& panel) {
+    using namespace views;
+    SceneObject* row = MakeRect("Tile Bonus", &panel, {900, 50}, {0, 120});
+    auto* display = row->AddComponent<UITileBonusDisplay>();
+    display->_displayElements = {Weak<SceneObject>(MakeRect("Icon", row, {50, 50}, {-420, 0})),
+                                 Weak<SceneObject>(&Label("Text", row, {800, 50}, {40, 0}, 26)->Object())};
+    display->HideElements();
+    return *display;
+}
+
+void UITileBonusDisplay::OnEnable() {
+    if (Game::Instance().m_User) {
+        StartRoutine(HideAtEndOfFrame(Weak<UITileBonusDisplay>(this)));
+        return;
+    }
+    HideElements();
+}
+
+void UITileBonusDisplay::OnDisable() {
+    HideElements();
+}
+
+void UITileBonusDisplay::HideElements() {
+    for (const Weak<SceneObject>& element : _displayElements)
+        if (SceneObject* object = element.Get()) object->SetActive(false);
+}
+
+Routine UITileBonusDisplay::HideAtEndOfFrame(Weak<UITileBonusDisplay> self) {
+    co_await EndOfFrame{};
+    if (UITileBonusDisplay* display = self.Get()) display->HideElements();
 }
 
 void UIModalTerrain::OnEnable() {

@@ -14,8 +14,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/state/grid_vector.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 
@@ -100,6 +102,25 @@ class UIModalWarZone : public Component {
 
   protected:
     void OnEnable() override;
+};
+
+// The tile bonus line of the older popups: it keeps its display elements hidden. On show it hides
+// them at the end of the frame once the player record exists (the elements a layout pass turned on
+// that frame go too), or at once without one; on hide it hides them.
+class UITileBonusDisplay : public Component {
+  public:
+    std::vector<Weak<SceneObject>> _displayElements;
+
+    // A hidden "Tile Bonus" row under the panel, with its icon and text as the display elements.
+    static UITileBonusDisplay& Attach(SceneObject& panel);
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void HideElements();
+    static Routine HideAtEndOfFrame(Weak<UITileBonusDisplay> self);
 };
 
 class UIModalLandmarkTileDetails : public Component {

@@ -22,6 +22,7 @@
 #include "marches/reinforcements/ui_window_reinforcements_list.hpp"
 #include "marches/reinforcements/ui_window_wonder_reinforcements.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
+#include "military/ui/ui_window_college.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "platform/localization/localization.hpp"
@@ -342,6 +343,23 @@ TEST_F(ReinforceWindowsTapsTest, AMarchPresetIsSavedFromItsSlotAndResetWithTheIt
               R"({"id":"1048","slot":2})");
     EXPECT_EQ(dev.State().at("marches").at("presets").as_object().if_contains("2"), nullptr);
     EXPECT_NE(march_presets::FirstOf(Game::Instance().MarchPresetsList, 1), nullptr);
+
+    // A locked slot: asked first, then the college's combat research opens alone.
+    ASSERT_TRUE(CloseEverything());
+    Screens()->Show(UIModalMarchPresets::kScreenName);
+    panel = CurrentAs<UIModalMarchPresets>();
+    ASSERT_NE(panel, nullptr) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(panel->_presetsButtons[3].Get()->Object()));
+    question = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(question, nullptr) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(question->okButton.Get()->Object()));
+    ASSERT_TRUE(Showing(UIWindowBuildingDetails::kScreenName)) << Current();
+    military::UIWindowCollege* college = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        college = FindObjectOfType<military::UIWindowCollege>();
+        return college != nullptr && college->Object().ActiveInHierarchy() &&
+               static_cast<std::int32_t>(college->ViewType()) == 3;
+    })) << (college != nullptr ? static_cast<std::int32_t>(college->ViewType()) : -1);
 }
 
 TEST_F(ReinforceWindowsTapsTest, AWondersReinforcementsAreListedFromItsPopup) {

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "city/ports/city_university_port.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -14,7 +15,6 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/city_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -25,7 +25,8 @@ namespace bluegray {
 namespace {
 
 namespace mp = march_presets;
-constexpr std::int32_t kPresetsUniversity = 11;
+// The college's research category that unlocks more march presets.
+constexpr std::int32_t kCombatResearch = 3;
 
 }  // namespace
 
@@ -50,8 +51,8 @@ void UIMarchPresetItem::OpenSelectTroops() {
     }
     UIWindowGeneralPopup::ShowGeneral(
         [] {
-            // The college's research leads to more slots.
-            if (Ports::Get<CityPort>().OpenBuildingDetails(kPresetsUniversity)) return;
+            // The college's combat research leads to more slots.
+            if (Ports::Get<CityUniversityPort>().OpenUniversityResearch(kCombatResearch)) return;
             if (UIModal* modals = UIModal::Instance()) modals->HideAll();
             if (UINotification* toasts = UINotification::Instance())
                 toasts->Show(texts::Term("NoCollegeTitle"), texts::Term("NoCollegeDescription"),

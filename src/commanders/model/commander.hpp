@@ -174,6 +174,8 @@ class Commander final : public HeroSkillTypes::SkillOwner {
     bool IsSummonable() const;
     // Owned, and one of its talents can be upgraded.
     bool CanUpgradeAnyTalent() const;
+    // The talent in that slot; none for a slot outside its talents.
+    std::shared_ptr<CommanderTalent> TalentAt(std::int32_t slot) const;
     // The experience it can still take before the highest level of its rank (rank 1 below 2); 0
     // when it already holds as much or more.
     std::uint64_t GeMaxRemainingExperience() const;

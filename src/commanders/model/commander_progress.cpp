@@ -115,6 +115,11 @@ bool Commander::CanUpgradeAnyTalent() const {
                        [](const auto& talent) { return talent && talent->CanUpgrade(); });
 }
 
+std::shared_ptr<CommanderTalent> Commander::TalentAt(std::int32_t slot) const {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= staticData.Talents.size()) return nullptr;
+    return staticData.Talents[static_cast<std::size_t>(slot)];
+}
+
 std::uint64_t Commander::GeMaxRemainingExperience() const {
     const std::int32_t rank = playerData.Rank < 2 ? 1 : playerData.Rank;
     const auto cap = static_cast<std::int64_t>(GetMaxLevelForRank(rank));

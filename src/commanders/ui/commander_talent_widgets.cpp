@@ -114,11 +114,9 @@ void CommanderWindowTalentSlot::Setup(std::shared_ptr<Commander> cmd, bool showU
     AttachedCommander = std::move(cmd);
     enableUpgradeButton = true;
     if (!AttachedCommander) return;
-    const auto& talents = AttachedCommander->staticData.Talents;
-    const std::int32_t index = SlotIndex();
-    if (index >= static_cast<std::int32_t>(talents.size()) || !talents[static_cast<std::size_t>(index)])
-        return;
-    _talent = talents[static_cast<std::size_t>(index)];
+    std::shared_ptr<CommanderTalent> talent = AttachedCommander->TalentAt(SlotIndex());
+    if (!talent) return;
+    _talent = std::move(talent);
     const auto part = _talent->PartItem();
     CommanderTalentHelper::Setup(part.value_or(ItemsPort::CatalogueEntry{}), *AttachedCommander, nullptr);
     const talent_slot::SlotLook look =
@@ -142,11 +140,10 @@ void CommanderWindowTalentSlot::SetupForReport(std::shared_ptr<Commander> cmd,
     AttachedCommander = std::move(cmd);
     enableUpgradeButton = false;
     if (!AttachedCommander) return;
-    const auto& talents = AttachedCommander->staticData.Talents;
     const std::int32_t index = SlotIndex();
-    if (index >= static_cast<std::int32_t>(talents.size()) || !talents[static_cast<std::size_t>(index)])
-        return;
-    _talent = talents[static_cast<std::size_t>(index)];
+    std::shared_ptr<CommanderTalent> talent = AttachedCommander->TalentAt(index);
+    if (!talent) return;
+    _talent = std::move(talent);
     CommanderTalentHelper::Setup(_talent->PartItem().value_or(ItemsPort::CatalogueEntry{}),
                                  *AttachedCommander, &*_scoutReportCommander);
     const talent_slot::ReportSlotLook look = talent_slot::ReportLook(report.Talents, index);
@@ -288,11 +285,7 @@ void CommanderTalentHowToGetItem::SetupFor(std::shared_ptr<Commander> cmd, talen
     AttachedCommander = std::move(cmd);
     if (isForTalent) {
         TalentSlotIndex = slotIndex;
-        const auto& talents = AttachedCommander ? AttachedCommander->staticData.Talents
-                                                : std::vector<std::shared_ptr<CommanderTalent>>{};
-        AttachedTalent = slotIndex >= 0 && slotIndex < static_cast<std::int32_t>(talents.size())
-                             ? talents[static_cast<std::size_t>(slotIndex)]
-                             : nullptr;
+        AttachedTalent = AttachedCommander ? AttachedCommander->TalentAt(slotIndex) : nullptr;
     }
     Type = origin;
     const auto sprite = std::find_if(spriteData.begin(), spriteData.end(),

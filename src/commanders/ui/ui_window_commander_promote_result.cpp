@@ -92,11 +92,9 @@ void UIWindowCommanderPromoteResult::Draw() {
 
 void UIWindowCommanderPromoteResult::SetupAsTalentUpgrade() {
     PromoteClear(talentBonusesArea);
-    const auto& talents = AttachedCommander->staticData.Talents;
-    if (TalentSlotIndex < 0 || static_cast<std::size_t>(TalentSlotIndex) >= talents.size() ||
-        !talents[static_cast<std::size_t>(TalentSlotIndex)])
-        return;
-    const CommanderTalent& held = *talents[static_cast<std::size_t>(TalentSlotIndex)];
+    const std::shared_ptr<CommanderTalent> talent = AttachedCommander->TalentAt(TalentSlotIndex);
+    if (!talent) return;
+    const CommanderTalent& held = *talent;
     views::SetText(previousLevelLabel, std::to_string(PreviousLevel));
     views::SetText(currentLevelLabel, std::to_string(PreviousLevel + 1));
     const CommanderTalent::Level* before = held.GetLevelData(PreviousLevel);

@@ -51,12 +51,7 @@ void OpenConvertTalent(std::shared_ptr<Commander> commander, std::int32_t slotIn
 void UIWindowCommanderTalentConvert::Setup(std::shared_ptr<Commander> cmd, std::int32_t slotIndex) {
     AttachedCommander = std::move(cmd);
     TalentSlotIndex = slotIndex;
-    AttachedTalent = nullptr;
-    if (AttachedCommander) {
-        const auto& talents = AttachedCommander->staticData.Talents;
-        if (slotIndex >= 0 && static_cast<std::size_t>(slotIndex) < talents.size())
-            AttachedTalent = talents[static_cast<std::size_t>(slotIndex)];
-    }
+    AttachedTalent = AttachedCommander ? AttachedCommander->TalentAt(slotIndex) : nullptr;
     counts.Clear();
     Refresh();
 }

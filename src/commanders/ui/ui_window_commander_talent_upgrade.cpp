@@ -30,12 +30,6 @@ namespace {
 
 constexpr float kTalentUpgradeRowHeight = 56;
 
-const CommanderTalent* TalentUpgradeTalentOf(const Commander& commander, std::int32_t slot) {
-    const auto& talents = commander.staticData.Talents;
-    if (slot < 0 || static_cast<std::size_t>(slot) >= talents.size()) return nullptr;
-    return talents[static_cast<std::size_t>(slot)].get();
-}
-
 void TalentUpgradeGrey(Button& button, bool grey, const std::string& material) {
     for (Image* image : button.Object().GetComponentsInChildren<Image>(true))
         image->material = grey ? material : std::string();
@@ -101,7 +95,7 @@ void UIWindowCommanderTalentUpgrade::Refresh() {
     ClearBonusRows();
     SelectedCommander = CommandersHandler::Instance().GetCommander(SelectedCommanderId);
     if (!SelectedCommander) return;
-    const CommanderTalent* talent = TalentUpgradeTalentOf(*SelectedCommander, SelectedTalentSlot);
+    const CommanderTalent* talent = SelectedCommander->TalentAt(SelectedTalentSlot).get();
     if (talent == nullptr) return;
     if (CommanderWindowTalentSlot* header = headerTalent.Get())
         header->SetupForSlotIndex(SelectedCommander, SelectedTalentSlot, false);
@@ -169,7 +163,7 @@ void UIWindowCommanderTalentUpgrade::Refresh() {
 
 void UIWindowCommanderTalentUpgrade::OnUpgradeButtonPressed() {
     if (!canUpgradeTalent || doingUpgrade || !SelectedCommander) return;
-    const CommanderTalent* talent = TalentUpgradeTalentOf(*SelectedCommander, SelectedTalentSlot);
+    const CommanderTalent* talent = SelectedCommander->TalentAt(SelectedTalentSlot).get();
     if (talent == nullptr) return;
     doingUpgrade = true;
     const std::int32_t level = talent->CurrentLevel;

@@ -374,11 +374,10 @@ void UIWindowCommandersFullscreen::SetupSpecializations(const Commander& command
 void UIWindowCommandersFullscreen::SetupTalents(const std::shared_ptr<Commander>& commander) {
     CommanderWindowTalentsHelper* row = commanderTalentsHelper.Get();
     if (row == nullptr) return;
-    const auto& talents = commander->staticData.Talents;
     std::size_t shownUpTo = 0;  // one past the last shown slot
     for (CommanderWindowTalentSlot* slot : row->TalentsList()) {
         const auto index = static_cast<std::size_t>(slot->SlotIndex());
-        const bool shown = index < talents.size() && talents[index] != nullptr;
+        const bool shown = commander->TalentAt(slot->SlotIndex()) != nullptr;
         slot->Object().SetActive(shown);
         if (shown) shownUpTo = std::max(shownUpTo, index + 1);
     }

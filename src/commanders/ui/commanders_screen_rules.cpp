@@ -3,8 +3,24 @@
 #include <algorithm>
 
 #include "commanders/model/commander.hpp"
+#include "model/state/texts.hpp"
 
 namespace bluegray::commanders_screen {
+
+std::string RarityText(ItemRarity rarity) {
+    switch (static_cast<std::int32_t>(rarity)) {
+        case 1:
+            return texts::Term("ItemRarityTextCommon");
+        case 2:
+            return texts::Term("ItemRarityTextRare");
+        case 3:
+            return texts::Term("ItemRarityTextEpic");
+        case 4:
+            return texts::Term("ItemRarityTextLegendary");
+        default:
+            return {};
+    }
+}
 
 Choice ChooseCommander(std::uint32_t forced, std::uint32_t firstUnseen, std::uint32_t remembered,
                        std::uint32_t firstOwned) {

@@ -14,8 +14,13 @@
 namespace bluegray {
 
 class Commander;
+enum class ItemRarity : std::int32_t;
 
 namespace commanders_screen {
+
+// The items' rarity text ("ItemRarityText" + the rarity's name) that names a commander's rarity on
+// the screen and in its description; empty for none.
+std::string RarityText(ItemRarity rarity);
 
 struct Choice {
     std::uint32_t id = 0;

@@ -6,6 +6,7 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_talent_widgets.hpp"
+#include "commanders/ui/commanders_screen_rules.hpp"
 #include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/state/texts.hpp"
@@ -20,25 +21,6 @@
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
-namespace {
-
-// The items' rarity text ("ItemRarityText" + the rarity's name); empty for none.
-std::string DescriptionRarityText(ItemRarity rarity) {
-    switch (static_cast<std::int32_t>(rarity)) {
-        case 1:
-            return texts::Term("ItemRarityTextCommon");
-        case 2:
-            return texts::Term("ItemRarityTextRare");
-        case 3:
-            return texts::Term("ItemRarityTextEpic");
-        case 4:
-            return texts::Term("ItemRarityTextLegendary");
-        default:
-            return {};
-    }
-}
-
-}  // namespace
 
 void OpenCommanderDescription(std::shared_ptr<Commander> cmd) {
     if (!cmd || ScreenManager::Find() == nullptr) return;
@@ -71,7 +53,7 @@ void UIWindowCommanderDescription::RefreshPage() {
     if (!AttachedCommander) return;
     const Commander& commander = *AttachedCommander;
     const ItemRarity rarity = commander.staticData.CommanderRarity;
-    views::SetText(commanderRarityLabel, DescriptionRarityText(rarity));
+    views::SetText(commanderRarityLabel, commanders_screen::RarityText(rarity));
     views::SetText(commanderNameLabel, Utils::EscapeRichText(commander.Name()));
     views::SetText(commanderCountryLabel, commander.CountryName());
     if (Image* flag = commanderCountryFlag.Get()) {

@@ -66,22 +66,6 @@ void CommandersScreenShow(const char* name) {
     if (ScreenManager::Find() != nullptr) screen_opener::Open(name, false);
 }
 
-// The term of the items' rarity text ("ItemRarityText" + the rarity's name).
-std::string CommandersScreenRarityText(ItemRarity rarity) {
-    switch (static_cast<std::int32_t>(rarity)) {
-        case 1:
-            return texts::Term("ItemRarityTextCommon");
-        case 2:
-            return texts::Term("ItemRarityTextRare");
-        case 3:
-            return texts::Term("ItemRarityTextEpic");
-        case 4:
-            return texts::Term("ItemRarityTextLegendary");
-        default:
-            return {};
-    }
-}
-
 void CommandersScreenLog(const char* target, const Commander& commander, const char* state = nullptr) {
     JsonObject record;
     record["target"] = target;
@@ -192,7 +176,7 @@ void UIWindowCommandersFullscreen::SetupCommanderWindow(std::uint32_t commanderI
         const ItemRarity rarity = commander->staticData.CommanderRarity;
         if (Image* color = commanderRarityColorImage.Get())
             color->color = TroopsAndCommandersCommonData::Instance().GetBackgroundColorForRarity(rarity);
-        views::SetText(commanderRarityLabel, CommandersScreenRarityText(rarity));
+        views::SetText(commanderRarityLabel, commanders_screen::RarityText(rarity));
         views::SetText(commanderNameLabel, Utils::EscapeRichText(commander->Name()));
         views::SetText(commanderCountryLabel, commander->CountryName());
         if (Image* flag = commanderCountryFlag.Get()) {

@@ -1,5 +1,6 @@
 #include "map/popups/map_modals_host.hpp"
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -231,45 +232,33 @@ bool ResourceCentreMembersHostShown() {
     return action != nullptr && action->ActiveSelf() && (toasts == nullptr || toasts->Queued().empty());
 }
 
+// A host whose opening is a tap routine on the controller, shown once `shown` holds.
+ScreenHosts::Host TapRoutineHost(const char* container, std::function<Routine()> tap, bool (*shown)()) {
+    ScreenHosts::Host host;
+    host.container = container;
+    host.open = [tap = std::move(tap)] {
+        GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+        if (controller == nullptr) return false;
+        controller->StartRoutine(tap());
+        return true;
+    };
+    host.shown = shown;
+    return host;
+}
+
 }  // namespace
 
 ScreenHosts::Host ResourceCentreMembersHost() {
-    ScreenHosts::Host host;
-    host.container = "Map Modals";
-    host.open = [] {
-        GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
-        if (controller == nullptr) return false;
-        controller->StartRoutine(ResourceCentreMembersHostTap());
-        return true;
-    };
-    host.shown = &ResourceCentreMembersHostShown;
-    return host;
+    return TapRoutineHost("Map Modals", &ResourceCentreMembersHostTap, &ResourceCentreMembersHostShown);
 }
 
 ScreenHosts::Host MiniWonderHost() {
-    ScreenHosts::Host host;
-    host.container = "Kingdom View";
-    host.open = [] {
-        GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
-        if (controller == nullptr) return false;
-        controller->StartRoutine(MiniWonderHostTap(&HostIsMiniWonder));
-        return true;
-    };
-    host.shown = &MiniWonderHostShown;
-    return host;
+    return TapRoutineHost(
+        "Kingdom View", [] { return MiniWonderHostTap(&HostIsMiniWonder); }, &MiniWonderHostShown);
 }
 
 ScreenHosts::Host Host() {
-    ScreenHosts::Host host;
-    host.container = "Kingdom View";
-    host.open = [] {
-        GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
-        if (controller == nullptr) return false;
-        controller->StartRoutine(MapModalsHostTap());
-        return true;
-    };
-    host.shown = &MapModalsHostShown;
-    return host;
+    return TapRoutineHost("Kingdom View", &MapModalsHostTap, &MapModalsHostShown);
 }
 
 }  // namespace bluegray::map_modals_host

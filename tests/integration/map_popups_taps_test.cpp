@@ -1,10 +1,13 @@
 // The tile popup's monster content as a player meets it against the local server: from the city
 // the switch button shows the map, a tap on the monster's tile opens "Map Modals" with the
-// monster's name, level and attack button, and a tap on a fort's tile with its rally button; each
-// passes the layout check at 1080 x 1920.
+// monster's name, level, loot and attack button, and a tap on a fort's tile with its rally button;
+// each passes the layout check at 1080 x 1920. As a member of an alliance the player rallies against
+// the fort through the select-troops window, and opens a castle's alliance profile from its row.
 #include "core/game/game_manager.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "map/cache/map_cache_kinds.hpp"
+#include "map/cache/map_cache_store.hpp"
+#include "map/popups/map_popup_rewards.hpp"
 #include "map/popups/ui_modal_castle.hpp"
 #include "map/popups/ui_modal_gather.hpp"
 #include "map/popups/ui_modal_mini_wonder.hpp"
@@ -13,6 +16,12 @@
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "marches/core/march_requests.hpp"
+#include "marches/ports/select_troops_window.hpp"
+#include "marches/ui/ui_rally_options_selector.hpp"
+#include "marches/ui/ui_window_select_troops.hpp"
+#include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -26,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -46,7 +57,17 @@ constexpr GridVector kMiniWonder{6472, 520};
 
 class MapPopupsTapsTest : public CityTapsTest {
   protected:
-    MapPopupsTapsTest() {
+    // A member plays with the fixture of a player in alliance 77 who has a hall of war.
+    explicit MapPopupsTapsTest(bool allianceMember = false) {
+        if (allianceMember) {
+            const std::filesystem::path fixtures =
+                std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
+            std::filesystem::create_directories(fixtures);
+            member_ = fixtures / "initGame-alliance.json";
+            std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json",
+                                       member_, std::filesystem::copy_options::overwrite_existing);
+            dev.Reset();
+        }
         // The popup's terms come from the server's tables.
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
@@ -115,6 +136,16 @@ class MapPopupsTapsTest : public CityTapsTest {
         Screens()->HideAll();
         Pump([] { return Screens()->Current.Get() == nullptr; });
     }
+    ~MapPopupsTapsTest() override {
+        if (!member_.empty()) std::filesystem::remove(member_);
+    }
+
+    std::filesystem::path member_;
+};
+
+class MapPopupsMemberTapsTest : public MapPopupsTapsTest {
+  protected:
+    MapPopupsMemberTapsTest() : MapPopupsTapsTest(true) {}
 };
 
 TEST_F(MapPopupsTapsTest, MonsterAndFortContentsPassTheLayoutCheck) {
@@ -130,6 +161,9 @@ TEST_F(MapPopupsTapsTest, MonsterAndFortContentsPassTheLayoutCheck) {
     EXPECT_NE(monster->_name->text.find('2'), std::string::npos) << monster->_name->text;
     EXPECT_TRUE(monster->_actionArea->ActiveInHierarchy());
     EXPECT_FALSE(monster->_expireIn->Object().ActiveSelf());
+    // Experience, resources and speed-ups, then the level's two catalogue items (and the prizes of
+    // the events running).
+    EXPECT_GE(map_popup_rewards::CellCount(*monster->_rewards), 5);
     EXPECT_EQ(LayoutProblems(), "");
     CloseAll();
 
@@ -137,6 +171,8 @@ TEST_F(MapPopupsTapsTest, MonsterAndFortContentsPassTheLayoutCheck) {
     ASSERT_NE(fort, nullptr) << Current();
     EXPECT_EQ(fort, monster);  // monsters and forts share one content
     EXPECT_EQ(views::Caption(fort->_actionButton.Get())->text, Localization::Instance().Get("Rally"));
+    // The fixed three, the alliance gift of the fort level and its item, at least.
+    EXPECT_GE(map_popup_rewards::CellCount(*fort->_rewards), 5);
     EXPECT_EQ(LayoutProblems(), "");
 }
 
@@ -150,6 +186,7 @@ TEST_F(MapPopupsTapsTest, CastleContentsByRelationPassTheLayoutCheck) {
     UIModalCastle* own = TapTile<UIModalCastle>(kOwnCastle, tile_looks::TileType::Castle);
     ASSERT_NE(own, nullptr) << Current();
     EXPECT_TRUE(own->_openCastle->Object().ActiveSelf());
+    EXPECT_FALSE(own->_bookmark->Object().ActiveSelf()) << "the fixture's bookmark stands on it";
     EXPECT_FALSE(own->_enemy->ActiveSelf());
     EXPECT_FALSE(own->_ally->ActiveSelf());
     EXPECT_EQ(LayoutProblems(), "");
@@ -162,6 +199,8 @@ TEST_F(MapPopupsTapsTest, CastleContentsByRelationPassTheLayoutCheck) {
     EXPECT_TRUE(rival->_enemy->ActiveSelf());
     EXPECT_NE(rival->_owner->text.find("Rival"), std::string::npos) << rival->_owner->text;
     EXPECT_NE(rival->_kills->text.find('-'), std::string::npos) << rival->_kills->text;
+    EXPECT_TRUE(rival->_bookmark->Object().ActiveSelf());
+    EXPECT_FALSE(views::Interactable(rival->_allianceRow)) << "no alliance: the row opens nothing";
     EXPECT_EQ(LayoutProblems(), "");
     // A rally on a castle below level 15 without an alliance is refused with a toast.
     const std::size_t toasts = UINotification::Instance()->Queued().size();
@@ -278,6 +317,72 @@ TEST_F(MapPopupsTapsTest, AMiniWondersPopupShowsItsStateAndActionsAndPassesTheLa
     // The close button hides it, and its countdown with it.
     ASSERT_TRUE(PlayerInput::Tap(*PlayerInput::Find(popup->Object().Path() + "/Close Button")));
     EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; })) << Current();
+}
+
+// The fort's rally button, its checks passed, opens the select-troops window for a fort rally; a
+// preparation time and the march tap start the rally on the server, whose push puts it in the
+// player's offensive rallies, and every screen closes.
+TEST_F(MapPopupsMemberTapsTest, AFortsRallyButtonAndTheSelectTroopsMarchStartTheRally) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("MonsterLevelTitlePopUp"); }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().UserTroopsJson != nullptr; }));
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"fort": {"x": 6454, "y": 486, "level": 1, "type": 1}})").as_object());
+    UIModalMonster* fort = TapTile(kFort, tile_looks::TileType::Monster);
+    ASSERT_NE(fort, nullptr) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(fort->_actionButton->Object()));
+    ASSERT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
+    auto* window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+    ASSERT_NE(window, nullptr);
+    UIRallyOptionsSelector* options = window->rallyOptions.Get();
+    ASSERT_TRUE(Pump([&] { return options->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(PlayerInput::Tap(options->_buttons[1]->Object()));  // 15 minutes
+    ASSERT_TRUE(Pump([&] { return !options->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(Pump([&] { return window->State().SelectedMarchSize() > 0; }));
+    ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
+
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(march_requests::kStartRally).empty(); }));
+    const JsonObject sent = dev.Requests(march_requests::kStartRally).at(0).as_object();
+    EXPECT_EQ(sent.at("minutes"), "15");
+    EXPECT_EQ(sent.at("x"), "6454");
+    EXPECT_EQ(sent.at("y"), "486");
+    const std::uint64_t player = Game::Instance().m_User->Id;
+    EXPECT_TRUE(Pump([&] { return Game::Instance().OffensiveRallies().contains(player); }));
+    EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; })) << Current();
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+// A castle of another alliance with a wonder title: its title line shows, and a tap on its alliance
+// row opens that alliance's profile as the server gives it.
+TEST_F(MapPopupsMemberTapsTest, ACastlesTitlesShowAndItsAllianceRowOpensTheProfile) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("OpenCastle"); }));
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"castle": {"x": 6454, "y": 490, "id": 2101, "name": "Tor Ash",
+                                                      "level": 9, "allianceId": 78, "allianceAcronym": "OAK",
+                                                      "allianceName": "Oak Wardens", "power": 900,
+                                                      "titles": {"12": 1}}})")
+                 .as_object());
+    ASSERT_TRUE(Pump([] {
+        auto record = MapCacheStore::GetMapCachedResourceForGridPosition(kEnemyCastle);
+        return record != nullptr && record->OwnerName == "Tor Ash";
+    }));
+    UIModalCastle* castle = TapTile<UIModalCastle>(kEnemyCastle, tile_looks::TileType::Castle);
+    ASSERT_NE(castle, nullptr) << Current();
+    EXPECT_TRUE(castle->_titleRow->ActiveSelf());
+    // The king's title of real kingdom 12, under that kingdom's shown number.
+    EXPECT_NE(
+        castle->_assignedTitle->text.find(fmt::format("[{}]", KingdomsHandler::GetDisplayKingdomId(12))),
+        std::string::npos)
+        << castle->_assignedTitle->text;
+    EXPECT_NE(castle->_alliance->text.find("Oak Wardens"), std::string::npos) << castle->_alliance->text;
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(views::Interactable(castle->_allianceRow));
+    ASSERT_TRUE(PlayerInput::Tap(castle->_allianceRow->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.getAllianceDetails").empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.allianceHandler.getAllianceDetails").at(0)),
+              R"({"id":78})");
+    EXPECT_TRUE(Showing("Alliance Profile")) << Current();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "marches/ports/select_troops_window.hpp"
 #include "marches/ui/ui_rally_options_selector.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
+#include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "platform/localization/localization.hpp"
@@ -31,6 +32,7 @@
 #include "ui/core/layout_check.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 #include <gtest/gtest.h>
@@ -54,6 +56,7 @@ constexpr GridVector kOwnGathering{6444, 500};
 constexpr GridVector kMonument{6456, 510};
 constexpr GridVector kResourceCentre{6450, 520};
 constexpr GridVector kMiniWonder{6472, 520};
+constexpr GridVector kWagon{6442, 486};
 
 class MapPopupsTapsTest : public CityTapsTest {
   protected:
@@ -383,6 +386,70 @@ TEST_F(MapPopupsMemberTapsTest, ACastlesTitlesShowAndItsAllianceRowOpensTheProfi
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.allianceHandler.getAllianceDetails").at(0)),
               R"({"id":78})");
     EXPECT_TRUE(Showing("Alliance Profile")) << Current();
+}
+
+// The blacksmith wagon, a resource tile of the super kingdom with the items it may give, and the
+// bookmark button once every bookmark slot is taken.
+TEST_F(MapPopupsTapsTest, TheWagonTheSuperKingdomsItemsAndAFullBookmarkList) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("ResourceQuantity"); }));
+    const auto shown = [](const auto& weak) {
+        return weak.Get() != nullptr && weak->Object().ActiveInHierarchy();
+    };
+    const auto tap = [this](GridVector at, tile_looks::TileType kind) {
+        KingdomGridHandler::Instance->CenterGridPosition(at);
+        Pump([n = 0]() mutable { return ++n > 3; });
+        return TapTile<UIModalGather>(at, kind);
+    };
+
+    // The blacksmith wagon, a gather point of its own kind: its own picture; its occupy takes a tap
+    // only in the battle stage of the alliance-versus-alliance event.
+    dev.Push("onRefreshTile", boost::json::parse(R"({"resource": {"x": 6442, "y": 486, "id": 7201, "type": 27,
+                                                              "level": 1, "quantity": 40}})")
+                                  .as_object());
+    ASSERT_TRUE(Pump([] {
+        auto record = MapCacheStore::GetMapCachedResourceForGridPosition(kWagon);
+        return record != nullptr && record->MapResourceType == MapCacheResource::ResourceType::Wagon;
+    }));
+    auto* gather = tap(kWagon, tile_looks::TileType::Resource);
+    ASSERT_NE(gather, nullptr) << Current();
+    EXPECT_EQ(gather->ViewKind(), gather_popup::ViewType::AvA);
+    EXPECT_EQ(gather->_icon->spriteName, "ava-BlacksmithWagon");
+    ASSERT_TRUE(shown(gather->_occupy));
+    const auto& ava = Game::Instance().AvAEvent;
+    EXPECT_EQ(views::Interactable(gather->_occupy), ava && ava->CurrentStage() == AvAStages::Type::Battle);
+    EXPECT_FALSE(gather->_items->Object().ActiveSelf());
+    EXPECT_EQ(LayoutProblems(), "");
+    CloseAll();
+
+    // A stone tile of level 2 in the super kingdom lists the two items it may give.
+    const GridVector super = KingdomsHandler::GetGridPosition(250, 550, 900);
+    dev.Push("onRefreshTile", boost::json::parse(fmt::format(R"({{"resource": {{"x": {}, "y": {}, "id": 7101,
+                                                              "type": 1, "level": 2, "quantity": 9000}}}})",
+                                                             super.x, super.y))
+                                  .as_object());
+    ASSERT_TRUE(Pump([&] { return MapCacheStore::GetMapCachedResourceForGridPosition(super) != nullptr; }));
+    gather = tap(super, tile_looks::TileType::Resource);
+    ASSERT_NE(gather, nullptr) << Current();
+    EXPECT_TRUE(gather->_items->Object().ActiveInHierarchy());
+    EXPECT_EQ(map_popup_rewards::CellCount(*gather->_items), 2);
+    EXPECT_EQ(LayoutProblems(), "");
+    CloseAll();
+
+    // With every bookmark slot taken, the bookmark button tells so instead of offering the form.
+    Game& game = Game::Instance();
+    game.m_BookmarksCapacity = static_cast<std::int32_t>(game.m_Bookmarks.size());
+    gather = tap(kWoodTile, tile_looks::TileType::Resource);
+    ASSERT_NE(gather, nullptr) << Current();
+    ASSERT_TRUE(shown(gather->_bookmark));
+    ASSERT_TRUE(PlayerInput::Tap(gather->_bookmark->Object()));
+    UIWindowGeneralPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+        return popup != nullptr && !popup->IsTransitioning();
+    })) << Current();
+    EXPECT_EQ(popup->header->text, Localization::Instance().Get("BookmarkWindowTitle"));
+    EXPECT_EQ(popup->content->text, Localization::Instance().Get("BookmarkCapacityReached"));
 }
 
 }  // namespace

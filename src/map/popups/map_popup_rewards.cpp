@@ -24,17 +24,24 @@ RectTransform* RewardRowContent(const ScrollRect& row) {
     return row.content.Get();
 }
 
+// The scale the row draws its cells at: the content's own.
+float RewardRowScale(const RectTransform& content) {
+    return content.localScale.x > 0 ? content.localScale.x : 1.0f;
+}
+
 }  // namespace
 
-ScrollRect* MakeRow(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+ScrollRect* MakeRow(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float cellScale) {
     SceneObject* view = views::MakeRect(name, parent, size, at);
     view->AddComponent<Image>()->color = Color{0, 0, 0, 0};  // catches the drags
     view->AddComponent<RectMask2D>();
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->vertical = false;
-    SceneObject* content = views::MakeRect("Content", view, {size.x, size.y});
+    // The content is scaled with its cells; in its own units it spans the frame.
+    SceneObject* content = views::MakeRect("Content", view, {size.x / cellScale, size.y / cellScale});
     auto* rect = content->GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0.5f};
+    rect->localScale = {cellScale, cellScale, 1};
     scroll->content = Weak<RectTransform>(rect);
     return scroll;
 }
@@ -44,8 +51,10 @@ void Clear(ScrollRect& row) {
     if (content == nullptr) return;
     for (SceneObject* child : content->Object().Children()) DestroyImmediate(child);
     content->anchoredPosition = {0, 0};
-    if (const auto* frame = row.Object().GetComponent<RectTransform>())
-        content->sizeDelta = {frame->sizeDelta.x, frame->sizeDelta.y};
+    if (const auto* frame = row.Object().GetComponent<RectTransform>()) {
+        const float scale = RewardRowScale(*content);
+        content->sizeDelta = {frame->sizeDelta.x / scale, frame->sizeDelta.y / scale};
+    }
 }
 
 int CellCount(const ScrollRect& row) {

@@ -17,8 +17,10 @@ class SceneObject;
 
 namespace map_popup_rewards {
 
-// A row of `size` at `at` under `parent`; its cells go into the scroll view's content.
-ScrollRect* MakeRow(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at);
+// A row of `size` at `at` under `parent`; its cells go into the scroll view's content, drawn at
+// `cellScale` of their own size (a cell with its name is 225 x 240 at scale 1).
+ScrollRect* MakeRow(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                    float cellScale = 1.0f);
 // Empties the row and scrolls it back to its start.
 void Clear(ScrollRect& row);
 // A new cell after the row's last one, shown; none without the items' cells.

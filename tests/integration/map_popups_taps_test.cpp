@@ -4,6 +4,7 @@
 // each passes the layout check at 1080 x 1920. As a member of an alliance the player rallies against
 // the fort through the select-troops window, and opens a castle's alliance profile from its row.
 #include "core/game/game_manager.hpp"
+#include "events/ui/ui_modal_how_it_works.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
@@ -176,7 +177,24 @@ TEST_F(MapPopupsTapsTest, MonsterAndFortContentsPassTheLayoutCheck) {
     EXPECT_EQ(views::Caption(fort->_actionButton.Get())->text, Localization::Instance().Get("Rally"));
     // The fixed three, the alliance gift of the fort level and its item, at least.
     EXPECT_GE(map_popup_rewards::CellCount(*fort->_rewards), 5);
+    EXPECT_FALSE(fort->_infoButton->Object().ActiveSelf());
     EXPECT_EQ(LayoutProblems(), "");
+    CloseAll();
+
+    // A guardian fort on the same tile: its help button opens the monster page of the help modal.
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"fort": {"x": 6454, "y": 486, "level": 1, "type": 4}})").as_object());
+    ASSERT_TRUE(Pump([] {
+        const auto* record = dynamic_cast<const MonsterFortCacheResource*>(
+            MapCacheStore::GetMapCachedResourceForGridPosition(kFort).get());
+        return record != nullptr && record->Type == 4;
+    }));
+    UIModalMonster* guardian = TapTile(kFort, tile_looks::TileType::Monster);
+    ASSERT_NE(guardian, nullptr) << Current();
+    ASSERT_TRUE(guardian->_infoButton->Object().ActiveInHierarchy());
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(PlayerInput::Tap(guardian->_infoButton->Object()));
+    EXPECT_TRUE(Showing(UIModalHowItWorks::kScreenName)) << Current();
 }
 
 TEST_F(MapPopupsTapsTest, CastleContentsByRelationPassTheLayoutCheck) {

@@ -14,6 +14,7 @@
 #include "map/definitions/forts_handler.hpp"
 #include "map/definitions/monsters.hpp"
 #include "map/popups/map_popup_rewards.hpp"
+#include "map/ports/map_event_terms_port.hpp"
 #include "map/ports/map_march_windows_port.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
@@ -44,6 +45,7 @@ using texts::Term;
 constexpr std::int32_t kGuardianFort = 4;
 constexpr std::int32_t kHalloweenFort = 3;
 constexpr std::int32_t kGenericAssaultFort = 20;
+constexpr std::int32_t kMonsterHelpPage = 2;
 
 void MonsterPopupToast(const std::string& title, const std::string& text, const char* icon) {
     if (UINotification* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
@@ -231,9 +233,11 @@ UIModalMonster& UIModalMonster::Attach(SceneObject& panel) {
     action->onClick.AddListener([self] {
         if (UIModalMonster* popup = self.Get()) popup->OnAction();
     });
-    // A guardian fort's help page is not built yet: the button is shown but opens nothing.
+    // A guardian fort's help: the monster page of the how-it-works modal.
     content->_infoButton =
         Weak<Button>(MakeButton("Info Button", &panel, {90, 90}, {400, 300}, std::string("?")));
+    content->_infoButton->onClick.AddListener(
+        [] { Ports::Get<MapEventTermsPort>().OpenModalHowItWorks(kMonsterHelpPage, ""); });
     panel.SetActive(wasActive);
     return *content;
 }
